@@ -1,0 +1,18 @@
+// Test main: GoogleTest with a Qt application object, so that code which needs
+// one (translations, event loops, OpenGL contexts) runs as in the program.
+#include <gtest/gtest.h>
+
+#ifdef MIROVA_TEST_GUI
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    TestApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,37 @@
+#!/bin/sh
+# Runs one test process with its own temporary HOME and working folder, so the
+# settings file and data folders of one test never reach another or the user's.
+# With --gl the process gets an X server from xvfb-run when DISPLAY is not set.
+gl=0
+if [ "$1" = "--gl" ]; then
+  gl=1
+  shift
+fi
+
+root=$(mktemp -d "${TMPDIR:-/tmp}/mirova-test.XXXXXX") || exit 1
+trap 'rm -rf "$root"' EXIT INT TERM
+
+export HOME="$root/home"
+export XDG_CONFIG_HOME="$HOME/.config"
+export XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CACHE_HOME="$HOME/.cache"
+export XDG_DOCUMENTS_DIR="$HOME/Documents"
+export XDG_RUNTIME_DIR="$root/runtime"
+export MIROVA_TEST_ROOT="$root"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$root/work" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+cd "$root/work" || exit 1
+
+listing=0
+for arg in "$@"; do
+  case "$arg" in --gtest_list_tests) listing=1 ;; esac
+done
+
+if [ "$gl" = 1 ] && [ "$listing" = 0 ] && [ -z "${DISPLAY:-}" ]; then
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+else
+  "$@"
+fi
