@@ -2,6 +2,7 @@
 #include "applicationsettings/settings.h"
 
 #include "utils/fileutils.h"
+#include "utils/version.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +18,7 @@ namespace {
 namespace FileUtils = Utils::FileUtils;
 
 // Untranslated on purpose: a translated product name must not move the user's files.
-const wchar_t kFolderName[] = L"Mirova";
+const wchar_t* const kFolderName = Utils::kProductFolderName;
 
 std::wstring SubFolder(const wchar_t* name)
 {
@@ -72,7 +73,7 @@ void Settings::SetDefaults()
     NotApplicableColor = QColor(QStringLiteral("cyan"));
 }
 
-void Settings::SetVersionNumbers() { VersionNumbers = {1u, 0u, 2020u, 10u}; }
+void Settings::SetVersionNumbers() { VersionNumbers = Utils::kVersionNumbers; }
 
 void Settings::FillFileKinds()
 {
@@ -100,7 +101,7 @@ void Settings::Initialize()
 
 std::wstring Settings::GetApplicationName()
 {
-    return QCoreApplication::translate("QLabel", "Mirova").toStdWString();
+    return Utils::GetTranslatedProductName();
 }
 
 std::wstring Settings::GetOrganizationName() { return std::wstring(); }

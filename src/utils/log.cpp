@@ -1,0 +1,80 @@
+#include "utils/log.h"
+
+#include "utils/version.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QString>
+
+#include <cstdarg>
+#include <cstdio>
+#include <ctime>
+
+namespace Vreo {
+
+std::wstring LogFilePrefix = L"Log";
+
+namespace {
+
+constexpr int kMaxMessage = 1024;
+
+std::tm LocalTime()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return local;
+}
+
+// "<name> version 1.0.10_2020": places one, two and four, then three.
+QString VersionStamp()
+{
+    const auto& v = Utils::kVersionNumbers;
+    return QString::fromStdWString(Utils::GetTranslatedProductName()) + QLatin1Char(' ')
+        + QCoreApplication::translate("QLabel", "version") + QLatin1Char(' ')
+        + QStringLiteral("%1.%2.%3_%4").arg(v[0]).arg(v[1]).arg(v[3]).arg(v[2]);
+}
+
+} // namespace
+
+int Log(const char* format, ...)
+{
+    if (format == nullptr) {
+        return 0;
+    }
+    char message[kMaxMessage + 2];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(message, kMaxMessage + 1, format, args);
+    va_end(args);
+    QByteArray text;
+    if (length < 0) {
+        // A wide argument that the C locale cannot encode: keep at least the format.
+        text = QByteArray(format).left(kMaxMessage);
+    } else {
+        text = QByteArray(message, length < kMaxMessage ? length : kMaxMessage);
+    }
+    text.append('\n');
+
+    const std::tm date = LocalTime();
+    const QString fileName = QString::fromStdWString(LogFilePrefix)
+        + QString::asprintf("%04d%02d%02d.log", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        return 0;
+    }
+    const std::tm time = LocalTime();
+    QByteArray line = VersionStamp().toUtf8();
+    line += QString::asprintf(" %02d:%02d:%02d ", time.tm_hour, time.tm_min, time.tm_sec).toLatin1();
+    line += text;
+    // One write, so that lines of two threads do not interleave within a line.
+    file.write(line);
+    file.close();
+    return static_cast<int>(line.size());
+}
+
+} // namespace Vreo
