@@ -1,0 +1,150 @@
+#pragma once
+
+// Fakes shared by the history tests: commands that write every call into a
+// shared event list and exchange an int with a subject, and a listener that
+// records the update kinds it receives.
+
+#include "history/commandsset.h"
+#include "history/historycommand.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "history/historyupdatelistener.h"
+#include "history/historyupdatenotifier.h"
+#include "utils/log.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace HistoryTest {
+
+using Events = std::vector<std::string>;
+
+// Captures *subject at construction; Swap exchanges the capture with it.
+class FakeCommand : public Vreo::History::HistoryCommand
+{
+public:
+    FakeCommand(Events& events, std::string name, int* subject = nullptr)
+        : HistoryCommand(nullptr)
+        , m_events(events)
+        , m_name(std::move(name))
+        , m_subject(subject)
+        , m_stored(subject != nullptr ? *subject : 0)
+    {
+    }
+    ~FakeCommand() override { m_events.push_back("delete " + m_name); }
+
+    void Before() override { m_events.push_back("before " + m_name); }
+    void Swap() override
+    {
+        m_events.push_back("swap " + m_name);
+        if (m_subject != nullptr) {
+            std::swap(*m_subject, m_stored);
+        }
+        if (onSwap) {
+            onSwap();
+        }
+    }
+    void After() override
+    {
+        m_events.push_back("after " + m_name);
+        if (onAfter) {
+            onAfter();
+        }
+    }
+    void Discard() override { m_events.push_back("discard " + m_name); }
+
+    std::function<void()> onSwap;
+    std::function<void()> onAfter;
+
+private:
+    Events& m_events;
+    std::string m_name;
+    int* m_subject;
+    int m_stored;
+};
+
+// Records kind k for the listener's operation k.
+class FakeListener : public Vreo::History::HistoryUpdateListener
+{
+public:
+    void UpdateComponents() override { kinds.push_back(0); }
+    void LayersChanged() override { kinds.push_back(1); }
+    void LayersRangeChanged() override { kinds.push_back(2); }
+    void LayersRepaint() override { kinds.push_back(3); }
+    void GeometryRepaint() override { kinds.push_back(4); }
+    void GeometryObjectsRepaint() override { kinds.push_back(5); }
+    void LayersSliceChanged() override { kinds.push_back(6); }
+
+    std::vector<int> kinds;
+};
+
+// Every test starts and ends with an empty history, no open scope, an empty
+// update queue and a fresh listener: the manager and the notifier are
+// process-wide and a test binary run alone runs every test in one process.
+class HistoryFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetHistory();
+        ASSERT_EQ(Vreo::History::CommandsSet::GetNestingCount(), 0);
+        Vreo::History::HistoryUpdateNotifier::Instance().SetListener(&listener);
+    }
+
+    void TearDown() override
+    {
+        ResetHistory();
+        Vreo::History::HistoryUpdateNotifier::Instance().SetListener(nullptr);
+    }
+
+    static void ResetHistory()
+    {
+        Vreo::History::HistoryManager& manager = Vreo::History::HistoryManager::Instance();
+        manager.Clear();
+        manager.DiscardCurrentSet();
+        Vreo::History::HistoryUpdateNotifier::Instance().ClearQueuedUpdates();
+    }
+
+    FakeCommand* Make(const std::string& name, int* subject = nullptr)
+    {
+        return new FakeCommand(events, name, subject);
+    }
+
+    // Events written from now on only.
+    void ForgetEvents() { events.clear(); }
+
+    static Vreo::History::HistoryManager& Manager() { return Vreo::History::HistoryManager::Instance(); }
+
+    Events events;
+    FakeListener listener;
+};
+
+// Messages of today's log file for the prefix, without stamp and time.
+inline std::vector<std::string> LogMessages(const QString& prefix)
+{
+    static const QRegularExpression line("^\\S+ version \\S+ \\d\\d:\\d\\d:\\d\\d (.*)$");
+    QFile file(prefix + QDate::currentDate().toString("yyyyMMdd") + ".log");
+    std::vector<std::string> messages;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return messages;
+    }
+    for (const QByteArray& text : file.readAll().split('\n')) {
+        if (text.isEmpty()) {
+            continue;
+        }
+        const QRegularExpressionMatch match = line.match(QString::fromUtf8(text));
+        messages.push_back(match.hasMatch() ? match.captured(1).toStdString() : "unparsed: " + text.toStdString());
+    }
+    return messages;
+}
+
+} // namespace HistoryTest
