@@ -3,6 +3,9 @@
 #include <cstdint>
 
 namespace Vreo {
+namespace OpenGL {
+class GLHelper;
+}
 namespace Math {
 
 // RGBA colour, each channel nominally 0..1. The packed forms keep red in
@@ -34,6 +37,9 @@ struct Color
 
     // Sets the current OpenGL colour to this colour's red, green and blue and the given alpha.
     void SetGLColor(float alpha) const;
+    // The same through GLHelper::SetColor, so that its colour multipliers apply
+    // (defined in the opengl library).
+    void SetGLColorFiltered(OpenGL::GLHelper& helper, float alpha) const;
 };
 
 } // namespace Math
