@@ -1,0 +1,65 @@
+#pragma once
+
+#include "math/geometryobjectpoint.h"
+#include "math/point.h"
+
+#include <cstdint>
+
+namespace Vreo {
+namespace Brackets {
+
+// The placement record of a bracket (also embedded in an attachment object),
+// with the fields that the mesh objects and the indirect matrix read.
+struct BracketSettings
+{
+    int32_t libraryId = -1;
+    int32_t bracketNumber = 0; // position in the library, a tooth index 0..31
+    int32_t torqueIndex = 0;
+    // Angulation in degrees: afterModeAngle while afterMode is set, else angle.
+    float angle = 0.0f;
+    float afterModeAngle = 0.0f;
+    bool afterMode = false;
+    // Frame found by the last automatic placement: F1 the centre, F3 one unit
+    // along the long axis, F0 and F2 one unit either side along the cross axis.
+    Math::GeometryObjectPoint framePoints[4];
+    // The current frame, same layout; the bracket frame matrix is built from it.
+    Math::GeometryObjectPoint placementPoints[4];
+    // The three axis points of the record.
+    Math::Point axisPoints[3];
+    // Tooth axis: derived from the reference points.
+    Math::Point referencePoints[4];
+    bool referencePointSet[4] = {false, false, false, false};
+    Math::Point toothPoints[4];
+    Math::Point derivedPoints[2];
+    bool axisComputed = false;
+    bool used = false;
+    bool fitted = false; // the last placement completed
+    bool placed = false; // a placement was started
+
+    // The angulation wrapped into -180..180 degrees.
+    float GetAngulation() const
+    {
+        float a = afterMode ? afterModeAngle : angle;
+        while (a > 180.0f)
+            a -= 360.0f;
+        while (a < -180.0f)
+            a += 360.0f;
+        return a;
+    }
+    // Frame point i (0..3); a default entry for a larger i.
+    Math::GeometryObjectPoint GetFramePoint(unsigned i) const
+    {
+        return i < 4 ? framePoints[i] : Math::GeometryObjectPoint();
+    }
+    // Axis point i (0..2); (0, 0, 0) for a larger i.
+    Math::Point GetAxisPoint(unsigned i) const { return i < 3 ? axisPoints[i] : Math::Point(); }
+    // Derived point 0 is not zero and the axis was computed.
+    bool IsAxisReady() const
+    {
+        const Math::Point& p = derivedPoints[0];
+        return axisComputed && (p.x != 0.0f || p.y != 0.0f || p.z != 0.0f);
+    }
+};
+
+} // namespace Brackets
+} // namespace Vreo

@@ -1,0 +1,96 @@
+// Geometry: passing notifications on to the observers; the named-matrix owners.
+#include "geometry/geometry.h"
+
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobserver.h"
+
+namespace Vreo {
+namespace Geometry {
+
+void Geometry::Repaint()
+{
+    if (GetUpdateCount() != 0)
+        return;
+    for (GeometryObserver* observer : m_observers)
+        observer->GeometryRepaint();
+}
+
+void Geometry::ComponentsChanged()
+{
+    if (GetUpdateCount() != 0)
+        return;
+    for (GeometryObserver* observer : m_observers)
+        observer->UpdateComponents();
+}
+
+void Geometry::ObjectsRepaint()
+{
+    if (GetUpdateCount() != 0)
+        return;
+    for (GeometryObserver* observer : m_observers)
+        observer->GeometryObjectsRepaint();
+}
+
+void Geometry::LayersChanged()
+{
+    if (GetUpdateCount() != 0)
+        return;
+    for (GeometryObserver* observer : m_observers)
+        observer->LayersChanged();
+}
+
+void Geometry::Modified()
+{
+    for (GeometryObserver* observer : m_observers)
+        observer->GeometryModified();
+}
+
+void Geometry::DrawText3D(double x1, double y1, double x2, double y2, const std::list<std::wstring>& lines, int colour,
+                          int fontSize, int fillColour)
+{
+    for (GeometryObserver* observer : m_observers)
+        observer->DrawText3D(x1, y1, x2, y2, lines, colour, fontSize, fillColour);
+}
+
+void Geometry::DrawTextAt(float x, float y, const std::wstring& text, int colour)
+{
+    for (GeometryObserver* observer : m_observers)
+        observer->DrawTextAt(x, y, text, colour);
+}
+
+void Geometry::DrawTextAtPixel(int x, int y, const std::wstring& text, int colour)
+{
+    for (GeometryObserver* observer : m_observers)
+        observer->DrawTextAtPixel(x, y, text, colour);
+}
+
+int Geometry::TextWidth(int value)
+{
+    return m_observers.empty() ? 0 : m_observers.front()->TextWidth(value);
+}
+
+void Geometry::GetOwners(std::vector<NamedMatrices::NamedMatricesOwner*>& owners)
+{
+    owners.clear();
+    owners.reserve(objects.size());
+    for (GeometryObject* object : objects)
+        owners.push_back(object);
+}
+
+void Geometry::NotifyUpdateComponents()
+{
+    ComponentsChanged();
+}
+
+void Geometry::NotifyRepaint()
+{
+    ObjectsRepaint();
+}
+
+void Geometry::NotifyModified()
+{
+    Modified();
+}
+
+} // namespace Geometry
+} // namespace Vreo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Vreo {
+namespace Geometry {
+
+// The set-up and aligner state of a model document that the tooth transforms read.
+struct GeometrySetupState
+{
+    // Per mille: 0 the initial position, 1000 the planned one.
+    int32_t setupProgress = 0;
+    // Progress used instead for the current set-up object (the tooth being previewed).
+    int32_t secondProgress = 0;
+    int32_t currentSetupObject = -1; // type code, -1 none
+    bool alignerMode = false;
+    int32_t currentAlignerStep = -1; // negative: the step of the tooth's jaw
+    int32_t currentStepPerJaw[2] = {-1, -1}; // upper, lower
+};
+
+} // namespace Geometry
+} // namespace Vreo

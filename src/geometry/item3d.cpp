@@ -1,0 +1,13 @@
+// Item3D: the walk over a single item.
+#include "geometry/item3d.h"
+
+namespace Vreo {
+namespace Geometry {
+
+void Item3D::ForEach(const std::function<void(Item3D*)>& function)
+{
+    function(this);
+}
+
+} // namespace Geometry
+} // namespace Vreo

@@ -1,0 +1,89 @@
+// Pick rays against the triangles of a mesh, every face in turn.
+#include "geometry/meshkernels/raypick.h"
+
+#include "geometry/meshface.h"
+#include "geometry/meshvertex.h"
+#include "math/matrix.h"
+#include "math/plane.h"
+
+#include <algorithm>
+
+namespace Vreo {
+namespace Geometry {
+namespace MeshKernels {
+
+namespace {
+
+bool Outside(float v, float a, float b, float c)
+{
+    return v < std::min(a, std::min(b, c)) || v > std::max(a, std::max(b, c));
+}
+
+} // namespace
+
+bool RayHitsTriangle(float x, float y, const Math::Point& c0, const Math::Point& c1, const Math::Point& c2,
+                     float depth, Math::Point& crossing)
+{
+    if (Outside(x, c0.x, c1.x, c2.x) || Outside(y, c0.y, c1.y, c2.y))
+        return false;
+
+    Math::Plane plane;
+    plane.SetFromPoints(c0, c1, c2);
+    const Math::Point h = plane.IntersectLine(Math::Point(x, y, 0.0f), Math::Point(x, y, 1.0f));
+    if (!(h.z < depth))
+        return false;
+
+    // Each edge with a point off the face's plane spans a plane through the
+    // edge; the crossing is inside when it lies on the same side of all three.
+    Math::Point b = plane.normal;
+    b.Abs();
+    const Math::Point* corners[3] = {&c0, &c1, &c2};
+    int negative = 0;
+    for (int e = 0; e < 3; ++e) {
+        const Math::Point& p = *corners[e];
+        const Math::Point& q = *corners[(e + 1) % 3];
+        Math::Plane edgePlane;
+        edgePlane.SetFromPoints(p, q, q + b);
+        if (edgePlane.Evaluate(h) < 0.0)
+            ++negative;
+    }
+    if (negative != 0 && negative != 3)
+        return false;
+
+    crossing = h;
+    return true;
+}
+
+bool PickRayAllFaces(float x, float y, float& depth, const Math::Matrix& toPick, const MeshVertex* vertices,
+                     uint32_t vertexCount, const MeshFace* faces, uint32_t faceCount, const RayPickFilter& filter,
+                     RayPickHit& hit, std::vector<Math::Point>& scratch)
+{
+    if (vertices == nullptr || faces == nullptr)
+        return false;
+    if (scratch.size() < vertexCount)
+        scratch.resize(vertexCount);
+    for (uint32_t v = 0; v < vertexCount; ++v)
+        scratch[v] = vertices[v].position.Transform(toPick);
+
+    bool found = false;
+    for (uint32_t f = 0; f < faceCount; ++f) {
+        const MeshFace& face = faces[f];
+        if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount || face.vertices[2] >= vertexCount)
+            continue;
+        Math::Point crossing;
+        if (!RayHitsTriangle(x, y, scratch[face.vertices[0]], scratch[face.vertices[1]], scratch[face.vertices[2]],
+                             depth, crossing))
+            continue;
+        if (filter && !filter(f, crossing))
+            continue;
+        hit.point = crossing;
+        hit.face = f;
+        depth = crossing.z;
+        found = true;
+    }
+    return found;
+}
+
+} // namespace MeshKernels
+} // namespace Geometry
+} // namespace Vreo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "math/color.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace Vreo {
+namespace Geometry {
+
+struct MeshFace;
+struct MeshTextureCoordinates;
+struct MeshVertex;
+
+namespace MeshKernels {
+
+// What the per-corner colours of a fill are made of.
+struct VertexFillColors
+{
+    // Per-vertex colours (smooth faces per corner, flat faces the average) or the base colour.
+    bool vertexColors = false;
+    Math::Color base{1.0f, 1.0f, 1.0f, 1.0f};
+    // Alpha of every corner.
+    float alpha = 1.0f;
+    // Colour of a face with the region flag: false when its region note is missing
+    // or not shown. Empty: region colours off.
+    std::function<bool(uint8_t region, Math::Color& color)> regionColor;
+    // Colour of faces with the marked flag.
+    Math::Color highlight{0.05f, 0.7f, 0.9f, 1.0f};
+    // The colour multipliers of the views (red, green, blue).
+    float multipliers[3] = {1.0f, 1.0f, 1.0f};
+};
+
+// Fills the flat per-corner arrays of a vertex buffer (3 corners a face):
+// normals (vertex normals for smooth faces, else the face normal three times),
+// positions (position plus offset), and either the six texture coordinates of
+// the face (when textureCoordinates is not null; no colours then) or twelve
+// colour floats. Arrays that are null are skipped.
+void FillVertexBufferArrays(const MeshVertex* vertices, const MeshFace* faces, uint32_t faceCount,
+                            const MeshTextureCoordinates* textureCoordinates, const VertexFillColors& colors,
+                            float* positions, float* normals, float* colorArray, float* textureArray);
+
+} // namespace MeshKernels
+} // namespace Geometry
+} // namespace Vreo

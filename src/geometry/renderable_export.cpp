@@ -1,0 +1,16 @@
+// Renderable: the binary STL export.
+#include "geometry/renderable.h"
+
+#include "geometry/meshkernels/stlwriter.h"
+
+namespace Vreo {
+namespace Geometry {
+
+bool Renderable::ExportToSTL(Utils::Progress* progress)
+{
+    return MeshKernels::WriteBinaryStl(stlFileName, vertices.get(), vertexCount, faces.get(), faceCount, progress,
+                                       "Renderable::ExportToSTL");
+}
+
+} // namespace Geometry
+} // namespace Vreo
