@@ -3,6 +3,7 @@
 #include "brackets/bracketsettings.h"
 #include "math/matrix.h"
 #include "math/point.h"
+#include "platform/solvend/solvend.h"
 
 namespace Vreo {
 namespace Brackets {
@@ -23,10 +24,30 @@ public:
     bool IsUsedAndFitted() const { return settings.used && settings.fitted; }
     bool IsPlaced() const { return settings.placed; }
     // The stored lingual flag, else the bracket library's answer for the
-    // library id, bracket number and torque index. (Bracket library layer.)
-    bool IsLingual() const;
-    // The bracket's placement frame, built from the placement points. (Bracket code.)
-    Math::Matrix GetBracketFrameMatrix() const;
+    // library id, bracket number and torque index.
+    bool IsLingual() const
+    {
+        return storedLingual ||
+               Platform::Solvend::IsLingual(settings.libraryId, settings.bracketNumber, settings.torqueIndex);
+    }
+    // The bracket's placement frame from the placement points P0..P3: origin
+    // (P0 + P2) / 2, Y from P2 towards P1, Z from P3 towards P1, X = Y x Z.
+    // Maps bracket coordinates into tooth coordinates.
+    Math::Matrix GetBracketFrameMatrix() const
+    {
+        const Math::Point& p0 = settings.placementPoints[0].point;
+        const Math::Point& p1 = settings.placementPoints[1].point;
+        const Math::Point& p2 = settings.placementPoints[2].point;
+        const Math::Point& p3 = settings.placementPoints[3].point;
+        const Math::Point centre = (p0 + p2) * 0.5f;
+        Math::Matrix rotation;
+        rotation.SetRotationFromAxes(p1 - p2, p1 - p3);
+        rotation.Invert();
+        Math::Matrix frame;
+        frame.Translate(centre.x, centre.y, centre.z);
+        frame.Multiply(rotation);
+        return frame;
+    }
 
     BracketSettings settings;
     // Where the bracket sits on the arch wire and its angle about z (degrees),

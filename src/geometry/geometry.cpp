@@ -1,13 +1,40 @@
-// Geometry: the observer list. Construction and destruction (which releases
-// the objects and deletes the groups) join here with the mesh objects.
+// Geometry: construction, destruction and the observer list.
 #include "geometry/geometry.h"
 
+#include "arches/arch.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
 #include "geometry/geometryobserver.h"
+#include "zebris/zebris.h"
 
 #include <algorithm>
 
 namespace Vreo {
 namespace Geometry {
+
+Geometry::Geometry(Studies::Study* study) : m_study(study)
+{
+}
+
+Geometry::~Geometry()
+{
+    // The list holds one reference per object; undo commands may hold others.
+    for (GeometryObject* object : objects) {
+        if (object == nullptr)
+            continue;
+        if (object->Release()) {
+            delete object;
+        } else {
+            // Kept alive by an undo command: it must not call back into this document.
+            object->ClearObservers();
+            object->SetGeometry(nullptr);
+        }
+    }
+    objects.clear();
+    for (GeometryGroup* group : groups)
+        delete group;
+    groups.clear();
+}
 
 void Geometry::AddObserver(GeometryObserver* observer)
 {

@@ -75,6 +75,9 @@ public:
     Moveable* Duplicate(DuplicateRequest& request) override;
     // Groups do not follow the articulator themselves.
     bool FollowsMandible() const override;
+    // 0 unless the owner is in object-manipulation mode; the answer is kept
+    // as the group's picked handle (geometrygroup_handles.cpp).
+    uint32_t HitTestHandles(const Math::Matrix& screen, const Math::Point& pick, bool rings) override;
 
     int32_t GetId() const { return m_state.id; }
     void SetId(int32_t id) { m_state.id = id; }

@@ -164,6 +164,14 @@ public:
     bool FollowsMandible() const override;
     // The tip of the tooth's long axis, object coordinates.
     Math::Point GetPivotPoint() const override;
+    // The handle hit tests answer 0 unless the owner is in object-manipulation
+    // mode (geometryobject_handles.cpp).
+    uint32_t HitTestHandles(const Math::Matrix& screen, const Math::Point& pick, bool rings) override;
+    uint32_t HitTestAxisHandles(const Math::Matrix& screen, const Math::Point& pick, bool ring) override;
+    // The owner's GetBaseObjectMatrix, and the rotation part of the movement
+    // matrix of its first lower gingiva object; identity without them.
+    Math::Matrix GetMandibleMatrix() const override;
+    Math::Matrix GetMandibleRotation() const override;
 
     // ---- Renderable slots ----
 
@@ -250,8 +258,8 @@ public:
     float GetSurfaceArea() const;
     // Half the length of (b - a) x (c - a).
     float GetFaceArea(int face) const;
-    // Largest z of the bound-box corners under b x a x movement matrix
-    // (through the OpenGL matrix stack; needs a current context).
+    // Largest z of the bound-box corners under b x a x movement matrix (the
+    // product the fixed-function matrix stack would build; no context needed).
     float GetMaxZ(const Math::Matrix& a, const Math::Matrix& b) const;
     // Occlusion statistics: nine counts and nine area sums per distance band.
     void ResetContactStats();

@@ -20,6 +20,16 @@ int GetLibraryID(int index)
     return sets[static_cast<size_t>(index)].id;
 }
 
+bool IsLingual(int library, int /*number*/, int /*torque*/)
+{
+    for (const BracketSetRecord& set : InstalledBracketSets()) {
+        if (set.id == library) {
+            return set.lingual;
+        }
+    }
+    return false;
+}
+
 } // namespace Solvend
 } // namespace Platform
 } // namespace Vreo

@@ -1,0 +1,171 @@
+// Pick rays through the bound-box tree of a mesh.
+//
+// Every face sits, with all three corners, inside the box of each cell it was
+// moved through (the root holds the rest, and every vertex lies in the root's
+// box). A cell whose box, projected into the picking coordinates, lies beside
+// the ray therefore holds no face that the ray test would not reject by its
+// corner ranges, and is skipped with all its cells. The faces of the visited
+// cells are then tested in index order exactly as PickRayAllFaces does (after
+// the same kind of conservative range check per face), so the filter sees the
+// same calls and the answer is the same.
+#include "geometry/meshkernels/raypick.h"
+
+#include "geometry/meshface.h"
+#include "geometry/meshvertex.h"
+#include "math/box.h"
+#include "math/matrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Vreo {
+namespace Geometry {
+namespace MeshKernels {
+
+namespace {
+
+// Whether the ray (x, y) may pass the box under the matrix. Conservative: the
+// box is widened beyond Box::Contains' tolerance and the projected bounds by
+// the rounding of the transform; when a corner does not map in front of the
+// eye (w <= 0) the projection is not convex and nothing is skipped.
+bool RayMayPass(float x, float y, const Math::Matrix& toPick, const Math::Box& box)
+{
+    const auto margin = [](float lo, float hi) {
+        return 1e-4f + 1e-5f * std::max(std::fabs(lo), std::fabs(hi));
+    };
+    const double lo[3] = {box.min.x - margin(box.min.x, box.max.x), box.min.y - margin(box.min.y, box.max.y),
+                          box.min.z - margin(box.min.z, box.max.z)};
+    const double hi[3] = {box.max.x + margin(box.min.x, box.max.x), box.max.y + margin(box.min.y, box.max.y),
+                          box.max.z + margin(box.min.z, box.max.z)};
+    const double* m = toPick.m;
+    double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
+    for (int corner = 0; corner < 8; ++corner) {
+        const double px = (corner & 1) != 0 ? hi[0] : lo[0];
+        const double py = (corner & 2) != 0 ? hi[1] : lo[1];
+        const double pz = (corner & 4) != 0 ? hi[2] : lo[2];
+        const double w = m[3] * px + m[7] * py + m[11] * pz + m[15];
+        if (!(w > 0.0))
+            return true;
+        const double cx = (m[0] * px + m[4] * py + m[8] * pz + m[12]) / w;
+        const double cy = (m[1] * px + m[5] * py + m[9] * pz + m[13]) / w;
+        minX = std::min(minX, cx);
+        maxX = std::max(maxX, cx);
+        minY = std::min(minY, cy);
+        maxY = std::max(maxY, cy);
+    }
+    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY))
+        return true;
+    const double slackX = 1e-5 * (std::fabs(minX) + std::fabs(maxX)) + 1e-30;
+    const double slackY = 1e-5 * (std::fabs(minY) + std::fabs(maxY)) + 1e-30;
+    return x >= minX - slackX && x <= maxX + slackX && y >= minY - slackY && y <= maxY + slackY;
+}
+
+// Whether the ray may cross the triangle: its corners' x and y ranges in the
+// picking coordinates, computed in double and widened by the rounding of the
+// single-precision transform, contain (x, y). Conservative as RayMayPass.
+bool RayMayCross(float x, float y, const Math::Matrix& toPick, const Math::Point& a, const Math::Point& b,
+                 const Math::Point& c)
+{
+    const double* m = toPick.m;
+    double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
+    for (const Math::Point* p : {&a, &b, &c}) {
+        const double px = p->x, py = p->y, pz = p->z;
+        const double w = m[3] * px + m[7] * py + m[11] * pz + m[15];
+        if (!(w > 0.0))
+            return true;
+        const double cx = (m[0] * px + m[4] * py + m[8] * pz + m[12]) / w;
+        const double cy = (m[1] * px + m[5] * py + m[9] * pz + m[13]) / w;
+        minX = std::min(minX, cx);
+        maxX = std::max(maxX, cx);
+        minY = std::min(minY, cy);
+        maxY = std::max(maxY, cy);
+    }
+    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY))
+        return true;
+    const double slackX = 1e-5 * (std::fabs(minX) + std::fabs(maxX)) + 1e-30;
+    const double slackY = 1e-5 * (std::fabs(minY) + std::fabs(maxY)) + 1e-30;
+    return x >= minX - slackX && x <= maxX + slackX && y >= minY - slackY && y <= maxY + slackY;
+}
+
+// Ascending order of face indices: two 16-bit passes.
+void SortIndices(std::vector<uint32_t>& values, std::vector<uint32_t>& buffer)
+{
+    if (values.size() < 256) {
+        std::sort(values.begin(), values.end());
+        return;
+    }
+    buffer.resize(values.size());
+    for (int shift : {0, 16}) {
+        std::vector<uint32_t> counts(65537, 0);
+        for (uint32_t v : values)
+            ++counts[((v >> shift) & 0xFFFFu) + 1];
+        for (size_t i = 1; i < counts.size(); ++i)
+            counts[i] += counts[i - 1];
+        for (uint32_t v : values)
+            buffer[counts[(v >> shift) & 0xFFFFu]++] = v;
+        values.swap(buffer);
+    }
+}
+
+void CollectFaces(float x, float y, const Math::Matrix& toPick, const Math::Box& node, std::vector<uint32_t>& found)
+{
+    if (!RayMayPass(x, y, toPick, node))
+        return;
+    for (int f : node.faces)
+        found.push_back(static_cast<uint32_t>(f));
+    for (const Math::Box& cell : node.cells)
+        CollectFaces(x, y, toPick, cell, found);
+}
+
+} // namespace
+
+bool PickRayBoxTree(float x, float y, float& depth, const Math::Matrix& toPick, const Math::Box& root,
+                    const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces, uint32_t faceCount,
+                    const RayPickFilter& filter, RayPickHit& hit)
+{
+    if (vertices == nullptr || faces == nullptr)
+        return false;
+    if (root.cells.empty() && root.faces.empty()) {
+        thread_local std::vector<Math::Point> scratch;
+        return PickRayAllFaces(x, y, depth, toPick, vertices, vertexCount, faces, faceCount, filter, hit, scratch);
+    }
+
+    // A face can be listed in several cells; each is tested once, in index order.
+    thread_local std::vector<uint32_t> candidates;
+    thread_local std::vector<uint32_t> sortBuffer;
+    candidates.clear();
+    CollectFaces(x, y, toPick, root, candidates);
+    SortIndices(candidates, sortBuffer);
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+
+    bool picked = false;
+    for (uint32_t f : candidates) {
+        if (f >= faceCount)
+            continue;
+        const MeshFace& face = faces[f];
+        if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount || face.vertices[2] >= vertexCount)
+            continue;
+        // Most candidates lie beside the ray: rejected before the exact transform.
+        if (!RayMayCross(x, y, toPick, vertices[face.vertices[0]].position, vertices[face.vertices[1]].position,
+                         vertices[face.vertices[2]].position))
+            continue;
+        const Math::Point c0 = vertices[face.vertices[0]].position.Transform(toPick);
+        const Math::Point c1 = vertices[face.vertices[1]].position.Transform(toPick);
+        const Math::Point c2 = vertices[face.vertices[2]].position.Transform(toPick);
+        Math::Point crossing;
+        if (!RayHitsTriangle(x, y, c0, c1, c2, depth, crossing))
+            continue;
+        if (filter && !filter(f, crossing))
+            continue;
+        hit.point = crossing;
+        hit.face = f;
+        depth = crossing.z;
+        picked = true;
+    }
+    return picked;
+}
+
+} // namespace MeshKernels
+} // namespace Geometry
+} // namespace Vreo

@@ -1,0 +1,216 @@
+// GeometryObject::Pick: the ray through the bound-box tree, with exact
+// answers on a hand-placed cube and the every-face answer on random rays.
+#include "geometry/geometryobject.h"
+
+#include "geometry/geometry.h"
+#include "geometry/meshfixtures.h"
+#include "utils/logtestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+using MeshFixtures::Mesh;
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+using Vreo::Math::GeometryObjectPoint;
+using Vreo::Math::Matrix;
+using Vreo::Math::Point;
+
+namespace {
+
+constexpr int32_t kTypeCode = 0x2A000;
+
+void SetMesh(GeometryObject& object, const Mesh& mesh)
+{
+    ASSERT_TRUE(object.CreateVertices(mesh.VertexCount()));
+    ASSERT_TRUE(object.CreateFaces(mesh.FaceCount()));
+    std::copy(mesh.vertices.begin(), mesh.vertices.end(), object.vertices.get());
+    std::copy(mesh.faces.begin(), mesh.faces.end(), object.faces.get());
+    object.RefreshMesh();
+}
+
+// Looking down the z axis: pixel = 100 + 10 * (x, y); depth 0.5 - 0.1 z, so
+// larger z is nearer.
+Matrix TopView()
+{
+    Matrix view;
+    view.Translate(100.0f, 100.0f, 0.5f);
+    view.Scale(10.0f, 10.0f, -0.1f);
+    return view;
+}
+
+class GeometryObjectPickingTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        object.SetTypeCode(kTypeCode);
+        SetMesh(object, MeshFixtures::Cube(2.0f));
+    }
+
+    LogTest::LogCapture log;
+    GeometryObject object{nullptr, false};
+};
+
+TEST_F(GeometryObjectPickingTest, PicksTheNearestAcceptedFace)
+{
+    // The ray at pixel (110, 105) is (1, 0.5) in the cube's coordinates: it
+    // crosses the top (z = 2, face 2) at depth 0.3 and the bottom (z = 0,
+    // face 0) at depth 0.5.
+    struct Case
+    {
+        std::string name;
+        float x, y;
+        float best;
+        GeometryObject::PickFilter filter;
+        bool hit;
+        Point point;
+        int32_t face;
+        float depth;
+    };
+    const Case cases[] = {
+        {"top face", 110.0f, 105.0f, 1.0f, {}, true, {1, 0.5f, 2}, 2, 0.3f},
+        {"second top triangle", 105.0f, 110.0f, 1.0f, {}, true, {0.5f, 1, 2}, 3, 0.3f},
+        {"top filtered out", 110.0f, 105.0f, 1.0f, [](uint32_t f, const Point&) { return f != 2 && f != 3; }, true,
+         {1, 0.5f, 0}, 0, 0.5f},
+        {"filter rejects every face", 110.0f, 105.0f, 1.0f, [](uint32_t, const Point&) { return false; }, false, {},
+         0, 1.0f},
+        {"filter on the hit depth", 110.0f, 105.0f, 1.0f, [](uint32_t, const Point& p) { return p.z > 0.4f; }, true,
+         {1, 0.5f, 0}, 0, 0.5f},
+        {"something nearer was picked already", 110.0f, 105.0f, 0.2f, {}, false, {}, 0, 0.2f},
+        {"only the bottom is nearer than the best", 110.0f, 105.0f, 0.3f, {}, false, {}, 0, 0.3f},
+        {"beside the cube", 95.0f, 105.0f, 1.0f, {}, false, {}, 0, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        float best = c.best;
+        GeometryObjectPoint hit;
+        hit.faceIndex = -5;
+        EXPECT_EQ(c.hit, object.Pick(c.x, c.y, TopView(), best, hit, c.filter));
+        EXPECT_NEAR(c.depth, best, 1e-6f);
+        if (c.hit) {
+            EXPECT_NEAR(c.point.x, hit.point.x, 1e-5f);
+            EXPECT_NEAR(c.point.y, hit.point.y, 1e-5f);
+            EXPECT_NEAR(c.point.z, hit.point.z, 1e-5f);
+            EXPECT_EQ(kTypeCode, hit.objectType);
+            EXPECT_EQ(c.face, hit.faceIndex);
+        } else {
+            EXPECT_EQ(-5, hit.faceIndex);
+        }
+    }
+}
+
+TEST_F(GeometryObjectPickingTest, HitIsInObjectCoordinatesUnderTheMovement)
+{
+    Matrix movement;
+    movement.Translate(5, 0, 0);
+    movement.RotateX(180.0f); // upside down: the bottom (face 0) now faces the viewer at z = 0
+    object.GetState().movementMatrix = movement;
+    ASSERT_EQ(movement, object.GetTransform());
+    float best = 1.0f;
+    GeometryObjectPoint hit;
+    // World (6, -0.5) is object (1, 0.5); the object's z = 0 maps to world z = 0, z = 2 to -2.
+    ASSERT_TRUE(object.Pick(160.0f, 95.0f, TopView(), best, hit, {}));
+    EXPECT_NEAR(1.0f, hit.point.x, 1e-5f);
+    EXPECT_NEAR(0.5f, hit.point.y, 1e-5f);
+    EXPECT_NEAR(0.0f, hit.point.z, 1e-5f);
+    EXPECT_EQ(0, hit.faceIndex);
+    EXPECT_NEAR(0.5f, best, 1e-6f);
+}
+
+TEST_F(GeometryObjectPickingTest, HiddenObjectsCannotBePicked)
+{
+    float best = 1.0f;
+    GeometryObjectPoint hit;
+    object.GetState().visible = false;
+    EXPECT_FALSE(object.Pick(110.0f, 105.0f, TopView(), best, hit, {}));
+    EXPECT_EQ(1.0f, best);
+
+    // Visible flag set, but its jaw is hidden in the document.
+    Geometry document(nullptr);
+    GeometryObject upper(&document, false);
+    upper.SetTypeCode(0x100);
+    SetMesh(upper, MeshFixtures::Cube(2.0f));
+    ASSERT_TRUE(Vreo::Geometry::GeometryObjectTypes::IsMaxilla(0x100));
+    document.display.showMaxilla = false;
+    EXPECT_FALSE(upper.Pick(110.0f, 105.0f, TopView(), best, hit, {}));
+    document.display.showMaxilla = true;
+    EXPECT_TRUE(upper.Pick(110.0f, 105.0f, TopView(), best, hit, {}));
+}
+
+TEST_F(GeometryObjectPickingTest, FirstPickBuildsTheCellsAndAChangedMeshIsPickedAnew)
+{
+    EXPECT_TRUE(object.GetBoundBoxTree().cells.empty());
+    float best = 1.0f;
+    GeometryObjectPoint hit;
+    ASSERT_TRUE(object.Pick(110.0f, 105.0f, TopView(), best, hit, {}));
+    EXPECT_FALSE(object.GetBoundBoxTree().cells.empty());
+    ASSERT_EQ(2, log.Messages().size());
+    EXPECT_EQ("Calculate bound box 12 faces 8 vertices", log.Messages()[0]);
+    best = 1.0f;
+    ASSERT_TRUE(object.Pick(110.0f, 105.0f, TopView(), best, hit, {}));
+    EXPECT_EQ(2, log.Messages().size());
+
+    // Raise the top by 3: after RefreshMesh the cells are rebuilt for it.
+    for (uint32_t v = 4; v < 8; ++v)
+        object.vertices[v].position.z = 5.0f;
+    object.RefreshMesh();
+    best = 1.0f;
+    ASSERT_TRUE(object.Pick(110.0f, 105.0f, TopView(), best, hit, {}));
+    EXPECT_NEAR(5.0f, hit.point.z, 1e-5f);
+    EXPECT_NEAR(0.0f, best, 1e-6f);
+    EXPECT_EQ(4, log.Messages().size());
+}
+
+TEST_F(GeometryObjectPickingTest, EmptyObjectIsNeverHit)
+{
+    GeometryObject empty(nullptr, false);
+    float best = 1.0f;
+    GeometryObjectPoint hit;
+    EXPECT_FALSE(empty.Pick(100.0f, 100.0f, TopView(), best, hit, {}));
+    EXPECT_TRUE(log.Messages().isEmpty());
+}
+
+TEST_F(GeometryObjectPickingTest, AnswersAsTheEveryFaceRayOnRandomRays)
+{
+    GeometryObject torus(nullptr, false);
+    SetMesh(torus, MeshFixtures::TorusGrid(200, 100, 20.0f, 6.0f, Point(2, -3, 1)));
+    Matrix movement;
+    movement.Translate(1, 2, 3);
+    movement.RotateY(30.0f);
+    torus.GetState().movementMatrix = movement;
+    std::mt19937 random(17);
+    std::uniform_real_distribution<float> angle(-180.0f, 180.0f), pixel(0.0f, 800.0f);
+    int hits = 0;
+    for (int view = 0; view < 10; ++view) {
+        Matrix viewMatrix;
+        viewMatrix.Translate(400.0f, 400.0f, 0.5f);
+        viewMatrix.Scale(12.0f, 12.0f, 0.01f);
+        viewMatrix.RotateX(angle(random));
+        viewMatrix.RotateZ(angle(random));
+        Matrix toPick = viewMatrix;
+        toPick.Multiply(movement);
+        for (int ray = 0; ray < 100; ++ray) {
+            const float x = pixel(random), y = pixel(random);
+            float best = 1e30f;
+            GeometryObjectPoint hit;
+            const bool picked = torus.Pick(x, y, viewMatrix, best, hit, {});
+            float expectedBest = 1e30f;
+            GeometryObjectPoint expected;
+            const bool expectedPicked = torus.RayIntersect(x, y, expectedBest, toPick, expected, {});
+            ASSERT_EQ(expectedPicked, picked) << view << " " << ray;
+            ASSERT_EQ(0, std::memcmp(&expectedBest, &best, sizeof best));
+            if (picked) {
+                EXPECT_EQ(expected.faceIndex, hit.faceIndex);
+                EXPECT_EQ(0, std::memcmp(&expected.point, &hit.point, sizeof(Point)));
+                ++hits;
+            }
+        }
+    }
+    EXPECT_GT(hits, 100);
+}
+
+} // namespace

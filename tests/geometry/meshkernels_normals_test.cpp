@@ -1,0 +1,153 @@
+// Face and vertex normals of the render arrays.
+#include "geometry/meshkernels/meshnormals.h"
+
+#include "geometry/meshfixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using MeshFixtures::Mesh;
+using Vreo::Geometry::MeshFace;
+using Vreo::Geometry::MeshKernels::CalculateNormals;
+using Vreo::Math::Point;
+
+namespace {
+
+void ExpectPoint(const Point& expected, const Point& actual, float tolerance = 1e-6f)
+{
+    EXPECT_NEAR(expected.x, actual.x, tolerance);
+    EXPECT_NEAR(expected.y, actual.y, tolerance);
+    EXPECT_NEAR(expected.z, actual.z, tolerance);
+}
+
+void Calculate(Mesh& mesh)
+{
+    CalculateNormals(mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount());
+}
+
+TEST(MeshNormals, FaceNormalIsTheNormalisedCrossOfTheCornersCounterClockwise)
+{
+    // normalise((p2 - p1) x (p0 - p1)), worked by hand.
+    struct Case
+    {
+        Point p0, p1, p2;
+        Point normal;
+    };
+    const float r = 1.0f / std::sqrt(2.0f);
+    const Case cases[] = {
+        {{0, 0, 0}, {2, 0, 0}, {0, 3, 0}, {0, 0, 1}},  // counter-clockwise seen from +z
+        {{0, 0, 0}, {0, 3, 0}, {2, 0, 0}, {0, 0, -1}}, // the other winding
+        {{5, 1, 1}, {5, 4, 1}, {5, 1, 7}, {1, 0, 0}},  // plane x = 5
+        {{0, 0, 0}, {1, 0, -1}, {0, 1, 0}, {r, 0, r}}, // tilted by 45 degrees about y
+    };
+    for (const Case& c : cases) {
+        Mesh mesh;
+        mesh.AddTriangle(c.p0, c.p1, c.p2, 0);
+        Calculate(mesh);
+        ExpectPoint(c.normal, mesh.faces[0].normal);
+    }
+}
+
+TEST(MeshNormals, VertexNormalsWeightSmoothFacesByArea)
+{
+    // Vertex 0 is shared by a face of area 2 facing +z and one of area 1/2
+    // facing +x: the sum of the unnormalised normals is (1, 0, 4).
+    Mesh mesh;
+    for (const Point& p : {Point(0, 0, 0), Point(2, 0, 0), Point(0, 2, 0), Point(0, 1, 0), Point(0, 0, 1)})
+        mesh.AddVertex(p);
+    mesh.AddFace(0, 1, 2);
+    mesh.AddFace(0, 3, 4);
+    Calculate(mesh);
+    const float k = 1.0f / std::sqrt(17.0f);
+    ExpectPoint(Point(k, 0, 4 * k), mesh.vertices[0].normal);
+    ExpectPoint(Point(0, 0, 1), mesh.vertices[1].normal);
+    ExpectPoint(Point(1, 0, 0), mesh.vertices[4].normal);
+}
+
+TEST(MeshNormals, CubeCornerAddsTheTrianglesOfItsThreeSides)
+{
+    // Corner 0 of the fixture cube is in two bottom, two front and one left
+    // triangle: (0, 0, -2) + (0, -2, 0) + (-1, 0, 0).
+    Mesh cube = MeshFixtures::Cube();
+    Calculate(cube);
+    ExpectPoint(Point(-1.0f / 3, -2.0f / 3, -2.0f / 3), cube.vertices[0].normal);
+    // Every face normal is a unit axis pointing away from the centre.
+    const Point centre(0.5f, 0.5f, 0.5f);
+    for (uint32_t f = 0; f < cube.FaceCount(); ++f) {
+        const Point n = cube.faces[f].normal;
+        EXPECT_FLOAT_EQ(1.0f, std::fabs(n.x) + std::fabs(n.y) + std::fabs(n.z)) << f;
+        EXPECT_NEAR(1.0f, n.Length(), 1e-6f) << f;
+        const Point mid = (cube.Corner(f, 0) + cube.Corner(f, 1) + cube.Corner(f, 2)) / 3.0f;
+        EXPECT_GT(n.Dot(mid - centre), 0.0f) << f;
+    }
+}
+
+TEST(MeshNormals, FlatFacesGetNormalsButLeaveVertexNormalsZero)
+{
+    Mesh cube = MeshFixtures::Cube();
+    for (MeshFace& f : cube.faces)
+        f.flags = MeshFace::kMarked | MeshFace::kRegion;
+    for (auto& v : cube.vertices)
+        v.normal = Point(3, 4, 5); // stale values are replaced
+    Calculate(cube);
+    for (const auto& v : cube.vertices)
+        ExpectPoint(Point(), v.normal, 0.0f);
+    ExpectPoint(Point(0, 0, -1), cube.faces[0].normal);
+}
+
+TEST(MeshNormals, ZeroAreaFacesKeepZeroNormalsAndAddNothing)
+{
+    struct Case
+    {
+        const char* name;
+        Point p0, p1, p2;
+    };
+    const Case cases[] = {
+        {"collinear", {0, 0, 0}, {1, 1, 1}, {2, 2, 2}},
+        {"two equal corners", {1, 2, 3}, {1, 2, 3}, {4, 0, 0}},
+        {"a point", {1, 1, 1}, {1, 1, 1}, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        Mesh mesh;
+        // A proper face shares vertex 0 with the degenerate one.
+        mesh.AddTriangle(c.p0, c.p1, c.p2);
+        mesh.AddVertex(c.p0 + Point(1, 0, 0));
+        mesh.AddVertex(c.p0 + Point(0, 1, 0));
+        mesh.AddFace(0, 3, 4);
+        mesh.faces[0].normal = Point(9, 9, 9);
+        Calculate(mesh);
+        ExpectPoint(Point(), mesh.faces[0].normal, 0.0f);
+        ExpectPoint(Point(), mesh.vertices[2].normal, 0.0f);
+        ExpectPoint(Point(0, 0, 1), mesh.vertices[0].normal);
+        ExpectPoint(Point(0, 0, 1), mesh.faces[1].normal);
+    }
+}
+
+TEST(MeshNormals, FaceWithAMissingVertexGetsAZeroNormalAndAddsNothing)
+{
+    Mesh mesh = MeshFixtures::Tetrahedron();
+    mesh.faces[0].vertices[1] = 4; // one past the last vertex
+    mesh.faces[0].normal = Point(1, 1, 1);
+    Calculate(mesh);
+    ExpectPoint(Point(), mesh.faces[0].normal, 0.0f);
+    // Vertex 0 now has faces 1 (facing -y) and 2 (facing -x), each of area 1/2.
+    const float r = 1.0f / std::sqrt(2.0f);
+    ExpectPoint(Point(-r, -r, 0), mesh.vertices[0].normal);
+}
+
+TEST(MeshNormals, IcosphereVertexNormalsPointAwayFromTheCentre)
+{
+    const Point centre(3, -2, 1);
+    Mesh sphere = MeshFixtures::Icosphere(3, 5.0f, centre);
+    Calculate(sphere);
+    for (const auto& v : sphere.vertices) {
+        const Point radial = (v.position - centre) / 5.0f;
+        // Symmetric neighbourhoods: the area-weighted normal is radial to a
+        // few thousandths.
+        EXPECT_GT(v.normal.Dot(radial), 0.999f);
+        EXPECT_NEAR(1.0f, v.normal.Length(), 1e-5f);
+    }
+}
+
+} // namespace

@@ -1,0 +1,367 @@
+// Pick rays on the CPU: hand-placed triangles with exact answers, and the
+// bound-box tree pick against the every-face pick on random rays.
+#include "geometry/meshkernels/raypick.h"
+
+#include "geometry/meshfixtures.h"
+#include "geometry/meshkernels/boundboxtree.h"
+#include "math/box.h"
+#include "math/matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+using MeshFixtures::Mesh;
+using Vreo::Geometry::MeshFace;
+using Vreo::Geometry::MeshKernels::BuildBoundBoxCells;
+using Vreo::Geometry::MeshKernels::PickRayAllFaces;
+using Vreo::Geometry::MeshKernels::PickRayBoxTree;
+using Vreo::Geometry::MeshKernels::RayPickFilter;
+using Vreo::Geometry::MeshKernels::RayPickHit;
+using Vreo::Geometry::MeshKernels::ResetBoundBox;
+using Vreo::Math::Box;
+using Vreo::Math::Matrix;
+using Vreo::Math::Point;
+
+namespace {
+
+Box TreeOf(const Mesh& mesh)
+{
+    Box root(Point(), Point(), 0);
+    ResetBoundBox(root, mesh.vertices.data(), mesh.VertexCount());
+    BuildBoundBoxCells(root, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount());
+    return root;
+}
+
+struct Answer
+{
+    bool hit = false;
+    uint32_t face = 0;
+    Point point;
+    float depth = 0.0f;
+    std::vector<std::pair<uint32_t, Point>> filterCalls;
+};
+
+bool SameBits(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool SamePoint(const Point& a, const Point& b)
+{
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
+// Both picks with a recording filter built from `accept` (empty: none).
+Answer PickAll(const Mesh& mesh, float x, float y, float depth, const Matrix& m,
+               const std::function<bool(uint32_t)>& accept)
+{
+    Answer answer;
+    RayPickFilter filter;
+    if (accept)
+        filter = [&](uint32_t f, const Point& p) {
+            answer.filterCalls.emplace_back(f, p);
+            return accept(f);
+        };
+    RayPickHit hit;
+    std::vector<Point> scratch;
+    answer.hit = PickRayAllFaces(x, y, depth, m, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(),
+                                 mesh.FaceCount(), filter, hit, scratch);
+    answer.face = hit.face;
+    answer.point = hit.point;
+    answer.depth = depth;
+    return answer;
+}
+
+Answer PickTree(const Mesh& mesh, const Box& tree, float x, float y, float depth, const Matrix& m,
+                const std::function<bool(uint32_t)>& accept)
+{
+    Answer answer;
+    RayPickFilter filter;
+    if (accept)
+        filter = [&](uint32_t f, const Point& p) {
+            answer.filterCalls.emplace_back(f, p);
+            return accept(f);
+        };
+    RayPickHit hit;
+    answer.hit = PickRayBoxTree(x, y, depth, m, tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(),
+                                mesh.FaceCount(), filter, hit);
+    answer.face = hit.face;
+    answer.point = hit.point;
+    answer.depth = depth;
+    return answer;
+}
+
+std::string Differs(const Answer& a, const Answer& b)
+{
+    if (a.hit != b.hit)
+        return "hit " + std::to_string(a.hit) + " vs " + std::to_string(b.hit);
+    if (!SameBits(a.depth, b.depth))
+        return "depth";
+    if (a.hit && (a.face != b.face || !SamePoint(a.point, b.point)))
+        return "face " + std::to_string(a.face) + " vs " + std::to_string(b.face);
+    if (a.filterCalls.size() != b.filterCalls.size())
+        return "filter calls " + std::to_string(a.filterCalls.size()) + " vs " + std::to_string(b.filterCalls.size());
+    for (size_t i = 0; i < a.filterCalls.size(); ++i)
+        if (a.filterCalls[i].first != b.filterCalls[i].first || !SamePoint(a.filterCalls[i].second, b.filterCalls[i].second))
+            return "filter call " + std::to_string(i);
+    return "";
+}
+
+// ---- Hand-placed triangles, identity picking matrix ----
+
+struct Triangle
+{
+    Point a, b, c;
+};
+
+Mesh MeshOf(const std::vector<Triangle>& triangles)
+{
+    Mesh mesh;
+    for (const Triangle& t : triangles)
+        mesh.AddTriangle(t.a, t.b, t.c);
+    return mesh;
+}
+
+// A right triangle over [0, 1] x [0, 1] at depth z, and the other half of the square.
+Triangle Lower(float z)
+{
+    return {{0, 0, z}, {1, 0, z}, {0, 1, z}};
+}
+Triangle Upper(float z)
+{
+    return {{1, 0, z}, {1, 1, z}, {0, 1, z}};
+}
+
+TEST(RayPick, HandPlacedTrianglesGiveTheExpectedHit)
+{
+    struct Case
+    {
+        std::string name;
+        std::vector<Triangle> triangles;
+        float x, y;
+        float depth; // in
+        std::function<bool(uint32_t)> accept;
+        bool hit;
+        uint32_t face;
+        Point point;
+    };
+    const auto all = std::function<bool(uint32_t)>();
+    const Case cases[] = {
+        {"one face", {Lower(0.5f)}, 0.25f, 0.25f, 1.0f, all, true, 0, {0.25f, 0.25f, 0.5f}},
+        {"nearest of two", {Lower(0.6f), Lower(0.3f)}, 0.2f, 0.3f, 1.0f, all, true, 1, {0.2f, 0.3f, 0.3f}},
+        {"nearest of two, listed first", {Lower(0.3f), Lower(0.6f)}, 0.2f, 0.3f, 1.0f, all, true, 0, {0.2f, 0.3f, 0.3f}},
+        {"filter passes over the nearer", {Lower(0.6f), Lower(0.3f)}, 0.2f, 0.3f, 1.0f,
+         [](uint32_t f) { return f != 1; }, true, 0, {0.2f, 0.3f, 0.6f}},
+        {"filter rejects all", {Lower(0.6f), Lower(0.3f)}, 0.2f, 0.3f, 1.0f, [](uint32_t) { return false; }, false,
+         0, {}},
+        {"miss beside the faces", {Lower(0.5f), Upper(0.5f)}, 1.5f, 0.5f, 1.0f, all, false, 0, {}},
+        {"miss in the other half", {Lower(0.5f)}, 0.75f, 0.75f, 1.0f, all, false, 0, {}},
+        {"beyond the accepted depth", {Lower(0.6f)}, 0.2f, 0.2f, 0.5f, all, false, 0, {}},
+        {"at the accepted depth", {Lower(0.5f)}, 0.2f, 0.2f, 0.5f, all, false, 0, {}},
+        {"nearer than the accepted depth", {Lower(0.6f), Lower(0.4f)}, 0.2f, 0.2f, 0.5f, all, true, 1,
+         {0.2f, 0.2f, 0.4f}},
+        // The shared edge evaluates to exactly 0: inside both; the lower index wins.
+        {"on the shared edge", {Lower(0.5f), Upper(0.5f)}, 0.5f, 0.5f, 1.0f, all, true, 0, {0.5f, 0.5f, 0.5f}},
+        {"on the shared edge, order swapped", {Upper(0.5f), Lower(0.5f)}, 0.5f, 0.5f, 1.0f, all, true, 0,
+         {0.5f, 0.5f, 0.5f}},
+        {"on the shared edge, second one filtered", {Lower(0.5f), Upper(0.5f)}, 0.5f, 0.5f, 1.0f,
+         [](uint32_t f) { return f != 0; }, true, 1, {0.5f, 0.5f, 0.5f}},
+        {"on a corner", {Lower(0.5f)}, 0.0f, 1.0f, 1.0f, all, true, 0, {0.0f, 1.0f, 0.5f}},
+        // The ray runs along an edge of a face seen edge-on: no crossing
+        // before the far plane; the face behind it is hit.
+        {"along the edge of an edge-on face",
+         {{{0, 0, 0.2f}, {0, 0, 0.8f}, {1, 0, 0.5f}}, Lower(0.9f)}, 0.0f, 0.0f, 1.0f, all, true, 1,
+         {0.0f, 0.0f, 0.9f}},
+        {"tilted face", {{{0, 0, 0.2f}, {1, 0, 0.6f}, {0, 1, 0.2f}}}, 0.5f, 0.25f, 1.0f, all, true, 0,
+         {0.5f, 0.25f, 0.4f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Mesh mesh = MeshOf(c.triangles);
+        const Answer all = PickAll(mesh, c.x, c.y, c.depth, Matrix(), c.accept);
+        EXPECT_EQ(c.hit, all.hit);
+        if (c.hit) {
+            EXPECT_EQ(c.face, all.face);
+            EXPECT_NEAR(c.point.x, all.point.x, 1e-6f);
+            EXPECT_NEAR(c.point.y, all.point.y, 1e-6f);
+            EXPECT_NEAR(c.point.z, all.point.z, 1e-6f);
+            EXPECT_EQ(all.point.z, all.depth);
+        } else {
+            EXPECT_EQ(c.depth, all.depth);
+        }
+        const Box tree = TreeOf(mesh);
+        EXPECT_EQ("", Differs(all, PickTree(mesh, tree, c.x, c.y, c.depth, Matrix(), c.accept)));
+    }
+}
+
+TEST(RayPick, FilterSeesEachCandidateNearerThanTheBestInIndexOrder)
+{
+    // Faces at 0.7, 0.3, 0.5, 0.2: the filter is asked for 0 (0.7 < 1), 1
+    // (0.3), not 2 (0.5 is behind 0.3), then 3 (0.2).
+    const Mesh mesh = MeshOf({Lower(0.7f), Lower(0.3f), Lower(0.5f), Lower(0.2f)});
+    const Answer answer = PickAll(mesh, 0.1f, 0.1f, 1.0f, Matrix(), [](uint32_t f) { return f != 3; });
+    ASSERT_EQ(3u, answer.filterCalls.size());
+    EXPECT_EQ(0u, answer.filterCalls[0].first);
+    EXPECT_EQ(1u, answer.filterCalls[1].first);
+    EXPECT_EQ(3u, answer.filterCalls[2].first);
+    EXPECT_NEAR(0.2f, answer.filterCalls[2].second.z, 1e-6f);
+    EXPECT_TRUE(answer.hit);
+    EXPECT_EQ(1u, answer.face);
+}
+
+TEST(RayPick, FacesWithAMissingVertexAreSkipped)
+{
+    Mesh mesh = MeshOf({Lower(0.3f), Lower(0.6f)});
+    mesh.faces[0].vertices[2] = 17;
+    const Answer all = PickAll(mesh, 0.2f, 0.2f, 1.0f, Matrix(), {});
+    EXPECT_TRUE(all.hit);
+    EXPECT_EQ(1u, all.face);
+    EXPECT_EQ("", Differs(all, PickTree(mesh, TreeOf(mesh), 0.2f, 0.2f, 1.0f, Matrix(), {})));
+}
+
+// ---- Tree pick against every-face pick ----
+
+// Orthographic view of the mesh from a random direction: x and y in pixels
+// (0..800), z from 0 to 1 across the mesh; optionally a perspective division.
+Matrix RandomView(std::mt19937& random, const Box& box, bool perspective)
+{
+    std::uniform_real_distribution<float> angle(-180.0f, 180.0f);
+    const Point centre = box.GetCenter();
+    const float radius = 0.5f * (box.max - box.min).Length() + 1.0f;
+    Matrix m;
+    if (perspective)
+        m.m[11] = 0.8; // w = 1 + 0.8 z
+    Matrix ortho;
+    ortho.Translate(400.0f, 400.0f, 0.5f);
+    ortho.Scale(380.0f / radius, 380.0f / radius, 0.5f / radius);
+    ortho.RotateX(angle(random));
+    ortho.RotateY(angle(random));
+    ortho.RotateZ(angle(random));
+    ortho.Translate(-centre.x, -centre.y, -centre.z);
+    m.Multiply(ortho);
+    return m;
+}
+
+Mesh RandomSoupWithTorus()
+{
+    Mesh mesh = MeshFixtures::TorusGrid(160, 80, 20.0f, 6.0f, Point(1, 2, 3));
+    std::mt19937 random(21);
+    std::uniform_real_distribution<float> u(-28.0f, 28.0f), d(-2.0f, 2.0f);
+    for (int t = 0; t < 3000; ++t) {
+        const Point a(u(random), u(random), 0.3f * u(random));
+        mesh.AddTriangle(a, a + Point(d(random), d(random), d(random)), a + Point(d(random), d(random), d(random)));
+    }
+    return mesh;
+}
+
+TEST(RayPick, BoxTreeAnswersAsEveryFaceOnRandomRays)
+{
+    const Mesh mesh = RandomSoupWithTorus();
+    const Box tree = TreeOf(mesh);
+    ASSERT_FALSE(tree.cells.empty());
+    std::mt19937 random(4);
+    std::uniform_real_distribution<float> pixel(0.0f, 800.0f), jitter(-0.5f, 0.5f);
+    std::uniform_int_distribution<uint32_t> anyFace(0, mesh.FaceCount() - 1);
+    const std::function<bool(uint32_t)> filters[] = {{}, [](uint32_t f) { return f % 3 != 0; }};
+    int hits = 0;
+    int rays = 0;
+    for (int view = 0; view < 24; ++view) {
+        const Matrix m = RandomView(random, tree, view % 3 == 2);
+        for (int ray = 0; ray < 60; ++ray) {
+            float x, y;
+            switch (ray % 3) {
+            case 0: { // through a random vertex: corners and edges of faces
+                const Point p = mesh.Corner(anyFace(random), ray % 2).Transform(m);
+                x = p.x;
+                y = p.y;
+                break;
+            }
+            case 1: { // near the middle of a random face
+                const uint32_t f = anyFace(random);
+                const Point p = ((mesh.Corner(f, 0) + mesh.Corner(f, 1) + mesh.Corner(f, 2)) / 3.0f).Transform(m);
+                x = p.x + jitter(random);
+                y = p.y + jitter(random);
+                break;
+            }
+            default:
+                x = pixel(random);
+                y = pixel(random);
+            }
+            for (const auto& accept : filters) {
+                const Answer all = PickAll(mesh, x, y, 1e30f, m, accept);
+                const Answer viaTree = PickTree(mesh, tree, x, y, 1e30f, m, accept);
+                ASSERT_EQ("", Differs(all, viaTree)) << "view " << view << " ray " << ray << " at " << x << ", " << y;
+                hits += all.hit;
+                ++rays;
+            }
+        }
+    }
+    // Most rays aimed at faces hit something.
+    EXPECT_GT(hits, rays / 2);
+}
+
+TEST(RayPick, BoxTreeAnswersAsEveryFaceOnCellBorders)
+{
+    // A grid whose vertices lie on the borders of the 2.5005 mm cells, seen
+    // along the axes, with rays through its vertices.
+    Mesh grid;
+    for (int i = 0; i <= 40; ++i)
+        for (int j = 0; j <= 40; ++j)
+            grid.AddVertex(Point(0.25f * i, 0.25f * j, 0.25f * ((i * 7 + j * 3) % 41)));
+    for (uint32_t i = 0; i < 40; ++i) {
+        for (uint32_t j = 0; j < 40; ++j) {
+            const uint32_t a = 41 * i + j;
+            grid.AddFace(a, a + 41, a + 42);
+            grid.AddFace(a, a + 42, a + 1);
+        }
+    }
+    const Box tree = TreeOf(grid);
+    int hits = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        Matrix m;
+        m.Translate(400.0f, 400.0f, 0.5f);
+        m.Scale(70.0f, 70.0f, 0.05f);
+        if (axis == 1)
+            m.RotateX(90.0f);
+        if (axis == 2)
+            m.RotateY(90.0f);
+        m.Translate(-5.0f, -5.0f, -5.0f);
+        for (uint32_t v = 0; v < grid.VertexCount(); v += 3) {
+            const Point p = grid.vertices[v].position.Transform(m);
+            const Answer all = PickAll(grid, p.x, p.y, 1e30f, m, {});
+            ASSERT_EQ("", Differs(all, PickTree(grid, tree, p.x, p.y, 1e30f, m, {}))) << axis << " " << v;
+            hits += all.hit;
+        }
+    }
+    EXPECT_GT(hits, 1000);
+}
+
+TEST(RayPick, EmptyTreeFallsBackToEveryFace)
+{
+    const Mesh mesh = MeshFixtures::Icosphere(2, 10.0f);
+    const Box empty(Point(), Point(), 0);
+    std::mt19937 random(8);
+    const Matrix m = RandomView(random, TreeOf(mesh), false);
+    for (float x = 0; x < 800; x += 37) {
+        const Answer all = PickAll(mesh, x, 400.0f, 1e30f, m, {});
+        EXPECT_EQ("", Differs(all, PickTree(mesh, empty, x, 400.0f, 1e30f, m, {})));
+    }
+    EXPECT_TRUE(PickAll(mesh, 400.0f, 400.0f, 1e30f, m, {}).hit);
+}
+
+TEST(RayPick, NoArraysNoHit)
+{
+    const Box empty(Point(), Point(), 0);
+    RayPickHit hit;
+    float depth = 1.0f;
+    EXPECT_FALSE(PickRayBoxTree(0, 0, depth, Matrix(), empty, nullptr, 0, nullptr, 0, {}, hit));
+    EXPECT_EQ(1.0f, depth);
+}
+
+} // namespace
