@@ -8,6 +8,7 @@ PACKAGES=(
   zlib1g-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev poppler-utils
   libmeshoptimizer-dev assimp-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -4,15 +4,27 @@
 #include "math/point.h"
 
 namespace Vreo {
+namespace Geometry {
+class Geometry;
+}
 namespace Arches {
 
-// The arch wire of one jaw, as far as the placement of teeth on the wire
-// reads it: its position and its three angles in the model.
+// The arch wire of one jaw (ArchMaxilla, ArchMandible), owned by its model
+// document, as far as the placement of teeth on the wire reads it: its
+// position and its three angles in the model. The wire shapes, parameters
+// and editing come with the arches.
 class Arch
 {
 public:
-    Arch() = default;
-    virtual ~Arch() = default;
+    // The owner is not owned; may be null.
+    explicit Arch(Geometry::Geometry* owner = nullptr) : m_owner(owner) {}
+    // Virtual: the document deletes its arches through this base.
+    virtual ~Arch();
+
+    Arch(const Arch&) = delete;
+    Arch& operator=(const Arch&) = delete;
+
+    Geometry::Geometry* GetOwner() const { return m_owner; }
 
     // Identity, translated by the position, then turned about X, Y and Z by
     // the three angles (degrees), each post-multiplied.
@@ -28,6 +40,9 @@ public:
 
     Math::Point position; // millimetres
     Math::Point angles;   // degrees about X, Y and Z
+
+private:
+    Geometry::Geometry* m_owner; // not owned
 };
 
 } // namespace Arches

@@ -1,10 +1,35 @@
-// Geometry: construction, destruction and the observer list.
+// Geometry: construction and destruction of the document and its owned
+// parts, the scene content, the observer list and the progress object.
 #include "geometry/geometry.h"
 
 #include "arches/arch.h"
+#include "arches/archcurve.h"
+#include "arches/archmandible.h"
+#include "arches/archmaxilla.h"
+#include "brackets/motion.h"
+#include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobserver.h"
+#include "images/internalimage.h"
+#include "implants/implant.h"
+#include "measurements/anterioanalyse.h"
+#include "measurements/boltonanalyse.h"
+#include "measurements/customplane.h"
+#include "measurements/guideline.h"
+#include "measurements/korkhausanalyse.h"
+#include "measurements/lundstromanalyse.h"
+#include "measurements/macroprograms.h"
+#include "measurements/measurement.h"
+#include "measurements/parindexanalyse.h"
+#include "measurements/pontanalyse.h"
+#include "measurements/popovithanalyse.h"
+#include "measurements/rusiananalyse.h"
+#include "measurements/symetry.h"
+#include "measurements/symetryanalyse.h"
+#include "measurements/teethheightsanalyse.h"
+#include "measurements/tonnanalyse.h"
+#include "rusiancard/rusiancarddata.h"
 #include "zebris/zebris.h"
 
 #include <algorithm>
@@ -12,28 +37,107 @@
 namespace Vreo {
 namespace Geometry {
 
-Geometry::Geometry(Studies::Study* study) : m_study(study)
+namespace {
+
+template <typename T>
+void DeleteAll(std::vector<T*>& list)
 {
+    for (T* element : list)
+        delete element;
+    list.clear();
 }
 
-Geometry::~Geometry()
+template <typename Key, typename T>
+void DeleteAll(std::map<Key, T*>& map)
 {
-    // The list holds one reference per object; undo commands may hold others.
-    for (GeometryObject* object : objects) {
+    for (auto& entry : map)
+        delete entry.second;
+    map.clear();
+}
+
+// Drops the list's reference of each object; an object that someone else
+// (an undo command) still holds must no longer call back into the document.
+void ReleaseAll(std::vector<GeometryObject*>& list)
+{
+    for (GeometryObject* object : list) {
         if (object == nullptr)
             continue;
         if (object->Release()) {
             delete object;
         } else {
-            // Kept alive by an undo command: it must not call back into this document.
             object->ClearObservers();
             object->SetGeometry(nullptr);
+            object->SetNamedMatricesManager(nullptr);
         }
     }
-    objects.clear();
-    for (GeometryGroup* group : groups)
-        delete group;
-    groups.clear();
+    list.clear();
+}
+
+} // namespace
+
+Geometry::Geometry(Studies::Study* study) : m_study(study)
+{
+    rusianCard = std::make_unique<RusianCard::RusianCardData>();
+
+    analyses = {new Measurements::BoltonAnalyse(this),     new Measurements::TonnAnalyse(this),
+                new Measurements::AnterioAnalyse(this),    new Measurements::LundstromAnalyse(this),
+                new Measurements::PontAnalyse(this),       new Measurements::PopovithAnalyse(this),
+                new Measurements::KorkhausAnalyse(this),   new Measurements::TeethHeightsAnalyse(this),
+                new Measurements::SymetryAnalyse(this),    new Measurements::PARIndexAnalyse(this),
+                new Measurements::RusianAnalyse(this)};
+    parameters.currentAnalysis = analyses.front();
+
+    symmetry = std::make_unique<Measurements::Symetry>(this);
+    macroPrograms = std::make_unique<Measurements::MacroPrograms>(this);
+
+    upperArch = std::make_unique<Arches::ArchMaxilla>(this);
+    lowerArch = std::make_unique<Arches::ArchMandible>(this);
+    parameters.currentArch = lowerArch.get();
+
+    upperArchCurve = std::make_unique<Arches::ArchCurve>(this, 8, 0);
+    lowerArchCurve = std::make_unique<Arches::ArchCurve>(this, 16, 24);
+}
+
+Geometry::~Geometry()
+{
+    Clear();
+
+    DeleteAll(analyses);
+    parameters.currentAnalysis = nullptr;
+
+    upperArch.reset();
+    lowerArch.reset();
+    parameters.currentArch = nullptr;
+    virtualArticulator.reset();
+
+    contourOrder.clear();
+    occlusionRecomputeSet.clear();
+
+    symmetry.reset();
+    macroPrograms.reset();
+
+    DeleteAll(motions);
+    for (auto& saved : savedContours)
+        DeleteAll(saved);
+    ReleaseAll(savedObjects);
+    sectionCapFillers.clear();
+
+    rusianCard.reset();
+}
+
+void Geometry::Clear()
+{
+    DeleteAll(implants);
+    brackets.clear();
+    DeleteAll(toothContours);
+    regions.clear();
+    DeleteAll(pictures);
+    DeleteAll(measurements);
+    DeleteAll(toothMeasurements);
+    DeleteAll(customPlanes);
+    DeleteAll(guideLines);
+    ReleaseAll(objects);
+    DeleteAll(groups);
 }
 
 void Geometry::AddObserver(GeometryObserver* observer)
@@ -45,6 +149,18 @@ void Geometry::AddObserver(GeometryObserver* observer)
 void Geometry::RemoveObserver(GeometryObserver* observer)
 {
     m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+void Geometry::SetProgress(Utils::Progress* progress)
+{
+    m_progress = progress;
+}
+
+void Geometry::SetProgressWithText(Utils::Progress* progress, const std::wstring& text)
+{
+    if (&text != &caption)
+        caption = text;
+    m_progress = progress;
 }
 
 } // namespace Geometry

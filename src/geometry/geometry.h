@@ -1,27 +1,71 @@
 #pragma once
 
+#include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "geometry/geometrydisplayflags.h"
 #include "geometry/geometrygroupobserver.h"
+#include "geometry/geometrylockstate.h"
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/geometryparameters.h"
 #include "geometry/geometrysetupstate.h"
+#include "geometry/grid.h"
+#include "geometry/planecutfiller.h"
+#include "geometry/selection.h"
 #include "history/historyupdatecounter.h"
+#include "images/externalimageobserver.h"
+#include "images/internalimageobserver.h"
+#include "math/box.h"
+#include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/point.h"
 #include "namedmatrices/namedmatricesmanager.h"
 #include "notes/regionnote.h"
+#include "utils/threadjob.h"
 
 #include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace Vreo {
 namespace Arches {
 class Arch;
+class ArchCurve;
+}
+namespace Brackets {
+class Motion;
+}
+namespace Contours {
+class ToothContour;
+}
+namespace Images {
+class InternalImage;
+}
+namespace Implants {
+class Implant;
+}
+namespace Measurements {
+class Analyse;
+class CustomPlane;
+class GuideLine;
+class MacroPrograms;
+class Measurement;
+class Symetry;
+}
+namespace RusianCard {
+class RusianCardData;
+}
+namespace Utils {
+class Progress;
+}
+namespace History {
+class HistorySet;
+}
+namespace Math {
+class MD5;
 }
 namespace Studies {
 class Study;
@@ -39,25 +83,35 @@ class Moveable;
 // The model document: one model state of a study with its 3D objects and
 // groups and everything the tabs and views act on. Shared by reference
 // counting (std::shared_ptr); owns its objects (one reference each), groups,
-// arches, bracket records, region notes and recorded jaw motion.
+// analyses, arches and arch curves, symmetry and macro programs, the card
+// record, pictures, measurements, implants, tooth contours, per-tooth
+// appliance records, region notes, grid, face brush and recorded jaw motion.
 //
-// Objects and groups notify the document through its observer interfaces; it
-// passes the notifications on to its GeometryObservers in registration
-// order, all but Modified and the text calls muted while its update counter
-// is not 0.
+// Objects, groups and pictures notify the document through its observer
+// interfaces; it passes the notifications on to its GeometryObservers in
+// registration order, muted while its update counter is not 0 except
+// Modified, the text calls, the tab values and the floating-window update.
 //
 // The class is implemented across files by concern:
-//   geometry.cpp                lifecycle, observers
-//   geometry_notifications.cpp  forwarding to the observers, named-matrix owners
+//   geometry.cpp                lifecycle: owned parts, scene content, observers, progress
+//   geometry_notifications.cpp  forwarding to the observers, view requests
+//   geometry_namedmatrices.cpp  the named matrix sets of the objects
+//   geometry_jobs.cpp           the worker-thread job dispatch
 //   geometry_toothindex.cpp     tooth indices and tooth type codes
 //   geometry_registry.cpp       free type codes, lookups, group walks
+//   geometry_queries.cpp        jaws, poses, bound boxes, bulk operations on all objects
 //   geometry_matrices.cpp       object matrices, superimposition matrix
-//   geometry_display.cpp        display flags and articulator values
+//   geometry_display.cpp        display flags, articulator values, parameter setters
+//   geometry_locks.cpp          study locks
+//   geometry_digest.cpp         the model digest
 // It is completed by the model document's own parameters, commands, locks,
 // picking and painting.
 class Geometry : public GeometryObjectObserver,
                  public GeometryGroupObserver,
                  public History::HistoryUpdateCounter,
+                 public Utils::ThreadJob,
+                 public Images::InternalImageObserver,
+                 public Images::ExternalImageObserver,
                  public NamedMatrices::NamedMatricesManager
 {
 public:
@@ -66,10 +120,14 @@ public:
 
     // ---- Lifecycle (geometry.cpp) ----
 
-    // The owning study is not owned; may be null.
+    // The owning study is not owned; may be null. Builds the owned parts
+    // (card record, the eleven analyses with the first one current, symmetry,
+    // macro programs, both arches with the lower one current, grid, face
+    // brush, both arch curves); sends nothing.
     explicit Geometry(Studies::Study* study);
-    // Releases the objects (deleting those whose count drops to 0) and deletes
-    // the groups and the other owned parts.
+    // Clear, then the analyses, arches, recorded jaw motion, symmetry, macro
+    // programs, motion appliances, saved contours, saved objects (released)
+    // and the card record.
     virtual ~Geometry();
 
     Geometry(const Geometry&) = delete;
@@ -79,6 +137,33 @@ public:
     // Appends a listener (not owned); null is ignored.
     void AddObserver(GeometryObserver* observer);
     void RemoveObserver(GeometryObserver* observer);
+
+    // ---- Scene content and progress (geometry.cpp) ----
+
+    // Destroys the scene content: implants, bracket records, tooth contours,
+    // notes, pictures, measurements (with custom planes, guide lines and
+    // tooth measurements), then the objects (each released, deleted at count
+    // 0, else cut loose from this document) and the groups. Sends nothing.
+    void Clear();
+    // The progress object the thread jobs run through (not owned); null runs them inline.
+    void SetProgress(Utils::Progress* progress);
+    // Takes the caption as the job caption (unless it is that very string), then the progress object.
+    void SetProgressWithText(Utils::Progress* progress, const std::wstring& caption);
+    Utils::Progress* GetProgress() const { return m_progress; }
+
+    // ---- Thread jobs (geometry_jobs.cpp) ----
+
+    // What DoThreadJob runs next.
+    enum JobKind : int32_t {
+        kNoJob = 0,
+        kCuttingJob = 1, // sets cuttingDone
+        kBestOcclusionJob = 2,
+        kOcclusionJob = 3,
+        kCollisionsJob = 4,
+        kTeethOnWiresJob = 5,
+    };
+    // Runs the job of jobKind on the calling thread; a kind without a job does nothing.
+    void DoThreadJob() override;
 
     // ---- Notifications (geometry_notifications.cpp) ----
 
@@ -96,11 +181,48 @@ public:
     // The first observer's answer; 0 without observers.
     virtual int TextWidth(int value);
 
+    // ---- Pictures, tab values and view requests (geometry_notifications.cpp) ----
+
+    // From pictures: PicturesChanged, muted.
+    void PicturesChanged() override;
+    // Passed on unchanged and never muted.
+    virtual void TabValueChanged(int value);
+    virtual void TabValueChanged2(int value);
+    virtual void FloatingWindowsUpdate();
+    // Requests to the views of the current layout, passed on unchanged and
+    // muted. Angles in degrees; a zoom of 0 or less lets the view fit the
+    // model; view indices 0 to 3. The views record their cameras into pSet
+    // (or as their own undo step without one).
+    virtual void SetViewCamera(const Math::Point& centre, const Math::Point& angles, float zoom,
+                               History::HistorySet* pSet);
+    virtual void SetViewCameraOfView(const Math::Point& centre, const Math::Point& angles, float zoom, int view,
+                                     History::HistorySet* pSet);
+    virtual void SetFocusedViewCamera(const Math::Point& centre, const Math::Point& angles, float zoom,
+                                      History::HistorySet* pSet);
+    virtual void SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* pSet);
+    virtual void SetJawsVisibility(bool upper, bool lower, History::HistorySet* pSet);
+    virtual void ScaledViewRequest(int a, int b, int c);
+    // The selected implant changed; muted.
+    void SelectedImplantChanged(int index);
+
     // Named matrix sets: the owner part of every object, in list order.
     void GetOwners(std::vector<NamedMatrices::NamedMatricesOwner*>& owners) override;
     void NotifyUpdateComponents() override; // as ComponentsChanged
     void NotifyRepaint() override;          // as ObjectsRepaint
     void NotifyModified() override;         // as Modified
+
+    // ---- Named matrix sets (geometry_namedmatrices.cpp) ----
+
+    // A parameter snapshot goes into pSet (or a new set), the tooth contacts
+    // are cleared and the manager's own operation runs with that set. Without
+    // pSet the new set is one undo step, then Modified, ObjectsRepaint and
+    // ComponentsChanged.
+    void SetInitialMatrixSet(int32_t id, History::HistorySet* pSet) override;
+    void SetCurrentMatrixSet(int32_t id, History::HistorySet* pSet) override;
+    // Every tooth that is not a reference copy takes its stored matrix of the
+    // set as its movement matrix; other objects stay. No undo, nothing sent,
+    // the current set id is kept.
+    void ShowMatrixSet(int32_t id) override;
 
     // ---- Tooth indices (geometry_toothindex.cpp), type codes and lookups (geometry_registry.cpp) ----
 
@@ -144,6 +266,70 @@ public:
     // The segmentation state is 5.
     bool IsSegmented() const;
 
+    // ---- Lookups and bulk operations (geometry_queries.cpp) ----
+
+    // The object of the tooth's code; without one the jaw model of the
+    // tooth's jaw, else that jaw's gingiva; null for an index outside 0..31.
+    GeometryObject* GetGeometryObjectOfTooth(int32_t toothIndex) const;
+    // Whether some object has a maxilla code, and some a mandible code.
+    void GetJawsWithObjects(bool& upper, bool& lower) const;
+    // The plane at the index of the custom plane list, or null.
+    Measurements::CustomPlane* GetCustomPlane(int32_t index) const;
+    // The plane's index in the list; false and -1 when it is not listed.
+    bool GetCustomPlaneIndex(const Measurements::CustomPlane* plane, int32_t& index) const;
+    Selection* GetSelection() const { return selection.get(); }
+    // The implant at the parameter record's selected index, or null.
+    Implants::Implant* GetSelectedImplant() const;
+    // The region notes by key.
+    std::map<uint8_t, Notes::RegionNote>& GetNotes() { return regions; }
+    // Ascending type codes; objects of equal code keep their order.
+    void SortGeometryObjects();
+    // One undo step: every object in no group is recorded and shown when
+    // low <= code <= high, else hidden; grouped objects keep their flag.
+    // Nothing recorded: no step, nothing sent; else Modified, Repaint and
+    // ComponentsChanged.
+    void ShowObjectsInCodeRange(int32_t low, int32_t high);
+    // Every object's region colouring becomes the flag, its plain colouring the opposite.
+    void UseRegionColors(bool regionColors);
+    // Every object's saved visibility becomes its visible flag.
+    void ValidateObjects();
+    // Recomputes every object's handle axes.
+    void CalculateObjectAxes();
+    // Moves every object of the other document, in its order, to the end of
+    // this one (observed by and owned by this document), each recorded as an
+    // added object in one undo step (none when nothing moved); then sorts.
+    // Nothing for null or this document itself.
+    void TakeObjectsFrom(Geometry* other);
+
+    // ---- Poses and bound boxes (geometry_queries.cpp) ----
+
+    // m x indirect matrix x transform of the lower jaw model (0x10000, else
+    // the lower gingiva 0x10700); m itself when neither exists.
+    Math::Matrix GetTransformOfMandible(const Math::Matrix& m) const;
+    // The upper-left 3 x 3 of the first lower gingiva's movement matrix, the
+    // rest identity; identity without one.
+    Math::Matrix GetBaseObjectRotation() const;
+    // The point under its object's GetGeometryObjectMatrix; false when no
+    // object has the point's code.
+    bool GetObjectPoint(const Math::GeometryObjectPoint& point, Math::Point& world) const;
+    // Euler angles (degrees) and translation of global matrix x the object's
+    // movement matrix; false for null.
+    bool GetObjectPose(const GeometryObject* object, Math::Point& angles, Math::Point& translation) const;
+    // The pose of the first object whose root is the group, when every such
+    // object has that pose within 0.001 in each of the six values; false when
+    // none has the group as root or one differs.
+    bool GetGroupPose(const GeometryGroup* group, Math::Point& angles, Math::Point& translation) const;
+    // The corners of the bound boxes of the objects whose code lies in
+    // [first, last] (compared unsigned), each under its object matrix; count:
+    // the objects taken. The zero box when none is taken.
+    Math::Box GetBoundBoxOfCodeRange(uint32_t first, uint32_t last, int& count) const;
+    // As above over every object (codes of -1 left out while no object is a
+    // reference copy); a reference copy takes its reference's bound box.
+    Math::Box GetModelBoundBox() const;
+    // Every object's bound box in its own coordinates, a reference copy
+    // taking its reference's; the zero box without objects.
+    Math::Box GetLocalBoundBox() const;
+
     // ---- Matrices (geometry_matrices.cpp) ----
 
     // Identity for -1 or an unknown code; else the object's indirect matrix
@@ -182,6 +368,180 @@ public:
     float GetLeftCondyleEminenceAngle() const;
     float GetArticulatorProtrusion() const;
 
+    // ---- Parameters and display state (geometry_display.cpp) ----
+
+    // The model name of the parameter record and the description; no undo, no notification.
+    void SetGeometryName(const std::wstring& name);
+    std::wstring GetGeometryName() const;
+    void SetGeometryDescription(const std::wstring& description);
+    std::wstring GetGeometryDescription() const;
+    // An equal value does nothing. Else the parameter record goes to the
+    // history as one undo step, the value is stored, then components changed
+    // and objects repaint.
+    void SetPickSide(int32_t side);
+    int32_t GetPickSide() const;
+    void SetOcclusalSlabFilter(bool on);
+    bool GetOcclusalSlabFilter() const;
+    // As above; switched off (changed or not) every tooth that is not a
+    // reference copy goes back to white without undo.
+    void SetCollisionHighlight(bool on);
+    bool GetCollisionHighlight() const;
+    // An equal value does nothing. Else the parameter record is recorded into
+    // pSet, or as its own undo step without one; the value is stored; objects
+    // repaint and components changed.
+    void SetPrintOption(bool on, History::HistorySet* pSet);
+    bool GetPrintOption() const;
+    // Always one undo step of the parameter record, also for an equal value.
+    void SetOcclusionOption(bool on);
+    bool GetOcclusionOption() const;
+    // Tab flags. A changed value is stored and told (an equal one does
+    // nothing); ShowMotion only stores.
+    void ShowMeasurements(bool first, bool second);
+    void ShowTeethAnalyses(bool shown);
+    void ShowSegmentation(bool shown);
+    void ShowVirtualArticulator(bool shown);
+    void ShowMotion(bool shown);
+    // A change switches every object to region colouring before the views are told.
+    void ShowNotes(bool shown);
+    // Stored always. applyToViews: the six views show the jaw models exactly
+    // while cephalometry is hidden, recorded into pSet (or one undo step of
+    // its own). Then repaint and components changed.
+    void ShowCephalometry(bool shown, bool applyToViews, History::HistorySet* pSet);
+    bool IsMeasurementsShown(int which) const;
+    bool IsTeethAnalysesShown() const { return display.analysesShown; }
+    bool IsSegmentationShown() const { return display.segmentationShown; }
+    bool IsVirtualArticulatorShown() const { return display.virtualArticulatorShown; }
+    bool IsMotionShown() const { return display.motionShown; }
+    bool IsNotesShown() const { return display.notesShown; }
+    bool IsCephalometryShown() const { return display.cephalometryShown; }
+    // The lower gingiva (0x10700), then the upper one (0x700): the first
+    // object of the code, when visible and its alpha differs. record: both
+    // changes are one undo step.
+    void SetTransparency(float alpha, bool record);
+    // Every tooth that is not a reference copy and is not white (1, 1, 1, 1)
+    // becomes white, without undo.
+    void ResetTeethColors();
+    // Every object's colour through GeometryObject::SetColor with the set,
+    // then plain colouring for every object.
+    void SetAllObjectsColor(const Math::Color& color, History::HistorySet* pSet);
+    // Nothing for an index outside the implant list or already selected.
+    // Else the parameter record into pSet, or as its own undo step followed
+    // by objects repaint and components changed; then SelectedImplantChanged.
+    void SelectImplant(int32_t index, History::HistorySet* pSet);
+    // One undo step: every hidden group, and every hidden object in no group,
+    // is recorded and shown (objects in groups keep their flag). Nothing
+    // hidden: no step. Then modified, components changed, objects repaint.
+    void ShowAllObjects();
+    // Plain values, no undo, no notification.
+    void SetActiveTool(int32_t tool);
+    int32_t GetActiveTool() const { return display.activeTool; }
+    void SetGridShown(bool shown);
+    bool IsGridShown() const { return display.gridShown; }
+    void SetRenderOptions(bool upperJaw, bool lowerJaw);
+    void SetRenderFlag(bool on);
+    void SetToothMeasuring(bool on);
+    bool IsToothMeasuring() const { return display.toothMeasuring; }
+    // Stores the segmentation-tab display byte of the parameter record; repaint.
+    void SetSegmentationTabShown(bool shown);
+    bool IsSegmentationTabShown() const;
+    // The X-ray picture texture is rebuilt before the next paint.
+    void MarkForTextureRefresh();
+    // Stored; objects repaint and components changed.
+    void SetPaintFlag(bool on);
+    void SetCaptionFlag(bool on);
+    // The segmentation method byte: true manual.
+    bool GetSegmentationOption() const;
+    // The third word of the set-up step record.
+    int32_t GetSetupRecordValue() const;
+
+    // ---- Object transformation commands (geometry_transforms.cpp) ----
+    // The selection is the selected object (object selection) or the selected
+    // group; a group's objects are those whose outermost group it is. G is the
+    // global matrix. Each command is one undo step (with a parameter snapshot)
+    // and sends ComponentsChanged and ObjectsRepaint.
+
+    // Bakes G x transform of the selected object (of each object of the
+    // selected group) into its vertices, sets its movement to inverse(G) and
+    // its scale matrix to the identity; the object is drawn where it was, and
+    // so are the objects placed through it (lower-jaw parts on a baked lower
+    // jaw model, copies on a baked tooth; attachments placed by their bracket
+    // frame are neither baked nor kept). Switches the occlusion display off;
+    // Modified.
+    void ApplyTransformations();
+    // The same for every object.
+    void ApplyTransformationsOnAll();
+    // Resets every object of the group to inverse(G). False for null.
+    bool ResetGroupTransformations(GeometryGroup* group);
+    // Returns the object to its model position: the lower jaw model or lower
+    // gingiva takes every lower-jaw object along; another lower-jaw object
+    // follows the lower jaw model (or gingiva) again. False for null.
+    bool ResetObjectTransformations(GeometryObject* object);
+    // Places the selection by the typed angles (degrees about x, y, z) and
+    // translation: V = T(translation) Rz Ry Rx. pivot: V acts about the
+    // current pivot point (an object: in its axis frame); else the new
+    // movement becomes V x inverse(G). record clear continues the step of the
+    // previous call while that step is still the newest (else it makes one).
+    // Clears the tooth contacts.
+    void SetSelectionTransformValues(float angleX, float angleY, float angleZ, const Math::Point& translation,
+                                     bool pivot, bool record);
+    // The object's current transform becomes its matrix in named matrix set
+    // 1, as one undo step; Modified. Nothing for null.
+    void SetInitialPosition(GeometryObject* object);
+    // Moves the lower jaw model (first of code 0x10000) 1 mm along +x unless it
+    // collides with the upper jaw model (first of code 0). A run of calls with
+    // no other undo step between them is one undo step. Returns whether the
+    // models collided; false when either is missing.
+    bool MoveUpToFirstContact();
+    // Moves the selection by inverse(G) x delta x G (delta in scene
+    // coordinates), not while the selected item is locked or three plane
+    // points exist. record clear continues the previous call's step as
+    // SetSelectionTransformValues does. Clears the tooth contacts.
+    void NudgeSelection(const Math::Matrix& delta, bool record);
+    // The two meshes, each placed by indirect x G x its transform, have an
+    // intersecting pair of triangles (geometry_collision.cpp). False for null.
+    bool IsObjectsColliding(GeometryObject* a, GeometryObject* b);
+    // While the occlusion display is on and a set is given: an occlusion
+    // refresh entry into it (recompute in occlusion mode 1, else repaint).
+    void AddToHistoryParameters(History::HistorySet* pSet);
+
+    // ---- Face brush (geometry_brush.cpp) ----
+
+    // In interaction mode 31 the brush's pending changes become one undo step
+    // and the brush is cleared; in other modes nothing.
+    void ClearSelectionBrush();
+
+    // ---- Study locks (geometry_locks.cpp) ----
+
+    // Set: the lock digest from the password, the entered digest equal to it,
+    // the context digest from the text; then modified. No undo.
+    void SetImplantsLock(const std::string& password, const std::string& context);
+    void SetObjectMovementLock(const std::string& password, const std::string& context);
+    void SetObjectGroupingLock(const std::string& password, const std::string& context);
+    // The entered digest from the password, right or wrong; then components
+    // changed and objects repaint.
+    void UnlockImplants(const std::string& password);
+    void UnlockMovement(const std::string& password);
+    void UnlockGrouping(const std::string& password);
+    bool IsImplantsLockSet() const;
+    bool IsMovementLockSet() const;
+    bool IsGroupingLockSet() const;
+    // Set, and the entered digest is not the lock digest.
+    bool IsImplantsLocked() const;
+    bool IsMovementLocked() const;
+    bool IsGroupingLocked() const;
+
+    // ---- Model digest (geometry_digest.cpp) ----
+
+    // Feeds the placing state: both condyle points (6 floats), the three
+    // rotations, both eminence angles and the protrusion (6 floats), the
+    // condyle mode (int), the 16 global matrix values (floats), every object,
+    // then every group, in list order.
+    void AddStateToDigest(Math::MD5& digest) const;
+    // The finalised digest of AddStateToDigest.
+    void GetStateDigest(unsigned char digest[16]) const;
+    // The state digest equals the stored model digest.
+    bool IsModelOriginal() const;
+
     // ---- State ----
 
     // The model's meshes in model order; one reference each.
@@ -191,7 +551,7 @@ public:
     GeometryParameters parameters;
     GeometryDisplayFlags display;
     GeometrySetupState setup;
-    // The arch wires of both jaws; null until the arches are built.
+    // The arch wires of both jaws (ArchMaxilla, ArchMandible).
     std::unique_ptr<Arches::Arch> upperArch;
     std::unique_ptr<Arches::Arch> lowerArch;
     // Per tooth index.
@@ -200,9 +560,66 @@ public:
     std::map<uint8_t, Notes::RegionNote> regions;
     std::unique_ptr<Zebris::Zebris> virtualArticulator;
 
+    // ---- Owned parts and lists (geometry.cpp) ----
+    // The eleven analyses in their fixed order: Bolton, Tonn, Anterio,
+    // Lundstrom, Pont, Popovich, Korkhaus, teeth heights, symmetry, PAR
+    // index, Russian. Owned.
+    std::vector<Measurements::Analyse*> analyses;
+    // Built with the first tooth index of each quadrant of the jaw.
+    std::unique_ptr<Arches::ArchCurve> upperArchCurve; // teeth 8 and 0
+    std::unique_ptr<Arches::ArchCurve> lowerArchCurve; // teeth 16 and 24
+    Arches::FiorelliArch fiorelliArch{this};
+    std::unique_ptr<Measurements::Symetry> symmetry;
+    std::unique_ptr<Measurements::MacroPrograms> macroPrograms;
+    std::unique_ptr<RusianCard::RusianCardData> rusianCard;
+    // Owned, in list order.
+    std::vector<Images::InternalImage*> pictures;
+    std::vector<Measurements::Measurement*> measurements;
+    std::vector<Measurements::CustomPlane*> customPlanes;
+    std::vector<Measurements::GuideLine*> guideLines;
+    std::vector<Implants::Implant*> implants;
+    // Per tooth-measurement key, made on first use; owned.
+    std::map<int32_t, Measurements::Measurement*> toothMeasurements;
+    // Per tooth index, at most one each; owned. The two saved maps hold the
+    // copies the segmentation steps put aside.
+    std::map<int32_t, Contours::ToothContour*> toothContours;
+    std::map<int32_t, Contours::ToothContour*> savedContours[2];
+    std::map<int32_t, Brackets::Motion*> motions;
+    // Objects put aside by the segmentation steps; one reference each.
+    std::vector<GeometryObject*> savedObjects;
+    // The cap builders of the plane sections applied to the model.
+    std::vector<PlaneCutFiller> sectionCapFillers;
+    // Type codes whose occlusion is recomputed next; empty means all objects.
+    std::set<int32_t> occlusionRecomputeSet;
+    // Tooth indices in the order the segmentation visits them.
+    std::vector<int32_t> contourOrder;
+    // A group was dissolved; the objects tab rebuilds its tree and clears it.
+    bool groupsChanged = false;
+    int32_t jobKind = kNoJob;
+    // Set by the cutting job (kind 1).
+    bool cuttingDone = false;
+
+    // ---- Grid, description, locks and model digest (geometry_display.cpp, geometry_locks.cpp) ----
+    // The reference grid; the document is its listener.
+    Grid grid{this};
+    std::wstring description;
+    GeometryLockState locks;
+    // The digest of the state as loaded (all zero until a model file sets it).
+    unsigned char modelDigest[16] = {};
+
+    // ---- Face brush and transformation state (selection.cpp, geometry_transforms.cpp) ----
+    // The face brush; built with the document, deleted with it.
+    std::unique_ptr<Selection> selection{std::make_unique<Selection>(this)};
+    // Serials of the undo steps that the series of the transformation
+    // commands continue (0: none).
+    int32_t firstContactSerial = 0;
+    int32_t transformValuesSerial = 0;
+    int32_t nudgeSerial = 0;
+
 private:
     Studies::Study* m_study; // not owned
     std::vector<GeometryObserver*> m_observers; // not owned
+    Utils::Progress* m_progress = nullptr;      // not owned
 };
 
 } // namespace Geometry

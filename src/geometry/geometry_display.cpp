@@ -1,7 +1,16 @@
-// Geometry: display flags and the articulator values of the parameter record.
+// Geometry: display flags, the articulator values of the parameter record
+// and the setters of the parameter record and display state.
 #include "geometry/geometry.h"
 
+#include "applicationsettings/settings.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/historycommandgeometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
 #include "zebris/zebris.h"
+
+#include <memory>
 
 namespace Vreo {
 namespace Geometry {
@@ -65,6 +74,363 @@ float Geometry::GetLeftCondyleEminenceAngle() const
 float Geometry::GetArticulatorProtrusion() const
 {
     return parameters.protrusion;
+}
+
+// ---- Parameters and display state ----
+
+namespace {
+
+using History::Geometry::HistoryCommandGeometry;
+
+// The display byte of the parameter record that the print pages switch.
+constexpr int kPrintOptionDisplayByte = 1;
+constexpr int32_t kLowerGingivaCode = 0x10700;
+constexpr int32_t kUpperGingivaCode = 0x700;
+// Views of the largest layout.
+constexpr int kViewCount = 6;
+
+const Math::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+HistoryCommandGeometry* SnapshotOf(Geometry& document, History::HistorySet* owner)
+{
+    return new HistoryCommandGeometry(owner, HistoryCommandGeometry::kParameters, &document, &document.parameters);
+}
+
+// The setters that record the whole parameter record as their own undo step
+// before they change one field of it.
+template <typename T>
+void SetRecordedParameter(Geometry& document, T& field, const T& value)
+{
+    if (field == value)
+        return;
+    History::HistoryManager::Instance().AddCommand(SnapshotOf(document, nullptr));
+    field = value;
+    document.ComponentsChanged();
+    document.ObjectsRepaint();
+}
+
+} // namespace
+
+bool GeometryDisplayFlags::ShowGridAtStartup()
+{
+    return ApplicationSettings::Settings::GetInstance()->ShowGridAtStartup;
+}
+
+void Geometry::SetGeometryName(const std::wstring& name)
+{
+    parameters.modelName = name;
+}
+
+std::wstring Geometry::GetGeometryName() const
+{
+    return parameters.modelName;
+}
+
+void Geometry::SetGeometryDescription(const std::wstring& text)
+{
+    description = text;
+}
+
+std::wstring Geometry::GetGeometryDescription() const
+{
+    return description;
+}
+
+void Geometry::SetPickSide(int32_t side)
+{
+    SetRecordedParameter(*this, parameters.pickSide, side);
+}
+
+int32_t Geometry::GetPickSide() const
+{
+    return parameters.pickSide;
+}
+
+void Geometry::SetOcclusalSlabFilter(bool on)
+{
+    SetRecordedParameter(*this, parameters.occlusalSlabFilter, on);
+}
+
+bool Geometry::GetOcclusalSlabFilter() const
+{
+    return parameters.occlusalSlabFilter;
+}
+
+void Geometry::SetCollisionHighlight(bool on)
+{
+    SetRecordedParameter(*this, parameters.collisionHighlight, on);
+    // Highlighting the selected tooth's collisions needs the collision jobs;
+    // they hook in here for on.
+    if (!on)
+        ResetTeethColors();
+}
+
+bool Geometry::GetCollisionHighlight() const
+{
+    return parameters.collisionHighlight;
+}
+
+void Geometry::SetPrintOption(bool on, History::HistorySet* pSet)
+{
+    bool& field = parameters.displayBytes[kPrintOptionDisplayByte];
+    if (field == on)
+        return;
+    if (pSet != nullptr)
+        pSet->Add(SnapshotOf(*this, pSet));
+    else
+        History::HistoryManager::Instance().AddCommand(SnapshotOf(*this, nullptr));
+    field = on;
+    ObjectsRepaint();
+    ComponentsChanged();
+}
+
+bool Geometry::GetPrintOption() const
+{
+    return parameters.displayBytes[kPrintOptionDisplayByte];
+}
+
+void Geometry::SetOcclusionOption(bool on)
+{
+    History::HistoryManager::Instance().AddCommand(SnapshotOf(*this, nullptr));
+    parameters.occlusionContactsOnly = on;
+    // With the occlusion display on in mode 1 the occlusion job recomputes
+    // the colours at once; it hooks in here.
+}
+
+bool Geometry::GetOcclusionOption() const
+{
+    return parameters.occlusionContactsOnly;
+}
+
+void Geometry::ShowMeasurements(bool first, bool second)
+{
+    if (display.measurementsShown[0] == first && display.measurementsShown[1] == second)
+        return;
+    display.measurementsShown[0] = first;
+    display.measurementsShown[1] = second;
+    ObjectsRepaint();
+    ComponentsChanged();
+}
+
+bool Geometry::IsMeasurementsShown(int which) const
+{
+    return which >= 0 && which < 2 && display.measurementsShown[which];
+}
+
+void Geometry::ShowTeethAnalyses(bool shown)
+{
+    if (display.analysesShown == shown)
+        return;
+    display.analysesShown = shown;
+    Repaint();
+    ComponentsChanged();
+}
+
+void Geometry::ShowSegmentation(bool shown)
+{
+    if (display.segmentationShown == shown)
+        return;
+    display.segmentationShown = shown;
+    Repaint();
+    ComponentsChanged();
+}
+
+void Geometry::ShowVirtualArticulator(bool shown)
+{
+    if (display.virtualArticulatorShown == shown)
+        return;
+    display.virtualArticulatorShown = shown;
+    MarkForTextureRefresh();
+    Repaint();
+    ComponentsChanged();
+}
+
+void Geometry::ShowMotion(bool shown)
+{
+    display.motionShown = shown;
+}
+
+void Geometry::ShowNotes(bool shown)
+{
+    if (display.notesShown == shown)
+        return;
+    display.notesShown = shown;
+    UseRegionColors(true);
+    ObjectsRepaint();
+    ComponentsChanged();
+}
+
+void Geometry::ShowCephalometry(bool shown, bool applyToViews, History::HistorySet* pSet)
+{
+    display.cephalometryShown = shown;
+    if (applyToViews) {
+        std::unique_ptr<History::HistorySet> ownSet;
+        History::HistorySet* set = pSet;
+        if (set == nullptr) {
+            ownSet = std::make_unique<History::HistorySet>();
+            set = ownSet.get();
+        }
+        // The jaw models hide behind the cephalometric picture in every view.
+        for (int view = 0; view < kViewCount; ++view)
+            SetJawsVisibilityOfView(!shown, !shown, view, set);
+        if (ownSet != nullptr)
+            History::HistoryManager::Instance().AddSet(ownSet.release());
+    }
+    Repaint();
+    ComponentsChanged();
+}
+
+void Geometry::SetTransparency(float alpha, bool record)
+{
+    std::vector<GeometryObject*> targets;
+    for (int32_t code : {kLowerGingivaCode, kUpperGingivaCode}) {
+        GeometryObject* object = GetGeometryObjectOfType(code);
+        if (object != nullptr && object->IsVisible() && object->GetState().color.a != alpha)
+            targets.push_back(object);
+    }
+    if (!record) {
+        for (GeometryObject* object : targets)
+            object->SetTransparency(alpha, false);
+        return;
+    }
+    // Both gingivae in one undo step: one Undo restores the whole change.
+    auto set = std::make_unique<History::HistorySet>();
+    for (GeometryObject* object : targets)
+        object->SetTransparency(alpha, set.get());
+    History::HistoryManager::Instance().AddSet(set.release());
+    for (GeometryObject* object : targets) {
+        object->NotifyModified();
+        object->NotifyComponentsChanged();
+        object->NotifyObjectsRepaint();
+    }
+}
+
+void Geometry::ResetTeethColors()
+{
+    for (GeometryObject* object : objects) {
+        if (object == nullptr || !object->IsTooth() || object->IsReferenceCopy() || object->GetState().color == kWhite)
+            continue;
+        object->GetState().color = kWhite;
+        object->MarkBufferDirty();
+        object->NotifyModified();
+        object->NotifyComponentsChanged();
+        object->NotifyObjectsRepaint();
+    }
+}
+
+void Geometry::SetAllObjectsColor(const Math::Color& color, History::HistorySet* pSet)
+{
+    for (GeometryObject* object : objects) {
+        if (object != nullptr)
+            object->SetColor(color, pSet);
+    }
+    UseRegionColors(false);
+}
+
+void Geometry::SelectImplant(int32_t index, History::HistorySet* pSet)
+{
+    if (index < 0 || static_cast<size_t>(index) >= implants.size() || index == parameters.selectedImplant)
+        return;
+    if (pSet != nullptr) {
+        pSet->Add(SnapshotOf(*this, pSet));
+        parameters.selectedImplant = index;
+    } else {
+        History::HistoryManager::Instance().AddCommand(SnapshotOf(*this, nullptr));
+        parameters.selectedImplant = index;
+        ObjectsRepaint();
+        ComponentsChanged();
+    }
+    SelectedImplantChanged(index);
+}
+
+void Geometry::ShowAllObjects()
+{
+    auto set = std::make_unique<History::HistorySet>();
+    for (GeometryGroup* group : groups) {
+        if (group == nullptr || group->GetState().visible)
+            continue;
+        group->RecordHistory(set.get());
+        group->GetState().visible = true;
+    }
+    for (GeometryObject* object : objects) {
+        if (object == nullptr || object->GetState().visible)
+            continue;
+        const int32_t groupId = object->GetState().groupId;
+        if (groupId != MoveableState::kNoGroup && groupId != MoveableState::kTopLevelGroup)
+            continue;
+        object->RecordHistory(set.get());
+        object->GetState().visible = true;
+    }
+    if (set->IsEmpty())
+        return;
+    History::HistoryManager::Instance().AddSet(set.release());
+    Modified();
+    ComponentsChanged();
+    ObjectsRepaint();
+}
+
+void Geometry::SetActiveTool(int32_t tool)
+{
+    display.activeTool = tool;
+}
+
+void Geometry::SetGridShown(bool shown)
+{
+    display.gridShown = shown;
+}
+
+void Geometry::SetRenderOptions(bool upperJaw, bool lowerJaw)
+{
+    display.renderOptions[0] = upperJaw;
+    display.renderOptions[1] = lowerJaw;
+}
+
+void Geometry::SetRenderFlag(bool on)
+{
+    display.renderFlag = on;
+}
+
+void Geometry::SetToothMeasuring(bool on)
+{
+    display.toothMeasuring = on;
+}
+
+void Geometry::SetSegmentationTabShown(bool shown)
+{
+    parameters.segmentationTabShown = shown;
+    Repaint();
+}
+
+bool Geometry::IsSegmentationTabShown() const
+{
+    return parameters.segmentationTabShown;
+}
+
+void Geometry::MarkForTextureRefresh()
+{
+    display.xRayTextureDirty = true;
+}
+
+void Geometry::SetPaintFlag(bool on)
+{
+    display.paintFlag = on;
+    ObjectsRepaint();
+    ComponentsChanged();
+}
+
+void Geometry::SetCaptionFlag(bool on)
+{
+    display.captionFlag = on;
+}
+
+bool Geometry::GetSegmentationOption() const
+{
+    return parameters.manualSegmentation;
+}
+
+int32_t Geometry::GetSetupRecordValue() const
+{
+    return setup.stepRecord.third;
 }
 
 } // namespace Geometry

@@ -1,4 +1,5 @@
-// Geometry: passing notifications on to the observers; the named-matrix owners.
+// Geometry: passing notifications and view requests on to the observers; the
+// named-matrix owners.
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
@@ -90,6 +91,91 @@ void Geometry::NotifyRepaint()
 void Geometry::NotifyModified()
 {
     Modified();
+}
+
+void Geometry::PicturesChanged()
+{
+    if (GetUpdateCount() != 0)
+        return;
+    for (GeometryObserver* observer : m_observers)
+        observer->PicturesChanged();
+}
+
+void Geometry::TabValueChanged(int value)
+{
+    for (GeometryObserver* observer : m_observers)
+        observer->TabValueChanged(value);
+}
+
+void Geometry::TabValueChanged2(int value)
+{
+    for (GeometryObserver* observer : m_observers)
+        observer->TabValueChanged2(value);
+}
+
+void Geometry::FloatingWindowsUpdate()
+{
+    for (GeometryObserver* observer : m_observers)
+        observer->FloatingWindowsUpdate();
+}
+
+void Geometry::SetViewCamera(const Math::Point& centre, const Math::Point& angles, float zoom,
+                             History::HistorySet* pSet)
+{
+    if (GetUpdateCount() != 0)
+        return;
+    for (GeometryObserver* observer : m_observers)
+        observer->SetViewCamera(centre, angles, zoom, pSet);
+}
+
+void Geometry::SetViewCameraOfView(const Math::Point& centre, const Math::Point& angles, float zoom, int view,
+                                   History::HistorySet* pSet)
+{
+    if (GetUpdateCount() != 0)
+        return;
+    for (GeometryObserver* observer : m_observers)
+        observer->SetViewCameraOfView(centre, angles, zoom, view, pSet);
+}
+
+void Geometry::SetFocusedViewCamera(const Math::Point& centre, const Math::Point& angles, float zoom,
+                                    History::HistorySet* pSet)
+{
+    if (GetUpdateCount() != 0)
+        return;
+    for (GeometryObserver* observer : m_observers)
+        observer->SetFocusedViewCamera(centre, angles, zoom, pSet);
+}
+
+void Geometry::SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* pSet)
+{
+    if (GetUpdateCount() != 0)
+        return;
+    for (GeometryObserver* observer : m_observers)
+        observer->SetJawsVisibilityOfView(upper, lower, view, pSet);
+}
+
+void Geometry::SetJawsVisibility(bool upper, bool lower, History::HistorySet* pSet)
+{
+    if (GetUpdateCount() != 0)
+        return;
+    for (GeometryObserver* observer : m_observers)
+        observer->SetJawsVisibility(upper, lower, pSet);
+}
+
+void Geometry::ScaledViewRequest(int a, int b, int c)
+{
+    if (GetUpdateCount() != 0)
+        return;
+    for (GeometryObserver* observer : m_observers)
+        observer->ScaledViewRequest(a, b, c);
+}
+
+void Geometry::SelectedImplantChanged(int index)
+{
+    if (GetUpdateCount() != 0)
+        return;
+    for (GeometryObserver* observer : m_observers)
+        observer->SelectedImplantChanged(index);
 }
 
 } // namespace Geometry

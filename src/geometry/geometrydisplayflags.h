@@ -20,6 +20,34 @@ struct GeometryDisplayFlags
     bool superimpositionModel = false;
     bool archesShown = false;
     int32_t bracketsShown = 0; // a small value, not only 0 and 1
+
+    // ---- Tabs, render options and tools (geometry_display.cpp) ----
+    // Which right-hand tab is shown: the painters draw only what belongs to it.
+    bool measurementsShown[2] = {false, false};
+    bool analysesShown = false;
+    bool segmentationShown = false;
+    bool notesShown = false;
+    bool cephalometryShown = false;
+    bool virtualArticulatorShown = false;
+    bool motionShown = false;
+    bool renderOptions[2] = {true, true};
+    bool renderFlag = false;
+    // Read once from the settings when the document is built.
+    bool gridShown = ShowGridAtStartup();
+    // The brackets tab is picking a tooth's reference points.
+    bool toothMeasuring = false;
+    // 1 brackets and motion appliance placement, 3 contours and picture
+    // calibration, 6 another tab, 7 motion tab.
+    int32_t activeTool = 0;
+    bool paintFlag = true;
+    bool captionFlag = false;
+    // The painter rebuilds the X-ray picture textures (side and front) and
+    // the picture-plane textures while set, then clears them.
+    bool xRayTextureDirty = false;
+    bool pictureTextureDirty = true;
+
+    // The "ShowGridAtStartup" setting.
+    static bool ShowGridAtStartup();
 };
 
 } // namespace Geometry

@@ -2,6 +2,11 @@
 
 #include "geometry/geometryobjectstate.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/meshfaceentry.h"
+#include "geometry/meshvertexentry.h"
+#include "geometry/meshvertexentryd.h"
+#include "geometry/meshkernels/borderloop.h"
+#include "geometry/meshkernels/planecut.h"
 #include "geometry/meshkernels/raypick.h"
 #include "geometry/moveable.h"
 #include "geometry/renderable.h"
@@ -39,6 +44,7 @@ class Geometry;
 class GeometryGroup;
 class GeometryObjectObserver;
 struct DuplicateRequest;
+class VertexConnections;
 
 // One triangle-mesh object of a model state: a jaw scan, a gingiva, a tooth,
 // the cut teeth of a jaw, an attachment, an appliance mesh, a nerve tube, a
@@ -368,6 +374,159 @@ public:
     bool Pick(float x, float y, const Math::Matrix& viewMatrix, float& bestDistance, Math::GeometryObjectPoint& hit,
               const PickFilter& filter);
 
+    // ---- Face subsets and mesh merge (geometryobject_subsets.cpp) ----
+    // The builders return a new object of the owner (nerve false) that the
+    // caller owns, with normals, bound box and axes computed.
+
+    // The faces whose bit equals wanted (faces past the end of the set count
+    // as false), in index order, with the vertices they use, copied whole; a
+    // copy of the state; source type code = this type code, type code -1; no
+    // vertex pairs. Nothing selected: an object without faces or vertices.
+    // Null when an array cannot be made.
+    GeometryObject* CreateFromFaceSet(const std::vector<bool>& faceSet, bool wanted) const;
+    // The entries not removed whose key equals the key, with the vertices they
+    // use (positions only, rounded to float). The vertex entries come back
+    // with their used byte and new index set. Null when no face is taken or an
+    // array cannot be made.
+    static GeometryObject* CreateFromMeshPart(const std::vector<MeshFaceEntry>& faces,
+                                              std::vector<MeshVertexEntryD>& vertices, int32_t key,
+                                              const GeometryObjectState& state, const std::vector<VertexPair>& pairs,
+                                              Geometry* owner);
+    // As CreateFromMeshPart, with whole MeshVertex records: with usedOnly only
+    // the vertices of the taken faces, else every entry in its order.
+    static GeometryObject* CreateFromFaceEntries(const std::vector<MeshFaceEntry>& faces,
+                                                 std::vector<MeshVertexEntry>& vertices, int32_t key,
+                                                 const GeometryObjectState& state,
+                                                 const std::vector<VertexPair>& pairs, Geometry* owner, bool usedOnly);
+    // Replaces the mesh by the union of the objects' meshes (null entries
+    // skipped), each placed by its GetTransform; the vertices keep only their
+    // positions, texture coordinates are dropped. This object may be among
+    // them. False, the object unchanged, when an array cannot be made.
+    bool MergeFrom(const std::vector<GeometryObject*>& objects);
+    // Carried, renumbered, into the objects built from face subsets.
+    std::vector<VertexPair>& GetVertexPairs() { return m_vertexPairs; }
+    const std::vector<VertexPair>& GetVertexPairs() const { return m_vertexPairs; }
+
+    // ---- Small edits (geometryobject_edits.cpp) ----
+
+    // Moves the two rotation centres along the picked arrow by the component
+    // of d along it. start: hit-tests the arrows, records the state as its own
+    // undo step, sets the drag flag and the drag distance to the component of
+    // d (x, y, z for the arrows 1, 2, 4); later steps update the distance
+    // (x and y subtracted, z added). Objects repaint and modified.
+    void DragRotationCentres(const Math::Matrix& screen, const Math::Point& pick, const Math::Vector& d, bool start);
+    // Erases the collision distance kept for the other object's type code.
+    void RemoveCollisionDistance(int32_t typeCode);
+    // Records (into pSet or its own step), sets the movement matrix to the
+    // inverse of the owner's global matrix (identity without owner) and the
+    // current rotation centre to the origin. Without a set components and
+    // objects repaint; modified always.
+    void ResetMovement(History::HistorySet* pSet);
+    // Turns the faces inside out as one undo step (a face-flip command).
+    void FlipFaces();
+    // Swaps corners 0 and 2 of every face and their texture coordinates,
+    // recomputes the normals; the vertex buffer is refilled at the next draw.
+    void FlipFacesNoHistory();
+    // With two surface points or more: its own undo step, the first two swap.
+    void SwapSurfacePoints();
+
+    // ---- Nerve tube and surface points (geometryobject_nerve.cpp) ----
+
+    // Rebuilds a nerve object's mesh from the state's path and radius (fewer
+    // than two points: no mesh). Other objects are not changed.
+    void BuildNerveTube();
+    // Its own undo step; a fourth point starts the list anew; the tube is
+    // rebuilt (nerve objects only). Modified, objects repaint, components.
+    bool AddSurfacePoint(const Math::GeometryObjectPoint& point);
+    // Nerve objects only: its own undo step, the radius, the tube.
+    void SetNerveRadius(float radius);
+    // Nerve objects only, index below the point count: its own undo step,
+    // then operation 0 removes the point, 1 inserts the midpoint with the
+    // point before (index 0: a copy of it) before it, 2 the midpoint with the
+    // point after (the last point: a copy) after it; the tube is rebuilt.
+    // Returns the number of path points.
+    uint32_t EditNervePoint(uint32_t index, int operation);
+
+    // ---- Adjacency, decimation, edge check and concavity (geometryobject_decimation.cpp) ----
+
+    // Per-vertex lists from the face array into `lists` (vertexCount lists,
+    // each with its pool set or null); see meshkernels/adjacency.h. False when
+    // a list could not get its storage: that list stays empty, the rest is filled.
+    bool BuildVertexFaceLists(VertexConnections* lists) const;
+    bool BuildVertexNeighbourLists(VertexConnections* lists) const;
+    bool BuildEdgeFaceLists(VertexConnections* lists, bool directed) const;
+    // Edge ids from edgeCount on, which grows by the number of new edges.
+    bool BuildEdgeIdLists(VertexConnections* lists, uint32_t& edgeCount) const;
+    void GetFaceEdgeIds(const VertexConnections* lists, uint32_t face, int& e01, int& e12, int& e20) const;
+    // Whether `removed` may be merged into `kept` placed at `target`, on this
+    // object's arrays (vertex-face lists, live faces one bit each) with the
+    // collapse clearance of the last OptimizeTriangles.
+    bool CanCollapseEdge(uint32_t kept, uint32_t removed, const VertexConnections* lists, const uint32_t* liveFaces,
+                         const Math::Point& target) const;
+    // The most Progress::Step calls of OptimizeTriangles, for the caller's range.
+    static constexpr int kOptimizeTrianglesMaxSteps = 22;
+    // Collapses edges shorter than maxEdgeLength and merges vertices of regions
+    // flat within maxAngle degrees, then compacts the arrays, recomputes the
+    // normals and runs CheckMeshEdges(false). The result is built aside and
+    // replaces the mesh only when complete: on failure (memory, or a face
+    // naming a missing vertex) it is logged, false, and the mesh is unchanged.
+    // Progress (may be null) is stepped after every pass, after the working
+    // lists are freed and after the edge check. Records no undo step.
+    bool OptimizeTriangles(float maxEdgeLength, float maxAngle, Utils::Progress* progress);
+    // True when every edge is shared by exactly two faces. Appends both
+    // directions of every other edge to the bad-edge list (never cleared here)
+    // and logs their count; with logEach every pair too.
+    bool CheckMeshEdges(bool logEach);
+    const std::vector<std::pair<uint32_t, uint32_t>>& GetBadEdges() const { return m_badEdges; }
+    // True when every edge with two faces is walked once in each direction
+    // (no face flipped against its neighbours); CheckMeshEdges does not see
+    // this. The number of such edges into *count (may be null); logged as
+    // "Badly oriented edges %d", with logEach every directed pair too. False
+    // also when memory fails.
+    bool CheckEdgeOrientation(bool logEach, uint32_t* count = nullptr) const;
+    // Fills the concavity array (0 convex .. 0.5 flat .. 6 concave per vertex)
+    // and writes value - 0.5 into every vertex colour's alpha, unless the array
+    // is there already. False when memory fails (nothing kept).
+    bool ShowConcavity();
+    // One value per vertex, or null: before ShowConcavity and after any change
+    // of the mesh.
+    const double* GetConcavity() const;
+    // Drops the concavity array; every mesh change calls it.
+    void ClearConcavity();
+
+    // ---- Model document links (geometryobject_document.cpp) ----
+
+    // The colouring the model document chose for all its objects
+    // (Geometry::UseRegionColors); the painters pass it on to Draw.
+    void SetRegionColoring(bool regionColors, bool plainColors);
+    bool UsesRegionColors() const { return m_regionColoring; }
+    bool UsesPlainColors() const { return m_plainColoring; }
+    // Hands the other section part to the caller without deleting it; null
+    // when there is none. The object no longer refers to it.
+    GeometryObject* TakeOtherSectionPart();
+
+    // ---- Plane cut and border loop (geometryobject_cut.cpp) ----
+
+    // Cuts the object into two closed halves by the filler's plane, which is
+    // given in the space of second x first x GetTransform, and appends the
+    // positive half, then the negative one (the caller owns them). Faces that
+    // cross the plane are split; the filler caps both halves. Each half keeps
+    // this object's state, vertex pairs and type code (a reference copy's
+    // halves refer to this object); a side without faces gives an empty
+    // object. False, with nothing appended, for a null filler or when memory
+    // fails. The working arrays are process-wide: one cut at a time.
+    bool CreateCrossSection(const Math::Matrix& first, const Math::Matrix& second, PlaneCutFiller* filler,
+                            std::vector<GeometryObject*>& output);
+    // The working vertex at the plane's crossing with the line through a and
+    // b, appended on the first call for the edge; -1 (logged) for a vertex
+    // outside the array or when the arrays cannot grow.
+    static int32_t GetEdgePlanePoint(MeshKernels::EdgePointCache& cache, const Math::Plane& plane,
+                                     std::vector<MeshVertexEntry>& vertices, uint32_t a, uint32_t b);
+    // The edges of the longest border loop, ordered head to tail (see
+    // meshkernels/borderloop.h); false, with the vector empty, when the mesh
+    // has no border edge or memory fails.
+    bool FindLongestBorderLoop(std::vector<MeshKernels::BorderEdge>& loop) const;
+
 private:
     int32_t m_sourceTypeCode = -1;
     int32_t m_typeCode = -1;
@@ -408,6 +567,11 @@ private:
     std::map<int32_t, std::pair<float, float>> m_collisionDistances;
     std::map<int32_t, Math::Matrix> m_alignerStepMatrices;
     std::vector<Math::Point> m_distancePoints;
+    // ---- Concavity (geometryobject_decimation.cpp) ----
+    uint32_t m_concavityVertexCount = 0; // vertices the concavity array was made for
+    // ---- Model document links (geometryobject_document.cpp) ----
+    bool m_regionColoring = false;
+    bool m_plainColoring = true;
 };
 
 } // namespace Geometry

@@ -79,6 +79,7 @@ void GeometryObject::CalculateBoundBox()
 
 void GeometryObject::RefreshMesh()
 {
+    ClearConcavity();
     ClearCells(m_boundBox);
     CalculateNormals();
     ResetBoundBox();
@@ -240,6 +241,7 @@ void GeometryObject::MergeDuplicateVertices()
         vertexCount = kept;
     }
     // Cell vertex lists and the mesh structure name the old indices.
+    ClearConcavity();
     ClearCells(m_boundBox);
     ResetBoundBox();
     m_meshBuilt = false;
@@ -357,6 +359,7 @@ void GeometryObject::ReleaseRenderArrays()
     faces.reset();
     vertexCount = 0;
     faceCount = 0;
+    ClearConcavity();
     // The cells name vertices and faces that are gone.
     ClearCells(m_boundBox);
 }

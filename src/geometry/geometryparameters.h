@@ -1,7 +1,9 @@
 #pragma once
 
+#include "geometry/toothcontacts.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
+#include "math/plane.h"
 #include "math/point.h"
 
 #include <cstdint>
@@ -9,12 +11,18 @@
 #include <vector>
 
 namespace Vreo {
+namespace Arches {
+class Arch;
+}
+namespace Measurements {
+class Analyse;
+}
 namespace Geometry {
 
 // The parameter record of a model document: the state that one undo command
 // snapshots and restores whole. Lengths in millimetres, angles in degrees.
-// Only the fields that the 3D items read are here so far; the record is
-// completed with the model document's parameter setters.
+// Copied whole (lists, containers and the name deep, the arch and analysis
+// pointers as they are: not owned); the compiler's copy operations do that.
 struct GeometryParameters
 {
     // Places the whole model; composed into every object's drawing and world matrix.
@@ -46,6 +54,104 @@ struct GeometryParameters
     int32_t segmentationState = 0; // 5: segmented
     bool bracketsOnWires = false;
     std::wstring modelName;
+
+    // ---- Model parameter record (geometry_display.cpp) ----
+    static constexpr int32_t kNoToothSelected = 99999;
+
+    // Slab above and below the plane through the first three picked points.
+    float upperSlabHeight = 4.0f;
+    float lowerSlabHeight = 4.0f;
+    // The current picking: plane points (three at most for ray points).
+    std::vector<Math::Point> pickedPoints;
+    // Surface points collected in pick mode 26, and three values kept with them.
+    std::vector<Math::Point> polygonPoints;
+    float polygonValues[3] = {10.0f, 1.0f, 2.0f};
+    ToothContacts toothContacts;
+    // Emptied together with pickedPoints.
+    std::vector<Math::Point> secondPickedPoints;
+    Math::Point lastRayPoint;
+    int32_t selectedMotionTooth = kNoToothSelected; // tooth index
+    std::vector<Math::Point> thirdPickedPoints;
+    // Side (lateral) X-ray picture: index in the study's picture list, -1 none;
+    // position Y, position Z and rotation.
+    int32_t sideXRayIndex = -1;
+    float sideXRayPlacement[3] = {0.0f, 0.0f, 0.0f};
+    // The picture plane of the segmentation tab.
+    struct PicturePlane
+    {
+        int32_t pictureIndex = -1;
+        float position[3] = {0.0f, 0.0f, 0.0f};
+        float angle = 0.0f;
+        float scale = 1.0f;
+        int32_t opacity = 100; // 0..100
+    };
+    PicturePlane segmentationPicturePlane;
+    // While on, the side X-ray plane takes the picture plane's second angle.
+    bool toothAxisEditing = false;
+    int32_t frontXRayIndex = -1;
+    float frontXRayPlacement[4] = {0.0f, 0.0f, 0.0f, 0.0f}; // position x, y, z, rotation
+    // The four X-ray image planes: a value kept with them, the picture on each
+    // (-1 none) and their distance from the model centre.
+    float imagePlaneValue = 1.0f;
+    int32_t imagePlanePictures[4] = {-1, -1, -1, -1};
+    float imagePlaneDistance = 60.0f;
+    // An object id written by the operations that add objects; -1 none.
+    int32_t furtherObjectId = -1;
+    int32_t selectedMeasurement = 0;
+    int32_t selectedCustomPlane = 0;
+    // Picking rejects points outside the slab above and below the picked plane.
+    bool occlusalSlabFilter = false;
+    // Option bytes of the segmentation tab.
+    bool collisionHighlight = false;    // detect collisions
+    bool calculatePenetration = false;
+    bool attachmentKindDisabled[3] = {false, false, false}; // kinds 1 classic, 2 recessed, 3 other
+    // 1 or 2 restricts picking to one half of the model; 0 none.
+    int32_t pickSide = 0;
+    bool occlusionDisplay = false;
+    int32_t occlusionMode = 0; // 1 occlusion distances, 2 collisions
+    int32_t overbiteOverjetPicking = 0;
+    int32_t interactionMode = 0;
+    int32_t toothMeasurementKind = 0; // a tooth measurement key
+    Measurements::Analyse* currentAnalysis = nullptr; // not owned
+    Arches::Arch* currentArch = nullptr;              // not owned
+    bool regionNoteAdded = false;
+    int32_t contourTooth = kNoToothSelected;       // tooth index
+    int32_t axisTooth = kNoToothSelected;          // tooth index
+    int32_t currentToothObject = kNoToothSelected;
+    int32_t selectedImplant = 0;
+    // Display switches of the painting; one of them is the print option.
+    bool displayBytes[8] = {true, false, false, false, false, false, false, true};
+    bool spareDisplayOption = true;
+    float drillGuideValues[2] = {0.0f, 0.0f};
+    bool wireOption = true; // first placement on the wires pending
+    int32_t segmentationStep = 0; // 1..8 while the segmentation runs
+    // Set-up step values (1000: the final set-up).
+    std::vector<int32_t> setupSteps;
+    float maxDistancePerStep = 1.0f; // mm
+    float maxRotationPerStep = 1.4f; // degrees
+    int32_t cephalometryValues[3] = {100, 0, 100};
+    // Only the occlusion contacts are coloured; read by the occlusion computation.
+    bool occlusionContactsOnly = false;
+    bool manualSegmentation = false; // the segmentation method: false semi-automatic
+    int32_t coneSize = 3;            // 0..10
+    // Set-up stage and bracket display switches, the show-arches option of the
+    // segmentation tab and its display byte.
+    bool setupDisplayBytes[2] = {false, false};
+    bool showArchesOption = false;
+    bool segmentationTabShown = false;
+    // A section plane of the model and whether its kept side is inverted.
+    struct SectionPlane
+    {
+        Math::Plane plane;
+        bool inverted = false;
+    };
+    std::vector<SectionPlane> sectionPlanes;
+    // Type codes of the temporary items removed when the brackets or motion tab opens.
+    std::vector<int32_t> temporaryItems;
+    uint32_t reserved = 0; // not used
+    Math::Point sparePoint;
+    bool jawObjectsFromTeeth = true;
+    bool teethDistancesDisplay[2] = {false, false};
 };
 
 } // namespace Geometry

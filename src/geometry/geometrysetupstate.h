@@ -16,6 +16,16 @@ struct GeometrySetupState
     bool alignerMode = false;
     int32_t currentAlignerStep = -1; // negative: the step of the tooth's jaw
     int32_t currentStepPerJaw[2] = {-1, -1}; // upper, lower
+
+    // ---- Set-up step record (historycommandgeometry.cpp) ----
+    // The three words that setting the set-up stage writes and its undo swaps.
+    struct StepRecord
+    {
+        int32_t stage = 0;
+        int32_t step = 0;
+        int32_t third = 0; // kept with the study
+    };
+    StepRecord stepRecord;
 };
 
 } // namespace Geometry

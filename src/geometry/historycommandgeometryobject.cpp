@@ -2,6 +2,8 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/meshface.h"
+#include "zebris/zebris.h"
 
 #include <algorithm>
 #include <map>
@@ -37,14 +39,35 @@ HistoryCommandGeometryObject::HistoryCommandGeometryObject(HistorySet* owner, in
 {
     if (state != nullptr)
         m_state = *state;
-    if (mode == kOutOfDocument && object != nullptr)
+    if ((mode == kOutOfDocument || mode == kOutOfDocumentLinked) && object != nullptr)
         object->ClearObservers();
+}
+
+HistoryCommandGeometryObject::HistoryCommandGeometryObject(HistorySet* owner, int32_t mode, Document* geometry,
+                                                           Zebris::Zebris* articulator)
+    : HistoryCommand(owner)
+    , m_geometry(geometry)
+    , m_object(nullptr)
+    , m_mode(mode)
+    , m_articulator(articulator)
+{
 }
 
 HistoryCommandGeometryObject::~HistoryCommandGeometryObject() = default;
 
+void HistoryCommandGeometryObject::AddFaceState(uint32_t face)
+{
+    if (m_object == nullptr || m_object->faces == nullptr || face >= m_object->faceCount)
+        return;
+    const Vreo::Geometry::MeshFace& record = m_object->faces[face];
+    m_faceStates.push_back({face, record.flags, record.region});
+}
+
 bool HistoryCommandGeometryObject::IsStateMode() const
 {
+    // ---- Nerve tube and face flip (geometryobject_nerve.cpp, geometryobject_edits.cpp) ----
+    if (m_mode == kNerveData || m_mode == kFlipFaces)
+        return true;
     return m_mode == kState || m_mode == kVertexTransform || m_mode == kRefresh;
 }
 
@@ -61,8 +84,70 @@ void HistoryCommandGeometryObject::SwapState()
     std::swap(m_object->GetState(), m_state);
 }
 
+void HistoryCommandGeometryObject::SwapListed(bool toDocument)
+{
+    if (m_geometry == nullptr)
+        return;
+    const bool linked = m_mode == kOutOfDocumentLinked || m_mode == kInDocumentLinked;
+    if (toDocument) {
+        m_object->AddObserver(m_geometry);
+        m_geometry->objects.push_back(m_object);
+        m_geometry->SortGeometryObjects();
+        m_mode = linked ? kInDocumentLinked : kInDocument;
+        return;
+    }
+    std::vector<GeometryObject*>& objects = m_geometry->objects;
+    const auto found = std::find(objects.begin(), objects.end(), m_object);
+    if (found != objects.end()) {
+        objects.erase(found);
+        m_object->ClearObservers();
+    }
+    m_mode = linked ? kOutOfDocumentLinked : kOutOfDocument;
+}
+
+void HistoryCommandGeometryObject::SwapInterchanged()
+{
+    if (m_geometry == nullptr || m_object->GetOtherSectionPart() == nullptr)
+        return;
+    std::vector<GeometryObject*>& objects = m_geometry->objects;
+    const auto found = std::find(objects.begin(), objects.end(), m_object);
+    if (found == objects.end())
+        return;
+    // The listed half holds the other one; they change roles.
+    GeometryObject* other = m_object->TakeOtherSectionPart();
+    other->SetOtherSectionPart(m_object);
+    *found = other;
+    m_object = other;
+}
+
+void HistoryCommandGeometryObject::SwapFaceStates()
+{
+    for (FaceState& state : m_faceStates) {
+        if (m_object->faces == nullptr || state.face >= m_object->faceCount)
+            continue;
+        Vreo::Geometry::MeshFace& face = m_object->faces[state.face];
+        std::swap(face.flags, state.flags);
+        std::swap(face.region, state.region);
+    }
+    // Region colours come from the fill, so the whole buffer is filled again.
+    m_object->MarkBufferDirty();
+}
+
+void HistoryCommandGeometryObject::SwapArticulator()
+{
+    if (m_geometry == nullptr)
+        return;
+    Zebris::Zebris* live = m_geometry->virtualArticulator.release();
+    m_geometry->virtualArticulator.reset(m_articulator.release());
+    m_articulator.reset(live);
+}
+
 void HistoryCommandGeometryObject::Swap()
 {
+    if (m_mode == kArticulator) {
+        SwapArticulator();
+        return;
+    }
     if (m_object == nullptr)
         return;
     switch (m_mode) {
@@ -70,29 +155,19 @@ void HistoryCommandGeometryObject::Swap()
         SwapState();
         break;
     case kOutOfDocument:
-        if (m_geometry == nullptr)
-            return;
-        m_object->AddObserver(m_geometry);
-        m_geometry->objects.push_back(m_object);
-        // The document's order: ascending type codes (stable for equal codes).
-        std::stable_sort(m_geometry->objects.begin(), m_geometry->objects.end(),
-                         [](const GeometryObject* a, const GeometryObject* b) {
-                             return a->GetTypeCode() < b->GetTypeCode();
-                         });
-        m_mode = kInDocument;
+    case kOutOfDocumentLinked:
+        SwapListed(true);
         break;
-    case kInDocument: {
-        if (m_geometry == nullptr)
-            return;
-        std::vector<GeometryObject*>& objects = m_geometry->objects;
-        const auto found = std::find(objects.begin(), objects.end(), m_object);
-        if (found != objects.end()) {
-            objects.erase(found);
-            m_object->ClearObservers();
-        }
-        m_mode = kOutOfDocument;
+    case kInDocument:
+    case kInDocumentLinked:
+        SwapListed(false);
         break;
-    }
+    case kInterchanged:
+        SwapInterchanged();
+        break;
+    case kFaceStates:
+        SwapFaceStates();
+        break;
     case kVertexTransform:
         SwapState();
         // Inverted on every run: undo applies the inverse, redo the transform again.
@@ -103,6 +178,15 @@ void HistoryCommandGeometryObject::Swap()
         break;
     case kRefresh:
         m_object->RefreshNormalsAndColors();
+        break;
+    // ---- Nerve tube and face flip (geometryobject_nerve.cpp, geometryobject_edits.cpp) ----
+    case kNerveData:
+        SwapState();
+        m_object->BuildNerveTube();
+        break;
+    case kFlipFaces:
+        // A flip is its own inverse.
+        m_object->FlipFacesNoHistory();
         break;
     case kVertexMap: {
         SwapState();

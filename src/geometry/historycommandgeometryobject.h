@@ -5,12 +5,17 @@
 #include "math/matrix.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Vreo {
 namespace Geometry {
 class Geometry;
 class GeometryObject;
 } // namespace Geometry
+namespace Zebris {
+class Zebris;
+}
 
 namespace History {
 namespace Geometry {
@@ -33,6 +38,34 @@ public:
         kVertexMap = 11,      // state, then the per-vertex map is applied again
     };
 
+    // ---- Nerve tube and face flip (geometryobject_nerve.cpp, geometryobject_edits.cpp) ----
+    // State, then the nerve tube is rebuilt from the restored path and radius.
+    static constexpr int32_t kNerveData = 8;
+    // Nothing is captured: undo and redo flip the faces again.
+    static constexpr int32_t kFlipFaces = 12;
+
+    // ---- Section parts, face bytes, replacements and the articulator (historycommandgeometryobject.cpp) ----
+    // The object changed places in the list with its other section part;
+    // every execution swaps them back and refers to the one now listed.
+    static constexpr int32_t kInterchanged = 4;
+    // The flag and region bytes of the faces in the face-state list.
+    static constexpr int32_t kFaceStates = 5;
+    // As 1 and 2, but the object is never owned by the command (an object
+    // replaced by a section part, kept through its section link, and the
+    // object that replaced another): 6 <-> 7.
+    static constexpr int32_t kOutOfDocumentLinked = 6;
+    static constexpr int32_t kInDocumentLinked = 7;
+    // The model's recorded jaw motion was replaced; the command owns the
+    // record it holds.
+    static constexpr int32_t kArticulator = 9;
+    // The face bytes a face-state command exchanges.
+    struct FaceState
+    {
+        uint32_t face = 0;
+        uint8_t flags = 0;
+        uint8_t region = 0;
+    };
+
     // Mode 3: the matrix is the transform just applied to the object's
     // vertices; state (may be null) is the record from before.
     HistoryCommandGeometryObject(HistorySet* owner, Vreo::Geometry::Geometry* geometry,
@@ -42,7 +75,17 @@ public:
     // clears the object's observers now.
     HistoryCommandGeometryObject(HistorySet* owner, int32_t mode, Vreo::Geometry::Geometry* geometry,
                                  Vreo::Geometry::GeometryObject* object, const Vreo::Geometry::GeometryObjectState* state);
+    // Mode 9: takes ownership of the record (may be null: the model had none).
+    HistoryCommandGeometryObject(HistorySet* owner, int32_t mode, Vreo::Geometry::Geometry* geometry,
+                                 Zebris::Zebris* articulator);
     ~HistoryCommandGeometryObject() override;
+
+    // Appends the face's index and its current flag and region bytes, before
+    // the caller changes them. Nothing without an object or for a face past
+    // the object's face count.
+    void AddFaceState(uint32_t face);
+    const std::vector<FaceState>& GetFaceStates() const { return m_faceStates; }
+    Zebris::Zebris* GetArticulator() const { return m_articulator.get(); }
 
     void Before() override;
     void Swap() override;
@@ -67,6 +110,13 @@ private:
     int32_t m_mode;
     Vreo::Geometry::GeometryObjectState m_state;
     Math::Matrix m_matrix;
+    // ---- Section parts, face bytes, replacements and the articulator (historycommandgeometryobject.cpp) ----
+    std::vector<FaceState> m_faceStates;
+    std::unique_ptr<Zebris::Zebris> m_articulator;
+    void SwapListed(bool toDocument);
+    void SwapInterchanged();
+    void SwapFaceStates();
+    void SwapArticulator();
 };
 
 } // namespace Geometry

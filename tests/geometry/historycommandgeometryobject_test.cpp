@@ -8,9 +8,11 @@
 #include "geometry/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "zebris/zebris.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -382,4 +384,192 @@ TEST_F(HistoryCommandGeometryObjectTest, VertexMapModeAppliesTheRestoredMap)
     HistoryManager::Instance().Redo();
     EXPECT_TRUE(StatesEqual(object->GetState(), after));
     EXPECT_TRUE(MeshesEqual(MeshSnapshot(*object), moved));
+}
+
+TEST_F(HistoryCommandGeometryObjectTest, InterchangedPartsSwapPlacesOnEveryExecution)
+{
+    AddToDocument(0x100);
+    GeometryObject* listed = AddToDocument(0x200);
+    AddToDocument(0x300);
+    auto* other = new GeometryObject(&document, false);
+    other->SetTypeCode(0x201);
+    listed->SetOtherSectionPart(other);
+
+    // The inverse section changed their places before recording; the command
+    // refers to the half now listed.
+    ASSERT_EQ(listed->TakeOtherSectionPart(), other);
+    other->SetOtherSectionPart(listed);
+    *std::find(document.objects.begin(), document.objects.end(), listed) = other;
+    auto* set = new HistorySet;
+    auto* command = new Command(set, Command::kInterchanged, &document, other, nullptr);
+    set->Add(command);
+    HistoryManager::Instance().AddSet(set);
+
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        documentLog.events.clear();
+        const bool undone = run % 2 == 0;
+        if (undone)
+            HistoryManager::Instance().Undo();
+        else
+            HistoryManager::Instance().Redo();
+        GeometryObject* shown = undone ? listed : other;
+        GeometryObject* held = undone ? other : listed;
+        EXPECT_EQ(Codes(document), std::vector<int32_t>({0x100, shown->GetTypeCode(), 0x300}));
+        EXPECT_EQ(shown->GetOtherSectionPart(), held);
+        EXPECT_EQ(held->GetOtherSectionPart(), nullptr);
+        EXPECT_EQ(command->GetObject(), shown);
+        EXPECT_EQ(command->GetMode(), Command::kInterchanged);
+        EXPECT_EQ(documentLog.events, Events({"components", "objects"}));
+    }
+    // The listed half owns the other one; the document frees both.
+}
+
+TEST_F(HistoryCommandGeometryObjectTest, InterchangeWithoutAPartOrOutsideTheListChangesNothing)
+{
+    GeometryObject* alone = AddToDocument(0x200);
+    GeometryObject outside(&document, false);
+    outside.SetOtherSectionPart(new GeometryObject(&document, false));
+    GeometryObject* part = outside.GetOtherSectionPart();
+    for (GeometryObject* object : {alone, &outside}) {
+        HistorySet set;
+        auto* command = new Command(&set, Command::kInterchanged, &document, object, nullptr);
+        set.Add(command);
+        set.Execute();
+        EXPECT_EQ(command->GetObject(), object);
+        EXPECT_EQ(document.objects, std::vector<GeometryObject*>({alone}));
+    }
+    EXPECT_EQ(outside.GetOtherSectionPart(), part);
+}
+
+TEST_F(HistoryCommandGeometryObjectTest, FaceStatesRestoreTheFlagAndRegionBytes)
+{
+    GeometryObject* object = AddToDocument(0x100);
+    SetCube(*object);
+    object->faces[3].flags = MeshFace::kSmooth | MeshFace::kRegion;
+    object->faces[3].region = 7;
+    object->faces[5].flags = MeshFace::kRegion | MeshFace::kMarked;
+    object->faces[5].region = 7;
+    const MeshSnapshot before(*object);
+
+    // Removing region 7: each face is noted before its bytes change.
+    auto* set = new HistorySet;
+    auto* command = new Command(set, Command::kFaceStates, &document, object, nullptr);
+    for (uint32_t face : {3u, 5u, 99u}) {
+        command->AddFaceState(face);
+        if (face < object->faceCount) {
+            object->faces[face].flags &= static_cast<uint8_t>(~MeshFace::kRegion);
+            object->faces[face].region = 0;
+        }
+    }
+    ASSERT_EQ(command->GetFaceStates().size(), 2u) << "a face past the end is not noted";
+    set->Add(command);
+    HistoryManager::Instance().AddSet(set);
+    const MeshSnapshot after(*object);
+
+    for (int run = 0; run < 4; ++run) {
+        SCOPED_TRACE(run);
+        documentLog.events.clear();
+        if (run % 2 == 0)
+            HistoryManager::Instance().Undo();
+        else
+            HistoryManager::Instance().Redo();
+        EXPECT_TRUE(MeshesEqual(MeshSnapshot(*object), run % 2 == 0 ? before : after));
+        EXPECT_EQ(documentLog.events, Events({"components", "objects"}));
+    }
+
+    Command orphan(nullptr, Command::kFaceStates, &document, nullptr, nullptr);
+    orphan.AddFaceState(0);
+    EXPECT_TRUE(orphan.GetFaceStates().empty());
+}
+
+TEST_F(HistoryCommandGeometryObjectTest, LinkedModesFlipBetweenSixAndSevenAndNeverFree)
+{
+    AddToDocument(0x100);
+    bool sourceDeleted = false;
+    bool partDeleted = false;
+    auto* source = new TrackedObject(&document, &sourceDeleted);
+    source->SetTypeCode(0x200);
+    auto* part = new TrackedObject(&document, &partDeleted);
+    part->SetTypeCode(0x201);
+    part->AddObserver(&document);
+    document.objects.push_back(part);
+    part->SetCutSource(source); // the section link keeps the source alive
+
+    {
+        auto* set = new HistorySet;
+        auto* replaced = new Command(set, Command::kOutOfDocumentLinked, &document, source, nullptr);
+        auto* replacing = new Command(set, Command::kInDocumentLinked, &document, part, nullptr);
+        set->Add(replaced);
+        set->Add(replacing);
+        HistoryManager::Instance().AddSet(set);
+
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(Codes(document), std::vector<int32_t>({0x100, 0x200}));
+        EXPECT_EQ(replaced->GetMode(), Command::kInDocumentLinked);
+        EXPECT_EQ(replacing->GetMode(), Command::kOutOfDocumentLinked);
+        ASSERT_EQ(source->GetObservers().size(), 1u);
+        EXPECT_TRUE(part->GetObservers().empty());
+
+        HistoryManager::Instance().Redo();
+        EXPECT_EQ(Codes(document), std::vector<int32_t>({0x100, 0x201}));
+        EXPECT_EQ(replaced->GetMode(), Command::kOutOfDocumentLinked);
+        EXPECT_EQ(replacing->GetMode(), Command::kInDocumentLinked);
+
+        // Deleting the step in either state frees nothing.
+        HistoryManager::Instance().Undo();
+        HistoryManager::Instance().Clear();
+        EXPECT_FALSE(sourceDeleted);
+        EXPECT_FALSE(partDeleted);
+    }
+    // Back to the sectioned state for the document to own the part again.
+    document.objects.erase(std::find(document.objects.begin(), document.objects.end(), source));
+    document.objects.push_back(part);
+    delete source;
+    EXPECT_TRUE(sourceDeleted);
+}
+
+TEST_F(HistoryCommandGeometryObjectTest, ArticulatorRecordIsExchangedAndTheHeldOneFreed)
+{
+    auto* imported = new Vreo::Zebris::Zebris;
+    imported->movements.resize(2);
+    auto* previous = new Vreo::Zebris::Zebris;
+    previous->movements.resize(5);
+    document.virtualArticulator.reset(previous);
+
+    // Importing: the command keeps the previous record, the new one is the model's.
+    auto* set = new HistorySet;
+    auto* command = new Command(set, Command::kArticulator, &document, document.virtualArticulator.release());
+    document.virtualArticulator.reset(imported);
+    set->Add(command);
+    HistoryManager::Instance().AddSet(set);
+
+    documentLog.events.clear();
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(document.GetVirtualArticulator(), previous);
+    EXPECT_EQ(command->GetArticulator(), imported);
+    EXPECT_EQ(documentLog.events, Events({"components", "objects"}));
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(document.GetVirtualArticulator(), imported);
+    EXPECT_EQ(command->GetArticulator(), previous);
+    // Clearing the history frees the record the command holds (ASan checks it).
+    HistoryManager::Instance().Clear();
+    EXPECT_EQ(document.GetVirtualArticulator(), imported);
+
+    // A model without a record gets none back on undo; without a document nothing changes.
+    auto* first = new HistorySet;
+    first->Add(new Command(first, Command::kArticulator, &document, document.virtualArticulator.release()));
+    HistoryManager::Instance().AddSet(first);
+    HistoryManager::Instance().Undo();
+    EXPECT_NE(document.GetVirtualArticulator(), nullptr);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(document.GetVirtualArticulator(), nullptr);
+
+    auto* loose = new Vreo::Zebris::Zebris;
+    HistorySet alone;
+    auto* orphan = new Command(&alone, Command::kArticulator, nullptr, loose);
+    alone.Add(orphan);
+    alone.Execute();
+    EXPECT_EQ(orphan->GetArticulator(), loose);
+    EXPECT_EQ(document.GetVirtualArticulator(), nullptr);
 }

@@ -216,3 +216,29 @@ inline std::vector<char> StoredBuffer(const Mesh& mesh)
 }
 
 } // namespace MeshFixtures
+
+namespace MeshFixtures {
+
+// A closed, consistently wound surface: every directed edge (a, b) of the
+// faces occurs once and is matched by exactly one (b, a). Degenerate faces
+// (a repeated corner) fail.
+inline bool IsClosedAndConsistent(const MeshFace* faces, uint32_t faceCount)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> directed;
+    for (uint32_t f = 0; f < faceCount; ++f) {
+        const uint32_t* c = faces[f].vertices;
+        if (c[0] == c[1] || c[1] == c[2] || c[2] == c[0])
+            return false;
+        for (int k = 0; k < 3; ++k) {
+            if (++directed[std::make_pair(c[k], c[(k + 1) % 3])] != 1)
+                return false;
+        }
+    }
+    for (const auto& edge : directed) {
+        if (directed.count(std::make_pair(edge.first.second, edge.first.first)) != 1)
+            return false;
+    }
+    return true;
+}
+
+} // namespace MeshFixtures

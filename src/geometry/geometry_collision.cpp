@@ -1,0 +1,34 @@
+// Geometry: whether two objects, as they are placed, intersect.
+#include "geometry/geometry.h"
+
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/meshkernels/meshcollision.h"
+
+namespace Vreo {
+namespace Geometry {
+
+bool Geometry::IsObjectsColliding(GeometryObject* a, GeometryObject* b)
+{
+    if (a == nullptr || b == nullptr)
+        return false;
+    const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
+    const auto placed = [&](GeometryObject* object) {
+        Math::Matrix m = indirect.GetMatrixForObject(object);
+        m.Multiply(parameters.globalMatrix);
+        m.Multiply(object->GetTransform());
+        return m;
+    };
+    const Math::Matrix matrixA = placed(a);
+    const Math::Matrix matrixB = placed(b);
+    a->CalculateBoundBox();
+    b->CalculateBoundBox();
+    const MeshKernels::PlacedMesh meshA{a->GetBoundBoxTree(), a->vertices.get(), a->vertexCount, a->faces.get(),
+                                        a->faceCount, matrixA};
+    const MeshKernels::PlacedMesh meshB{b->GetBoundBoxTree(), b->vertices.get(), b->vertexCount, b->faces.get(),
+                                        b->faceCount, matrixB};
+    return MeshKernels::MeshesCollide(meshA, meshB);
+}
+
+} // namespace Geometry
+} // namespace Vreo

@@ -1,0 +1,23 @@
+// Geometry: the dispatch of the worker-thread jobs. The launchers set the
+// caption and the job kind and run the job through the progress object, or
+// inline without one.
+#include "geometry/geometry.h"
+
+namespace Vreo {
+namespace Geometry {
+
+void Geometry::DoThreadJob()
+{
+    switch (jobKind) {
+    case kCuttingJob:
+        cuttingDone = true;
+        break;
+    default:
+        // The occlusion, collision, teeth-on-wires and best-occlusion
+        // computations are dispatched here once they exist.
+        break;
+    }
+}
+
+} // namespace Geometry
+} // namespace Vreo

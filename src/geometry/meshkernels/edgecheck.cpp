@@ -1,0 +1,161 @@
+// Edges not shared by exactly two faces.
+#include "geometry/meshkernels/edgecheck.h"
+
+#include "geometry/meshface.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <new>
+
+namespace Vreo {
+namespace Geometry {
+namespace MeshKernels {
+
+namespace {
+
+constexpr int kDigitBits = 11;
+constexpr size_t kBuckets = size_t(1) << kDigitBits;
+
+// Least significant digit first; `keys` holds the sorted result. Passes whose
+// digit is the same for every key are skipped.
+void RadixSort(uint64_t* keys, uint64_t* scratch, size_t n, int keyBits)
+{
+    const int passes = (keyBits + kDigitBits - 1) / kDigitBits;
+    std::unique_ptr<size_t[]> histogram(new size_t[static_cast<size_t>(passes) * kBuckets]());
+    for (size_t i = 0; i < n; ++i) {
+        const uint64_t key = keys[i];
+        for (int p = 0; p < passes; ++p)
+            ++histogram[static_cast<size_t>(p) * kBuckets + ((key >> (p * kDigitBits)) & (kBuckets - 1))];
+    }
+    uint64_t* from = keys;
+    uint64_t* to = scratch;
+    for (int p = 0; p < passes; ++p) {
+        size_t* counts = histogram.get() + static_cast<size_t>(p) * kBuckets;
+        if (std::any_of(counts, counts + kBuckets, [n](size_t c) { return c == n; }))
+            continue;
+        size_t offset = 0;
+        for (size_t b = 0; b < kBuckets; ++b) {
+            const size_t c = counts[b];
+            counts[b] = offset;
+            offset += c;
+        }
+        const int shift = p * kDigitBits;
+        for (size_t i = 0; i < n; ++i) {
+            const uint64_t key = from[i];
+            to[counts[(key >> shift) & (kBuckets - 1)]++] = key;
+        }
+        std::swap(from, to);
+    }
+    if (from != keys)
+        std::copy(from, from + n, keys);
+}
+
+int BitWidth(uint32_t value)
+{
+    int bits = 1;
+    while (bits < 32 && (value >> bits) != 0)
+        ++bits;
+    return bits;
+}
+
+using Wide = unsigned __int128;
+
+// Key of an edge: lower index, higher index, then one bit set when the face
+// walks it from the higher to the lower vertex. The keys of one undirected
+// edge sort next to each other.
+template <typename Key>
+void FillKeys(const MeshFace* faces, uint32_t faceCount, int bits, Key* keys)
+{
+    size_t at = 0;
+    for (uint32_t f = 0; f < faceCount; ++f) {
+        const uint32_t* c = faces[f].vertices;
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t p = c[k];
+            const uint32_t q = c[(k + 1) % 3];
+            keys[at++] = (Key(std::min(p, q)) << (bits + 1)) | (Key(std::max(p, q)) << 1) | Key(p > q ? 1 : 0);
+        }
+    }
+}
+
+// Runs of equal undirected edges in the sorted keys: the pairs whose counter
+// is not 2, and the two-face edges whose faces walk them the same way.
+template <typename Key>
+void CollectEdges(const Key* keys, size_t n, int bits, std::vector<EdgeCounter>& found,
+                  std::vector<EdgeCounter>& flipped)
+{
+    const Key indexMask = (Key(1) << bits) - 1;
+    for (size_t i = 0; i < n;) {
+        const Key edge = keys[i] >> 1;
+        size_t j = i + 1;
+        while (j < n && (keys[j] >> 1) == edge)
+            ++j;
+        const uint32_t lower = static_cast<uint32_t>(edge >> bits);
+        const uint32_t higher = static_cast<uint32_t>(edge & indexMask);
+        const uint32_t uses = static_cast<uint32_t>(j - i);
+        if (lower == higher) {
+            // (v, v) gets two counts from every use.
+            if (uses != 1)
+                found.push_back({lower, lower, 2 * uses});
+        } else if (uses != 2) {
+            found.push_back({lower, higher, uses});
+            found.push_back({higher, lower, uses});
+        } else if (keys[i] == keys[i + 1]) {
+            const bool downwards = (keys[i] & 1) != 0;
+            flipped.push_back({downwards ? higher : lower, downwards ? lower : higher, 2});
+        }
+        i = j;
+    }
+}
+
+} // namespace
+
+bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& bad,
+                  std::vector<EdgeCounter>* misoriented)
+{
+    if (faceCount == 0)
+        return true;
+    try {
+        uint32_t largest = 0;
+        for (uint32_t f = 0; f < faceCount; ++f)
+            for (uint32_t v : faces[f].vertices)
+                largest = std::max(largest, v);
+        const int bits = BitWidth(largest);
+        const size_t n = static_cast<size_t>(faceCount) * 3;
+        std::vector<EdgeCounter> found;
+        std::vector<EdgeCounter> flipped;
+        if (2 * bits + 1 <= 64) {
+            std::unique_ptr<uint64_t[]> keys(new uint64_t[n]);
+            FillKeys(faces, faceCount, bits, keys.get());
+            {
+                std::unique_ptr<uint64_t[]> scratch(new uint64_t[n]);
+                RadixSort(keys.get(), scratch.get(), n, 2 * bits + 1);
+            }
+            CollectEdges(keys.get(), n, bits, found, flipped);
+        } else {
+            // Indices of 2^31 and above (a corrupt face): wide keys.
+            std::unique_ptr<Wide[]> keys(new Wide[n]);
+            FillKeys(faces, faceCount, bits, keys.get());
+            std::sort(keys.get(), keys.get() + n);
+            CollectEdges(keys.get(), n, bits, found, flipped);
+        }
+        const auto byPair = [](const EdgeCounter& a, const EdgeCounter& b) {
+            return a.first != b.first ? a.first < b.first : a.second < b.second;
+        };
+        std::sort(found.begin(), found.end(), byPair);
+        std::sort(flipped.begin(), flipped.end(), byPair);
+        bad.reserve(bad.size() + found.size());
+        if (misoriented != nullptr)
+            misoriented->reserve(misoriented->size() + flipped.size());
+        bad.insert(bad.end(), found.begin(), found.end());
+        if (misoriented != nullptr)
+            misoriented->insert(misoriented->end(), flipped.begin(), flipped.end());
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace MeshKernels
+} // namespace Geometry
+} // namespace Vreo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Vreo {
+namespace Geometry {
+
+struct MeshFace;
+
+namespace MeshKernels {
+
+// A directed vertex pair and the number of faces that use its edge.
+struct EdgeCounter
+{
+    uint32_t first = 0;
+    uint32_t second = 0;
+    uint32_t counter = 0;
+};
+
+// Counts, for every ordered vertex pair (first, second) of the faces, how
+// often it occurs: every face (a, b, c) adds one to each of (a, b), (b, a),
+// (b, c), (c, b), (c, a) and (a, c). Appends to `bad` every pair whose counter
+// is not 2, ordered by first and then second. Each bad undirected edge thus
+// appears twice, once in each direction (an edge from a vertex to itself once,
+// with its double count). Sorted 64-bit edge keys, no per-pair allocation.
+//
+// With `misoriented`, also appends the edges that do have two faces but are
+// walked in the same direction by both (a flipped face): the directed pair
+// (from, to) of the two faces, counter 2, in the same order.
+//
+// False when the working memory cannot be had (the outputs are then unchanged).
+bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& bad,
+                  std::vector<EdgeCounter>* misoriented = nullptr);
+
+} // namespace MeshKernels
+} // namespace Geometry
+} // namespace Vreo

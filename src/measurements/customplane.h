@@ -1,0 +1,27 @@
+#pragma once
+
+#include "measurements/customplanedata.h"
+
+namespace Vreo {
+namespace Measurements {
+
+// A reference plane of a model document: up to three defining points picked
+// on the model. The document owns its custom planes and the copies that its
+// plane sections keep; drawing, the point queries and the edits with undo
+// come with the measurements.
+class CustomPlane
+{
+public:
+    CustomPlane();
+    virtual ~CustomPlane();
+
+    CustomPlane(const CustomPlane&) = default;
+    CustomPlane& operator=(const CustomPlane&) = default;
+
+    CustomPlaneData data;
+    // A hidden plane is neither drawn nor hit.
+    bool visible = true;
+};
+
+} // namespace Measurements
+} // namespace Vreo

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "math/point.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Vreo {
+namespace Studies {
+
+class StudyFileReader;
+class StudyFileWriter;
+
+// The stored mesh of a GEOMETRYOBJECT chunk:
+//
+//   u32 face count, u32 vertex count, u32 raw size, u32 compressed size,
+//   compressed size bytes: zlib (compress2, level 1) of the packed mesh.
+//
+// The packed mesh is every face, then every vertex: a face is three u32 vertex indices and
+// the flags byte, and in the 14-byte form (every written version) the second attribute
+// byte; a vertex is three floats. The raw size is face count x face size + vertex
+// count x 12. Normals are not stored.
+
+// Bytes of one packed face: 13 in the oldest chunk versions, 14 in all others.
+enum class MeshFaceLayout : uint32_t { Face13 = 13, Face14 = 14 };
+
+constexpr uint64_t kMeshVertexSize = 12;
+// The four u32 in front of the compressed bytes.
+constexpr uint64_t kMeshBlockHeaderSize = 16;
+
+struct MeshBlockFace
+{
+    uint32_t vertices[3] = {0, 0, 0};
+    uint8_t flags = 0;     // bit 0: takes part in the smoothed vertex normals
+    uint8_t attribute = 0; // second attribute byte; 0 (a new face's value) in the 13-byte form
+
+    bool operator==(const MeshBlockFace& o) const
+    {
+        return vertices[0] == o.vertices[0] && vertices[1] == o.vertices[1] && vertices[2] == o.vertices[2]
+            && flags == o.flags && attribute == o.attribute;
+    }
+};
+
+struct MeshBlockHeader
+{
+    uint32_t faceCount = 0;
+    uint32_t vertexCount = 0;
+    uint32_t rawSize = 0;
+    uint32_t compressedSize = 0;
+};
+
+// face count x face size + vertex count x 12, in 64 bits.
+uint64_t MeshRawSize(uint64_t faceCount, uint64_t vertexCount, MeshFaceLayout layout);
+
+// Packs and compresses a mesh. The two work buffers keep their memory from one mesh to
+// the next (the writer uses one encoder for all objects of a model); Release() frees them.
+class MeshBlockEncoder
+{
+public:
+    enum class Result {
+        Ok,
+        TooLarge,            // the packed mesh would exceed 4 GiB
+        IndexOutOfRange,     // a face names a vertex that the mesh does not have
+        PackMemoryError,     // no packing buffer ("Memory allocation error (2)")
+        CompressMemoryError, // no compression buffer ("Memory allocation error")
+        CompressError,       // compress2 failed ("compression error")
+    };
+
+    Result Encode(const MeshBlockFace* faces, uint32_t faceCount, const Math::Point* vertices, uint32_t vertexCount,
+                  MeshFaceLayout layout = MeshFaceLayout::Face14);
+
+    // Valid after Encode answered Ok.
+    const MeshBlockHeader& Header() const { return m_header; }
+    const uint8_t* Compressed() const { return m_compressed.data(); }
+    // 16 + compressed size: what Write puts into the stream (and what the chunk length counts).
+    uint64_t BlockSize() const { return kMeshBlockHeaderSize + m_header.compressedSize; }
+    bool Write(StudyFileWriter& writer) const;
+
+    void Release();
+
+private:
+    MeshBlockHeader m_header;
+    std::vector<uint8_t> m_raw;
+    std::vector<uint8_t> m_compressed;
+};
+
+enum class MeshBlockStatus {
+    Ok,
+    FaceCountUnreadable,       // read error(7)
+    VertexCountUnreadable,     // read error(8)
+    RawSizeUnreadable,         // read error(10)
+    CompressedSizeUnreadable,  // read error(9)
+    CompressedBytesUnreadable, // read error(11): not all in the chunk or the file
+    MemoryError,
+    SizeMismatch,    // the raw size differs from what the counts need, or exceeds what
+                     // the compressed size can inflate to
+    UncompressError, // zlib refused the data, or it inflates to another size
+    IndexOutOfRange, // a face names a vertex at or above the vertex count
+};
+
+// The read-error number of the GEOMETRYOBJECT texts for a field that could not be read;
+// 0 for the other statuses.
+int MeshBlockReadErrorNumber(MeshBlockStatus status);
+
+// The header and the compressed bytes as read from the chunk.
+struct StoredMeshBlock
+{
+    MeshBlockHeader header;
+    std::vector<uint8_t> compressed;
+};
+
+// Reads the header and the compressed bytes. The sizes are checked before the buffer is
+// made: the compressed bytes against the bytes the reader may read, the raw size against
+// the counts and against the compressed size.
+MeshBlockStatus ReadMeshBlock(StudyFileReader& reader, MeshFaceLayout layout, StoredMeshBlock& block);
+
+// Checks the header again, inflates and unpacks. Every face index is checked against the
+// vertex count. On failure faces and vertices are empty.
+MeshBlockStatus DecodeMeshBlock(const MeshBlockHeader& header, const uint8_t* compressed, MeshFaceLayout layout,
+                                std::vector<MeshBlockFace>& faces, std::vector<Math::Point>& vertices);
+MeshBlockStatus DecodeMeshBlock(const StoredMeshBlock& block, MeshFaceLayout layout,
+                                std::vector<MeshBlockFace>& faces, std::vector<Math::Point>& vertices);
+
+} // namespace Studies
+} // namespace Vreo
