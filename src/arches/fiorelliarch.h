@@ -11,9 +11,10 @@ class Geometry;
 }
 namespace Arches {
 
-// The Fiorelli arch of a model document: an upper and a lower tooth table and
-// the four point lists it is computed from. Held by value in the document;
-// computing and drawing it come with the arches.
+// The Fiorelli arch of a model document: the arch line points of both jaws,
+// four tooth point lists (0 and 1 upper, 2 and 3 lower; two points per
+// tooth), a tooth table per jaw and the curves computed from them. Held by
+// value in the document; computing and drawing it come with the arches.
 class FiorelliArch
 {
 public:
@@ -23,12 +24,31 @@ public:
     explicit FiorelliArch(Geometry::Geometry* owner) : owner(owner) {}
 
     FiorelliArch(const FiorelliArch&) = delete;
-    FiorelliArch& operator=(const FiorelliArch&) = delete;
+    // Copies the points, tables and curves of the other arch; the owner stays.
+    FiorelliArch& operator=(const FiorelliArch& other)
+    {
+        if (this != &other) {
+            upperLine = other.upperLine;
+            lowerLine = other.lowerLine;
+            for (int i = 0; i < kPointListCount; ++i)
+                pointLists[i] = other.pointLists[i];
+            upper = other.upper;
+            lower = other.lower;
+            upperCurve = other.upperCurve;
+            lowerCurve = other.lowerCurve;
+        }
+        return *this;
+    }
 
     Geometry::Geometry* owner; // not owned
-    CurveToothTable upper;
-    CurveToothTable lower;
+    std::vector<Math::Point> upperLine;
+    std::vector<Math::Point> lowerLine;
     std::vector<Math::Point> pointLists[kPointListCount];
+    CurveToothTable upper{8, 0};
+    CurveToothTable lower{16, 24};
+    // Computed from the lines, the tooth point lists and the tables.
+    std::vector<Math::Point> upperCurve;
+    std::vector<Math::Point> lowerCurve;
 };
 
 } // namespace Arches

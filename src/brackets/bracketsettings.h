@@ -4,6 +4,7 @@
 #include "math/point.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Vreo {
 namespace Brackets {
@@ -35,6 +36,35 @@ struct BracketSettings
     bool used = false;
     bool fitted = false; // the last placement completed
     bool placed = false; // a placement was started
+
+    // ---- Further stored fields (the laboratory bracket and model file chunks) ----
+    int32_t toothIndex = 0;
+    bool accepted = false;
+    bool showXAxis = true;
+    bool showYAxis = true;
+    bool showZAxis = true;
+    bool showFurther = true;
+    bool showAfterMode[2] = {false, false};
+    bool derivedPointSet[2] = {false, false};
+    bool toothPointSet[4] = {false, false, false, false};
+    // Lab values 1 to 3 and a fourth that no file stores. Value 1: the
+    // mesio-distal position, 0.01..0.99 (0.5 the centre); value 2: a lower
+    // limit of the placement; value 3: 1 or above.
+    float labValues[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    // Degrees, kept within -180..180.
+    float rotationAroundAxial = 0.0f;
+    float rotationAroundSagittal = 0.0f;
+    float offset = 0.0f;
+    float shiftValues[2] = {0.0f, 0.0f};
+    uint8_t labFlagByte = 0;
+    float distanceToPrevious = -1.0f; // -1: not set
+    float labValue4 = 0.0f; // the stored lab value 4
+    Math::GeometryObjectPoint labPoint;
+    bool axisOrder = false;
+    uint32_t labValue5 = 0;
+    bool labFlag = false;
+    uint32_t labValue6 = 0;
+    std::wstring catalogueTexts[2];
 
     // The angulation wrapped into -180..180 degrees.
     float GetAngulation() const

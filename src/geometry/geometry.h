@@ -8,7 +8,9 @@
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/geometryparameters.h"
 #include "geometry/geometrysetupstate.h"
+#include "geometry/geometrystudystate.h"
 #include "geometry/grid.h"
+#include "geometry/modelfile/modelfacetables.h"
 #include "geometry/planecutfiller.h"
 #include "geometry/selection.h"
 #include "history/historyupdatecounter.h"
@@ -23,6 +25,7 @@
 #include "utils/threadjob.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <list>
 #include <map>
 #include <memory>
@@ -542,6 +545,26 @@ public:
     // The state digest equals the stored model digest.
     bool IsModelOriginal() const;
 
+    // ---- Model file reader (geometry_modelfile.cpp) ----
+
+    // Reads a model file (*.q7m) into this document, which is cleared before
+    // the first chunk. True when the whole file was read; false after a logged
+    // failure, with the document holding what was read until then. Progress
+    // (may be null) runs over the file size. dropPicturesAndNotes discards
+    // the pictures and region notes that the file brought.
+    bool LoadVREOFile(const std::wstring& fileName, Utils::Progress* progress, bool dropPicturesAndNotes);
+    // The same from a binary stream positioned at the start of the file;
+    // fileName only names the document and the log lines.
+    bool LoadVREOStream(std::istream& stream, const std::wstring& fileName, Utils::Progress* progress,
+                        bool dropPicturesAndNotes);
+    // Reads the mesh chunk's payload (length bytes from the stream's position,
+    // the chunk header at offset) into one object per face label.
+    // version1Layout: 13-byte faces without the tooth byte.
+    bool LoadCompressedVREOData(std::istream& stream, uint32_t length, uint64_t offset, Utils::Progress* progress,
+                                bool version1Layout);
+    // Valid while a model file is read; empty otherwise.
+    ModelFile::FaceTables modelFileFaceTables;
+
     // ---- State ----
 
     // The model's meshes in model order; one reference each.
@@ -606,6 +629,9 @@ public:
     GeometryLockState locks;
     // The digest of the state as loaded (all zero until a model file sets it).
     unsigned char modelDigest[16] = {};
+
+    // ---- Study state (studies/study.cpp, studies/study_models.cpp) ----
+    GeometryStudyState studyFields;
 
     // ---- Face brush and transformation state (selection.cpp, geometry_transforms.cpp) ----
     // The face brush; built with the document, deleted with it.

@@ -6,6 +6,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/recordtarget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "zebris/zebris.h"
@@ -264,17 +265,11 @@ void Geometry::ShowCephalometry(bool shown, bool applyToViews, History::HistoryS
 {
     display.cephalometryShown = shown;
     if (applyToViews) {
-        std::unique_ptr<History::HistorySet> ownSet;
-        History::HistorySet* set = pSet;
-        if (set == nullptr) {
-            ownSet = std::make_unique<History::HistorySet>();
-            set = ownSet.get();
-        }
+        RecordTarget records(pSet);
         // The jaw models hide behind the cephalometric picture in every view.
         for (int view = 0; view < kViewCount; ++view)
-            SetJawsVisibilityOfView(!shown, !shown, view, set);
-        if (ownSet != nullptr)
-            History::HistoryManager::Instance().AddSet(ownSet.release());
+            SetJawsVisibilityOfView(!shown, !shown, view, records.Get());
+        records.Commit();
     }
     Repaint();
     ComponentsChanged();

@@ -6,10 +6,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
-#include "history/historymanager.h"
-#include "history/historyset.h"
-
-#include <memory>
+#include "geometry/recordtarget.h"
 
 namespace Vreo {
 namespace Geometry {
@@ -21,12 +18,9 @@ namespace {
 class MatrixSetStep
 {
 public:
-    MatrixSetStep(Geometry& document, History::HistorySet* given) : m_document(document), m_set(given)
+    MatrixSetStep(Geometry& document, History::HistorySet* given)
+        : m_document(document), m_records(given), m_set(m_records.Get())
     {
-        if (m_set == nullptr) {
-            m_own = std::make_unique<History::HistorySet>();
-            m_set = m_own.get();
-        }
         m_set->Add(new History::Geometry::HistoryCommandGeometry(
             m_set, History::Geometry::HistoryCommandGeometry::kParameters, &document, &document.parameters));
         document.parameters.toothContacts.Clear();
@@ -36,9 +30,8 @@ public:
 
     void Finish()
     {
-        if (m_own == nullptr)
+        if (!m_records.Commit())
             return;
-        History::HistoryManager::Instance().AddSet(m_own.release());
         m_document.Modified();
         m_document.ObjectsRepaint();
         m_document.ComponentsChanged();
@@ -46,8 +39,8 @@ public:
 
 private:
     Geometry& m_document;
+    RecordTarget m_records;
     History::HistorySet* m_set;
-    std::unique_ptr<History::HistorySet> m_own;
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometrygroup.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/matrixproducts.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 
@@ -43,20 +44,6 @@ bool Inverse(const Math::Matrix& m, Math::Matrix& inverse)
 {
     inverse = m;
     return inverse.Invert();
-}
-
-Math::Matrix Product(const Math::Matrix& a, const Math::Matrix& b)
-{
-    Math::Matrix result = a;
-    result.Multiply(b);
-    return result;
-}
-
-Math::Matrix Translation(const Math::Point& v)
-{
-    Math::Matrix m;
-    m.Translate(v.x, v.y, v.z);
-    return m;
 }
 
 // A change so small that applying it would leave the placement as it is.

@@ -8,6 +8,7 @@
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "geometry/meshkernels/meshmeasures.h"
+#include "geometry/recordtarget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/indexedmesh.h"
@@ -28,6 +29,12 @@ namespace {
 NamedMatrices::NamedMatricesManager* ManagerOf(Geometry* owner)
 {
     return owner != nullptr ? static_cast<NamedMatrices::NamedMatricesManager*>(owner) : nullptr;
+}
+
+void Notify(const std::vector<GeometryObjectObserver*>& observers, void (GeometryObjectObserver::*event)())
+{
+    for (GeometryObjectObserver* observer : observers)
+        (observer->*event)();
 }
 
 } // namespace
@@ -65,42 +72,34 @@ void GeometryObject::ClearObservers()
     m_observers.clear();
 }
 
+// All but Modified wait while an update is open.
 void GeometryObject::NotifyRepaint()
 {
-    if (GetUpdateCount() != 0)
-        return;
-    for (GeometryObjectObserver* observer : m_observers)
-        observer->Repaint();
+    if (GetUpdateCount() == 0)
+        Notify(m_observers, &GeometryObjectObserver::Repaint);
 }
 
 void GeometryObject::NotifyLayersChanged()
 {
-    if (GetUpdateCount() != 0)
-        return;
-    for (GeometryObjectObserver* observer : m_observers)
-        observer->LayersChanged();
+    if (GetUpdateCount() == 0)
+        Notify(m_observers, &GeometryObjectObserver::LayersChanged);
 }
 
 void GeometryObject::NotifyObjectsRepaint()
 {
-    if (GetUpdateCount() != 0)
-        return;
-    for (GeometryObjectObserver* observer : m_observers)
-        observer->ObjectsRepaint();
+    if (GetUpdateCount() == 0)
+        Notify(m_observers, &GeometryObjectObserver::ObjectsRepaint);
 }
 
 void GeometryObject::NotifyComponentsChanged()
 {
-    if (GetUpdateCount() != 0)
-        return;
-    for (GeometryObjectObserver* observer : m_observers)
-        observer->ComponentsChanged();
+    if (GetUpdateCount() == 0)
+        Notify(m_observers, &GeometryObjectObserver::ComponentsChanged);
 }
 
 void GeometryObject::NotifyModified()
 {
-    for (GeometryObjectObserver* observer : m_observers)
-        observer->Modified();
+    Notify(m_observers, &GeometryObjectObserver::Modified);
 }
 
 // ---- Undo recording ----
@@ -123,19 +122,13 @@ void GeometryObject::SetColor(const Math::Color& color, History::HistorySet* pSe
     if (packed == m_state.color.ToRGB())
         return;
 
-    std::unique_ptr<History::HistorySet> ownSet;
-    History::HistorySet* set = pSet;
-    if (set == nullptr) {
-        ownSet = std::make_unique<History::HistorySet>();
-        set = ownSet.get();
-    }
-    RecordHistory(set);
+    RecordTarget records(pSet);
+    RecordHistory(records.Get());
     m_state.color.FromRGB(packed);
     m_bufferDirty = true;
 
-    if (ownSet == nullptr)
+    if (!records.Commit())
         return;
-    History::HistoryManager::Instance().AddSet(ownSet.release());
     NotifyModified();
     NotifyComponentsChanged();
     NotifyObjectsRepaint();
@@ -202,17 +195,11 @@ void SetRecordedFlag(GeometryObject& object, bool current, bool value, History::
 {
     if (current == value)
         return;
-    std::unique_ptr<History::HistorySet> ownSet;
-    History::HistorySet* set = pSet;
-    if (set == nullptr) {
-        ownSet = std::make_unique<History::HistorySet>();
-        set = ownSet.get();
-    }
-    object.RecordHistory(set);
+    RecordTarget records(pSet);
+    object.RecordHistory(records.Get());
     apply();
-    if (ownSet == nullptr)
+    if (!records.Commit())
         return;
-    History::HistoryManager::Instance().AddSet(ownSet.release());
     object.NotifyModified();
     object.NotifyObjectsRepaint();
     object.NotifyComponentsChanged();

@@ -5,6 +5,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/matrixproducts.h"
 #include "history/commandsset.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -17,13 +18,6 @@ namespace Geometry {
 namespace {
 
 using History::Geometry::HistoryCommandGeometryObject;
-
-Math::Matrix Product(const Math::Matrix& a, const Math::Matrix& b)
-{
-    Math::Matrix result = a;
-    result.Multiply(b);
-    return result;
-}
 
 } // namespace
 

@@ -28,21 +28,8 @@ Math::Matrix GeometryObject::GetMandibleMatrix() const
 
 Math::Matrix GeometryObject::GetMandibleRotation() const
 {
-    Math::Matrix rotation;
-    if (m_owner == nullptr)
-        return rotation;
-    for (const GeometryObject* object : m_owner->objects) {
-        if (object == nullptr || !IsMandibleGingiva(object->GetTypeCode()))
-            continue;
-        // The upper 3 x 3 only: the gingiva's turn without its translation.
-        const Math::Matrix& movement = object->GetMoveableState().movementMatrix;
-        for (int column = 0; column < 3; ++column) {
-            for (int row = 0; row < 3; ++row)
-                rotation.m[4 * column + row] = movement.m[4 * column + row];
-        }
-        break;
-    }
-    return rotation;
+    // The upper 3 x 3 only: the lower gingiva's turn without its translation.
+    return m_owner != nullptr ? m_owner->GetBaseObjectRotation() : Math::Matrix();
 }
 
 } // namespace Geometry

@@ -33,6 +33,27 @@ public:
     Math::Matrix GetRenderMatrix() const override { return Math::Matrix(); }
 };
 
+// New arrays of n vertices and m faces in place of the object's, both or
+// neither: when an allocation fails (logged by the render part) the object
+// keeps the arrays and counts it had. The old arrays go on success.
+bool ReplaceRenderArrays(Renderable& object, uint32_t n, uint32_t m)
+{
+    std::unique_ptr<MeshVertex[]> oldVertices = std::move(object.vertices);
+    std::unique_ptr<MeshFace[]> oldFaces = std::move(object.faces);
+    const uint32_t oldVertexCount = object.vertexCount;
+    const uint32_t oldFaceCount = object.faceCount;
+    object.vertexCount = 0;
+    object.faceCount = 0;
+    if (!object.CreateVertices(n) || !object.CreateFaces(m)) {
+        object.vertices = std::move(oldVertices);
+        object.faces = std::move(oldFaces);
+        object.vertexCount = oldVertexCount;
+        object.faceCount = oldFaceCount;
+        return false;
+    }
+    return true;
+}
+
 // Empties the cells and lists of the tree; the extent stays.
 void ClearCells(Math::Box& root)
 {
@@ -173,24 +194,10 @@ void GeometryObject::ApplyMesh()
     const std::vector<int> validVertices = mesh.GetValidVertices();
     const std::vector<int> validTriangles = mesh.GetValidTriangles();
 
-    // The new arrays are made before the old ones go, so that a failed
-    // allocation (logged by the render part) leaves the object as it was.
-    std::unique_ptr<MeshVertex[]> oldVertices = std::move(vertices);
-    std::unique_ptr<MeshFace[]> oldFaces = std::move(faces);
-    const uint32_t oldVertexCount = vertexCount;
-    const uint32_t oldFaceCount = faceCount;
-    vertexCount = 0;
-    faceCount = 0;
-    if (!CreateVertices(static_cast<uint32_t>(validVertices.size()))
-        || !CreateFaces(static_cast<uint32_t>(validTriangles.size()))) {
-        vertices = std::move(oldVertices);
-        faces = std::move(oldFaces);
-        vertexCount = oldVertexCount;
-        faceCount = oldFaceCount;
+    // A failed allocation leaves the object as it was.
+    if (!ReplaceRenderArrays(*this, static_cast<uint32_t>(validVertices.size()),
+                             static_cast<uint32_t>(validTriangles.size())))
         return;
-    }
-    oldVertices.reset();
-    oldFaces.reset();
 
     std::vector<uint32_t> renumber(static_cast<size_t>(mesh.GetVertexCount()), 0);
     for (size_t v = 0; v < validVertices.size(); ++v) {
@@ -328,20 +335,9 @@ bool GeometryObject::LoadMeshFromBuffer(const void* buffer, size_t size)
         return false;
     }
 
-    std::unique_ptr<MeshVertex[]> oldVertices = std::move(vertices);
-    std::unique_ptr<MeshFace[]> oldFaces = std::move(faces);
-    const uint32_t oldVertexCount = vertexCount;
-    const uint32_t oldFaceCount = faceCount;
-    vertexCount = 0;
-    faceCount = 0;
-    if (!CreateVertices(n) || !CreateFaces(m)) {
-        // Logged by the render part; the object keeps its mesh.
-        vertices = std::move(oldVertices);
-        faces = std::move(oldFaces);
-        vertexCount = oldVertexCount;
-        faceCount = oldFaceCount;
+    // A failed allocation leaves the object its mesh.
+    if (!ReplaceRenderArrays(*this, n, m))
         return false;
-    }
     for (uint32_t v = 0; v < n; ++v)
         vertices[v].position = MeshKernels::MeshBufferPosition(buffer, v);
     for (uint32_t f = 0; f < m; ++f)

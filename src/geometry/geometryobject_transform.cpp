@@ -5,6 +5,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/matrixproducts.h"
 #include "math/indexedmesh.h"
 #include "math/quaternion.h"
 
@@ -12,13 +13,6 @@ namespace Vreo {
 namespace Geometry {
 
 namespace {
-
-Math::Matrix Translation(const Math::Point& v)
-{
-    Math::Matrix m;
-    m.Translate(v.x, v.y, v.z);
-    return m;
-}
 
 // Scales a direction to the handle length; a zero vector stays zero.
 Math::Point HandleLength(Math::Point v)

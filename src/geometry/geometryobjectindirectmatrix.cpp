@@ -5,6 +5,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/matrixproducts.h"
 #include "math/plane.h"
 #include "zebris/zebris.h"
 
@@ -14,13 +15,6 @@ namespace Vreo {
 namespace Geometry {
 
 namespace {
-
-Math::Matrix Translation(const Math::Point& v)
-{
-    Math::Matrix m;
-    m.Translate(v.x, v.y, v.z);
-    return m;
-}
 
 // T(pivot) x Ci x inner x C x T(-pivot): inner acts in the condyle frame C about the pivot.
 Math::Matrix AboutPivot(const Math::Point& pivot, const Math::Matrix& frame, const Math::Matrix& frameInverse,

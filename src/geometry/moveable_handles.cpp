@@ -7,15 +7,14 @@
 // angles use the 3.1415 conversion.
 #include "geometry/moveable.h"
 
-#include "history/historymanager.h"
-#include "history/historyset.h"
+#include "geometry/matrixproducts.h"
+#include "geometry/recordtarget.h"
 #include "math/plane.h"
 
 #include <QGuiApplication>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 
 namespace Vreo {
 namespace Geometry {
@@ -47,20 +46,6 @@ constexpr float kSmallRingRadius = 3.0f;
 constexpr float kScalePerMillimetre = 0.05f;
 constexpr float kMinimumAxisScale = 0.2f;
 constexpr float kMaximumAxisScale = 5.0f;
-
-Math::Matrix Product(const Math::Matrix& a, const Math::Matrix& b)
-{
-    Math::Matrix result = a;
-    result.Multiply(b);
-    return result;
-}
-
-Math::Matrix Translation(const Math::Vector& v)
-{
-    Math::Matrix result;
-    result.Translate(v.x, v.y, v.z);
-    return result;
-}
 
 // Matrix::Invert leaves a singular matrix as it is.
 Math::Matrix Inverse(const Math::Matrix& m)
@@ -148,36 +133,6 @@ struct AxisRotation
     }
     // A zero turn leaves the matrices exactly as they are.
     bool Turns() const { return axis != kNone && degrees != 0.0f; }
-};
-
-// The HistorySet the records of one operation go to: the caller's, or one of
-// our own that becomes a single undo step in Commit.
-class RecordTarget
-{
-public:
-    explicit RecordTarget(History::HistorySet* pSet) : m_set(pSet)
-    {
-    }
-
-    History::HistorySet* Get()
-    {
-        if (m_set == nullptr) {
-            m_own = std::make_unique<History::HistorySet>();
-            m_set = m_own.get();
-        }
-        return m_set;
-    }
-
-    // An empty set of our own is dropped by the manager.
-    void Commit()
-    {
-        if (m_own != nullptr)
-            History::HistoryManager::Instance().AddSet(m_own.release());
-    }
-
-private:
-    History::HistorySet* m_set;
-    std::unique_ptr<History::HistorySet> m_own;
 };
 
 // Runs the function on every Moveable that the item's walk reaches.
@@ -366,6 +321,50 @@ bool AxisScalesInRange(const Math::Matrix& m)
     return true;
 }
 
+// scale <- ScaleAbout(rotation part of frame, o, factors) * scale, unless an
+// axis scale of the result leaves the allowed range.
+void ScaleWithinRange(MoveableState& state, const Math::Matrix& frame, const Math::Point& o,
+                      const Math::Vector& factors)
+{
+    const Math::Matrix candidate = Product(ScaleAbout(RotationPart(frame), o, factors), state.scaleMatrix);
+    if (AxisScalesInRange(candidate))
+        state.scaleMatrix = candidate;
+}
+
+// The local centre through the local and scale matrices.
+Math::Point ScaledLocalCentre(const Moveable& item)
+{
+    const MoveableState& state = item.GetMoveableState();
+    return item.GetLocalCentre().Transform(Product(state.localMatrix, state.scaleMatrix));
+}
+
+// One arrow drag step of an item that the primary's walk reaches: the first
+// step picks the item's handle and records it. False when the primary's
+// handle is no arrow; else u is the step along the primary's arrow, and the
+// item's drag distance and the arrow's total have it added.
+bool ArrowDragStep(const Moveable& primary, Moveable& item, const Math::Matrix& screen, const Math::Point& pick,
+                   const Math::Vector& dragVector, bool first, RecordTarget& records, Math::Vector& u)
+{
+    // The primary is reached first, so its handle is known for the members.
+    if (first) {
+        item.drag.pickedHandle = item.HitTestHandles(screen, pick, false);
+        item.RecordHistory(records.Get());
+        item.drag.dragging = true;
+    }
+    const uint32_t arrow = ArrowOf(primary.drag.pickedHandle);
+    if (arrow == 0)
+        return false;
+
+    const Math::Vector axis = primary.GetHandleAxis(arrow);
+    const float d = primary.GetDistanceAlongAxis(axis, dragVector);
+    // The totals count every step, the first one included, so that they
+    // stay the sum of the drag distances shown.
+    item.drag.dragDistance = first ? d : item.drag.dragDistance + d;
+    *ArrowTotal(item.GetMoveableState(), arrow) += d;
+    u = Unit(axis) * d;
+    return true;
+}
+
 } // namespace
 
 // ---- Hit tests ----
@@ -538,29 +537,13 @@ void Moveable::DragAlongHandle(const Math::Matrix& screen, const Math::Point& pi
         return;
 
     RecordTarget records(pSet);
-    Moveable& primary = *this;
     const Math::Matrix mandible = FollowsMandible() ? GetMandibleMatrix() : Math::Matrix();
 
     ForEachMoveable(*this, [&](Moveable& item) {
-        // The primary is reached first, so its handle is known for the members.
-        if (first) {
-            item.drag.pickedHandle = item.HitTestHandles(screen, pick, false);
-            item.RecordHistory(records.Get());
-            item.drag.dragging = true;
-        }
-        const uint32_t arrow = ArrowOf(primary.drag.pickedHandle);
-        if (arrow == 0)
+        Math::Vector u;
+        if (!ArrowDragStep(*this, item, screen, pick, dragVector, first, records, u))
             return;
-
-        const Math::Vector axis = primary.GetHandleAxis(arrow);
-        const float d = primary.GetDistanceAlongAxis(axis, dragVector);
         MoveableState& state = item.GetMoveableState();
-        // The totals count every step, the first one included, so that they
-        // stay the sum of the drag distances shown.
-        item.drag.dragDistance = first ? d : item.drag.dragDistance + d;
-        *ArrowTotal(state, arrow) += d;
-
-        const Math::Vector u = Unit(axis) * d;
         if (local) {
             const Math::Matrix parent = item.GetParentTransform();
             MoveCentres(state, u);
@@ -584,25 +567,12 @@ void Moveable::MoveAlongHandle(const Math::Matrix& screen, const Math::Point& pi
         return;
 
     RecordTarget records(pSet);
-    Moveable& primary = *this;
 
     ForEachMoveable(*this, [&](Moveable& item) {
-        if (first) {
-            item.drag.pickedHandle = item.HitTestHandles(screen, pick, false);
-            item.RecordHistory(records.Get());
-            item.drag.dragging = true;
-        }
-        const uint32_t arrow = ArrowOf(primary.drag.pickedHandle);
-        if (arrow == 0)
+        Math::Vector u;
+        if (!ArrowDragStep(*this, item, screen, pick, dragVector, first, records, u))
             return;
-
-        const Math::Vector axis = primary.GetHandleAxis(arrow);
-        const float d = primary.GetDistanceAlongAxis(axis, dragVector);
         MoveableState& state = item.GetMoveableState();
-        item.drag.dragDistance = first ? d : item.drag.dragDistance + d;
-        *ArrowTotal(state, arrow) += d;
-
-        const Math::Vector u = Unit(axis) * d;
         item.OnDragTranslate(u);
         state.movementMatrix = Product(Translation(u), state.movementMatrix);
     });
@@ -662,8 +632,7 @@ void Moveable::RotateByAngles(const Math::Point& angles, bool record, History::H
         if (record)
             RecordHistory(records.Get());
         MoveableState& state = GetMoveableState();
-        const Math::Point c = GetLocalCentre().Transform(Product(state.localMatrix, state.scaleMatrix));
-        state.localMatrix = Product(rotationAbout(c), state.localMatrix);
+        state.localMatrix = Product(rotationAbout(ScaledLocalCentre(*this)), state.localMatrix);
     } else {
         const Math::Matrix r = rotationAbout(GetMoveableState().GetCurrentRotationCentre());
         ForEachMoveable(*this, [&](Moveable& item) {
@@ -699,6 +668,15 @@ float RingIncrement(DragState& drag, float g)
     return r;
 }
 
+// The start of a ring drag at the angle g.
+void StartRingDrag(DragState& drag, float g)
+{
+    drag.startAngle = g;
+    drag.currentAngle = g;
+    drag.appliedAngle = 0.0f;
+    drag.rotating = true;
+}
+
 // First step of a ring or arrow rotation drag: the hit test (rings on) and
 // the start angles; a miss leaves the drag state as it was, but for the handle.
 void BeginRotation(Moveable& item, const Math::Matrix& screen, const Math::Point& pick,
@@ -711,11 +689,7 @@ void BeginRotation(Moveable& item, const Math::Matrix& screen, const Math::Point
         state.sagittalAxis = item.axes.sagittal;
         state.axialAxis = item.axes.axial;
         state.coronalAxis = item.axes.coronal;
-        const float g = item.GetRingAngle(screen, pick);
-        drag.startAngle = g;
-        drag.currentAngle = g;
-        drag.appliedAngle = 0.0f;
-        drag.rotating = true;
+        StartRingDrag(drag, item.GetRingAngle(screen, pick));
         return;
     }
     switch (ArrowOf(drag.pickedHandle)) {
@@ -750,6 +724,21 @@ void ContinueArrowRotation(DragState& drag, const Math::Point& arrowAngles)
     default:
         break;
     }
+}
+
+// The drag bookkeeping of a ring or arrow rotation step, after the first
+// step's records: the ring angle increment, 0 for the first step and arrows.
+float RotationDragStep(Moveable& item, const Math::Matrix& screen, const Math::Point& pick,
+                       const Math::Point& arrowAngles, bool first)
+{
+    if (first) {
+        BeginRotation(item, screen, pick, arrowAngles);
+        return 0.0f;
+    }
+    if (IsRing(item.drag.pickedHandle))
+        return RingIncrement(item.drag, item.GetRingAngle(screen, pick));
+    ContinueArrowRotation(item.drag, arrowAngles);
+    return 0.0f;
 }
 
 // The step's rotation Q in the handle frame. ringSigns: the sign of the
@@ -815,12 +804,14 @@ Math::Vector RingAxis(const Moveable& item, uint32_t handle)
     }
 }
 
-// T(p) * inverse(Rp) * Rot(degrees, u) * Rp * T(-p): a turn about the axis u
-// of the parent's frame through the pivot p.
-Math::Matrix ParentFrameTurn(const Moveable& item, const Math::Point& p, float degrees, const Math::Vector& u)
+// T(p) * inverse(Rp) * Rot(degrees, u) * Rp * T(-p): a turn about the ring's
+// axis u of the parent's frame through the pivot p, by r for the sagittal
+// ring and by -r for the others.
+Math::Matrix ParentFrameRingTurn(const Moveable& item, const Math::Point& p, uint32_t handle, float r)
 {
+    const float degrees = handle == DragState::kSagittalRing ? r : -r;
     const Math::Matrix rp = RotationPart(item.GetParentTransform());
-    return AboutPoint(p, InFrame(rp, RotationAbout(degrees, u)));
+    return AboutPoint(p, InFrame(rp, RotationAbout(degrees, RingAxis(item, handle))));
 }
 
 void RecordAll(Moveable& item, RecordTarget& records)
@@ -838,6 +829,14 @@ void TurnAll(Moveable& item, const Math::Matrix& r)
     });
 }
 
+// TurnAll by T(C) * inverse(frame) * Q * frame * T(-C), C the rotation
+// centre, when Q turns at all.
+void TurnAllInFrame(Moveable& item, const Math::Matrix& frame, const AxisRotation& q)
+{
+    if (q.Turns())
+        TurnAll(item, AboutPoint(item.GetMoveableState().GetCurrentRotationCentre(), InFrame(frame, q.ToMatrix())));
+}
+
 } // namespace
 
 float Moveable::DragRotate(const Math::Matrix& screen, const Math::Point& pick, const Math::Point&,
@@ -849,18 +848,13 @@ float Moveable::DragRotate(const Math::Matrix& screen, const Math::Point& pick, 
     // The first step records before the drag set-up writes the captured axes
     // and the picked ring angle into the state, so undo restores it exactly.
     RecordTarget records(pSet);
-    float r = 0.0f;
     if (first) {
         if (local)
             RecordHistory(records.Get());
         else
             RecordAll(*this, records);
-        BeginRotation(*this, screen, pick, arrowAngles);
-    } else if (IsRing(drag.pickedHandle)) {
-        r = RingIncrement(drag, GetRingAngle(screen, pick));
-    } else {
-        ContinueArrowRotation(drag, arrowAngles);
     }
+    const float r = RotationDragStep(*this, screen, pick, arrowAngles, first);
 
     static const float kRingSigns[3] = {1.0f, -1.0f, -1.0f};
     const AxisRotation q = StepRotation(drag.pickedHandle, r, arrowAngles, kRingSigns);
@@ -871,8 +865,7 @@ float Moveable::DragRotate(const Math::Matrix& screen, const Math::Point& pick, 
             Math::Matrix turn;
             if (IsRing(drag.pickedHandle)) {
                 const Math::Point p = GetLocalCentre().Transform(state.localMatrix);
-                const float angle = drag.pickedHandle == DragState::kSagittalRing ? r : -r;
-                turn = ParentFrameTurn(*this, p, angle, RingAxis(*this, drag.pickedHandle));
+                turn = ParentFrameRingTurn(*this, p, drag.pickedHandle, r);
             } else {
                 // An arrow turns about the origin of the local frame.
                 turn = q.ToMatrix();
@@ -883,8 +876,7 @@ float Moveable::DragRotate(const Math::Matrix& screen, const Math::Point& pick, 
         Math::Matrix f = HandleFrame(*this);
         if (FollowsMandible())
             f = Product(f, GetMandibleRotation());
-        if (q.Turns())
-            TurnAll(*this, AboutPoint(GetMoveableState().GetCurrentRotationCentre(), InFrame(f, q.ToMatrix())));
+        TurnAllInFrame(*this, f, q);
     }
 
     records.Commit();
@@ -899,22 +891,13 @@ float Moveable::DragRotateAboutCentre(const Math::Matrix& screen, const Math::Po
         return 0.0f;
 
     RecordTarget records(pSet);
-    float r = 0.0f;
-    if (first) {
+    if (first)
         RecordAll(*this, records);
-        BeginRotation(*this, screen, pick, arrowAngles);
-    } else if (IsRing(drag.pickedHandle)) {
-        r = RingIncrement(drag, GetRingAngle(screen, pick));
-    } else {
-        ContinueArrowRotation(drag, arrowAngles);
-    }
+    const float r = RotationDragStep(*this, screen, pick, arrowAngles, first);
 
     static const float kRingSigns[3] = {1.0f, 1.0f, 1.0f};
     const AxisRotation q = StepRotation(drag.pickedHandle, r, arrowAngles, kRingSigns);
-    if (q.Turns()) {
-        TurnAll(*this, AboutPoint(GetMoveableState().GetCurrentRotationCentre(),
-                                  InFrame(HandleFrame(*this), q.ToMatrix())));
-    }
+    TurnAllInFrame(*this, HandleFrame(*this), q);
     records.Commit();
     NotifyModified();
     return r;
@@ -932,17 +915,12 @@ void Moveable::RotateAroundAxis(float angle, History::HistorySet* pSet, bool loc
         RecordHistory(records.Get());
         if (q.Turns()) {
             MoveableState& state = GetMoveableState();
-            const Math::Point p = GetLocalCentre().Transform(Product(state.localMatrix, state.scaleMatrix));
-            const float degrees = handle == DragState::kSagittalRing ? angle : -angle;
-            state.localMatrix = Product(ParentFrameTurn(*this, p, degrees, RingAxis(*this, handle)),
+            state.localMatrix = Product(ParentFrameRingTurn(*this, ScaledLocalCentre(*this), handle, angle),
                                         state.localMatrix);
         }
     } else {
         RecordAll(*this, records);
-        if (q.Turns()) {
-            TurnAll(*this, AboutPoint(GetMoveableState().GetCurrentRotationCentre(),
-                                      InFrame(HandleFrame(*this), q.ToMatrix())));
-        }
+        TurnAllInFrame(*this, HandleFrame(*this), q);
     }
     records.Commit();
 
@@ -1014,14 +992,10 @@ void Moveable::DragRotateAroundFrameAxis(const Math::Matrix& frame, const Math::
     FrameAxes(frame, y, x);
     const float g = GetFrameRingAngle(frame, pick, y, x);
     float r = 0.0f;
-    if (first) {
-        drag.startAngle = g;
-        drag.currentAngle = g;
-        drag.appliedAngle = 0.0f;
-        drag.rotating = true;
-    } else {
+    if (first)
+        StartRingDrag(drag, g);
+    else
         r = RingIncrement(drag, g);
-    }
 
     const Math::Matrix turn = FrameAxisTurn(GetMoveableState().GetCurrentRotationCentre(), y, x, r);
     RecordTarget records(pSet);
@@ -1060,10 +1034,7 @@ void Moveable::Scale(const Math::Matrix&, const Math::Point&, const Math::Vector
             if (record)
                 item.RecordHistory(records.Get());
             MoveableState& state = item.GetMoveableState();
-            const Math::Matrix candidate =
-                Product(ScaleAbout(RotationPart(state.movementMatrix), c, factors), state.scaleMatrix);
-            if (AxisScalesInRange(candidate))
-                state.scaleMatrix = candidate;
+            ScaleWithinRange(state, state.movementMatrix, c, factors);
         });
         records.Commit();
     }
@@ -1074,12 +1045,7 @@ void Moveable::AddAttachmentScale(const Math::Vector& s, uint32_t handle)
 {
     if (!FactorsPositive(s))
         return;
-    MoveableState& state = GetMoveableState();
-    const Math::Point o = GetLocalCentre().Transform(Product(state.localMatrix, state.scaleMatrix));
-    const Math::Matrix candidate =
-        Product(ScaleAbout(RotationPart(GetParentTransform()), o, ScaleFactors(s, handle)), state.scaleMatrix);
-    if (AxisScalesInRange(candidate))
-        state.scaleMatrix = candidate;
+    ScaleWithinRange(GetMoveableState(), GetParentTransform(), ScaledLocalCentre(*this), ScaleFactors(s, handle));
 }
 
 } // namespace Geometry

@@ -1,11 +1,8 @@
 // Moveable: showing, hiding and locking an item with its members, with undo.
 #include "geometry/moveable.h"
 
+#include "geometry/recordtarget.h"
 #include "history/commandsset.h"
-#include "history/historymanager.h"
-#include "history/historyset.h"
-
-#include <memory>
 
 namespace Vreo {
 namespace Geometry {
@@ -15,22 +12,15 @@ void Moveable::SetVisible(bool visible, History::HistorySet* pSet)
     if (visible == IsVisible())
         return;
 
-    std::unique_ptr<History::HistorySet> ownSet;
-    History::HistorySet* set = pSet;
-    if (set == nullptr) {
-        ownSet = std::make_unique<History::HistorySet>();
-        set = ownSet.get();
-    }
-
+    RecordTarget records(pSet);
+    History::HistorySet* set = records.Get();
     ForEach([set, visible](Item3D* item) {
         item->RecordHistory(set);
         item->GetState().visible = visible;
     });
 
-    if (pSet != nullptr)
+    if (!records.Commit())
         return;
-
-    History::HistoryManager::Instance().AddSet(ownSet.release());
     NotifyModified();
     NotifyObjectsRepaint();
     NotifyComponentsChanged();

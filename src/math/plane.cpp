@@ -1,5 +1,7 @@
 #include "math/plane.h"
 
+#include "math/lineplanecrossing.h"
+
 #include <cmath>
 
 namespace Vreo {
@@ -8,13 +10,26 @@ namespace Math {
 namespace {
 
 constexpr double kParallelLimit = 2.220446049250313e-16; // 2^-52
-constexpr double kParallelStep = 100000.0;
 
 Point NormalizedToFloat(const PointD& v)
 {
     PointD n = v;
     n.Normalize();
     return Point(n);
+}
+
+// Divides (a, b, c, d) by the length of (a, b, c), the factor rounded to
+// float; a zero length (collinear points) leaves them unscaled instead of
+// making them NaN.
+void ScaleByNormalLength(Plane& plane, double length)
+{
+    if (length == 0.0)
+        return;
+    const double factor = static_cast<float>(1.0 / length);
+    plane.a *= factor;
+    plane.b *= factor;
+    plane.c *= factor;
+    plane.d *= factor;
 }
 
 } // namespace
@@ -27,15 +42,7 @@ double Plane::NormalLength() const
 void Plane::SetFromPoints(const Point& p1, const Point& p2, const Point& p3)
 {
     SetFromPoint4s(Point4(p1.x, p1.y, p1.z, 1.0f), Point4(p2.x, p2.y, p2.z, 1.0f), Point4(p3.x, p3.y, p3.z, 1.0f));
-    const double length = NormalLength();
-    // Collinear points leave (a, b, c) = 0 unscaled instead of making them NaN.
-    if (length != 0.0) {
-        const double factor = static_cast<float>(1.0 / length);
-        a *= factor;
-        b *= factor;
-        c *= factor;
-        d *= factor;
-    }
+    ScaleByNormalLength(*this, NormalLength());
     origin = p1;
 }
 
@@ -59,14 +66,7 @@ void Plane::Set(const Point& p, const Point& n)
     c = n.z;
     d = -(a * p.x + b * p.y + c * p.z);
     normal = NormalizedToFloat(PointD(n));
-    const double length = NormalLength();
-    if (length != 0.0) {
-        const double factor = static_cast<float>(1.0 / length);
-        a *= factor;
-        b *= factor;
-        c *= factor;
-        d *= factor;
-    }
+    ScaleByNormalLength(*this, NormalLength());
     origin = p;
 }
 
@@ -118,14 +118,7 @@ Point Plane::IntersectLine(const Point& p, const Point& q) const
 {
     const PointD pd(p);
     const PointD qd(q);
-    const double den = a * (pd.x - qd.x) + b * (pd.y - qd.y) + c * (pd.z - qd.z);
-    const double num = -(a * qd.x + b * qd.y + c * qd.z + d);
-    double t;
-    if (den < -kParallelLimit || den > kParallelLimit)
-        t = num / den;
-    else
-        t = num > 0.0 ? kParallelStep : -kParallelStep;
-    return Point(qd + (pd - qd) * t);
+    return Point(qd + (pd - qd) * LinePlaneCrossing(a, b, c, d, pd, qd));
 }
 
 Point4 Plane::IntersectLinePoint4(const Point& p, const Point& q) const

@@ -1,16 +1,11 @@
 #include "math/planed.h"
 
+#include "math/lineplanecrossing.h"
+
 #include <cmath>
 
 namespace Vreo {
 namespace Math {
-
-namespace {
-
-constexpr double kParallelLimit = 2.220446049250313e-16; // 2^-52
-constexpr double kParallelStep = 100000.0;
-
-} // namespace
 
 double PlaneD::NormalLength() const
 {
@@ -71,14 +66,7 @@ int PlaneD::Classify(const PointD& p, double tolerance) const
 
 PointD PlaneD::IntersectLine(const PointD& p, const PointD& q) const
 {
-    const double den = a * (p.x - q.x) + b * (p.y - q.y) + c * (p.z - q.z);
-    const double num = -(a * q.x + b * q.y + c * q.z + d);
-    double t;
-    if (den < -kParallelLimit || den > kParallelLimit)
-        t = num / den;
-    else
-        t = num > 0.0 ? kParallelStep : -kParallelStep;
-    return q + (p - q) * t;
+    return q + (p - q) * LinePlaneCrossing(a, b, c, d, p, q);
 }
 
 PointD PlaneD::ProjectPoint(const PointD& p) const

@@ -5,7 +5,7 @@
 
 #include "platform/protectedstorage/protectedstorage.h"
 #include "platform/solvend/solvend.h"
-#include "utils/logtestsupport.h"
+#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +114,7 @@ TEST(LaboratoryAccount, WithoutFileAllTextsAreEmpty)
 
 TEST(LaboratoryAccount, ClearPasswordIsTakenAsItStands)
 {
-    LogTest::LogCapture log;
+    TestSupport::LogCapture log;
     WriteAccountFile("[General]\nServer=ftp.lab.example\nLogin=clinic-17\nPassword=\"p,a;s s\"\n");
     const AS::LaboratoryFtpAccount& account = AS::GetLaboratoryFtpAccount();
     EXPECT_EQ(account.server, "ftp.lab.example");
@@ -144,7 +144,7 @@ TEST(LaboratoryAccount, ProtectedPasswordIsUnprotected)
 
 TEST(LaboratoryAccount, DamagedProtectedPasswordIsEmptyAndNeverLogged)
 {
-    LogTest::LogCapture log;
+    TestSupport::LogCapture log;
     bool ok = false;
     QString stored = ProtectedStorage::Protect(QStringLiteral("Lab-Secret"), &ok);
     ASSERT_TRUE(ok);

@@ -3,13 +3,11 @@
 // from the owner's placed point, the alpha and the colour multipliers.
 #include "geometry/rotationhandle.h"
 
+#include "handledrawfixture.h"
 #include "opengl/glhelper.h"
 #include "opengl/gltestsupport.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
 
 using GLTest::Pixel;
 using Vreo::Geometry::RotationHandle;
@@ -17,19 +15,6 @@ using Vreo::Math::Matrix;
 using Vreo::Math::Point;
 
 namespace {
-
-// Any pixel within one of (x, y) has the colour (red, green and blue compared).
-bool ColourNear(int x, int y, const Pixel& colour)
-{
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            const Pixel p = GLTest::ReadPixel(x + dx, y + dy);
-            if (p[0] == colour[0] && p[1] == colour[1] && p[2] == colour[2])
-                return true;
-        }
-    }
-    return false;
-}
 
 bool AllBlack()
 {
@@ -43,18 +28,14 @@ bool AllBlack()
     return true;
 }
 
-class RotationHandleDrawTest : public testing::Test
+class RotationHandleDrawTest : public HandleDraw::HandleDrawFixture
 {
 protected:
     void SetUp() override
     {
-        widget = GLTest::SharedWidget();
-        if (widget == nullptr)
-            GTEST_SKIP() << "no OpenGL";
-        widget->makeCurrent();
-        framebuffer = std::make_unique<GLTest::Framebuffer>();
-        ASSERT_TRUE(framebuffer->IsValid());
-        UseView(TopView());
+        HandleDrawFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         handle.matrix = &matrix;
         handle.centre = &centre;
         handle.shown = true;
@@ -62,36 +43,15 @@ protected:
     void TearDown() override
     {
         Vreo::OpenGL::GLHelper::Instance().SetColorMultipliers(1.0f, 1.0f, 1.0f);
-        framebuffer.reset();
+        HandleDrawFixture::TearDown();
     }
 
-    // Seen along -z: 20 mm reach 0.8 of the half width, 25.6 pixels from the centre.
-    static Matrix TopView()
-    {
-        Matrix m;
-        m.Scale(0.04f, 0.04f, 0.04f);
-        return m;
-    }
     // Seen along -y: x to the right, z up.
     static Matrix SideView()
     {
         Matrix m = TopView();
         m.RotateX(-90.0f);
         return m;
-    }
-    void UseView(const Matrix& view)
-    {
-        m_view = view;
-        glMatrixMode(GL_PROJECTION);
-        glLoadMatrixd(view.m);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-    }
-    bool ColourAt(const Point& p, const Pixel& colour) const
-    {
-        const Point q = p.Transform(m_view);
-        return ColourNear(static_cast<int>(std::floor((q.x + 1.0f) * 32.0f)),
-                          static_cast<int>(std::floor((q.y + 1.0f) * 32.0f)), colour);
     }
     void Draw(float alpha)
     {
@@ -100,14 +60,9 @@ protected:
         glFinish();
     }
 
-    QGLWidget* widget = nullptr;
-    std::unique_ptr<GLTest::Framebuffer> framebuffer;
     Matrix matrix;
     Point centre;
     RotationHandle handle;
-
-private:
-    Matrix m_view;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "meshfixtures.h"
+#include "meshobjectfixtures.h"
 #include "opengl/gltestsupport.h"
 
 #include <gtest/gtest.h>
@@ -50,11 +51,8 @@ protected:
         CrossSectionOutline::SetModelLookup(&LookupModel);
         g_model = &document;
         cube = DocumentTest::AddObject(document, 0x30000);
-        const MeshFixtures::Mesh mesh = MeshFixtures::Cube(2 * kHalf, Point(-kHalf, -kHalf, -kHalf));
-        ASSERT_TRUE(cube->CreateVertices(mesh.VertexCount()));
-        ASSERT_TRUE(cube->CreateFaces(mesh.FaceCount()));
-        std::copy(mesh.vertices.begin(), mesh.vertices.end(), cube->vertices.get());
-        std::copy(mesh.faces.begin(), mesh.faces.end(), cube->faces.get());
+        ASSERT_NO_FATAL_FAILURE(
+            MeshFixtures::FillObject(*cube, MeshFixtures::Cube(2 * kHalf, Point(-kHalf, -kHalf, -kHalf))));
         cube->GetState().color = Color(1, 0, 0, 1);
         outline.SetStudy(reinterpret_cast<Studies::Study*>(&studyToken));
     }

@@ -7,6 +7,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "meshfixtures.h"
+#include "meshobjectfixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,8 @@ namespace {
 // Cube of the given size around the origin, placed at `offset` by its movement matrix.
 void SetCube(GeometryObject& object, float size, const Point& offset = Point())
 {
-    const MeshFixtures::Mesh cube = MeshFixtures::Cube(size, Point(-size / 2, -size / 2, -size / 2));
-    ASSERT_TRUE(object.CreateVertices(cube.VertexCount()));
-    ASSERT_TRUE(object.CreateFaces(cube.FaceCount()));
-    std::copy(cube.vertices.begin(), cube.vertices.end(), object.vertices.get());
-    std::copy(cube.faces.begin(), cube.faces.end(), object.faces.get());
+    ASSERT_NO_FATAL_FAILURE(
+        MeshFixtures::FillObject(object, MeshFixtures::Cube(size, Point(-size / 2, -size / 2, -size / 2))));
     object.GetState().movementMatrix.Translate(offset.x, offset.y, offset.z);
 }
 

@@ -11,12 +11,8 @@
 #include "history/historymanager.h"
 #include "history/historyupdatelistener.h"
 #include "history/historyupdatenotifier.h"
-#include "utils/log.h"
-
-#include <QDate>
-#include <QFile>
-#include <QStringList>
-#include <QTemporaryDir>
+#include "support/logcapture.h"
+#include "support/recordingupdatelistener.h"
 
 #include <string>
 #include <vector>
@@ -84,46 +80,14 @@ public:
 };
 
 // Registered as the update listener for its lifetime.
-class RecordingUpdateListener : public Vreo::History::HistoryUpdateListener
+class RecordingUpdateListener : public TestSupport::RecordingUpdateListener
 {
 public:
     RecordingUpdateListener() { Vreo::History::HistoryUpdateNotifier::Instance().SetListener(this); }
     ~RecordingUpdateListener() { Vreo::History::HistoryUpdateNotifier::Instance().SetListener(nullptr); }
-    void UpdateComponents() override { kinds.push_back(0); }
-    void LayersChanged() override { kinds.push_back(1); }
-    void LayersRangeChanged() override { kinds.push_back(2); }
-    void LayersRepaint() override { kinds.push_back(3); }
-    void GeometryRepaint() override { kinds.push_back(4); }
-    void GeometryObjectsRepaint() override { kinds.push_back(5); }
-    void LayersSliceChanged() override { kinds.push_back(6); }
-    std::vector<int> kinds;
 };
 
-// Points the program log at a temporary folder for the life of the object.
-class LogCapture
-{
-public:
-    LogCapture() : m_previous(Vreo::LogFilePrefix) { Vreo::LogFilePrefix = (m_dir.path() + "/test").toStdWString(); }
-    ~LogCapture() { Vreo::LogFilePrefix = m_previous; }
-
-    // The lines logged so far that contain the text.
-    int Count(const QString& text) const
-    {
-        QFile file(m_dir.path() + "/test" + QDate::currentDate().toString("yyyyMMdd") + ".log");
-        if (!file.open(QIODevice::ReadOnly))
-            return 0;
-        int count = 0;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            if (QString::fromUtf8(line).contains(text))
-                ++count;
-        }
-        return count;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    std::wstring m_previous;
-};
+using TestSupport::LogCapture;
 
 // An empty history before and after each test (the manager is process-wide).
 inline void ResetHistory()

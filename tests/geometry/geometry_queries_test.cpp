@@ -11,6 +11,7 @@
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "measurements/customplane.h"
+#include "support/matrices.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,7 @@ using Document = Vreo::Geometry::Geometry;
 
 namespace {
 
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
+using TestSupport::Translation;
 
 std::vector<int32_t> Codes(const Document& document)
 {

@@ -7,6 +7,7 @@
 #include "documentfixtures.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "support/matrices.h"
 #include "utils/objectcolor.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +32,7 @@ void ExpectNear(const Point& actual, const Point& expected, float tolerance = 1e
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
+using TestSupport::Translation;
 
 } // namespace
 

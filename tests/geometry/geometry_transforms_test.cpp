@@ -13,6 +13,7 @@
 #include "geometryparameterssupport.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "support/matrices.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +52,7 @@ constexpr int32_t kGroup = 7;
 // by its inverse).
 constexpr float kVertexTolerance = 2e-4f;
 
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
+using TestSupport::Translation;
 
 Matrix Product(const Matrix& a, const Matrix& b)
 {

@@ -7,6 +7,7 @@
 #include "geometryobjecttestsupport.h"
 #include "geometry/planecutfiller.h"
 #include "meshfixtures.h"
+#include "meshobjectfixtures.h"
 #include "planecuttestsupport.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +32,7 @@ const char* const kNoOuter = "Error. External shape for internal shape not found
 
 void Load(GeometryObject& object, const MeshFixtures::Mesh& mesh)
 {
-    ASSERT_TRUE(object.CreateVertices(mesh.VertexCount()));
-    ASSERT_TRUE(object.CreateFaces(mesh.FaceCount()));
-    std::copy(mesh.vertices.begin(), mesh.vertices.end(), object.vertices.get());
-    std::copy(mesh.faces.begin(), mesh.faces.end(), object.faces.get());
+    ASSERT_NO_FATAL_FAILURE(MeshFixtures::FillObject(object, mesh));
     object.CalculateNormals();
     object.ResetBoundBox();
 }

@@ -4,11 +4,12 @@
 #include "geometry/geometryobject.h"
 
 #include "geometry/meshfixtures.h"
+#include "geometry/meshobjectfixtures.h"
 #include "geometry/meshkernels/concavity.h"
 #include "geometry/meshkernels/meshmeasures.h"
 #include "geometry/vertexconnections.h"
 #include "history/historymanager.h"
-#include "utils/logtestsupport.h"
+#include "support/logcapture.h"
 #include "utils/memoryblockpool.h"
 #include "utils/progress.h"
 
@@ -73,10 +74,7 @@ void KeepDebug(QtMsgType, const QMessageLogContext&, const QString& message)
 
 void SetMesh(GeometryObject& object, const Mesh& mesh)
 {
-    ASSERT_TRUE(object.CreateVertices(mesh.VertexCount()));
-    ASSERT_TRUE(object.CreateFaces(mesh.FaceCount()));
-    std::copy(mesh.vertices.begin(), mesh.vertices.end(), object.vertices.get());
-    std::copy(mesh.faces.begin(), mesh.faces.end(), object.faces.get());
+    ASSERT_NO_FATAL_FAILURE(MeshFixtures::FillObject(object, mesh));
     object.RefreshMesh();
 }
 
@@ -138,7 +136,7 @@ protected:
     void SetUp() override { Vreo::History::HistoryManager::Instance().Clear(); }
     void TearDown() override { Vreo::History::HistoryManager::Instance().Clear(); }
 
-    LogTest::LogCapture log;
+    TestSupport::LogCapture log;
 };
 
 // ---- OptimizeTriangles ----

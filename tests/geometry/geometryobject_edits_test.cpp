@@ -7,6 +7,7 @@
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "support/matrices.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +52,7 @@ Matrix FrontView()
     return m;
 }
 
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
+using TestSupport::Translation;
 
 class GeometryObjectEditsTest : public testing::Test
 {

@@ -4,11 +4,12 @@
 #include "geometry/geometryobject.h"
 
 #include "geometry/meshfixtures.h"
+#include "geometry/meshobjectfixtures.h"
 #include "history/historymanager.h"
 #include "history/historyupdatenotifier.h"
 #include "math/indexedmesh.h"
 #include "math/md5.h"
-#include "utils/logtestsupport.h"
+#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,6 @@ using Vreo::Math::Matrix;
 using Vreo::Math::Point;
 
 namespace {
-
-void SetMesh(GeometryObject& object, const Mesh& mesh)
-{
-    ASSERT_TRUE(object.CreateVertices(mesh.VertexCount()));
-    ASSERT_TRUE(object.CreateFaces(mesh.FaceCount()));
-    std::copy(mesh.vertices.begin(), mesh.vertices.end(), object.vertices.get());
-    std::copy(mesh.faces.begin(), mesh.faces.end(), object.faces.get());
-}
 
 std::vector<uint32_t> Corners(const GeometryObject& object, uint32_t face)
 {
@@ -98,7 +91,7 @@ protected:
     void SetUp() override { Vreo::History::HistoryManager::Instance().Clear(); }
     void TearDown() override { Vreo::History::HistoryManager::Instance().Clear(); }
 
-    LogTest::LogCapture log;
+    TestSupport::LogCapture log;
     GeometryObject object{nullptr, false};
 };
 
@@ -106,7 +99,7 @@ protected:
 
 TEST_F(GeometryObjectMeshTest, LoadMeshFromBufferBuildsTheArraysNormalsAndBox)
 {
-    SetMesh(object, MeshFixtures::Tetrahedron());
+    FillObject(object, MeshFixtures::Tetrahedron());
     ASSERT_TRUE(object.CreateTextureCooridnates(4));
     const Mesh cube = MeshFixtures::Cube(2.0f, Point(1, -1, 0));
     const std::vector<char> buffer = MeshFixtures::StoredBuffer(cube);
@@ -135,7 +128,7 @@ TEST_F(GeometryObjectMeshTest, LoadMeshFromBufferBuildsTheArraysNormalsAndBox)
 
 TEST_F(GeometryObjectMeshTest, LoadMeshFromBufferOfAnEmptyMeshEmptiesTheObject)
 {
-    SetMesh(object, MeshFixtures::Tetrahedron());
+    FillObject(object, MeshFixtures::Tetrahedron());
     const std::vector<char> buffer = Uint32Bytes({0, 0});
     ASSERT_TRUE(object.LoadMeshFromBuffer(buffer.data(), buffer.size()));
     EXPECT_EQ(0u, object.vertexCount);
@@ -173,7 +166,7 @@ TEST_F(GeometryObjectMeshTest, LoadMeshFromBufferRejectsBadBuffersLeavingTheObje
         {"index equal to the vertex count", badIndex, badIndex.size(),
          "GeometryObject::LoadMeshFromBuffer face 2 refers to a missing vertex"},
     };
-    SetMesh(object, MeshFixtures::Cube());
+    FillObject(object, MeshFixtures::Cube());
     object.RefreshMesh();
     object.CalculateBoundBox();
     ASSERT_TRUE(object.CreateTextureCooridnates(12));
@@ -193,7 +186,7 @@ TEST_F(GeometryObjectMeshTest, LoadMeshFromBufferRejectsBadBuffersLeavingTheObje
 
 TEST_F(GeometryObjectMeshTest, BoundBoxCellsAreBuiltOnceAndEmptiedByRefreshMesh)
 {
-    SetMesh(object, MeshFixtures::TorusGrid(64, 32));
+    FillObject(object, MeshFixtures::TorusGrid(64, 32));
     object.RefreshMesh();
     EXPECT_TRUE(object.GetBoundBoxTree().cells.empty());
     EXPECT_NEAR(26.0f, object.GetBoundBox().max.x, 1e-5f);
@@ -228,7 +221,7 @@ TEST_F(GeometryObjectMeshTest, BoundBoxCellsAreBuiltOnceAndEmptiedByRefreshMesh)
 
 TEST_F(GeometryObjectMeshTest, GetBoundBoxIsTheRootExtentWithoutCells)
 {
-    SetMesh(object, MeshFixtures::Cube(10.0f, Point(-5, 0, 5)));
+    FillObject(object, MeshFixtures::Cube(10.0f, Point(-5, 0, 5)));
     object.RefreshMesh();
     object.CalculateBoundBox();
     const Box box = object.GetBoundBox();
@@ -242,7 +235,7 @@ TEST_F(GeometryObjectMeshTest, GetBoundBoxIsTheRootExtentWithoutCells)
 
 TEST_F(GeometryObjectMeshTest, ResetBoundBoxWithoutVerticesGivesTheZeroBox)
 {
-    SetMesh(object, MeshFixtures::Cube(3.0f, Point(4, 4, 4)));
+    FillObject(object, MeshFixtures::Cube(3.0f, Point(4, 4, 4)));
     object.RefreshMesh();
     object.ReleaseRenderArrays();
     object.ResetBoundBox();
@@ -257,7 +250,7 @@ TEST_F(GeometryObjectMeshTest, WorldBoundBoxIsTheExtentUnderTheTransform)
     EXPECT_EQ(Point(), box.min);
     EXPECT_EQ(Point(), box.max);
 
-    SetMesh(object, MeshFixtures::Cube(2.0f));
+    FillObject(object, MeshFixtures::Cube(2.0f));
     Matrix m;
     m.Translate(10, 20, 30);
     m.RotateZ(90.0f); // (x, y) -> (-y, x)
@@ -280,7 +273,7 @@ TEST_F(GeometryObjectMeshTest, BuildMeshMirrorsTheArraysOnce)
     cube.faces[1].flags = 0;                                 // flat
     cube.faces[2].flags = MeshFace::kSmooth | MeshFace::kMarked;
     cube.faces[3].flags = MeshFace::kRegion | MeshFace::kMarked;
-    SetMesh(object, cube);
+    FillObject(object, cube);
     object.CalculateNormals();
     object.vertices[5].color = Vreo::Math::Color(0.25f, 0.5f, 0.75f, 0.5f);
     object.BuildMesh();
@@ -317,7 +310,7 @@ TEST_F(GeometryObjectMeshTest, ApplyMeshWritesAnEditedStructureBack)
     Mesh cube = MeshFixtures::Cube();
     cube.faces[4].flags = MeshFace::kSmooth | MeshFace::kMarked;
     cube.faces[6].flags = MeshFace::kMarked;
-    SetMesh(object, cube);
+    FillObject(object, cube);
     object.RefreshMesh();
     object.CalculateBoundBox();
 
@@ -360,7 +353,7 @@ TEST_F(GeometryObjectMeshTest, ApplyMeshKeepsTheMarksOfSurvivingFaces)
     Mesh cube = MeshFixtures::Cube();
     for (uint32_t f : {2u, 9u, 11u})
         cube.faces[f].flags = MeshFace::kSmooth | MeshFace::kMarked;
-    SetMesh(object, cube);
+    FillObject(object, cube);
     object.BuildMesh();
     object.GetMesh()->GetTriangle(3).removed = 1;
     object.ApplyMesh();
@@ -374,7 +367,7 @@ TEST_F(GeometryObjectMeshTest, ApplyMeshKeepsTheMarksOfSurvivingFaces)
 
 TEST_F(GeometryObjectMeshTest, ApplyMeshDropsTextureCoordinatesOfAChangedFaceCount)
 {
-    SetMesh(object, MeshFixtures::Cube());
+    FillObject(object, MeshFixtures::Cube());
     ASSERT_TRUE(object.CreateTextureCooridnates(12));
     object.BuildMesh();
     object.ApplyMesh();
@@ -389,7 +382,7 @@ TEST_F(GeometryObjectMeshTest, ApplyMeshDropsTextureCoordinatesOfAChangedFaceCou
 
 TEST_F(GeometryObjectMeshTest, MergeDuplicateVerticesWeldsAnStlCube)
 {
-    SetMesh(object, MeshFixtures::StlSoup(MeshFixtures::Cube(1.0f, Point(2, 2, 2))));
+    FillObject(object, MeshFixtures::StlSoup(MeshFixtures::Cube(1.0f, Point(2, 2, 2))));
     object.RefreshMesh();
     object.CalculateBoundBox();
     ASSERT_EQ(36u, object.vertexCount);
@@ -411,7 +404,7 @@ TEST_F(GeometryObjectMeshTest, MergeDuplicateVerticesWeldsAnStlCube)
 TEST_F(GeometryObjectMeshTest, CopyMeshFromCopiesOrMirrorsTheRecords)
 {
     GeometryObject source(nullptr, false);
-    SetMesh(source, MeshFixtures::Tetrahedron());
+    FillObject(source, MeshFixtures::Tetrahedron());
     source.vertices[1].color = Vreo::Math::Color(0.5f, 0.5f, 0.5f, 1.0f);
     ASSERT_TRUE(source.CreateTextureCooridnates(4));
     for (uint32_t f = 0; f < 4; ++f)
@@ -420,7 +413,7 @@ TEST_F(GeometryObjectMeshTest, CopyMeshFromCopiesOrMirrorsTheRecords)
 
     for (int mirror : {0, 1}) {
         SCOPED_TRACE(mirror);
-        SetMesh(object, MeshFixtures::Cube(5.0f));
+        FillObject(object, MeshFixtures::Cube(5.0f));
         ASSERT_TRUE(object.CopyMeshFrom(&source, mirror));
         ASSERT_EQ(4u, object.vertexCount);
         ASSERT_EQ(4u, object.faceCount);
@@ -449,7 +442,7 @@ TEST_F(GeometryObjectMeshTest, CopyMeshFromCopiesOrMirrorsTheRecords)
 
     // A source without texture coordinates leaves none.
     GeometryObject plain(nullptr, false);
-    SetMesh(plain, MeshFixtures::Cube());
+    FillObject(plain, MeshFixtures::Cube());
     ASSERT_TRUE(object.CopyMeshFrom(&plain, 0));
     EXPECT_FALSE(object.HasTextureCoordinates());
     EXPECT_EQ(8u, object.vertexCount);
@@ -457,7 +450,7 @@ TEST_F(GeometryObjectMeshTest, CopyMeshFromCopiesOrMirrorsTheRecords)
 
 TEST_F(GeometryObjectMeshTest, CopyMeshFromItselfMirrorsInPlace)
 {
-    SetMesh(object, MeshFixtures::Cube(1.0f, Point(1, 0, 0)));
+    FillObject(object, MeshFixtures::Cube(1.0f, Point(1, 0, 0)));
     ASSERT_TRUE(object.CopyMeshFrom(&object, 1));
     EXPECT_EQ(Point(-2, 0, 0), object.GetBoundBox().min);
     EXPECT_EQ((std::vector<uint32_t>{1, 2, 0}), Corners(object, 0));
@@ -466,14 +459,14 @@ TEST_F(GeometryObjectMeshTest, CopyMeshFromItselfMirrorsInPlace)
 
 TEST_F(GeometryObjectMeshTest, CopyMeshFromNullFails)
 {
-    SetMesh(object, MeshFixtures::Cube());
+    FillObject(object, MeshFixtures::Cube());
     EXPECT_FALSE(object.CopyMeshFrom(nullptr, 0));
     EXPECT_EQ(8u, object.vertexCount);
 }
 
 TEST_F(GeometryObjectMeshTest, ReleaseRenderArraysFreesBothArrays)
 {
-    SetMesh(object, MeshFixtures::Cube());
+    FillObject(object, MeshFixtures::Cube());
     object.RefreshMesh();
     object.CalculateBoundBox();
     object.ReleaseRenderArrays();
@@ -491,7 +484,7 @@ TEST_F(GeometryObjectMeshTest, VertexMapMovesVerticesByTheirWeightedControls)
     Mesh line;
     for (float x : {0.0f, 2.0f, 5.0f, 9.0f})
         line.AddVertex(Point(x, 0, 0));
-    SetMesh(object, line);
+    FillObject(object, line);
     // Control 11 at the origin, radius 4; control 12 at x = 8, radius 4.
     const GeometryObject::InfluenceCentres centres = {{11, {Point(0, 0, 0), 4.0f}}, {12, {Point(8, 0, 0), 4.0f}}};
     object.BuildVertexWeights(centres);
@@ -523,7 +516,7 @@ TEST_F(GeometryObjectMeshTest, RecordedVertexMapIsUndone)
 {
     Mesh one;
     one.AddVertex(Point(1, 0, 0));
-    SetMesh(object, one);
+    FillObject(object, one);
     object.BuildVertexWeights({{5, {Point(0, 0, 0), 2.0f}}});
     Vreo::History::HistoryManager& history = Vreo::History::HistoryManager::Instance();
     object.SetVertexMap({{5, Point(0, 4, 0)}}, nullptr, false);
@@ -542,7 +535,7 @@ TEST_F(GeometryObjectMeshTest, RecordedVertexMapIsUndone)
 
 TEST_F(GeometryObjectMeshTest, DigestFeedsStateFacesAndVerticesInOrder)
 {
-    SetMesh(object, MeshFixtures::Tetrahedron());
+    FillObject(object, MeshFixtures::Tetrahedron());
     Matrix m;
     m.Translate(1.5f, -2, 0.25f);
     object.GetState().movementMatrix = m;

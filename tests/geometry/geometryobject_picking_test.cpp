@@ -4,7 +4,8 @@
 
 #include "geometry/geometry.h"
 #include "geometry/meshfixtures.h"
-#include "utils/logtestsupport.h"
+#include "geometry/meshobjectfixtures.h"
+#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,7 @@ constexpr int32_t kTypeCode = 0x2A000;
 
 void SetMesh(GeometryObject& object, const Mesh& mesh)
 {
-    ASSERT_TRUE(object.CreateVertices(mesh.VertexCount()));
-    ASSERT_TRUE(object.CreateFaces(mesh.FaceCount()));
-    std::copy(mesh.vertices.begin(), mesh.vertices.end(), object.vertices.get());
-    std::copy(mesh.faces.begin(), mesh.faces.end(), object.faces.get());
+    ASSERT_NO_FATAL_FAILURE(MeshFixtures::FillObject(object, mesh));
     object.RefreshMesh();
 }
 
@@ -51,7 +49,7 @@ protected:
         SetMesh(object, MeshFixtures::Cube(2.0f));
     }
 
-    LogTest::LogCapture log;
+    TestSupport::LogCapture log;
     GeometryObject object{nullptr, false};
 };
 

@@ -4,6 +4,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometryobjecttestsupport.h"
+#include "support/matrices.h"
 
 #include <gtest/gtest.h>
 
@@ -275,12 +276,7 @@ TEST_F(GeometryObjectSubsetsTest, MeshPartTakesRoundedPositionsOnly)
     EXPECT_EQ(tooth->GetState().color.a, 0.5f);
 }
 
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
+using TestSupport::Translation;
 
 // n vertices along x, faces (i, i + 1, i + 2).
 void SetFan(GeometryObject& object, uint32_t n)

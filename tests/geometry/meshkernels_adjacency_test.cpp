@@ -3,7 +3,7 @@
 
 #include "geometry/meshfixtures.h"
 #include "geometry/vertexconnections.h"
-#include "utils/logtestsupport.h"
+#include "support/logcapture.h"
 #include "utils/memoryblockpool.h"
 
 #include <gtest/gtest.h>
@@ -369,7 +369,7 @@ TEST(Adjacency, ListCountsBeyondSixteenBits)
 // A list that gets no storage stays empty and is reported; the others are filled.
 TEST(Adjacency, ListWithoutStorageIsReportedAndLeftEmpty)
 {
-    LogTest::LogCapture log;
+    TestSupport::LogCapture log;
     const Mesh square = Square();
     // Blocks of 4 bytes: one entry fits, lists of two entries get nothing.
     ListSet set(square.VertexCount(), true, 4);

@@ -7,6 +7,7 @@
 #include "geometry/meshkernels/boundboxtree.h"
 #include "math/box.h"
 #include "math/matrix.h"
+#include "support/matrices.h"
 
 #include <gtest/gtest.h>
 
@@ -62,12 +63,7 @@ bool AnyFacePairIntersects(const Mesh& a, const Matrix& ma, const Mesh& b, const
     return false;
 }
 
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
+using TestSupport::Translation;
 
 } // namespace
 

@@ -7,7 +7,7 @@
 #include "geometry/meshkernels/meshmeasures.h"
 #include "geometry/meshkernels/meshnormals.h"
 #include "geometry/vertexconnections.h"
-#include "utils/logtestsupport.h"
+#include "support/logcapture.h"
 #include "utils/memoryblockpool.h"
 
 #include <gtest/gtest.h>
@@ -210,7 +210,7 @@ TEST(CanCollapseEdge, RemovedFacesDoNotCount)
 
 TEST(Decimation, SphereStaysClosed)
 {
-    LogTest::LogCapture log;
+    TestSupport::LogCapture log;
     const Mesh sphere = MeshFixtures::Icosphere(4, 10.0f); // 5120 faces, edges about 0.6 mm
     const float volume = Kernels::MeshVolume(sphere.vertices.data(), sphere.faces.data(), sphere.FaceCount());
     const DecimationRun run = Decimate(sphere, 1.0f, 10.0f);
@@ -313,7 +313,7 @@ TEST(Decimation, NothingToCollapse)
 
 TEST(Decimation, UnusedVerticesAreDropped)
 {
-    LogTest::LogCapture log;
+    TestSupport::LogCapture log;
     Mesh mesh;
     mesh.AddVertex(Point(9, 9, 9)); // no face uses 0 and 2
     mesh.AddVertex(Point(0, 0, 0));
@@ -334,7 +334,7 @@ TEST(Decimation, UnusedVerticesAreDropped)
 
 TEST(Decimation, MeshWithoutFaces)
 {
-    LogTest::LogCapture log;
+    TestSupport::LogCapture log;
     Mesh points;
     for (int i = 0; i < 3; ++i)
         points.AddVertex(Point(static_cast<float>(i), 0, 0));

@@ -4,6 +4,7 @@
 #include "geometry/meshkernels/meshmerge.h"
 
 #include "geometry/meshfixtures.h"
+#include "support/matrices.h"
 
 #include <gtest/gtest.h>
 
@@ -219,12 +220,7 @@ TEST(FaceSubset, DoubleEntriesGiveOnlyRoundedPositions)
     EXPECT_EQ(outFaces[0].flags, MeshFace::kSmooth);
 }
 
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
+using TestSupport::Translation;
 
 Kernels::MergeSource SourceOf(const Mesh& mesh, const Matrix& transform)
 {

@@ -57,9 +57,10 @@ bool SamePoint(const Point& a, const Point& b)
     return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
 }
 
-// Both picks with a recording filter built from `accept` (empty: none).
-Answer PickAll(const Mesh& mesh, float x, float y, float depth, const Matrix& m,
-               const std::function<bool(uint32_t)>& accept)
+// Runs pick(filter, hit, depth) with a recording filter built from `accept`
+// (empty: none) and gathers the answer.
+template <typename Pick>
+Answer Recorded(float depth, const std::function<bool(uint32_t)>& accept, Pick pick)
 {
     Answer answer;
     RayPickFilter filter;
@@ -69,32 +70,31 @@ Answer PickAll(const Mesh& mesh, float x, float y, float depth, const Matrix& m,
             return accept(f);
         };
     RayPickHit hit;
-    std::vector<Point> scratch;
-    answer.hit = PickRayAllFaces(x, y, depth, m, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(),
-                                 mesh.FaceCount(), filter, hit, scratch);
+    answer.hit = pick(filter, hit, depth);
     answer.face = hit.face;
     answer.point = hit.point;
     answer.depth = depth;
     return answer;
 }
 
+// Both picks through Recorded.
+Answer PickAll(const Mesh& mesh, float x, float y, float depth, const Matrix& m,
+               const std::function<bool(uint32_t)>& accept)
+{
+    std::vector<Point> scratch;
+    return Recorded(depth, accept, [&](const RayPickFilter& filter, RayPickHit& hit, float& d) {
+        return PickRayAllFaces(x, y, d, m, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(),
+                               mesh.FaceCount(), filter, hit, scratch);
+    });
+}
+
 Answer PickTree(const Mesh& mesh, const Box& tree, float x, float y, float depth, const Matrix& m,
                 const std::function<bool(uint32_t)>& accept)
 {
-    Answer answer;
-    RayPickFilter filter;
-    if (accept)
-        filter = [&](uint32_t f, const Point& p) {
-            answer.filterCalls.emplace_back(f, p);
-            return accept(f);
-        };
-    RayPickHit hit;
-    answer.hit = PickRayBoxTree(x, y, depth, m, tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(),
-                                mesh.FaceCount(), filter, hit);
-    answer.face = hit.face;
-    answer.point = hit.point;
-    answer.depth = depth;
-    return answer;
+    return Recorded(depth, accept, [&](const RayPickFilter& filter, RayPickHit& hit, float& d) {
+        return PickRayBoxTree(x, y, d, m, tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(),
+                              mesh.FaceCount(), filter, hit);
+    });
 }
 
 std::string Differs(const Answer& a, const Answer& b)

@@ -7,6 +7,7 @@
 
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
+#include "handledrawfixture.h"
 #include "opengl/gltestsupport.h"
 
 #include <gtest/gtest.h>
@@ -76,19 +77,8 @@ constexpr int kRed = 0x0000FF;    // 0x00BBGGRR
 constexpr int kYellow = 0x00FFFF;
 constexpr int kBlue = 0xFF0000;
 
-// Any pixel within one of (x, y) has the colour (red, green, blue compared;
-// the second pass writes alpha 0.5).
-bool ColourNear(int x, int y, const Pixel& colour)
-{
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            const Pixel p = GLTest::ReadPixel(x + dx, y + dy);
-            if (p[0] == colour[0] && p[1] == colour[1] && p[2] == colour[2])
-                return true;
-        }
-    }
-    return false;
-}
+// Colours only: the second pass writes alpha 0.5.
+using HandleDraw::ColourNear;
 
 bool Black(int x, int y)
 {
@@ -96,29 +86,17 @@ bool Black(int x, int y)
         && !ColourNear(x, y, GLTest::kYellow);
 }
 
-class MoveableHandlesDrawTest : public testing::Test
+class MoveableHandlesDrawTest : public HandleDraw::HandleDrawFixture
 {
 protected:
     void SetUp() override
     {
-        widget = GLTest::SharedWidget();
-        if (widget == nullptr)
-            GTEST_SKIP() << "no OpenGL";
-        widget->makeCurrent();
-        framebuffer = std::make_unique<GLTest::Framebuffer>();
-        ASSERT_TRUE(framebuffer->IsValid());
-        UseView(TopView());
+        HandleDrawFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         document.AddObserver(&observer);
     }
-    void TearDown() override { framebuffer.reset(); }
 
-    // Seen along -z: 20 mm reach 0.8 of the half width, 25.6 pixels from the centre.
-    static Matrix TopView()
-    {
-        Matrix m;
-        m.Scale(0.04f, 0.04f, 0.04f);
-        return m;
-    }
     // An oblique view in which every arrow and ring is seen apart.
     static Matrix ObliqueView()
     {
@@ -126,29 +104,6 @@ protected:
         m.RotateX(-60);
         m.RotateZ(-30);
         return m;
-    }
-    // The view goes into the projection; the modelview stays the identity.
-    void UseView(const Matrix& view)
-    {
-        m_view = view;
-        glMatrixMode(GL_PROJECTION);
-        glLoadMatrixd(view.m);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-    }
-    // The pixel that a model point lands on.
-    void PixelOf(const Point& p, int& x, int& y) const
-    {
-        const Point q = p.Transform(m_view);
-        x = static_cast<int>(std::floor((q.x + 1.0f) * 32.0f));
-        y = static_cast<int>(std::floor((q.y + 1.0f) * 32.0f));
-    }
-    bool ColourAt(const Point& p, const Pixel& colour) const
-    {
-        int x = 0;
-        int y = 0;
-        PixelOf(p, x, y);
-        return ColourNear(x, y, colour);
     }
 
     void Draw(DrawnItem& item, bool rings, bool movableOnly, bool ringsOnly, int sectorStyle, bool full)
@@ -158,13 +113,8 @@ protected:
         glFinish();
     }
 
-    QGLWidget* widget = nullptr;
-    std::unique_ptr<GLTest::Framebuffer> framebuffer;
     TextObserver observer;
     Document document{nullptr};
-
-private:
-    Matrix m_view;
 };
 
 // Top view pixels (x, y from the bottom left) of an item at the origin.

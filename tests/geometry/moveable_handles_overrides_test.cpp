@@ -8,6 +8,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "support/matrices.h"
 
 #include <gtest/gtest.h>
 
@@ -47,23 +48,13 @@ void SetHandleAxes(Moveable& item)
     item.axes.axial = Point(0, 0, 20);
 }
 
-void ExpectMatrixEq(const Matrix& actual, const Matrix& expected)
-{
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(actual.m[i], expected.m[i]) << "element " << i;
-}
+using TestSupport::ExpectMatrixEq;
+using TestSupport::ExpectPointEq;
 
 void ExpectMatrixNear(const Matrix& actual, const Matrix& expected)
 {
     for (int i = 0; i < 16; ++i)
         EXPECT_NEAR(actual.m[i], expected.m[i], 1e-5) << "element " << i;
-}
-
-void ExpectPointEq(const Point& a, const Point& b)
-{
-    EXPECT_EQ(a.x, b.x);
-    EXPECT_EQ(a.y, b.y);
-    EXPECT_EQ(a.z, b.z);
 }
 
 // The placement fields of the state, exactly.
@@ -84,12 +75,7 @@ void ExpectPlacementEq(const MoveableState& a, const MoveableState& b)
     EXPECT_EQ(a.groupId, b.groupId);
 }
 
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
+using TestSupport::Translation;
 
 class MoveableHandlesOverridesTest : public testing::Test
 {

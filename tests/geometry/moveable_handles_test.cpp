@@ -14,15 +14,17 @@
 // factor, sign or order (a degree is 1.7e-2 in a rotation element).
 #include "geometry/moveable.h"
 #include "geometry/moveablestate.h"
-#include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "moveablefixtures.h"
+#include "support/matrices.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Vreo::Geometry::DragState;
@@ -50,60 +52,19 @@ double Reading(double t)
 }
 constexpr double kTolerance = 1e-4;
 
-class HandleItem;
-
-// Undo command of a HandleItem: swaps the captured state with the live one.
-class HandleItemCommand : public Vreo::History::HistoryCommand
-{
-public:
-    HandleItemCommand(HistorySet* owner, HandleItem& item);
-    void Before() override {}
-    void Swap() override;
-    void After() override {}
-    void Discard() override {}
-
-private:
-    HandleItem& m_item;
-    MoveableState m_state;
-};
-
 // A movable item with optional members (then it walks like a group), a
 // parent transform, a local centre and a mandible of its own choosing.
-class HandleItem : public Moveable
+class HandleItem : public MoveableFixtures::RecordingItem
 {
 public:
     explicit HandleItem(std::string itemName = "item", std::vector<std::string>* notificationLog = nullptr)
-        : Moveable(nullptr), name(std::move(itemName)), log(notificationLog)
+        : RecordingItem(std::move(itemName), notificationLog)
     {
         axes.sagittal = Point(20, 0, 0);
         axes.coronal = Point(0, 20, 0);
         axes.axial = Point(0, 0, 20);
     }
 
-    void NotifyRepaint() override { Note("repaint"); }
-    void NotifyLayersChanged() override { Note("layers"); }
-    void NotifyObjectsRepaint() override { Note("objects"); }
-    void NotifyComponentsChanged() override { Note("components"); }
-    void NotifyModified() override { Note("modified"); }
-    void RecordHistory(HistorySet* pSet) override
-    {
-        ++recordCount;
-        auto* command = new HandleItemCommand(pSet, *this);
-        if (pSet != nullptr)
-            pSet->Add(command);
-        else
-            HistoryManager::Instance().AddCommand(command);
-    }
-    void ForEach(const std::function<void(Item3D*)>& function) override
-    {
-        function(this);
-        for (HandleItem* member : members)
-            member->ForEach(function);
-    }
-    bool IsTooth() const override { return false; }
-    void CalculateAxes() override {}
-    MoveableState& GetMoveableState() override { return state; }
-    const MoveableState& GetMoveableState() const override { return state; }
     Matrix GetParentTransform() const override { return parent; }
     Point GetLocalCentre() const override { return localCentre; }
     bool FollowsMandible() const override { return followsMandible; }
@@ -111,35 +72,13 @@ public:
     Matrix GetMandibleRotation() const override { return mandibleRotation; }
     void OnDragTranslate(const Point& vector) override { dragTranslations.push_back(vector); }
 
-    std::string name;
-    std::vector<std::string>* log;
-    MoveableState state;
-    std::vector<HandleItem*> members;
-    int recordCount = 0;
     Matrix parent;
     Point localCentre;
     bool followsMandible = false;
     Matrix mandibleMatrix;
     Matrix mandibleRotation;
     std::vector<Point> dragTranslations;
-
-private:
-    void Note(const char* what)
-    {
-        if (log != nullptr)
-            log->push_back(name + " " + what);
-    }
 };
-
-HandleItemCommand::HandleItemCommand(HistorySet* owner, HandleItem& item)
-    : HistoryCommand(owner), m_item(item), m_state(item.state)
-{
-}
-
-void HandleItemCommand::Swap()
-{
-    std::swap(m_item.state, m_state);
-}
 
 // ---- Matrices built independently of the code under test ----
 
@@ -241,11 +180,7 @@ void ExpectMatrixNear(const Matrix& actual, const Matrix& expected, double toler
         EXPECT_NEAR(actual.m[i], expected.m[i], tolerance) << "element " << i;
 }
 
-void ExpectMatrixEq(const Matrix& actual, const Matrix& expected)
-{
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(actual.m[i], expected.m[i]) << "element " << i;
-}
+using TestSupport::ExpectMatrixEq;
 
 void ExpectPointNear(const Point& actual, const Point& expected, double tolerance = kTolerance)
 {
@@ -254,12 +189,7 @@ void ExpectPointNear(const Point& actual, const Point& expected, double toleranc
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-void ExpectPointEq(const Point& actual, const Point& expected)
-{
-    EXPECT_EQ(actual.x, expected.x);
-    EXPECT_EQ(actual.y, expected.y);
-    EXPECT_EQ(actual.z, expected.z);
-}
+using TestSupport::ExpectPointEq;
 
 // Every field, exactly.
 void ExpectStateEq(const MoveableState& a, const MoveableState& b)

@@ -4,11 +4,11 @@
 #include "geometry/moveable.h"
 #include "geometry/moveablestate.h"
 #include "history/commandsset.h"
-#include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "history/historyupdatelistener.h"
 #include "history/historyupdatenotifier.h"
+#include "moveablefixtures.h"
+#include "support/recordingupdatelistener.h"
 
 #include <gtest/gtest.h>
 
@@ -27,92 +27,8 @@ using Vreo::Math::Point;
 
 namespace {
 
-class Item;
-
-// Undo command of an Item: swaps the captured state with the live one.
-class ItemStateCommand : public Vreo::History::HistoryCommand
-{
-public:
-    ItemStateCommand(HistorySet* owner, Item& item);
-    void Before() override {}
-    void Swap() override;
-    void After() override {}
-    void Discard() override {}
-
-private:
-    Item& m_item;
-    MoveableState m_state;
-};
-
-// A movable item; with members it behaves as a group for the walk.
-class Item : public Moveable
-{
-public:
-    explicit Item(std::string itemName, std::vector<std::string>* notificationLog = nullptr)
-        : Moveable(nullptr), name(std::move(itemName)), log(notificationLog)
-    {
-    }
-
-    void NotifyRepaint() override { Note("repaint"); }
-    void NotifyLayersChanged() override { Note("layers"); }
-    void NotifyObjectsRepaint() override { Note("objects"); }
-    void NotifyComponentsChanged() override { Note("components"); }
-    void NotifyModified() override { Note("modified"); }
-    void RecordHistory(HistorySet* pSet) override
-    {
-        ++recordCount;
-        auto* command = new ItemStateCommand(pSet, *this);
-        if (pSet != nullptr)
-            pSet->Add(command);
-        else
-            HistoryManager::Instance().AddCommand(command);
-    }
-    void ForEach(const std::function<void(Item3D*)>& function) override
-    {
-        function(this);
-        for (Item* member : members)
-            member->ForEach(function);
-    }
-    bool IsTooth() const override { return false; }
-    void CalculateAxes() override {}
-    MoveableState& GetMoveableState() override { return state; }
-    const MoveableState& GetMoveableState() const override { return state; }
-
-    std::string name;
-    std::vector<std::string>* log;
-    MoveableState state;
-    std::vector<Item*> members;
-    int recordCount = 0;
-
-private:
-    void Note(const char* what)
-    {
-        if (log != nullptr)
-            log->push_back(name + " " + what);
-    }
-};
-
-ItemStateCommand::ItemStateCommand(HistorySet* owner, Item& item) : HistoryCommand(owner), m_item(item), m_state(item.state)
-{
-}
-
-void ItemStateCommand::Swap()
-{
-    std::swap(m_item.state, m_state);
-}
-
-class Listener : public Vreo::History::HistoryUpdateListener
-{
-public:
-    void UpdateComponents() override { kinds.push_back(0); }
-    void LayersChanged() override { kinds.push_back(1); }
-    void LayersRangeChanged() override { kinds.push_back(2); }
-    void LayersRepaint() override { kinds.push_back(3); }
-    void GeometryRepaint() override { kinds.push_back(4); }
-    void GeometryObjectsRepaint() override { kinds.push_back(5); }
-    void LayersSliceChanged() override { kinds.push_back(6); }
-    std::vector<int> kinds;
-};
+using Item = MoveableFixtures::RecordingItem;
+using Listener = TestSupport::RecordingUpdateListener;
 
 class MoveableTest : public testing::Test
 {

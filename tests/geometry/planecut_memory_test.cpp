@@ -8,7 +8,9 @@
 #include "documentfixtures.h"
 #include "geometry/planecutfiller.h"
 #include "meshfixtures.h"
+#include "meshobjectfixtures.h"
 #include "planecuttestsupport.h"
+#include "support/allocationhook.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,9 @@ namespace {
 std::atomic<long> g_failAfter{-1};
 std::atomic<bool> g_failed{false};
 
-void* Allocate(std::size_t size)
+} // namespace
+
+void* TestSupport::HookedAllocate(std::size_t size)
 {
     long left = g_failAfter.load();
     while (left >= 0) {
@@ -41,6 +45,8 @@ void* Allocate(std::size_t size)
     return p;
 }
 
+namespace {
+
 // Arms the failure for the n-th next allocation.
 void FailAllocation(long n)
 {
@@ -56,55 +62,6 @@ bool Disarm()
 }
 
 } // namespace
-
-void* operator new(std::size_t size)
-{
-    return Allocate(size);
-}
-void* operator new[](std::size_t size)
-{
-    return Allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return Allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return Allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 using Vreo::Geometry::GeometryObject;
 using Vreo::Geometry::MeshFaceEntry;
@@ -192,10 +149,7 @@ TEST(PlaneCutMemoryTest, CrossSectionIsWholeOrNothing)
         SCOPED_TRACE(n);
         DocumentTest::LogCapture log;
         GeometryObject source(nullptr, false);
-        ASSERT_TRUE(source.CreateVertices(mesh.VertexCount()));
-        ASSERT_TRUE(source.CreateFaces(mesh.FaceCount()));
-        std::copy(mesh.vertices.begin(), mesh.vertices.end(), source.vertices.get());
-        std::copy(mesh.faces.begin(), mesh.faces.end(), source.faces.get());
+        ASSERT_NO_FATAL_FAILURE(MeshFixtures::FillObject(source, mesh));
         source.GetState().name = L"a name long enough to be allocated";
         PlaneCutFiller filler;
         SetPlaneZ(filler, 0.1f);

@@ -1,6 +1,6 @@
 #include "geometry/vertexconnections.h"
 
-#include "utils/logtestsupport.h"
+#include "support/logcapture.h"
 #include "utils/memoryblockpool.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ protected:
     void TearDown() override { pool.Release(); }
 
     MemoryBlockPool pool{kBlockSize};
-    LogTest::LogCapture log{QStringLiteral("connections")};
+    TestSupport::LogCapture log{QStringLiteral("connections")};
 };
 
 INSTANTIATE_TEST_SUITE_P(HeapAndPool, VertexConnectionsStorage, ::testing::Values(false, true),
@@ -408,7 +408,7 @@ TEST(VertexConnections, HeapListOfTwentyThousandFacesWithTwoTuplesEach)
 
 TEST(VertexConnections, CountsBeyondThe32BitRangeAreRefused)
 {
-    LogTest::LogCapture log;
+    TestSupport::LogCapture log;
     // Storage for more than 2^32 entries, or a pool piece of more than 2^32 bytes, cannot
     // be asked for: reported as a memory error, never wrapped around.
     VertexConnections list;

@@ -10,13 +10,13 @@
 #include "history/historyset.h"
 #include "history/historyupdatelistener.h"
 #include "history/historyupdatenotifier.h"
+#include "support/logcapture.h"
+#include "support/recordingupdatelistener.h"
 #include "utils/log.h"
 
 #include <gtest/gtest.h>
 
-#include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QString>
 
@@ -72,19 +72,10 @@ private:
     int m_stored;
 };
 
-// Records kind k for the listener's operation k.
-class FakeListener : public Vreo::History::HistoryUpdateListener
+// A class of its own, so that listeners derived from it in the tests can
+// call FakeListener::GeometryRepaint and the like.
+class FakeListener : public TestSupport::RecordingUpdateListener
 {
-public:
-    void UpdateComponents() override { kinds.push_back(0); }
-    void LayersChanged() override { kinds.push_back(1); }
-    void LayersRangeChanged() override { kinds.push_back(2); }
-    void LayersRepaint() override { kinds.push_back(3); }
-    void GeometryRepaint() override { kinds.push_back(4); }
-    void GeometryObjectsRepaint() override { kinds.push_back(5); }
-    void LayersSliceChanged() override { kinds.push_back(6); }
-
-    std::vector<int> kinds;
 };
 
 // Every test starts and ends with an empty history, no open scope, an empty
@@ -132,16 +123,9 @@ protected:
 inline std::vector<std::string> LogMessages(const QString& prefix)
 {
     static const QRegularExpression line("^\\S+ version \\S+ \\d\\d:\\d\\d:\\d\\d (.*)$");
-    QFile file(prefix + QDate::currentDate().toString("yyyyMMdd") + ".log");
     std::vector<std::string> messages;
-    if (!file.open(QIODevice::ReadOnly)) {
-        return messages;
-    }
-    for (const QByteArray& text : file.readAll().split('\n')) {
-        if (text.isEmpty()) {
-            continue;
-        }
-        const QRegularExpressionMatch match = line.match(QString::fromUtf8(text));
+    for (const QString& text : TestSupport::LogLines(TestSupport::LogFileName(prefix))) {
+        const QRegularExpressionMatch match = line.match(text);
         messages.push_back(match.hasMatch() ? match.captured(1).toStdString() : "unparsed: " + text.toStdString());
     }
     return messages;

@@ -3,6 +3,7 @@
 #include "math/matrix.h"
 
 #include "math/mathtesthelpers.h"
+#include "support/matrices.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,7 @@ BoxD ToBoxD(const Box& b)
     return BoxD(PointD(b.min), PointD(b.max), b.tag);
 }
 
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
+using TestSupport::Translation;
 
 } // namespace
 

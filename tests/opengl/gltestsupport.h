@@ -6,14 +6,12 @@
 // file read back.
 
 #include "opengl/glhelper.h"
-#include "utils/log.h"
+#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDate>
-#include <QFile>
 #include <QGLWidget>
 #include <QImage>
 #include <QOpenGLContext>
@@ -21,7 +19,6 @@
 #include <QOpenGLFunctions>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <dlfcn.h>
 #include <link.h>
@@ -145,41 +142,7 @@ private:
     QOpenGLFramebufferObject m_fbo;
 };
 
-// Points the program log at a temporary folder for the life of the object.
-class LogCapture
-{
-public:
-    LogCapture() : m_previous(Vreo::LogFilePrefix)
-    {
-        Vreo::LogFilePrefix = (m_dir.path() + "/test").toStdWString();
-    }
-    ~LogCapture() { Vreo::LogFilePrefix = m_previous; }
-
-    // The messages logged so far, without the version and time stamp.
-    QStringList Messages() const
-    {
-        QFile file(m_dir.path() + "/test" + QDate::currentDate().toString("yyyyMMdd") + ".log");
-        QStringList messages;
-        if (!file.open(QIODevice::ReadOnly)) {
-            return messages;
-        }
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            if (line.isEmpty()) {
-                continue;
-            }
-            // "<name> version <v> hh:mm:ss <message>": the message follows the fourth blank.
-            int at = -1;
-            for (int blanks = 0; blanks < 4 && (at = line.indexOf(' ', at + 1)) >= 0; ++blanks) {
-            }
-            messages << QString::fromUtf8(at >= 0 ? line.mid(at + 1) : line);
-        }
-        return messages;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    std::wstring m_previous;
-};
+using TestSupport::LogCapture;
 
 // Drops the entry points as a first lookup without a current context does,
 // then makes the widget's context current again behind the helper's back.

@@ -1,6 +1,6 @@
 #include "utils/progress.h"
 
-#include "utils/logtestsupport.h"
+#include "support/logcapture.h"
 #include "utils/threadjob.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ class ProgressTest : public ::testing::Test
 {
 protected:
     RecordingProgress progress;
-    LogTest::LogCapture log{QStringLiteral("progress")};
+    TestSupport::LogCapture log{QStringLiteral("progress")};
 };
 
 TEST_F(ProgressTest, StartsWithEmptyRange)

@@ -1,6 +1,7 @@
 #include "utils/stringutils.h"
 
-#include "utils/logtestsupport.h"
+#include "support/allocationhook.h"
+#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,61 +25,16 @@ using Vreo::Utils::FloatToWString;
 // ---------------------------------------------------------------------------
 // The largest single heap request, so that a reader that reserves memory for an
 // untrusted length before checking it is caught without really needing the memory.
-// All forms go to malloc/free so that the sanitizer sees matching pairs.
 namespace {
 std::atomic<size_t> g_largestRequest{0};
+} // namespace
 
-void* TrackedAllocate(std::size_t size)
+void* TestSupport::HookedAllocate(std::size_t size)
 {
     size_t seen = g_largestRequest.load(std::memory_order_relaxed);
     while (size > seen && !g_largestRequest.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
     }
     return std::malloc(size == 0 ? 1 : size);
-}
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (void* p = TrackedAllocate(size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size)
-{
-    return ::operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    return TrackedAllocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    return TrackedAllocate(size);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
 }
 
 namespace {
@@ -201,7 +157,7 @@ class StreamStrings : public ::testing::Test
 {
 protected:
     void SetUp() override { g_largestRequest = 0; }
-    LogTest::LogCapture log{QStringLiteral("strings")};
+    TestSupport::LogCapture log{QStringLiteral("strings")};
 };
 
 // ---------------------------------------------------------------------------

@@ -54,6 +54,20 @@ bool RayHitsTriangle(float x, float y, const Math::Point& c0, const Math::Point&
     return true;
 }
 
+bool PickRayFace(float x, float y, uint32_t f, const Math::Point& c0, const Math::Point& c1, const Math::Point& c2,
+                 const RayPickFilter& filter, float& depth, RayPickHit& hit)
+{
+    Math::Point crossing;
+    if (!RayHitsTriangle(x, y, c0, c1, c2, depth, crossing))
+        return false;
+    if (filter && !filter(f, crossing))
+        return false;
+    hit.point = crossing;
+    hit.face = f;
+    depth = crossing.z;
+    return true;
+}
+
 bool PickRayAllFaces(float x, float y, float& depth, const Math::Matrix& toPick, const MeshVertex* vertices,
                      uint32_t vertexCount, const MeshFace* faces, uint32_t faceCount, const RayPickFilter& filter,
                      RayPickHit& hit, std::vector<Math::Point>& scratch)
@@ -70,16 +84,9 @@ bool PickRayAllFaces(float x, float y, float& depth, const Math::Matrix& toPick,
         const MeshFace& face = faces[f];
         if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount || face.vertices[2] >= vertexCount)
             continue;
-        Math::Point crossing;
-        if (!RayHitsTriangle(x, y, scratch[face.vertices[0]], scratch[face.vertices[1]], scratch[face.vertices[2]],
-                             depth, crossing))
-            continue;
-        if (filter && !filter(f, crossing))
-            continue;
-        hit.point = crossing;
-        hit.face = f;
-        depth = crossing.z;
-        found = true;
+        if (PickRayFace(x, y, f, scratch[face.vertices[0]], scratch[face.vertices[1]], scratch[face.vertices[2]],
+                        filter, depth, hit))
+            found = true;
     }
     return found;
 }

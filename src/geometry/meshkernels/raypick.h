@@ -36,6 +36,11 @@ using RayPickFilter = std::function<bool(uint32_t face, const Math::Point& hit)>
 bool RayHitsTriangle(float x, float y, const Math::Point& c0, const Math::Point& c1, const Math::Point& c2,
                      float depth, Math::Point& crossing);
 
+// RayHitsTriangle for the face f, then the filter: on an accepted crossing
+// writes hit, sets depth to the crossing's depth and returns true.
+bool PickRayFace(float x, float y, uint32_t f, const Math::Point& c0, const Math::Point& c1, const Math::Point& c2,
+                 const RayPickFilter& filter, float& depth, RayPickHit& hit);
+
 // Every face in index order: vertices are transformed once each by toPick
 // (into scratch, grown as needed), and the nearest face that the filter
 // accepts wins; of faces hit at the same depth the lower index wins.

@@ -25,6 +25,50 @@ namespace MeshKernels {
 
 namespace {
 
+// The x and y range of points projected by the picking matrix, in double.
+class ProjectedRange
+{
+public:
+    explicit ProjectedRange(const Math::Matrix& toPick) : m_m(toPick.m)
+    {
+    }
+
+    // False when the point does not map in front of the eye (w <= 0): the
+    // projection is then not convex and the range says nothing.
+    bool Add(double px, double py, double pz)
+    {
+        const double* m = m_m;
+        const double w = m[3] * px + m[7] * py + m[11] * pz + m[15];
+        if (!(w > 0.0))
+            return false;
+        const double cx = (m[0] * px + m[4] * py + m[8] * pz + m[12]) / w;
+        const double cy = (m[1] * px + m[5] * py + m[9] * pz + m[13]) / w;
+        m_minX = std::min(m_minX, cx);
+        m_maxX = std::max(m_maxX, cx);
+        m_minY = std::min(m_minY, cy);
+        m_maxY = std::max(m_maxY, cy);
+        return true;
+    }
+
+    // Whether (x, y) may lie in the range: widened by the rounding of the
+    // single-precision transform; true when a bound is not finite.
+    bool MayContain(float x, float y) const
+    {
+        if (!std::isfinite(m_minX) || !std::isfinite(m_maxX) || !std::isfinite(m_minY) || !std::isfinite(m_maxY))
+            return true;
+        const double slackX = 1e-5 * (std::fabs(m_minX) + std::fabs(m_maxX)) + 1e-30;
+        const double slackY = 1e-5 * (std::fabs(m_minY) + std::fabs(m_maxY)) + 1e-30;
+        return x >= m_minX - slackX && x <= m_maxX + slackX && y >= m_minY - slackY && y <= m_maxY + slackY;
+    }
+
+private:
+    const double* m_m;
+    double m_minX = HUGE_VAL;
+    double m_maxX = -HUGE_VAL;
+    double m_minY = HUGE_VAL;
+    double m_maxY = -HUGE_VAL;
+};
+
 // Whether the ray (x, y) may pass the box under the matrix. Conservative: the
 // box is widened beyond Box::Contains' tolerance and the projected bounds by
 // the rounding of the transform; when a corner does not map in front of the
@@ -38,54 +82,26 @@ bool RayMayPass(float x, float y, const Math::Matrix& toPick, const Math::Box& b
                           box.min.z - margin(box.min.z, box.max.z)};
     const double hi[3] = {box.max.x + margin(box.min.x, box.max.x), box.max.y + margin(box.min.y, box.max.y),
                           box.max.z + margin(box.min.z, box.max.z)};
-    const double* m = toPick.m;
-    double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
+    ProjectedRange range(toPick);
     for (int corner = 0; corner < 8; ++corner) {
-        const double px = (corner & 1) != 0 ? hi[0] : lo[0];
-        const double py = (corner & 2) != 0 ? hi[1] : lo[1];
-        const double pz = (corner & 4) != 0 ? hi[2] : lo[2];
-        const double w = m[3] * px + m[7] * py + m[11] * pz + m[15];
-        if (!(w > 0.0))
+        if (!range.Add((corner & 1) != 0 ? hi[0] : lo[0], (corner & 2) != 0 ? hi[1] : lo[1],
+                       (corner & 4) != 0 ? hi[2] : lo[2]))
             return true;
-        const double cx = (m[0] * px + m[4] * py + m[8] * pz + m[12]) / w;
-        const double cy = (m[1] * px + m[5] * py + m[9] * pz + m[13]) / w;
-        minX = std::min(minX, cx);
-        maxX = std::max(maxX, cx);
-        minY = std::min(minY, cy);
-        maxY = std::max(maxY, cy);
     }
-    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY))
-        return true;
-    const double slackX = 1e-5 * (std::fabs(minX) + std::fabs(maxX)) + 1e-30;
-    const double slackY = 1e-5 * (std::fabs(minY) + std::fabs(maxY)) + 1e-30;
-    return x >= minX - slackX && x <= maxX + slackX && y >= minY - slackY && y <= maxY + slackY;
+    return range.MayContain(x, y);
 }
 
 // Whether the ray may cross the triangle: its corners' x and y ranges in the
-// picking coordinates, computed in double and widened by the rounding of the
-// single-precision transform, contain (x, y). Conservative as RayMayPass.
+// picking coordinates contain (x, y). Conservative as RayMayPass.
 bool RayMayCross(float x, float y, const Math::Matrix& toPick, const Math::Point& a, const Math::Point& b,
                  const Math::Point& c)
 {
-    const double* m = toPick.m;
-    double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
+    ProjectedRange range(toPick);
     for (const Math::Point* p : {&a, &b, &c}) {
-        const double px = p->x, py = p->y, pz = p->z;
-        const double w = m[3] * px + m[7] * py + m[11] * pz + m[15];
-        if (!(w > 0.0))
+        if (!range.Add(p->x, p->y, p->z))
             return true;
-        const double cx = (m[0] * px + m[4] * py + m[8] * pz + m[12]) / w;
-        const double cy = (m[1] * px + m[5] * py + m[9] * pz + m[13]) / w;
-        minX = std::min(minX, cx);
-        maxX = std::max(maxX, cx);
-        minY = std::min(minY, cy);
-        maxY = std::max(maxY, cy);
     }
-    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY))
-        return true;
-    const double slackX = 1e-5 * (std::fabs(minX) + std::fabs(maxX)) + 1e-30;
-    const double slackY = 1e-5 * (std::fabs(minY) + std::fabs(maxY)) + 1e-30;
-    return x >= minX - slackX && x <= maxX + slackX && y >= minY - slackY && y <= maxY + slackY;
+    return range.MayContain(x, y);
 }
 
 // Ascending order of face indices: two 16-bit passes.
@@ -153,15 +169,8 @@ bool PickRayBoxTree(float x, float y, float& depth, const Math::Matrix& toPick, 
         const Math::Point c0 = vertices[face.vertices[0]].position.Transform(toPick);
         const Math::Point c1 = vertices[face.vertices[1]].position.Transform(toPick);
         const Math::Point c2 = vertices[face.vertices[2]].position.Transform(toPick);
-        Math::Point crossing;
-        if (!RayHitsTriangle(x, y, c0, c1, c2, depth, crossing))
-            continue;
-        if (filter && !filter(f, crossing))
-            continue;
-        hit.point = crossing;
-        hit.face = f;
-        depth = crossing.z;
-        picked = true;
+        if (PickRayFace(x, y, f, c0, c1, c2, filter, depth, hit))
+            picked = true;
     }
     return picked;
 }

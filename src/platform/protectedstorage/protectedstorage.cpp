@@ -54,11 +54,14 @@ std::mutex& KeyMutex()
 
 enum class KeyFileState { Usable, Missing, Unusable };
 
-bool ReadAll(int fd, unsigned char* data, size_t size)
+// Calls transfer(done) (a read or write of the bytes from done on) until size
+// bytes are done, again after EINTR; false on an error or an early end.
+template <typename Transfer>
+bool TransferAll(size_t size, Transfer transfer)
 {
     size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::read(fd, data + done, size - done);
+        const ssize_t n = transfer(done);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -70,20 +73,14 @@ bool ReadAll(int fd, unsigned char* data, size_t size)
     return true;
 }
 
+bool ReadAll(int fd, unsigned char* data, size_t size)
+{
+    return TransferAll(size, [&](size_t done) { return ::read(fd, data + done, size - done); });
+}
+
 bool WriteAll(int fd, const unsigned char* data, size_t size)
 {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
+    return TransferAll(size, [&](size_t done) { return ::write(fd, data + done, size - done); });
 }
 
 KeyFileState ReadKeyFile(const QByteArray& path, Key& key)

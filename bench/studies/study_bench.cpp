@@ -1,0 +1,224 @@
+// Saving and loading a study of two models' worth of scans: one model with two meshes
+// of 1,000,912 triangles each (closed tori of jaw-scan size, 500,456 vertices each).
+// Run with --benchmark_repetitions=7 --benchmark_report_aggregates_only=true for medians.
+//
+//   Save                 Study::Save to a file (written, synced, renamed over the target)
+//   CompressAndWrite     yardstick of Save: compress2 level 1 of the same packed meshes
+//                        (faces of 14 bytes, vertices of 12) and writing the compressed
+//                        bytes to a file with fsync
+//   Load                 Study::Load of the saved file into a new study
+//   InflateAndNormals    yardstick of Load: inflating the two compressed meshes and
+//                        computing face and vertex normals of both
+//
+// Goals: Save / CompressAndWrite <= 1.5, Load / InflateAndNormals <= 1.5.
+
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/meshfixtures.h"
+#include "geometry/meshkernels/meshnormals.h"
+#include "history/historymanager.h"
+#include "studies/compressedblock.h"
+#include "studies/meshblock.h"
+#include "studies/study.h"
+#include "utils/log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+using Vreo::Studies::Study;
+
+namespace {
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+std::wstring PathOf(const char* name)
+{
+    return Folder().filePath(name).toStdWString();
+}
+
+const MeshFixtures::Mesh& Mesh(int which)
+{
+    static const MeshFixtures::Mesh first = MeshFixtures::TorusGrid(1414, 354, 20.0f, 6.0f);
+    static const MeshFixtures::Mesh second =
+        MeshFixtures::TorusGrid(1414, 354, 21.0f, 5.5f, MeshFixtures::Point(0.5f, -1.0f, 12.0f));
+    return which == 0 ? first : second;
+}
+
+void Fill(GeometryObject& object, const MeshFixtures::Mesh& mesh)
+{
+    object.CreateVertices(mesh.VertexCount());
+    object.CreateFaces(mesh.FaceCount());
+    std::copy(mesh.vertices.begin(), mesh.vertices.end(), object.vertices.get());
+    std::copy(mesh.faces.begin(), mesh.faces.end(), object.faces.get());
+}
+
+std::unique_ptr<Study> MakeStudy()
+{
+    auto study = std::make_unique<Study>(false);
+    auto model = std::make_shared<Geometry>(study.get());
+    model->SetGeometryName(L"Scan");
+    study->ObserveGeometry(model);
+    study->AddGeometry(model);
+    const int32_t codes[2] = {0x0, 0x10000};
+    for (int i = 0; i < 2; ++i) {
+        auto* object = new GeometryObject(model.get(), false);
+        object->SetTypeCode(codes[i]);
+        object->SetNameNoHistory(i == 0 ? L"Maxilla" : L"Mandible");
+        object->AddObserver(model.get());
+        Fill(*object, Mesh(i));
+        object->CalculateNormals();
+        model->objects.push_back(object);
+    }
+    return study;
+}
+
+Study& SavedStudy()
+{
+    static std::unique_ptr<Study> study = MakeStudy();
+    return *study;
+}
+
+// The packed meshes (as the file stores them, before compression).
+const std::vector<uint8_t>& Packed(int which)
+{
+    static std::vector<uint8_t> packed[2];
+    if (packed[which].empty()) {
+        const MeshFixtures::Mesh& mesh = Mesh(which);
+        std::vector<Vreo::Studies::MeshBlockFace> faces(mesh.faces.size());
+        std::vector<Vreo::Math::Point> vertices(mesh.vertices.size());
+        for (size_t i = 0; i < faces.size(); ++i) {
+            std::memcpy(faces[i].vertices, mesh.faces[i].vertices, sizeof faces[i].vertices);
+            faces[i].flags = mesh.faces[i].flags;
+        }
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            vertices[i] = mesh.vertices[i].position;
+        }
+        std::vector<uint8_t>& out = packed[which];
+        out.resize(faces.size() * 14 + vertices.size() * 12);
+        uint8_t* p = out.data();
+        for (const auto& f : faces) {
+            std::memcpy(p, f.vertices, 12);
+            p[12] = f.flags;
+            p[13] = f.attribute;
+            p += 14;
+        }
+        for (const auto& v : vertices) {
+            std::memcpy(p, &v.x, 4);
+            std::memcpy(p + 4, &v.y, 4);
+            std::memcpy(p + 8, &v.z, 4);
+            p += 12;
+        }
+    }
+    return packed[which];
+}
+
+void BM_Save(benchmark::State& state)
+{
+    Study& study = SavedStudy();
+    study.SetSaveFile(PathOf("saved.qzt"), nullptr, false);
+    for (auto _ : state) {
+        if (!study.Save()) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+    state.counters["MB"] = static_cast<double>(QFile(Folder().filePath("saved.qzt")).size()) / 1e6;
+}
+
+void BM_CompressAndWrite(benchmark::State& state)
+{
+    std::vector<uint8_t> compressed[2];
+    const std::string path = QFile::encodeName(Folder().filePath("yardstick.bin")).toStdString();
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        for (int i = 0; i < 2; ++i) {
+            const std::vector<uint8_t>& raw = Packed(i);
+            Vreo::Studies::CompressBlock(raw.data(), raw.size(), compressed[i]);
+            benchmark::DoNotOptimize(::write(fd, compressed[i].data(), compressed[i].size()));
+        }
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void BM_Load(benchmark::State& state)
+{
+    // The file of BM_Save (made here when that has not run).
+    if (!QFile::exists(Folder().filePath("saved.qzt"))) {
+        SavedStudy().SetSaveFile(PathOf("saved.qzt"), nullptr, false);
+        SavedStudy().Save();
+    }
+    for (auto _ : state) {
+        Study study(false);
+        study.SetStudyFile(PathOf("saved.qzt"), nullptr);
+        if (!study.Load(nullptr, false, false) || study.GetModels().size() != 1) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        state.PauseTiming(); // not the freeing of the meshes
+        Vreo::History::HistoryManager::Instance().Clear();
+        study.models.clear();
+        study.workingModel.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_InflateAndNormals(benchmark::State& state)
+{
+    std::vector<uint8_t> compressed[2];
+    for (int i = 0; i < 2; ++i) {
+        Vreo::Studies::CompressBlock(Packed(i).data(), Packed(i).size(), compressed[i]);
+    }
+    std::vector<uint8_t> raw;
+    std::vector<Vreo::Geometry::MeshVertex> vertices[2];
+    std::vector<Vreo::Geometry::MeshFace> faces[2];
+    for (int i = 0; i < 2; ++i) {
+        vertices[i] = Mesh(i).vertices;
+        faces[i] = Mesh(i).faces;
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < 2; ++i) {
+            Vreo::Studies::InflateBlock(compressed[i].data(), compressed[i].size(), Packed(i).size(), raw);
+            benchmark::DoNotOptimize(raw.data());
+            Vreo::Geometry::MeshKernels::CalculateNormals(vertices[i].data(), static_cast<uint32_t>(vertices[i].size()),
+                                                          faces[i].data(), static_cast<uint32_t>(faces[i].size()));
+        }
+    }
+}
+
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CompressAndWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_InflateAndNormals)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Vreo::LogFilePrefix = (Folder().path() + "/bench_studies_").toStdWString();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

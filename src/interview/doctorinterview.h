@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDate>
+
+#include <string>
+
+namespace Vreo {
+namespace Interview {
+
+// A doctor interview kept with the study. The study holds, stores and restores it unchanged; the fields
+// beyond its date and name come with the chunks that store them.
+struct DoctorInterview
+{
+    QDate date = QDate::currentDate();
+    std::wstring name;
+};
+
+} // namespace Interview
+} // namespace Vreo

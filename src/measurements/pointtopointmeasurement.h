@@ -1,0 +1,41 @@
+#pragma once
+
+#include "math/geometryobjectpoint.h"
+#include "measurements/measurement.h"
+#include "measurements/pointtopointmeasurementdata.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Vreo {
+namespace Measurements {
+
+// The distance between two points picked on a model's objects, measured in
+// space (projection mode 0) or in the model's first, second or third
+// projection plane (1 to 3). Picking, drawing and the undoable edits come
+// with the measurements.
+class PointToPointMeasurement : public Measurement
+{
+public:
+    static constexpr int32_t kTag = 1;
+
+    // No point picked.
+    PointToPointMeasurement(Geometry::Geometry* owner, int32_t projectionMode);
+    // The first point picked.
+    PointToPointMeasurement(Geometry::Geometry* owner, const std::wstring& name,
+                            const Math::GeometryObjectPoint& first, int32_t projectionMode);
+    ~PointToPointMeasurement() override;
+
+    int32_t GetProjectionMode() const { return m_projectionMode; }
+    // Unavailable, or both points picked.
+    bool IsComplete() const { return data.unavailable || (data.picked[0] && data.picked[1]); }
+    bool IsLocked() const { return data.unavailable; }
+
+    PointToPointMeasurementData data;
+
+private:
+    int32_t m_projectionMode; // set by the constructor, never stored
+};
+
+} // namespace Measurements
+} // namespace Vreo

@@ -1,0 +1,517 @@
+#pragma once
+
+#include "components/customviewlayout.h"
+#include "geometry/geometryobserver.h"
+#include "geometry/importers/stlimportparameters.h"
+#include "layers/layercontainer.h"
+#include "layers/layercontainerdicomloader.h"
+#include "layers/layercontainerobserver.h"
+#include "math/matrix.h"
+#include "math/point.h"
+#include "studies/studyloadmode.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QProgressDialog;
+
+namespace Vreo {
+namespace Arches {
+class ArchCurve;
+}
+namespace Geometry {
+class Geometry;
+class GeometryGroup;
+class GeometryObject;
+}
+namespace History {
+class HistorySet;
+}
+namespace Images {
+class InternalImage;
+}
+namespace Interview {
+struct Interview;
+struct DoctorInterview;
+struct TreatmentSchedule;
+struct Diagnostic;
+}
+namespace Layers {
+class LayerFilterMIP;
+}
+namespace Utils {
+class Progress;
+}
+namespace Studies {
+
+class MeshBlockEncoder;
+class PersonalInformation;
+class StudyChunkReader;
+class StudyFileWriter;
+class StudyObserver;
+struct StudyTextRecord;
+
+// ---- State records of a study ----
+
+// The files a study reads and writes (wide paths).
+struct StudyFileNames
+{
+    std::wstring studyFile;      // read by load mode 1; takes the save name after an adopting save
+    std::wstring modelFile;      // load modes 2 and 3
+    std::wstring saveFile;       // the target of Study::Save
+    std::wstring importFile;     // the STL file of load modes 4, 5 and 7
+    std::wstring importObjectName; // the object name of load mode 7
+    std::wstring articulatorFile;  // load mode 6
+};
+
+// The parameters of the next load, and the reading state of a load that runs.
+struct StudyLoadState
+{
+    StudyLoadMode mode = kLoadStudyFile;
+    Geometry::STLImportParameters importParameters;
+    int32_t importObjectType = -1; // load mode 7; -1 none
+    // After a successful save the study file takes the save name.
+    bool adoptSaveName = false;
+    // The value ranges of the FILTERRANGE chunks: first low, high, second low,
+    // high; LayerContainer::kRangeNotGiven when not given.
+    uint16_t loadedRanges[4] = {Layers::LayerContainer::kRangeNotGiven, Layers::LayerContainer::kRangeNotGiven,
+                                Layers::LayerContainer::kRangeNotGiven, Layers::LayerContainer::kRangeNotGiven};
+    bool skipVolume = false;  // the reader steps over the DICOM slices
+    bool skipNormals = false; // oldest object chunks get no normals or bound box
+    // The working model made before the first chunk still has to be appended.
+    bool initialModel = true;
+    // The cephalometry that the following cephalometry chunks fill.
+    int32_t currentCephalometryIndex = -1;
+};
+
+// What the last load or save did; the main window reads them after its worker ends.
+struct StudyResultFlags
+{
+    bool loadSucceeded = false;
+    bool modified = true; // unsaved changes
+    bool saved = false;   // the study is in its study file
+    bool replaceSucceeded = false;
+    bool importSucceeded = false;
+    bool articulatorImportSucceeded = false;
+};
+
+// Flags describing the study as a whole.
+struct StudyFlags
+{
+    bool zeroModel = false;     // no setup model is derived
+    bool temporaryFile = false; // a load keeps the file out of the last opened files
+    bool fromLaboratory = false;
+    // The next save leaves out the patient's data, pictures, notes and cephalometry.
+    bool strippedSave = false;
+    bool comparison = false;   // the study compares two treatment states
+    bool superimposed = false; // a second study was superimposed on this one
+};
+
+// The open patient study: its models (one shared Geometry each) with a
+// current index and a working model, the CT volume, the patient's personal
+// information and the interview records, the parameters of the next load or
+// save and the flags telling what the last one did. Every model and the
+// volume report to the study, which passes each report on to its observers,
+// synchronously and in registration order.
+//
+// Used by one thread at a time (loads and saves run on a worker while the GUI
+// thread waits); no locks.
+//
+// The class is implemented across files by concern:
+//   study.cpp                  lifecycle, models, records, notification relays
+//   study_models.cpp           derived models, pictures and note texts
+//   study_personalinformation.cpp  the personal information chunk
+//   study_load*.cpp            loading: the load modes and the study file reader
+//   study_save*.cpp            saving: the study file writer
+class Study final : public Layers::LayerContainerObserver, public Geometry::GeometryObserver
+{
+public:
+    using GeometryPtr = std::shared_ptr<Geometry::Geometry>;
+
+    // ---- Lifecycle (study.cpp) ----
+
+    // An empty study; with createFirstModel one empty model, observed by the
+    // study, which is the working model and the current one (index 0).
+    explicit Study(bool createFirstModel);
+    // Deletes the owned records; the models whose last reference goes are
+    // destroyed, and models that live on no longer notify the study.
+    ~Study();
+
+    Study(const Study&) = delete;
+    Study& operator=(const Study&) = delete;
+
+    // ---- Models (study.cpp) ----
+
+    // Appends the model; it also becomes the working model when there is
+    // none. The current index is kept and the study is not registered as the
+    // model's observer (the caller does that).
+    void AddGeometry(const GeometryPtr& model);
+    // The model at the index (kCurrentIndex: the current one); null outside the list.
+    static constexpr uint32_t kCurrentIndex = 0xFFFFFFFFu;
+    Geometry::Geometry* GetGeometry(uint32_t index) const;
+    // The model at the current index; null when the index is outside the list.
+    Geometry::Geometry* GetCurrentGeometry() const;
+    // The current index as stored; it may lie outside the list.
+    uint32_t GetCurrentGeometryIndex() const { return currentIndex; }
+    // Stores the index unchecked, tells the observers (objects repaint,
+    // components, pictures and slice) and prepares the new current model.
+    void SelectGeometry(uint32_t index);
+    // Makes the setup model current; nothing when there is none.
+    void SelectSetupGeometry();
+    // Exchanges two entries of the model list (both inside it) after each
+    // model replaced its pending replacement objects; the current index stays.
+    void SwapGeometries(int first, int second);
+    // The default named matrix sets of every model.
+    void InitModelMatrixSets();
+    // Three points of the volume's slice plane through the current model's
+    // selected implant, and that implant's height (mm) when known; false,
+    // the outputs untouched, without a current model or selected implant.
+    bool GetImplantSlicePlane(Math::Point& centre, Math::Point& first, Math::Point& second, float* height) const;
+    const std::vector<GeometryPtr>& GetModels() const { return models; }
+    const GeometryPtr& GetWorkingModel() const { return workingModel; }
+    // The study registers as the model's observer (it unregisters only when
+    // it is destroyed, from every model it registered on that still lives).
+    void ObserveGeometry(const GeometryPtr& model);
+    // A new empty model of this study (not in the list); observed by the
+    // study with observe, given the study's progress receiver with withProgress.
+    GeometryPtr NewGeometry(bool observe, bool withProgress);
+    // The slice plane of GetImplantSlicePlane for a slice angle (degrees) and
+    // slice mode of the volume, the height of the implant's first layer (null
+    // when it has none) and the implant's world matrix.
+    static void ComputeImplantSlicePlane(int32_t sliceAngle, int32_t sliceMode, const float* layerHeight,
+                                         const Math::Matrix& implantMatrix, Math::Point& centre, Math::Point& first,
+                                         Math::Point& second, float* height);
+
+    // ---- Records and flags (study.cpp) ----
+
+    // Never null.
+    PersonalInformation* GetPersonalInformation() const { return personalInformation.get(); }
+    // The first picture of all models that has the number; null when none has it.
+    Images::InternalImage* FindPicture(int number) const;
+    bool& IsTemporaryFile() { return flags.temporaryFile; }
+    bool& FromLaboratoryServer() { return flags.fromLaboratory; }
+    bool& StrippedSaveFlag() { return flags.strippedSave; }
+    // Appends the observer (not owned, never removed); null is ignored, one
+    // added twice is called twice.
+    void AddObserver(StudyObserver* observer);
+    const std::vector<StudyObserver*>& GetObservers() const { return m_observers; }
+    Components::CustomViewLayout& GetCustomViewLayout() { return *customViewLayout; }
+    Layers::LayerContainer& GetVolume() { return volume; }
+    uint32_t GetStudySignature() const { return studySignature; }
+    Utils::Progress* GetProgress() const { return progress; }
+    const StudyResultFlags& GetResultFlags() const { return results; }
+    const StudyFlags& GetFlags() const { return flags; }
+    const std::wstring& GetStudyFileName() const { return files.studyFile; }
+    const std::wstring& GetSaveFileName() const { return files.saveFile; }
+
+    // ---- Relays of the volume and the study's own operations (study.cpp) ----
+    // Each observer in registration order gets the notification.
+
+    void UpdateComponents() override;
+    void LayersChanged() override;
+    void LayersRangeChanged() override;
+    void LayersRepaint() override;
+    // Sets the modified flag; no observer is told.
+    void SetModified() override;
+    // Region colours on the current model, when there is one.
+    void UseRegionColors();
+    void LayersSliceChanged() override;
+    void LayersCurrentChanged(int layer) override;
+    // The display switches of the tabs, applied to every model of the list
+    // (null entries skipped).
+    void ShowBrackets(bool shown);
+    void ShowMotion(bool shown);
+    void ShowTeethAnalyses(bool shown);
+    void ShowArches(bool shown);
+    void ShowCephalometry(bool shown);
+    void ShowSegmentation(bool shown, bool reset);
+    void ShowImplants(bool shown);
+    void ShowMeasurements(bool first, bool second);
+    void ShowNotes(bool shown);
+    void ShowVirtualArticulator(bool shown);
+
+    // ---- Relays of the models (study.cpp) ----
+
+    void GeometryRepaint() override;
+    void GeometryObjectsRepaint() override;
+    // Each observer gets PicturesChanged, then LayersSliceChanged, before the next one.
+    void PicturesChanged() override;
+    void SetViewCamera(const Math::Point& centre, const Math::Point& angles, float zoom,
+                       History::HistorySet* pSet) override;
+    void SetFocusedViewCamera(const Math::Point& centre, const Math::Point& angles, float zoom,
+                              History::HistorySet* pSet) override;
+    void SetViewCameraOfView(const Math::Point& centre, const Math::Point& angles, float zoom, int view,
+                             History::HistorySet* pSet) override;
+    void SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* pSet) override;
+    void SetJawsVisibility(bool upper, bool lower, History::HistorySet* pSet) override;
+    void ScaledViewRequest(int a, int b, int c) override;
+    void DrawText3D(double x1, double y1, double x2, double y2, const std::list<std::wstring>& lines, int colour,
+                    int fontSize, int fillColour) override;
+    void DrawTextAt(float x, float y, const std::wstring& text, int colour) override;
+    void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour) override;
+    // The first observer's answer; 0 without observers.
+    int TextWidth(int value) override;
+    // Sets the modified flag; no observer is told.
+    void GeometryModified() override;
+    void FloatingWindowsUpdate() override;
+    void TabValueChanged(int value) override;
+    void TabValueChanged2(int value) override;
+    void SelectedImplantChanged(int index) override;
+
+    // ---- Model helpers (study_models.cpp) ----
+
+    // The setup copy ("SETUP") of the first model, appended to the list.
+    GeometryPtr CreateSetupGeometry();
+    // The setup model, made when there is none; null for a comparison study,
+    // an empty study or with the zero-model flag set.
+    Geometry::Geometry* GetOrCreateSetupGeometry();
+    // The order, current index and setup flags of the models after a model
+    // file was read into the study.
+    void ArrangeModelsAfterModelFile();
+    // Removes the model at the index (inside the list); the last one left
+    // becomes "ORIGINAL" with a new setup copy after it.
+    void RemoveGeometry(int index);
+    // Appends a model of the two studies' current jaws, merged per jaw.
+    bool AddComparisonModel(Study* first, Study* second);
+    // This study becomes one model of the two studies' current jaws.
+    bool BuildSuperimposition(Study* first, Study* second);
+    // Numbers the unnumbered pictures of all models after the highest number.
+    void NumberPictures();
+    // Date, heading and text of a region note (key -1 the earliest, -2 the
+    // latest); a null string when there is none.
+    QString GetNoteText(int key) const;
+    // Index of the earliest / latest note of the first model; 0 without notes.
+    int GetEarliestNoteIndex() const;
+    int GetLatestNoteIndex() const;
+    // Recomputes the setup distances of the setup models whose matrix sets changed.
+    void CalculateSetupDistances(QProgressDialog* dialog);
+    // One projection picture of the volume ("Generated"); null when it cannot be made.
+    Images::InternalImage* CreateProjectionPicture(Layers::LayerFilterMIP* filter);
+    // The average and maximum projection pictures, added to the current model.
+    void CreateProjectionPictures(bool withUndo);
+    // The projection pictures, when the current model has no cephalogram.
+    void EnsureProjectionPictures();
+    // Asks for a file name and writes the measurements XML of the current model.
+    bool ExportXml();
+
+    // ---- Load-mode setters (inputs and mode only) ----
+
+    void SetDicomFolder(const std::wstring& path, Utils::Progress* receiver)
+    {
+        dicomLoader.SetPath(path, receiver, Layers::LayerContainerDICOMLoader::kFolder);
+        progress = receiver;
+        load.mode = kLoadDicom;
+    }
+    void SetDicomFile(const std::wstring& path, Utils::Progress* receiver)
+    {
+        dicomLoader.SetPath(path, receiver, Layers::LayerContainerDICOMLoader::kSingleFile);
+        progress = receiver;
+        load.mode = kLoadDicom;
+    }
+    void SetStudyFile(const std::wstring& fileName, Utils::Progress* receiver)
+    {
+        files.studyFile = fileName;
+        files.saveFile = fileName;
+        progress = receiver;
+        load.mode = kLoadStudyFile;
+    }
+    void SetReplaceWithModelFile(const std::wstring& fileName, Utils::Progress* receiver)
+    {
+        files.modelFile = fileName;
+        progress = receiver;
+        load.mode = kLoadReplaceWithModelFile;
+    }
+    void SetModelFile(const std::wstring& fileName, Utils::Progress* receiver)
+    {
+        files.modelFile = fileName;
+        progress = receiver;
+        load.mode = kLoadModelFile;
+    }
+    void SetMaxillaSTLFile(const std::wstring& fileName, const Geometry::STLImportParameters& parameters,
+                           Utils::Progress* receiver)
+    {
+        files.importFile = fileName;
+        load.importParameters = parameters;
+        progress = receiver;
+        load.mode = kLoadMaxillaSTL;
+    }
+    void SetMandibleSTLFile(const std::wstring& fileName, const Geometry::STLImportParameters& parameters,
+                            Utils::Progress* receiver)
+    {
+        files.importFile = fileName;
+        load.importParameters = parameters;
+        progress = receiver;
+        load.mode = kLoadMandibleSTL;
+    }
+    void SetArticulatorFile(const std::wstring& fileName, Utils::Progress* receiver)
+    {
+        files.articulatorFile = fileName;
+        progress = receiver;
+        load.mode = kLoadArticulator;
+    }
+    void SetReplaceModelFile(const std::wstring& fileName, const Geometry::STLImportParameters& parameters,
+                             const std::wstring& objectName, Utils::Progress* receiver)
+    {
+        files.importFile = fileName;
+        load.importParameters = parameters;
+        files.importObjectName = objectName;
+        progress = receiver;
+        load.mode = kLoadSTLObject;
+    }
+    void SetObjectTypeForImport(int32_t typeCode) { load.importObjectType = typeCode; }
+    void SetTestFolder(const std::wstring& fileName, Utils::Progress* receiver)
+    {
+        files.studyFile = fileName;
+        progress = receiver;
+        load.mode = kLoadTestFolder;
+    }
+    void SetSkipVolume() { load.skipVolume = true; }
+    void SetSkipNormals() { load.skipNormals = true; }
+    void SetZeroModel(bool zeroModel) { flags.zeroModel = zeroModel; }
+    StudyLoadMode GetLoadMode() const { return load.mode; }
+
+    // ---- Study loading (study_load.cpp) ----
+
+    // Runs the load mode; pSet and flag go to the STL object import of mode
+    // 7, dropPicturesAndNotes to the readers of mode 3.
+    bool Load(History::HistorySet* pSet, bool flag, bool dropPicturesAndNotes);
+    // Reads the study file named by the study file name into the study; true
+    // when it was read to its end.
+    bool LoadStudyFile(bool dropPicturesAndNotes);
+    // COMPARISON (0x202): the comparison flag.
+    bool LoadChunkCOMPARISON(StudyChunkReader& chunk);
+
+    // ---- Model and object chunks, reading (study_load_model.cpp) ----
+
+    // FC_NEXTGEOMETRY (0x1870-0x1872): a new model becomes the working model.
+    bool LoadChunkFC_NEXTGEOMETRY(StudyChunkReader& chunk, bool dropPicturesAndNotes);
+    // GEOMETRY (0x302, 0x303): articulator and X-ray picture parameters of the working model.
+    bool LoadChunkGEOMETRY(StudyChunkReader& chunk);
+    // GEOMETRYOBJECT (0x310-0x312; 0x1650 with preSegmentation and sub-version 1).
+    bool LoadChunkGEOMETRYOBJECT(StudyChunkReader& chunk, uint32_t subVersion, bool preSegmentation);
+    // GEOMETRYOBJECT_OLD (0x300).
+    bool LoadChunkGEOMETRYOBJECT_OLD(StudyChunkReader& chunk);
+    // GEOMETRYGROUP (0x320-0x324).
+    bool LoadChunkGEOMETRYGROUP(StudyChunkReader& chunk, uint32_t subVersion);
+    // GEOMETRYGROUP_OLD (0x301).
+    bool LoadChunkGEOMETRYGROUP_OLD(StudyChunkReader& chunk);
+
+    // ---- Study saving (study_save.cpp) ----
+
+    // The save name: the path with the brand extension; the progress receiver
+    // and whether the study file takes the save name after a successful save.
+    void SetSaveFile(const std::wstring& path, Utils::Progress* receiver, bool adoptSaveName);
+    // Writes the whole study to the save name through a temporary file beside it.
+    bool Save();
+    // The model sections of all models, each model the working model in turn.
+    bool SaveGeometry(StudyFileWriter& writer);
+    // One ArchCurve chunk (0x2000 or 0x2100).
+    bool WriteArchCurveChunk(uint32_t id, const Arches::ArchCurve& curve, StudyFileWriter& writer);
+    // The volume section.
+    bool SaveLayerContainer(StudyFileWriter& writer);
+    // COMPARISON (0x202).
+    bool SaveChunkCOMPARISON(StudyFileWriter& writer);
+
+    // ---- Model and object chunks, writing (study_save_model.cpp) ----
+
+    // FC_NEXTGEOMETRY 0x1872.
+    bool SaveChunkFC_NEXTGEOMETRY(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // GEOMETRY 0x303.
+    bool SaveChunkGEOMETRY(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // GEOMETRYOBJECT 0x311 (or 0x1650 for a pre-segmentation object); the
+    // encoder's buffers are reused from object to object.
+    bool SaveChunkGEOMETRYOBJECT(StudyFileWriter& writer, Geometry::GeometryObject& object, uint32_t id,
+                                 MeshBlockEncoder& encoder);
+    // GEOMETRYGROUP 0x324.
+    bool SaveChunkGEOMETRYGROUP(StudyFileWriter& writer, const Geometry::GeometryGroup& group);
+
+    // ---- Study saving, the study records after the models (study_save.cpp) ----
+
+    // The study-level chunks after the last model section.
+    bool SaveStudyTail(StudyFileWriter& writer);
+    // Set by the study reader when the study file ended inside a chunk's payload: the
+    // first save over that file keeps it beside the new one as "<name>.bak". A save
+    // that keeps it, or that moves the study to another file, clears the flag.
+    bool cutStudyFileRead = false;
+
+    // ---- Personal information chunk (study_personalinformation.cpp) ----
+
+    // PersonalInformation (0x1880-0x1882) into the study's record.
+    bool LoadChunkPersonalInformation(StudyChunkReader& chunk);
+    // PersonalInformation 0x1882; nothing (and true) for a stripped save.
+    bool SaveChunkPersonalInformation(StudyFileWriter& writer);
+
+    // ---- Study loading, the reading loop and the load modes (study_load.cpp) ----
+
+    // How the last study file read ended.
+    enum class StudyReadEnd {
+        Complete,  // the file ended right after a chunk
+        Cut,       // the file ended inside a chunk (or its header) after what was read:
+                   // read as the end, with cutStudyFileRead set
+        Failed,    // a reader or the framing failed the read
+    };
+    StudyReadEnd lastStudyReadEnd = StudyReadEnd::Complete;
+    // Deletes the model's pictures and region notes (loads that drop them).
+    static void DropPicturesAndNotes(Geometry::Geometry& model);
+    // The header check, the chunks and the steps after the last one, from a binary
+    // stream at the start of the file (fileSize bytes from there; LoadStudyFile has
+    // opened it). The stream is read front to back once.
+    bool ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPicturesAndNotes);
+    // Gives the chunk to its reader; an identifier without one is skipped.
+    bool LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes);
+    // The steps after the last chunk, on the working model.
+    void FinishStudyFileRead(bool dropPicturesAndNotes);
+    // Each load mode of Study::Load.
+    bool LoadDicom();
+    bool LoadStudy();
+    bool LoadReplaceWithModelFile();
+    bool LoadModelFile(bool dropPicturesAndNotes);
+    bool LoadJawSTL();
+    bool LoadArticulator();
+    bool LoadSTLObject(History::HistorySet* pSet, bool flag);
+    bool LoadTestFolder();
+    // Appends the working model and makes it the current one.
+    void AppendWorkingModel();
+    // Empties the model list and drops the working model.
+    void DiscardModels();
+
+    // ---- State ----
+
+    Utils::Progress* progress = nullptr; // not owned; null: no progress
+    StudyFileNames files;
+    uint32_t currentIndex = 0;
+    StudyFlags flags;
+    StudyLoadState load;
+    StudyResultFlags results;
+    std::unique_ptr<Components::CustomViewLayout> customViewLayout;
+    uint32_t studySignature = 0;
+    Layers::LayerContainer volume;
+    Layers::LayerContainerDICOMLoader dicomLoader;
+    std::vector<GeometryPtr> models;
+    // The model that the reader's model chunks apply to; not necessarily in
+    // the list while a load runs.
+    GeometryPtr workingModel;
+    std::unique_ptr<StudyTextRecord> studyTextRecord; // null until chunk 0x1B70 is read
+    std::unique_ptr<PersonalInformation> personalInformation;
+    std::vector<std::unique_ptr<Interview::Interview>> interviews;
+    std::vector<std::unique_ptr<Interview::DoctorInterview>> doctorInterviews;
+    std::vector<std::unique_ptr<Interview::TreatmentSchedule>> treatmentSchedules;
+    std::vector<std::unique_ptr<Interview::Diagnostic>> diagnostics;
+
+private:
+    template <typename Call>
+    void ForEachObserver(Call call) const;
+    // Every model the study registered on, to unregister when it is destroyed.
+    void RememberObserved(const GeometryPtr& model);
+
+    std::vector<StudyObserver*> m_observers; // not owned
+    std::vector<std::weak_ptr<Geometry::Geometry>> m_observed;
+};
+
+} // namespace Studies
+} // namespace Vreo

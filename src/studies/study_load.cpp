@@ -1,0 +1,513 @@
+// Study loading: the load modes and the reading loop of the study file.
+#include "studies/study.h"
+
+#include "applicationsettings/settings.h"
+#include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/historycommandgeometryobject.h"
+#include "history/dumbcommandsset.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "studies/studychunkids.h"
+#include "studies/studychunkreader.h"
+#include "studies/studyfilereader.h"
+#include "studies/studyfilevalues.h"
+#include "utils/fileutils.h"
+#include "utils/log.h"
+#include "utils/progress.h"
+
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <list>
+#include <memory>
+#include <new>
+#include <optional>
+
+namespace Vreo {
+namespace Studies {
+
+namespace {
+
+using ApplicationSettings::Settings;
+
+// The file is read front to back once; a large buffer keeps the many small reads of
+// the chunk headers and fields off the system.
+constexpr size_t kReadBufferSize = 1 << 20;
+
+int ClampToInt(uint64_t value)
+{
+    return value > static_cast<uint64_t>(INT_MAX) ? INT_MAX : static_cast<int>(value);
+}
+
+std::string NativePath(const std::wstring& path)
+{
+    return QFile::encodeName(QString::fromStdWString(path)).toStdString();
+}
+
+// The low 24 bits of the header against the kinds the settings accept; the version byte
+// is not examined.
+bool IsStudyFileSignature(uint32_t header)
+{
+    for (const auto& kind : Settings::GetInstance()->GetStudyFileKinds()) {
+        if (kind.second != 0 && StudyFileSignature(header) == kind.second) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The model takes the read model's objects in place of its own objects of the same type
+// codes, as one undo step; the read model is left without objects.
+void TakeOverObjects(Geometry::Geometry& model, Geometry::Geometry& read)
+{
+    using History::Geometry::HistoryCommandGeometryObject;
+    auto set = std::make_unique<History::HistorySet>();
+    std::vector<Geometry::GeometryObject*> incoming;
+    incoming.swap(read.objects);
+    for (Geometry::GeometryObject* object : incoming) {
+        if (object == nullptr) {
+            continue;
+        }
+        for (auto it = model.objects.begin(); it != model.objects.end();) {
+            Geometry::GeometryObject* old = *it;
+            if (old != nullptr && old->GetTypeCode() == object->GetTypeCode()) {
+                it = model.objects.erase(it);
+                // The command holds the replaced object until the step is discarded.
+                set->Add(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::kOutOfDocument,
+                                                          &model, old, nullptr));
+            } else {
+                ++it;
+            }
+        }
+        object->ClearObservers();
+        object->AddObserver(&model);
+        object->SetGeometry(&model);
+        object->SetNamedMatricesManager(&model);
+        model.objects.push_back(object);
+        set->Add(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::kInDocument, &model, object,
+                                                  nullptr));
+    }
+    if (!set->IsEmpty()) {
+        History::HistoryManager::Instance().AddSet(set.release());
+    }
+    model.SortGeometryObjects();
+}
+
+// The selection after a load: a selected object or group that the file did not bring
+// is dropped; then the first visible object in no group, else the first visible group.
+void RestoreSelection(Geometry::Geometry& model)
+{
+    Geometry::GeometryParameters& p = model.parameters;
+    if (p.objectSelectionMode ? model.GetGeometryObjectOfType(p.selectedObjectId) == nullptr
+                              : model.GetGeometryGroup(p.selectedGroupId) == nullptr) {
+        p.selectedObjectId = -1;
+        p.selectedGroupId = -1;
+    }
+    for (Geometry::GeometryObject* object : model.objects) {
+        if (object != nullptr && !object->IsInGroup() && object->IsVisible()) {
+            p.selectedObjectId = object->GetTypeCode();
+            p.objectSelectionMode = true;
+            return;
+        }
+    }
+    for (Geometry::GeometryGroup* group : model.groups) {
+        if (group != nullptr && group->IsVisible()) {
+            p.selectedGroupId = group->GetId();
+            p.objectSelectionMode = false;
+            return;
+        }
+    }
+}
+
+const char* WalkEndText(StudyChunkWalker::Step step)
+{
+    switch (step) {
+    case StudyChunkWalker::Step::TrailingBytes:
+        return "a chunk header is cut short";
+    case StudyChunkWalker::Step::CutPayload:
+        return "the last chunk is cut short";
+    default:
+        return "the file can not be read further";
+    }
+}
+
+} // namespace
+
+// ---- Load modes ----
+
+bool Study::Load(History::HistorySet* pSet, bool flag, bool dropPicturesAndNotes)
+{
+    switch (load.mode) {
+    case kLoadDicom:
+        return LoadDicom();
+    case kLoadStudyFile:
+        return LoadStudy();
+    case kLoadReplaceWithModelFile:
+        return LoadReplaceWithModelFile();
+    case kLoadModelFile:
+        return LoadModelFile(dropPicturesAndNotes);
+    case kLoadMaxillaSTL:
+    case kLoadMandibleSTL:
+        return LoadJawSTL();
+    case kLoadArticulator:
+        return LoadArticulator();
+    case kLoadSTLObject:
+        return LoadSTLObject(pSet, flag);
+    case kLoadTestFolder:
+        return LoadTestFolder();
+    }
+    Log("Study::Load unknown load mode %d", static_cast<int>(load.mode));
+    return false;
+}
+
+void Study::AppendWorkingModel()
+{
+    models.push_back(workingModel);
+    currentIndex = static_cast<uint32_t>(models.size() - 1);
+}
+
+void Study::DiscardModels()
+{
+    models.clear();
+    workingModel.reset();
+}
+
+bool Study::LoadDicom()
+{
+    workingModel = NewGeometry(true, false);
+    if (!dicomLoader.Execute(volume)) {
+        Log("Error durring loading DICOMs");
+        workingModel.reset();
+        return false;
+    }
+    AppendWorkingModel();
+    Log("Study::Load dicom Set active geometry %d/%d", static_cast<int>(currentIndex), static_cast<int>(models.size()));
+    results.loadSucceeded = true;
+    results.modified = true;
+    results.saved = false;
+    EnsureProjectionPictures();
+    InitModelMatrixSets();
+    return true;
+}
+
+bool Study::LoadStudy()
+{
+    workingModel = NewGeometry(true, false);
+    if (!LoadStudyFile(false)) {
+        DiscardModels();
+        return false;
+    }
+    if (load.initialModel) {
+        AppendWorkingModel();
+    }
+    results.loadSucceeded = true;
+    results.modified = false;
+    results.saved = true;
+    if (!flags.temporaryFile) {
+        Settings::GetInstance()->AddLastOpened(QString::fromStdWString(files.studyFile));
+    }
+    EnsureProjectionPictures();
+    NumberPictures();
+    InitModelMatrixSets();
+    return true;
+}
+
+bool Study::LoadReplaceWithModelFile()
+{
+    results.replaceSucceeded = false;
+    GeometryPtr read;
+    try {
+        read = NewGeometry(false, false);
+    } catch (const std::bad_alloc&) {
+        Log("Study::ReplaceVREOFile memory error");
+        return false;
+    }
+    if (!read->LoadVREOFile(files.modelFile, progress, false)) {
+        return false;
+    }
+    if (workingModel) {
+        TakeOverObjects(*workingModel, *read);
+    }
+    read.reset();
+    results.replaceSucceeded = true;
+    results.modified = true;
+    return true;
+}
+
+bool Study::LoadModelFile(bool dropPicturesAndNotes)
+{
+    // A file that begins with a study file signature is read as a study file.
+    bool studyPath = false;
+    if (!files.modelFile.empty()) {
+        std::ifstream file(NativePath(files.modelFile), std::ios::binary);
+        StudyFileReader header(file, kStudyFileHeaderSize);
+        uint32_t value = 0;
+        studyPath = file.is_open() && header.ReadU32(value) && IsStudyFileSignature(value);
+    }
+    if (studyPath) {
+        load.initialModel = true;
+        workingModel = NewGeometry(true, true);
+        const std::wstring kept = files.studyFile;
+        const bool keptCut = cutStudyFileRead;
+        files.studyFile = files.modelFile;
+        const bool read = LoadStudyFile(dropPicturesAndNotes);
+        if (!kept.empty()) {
+            // The study stays in its own file; the file just read is not saved over.
+            files.studyFile = kept;
+            cutStudyFileRead = keptCut;
+        }
+        if (!read) {
+            DiscardModels();
+            return false;
+        }
+        if (load.initialModel) {
+            AppendWorkingModel();
+        }
+    } else {
+        workingModel = NewGeometry(true, true);
+        results.replaceSucceeded = false;
+        if (!workingModel->LoadVREOFile(files.modelFile, progress, dropPicturesAndNotes)) {
+            workingModel.reset();
+            return false;
+        }
+        results.replaceSucceeded = true;
+        AppendWorkingModel();
+        if (files.studyFile.empty()) {
+            files.studyFile = files.modelFile;
+        }
+    }
+    results.loadSucceeded = true;
+    results.modified = false;
+    results.saved = true;
+    if (!flags.temporaryFile) {
+        Settings::GetInstance()->AddLastOpened(QString::fromStdWString(files.studyFile));
+    }
+    NumberPictures();
+    InitModelMatrixSets();
+    ArrangeModelsAfterModelFile();
+    return true;
+}
+
+bool Study::LoadJawSTL()
+{
+    results.importSucceeded = false;
+    if (!workingModel) {
+        return false;
+    }
+    // No STL reader yet: nothing is read, and the load must not count as an import.
+    Log("Study::Load can not import the jaw STL file '%ls': STL import is not available", files.importFile.c_str());
+    return false;
+}
+
+bool Study::LoadArticulator()
+{
+    results.articulatorImportSucceeded = false;
+    Log("Study::Load can not import the jaw motion file '%ls': jaw motion import is not available",
+        files.articulatorFile.c_str());
+    return false;
+}
+
+bool Study::LoadSTLObject(History::HistorySet* /*pSet*/, bool /*flag*/)
+{
+    results.importSucceeded = false;
+    if (GetCurrentGeometry() == nullptr) {
+        return false;
+    }
+    Log("Study::Load can not import the STL object '%ls': STL import is not available", files.importFile.c_str());
+    return false;
+}
+
+bool Study::LoadTestFolder()
+{
+    const std::wstring folder = Utils::FileUtils::GetDirectory(files.studyFile);
+    std::list<std::wstring> names;
+    Utils::FileUtils::ListFiles(names, folder, L"*.qzt", true, false);
+    std::optional<Utils::ProgressValueGuard> guard;
+    if (progress != nullptr && !names.empty()) {
+        progress->Init(0, ClampToInt(names.size()));
+        guard.emplace(progress, ClampToInt(names.size()));
+    }
+    int counter = 1;
+    for (const std::wstring& name : names) {
+        workingModel = NewGeometry(true, true);
+        files.studyFile = folder + name;
+        LoadStudyFile(false);
+        if (progress != nullptr) {
+            progress->SetValue(counter);
+        }
+        ++counter;
+        workingModel.reset();
+    }
+    InitModelMatrixSets();
+    return true;
+}
+
+// ---- The study file ----
+
+bool Study::LoadStudyFile(bool dropPicturesAndNotes)
+{
+    flags.strippedSave = false;
+    lastStudyReadEnd = StudyReadEnd::Failed;
+    // Every command the readers record is discarded with the scope: a load leaves no
+    // undo step and fires no view update of its own.
+    History::DumbCommandsSet scope;
+
+    if (files.studyFile.empty()) {
+        Log("Study name not set");
+        return false;
+    }
+    const int size = Utils::FileUtils::GetFileSize(files.studyFile);
+    Log("File size '%d'", size);
+    if (progress != nullptr && size != 0) {
+        progress->Init(0, size);
+    }
+    Utils::ProgressValueGuard guard(progress, size);
+
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kReadBufferSize]);
+    std::ifstream file;
+    if (buffer) {
+        file.rdbuf()->pubsetbuf(buffer.get(), kReadBufferSize);
+    }
+    file.open(NativePath(files.studyFile), std::ios::binary);
+    if (!file.is_open()) {
+        Log("Can not open file '%s' for reading", QString::fromStdWString(files.studyFile).toLocal8Bit().constData());
+        if (progress != nullptr) {
+            if (size != 0) {
+                progress->SetValue(size);
+            } else {
+                progress->Init(0, 100);
+                progress->SetValue(100);
+            }
+        }
+        return false;
+    }
+
+    Log("Loading study from '%ls'", files.studyFile.c_str());
+    // The true size: the counts of the chunks are checked against it.
+    return ReadStudyStream(file, StreamBytesLeft(file), dropPicturesAndNotes);
+}
+
+bool Study::ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPicturesAndNotes)
+{
+    lastStudyReadEnd = StudyReadEnd::Failed;
+    StudyFileReader header(file, kStudyFileHeaderSize, fileSize);
+    uint32_t value = 0;
+    if (!header.ReadU32(value) || !IsStudyFileSignature(value)) {
+        Log("Unknown study file");
+        return false;
+    }
+
+    StudyChunkWalker walker(file, fileSize, kStudyFileHeaderSize);
+    while (walker.Next() == StudyChunkWalker::Step::Chunk) {
+        StudyChunkReader& chunk = walker.Chunk();
+        Log("Chunk %x length %d", chunk.Id(), static_cast<int>(chunk.Length()));
+        Log("Loading chunk %d\t%d", static_cast<int>(chunk.Id()), static_cast<int>(chunk.Length()));
+        if (!LoadChunk(chunk, dropPicturesAndNotes)) {
+            return false;
+        }
+        if (progress != nullptr) {
+            // A chunk that the file cuts short ends at the end of the file.
+            progress->SetValue(ClampToInt(std::min(walker.Offset() + kChunkHeaderSize + chunk.Length(), fileSize)));
+        }
+    }
+    const StudyChunkWalker::Step end = walker.LastStep();
+    if (end == StudyChunkWalker::Step::MissingLength) {
+        return false;
+    }
+    const bool cut = end != StudyChunkWalker::Step::End;
+    if (cut) {
+        // What was read opens, but the study must not pass for complete: the first save
+        // over the file keeps it beside the new one.
+        Log("Study file '%ls' is cut short at byte %llu of %llu (%s): opened what was read", files.studyFile.c_str(),
+            static_cast<unsigned long long>(walker.Position()), static_cast<unsigned long long>(fileSize),
+            WalkEndText(end));
+    }
+
+    FinishStudyFileRead(dropPicturesAndNotes);
+    cutStudyFileRead = cut;
+    lastStudyReadEnd = cut ? StudyReadEnd::Cut : StudyReadEnd::Complete;
+    Log("Study loaded");
+    return true;
+}
+
+bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes)
+{
+    const uint32_t id = chunk.Id();
+    switch (id) {
+    case ChunkId::DICOMBITMAP:
+        if (load.skipVolume) {
+            return true; // stepped over with the rest of the chunk
+        }
+        break;
+    case ChunkId::COMPARISON:
+        return LoadChunkCOMPARISON(chunk);
+    case ChunkId::GEOMETRYOBJECT_OLD:
+        return LoadChunkGEOMETRYOBJECT_OLD(chunk);
+    case ChunkId::GEOMETRYGROUP_OLD:
+        return LoadChunkGEOMETRYGROUP_OLD(chunk);
+    case ChunkId::GEOMETRY_302:
+    case ChunkId::GEOMETRY_303:
+        return LoadChunkGEOMETRY(chunk);
+    case ChunkId::GEOMETRYOBJECT_310:
+    case ChunkId::GEOMETRYOBJECT_311:
+    case ChunkId::GEOMETRYOBJECT_312:
+        return LoadChunkGEOMETRYOBJECT(chunk, chunk.SubVersion(), false);
+    case ChunkId::GEOMETRYOBJECT_1650:
+        return LoadChunkGEOMETRYOBJECT(chunk, 1, true);
+    case ChunkId::GEOMETRYGROUP_320:
+    case ChunkId::GEOMETRYGROUP_321:
+    case ChunkId::GEOMETRYGROUP_322:
+    case ChunkId::GEOMETRYGROUP_323:
+    case ChunkId::GEOMETRYGROUP_324:
+        return LoadChunkGEOMETRYGROUP(chunk, chunk.SubVersion());
+    case ChunkId::FC_NEXTGEOMETRY_1870:
+    case ChunkId::FC_NEXTGEOMETRY_1871:
+    case ChunkId::FC_NEXTGEOMETRY_1872:
+        return LoadChunkFC_NEXTGEOMETRY(chunk, dropPicturesAndNotes);
+    case ChunkId::PersonalInformation_1880:
+    case ChunkId::PersonalInformation_1881:
+    case ChunkId::PersonalInformation_1882:
+        return LoadChunkPersonalInformation(chunk);
+    default:
+        break;
+    }
+    // An identifier without a reader here is stepped over whole.
+    Log("Skipped chunk %x", id);
+    return true;
+}
+
+bool Study::LoadChunkCOMPARISON(StudyChunkReader& chunk)
+{
+    uint32_t value = 0;
+    if (!chunk.ReadU32(value)) {
+        Log("Study::LoadChunkCOMPARISON read error(1)");
+        return false;
+    }
+    flags.comparison = value == 1;
+    if (value == 1 && workingModel) {
+        workingModel->studyFields.comparisonMark = true;
+    }
+    return true;
+}
+
+void Study::FinishStudyFileRead(bool dropPicturesAndNotes)
+{
+    if (!workingModel) {
+        return;
+    }
+    Geometry::Geometry& model = *workingModel;
+    if (dropPicturesAndNotes) {
+        DropPicturesAndNotes(model);
+    }
+    model.ValidateObjects();
+    model.CalculateObjectAxes();
+    RestoreSelection(model);
+}
+
+} // namespace Studies
+} // namespace Vreo

@@ -1,0 +1,287 @@
+// Study loading: the chunks that create the models, their objects and groups.
+#include "studies/study.h"
+
+#include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "images/internalimage.h"
+#include "studies/studychunkreader.h"
+#include "studies/studymodelchunkreader.h"
+#include "utils/log.h"
+
+#include <utility>
+
+namespace Vreo {
+namespace Studies {
+
+namespace {
+
+bool Failed(const std::string& error)
+{
+    Log("%s", error.c_str());
+    return false;
+}
+
+// The object as the model's own operations make it: observed by the model, with an
+// identity matrix; the caller puts it into one of the model's lists.
+Geometry::GeometryObject* NewObject(Geometry::Geometry& model, bool nerve)
+{
+    auto* object = new Geometry::GeometryObject(&model, nerve);
+    object->AddObserver(&model);
+    return object;
+}
+
+Geometry::GeometryGroup* AddGroup(Geometry::Geometry& model)
+{
+    auto* group = new Geometry::GeometryGroup(&model);
+    group->AddObserver(&model);
+    model.groups.push_back(group);
+    return group;
+}
+
+// The decoded mesh becomes the object's render arrays.
+void TakeMesh(Geometry::GeometryObject& object, GeometryObjectMesh& mesh)
+{
+    object.faces = std::move(mesh.faces);
+    object.faceCount = mesh.faceCount;
+    object.vertices = std::move(mesh.vertices);
+    object.vertexCount = mesh.vertexCount;
+    mesh = GeometryObjectMesh();
+}
+
+void TakeFields(Geometry::GeometryObject& object, const GeometryObjectChunk& record)
+{
+    object.SetTypeCode(record.typeCode);
+    Geometry::GeometryObjectState& state = object.GetState();
+    state.visible = record.visible;
+    state.color = record.color;
+    state.name = record.name;
+    object.SetMatrix(record.matrix);
+    state.rotationCentres[0] = record.rotationCentre;
+    state.groupId = record.groupId;
+    state.followsIndirectMatrix = record.followsLowerJaw;
+}
+
+void TakeGroupFields(Geometry::GeometryGroup& group, const GeometryGroupChunk& record)
+{
+    Geometry::GeometryGroupState& state = group.GetState();
+    state.visible = record.visible;
+    state.color = record.color;
+    if (record.colorRead) {
+        state.baseColor = record.color;
+    }
+    state.name = record.name;
+    state.GetCurrentRotationCentre() = record.rotationCentre;
+    state.id = record.id;
+    state.followsIndirectMatrix = record.followsLowerJaw;
+    state.beforeTreatment = record.beforeTreatment;
+    state.afterTreatment = record.afterTreatment;
+    state.groupId = record.groupId;
+    state.locked = record.locked;
+    state.movable = record.movable;
+}
+
+} // namespace
+
+bool Study::LoadChunkFC_NEXTGEOMETRY(StudyChunkReader& chunk, bool dropPicturesAndNotes)
+{
+    // The working model made before the first chunk is not appended at the end.
+    load.initialModel = false;
+    if (dropPicturesAndNotes && workingModel) {
+        DropPicturesAndNotes(*workingModel);
+    }
+    workingModel = NewGeometry(true, true);
+    NextGeometryChunk record;
+    std::string error;
+    if (!ReadNextGeometryChunk(chunk, record, error)) {
+        return Failed(error);
+    }
+    workingModel->SetGeometryName(record.name);
+    workingModel->SetGeometryDescription(record.description);
+    workingModel->studyFields.setupModel = record.setupModel;
+    models.push_back(workingModel);
+    Log("New geometry, size: %d", static_cast<int>(models.size()));
+    return true;
+}
+
+bool Study::LoadChunkGEOMETRY(StudyChunkReader& chunk)
+{
+    if (!workingModel) {
+        return false;
+    }
+    Geometry::GeometryParameters& p = workingModel->parameters;
+    // The model's values: the fields that a short chunk lacks keep them.
+    GeometryChunk record;
+    record.articulatorMatrix = p.globalMatrix;
+    record.rotationAroundCondyles = p.rotationAroundCondyles;
+    record.rightCondyle = p.firstCondylePoint;
+    record.leftCondyle = p.secondCondylePoint;
+    record.rotationAroundLeftCondyle = p.rotationAroundLeftCondyle;
+    record.rotationAroundRightCondyle = p.rotationAroundRightCondyle;
+    record.leftEminenceAngle = p.leftEminenceAngle;
+    record.rightEminenceAngle = p.rightEminenceAngle;
+    record.protrusion = p.protrusion;
+    record.condyleMode = p.condyleMode;
+    record.xRayIndex = p.sideXRayIndex;
+    record.xRayPositionY = p.sideXRayPlacement[0];
+    record.xRayPositionZ = p.sideXRayPlacement[1];
+    record.xRayRotation = p.sideXRayPlacement[2];
+    record.frontalXRayIndex = p.frontXRayIndex;
+    record.frontalXRayPositionX = p.frontXRayPlacement[0];
+    record.frontalXRayPositionY = p.frontXRayPlacement[1];
+    record.frontalXRayPositionZ = p.frontXRayPlacement[2];
+    record.frontalXRayRotation = p.frontXRayPlacement[3];
+    std::string error;
+    if (!ReadGeometryChunk(chunk, record, error)) {
+        return Failed(error);
+    }
+    p.globalMatrix = record.articulatorMatrix;
+    p.rotationAroundCondyles = record.rotationAroundCondyles;
+    p.firstCondylePoint = record.rightCondyle;
+    p.secondCondylePoint = record.leftCondyle;
+    p.rotationAroundLeftCondyle = record.rotationAroundLeftCondyle;
+    p.rotationAroundRightCondyle = record.rotationAroundRightCondyle;
+    p.leftEminenceAngle = record.leftEminenceAngle;
+    p.rightEminenceAngle = record.rightEminenceAngle;
+    p.protrusion = record.protrusion;
+    p.condyleMode = record.condyleMode;
+    p.sideXRayIndex = record.xRayIndex;
+    p.sideXRayPlacement[0] = record.xRayPositionY;
+    p.sideXRayPlacement[1] = record.xRayPositionZ;
+    p.sideXRayPlacement[2] = record.xRayRotation;
+    p.frontXRayIndex = record.frontalXRayIndex;
+    p.frontXRayPlacement[0] = record.frontalXRayPositionX;
+    p.frontXRayPlacement[1] = record.frontalXRayPositionY;
+    p.frontXRayPlacement[2] = record.frontalXRayPositionZ;
+    p.frontXRayPlacement[3] = record.frontalXRayRotation;
+    return true;
+}
+
+bool Study::LoadChunkGEOMETRYOBJECT(StudyChunkReader& chunk, uint32_t subVersion, bool preSegmentation)
+{
+    if (!workingModel) {
+        return false;
+    }
+    Geometry::Geometry& model = *workingModel;
+    const GeometryObjectForm form = GeometryObjectFormOfSubVersion(subVersion);
+    GeometryObjectChunk record;
+    GeometryObjectMesh mesh;
+    std::string error;
+    if (!ReadGeometryObjectChunk(chunk, form, record, error, &mesh)) {
+        return Failed(error);
+    }
+    // Made once the payload is read, since only then is its nerve flag known; a failed
+    // chunk fails the whole load, which discards the model.
+    Geometry::GeometryObject* object = NewObject(model, record.nerve);
+    if (preSegmentation) {
+        // The objects that the segmentation put aside when it started.
+        model.savedObjects.push_back(object);
+    } else {
+        model.objects.push_back(object);
+    }
+    TakeFields(*object, record);
+    TakeMesh(*object, mesh);
+    object->CalculateNormals();
+    object->ResetBoundBox();
+    if (Geometry::GeometryObjectTypes::IsTooth(record.typeCode)) {
+        object->RebuildMesh();
+    }
+    if (form == GeometryObjectForm::WithNerve) {
+        Geometry::GeometryObjectState& state = object->GetState();
+        state.nerveRadius = record.nerveRadius;
+        state.nervePath.insert(state.nervePath.end(), record.nervePoints.begin(), record.nervePoints.end());
+    }
+    if (Geometry::GeometryObjectTypes::IsMandible(record.typeCode)) {
+        object->GetState().followsIndirectMatrix = true;
+    }
+    return true;
+}
+
+bool Study::LoadChunkGEOMETRYOBJECT_OLD(StudyChunkReader& chunk)
+{
+    if (!workingModel) {
+        return false;
+    }
+    Geometry::Geometry& model = *workingModel;
+    GeometryObjectChunk record;
+    GeometryObjectMesh mesh;
+    std::string error;
+    if (!ReadGeometryObjectChunk(chunk, GeometryObjectForm::Old, record, error, &mesh)) {
+        return Failed(error);
+    }
+    Geometry::GeometryObject* object = NewObject(model, false);
+    model.objects.push_back(object);
+    TakeFields(*object, record);
+    TakeMesh(*object, mesh);
+    if (!load.skipNormals) {
+        object->CalculateNormals();
+        object->ResetBoundBox();
+    }
+    return true;
+}
+
+bool Study::LoadChunkGEOMETRYGROUP(StudyChunkReader& chunk, uint32_t subVersion)
+{
+    if (!workingModel) {
+        return false;
+    }
+    Geometry::GeometryGroup* group = AddGroup(*workingModel);
+    Geometry::GeometryGroupState& state = group->GetState();
+    GeometryGroupChunk record;
+    record.visible = state.visible;
+    record.color = state.color;
+    record.name = state.name;
+    record.rotationCentre = state.GetCurrentRotationCentre();
+    record.id = state.id;
+    record.followsLowerJaw = state.followsIndirectMatrix;
+    record.beforeTreatment = state.beforeTreatment;
+    record.afterTreatment = state.afterTreatment;
+    record.groupId = state.groupId;
+    record.locked = state.locked;
+    record.movable = state.movable;
+    std::string error;
+    if (!ReadGeometryGroupChunk(chunk, subVersion, record, error)) {
+        return Failed(error);
+    }
+    TakeGroupFields(*group, record);
+    return true;
+}
+
+bool Study::LoadChunkGEOMETRYGROUP_OLD(StudyChunkReader& chunk)
+{
+    if (!workingModel) {
+        return false;
+    }
+    Geometry::GeometryGroup* group = AddGroup(*workingModel);
+    const Geometry::GeometryGroupState& state = group->GetState();
+    GeometryGroupChunk record;
+    record.visible = state.visible;
+    record.color = state.color;
+    record.rotationCentre = state.GetCurrentRotationCentre();
+    record.id = state.id;
+    record.followsLowerJaw = state.followsIndirectMatrix;
+    record.beforeTreatment = state.beforeTreatment;
+    record.afterTreatment = state.afterTreatment;
+    record.groupId = state.groupId;
+    record.locked = state.locked;
+    record.movable = state.movable;
+    std::string error;
+    if (!ReadGeometryGroupOldChunk(chunk, record, error)) {
+        return Failed(error);
+    }
+    TakeGroupFields(*group, record);
+    return true;
+}
+
+void Study::DropPicturesAndNotes(Geometry::Geometry& model)
+{
+    for (Images::InternalImage* picture : model.pictures) {
+        delete picture;
+    }
+    model.pictures.clear();
+    model.regions.clear();
+}
+
+} // namespace Studies
+} // namespace Vreo

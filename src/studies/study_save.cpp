@@ -1,0 +1,215 @@
+// Study saving: the save name, the order of the chunks and the safe replacement of the target.
+#include "studies/study.h"
+
+#include "applicationsettings/settings.h"
+#include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "studies/meshblock.h"
+#include "studies/studychunkids.h"
+#include "studies/studyfilewriter.h"
+#include "studies/studysavefile.h"
+#include "utils/fileutils.h"
+#include "utils/log.h"
+#include "utils/progress.h"
+
+#include <QFileInfo>
+#include <QString>
+
+#include <climits>
+
+namespace Vreo {
+namespace Studies {
+
+namespace {
+
+// Whether two paths name the same file (the second need not exist).
+bool SameFile(const std::wstring& a, const std::wstring& b)
+{
+    if (a.empty() || b.empty()) {
+        return false;
+    }
+    const QFileInfo first(QString::fromStdWString(a));
+    const QFileInfo second(QString::fromStdWString(b));
+    if (first.exists() && second.exists()) {
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    }
+    return first.absoluteFilePath() == second.absoluteFilePath();
+}
+
+int ClampToInt(uint64_t value)
+{
+    return value > static_cast<uint64_t>(INT_MAX) ? INT_MAX : static_cast<int>(value);
+}
+
+} // namespace
+
+void Study::SetSaveFile(const std::wstring& path, Utils::Progress* receiver, bool adoptSaveName)
+{
+    const std::wstring extension = L"." + ApplicationSettings::Settings::GetBrandExtension().toStdWString();
+    files.saveFile = Utils::FileUtils::ChangeFileExtension(path, extension);
+    progress = receiver;
+    load.adoptSaveName = adoptSaveName;
+}
+
+bool Study::Save()
+{
+    results.saved = false;
+    const std::wstring target = files.saveFile;
+
+    uint64_t total = volume.GetLayerCount() + 1;
+    for (const GeometryPtr& model : models) {
+        if (model) {
+            total += model->objects.size();
+        }
+    }
+    if (progress != nullptr) {
+        progress->Init(0, ClampToInt(total));
+        progress->SetValue(0);
+    }
+    Utils::ProgressValueGuard progressGuard(progress, ClampToInt(total));
+
+    if (target.empty()) {
+        Log("Study name not set");
+        return false;
+    }
+
+    StudySaveFile file(target);
+    if (!file.Open()) {
+        Log("Can not open file '%ls' for writting", file.TemporaryName().c_str());
+        Log("Study::Save %s", file.ErrorText().c_str());
+        return false;
+    }
+
+    StudyFileWriter writer(file.Stream());
+    const bool written = writer.WriteHeader(studySignature) && SaveLayerContainer(writer)
+        && SaveChunkCOMPARISON(writer) && SaveGeometry(writer) && SaveStudyTail(writer);
+    if (!written || !writer.Ok()) {
+        if (!file.Stream().good()) {
+            Log("Study::Save write error '%ls' (%s)", file.TemporaryName().c_str(), file.StreamErrorText().c_str());
+        } else if (!writer.Ok()) {
+            Log("Study::Save a chunk length does not match its payload");
+        }
+        file.Discard();
+        return false;
+    }
+
+    // The first save over a file that was read cut short keeps that file beside it.
+    const bool keepCutFile = cutStudyFileRead && SameFile(target, files.studyFile);
+    if (keepCutFile) {
+        file.KeepBackup(target + L".bak");
+    }
+    if (!file.Commit()) {
+        switch (file.FailedStep()) {
+        case StudySaveFile::Step::Rename:
+            Log("Error during moving '%ls' to '%ls'", file.TemporaryName().c_str(), target.c_str());
+            break;
+        case StudySaveFile::Step::BackupLink:
+        case StudySaveFile::Step::BackupCopy:
+            Log("Study::Save can not keep '%ls' as '%ls.bak'", target.c_str(), target.c_str());
+            break;
+        case StudySaveFile::Step::SyncFolder:
+            Log("Study::Save '%ls' may not have reached the disk", target.c_str());
+            break;
+        default:
+            Log("Study::Save write error '%ls'", file.TemporaryName().c_str());
+            break;
+        }
+        Log("Study::Save %s", file.ErrorText().c_str());
+        return false;
+    }
+    if (file.BackupMade()) {
+        Log("Study::Save kept the earlier file as '%ls.bak'", target.c_str());
+    }
+
+    Log("Study saved to '%ls'", target.c_str());
+    if (keepCutFile || load.adoptSaveName) {
+        // The cut file is kept, or the study now lives in a complete file.
+        cutStudyFileRead = false;
+    }
+    if (load.adoptSaveName) {
+        files.studyFile = files.saveFile;
+    }
+    if (progress != nullptr) {
+        progress->Step();
+    }
+    results.modified = false;
+    results.saved = true;
+    return true;
+}
+
+bool Study::SaveGeometry(StudyFileWriter& writer)
+{
+    for (const GeometryPtr& entry : models) {
+        workingModel = entry;
+        if (!entry) {
+            continue;
+        }
+        Geometry::Geometry& model = *entry;
+        // The packing and compression buffers serve every object of the model and go
+        // with it.
+        MeshBlockEncoder encoder;
+
+        if (!SaveChunkFC_NEXTGEOMETRY(writer, model)) {
+            return false;
+        }
+        for (Geometry::GeometryObject* object : model.objects) {
+            if (object == nullptr) {
+                continue;
+            }
+            if (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_311, encoder)) {
+                return false;
+            }
+            if (progress != nullptr) {
+                progress->Step();
+            }
+        }
+        for (const Geometry::GeometryGroup* group : model.groups) {
+            if (group != nullptr && !SaveChunkGEOMETRYGROUP(writer, *group)) {
+                return false;
+            }
+        }
+        if (!SaveChunkGEOMETRY(writer, model)) {
+            return false;
+        }
+        // The objects that the segmentation put aside, restored when it is undone.
+        for (Geometry::GeometryObject* object : model.savedObjects) {
+            if (object != nullptr && !SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_1650, encoder)) {
+                return false;
+            }
+        }
+        // The chunks of the object data, the model values, measurements, pictures, notes,
+        // arches, appliances, implants and cephalometry follow here in the file's order
+        // as their writers are added; a reader skips what it does not know.
+    }
+    return true;
+}
+
+bool Study::SaveLayerContainer(StudyFileWriter& writer)
+{
+    // The slices and the volume's values are not written yet: a study keeps its models
+    // and patient data, the volume is read from its DICOM series again.
+    (void)writer;
+    if (progress != nullptr) {
+        for (size_t i = 0; i < volume.GetLayerCount(); ++i) {
+            progress->Step();
+        }
+    }
+    return true;
+}
+
+bool Study::SaveChunkCOMPARISON(StudyFileWriter& writer)
+{
+    return writer.BeginChunk(ChunkId::COMPARISON, 4) && writer.WriteU32(flags.comparison ? 1 : 0)
+        && writer.EndChunk();
+}
+
+bool Study::SaveStudyTail(StudyFileWriter& writer)
+{
+    // The study records after the models; the personal information writer leaves the
+    // chunk out of a stripped save itself.
+    return SaveChunkPersonalInformation(writer);
+}
+
+} // namespace Studies
+} // namespace Vreo

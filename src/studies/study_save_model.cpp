@@ -1,0 +1,148 @@
+// Study saving: the chunks that create the models, their objects and groups.
+#include "studies/study.h"
+
+#include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "studies/meshblock.h"
+#include "studies/studyfilewriter.h"
+#include "studies/studymodelchunkwriter.h"
+#include "utils/log.h"
+
+#include <new>
+
+namespace Vreo {
+namespace Studies {
+
+namespace {
+
+// The mesh of an object as the mesh block stores it: the faces' indices, flags and
+// region bytes, the vertices' positions. False when the memory cannot be had.
+bool TakeMesh(const Geometry::GeometryObject& object, GeometryObjectChunk& record)
+{
+    try {
+        record.faces.resize(object.faces ? object.faceCount : 0);
+        record.vertices.resize(object.vertices ? object.vertexCount : 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (size_t i = 0; i < record.faces.size(); ++i) {
+        const Geometry::MeshFace& face = object.faces[i];
+        MeshBlockFace& stored = record.faces[i];
+        stored.vertices[0] = face.vertices[0];
+        stored.vertices[1] = face.vertices[1];
+        stored.vertices[2] = face.vertices[2];
+        stored.flags = face.flags;
+        stored.attribute = face.region;
+    }
+    for (size_t i = 0; i < record.vertices.size(); ++i) {
+        record.vertices[i] = object.vertices[i].position;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Study::SaveChunkFC_NEXTGEOMETRY(StudyFileWriter& writer, const Geometry::Geometry& model)
+{
+    NextGeometryChunk record;
+    record.name = model.GetGeometryName();
+    record.description = model.GetGeometryDescription();
+    record.setupModel = model.studyFields.setupModel;
+    return WriteNextGeometryChunk(writer, record);
+}
+
+bool Study::SaveChunkGEOMETRY(StudyFileWriter& writer, const Geometry::Geometry& model)
+{
+    const Geometry::GeometryParameters& p = model.parameters;
+    GeometryChunk record;
+    record.articulatorMatrix = p.globalMatrix;
+    record.rotationAroundCondyles = p.rotationAroundCondyles;
+    record.rightCondyle = p.firstCondylePoint;
+    record.leftCondyle = p.secondCondylePoint;
+    record.rotationAroundLeftCondyle = p.rotationAroundLeftCondyle;
+    record.rotationAroundRightCondyle = p.rotationAroundRightCondyle;
+    record.leftEminenceAngle = p.leftEminenceAngle;
+    record.rightEminenceAngle = p.rightEminenceAngle;
+    record.protrusion = p.protrusion;
+    record.condyleMode = p.condyleMode;
+    record.xRayIndex = p.sideXRayIndex;
+    record.xRayPositionY = p.sideXRayPlacement[0];
+    record.xRayPositionZ = p.sideXRayPlacement[1];
+    record.xRayRotation = p.sideXRayPlacement[2];
+    record.frontalXRayIndex = p.frontXRayIndex;
+    // Stored as position Y, position X, rotation, position Z.
+    record.frontalXRayPositionX = p.frontXRayPlacement[0];
+    record.frontalXRayPositionY = p.frontXRayPlacement[1];
+    record.frontalXRayPositionZ = p.frontXRayPlacement[2];
+    record.frontalXRayRotation = p.frontXRayPlacement[3];
+    return WriteGeometryChunk(writer, record);
+}
+
+bool Study::SaveChunkGEOMETRYOBJECT(StudyFileWriter& writer, Geometry::GeometryObject& object, uint32_t id,
+                                    MeshBlockEncoder& encoder)
+{
+    const Geometry::GeometryObjectState& state = object.GetState();
+    GeometryObjectChunk record;
+    record.visible = object.GetVisibleFlag();
+    record.typeCode = object.GetTypeCode();
+    record.color = state.color;
+    record.name = object.GetName();
+    record.matrix = state.movementMatrix;
+    record.rotationCentre = state.rotationCentres[0];
+    record.groupId = state.groupId;
+    record.followsLowerJaw = state.followsIndirectMatrix;
+    if (!TakeMesh(object, record)) {
+        Log("Study::SaveGeometry Memory allocation error (2)");
+        return false;
+    }
+
+    MeshBlockEncoder::Result meshResult = MeshBlockEncoder::Result::Ok;
+    if (WriteGeometryObjectChunk(writer, id, record, encoder, meshResult)) {
+        return true;
+    }
+    switch (meshResult) {
+    case MeshBlockEncoder::Result::Ok:
+        break; // the stream failed; Save reports it
+    case MeshBlockEncoder::Result::PackMemoryError:
+        Log("Study::SaveGeometry Memory allocation error (2)");
+        break;
+    case MeshBlockEncoder::Result::CompressMemoryError:
+        Log("Study::SaveGeometry Memory allocation error");
+        break;
+    case MeshBlockEncoder::Result::CompressError:
+        Log("Study::SaveGeometry compression error");
+        break;
+    case MeshBlockEncoder::Result::TooLarge:
+        // The packed mesh would not fit the 32-bit raw size of the mesh block.
+        Log("Study::SaveGeometry mesh of object %d too large (%u faces, %u vertices)", record.typeCode,
+            object.faceCount, object.vertexCount);
+        break;
+    case MeshBlockEncoder::Result::IndexOutOfRange:
+        // Such a file could not be read back; better not to replace the old one with it.
+        Log("Study::SaveGeometry object %d has a face that refers to a missing vertex", record.typeCode);
+        break;
+    }
+    return false;
+}
+
+bool Study::SaveChunkGEOMETRYGROUP(StudyFileWriter& writer, const Geometry::GeometryGroup& group)
+{
+    const Geometry::GeometryGroupState& state = group.GetState();
+    GeometryGroupChunk record;
+    record.visible = state.visible;
+    record.color = state.color;
+    record.name = state.name;
+    record.rotationCentre = state.GetCurrentRotationCentre();
+    record.id = state.id;
+    record.followsLowerJaw = state.followsIndirectMatrix;
+    record.beforeTreatment = state.beforeTreatment;
+    record.afterTreatment = state.afterTreatment;
+    record.groupId = state.groupId;
+    record.locked = state.locked;
+    record.movable = state.movable;
+    return WriteGeometryGroupChunk(writer, record);
+}
+
+} // namespace Studies
+} // namespace Vreo

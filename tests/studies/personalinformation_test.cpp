@@ -1,0 +1,546 @@
+// The personal information record and its guardians, and the study's
+// PersonalInformation chunk: what is written, and what the three versions read.
+
+#include "allocationtracker.h"
+#include "bytebuilder.h"
+#include "framingvalidator.h"
+#include "recordingstudyobserver.h"
+
+#include "support/logcapture.h"
+
+#include "studies/personalinformation.h"
+#include "studies/study.h"
+#include "studies/studychunkreader.h"
+#include "studies/studyfilewriter.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDate>
+#include <QImage>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using Vreo::Studies::Guardian;
+using Vreo::Studies::PersonalInformation;
+using Vreo::Studies::Study;
+using StudyTest::ByteBuilder;
+
+namespace {
+
+class PersonalInformationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { StudyTest::ResetHistory(); }
+    void TearDown() override { StudyTest::ResetHistory(); }
+};
+
+using PersonalInformationRecord = PersonalInformationTest;
+using PersonalInformationChunk = PersonalInformationTest;
+
+QImage TestPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, 128));
+    return image;
+}
+
+std::string JpegBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "JPG", 100));
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+// ---- The record ------------------------------------------------------------------------
+
+TEST_F(PersonalInformationRecord, Defaults)
+{
+    const QDate today = QDate::currentDate();
+    PersonalInformation info;
+    EXPECT_EQ(info.treatmentStart, today);
+    EXPECT_EQ(info.treatmentEnd, today.addYears(2));
+    EXPECT_EQ(info.date3, today);
+    for (const QDate* date : {&info.birthDate, &info.date4, &info.date5, &info.date6})
+        EXPECT_TRUE(date->isNull());
+    for (const std::wstring* text : {&info.patientId, &info.name, &info.surname, &info.pesel, &info.birthPlace,
+                                     &info.city, &info.street, &info.house, &info.postCode, &info.phone, &info.email,
+                                     &info.note})
+        EXPECT_TRUE(text->empty());
+    EXPECT_EQ(info.GetPhoto(), nullptr);
+    EXPECT_FALSE(info.OwnsPhoto());
+    EXPECT_FALSE(info.treatmentCompleted);
+    EXPECT_EQ(info.values7and8[0], -1);
+    EXPECT_EQ(info.values7and8[1], -1);
+    EXPECT_EQ(info.values2to6[4], 0);
+    EXPECT_TRUE(info.guardians.empty());
+}
+
+TEST_F(PersonalInformationRecord, AssignmentCopiesAllButThreeFields)
+{
+    PersonalInformation source;
+    source.patientId = L"85010112345";
+    source.name = L"Jan";
+    source.surname = L"Kowalski";
+    source.birthDate = QDate(1985, 1, 1);
+    source.note = L"note";
+    source.treatmentCompleted = true;
+    source.value1 = 5;
+    source.text1 = L"source text 1";
+    source.text2 = L"source text 2";
+    source.text3 = L"source text 3";
+    source.block[3] = 9;
+    source.values12and13[1] = 13;
+    source.narrowText2 = "n2";
+    source.texts6to8[2] = L"t8";
+    Guardian guardian;
+    guardian.firstName = L"Anna";
+    guardian.changeState = Guardian::kAdded;
+    source.guardians.push_back(guardian);
+    source.SetPhoto(std::make_unique<QImage>(TestPicture(8, 4)));
+
+    PersonalInformation target;
+    target.text1 = L"kept 1";
+    target.text2 = L"kept 2";
+    target.block[0] = 7;
+    target.guardians.resize(3);
+    target.SetPhoto(std::make_unique<QImage>(TestPicture(2, 2)));
+    target = source;
+
+    EXPECT_EQ(target.patientId, source.patientId);
+    EXPECT_EQ(target.name, L"Jan");
+    EXPECT_EQ(target.surname, L"Kowalski");
+    EXPECT_EQ(target.birthDate, QDate(1985, 1, 1));
+    EXPECT_EQ(target.note, L"note");
+    EXPECT_TRUE(target.treatmentCompleted);
+    EXPECT_EQ(target.value1, 5);
+    EXPECT_EQ(target.text3, L"source text 3");
+    EXPECT_EQ(target.values12and13[1], 13);
+    EXPECT_EQ(target.narrowText2, "n2");
+    EXPECT_EQ(target.texts6to8[2], L"t8");
+    // Text 1, text 2 and the block keep their values.
+    EXPECT_EQ(target.text1, L"kept 1");
+    EXPECT_EQ(target.text2, L"kept 2");
+    EXPECT_EQ(target.block[0], 7);
+    EXPECT_EQ(target.block[3], 0);
+    ASSERT_EQ(target.guardians.size(), 1u);
+    EXPECT_EQ(target.guardians[0].firstName, L"Anna");
+    EXPECT_EQ(target.guardians[0].changeState, Guardian::kAdded);
+
+    // A separate copy of the photo, which outlives the source.
+    ASSERT_NE(target.GetPhoto(), nullptr);
+    EXPECT_NE(target.GetPhoto(), source.GetPhoto());
+    EXPECT_TRUE(target.OwnsPhoto());
+    {
+        PersonalInformation temporary;
+        temporary.SetPhoto(std::make_unique<QImage>(TestPicture(5, 3)));
+        target = temporary;
+    }
+    ASSERT_NE(target.GetPhoto(), nullptr);
+    EXPECT_EQ(target.GetPhoto()->size(), QSize(5, 3));
+    EXPECT_EQ(target.GetPhoto()->pixel(4, 2), TestPicture(5, 3).pixel(4, 2));
+
+    // From a record without photo the photo goes.
+    target = PersonalInformation();
+    EXPECT_EQ(target.GetPhoto(), nullptr);
+    EXPECT_FALSE(target.OwnsPhoto());
+}
+
+TEST_F(PersonalInformationRecord, SelfAssignmentAndCopyConstruction)
+{
+    PersonalInformation info;
+    info.name = L"Ewa";
+    info.text1 = L"one";
+    info.SetPhoto(std::make_unique<QImage>(TestPicture(3, 3)));
+    const QImage* photo = info.GetPhoto();
+    PersonalInformation& alias = info;
+    info = alias;
+    EXPECT_EQ(info.name, L"Ewa");
+    EXPECT_EQ(info.text1, L"one");
+    EXPECT_EQ(info.GetPhoto(), photo);
+
+    const PersonalInformation copy(info);
+    EXPECT_EQ(copy.name, L"Ewa");
+    EXPECT_TRUE(copy.text1.empty()); // text 1 is never copied
+    ASSERT_NE(copy.GetPhoto(), nullptr);
+    EXPECT_NE(copy.GetPhoto(), photo);
+}
+
+TEST_F(PersonalInformationRecord, GuardianEqualityComparesTheSevenTexts)
+{
+    Guardian base;
+    base.firstName = L"a";
+    base.lastName = L"b";
+    base.pesel = L"c";
+    base.idCardType = L"d";
+    base.idCardNumber = L"e";
+    base.phone = L"f";
+    base.email = L"g";
+    EXPECT_EQ(base.value, 0);
+    EXPECT_EQ(base.changeState, Guardian::kUnchanged);
+
+    Guardian other = base;
+    other.value = 99;
+    other.changeState = Guardian::kChanged;
+    EXPECT_TRUE(other == base);
+
+    std::wstring Guardian::*const texts[] = {&Guardian::firstName, &Guardian::lastName,    &Guardian::pesel,
+                                             &Guardian::idCardType, &Guardian::idCardNumber, &Guardian::phone,
+                                             &Guardian::email};
+    for (std::wstring Guardian::*text : texts) {
+        Guardian changed = base;
+        changed.*text += L"x";
+        EXPECT_FALSE(changed == base);
+        EXPECT_TRUE(changed != base);
+    }
+}
+
+// ---- The chunk: writing -----------------------------------------------------------------
+
+// The 0x1882 payload built by hand.
+ByteBuilder Payload1882(const std::vector<std::u32string>& texts, const int birth[3], const std::string* photo,
+                        const int start[3], const int end[3], uint32_t completed)
+{
+    ByteBuilder b;
+    for (const std::u32string& text : texts)
+        b.WString(text);
+    b.U32(birth[0]).U32(birth[1]).U32(birth[2]);
+    if (photo != nullptr)
+        b.U32(1).U32(static_cast<uint32_t>(photo->size())).Raw(*photo);
+    else
+        b.U32(0);
+    b.U32(start[0]).U32(start[1]).U32(start[2]);
+    b.U32(end[0]).U32(end[1]).U32(end[2]);
+    b.U32(completed);
+    return b;
+}
+
+// beyondBmp: the texts hold characters beyond the Basic Multilingual Plane,
+// which the length counts 4 bytes more than the payload holds, so the file
+// cannot be walked by its lengths alone.
+std::string WriteChunk(Study& study, bool& result, bool beyondBmp = false)
+{
+    std::ostringstream out;
+    Vreo::Studies::StudyFileWriter writer(out);
+    writer.WriteHeader(study.GetStudySignature());
+    result = study.SaveChunkPersonalInformation(writer);
+    const std::string bytes = out.str();
+    if (!beyondBmp) {
+        const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(bytes);
+        EXPECT_TRUE(report.ok) << report.error;
+    }
+    return bytes;
+}
+
+TEST_F(PersonalInformationChunk, WrittenLengths)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(PersonalInformation&)> fill;
+        uint32_t length;
+        uint32_t beyondBmp = 0; // characters beyond the Basic Multilingual Plane
+    };
+    const Case cases[] = {
+        {"empty", [](PersonalInformation&) {}, 92},
+        {"four-character name", [](PersonalInformation& i) { i.name = L"Anna"; }, 108},
+        // One character beyond the Basic Multilingual Plane counts two units.
+        {"emoji note", [](PersonalInformation& i) { i.note = L"\U0001F600"; }, 92 + 8, 1},
+        {"fields not stored", [](PersonalInformation& i) { i.text3 = L"not stored"; i.guardians.resize(2); }, 92},
+    };
+    for (const Case& c : cases) {
+        Study study(false);
+        c.fill(*study.GetPersonalInformation());
+        bool ok = false;
+        const std::string bytes = WriteChunk(study, ok, c.beyondBmp != 0);
+        ASSERT_TRUE(ok) << c.name;
+        ASSERT_GE(bytes.size(), 12u);
+        EXPECT_EQ(bytes.size() - 12 + 4 * c.beyondBmp, c.length) << c.name;
+        EXPECT_EQ(StudyTest::LittleEndian32(bytes, 4), 0x1882u) << c.name;
+        EXPECT_EQ(StudyTest::LittleEndian32(bytes, 8), c.length) << c.name;
+    }
+}
+
+TEST_F(PersonalInformationChunk, WrittenBytes)
+{
+    Study study(false);
+    PersonalInformation& info = *study.GetPersonalInformation();
+    info.patientId = L"id";
+    info.name = L"N";
+    info.surname = L"S";
+    info.pesel = L"P";
+    info.birthPlace = L"bp";
+    info.street = L"st";
+    info.house = L"h";
+    info.city = L"c";
+    info.postCode = L"pc";
+    info.phone = L"ph";
+    info.email = L"e@x";
+    info.note = L"no";
+    info.birthDate = QDate(2020, 2, 29);
+    info.treatmentStart = QDate(2021, 3, 4);
+    info.treatmentEnd = QDate();
+    info.treatmentCompleted = true;
+    bool ok = false;
+    const std::string bytes = WriteChunk(study, ok);
+    ASSERT_TRUE(ok);
+    const int birth[3] = {29, 2, 2020};
+    const int start[3] = {4, 3, 2021};
+    const int none[3] = {0, 0, 0};
+    const ByteBuilder payload = Payload1882({U"id", U"N", U"S", U"P", U"bp", U"st", U"h", U"c", U"pc", U"ph", U"e@x",
+                                             U"no"},
+                                            birth, nullptr, start, none, 1);
+    ByteBuilder expected;
+    expected.U32(0x06605A51).Chunk(0x1882, payload);
+    EXPECT_EQ(bytes, expected.Str());
+}
+
+TEST_F(PersonalInformationChunk, StrippedSaveWritesNothing)
+{
+    Study study(false);
+    study.GetPersonalInformation()->name = L"Anna";
+    study.StrippedSaveFlag() = true;
+    bool ok = false;
+    const std::string bytes = WriteChunk(study, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(bytes.size(), 4u);
+}
+
+TEST_F(PersonalInformationChunk, PhotoRoundTrip)
+{
+    Study study(false);
+    study.GetPersonalInformation()->SetPhoto(std::make_unique<QImage>(TestPicture(16, 8)));
+    bool ok = false;
+    const std::string bytes = WriteChunk(study, ok);
+    ASSERT_TRUE(ok);
+    // Twelve empty texts and the birth date, then the photo block: 1, the count, a JPEG.
+    const size_t photoAt = 12 + 12 * 4 + 12;
+    ASSERT_GT(bytes.size(), photoAt + 10);
+    EXPECT_EQ(StudyTest::LittleEndian32(bytes, photoAt), 1u);
+    const uint32_t size = StudyTest::LittleEndian32(bytes, photoAt + 4);
+    EXPECT_EQ(StudyTest::LittleEndian32(bytes, 8), 92u + 4u + size);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[photoAt + 8]), 0xFFu);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[photoAt + 9]), 0xD8u);
+
+    Study loaded(false);
+    std::istringstream in(bytes.substr(12));
+    Vreo::Studies::StudyChunkReader chunk(in, 0x1882, StudyTest::LittleEndian32(bytes, 8));
+    ASSERT_TRUE(loaded.LoadChunkPersonalInformation(chunk));
+    const QImage* photo = loaded.GetPersonalInformation()->GetPhoto();
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->size(), QSize(16, 8));
+    EXPECT_EQ(photo->format(), QImage::Format_ARGB32);
+    EXPECT_EQ(chunk.Remaining(), 0u);
+}
+
+// ---- The chunk: reading ------------------------------------------------------------------
+
+bool ReadChunk(Study& study, uint32_t id, const ByteBuilder& payload, uint32_t length, const std::string& after = "")
+{
+    std::istringstream in(payload.Str() + after);
+    Vreo::Studies::StudyChunkReader chunk(in, id, length);
+    return study.LoadChunkPersonalInformation(chunk);
+}
+
+bool ReadChunk(Study& study, uint32_t id, const ByteBuilder& payload)
+{
+    return ReadChunk(study, id, payload, static_cast<uint32_t>(payload.Size()));
+}
+
+TEST_F(PersonalInformationChunk, Read1882)
+{
+    const int birth[3] = {29, 2, 2020};
+    const int start[3] = {1, 9, 2022};
+    const int end[3] = {0, 0, 0};
+    const ByteBuilder payload = Payload1882({U"id", U"N", U"S", U"P", U"bp", U"st", U"h", U"c", U"pc", U"ph", U"e@x",
+                                             U"n\U0001F600"},
+                                            birth, nullptr, start, end, 1);
+    Study study(false);
+    // The emoji counts 4 bytes more in the length than the chunk holds.
+    ASSERT_TRUE(ReadChunk(study, 0x1882, payload, static_cast<uint32_t>(payload.Size() + 4)));
+    const PersonalInformation& info = *study.GetPersonalInformation();
+    EXPECT_EQ(info.patientId, L"id");
+    EXPECT_EQ(info.name, L"N");
+    EXPECT_EQ(info.surname, L"S");
+    EXPECT_EQ(info.pesel, L"P");
+    EXPECT_EQ(info.birthPlace, L"bp");
+    EXPECT_EQ(info.street, L"st");
+    EXPECT_EQ(info.house, L"h");
+    EXPECT_EQ(info.city, L"c");
+    EXPECT_EQ(info.postCode, L"pc");
+    EXPECT_EQ(info.phone, L"ph");
+    EXPECT_EQ(info.email, L"e@x");
+    EXPECT_EQ(info.note, L"n\U0001F600");
+    EXPECT_EQ(info.birthDate, QDate(2020, 2, 29));
+    EXPECT_EQ(info.treatmentStart, QDate(2022, 9, 1));
+    EXPECT_TRUE(info.treatmentEnd.isNull());
+    EXPECT_TRUE(info.treatmentCompleted);
+    EXPECT_EQ(info.GetPhoto(), nullptr);
+}
+
+// Rows 1 to 5, city, phone, e-mail, note, birth date, photo.
+ByteBuilder Payload1880(const ByteBuilder& photo)
+{
+    ByteBuilder b;
+    for (const char32_t* text : {U"id", U"N", U"S", U"P", U"bp", U"city", U"ph", U"mail", U"note"})
+        b.WString(text);
+    b.U32(3).U32(4).U32(1999);
+    b.Raw(photo);
+    return b;
+}
+
+TEST_F(PersonalInformationChunk, OlderVersionsKeepWhatTheyLack)
+{
+    struct Case
+    {
+        uint32_t id;
+        bool readsTreatment;
+    };
+    for (const Case& c : {Case{0x1880, false}, Case{0x1881, true}}) {
+        Study study(false);
+        PersonalInformation& info = *study.GetPersonalInformation();
+        info.street = L"old street";
+        info.house = L"old house";
+        info.postCode = L"old code";
+        info.treatmentStart = QDate(2000, 1, 2);
+        info.treatmentEnd = QDate(2001, 1, 2);
+        info.treatmentCompleted = false;
+        ByteBuilder payload = Payload1880(ByteBuilder().U32(0));
+        if (c.readsTreatment)
+            payload.U32(5).U32(6).U32(2010).U32(7).U32(8).U32(2011).U32(1);
+        ASSERT_TRUE(ReadChunk(study, c.id, payload)) << std::hex << c.id;
+        EXPECT_EQ(info.city, L"city");
+        EXPECT_EQ(info.note, L"note");
+        EXPECT_EQ(info.birthDate, QDate(1999, 4, 3));
+        EXPECT_EQ(info.street, L"old street");
+        EXPECT_EQ(info.house, L"old house");
+        EXPECT_EQ(info.postCode, L"old code");
+        if (c.readsTreatment) {
+            EXPECT_EQ(info.treatmentStart, QDate(2010, 6, 5));
+            EXPECT_EQ(info.treatmentEnd, QDate(2011, 8, 7));
+            EXPECT_TRUE(info.treatmentCompleted);
+        } else {
+            EXPECT_EQ(info.treatmentStart, QDate(2000, 1, 2));
+            EXPECT_EQ(info.treatmentEnd, QDate(2001, 1, 2));
+            EXPECT_FALSE(info.treatmentCompleted);
+        }
+    }
+}
+
+TEST_F(PersonalInformationChunk, PhotoFlagsAndBytes)
+{
+    const QImage picture = TestPicture(6, 4);
+    const std::string jpeg = JpegBytes(picture);
+    struct Case
+    {
+        const char* name;
+        ByteBuilder photo;
+        bool hasPhoto;
+        const char* log; // last log line, or null
+    };
+    const Case cases[] = {
+        {"no photo", ByteBuilder().U32(0), false, nullptr},
+        {"flag 2 reads nothing more", ByteBuilder().U32(2), false, nullptr},
+        {"a photo", ByteBuilder().U32(1).U32(static_cast<uint32_t>(jpeg.size())).Raw(jpeg), true, nullptr},
+        {"bytes that do not decode", ByteBuilder().U32(1).U32(4).Raw({1, 2, 3, 4}), false,
+         "InternalImage::GetImage load image error"},
+    };
+    for (const Case& c : cases) {
+        Study study(false);
+        TestSupport::LogCapture log;
+        ByteBuilder payload = Payload1880(c.photo);
+        payload.U32(5).U32(6).U32(2010).U32(7).U32(8).U32(2011).U32(1);
+        ASSERT_TRUE(ReadChunk(study, 0x1881, payload)) << c.name;
+        const PersonalInformation& info = *study.GetPersonalInformation();
+        EXPECT_EQ(info.GetPhoto() != nullptr, c.hasPhoto) << c.name;
+        if (c.hasPhoto) {
+            EXPECT_EQ(info.GetPhoto()->size(), picture.size());
+        }
+        // The treatment dates after the photo block are read in every case.
+        EXPECT_EQ(info.treatmentEnd, QDate(2011, 8, 7)) << c.name;
+        if (c.log != nullptr)
+            EXPECT_EQ(log.Last(), QString::fromLatin1(c.log)) << c.name;
+        else
+            EXPECT_TRUE(log.Messages().isEmpty()) << c.name;
+    }
+}
+
+TEST_F(PersonalInformationChunk, PhotoCountBeyondTheChunk)
+{
+    Study study(false);
+    TestSupport::LogCapture log;
+    const ByteBuilder payload = Payload1880(ByteBuilder().U32(1).U32(0xFFFFFFF0u).Raw({0xFF, 0xD8}));
+    bool ok = true;
+    const size_t largest = StudyTest::LargestAllocationDuring([&] { ok = ReadChunk(study, 0x1880, payload); });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(log.Last(), QStringLiteral("Study::LoadChunkPersonalInformation read error (11)"));
+    EXPECT_LT(largest, 1u << 20);
+    EXPECT_EQ(study.GetPersonalInformation()->GetPhoto(), nullptr);
+}
+
+// A payload cut inside each text fails with that text's number; a cut after
+// the texts keeps the remaining fields and succeeds, whether the chunk is
+// shorter (an older layout) or the file ends.
+TEST_F(PersonalInformationChunk, CutAtEveryField)
+{
+    const char32_t* texts[] = {U"id", U"N", U"S", U"P", U"bp", U"st", U"h", U"c", U"pc", U"ph", U"e@x", U"no"};
+    const int errors[] = {1, 2, 3, 3, 4, 5, 5, 5, 5, 6, 7, 8};
+    ByteBuilder full;
+    std::vector<std::pair<size_t, int>> starts; // offset of each field, its error number (0: none)
+    for (size_t i = 0; i < 12; ++i) {
+        starts.emplace_back(full.Size(), errors[i]);
+        full.WString(texts[i]);
+    }
+    starts.emplace_back(full.Size(), 0);
+    full.U32(29).U32(2).U32(2024);
+    full.U32(0);
+    full.U32(1).U32(2).U32(2023);
+    full.U32(3).U32(4).U32(2025);
+    const size_t endDateRead = full.Size();
+    full.U32(1);
+
+    for (size_t cut = 0; cut < full.Size(); ++cut) {
+        int expected = 0;
+        for (const auto& start : starts) {
+            if (start.first <= cut)
+                expected = start.second;
+        }
+        for (const bool fileEnds : {true, false}) {
+            Study study(false);
+            TestSupport::LogCapture log;
+            const QDate defaultEnd = study.GetPersonalInformation()->treatmentEnd;
+            const ByteBuilder part = ByteBuilder().Raw(full.Prefix(cut));
+            // fileEnds: the length promises the whole payload; else the chunk is
+            // shorter and another chunk follows.
+            const bool ok = fileEnds ? ReadChunk(study, 0x1882, part, static_cast<uint32_t>(full.Size()))
+                                     : ReadChunk(study, 0x1882, part, static_cast<uint32_t>(cut),
+                                                 std::string(16, '\x07'));
+            EXPECT_EQ(ok, expected == 0) << cut << " " << fileEnds;
+            if (expected != 0) {
+                EXPECT_EQ(log.Last(),
+                          QStringLiteral("Study::LoadChunkPersonalInformation read error(%1)").arg(expected))
+                    << cut;
+            } else {
+                EXPECT_TRUE(log.Messages().isEmpty()) << cut;
+                EXPECT_EQ(study.GetPersonalInformation()->note, L"no");
+                EXPECT_EQ(study.GetPersonalInformation()->treatmentEnd,
+                          cut >= endDateRead ? QDate(2025, 4, 3) : defaultEnd)
+                    << cut;
+                EXPECT_FALSE(study.GetPersonalInformation()->treatmentCompleted) << cut;
+            }
+        }
+    }
+    Study study(false);
+    ASSERT_TRUE(ReadChunk(study, 0x1882, full));
+    EXPECT_EQ(study.GetPersonalInformation()->treatmentEnd, QDate(2025, 4, 3));
+}
+
+} // namespace

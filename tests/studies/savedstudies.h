@@ -1,0 +1,153 @@
+#pragma once
+
+// Studies built in memory for the saving tests, and the file helpers those tests share:
+// reading a file whole, listing a folder, a progress that records its calls.
+
+#include "geometry/documentfixtures.h"
+#include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "studies/study.h"
+#include "utils/progress.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace StudyTest {
+
+inline std::string ReadBytes(const QString& path)
+{
+    std::ifstream in(QFile::encodeName(path).constData(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const QString& path, const std::string& bytes)
+{
+    std::ofstream out(QFile::encodeName(path).constData(), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The names of the files of a folder, sorted.
+inline QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// A new model of the study, observed by it and appended to its list.
+inline Vreo::Geometry::Geometry& AddModel(Vreo::Studies::Study& study, const std::wstring& name)
+{
+    auto model = std::make_shared<Vreo::Geometry::Geometry>(&study);
+    model->SetGeometryName(name);
+    study.ObserveGeometry(model);
+    study.AddGeometry(model);
+    return *model;
+}
+
+// A grid of (n + 1) x (n + 1) vertices and 2 n^2 triangles, slightly bent so that the
+// coordinates do not repeat; `seed` varies positions and face bytes between objects.
+inline void FillGrid(Vreo::Geometry::GeometryObject& object, uint32_t n, float seed)
+{
+    const uint32_t side = n + 1;
+    object.CreateVertices(side * side);
+    object.CreateFaces(2 * n * n);
+    for (uint32_t y = 0; y < side; ++y) {
+        for (uint32_t x = 0; x < side; ++x) {
+            const float fx = static_cast<float>(x) * 0.25f;
+            const float fy = static_cast<float>(y) * 0.25f;
+            object.vertices[y * side + x].position =
+                Vreo::Math::Point(fx + seed, fy - seed, 0.01f * fx * fy + seed * 0.5f);
+        }
+    }
+    uint32_t f = 0;
+    for (uint32_t y = 0; y < n; ++y) {
+        for (uint32_t x = 0; x < n; ++x) {
+            const uint32_t a = y * side + x;
+            const uint32_t cell[2][3] = {{a, a + 1, a + side + 1}, {a, a + side + 1, a + side}};
+            for (const auto& corners : cell) {
+                Vreo::Geometry::MeshFace& face = object.faces[f];
+                face.vertices[0] = corners[0];
+                face.vertices[1] = corners[1];
+                face.vertices[2] = corners[2];
+                face.flags = static_cast<uint8_t>((f % 7 == 0 ? 4 : 0) | 1);
+                face.region = static_cast<uint8_t>(f % 5);
+                ++f;
+            }
+        }
+    }
+}
+
+// A mesh object with a name, colour, placement and a grid mesh of 2 n^2 faces.
+inline Vreo::Geometry::GeometryObject& AddMeshObject(Vreo::Geometry::Geometry& model, int32_t code,
+                                                     const std::wstring& name, uint32_t n, float seed,
+                                                     int32_t groupId = -1)
+{
+    Vreo::Geometry::GeometryObject& object = *DocumentTest::AddObject(model, code, groupId);
+    object.SetNameNoHistory(name);
+    Vreo::Geometry::GeometryObjectState& state = object.GetState();
+    state.color = Vreo::Math::Color(0.2f, 0.4f, 0.6f, 1.0f);
+    state.movementMatrix.m[12] = seed;
+    state.movementMatrix.m[13] = -2.5f;
+    state.rotationCentres[0] = Vreo::Math::Point(seed, 1.0f, 2.0f);
+    state.followsIndirectMatrix = code >= 0x10000;
+    if (n > 0) {
+        FillGrid(object, n, seed);
+    }
+    return object;
+}
+
+// A study of `models` models; model i holds i + 1 objects of grid size n and one group,
+// with values that differ from the defaults of a new model.
+inline std::unique_ptr<Vreo::Studies::Study> SampleStudy(int models, uint32_t n = 4)
+{
+    auto study = std::make_unique<Vreo::Studies::Study>(false);
+    for (int i = 0; i < models; ++i) {
+        Vreo::Geometry::Geometry& model = AddModel(*study, L"Model " + std::to_wstring(i + 1));
+        model.SetGeometryDescription(L"scan " + std::to_wstring(i));
+        model.parameters.protrusion = 0.25f * static_cast<float>(i + 1);
+        model.parameters.condyleMode = 2;
+        model.parameters.sideXRayIndex = i;
+        model.parameters.frontXRayPlacement[0] = 3.0f;
+        Vreo::Geometry::GeometryGroup& group = *DocumentTest::AddGroup(model, 100 + i);
+        group.GetState().name = L"Group " + std::to_wstring(i);
+        group.GetState().locked = true;
+        for (int k = 0; k <= i; ++k) {
+            AddMeshObject(model, k == 0 ? 0x10000 : 0x1100 + k, L"Object " + std::to_wstring(k), n,
+                          static_cast<float>(i * 10 + k), k == 1 ? 100 + i : -1);
+        }
+    }
+    study->SetModified();
+    return study;
+}
+
+// Records what a save tells its progress receiver.
+class RecordingProgress : public Vreo::Utils::Progress
+{
+public:
+    void Init(int first, int total) override
+    {
+        Progress::Init(first, total);
+        ranges.emplace_back(first, total);
+    }
+    void SetValue(int value) override
+    {
+        Progress::SetValue(value);
+        values.push_back(value);
+    }
+    void Step() override
+    {
+        ++steps;
+        Progress::Step();
+    }
+    std::vector<std::pair<int, int>> ranges;
+    std::vector<int> values;
+    int steps = 0;
+};
+
+} // namespace StudyTest

@@ -1,0 +1,276 @@
+#pragma once
+
+// Whole study files for the study reader, built by hand with the byte builder: the
+// fixtures of the study loading tests, and the seed corpus of the study_reader fuzz
+// target (fuzz/corpus/study_reader/, written from this list by the corpus test).
+
+#include "bytebuilder.h"
+#include "studyfixtures.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace StudyTest {
+
+// PersonalInformation 0x1880-0x1882 with every stored text set; photo: the encoded
+// bytes, or empty for none (flag 0); photoFlag overrides the stored flag.
+struct PersonalFixture
+{
+    uint32_t id = 0x1882;
+    std::u32string patientId = U"90010112345";
+    std::u32string name = U"Anna";
+    std::u32string surname = U"Nowak";
+    std::u32string pesel = U"90010112345";
+    std::u32string birthPlace = U"Krak\u00F3w";
+    std::u32string street = U"Long";
+    std::u32string house = U"7a";
+    std::u32string city = U"Gda\u0144sk";
+    std::u32string postCode = U"80-001";
+    std::u32string phone = U"+48 123";
+    std::u32string email = U"anna@example.org";
+    std::u32string note = U"note";
+    uint32_t birth[3] = {29, 2, 2000}; // day, month, year
+    std::string photo;
+    int64_t photoFlag = -1; // -1: 1 with a photo, 0 without
+    uint32_t treatmentStart[3] = {1, 9, 2021};
+    uint32_t treatmentEnd[3] = {30, 6, 2023};
+    uint32_t completed = 1;
+
+    // Texts 1-8 as numbered by the reader; the dates, the photo flag and the completed
+    // flag carry 0 (their failures are not reported), the photo bytes 11.
+    TaggedPayload Payload() const
+    {
+        TaggedPayload p;
+        p.Field(1, ByteBuilder().WString(patientId));
+        p.Field(2, ByteBuilder().WString(name));
+        p.Field(3, ByteBuilder().WString(surname).WString(pesel));
+        p.Field(4, ByteBuilder().WString(birthPlace));
+        if (id == 0x1882) {
+            p.Field(5, ByteBuilder().WString(street).WString(house).WString(city).WString(postCode));
+        } else {
+            p.Field(5, ByteBuilder().WString(city));
+        }
+        p.Field(6, ByteBuilder().WString(phone));
+        p.Field(7, ByteBuilder().WString(email));
+        p.Field(8, ByteBuilder().WString(note));
+        p.Field(0, ByteBuilder().U32(birth[0]).U32(birth[1]).U32(birth[2]));
+        const uint32_t flag = photoFlag >= 0 ? static_cast<uint32_t>(photoFlag) : (photo.empty() ? 0u : 1u);
+        p.Field(0, ByteBuilder().U32(flag));
+        if (flag == 1) {
+            p.Field(11, ByteBuilder().U32(static_cast<uint32_t>(photo.size())).Raw(photo));
+        }
+        if (id != 0x1880) {
+            p.Field(0, ByteBuilder()
+                           .U32(treatmentStart[0])
+                           .U32(treatmentStart[1])
+                           .U32(treatmentStart[2])
+                           .U32(treatmentEnd[0])
+                           .U32(treatmentEnd[1])
+                           .U32(treatmentEnd[2])
+                           .U32(completed));
+        }
+        return p;
+    }
+};
+
+// What a chunk of a fixture does when the file ends inside it.
+enum class CutInside {
+    Fails,     // its reader reports a read error: the load fails
+    ReadsEnd,  // it is stepped over (or its reader checks nothing there): the end of the file
+};
+
+// A study file assembled chunk by chunk, remembering where each chunk lies.
+class StudyFileBuilder
+{
+public:
+    explicit StudyFileBuilder(const ByteBuilder& header = StudyHeader()) : m_bytes(header) {}
+
+    StudyFileBuilder& Chunk(uint32_t id, const ByteBuilder& payload, CutInside cut = CutInside::Fails)
+    {
+        return Chunk(id, static_cast<uint32_t>(payload.Size()), payload, cut);
+    }
+    StudyFileBuilder& Chunk(uint32_t id, uint32_t length, const ByteBuilder& payload, CutInside cut = CutInside::Fails)
+    {
+        m_chunks.push_back({m_bytes.Size(), m_bytes.Size() + 8 + payload.Size(), cut, {}});
+        m_bytes.U32(id).U32(length).Raw(payload);
+        return *this;
+    }
+    // A cut inside a field tagged 0 (one whose reader checks nothing) reads as the end;
+    // inside any other field it fails.
+    StudyFileBuilder& Chunk(uint32_t id, const TaggedPayload& payload)
+    {
+        Chunk(id, payload.Bytes(), CutInside::Fails);
+        m_chunks.back().tags = payload;
+        return *this;
+    }
+    StudyFileBuilder& Raw(const std::string& bytes)
+    {
+        m_bytes.Raw(bytes);
+        return *this;
+    }
+
+    const std::string& Str() const { return m_bytes.Str(); }
+    size_t Size() const { return m_bytes.Size(); }
+
+    // How a read of the first `cut` bytes ends: 0 ok and complete, 1 ok but cut, -1 fails.
+    int OutcomeOfCut(size_t cut) const
+    {
+        if (cut < 4) {
+            return -1; // no header: "Unknown study file"
+        }
+        for (const Span& c : m_chunks) {
+            if (cut == c.begin) {
+                return 0;
+            }
+            if (cut > c.begin && cut < c.end) {
+                const size_t into = cut - c.begin;
+                if (into < 4) {
+                    return 1; // part of an identifier: read as the end
+                }
+                if (into < 8) {
+                    return -1; // the length is missing
+                }
+                if (c.tags) {
+                    return c.tags->ErrorAt(into - 8) == 0 ? 1 : -1;
+                }
+                return c.cut == CutInside::Fails ? -1 : 1;
+            }
+        }
+        return 0;
+    }
+
+private:
+    struct Span
+    {
+        size_t begin;
+        size_t end;
+        CutInside cut;
+        std::optional<TaggedPayload> tags;
+    };
+    ByteBuilder m_bytes;
+    std::vector<Span> m_chunks;
+};
+
+// The small study of the truncation test: one of each chunk the reader reads, and an
+// unknown one.
+inline StudyFileBuilder SmallStudy()
+{
+    ObjectFixture object;
+    GroupFixture group;
+    group.name = U"Teeth";
+    PersonalFixture personal;
+    personal.id = 0x1881;
+    StudyFileBuilder b;
+    b.Chunk(0x202, ByteBuilder().U32(1))
+        .Chunk(0x1881, personal.Payload())
+        .Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"scan", 1))
+        .Chunk(0x303, GeometryPayload(0x303))
+        .Chunk(0x311, object.Payload())
+        .Chunk(0x324, group.Payload())
+        .Chunk(0x7777, ByteBuilder().U32(0xABCDEF01).U8(9), CutInside::ReadsEnd);
+    return b;
+}
+
+struct CorpusFile
+{
+    std::string name;
+    std::string bytes;
+    bool framed; // the framing validator walks it to its end
+};
+
+// Named fixtures: the seed corpus of the fuzz target.
+inline std::vector<CorpusFile> StudyReaderCorpus()
+{
+    std::vector<CorpusFile> files;
+    auto add = [&files](const std::string& name, const StudyFileBuilder& b, bool framed = true) {
+        files.push_back({name, b.Str(), framed});
+    };
+
+    add("header_only.qzt", StudyFileBuilder());
+    add("header_q7s_version_0.qzt", StudyFileBuilder(StudyHeader({0x51, 0x37, 0x53}, 0)));
+    add("header_qzt2_version_7.qzt", StudyFileBuilder(StudyHeader({0x51, 0x5A, 0x05}, 7)));
+    add("small_study.qzt", SmallStudy());
+
+    StudyFileBuilder models;
+    for (const char32_t* name : {U"First", U"Second", U"Third"}) {
+        ObjectFixture object;
+        object.faces = QuadFaces();
+        object.vertices = QuadVertices();
+        models.Chunk(0x1872, NextGeometryPayload(0x1872, name, U"", 0)).Chunk(0x311, object.Payload());
+    }
+    add("three_models.qzt", models);
+
+    StudyFileBuilder forms;
+    for (uint32_t id : {0x300u, 0x310u, 0x311u, 0x312u, 0x1650u}) {
+        ObjectFixture object;
+        object.id = id;
+        object.typeCode = static_cast<int32_t>(0x100 * (id & 0xF) + 0xB00);
+        forms.Chunk(id, object.Payload());
+    }
+    add("objects_of_every_form.qzt", forms);
+
+    StudyFileBuilder groups;
+    for (uint32_t id : {0x301u, 0x320u, 0x321u, 0x322u, 0x323u, 0x324u}) {
+        GroupFixture group;
+        group.id = id;
+        group.groupIdentifier = static_cast<int32_t>(id);
+        groups.Chunk(id, group.Payload());
+    }
+    add("groups_of_every_version.qzt", groups);
+
+    StudyFileBuilder geometry;
+    geometry.Chunk(0x302, GeometryPayload(0x302, 4))
+        .Chunk(0x302, GeometryPayload(0x302, 10))
+        .Chunk(0x302, GeometryPayload(0x302, 18))
+        .Chunk(0x303, GeometryPayload(0x303, 19));
+    add("geometry_lengths.qzt", geometry);
+
+    StudyFileBuilder personal;
+    for (uint32_t id : {0x1880u, 0x1881u, 0x1882u}) {
+        PersonalFixture p;
+        p.id = id;
+        personal.Chunk(id, p.Payload());
+    }
+    add("personal_information.qzt", personal);
+
+    const std::u32string tooth = U"Model \U0001F9B7";
+    const TaggedPayload beyond = NextGeometryPayload(0x1872, tooth, U"", 1);
+    StudyFileBuilder beyondPlane;
+    beyondPlane.Chunk(0x1872, static_cast<uint32_t>(beyond.Size() + 4), beyond.Bytes())
+        .Chunk(0x202, ByteBuilder().U32(0));
+    add("model_name_beyond_bmp.qzt", beyondPlane);
+
+    StudyFileBuilder unknown;
+    unknown.Chunk(0x7777, ByteBuilder(), CutInside::ReadsEnd)
+        .Chunk(0x100, ByteBuilder().U32(1).U32(2), CutInside::ReadsEnd)
+        .Chunk(0x202, ByteBuilder().U32(2));
+    add("unknown_chunks.qzt", unknown);
+
+    ObjectFixture liar;
+    liar.mesh.rawSize = 9999;
+    add("mesh_raw_size_lies.qzt", StudyFileBuilder().Chunk(0x311, liar.Payload()));
+    ObjectFixture badIndex;
+    badIndex.faces = {{0, 1, 3, 0, 0}};
+    add("mesh_index_out_of_range.qzt", StudyFileBuilder().Chunk(0x311, badIndex.Payload()));
+    ObjectFixture huge;
+    huge.mesh.compressedSize = 0xFFFFFFF0;
+    add("mesh_compressed_size_beyond_file.qzt", StudyFileBuilder().Chunk(0x311, huge.Payload()));
+
+    const StudyFileBuilder small = SmallStudy();
+    StudyFileBuilder cut;
+    cut.Raw(small.Str().substr(4, small.Size() - 4 - 30));
+    add("payload_cut.qzt", cut, false);
+    StudyFileBuilder trailing;
+    trailing.Raw(small.Str().substr(4)).Raw("\x01\x02");
+    add("trailing_bytes.qzt", trailing, false);
+    StudyFileBuilder missingLength;
+    missingLength.Raw(small.Str().substr(4)).Raw(ByteBuilder().U32(0x202).Str());
+    add("length_missing.qzt", missingLength, false);
+    add("chunk_length_beyond_file.qzt", StudyFileBuilder().Chunk(0x7777, 0xFFFFFFF0, ByteBuilder().U32(5)), false);
+    return files;
+}
+
+} // namespace StudyTest
