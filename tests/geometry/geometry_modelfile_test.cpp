@@ -785,7 +785,7 @@ std::vector<std::pair<std::string, std::string>> CorpusFiles()
 
 TEST(ModelFileCorpus, SeedCorpusHoldsTheFixtures)
 {
-    const QString folder = QStringLiteral(MIROVA_TEST_DATA_DIR "/../../fuzz/corpus/model_file_reader");
+    const QString folder = QStringLiteral(MIROVA_SOURCE_DIR "/fuzz/corpus/model_file_reader");
     const QByteArray update = qgetenv("MIROVA_UPDATE_MODEL_CORPUS");
     if (!update.isEmpty())
         QDir().mkpath(folder);

@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::string kCorpus = std::string(MIROVA_TEST_DATA_DIR) + "/../../fuzz/corpus/study_reader/";
+const std::string kCorpus = std::string(MIROVA_SOURCE_DIR) + "/fuzz/corpus/study_reader/";
 
 TEST(StudyReaderCorpus, FixturesFrameAsTheyShould)
 {
