@@ -138,6 +138,11 @@ void Geometry::Clear()
     DeleteAll(guideLines);
     ReleaseAll(objects);
     DeleteAll(groups);
+    // The study file chunks kept for the content go with it.
+    studyFields.chunksAfterName.clear();
+    studyFields.chunksAfterObjects.clear();
+    studyFields.chunksAfterGeometry.clear();
+    studyFields.chunksAfterSavedObjects.clear();
 }
 
 void Geometry::AddObserver(GeometryObserver* observer)

@@ -146,7 +146,8 @@ public:
     // Destroys the scene content: implants, bracket records, tooth contours,
     // notes, pictures, measurements (with custom planes, guide lines and
     // tooth measurements), then the objects (each released, deleted at count
-    // 0, else cut loose from this document) and the groups. Sends nothing.
+    // 0, else cut loose from this document) and the groups, and the study file
+    // chunks kept for the content. Sends nothing.
     void Clear();
     // The progress object the thread jobs run through (not owned); null runs them inline.
     void SetProgress(Utils::Progress* progress);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/filechunk.h"
 #include "geometry/geometryobjectstate.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/meshfaceentry.h"
@@ -527,6 +528,11 @@ public:
     // has no border edge or memory fails.
     bool FindLongestBorderLoop(std::vector<MeshKernels::BorderEdge>& loop) const;
 
+    // The study file chunks that followed this object's own chunk and that this
+    // version cannot read; written back after it. Not copied with the object.
+    FileChunks& KeptFileChunks() { return m_keptFileChunks; }
+    const FileChunks& KeptFileChunks() const { return m_keptFileChunks; }
+
 private:
     int32_t m_sourceTypeCode = -1;
     int32_t m_typeCode = -1;
@@ -572,6 +578,7 @@ private:
     // ---- Model document links (geometryobject_document.cpp) ----
     bool m_regionColoring = false;
     bool m_plainColoring = true;
+    FileChunks m_keptFileChunks;
 };
 
 } // namespace Geometry

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry/filechunk.h"
+
 #include <string>
 
 namespace Vreo {
@@ -20,6 +22,14 @@ struct GeometryStudyState
     bool bracketsInArchShown = false;
     // Carried unchanged from the file that brought the model; a setup copy takes its source's.
     std::wstring referenceText;
+    // The model's chunks of its study file that this version cannot read, by where
+    // they stood in the model's section: after its name, after its objects and
+    // groups, after its GEOMETRY chunk, after its put-aside objects. The chunks
+    // that follow one object are kept by that object.
+    FileChunks chunksAfterName;
+    FileChunks chunksAfterObjects;
+    FileChunks chunksAfterGeometry;
+    FileChunks chunksAfterSavedObjects;
 };
 
 } // namespace Geometry

@@ -8,6 +8,7 @@
 #include "layers/layercontainerobserver.h"
 #include "math/matrix.h"
 #include "math/point.h"
+#include "studies/studykeptchunks.h"
 #include "studies/studyloadmode.h"
 
 #include <QString>
@@ -439,6 +440,38 @@ public:
     // that keeps it, or that moves the study to another file, clears the flag.
     bool cutStudyFileRead = false;
 
+    // ---- Chunks this version cannot read (study_keptchunks.cpp) ----
+
+    // The chunks of the last study file read that this version cannot read, kept as
+    // the file held them and written back where they stood when the study is saved, so
+    // opening and saving a study loses none of it. The models' and objects' own chunks
+    // are kept by them (GeometryStudyState, GeometryObject::KeptFileChunks).
+    const StudyKeptChunks& GetKeptChunks() const { return keptChunks; }
+    // Where the reader stands, for placing the chunks it keeps.
+    struct KeptChunkCursor
+    {
+        enum class Phase { Name, Objects, Geometry, SavedObjects };
+        Phase phase = Phase::Name;
+        Geometry::GeometryObject* object = nullptr; // the object read last, while its chunks follow
+        bool personalInformationRead = false;
+        bool lost = false; // a chunk could not be kept
+        StudyKeptChunks study;
+    };
+    // Keeps the payload of a chunk that has no reader (the chunk reader is at its start).
+    void KeepChunk(StudyChunkReader& chunk, KeptChunkCursor& cursor);
+    // Moves the cursor past a chunk that was read.
+    void PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjectsBefore, KeptChunkCursor& cursor);
+    // The chunks that the first model section's model kept go to the study when the
+    // section replaces it.
+    void MoveInitialModelChunks(Geometry::Geometry& model, KeptChunkCursor& cursor);
+    // The kept chunks of the model's pictures, notes and cephalometry go with them.
+    static void DropKeptPictureAndNoteChunks(Geometry::Geometry& model);
+    // Writes the kept chunks (those a stripped save leaves out only when it is not one);
+    // counts them into keptChunksWritten.
+    bool SaveKeptChunks(StudyFileWriter& writer, const Geometry::FileChunks& chunks);
+    // Chunks kept by the last save.
+    int keptChunksWritten = 0;
+
     // ---- Personal information chunk (study_personalinformation.cpp) ----
 
     // PersonalInformation (0x1880-0x1882) into the study's record.
@@ -463,7 +496,7 @@ public:
     // opened it). The stream is read front to back once.
     bool ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPicturesAndNotes);
     // Gives the chunk to its reader; an identifier without one is skipped.
-    bool LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes);
+    bool LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptChunkCursor& cursor);
     // The steps after the last chunk, on the working model.
     void FinishStudyFileRead(bool dropPicturesAndNotes);
     // Each load mode of Study::Load.
@@ -498,6 +531,7 @@ public:
     GeometryPtr workingModel;
     std::unique_ptr<StudyTextRecord> studyTextRecord; // null until chunk 0x1B70 is read
     std::unique_ptr<PersonalInformation> personalInformation;
+    StudyKeptChunks keptChunks;
     std::vector<std::unique_ptr<Interview::Interview>> interviews;
     std::vector<std::unique_ptr<Interview::DoctorInterview>> doctorInterviews;
     std::vector<std::unique_ptr<Interview::TreatmentSchedule>> treatmentSchedules;

@@ -254,12 +254,15 @@ bool Study::LoadModelFile(bool dropPicturesAndNotes)
         workingModel = NewGeometry(true, true);
         const std::wstring kept = files.studyFile;
         const bool keptCut = cutStudyFileRead;
+        StudyKeptChunks keptStudyChunks = keptChunks;
         files.studyFile = files.modelFile;
         const bool read = LoadStudyFile(dropPicturesAndNotes);
         if (!kept.empty()) {
-            // The study stays in its own file; the file just read is not saved over.
+            // The study stays in its own file; the file just read is not saved over, and
+            // its volume and study records are not the study's.
             files.studyFile = kept;
             cutStudyFileRead = keptCut;
+            keptChunks = std::move(keptStudyChunks);
         }
         if (!read) {
             DiscardModels();
@@ -402,14 +405,24 @@ bool Study::ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPict
         return false;
     }
 
+    KeptChunkCursor cursor;
     StudyChunkWalker walker(file, fileSize, kStudyFileHeaderSize);
     while (walker.Next() == StudyChunkWalker::Step::Chunk) {
         StudyChunkReader& chunk = walker.Chunk();
-        Log("Chunk %x length %d", chunk.Id(), static_cast<int>(chunk.Length()));
-        Log("Loading chunk %d\t%d", static_cast<int>(chunk.Id()), static_cast<int>(chunk.Length()));
-        if (!LoadChunk(chunk, dropPicturesAndNotes)) {
+        const uint32_t id = chunk.Id();
+        Log("Chunk %x length %d", id, static_cast<int>(chunk.Length()));
+        Log("Loading chunk %d\t%d", static_cast<int>(id), static_cast<int>(chunk.Length()));
+        const bool modelSection = id == ChunkId::FC_NEXTGEOMETRY_1870 || id == ChunkId::FC_NEXTGEOMETRY_1871
+            || id == ChunkId::FC_NEXTGEOMETRY_1872;
+        if (modelSection && load.initialModel && workingModel) {
+            MoveInitialModelChunks(*workingModel, cursor);
+        }
+        const size_t objectsBefore = workingModel ? workingModel->objects.size() : 0;
+        const size_t savedObjectsBefore = workingModel ? workingModel->savedObjects.size() : 0;
+        if (!LoadChunk(chunk, dropPicturesAndNotes, cursor)) {
             return false;
         }
+        PassReadChunk(id, objectsBefore, savedObjectsBefore, cursor);
         if (progress != nullptr) {
             // A chunk that the file cuts short ends at the end of the file.
             progress->SetValue(ClampToInt(std::min(walker.Offset() + kChunkHeaderSize + chunk.Length(), fileSize)));
@@ -429,19 +442,21 @@ bool Study::ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPict
     }
 
     FinishStudyFileRead(dropPicturesAndNotes);
-    cutStudyFileRead = cut;
+    keptChunks = std::move(cursor.study);
+    // A chunk that could not be kept makes the file worth keeping, as a cut one is.
+    cutStudyFileRead = cut || cursor.lost;
     lastStudyReadEnd = cut ? StudyReadEnd::Cut : StudyReadEnd::Complete;
     Log("Study loaded");
     return true;
 }
 
-bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes)
+bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptChunkCursor& cursor)
 {
     const uint32_t id = chunk.Id();
     switch (id) {
     case ChunkId::DICOMBITMAP:
         if (load.skipVolume) {
-            return true; // stepped over with the rest of the chunk
+            return true; // stepped over with the rest of the chunk, and not kept
         }
         break;
     case ChunkId::COMPARISON:
@@ -476,8 +491,10 @@ bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes)
     default:
         break;
     }
-    // An identifier without a reader here is stepped over whole.
+    // An identifier without a reader here is stepped over whole; the bytes are kept for
+    // the next save.
     Log("Skipped chunk %x", id);
+    KeepChunk(chunk, cursor);
     return true;
 }
 

@@ -281,6 +281,7 @@ void Study::DropPicturesAndNotes(Geometry::Geometry& model)
     }
     model.pictures.clear();
     model.regions.clear();
+    DropKeptPictureAndNoteChunks(model);
 }
 
 } // namespace Studies

@@ -81,9 +81,11 @@ bool Study::Save()
         return false;
     }
 
+    keptChunksWritten = 0;
     StudyFileWriter writer(file.Stream());
     const bool written = writer.WriteHeader(studySignature) && SaveLayerContainer(writer)
-        && SaveChunkCOMPARISON(writer) && SaveGeometry(writer) && SaveStudyTail(writer);
+        && SaveChunkCOMPARISON(writer) && SaveKeptChunks(writer, keptChunks.beforeModels) && SaveGeometry(writer)
+        && SaveStudyTail(writer);
     if (!written || !writer.Ok()) {
         if (!file.Stream().good()) {
             Log("Study::Save write error '%ls' (%s)", file.TemporaryName().c_str(), file.StreamErrorText().c_str());
@@ -122,6 +124,9 @@ bool Study::Save()
         Log("Study::Save kept the earlier file as '%ls.bak'", target.c_str());
     }
 
+    if (keptChunksWritten > 0) {
+        Log("Study::Save kept %d chunks this version cannot read", keptChunksWritten);
+    }
     Log("Study saved to '%ls'", target.c_str());
     if (keepCutFile || load.adoptSaveName) {
         // The cut file is kept, or the study now lives in a complete file.
@@ -150,14 +155,16 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
         // with it.
         MeshBlockEncoder encoder;
 
-        if (!SaveChunkFC_NEXTGEOMETRY(writer, model)) {
+        const Geometry::GeometryStudyState& kept = model.studyFields;
+        if (!SaveChunkFC_NEXTGEOMETRY(writer, model) || !SaveKeptChunks(writer, kept.chunksAfterName)) {
             return false;
         }
         for (Geometry::GeometryObject* object : model.objects) {
             if (object == nullptr) {
                 continue;
             }
-            if (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_311, encoder)) {
+            if (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_311, encoder)
+                || !SaveKeptChunks(writer, object->KeptFileChunks())) {
                 return false;
             }
             if (progress != nullptr) {
@@ -169,33 +176,37 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
                 return false;
             }
         }
-        if (!SaveChunkGEOMETRY(writer, model)) {
+        if (!SaveKeptChunks(writer, kept.chunksAfterObjects) || !SaveChunkGEOMETRY(writer, model)
+            || !SaveKeptChunks(writer, kept.chunksAfterGeometry)) {
             return false;
         }
         // The objects that the segmentation put aside, restored when it is undone.
         for (Geometry::GeometryObject* object : model.savedObjects) {
-            if (object != nullptr && !SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_1650, encoder)) {
+            if (object != nullptr
+                && (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_1650, encoder)
+                    || !SaveKeptChunks(writer, object->KeptFileChunks()))) {
                 return false;
             }
         }
-        // The chunks of the object data, the model values, measurements, pictures, notes,
-        // arches, appliances, implants and cephalometry follow here in the file's order
-        // as their writers are added; a reader skips what it does not know.
+        if (!SaveKeptChunks(writer, kept.chunksAfterSavedObjects)) {
+            return false;
+        }
+        // Until their writers exist, the chunks of the object data, the model values,
+        // measurements, pictures, notes, arches, appliances, implants and cephalometry
+        // are those kept from the file read, written above where they stood.
     }
     return true;
 }
 
 bool Study::SaveLayerContainer(StudyFileWriter& writer)
 {
-    // The slices and the volume's values are not written yet: a study keeps its models
-    // and patient data, the volume is read from its DICOM series again.
-    (void)writer;
+    // The volume's chunks are written back as the study file held them.
     if (progress != nullptr) {
         for (size_t i = 0; i < volume.GetLayerCount(); ++i) {
             progress->Step();
         }
     }
-    return true;
+    return SaveKeptChunks(writer, keptChunks.volume);
 }
 
 bool Study::SaveChunkCOMPARISON(StudyFileWriter& writer)
@@ -208,7 +219,8 @@ bool Study::SaveStudyTail(StudyFileWriter& writer)
 {
     // The study records after the models; the personal information writer leaves the
     // chunk out of a stripped save itself.
-    return SaveChunkPersonalInformation(writer);
+    return SaveKeptChunks(writer, keptChunks.tailBeforePersonalInformation) && SaveChunkPersonalInformation(writer)
+        && SaveKeptChunks(writer, keptChunks.tailAfterPersonalInformation);
 }
 
 } // namespace Studies

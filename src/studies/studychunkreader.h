@@ -69,7 +69,7 @@ public:
     StudyChunkReader& Chunk() { return *m_chunk; }
 
     // Offset of the current chunk as the file's chunk lengths count it: 4 + the sum of
-    // 8 + length of the chunks before it (for progress; the Parts' byte offset).
+    // 8 + length of the chunks before it (for progress).
     uint64_t Offset() const { return m_offset; }
     // The true position in the file where the current chunk's payload begins (after the
     // walk: where it ended). Differs from Offset() by what texts beyond the BMP add to lengths.

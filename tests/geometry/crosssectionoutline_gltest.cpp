@@ -60,7 +60,9 @@ protected:
     void TearDown() override
     {
         frame.reset();
-        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        if (widget != nullptr) {
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        }
         CrossSectionOutline::SetModelLookup(nullptr);
         g_model = nullptr;
         DocumentTest::ResetHistory();

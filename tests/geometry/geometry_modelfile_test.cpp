@@ -299,6 +299,12 @@ struct LabelCase
     int segmentationState; // starting at 2
 };
 
+// Printed as its description, so that the test names do not change from run to run.
+void PrintTo(const LabelCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class ModelFileLabels : public ModelFileReader, public ::testing::WithParamInterface<LabelCase>
 {
 };
@@ -424,6 +430,12 @@ struct DigestCase
     size_t byteInPayload;
     bool original;
 };
+
+// Printed as its description, so that the test names do not change from run to run.
+void PrintTo(const DigestCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class ModelFileDigest : public ModelFileReader, public ::testing::WithParamInterface<DigestCase>
 {

@@ -119,9 +119,11 @@ protected:
     void TearDown() override
     {
         gl().SetColorMultipliers(1, 1, 1);
-        widget->makeCurrent();
-        gl().ContextMadeCurrent();
-        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        if (widget != nullptr) {
+            widget->makeCurrent();
+            gl().ContextMadeCurrent();
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        }
         DocumentTest::ResetHistory();
     }
 

@@ -37,7 +37,7 @@ protected:
     {
         widget = GLTest::SharedWidget();
         if (widget == nullptr)
-            GTEST_SKIP() << "no OpenGL";
+            FAIL() << "no OpenGL context in this process";
         widget->makeCurrent();
         framebuffer = std::make_unique<GLTest::Framebuffer>();
         ASSERT_TRUE(framebuffer->IsValid());

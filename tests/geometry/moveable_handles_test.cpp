@@ -795,6 +795,12 @@ struct RingDragCase
     Point axisAboutCentre;
 };
 
+// Printed as its description, so that the test names do not change from run to run.
+void PrintTo(const RingDragCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 // Top view, axial ring: the angle runs from y towards x (clockwise seen
 // from +z); DragRotate turns by Rz(-r), with the mouse, DragRotateAboutCentre
 // by Rz(+r). Side view, sagittal ring: the angle runs from y towards z;
@@ -864,7 +870,8 @@ TEST_P(MoveableHandlesRingDragTest, TurnsByTheChangeOfTheRingAngle)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rings, MoveableHandlesRingDragTest, testing::ValuesIn(kRingDragCases));
+INSTANTIATE_TEST_SUITE_P(Rings, MoveableHandlesRingDragTest, testing::ValuesIn(kRingDragCases),
+                         [](const testing::TestParamInfo<RingDragCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(MoveableHandlesTest, RingDragCrossingTheStartAngleContinuesSmoothly)
 {

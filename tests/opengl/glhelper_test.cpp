@@ -36,6 +36,9 @@ protected:
 
     void TearDown() override
     {
+        if (widget == nullptr) {
+            return; // SetUp failed: there is no context to clean up
+        }
         // Whatever a test did, later tests start from loaded entry points.
         widget->makeCurrent();
         gl().ContextMadeCurrent();

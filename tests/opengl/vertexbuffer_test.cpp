@@ -100,6 +100,9 @@ protected:
     void TearDown() override
     {
         buffer.Release();
+        if (widget == nullptr) {
+            return; // SetUp failed: there is no context to check
+        }
         widget->makeCurrent();
         gl().ContextMadeCurrent();
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

@@ -1,0 +1,161 @@
+// The chunks of a study file that this version cannot read: kept where they stood and
+// written back on save.
+#include "studies/study.h"
+
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "studies/studychunkids.h"
+#include "studies/studychunkreader.h"
+#include "studies/studyfilewriter.h"
+#include "utils/log.h"
+
+#include <algorithm>
+
+namespace Vreo {
+namespace Studies {
+
+void Study::PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjectsBefore, KeptChunkCursor& cursor)
+{
+    using Phase = KeptChunkCursor::Phase;
+    switch (id) {
+    case ChunkId::FC_NEXTGEOMETRY_1870:
+    case ChunkId::FC_NEXTGEOMETRY_1871:
+    case ChunkId::FC_NEXTGEOMETRY_1872:
+        cursor.phase = Phase::Name;
+        cursor.object = nullptr;
+        break;
+    case ChunkId::GEOMETRYOBJECT_OLD:
+    case ChunkId::GEOMETRYOBJECT_310:
+    case ChunkId::GEOMETRYOBJECT_311:
+    case ChunkId::GEOMETRYOBJECT_312:
+        cursor.phase = Phase::Objects;
+        cursor.object = workingModel && workingModel->objects.size() > objectsBefore ? workingModel->objects.back()
+                                                                                     : nullptr;
+        break;
+    case ChunkId::GEOMETRYOBJECT_1650:
+        cursor.phase = Phase::SavedObjects;
+        cursor.object = workingModel && workingModel->savedObjects.size() > savedObjectsBefore
+            ? workingModel->savedObjects.back()
+            : nullptr;
+        break;
+    case ChunkId::GEOMETRYGROUP_OLD:
+    case ChunkId::GEOMETRYGROUP_320:
+    case ChunkId::GEOMETRYGROUP_321:
+    case ChunkId::GEOMETRYGROUP_322:
+    case ChunkId::GEOMETRYGROUP_323:
+    case ChunkId::GEOMETRYGROUP_324:
+        cursor.phase = Phase::Objects;
+        cursor.object = nullptr;
+        break;
+    case ChunkId::GEOMETRY_302:
+    case ChunkId::GEOMETRY_303:
+        cursor.phase = Phase::Geometry;
+        cursor.object = nullptr;
+        break;
+    case ChunkId::PersonalInformation_1880:
+    case ChunkId::PersonalInformation_1881:
+    case ChunkId::PersonalInformation_1882:
+        cursor.personalInformationRead = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void Study::KeepChunk(StudyChunkReader& chunk, KeptChunkCursor& cursor)
+{
+    Geometry::FileChunk kept;
+    kept.id = chunk.Id();
+    if (!chunk.CanRead(chunk.Length(), 1)) {
+        return; // cut short by the end of the file: the walk ends with it
+    }
+    if (!chunk.ReadBytes(kept.payload, chunk.Length())) {
+        if (chunk.GetStatus() == StudyFileReader::Status::MemoryError) {
+            Log("Study::Load can not keep chunk %x of %u bytes: out of memory", kept.id,
+                static_cast<unsigned>(chunk.Length()));
+            cursor.lost = true;
+        }
+        return;
+    }
+
+    using Phase = KeptChunkCursor::Phase;
+    const KeptChunkOwner owner = KeptChunkOwnerOf(kept.id);
+    Geometry::FileChunks* place = nullptr;
+    switch (owner) {
+    case KeptChunkOwner::Volume:
+        place = &cursor.study.volume;
+        break;
+    case KeptChunkOwner::Tail:
+        place = cursor.personalInformationRead ? &cursor.study.tailAfterPersonalInformation
+                                               : &cursor.study.tailBeforePersonalInformation;
+        break;
+    case KeptChunkOwner::Object:
+    case KeptChunkOwner::Unknown:
+    case KeptChunkOwner::Model:
+        if (owner != KeptChunkOwner::Model && cursor.object != nullptr) {
+            place = &cursor.object->KeptFileChunks();
+            break;
+        }
+        // A chunk of the model ends the chunks of the object before it.
+        cursor.object = nullptr;
+        if (!workingModel) {
+            place = &cursor.study.beforeModels;
+            break;
+        }
+        switch (cursor.phase) {
+        case Phase::Name:
+            place = &workingModel->studyFields.chunksAfterName;
+            break;
+        case Phase::Objects:
+            place = &workingModel->studyFields.chunksAfterObjects;
+            break;
+        case Phase::Geometry:
+            place = &workingModel->studyFields.chunksAfterGeometry;
+            break;
+        case Phase::SavedObjects:
+            place = &workingModel->studyFields.chunksAfterSavedObjects;
+            break;
+        }
+        break;
+    }
+    place->push_back(std::move(kept));
+}
+
+void Study::MoveInitialModelChunks(Geometry::Geometry& model, KeptChunkCursor& cursor)
+{
+    Geometry::GeometryStudyState& fields = model.studyFields;
+    for (Geometry::FileChunks* list : {&fields.chunksAfterName, &fields.chunksAfterObjects,
+                                       &fields.chunksAfterGeometry, &fields.chunksAfterSavedObjects}) {
+        std::move(list->begin(), list->end(), std::back_inserter(cursor.study.beforeModels));
+        list->clear();
+    }
+}
+
+void Study::DropKeptPictureAndNoteChunks(Geometry::Geometry& model)
+{
+    Geometry::GeometryStudyState& fields = model.studyFields;
+    for (Geometry::FileChunks* list : {&fields.chunksAfterName, &fields.chunksAfterObjects,
+                                       &fields.chunksAfterGeometry, &fields.chunksAfterSavedObjects}) {
+        list->erase(std::remove_if(list->begin(), list->end(),
+                                   [](const Geometry::FileChunk& chunk) { return IsPictureOrNoteChunk(chunk.id); }),
+                    list->end());
+    }
+}
+
+bool Study::SaveKeptChunks(StudyFileWriter& writer, const Geometry::FileChunks& chunks)
+{
+    for (const Geometry::FileChunk& chunk : chunks) {
+        if (flags.strippedSave && IsLeftOutOfStrippedSave(chunk.id)) {
+            continue;
+        }
+        if (!writer.BeginChunk(chunk.id, chunk.payload.size()) || !writer.WriteBytes(chunk.payload.data(), chunk.payload.size())
+            || !writer.EndChunk()) {
+            return false;
+        }
+        ++keptChunksWritten;
+    }
+    return true;
+}
+
+} // namespace Studies
+} // namespace Vreo

@@ -1,0 +1,257 @@
+// Chunks that this version cannot read survive opening and saving a study, in their
+// places, with their objects, and out of the saves that must leave them out.
+#include "studies/study.h"
+
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "studies/personalinformation.h"
+
+#include "bytebuilder.h"
+#include "framingvalidator.h"
+#include "savedstudies.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Vreo::Studies;
+using StudyTest::ByteBuilder;
+using StudyTest::ReadBytes;
+using StudyTest::WriteBytes;
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+
+namespace {
+
+// A payload that names its chunk, of an odd length.
+ByteBuilder Payload(uint32_t id)
+{
+    return ByteBuilder().U32(id).Raw("kept " + std::to_string(id));
+}
+
+ByteBuilder Chunks(std::initializer_list<uint32_t> ids)
+{
+    ByteBuilder b;
+    for (uint32_t id : ids) {
+        b.Chunk(id, Payload(id));
+    }
+    return b;
+}
+
+// The file with the chunks of `before[k]` put in front of its chunk k and `atEnd` after
+// the last one.
+std::string Splice(const std::string& file, const std::map<size_t, ByteBuilder>& before, const ByteBuilder& atEnd)
+{
+    const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(file);
+    EXPECT_TRUE(report.ok) << report.error;
+    std::string out = file.substr(0, 4);
+    for (size_t k = 0; k < report.chunks.size(); ++k) {
+        const auto it = before.find(k);
+        if (it != before.end()) {
+            out += it->second.Str();
+        }
+        const StudyTest::FramedChunk& chunk = report.chunks[k];
+        out += file.substr(chunk.offset, 8 + chunk.length);
+    }
+    return out + atEnd.Str();
+}
+
+std::vector<uint32_t> Ids(const std::string& bytes)
+{
+    const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(bytes);
+    EXPECT_TRUE(report.ok) << report.error;
+    return report.Ids();
+}
+
+class StudyKeptChunksTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        DocumentTest::ResetHistory();
+
+        // One model with two objects, a group and an object put aside by the
+        // segmentation, and the patient's name: chunks 0 COMPARISON, 1 FC_NEXTGEOMETRY,
+        // 2 and 3 the objects, 4 the group, 5 GEOMETRY, 6 the put-aside object,
+        // 7 PersonalInformation.
+        std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 3);
+        Geometry& model = *study->GetModels().back();
+        StudyTest::AddMeshObject(model, Geometry::GetObjectTypeOfTooth(3), L"Tooth 14", 3, 0.5f);
+        auto* saved = new GeometryObject(&model, false);
+        saved->SetTypeCode(0x700);
+        StudyTest::FillGrid(*saved, 3, 9.0f);
+        model.savedObjects.push_back(saved);
+        study->GetPersonalInformation()->name = L"Anna";
+        study->SetSaveFile(WPath("plain.qzt"), nullptr, false);
+        ASSERT_TRUE(study->Save());
+        m_plain = ReadBytes(Path("plain.qzt"));
+        ASSERT_EQ((std::vector<uint32_t>{0x202, 0x1872, 0x311, 0x311, 0x324, 0x303, 0x1650, 0x1882}), Ids(m_plain));
+
+        // The same file as a fuller version writes it, with chunks this one reads no further.
+        std::map<size_t, ByteBuilder> before;
+        before[0] = Chunks({0x200, 0x203});           // voxel size, the volume's first name
+        before[1] = Chunks({0x7777});                 // no family, before the models
+        before[2] = Chunks({0x1011});                 // custom view layout, after the model's name
+        before[3] = Chunks({0x350, 0x7001});          // the first object's matrices and a chunk of no family
+        before[4] = Chunks({0xE31});                  // the second object's state before treatment
+        before[5] = Chunks({0x623});                  // a region note, after the groups
+        before[6] = Chunks({0x4C0, 0x410, 0x604, 0x1101}); // after GEOMETRY: pictures, measurement, cephalometry
+        before[7] = Chunks({0xE20, 0x1700, 0x2504, 0x1B70}); // the put-aside object's point, model and tail chunks
+        m_full = Splice(m_plain, before, Chunks({0x1890, 0x1B32}));
+        WriteBytes(Path("full.qzt"), m_full);
+    }
+    void TearDown() override { DocumentTest::ResetHistory(); }
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    std::wstring WPath(const QString& name) const { return Path(name).toStdWString(); }
+
+    std::unique_ptr<Study> Load(const QString& name)
+    {
+        auto study = std::make_unique<Study>(false);
+        study->SetStudyFile(WPath(name), nullptr);
+        EXPECT_TRUE(study->Load(nullptr, false, false));
+        return study;
+    }
+    std::string Save(Study& study, const QString& name)
+    {
+        study.SetSaveFile(WPath(name), nullptr, false);
+        EXPECT_TRUE(study.Save());
+        return ReadBytes(Path(name));
+    }
+
+    QTemporaryDir m_dir;
+    DocumentTest::LogCapture m_log;
+    std::string m_plain;
+    std::string m_full;
+};
+
+TEST_F(StudyKeptChunksTest, OpeningAndSavingAFullerStudyGivesItsBytesBack)
+{
+    std::unique_ptr<Study> study = Load("full.qzt");
+    ASSERT_EQ(1u, study->GetModels().size());
+    const std::string saved = Save(*study, "saved.qzt");
+    EXPECT_EQ(m_full.size(), saved.size());
+    EXPECT_TRUE(saved == m_full) << "the saved study differs from the file it was read from";
+    EXPECT_EQ(1, m_log.Count("Study::Save kept 18 chunks this version cannot read"));
+
+    // And again from the saved file.
+    std::unique_ptr<Study> again = Load("saved.qzt");
+    EXPECT_TRUE(Save(*again, "again.qzt") == m_full);
+
+    // A study without such chunks says nothing of them.
+    std::unique_ptr<Study> plain = Load("plain.qzt");
+    EXPECT_TRUE(Save(*plain, "plain2.qzt") == m_plain);
+    EXPECT_EQ(2, m_log.Count("Study::Save kept "));
+}
+
+TEST_F(StudyKeptChunksTest, AnObjectsChunksGoWithIt)
+{
+    std::unique_ptr<Study> study = Load("full.qzt");
+    Geometry& model = *study->GetModels().back();
+    ASSERT_EQ(2u, model.objects.size());
+    std::reverse(model.objects.begin(), model.objects.end());
+    const std::vector<uint32_t> ids = Ids(Save(*study, "swapped.qzt"));
+    const std::vector<uint32_t> expected = {0x200, 0x203, 0x202, 0x7777, 0x1872, 0x1011, 0x311, 0xE31, 0x311,
+                                            0x350, 0x7001, 0x324, 0x623, 0x303, 0x4C0, 0x410, 0x604, 0x1101,
+                                            0x1650, 0xE20, 0x1700, 0x2504, 0x1B70, 0x1882, 0x1890, 0x1B32};
+    EXPECT_EQ(expected, ids);
+
+    // An object that is deleted takes its chunks along; the model's stay.
+    GeometryObject* first = model.objects.back();
+    model.objects.pop_back();
+    delete first;
+    const std::vector<uint32_t> fewer = Ids(Save(*study, "fewer.qzt"));
+    EXPECT_EQ(0, std::count(fewer.begin(), fewer.end(), 0x350u));
+    EXPECT_EQ(0, std::count(fewer.begin(), fewer.end(), 0x7001u));
+    EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0xE31u));
+    EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x410u));
+}
+
+TEST_F(StudyKeptChunksTest, AClearedModelKeepsNoneOfItsChunks)
+{
+    std::unique_ptr<Study> study = Load("full.qzt");
+    study->GetModels().back()->Clear();
+    const std::vector<uint32_t> ids = Ids(Save(*study, "cleared.qzt"));
+    // The objects put aside by the segmentation are not content: they stay, with their chunks.
+    const std::vector<uint32_t> expected = {0x200, 0x203, 0x202,  0x7777, 0x1872, 0x303,
+                                            0x1650, 0xE20, 0x1B70, 0x1882, 0x1890, 0x1B32};
+    EXPECT_EQ(expected, ids);
+}
+
+TEST_F(StudyKeptChunksTest, AStrippedSaveLeavesOutThePatientsChunksAndUnknownOnes)
+{
+    std::unique_ptr<Study> study = Load("full.qzt");
+    study->StrippedSaveFlag() = true;
+    const std::vector<uint32_t> ids = Ids(Save(*study, "stripped.qzt"));
+    const std::vector<uint32_t> expected = {0x200, 0x203, 0x202, 0x1872, 0x1011, 0x311, 0x350, 0x311, 0xE31,
+                                            0x324, 0x303, 0x4C0, 0x410, 0x1650, 0xE20, 0x1700, 0x1B70, 0x1890,
+                                            0x1B32};
+    EXPECT_EQ(expected, ids);
+}
+
+TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsTheirChunks)
+{
+    Study study(false);
+    study.SetStudyFile(WPath("full.qzt"), nullptr);
+    ASSERT_TRUE(study.LoadStudyFile(true));
+    const std::vector<uint32_t> ids = Ids(Save(study, "dropped.qzt"));
+    for (uint32_t id : {0x623u, 0x604u, 0x1101u}) {
+        EXPECT_EQ(0, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
+    }
+    for (uint32_t id : {0x4C0u, 0x410u, 0x2504u, 0x1011u}) {
+        EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
+    }
+}
+
+TEST_F(StudyKeptChunksTest, AStudyReadAsFurtherModelsBringsItsModelsChunksOnly)
+{
+    std::unique_ptr<Study> study = Load("plain.qzt");
+    study->SetModelFile(WPath("full.qzt"), nullptr);
+    ASSERT_TRUE(study->Load(nullptr, false, false));
+    ASSERT_EQ(2u, study->GetModels().size());
+    EXPECT_TRUE(study->GetKeptChunks().IsEmpty());
+    const std::vector<uint32_t> ids = Ids(Save(*study, "both.qzt"));
+    // The volume and study records of the other file are not this study's.
+    for (uint32_t id : {0x200u, 0x203u, 0x7777u, 0x1B70u, 0x1890u, 0x1B32u}) {
+        EXPECT_EQ(0, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
+    }
+    for (uint32_t id : {0x1011u, 0x350u, 0x410u, 0xE20u}) {
+        EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
+    }
+}
+
+TEST_F(StudyKeptChunksTest, SkippedSlicesAndCutChunksAreNotKept)
+{
+    // Slices stepped over on request are gone; the rest of the volume is kept.
+    ByteBuilder volume = StudyTest::StudyHeader();
+    volume.Chunk(0x100, ByteBuilder().U32(2).U32(2).Raw(std::string(8, '\x7F'))).Chunk(0x200, Payload(0x200));
+    WriteBytes(Path("volume.qzt"), volume.Str());
+    Study skipping(false);
+    skipping.SetStudyFile(WPath("volume.qzt"), nullptr);
+    skipping.SetSkipVolume();
+    ASSERT_TRUE(skipping.Load(nullptr, false, false));
+    std::vector<uint32_t> ids = Ids(Save(skipping, "skipped.qzt"));
+    EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x100u));
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x200u));
+    std::unique_ptr<Study> whole = Load("volume.qzt");
+    ids = Ids(Save(*whole, "whole.qzt"));
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x100u));
+
+    // A chunk that the end of the file cuts short is not written back as if whole.
+    const std::string cut = m_full.substr(0, m_full.size() - 3);
+    WriteBytes(Path("cut.qzt"), cut);
+    std::unique_ptr<Study> study = Load("cut.qzt");
+    EXPECT_TRUE(study->cutStudyFileRead);
+    ids = Ids(Save(*study, "fromcut.qzt"));
+    EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x1B32u));
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x1890u));
+}
+
+} // namespace
