@@ -9,6 +9,7 @@
 #include "bytebuilder.h"
 #include "framingvalidator.h"
 #include "savedstudies.h"
+#include "studyreaderfixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,29 @@ TEST_F(StudyKeptChunksTest, SkippedSlicesAndCutChunksAreNotKept)
     ids = Ids(Save(*study, "fromcut.qzt"));
     EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x1B32u));
     EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x1890u));
+}
+
+// Whatever a study file held, what a save writes of it reads back to the same save.
+TEST_F(StudyKeptChunksTest, ASavedStudyIsAFixedPointOfLoadAndSave)
+{
+    int saved = 0;
+    for (const StudyTest::CorpusFile& file : StudyTest::StudyReaderCorpus()) {
+        SCOPED_TRACE(file.name);
+        WriteBytes(Path("input.qzt"), file.bytes);
+        Study study(false);
+        study.SetStudyFile(WPath("input.qzt"), nullptr);
+        if (!study.Load(nullptr, false, false)) {
+            continue; // refused files have nothing to save
+        }
+        const std::string first = Save(study, "first.qzt");
+        std::unique_ptr<Study> again = Load("first.qzt");
+        EXPECT_FALSE(again->cutStudyFileRead);
+        EXPECT_EQ(study.GetModels().size(), again->GetModels().size());
+        const std::string second = Save(*again, "second.qzt");
+        EXPECT_TRUE(first == second) << "the second save differs from the first";
+        ++saved;
+    }
+    EXPECT_GE(saved, 12); // most fixtures open (13 of 18 now)
 }
 
 } // namespace
