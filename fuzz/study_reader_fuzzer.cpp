@@ -9,7 +9,6 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
-#include "utils/log.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,9 +52,6 @@ void CheckModel(const Vreo::Geometry::Geometry& model)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The log goes nowhere: a folder that does not exist.
-    static const bool quiet = (Vreo::LogFilePrefix = L"/nonexistent-mirova-fuzz-log/", true);
-    (void)quiet;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size), std::ios::binary);
     {
         Vreo::Studies::Study study(false);

@@ -452,6 +452,10 @@ public:
     {
         enum class Phase { Name, Objects, Geometry, SavedObjects };
         Phase phase = Phase::Name;
+        // The part of the file a chunk of no family stands in: the volume's chunks (first
+        // in the file), the models, the study records after them.
+        enum class Section { Volume, Models, Tail };
+        Section section = Section::Volume;
         Geometry::GeometryObject* object = nullptr; // the object read last, while its chunks follow
         bool personalInformationRead = false;
         bool lost = false; // a chunk could not be kept
@@ -466,6 +470,7 @@ public:
     void MoveInitialModelChunks(Geometry::Geometry& model, KeptChunkCursor& cursor);
     // The kept chunks of the model's pictures, notes and cephalometry go with them.
     static void DropKeptPictureAndNoteChunks(Geometry::Geometry& model);
+    static void DropKeptPictureAndNoteChunks(Geometry::FileChunks& chunks);
     // Writes the kept chunks (those a stripped save leaves out only when it is not one);
     // counts them into keptChunksWritten.
     bool SaveKeptChunks(StudyFileWriter& writer, const Geometry::FileChunks& chunks);

@@ -17,10 +17,15 @@ namespace Studies {
 void Study::PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjectsBefore, KeptChunkCursor& cursor)
 {
     using Phase = KeptChunkCursor::Phase;
+    using Section = KeptChunkCursor::Section;
     switch (id) {
+    case ChunkId::COMPARISON:
+        cursor.section = Section::Models;
+        break;
     case ChunkId::FC_NEXTGEOMETRY_1870:
     case ChunkId::FC_NEXTGEOMETRY_1871:
     case ChunkId::FC_NEXTGEOMETRY_1872:
+        cursor.section = Section::Models;
         cursor.phase = Phase::Name;
         cursor.object = nullptr;
         break;
@@ -28,11 +33,13 @@ void Study::PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjects
     case ChunkId::GEOMETRYOBJECT_310:
     case ChunkId::GEOMETRYOBJECT_311:
     case ChunkId::GEOMETRYOBJECT_312:
+        cursor.section = Section::Models;
         cursor.phase = Phase::Objects;
         cursor.object = workingModel && workingModel->objects.size() > objectsBefore ? workingModel->objects.back()
                                                                                      : nullptr;
         break;
     case ChunkId::GEOMETRYOBJECT_1650:
+        cursor.section = Section::Models;
         cursor.phase = Phase::SavedObjects;
         cursor.object = workingModel && workingModel->savedObjects.size() > savedObjectsBefore
             ? workingModel->savedObjects.back()
@@ -44,17 +51,20 @@ void Study::PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjects
     case ChunkId::GEOMETRYGROUP_322:
     case ChunkId::GEOMETRYGROUP_323:
     case ChunkId::GEOMETRYGROUP_324:
+        cursor.section = Section::Models;
         cursor.phase = Phase::Objects;
         cursor.object = nullptr;
         break;
     case ChunkId::GEOMETRY_302:
     case ChunkId::GEOMETRY_303:
+        cursor.section = Section::Models;
         cursor.phase = Phase::Geometry;
         cursor.object = nullptr;
         break;
     case ChunkId::PersonalInformation_1880:
     case ChunkId::PersonalInformation_1881:
     case ChunkId::PersonalInformation_1882:
+        cursor.section = Section::Tail;
         cursor.personalInformationRead = true;
         break;
     default:
@@ -79,19 +89,29 @@ void Study::KeepChunk(StudyChunkReader& chunk, KeptChunkCursor& cursor)
     }
 
     using Phase = KeptChunkCursor::Phase;
-    const KeptChunkOwner owner = KeptChunkOwnerOf(kept.id);
+    using Section = KeptChunkCursor::Section;
+    KeptChunkOwner owner = KeptChunkOwnerOf(kept.id);
+    // A chunk of no family belongs to the part of the file it stands in.
+    if (owner == KeptChunkOwner::Unknown && cursor.section == Section::Volume) {
+        owner = KeptChunkOwner::Volume;
+    } else if (owner == KeptChunkOwner::Unknown && cursor.section == Section::Tail) {
+        owner = KeptChunkOwner::Tail;
+    }
     Geometry::FileChunks* place = nullptr;
     switch (owner) {
     case KeptChunkOwner::Volume:
+        cursor.section = Section::Volume;
         place = &cursor.study.volume;
         break;
     case KeptChunkOwner::Tail:
+        cursor.section = Section::Tail;
         place = cursor.personalInformationRead ? &cursor.study.tailAfterPersonalInformation
                                                : &cursor.study.tailBeforePersonalInformation;
         break;
     case KeptChunkOwner::Object:
     case KeptChunkOwner::Unknown:
     case KeptChunkOwner::Model:
+        cursor.section = Section::Models;
         if (owner != KeptChunkOwner::Model && cursor.object != nullptr) {
             place = &cursor.object->KeptFileChunks();
             break;
@@ -136,10 +156,15 @@ void Study::DropKeptPictureAndNoteChunks(Geometry::Geometry& model)
     Geometry::GeometryStudyState& fields = model.studyFields;
     for (Geometry::FileChunks* list : {&fields.chunksAfterName, &fields.chunksAfterObjects,
                                        &fields.chunksAfterGeometry, &fields.chunksAfterSavedObjects}) {
-        list->erase(std::remove_if(list->begin(), list->end(),
-                                   [](const Geometry::FileChunk& chunk) { return IsPictureOrNoteChunk(chunk.id); }),
-                    list->end());
+        DropKeptPictureAndNoteChunks(*list);
     }
+}
+
+void Study::DropKeptPictureAndNoteChunks(Geometry::FileChunks& chunks)
+{
+    chunks.erase(std::remove_if(chunks.begin(), chunks.end(),
+                                [](const Geometry::FileChunk& chunk) { return IsPictureOrNoteChunk(chunk.id); }),
+                 chunks.end());
 }
 
 bool Study::SaveKeptChunks(StudyFileWriter& writer, const Geometry::FileChunks& chunks)

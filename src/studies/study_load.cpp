@@ -254,7 +254,9 @@ bool Study::LoadModelFile(bool dropPicturesAndNotes)
         workingModel = NewGeometry(true, true);
         const std::wstring kept = files.studyFile;
         const bool keptCut = cutStudyFileRead;
-        StudyKeptChunks keptStudyChunks = keptChunks;
+        // Set aside, not copied: the volume's chunks can be most of a large file.
+        StudyKeptChunks keptStudyChunks = std::move(keptChunks);
+        keptChunks = StudyKeptChunks();
         files.studyFile = files.modelFile;
         const bool read = LoadStudyFile(dropPicturesAndNotes);
         if (!kept.empty()) {
@@ -262,6 +264,8 @@ bool Study::LoadModelFile(bool dropPicturesAndNotes)
             // its volume and study records are not the study's.
             files.studyFile = kept;
             cutStudyFileRead = keptCut;
+            keptChunks = std::move(keptStudyChunks);
+        } else if (!read) {
             keptChunks = std::move(keptStudyChunks);
         }
         if (!read) {
@@ -442,6 +446,10 @@ bool Study::ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPict
     }
 
     FinishStudyFileRead(dropPicturesAndNotes);
+    if (dropPicturesAndNotes) {
+        // Those that stood before the first model section go as well.
+        DropKeptPictureAndNoteChunks(cursor.study.beforeModels);
+    }
     keptChunks = std::move(cursor.study);
     // A chunk that could not be kept makes the file worth keeping, as a cut one is.
     cutStudyFileRead = cut || cursor.lost;

@@ -39,7 +39,8 @@ KeptChunkOwner KeptChunkOwnerOf(uint32_t id)
     case Diagnostics_1D50:
     case Diagnostics_1D51:
         return KeptChunkOwner::Tail;
-    case GEOMETRYOBJECT_SURGERY:
+    // GEOMETRYOBJECT_SURGERY is an object of its own, not data of the one before it: the
+    // model keeps it.
     case GEOMETRYOBJECT_SURGERY_SCALE_340:
     case GEOMETRYOBJECT_NAMEDMATRICES:
     case GEOMETRYOBJECT_TEXTURES:

@@ -13,7 +13,8 @@ enum class KeptChunkOwner {
     Tail,    // the study records after the last model section
     Object,  // the object whose chunk it follows
     Model,   // the model section it stands in
-    Unknown, // no family: kept where it stood (after an object: with that object)
+    Unknown, // no family: kept where it stood (after an object: with that object; among the
+             // volume's chunks or the study records: with them)
 };
 
 KeptChunkOwner KeptChunkOwnerOf(uint32_t id);

@@ -6,6 +6,7 @@
 #include "geometry/geometryobject.h"
 #include "studies/personalinformation.h"
 
+#include "allocationtracker.h"
 #include "bytebuilder.h"
 #include "framingvalidator.h"
 #include "savedstudies.h"
@@ -276,6 +277,103 @@ TEST_F(StudyKeptChunksTest, ASavedStudyIsAFixedPointOfLoadAndSave)
         ++saved;
     }
     EXPECT_GE(saved, 12); // most fixtures open (13 of 18 now)
+}
+
+// A chunk of no family stays in the part of the file it stood in: the volume before
+// COMPARISON, the study records after the models, not the model or object before it.
+TEST_F(StudyKeptChunksTest, AChunkOfNoFamilyStaysWhereItStood)
+{
+    struct Case
+    {
+        const char* name;
+        std::map<size_t, ByteBuilder> before;
+        ByteBuilder atEnd;
+    };
+    const Case cases[] = {
+        {"first in the file", {{0, Chunks({0x7101})}}, {}},
+        {"among the volume's chunks", {{0, Chunks({0x200, 0x7102, 0x203})}}, {}},
+        {"after the personal information", {}, Chunks({0x7103})},
+        {"after a study record", {{7, Chunks({0x1B70, 0x7104})}}, Chunks({0x1890, 0x7105})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Splice(m_plain, c.before, c.atEnd);
+        WriteBytes(Path("nofamily.qzt"), file);
+        std::unique_ptr<Study> study = Load("nofamily.qzt");
+        EXPECT_TRUE(Save(*study, "nofamily2.qzt") == file) << "the saved study differs from the file it was read from";
+        // Not kept by the object put aside last either: deleting it leaves them.
+        Geometry& model = *study->GetModels().back();
+        ASSERT_EQ(1u, model.savedObjects.size());
+        delete model.savedObjects.back();
+        model.savedObjects.clear();
+        const std::vector<uint32_t> ids = Ids(Save(*study, "nofamily3.qzt"));
+        for (uint32_t id : Ids(file)) {
+            if (id >= 0x7100) {
+                EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
+            }
+        }
+    }
+}
+
+// An object of the older form that this version does not read is an object of the model,
+// not data of the object read before it.
+TEST_F(StudyKeptChunksTest, AnUnreadObjectIsNotKeptByTheObjectBeforeIt)
+{
+    std::map<size_t, ByteBuilder> before;
+    before[3] = Chunks({0x331, 0x340});
+    const std::string file = Splice(m_plain, before, {});
+    WriteBytes(Path("surgery.qzt"), file);
+    std::unique_ptr<Study> study = Load("surgery.qzt");
+    Geometry& model = *study->GetModels().back();
+    ASSERT_EQ(2u, model.objects.size());
+    GeometryObject* first = model.objects.front();
+    model.objects.erase(model.objects.begin());
+    delete first;
+    const std::vector<uint32_t> ids = Ids(Save(*study, "surgery2.qzt"));
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x331u));
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x340u));
+}
+
+// Pictures and notes that stand before the first model section go too.
+TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsThoseBeforeTheModels)
+{
+    std::map<size_t, ByteBuilder> before;
+    before[1] = Chunks({0x604, 0x623, 0x410});
+    WriteBytes(Path("early.qzt"), Splice(m_plain, before, {}));
+    for (const bool asModelFile : {false, true}) {
+        SCOPED_TRACE(asModelFile ? "read as a model file" : "read by the study reader");
+        Study study(false);
+        if (asModelFile) {
+            // The reader starts with a working model of its own.
+            study.SetModelFile(WPath("early.qzt"), nullptr);
+            ASSERT_TRUE(study.Load(nullptr, false, true));
+        } else {
+            study.SetStudyFile(WPath("early.qzt"), nullptr);
+            ASSERT_TRUE(study.LoadStudyFile(true));
+        }
+        const std::vector<uint32_t> ids = Ids(Save(study, "early2.qzt"));
+        EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x604u));
+        EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x623u));
+        EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x410u));
+    }
+}
+
+// Reading a further study file into a study sets the study's kept chunks aside without a
+// copy of them (its volume can be most of a large file).
+TEST_F(StudyKeptChunksTest, AStudyReadAsFurtherModelsDoesNotCopyTheStudysChunks)
+{
+    constexpr size_t kSlice = 4u << 20;
+    std::map<size_t, ByteBuilder> before;
+    before[0] = ByteBuilder().Chunk(0x100, ByteBuilder().Raw(std::string(kSlice, '\x5A')));
+    const std::string file = Splice(m_plain, before, {});
+    WriteBytes(Path("large.qzt"), file);
+    std::unique_ptr<Study> study = Load("large.qzt");
+    study->SetModelFile(WPath("plain.qzt"), nullptr);
+    const size_t largest = StudyTest::LargestAllocationDuring([&] { EXPECT_TRUE(study->Load(nullptr, false, false)); });
+    EXPECT_LT(largest, kSlice);
+    ASSERT_EQ(2u, study->GetModels().size());
+    const std::string saved = Save(*study, "large2.qzt");
+    EXPECT_TRUE(saved.compare(4, 8 + kSlice, file, 4, 8 + kSlice) == 0) << "the volume was not kept";
 }
 
 } // namespace
