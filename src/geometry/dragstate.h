@@ -3,6 +3,7 @@
 #include "math/point.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace Vreo {
 namespace Geometry {
@@ -22,6 +23,16 @@ struct DragState
         kAnyArrow = 7,
         kAnyRing = 0x38,
     };
+
+    // The first arrow bit of the handle, in the order 1, 2, 4; 0 for none.
+    static uint32_t FirstArrow(uint32_t handle)
+    {
+        for (uint32_t bit : {kSagittalArrow, kCoronalArrow, kAxialArrow}) {
+            if ((handle & bit) != 0)
+                return bit;
+        }
+        return 0;
+    }
 
     bool dragging = false; // a drag step has run since the last EndDrag
     bool rotating = false; // a rotation drag has begun

@@ -12,6 +12,7 @@
 #include "history/historyset.h"
 #include "math/indexedmesh.h"
 #include "math/md5.h"
+#include "utils/littleendian.h"
 #include "utils/log.h"
 
 #include <QElapsedTimer>
@@ -60,13 +61,6 @@ void ClearCells(Math::Box& root)
     root.cells.clear();
     root.vertices.clear();
     root.faces.clear();
-}
-
-uint32_t ReadLittleEndian32(const void* data, size_t at)
-{
-    const unsigned char* p = static_cast<const unsigned char*>(data) + at;
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16
-        | static_cast<uint32_t>(p[3]) << 24;
 }
 
 } // namespace
@@ -322,12 +316,12 @@ bool GeometryObject::LoadMeshFromBuffer(const void* buffer, size_t size)
         return false;
     case MeshKernels::MeshBufferError::kPositionsTruncated:
         Log("GeometryObject::LoadMeshFromBuffer read error (1): %u vertices in %llu bytes",
-            ReadLittleEndian32(buffer, 0), bytes);
+            Utils::Get32(static_cast<const uint8_t*>(buffer)), bytes);
         return false;
     case MeshKernels::MeshBufferError::kFacesTruncated: {
-        const uint32_t stated = ReadLittleEndian32(buffer, 0);
+        const uint32_t stated = Utils::Get32(static_cast<const uint8_t*>(buffer));
         Log("GeometryObject::LoadMeshFromBuffer read error (2): %u vertices and %u faces in %llu bytes", stated,
-            ReadLittleEndian32(buffer, 4 + 12 * static_cast<size_t>(stated)), bytes);
+            Utils::Get32(static_cast<const uint8_t*>(buffer) + 4 + 12 * static_cast<size_t>(stated)), bytes);
         return false;
     }
     case MeshKernels::MeshBufferError::kBadIndex:

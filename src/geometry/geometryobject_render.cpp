@@ -93,11 +93,8 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool regionColors)
                          colorArray != nullptr && (!textured || textureCoordinateCount >= faceCount);
     if (arraysPresent) {
         // A face that names a missing vertex would read outside the array.
-        for (uint32_t f = 0; f < faceCount && arraysPresent; ++f) {
-            const MeshFace& face = faces[f];
-            arraysPresent = face.vertices[0] < vertexCount && face.vertices[1] < vertexCount &&
-                            face.vertices[2] < vertexCount;
-        }
+        for (uint32_t f = 0; f < faceCount && arraysPresent; ++f)
+            arraysPresent = faces[f].CornersBelow(vertexCount);
         if (!arraysPresent)
             Log("GeometryObject::FillVertexBuffer face refers to a missing vertex, object %d not filled", m_typeCode);
     }
@@ -200,8 +197,7 @@ void GeometryObject::Draw(const Math::Matrix& m1, const Math::Matrix& m2, bool v
         glBegin(GL_TRIANGLES);
         for (uint32_t f = 0; f < faceCount; ++f) {
             const MeshFace& face = faces[f];
-            if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount ||
-                face.vertices[2] >= vertexCount)
+            if (!face.CornersBelow(vertexCount))
                 continue;
             const bool smooth = (face.flags & MeshFace::kSmooth) != 0;
             if (!smooth)

@@ -2,6 +2,7 @@
 
 #include "math/point.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Vreo {
@@ -22,6 +23,12 @@ struct MeshFace
     Math::Point normal; // unit face normal
     uint8_t flags = 0;
     uint8_t region = 0; // key of the region note
+
+    // Every corner indexes an array of vertexCount vertices.
+    bool CornersBelow(size_t vertexCount) const
+    {
+        return vertices[0] < vertexCount && vertices[1] < vertexCount && vertices[2] < vertexCount;
+    }
 };
 
 } // namespace Geometry

@@ -7,6 +7,7 @@
 // angles use the 3.1415 conversion.
 #include "geometry/moveable.h"
 
+#include "geometry/handlegeometry.h"
 #include "geometry/matrixproducts.h"
 #include "geometry/recordtarget.h"
 #include "math/plane.h"
@@ -21,24 +22,14 @@ namespace Geometry {
 
 namespace {
 
-// Degrees to radians and back as the handle code has always done it.
-constexpr double kHandlePi = 3.1415;
-
-double HandleRadians(double degrees)
-{
-    return degrees * kHandlePi / 180.0;
-}
-
-double HandleDegrees(double radians)
-{
-    return radians * 180.0 / kHandlePi;
-}
+using HandleGeometry::Flat;
+using HandleGeometry::kRingRadius;
+using HandleGeometry::RingPoint;
 
 // Picking-space tolerances of the segment test.
 constexpr float kSegmentTolerance = 0.03f;
 constexpr float kSmallRingTolerance = 0.1f;
 
-constexpr float kRingRadius = 20.0f;
 constexpr float kSmallRingRadius = 3.0f;
 
 // Scale drags: factor 1 + 0.05 per millimetre along the arrow; the axis
@@ -156,14 +147,6 @@ void TransformCentres(MoveableState& state, const Math::Matrix& m)
     state.rotationCentres[1] = state.rotationCentres[1].Transform(m);
 }
 
-// Both points through the screen matrix, then flattened to its xy plane.
-Math::Point Flat(const Math::Point& p, const Math::Matrix& screen)
-{
-    Math::Point q = p.Transform(screen);
-    q.z = 0.0f;
-    return q;
-}
-
 // The pick point K is near the segment P..Q: within lineTolerance of the
 // vertical plane through both and nearer than endLimit to each end (endLimit
 // <= 0: the segment's length; inclusive: that comparison accepts equality).
@@ -188,13 +171,6 @@ bool HitsSegment(const Math::Point& from, const Math::Point& to, const Math::Mat
     return toP < limit && toQ < limit;
 }
 
-// A point of the ring C + A sin t + B cos t, t in degrees.
-Math::Point RingPoint(const Math::Point& centre, const Math::Vector& a, const Math::Vector& b, int degrees)
-{
-    const double t = HandleRadians(degrees);
-    return centre + a * static_cast<float>(std::sin(t)) + b * static_cast<float>(std::cos(t));
-}
-
 struct RingTest
 {
     Math::Vector a; // unit vector times the radius
@@ -204,6 +180,15 @@ struct RingTest
     float endLimit = 0.0f; // <= 0: the segment's length
     bool inclusive = false;
 };
+
+// The ring of the radius in the plane of the axes a and b, other settings as default.
+RingTest Ring(const Math::Vector& a, const Math::Vector& b, float radius = kRingRadius)
+{
+    RingTest ring;
+    ring.a = Unit(a) * radius;
+    ring.b = Unit(b) * radius;
+    return ring;
+}
 
 // The start angle of the first ring segment (10 degrees long) that the pick
 // point hits, or -1.
@@ -245,33 +230,8 @@ float AngleInPlane(const Math::Point& centre, const Math::Point& crossing, const
                    const Math::Vector& e)
 {
     const Math::Vector u = Unit(crossing - centre);
-    const double angle = HandleDegrees(Math::AcosClamped(u.Dot(Unit(d))));
+    const double angle = HandleGeometry::Degrees(Math::AcosClamped(u.Dot(Unit(d))));
     return static_cast<float>(u.Dot(e) < 0.0f ? 360.0 - angle : angle);
-}
-
-// The per-arrow total of the state that a drag along the arrow adds to.
-float* ArrowTotal(MoveableState& state, uint32_t handle)
-{
-    switch (handle) {
-    case DragState::kSagittalArrow:
-        return &state.sagittalDistance;
-    case DragState::kCoronalArrow:
-        return &state.coronalDistance;
-    case DragState::kAxialArrow:
-        return &state.axialDistance;
-    default:
-        return nullptr;
-    }
-}
-
-// The first arrow bit of the handle, in the order 1, 2, 4; 0 for none.
-uint32_t ArrowOf(uint32_t handle)
-{
-    for (uint32_t bit : {1u, 2u, 4u}) {
-        if ((handle & bit) != 0)
-            return bit;
-    }
-    return 0;
 }
 
 bool IsRing(uint32_t handle)
@@ -283,7 +243,7 @@ bool IsRing(uint32_t handle)
 // The scale factors of Scale's increments s for the handle.
 Math::Vector ScaleFactors(const Math::Vector& s, uint32_t handle)
 {
-    switch (ArrowOf(handle)) {
+    switch (DragState::FirstArrow(handle)) {
     case DragState::kSagittalArrow:
         return Math::Vector(1.0f + s.x, 1.0f, 1.0f);
     case DragState::kCoronalArrow:
@@ -351,7 +311,7 @@ bool ArrowDragStep(const Moveable& primary, Moveable& item, const Math::Matrix& 
         item.RecordHistory(records.Get());
         item.drag.dragging = true;
     }
-    const uint32_t arrow = ArrowOf(primary.drag.pickedHandle);
+    const uint32_t arrow = DragState::FirstArrow(primary.drag.pickedHandle);
     if (arrow == 0)
         return false;
 
@@ -360,7 +320,7 @@ bool ArrowDragStep(const Moveable& primary, Moveable& item, const Math::Matrix& 
     // The totals count every step, the first one included, so that they
     // stay the sum of the drag distances shown.
     item.drag.dragDistance = first ? d : item.drag.dragDistance + d;
-    *ArrowTotal(item.GetMoveableState(), arrow) += d;
+    *item.GetMoveableState().GetArrowDistance(arrow) += d;
     u = Unit(axis) * d;
     return true;
 }
@@ -380,9 +340,7 @@ uint32_t Moveable::HitTestHandlesWithKeys(const Math::Matrix& screen, const Math
     const Math::Point c = GetHandleCentre();
 
     if (controlAndShift) {
-        RingTest small;
-        small.a = Unit(axes.sagittal) * kSmallRingRadius;
-        small.b = Unit(axes.coronal) * kSmallRingRadius;
+        RingTest small = Ring(axes.sagittal, axes.coronal, kSmallRingRadius);
         small.tolerance = kSmallRingTolerance;
         small.endLimit = kSmallRingTolerance;
         return HitRing(c, small, screen, pick) >= 0 ? static_cast<uint32_t>(DragState::kAxialRing) : 0u;
@@ -396,9 +354,7 @@ uint32_t Moveable::HitTestHandlesWithKeys(const Math::Matrix& screen, const Math
         return DragState::kSagittalArrow;
     if (rings) {
         // Every whole degree, ends inclusive; the segment found is kept.
-        RingTest sagittalRing;
-        sagittalRing.a = Unit(axes.axial) * kRingRadius;
-        sagittalRing.b = Unit(axes.coronal) * kRingRadius;
+        RingTest sagittalRing = Ring(axes.axial, axes.coronal);
         sagittalRing.step = 1;
         sagittalRing.inclusive = true;
         const int t = HitRing(c, sagittalRing, screen, pick);
@@ -409,22 +365,12 @@ uint32_t Moveable::HitTestHandlesWithKeys(const Math::Matrix& screen, const Math
     }
     if (hitsArrow(axes.coronal))
         return DragState::kCoronalArrow;
-    if (rings) {
-        RingTest coronalRing;
-        coronalRing.a = Unit(axes.axial) * kRingRadius;
-        coronalRing.b = Unit(axes.sagittal) * kRingRadius;
-        if (HitRing(c, coronalRing, screen, pick) >= 0)
-            return DragState::kCoronalRing;
-    }
+    if (rings && HitRing(c, Ring(axes.axial, axes.sagittal), screen, pick) >= 0)
+        return DragState::kCoronalRing;
     if (hitsArrow(axes.axial))
         return DragState::kAxialArrow;
-    if (rings) {
-        RingTest axialRing;
-        axialRing.a = Unit(axes.sagittal) * kRingRadius;
-        axialRing.b = Unit(axes.coronal) * kRingRadius;
-        if (HitRing(c, axialRing, screen, pick) >= 0)
-            return DragState::kAxialRing;
-    }
+    if (rings && HitRing(c, Ring(axes.sagittal, axes.coronal), screen, pick) >= 0)
+        return DragState::kAxialRing;
     return 0;
 }
 
@@ -433,13 +379,8 @@ uint32_t Moveable::HitTestAxisHandles(const Math::Matrix& screen, const Math::Po
     const Math::Point c = GetHandleCentre();
     if (HitsSegment(c, c + axes.sagittal, screen, pick, kSegmentTolerance, 0.0f, false))
         return DragState::kSagittalArrow;
-    if (ring) {
-        RingTest coronalRing;
-        coronalRing.a = Unit(axes.axial) * kRingRadius;
-        coronalRing.b = Unit(axes.sagittal) * kRingRadius;
-        if (HitRing(c, coronalRing, screen, pick) >= 0)
-            return DragState::kCoronalRing;
-    }
+    if (ring && HitRing(c, Ring(axes.axial, axes.sagittal), screen, pick) >= 0)
+        return DragState::kCoronalRing;
     if (HitsSegment(c, c + axes.axial, screen, pick, kSegmentTolerance, 0.0f, false))
         return DragState::kAxialArrow;
     return 0;
@@ -677,6 +618,31 @@ void StartRingDrag(DragState& drag, float g)
     drag.rotating = true;
 }
 
+// The turn of an arrow rotation step for the handle's first arrow: about x
+// by -x for the sagittal arrow, about y by -y for the coronal, about z by z
+// for the axial; no axis for a handle without an arrow.
+AxisRotation ArrowRotation(uint32_t handle, const Math::Point& arrowAngles)
+{
+    AxisRotation q;
+    switch (DragState::FirstArrow(handle)) {
+    case DragState::kSagittalArrow:
+        q.axis = AxisRotation::kX;
+        q.degrees = -arrowAngles.x;
+        break;
+    case DragState::kCoronalArrow:
+        q.axis = AxisRotation::kY;
+        q.degrees = -arrowAngles.y;
+        break;
+    case DragState::kAxialArrow:
+        q.axis = AxisRotation::kZ;
+        q.degrees = arrowAngles.z;
+        break;
+    default:
+        break;
+    }
+    return q;
+}
+
 // First step of a ring or arrow rotation drag: the hit test (rings on) and
 // the start angles; a miss leaves the drag state as it was, but for the handle.
 void BeginRotation(Moveable& item, const Math::Matrix& screen, const Math::Point& pick,
@@ -692,38 +658,19 @@ void BeginRotation(Moveable& item, const Math::Matrix& screen, const Math::Point
         StartRingDrag(drag, item.GetRingAngle(screen, pick));
         return;
     }
-    switch (ArrowOf(drag.pickedHandle)) {
-    case DragState::kSagittalArrow:
-        drag.currentAngle = -arrowAngles.x;
-        break;
-    case DragState::kCoronalArrow:
-        drag.currentAngle = -arrowAngles.y;
-        break;
-    case DragState::kAxialArrow:
-        drag.currentAngle = arrowAngles.z;
-        break;
-    default:
+    const AxisRotation q = ArrowRotation(drag.pickedHandle, arrowAngles);
+    if (q.axis == AxisRotation::kNone)
         return;
-    }
+    drag.currentAngle = q.degrees;
     drag.startAngle = 0.0f;
     drag.rotating = true;
 }
 
 void ContinueArrowRotation(DragState& drag, const Math::Point& arrowAngles)
 {
-    switch (ArrowOf(drag.pickedHandle)) {
-    case DragState::kSagittalArrow:
-        drag.currentAngle -= arrowAngles.x;
-        break;
-    case DragState::kCoronalArrow:
-        drag.currentAngle -= arrowAngles.y;
-        break;
-    case DragState::kAxialArrow:
-        drag.currentAngle += arrowAngles.z;
-        break;
-    default:
-        break;
-    }
+    const AxisRotation q = ArrowRotation(drag.pickedHandle, arrowAngles);
+    if (q.axis != AxisRotation::kNone)
+        drag.currentAngle += q.degrees;
 }
 
 // The drag bookkeeping of a ring or arrow rotation step, after the first
@@ -760,25 +707,8 @@ AxisRotation StepRotation(uint32_t handle, float r, const Math::Point& arrowAngl
         q.degrees = ringSigns[2] * r;
         return q;
     default:
-        break;
+        return ArrowRotation(handle, arrowAngles);
     }
-    switch (ArrowOf(handle)) {
-    case DragState::kSagittalArrow:
-        q.axis = AxisRotation::kX;
-        q.degrees = -arrowAngles.x;
-        break;
-    case DragState::kCoronalArrow:
-        q.axis = AxisRotation::kY;
-        q.degrees = -arrowAngles.y;
-        break;
-    case DragState::kAxialArrow:
-        q.axis = AxisRotation::kZ;
-        q.degrees = arrowAngles.z;
-        break;
-    default:
-        break;
-    }
-    return q;
 }
 
 // The handle frame: the coronal axis becomes y and the axial axis z.
@@ -1013,7 +943,7 @@ void Moveable::Scale(const Math::Matrix&, const Math::Point&, const Math::Vector
         return;
 
     const uint32_t handle = drag.pickedHandle;
-    const uint32_t arrow = ArrowOf(handle);
+    const uint32_t arrow = DragState::FirstArrow(handle);
     Math::Vector s(1.0f, 1.0f, -1.0f);
     if (arrow != 0) {
         // The pivot only places the plane; the distance is the component of

@@ -4,6 +4,7 @@
 #include "geometry/moveable.h"
 
 #include "geometry/geometry.h"
+#include "geometry/handlegeometry.h"
 #include "math/color.h"
 #include "opengl/glhelper.h"
 
@@ -20,17 +21,18 @@ namespace Geometry {
 
 namespace {
 
-constexpr double kHandlePi = 3.1415; // as the hit tests
-constexpr float kRingRadius = 20.0f;
+using HandleGeometry::kAxialColour;
+using HandleGeometry::kCoronalColour;
+using HandleGeometry::kRingRadius;
+using HandleGeometry::kSagittalColour;
+using HandleGeometry::RingPoint;
+
 constexpr int kRingSegments = 36;
 constexpr int kConeSides = 10;
 constexpr float kConeRadius = 0.9f;
 constexpr float kConeLength = 2.0f;
 
-// The named axes: colours and letters (the handles label sagittal X, axial Y, coronal Z).
-const Math::Color kSagittalColour(1.0f, 0.0f, 0.0f, 1.0f);
-const Math::Color kCoronalColour(0.0f, 0.0f, 1.0f, 1.0f);
-const Math::Color kAxialColour(1.0f, 1.0f, 0.0f, 1.0f);
+// The distance, angle and movement readouts.
 const Math::Color kReadoutColour(0.0f, 0.0f, 1.0f, 1.0f);
 
 QString Tr(const char* text)
@@ -40,7 +42,7 @@ QString Tr(const char* text)
 
 void SetColour(const Math::Color& colour, float alpha)
 {
-    OpenGL::GLHelper::Instance().SetColor(colour.r, colour.g, colour.b, alpha);
+    colour.SetGLColorFiltered(OpenGL::GLHelper::Instance(), alpha);
 }
 
 void Vertex(const Math::Point& p)
@@ -52,12 +54,6 @@ Math::Vector Scaled(Math::Vector v, float length)
 {
     v.Normalize();
     return v * length;
-}
-
-Math::Point RingPoint(const Math::Point& c, const Math::Vector& a, const Math::Vector& b, double degrees)
-{
-    const double t = degrees * kHandlePi / 180.0;
-    return c + a * static_cast<float>(std::sin(t)) + b * static_cast<float>(std::cos(t));
 }
 
 // The text at the model point under the current matrices, through the owner
@@ -124,7 +120,7 @@ void ArrowHead(const Math::Point& tip, const Math::Vector& axis, const Math::Col
     const Math::Vector v = w.Cross(u);
     const Math::Point apex = tip + w * kConeLength;
     const auto rim = [&](int i) {
-        const double t = 2.0 * kHandlePi * i / kConeSides;
+        const double t = 2.0 * HandleGeometry::kPi * i / kConeSides;
         return tip + u * static_cast<float>(kConeRadius * std::cos(t)) + v * static_cast<float>(kConeRadius * std::sin(t));
     };
     SetColour(colour, alpha);
@@ -279,10 +275,7 @@ void Moveable::DrawHandles(const Math::Matrix& modelMatrix, const Math::Matrix& 
     if (drag.dragging) {
         const MoveableState& state = GetMoveableState();
         QString text;
-        const float* total = (drag.pickedHandle & DragState::kSagittalArrow) != 0 ? &state.sagittalDistance
-            : (drag.pickedHandle & DragState::kCoronalArrow) != 0                 ? &state.coronalDistance
-            : (drag.pickedHandle & DragState::kAxialArrow) != 0                   ? &state.axialDistance
-                                                                                  : nullptr;
+        const float* total = state.GetArrowDistance(DragState::FirstArrow(drag.pickedHandle));
         if (total != nullptr)
             text = QStringLiteral("%1 mm ( %2 mm )").arg(Fixed(drag.dragDistance), Fixed(*total));
         DrawTextAtModelPoint(c, text, kReadoutColour, m_owner);

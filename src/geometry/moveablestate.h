@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/dragstate.h"
 #include "math/color.h"
 #include "math/matrix.h"
 #include "math/point.h"
@@ -58,6 +59,24 @@ struct MoveableState
     // The rotation centre that centreIndex selects (index 1 for any non-zero value).
     Math::Point& GetCurrentRotationCentre() { return rotationCentres[centreIndex == 0 ? 0 : 1]; }
     const Math::Point& GetCurrentRotationCentre() const { return rotationCentres[centreIndex == 0 ? 0 : 1]; }
+    // The distance total of one arrow (a single DragState arrow bit); null for any other value.
+    float* GetArrowDistance(uint32_t arrow)
+    {
+        return const_cast<float*>(static_cast<const MoveableState*>(this)->GetArrowDistance(arrow));
+    }
+    const float* GetArrowDistance(uint32_t arrow) const
+    {
+        switch (arrow) {
+        case DragState::kSagittalArrow:
+            return &sagittalDistance;
+        case DragState::kCoronalArrow:
+            return &coronalDistance;
+        case DragState::kAxialArrow:
+            return &axialDistance;
+        default:
+            return nullptr;
+        }
+    }
 };
 
 } // namespace Geometry

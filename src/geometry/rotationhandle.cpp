@@ -1,6 +1,7 @@
 // RotationHandle: construction and the axis hit test.
 #include "geometry/rotationhandle.h"
 
+#include "geometry/handlegeometry.h"
 #include "math/plane.h"
 
 namespace Vreo {
@@ -11,12 +12,7 @@ namespace {
 // Picking-space distance of the pick point from an axis line (as the item handles).
 constexpr double kLineTolerance = 0.03;
 
-Math::Point Flat(const Math::Point& p, const Math::Matrix& screen)
-{
-    Math::Point q = p.Transform(screen);
-    q.z = 0.0f;
-    return q;
-}
+using HandleGeometry::Flat;
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // RotationHandle: drawing the axis lines and their wire arrow heads.
 #include "geometry/rotationhandle.h"
 
-#include "math/color.h"
+#include "geometry/handlegeometry.h"
 #include "opengl/glhelper.h"
 
 #include <QtGui/qopengl.h>
@@ -13,15 +13,13 @@ namespace Geometry {
 
 namespace {
 
-constexpr double kHandlePi = 3.1415; // the handle code's degree conversion
+using HandleGeometry::kAxialColour;
+using HandleGeometry::kCoronalColour;
+using HandleGeometry::kSagittalColour;
+
 constexpr int kConeSteps = 10;       // 36 degrees each
 constexpr float kConeRadius = 0.5f;
 constexpr float kConeLength = 2.0f;
-
-// The named axes: sagittal X red, coronal Z blue, axial Y yellow.
-const Math::Color kSagittalColour(1.0f, 0.0f, 0.0f, 1.0f);
-const Math::Color kCoronalColour(0.0f, 0.0f, 1.0f, 1.0f);
-const Math::Color kAxialColour(1.0f, 1.0f, 0.0f, 1.0f);
 
 void Vertex(const Math::Point& p)
 {
@@ -40,7 +38,7 @@ Math::Point Unit(Math::Point v)
 void AxisWithArrow(const Math::Point& h, const Math::Point& axis, const Math::Point& across, float size,
                    const Math::Color& colour, float alpha)
 {
-    OpenGL::GLHelper::Instance().SetColor(colour.r, colour.g, colour.b, alpha);
+    colour.SetGLColorFiltered(OpenGL::GLHelper::Instance(), alpha);
     const Math::Point tip = h + axis * size;
     Vertex(h);
     Vertex(tip);
@@ -50,7 +48,7 @@ void AxisWithArrow(const Math::Point& h, const Math::Point& axis, const Math::Po
     const Math::Point w = Unit(v.Cross(u));
     const Math::Point apex = tip + u * kConeLength;
     const auto rim = [&](int step) {
-        const double t = step * 36.0 * kHandlePi / 180.0;
+        const double t = HandleGeometry::Radians(step * 36.0);
         return tip + w * (kConeRadius * static_cast<float>(std::sin(t)))
             + v * (kConeRadius * static_cast<float>(std::cos(t)));
     };

@@ -38,13 +38,9 @@ void HistoryUpdateNotifier::FireQueuedUpdates()
 {
     std::set<int32_t> kinds;
     kinds.swap(m_queued);
-    if (m_listener == nullptr) {
-        return;
-    }
+    // SendUpdate skips kinds outside 0..6 and does nothing without a listener.
     for (const int32_t kind : kinds) {
-        if (kind >= kFirstKind && kind <= kLastKind) {
-            SendUpdate(kind);
-        }
+        SendUpdate(kind);
     }
 }
 

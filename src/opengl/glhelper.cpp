@@ -51,9 +51,7 @@ void GLHelper::LoadExtensions()
     MIROVA_GL_ENTRY_POINTS(MIROVA_GL_ENTRY_POINT_LOOKUP)
 #undef MIROVA_GL_ENTRY_POINT_LOOKUP
 
-    const GLubyte* extensions = glGetString(GL_EXTENSIONS);
-    m_hasGPUMemoryInfo = ExtensionsHaveGPUMemoryInfo(
-        extensions != nullptr ? reinterpret_cast<const char*>(extensions) : "Unknown");
+    m_hasGPUMemoryInfo = ExtensionsHaveGPUMemoryInfo(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)));
 }
 
 void GLHelper::ReloadExtensions()

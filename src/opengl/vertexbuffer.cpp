@@ -209,20 +209,19 @@ void VertexBuffer::OGLRender(int mask)
             glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
         }
         glDrawArrays(GL_TRIANGLES, 0, 3 * triangles);
-        if (positions) {
+        if (positions || normals || colors || textureCoordinates) {
             gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+        }
+        if (positions) {
             glVertexPointer(3, GL_FLOAT, 0, nullptr);
         }
         if (normals) {
-            gl.BindBuffer(GL_ARRAY_BUFFER, 0);
             glNormalPointer(GL_FLOAT, 0, nullptr);
         }
         if (colors) {
-            gl.BindBuffer(GL_ARRAY_BUFFER, 0);
             glColorPointer(4, GL_FLOAT, 0, nullptr);
         }
         if (textureCoordinates) {
-            gl.BindBuffer(GL_ARRAY_BUFFER, 0);
             glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
         }
     } else {

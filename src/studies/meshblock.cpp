@@ -3,60 +3,17 @@
 #include "studies/compressedblock.h"
 #include "studies/studyfilereader.h"
 #include "studies/studyfilewriter.h"
-
-#include <cstring>
-#include <new>
-#include <stdexcept>
+#include "utils/littleendian.h"
+#include "utils/resizenothrow.h"
 
 namespace Vreo {
 namespace Studies {
 
+using Utils::Put32;
+using Utils::PutFloat;
+using Utils::ResizeNoThrow;
+
 namespace {
-
-inline void Put32(uint8_t* bytes, uint32_t value)
-{
-    bytes[0] = static_cast<uint8_t>(value);
-    bytes[1] = static_cast<uint8_t>(value >> 8);
-    bytes[2] = static_cast<uint8_t>(value >> 16);
-    bytes[3] = static_cast<uint8_t>(value >> 24);
-}
-
-inline uint32_t Get32(const uint8_t* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8
-        | static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-
-inline void PutFloat(uint8_t* bytes, float value)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    Put32(bytes, bits);
-}
-
-inline float GetFloat(const uint8_t* bytes)
-{
-    const uint32_t bits = Get32(bytes);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-template <typename Vector>
-bool Resize(Vector& v, uint64_t size)
-{
-    if (size > SIZE_MAX) {
-        return false;
-    }
-    try {
-        v.resize(static_cast<size_t>(size));
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
-    return true;
-}
 
 // The checks that come before any buffer for the mesh is made.
 bool HeaderConsistent(const MeshBlockHeader& header, MeshFaceLayout layout)
@@ -82,7 +39,7 @@ MeshBlockEncoder::Result MeshBlockEncoder::Encode(const MeshBlockFace* faces, ui
     if (rawSize > UINT32_MAX) {
         return Result::TooLarge;
     }
-    if (!Resize(m_raw, rawSize)) {
+    if (!ResizeNoThrow(m_raw, rawSize)) {
         return Result::PackMemoryError;
     }
     const bool withAttribute = layout == MeshFaceLayout::Face14;
@@ -200,31 +157,18 @@ MeshBlockStatus DecodeMeshBlock(const MeshBlockHeader& header, const uint8_t* co
     case InflateStatus::SizeMismatch:
         return MeshBlockStatus::UncompressError;
     }
-    if (!Resize(faces, header.faceCount) || !Resize(vertices, header.vertexCount)) {
+    if (!ResizeNoThrow(faces, header.faceCount) || !ResizeNoThrow(vertices, header.vertexCount)) {
         faces.clear();
         vertices.clear();
         return MeshBlockStatus::MemoryError;
     }
-    const bool withAttribute = layout == MeshFaceLayout::Face14;
-    const size_t faceSize = static_cast<size_t>(layout);
-    const uint32_t vertexCount = header.vertexCount;
-    const uint8_t* in = raw.data();
-    for (MeshBlockFace& face : faces) {
-        face.vertices[0] = Get32(in);
-        face.vertices[1] = Get32(in + 4);
-        face.vertices[2] = Get32(in + 8);
-        face.flags = in[12];
-        face.attribute = withAttribute ? in[13] : 0;
-        if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount || face.vertices[2] >= vertexCount) {
-            faces.clear();
-            vertices.clear();
-            return MeshBlockStatus::IndexOutOfRange;
-        }
-        in += faceSize;
-    }
-    for (Math::Point& vertex : vertices) {
-        vertex = Math::Point(GetFloat(in), GetFloat(in + 4), GetFloat(in + 8));
-        in += kMeshVertexSize;
+    if (!UnpackMeshBlock(
+            raw.data(), header.faceCount, header.vertexCount, layout,
+            [&](uint32_t i, const MeshBlockFace& face) { faces[i] = face; },
+            [&](uint32_t i, const Math::Point& vertex) { vertices[i] = vertex; })) {
+        faces.clear();
+        vertices.clear();
+        return MeshBlockStatus::IndexOutOfRange;
     }
     return MeshBlockStatus::Ok;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/point.h"
+#include "utils/littleendian.h"
 
 #include <cstdint>
 #include <vector>
@@ -120,6 +121,37 @@ MeshBlockStatus DecodeMeshBlock(const MeshBlockHeader& header, const uint8_t* co
                                 std::vector<MeshBlockFace>& faces, std::vector<Math::Point>& vertices);
 MeshBlockStatus DecodeMeshBlock(const StoredMeshBlock& block, MeshFaceLayout layout,
                                 std::vector<MeshBlockFace>& faces, std::vector<Math::Point>& vertices);
+
+// Unpacks an inflated mesh (raw holds MeshRawSize(faceCount, vertexCount, layout) bytes):
+// face(i, const MeshBlockFace&) for every face, then vertex(i, const Math::Point&) for
+// every vertex. False, with nothing more passed on, at the first face that names a
+// vertex at or above the vertex count.
+template <typename FaceSink, typename VertexSink>
+bool UnpackMeshBlock(const uint8_t* raw, uint32_t faceCount, uint32_t vertexCount, MeshFaceLayout layout,
+                     FaceSink&& face, VertexSink&& vertex)
+{
+    using Utils::Get32;
+    using Utils::GetFloat;
+    const bool withAttribute = layout == MeshFaceLayout::Face14;
+    const size_t faceSize = static_cast<size_t>(layout);
+    const uint8_t* in = raw;
+    for (uint32_t i = 0; i < faceCount; ++i, in += faceSize) {
+        MeshBlockFace f;
+        f.vertices[0] = Get32(in);
+        f.vertices[1] = Get32(in + 4);
+        f.vertices[2] = Get32(in + 8);
+        f.flags = in[12];
+        f.attribute = withAttribute ? in[13] : 0;
+        if (f.vertices[0] >= vertexCount || f.vertices[1] >= vertexCount || f.vertices[2] >= vertexCount) {
+            return false;
+        }
+        face(i, f);
+    }
+    for (uint32_t i = 0; i < vertexCount; ++i, in += kMeshVertexSize) {
+        vertex(i, Math::Point(GetFloat(in), GetFloat(in + 4), GetFloat(in + 8)));
+    }
+    return true;
+}
 
 } // namespace Studies
 } // namespace Vreo

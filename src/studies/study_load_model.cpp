@@ -8,6 +8,7 @@
 #include "images/internalimage.h"
 #include "studies/studychunkreader.h"
 #include "studies/studymodelchunkreader.h"
+#include "studies/studymodelrecords.h"
 #include "utils/log.h"
 
 #include <utility>
@@ -112,26 +113,7 @@ bool Study::LoadChunkGEOMETRY(StudyChunkReader& chunk)
     }
     Geometry::GeometryParameters& p = workingModel->parameters;
     // The model's values: the fields that a short chunk lacks keep them.
-    GeometryChunk record;
-    record.articulatorMatrix = p.globalMatrix;
-    record.rotationAroundCondyles = p.rotationAroundCondyles;
-    record.rightCondyle = p.firstCondylePoint;
-    record.leftCondyle = p.secondCondylePoint;
-    record.rotationAroundLeftCondyle = p.rotationAroundLeftCondyle;
-    record.rotationAroundRightCondyle = p.rotationAroundRightCondyle;
-    record.leftEminenceAngle = p.leftEminenceAngle;
-    record.rightEminenceAngle = p.rightEminenceAngle;
-    record.protrusion = p.protrusion;
-    record.condyleMode = p.condyleMode;
-    record.xRayIndex = p.sideXRayIndex;
-    record.xRayPositionY = p.sideXRayPlacement[0];
-    record.xRayPositionZ = p.sideXRayPlacement[1];
-    record.xRayRotation = p.sideXRayPlacement[2];
-    record.frontalXRayIndex = p.frontXRayIndex;
-    record.frontalXRayPositionX = p.frontXRayPlacement[0];
-    record.frontalXRayPositionY = p.frontXRayPlacement[1];
-    record.frontalXRayPositionZ = p.frontXRayPlacement[2];
-    record.frontalXRayRotation = p.frontXRayPlacement[3];
+    GeometryChunk record = GeometryChunkOf(p);
     std::string error;
     if (!ReadGeometryChunk(chunk, record, error)) {
         return Failed(error);
@@ -227,19 +209,7 @@ bool Study::LoadChunkGEOMETRYGROUP(StudyChunkReader& chunk, uint32_t subVersion)
         return false;
     }
     Geometry::GeometryGroup* group = AddGroup(*workingModel);
-    Geometry::GeometryGroupState& state = group->GetState();
-    GeometryGroupChunk record;
-    record.visible = state.visible;
-    record.color = state.color;
-    record.name = state.name;
-    record.rotationCentre = state.GetCurrentRotationCentre();
-    record.id = state.id;
-    record.followsLowerJaw = state.followsIndirectMatrix;
-    record.beforeTreatment = state.beforeTreatment;
-    record.afterTreatment = state.afterTreatment;
-    record.groupId = state.groupId;
-    record.locked = state.locked;
-    record.movable = state.movable;
+    GeometryGroupChunk record = GeometryGroupChunkOf(group->GetState());
     std::string error;
     if (!ReadGeometryGroupChunk(chunk, subVersion, record, error)) {
         return Failed(error);
@@ -254,18 +224,7 @@ bool Study::LoadChunkGEOMETRYGROUP_OLD(StudyChunkReader& chunk)
         return false;
     }
     Geometry::GeometryGroup* group = AddGroup(*workingModel);
-    const Geometry::GeometryGroupState& state = group->GetState();
-    GeometryGroupChunk record;
-    record.visible = state.visible;
-    record.color = state.color;
-    record.rotationCentre = state.GetCurrentRotationCentre();
-    record.id = state.id;
-    record.followsLowerJaw = state.followsIndirectMatrix;
-    record.beforeTreatment = state.beforeTreatment;
-    record.afterTreatment = state.afterTreatment;
-    record.groupId = state.groupId;
-    record.locked = state.locked;
-    record.movable = state.movable;
+    GeometryGroupChunk record = GeometryGroupChunkOf(group->GetState());
     std::string error;
     if (!ReadGeometryGroupOldChunk(chunk, record, error)) {
         return Failed(error);

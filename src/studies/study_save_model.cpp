@@ -7,6 +7,7 @@
 #include "studies/meshblock.h"
 #include "studies/studyfilewriter.h"
 #include "studies/studymodelchunkwriter.h"
+#include "studies/studymodelrecords.h"
 #include "utils/log.h"
 
 #include <new>
@@ -54,29 +55,7 @@ bool Study::SaveChunkFC_NEXTGEOMETRY(StudyFileWriter& writer, const Geometry::Ge
 
 bool Study::SaveChunkGEOMETRY(StudyFileWriter& writer, const Geometry::Geometry& model)
 {
-    const Geometry::GeometryParameters& p = model.parameters;
-    GeometryChunk record;
-    record.articulatorMatrix = p.globalMatrix;
-    record.rotationAroundCondyles = p.rotationAroundCondyles;
-    record.rightCondyle = p.firstCondylePoint;
-    record.leftCondyle = p.secondCondylePoint;
-    record.rotationAroundLeftCondyle = p.rotationAroundLeftCondyle;
-    record.rotationAroundRightCondyle = p.rotationAroundRightCondyle;
-    record.leftEminenceAngle = p.leftEminenceAngle;
-    record.rightEminenceAngle = p.rightEminenceAngle;
-    record.protrusion = p.protrusion;
-    record.condyleMode = p.condyleMode;
-    record.xRayIndex = p.sideXRayIndex;
-    record.xRayPositionY = p.sideXRayPlacement[0];
-    record.xRayPositionZ = p.sideXRayPlacement[1];
-    record.xRayRotation = p.sideXRayPlacement[2];
-    record.frontalXRayIndex = p.frontXRayIndex;
-    // Stored as position Y, position X, rotation, position Z.
-    record.frontalXRayPositionX = p.frontXRayPlacement[0];
-    record.frontalXRayPositionY = p.frontXRayPlacement[1];
-    record.frontalXRayPositionZ = p.frontXRayPlacement[2];
-    record.frontalXRayRotation = p.frontXRayPlacement[3];
-    return WriteGeometryChunk(writer, record);
+    return WriteGeometryChunk(writer, GeometryChunkOf(model.parameters));
 }
 
 bool Study::SaveChunkGEOMETRYOBJECT(StudyFileWriter& writer, Geometry::GeometryObject& object, uint32_t id,
@@ -128,20 +107,7 @@ bool Study::SaveChunkGEOMETRYOBJECT(StudyFileWriter& writer, Geometry::GeometryO
 
 bool Study::SaveChunkGEOMETRYGROUP(StudyFileWriter& writer, const Geometry::GeometryGroup& group)
 {
-    const Geometry::GeometryGroupState& state = group.GetState();
-    GeometryGroupChunk record;
-    record.visible = state.visible;
-    record.color = state.color;
-    record.name = state.name;
-    record.rotationCentre = state.GetCurrentRotationCentre();
-    record.id = state.id;
-    record.followsLowerJaw = state.followsIndirectMatrix;
-    record.beforeTreatment = state.beforeTreatment;
-    record.afterTreatment = state.afterTreatment;
-    record.groupId = state.groupId;
-    record.locked = state.locked;
-    record.movable = state.movable;
-    return WriteGeometryGroupChunk(writer, record);
+    return WriteGeometryGroupChunk(writer, GeometryGroupChunkOf(group.GetState()));
 }
 
 } // namespace Studies

@@ -1,5 +1,7 @@
 #include "studies/studyfilereader.h"
 
+#include "utils/codepoints.h"
+#include "utils/littleendian.h"
 #include "utils/stringutils.h"
 
 #include <algorithm>
@@ -11,86 +13,20 @@
 namespace Vreo {
 namespace Studies {
 
+using Utils::AppendCodePoint;
+
+using Utils::DoubleFromBits;
+using Utils::FloatFromBits;
+using Utils::Get32;
+using Utils::Get64;
+
 namespace {
 
 // A stream of unknown size grows its buffers by at most this much per read, so a damaged
 // count costs at most one piece of memory beyond the bytes really there.
 constexpr uint64_t kPieceBytes = 1 << 20;
-constexpr uint32_t kReplacementCharacter = 0xFFFD;
-
-uint32_t Get32(const unsigned char* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8
-        | static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-
-uint64_t Get64(const unsigned char* bytes)
-{
-    return static_cast<uint64_t>(Get32(bytes)) | static_cast<uint64_t>(Get32(bytes + 4)) << 32;
-}
-
-float FloatFromBits(uint32_t bits)
-{
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-double DoubleFromBits(uint64_t bits)
-{
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-bool IsScalarValue(uint32_t codePoint)
-{
-    return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
-}
-
-// Appends the code point (U+FFFD for a value that is none); answers its UTF-16 length.
-int AppendCodePoint(std::wstring& out, uint32_t codePoint)
-{
-    if (!IsScalarValue(codePoint)) {
-        codePoint = kReplacementCharacter;
-    }
-#if WCHAR_MAX > 0xFFFF
-    out.push_back(static_cast<wchar_t>(codePoint));
-#else
-    if (codePoint > 0xFFFF) {
-        const uint32_t v = codePoint - 0x10000;
-        out.push_back(static_cast<wchar_t>(0xD800 + (v >> 10)));
-        out.push_back(static_cast<wchar_t>(0xDC00 + (v & 0x3FF)));
-    } else {
-        out.push_back(static_cast<wchar_t>(codePoint));
-    }
-#endif
-    return codePoint > 0xFFFF ? 2 : 1;
-}
 
 } // namespace
-
-uint64_t StreamBytesLeft(std::istream& stream)
-{
-    std::streambuf* buffer = stream.rdbuf();
-    if (buffer == nullptr || !stream.good()) {
-        return StudyFileReader::kUnknownSize;
-    }
-    const std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
-    if (here == std::streampos(std::streamoff(-1))) {
-        return StudyFileReader::kUnknownSize;
-    }
-    const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
-    if (buffer->pubseekpos(here, std::ios::in) != here) {
-        // The position is lost: nothing further can be read in step with the format.
-        stream.setstate(std::ios::badbit);
-        return 0;
-    }
-    if (end == std::streampos(std::streamoff(-1)) || end < here) {
-        return StudyFileReader::kUnknownSize;
-    }
-    return static_cast<uint64_t>(end - here);
-}
 
 StudyFileReader::StudyFileReader(std::istream& stream, uint64_t limit, uint64_t available)
     : m_stream(stream), m_limit(limit), m_remaining(limit),

@@ -3,6 +3,7 @@
 #include "math/color.h"
 #include "math/matrix.h"
 #include "math/point.h"
+#include "utils/codepoints.h"
 
 #include <cstdint>
 #include <istream>
@@ -31,7 +32,7 @@ namespace Studies {
 class StudyFileReader
 {
 public:
-    static constexpr uint64_t kUnknownSize = UINT64_MAX;
+    static constexpr uint64_t kUnknownSize = Utils::kUnknownStreamSize;
 
     enum class Status {
         Ok,
@@ -124,7 +125,7 @@ private:
 
 // The bytes from the stream's read position to its end; StudyFileReader::kUnknownSize
 // when the stream cannot seek. The read position is left as it was.
-uint64_t StreamBytesLeft(std::istream& stream);
+using Utils::StreamBytesLeft;
 
 } // namespace Studies
 } // namespace Vreo

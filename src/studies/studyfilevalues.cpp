@@ -1,5 +1,7 @@
 #include "studies/studyfilevalues.h"
 
+#include "utils/codepoints.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,36 +10,8 @@
 namespace Vreo {
 namespace Studies {
 
-namespace {
-
-bool IsScalarValue(uint32_t codePoint)
-{
-    return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
-}
-
-// Code points as the stream writer sees them: a surrogate pair of a 16-bit wide string is
-// one code point.
-uint64_t CodePointCount(const std::wstring& text)
-{
-#if WCHAR_MAX > 0xFFFF
-    return text.size();
-#else
-    uint64_t count = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const uint32_t unit = static_cast<uint16_t>(text[i]);
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size()) {
-            const uint32_t low = static_cast<uint16_t>(text[i + 1]);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                ++i;
-            }
-        }
-        ++count;
-    }
-    return count;
-#endif
-}
-
-} // namespace
+using Utils::CodePointCount;
+using Utils::IsScalarValue;
 
 uint64_t Utf16Length(const std::wstring& text)
 {

@@ -1,6 +1,7 @@
 #include "studies/studyfilewriter.h"
 
 #include "studies/studyfilevalues.h"
+#include "utils/littleendian.h"
 #include "utils/stringutils.h"
 
 #include <QByteArray>
@@ -11,37 +12,10 @@
 namespace Vreo {
 namespace Studies {
 
-namespace {
-
-void Put32(unsigned char* bytes, uint32_t value)
-{
-    bytes[0] = static_cast<unsigned char>(value);
-    bytes[1] = static_cast<unsigned char>(value >> 8);
-    bytes[2] = static_cast<unsigned char>(value >> 16);
-    bytes[3] = static_cast<unsigned char>(value >> 24);
-}
-
-void Put64(unsigned char* bytes, uint64_t value)
-{
-    Put32(bytes, static_cast<uint32_t>(value));
-    Put32(bytes + 4, static_cast<uint32_t>(value >> 32));
-}
-
-uint32_t FloatBits(float value)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-uint64_t DoubleBits(double value)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-} // namespace
+using Utils::DoubleBits;
+using Utils::FloatBits;
+using Utils::Put32;
+using Utils::Put64;
 
 StudyFileWriter::StudyFileWriter(std::ostream& stream) : m_stream(stream) {}
 

@@ -6,7 +6,6 @@
 #include "studies/studychunkreader.h"
 
 #include <cstdio>
-#include <cstring>
 #include <new>
 
 namespace Vreo {
@@ -32,20 +31,6 @@ const char* const kNextGeometry = "Study::FC_NEXTGEOMETRY";
 const char* const kGeometry = "Study::LoadChunkGEOMETRY";
 const char* const kGroup = "Study::LoadChunkGEOMETRYGROUP";
 const char* const kGroupOld = "Study::LoadChunkGEOMETRYGROUP_OLD";
-
-inline uint32_t Get32(const uint8_t* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8
-        | static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-
-inline float GetFloat(const uint8_t* bytes)
-{
-    const uint32_t bits = Get32(bytes);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
 
 // A render array of count records; null for 0. False when it cannot be had (or would
 // exceed what a render array may hold).
@@ -89,24 +74,21 @@ bool DecodeIntoMesh(const StoredMeshBlock& block, MeshFaceLayout layout, Geometr
         mesh = GeometryObjectMesh();
         return Error(error, name, "create vertices error");
     }
-    const bool withAttribute = layout == MeshFaceLayout::Face14;
-    const size_t faceSize = static_cast<size_t>(layout);
-    const uint8_t* in = raw.data();
-    for (uint32_t i = 0; i < faceCount; ++i, in += faceSize) {
-        Geometry::MeshFace& face = mesh.faces[i];
-        face.vertices[0] = Get32(in);
-        face.vertices[1] = Get32(in + 4);
-        face.vertices[2] = Get32(in + 8);
-        face.flags = in[12];
-        // 0, the value of a new face, in the 13-byte form.
-        face.region = withAttribute ? in[13] : 0;
-        if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount || face.vertices[2] >= vertexCount) {
-            mesh = GeometryObjectMesh();
-            return Error(error, name, "mesh index error");
-        }
-    }
-    for (uint32_t i = 0; i < vertexCount; ++i, in += kMeshVertexSize) {
-        mesh.vertices[i].position = Math::Point(GetFloat(in), GetFloat(in + 4), GetFloat(in + 8));
+    const bool unpacked = UnpackMeshBlock(
+        raw.data(), faceCount, vertexCount, layout,
+        [&](uint32_t i, const MeshBlockFace& f) {
+            Geometry::MeshFace& face = mesh.faces[i];
+            face.vertices[0] = f.vertices[0];
+            face.vertices[1] = f.vertices[1];
+            face.vertices[2] = f.vertices[2];
+            face.flags = f.flags;
+            // 0, the value of a new face, in the 13-byte form.
+            face.region = f.attribute;
+        },
+        [&](uint32_t i, const Math::Point& position) { mesh.vertices[i].position = position; });
+    if (!unpacked) {
+        mesh = GeometryObjectMesh();
+        return Error(error, name, "mesh index error");
     }
     mesh.faceCount = faceCount;
     mesh.vertexCount = vertexCount;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace Vreo {
 namespace Utils {
@@ -16,6 +17,37 @@ bool CompressBuffer(void* destination, uint32_t& destinationSize, const void* so
 // zlib uncompress. destinationSize is the capacity on entry and the size of the
 // inflated data on return; false on corrupt input or a destination too small.
 bool UncompressBuffer(void* destination, uint32_t& destinationSize, const void* source, uint32_t sourceSize);
+
+// zlib blocks stored with their raw (inflated) and compressed sizes: the mesh of a
+// model file and the blocks inside study chunk payloads.
+
+// Deflate cannot expand data by more than this factor (a run of 258 bytes in as little as
+// a quarter of a byte), so a raw size above it is a lie of the file.
+constexpr uint64_t kMaxInflateRatio = 1032;
+
+// The largest raw size that compressedSize bytes of a zlib stream can inflate to. Since
+// the compressed bytes are checked against the bytes really in the file, this bounds the
+// memory of every raw buffer by a multiple of the file's size.
+constexpr uint64_t MaxInflatedSize(uint64_t compressedSize)
+{
+    return compressedSize > UINT64_MAX / kMaxInflateRatio ? UINT64_MAX : compressedSize * kMaxInflateRatio;
+}
+
+enum class InflateStatus {
+    Ok,
+    ReadError,       // the compressed bytes are not all in the chunk or the file
+    RawSizeTooLarge, // the raw size exceeds what the compressed size can inflate to
+    MemoryError,
+    InflateError, // zlib refused the data, or it inflates to more than the raw size
+    SizeMismatch, // the data inflates to fewer bytes than the raw size
+};
+
+// Inflates the zlib stream into raw, which receives exactly rawSize bytes (its earlier
+// content goes; its capacity is reused). Nothing is allocated before the raw size passed
+// the check against the compressed size. Both sizes go to zlib as 32-bit values, the raw
+// size with one spare byte, so a raw size of 4 GiB - 1 or more is too large.
+InflateStatus InflateBlock(const uint8_t* compressed, uint64_t compressedSize, uint64_t rawSize,
+                           std::vector<uint8_t>& raw);
 
 } // namespace Utils
 } // namespace Vreo

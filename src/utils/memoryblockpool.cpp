@@ -10,7 +10,7 @@ MemoryBlockPool::MemoryBlockPool(int blockSize) : m_blockSize(blockSize) {}
 
 MemoryBlockPool::~MemoryBlockPool()
 {
-    FreeBlocks();
+    Clear();
 }
 
 void* MemoryBlockPool::Allocate(unsigned int n)
@@ -37,7 +37,7 @@ void* MemoryBlockPool::Allocate(unsigned int n)
     return block;
 }
 
-void MemoryBlockPool::FreeBlocks()
+void MemoryBlockPool::Clear()
 {
     for (char* block : m_blocks) {
         delete[] block;
@@ -46,14 +46,9 @@ void MemoryBlockPool::FreeBlocks()
     m_used = 0;
 }
 
-void MemoryBlockPool::Clear()
-{
-    FreeBlocks();
-}
-
 void MemoryBlockPool::Release()
 {
-    FreeBlocks();
+    Clear();
     std::vector<char*>().swap(m_blocks);
 }
 

@@ -33,8 +33,6 @@ public:
     int GetUsed() const { return m_used; }
 
 private:
-    void FreeBlocks();
-
     int m_blockSize;
     std::vector<char*> m_blocks;
     int m_used = 0;

@@ -1,5 +1,7 @@
 #include "utils/stringutils.h"
 
+#include "utils/codepoints.h"
+#include "utils/littleendian.h"
 #include "utils/log.h"
 
 #include <QDateTime>
@@ -20,7 +22,6 @@ namespace {
 // Streams that cannot tell their size are read in pieces of this many bytes, so that a
 // damaged length costs at most one piece of memory beyond the bytes really there.
 constexpr size_t kPieceBytes = 16 * 1024;
-constexpr uint32_t kReplacementCharacter = 0xFFFD;
 
 enum class ReadResult { Ok, ReadError, MemoryError };
 
@@ -30,49 +31,15 @@ bool ReadUInt32(std::istream& stream, uint32_t& value)
     if (!stream.read(reinterpret_cast<char*>(bytes), 4)) {
         return false;
     }
-    value = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8
-        | static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+    value = Get32(bytes);
     return true;
-}
-
-void PutUInt32(unsigned char* bytes, uint32_t value)
-{
-    bytes[0] = static_cast<unsigned char>(value);
-    bytes[1] = static_cast<unsigned char>(value >> 8);
-    bytes[2] = static_cast<unsigned char>(value >> 16);
-    bytes[3] = static_cast<unsigned char>(value >> 24);
 }
 
 void WriteUInt32(std::ostream& stream, uint32_t value)
 {
     unsigned char bytes[4];
-    PutUInt32(bytes, value);
+    Put32(bytes, value);
     stream.write(reinterpret_cast<const char*>(bytes), 4);
-}
-
-// Bytes between the read position and the end of the stream; -1 when the stream
-// cannot seek (pipes, sockets, custom buffers). The read position is left as it was.
-int64_t BytesLeft(std::istream& stream)
-{
-    std::streambuf* buffer = stream.rdbuf();
-    if (buffer == nullptr || !stream.good()) {
-        return -1;
-    }
-    const std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
-    if (here == std::streampos(std::streamoff(-1))) {
-        return -1;
-    }
-    const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
-    const bool restored = buffer->pubseekpos(here, std::ios::in) == here;
-    if (!restored) {
-        // The position is lost: nothing further can be read in step with the format.
-        stream.setstate(std::ios::badbit);
-        return 0;
-    }
-    if (end == std::streampos(std::streamoff(-1)) || end < here) {
-        return -1;
-    }
-    return static_cast<int64_t>(end - here);
 }
 
 // Reads exactly `count` bytes into out. The count is checked against the bytes left
@@ -80,8 +47,8 @@ int64_t BytesLeft(std::istream& stream)
 ReadResult ReadBytes(std::istream& stream, uint64_t count, std::string& out)
 {
     out.clear();
-    const int64_t left = BytesLeft(stream);
-    if (left >= 0 && count > static_cast<uint64_t>(left)) {
+    const uint64_t left = StreamBytesLeft(stream);
+    if (left != kUnknownStreamSize && count > left) {
         stream.setstate(std::ios::failbit);
         return ReadResult::ReadError;
     }
@@ -90,7 +57,7 @@ ReadResult ReadBytes(std::istream& stream, uint64_t count, std::string& out)
         return ReadResult::ReadError;
     }
     // With a known size the whole text is present: read it at once.
-    const uint64_t piece = left >= 0 ? count : kPieceBytes;
+    const uint64_t piece = left != kUnknownStreamSize ? count : kPieceBytes;
     uint64_t done = 0;
     while (done < count) {
         const uint64_t n = std::min<uint64_t>(piece, count - done);
@@ -107,29 +74,6 @@ ReadResult ReadBytes(std::istream& stream, uint64_t count, std::string& out)
         done += n;
     }
     return ReadResult::Ok;
-}
-
-bool IsScalarValue(uint32_t codePoint)
-{
-    return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
-}
-
-void AppendCodePoint(std::wstring& out, uint32_t codePoint)
-{
-    if (!IsScalarValue(codePoint)) {
-        codePoint = kReplacementCharacter;
-    }
-#if WCHAR_MAX > 0xFFFF
-    out.push_back(static_cast<wchar_t>(codePoint));
-#else
-    if (codePoint > 0xFFFF) {
-        codePoint -= 0x10000;
-        out.push_back(static_cast<wchar_t>(0xD800 + (codePoint >> 10)));
-        out.push_back(static_cast<wchar_t>(0xDC00 + (codePoint & 0x3FF)));
-    } else {
-        out.push_back(static_cast<wchar_t>(codePoint));
-    }
-#endif
 }
 
 // Calls f with every code point of the text: a surrogate pair of a 16-bit wide string is
@@ -158,15 +102,10 @@ void ForEachCodePoint(const std::wstring& text, F f)
 #endif
 }
 
-uint64_t CodePointCount(const std::wstring& text)
+// Fixed notation in the default QLocale.
+QString FormatFixed(float value, int decimals)
 {
-#if WCHAR_MAX > 0xFFFF
-    return text.size();
-#else
-    uint64_t count = 0;
-    ForEachCodePoint(text, [&count](uint32_t) { ++count; });
-    return count;
-#endif
+    return QLocale().toString(static_cast<double>(value), 'f', decimals);
 }
 
 std::wstring& HtmlBuffer()
@@ -236,13 +175,13 @@ bool ReadWStringFromStream(std::istream& stream, std::wstring& out)
     }
     // 64-bit: 4 x count does not fit 32 bits for counts from 2^30 on.
     const uint64_t byteCount = static_cast<uint64_t>(count) * 4;
-    const int64_t left = BytesLeft(stream);
-    if ((left >= 0 && byteCount > static_cast<uint64_t>(left)) || !stream.good()) {
+    const uint64_t left = StreamBytesLeft(stream);
+    if ((left != kUnknownStreamSize && byteCount > left) || !stream.good()) {
         stream.setstate(std::ios::failbit);
         Log("StringUtils::ReadWStringFromStream read error (1)");
         return false;
     }
-    if (left >= 0) {
+    if (left != kUnknownStreamSize) {
         // The count is backed by bytes that are really there.
         try {
             out.reserve(count);
@@ -261,9 +200,7 @@ bool ReadWStringFromStream(std::istream& stream, std::wstring& out)
         }
         try {
             for (size_t i = 0; i < n; i += 4) {
-                AppendCodePoint(out, static_cast<uint32_t>(piece[i]) | static_cast<uint32_t>(piece[i + 1]) << 8
-                                         | static_cast<uint32_t>(piece[i + 2]) << 16
-                                         | static_cast<uint32_t>(piece[i + 3]) << 24);
+                AppendCodePoint(out, Get32(piece + i));
             }
         } catch (const std::exception&) {
             Log("StringUtils::ReadWStringFromStream memory error");
@@ -300,7 +237,7 @@ bool WriteWStringToStream(std::ostream& stream, const std::wstring& text)
             stream.write(reinterpret_cast<const char*>(piece), static_cast<std::streamsize>(used));
             used = 0;
         }
-        PutUInt32(piece + used, codePoint);
+        Put32(piece + used, codePoint);
         used += 4;
     });
     stream.write(reinterpret_cast<const char*>(piece), static_cast<std::streamsize>(used));
@@ -331,7 +268,7 @@ std::string ToUtf8(const std::wstring& text)
 
 std::string FloatToString(float value, int decimals)
 {
-    return QLocale().toString(static_cast<double>(value), 'f', decimals).toUtf8().toStdString();
+    return FormatFixed(value, decimals).toUtf8().toStdString();
 }
 
 std::wstring GetTimestamp()
@@ -395,7 +332,7 @@ std::wstring HtmlGetTable()
 
 std::wstring FloatToWString(float value, int decimals)
 {
-    return QLocale().toString(static_cast<double>(value), 'f', decimals).toStdWString();
+    return FormatFixed(value, decimals).toStdWString();
 }
 
 } // namespace Utils

@@ -2,7 +2,7 @@
 // can back: counts and sizes that lie are refused before any buffer is made,
 // and what a small file can make the reader allocate stays within a fixed
 // multiple of its size (zlib inflates at most 1032-fold).
-#include "studies/allocationtracker.h"
+#include "support/largestallocation.h"
 
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
@@ -81,7 +81,7 @@ TEST(ModelFileMemory, AllocationsBoundedByTheFileSize)
         Vreo::History::HistoryManager::Instance().Clear();
         Document document(nullptr);
         bool loaded = false;
-        const size_t largest = StudyTest::LargestAllocationDuring(
+        const size_t largest = TestSupport::LargestAllocationDuring(
             [&] { loaded = document.LoadVREOFile(path.toStdWString(), nullptr, false); });
         EXPECT_EQ(loaded, c.loads);
         EXPECT_LE(largest, c.limit) << "file of " << c.file.size() << " bytes";

@@ -11,6 +11,7 @@
 #include "geometry/meshvertex.h"
 #include "history/historymanager.h"
 #include "modelfilefixtures.h"
+#include "support/recordingprogress.h"
 #include "utils/progress.h"
 
 #include <gtest/gtest.h>
@@ -42,22 +43,7 @@ namespace {
 
 using Digest = std::array<unsigned char, 16>;
 
-class RecordingProgress : public Vreo::Utils::Progress
-{
-public:
-    void Init(int first, int total) override
-    {
-        Progress::Init(first, total);
-        ranges.emplace_back(first, total);
-    }
-    void SetValue(int value) override
-    {
-        Progress::SetValue(value);
-        values.push_back(value);
-    }
-    std::vector<std::pair<int, int>> ranges;
-    std::vector<int> values;
-};
+using TestSupport::RecordingProgress;
 
 // The quarter turn of the file's frame, as the model shows it.
 Point Turned(const FixtureVertex& v)

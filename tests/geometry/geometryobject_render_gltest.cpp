@@ -103,16 +103,12 @@ protected:
     void SetUp() override
     {
         DocumentTest::ResetHistory();
-        widget = GLTest::SharedWidget();
-        ASSERT_NE(widget, nullptr) << "no OpenGL context in this process";
-        widget->makeCurrent();
-        gl().ContextMadeCurrent();
-        ASSERT_TRUE(gl().HasVertexBuffers());
+        ASSERT_NO_FATAL_FAILURE(GLTest::MakeSharedContextCurrent(widget));
         if (GetParam() == Path::kClientArrays) {
             GLTest::LoseEntryPoints(widget);
             ASSERT_FALSE(gl().HasVertexBuffers());
-        }
-        while (glGetError() != GL_NO_ERROR) {
+            while (glGetError() != GL_NO_ERROR) {
+            }
         }
     }
 

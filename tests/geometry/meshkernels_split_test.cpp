@@ -104,9 +104,9 @@ TEST(MeshSplit, MarksTheFacesConnectedThroughEdgesOrSingleCorners)
 TEST(MeshSplit, AStartFaceOutsideTheMeshMarksNothing)
 {
     const Mesh cube = MeshFixtures::Cube();
-    Mark(cube, 12, MarkResult::kBadStartFace);
+    EXPECT_TRUE(Mark(cube, 12, MarkResult::kBadStartFace).empty());
     const Mesh empty;
-    Mark(empty, 0, MarkResult::kBadStartFace);
+    EXPECT_TRUE(Mark(empty, 0, MarkResult::kBadStartFace).empty());
 }
 
 TEST(MeshSplit, CornersPastTheVerticesDoNotConnect)

@@ -6,6 +6,7 @@
 #include "geometry/modelfile/modelfiledigest.h"
 #include "geometry/modelfile/modelfileformat.h"
 #include "geometry/modelfile/modelmesh.h"
+#include "utils/compression.h"
 #include "modelfilefixtures.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 using namespace Vreo::Geometry::ModelFile;
 using ModelFileTest::ByteBuilder;
 using Vreo::Math::Point;
+using Vreo::Utils::kMaxInflateRatio;
 
 namespace {
 

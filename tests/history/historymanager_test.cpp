@@ -24,13 +24,6 @@ protected:
         Manager().AddCommand(Make(name, &value));
         value = newValue;
     }
-
-    QString UseLogFile(const char* name)
-    {
-        const QString prefix = QDir::currentPath() + "/" + name + "-";
-        Vreo::LogFilePrefix = prefix.toStdWString();
-        return prefix;
-    }
 };
 
 TEST_F(HistoryManagerTest, StartsEmpty)
@@ -274,7 +267,7 @@ class HistoryDuringExecutionTest : public HistoryManagerTest,
 TEST_P(HistoryDuringExecutionTest, IsLoggedAndDropped)
 {
     const DuringExecutionCase& c = GetParam();
-    const QString prefix = UseLogFile(c.label);
+    const TestSupport::LogCapture log{QString::fromLatin1(c.label)};
 
     int value = 0;
     int other = 0;
@@ -338,7 +331,7 @@ TEST_P(HistoryDuringExecutionTest, IsLoggedAndDropped)
         }
     }
     EXPECT_EQ(rejected, c.rejectedEvents);
-    EXPECT_EQ(HistoryTest::LogMessages(prefix), std::vector<std::string>{kAddingError});
+    EXPECT_EQ(log.Messages(), QStringList{kAddingError});
 
     // The step that was executing is intact and still works.
     command->onSwap = nullptr;
@@ -374,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Additions, HistoryDuringExecutionTest,
 
 TEST_F(HistoryManagerTest, RecordingOutsideUndoWritesNoLogLine)
 {
-    const QString prefix = UseLogFile("quiet");
+    const TestSupport::LogCapture log{QStringLiteral("quiet")};
     int value = 0;
     Edit(value, 1, "edit");
     Manager().Undo();
@@ -383,7 +376,7 @@ TEST_F(HistoryManagerTest, RecordingOutsideUndoWritesNoLogLine)
         CommandsSet scope(true);
         scope.Add(Make("scoped"));
     }
-    EXPECT_TRUE(HistoryTest::LogMessages(prefix).empty());
+    EXPECT_TRUE(log.Messages().isEmpty());
 }
 
 TEST_F(HistoryManagerTest, ScopeCommitDuringUndoStillFiresItsQueuedUpdates)

@@ -12,13 +12,8 @@
 #include "history/historyupdatenotifier.h"
 #include "support/logcapture.h"
 #include "support/recordingupdatelistener.h"
-#include "utils/log.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QRegularExpression>
-#include <QString>
 
 #include <functional>
 #include <string>
@@ -118,17 +113,5 @@ protected:
     Events events;
     FakeListener listener;
 };
-
-// Messages of today's log file for the prefix, without stamp and time.
-inline std::vector<std::string> LogMessages(const QString& prefix)
-{
-    static const QRegularExpression line("^\\S+ version \\S+ \\d\\d:\\d\\d:\\d\\d (.*)$");
-    std::vector<std::string> messages;
-    for (const QString& text : TestSupport::LogLines(TestSupport::LogFileName(prefix))) {
-        const QRegularExpressionMatch match = line.match(text);
-        messages.push_back(match.hasMatch() ? match.captured(1).toStdString() : "unparsed: " + text.toStdString());
-    }
-    return messages;
-}
 
 } // namespace HistoryTest

@@ -23,15 +23,9 @@ class GLHelperTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        widget = GLTest::SharedWidget();
-        ASSERT_NE(widget, nullptr) << "no OpenGL context in this process";
-        widget->makeCurrent();
-        gl().ContextMadeCurrent();
-        ASSERT_TRUE(gl().HasVertexBuffers());
+        ASSERT_NO_FATAL_FAILURE(GLTest::MakeSharedContextCurrent(widget));
         functions = QOpenGLContext::currentContext()->functions();
         DrainRecycledNames();
-        while (glGetError() != GL_NO_ERROR) {
-        }
     }
 
     void TearDown() override

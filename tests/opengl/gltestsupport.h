@@ -78,6 +78,22 @@ inline QGLWidget* SharedWidget()
     return widget->isValid() ? widget : nullptr;
 }
 
+// Start of a test that draws: the shared widget's context current, the entry
+// points looked up with buffer objects among them, and no GL error pending.
+// Fatal failures leave widget null when the process has no OpenGL; call it
+// inside ASSERT_NO_FATAL_FAILURE.
+inline void MakeSharedContextCurrent(QGLWidget*& widget)
+{
+    widget = SharedWidget();
+    ASSERT_NE(widget, nullptr) << "no OpenGL context in this process";
+    widget->makeCurrent();
+    Vreo::OpenGL::GLHelper& gl = Vreo::OpenGL::GLHelper::Instance();
+    gl.ContextMadeCurrent();
+    ASSERT_TRUE(gl.HasVertexBuffers());
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
 using Pixel = std::array<uint8_t, 4>; // r, g, b, a
 
 inline std::ostream& operator<<(std::ostream& out, const Pixel& p)

@@ -88,13 +88,7 @@ class VertexBufferTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        widget = GLTest::SharedWidget();
-        ASSERT_NE(widget, nullptr) << "no OpenGL context in this process";
-        widget->makeCurrent();
-        gl().ContextMadeCurrent();
-        ASSERT_TRUE(gl().HasVertexBuffers());
-        while (glGetError() != GL_NO_ERROR) {
-        }
+        ASSERT_NO_FATAL_FAILURE(GLTest::MakeSharedContextCurrent(widget));
     }
 
     void TearDown() override

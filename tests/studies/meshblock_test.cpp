@@ -3,7 +3,7 @@
 #include "studies/studyfilereader.h"
 #include "studies/studyfilewriter.h"
 
-#include "allocationtracker.h"
+#include "support/largestallocation.h"
 #include "bytebuilder.h"
 
 #include <gtest/gtest.h>
@@ -211,7 +211,7 @@ TEST(StudyMeshBlockTest, InconsistentBlocksAreRefused)
         SCOPED_TRACE(c.name);
         std::vector<MeshBlockFace> faces(1);
         std::vector<Point> vertices(1);
-        const size_t largest = StudyTest::LargestAllocationDuring(
+        const size_t largest = TestSupport::LargestAllocationDuring(
             [&] { EXPECT_EQ(ReadAndDecode(c.block.Str(), MeshFaceLayout::Face14, faces, vertices), c.status); });
         EXPECT_TRUE(faces.empty() || c.status == MeshBlockStatus::SizeMismatch);
         EXPECT_LT(largest, 64u * 1024);
@@ -230,7 +230,7 @@ TEST(StudyMeshBlockTest, CompressedSizeBeyondTheChunkIsRefusedBeforeAllocating)
               MeshBlockStatus::CompressedBytesUnreadable);
     // A compressed size of 4 GiB - 1 in a small file.
     const std::string liar = ByteBuilder().U32(0).U32(1000).U32(12000).U32(0xFFFFFFFFu).Raw(compressed).Str();
-    const size_t largest = StudyTest::LargestAllocationDuring([&] {
+    const size_t largest = TestSupport::LargestAllocationDuring([&] {
         EXPECT_EQ(ReadAndDecode(liar, MeshFaceLayout::Face14, faces, vertices, UINT32_MAX),
                   MeshBlockStatus::CompressedBytesUnreadable);
     });
@@ -304,7 +304,7 @@ TEST(StudyCompressedBlockTest, InflateChecksTheDeclaredRawSize)
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> out;
         const size_t largest =
-            StudyTest::LargestAllocationDuring([&] { EXPECT_EQ(InflateBlock(data, z.size(), c.rawSize, out), c.status); });
+            TestSupport::LargestAllocationDuring([&] { EXPECT_EQ(InflateBlock(data, z.size(), c.rawSize, out), c.status); });
         EXPECT_LE(largest, raw.size() + 64);
         if (c.status == InflateStatus::Ok) {
             EXPECT_EQ(std::string(out.begin(), out.end()), raw);
@@ -337,7 +337,7 @@ TEST(StudyCompressedBlockTest, ReadCompressedBlockChecksBeforeReading)
         std::istringstream in(z);
         StudyFileReader reader(in, c.limit);
         std::vector<uint8_t> out;
-        const size_t largest = StudyTest::LargestAllocationDuring(
+        const size_t largest = TestSupport::LargestAllocationDuring(
             [&] { EXPECT_EQ(ReadCompressedBlock(reader, c.compressedSize, c.rawSize, out), c.status); });
         EXPECT_LT(largest, 4096u);
         if (c.status == InflateStatus::Ok) {

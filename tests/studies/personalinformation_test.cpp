@@ -1,7 +1,7 @@
 // The personal information record and its guardians, and the study's
 // PersonalInformation chunk: what is written, and what the three versions read.
 
-#include "allocationtracker.h"
+#include "support/largestallocation.h"
 #include "bytebuilder.h"
 #include "framingvalidator.h"
 #include "recordingstudyobserver.h"
@@ -479,7 +479,7 @@ TEST_F(PersonalInformationChunk, PhotoCountBeyondTheChunk)
     TestSupport::LogCapture log;
     const ByteBuilder payload = Payload1880(ByteBuilder().U32(1).U32(0xFFFFFFF0u).Raw({0xFF, 0xD8}));
     bool ok = true;
-    const size_t largest = StudyTest::LargestAllocationDuring([&] { ok = ReadChunk(study, 0x1880, payload); });
+    const size_t largest = TestSupport::LargestAllocationDuring([&] { ok = ReadChunk(study, 0x1880, payload); });
     EXPECT_FALSE(ok);
     EXPECT_EQ(log.Last(), QStringLiteral("Study::LoadChunkPersonalInformation read error (11)"));
     EXPECT_LT(largest, 1u << 20);

@@ -4,6 +4,7 @@
 // reading a file whole, listing a folder, a progress that records its calls.
 
 #include "geometry/documentfixtures.h"
+#include "support/recordingprogress.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -126,28 +127,6 @@ inline std::unique_ptr<Vreo::Studies::Study> SampleStudy(int models, uint32_t n 
     return study;
 }
 
-// Records what a save tells its progress receiver.
-class RecordingProgress : public Vreo::Utils::Progress
-{
-public:
-    void Init(int first, int total) override
-    {
-        Progress::Init(first, total);
-        ranges.emplace_back(first, total);
-    }
-    void SetValue(int value) override
-    {
-        Progress::SetValue(value);
-        values.push_back(value);
-    }
-    void Step() override
-    {
-        ++steps;
-        Progress::Step();
-    }
-    std::vector<std::pair<int, int>> ranges;
-    std::vector<int> values;
-    int steps = 0;
-};
+using TestSupport::RecordingProgress;
 
 } // namespace StudyTest

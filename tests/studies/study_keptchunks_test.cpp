@@ -6,7 +6,7 @@
 #include "geometry/geometryobject.h"
 #include "studies/personalinformation.h"
 
-#include "allocationtracker.h"
+#include "support/largestallocation.h"
 #include "bytebuilder.h"
 #include "framingvalidator.h"
 #include "savedstudies.h"
@@ -369,7 +369,7 @@ TEST_F(StudyKeptChunksTest, AStudyReadAsFurtherModelsDoesNotCopyTheStudysChunks)
     WriteBytes(Path("large.qzt"), file);
     std::unique_ptr<Study> study = Load("large.qzt");
     study->SetModelFile(WPath("plain.qzt"), nullptr);
-    const size_t largest = StudyTest::LargestAllocationDuring([&] { EXPECT_TRUE(study->Load(nullptr, false, false)); });
+    const size_t largest = TestSupport::LargestAllocationDuring([&] { EXPECT_TRUE(study->Load(nullptr, false, false)); });
     EXPECT_LT(largest, kSlice);
     ASSERT_EQ(2u, study->GetModels().size());
     const std::string saved = Save(*study, "large2.qzt");

@@ -10,9 +10,10 @@
 #include "utils/fileutils.h"
 #include "utils/progress.h"
 
-#include "allocationtracker.h"
+#include "support/largestallocation.h"
 #include "bytebuilder.h"
 #include "framingvalidator.h"
+#include "savedstudies.h"
 #include "geometry/modelfilefixtures.h"
 #include "studyfixtures.h"
 #include "studyreaderfixtures.h"
@@ -37,30 +38,13 @@ using StudyTest::ByteBuilder;
 using StudyTest::GroupFixture;
 using StudyTest::ObjectFixture;
 using StudyTest::PersonalFixture;
+using StudyTest::RecordingProgress;
 using StudyTest::StudyFileBuilder;
 using Vreo::Geometry::GeometryGroup;
 using Vreo::Geometry::GeometryObject;
 using Vreo::Math::Point;
 
 namespace {
-
-// Records the calls the reader makes.
-class RecordingProgress : public Vreo::Utils::Progress
-{
-public:
-    void Init(int first, int total) override
-    {
-        Progress::Init(first, total);
-        ranges.emplace_back(first, total);
-    }
-    void SetValue(int value) override
-    {
-        Progress::SetValue(value);
-        values.push_back(value);
-    }
-    std::vector<std::pair<int, int>> ranges;
-    std::vector<int> values;
-};
 
 std::wstring Path(const std::string& name)
 {
@@ -573,7 +557,7 @@ TEST_F(StudyLoadTest, BadCountsAndMeshesFailTheLoadWithTheirText)
         const auto file = std::find_if(corpus.begin(), corpus.end(), [&](const auto& f) { return f.name == c.file; });
         ASSERT_NE(file, corpus.end());
         bool ok = true;
-        const size_t largest = StudyTest::LargestAllocationDuring([&] { ok = LoadBytes(file->bytes, true); });
+        const size_t largest = TestSupport::LargestAllocationDuring([&] { ok = LoadBytes(file->bytes, true); });
         EXPECT_FALSE(ok);
         EXPECT_TRUE(Logged(c.text));
         EXPECT_TRUE(m_study->GetModels().empty());

@@ -1,7 +1,7 @@
 #include "studies/studychunkreader.h"
 #include "studies/studyfilereader.h"
 
-#include "allocationtracker.h"
+#include "support/largestallocation.h"
 #include "bytebuilder.h"
 #include "teststreams.h"
 
@@ -142,7 +142,7 @@ TEST(StudyFileReaderTest, CountsThatOverflowTheirProductAreRefused)
         std::istringstream in(bytes);
         StudyFileReader reader(in, bytes.size());
         EXPECT_FALSE(reader.CanRead(c.count, c.name[0] == 'p' ? 12 : 4));
-        const size_t largest = StudyTest::LargestAllocationDuring([&] { EXPECT_FALSE(c.read(reader, c.count)); });
+        const size_t largest = TestSupport::LargestAllocationDuring([&] { EXPECT_FALSE(c.read(reader, c.count)); });
         EXPECT_LT(largest, 4096u);
         EXPECT_EQ(reader.Consumed(), 0u);
     }
@@ -180,7 +180,7 @@ TEST(StudyFileReaderTest, MemoryStaysBoundedByTheBytesThere)
             StudyTest::TestInput input(c.bytes.Str(), seekable);
             // A limit as large as a chunk length can claim.
             StudyFileReader reader(input.Stream(), UINT64_MAX / 2);
-            const size_t largest = StudyTest::LargestAllocationDuring([&] { EXPECT_FALSE(c.read(reader)); });
+            const size_t largest = TestSupport::LargestAllocationDuring([&] { EXPECT_FALSE(c.read(reader)); });
             // A stream of unknown size is read in pieces of 1 MiB.
             EXPECT_LE(largest, seekable ? 4096u : (2u << 20));
             EXPECT_EQ(reader.GetStatus(), Status::EndOfStream);

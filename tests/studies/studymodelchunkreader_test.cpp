@@ -1,7 +1,7 @@
 #include "studies/studychunkreader.h"
 #include "studies/studymodelchunkreader.h"
 
-#include "allocationtracker.h"
+#include "support/largestallocation.h"
 #include "bytebuilder.h"
 #include "studyfixtures.h"
 
@@ -429,7 +429,7 @@ TEST(StudyModelChunkReader, ObjectCountsFromTheFileAllocateNoMoreThanTheFileHold
         size_t largest = 0;
         bool ok = true;
         std::string error;
-        largest = StudyTest::LargestAllocationDuring([&] {
+        largest = TestSupport::LargestAllocationDuring([&] {
             ChunkInput in(f.id, bytes);
             GeometryObjectChunk r;
             ok = ReadGeometryObjectChunk(in.Chunk(), GeometryObjectForm::WithNerve, r, error);
@@ -448,7 +448,7 @@ TEST(StudyModelChunkReader, ObjectWStringCountBeyondTheChunkAllocatesNothingLarg
     bytes.replace(p.FieldStart(4), 4, ByteBuilder().U32(0x3FFFFFFF).Str());
     bool ok = true;
     std::string error;
-    const size_t largest = StudyTest::LargestAllocationDuring([&] {
+    const size_t largest = TestSupport::LargestAllocationDuring([&] {
         ChunkInput in(f.id, bytes);
         GeometryObjectChunk r;
         ok = ReadGeometryObjectChunk(in.Chunk(), GeometryObjectForm::Face14, r, error);

@@ -3,6 +3,8 @@
 // Streams for the reader and writer tests: one that cannot seek and hands out its bytes
 // in small pieces, and one that takes a fixed number of bytes and then fails.
 
+#include "support/unseekablebuffer.h"
+
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -12,28 +14,7 @@
 
 namespace StudyTest {
 
-class UnseekableBuffer : public std::streambuf
-{
-public:
-    explicit UnseekableBuffer(std::string bytes) : m_bytes(std::move(bytes)) {}
-
-protected:
-    int_type underflow() override
-    {
-        if (m_next >= m_bytes.size()) {
-            return traits_type::eof();
-        }
-        const size_t n = std::min<size_t>(7, m_bytes.size() - m_next);
-        char* start = &m_bytes[m_next];
-        setg(start, start, start + n);
-        m_next += n;
-        return traits_type::to_int_type(*start);
-    }
-
-private:
-    std::string m_bytes;
-    size_t m_next = 0;
-};
+using TestSupport::UnseekableBuffer;
 
 // An input stream over the bytes, seekable or not.
 class TestInput

@@ -1,7 +1,8 @@
 #include "utils/stringutils.h"
 
-#include "support/allocationhook.h"
+#include "support/largestallocation.h"
 #include "support/logcapture.h"
+#include "support/unseekablebuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <atomic>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <random>
 #include <sstream>
 #include <string>
@@ -22,23 +20,12 @@
 namespace StringUtils = Vreo::Utils::StringUtils;
 using Vreo::Utils::FloatToWString;
 
-// ---------------------------------------------------------------------------
-// The largest single heap request, so that a reader that reserves memory for an
-// untrusted length before checking it is caught without really needing the memory.
-namespace {
-std::atomic<size_t> g_largestRequest{0};
-} // namespace
-
-void* TestSupport::HookedAllocate(std::size_t size)
-{
-    size_t seen = g_largestRequest.load(std::memory_order_relaxed);
-    while (size > seen && !g_largestRequest.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
-    }
-    return std::malloc(size == 0 ? 1 : size);
-}
-
 namespace {
 
+using TestSupport::LargestAllocationDuring;
+using TestSupport::UnseekableBuffer;
+
+// No reader may reserve memory for an untrusted length before checking it.
 constexpr size_t kAllocationLimit = 1 << 20;
 
 // ---------------------------------------------------------------------------
@@ -65,29 +52,6 @@ std::string Bytes(std::initializer_list<int> values)
 // ---------------------------------------------------------------------------
 // The three kinds of input stream a reader meets: a string, a file, and a stream
 // that cannot seek (and hands out its bytes in small pieces).
-
-class UnseekableBuffer : public std::streambuf
-{
-public:
-    explicit UnseekableBuffer(std::string bytes) : m_bytes(std::move(bytes)) {}
-
-protected:
-    int_type underflow() override
-    {
-        if (m_next >= m_bytes.size()) {
-            return traits_type::eof();
-        }
-        const size_t n = std::min<size_t>(7, m_bytes.size() - m_next);
-        char* start = &m_bytes[m_next];
-        setg(start, start, start + n);
-        m_next += n;
-        return traits_type::to_int_type(*start);
-    }
-
-private:
-    std::string m_bytes;
-    size_t m_next = 0;
-};
 
 enum class StreamKind { String, File, Unseekable };
 
@@ -156,7 +120,6 @@ private:
 class StreamStrings : public ::testing::Test
 {
 protected:
-    void SetUp() override { g_largestRequest = 0; }
     TestSupport::LogCapture log{QStringLiteral("strings")};
 };
 
@@ -208,9 +171,9 @@ TEST_F(StreamStrings, WideReaderFixtures)
             log.Clear();
             Input input(kind, c.bytes);
             std::wstring out = L"previous";
-            g_largestRequest = 0;
-            const bool ok = StringUtils::ReadWStringFromStream(*input, out);
-            EXPECT_LT(g_largestRequest.load(), kAllocationLimit);
+            bool ok = false;
+            EXPECT_LT(LargestAllocationDuring([&] { ok = StringUtils::ReadWStringFromStream(*input, out); }),
+                      kAllocationLimit);
             ASSERT_EQ(ok, c.ok);
             if (c.ok) {
                 EXPECT_EQ(out, c.text);
@@ -335,9 +298,9 @@ TEST_F(StreamStrings, LocalReaderFixtures)
             log.Clear();
             Input input(kind, c.bytes);
             std::wstring out;
-            g_largestRequest = 0;
-            const bool ok = StringUtils::ReadStringFromStream(*input, out);
-            EXPECT_LT(g_largestRequest.load(), kAllocationLimit);
+            bool ok = false;
+            EXPECT_LT(LargestAllocationDuring([&] { ok = StringUtils::ReadStringFromStream(*input, out); }),
+                      kAllocationLimit);
             ASSERT_EQ(ok, c.ok);
             if (c.ok) {
                 EXPECT_EQ(out, c.text);
@@ -365,9 +328,10 @@ TEST_F(StreamStrings, LocalReaderWithGivenLength)
             log.Clear();
             Input input(kind, "abc");
             std::wstring out;
-            g_largestRequest = 0;
-            EXPECT_FALSE(StringUtils::ReadStringFromStream(*input, 0xFFFFFFFFu, out));
-            EXPECT_LT(g_largestRequest.load(), kAllocationLimit);
+            bool ok = true;
+            EXPECT_LT(LargestAllocationDuring([&] { ok = StringUtils::ReadStringFromStream(*input, 0xFFFFFFFFu, out); }),
+                      kAllocationLimit);
+            EXPECT_FALSE(ok);
             EXPECT_EQ(log.Last(), "StringUtils::ReadStringFromStream read error (1)");
         }
     }
@@ -400,9 +364,8 @@ TEST_F(StreamStrings, RawReaderFixtures)
             SCOPED_TRACE(std::string(c.name) + " / " + Name(kind));
             Input input(kind, c.bytes);
             std::string out;
-            g_largestRequest = 0;
-            StringUtils::ReadString8FromStream(*input, out);
-            EXPECT_LT(g_largestRequest.load(), kAllocationLimit);
+            EXPECT_LT(LargestAllocationDuring([&] { StringUtils::ReadString8FromStream(*input, out); }),
+                      kAllocationLimit);
             EXPECT_EQ(input->fail(), !c.ok);
             if (c.ok) {
                 EXPECT_EQ(out, c.text);

@@ -13,11 +13,6 @@ namespace MeshKernels {
 
 namespace {
 
-bool ValidFace(const MeshFace& face, uint32_t vertexCount)
-{
-    return face.vertices[0] < vertexCount && face.vertices[1] < vertexCount && face.vertices[2] < vertexCount;
-}
-
 // Sizing and allocation sweeps: perCorner integers for every corner of every
 // usable face, then one allocation per list; the lists are left empty.
 bool Reserve(VertexConnections* lists, uint32_t vertexCount, const MeshFace* faces, uint32_t faceCount,
@@ -27,7 +22,7 @@ bool Reserve(VertexConnections* lists, uint32_t vertexCount, const MeshFace* fac
         lists[v].count = 0;
     for (uint32_t f = 0; f < faceCount; ++f) {
         const MeshFace& face = faces[f];
-        if (!ValidFace(face, vertexCount))
+        if (!face.CornersBelow(vertexCount))
             continue;
         for (uint32_t corner : face.vertices) {
             uint32_t& count = lists[corner].count;
@@ -98,7 +93,7 @@ bool BuildVertexFaceLists(VertexConnections* lists, uint32_t vertexCount, const 
     bool complete = Reserve(lists, vertexCount, faces, faceCount, 1);
     for (uint32_t f = 0; f < faceCount; ++f) {
         const MeshFace& face = faces[f];
-        if (!ValidFace(face, vertexCount))
+        if (!face.CornersBelow(vertexCount))
             continue;
         for (uint32_t corner : face.vertices)
             complete = Put(lists[corner], static_cast<int32_t>(f)) && complete;
@@ -112,7 +107,7 @@ bool BuildVertexNeighbourLists(VertexConnections* lists, uint32_t vertexCount, c
     bool complete = Reserve(lists, vertexCount, faces, faceCount, 2);
     for (uint32_t f = 0; f < faceCount; ++f) {
         const MeshFace& face = faces[f];
-        if (!ValidFace(face, vertexCount))
+        if (!face.CornersBelow(vertexCount))
             continue;
         const uint32_t a = face.vertices[0];
         const uint32_t b = face.vertices[1];
@@ -141,7 +136,7 @@ bool BuildEdgeFaceLists(VertexConnections* lists, uint32_t vertexCount, const Me
     bool complete = Reserve(lists, vertexCount, faces, faceCount, 4);
     for (uint32_t f = 0; f < faceCount; ++f) {
         const MeshFace& face = faces[f];
-        if (!ValidFace(face, vertexCount))
+        if (!face.CornersBelow(vertexCount))
             continue;
         for (int k = 0; k < 3; ++k) {
             const uint32_t from = face.vertices[k];
@@ -160,7 +155,7 @@ bool BuildEdgeIdLists(VertexConnections* lists, uint32_t vertexCount, const Mesh
     bool complete = Reserve(lists, vertexCount, faces, faceCount, 6);
     for (uint32_t f = 0; f < faceCount; ++f) {
         const MeshFace& face = faces[f];
-        if (!ValidFace(face, vertexCount))
+        if (!face.CornersBelow(vertexCount))
             continue;
         for (int k = 0; k < 3; ++k) {
             const uint32_t p = face.vertices[k];

@@ -61,34 +61,26 @@ void FindBorderEdges(uint32_t vertexCount, const MeshFace* faces, uint32_t faceC
 {
     // Counting sort of the face edges by their lower vertex, in face order:
     // the undirected edge-face lists in two flat arrays.
-    std::vector<size_t> offsets(static_cast<size_t>(vertexCount) + 1, 0);
-    const auto valid = [vertexCount](const MeshFace& f) {
-        return f.vertices[0] < vertexCount && f.vertices[1] < vertexCount && f.vertices[2] < vertexCount;
-    };
-    for (uint32_t f = 0; f < faceCount; ++f) {
-        if (!valid(faces[f]))
-            continue;
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t a = faces[f].vertices[k];
-            const uint32_t b = faces[f].vertices[(k + 1) % 3];
-            ++offsets[std::min(a, b) + 1];
+    // Both sweeps visit the edges a -> b of the usable faces in face order.
+    const auto forEachEdge = [faces, faceCount, vertexCount](const auto& visit) {
+        for (uint32_t f = 0; f < faceCount; ++f) {
+            if (!faces[f].CornersBelow(vertexCount))
+                continue;
+            for (int k = 0; k < 3; ++k)
+                visit(faces[f].vertices[k], faces[f].vertices[(k + 1) % 3]);
         }
-    }
+    };
+    std::vector<size_t> offsets(static_cast<size_t>(vertexCount) + 1, 0);
+    forEachEdge([&offsets](uint32_t a, uint32_t b) { ++offsets[std::min(a, b) + 1]; });
     for (uint32_t v = 0; v < vertexCount; ++v)
         offsets[v + 1] += offsets[v];
     std::vector<EdgeAtLower> lists(offsets[vertexCount]);
     {
         std::vector<size_t> fill(offsets.begin(), offsets.end() - 1);
-        for (uint32_t f = 0; f < faceCount; ++f) {
-            if (!valid(faces[f]))
-                continue;
-            for (int k = 0; k < 3; ++k) {
-                const uint32_t a = faces[f].vertices[k];
-                const uint32_t b = faces[f].vertices[(k + 1) % 3];
-                const uint32_t lower = std::min(a, b);
-                lists[fill[lower]++] = {std::max(a, b), a == lower ? 1u : 0u};
-            }
-        }
+        forEachEdge([&fill, &lists](uint32_t a, uint32_t b) {
+            const uint32_t lower = std::min(a, b);
+            lists[fill[lower]++] = {std::max(a, b), a == lower ? 1u : 0u};
+        });
     }
 
     std::vector<uint32_t> sorted;

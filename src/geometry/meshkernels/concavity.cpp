@@ -25,11 +25,6 @@ constexpr double kPi = 3.141592653589793;
 // Faces of this area or less add no angles.
 constexpr float kMinFaceArea = 0.01f;
 
-bool ValidFace(const MeshFace& face, uint32_t vertexCount)
-{
-    return face.vertices[0] < vertexCount && face.vertices[1] < vertexCount && face.vertices[2] < vertexCount;
-}
-
 // How many triples carry an edge id, and the faces of the first two.
 struct EdgeUses
 {
@@ -113,7 +108,7 @@ bool ComputeConcavity(const MeshVertex* vertices, uint32_t vertexCount, const Me
     // Per vertex the mean angle of its edges in faces of measurable area.
     for (uint32_t f = 0; f < faceCount; ++f) {
         const MeshFace& face = faces[f];
-        if (!ValidFace(face, vertexCount))
+        if (!face.CornersBelow(vertexCount))
             continue;
         const uint32_t* c = face.vertices;
         const Math::Point& p0 = vertices[c[0]].position;
@@ -146,7 +141,7 @@ bool ComputeConcavity(const MeshVertex* vertices, uint32_t vertexCount, const Me
     // Smoothing with the neighbours' mean, over every face.
     for (uint32_t f = 0; f < faceCount; ++f) {
         const MeshFace& face = faces[f];
-        if (!ValidFace(face, vertexCount))
+        if (!face.CornersBelow(vertexCount))
             continue;
         const uint32_t* c = face.vertices;
         sums[c[0]] += values[c[1]] + values[c[2]];

@@ -17,11 +17,6 @@ bool InFaceSet(const std::vector<bool>& faceSet, uint32_t face, bool wanted)
     return bit == wanted;
 }
 
-bool CornersBelow(const MeshFace& face, size_t vertexCount)
-{
-    return face.vertices[0] < vertexCount && face.vertices[1] < vertexCount && face.vertices[2] < vertexCount;
-}
-
 template <typename Entry>
 SubsetSize NumberEntries(const std::vector<MeshFaceEntry>& faces, int32_t key, std::vector<Entry>& vertices,
                          bool usedOnly)
@@ -69,7 +64,7 @@ SubsetSize NumberFaceSetVertices(const MeshFace* faces, uint32_t faceCount, uint
     SubsetSize size;
     // Used vertices are first marked with 0, then numbered in ascending order.
     for (uint32_t f = 0; f < faceCount; ++f) {
-        if (!InFaceSet(faceSet, f, wanted) || !CornersBelow(faces[f], vertexCount))
+        if (!InFaceSet(faceSet, f, wanted) || !faces[f].CornersBelow(vertexCount))
             continue;
         ++size.faces;
         for (uint32_t corner : faces[f].vertices)
@@ -88,7 +83,7 @@ void CopyFaceSet(const MeshVertex* vertices, const MeshFace* faces, uint32_t fac
 {
     uint32_t next = 0;
     for (uint32_t f = 0; f < faceCount; ++f) {
-        if (!InFaceSet(faceSet, f, wanted) || !CornersBelow(faces[f], vertexCount))
+        if (!InFaceSet(faceSet, f, wanted) || !faces[f].CornersBelow(vertexCount))
             continue;
         MeshFace& face = outFaces[next++];
         face = faces[f];
@@ -103,7 +98,7 @@ void CopyFaceSet(const MeshVertex* vertices, const MeshFace* faces, uint32_t fac
 
 bool IsEntryTaken(const MeshFaceEntry& entry, int32_t key, size_t vertexCount)
 {
-    return entry.removed == 0 && entry.key == key && CornersBelow(entry.face, vertexCount);
+    return entry.removed == 0 && entry.key == key && entry.face.CornersBelow(vertexCount);
 }
 
 SubsetSize NumberEntryVertices(const std::vector<MeshFaceEntry>& faces, int32_t key,

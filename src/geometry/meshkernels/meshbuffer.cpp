@@ -1,29 +1,11 @@
 // Reading the stored geometry buffer (implant records).
 #include "geometry/meshkernels/meshbuffer.h"
 
-#include <cstring>
+#include "utils/littleendian.h"
 
 namespace Vreo {
 namespace Geometry {
 namespace MeshKernels {
-
-namespace {
-
-uint32_t ReadUint32(const unsigned char* p)
-{
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16
-        | static_cast<uint32_t>(p[3]) << 24;
-}
-
-float ReadFloat(const unsigned char* p)
-{
-    const uint32_t bits = ReadUint32(p);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-} // namespace
 
 MeshBufferError CheckMeshBuffer(const void* buffer, size_t size, uint32_t& vertexCount, uint32_t& faceCount,
                                 uint32_t* badFace)
@@ -36,18 +18,18 @@ MeshBufferError CheckMeshBuffer(const void* buffer, size_t size, uint32_t& verte
 
     // All sizes in 64 bits: 12 n + 8 and 12 (n + m) + 8 cannot wrap for 32-bit counts.
     const uint64_t available = static_cast<uint64_t>(size);
-    const uint64_t n = ReadUint32(bytes);
+    const uint64_t n = Utils::Get32(bytes);
     const uint64_t facesAt = 4 + 12 * n;
     if (available < facesAt + 4)
         return MeshBufferError::kPositionsTruncated;
-    const uint64_t m = ReadUint32(bytes + facesAt);
+    const uint64_t m = Utils::Get32(bytes + facesAt);
     if (available < 12 * (n + m) + 8)
         return MeshBufferError::kFacesTruncated;
 
     const unsigned char* faceBytes = bytes + facesAt + 4;
     for (uint64_t f = 0; f < m; ++f) {
         const unsigned char* p = faceBytes + 12 * f;
-        if (ReadUint32(p) >= n || ReadUint32(p + 4) >= n || ReadUint32(p + 8) >= n) {
+        if (Utils::Get32(p) >= n || Utils::Get32(p + 4) >= n || Utils::Get32(p + 8) >= n) {
             if (badFace != nullptr)
                 *badFace = static_cast<uint32_t>(f);
             return MeshBufferError::kBadIndex;
@@ -61,16 +43,16 @@ MeshBufferError CheckMeshBuffer(const void* buffer, size_t size, uint32_t& verte
 Math::Point MeshBufferPosition(const void* buffer, uint32_t v)
 {
     const unsigned char* p = static_cast<const unsigned char*>(buffer) + 4 + 12 * static_cast<size_t>(v);
-    return Math::Point(ReadFloat(p), ReadFloat(p + 4), ReadFloat(p + 8));
+    return Math::Point(Utils::GetFloat(p), Utils::GetFloat(p + 4), Utils::GetFloat(p + 8));
 }
 
 void MeshBufferFace(const void* buffer, uint32_t vertexCount, uint32_t f, uint32_t corners[3])
 {
     const unsigned char* p =
         static_cast<const unsigned char*>(buffer) + 8 + 12 * (static_cast<size_t>(vertexCount) + f);
-    corners[0] = ReadUint32(p);
-    corners[1] = ReadUint32(p + 4);
-    corners[2] = ReadUint32(p + 8);
+    corners[0] = Utils::Get32(p);
+    corners[1] = Utils::Get32(p + 4);
+    corners[2] = Utils::Get32(p + 8);
 }
 
 MeshBufferError ReadMeshBuffer(const void* buffer, size_t size, std::vector<Math::Point>& positions,

@@ -23,11 +23,6 @@ inline bool IsIdentity(const Math::Matrix& m)
     return m == Math::Matrix();
 }
 
-inline bool CornersIn(const MeshFace& face, uint32_t vertexCount)
-{
-    return face.vertices[0] < vertexCount && face.vertices[1] < vertexCount && face.vertices[2] < vertexCount;
-}
-
 } // namespace
 
 int32_t EdgePlanePoint(EdgePointCache& cache, const Math::Plane& plane, std::vector<MeshVertexEntry>& vertices,
@@ -72,7 +67,7 @@ bool SplitByPlane(const MeshVertex* vertices, uint32_t vertexCount, const MeshFa
             entry.tag = 0;
             entry.key = 0;
             entry.removed = 0;
-            if (!CornersIn(entry.face, vertexCount)) {
+            if (!entry.face.CornersBelow(vertexCount)) {
                 entry.removed = 1;
                 continue;
             }
@@ -169,7 +164,7 @@ void CollectPlaneSegments(const MeshVertex* vertices, uint32_t vertexCount, cons
 {
     for (uint32_t f = 0; f < faceCount; ++f) {
         const MeshFace& face = faces[f];
-        if (!CornersIn(face, vertexCount))
+        if (!face.CornersBelow(vertexCount))
             continue;
         Math::Point p[3];
         bool side[3];

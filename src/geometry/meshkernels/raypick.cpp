@@ -82,7 +82,7 @@ bool PickRayAllFaces(float x, float y, float& depth, const Math::Matrix& toPick,
     bool found = false;
     for (uint32_t f = 0; f < faceCount; ++f) {
         const MeshFace& face = faces[f];
-        if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount || face.vertices[2] >= vertexCount)
+        if (!face.CornersBelow(vertexCount))
             continue;
         if (PickRayFace(x, y, f, scratch[face.vertices[0]], scratch[face.vertices[1]], scratch[face.vertices[2]],
                         filter, depth, hit))

@@ -160,7 +160,7 @@ bool PickRayBoxTree(float x, float y, float& depth, const Math::Matrix& toPick, 
         if (f >= faceCount)
             continue;
         const MeshFace& face = faces[f];
-        if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount || face.vertices[2] >= vertexCount)
+        if (!face.CornersBelow(vertexCount))
             continue;
         // Most candidates lie beside the ray: rejected before the exact transform.
         if (!RayMayCross(x, y, toPick, vertices[face.vertices[0]].position, vertices[face.vertices[1]].position,

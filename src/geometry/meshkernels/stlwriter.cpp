@@ -52,7 +52,7 @@ bool WriteBinaryStl(const std::wstring& path, const MeshVertex* vertices, uint32
     // Indices come from files; a bad one would read past the vertex array.
     for (uint32_t f = 0; f < faceCount; ++f) {
         const MeshFace& face = faces[f];
-        if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount || face.vertices[2] >= vertexCount) {
+        if (!face.CornersBelow(vertexCount)) {
             Log("%s face %u refers to a missing vertex", logContext, f);
             return false;
         }

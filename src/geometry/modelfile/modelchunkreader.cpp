@@ -1,5 +1,7 @@
 #include "geometry/modelfile/modelchunkreader.h"
 
+#include "utils/littleendian.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -15,31 +17,7 @@ namespace {
 // costs at most one piece beyond the real bytes.
 constexpr uint64_t kPiece = 1u << 20;
 
-uint32_t LittleEndian32(const unsigned char* b)
-{
-    return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
-           static_cast<uint32_t>(b[3]) << 24;
-}
-
 } // namespace
-
-uint64_t StreamBytesLeft(std::istream& stream)
-{
-    if (!stream.good())
-        return 0;
-    const std::streampos here = stream.tellg();
-    if (here == std::streampos(-1)) {
-        stream.clear();
-        return ModelChunkReader::kUnknownSize;
-    }
-    stream.seekg(0, std::ios::end);
-    const std::streampos end = stream.tellg();
-    stream.clear();
-    stream.seekg(here);
-    if (end == std::streampos(-1) || end < here)
-        return ModelChunkReader::kUnknownSize;
-    return static_cast<uint64_t>(end - here);
-}
 
 ModelChunkReader::ModelChunkReader(std::istream& stream, uint64_t length, uint64_t available)
     : m_stream(stream), m_length(length), m_remaining(length),
@@ -103,7 +81,7 @@ bool ModelChunkReader::ReadU32(uint32_t& value)
     unsigned char b[4];
     if (!ReadBytes(b, 4))
         return false;
-    value = LittleEndian32(b);
+    value = Utils::Get32(b);
     return true;
 }
 

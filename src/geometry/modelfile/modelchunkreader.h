@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/codepoints.h"
+
 #include <cstdint>
 #include <istream>
 #include <vector>
@@ -19,7 +21,7 @@ namespace ModelFile {
 class ModelChunkReader
 {
 public:
-    static constexpr uint64_t kUnknownSize = UINT64_MAX;
+    static constexpr uint64_t kUnknownSize = Utils::kUnknownStreamSize;
 
     enum class Status {
         Ok,
@@ -77,7 +79,7 @@ private:
 
 // The bytes from the stream's read position to its end, the position left as
 // it was; ModelChunkReader::kUnknownSize when the stream cannot seek.
-uint64_t StreamBytesLeft(std::istream& stream);
+using Utils::StreamBytesLeft;
 
 } // namespace ModelFile
 } // namespace Geometry

@@ -3,6 +3,7 @@
 #include "geometry/modelfile/modelchunkreader.h"
 #include "geometry/modelfile/modelfileformat.h"
 #include "math/md5.h"
+#include "utils/littleendian.h"
 
 #include <cstring>
 
@@ -22,15 +23,6 @@ constexpr DigestRecordLayout kLayouts[] = {
 constexpr uint32_t kRecordsPerRead = 256;
 constexpr uint64_t kFileDigestSize = 16;
 
-float LittleEndianFloat(const unsigned char* b)
-{
-    const uint32_t bits = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-                          static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
-    float value;
-    std::memcpy(&value, &bits, 4);
-    return value;
-}
-
 // Feeds the records of a payload that holds a whole number of them.
 bool FeedRecords(Math::MD5& md5, ModelChunkReader& chunk, const DigestRecordLayout& layout)
 {
@@ -47,7 +39,7 @@ bool FeedRecords(Math::MD5& md5, ModelChunkReader& chunk, const DigestRecordLayo
             for (uint32_t i = 0; i < layout.bytes; ++i)
                 md5.AddChar(record[i]);
             for (uint32_t i = 0; i < layout.floats; ++i)
-                md5.AddFloat(LittleEndianFloat(record + layout.bytes + 4 * i));
+                md5.AddFloat(Utils::GetFloat(record + layout.bytes + 4 * i));
         }
         records -= n;
     }

@@ -1,5 +1,7 @@
 #include "geometry/modelfile/modelfileformat.h"
 
+#include "utils/littleendian.h"
+
 namespace Vreo {
 namespace Geometry {
 namespace ModelFile {
@@ -12,8 +14,7 @@ bool ReadU32(std::istream& stream, uint32_t& value)
     stream.read(reinterpret_cast<char*>(b), 4);
     if (stream.gcount() != 4)
         return false;
-    value = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
-            static_cast<uint32_t>(b[3]) << 24;
+    value = Utils::Get32(b);
     return true;
 }
 

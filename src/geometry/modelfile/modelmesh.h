@@ -37,10 +37,6 @@ constexpr uint64_t MeshRawSize(uint64_t vertexCount, uint64_t faceCount, bool ve
     return vertexCount * kVertexRecordSize + faceCount * FaceRecordSize(version1);
 }
 
-// Deflate expands data by at most this factor (a run of 258 bytes in about a
-// quarter of a byte), so a raw size above it is a lie of the file.
-constexpr uint64_t kMaxInflateRatio = 1032;
-
 constexpr uint32_t FaceLabel(uint8_t jaw, uint8_t tooth)
 {
     return ((jaw & 0x7Fu) == 1u ? 256u : 0u) + tooth;
