@@ -58,7 +58,7 @@ TEST(ModelChunkReader, ReadsLittleEndianValuesWithinTheChunk)
     uint32_t untouched = 99;
     EXPECT_FALSE(chunk.ReadU32(untouched));
     EXPECT_EQ(untouched, 99u);
-    EXPECT_EQ(chunk.GetStatus(), ModelChunkReader::Status::BeyondChunk);
+    EXPECT_EQ(chunk.GetStatus(), ModelChunkReader::Status::BeyondLimit);
     // Nothing beyond the chunk was taken from the stream.
     EXPECT_EQ(in.tellg(), std::streampos(13));
 }
@@ -113,7 +113,7 @@ TEST(ModelChunkReader, SkipsWithinTheChunk)
     ModelChunkReader chunk(in, 8);
     EXPECT_TRUE(chunk.Skip(2));
     EXPECT_FALSE(chunk.Skip(7));
-    EXPECT_EQ(chunk.GetStatus(), ModelChunkReader::Status::BeyondChunk);
+    EXPECT_EQ(chunk.GetStatus(), ModelChunkReader::Status::BeyondLimit);
     // After a refused value the rest of the payload can still be passed over.
     EXPECT_TRUE(chunk.SkipRest());
     EXPECT_EQ(in.tellg(), std::streampos(8));
