@@ -99,6 +99,19 @@ def files():
     yield "generic_compressed_block.qzt", HEADER + chunk(0x4, u32(len(raw)) + u32(len(packed)) + packed)
     yield "generic_counts.qzt", HEADER + chunk(0x2, u32(3) + u32(1) + u32(2) + u32(3)) + chunk(0x3, u32(2) + f32(1, 2, 3, 4, 5, 6))
     yield "generic_texts.qzt", HEADER + chunk(0x5, wstring("Zahn") + u32(3) + b"abc") + chunk(0x0, u32(5) + b"hello")
+    # Chunks kept unread whose texts go beyond the plane: their lengths count 4 bytes more
+    # per such character than they hold; the last one runs past the end of the file.
+    tooth = "Zahn \U0001F9B7"
+    notes = wstring(tooth)
+    names = u32(2) + u32(0xFFFFFFFF) + u32(0) + i32(1) + wstring(tooth) + i32(2) + wstring("Set")
+    interview = wstring("Int") + u32(1) + u32(2) + u32(2024) + u32(1) + u32(1) + wstring(tooth) + wstring("") + wstring("x")
+    macro_item = chunk(0x410, wstring(tooth) + bytes(48), counted(tooth) + 48) + bytes(30)
+    macro = wstring("Macro") + macro_item
+    yield "kept_texts_beyond_bmp.qzt", (HEADER + chunk(0x1872, wstring("Upper") + wstring("") + u32(0))
+        + chunk(0xA10, notes, counted(tooth)) + chunk(0x4D0, names, len(names) + 4)
+        + chunk(0xC00, macro, counted("Macro") + len(macro_item) + 4)
+        + chunk(0x1B32, interview, len(interview) + 4))
+    yield "kept_text_past_its_chunk.qzt", HEADER + chunk(0xA10, u32(1000) + u32(0x41)) + chunk(0x202, u32(1))
 
 
 def main():

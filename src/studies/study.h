@@ -459,6 +459,7 @@ public:
         Geometry::GeometryObject* object = nullptr; // the object read last, while its chunks follow
         bool personalInformationRead = false;
         bool lost = false; // a chunk could not be kept
+        bool unframed = false; // a kept chunk could not be told apart from the next one
         StudyKeptChunks study;
     };
     // Keeps the payload of a chunk that has no reader (the chunk reader is at its start).

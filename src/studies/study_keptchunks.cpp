@@ -7,6 +7,7 @@
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"
 #include "studies/studyfilewriter.h"
+#include "studies/studykeptframing.h"
 #include "utils/log.h"
 
 #include <algorithm>
@@ -76,16 +77,38 @@ void Study::KeepChunk(StudyChunkReader& chunk, KeptChunkCursor& cursor)
 {
     Geometry::FileChunk kept;
     kept.id = chunk.Id();
-    if (!chunk.CanRead(chunk.Length(), 1)) {
-        return; // cut short by the end of the file: the walk ends with it
-    }
-    if (!chunk.ReadBytes(kept.payload, chunk.Length())) {
-        if (chunk.GetStatus() == StudyFileReader::Status::MemoryError) {
+    kept.length = chunk.Length();
+    if (KeptChunkFramingOf(kept.id) == KeptChunkFraming::Texts) {
+        // Ends where the family's reader would end: after its texts, 4 bytes short of the
+        // length per character beyond the Basic Multilingual Plane.
+        switch (FrameKeptChunkByTexts(chunk, kept.payload)) {
+        case KeptChunkFrame::Framed:
+            break;
+        case KeptChunkFrame::FileEnds:
+            return; // cut short by the end of the file: the walk ends with it
+        case KeptChunkFrame::MemoryError:
             Log("Study::Load can not keep chunk %x of %u bytes: out of memory", kept.id,
                 static_cast<unsigned>(chunk.Length()));
             cursor.lost = true;
+            return;
+        case KeptChunkFrame::Unframed:
+            // Where the next chunk begins is not known: the rest of the file is not read.
+            Log("Study::Load chunk %x: a text runs past the end of the chunk", kept.id);
+            cursor.unframed = true;
+            return;
         }
-        return;
+    } else {
+        if (!chunk.CanRead(chunk.Length(), 1)) {
+            return; // cut short by the end of the file: the walk ends with it
+        }
+        if (!chunk.ReadBytes(kept.payload, chunk.Length())) {
+            if (chunk.GetStatus() == StudyFileReader::Status::MemoryError) {
+                Log("Study::Load can not keep chunk %x of %u bytes: out of memory", kept.id,
+                    static_cast<unsigned>(chunk.Length()));
+                cursor.lost = true;
+            }
+            return;
+        }
     }
 
     using Phase = KeptChunkCursor::Phase;
@@ -173,8 +196,10 @@ bool Study::SaveKeptChunks(StudyFileWriter& writer, const Geometry::FileChunks& 
         if (flags.strippedSave && IsLeftOutOfStrippedSave(chunk.id)) {
             continue;
         }
-        if (!writer.BeginChunk(chunk.id, chunk.payload.size()) || !writer.WriteBytes(chunk.payload.data(), chunk.payload.size())
-            || !writer.EndChunk()) {
+        // Written with the length it was read with: the bytes come back as they were.
+        const uint64_t length = std::max<uint64_t>(chunk.length, chunk.payload.size());
+        if (!writer.BeginChunk(chunk.id, length)
+            || !writer.WriteBytesCountedAs(chunk.payload.data(), chunk.payload.size(), length) || !writer.EndChunk()) {
             return false;
         }
         ++keptChunksWritten;

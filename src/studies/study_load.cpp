@@ -131,6 +131,8 @@ const char* WalkEndText(StudyChunkWalker::Step step)
         return "a chunk header is cut short";
     case StudyChunkWalker::Step::CutPayload:
         return "the last chunk is cut short";
+    case StudyChunkWalker::Step::Chunk:
+        return "a chunk's text runs past its end";
     default:
         return "the file can not be read further";
     }
@@ -426,13 +428,16 @@ bool Study::ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPict
         if (!LoadChunk(chunk, dropPicturesAndNotes, cursor)) {
             return false;
         }
+        if (cursor.unframed) {
+            break; // taken as the end of what can be read
+        }
         PassReadChunk(id, objectsBefore, savedObjectsBefore, cursor);
         if (progress != nullptr) {
             // A chunk that the file cuts short ends at the end of the file.
             progress->SetValue(ClampToInt(std::min(walker.Offset() + kChunkHeaderSize + chunk.Length(), fileSize)));
         }
     }
-    const StudyChunkWalker::Step end = walker.LastStep();
+    const StudyChunkWalker::Step end = cursor.unframed ? StudyChunkWalker::Step::Chunk : walker.LastStep();
     if (end == StudyChunkWalker::Step::MissingLength) {
         return false;
     }

@@ -5,6 +5,7 @@
 #include "utils/stringutils.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <new>
@@ -76,6 +77,59 @@ bool StudyFileReader::ReadWString(std::wstring& text)
     const uint64_t counted = 4 * (units16 - count);
     m_remaining -= std::min(counted, m_remaining);
     text.swap(out);
+    return true;
+}
+
+bool StudyFileReader::CopyBytes(std::vector<uint8_t>& out, uint64_t size)
+{
+    // Checked against the limit and the file before the vector grows.
+    if (!Take(size)) {
+        return false;
+    }
+    const size_t at = out.size();
+    if (size > SIZE_MAX - at) {
+        return Fail(Status::MemoryError);
+    }
+    try {
+        out.resize(at + static_cast<size_t>(size));
+    } catch (const std::exception&) {
+        return Fail(Status::MemoryError);
+    }
+    if (!ReadRaw(out.data() + at, size)) {
+        out.resize(at);
+        return false;
+    }
+    return true;
+}
+
+bool StudyFileReader::CopyU32(std::vector<uint8_t>& out, uint32_t& value)
+{
+    unsigned char bytes[4];
+    if (!ReadRaw(bytes, 4)) {
+        return false;
+    }
+    out.insert(out.end(), bytes, bytes + 4);
+    value = Get32(bytes);
+    return true;
+}
+
+bool StudyFileReader::CopyWString(std::vector<uint8_t>& out)
+{
+    const size_t at = out.size();
+    uint32_t count = 0;
+    if (!CopyU32(out, count) || !TakeRecords(count, 4) || !CopyBytes(out, static_cast<uint64_t>(count) * 4)) {
+        out.resize(at);
+        return false;
+    }
+    uint64_t beyondPlane = 0;
+    for (size_t i = at + 4; i + 4 <= out.size(); i += 4) {
+        const uint32_t unit = Get32(out.data() + i);
+        if (Utils::IsScalarValue(unit) && unit > 0xFFFF) {
+            ++beyondPlane;
+        }
+    }
+    const uint64_t counted = 4 * beyondPlane;
+    m_remaining -= std::min(counted, m_remaining);
     return true;
 }
 

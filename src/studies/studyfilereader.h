@@ -47,6 +47,14 @@ public:
     bool ReadU32Array(std::vector<uint32_t>& values, uint64_t count);
     bool ReadFloatArray(std::vector<float>& values, uint64_t count);
     bool ReadPoints(std::vector<Math::Point>& points, uint64_t count);
+
+    // The Copy readers append the bytes of a value to `out` as they stand in the file
+    // (for chunks kept unread and written back byte for byte), with the checks and the
+    // counting of the matching Read.
+    bool CopyBytes(std::vector<uint8_t>& out, uint64_t size);
+    bool CopyU32(std::vector<uint8_t>& out, uint32_t& value);
+    // A WString: counted as ReadWString counts it (4 + 4 x its UTF-16 length).
+    bool CopyWString(std::vector<uint8_t>& out);
 };
 
 // The bytes from the stream's read position to its end; StudyFileReader::kUnknownSize

@@ -152,6 +152,19 @@ bool StudyFileWriter::WriteBytes(const void* data, uint64_t size)
     return Put(data, size);
 }
 
+bool StudyFileWriter::WriteBytesCountedAs(const void* data, uint64_t size, uint64_t counted)
+{
+    if (counted < size) {
+        Fail();
+        return false;
+    }
+    if (!Put(data, size)) {
+        return false;
+    }
+    m_counted += counted - size;
+    return true;
+}
+
 bool StudyFileWriter::BeginChunk(uint32_t id, uint64_t length)
 {
     if (m_inChunk || length > UINT32_MAX) {

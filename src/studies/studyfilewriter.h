@@ -47,6 +47,9 @@ public:
     bool WriteMatrix(const Math::Matrix& matrix);
     bool WritePackedColor(const Math::Color& color);
     bool WriteBytes(const void* data, uint64_t size);
+    // Bytes that chunk lengths count as `counted` bytes (a payload kept as it was read,
+    // whose texts hold characters beyond the Basic Multilingual Plane); counted >= size.
+    bool WriteBytesCountedAs(const void* data, uint64_t size, uint64_t counted);
 
     // False (and the writer failed) for a length above 2^32 - 1 or a chunk still open.
     bool BeginChunk(uint32_t id, uint64_t length);

@@ -8,6 +8,7 @@
 
 #include "support/largestallocation.h"
 #include "bytebuilder.h"
+#include "chunklayouts.h"
 #include "framingvalidator.h"
 #include "savedstudies.h"
 #include "studyreaderfixtures.h"
@@ -37,11 +38,18 @@ ByteBuilder Payload(uint32_t id)
     return ByteBuilder().U32(id).Raw("kept " + std::to_string(id));
 }
 
+// A family that carries texts gets a payload of its layout (its chunks end after their
+// texts); any other chunk the payload above.
 ByteBuilder Chunks(std::initializer_list<uint32_t> ids)
 {
     ByteBuilder b;
     for (uint32_t id : ids) {
-        b.Chunk(id, Payload(id));
+        StudyTest::PayloadMaker probe(U"", -1);
+        if (StudyTest::RunChunkLayout(id, probe)) {
+            b.Raw(StudyTest::MakeTextChunk(id, U"kept " + std::u32string(1, U'A' + (id & 0xF))));
+        } else {
+            b.Chunk(id, Payload(id));
+        }
     }
     return b;
 }
@@ -59,7 +67,7 @@ std::string Splice(const std::string& file, const std::map<size_t, ByteBuilder>&
             out += it->second.Str();
         }
         const StudyTest::FramedChunk& chunk = report.chunks[k];
-        out += file.substr(chunk.offset, 8 + chunk.length);
+        out += file.substr(chunk.offset, 8 + chunk.size);
     }
     return out + atEnd.Str();
 }

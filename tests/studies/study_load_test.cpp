@@ -416,8 +416,8 @@ TEST_F(StudyLoadTest, ModelNameBeyondTheBasicPlaneFindsTheNextChunk)
     const auto corpus = StudyTest::StudyReaderCorpus();
     const auto file =
         std::find_if(corpus.begin(), corpus.end(), [](const auto& f) { return f.name == "model_name_beyond_bmp.qzt"; });
-    // The length counts 4 bytes more than the payload holds. The framing alone walks it
-    // too, but into a chunk of identifier 4 made of COMPARISON's length and value.
+    // The length counts 4 bytes more than the payload holds; the framing validator ends
+    // the chunk after its texts as well.
     ASSERT_TRUE(LoadBytes(file->bytes, true));
     ASSERT_EQ(m_study->GetModels().size(), 1u);
     EXPECT_EQ(Model(0).GetGeometryName().size(), sizeof(wchar_t) == 4 ? 7u : 8u);

@@ -5,6 +5,7 @@
 // target (fuzz/corpus/study_reader/, written from this list by the corpus test).
 
 #include "bytebuilder.h"
+#include "chunklayouts.h"
 #include "studyfixtures.h"
 
 #include <cstdint>
@@ -242,6 +243,25 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
     beyondPlane.Chunk(0x1872, static_cast<uint32_t>(beyond.Size() + 4), beyond.Bytes())
         .Chunk(0x202, ByteBuilder().U32(0));
     add("model_name_beyond_bmp.qzt", beyondPlane);
+
+    // Chunks kept unread whose texts go beyond the plane: one of every such family, the
+    // last one running past the end of the file by what its text adds.
+    StudyFileBuilder kept;
+    kept.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0)).Chunk(0x311, ObjectFixture().Payload());
+    for (uint32_t id : {0x4D0u, 0xA10u, 0xE00u, 0x604u, 0x610u, 0x1900u, 0x623u, 0x2300u, 0x410u, 0x430u,
+                        0x450u, 0x490u, 0x511u, 0xA20u, 0xC00u, 0x1101u, 0x1202u, 0x1301u, 0x1401u, 0x1560u,
+                        0x2504u, 0x958u, 0x1021u, 0x1D60u, 0x2511u, 0xF03u, 0xF09u, 0x1000u, 0x331u}) {
+        kept.Raw(MakeTextChunk(id, U"Zahn \U0001F9B7").Str());
+    }
+    for (uint32_t id : {0x1B70u, 0x1B30u, 0x1B32u, 0x1B50u, 0x1B53u, 0x1C51u, 0x1D50u, 0x1D51u, 0x1B10u, 0x1B13u}) {
+        kept.Raw(MakeTextChunk(id, U"Zahn \U0001F9B7").Str());
+    }
+    add("kept_texts_beyond_bmp.qzt", kept);
+    StudyFileBuilder pastChunk;
+    pastChunk.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0))
+        .Chunk(0xA10, 8, ByteBuilder().U32(1000).U32(0x41))
+        .Chunk(0x202, ByteBuilder().U32(1));
+    add("kept_text_past_its_chunk.qzt", pastChunk, false);
 
     StudyFileBuilder unknown;
     unknown.Chunk(0x7777, ByteBuilder(), CutInside::ReadsEnd)

@@ -1,0 +1,305 @@
+// Chunks whose texts hold characters beyond the Basic Multilingual Plane: their lengths
+// count 4 bytes more per such character than they hold, and a study with one of them, read
+// or kept unread, must still open whole and save byte for byte.
+#include "studies/study.h"
+
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "studies/personalinformation.h"
+#include "studies/studychunkids.h"
+#include "studies/studykeptframing.h"
+
+#include "bytebuilder.h"
+#include "chunklayouts.h"
+#include "framingvalidator.h"
+#include "savedstudies.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace Vreo::Studies;
+using StudyTest::ByteBuilder;
+using StudyTest::ReadBytes;
+using StudyTest::WriteBytes;
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+
+namespace {
+
+const std::u32string kBeyondPlane = U"Notiz\U0001F600";
+const std::u32string kPlane = U"Notiz \u00E4";
+
+// The families that this version keeps unread and that carry texts, as the tests know
+// them: every identifier of the chunk table with a layout of its own here.
+std::vector<uint32_t> KeptTextFamilies()
+{
+    const std::set<uint32_t> read = {0x310, 0x311, 0x312, 0x1650, 0x320, 0x321, 0x322, 0x323,
+                                     0x324, 0x1870, 0x1871, 0x1872, 0x1880, 0x1881, 0x1882};
+    std::vector<uint32_t> ids;
+    size_t count = 0;
+    const StudyChunkFamily* families = StudyChunkFamilies(count);
+    for (size_t f = 0; f < count; ++f) {
+        for (size_t i = 0; i < families[f].idCount; ++i) {
+            const uint32_t id = families[f].ids[i];
+            StudyTest::PayloadMaker probe(U"", -1);
+            if (read.count(id) == 0 && StudyTest::RunChunkLayout(id, probe) && probe.TextCount() > 0) {
+                ids.push_back(id);
+            }
+        }
+    }
+    return ids;
+}
+
+// Where a saved study holds a chunk of the family.
+enum class Place { Volume, Model, Tail };
+Place PlaceOf(uint32_t id)
+{
+    static const std::set<uint32_t> tail = {0x1B70, 0x1B10, 0x1B11, 0x1B13, 0x1B30, 0x1B32, 0x1B50, 0x1B51,
+                                            0x1B52, 0x1B53, 0x1C50, 0x1C51, 0x1D50, 0x1D51};
+    if (id == 0x1C10) {
+        return Place::Volume;
+    }
+    return tail.count(id) != 0 ? Place::Tail : Place::Model;
+}
+
+class StudyTextChunksTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        DocumentTest::ResetHistory();
+        // Two models, the second the set-up model; the first with a pre-segmentation
+        // object; the patient's name.
+        std::unique_ptr<Study> study = StudyTest::SampleStudy(2, 2);
+        Geometry& first = *study->GetModels().front();
+        auto* saved = new GeometryObject(&first, false);
+        saved->SetTypeCode(0x700);
+        StudyTest::FillGrid(*saved, 2, 4.0f);
+        first.savedObjects.push_back(saved);
+        study->GetModels().back()->studyFields.setupModel = true;
+        study->GetPersonalInformation()->name = L"Anna";
+        m_base = Save(*study, "base.qzt");
+        const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(m_base);
+        ASSERT_TRUE(report.ok) << report.error;
+        m_chunks = report.chunks;
+    }
+    void TearDown() override { DocumentTest::ResetHistory(); }
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    std::wstring WPath(const QString& name) const { return Path(name).toStdWString(); }
+
+    std::unique_ptr<Study> Load(const std::string& bytes, const QString& name)
+    {
+        WriteBytes(Path(name), bytes);
+        auto study = std::make_unique<Study>(false);
+        study->SetStudyFile(WPath(name), nullptr);
+        EXPECT_TRUE(study->Load(nullptr, false, false));
+        return study;
+    }
+    std::string Save(Study& study, const QString& name)
+    {
+        study.SetSaveFile(WPath(name), nullptr, false);
+        EXPECT_TRUE(study.Save());
+        const std::string bytes = ReadBytes(Path(name));
+        const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(bytes);
+        EXPECT_TRUE(report.ok) << "the saved study does not frame: " << report.error;
+        return bytes;
+    }
+
+    // The base study with `chunk` put in front of the first chunk of the identifier
+    // (at the end for 0).
+    std::string Insert(const ByteBuilder& chunk, uint32_t beforeId) const
+    {
+        for (const StudyTest::FramedChunk& c : m_chunks) {
+            if (c.id == beforeId) {
+                return m_base.substr(0, c.offset) + chunk.Str() + m_base.substr(c.offset);
+            }
+        }
+        return m_base + chunk.Str();
+    }
+
+    // Every model, object and the personal information of the base study.
+    void ExpectWhole(const Study& study)
+    {
+        EXPECT_FALSE(study.cutStudyFileRead);
+        ASSERT_EQ(2u, study.GetModels().size());
+        const Geometry& first = *study.GetModels().front();
+        const Geometry& second = *study.GetModels().back();
+        EXPECT_EQ(1u, first.objects.size());
+        EXPECT_EQ(1u, first.savedObjects.size());
+        EXPECT_EQ(2u, second.objects.size());
+        EXPECT_TRUE(second.studyFields.setupModel);
+        EXPECT_EQ(L"Anna", study.GetPersonalInformation()->name);
+    }
+
+    QTemporaryDir m_dir;
+    DocumentTest::LogCapture m_log;
+    std::string m_base;
+    std::vector<StudyTest::FramedChunk> m_chunks;
+};
+
+// The library and the tests agree on which families are walked by their texts.
+TEST_F(StudyTextChunksTest, EveryKeptFamilyWithTextsIsFramedByThem)
+{
+    const std::vector<uint32_t> ids = KeptTextFamilies();
+    EXPECT_GE(ids.size(), 70u);
+    for (uint32_t id : ids) {
+        EXPECT_EQ(KeptChunkFraming::Texts, KeptChunkFramingOf(id)) << std::hex << id;
+    }
+    size_t count = 0;
+    const StudyChunkFamily* families = StudyChunkFamilies(count);
+    for (size_t f = 0; f < count; ++f) {
+        for (size_t i = 0; i < families[f].idCount; ++i) {
+            const uint32_t id = families[f].ids[i];
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+                EXPECT_EQ(KeptChunkFraming::Length, KeptChunkFramingOf(id)) << std::hex << id;
+            }
+        }
+    }
+    EXPECT_EQ(KeptChunkFraming::Length, KeptChunkFramingOf(0x7777));
+}
+
+// The table: each family's chunk, with a text beyond the plane in its middle (or with
+// plane texts only), in the middle of the study and last in the file.
+TEST_F(StudyTextChunksTest, AStudyWithATextChunkOpensWholeAndSavesItsBytes)
+{
+    for (uint32_t id : KeptTextFamilies()) {
+        for (const std::u32string* text : {&kBeyondPlane, &kPlane}) {
+            const bool beyond = text == &kBeyondPlane;
+            SCOPED_TRACE(::testing::Message() << std::hex << "chunk " << id << (beyond ? " beyond the plane" : " plane"));
+            const ByteBuilder chunk = StudyTest::MakeTextChunk(id, *text);
+            const uint64_t payload = chunk.Size() - 8;
+            const StudyTest::FramingReport one =
+                StudyTest::ValidateStudyFraming(StudyTest::StudyHeader().Str() + chunk.Str());
+            ASSERT_TRUE(one.ok) << one.error;
+            ASSERT_EQ(1u, one.chunks.size());
+            EXPECT_EQ(payload, one.chunks[0].size);
+            EXPECT_EQ(beyond ? payload + 4 : payload, one.chunks[0].length);
+
+            const Place place = PlaceOf(id);
+            const uint32_t before = place == Place::Volume ? 0x202 : (place == Place::Tail ? 0x1882 : 0x303);
+            const std::string middle = Insert(chunk, before);
+            std::unique_ptr<Study> study = Load(middle, "middle.qzt");
+            ExpectWhole(*study);
+            EXPECT_TRUE(Save(*study, "middle2.qzt") == middle) << "the saved study differs from the file it was read from";
+
+            // Last in the file: its length runs past the end of the file by what the
+            // text adds; the file still ends normally.
+            const std::string last = m_base + chunk.Str();
+            std::unique_ptr<Study> atEnd = Load(last, "last.qzt");
+            ExpectWhole(*atEnd);
+            const std::string saved = Save(*atEnd, "last2.qzt");
+            EXPECT_NE(std::string::npos, saved.find(chunk.Str())) << "the chunk was not written back whole";
+            if (place == Place::Tail) {
+                EXPECT_TRUE(saved == last) << "the saved study differs from the file it was read from";
+            }
+            std::unique_ptr<Study> again = Load(saved, "last3.qzt");
+            ExpectWhole(*again);
+            EXPECT_TRUE(Save(*again, "last4.qzt") == saved);
+        }
+    }
+}
+
+// The families that this version reads keep their texts beyond the plane and the chunks
+// after them.
+TEST_F(StudyTextChunksTest, ReadFamiliesWithTextsBeyondThePlane)
+{
+    std::unique_ptr<Study> study = StudyTest::SampleStudy(2, 2);
+    Geometry& first = *study->GetModels().front();
+    first.SetGeometryName(L"Oben \U0001F9B7");
+    first.SetGeometryDescription(L"\U0001F600 scan");
+    first.objects.front()->SetNameNoHistory(L"Kiefer \U0001F9B7\U0001F9B7");
+    first.groups.front()->GetState().name = L"Gruppe \U0001F600";
+    study->GetPersonalInformation()->note = L"Notiz \U0001F600";
+    study->GetPersonalInformation()->name = L"Anna";
+    const std::string saved = Save(*study, "read.qzt");
+    const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(saved);
+    ASSERT_TRUE(report.ok) << report.error;
+    const auto section = std::find_if(report.chunks.begin(), report.chunks.end(),
+                                      [](const StudyTest::FramedChunk& c) { return c.id == 0x1872; });
+    ASSERT_NE(report.chunks.end(), section);
+    EXPECT_EQ(section->length - 8u, section->size); // two characters beyond the plane
+    std::unique_ptr<Study> back = Load(saved, "read.qzt");
+    EXPECT_FALSE(back->cutStudyFileRead);
+    ASSERT_EQ(2u, back->GetModels().size());
+    const Geometry& model = *back->GetModels().front();
+    EXPECT_EQ(L"Oben \U0001F9B7", model.GetGeometryName());
+    EXPECT_EQ(L"\U0001F600 scan", model.GetGeometryDescription());
+    EXPECT_EQ(L"Kiefer \U0001F9B7\U0001F9B7", model.objects.front()->GetName());
+    EXPECT_EQ(L"Gruppe \U0001F600", model.groups.front()->GetState().name);
+    EXPECT_EQ(2u, back->GetModels().back()->objects.size());
+    EXPECT_EQ(L"Notiz \U0001F600", back->GetPersonalInformation()->note);
+    EXPECT_TRUE(Save(*back, "read2.qzt") == saved);
+}
+
+// The case of the report: model notes with an emoji in front of the set-up model.
+TEST_F(StudyTextChunksTest, ModelNotesBeyondThePlaneKeepTheModelsAfterThem)
+{
+    const ByteBuilder notes = ByteBuilder().WString(U"Notiz\U0001F600");
+    const std::string file = Insert(ByteBuilder().Chunk(0xA10, static_cast<uint32_t>(notes.Size() + 4), notes), 0x303);
+    std::unique_ptr<Study> study = Load(file, "notes.qzt");
+    ExpectWhole(*study);
+    EXPECT_EQ(0, m_log.Count("is cut short"));
+    EXPECT_TRUE(Save(*study, "notes2.qzt") == file);
+}
+
+// A kept chunk whose text runs past its end cannot be told apart from the next chunk: what
+// was read opens as from a cut file, and the first save keeps the file.
+TEST_F(StudyTextChunksTest, AKeptTextPastTheEndOfItsChunkIsACutFile)
+{
+    struct Case
+    {
+        const char* name;
+        ByteBuilder chunk;
+    };
+    const Case cases[] = {
+        {"text count beyond the chunk", ByteBuilder().Chunk(0xA10, 8, ByteBuilder().U32(1000).U32(0x41))},
+        {"list entry beyond the chunk", ByteBuilder().Chunk(0x2504, 12, ByteBuilder().U32(1).U32(0).U32(9))},
+        {"nested name beyond its item", ByteBuilder().Chunk(0xC00, 4 + 8 + 8 + 30, ByteBuilder()
+                                                                                      .WString(U"")
+                                                                                      .U32(0x410)
+                                                                                      .U32(8)
+                                                                                      .WString(U"abc")
+                                                                                      .Raw(std::string(30, '\0')))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Insert(c.chunk, 0x303);
+        EXPECT_FALSE(StudyTest::ValidateStudyFraming(file).ok);
+        WriteBytes(Path("unframed.qzt"), file);
+        auto study = std::make_unique<Study>(false);
+        study->SetStudyFile(WPath("unframed.qzt"), nullptr);
+        ASSERT_TRUE(study->Load(nullptr, false, false));
+        EXPECT_TRUE(study->cutStudyFileRead);
+        EXPECT_EQ(Study::StudyReadEnd::Cut, study->lastStudyReadEnd);
+        ASSERT_EQ(1u, study->GetModels().size());
+        EXPECT_EQ(1u, study->GetModels().front()->objects.size());
+        EXPECT_GE(m_log.Count("a text runs past the end of the chunk"), 1);
+    }
+}
+
+// The file ends inside a kept text: the walk ends there, and the chunk is not written back
+// as if it were whole.
+TEST_F(StudyTextChunksTest, AFileEndingInsideAKeptTextIsCut)
+{
+    const ByteBuilder chunk = StudyTest::MakeTextChunk(0x1B32, kBeyondPlane);
+    const std::string file = m_base + chunk.Prefix(chunk.Size() - 20);
+    std::unique_ptr<Study> study = Load(file, "cut.qzt");
+    EXPECT_TRUE(study->cutStudyFileRead);
+    ASSERT_EQ(2u, study->GetModels().size());
+    EXPECT_EQ(2u, study->GetModels().back()->objects.size());
+    EXPECT_EQ(L"Anna", study->GetPersonalInformation()->name);
+    const std::string saved = Save(*study, "cut2.qzt");
+    const std::vector<uint32_t> ids = StudyTest::ValidateStudyFraming(saved).Ids();
+    EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x1B32u));
+}
+
+} // namespace
