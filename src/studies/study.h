@@ -192,6 +192,8 @@ public:
 
     // Never null.
     PersonalInformation* GetPersonalInformation() const { return personalInformation.get(); }
+    // The six texts and time stamp a study file brought (chunk 0x1B70); null without.
+    const StudyTextRecord* GetStudyTextRecord() const { return studyTextRecord.get(); }
     // The first picture of all models that has the number; null when none has it.
     Images::InternalImage* FindPicture(int number) const;
     bool& IsTemporaryFile() { return flags.temporaryFile; }
@@ -462,6 +464,22 @@ public:
         bool unframed = false; // a kept chunk could not be told apart from the next one
         StudyKeptChunks study;
     };
+    // ---- Object data and the study text record (study_objectdata.cpp) ----
+
+    // The object a chunk names by its type code: the one whose chunks it follows, else
+    // the first of the working model with that code; null when there is none.
+    Geometry::GeometryObject* ObjectOfChunk(int32_t typeCode, const KeptChunkCursor& cursor) const;
+    // GEOMETRYOBJECT_SURGERY_SCALE 0x340, GEOMETRYOBJECT_BEFORETREATMENT 0xE30/0xE31: a
+    // type code that names no object skips the chunk with a log line.
+    bool LoadChunkGEOMETRYOBJECT_SURGERY_SCALE(StudyChunkReader& chunk, const KeptChunkCursor& cursor);
+    bool LoadChunkGEOMETRYOBJECT_BEFORETREATMENT(StudyChunkReader& chunk, const KeptChunkCursor& cursor);
+    // 0x1B70 into the study text record (made when the study has none).
+    bool LoadChunkStudyTextRecord(StudyChunkReader& chunk);
+    // 0x340 and 0xE31 of an object, written right after its object chunk.
+    bool SaveObjectDataChunks(StudyFileWriter& writer, const Geometry::GeometryObject& object);
+    // 0x1B70; nothing without a record.
+    bool SaveChunkStudyTextRecord(StudyFileWriter& writer);
+
     // Keeps the payload of a chunk that has no reader (the chunk reader is at its start).
     void KeepChunk(StudyChunkReader& chunk, KeptChunkCursor& cursor);
     // Moves the cursor past a chunk that was read.

@@ -501,6 +501,13 @@ bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptCh
     case ChunkId::PersonalInformation_1881:
     case ChunkId::PersonalInformation_1882:
         return LoadChunkPersonalInformation(chunk);
+    case ChunkId::GEOMETRYOBJECT_SURGERY_SCALE_340:
+        return LoadChunkGEOMETRYOBJECT_SURGERY_SCALE(chunk, cursor);
+    case ChunkId::GEOMETRYOBJECT_BEFORETREATMENT_E30:
+    case ChunkId::GEOMETRYOBJECT_BEFORETREATMENT_E31:
+        return LoadChunkGEOMETRYOBJECT_BEFORETREATMENT(chunk, cursor);
+    case ChunkId::GEOMETRYOBJECT_SURGERY_SCALE_1B70:
+        return LoadChunkStudyTextRecord(chunk);
     default:
         break;
     }

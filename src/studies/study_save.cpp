@@ -164,7 +164,7 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
                 continue;
             }
             if (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_311, encoder)
-                || !SaveKeptChunks(writer, object->KeptFileChunks())) {
+                || !SaveObjectDataChunks(writer, *object) || !SaveKeptChunks(writer, object->KeptFileChunks())) {
                 return false;
             }
             if (progress != nullptr) {
@@ -219,7 +219,8 @@ bool Study::SaveStudyTail(StudyFileWriter& writer)
 {
     // The study records after the models; the personal information writer leaves the
     // chunk out of a stripped save itself.
-    return SaveKeptChunks(writer, keptChunks.tailBeforePersonalInformation) && SaveChunkPersonalInformation(writer)
+    return SaveChunkStudyTextRecord(writer) && SaveKeptChunks(writer, keptChunks.tailBeforePersonalInformation)
+        && SaveChunkPersonalInformation(writer)
         && SaveKeptChunks(writer, keptChunks.tailAfterPersonalInformation);
 }
 

@@ -366,9 +366,6 @@ bool WalkTexts(Walk& w, uint32_t id, uint32_t length)
             }
         }
         return true;
-    case GEOMETRYOBJECT_SURGERY_SCALE_1B70:
-        w.Text(6);
-        return true;
     case MODEL_NOTES:
     case REFERENCE_TEXT:
         w.Text();
@@ -602,7 +599,6 @@ KeptChunkFraming KeptChunkFramingOf(uint32_t id)
     switch (id) {
     case GEOMETRYOBJECT_SURGERY:
     case GEOMETRY_NAMEDMATRICES:
-    case GEOMETRYOBJECT_SURGERY_SCALE_1B70:
     case MODEL_NOTES:
     case REFERENCE_TEXT:
     case INTERNALIMAGE_600:

@@ -102,18 +102,20 @@ protected:
         study->SetSaveFile(WPath("plain.qzt"), nullptr, false);
         ASSERT_TRUE(study->Save());
         m_plain = ReadBytes(Path("plain.qzt"));
-        ASSERT_EQ((std::vector<uint32_t>{0x202, 0x1872, 0x311, 0x311, 0x324, 0x303, 0x1650, 0x1882}), Ids(m_plain));
+        ASSERT_EQ((std::vector<uint32_t>{0x202, 0x1872, 0x311, 0x340, 0xE31, 0x311, 0x340, 0xE31, 0x324, 0x303, 0x1650,
+                                          0x1882}),
+                  Ids(m_plain));
 
         // The same file as a fuller version writes it, with chunks this one reads no further.
         std::map<size_t, ByteBuilder> before;
         before[0] = Chunks({0x200, 0x203});           // voxel size, the volume's first name
         before[1] = Chunks({0x7777});                 // no family, before the models
         before[2] = Chunks({0x1011});                 // custom view layout, after the model's name
-        before[3] = Chunks({0x350, 0x7001});          // the first object's matrices and a chunk of no family
-        before[4] = Chunks({0xE31});                  // the second object's state before treatment
-        before[5] = Chunks({0x623});                  // a region note, after the groups
-        before[6] = Chunks({0x4C0, 0x410, 0x604, 0x1101}); // after GEOMETRY: pictures, measurement, cephalometry
-        before[7] = Chunks({0xE20, 0x1700, 0x2504, 0x1B70}); // the put-aside object's point, model and tail chunks
+        before[5] = Chunks({0x350, 0x7001});          // the first object's matrices and a chunk of no family
+        before[8] = Chunks({0x2200});                 // the second object's attachment vectors
+        before[9] = Chunks({0x623});                  // a region note, after the groups
+        before[10] = Chunks({0x4C0, 0x410, 0x604, 0x1101}); // after GEOMETRY: pictures, measurement, cephalometry
+        before[11] = Chunks({0xE20, 0x1700, 0x2504, 0x1D51}); // the put-aside object's point, model and tail chunks
         m_full = Splice(m_plain, before, Chunks({0x1890, 0x1B32}));
         WriteBytes(Path("full.qzt"), m_full);
     }
@@ -168,9 +170,10 @@ TEST_F(StudyKeptChunksTest, AnObjectsChunksGoWithIt)
     ASSERT_EQ(2u, model.objects.size());
     std::reverse(model.objects.begin(), model.objects.end());
     const std::vector<uint32_t> ids = Ids(Save(*study, "swapped.qzt"));
-    const std::vector<uint32_t> expected = {0x200, 0x203, 0x202, 0x7777, 0x1872, 0x1011, 0x311, 0xE31, 0x311,
-                                            0x350, 0x7001, 0x324, 0x623, 0x303, 0x4C0, 0x410, 0x604, 0x1101,
-                                            0x1650, 0xE20, 0x1700, 0x2504, 0x1B70, 0x1882, 0x1890, 0x1B32};
+    const std::vector<uint32_t> expected = {0x200, 0x203, 0x202, 0x7777, 0x1872, 0x1011, 0x311, 0x340, 0xE31, 0x2200,
+                                            0x311, 0x340, 0xE31, 0x350, 0x7001, 0x324, 0x623, 0x303, 0x4C0, 0x410,
+                                            0x604, 0x1101, 0x1650, 0xE20, 0x1700, 0x2504, 0x1D51, 0x1882, 0x1890,
+                                            0x1B32};
     EXPECT_EQ(expected, ids);
 
     // An object that is deleted takes its chunks along; the model's stay.
@@ -180,7 +183,7 @@ TEST_F(StudyKeptChunksTest, AnObjectsChunksGoWithIt)
     const std::vector<uint32_t> fewer = Ids(Save(*study, "fewer.qzt"));
     EXPECT_EQ(0, std::count(fewer.begin(), fewer.end(), 0x350u));
     EXPECT_EQ(0, std::count(fewer.begin(), fewer.end(), 0x7001u));
-    EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0xE31u));
+    EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x2200u));
     EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x410u));
 }
 
@@ -191,7 +194,7 @@ TEST_F(StudyKeptChunksTest, AClearedModelKeepsNoneOfItsChunks)
     const std::vector<uint32_t> ids = Ids(Save(*study, "cleared.qzt"));
     // The objects put aside by the segmentation are not content: they stay, with their chunks.
     const std::vector<uint32_t> expected = {0x200, 0x203, 0x202,  0x7777, 0x1872, 0x303,
-                                            0x1650, 0xE20, 0x1B70, 0x1882, 0x1890, 0x1B32};
+                                            0x1650, 0xE20, 0x1D51, 0x1882, 0x1890, 0x1B32};
     EXPECT_EQ(expected, ids);
 }
 
@@ -200,9 +203,9 @@ TEST_F(StudyKeptChunksTest, AStrippedSaveLeavesOutThePatientsChunksAndUnknownOne
     std::unique_ptr<Study> study = Load("full.qzt");
     study->StrippedSaveFlag() = true;
     const std::vector<uint32_t> ids = Ids(Save(*study, "stripped.qzt"));
-    const std::vector<uint32_t> expected = {0x200, 0x203, 0x202, 0x1872, 0x1011, 0x311, 0x350, 0x311, 0xE31,
-                                            0x324, 0x303, 0x4C0, 0x410, 0x1650, 0xE20, 0x1700, 0x1B70, 0x1890,
-                                            0x1B32};
+    const std::vector<uint32_t> expected = {0x200, 0x203, 0x202, 0x1872, 0x1011, 0x311, 0x340, 0xE31, 0x350,
+                                            0x311, 0x340, 0xE31, 0x2200, 0x324, 0x303, 0x4C0, 0x410, 0x1650, 0xE20,
+                                            0x1700, 0x1D51, 0x1890, 0x1B32};
     EXPECT_EQ(expected, ids);
 }
 
@@ -229,7 +232,7 @@ TEST_F(StudyKeptChunksTest, AStudyReadAsFurtherModelsBringsItsModelsChunksOnly)
     EXPECT_TRUE(study->GetKeptChunks().IsEmpty());
     const std::vector<uint32_t> ids = Ids(Save(*study, "both.qzt"));
     // The volume and study records of the other file are not this study's.
-    for (uint32_t id : {0x200u, 0x203u, 0x7777u, 0x1B70u, 0x1890u, 0x1B32u}) {
+    for (uint32_t id : {0x200u, 0x203u, 0x7777u, 0x1D51u, 0x1890u, 0x1B32u}) {
         EXPECT_EQ(0, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
     for (uint32_t id : {0x1011u, 0x350u, 0x410u, 0xE20u}) {
@@ -301,7 +304,7 @@ TEST_F(StudyKeptChunksTest, AChunkOfNoFamilyStaysWhereItStood)
         {"first in the file", {{0, Chunks({0x7101})}}, {}},
         {"among the volume's chunks", {{0, Chunks({0x200, 0x7102, 0x203})}}, {}},
         {"after the personal information", {}, Chunks({0x7103})},
-        {"after a study record", {{7, Chunks({0x1B70, 0x7104})}}, Chunks({0x1890, 0x7105})},
+        {"after a study record", {{11, Chunks({0x1D51, 0x7104})}}, Chunks({0x1890, 0x7105})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -328,7 +331,7 @@ TEST_F(StudyKeptChunksTest, AChunkOfNoFamilyStaysWhereItStood)
 TEST_F(StudyKeptChunksTest, AnUnreadObjectIsNotKeptByTheObjectBeforeIt)
 {
     std::map<size_t, ByteBuilder> before;
-    before[3] = Chunks({0x331, 0x340});
+    before[5] = Chunks({0x331, 0x360});
     const std::string file = Splice(m_plain, before, {});
     WriteBytes(Path("surgery.qzt"), file);
     std::unique_ptr<Study> study = Load("surgery.qzt");
@@ -339,7 +342,7 @@ TEST_F(StudyKeptChunksTest, AnUnreadObjectIsNotKeptByTheObjectBeforeIt)
     delete first;
     const std::vector<uint32_t> ids = Ids(Save(*study, "surgery2.qzt"));
     EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x331u));
-    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x340u));
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x360u));
 }
 
 // Pictures and notes that stand before the first model section go too.

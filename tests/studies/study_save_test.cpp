@@ -151,6 +151,9 @@ TEST_F(StudySaveTest, TheFileHoldsHeaderComparisonModelSectionAndStudyTail)
     objectPayload.U32(1).U32(3).U32(static_cast<uint32_t>(raw.Size())).U32(static_cast<uint32_t>(packed.size()));
     objectPayload.Raw(packed).U8(1);
     expected.Chunk(0x311, objectPayload);
+    // Its scale matrix with the handles and lock flags, its treatment flags.
+    expected.Chunk(0x340, ByteBuilder().I32(0x10000).U8(1).Matrix(StudyTest::IdentityMatrix()).U8(0));
+    expected.Chunk(0xE31, ByteBuilder().I32(0x10000).U8(1).U8(0));
     ByteBuilder groupPayload;
     groupPayload.U8(1).U32(0xFFFFFFFF).WString(U"Teeth").Point(1, 2, 3).I32(7).U8(0).U8(1).U8(0).I32(-6).U8(0).U8(1);
     expected.Chunk(0x324, groupPayload);
@@ -192,7 +195,9 @@ TEST_F(StudySaveTest, ChunkOrderFlagsAndTheWorkingModelAfterASave)
         std::vector<uint32_t> expected = {0x202};
         for (int i = 0; i < c.models; ++i) {
             expected.push_back(0x1872);
-            expected.insert(expected.end(), static_cast<size_t>(i + 1), 0x311);
+            for (int k = 0; k <= i; ++k) {
+                expected.insert(expected.end(), {0x311, 0x340, 0xE31});
+            }
             expected.push_back(0x324);
             expected.push_back(0x303);
         }

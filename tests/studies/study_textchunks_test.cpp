@@ -41,7 +41,7 @@ const std::u32string kPlane = U"Notiz \u00E4";
 std::vector<uint32_t> KeptTextFamilies()
 {
     const std::set<uint32_t> read = {0x310, 0x311, 0x312, 0x1650, 0x320, 0x321, 0x322, 0x323,
-                                     0x324, 0x1870, 0x1871, 0x1872, 0x1880, 0x1881, 0x1882};
+                                     0x324, 0x1870, 0x1871, 0x1872, 0x1880, 0x1881, 0x1882, 0x1B70};
     std::vector<uint32_t> ids;
     size_t count = 0;
     const StudyChunkFamily* families = StudyChunkFamilies(count);
@@ -61,7 +61,7 @@ std::vector<uint32_t> KeptTextFamilies()
 enum class Place { Volume, Model, Tail };
 Place PlaceOf(uint32_t id)
 {
-    static const std::set<uint32_t> tail = {0x1B70, 0x1B10, 0x1B11, 0x1B13, 0x1B30, 0x1B32, 0x1B50, 0x1B51,
+    static const std::set<uint32_t> tail = {0x1B10, 0x1B11, 0x1B13, 0x1B30, 0x1B32, 0x1B50, 0x1B51,
                                             0x1B52, 0x1B53, 0x1C50, 0x1C51, 0x1D50, 0x1D51};
     if (id == 0x1C10) {
         return Place::Volume;

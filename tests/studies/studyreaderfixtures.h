@@ -253,7 +253,7 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
                         0x2504u, 0x958u, 0x1021u, 0x1D60u, 0x2511u, 0xF03u, 0xF09u, 0x1000u, 0x331u}) {
         kept.Raw(MakeTextChunk(id, U"Zahn \U0001F9B7").Str());
     }
-    for (uint32_t id : {0x1B70u, 0x1B30u, 0x1B32u, 0x1B50u, 0x1B53u, 0x1C51u, 0x1D50u, 0x1D51u, 0x1B10u, 0x1B13u}) {
+    for (uint32_t id : {0x1B30u, 0x1B32u, 0x1B50u, 0x1B53u, 0x1C51u, 0x1D50u, 0x1D51u, 0x1B10u, 0x1B13u}) {
         kept.Raw(MakeTextChunk(id, U"Zahn \U0001F9B7").Str());
     }
     add("kept_texts_beyond_bmp.qzt", kept);

@@ -1,0 +1,242 @@
+// The chunks of further object data written after each object (scale matrix and lock
+// state, before- and after-treatment flags) and the study text record.
+#include "studies/study.h"
+
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "studies/studytextrecord.h"
+
+#include "support/largestallocation.h"
+#include "bytebuilder.h"
+#include "framingvalidator.h"
+#include "savedstudies.h"
+#include "studyfixtures.h"
+#include "studyreaderfixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Vreo::Studies;
+using StudyTest::ByteBuilder;
+using StudyTest::ObjectFixture;
+using StudyTest::ReadBytes;
+using StudyTest::StudyFileBuilder;
+using StudyTest::WriteBytes;
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+using Vreo::Math::Matrix;
+
+namespace {
+
+Matrix Scaled(double s, double shift)
+{
+    Matrix m;
+    m.m[0] = s;
+    m.m[5] = s;
+    m.m[10] = s;
+    m.m[12] = shift;
+    return m;
+}
+
+class StudyObjectDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        DocumentTest::ResetHistory();
+    }
+    void TearDown() override { DocumentTest::ResetHistory(); }
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    std::wstring WPath(const QString& name) const { return Path(name).toStdWString(); }
+
+    std::unique_ptr<Study> Load(const std::string& bytes, bool ok = true)
+    {
+        WriteBytes(Path("in.qzt"), bytes);
+        auto study = std::make_unique<Study>(false);
+        study->SetStudyFile(WPath("in.qzt"), nullptr);
+        EXPECT_EQ(ok, study->Load(nullptr, false, false));
+        return study;
+    }
+    std::string Save(Study& study, const QString& name)
+    {
+        study.SetSaveFile(WPath(name), nullptr, false);
+        EXPECT_TRUE(study.Save());
+        const std::string bytes = ReadBytes(Path(name));
+        const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(bytes);
+        EXPECT_TRUE(report.ok) << report.error;
+        return bytes;
+    }
+
+    // One model with the object of the fixture, then the chunks.
+    static std::string WithObjects(std::initializer_list<int32_t> codes, const ByteBuilder& chunks)
+    {
+        StudyFileBuilder b;
+        b.Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"M", U"", 0));
+        for (int32_t code : codes) {
+            ObjectFixture object;
+            object.typeCode = code;
+            b.Chunk(0x311, object.Payload());
+        }
+        return b.Str() + chunks.Str();
+    }
+
+    QTemporaryDir m_dir;
+    DocumentTest::LogCapture m_log;
+};
+
+TEST_F(StudyObjectDataTest, EveryObjectCarriesItsDataThroughASave)
+{
+    std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 2);
+    Geometry& model = *study->GetModels().front();
+    GeometryObject& jaw = *model.objects.front();
+    jaw.SetScaleMatrix(Scaled(1.5, 2.0));
+    jaw.GetState().locked = true;
+    jaw.GetState().movable = false;
+    jaw.GetState().beforeTreatment = false;
+    jaw.GetState().afterTreatment = true;
+    const std::string saved = Save(*study, "saved.qzt");
+
+    const std::vector<uint32_t> ids = StudyTest::ValidateStudyFraming(saved).Ids();
+    const auto object = std::find(ids.begin(), ids.end(), 0x311u);
+    ASSERT_GE(ids.end() - object, 3);
+    EXPECT_EQ(std::vector<uint32_t>({0x311, 0x340, 0xE31}), std::vector<uint32_t>(object, object + 3));
+
+    std::unique_ptr<Study> back = Load(saved);
+    const GeometryObject& read = *back->GetModels().front()->objects.front();
+    EXPECT_TRUE(read.GetScaleMatrix() == Scaled(1.5, 2.0));
+    EXPECT_TRUE(read.GetState().locked);
+    EXPECT_FALSE(read.GetState().movable);
+    EXPECT_FALSE(read.GetState().beforeTreatment);
+    EXPECT_TRUE(read.GetState().afterTreatment);
+    EXPECT_TRUE(Save(*back, "again.qzt") == saved);
+}
+
+// The lengths the Parts give, the older form and the reading rules of the fields.
+TEST_F(StudyObjectDataTest, ReadingRulesOfTheObjectDataChunks)
+{
+    const int32_t jaw = 0x10000;
+    const int32_t tooth = Geometry::GetObjectTypeOfTooth(3);
+    ByteBuilder chunks;
+    // A tooth whose handles flag is 0 gets its handles; an older 0xE30 keeps the
+    // after-treatment flag.
+    chunks.Chunk(0x340, ByteBuilder().I32(tooth).U8(0).Matrix(StudyTest::SampleMatrix()).U8(1))
+        .Chunk(0xE30, ByteBuilder().I32(tooth).U8(0))
+        .Chunk(0x340, ByteBuilder().I32(jaw).U8(2));
+    std::unique_ptr<Study> study = Load(WithObjects({jaw, tooth}, chunks));
+    const Geometry& model = *study->GetModels().front();
+    ASSERT_EQ(2u, model.objects.size());
+    const GeometryObject& j = *model.objects[0];
+    const GeometryObject& t = *model.objects[1];
+    EXPECT_TRUE(t.GetState().movable);
+    EXPECT_TRUE(t.GetState().locked);
+    EXPECT_FALSE(t.GetState().beforeTreatment);
+    EXPECT_FALSE(t.GetState().afterTreatment);
+    Matrix sample;
+    for (int i = 0; i < 16; ++i) {
+        sample.m[i] = StudyTest::SampleMatrix()[i];
+    }
+    EXPECT_TRUE(t.GetScaleMatrix() == sample);
+    // A handles byte of 2 is not 1; the chunk ends before its matrix: the identity.
+    EXPECT_FALSE(j.GetState().movable);
+    EXPECT_TRUE(j.GetScaleMatrix() == Matrix());
+}
+
+// A chunk goes to the object whose chunks it follows, also when an earlier object has the
+// same type code; a type code that names no object skips the chunk and the load goes on.
+TEST_F(StudyObjectDataTest, AChunkGoesToTheObjectBeforeIt)
+{
+    StudyFileBuilder b;
+    b.Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"M", U"", 0));
+    for (int k = 0; k < 2; ++k) {
+        ObjectFixture object;
+        object.typeCode = 0x1100;
+        b.Chunk(0x311, object.Payload());
+        b.Chunk(0xE31, ByteBuilder().I32(0x1100).U8(k).U8(1 - k));
+    }
+    b.Chunk(0x340, ByteBuilder().I32(0x4444).U8(1).Matrix(StudyTest::SampleMatrix()).U8(1));
+    b.Chunk(0x202, ByteBuilder().U32(1));
+    std::unique_ptr<Study> study = Load(b.Str());
+    const Geometry& model = *study->GetModels().front();
+    ASSERT_EQ(2u, model.objects.size());
+    EXPECT_FALSE(model.objects[0]->GetState().beforeTreatment);
+    EXPECT_TRUE(model.objects[0]->GetState().afterTreatment);
+    EXPECT_TRUE(model.objects[1]->GetState().beforeTreatment);
+    EXPECT_FALSE(model.objects[1]->GetState().afterTreatment);
+    EXPECT_EQ(1, m_log.Count("Study::LoadChunkGEOMETRYOBJECT_SURGERY_SCALE object 17476 not found: chunk skipped"));
+    EXPECT_TRUE(study->GetFlags().comparison); // read after the skipped chunk
+}
+
+TEST_F(StudyObjectDataTest, BrokenObjectDataChunksFailWithTheirText)
+{
+    const int32_t jaw = 0x10000;
+    struct Case
+    {
+        const char* name;
+        ByteBuilder chunk;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"scale without its type code", ByteBuilder().Chunk(0x340, ByteBuilder().U16(1)),
+         "Study::LoadChunkGEOMETRYOBJECT_SURGERY_SCALE read error(1)"},
+        {"scale matrix cut by the chunk", ByteBuilder().Chunk(0x340, ByteBuilder().I32(jaw).U8(1).F64(1)),
+         "Study::LoadChunkGEOMETRYOBJECT_SURGERY_SCALE read error(3)"},
+        {"treatment flags cut", ByteBuilder().Chunk(0xE31, ByteBuilder().I32(jaw).U8(1)),
+         "Study::LoadChunkGEOMETRYOBJECT_BEFORETREATMENT read error(3)"},
+        {"text record text beyond the chunk", ByteBuilder().Chunk(0x1B70, ByteBuilder().U32(1000).U32(65)),
+         "Study::LoadChunkGEOMETRYOBJECT_SURGERY_SCALE read error(1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_log.Clear();
+        const std::string file = WithObjects({jaw}, c.chunk) + ByteBuilder().Chunk(0x202, ByteBuilder().U32(1)).Str();
+        const size_t largest = TestSupport::LargestAllocationDuring([&] { Load(file, false); });
+        EXPECT_LE(largest, 1u << 20); // the file's read buffer
+        EXPECT_EQ(1, m_log.Count(c.text));
+    }
+}
+
+TEST_F(StudyObjectDataTest, TheStudyTextRecordIsCarriedUnchanged)
+{
+    ByteBuilder record;
+    const std::u32string texts[6] = {U"a", U"", U"Zahn \U0001F9B7", U"d", U"e", U"f"};
+    uint32_t length = 24;
+    for (const std::u32string& t : texts) {
+        record.WString(t);
+        length += 4 + 4 * static_cast<uint32_t>(t.size());
+    }
+    record.U32(2024).U32(2).U32(29).U32(13).U32(45).U32(7);
+    length += 4; // the character beyond the plane
+    const std::string file =
+        WithObjects({0x10000}, ByteBuilder().Chunk(0x1B70, length, record).Chunk(0x1882, StudyTest::PersonalFixture().Payload().Bytes()));
+    std::unique_ptr<Study> study = Load(file);
+    const StudyTextRecord* read = study->GetStudyTextRecord();
+    ASSERT_NE(nullptr, read);
+    EXPECT_EQ(L"Zahn \U0001F9B7", read->texts[2]);
+    EXPECT_EQ(L"f", read->texts[5]);
+    EXPECT_EQ(QDateTime(QDate(2024, 2, 29), QTime(13, 45, 7)), read->dateTime);
+    const std::string saved = Save(*study, "record.qzt");
+    EXPECT_NE(std::string::npos, saved.find(ByteBuilder().Chunk(0x1B70, length, record).Str()));
+    // Written before the personal information.
+    const std::vector<uint32_t> ids = StudyTest::ValidateStudyFraming(saved).Ids();
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ(0x1B70u, ids[ids.size() - 2]);
+    EXPECT_EQ(0x1882u, ids.back());
+
+    // An empty chunk makes an empty record; a study without one writes none.
+    std::unique_ptr<Study> empty = Load(WithObjects({0x10000}, ByteBuilder().Chunk(0x1B70, ByteBuilder())));
+    ASSERT_NE(nullptr, empty->GetStudyTextRecord());
+    EXPECT_TRUE(empty->GetStudyTextRecord()->texts[0].empty());
+    std::unique_ptr<Study> none = StudyTest::SampleStudy(1, 1);
+    const std::vector<uint32_t> plain = StudyTest::ValidateStudyFraming(Save(*none, "none.qzt")).Ids();
+    EXPECT_EQ(0, std::count(plain.begin(), plain.end(), 0x1B70u));
+}
+
+} // namespace
