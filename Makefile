@@ -1,5 +1,7 @@
 # Wraps CMake: `make test` installs what is missing, configures, builds and runs the tests.
 # `make test SANITIZE=1` does the same with AddressSanitizer and UBSan in build-asan/.
+# `make bench` builds and runs every benchmark (Release, build/); `make clean` removes the
+# build folders (build/, build-asan/, build-fuzz/).
 
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= Release
@@ -30,8 +32,14 @@ build: configure
 test: build
 	$(XVFB) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-bench: build
-	@echo "Benchmarks are in $(BUILD_DIR)/bench/"
+# Every benchmark program, built in Release in build/ (whatever SANITIZE says) and run one
+# after the other under an X server (the OpenGL one needs it).
+bench: deps
+	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIROVA_BUILD_BENCH=ON >/dev/null
+	@cmake --build build -j $(JOBS)
+	@benches=$$(find build/bench -type f -name 'bench_*' -perm -u+x | sort); \
+	if [ -z "$$benches" ]; then echo "No benchmarks were built (is libbenchmark-dev installed?)"; exit 1; fi; \
+	$(XVFB) sh -c 'failed=0; for b in "$$@"; do echo "== $$b"; "$$b" || failed=1; done; exit $$failed' sh $$benches
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

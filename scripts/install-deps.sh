@@ -2,13 +2,16 @@
 # Installs the Debian packages that building and testing need; quick no-op when all are present.
 set -euo pipefail
 
+# Only what the build, the tests and the benchmarks use now; a package joins the list
+# with the code that needs it.
 PACKAGES=(
   cmake g++ ninja-build ccache make
-  qtbase5-dev libqt5opengl5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
-  zlib1g-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils xvfb xauth
-  libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev poppler-utils
-  libmeshoptimizer-dev assimp-utils
-  clang libclang-rt-14-dev
+  qtbase5-dev libqt5opengl5-dev
+  zlib1g-dev libglu1-mesa-dev libgl1-mesa-dri xvfb xauth
+  libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
+  libmeshoptimizer-dev # yardstick of the decimation benchmark
+  assimp-utils         # reads back the STL files that the tests write
+  clang libclang-rt-14-dev # the fuzz build
 )
 
 missing=()

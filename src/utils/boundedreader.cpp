@@ -198,6 +198,10 @@ bool BoundedReader::ReadDouble(double& value)
 
 bool BoundedReader::ReadBytes(void* destination, uint64_t size)
 {
+    // Nothing to copy: the destination may be the null data() of an empty buffer.
+    if (size == 0) {
+        return Take(0);
+    }
     // Small values go through a scratch copy, so a failed read leaves the destination
     // as it was.
     if (size <= 8) {

@@ -68,6 +68,7 @@ public:
     bool ReadByte(uint8_t& value);
     bool ReadFloat(float& value);
     bool ReadDouble(double& value);
+    // A read of 0 bytes touches no destination (which may be null).
     bool ReadBytes(void* destination, uint64_t size);
     // Replaces the vector's content with size bytes; the size is checked before the
     // vector grows.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -386,23 +388,35 @@ TEST_P(VertexConnectionsStorage, VertexOfTwentyThousandFaces)
     EXPECT_TRUE(log.Messages().isEmpty());
 }
 
-TEST(VertexConnections, HeapListOfTwentyThousandFacesWithTwoTuplesEach)
+TEST(VertexConnections, HeapListGrownOneTupleAtATimePastSixteenBitCounts)
 {
-    // Grown one tuple at a time: 120,000 entries.
+    // Two (f, 2f, 3f) (-f, f + 1, f + 2) tuples per face. The first faces are filled the
+    // builders' way, just short of 65,536 entries; the rest is grown one tuple at a time,
+    // each growth a new heap block, to 69,000 entries.
+    constexpr int kFilled = 10900;
+    constexpr int kGrownTo = 11500;
+    const auto tuples = [](int f) { return std::array<int32_t, 6>{f, 2 * f, 3 * f, -f, f + 1, f + 2}; };
     VertexConnections list;
-    for (int f = 0; f < kFaces; ++f) {
-        ASSERT_TRUE(list.AddConnection(f, 2 * f, 3 * f));
-        ASSERT_TRUE(list.AddConnection(-f, f + 1, f + 2));
+    list.count = 6 * kFilled;
+    ASSERT_TRUE(list.MemoryAlloc());
+    ASSERT_LT(list.count, 65536u);
+    for (int f = 0; f < kFilled; ++f) {
+        std::copy_n(tuples(f).begin(), 6, list.entries + 6 * f);
     }
-    ASSERT_EQ(list.count, 6u * kFaces);
-    for (int f = 0; f < kFaces; ++f) {
-        const int32_t* e = list.entries + 6 * f;
-        ASSERT_EQ(e[0], f);
-        ASSERT_EQ(e[1], 2 * f);
-        ASSERT_EQ(e[2], 3 * f);
-        ASSERT_EQ(e[3], -f);
-        ASSERT_EQ(e[4], f + 1);
-        ASSERT_EQ(e[5], f + 2);
+    int growths = 0;
+    for (int f = kFilled; f < kGrownTo; ++f) {
+        const std::array<int32_t, 6> e = tuples(f);
+        for (int t = 0; t < 6; t += 3) {
+            const int32_t* before = list.entries;
+            ASSERT_TRUE(list.AddConnection(e[t], e[t + 1], e[t + 2]));
+            growths += list.entries != before;
+        }
+    }
+    ASSERT_EQ(list.count, 6u * kGrownTo);
+    EXPECT_GT(growths, 100);
+    for (int f = 0; f < kGrownTo; ++f) {
+        const std::array<int32_t, 6> e = tuples(f);
+        ASSERT_TRUE(std::equal(e.begin(), e.end(), list.entries + 6 * f)) << "face " << f;
     }
 }
 

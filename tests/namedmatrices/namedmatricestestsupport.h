@@ -37,7 +37,7 @@ inline Matrix At(float x, float y = 0.0f)
     return m;
 }
 
-class FakeOwner : public NamedMatricesOwner
+class FakeOwner final : public NamedMatricesOwner
 {
 public:
     explicit FakeOwner(NamedMatricesManager* manager)
@@ -55,7 +55,7 @@ public:
     Matrix live;
 };
 
-class FakeManager : public NamedMatricesManager
+class FakeManager final : public NamedMatricesManager
 {
 public:
     FakeOwner& AddOwner(const Matrix& live = Matrix())

@@ -452,6 +452,8 @@ TEST_F(PersonalInformationChunk, PhotoFlagsAndBytes)
         {"a photo", ByteBuilder().U32(1).U32(static_cast<uint32_t>(jpeg.size())).Raw(jpeg), true, nullptr},
         {"bytes that do not decode", ByteBuilder().U32(1).U32(4).Raw({1, 2, 3, 4}), false,
          "InternalImage::GetImage load image error"},
+        // An empty picture buffer: nothing is copied into it, and there is no photo.
+        {"a photo of 0 bytes", ByteBuilder().U32(1).U32(0), false, "InternalImage::GetImage load image error"},
     };
     for (const Case& c : cases) {
         Study study(false);

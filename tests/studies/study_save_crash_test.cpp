@@ -43,9 +43,31 @@ std::unique_ptr<Study> OldStudy()
 {
     return StudyTest::SampleStudy(2, 120);
 }
+// About 160,000 faces, yet over 2 MB in the file, more than the save's buffer holds, so
+// that the save spans several writes: the vertex positions and the face corners are noise,
+// which deflate cannot shrink. Quick to build and to save, so that many saves can be
+// killed. The noise is the same in every process: the child's file equals the parent's.
 std::unique_ptr<Study> NewStudy()
 {
-    return StudyTest::SampleStudy(3, 260); // about 1.3 M faces, several MB in the file
+    std::unique_ptr<Study> study = StudyTest::SampleStudy(3, 115);
+    std::mt19937 noise(1234);
+    std::uniform_real_distribution<float> coordinate(-100.0f, 100.0f);
+    for (const auto& model : study->GetModels()) {
+        for (Vreo::Geometry::GeometryObject* object : model->objects) {
+            for (uint32_t v = 0; v < object->vertexCount; ++v) {
+                const float x = coordinate(noise);
+                const float y = coordinate(noise);
+                const float z = coordinate(noise);
+                object->vertices[v].position = Vreo::Math::Point(x, y, z);
+            }
+            for (uint32_t f = 0; f < object->faceCount; ++f) {
+                for (uint32_t& corner : object->faces[f].vertices) {
+                    corner = static_cast<uint32_t>(noise() % object->vertexCount);
+                }
+            }
+        }
+    }
+    return study;
 }
 
 int g_hookCalls = 0;
@@ -54,6 +76,15 @@ bool ExitingHook(StudySaveFile::Step)
 {
     if (++g_hookCalls == g_exitAt) {
         std::_Exit(kHookExitCode);
+    }
+    return true;
+}
+
+int g_writeCalls = 0;
+bool CountingHook(StudySaveFile::Step step)
+{
+    if (step == StudySaveFile::Step::Write) {
+        ++g_writeCalls;
     }
     return true;
 }
@@ -88,10 +119,16 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         DocumentTest::ResetHistory();
         m_oldBytes = SaveInProcess(*OldStudy(), "old.qzt");
+        std::unique_ptr<Study> newStudy = NewStudy();
+        g_writeCalls = 0;
+        StudySaveFile::SetFaultHook(&CountingHook);
         QElapsedTimer timer;
         timer.start();
-        m_newBytes = SaveInProcess(*NewStudy(), "new.qzt");
+        m_newBytes = SaveInProcess(*newStudy, "new.qzt");
         m_saveMilliseconds = std::max<qint64>(timer.elapsed(), 1);
+        StudySaveFile::SetFaultHook(nullptr);
+        // The kills must be able to fall between writes of the new study.
+        ASSERT_GE(g_writeCalls, 3);
         ASSERT_NE(m_oldBytes, m_newBytes);
         ASSERT_TRUE(StudyTest::ValidateStudyFraming(m_oldBytes).ok);
         ASSERT_TRUE(StudyTest::ValidateStudyFraming(m_newBytes).ok);
