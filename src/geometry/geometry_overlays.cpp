@@ -84,8 +84,7 @@ void Geometry::PaintMarker(const Math::Point& point, const std::wstring& text, i
 void Geometry::PaintSpecialPoints(float)
 {
     // No object of this model carries the special-point flag yet (the flag
-    // comes with the objects that mark points); lighting as the pass leaves it.
-    glEnable(GL_LIGHTING);
+    // comes with the objects that mark points); the pass ends with lighting off.
     glDisable(GL_LIGHTING);
 }
 
