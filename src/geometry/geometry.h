@@ -13,10 +13,12 @@
 #include "geometry/modelfile/modelfacetables.h"
 #include "geometry/planecutfiller.h"
 #include "geometry/selection.h"
+#include "geometry/toothgaplabelstate.h"
 #include "history/historyupdatecounter.h"
 #include "images/externalimageobserver.h"
 #include "images/internalimageobserver.h"
 #include "math/box.h"
+#include "math/color.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/point.h"
@@ -566,8 +568,109 @@ public:
     // Valid while a model file is read; empty otherwise.
     ModelFile::FaceTables modelFileFaceTables;
 
+    // ---- View queries (geometry_view.cpp) ----
+
+    // Bounding box of the visible objects (of visible groups) whose type code
+    // lies in [low, high] (unsigned), from each object's bound-box corners
+    // under m x its world matrix; count: the objects taken.
+    void GetVisibleBounds(Math::Box& box, uint32_t low, uint32_t high, int& count, const Math::Matrix& m) const;
+    // The same from every vertex (projective, x, y and z).
+    void GetProjectedBounds(Math::Box& box, uint32_t low, uint32_t high, int& count, const Math::Matrix& m) const;
+    // One pass over the vertices for several matrices: boxes[i] under matrices[i].
+    void GetProjectedBoundsForMatrices(std::vector<Math::Box>& boxes, uint32_t low, uint32_t high, int& count,
+                                       const std::vector<Math::Matrix>& matrices) const;
+    // The nearest point of a visible object of the type range under the
+    // normalised view coordinates; false when none.
+    bool PickObjectPointInRange(float x, float y, const Math::Matrix& viewMatrix, Math::GeometryObjectPoint& point,
+                                uint32_t low, uint32_t high) const;
+    // Interaction mode 1: points are picked along view rays.
+    bool IsPickingPoints() const;
+    // Interaction modes 2 to 4 and 7 to 10.
+    bool IsMeasurementMode() const;
+    // The model accepts additional picked points (modes 33 to 35, mode 26 with
+    // more than two points).
+    bool IsPickingEnabled() const;
+    // Whether the pending pick of the interaction mode can be used.
+    bool IsInteractionReady() const;
+    // The two flags under which the Front and angled preset views are tilted.
+    bool GetBracketsShowMode() const;
+    bool GetToothAxisEditing() const;
+    // The tilt of those preset views (degrees).
+    float GetViewTilt() const;
+    // The pending operation is the distance map (1) / the collision display (2).
+    bool IsPendingModeOne() const;
+    bool IsPendingModeTwo() const;
+    // The selected object (null for a group or nothing), group and item.
+    GeometryObject* GetSelectedGeometryObject() const;
+    GeometryGroup* GetSelectedGeometryGroup() const;
+    Moveable* GetSelectedItem() const;
+    // Fewer than three plane points picked.
+    bool IsPlaneIncomplete() const;
+    // The selected item may be moved (not locked, movement not locked).
+    bool IsSelectionMovable() const;
+    // Common Euler angles and translation of the group's objects (within 0.001).
+    bool GetGroupTransformValues(const GeometryGroup* group, Math::Point& angles, Math::Point& translation) const;
+    // Pick mode 1: a point along the pick ray (three at most), one undo step.
+    void PickRayPoint(const Math::Point& point, const Math::Vector& direction);
+    // Pick mode 26: a surface point added to the polygon, one undo step.
+    void InsertPolygonPoint(const Math::Point& point);
+    // Points for the measurement and analysis pick modes; false while no mode
+    // of the model takes them.
+    bool PickPointInSpace(const Math::Point& point);
+    bool AddPickedPoint(const Math::GeometryObjectPoint& point);
+    // Interaction mode 31: the surface selection is cleared as one undo step.
+    void FinishSelectionPick();
+    // Stored byte read by the painters during the model pass of a superimposition view.
+    void SetSuperimpositionPaintMode(bool on) { m_superimpositionPaintMode = on; }
+    bool GetSuperimpositionPaintMode() const { return m_superimpositionPaintMode; }
+
+    // ---- Scene painting (geometry_paint.cpp, geometry_overlays.cpp, geometry_toothgaplabels.cpp) ----
+    // GUI thread, the view's GL context current, the model-view holding the camera.
+
+    void PaintScene(uint32_t first, uint32_t last);
+    void SetUpClipPlanes();
+    bool PrepareObjectClipping(int32_t typeCode);
+    void PaintToothAppliances();
+    void PaintBrackets();
+    void PaintArches();
+    void PaintToothAxisPoints();
+    void PaintBracketAxis();
+    void PaintPicturePlane();
+    void PaintAxisMarker(float x, float y, float z, float length, float coneRadius, float coneHeight);
+    void PaintMarker(const Math::Point& point, const std::wstring& text, int colour, int mode);
+    void PaintSpecialPoints(float value);
+    void PaintImplants(float alpha);
+    void PaintMeasurements();
+    void PaintAnalysisMeasurements();
+    void PaintToothContacts();
+    void PaintXRayPlanes();
+    void PaintContours();
+    void PaintCurrentContourTooth();
+    void PaintContourAxes();
+    void PaintCephalometry(Studies::Study* study, bool firstViewKind, bool secondViewKind);
+    void PaintManipulationHandles(bool a, bool b);
+    void PaintSuperimpositionPoints();
+    void PaintSuperimpositionMarks();
+    void PaintArticulator();
+    void PaintOcclusionLegend(int x, int y);
+    void PaintRegionNotes(int width, int height);
+    void PaintReferenceMarks();
+    void PaintOrientationMarks(const Math::Matrix& viewMatrix);
+    // Neighbour-tooth labels of the set-up and aligner planning.
+    void PaintToothGapLabels();
+    // The preset rotation of view type 4 or 5 with the model's orientation undone.
+    Math::Matrix GetViewTypeMatrix(int type) const;
+    // The warning colour of a tooth's planned movement; false for none.
+    bool GetMovementWarningColour(const GeometryObject* object, int32_t code, float largestDistance,
+                                  float largestAngle, Math::Color& colour) const;
+    // The rotation of the view being painted (the current GL widget): set by
+    // the view before each frame; null when the painter is no 3D view.
+    void SetPaintingViewRotation(const Math::Matrix* rotation) { m_paintingViewRotation = rotation; }
+
     // ---- State ----
 
+    // The aligner and set-up values that the neighbour-tooth labels read.
+    ToothGapLabelState gapLabels;
     // The model's meshes in model order; one reference each.
     std::vector<GeometryObject*> objects;
     // Owned.
@@ -647,6 +750,8 @@ private:
     Studies::Study* m_study; // not owned
     std::vector<GeometryObserver*> m_observers; // not owned
     Utils::Progress* m_progress = nullptr;      // not owned
+    bool m_superimpositionPaintMode = false;
+    const Math::Matrix* m_paintingViewRotation = nullptr; // not owned
 };
 
 } // namespace Geometry

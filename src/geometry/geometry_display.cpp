@@ -378,6 +378,9 @@ void Geometry::SetRenderOptions(bool upperJaw, bool lowerJaw)
 {
     display.renderOptions[0] = upperJaw;
     display.renderOptions[1] = lowerJaw;
+    // The jaws a view shows are the jaws whose objects count as visible.
+    display.showMaxilla = upperJaw;
+    display.showMandible = lowerJaw;
 }
 
 void Geometry::SetRenderFlag(bool on)

@@ -170,6 +170,14 @@ void GLHelper::SetColor(const Math::Color& color) { SetColor(color.r, color.g, c
 
 void GLHelper::RegisterWidget(QWidget* widget) { m_widgets.append(widget); }
 
+void GLHelper::UnregisterWidget(QWidget* widget)
+{
+    m_widgets.removeAll(widget);
+    if (static_cast<QWidget*>(m_currentWidget) == widget) {
+        m_currentWidget = nullptr;
+    }
+}
+
 void GLHelper::SetCurrentWidget(QGLWidget* widget) { m_currentWidget = widget; }
 
 void GLHelper::MakeCurrent()

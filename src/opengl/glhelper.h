@@ -121,6 +121,8 @@ public:
     void SetColor(const Math::Color& color);
 
     void RegisterWidget(QWidget* widget);
+    // A widget that goes away leaves the list (and stops being the current widget).
+    void UnregisterWidget(QWidget* widget);
     void SetCurrentWidget(QGLWidget* widget);
     QGLWidget* GetCurrentWidget() const { return m_currentWidget; }
     void MakeCurrent();

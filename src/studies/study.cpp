@@ -3,6 +3,7 @@
 #include "studies/study.h"
 
 #include "applicationsettings/settings.h"
+#include "geometry/crosssectionoutline.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "interview/diagnostic.h"
@@ -20,11 +21,23 @@
 namespace Vreo {
 namespace Studies {
 
+namespace {
+
+Geometry::Geometry* CurrentModelOf(Study* study)
+{
+    return study != nullptr ? study->GetCurrentGeometry() : nullptr;
+}
+
+} // namespace
+
 Study::Study(bool createFirstModel)
     : customViewLayout(std::make_unique<Components::CustomViewLayout>()),
       studySignature(ApplicationSettings::Settings::GetInstance()->GetStudySignature())
 {
     volume.AddObserver(this);
+    // The views' section outline finds a study's current model through this.
+    if (Geometry::CrossSectionOutline::GetModelLookup() == nullptr)
+        Geometry::CrossSectionOutline::SetModelLookup(&CurrentModelOf);
     if (createFirstModel) {
         GeometryPtr model = NewGeometry(true, false);
         models.push_back(model);

@@ -1,0 +1,351 @@
+// Geometry: the overlays the 3D view paints around the scene: labels at
+// model points, special points, implants, measurements, the manipulation
+// handles, the superimposition points, the articulator and the occlusion
+// legend. Needs the view's GL context current.
+#include "geometry/geometry.h"
+
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
+#include "opengl/glhelper.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <GL/glu.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace Vreo {
+namespace Geometry {
+
+namespace {
+
+void SetColor(float r, float g, float b, float a)
+{
+    OpenGL::GLHelper::Instance().SetColor(r, g, b, a);
+}
+
+void Line(const Math::Point& a, const Math::Point& b)
+{
+    glVertex3f(a.x, a.y, a.z);
+    glVertex3f(b.x, b.y, b.z);
+}
+
+void Sphere(GLUquadric* quadric, const Math::Point& at, double radius)
+{
+    glPushMatrix();
+    glTranslatef(at.x, at.y, at.z);
+    gluSphere(quadric, radius, 16, 16);
+    glPopMatrix();
+}
+
+// The three coloured lines of a cross at p: yellow along z, blue along x, red along y.
+void Cross(const Math::Point& p)
+{
+    glBegin(GL_LINES);
+    SetColor(1.0f, 1.0f, 0.0f, 1.0f);
+    Line(p + Math::Point(0, 0, 5), p);
+    SetColor(0.0f, 0.0f, 1.0f, 1.0f);
+    Line(p + Math::Point(5, 0, 0), p + Math::Point(-5, 0, 0));
+    SetColor(1.0f, 0.0f, 0.0f, 1.0f);
+    Line(p + Math::Point(0, 5, 0), p + Math::Point(0, -5, 0));
+    glEnd();
+}
+
+std::wstring Number(int value)
+{
+    return std::to_wstring(value);
+}
+
+} // namespace
+
+void Geometry::PaintMarker(const Math::Point& point, const std::wstring& text, int colour, int mode)
+{
+    glPushMatrix();
+    glTranslatef(point.x, point.y, point.z);
+    Math::Matrix projection;
+    Math::Matrix modelView;
+    glGetDoublev(GL_PROJECTION_MATRIX, projection.m);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView.m);
+    const Math::Point e = Math::Point(0.0f, 0.0f, 0.0f).Transform(modelView);
+    const Math::Point f = Math::Point(0.8f, 0.8f, 0.8f).Transform(modelView);
+    const Math::Point d3 = f - e;
+    const float d = std::sqrt(d3.x * d3.x + d3.y * d3.y + d3.z * d3.z);
+    const float offset = mode == 1 ? d + 0.05f : 0.02f;
+    const Math::Point anchor = e + Math::Point(-0.01f * float(text.size()), -offset, -0.1f);
+    const Math::Point ndc = anchor.Transform(projection);
+    DrawTextAt(ndc.x, ndc.y, text, colour);
+    glPopMatrix();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Geometry::PaintSpecialPoints(float)
+{
+    // No object of this model carries the special-point flag yet (the flag
+    // comes with the objects that mark points); the pass ends with lighting off.
+    glDisable(GL_LIGHTING);
+}
+
+void Geometry::PaintImplants(float)
+{
+    // Implants draw themselves with the implant library (not built yet).
+}
+
+void Geometry::PaintMeasurements()
+{
+    glDisable(GL_LIGHTING);
+    // The measurements, custom planes, guide lines and macro items draw
+    // themselves with the measurement tools (not built yet).
+    glEnable(GL_LIGHTING);
+}
+
+void Geometry::PaintAnalysisMeasurements()
+{
+    if (!display.analysesShown || parameters.currentAnalysis == nullptr)
+        return;
+    glDisable(GL_LIGHTING);
+    glEnable(GL_LIGHTING);
+}
+
+void Geometry::PaintToothContacts()
+{
+    // Drawn by the set-up tools through PaintMarker (not built yet).
+}
+
+void Geometry::PaintXRayPlanes()
+{
+    // Needs the picture textures of the pictures subsystem.
+}
+
+void Geometry::PaintContours()
+{
+    // The tooth contours draw themselves with the segmentation (not built yet).
+}
+
+void Geometry::PaintCurrentContourTooth()
+{
+}
+
+void Geometry::PaintContourAxes()
+{
+}
+
+void Geometry::PaintCephalometry(Studies::Study*, bool, bool)
+{
+    // The cephalometric tracings draw themselves with the cephalometry.
+}
+
+void Geometry::PaintManipulationHandles(bool a, bool b)
+{
+    if (display.bracketsShown != 0 || display.archesShown)
+        return;
+    const bool allowed = parameters.manipulationModes[0] || parameters.manipulationModes[1] || display.activeTool == 6;
+    if (!allowed || !IsPlaneIncomplete() || IsMovementLocked() || !IsSelectionMovable())
+        return;
+    glDisable(GL_LIGHTING);
+    const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
+    const bool modeOn = GetManipulationActive();
+    if (GeometryObject* object = GetSelectedGeometryObject()) {
+        const Math::Matrix item = indirect.GetMatrixForObject(object);
+        if (modeOn)
+            object->DrawHandles(parameters.globalMatrix, item, a, b, false, object->IsReferenceCopy() ? 1 : 0,
+                                !object->IsCopyIndependent());
+        else
+            object->DrawMovementText(parameters.globalMatrix, item, false, false);
+    } else if (GeometryGroup* group = GetSelectedGeometryGroup()) {
+        const Math::Matrix item = indirect.GetMatrixForItem(group);
+        if (modeOn)
+            group->DrawHandles(parameters.globalMatrix, item, false, false, true, 0, true);
+        else
+            group->DrawMovementText(parameters.globalMatrix, item, false, false);
+    }
+}
+
+void Geometry::PaintSuperimpositionPoints()
+{
+    const std::vector<Math::GeometryObjectPoint>& points = parameters.firstSuperimpositionPoints;
+    glDisable(GL_LIGHTING);
+    glLineWidth(2.0f);
+    std::vector<Math::Point> world(points.size());
+    std::vector<bool> exists(points.size(), false);
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (GetGeometryObjectOfType(points[i].objectType) != nullptr) {
+            exists[i] = true;
+            world[i] = points[i].point.Transform(GetGeometryObjectMatrix(points[i].objectType));
+        }
+    }
+    if (points.size() >= 2) {
+        for (int pass = 0; pass < 2; ++pass) {
+            glDepthFunc(pass == 0 ? GL_GREATER : GL_LESS);
+            SetColor(1.0f, 0.0f, 0.0f, pass == 0 ? 0.5f : 1.0f);
+            glBegin(GL_LINES);
+            for (size_t i = 1; i < points.size(); ++i) {
+                if (exists[i - 1] && exists[i])
+                    Line(world[i - 1], world[i]);
+            }
+            glEnd();
+        }
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (exists[i])
+            Cross(world[i]);
+    }
+    glEnable(GL_LIGHTING);
+    SetColor(1.0f, 0.0f, 0.0f, 1.0f);
+    if (GLUquadric* quadric = gluNewQuadric()) {
+        gluQuadricOrientation(quadric, GLU_INSIDE);
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (exists[i])
+                Sphere(quadric, world[i], 0.4);
+        }
+        gluDeleteQuadric(quadric);
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (exists[i])
+            PaintMarker(world[i], Number(int(i) + 1), 0xFF0000, 1);
+    }
+}
+
+void Geometry::PaintSuperimpositionMarks()
+{
+    const std::vector<Math::GeometryObjectPoint>& points = parameters.secondSuperimpositionPoints;
+    glDisable(GL_LIGHTING);
+    glLineWidth(2.0f);
+    if (points.size() >= 2) {
+        for (int pass = 0; pass < 2; ++pass) {
+            glDepthFunc(pass == 0 ? GL_GREATER : GL_LESS);
+            SetColor(0.0f, 1.0f, 0.0f, pass == 0 ? 0.5f : 1.0f);
+            glBegin(GL_LINES);
+            for (size_t i = 1; i < points.size(); ++i)
+                Line(points[i - 1].point, points[i].point);
+            glEnd();
+        }
+    }
+    for (const Math::GeometryObjectPoint& point : points)
+        Cross(point.point);
+    glEnable(GL_LIGHTING);
+    SetColor(0.0f, 1.0f, 0.0f, 1.0f);
+    if (GLUquadric* quadric = gluNewQuadric()) {
+        gluQuadricOrientation(quadric, GLU_INSIDE);
+        for (const Math::GeometryObjectPoint& point : points)
+            Sphere(quadric, point.point, 0.4);
+        gluDeleteQuadric(quadric);
+    }
+    for (size_t i = 0; i < points.size(); ++i)
+        PaintMarker(points[i].point, Number(int(i) + 1), 0x00FF00, 1);
+}
+
+void Geometry::PaintArticulator()
+{
+    if (!display.virtualArticulatorShown)
+        return;
+    Math::Matrix inverseGlobal = parameters.globalMatrix;
+    inverseGlobal.Invert();
+    const bool withMotion = virtualArticulator != nullptr;
+    std::vector<Math::Point> points{parameters.firstCondylePoint.Transform(inverseGlobal),
+                                    parameters.secondCondylePoint.Transform(inverseGlobal)};
+    if (withMotion)
+        points.push_back(parameters.articulatorReferencePoint.Transform(inverseGlobal));
+    glDisable(GL_LIGHTING);
+    glPushMatrix();
+    for (const Math::Point& p : points)
+        PaintAxisMarker(p.x, p.y, p.z, 20.0f, 0.5f, 1.5f);
+    glMultMatrixd(parameters.globalMatrix.m);
+    glBegin(GL_LINES);
+    for (const Math::Point& p : points) {
+        SetColor(1.0f, 1.0f, 0.0f, 1.0f);
+        Line(p + Math::Point(0, 0, -5), p + Math::Point(0, 0, 5));
+        SetColor(0.0f, 0.0f, 1.0f, 1.0f);
+        Line(p + Math::Point(-5, 0, 0), p + Math::Point(5, 0, 0));
+        SetColor(1.0f, 0.0f, 0.0f, 1.0f);
+        Line(p + Math::Point(0, -5, 0), p + Math::Point(0, 5, 0));
+    }
+    glEnd();
+    glEnable(GL_LIGHTING);
+    SetColor(0.0f, 1.0f, 1.0f, 1.0f);
+    GLUquadric* quadric = gluNewQuadric();
+    if (quadric != nullptr) {
+        gluQuadricOrientation(quadric, GLU_INSIDE);
+        if (withMotion)
+            Sphere(quadric, points[2], 0.8);
+        for (int i = 0; i < 2; ++i) {
+            glPushMatrix();
+            glTranslatef(points[i].x, points[i].y, points[i].z);
+            glRotatef(i == 0 ? 65.0f : -65.0f, 0.0f, 0.0f, 1.0f);
+            glRotatef(-15.0f, 1.0f, 0.0f, 0.0f);
+            glScalef(2.0f, 4.0f, 2.0f);
+            gluSphere(quadric, 1.4, 16, 16);
+            glPopMatrix();
+        }
+        gluDeleteQuadric(quadric);
+    }
+    glDisable(GL_LIGHTING);
+    glLineWidth(2.0f);
+    glBegin(GL_LINES);
+    for (int i = 0; i < 2; ++i) {
+        const float degrees = i == 0 ? parameters.rightEminenceAngle : parameters.leftEminenceAngle;
+        const float a = degrees * 3.1415f / 180.0f;
+        Line(points[i], points[i] + Math::Point(0.0f, -std::cos(a), -std::sin(a)) * 20.0f);
+    }
+    glEnd();
+    glLineWidth(1.0f);
+    const char* names[3] = {"Right Condyle", "Left Condyle", "Incisal Point"};
+    for (size_t i = 0; i < points.size(); ++i) {
+        const QString text = QCoreApplication::translate("Geometry", names[i]);
+        PaintMarker(points[i], text.toStdWString(), 0x00FFFF, 1);
+    }
+    glPopMatrix();
+}
+
+void Geometry::PaintOcclusionLegend(int x, int y)
+{
+    glLineWidth(2.0f);
+    static const unsigned char bands[8][3] = {{0, 0, 255},     {0, 0, 0},       {223, 0, 25},    {233, 68, 9},
+                                              {247, 163, 0},   {255, 234, 0},   {255, 255, 73},  {255, 255, 178}};
+    glBegin(GL_LINES);
+    for (int i = 0; i < 199; ++i) {
+        const int band = i < 50 ? 0 : std::min(7, 1 + (i - 50) / 20);
+        SetColor(bands[band][0] / 255.0f, bands[band][1] / 255.0f, bands[band][2] / 255.0f, 1.0f);
+        glVertex2i(x + i, y);
+        glVertex2i(x + i + 1, y);
+    }
+    glEnd();
+    glLineWidth(1.0f);
+    SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+    const int lines[][4] = {{x - 10, y, x + 220, y},           {x + 50, y - 15, x + 50, y + 120},
+                            {x + 200, y - 3, x + 200, y + 3},  {x + 150, y - 3, x + 150, y + 3},
+                            {x + 100, y - 3, x + 100, y + 3},  {x, y - 3, x, y + 3},
+                            {x + 217, y + 3, x + 220, y},      {x + 220, y, x + 217, y - 3},
+                            {x + 47, y + 50, x + 53, y + 50},  {x + 47, y + 100, x + 53, y + 100},
+                            {x + 47, y + 116, x + 50, y + 120}, {x + 50, y + 120, x + 53, y + 116}};
+    glBegin(GL_LINES);
+    for (const auto& l : lines) {
+        glVertex2i(l[0], l[1]);
+        glVertex2i(l[2], l[3]);
+    }
+    glEnd();
+    DrawTextAtPixel(x - 12, y - 13, L"-0,5 mm", 0xFFFFFF);
+    DrawTextAtPixel(x + 191, y - 13, L"1,5 mm", 0xFFFFFF);
+    DrawTextAtPixel(x + 25, y + 96, L"100", 0xFFFFFF);
+    DrawTextAtPixel(x + 30, y + 46, L"50", 0xFFFFFF);
+}
+
+void Geometry::PaintRegionNotes(int, int)
+{
+    // The region notes draw themselves with the notes tab (not built yet).
+}
+
+void Geometry::PaintReferenceMarks()
+{
+    // The reference points come with the model's orientation tools.
+}
+
+void Geometry::PaintOrientationMarks(const Math::Matrix&)
+{
+    // The orientation points come with the model's orientation tools.
+}
+
+} // namespace Geometry
+} // namespace Vreo

@@ -1,0 +1,364 @@
+// Geometry: the scene of one frame (objects in an opaque and two transparent
+// passes, clip planes, tooth appliances, the marked points of the selected
+// object, axis markers). Needs the view's GL context current.
+#include "geometry/geometry.h"
+
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/geometryobjecttypes.h"
+#include "opengl/glhelper.h"
+
+#include <GL/glu.h>
+
+#include <cmath>
+#include <vector>
+
+namespace Vreo {
+namespace Geometry {
+
+namespace {
+
+constexpr int32_t kLowerJawModel = 0x10000;
+constexpr int32_t kLowerGingiva = 0x10700;
+constexpr int32_t kSelectionBrushMode = 31;
+constexpr float kOpaqueAlpha = 0.9999f;
+
+struct PaintEntry
+{
+    GeometryObject* object;
+    Math::Color colour;
+};
+
+void SetColor(float r, float g, float b, float a)
+{
+    OpenGL::GLHelper::Instance().SetColor(r, g, b, a);
+}
+
+// The plane through p with the normal n as glClipPlane coefficients.
+void DefineClipPlane(GLenum plane, const Math::Point& p, const Math::Point& n)
+{
+    const double equation[4] = {n.x, n.y, n.z, -(double(n.x) * p.x + double(n.y) * p.y + double(n.z) * p.z)};
+    glClipPlane(plane, equation);
+}
+
+Math::Point Normalised(const Math::Point& v)
+{
+    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return length > 0.0f ? Math::Point(v.x / length, v.y / length, v.z / length) : v;
+}
+
+// Sphere with inward normals (as the view's markers are drawn).
+void Sphere(const Math::Point& at, double radius)
+{
+    GLUquadric* quadric = gluNewQuadric();
+    if (quadric == nullptr)
+        return;
+    gluQuadricOrientation(quadric, GLU_INSIDE);
+    glPushMatrix();
+    glTranslatef(at.x, at.y, at.z);
+    gluSphere(quadric, radius, 16, 16);
+    glPopMatrix();
+    gluDeleteQuadric(quadric);
+}
+
+} // namespace
+
+void Geometry::PaintScene(uint32_t first, uint32_t last)
+{
+    glEnable(GL_LIGHTING);
+    SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+    SetUpClipPlanes();
+    const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
+
+    std::vector<PaintEntry> opaque;
+    std::vector<PaintEntry> transparent;
+    std::vector<PaintEntry> transparentTeeth;
+    const bool bracketsTab = display.bracketsShown != 0;
+    for (GeometryObject* object : objects) {
+        if (object == nullptr)
+            continue;
+        const auto code = static_cast<uint32_t>(object->GetTypeCode());
+        const bool referenceCopy = object->IsReferenceCopy();
+        if ((code < first || code > last) && !referenceCopy)
+            continue;
+        if (referenceCopy) {
+            const int32_t kind = object->GetState().attachmentKind;
+            if (bracketsTab || (kind >= 1 && kind <= 3 && parameters.attachmentKindDisabled[kind - 1]))
+                continue;
+        }
+        PaintEntry entry{object, object->GetState().color};
+        if (object->IsInGroup()) {
+            Moveable* root = GetRootItem(object);
+            const GeometryGroup* group = GetGeometryGroup(GetRootGroupId(object));
+            if (group == nullptr || !group->IsVisible())
+                continue;
+            entry.colour = root->GetMoveableState().color;
+        }
+        if (entry.colour.a > kOpaqueAlpha)
+            opaque.push_back(entry);
+        else if (GeometryObjectTypes::IsTooth(object->GetTypeCode()))
+            transparentTeeth.push_back(entry);
+        else
+            transparent.push_back(entry);
+    }
+    transparent.insert(transparent.end(), transparentTeeth.begin(), transparentTeeth.end());
+
+    const bool occlusion = parameters.occlusionDisplay;
+    const bool notes = display.notesShown;
+    const bool brush = parameters.interactionMode == kSelectionBrushMode;
+    auto drawEntry = [&](const PaintEntry& entry) {
+        GeometryObject* object = entry.object;
+        if (!PrepareObjectClipping(object->GetTypeCode()))
+            return;
+        if (object->HasTextureCoordinates())
+            SetColor(1.0f, 1.0f, 1.0f, entry.colour.a);
+        else
+            SetColor(entry.colour.r, entry.colour.g, entry.colour.b, entry.colour.a);
+        object->Draw(parameters.globalMatrix, indirect.GetMatrixForObject(object), occlusion, notes, brush);
+    };
+    glDepthMask(GL_TRUE);
+    for (const PaintEntry& entry : opaque) {
+        if (entry.colour.a > kOpaqueAlpha)
+            drawEntry(entry);
+    }
+    glDepthMask(GL_FALSE);
+    for (const PaintEntry& entry : transparent) {
+        if (entry.colour.a <= kOpaqueAlpha)
+            drawEntry(entry);
+    }
+    glDepthMask(GL_TRUE);
+    for (const PaintEntry& entry : transparent) {
+        if (entry.colour.a <= kOpaqueAlpha)
+            drawEntry(entry);
+    }
+
+    if (!IsSegmentationTabShown()) {
+        const Math::Color white(1.0f, 1.0f, 1.0f, 1.0f);
+        for (GeometryObject* object : objects) {
+            if (object == nullptr || !object->IsTooth() || object->IsReferenceCopy())
+                continue;
+            const Math::Color& c = object->GetState().color;
+            if (c.r != 1.0f || c.g != 1.0f || c.b != 1.0f || c.a != 1.0f)
+                object->SetColorNoHistory(white);
+        }
+        for (GeometryGroup* group : groups) {
+            if (group == nullptr)
+                continue;
+            const Math::Color& c = group->GetState().color;
+            const Math::Color& base = group->GetState().baseColor;
+            if (c.r != base.r || c.g != base.g || c.b != base.b || c.a != base.a)
+                group->SetColorNoHistory(base);
+        }
+    }
+
+    PaintToothAppliances();
+    PaintBracketAxis();
+    PaintArches();
+    PaintToothGapLabels();
+    // The arch curves and the Fiorelli arch draw themselves with the arch
+    // tools; their pass has nothing to draw until then.
+    PaintToothAxisPoints();
+    PaintPicturePlane();
+
+    if (parameters.occlusalSlabFilter) {
+        glDisable(GL_CLIP_PLANE0);
+        glDisable(GL_CLIP_PLANE1);
+        glDisable(GL_LIGHT1);
+        glEnable(GL_CULL_FACE);
+    } else if (parameters.segmentationState == 4) {
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_LIGHT1);
+    }
+    if (parameters.pickSide != 0) {
+        glDisable(GL_LIGHT1);
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_CLIP_PLANE2);
+    }
+}
+
+void Geometry::SetUpClipPlanes()
+{
+    if (parameters.occlusalSlabFilter) {
+        const Math::Box box = GetLocalBoundBox();
+        const float z0 = box.min.z;
+        const float z1 = box.max.z;
+        Math::Matrix lower;
+        const GeometryObject* jaw = GetGeometryObjectOfType(kLowerJawModel);
+        if (jaw == nullptr)
+            jaw = GetGeometryObjectOfType(kLowerGingiva);
+        if (jaw != nullptr) {
+            const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
+            lower = indirect.GetMatrixForObject(jaw);
+            lower.Multiply(jaw->GetTransform());
+        }
+        const Math::Point a = Math::Point(0.0f, 0.0f, z0 + 0.3f * (z1 - z0)).Transform(lower);
+        const Math::Point b = Math::Point(0.0f, 0.0f, z0 + 0.3f * (z1 - z0) + 1.0f).Transform(lower);
+        DefineClipPlane(GL_CLIP_PLANE0, a, Normalised(b - a));
+        Math::Matrix firstTransform;
+        if (!objects.empty() && objects.front() != nullptr)
+            firstTransform = objects.front()->GetTransform();
+        const Math::Point c = Math::Point(0.0f, 0.0f, z1 - 0.3f * (z1 - z0)).Transform(firstTransform);
+        DefineClipPlane(GL_CLIP_PLANE1, c, Math::Point(0.0f, 0.0f, -1.0f));
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_LIGHT1);
+    } else if (parameters.segmentationState == 4) {
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_LIGHT1);
+    }
+    if (parameters.pickSide != 0) {
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_LIGHT1);
+        const float nx = parameters.pickSide == 1 ? 1.0f : -1.0f;
+        DefineClipPlane(GL_CLIP_PLANE2, Math::Point(0.0f, 0.0f, 0.0f), Math::Point(nx, 0.0f, 0.0f));
+    }
+}
+
+bool Geometry::PrepareObjectClipping(int32_t typeCode)
+{
+    if (parameters.occlusalSlabFilter) {
+        if (GeometryObjectTypes::IsMandible(typeCode)) {
+            glEnable(GL_CLIP_PLANE0);
+            glDisable(GL_CLIP_PLANE1);
+        } else {
+            glDisable(GL_CLIP_PLANE0);
+            glEnable(GL_CLIP_PLANE1);
+        }
+    }
+    if (parameters.pickSide != 0)
+        glEnable(GL_CLIP_PLANE2);
+    return true;
+}
+
+void Geometry::PaintToothAppliances()
+{
+    PaintBrackets();
+    // Motion appliances draw themselves through the motion library, which
+    // is not linked yet: the motion pass finds nothing to draw.
+    PaintArches();
+    PaintToothAxisPoints();
+}
+
+void Geometry::PaintBrackets()
+{
+    // The bracket records draw through the bracket library; until it is
+    // linked there is nothing to draw for any tooth.
+}
+
+void Geometry::PaintArches()
+{
+    // The arch wires draw themselves with the arch tools (not built yet).
+}
+
+void Geometry::PaintToothAxisPoints()
+{
+    bool isObject = false;
+    int32_t id = 0;
+    GetCurrentObjectId(isObject, id);
+    if (!isObject)
+        return;
+    const GeometryObject* object = GetGeometryObjectOfType(id);
+    if (object == nullptr || object->vertices == nullptr || object->faces == nullptr)
+        return;
+    std::vector<Math::Point> centroids;
+    for (const Math::GeometryObjectPoint& point : object->GetState().surfacePoints) {
+        if (point.faceIndex < 0 || static_cast<uint32_t>(point.faceIndex) >= object->faceCount)
+            continue;
+        const MeshFace& face = object->faces[point.faceIndex];
+        if (!face.CornersBelow(object->vertexCount))
+            continue;
+        Math::Point sum = object->vertices[face.vertices[0]].position;
+        sum = sum + object->vertices[face.vertices[1]].position;
+        sum = sum + object->vertices[face.vertices[2]].position;
+        centroids.push_back(sum * 0.33333334f);
+    }
+    if (centroids.empty())
+        return;
+    glEnable(GL_LIGHTING);
+    for (size_t i = 0; i < centroids.size(); ++i) {
+        if (i < 2)
+            SetColor(1.0f, 0.0f, 0.0f, 1.0f);
+        else
+            SetColor(1.0f, 0.5f, 0.5f, 1.0f);
+        Sphere(centroids[i], 0.5);
+    }
+    if (centroids.size() == 3) {
+        glDisable(GL_LIGHTING);
+        const Math::Point& p0 = centroids[0];
+        const Math::Point& p1 = centroids[1];
+        const Math::Point& p2 = centroids[2];
+        const Math::Point n = Normalised((p1 - p0).Cross(p2 - p0));
+        const Math::Point u = Normalised((p0 + p1) * 0.5f - p2);
+        SetColor(1.0f, 0.0f, 0.0f, 1.0f);
+        glBegin(GL_LINES);
+        for (const Math::Point& p : {p0, p1}) {
+            glVertex3f(p.x, p.y, p.z);
+            const Math::Point e = p + n * 20.0f;
+            glVertex3f(e.x, e.y, e.z);
+        }
+        glVertex3f(p2.x, p2.y, p2.z);
+        const Math::Point e = p2 + u * 60.0f;
+        glVertex3f(e.x, e.y, e.z);
+        glEnd();
+    }
+}
+
+void Geometry::PaintBracketAxis()
+{
+    // Drawn by the bracket records (bracket library, not linked yet).
+}
+
+void Geometry::PaintPicturePlane()
+{
+    // The picture plane of the segmentation tab needs the picture textures of
+    // the pictures subsystem; nothing to draw without them.
+}
+
+void Geometry::PaintAxisMarker(float x, float y, float z, float length, float coneRadius, float coneHeight)
+{
+    glPushMatrix();
+    glMultMatrixd(parameters.globalMatrix.m);
+    glLineWidth(2.0f);
+    GLUquadric* quadric = gluNewQuadric();
+    for (int pass = 0; pass < 2; ++pass) {
+        glDepthFunc(pass == 0 ? GL_GREATER : GL_LESS);
+        const float alpha = pass == 0 ? 0.5f : 1.0f;
+        glBegin(GL_LINES);
+        SetColor(1.0f, 1.0f, 0.0f, alpha);
+        glVertex3f(x, y, z);
+        glVertex3f(x, y, z + length);
+        SetColor(0.0f, 0.0f, 1.0f, alpha);
+        glVertex3f(x, y, z);
+        glVertex3f(x - length, y, z);
+        SetColor(1.0f, 0.0f, 0.0f, alpha);
+        glVertex3f(x, y, z);
+        glVertex3f(x, y - length, z);
+        glEnd();
+        if (quadric == nullptr)
+            continue;
+        auto cone = [&](float cx, float cy, float cz, float angle, float ax, float ay, float az) {
+            glPushMatrix();
+            glTranslatef(cx, cy, cz);
+            if (angle != 0.0f)
+                glRotatef(angle, ax, ay, az);
+            gluQuadricOrientation(quadric, GLU_INSIDE);
+            gluCylinder(quadric, coneRadius, 0.0, coneHeight, 32, 32);
+            gluQuadricOrientation(quadric, GLU_OUTSIDE);
+            gluDisk(quadric, 0.0, coneRadius, 32, 32);
+            glPopMatrix();
+        };
+        SetColor(0.0f, 0.0f, 1.0f, alpha);
+        cone(x - length, y, z, 90.0f, 0.0f, -1.0f, 0.0f);
+        SetColor(1.0f, 0.0f, 0.0f, alpha);
+        cone(x, y - length, z, 90.0f, 1.0f, 0.0f, 0.0f);
+        SetColor(1.0f, 1.0f, 0.0f, alpha);
+        cone(x, y, z + length, 0.0f, 0.0f, 0.0f, 0.0f);
+    }
+    if (quadric != nullptr)
+        gluDeleteQuadric(quadric);
+    glPopMatrix();
+    glDepthFunc(GL_LESS);
+}
+
+} // namespace Geometry
+} // namespace Vreo

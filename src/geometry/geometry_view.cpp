@@ -1,0 +1,276 @@
+// Geometry: the queries the 3D views ask while they fit, pick and paint,
+// and the pick requests of the view layouts.
+#include "geometry/geometry.h"
+
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/historycommandgeometry.h"
+#include "history/historymanager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+namespace Vreo {
+namespace Geometry {
+
+namespace {
+
+constexpr int32_t kRayPointMode = 1;
+constexpr int32_t kPolygonMode = 26;
+constexpr int32_t kSelectionBrushMode = 31;
+constexpr size_t kMaxRayPoints = 3;
+
+bool InRange(int32_t code, uint32_t low, uint32_t high)
+{
+    const auto c = static_cast<uint32_t>(code);
+    return c >= low && c <= high;
+}
+
+// A visible object whose group, when one is found, is visible too.
+bool IsShown(const Geometry& model, const GeometryObject& object)
+{
+    if (!object.IsVisible())
+        return false;
+    if (object.IsInGroup()) {
+        if (const GeometryGroup* group = model.GetGeometryGroup(object.GetGroupId()))
+            return group->IsVisible();
+    }
+    return true;
+}
+
+void Grow(Math::Box& box, bool& started, const Math::Point& p)
+{
+    if (!started) {
+        box.SetPoint(p);
+        started = true;
+    } else {
+        box.Include(p);
+    }
+}
+
+void RecordParameters(Geometry& model)
+{
+    History::HistoryManager::Instance().AddCommand(new History::Geometry::HistoryCommandGeometry(
+        nullptr, History::Geometry::HistoryCommandGeometry::kParameters, &model, &model.parameters));
+}
+
+} // namespace
+
+void Geometry::GetVisibleBounds(Math::Box& box, uint32_t low, uint32_t high, int& count, const Math::Matrix& m) const
+{
+    box.min = box.max = Math::Point(0.0f, 0.0f, 0.0f);
+    bool started = false;
+    count = 0;
+    const GeometryObjectIndirectMatrix indirect(const_cast<Geometry*>(this), GeometryObjectIndirectMatrix::kAll);
+    for (const GeometryObject* object : objects) {
+        if (object == nullptr || !InRange(object->GetTypeCode(), low, high) || !IsShown(*this, *object))
+            continue;
+        Math::Matrix world = m;
+        world.Multiply(indirect.GetMatrixForObject(object));
+        world.Multiply(parameters.globalMatrix);
+        world.Multiply(object->GetTransform());
+        Math::Point corners[8];
+        object->GetBoundBoxTree().GetCorners(corners);
+        for (const Math::Point& corner : corners)
+            Grow(box, started, corner.Transform(world));
+        ++count;
+    }
+}
+
+void Geometry::GetProjectedBounds(Math::Box& box, uint32_t low, uint32_t high, int& count, const Math::Matrix& m) const
+{
+    std::vector<Math::Box> boxes;
+    GetProjectedBoundsForMatrices(boxes, low, high, count, std::vector<Math::Matrix>{m});
+    box.min = boxes.front().min;
+    box.max = boxes.front().max;
+}
+
+void Geometry::GetProjectedBoundsForMatrices(std::vector<Math::Box>& boxes, uint32_t low, uint32_t high, int& count,
+                                             const std::vector<Math::Matrix>& matrices) const
+{
+    const size_t n = matrices.size();
+    boxes.assign(n, Math::Box(Math::Point(0.0f, 0.0f, 0.0f), Math::Point(0.0f, 0.0f, 0.0f), 0));
+    std::vector<bool> started(n, false);
+    count = 0;
+    const GeometryObjectIndirectMatrix indirect(const_cast<Geometry*>(this), GeometryObjectIndirectMatrix::kAll);
+    std::vector<Math::Matrix> worlds(n);
+    for (const GeometryObject* object : objects) {
+        if (object == nullptr || !InRange(object->GetTypeCode(), low, high) || !IsShown(*this, *object))
+            continue;
+        ++count;
+        if (object->vertices == nullptr)
+            continue;
+        Math::Matrix placement = indirect.GetMatrixForObject(object);
+        placement.Multiply(parameters.globalMatrix);
+        placement.Multiply(object->GetTransform());
+        for (size_t i = 0; i < n; ++i) {
+            worlds[i] = matrices[i];
+            worlds[i].Multiply(placement);
+        }
+        const MeshVertex* vertices = object->vertices.get();
+        for (uint32_t v = 0; v < object->vertexCount; ++v) {
+            const Math::Point& p = vertices[v].position;
+            for (size_t i = 0; i < n; ++i) {
+                const Math::Point q = p.Transform(worlds[i]);
+                if (!started[i]) {
+                    boxes[i].SetPoint(q);
+                    started[i] = true;
+                } else {
+                    boxes[i].Include(q);
+                }
+            }
+        }
+    }
+}
+
+bool Geometry::PickObjectPointInRange(float x, float y, const Math::Matrix& viewMatrix,
+                                      Math::GeometryObjectPoint& point, uint32_t low, uint32_t high) const
+{
+    float best = std::numeric_limits<float>::max();
+    bool found = false;
+    const GeometryObjectIndirectMatrix indirect(const_cast<Geometry*>(this), GeometryObjectIndirectMatrix::kAll);
+    for (GeometryObject* object : objects) {
+        if (object == nullptr || !InRange(object->GetTypeCode(), low, high) || !IsShown(*this, *object))
+            continue;
+        Math::Matrix m = viewMatrix;
+        m.Multiply(indirect.GetMatrixForObject(object));
+        m.Multiply(parameters.globalMatrix);
+        if (object->Pick(x, y, m, best, point, GeometryObject::PickFilter()))
+            found = true;
+    }
+    return found;
+}
+
+bool Geometry::IsPickingPoints() const
+{
+    return parameters.interactionMode == kRayPointMode;
+}
+
+bool Geometry::IsMeasurementMode() const
+{
+    const int32_t mode = parameters.interactionMode;
+    return (mode >= 2 && mode <= 4) || (mode >= 7 && mode <= 10);
+}
+
+bool Geometry::IsPickingEnabled() const
+{
+    const int32_t mode = parameters.interactionMode;
+    return (mode >= 33 && mode <= 35) || (mode == kPolygonMode && parameters.polygonPoints.size() > 2);
+}
+
+bool Geometry::IsInteractionReady() const
+{
+    // Ray points are ready while fewer than three are picked; the other
+    // modes' picks come with their subsystems.
+    return parameters.interactionMode == kRayPointMode && parameters.pickedPoints.size() < kMaxRayPoints;
+}
+
+bool Geometry::GetBracketsShowMode() const
+{
+    return display.bracketsShown != 0;
+}
+
+bool Geometry::GetToothAxisEditing() const
+{
+    return parameters.toothAxisEditing;
+}
+
+float Geometry::GetViewTilt() const
+{
+    return parameters.segmentationPicturePlane.angle;
+}
+
+bool Geometry::IsPendingModeOne() const
+{
+    return parameters.occlusionDisplay && parameters.occlusionMode == 1;
+}
+
+bool Geometry::IsPendingModeTwo() const
+{
+    return parameters.occlusionDisplay && parameters.occlusionMode == 2;
+}
+
+GeometryObject* Geometry::GetSelectedGeometryObject() const
+{
+    bool isObject = false;
+    int32_t id = 0;
+    GetCurrentObjectId(isObject, id);
+    return isObject ? GetGeometryObjectOfType(id) : nullptr;
+}
+
+GeometryGroup* Geometry::GetSelectedGeometryGroup() const
+{
+    bool isObject = false;
+    int32_t id = 0;
+    GetCurrentObjectId(isObject, id);
+    return isObject ? nullptr : GetGeometryGroup(id);
+}
+
+Moveable* Geometry::GetSelectedItem() const
+{
+    if (GeometryObject* object = GetSelectedGeometryObject())
+        return object;
+    return GetSelectedGeometryGroup();
+}
+
+bool Geometry::IsPlaneIncomplete() const
+{
+    return parameters.pickedPoints.size() < kMaxRayPoints;
+}
+
+bool Geometry::IsSelectionMovable() const
+{
+    const Moveable* item = GetSelectedItem();
+    return item != nullptr && !item->IsLocked() && !IsMovementLocked();
+}
+
+bool Geometry::GetGroupTransformValues(const GeometryGroup* group, Math::Point& angles, Math::Point& translation) const
+{
+    return GetGroupPose(group, angles, translation);
+}
+
+void Geometry::PickRayPoint(const Math::Point& point, const Math::Vector& /*direction*/)
+{
+    if (!IsPickingPoints() || parameters.pickedPoints.size() >= kMaxRayPoints)
+        return;
+    RecordParameters(*this);
+    parameters.pickedPoints.push_back(point);
+    parameters.lastRayPoint = point;
+    ObjectsRepaint();
+    ComponentsChanged();
+}
+
+void Geometry::InsertPolygonPoint(const Math::Point& point)
+{
+    if (parameters.interactionMode != kPolygonMode)
+        return;
+    RecordParameters(*this);
+    parameters.polygonPoints.push_back(point);
+    ObjectsRepaint();
+    ComponentsChanged();
+}
+
+bool Geometry::PickPointInSpace(const Math::Point&)
+{
+    // The pick modes that take points off the surfaces belong to the
+    // measurement and analysis tools, which are not built yet.
+    return false;
+}
+
+bool Geometry::AddPickedPoint(const Math::GeometryObjectPoint&)
+{
+    // As PickPointInSpace: no pick mode of this model takes surface points yet.
+    return false;
+}
+
+void Geometry::FinishSelectionPick()
+{
+    if (parameters.interactionMode == kSelectionBrushMode)
+        ClearSelectionBrush();
+}
+
+} // namespace Geometry
+} // namespace Vreo

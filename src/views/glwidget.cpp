@@ -1,0 +1,433 @@
+// GLWidget: construction, the Qt OpenGL entry points, the projection and
+// the matrices, picking, key events and the context-menu actions.
+#include "views/glwidget.h"
+
+#include "applicationsettings/settings.h"
+#include "geometry/geometry.h"
+#include "opengl/glhelper.h"
+#include "opengl/tilerendering.h"
+#include "studies/study.h"
+#include "views/baseviewwidget.h"
+#include "views/keyboardstate.h"
+#include "views/viewrenderflags.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QEvent>
+#include <QGestureEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPixmap>
+
+#include <array>
+#include <memory>
+
+namespace Vreo {
+namespace Components {
+
+namespace {
+
+GLWidget* g_shareWidget = nullptr;
+int g_liveViews = 0;
+
+constexpr int kCursorCount = 13;
+std::array<QCursor*, kCursorCount> g_cursors{};
+
+const char* const kCursorFiles[kCursorCount] = {
+    "main.png",          "mouseboth.png",      "mouseleft.png",     "mouseright.png",  "mousebothblue.png",
+    "mouseleftblue.png", "mouserightblue.png", "mousebothred.png",  "mouseleftred.png", "mouserightred.png",
+    "mousebothyellow.png", "mouseleftyellow.png", "mouserightyellow.png"};
+
+void CreateCursors()
+{
+    if (g_cursors[0] != nullptr)
+        return;
+    for (int i = 0; i < kCursorCount; ++i) {
+        const QPixmap pixmap(QStringLiteral(":/resources/cursors/") + QLatin1String(kCursorFiles[i]));
+        g_cursors[size_t(i)] = pixmap.isNull() ? new QCursor(Qt::ArrowCursor) : new QCursor(pixmap, 9, 10);
+    }
+}
+
+void DeleteCursors()
+{
+    for (QCursor*& cursor : g_cursors) {
+        delete cursor;
+        cursor = nullptr;
+    }
+}
+
+QGLFormat ViewFormat()
+{
+    QGLFormat format(QGL::DoubleBuffer | QGL::DepthBuffer | QGL::Rgba);
+    format.setAlpha(true);
+    return format;
+}
+
+OpenGL::GLHelper& GL()
+{
+    return OpenGL::GLHelper::Instance();
+}
+
+ApplicationSettings::Settings& AppSettings()
+{
+    return *ApplicationSettings::Settings::GetInstance();
+}
+
+} // namespace
+
+GLWidget::GLWidget(QWidget* parent, BaseViewWidget* owner, int type, float scale, int panel)
+    : QGLWidget(ViewFormat(), parent, g_shareWidget)
+    , layout(owner)
+    , panelIndex(panel)
+    , viewType(type)
+    , initialScale(scale * 0.25f)
+{
+    if (g_shareWidget == nullptr)
+        g_shareWidget = this;
+    ++g_liveViews;
+    CreateCursors();
+
+    lateralAngle = float(AppSettings().InitialSagitalViewRotation);
+    camera.showGrid = AppSettings().ShowGridAtStartup;
+    camera.scale = scale;
+    camera.viewMouseMode = 1;
+    camera.objectMouseMode = 1;
+
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoBufferSwap(false);
+    setAutoFillBackground(false);
+
+    const int viewTypes[6] = {kTop, kBottom, kLeft, kRight, kFront, kBack};
+    for (int i = 0; i < 6; ++i) {
+        viewActions[i] = new QAction(this);
+        viewActions[i]->setData(viewTypes[i]);
+    }
+    for (QAction*& action : noteActions)
+        action = new QAction(this);
+    connect(noteActions[0], &QAction::triggered, this, &GLWidget::SetPictureActionTriggered);
+    connect(noteActions[1], &QAction::triggered, this, &GLWidget::SetNoteActionTriggered);
+    connect(noteActions[2], &QAction::triggered, this, &GLWidget::SetNewestNoteActionTriggered);
+    connect(noteActions[3], &QAction::triggered, this, &GLWidget::SetOldestNoteActionTriggered);
+    connect(noteActions[4], &QAction::triggered, this, &GLWidget::SetMinimumToothDistanceTriggered);
+    connect(noteActions[5], &QAction::triggered, this, &GLWidget::SetToothMesialStrippingTriggered);
+    connect(noteActions[6], &QAction::triggered, this, &GLWidget::SetToothDistalStrippingTriggered);
+
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_MacNoClickThrough);
+    setAttribute(Qt::WA_MacNoShadow);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setAttribute(Qt::WA_MouseNoMask);
+    setAttribute(Qt::WA_MouseTracking);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowOpacity(1.0);
+    grabGesture(Qt::PanGesture);
+    grabGesture(Qt::PinchGesture);
+    if (g_cursors[0] != nullptr)
+        setCursor(*g_cursors[0]);
+
+    contextMenu = new QMenu();
+    RetranslateUi();
+}
+
+GLWidget::~GLWidget()
+{
+    GL().UnregisterWidget(this);
+    if (g_shareWidget == this)
+        g_shareWidget = nullptr;
+    if (--g_liveViews == 0)
+        DeleteCursors();
+    delete contextMenu;
+}
+
+const QCursor* GLWidget::MainCursor()
+{
+    return g_cursors[0];
+}
+
+Geometry::Geometry* GLWidget::GetModel() const
+{
+    if (study == nullptr)
+        return nullptr;
+    return study->GetGeometry(modelIndex < 0 ? Studies::Study::kCurrentIndex : uint32_t(modelIndex));
+}
+
+void GLWidget::RetranslateUi()
+{
+    const char* viewTexts[6] = {"Top", "Bottom", "Left", "Right", "Front", "Back"};
+    for (int i = 0; i < 6; ++i)
+        viewActions[i]->setText(tr(viewTexts[i]));
+    const char* noteTexts[7] = {"Set picture",
+                                "Set note",
+                                "Set newest note",
+                                "Set oldest note",
+                                "Set minimal tooth distance",
+                                "Set tooth mesial stripping",
+                                "Set tooth distal stripping"};
+    for (int i = 0; i < 7; ++i)
+        noteActions[i]->setText(tr(noteTexts[i]));
+}
+
+// ---- OpenGL entry points ----
+
+void GLWidget::initializeGL()
+{
+    GL().ContextMadeCurrent();
+    const GLfloat zero[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    const GLfloat front[4] = {0.0f, 0.0f, 100.0f, 0.0f};
+    const GLfloat back[4] = {0.0f, 0.0f, -100.0f, 0.0f};
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glLightfv(GL_LIGHT0, GL_POSITION, front);
+    glLightfv(GL_LIGHT1, GL_POSITION, back);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, zero);
+    glLightfv(GL_LIGHT1, GL_AMBIENT, zero);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_NORMALIZE);
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glEnable(GL_DEPTH_TEST);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The CT volume's own GL set-up comes with the volume rendering.
+}
+
+void GLWidget::resizeGL(int w, int h)
+{
+    if (!GL().GetUpdatesEnabled())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    glViewport(0, 0, int(w * ratio), int(h * ratio));
+    SetupProjection();
+    updateGL();
+}
+
+void GLWidget::paintGL()
+{
+    if (GetUpdateCount() != 0 || !GL().GetUpdatesEnabled())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    glViewport(0, 0, int(width() * ratio), int(height() * ratio));
+    const ViewRenderFlags& flags = ViewRenderFlags::Instance();
+    const float alpha = flags.transparentBackground ? 0.0f : 1.0f;
+    Math::Color background = AppSettings().GetColor(0);
+    glClearColor(background.r, background.g, background.b, alpha);
+    if (!sceneEnabled) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        if (OpenGL::TileRendering::IsActive() && flags.whiteBackground)
+            glClearColor(1.0f, 1.0f, 1.0f, alpha);
+        GL().SetCurrentWidget(this);
+        const bool stereo = layout != nullptr && layout->IsStereo();
+        if (!stereo) {
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            stereoEye = 0.0f;
+            PaintScene();
+        } else {
+            stereoEye = -1.0f;
+            glColorMask(GL_TRUE, GL_FALSE, GL_FALSE, GL_TRUE);
+            PaintScene();
+            stereoEye = 1.0f;
+            glColorMask(GL_FALSE, GL_TRUE, GL_TRUE, GL_TRUE);
+            PaintScene();
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            stereoEye = 0.0f;
+        }
+    }
+    if (!OpenGL::TileRendering::IsActive())
+        swapBuffers();
+}
+
+// ---- Matrices ----
+
+ViewMatrixInput GLWidget::GetViewMatrixInput(bool withRotation, bool withScale, bool withPan) const
+{
+    ViewMatrixInput input;
+    input.width = width() > 0 ? width() : 1;
+    input.height = height() > 0 ? height() : 1;
+    const bool perspectiveLayout = layout == nullptr || layout->IsPerspective();
+    input.perspective = perspectiveLayout &&
+                        !(OpenGL::TileRendering::IsActive() && ViewRenderFlags::Instance().orthographicOffscreen);
+    input.stereoEye = (layout != nullptr && layout->IsStereo()) ? stereoEye : 0.0f;
+    input.eyeDistance = AppSettings().EyesDistanceInStereoMode;
+    input.scale = camera.scale;
+    input.pan = camera.pan;
+    input.rotation = camera.rotation;
+    input.withRotation = withRotation;
+    input.withScale = withScale;
+    input.withPan = withPan;
+    return input;
+}
+
+void GLWidget::SetupProjection()
+{
+    const ViewMatrices matrices = ComputeViewMatrices(GetViewMatrixInput(false, false, false));
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixd(matrices.projection.m);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixd(matrices.modelView.m);
+}
+
+void GLWidget::GetViewMatrix(Math::Matrix& matrix, bool withRotation, bool withScale, bool withPan) const
+{
+    if (!GL().GetUpdatesEnabled()) {
+        matrix.SetIdentity();
+        return;
+    }
+    matrix = ComputeViewMatrix(GetViewMatrixInput(withRotation, withScale, withPan));
+}
+
+float GLWidget::GetPixelsPerMillimetre() const
+{
+    Math::Matrix scaleOnly;
+    GetViewMatrix(scaleOnly, false, true, false);
+    return PixelsPerMillimetre(scaleOnly, width());
+}
+
+Math::Point GLWidget::ScreenToView(int x, int y, float depth) const
+{
+    float vx = 0.0f;
+    float vy = 0.0f;
+    ScreenToView(x, y, vx, vy);
+    return Math::Point(vx, vy, depth);
+}
+
+void GLWidget::ScreenToView(int x, int y, float& vx, float& vy) const
+{
+    const int halfWidth = width() / 2 > 0 ? width() / 2 : 1;
+    const int halfHeight = height() / 2 > 0 ? height() / 2 : 1;
+    vx = float(x - halfWidth) / float(halfWidth);
+    vy = float(halfHeight - y) / float(halfHeight);
+}
+
+// ---- Picking ----
+
+bool GLWidget::IsPointPickingActive() const
+{
+    Geometry::Geometry* model = GetModel();
+    if (study == nullptr || layout == nullptr || model == nullptr)
+        return false;
+    GLWidget* self = const_cast<GLWidget*>(this);
+    if (layout->CanPickInView(self) && model->IsPickingPoints() && layout->AreModelsShown(self))
+        return true;
+    if ((volumePickingAllowed || model->IsInteractionReady()) && layout->AreModelsShown(self))
+        return true;
+    if ((volumePickingAllowed || model->IsMeasurementMode()) && layout->IsVolumeShown(self))
+        return true;
+    return model->IsPickingEnabled();
+}
+
+bool GLWidget::PickObjectPoint(float x, float y, const Math::Matrix& viewMatrix,
+                               Math::GeometryObjectPoint& point) const
+{
+    Geometry::Geometry* model = GetModel();
+    if (study == nullptr || layout == nullptr || model == nullptr)
+        return false;
+    GLWidget* self = const_cast<GLWidget*>(this);
+    return model->PickObjectPointInRange(x, y, viewMatrix, point, uint32_t(layout->GetPickTypeMin(self)),
+                                         uint32_t(layout->GetPickTypeMax(self)));
+}
+
+bool GLWidget::GetPickRay(float x, float y, const Math::Matrix& viewMatrix, Math::Point& first,
+                          Math::Point& second) const
+{
+    Math::Matrix inverse = viewMatrix;
+    inverse.Invert();
+    first = Math::Point(x, y, -0.75f).Transform(inverse);
+    second = Math::Point(x, y, -0.5f).Transform(inverse);
+    return true;
+}
+
+bool GLWidget::PickVolumePoint(float, float, const Math::Matrix&, Math::VolumePoint&) const
+{
+    if (study == nullptr || layout == nullptr || !layout->IsVolumeShown(const_cast<GLWidget*>(this)))
+        return false;
+    // The volume's own picking comes with the CT volume rendering; a volume
+    // without it holds no point to hit.
+    return false;
+}
+
+// ---- Events ----
+
+bool GLWidget::event(QEvent* e)
+{
+    if (!GL().GetUpdatesEnabled()) {
+        switch (e->type()) {
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            break;
+        default:
+            e->accept();
+            return true;
+        }
+    }
+    if (e->type() == QEvent::Gesture) {
+        gestureEvent(static_cast<QGestureEvent*>(e));
+        return true;
+    }
+    return QGLWidget::event(e);
+}
+
+void GLWidget::gestureEvent(QGestureEvent* e)
+{
+    // Touch gestures are handled with the keyboard routing of the views.
+    e->ignore();
+}
+
+void GLWidget::keyPressEvent(QKeyEvent* e)
+{
+    if (!GL().GetUpdatesEnabled())
+        return;
+    KeyboardState::GetInstance().SetKeyPressed(e->key(), true);
+    QGLWidget::keyPressEvent(e);
+}
+
+void GLWidget::keyReleaseEvent(QKeyEvent* e)
+{
+    if (!GL().GetUpdatesEnabled())
+        return;
+    KeyboardState::GetInstance().SetKeyPressed(e->key(), false);
+    QGLWidget::keyReleaseEvent(e);
+}
+
+// ---- Context-menu actions (their dialogs come with the context menus) ----
+
+void GLWidget::SetModelActionTriggered(QAction*)
+{
+}
+
+void GLWidget::SetNoteActionTriggered()
+{
+}
+
+void GLWidget::SetPictureActionTriggered()
+{
+}
+
+void GLWidget::SetNewestNoteActionTriggered()
+{
+}
+
+void GLWidget::SetOldestNoteActionTriggered()
+{
+}
+
+void GLWidget::SetMinimumToothDistanceTriggered()
+{
+}
+
+void GLWidget::SetToothDistalStrippingTriggered()
+{
+}
+
+void GLWidget::SetToothMesialStrippingTriggered()
+{
+}
+
+} // namespace Components
+} // namespace Vreo

@@ -1,0 +1,270 @@
+// Camera navigation and commands of a view on screen: drags turn about the
+// screen axes from the centre and about the line of sight from a corner,
+// the wheel's steps and merged undo, one clamp rule for drag and wheel
+// zooms, the bounded fit, the mouse and object mode rules, and the camera
+// setters with and without a history set.
+#include "viewtestsupport.h"
+
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "views/glwidget.h"
+#include "views/keyboardstate.h"
+#include "views/viewlayouts.h"
+
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <memory>
+
+using namespace Vreo;
+using namespace Vreo::Components;
+
+namespace {
+
+Math::Point Turn(const Math::Matrix& m, const Math::Point& v)
+{
+    Math::Matrix rotation = m;
+    rotation.m[12] = rotation.m[13] = rotation.m[14] = 0.0;
+    return v.Transform(rotation);
+}
+
+float Gap(const Math::Point& a, const Math::Point& b)
+{
+    const Math::Point d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+class NavigationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTest::ResetHistory();
+        ViewTest::UseTestColours();
+        study = ViewTest::MakeStudy();
+        layout = std::make_unique<OneViewWidget>();
+        layout->resize(600, 400);
+        ViewTest::ShowAndWait(layout.get());
+        ASSERT_TRUE(layout->GetFrontView()->isValid()) << "no OpenGL context";
+        layout->SetStudy(study.get());
+        layout->SetActive(true);
+        layout->Activate();
+        view = layout->GetFrontView();
+        ViewTest::Settle();
+    }
+
+    void TearDown() override
+    {
+        layout.reset();
+        study.reset();
+        DocumentTest::ResetHistory();
+    }
+
+    void Send(QEvent::Type type, int x, int y, Qt::MouseButton button)
+    {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, QPointF(x, y), type == QEvent::MouseMove ? Qt::NoButton : button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    }
+
+    void Drag(int x0, int y0, int dx, int dy, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Send(QEvent::MouseButtonPress, x0, y0, button);
+        Send(QEvent::MouseMove, x0 + dx / 2, y0 + dy / 2, button);
+        Send(QEvent::MouseMove, x0 + dx, y0 + dy, button);
+        Send(QEvent::MouseButtonRelease, x0 + dx, y0 + dy, button);
+    }
+
+    void Wheel(int delta)
+    {
+        QWheelEvent event(QPointF(300, 200), QPointF(300, 200), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &event);
+    }
+
+    History::HistoryManager& History() { return History::HistoryManager::Instance(); }
+
+    std::unique_ptr<Studies::Study> study;
+    std::unique_ptr<OneViewWidget> layout;
+    GLWidget* view = nullptr;
+};
+
+TEST_F(NavigationTest, ADragFromTheCentreTurnsAboutBothScreenAxes)
+{
+    const Math::Matrix before = view->GetRotation();
+    const size_t steps = History().GetUndoCount();
+    Drag(300, 200, 30, 20);
+    Math::Matrix delta = view->GetRotation();
+    Math::Matrix inverse = before;
+    ASSERT_TRUE(inverse.Invert());
+    delta.Multiply(inverse);
+    // The line of sight moves: turns about x and y.
+    const Math::Point sight = Turn(delta, Math::Point(0, 0, 1));
+    EXPECT_GT(std::fabs(sight.x), 0.3f);
+    EXPECT_GT(std::fabs(sight.y), 0.2f);
+    EXPECT_EQ(History().GetUndoCount(), steps + 1);
+    History().Undo();
+    EXPECT_TRUE(view->GetRotation() == before);
+}
+
+TEST_F(NavigationTest, ADragFromACornerTurnsAboutTheLineOfSightOnly)
+{
+    const Math::Matrix before = view->GetRotation();
+    Drag(20, 20, 40, 0);
+    Math::Matrix delta = view->GetRotation();
+    Math::Matrix inverse = before;
+    ASSERT_TRUE(inverse.Invert());
+    delta.Multiply(inverse);
+    EXPECT_LT(Gap(Turn(delta, Math::Point(0, 0, 1)), Math::Point(0, 0, 1)), 1e-4f);
+    EXPECT_GT(Gap(Turn(delta, Math::Point(1, 0, 0)), Math::Point(1, 0, 0)), 0.1f);
+}
+
+TEST_F(NavigationTest, APressAndReleaseWithoutMotionRecordsNothing)
+{
+    const size_t steps = History().GetUndoCount();
+    Drag(300, 200, 0, 0);
+    EXPECT_EQ(History().GetUndoCount(), steps);
+}
+
+TEST_F(NavigationTest, AMiddleDragPansAndPickModeArmsNoCameraDrag)
+{
+    const Math::Point pan = view->GetPan();
+    Drag(300, 200, 40, 0, Qt::MiddleButton);
+    EXPECT_GT(Gap(view->GetPan(), pan), 0.5f);
+
+    view->SetViewMouseMode(6, false);
+    const Math::Matrix rotation = view->GetRotation();
+    Drag(300, 200, 30, 20);
+    EXPECT_TRUE(view->GetRotation() == rotation);
+}
+
+TEST_F(NavigationTest, TheWheelZoomsByWholeStepsOfOneHundredTwenty)
+{
+    const float scale = view->GetScale();
+    Wheel(119);
+    EXPECT_FLOAT_EQ(view->GetScale(), scale);
+    Wheel(240);
+    EXPECT_NEAR(view->GetScale(), std::exp(std::log(scale) + 0.1f), 1e-5f);
+    Wheel(-120);
+    EXPECT_NEAR(view->GetScale(), std::exp(std::log(scale) + 0.05f), 1e-5f);
+}
+
+TEST_F(NavigationTest, TenNotchesAreOneUndoStepAndUndoRestoresTheScale)
+{
+    const float scale = view->GetScale();
+    const size_t steps = History().GetUndoCount();
+    for (int i = 0; i < 10; ++i)
+        Wheel(120);
+    EXPECT_EQ(History().GetUndoCount(), steps + 1);
+    EXPECT_GT(view->GetScale(), scale * 1.5f);
+    History().Undo();
+    EXPECT_FLOAT_EQ(view->GetScale(), scale);
+    // Another step in between starts a new wheel step.
+    Wheel(120);
+    view->SetViewMouseMode(2, true);
+    Wheel(120);
+    EXPECT_EQ(History().GetUndoCount(), steps + 3);
+}
+
+TEST_F(NavigationTest, ZoomLimitsKeepOneRuleSoTheScaleNeverJumps)
+{
+    for (int i = 0; i < 200; ++i)
+        Wheel(120);
+    EXPECT_FLOAT_EQ(view->GetScale(), 15.0f);
+    for (int i = 0; i < 200; ++i)
+        Wheel(-120);
+    EXPECT_FLOAT_EQ(view->GetScale(), 0.1f);
+
+    // A wheel zoom past 5, then a small drag zoom: the scale moves a little, it does not snap to 5.
+    for (int i = 0; i < 90; ++i)
+        Wheel(120);
+    const float wheeled = view->GetScale();
+    ASSERT_GT(wheeled, 6.0f);
+    view->SetViewMouseMode(3, false);
+    Drag(300, 200, -2, 2);
+    EXPECT_GE(view->GetScale(), wheeled);
+    EXPECT_LT(view->GetScale() - wheeled, 0.5f);
+    Drag(300, 200, 3, -3);
+    EXPECT_LT(view->GetScale(), wheeled);
+    EXPECT_GT(view->GetScale(), 5.0f);
+
+    for (float delta : {100.0f, -100.0f}) {
+        view->ScaleBy(delta);
+        EXPECT_GE(view->GetScale(), 0.1f);
+        EXPECT_LE(view->GetScale(), std::max(5.0f, wheeled));
+    }
+}
+
+TEST_F(NavigationTest, TheFitOfATinyObjectStopsAtTheLargestScale)
+{
+    Geometry::Geometry* model = study->GetCurrentGeometry();
+    for (Geometry::GeometryObject* object : model->objects)
+        object->GetState().visible = false;
+    ViewTest::AddMesh(*model, 0x30000, ViewTest::BoxMesh(Math::Point(0, 0, 0), Math::Point(0.01f, 0.01f, 0.01f)),
+                      Math::Color(1, 1, 1, 1));
+    for (float lateral : {0.0f, 10.0f}) {
+        view->SetLateralAngle(lateral);
+        view->ZoomToFit();
+        EXPECT_NEAR(view->GetScale(), 4.95f, 1e-3f) << "lateral " << lateral;
+        EXPECT_LE(view->GetLastFitVertexPasses(), lateral == 0.0f ? 0 : 2);
+    }
+}
+
+TEST_F(NavigationTest, AFlatOrEmptyModelIsNotFitted)
+{
+    Geometry::Geometry* model = study->GetCurrentGeometry();
+    for (Geometry::GeometryObject* object : model->objects)
+        object->GetState().visible = false;
+    view->SetCamera(Math::Point(1, 2, 3), Math::Point(0, 0, 0), 1.25f, nullptr);
+    view->ZoomToFit();
+    EXPECT_FLOAT_EQ(view->GetScale(), 1.25f);
+    ViewTest::AddMesh(*model, 0x30000, ViewTest::BoxMesh(Math::Point(0, 0, 0), Math::Point(10, 10, 0.0005f)),
+                      Math::Color(1, 1, 1, 1));
+    view->ZoomToFit();
+    EXPECT_FLOAT_EQ(view->GetScale(), 1.25f);
+    EXPECT_FLOAT_EQ(view->GetPan().x, 1.0f);
+}
+
+TEST_F(NavigationTest, MouseModeRules)
+{
+    view->SetViewMouseMode(1, true);
+    const size_t steps = History().GetUndoCount();
+    view->SetViewMouseMode(1, true);
+    EXPECT_EQ(History().GetUndoCount(), steps);
+    view->SetViewMouseMode(6, true);
+    view->SetViewMouseMode(6, true);
+    EXPECT_EQ(view->GetViewMouseMode(), 0);
+    view->SetObjectMouseMode(2, false);
+    view->SetObjectMouseMode(2, false);
+    EXPECT_EQ(view->GetObjectMouseMode(), 0);
+}
+
+TEST_F(NavigationTest, CameraSettersWithAndWithoutAHistorySet)
+{
+    const size_t steps = History().GetUndoCount();
+    auto* set = new History::HistorySet();
+    view->SetCamera(Math::Point(0, 0, 0), Math::Point(90, 0, 90), 2.0f, set);
+    EXPECT_EQ(History().GetUndoCount(), steps);
+    History().AddSet(set);
+    EXPECT_EQ(History().GetUndoCount(), steps + 1);
+    const Math::Matrix zyx = view->GetRotation();
+    view->SetCameraOrFit(Math::Point(0, 0, 0), Math::Point(90, 0, 90), 2.5f, nullptr);
+    EXPECT_FLOAT_EQ(view->GetScale(), 2.5f);
+    EXPECT_FALSE(view->GetRotation() == zyx);
+    view->SetCameraOrFit(Math::Point(0, 0, 0), Math::Point(0, 0, 0), 0.0f, nullptr);
+    EXPECT_GE(view->GetScale(), 0.1f);
+    EXPECT_EQ(History().GetUndoCount(), steps + 3);
+}
+
+TEST_F(NavigationTest, TheKeyRegisterFollowsTheMouseModifiers)
+{
+    KeyboardState& keys = KeyboardState::GetInstance();
+    keys.SetKeyPressed(Qt::Key_Control, true);
+    ASSERT_TRUE(keys.IsKeyPressed(Qt::Key_Control));
+    Send(QEvent::MouseMove, 100, 100, Qt::NoButton);
+    EXPECT_FALSE(keys.IsKeyPressed(Qt::Key_Control));
+}
+
+} // namespace
