@@ -2,6 +2,7 @@
 # `make test SANITIZE=1` does the same with AddressSanitizer and UBSan in build-asan/.
 # `make bench` builds and runs every benchmark (Release, build/); `make clean` removes the
 # build folders (build/, build-asan/, build-fuzz/).
+# `make run [FILE=path]` builds the program and starts it on the sample study or on FILE.
 
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= Release
@@ -16,7 +17,7 @@ endif
 
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
 
-.PHONY: all deps configure build test bench clean
+.PHONY: all deps configure build test bench run clean
 
 all: build
 
@@ -40,6 +41,17 @@ bench: deps
 	@benches=$$(find build/bench -type f -name 'bench_*' -perm -u+x | sort); \
 	if [ -z "$$benches" ]; then echo "No benchmarks were built (is libbenchmark-dev installed?)"; exit 1; fi; \
 	$(XVFB) sh -c 'failed=0; for b in "$$@"; do echo "== $$b"; "$$b" || failed=1; done; exit $$failed' sh $$benches
+
+# `make run` builds the program and opens the sample study (written once into
+# the build folder by the sample generator); `make run FILE=path` opens another
+# study or model file.
+SAMPLE := $(BUILD_DIR)/sample/sample.qzt
+
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target mirova mirova_samplestudy
+	@mkdir -p $(BUILD_DIR)/sample
+	@test -f $(SAMPLE) || $(BUILD_DIR)/src/app/mirova_samplestudy $(SAMPLE)
+	$(BUILD_DIR)/src/app/mirova $(if $(FILE),$(abspath $(FILE)),$(SAMPLE))
 
 clean:
 	rm -rf build build-asan build-fuzz

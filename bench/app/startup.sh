@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Start to first painted frame, median of 5 runs each, under Xvfb: the program
+# with the sample study, the program with no study, and the yardstick, a
+# minimal Qt window with one QGLWidget started the same way.
+# Usage (repository root, after a build): bench/app/startup.sh [build-dir]
+set -euo pipefail
+build=${1:-build}
+
+if [ -z "${MIROVA_STARTUP_INNER:-}" ]; then
+  cmake --build "$build" --target mirova_apphost mirova_samplestudy bench_minimal_glwindow >/dev/null
+  MIROVA_STARTUP_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+fi
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+mkdir -p "$root/home/Documents/Mirova" "$root/tmp"
+settings="$root/home/Documents/Mirova/MirovaSettings.xml"
+"$build/src/app/mirova_samplestudy" "$root/sample.qzt"
+
+median=0
+measure() { # label, command...
+  local label=$1
+  shift
+  local times=()
+  for _ in 1 2 3 4 5; do
+    printf '<!DOCTYPE settings>\n<ApplicationSettings><General><DisableUpdate Value="1"/></General><Language Value="1"/></ApplicationSettings>\n' >"$settings"
+    rm -rf "$root/home/.config"
+    local t
+    t=$(MIROVA_T0_NS=$(date +%s%N) HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" TMPDIR="$root/tmp" \
+      QT_QPA_PLATFORM=xcb "$@" 2>/dev/null | sed -n 's/^FIRST_FRAME //p')
+    times+=("$t")
+  done
+  median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
+  echo "$label: median $median ms (runs: ${times[*]})"
+}
+
+measure "minimal QGLWidget window" "$build/bench/app/bench_minimal_glwindow"
+yard=$median
+measure "program, no study" "$build/tests/app/mirova_apphost" --answer Ok --first-frame
+empty=$median
+measure "program, sample study" "$build/tests/app/mirova_apphost" --answer Ok --first-frame "$root/sample.qzt"
+sample=$median
+echo "ratio no study / yardstick: $(echo "scale=2; $empty / $yard" | bc)"
+echo "ratio sample study / yardstick: $(echo "scale=2; $sample / $yard" | bc)"

@@ -1,0 +1,622 @@
+#include "app/mainwindow.h"
+
+#include "app/historycommandmainwindow.h"
+#include "app/mainwindowthreads.h"
+#include "app/platformpaths.h"
+#include "app/resources.h"
+#include "app/shellwidgets.h"
+#include "app/tabwidgets.h"
+#include "applicationsettings/settings.h"
+#include "geometry/geometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "history/historyupdatenotifier.h"
+#include "opengl/glhelper.h"
+#include "studies/study.h"
+#include "utils/log.h"
+#include "utils/threadjob.h"
+#include "utils/version.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QThread>
+#include <QUrl>
+
+#include <new>
+
+namespace Vreo {
+namespace App {
+
+using ApplicationSettings::Settings;
+
+namespace {
+
+// The one shared progress dialog of the process; its parent is the main window.
+ProgressDialog* g_progressDialog = nullptr;
+
+QString QtAppName() { return QString::fromStdWString(Settings::GetApplicationName()); }
+
+} // namespace
+
+MainWindow::MainWindow() : QMainWindow(nullptr)
+{
+    InitResources();
+    Settings::GetInstance();
+    Settings::Initialize();
+    UpdateWindowTitle();
+    setMinimumSize(800, 700);
+
+    CreateTabWidgets();
+    CreateActions();
+    CreateMenus();
+    CreateToolBars();
+    ApplySkin();
+
+    m_futureWatcher = new QFutureWatcher<void>();
+    m_futureWatcher2 = new QFutureWatcher<void>();
+
+    auto* central = new QWidget(this);
+    CreateViewLayouts();
+    m_centralStack = new QStackedLayout(central);
+    m_activeViewWidget = m_oneView;
+    for (ViewLayout* layout :
+         {m_oneView, m_fourView, m_doubleView, m_sixView, m_customView, m_occlusionView, m_superimpositionView}) {
+        m_centralStack->addWidget(layout);
+    }
+    for (ViewLayout* layout : {m_doubleView, m_fourView, m_occlusionView, m_sixView, m_customView,
+                               m_superimpositionView}) {
+        connect(layout, &ViewLayout::ViewDoubleClick, this, &MainWindow::ViewDoubleClickSlot);
+    }
+    setCentralWidget(central);
+
+    SetStudy(nullptr);
+
+    QSettings store(QString::fromStdWString(Settings::GetOrganizationName()), QtAppName());
+    Settings* settings = Settings::GetInstance();
+    if (settings->ResetSoftwareGUI) {
+        settings->SetResetSoftwareGUI(false);
+        settings->Save();
+    } else {
+        const QByteArray geometry = store.value(QStringLiteral("geometry")).toByteArray();
+        if (!geometry.isEmpty()) {
+            restoreGeometry(geometry);
+        }
+        const QByteArray state = store.value(QStringLiteral("state")).toByteArray();
+        if (!state.isEmpty()) {
+            restoreState(state, 0);
+        }
+    }
+
+    OpenGL::GLHelper::Instance();
+
+    for (QTabBar* bar : findChildren<QTabBar*>()) {
+        bar->setDrawBase(false);
+        bar->setElideMode(Qt::ElideNone);
+    }
+
+    if (!settings->DisableUpdate) {
+        StartUpdater();
+    }
+
+    setMouseTracking(true);
+    History::HistoryUpdateNotifier::Instance().SetListener(this);
+    QApplication::setStyle(new MenuStyle());
+}
+
+MainWindow::~MainWindow()
+{
+    History::HistoryUpdateNotifier& notifier = History::HistoryUpdateNotifier::Instance();
+    if (notifier.GetListener() == this) {
+        notifier.SetListener(nullptr);
+    }
+    delete ScaleViewMenu;
+    delete TranslateViewMenu;
+    ScaleViewMenu = nullptr;
+    TranslateViewMenu = nullptr;
+    History::HistoryManager::Instance().Clear();
+    for (Studies::Study** slot : {&m_study, &m_superimpositionStudy, &m_setAsideStudy}) {
+        Studies::Study* study = *slot;
+        *slot = nullptr;
+        delete study;
+    }
+    delete m_futureWatcher2;
+    delete m_futureWatcher;
+    delete m_jobWorker;
+    delete m_loadWorker;
+    delete m_saveWorker;
+    m_jobWorker = nullptr;
+    m_loadWorker = nullptr;
+    m_saveWorker = nullptr;
+    for (ViewLayout** slot : {&m_oneView, &m_occlusionView, &m_customView, &m_sixView, &m_fourView, &m_doubleView,
+                              &m_superimpositionView}) {
+        ViewLayout* layout = *slot;
+        *slot = nullptr;
+        delete layout;
+    }
+    m_activeViewWidget = nullptr;
+    if (g_progressDialog != nullptr && g_progressDialog->parent() == this) {
+        delete g_progressDialog;
+        g_progressDialog = nullptr;
+    }
+}
+
+bool MainWindow::nativeEventFilter(const QByteArray&, void*, long*) { return false; }
+
+void MainWindow::StartUpdater()
+{
+    const QString program = UpdaterProgramPath();
+    if (QFileInfo::exists(program)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(program));
+    }
+}
+
+// ---- Progress dialog and workers ----
+
+QProgressDialog* MainWindow::GetProgressDialog()
+{
+    if (g_progressDialog != nullptr) {
+        return g_progressDialog;
+    }
+    g_progressDialog = new ProgressDialog(this, Qt::CustomizeWindowHint);
+    g_progressDialog->setWindowModality(Qt::ApplicationModal);
+    g_progressDialog->setCancelButton(nullptr);
+    g_progressDialog->setFixedSize(g_progressDialog->size());
+    connect(m_futureWatcher, &QFutureWatcherBase::finished, g_progressDialog, &QProgressDialog::reset);
+    connect(this, &MainWindow::SetProgressDialogValue, g_progressDialog, &QProgressDialog::setValue,
+            Qt::BlockingQueuedConnection);
+    connect(this, &MainWindow::SetProgressDialogRange, g_progressDialog, &QProgressDialog::setRange,
+            Qt::BlockingQueuedConnection);
+    connect(m_futureWatcher2, &QFutureWatcherBase::finished, g_progressDialog, &QProgressDialog::reset);
+    connect(m_futureWatcher2, &QFutureWatcherBase::progressValueChanged, g_progressDialog,
+            &QProgressDialog::setValue);
+    connect(m_futureWatcher2, &QFutureWatcherBase::progressRangeChanged, g_progressDialog,
+            &QProgressDialog::setRange);
+    return g_progressDialog;
+}
+
+void MainWindow::RunWorker(MainWindowThread* worker, const QString& label)
+{
+    QProgressDialog* dialog = GetProgressDialog();
+    dialog->setLabelText(label);
+    // A worker that never reports its maximum still ends the modal wait.
+    connect(worker, &QThread::finished, dialog, &QProgressDialog::reset);
+    worker->TakeGLContext();
+    worker->start(QThread::InheritPriority);
+    dialog->exec();
+    // The dialog may have reset early (the job reached its maximum before its
+    // end): wait for the worker without letting user input in meanwhile.
+    while (worker->isRunning()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(1);
+    }
+    worker->wait();
+    // Deliver what the worker queued before it ended.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    worker->ReturnGLContext();
+    dialog->reset();
+}
+
+void MainWindow::Start(const std::wstring& caption)
+{
+    Utils::ThreadJob* job = GetJob();
+    if (job == nullptr) {
+        return;
+    }
+    delete m_jobWorker;
+    m_jobWorker = new MainWindowThreadProgressJob(this, job);
+    RunWorker(m_jobWorker, QString::fromStdWString(caption));
+}
+
+void MainWindow::Init(int first, int total)
+{
+    Progress::Init(first, total);
+    emit SetProgressDialogRange(first, total);
+}
+
+void MainWindow::SetValue(int value)
+{
+    Progress::SetValue(value);
+    emit SetProgressDialogValue(value);
+}
+
+// ---- Study ----
+
+Geometry::Geometry* MainWindow::CurrentModel() const
+{
+    return m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
+}
+
+void MainWindow::SetStudy(Studies::Study* study)
+{
+    for (ViewLayout* layout : {m_superimpositionView, m_oneView, m_fourView, m_doubleView, m_occlusionView,
+                               m_sixView, m_customView}) {
+        if (layout != nullptr) {
+            layout->SetStudy(nullptr);
+            layout->SetStudy(study);
+        }
+    }
+    History::HistoryManager::Instance().Clear();
+    Studies::Study* previous = m_study;
+    m_study = study;
+    if (study != nullptr) {
+        const auto& observers = study->GetObservers();
+        if (std::find(observers.begin(), observers.end(), this) == observers.end()) {
+            study->AddObserver(this);
+        }
+    }
+    if (previous != nullptr && previous != study) {
+        delete previous;
+    }
+    UpdateWindowTitle();
+    UpdateTabTitles();
+    BuildGeometryMenu();
+    UpdateComponents();
+    GeometryRepaint();
+}
+
+bool MainWindow::AskSaveModified()
+{
+    if (m_study == nullptr || !m_study->GetResultFlags().modified || m_study->GetFlags().temporaryFile) {
+        return true;
+    }
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, tr("Modified model file"), tr("Do you want to save model file ?"),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::No) {
+        return true;
+    }
+    if (answer != QMessageBox::Yes) {
+        return false;
+    }
+    if (m_study->GetResultFlags().saved) {
+        if (m_study->GetFlags().fromLaboratory) {
+            QMessageBox::information(
+                this, tr("Study saving"),
+                tr("This file will be saved on your local machine. It will not change on Halvik's server."));
+        }
+        SaveStudy();
+    } else {
+        SaveStudyAsActionTriggered();
+    }
+    return !m_study->GetResultFlags().modified;
+}
+
+void MainWindow::SaveStudy()
+{
+    if (m_study == nullptr) {
+        return;
+    }
+    m_study->SetSaveFile(m_study->GetSaveFileName().empty() ? m_study->GetStudyFileName()
+                                                            : m_study->GetSaveFileName(),
+                         this, false);
+    delete m_saveWorker;
+    m_saveWorker = new MainWindowThreadSaveStudy(this, m_study);
+    RunWorker(m_saveWorker, tr("Saving study file"));
+    if (!m_saveWorker->GetResult()) {
+        QMessageBox::critical(this, tr("Saving error"), tr("Error during saving study file"));
+    }
+    UpdateWindowTitle();
+    UpdateComponents();
+}
+
+void MainWindow::CloseStudyActionTriggered()
+{
+    if (!AskSaveModified()) {
+        return;
+    }
+    SetStudy(nullptr);
+    BuildGeometryMenu();
+}
+
+std::wstring MainWindow::GetCDStudyPath() { return CDStudyPath(); }
+
+bool MainWindow::IsRunningFromCD() { return App::IsRunningFromCD(); }
+
+void MainWindow::OpenFileFromCommandLine(std::wstring path)
+{
+    if (path.empty()) {
+        return;
+    }
+    Studies::Study* study = nullptr;
+    try {
+        study = new Studies::Study(false);
+    } catch (const std::bad_alloc&) {
+        study = nullptr;
+    }
+    if (study == nullptr) {
+        QMessageBox::critical(this, tr("Loading error"), tr("Error during memory allocation"));
+        return;
+    }
+    study->SetModelFile(path, this);
+    GetProgressDialog()->setLabelText(tr("Loading model file"));
+    delete m_loadWorker;
+    m_loadWorker = nullptr;
+    try {
+        m_loadWorker = new MainWindowThreadLoadStudy(this, study, false);
+    } catch (const std::bad_alloc&) {
+        m_loadWorker = nullptr;
+    }
+    if (m_loadWorker == nullptr) {
+        QMessageBox::critical(this, tr("Memory error"), tr("Error during memory allocation"));
+        delete study;
+        return;
+    }
+    RunWorker(m_loadWorker, tr("Loading model file"));
+    if (m_loadWorker->GetResult() && study->GetResultFlags().loadSucceeded) {
+        CheckSetupStripping(study);
+        SetStudy(study);
+    } else {
+        QMessageBox::critical(this, tr("Loading error"), tr("Error during loading model file"));
+        delete study;
+    }
+}
+
+void MainWindow::CheckSetupStripping(Studies::Study* study)
+{
+    if (m_activeViewWidget != nullptr) {
+        const bool perspective = m_activeViewWidget->IsPerspective();
+        for (int i = 0; i < m_centralStack->count(); ++i) {
+            auto* layout = qobject_cast<ViewLayout*>(m_centralStack->widget(i));
+            if (layout == nullptr) {
+                continue;
+            }
+            if (!perspective) {
+                layout->SetPerspective(true, nullptr);
+            }
+            layout->ResetViews(nullptr);
+        }
+    }
+    if (study == nullptr) {
+        return;
+    }
+    auto* dialog = new ProgressDialog(this, Qt::CustomizeWindowHint);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setCancelButton(nullptr);
+    dialog->setFixedHeight(static_cast<int>(dialog->height() * 1.5));
+    dialog->setFixedWidth(dialog->width());
+    dialog->setLabelText(tr("Calculating stripping"));
+    dialog->show();
+    QCoreApplication::processEvents();
+    study->CalculateSetupDistances(dialog);
+    dialog->hide();
+    dialog->deleteLater();
+}
+
+void MainWindow::CancelSuperImposeModelsActionTriggered()
+{
+    m_study = nullptr;
+    Studies::Study* auxiliary = m_superimpositionStudy;
+    m_superimpositionStudy = nullptr;
+    Studies::Study* kept = m_setAsideStudy;
+    m_setAsideStudy = nullptr;
+    SetStudy(kept);
+    // The auxiliary study shares its models with the kept one through their
+    // reference counts, so it can go.
+    delete auxiliary;
+    BuildGeometryMenu();
+}
+
+void MainWindow::ClearHistoryActionTriggered()
+{
+    History::HistoryManager::Instance().Clear();
+    UpdateComponents();
+}
+
+void MainWindow::ClearAlignersOnContourChange()
+{
+    if (m_alignersTab != nullptr) {
+        m_alignersTab->Clear();
+    }
+}
+
+void MainWindow::GeometryIndexChanged(QAction* action)
+{
+    if (UpdatingComponents || m_study == nullptr || action == nullptr) {
+        return;
+    }
+    m_study->SelectGeometry(action->data().toUInt());
+    if (m_tabStack->currentWidget() == m_cephalometryTab) {
+        return;
+    }
+    if (ViewLayout* shown = ShownViewLayout()) {
+        shown->ResetViews(nullptr);
+    }
+    UpdateTabTitles();
+    PicturesChanged();
+}
+
+void MainWindow::GenerateXML()
+{
+    if (m_study != nullptr) {
+        m_study->ExportXml();
+    }
+}
+
+// ---- Window ----
+
+void MainWindow::UpdateWindowTitle()
+{
+    const auto& v = Utils::kVersionNumbers;
+    QString title = QtAppName() + QStringLiteral(" %1.%2.%3").arg(v[0]).arg(v[1]).arg(v[2]);
+    if (m_study != nullptr) {
+        std::wstring file = m_study->GetStudyFileName();
+        if (file.empty() && m_study->GetCurrentGeometry() != nullptr) {
+            file = m_study->GetCurrentGeometry()->GetGeometryName();
+        }
+        if (!file.empty()) {
+            title += QStringLiteral(" - ") + QFileInfo(QString::fromStdWString(file)).fileName();
+        }
+    }
+    setWindowTitle(title);
+}
+
+void MainWindow::UpdateTabTitles()
+{
+    static const char* const kTitles[22] = {
+        "Objects 3D", "Analysis", "Arches", "Measurements", "Notes", "Articulator", "Pictures", "Teeth Segmentation",
+        "Aligners", "Cephalometry", "Patient card", "IPA", "Motion", "Setup", "Tabs", "Objects 3D", "Analysis",
+        "Arches", "Measurements", "Notes", "Articulator", "Pictures"};
+    QString suffix;
+    if (m_study != nullptr && m_study->GetModels().size() >= 2) {
+        suffix = QStringLiteral(" - ") + QChar(QLatin1Char('A' + static_cast<char>(m_study->GetCurrentGeometryIndex() % 26)));
+    }
+    for (int i = 0; i < 22; ++i) {
+        m_tabTitles[i] = tr(kTitles[i]) + suffix;
+    }
+}
+
+void MainWindow::BuildGeometryMenu()
+{
+    if (ManageModelsMenu == nullptr) {
+        return;
+    }
+    ManageModelsMenu->clear();
+    ManageModelsMenu->addAction(OpenNextModelAction);
+    ManageModelsMenu->addAction(MenageModelsAction);
+    ManageModelsMenu->addAction(SuperImposeModelsAction);
+    ManageModelsMenu->addAction(CancelSuperImposeModelsAction);
+    ManageModelsMenu->addSeparator();
+    delete GeometryActionGroup;
+    GeometryActionGroup = new QActionGroup(this);
+    GeometryActionGroup->setExclusive(true);
+    connect(GeometryActionGroup, &QActionGroup::triggered, this, &MainWindow::GeometryIndexChanged);
+    if (m_study == nullptr) {
+        return;
+    }
+    const auto& models = m_study->GetModels();
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        const QString name = models[i] ? QString::fromStdWString(models[i]->GetGeometryName()) : QString();
+        QAction* entry = ManageModelsMenu->addAction(name.isEmpty() ? tr("Model %1").arg(i + 1) : name);
+        entry->setCheckable(true);
+        entry->setChecked(i == m_study->GetCurrentGeometryIndex());
+        entry->setData(static_cast<uint>(i));
+        GeometryActionGroup->addAction(entry);
+    }
+}
+
+void MainWindow::SetActiveViewWidget(ViewLayout* layout)
+{
+    for (ViewLayout* each : {m_superimpositionView, m_oneView, m_fourView, m_doubleView, m_occlusionView,
+                             m_sixView, m_customView}) {
+        if (each != nullptr) {
+            each->SetActive(each == layout);
+        }
+    }
+    if (layout != nullptr) {
+        m_centralStack->setCurrentWidget(layout);
+        layout->Activate();
+        m_activeViewWidget = layout;
+    }
+}
+
+ViewLayout* MainWindow::ShownViewLayout() const
+{
+    return m_centralStack != nullptr ? qobject_cast<ViewLayout*>(m_centralStack->currentWidget()) : nullptr;
+}
+
+int MainWindow::GetActiveViewWidth() const
+{
+    return m_activeViewWidget != nullptr ? m_activeViewWidget->GetViewWidth() : 800;
+}
+
+int MainWindow::GetActiveViewHeight() const
+{
+    return m_activeViewWidget != nullptr ? m_activeViewWidget->GetViewHeight() : 600;
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // A modified study is not lost by closing the window.
+    if (!AskSaveModified()) {
+        event->ignore();
+        return;
+    }
+    QSettings store(QString::fromStdWString(Settings::GetOrganizationName()), QtAppName());
+    store.setValue(QStringLiteral("geometry"), saveGeometry());
+    store.setValue(QStringLiteral("state"), saveState(0));
+    store.sync();
+    emit CloseClicked();
+    event->accept();
+}
+
+} // namespace App
+} // namespace Vreo
+
+namespace Vreo {
+namespace App {
+
+// ---- Opening and saving through file dialogs ----
+
+void MainWindow::LoadVREOFileActionTriggered()
+{
+    if (!AskSaveModified()) {
+        return;
+    }
+    m_chosenFile = QFileDialog::getOpenFileName(this, tr("Open model file"), Settings::GetInstance()->GetOpenPath(),
+                                                tr("Model files (*.qzt *.qzt2 *.q7s *.q7rm);;All files (*)"));
+    LoadVREOFileActionTriggeredStep2();
+}
+
+void MainWindow::LoadVREOFileActionTriggeredStep2()
+{
+    if (!m_chosenFile.isEmpty()) {
+        OpenFileFromCommandLine(m_chosenFile.toStdWString());
+    }
+}
+
+void MainWindow::SaveStudyActionTriggered()
+{
+    if (m_study == nullptr) {
+        return;
+    }
+    if (m_study->GetResultFlags().saved && !m_study->GetStudyFileName().empty()) {
+        SaveStudy();
+    } else {
+        SaveStudyAsActionTriggered();
+    }
+}
+
+void MainWindow::SaveStudyAsActionTriggered()
+{
+    if (m_study == nullptr) {
+        return;
+    }
+    m_chosenFile = QFileDialog::getSaveFileName(this, tr("Save model file as"), Settings::GetInstance()->GetOpenPath(),
+                                                tr("Study files (*.qzt)"));
+    SaveStudyAsActionTriggeredStep2();
+}
+
+void MainWindow::SaveStudyAsActionTriggeredStep2()
+{
+    if (m_study == nullptr || m_chosenFile.isEmpty()) {
+        return;
+    }
+    m_study->SetSaveFile(m_chosenFile.toStdWString(), this, true);
+    delete m_saveWorker;
+    m_saveWorker = new MainWindowThreadSaveStudy(this, m_study);
+    RunWorker(m_saveWorker, tr("Saving study file"));
+    if (!m_saveWorker->GetResult()) {
+        QMessageBox::critical(this, tr("Saving error"), tr("Error during saving study file"));
+    }
+    UpdateWindowTitle();
+    UpdateComponents();
+}
+
+} // namespace App
+} // namespace Vreo

@@ -1,0 +1,654 @@
+#pragma once
+
+#include "app/viewlayouts.h"
+#include "studies/studyobserver.h"
+#include "utils/progress.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QMainWindow>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QFutureWatcherBase;
+class QMenu;
+class QPainter;
+class QPrinter;
+class QProgressDialog;
+class QStackedLayout;
+class QStackedWidget;
+class QToolButton;
+template <typename T>
+class QFutureWatcher;
+
+namespace Vreo {
+namespace Components {
+class TabVisibility;
+}
+namespace Geometry {
+class Geometry;
+}
+namespace History {
+class HistorySet;
+}
+namespace Studies {
+class Study;
+}
+namespace App {
+
+class MainWindowThread;
+class MainWindowThreadProgressJob;
+class MainWindowThreadLoadStudy;
+class MainWindowThreadSaveStudy;
+class MyDockWidget;
+class MyToolbar;
+class Objects3DTabWidget;
+class AnalisysTabWidget;
+class ArchesTabWidget;
+class MeasurementsTabWidget;
+class NotesTabWidget;
+class VirtualArticulatorTabWidget;
+class PictureTabWidget;
+class ContourTabWidget;
+class AlignersTabWidget;
+class CephalometryTabWidget;
+class RusianPluginTabWidget;
+class BracketsTabWidget;
+class MotionTabWidget;
+
+// The program's one window: the open study, the view layouts of the central
+// area, the right-hand tab dock, the menus, actions and toolbars, and the
+// worker threads of long operations. Every user command is one of its slots.
+class MainWindow : public QMainWindow,
+                   public QAbstractNativeEventFilter,
+                   public Utils::Progress,
+                   public Studies::StudyObserver
+{
+    Q_OBJECT
+
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // QAbstractNativeEventFilter: filters nothing.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
+
+    // Progress: jobs run on the job worker behind the shared progress dialog.
+    void Start(const std::wstring& caption) override;
+    void Init(int first, int total) override;
+    void SetValue(int value) override;
+
+    // StudyObserver and its history part.
+    void UpdateComponents() override;
+    void LayersChanged() override;
+    void LayersRangeChanged() override;
+    void LayersRepaint() override;
+    void GeometryRepaint() override;
+    void GeometryObjectsRepaint() override;
+    void LayersSliceChanged() override;
+    void LayersCurrentChanged(int layer) override;
+    void PicturesChanged() override;
+    void SetViewCamera(const Math::Point& centre, const Math::Point& angles, float zoom,
+                       History::HistorySet* pSet) override;
+    void SetFocusedViewCamera(const Math::Point& centre, const Math::Point& angles, float zoom,
+                              History::HistorySet* pSet) override;
+    void SetViewCameraOfView(const Math::Point& centre, const Math::Point& angles, float zoom, int view,
+                             History::HistorySet* pSet) override;
+    void SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* pSet) override;
+    void SetJawsVisibility(bool upper, bool lower, History::HistorySet* pSet) override;
+    void ScaledViewRequest(int a, int b, int c) override;
+    void DrawText3D(double x1, double y1, double x2, double y2, const std::list<std::wstring>& lines, int colour,
+                    int fontSize, int fillColour) override;
+    void DrawTextAt(float x, float y, const std::wstring& text, int colour) override;
+    void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour) override;
+    int TextWidth(int value) override;
+    void FloatingWindowsUpdate() override;
+    void TabValueChanged(int value) override;
+    void TabValueChanged2(int value) override;
+    void SelectedImplantChanged(int index) override;
+
+    // The shared progress dialog, made on the first call.
+    QProgressDialog* GetProgressDialog();
+
+    // Study operations.
+    void SetStudy(Studies::Study* study);
+    Studies::Study* GetStudy() const { return m_study; }
+    bool AskSaveModified();
+    void SaveStudy();
+    void OpenFileFromCommandLine(std::wstring path);
+    static std::wstring GetCDStudyPath();
+    // Always false here: the program never runs from a CD container on this platform.
+    static bool IsRunningFromCD();
+    void ClearAlignersOnContourChange();
+
+    // Window state.
+    void ApplySkin();
+    // The style sheet resource of a skin index.
+    static QString StyleSheetForSkin(unsigned int skin);
+    void ApplyShortcuts();
+    void UpdateWindowTitle();
+    void UpdateTabTitles();
+    void BuildGeometryMenu();
+    void SetActiveViewWidget(ViewLayout* layout);
+    ViewLayout* GetActiveViewWidget() const { return m_activeViewWidget; }
+    int GetActiveViewWidth() const;
+    int GetActiveViewHeight() const;
+
+    // Read access for the program's own checks.
+    QStackedWidget* GetTabStack() const { return m_tabStack; }
+    const std::vector<Components::TabVisibility*>& GetTabList() const { return m_tabList; }
+    MyDockWidget* GetTabsDock() const { return m_tabsDock; }
+    QStackedLayout* GetCentralStack() const { return m_centralStack; }
+    ViewLayout* GetOneViewWidget() const { return m_oneView; }
+    ViewLayout* GetFourViewWidget() const { return m_fourView; }
+    ViewLayout* GetDoubleViewWidget() const { return m_doubleView; }
+    ViewLayout* GetSixViewWidget() const { return m_sixView; }
+    ViewLayout* GetCustomViewWidget() const { return m_customView; }
+    ViewLayout* GetOcclusionViewWidget() const { return m_occlusionView; }
+    ViewLayout* GetSuperimpositionViewWidget() const { return m_superimpositionView; }
+    MainWindowThreadLoadStudy* GetLoadWorker() const { return m_loadWorker; }
+    MainWindowThreadSaveStudy* GetSaveWorker() const { return m_saveWorker; }
+    MainWindowThreadProgressJob* GetJobWorker() const { return m_jobWorker; }
+
+    // The tab widgets (null for the tabs that are not built).
+    Objects3DTabWidget* GetObjects3DTab() const { return m_objects3DTab; }
+    MeasurementsTabWidget* GetMeasurementsTab() const { return m_measurementsTab; }
+    ContourTabWidget* GetContourTab() const { return m_contourTab; }
+    AlignersTabWidget* GetAlignersTab() const { return m_alignersTab; }
+
+signals:
+    void SetProgressDialogValue(int value);
+    void SetProgressDialogRange(int first, int last);
+    void UserYesNoResponse(bool yes);
+    void UserTextRespone(QString text);
+    void CloseClicked();
+
+public slots:
+    void ExitActionTriggered();
+    void CloseStudyActionTriggered();
+    void ReplaceVREOFileActionTriggered();
+    void ReplaceVREOFileActionTriggeredStep2();
+    void LoadVREOFileActionTriggered();
+    void LoadVREOFileActionTriggeredStep2();
+    void LoadArticulatorFileActionTriggered();
+    void LoadVREOFileForComparisonActionTriggered();
+    void LoadAttachmentActionTriggered();
+    void MergeUpperAttachmentsActionTriggered();
+    void MergeTeethForSetup(bool upper);
+    void MergeLowerAttachmentsActionTriggered();
+    void ReplaceGeometryObjectActionTriggered();
+    void CheckSetupStripping(Vreo::Studies::Study* study);
+    void LoadAttachments(Vreo::Studies::Study* study);
+    void CheckStripping(Vreo::Studies::Study* study);
+    void LoadAttachementCube(int tooth);
+    void LoadAttachementBall(int tooth);
+    void LoadAttachmentOval(int tooth);
+    void LoadAttachmentTrapezoid(int tooth);
+    void OpenStudyActionTriggered();
+    void OpenStudyActionTriggeredStep2();
+    void OpenStudyForComparisonActionTriggered();
+    void SaveStudyActionTriggered();
+    void SaveStudyAsActionTriggered();
+    void SaveStudyAsActionTriggeredStep2();
+    void AboutActionTriggered();
+    void UndoActionTriggered();
+    void RedoActionTriggered();
+    void ClearHistoryActionTriggered();
+    void VersionHistoryActionTriggered();
+    void ShowVolumeActionTriggered();
+    void ShowOutlineActionTriggered();
+    void ShowPlanesActionTriggered();
+    void ShowGoodVolumeQualityActionTriggered();
+    void ShowMIPVolumeQualityActionTriggered();
+    void Show3DObjectsActionTriggered();
+    void ShowOclussionActionTriggered();
+    void UpdateOclussionActionTriggered();
+    void ShowCollisionActionTriggered();
+    void SuperimpositionViewActionTriggered();
+    void OneViewActionTriggered();
+    void FourViewActionTriggered();
+    void DoubleViewActionTriggered();
+    void SixViewActionTriggered();
+    void CustomViewActionTriggered();
+    void OcclusionViewActionTriggered();
+    void RotateViewActionTriggered();
+    void TranslateViewActionTriggered();
+    void ScaleViewActionTriggered();
+    void RotateObjectActionTriggered();
+    void TranslateObjectActionTriggered();
+    void ScaleObjectActionTriggered();
+    void TranslatePivotActionTriggered();
+    void PickPointActionTriggered();
+    void ScaleSingleViewActionTriggered();
+    void ScaleAllViewsActionTriggered();
+    void TranslateSingleViewActionTriggered();
+    void TranslateAllViewsActionTriggered();
+    void FrontViewActionTriggered();
+    void BackViewActionTriggered();
+    void LeftViewActionTriggered();
+    void RightViewActionTriggered();
+    void TopViewActionTriggered();
+    void BottomViewActionTriggered();
+    void ResetViewActionTriggered();
+    void SkinDarkActionTriggered();
+    void SkinLightActionTriggered();
+    void SkinBeigeActionTriggered();
+    void SkinGreyActionTriggered();
+    void SkinMoonActionTriggered();
+    void Skin4ActionTriggered();
+    void CreateGeometryFromLayersActionTriggered();
+    void ShowGridActionTriggered();
+    void BothJawActionTriggered();
+    void UpperJawActionTriggered();
+    void LowerJawActionTriggered();
+    void HideBasesActionTriggered();
+    void HideLeftActionTriggered();
+    void HideRightActionTriggered();
+    void PerspectiveOrIsometricViewActionTriggered();
+    void StereoViewActionTriggered();
+    void ImportCefalometryActionTiggered();
+    void ImportCefalometryActionTiggeredStep2();
+    void ExportCefalometryActionTiggered();
+    void ExportCefalometryActionTiggeredStep2();
+    void ExportCefalometryActionTiggeredStep3();
+    void DeleteCefalometryActionTiggered();
+    void DeleteCefalometryActionTiggeredStep2();
+    void VolumeRangeChangedSlot(ushort first, ushort last);
+    void BrightnessContrastChangedSlot(char brightness, char contrast);
+    void ViewDoubleClickSlot(Vreo::Components::GLWidget* view);
+    void SendMailToHalvik_AlignerRelated(QString subject, QString text);
+    void SurgicalGuideReportFooter(QPainter& painter, int a, int b, int c, int& d, int e);
+    void SurgicalGuideReportHeader(QPainter& painter, int a, int& b, int c, int d, QString text, QImage first,
+                                   QImage second);
+    void FocusChangedSlot(QWidget* old, QWidget* now);
+    void UpdateComponentsSlot();
+    void SagittalPlaneButtonClickedSlot();
+    void FrontalPlaneButtonClickedSlot();
+    void HorizontalPlaneButtonClickedSlot();
+    void PointToPointMeasurementButtonClickedSlot();
+    void PointToPlaneMeasurementButtonClickedSlot();
+    void PlaneToPlaneMeasurementButtonClickedSlot();
+    void AngleMeasurementButtonButtonClickedSlot();
+    void SegmentMeasurementButtonButtonClickedSlot();
+    void ReferencePointMeasurementButtonButtonClickedSlot();
+    void OverjetMeasurementButtonClickedSlot();
+    void OverbiteMeasurementButtonClickedSlot();
+    void SectionByPlaneClickedSlot();
+    void InverseSectionClickedSlot();
+    void ResetSectionClickedSlot();
+    void TakePictureActionTriggered();
+    void ExportActionTriggered();
+    void ExportVisibleObjectsSeperatelyTriggered();
+    void UploadVREOActionTriggered();
+    void PrintViewActionTriggered();
+    void PrintViewWhiteActionTriggered();
+    void Print1To1FrontActionTriggered();
+    void Print1To1LeftActionTriggered();
+    void Print1To1RightActionTriggered();
+    void Print1To1TopActionTriggered();
+    void Print1To1BottomActionTriggered();
+    void PrintOcclusionActionTriggered();
+    void PrintSurgicalGuideActionTriggered();
+    void PrintDrillGuideActionTriggered();
+    void PrintMeasurementsActionTriggered();
+    void TeethSegmentationBatchActionTriggered();
+    void ApplicationSettingsActionTriggered();
+    void ShortcutsSettingsActionTriggered();
+    void LastOpenedModel0ActionTriggered();
+    void LastOpenedModel1ActionTriggered();
+    void LastOpenedModel2ActionTriggered();
+    void LastOpenedModel3ActionTriggered();
+    void ModelPropertiesActionTriggered();
+    void LockStudyActionTriggered();
+    void ProjectOnPlaneActionTriggered();
+    void HideShowActionTriggered();
+    void HelpActionTriggered();
+    void LanguageChangingActionTriggered();
+    void MovePlaneAnteriorlyActionTriggered();
+    void MovePlaneAnteriorlySmallActionTriggered();
+    void MovePlanePosteriorlyActionTriggered();
+    void MovePlanePosteriorlySmallActionTriggered();
+    void ShowAllTabsActionTriggered();
+    void ResetSoftwareGUIActionTriggered();
+    void OpenAccountWindowActionTriggered();
+    void LoadVREOExample1FileActionTriggered();
+    void LoadVREOExample2FileActionTriggered();
+    void LoadVREOExample3FileActionTriggered();
+    void LoadVREOExampleBracketFileActionTriggered();
+    void paintRequestedPrintView(QPrinter* printer);
+    void paintRequestedPrintViewWhite(QPrinter* printer);
+    void paintRequestedPrint1To1Front(QPrinter* printer);
+    void paintRequestedPrint1To1Left(QPrinter* printer);
+    void paintRequestedPrint1To1Right(QPrinter* printer);
+    void paintRequestedPrint1To1Top(QPrinter* printer);
+    void paintRequestedPrint1To1Bottom(QPrinter* printer);
+    void paintRequestedPrintOcclusion(QPrinter* printer);
+    void paintRequestedPrintSurgicalGuide(QPrinter* printer);
+    void paintRequestedPrintDrillGuide(QPrinter* printer);
+    void paintRequestedPrintMeasurements(QPrinter* printer);
+    void UpdateCefalometryActions(bool shown);
+    void UpdateContourActions(bool shown);
+    void ShowOclussionOnlyContactActionTriggered();
+    void SetupStepActionTriggered();
+    void OpenNextModelActionTriggered();
+    void OpenNextModelActionTriggeredStep2();
+    void MenageModelsActionTriggered();
+    void MenageModelsActionTriggeredStep2();
+    void UploadModel();
+    void UploadModelError(QString text);
+    void UploadModelInfo(QString text);
+    void UploadModelSuccessful();
+    void UploadModelForClientToCheck();
+    void AcceptAndUploadStrippedModel();
+    void AcceptAndUploadStrippedModelError(QString text);
+    void AcceptAndUploadStrippedModelSuccessful();
+    void UploadIPAModel();
+    void ThreadError(QString text);
+    void ThreadFinished();
+    void GeometryIndexChanged(QAction* action);
+    void SuperImposeModelsActionTriggered();
+    void SuperImposeModelsActionTriggeredStep2();
+    void CancelSuperImposeModelsActionTriggered();
+    void SendFeedbackActionTriggered();
+    void MenuHovered(QAction* action);
+    void GeneratePDFwithSixViews();
+    void OpenFTPManagementDialog();
+    void OpenPersonalDialog();
+    void NewModelFileActionTrigered();
+    void OpenPDFWithInstructions();
+    void GenerateXML();
+    void ShowTabObject3DActionTriggered();
+    void ShowTabAnalysisActionTriggered();
+    void ShowTabNotesActionTriggered();
+    void ShowTabMeasurementActionTriggered();
+    void ShowTabArchesActionTriggered();
+    void ShowTabArticulatorActionTriggered();
+    void ShowTabPicturesActionTriggered();
+    void ShowTabSetupActionTriggered();
+    void ShowTabAlignersActionTriggered();
+    void ShowTabCefalometryActionTriggered();
+    void ShowTabIPAActionTriggered();
+    void ShowTabRusActionTriggered();
+    void ShowDatabaseActionTriggered();
+    void ShowInterviewActionTriggered();
+    void ShowCracowActionTriggered();
+    void ShowAllObjectsAction();
+    void WebViewActionTriggered();
+    void TestOpenActionTriggered();
+    void SemiautomaticSetupActionTrigered();
+    void ShowTabMotionActionTriggered();
+    void ViewerPictureActionTrigered();
+    void OnUserAskYesNoQuestion(QString question);
+    void OnUserAskTextQuestion(QString question);
+    void SetPerspectiveView(bool on, Vreo::History::HistorySet* pSet);
+    void SetPerspectiveViewWithoutViewReset(bool on, Vreo::History::HistorySet* pSet);
+    void ResetViews(Vreo::History::HistorySet* pSet);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class MainWindowThreadLoadStudy;
+    friend class MainWindowThreadSaveStudy;
+    friend class MainWindowThreadProgressJob;
+    friend class HistoryCommandMainWindow;
+
+    void CreateTabWidgets();
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBars();
+    void CreateViewLayouts();
+
+    // A plain action of the window: text, icon path of the current skin (empty:
+    // none), shortcut index (-1: none), connected to the slot when one is given.
+    QAction* NewAction(const char* text, const char* icon, int shortcutIndex, const char* slot);
+    // The page shown in the central stack when it is a view layout.
+    ViewLayout* ShownViewLayout() const;
+    // Layout switch as an undo step (nothing when the target is active already).
+    void SwitchLayout(ViewLayout* target);
+    void SetViewMouseMode(int mode);
+    void SetObjectMouseMode(int mode);
+    void SetViewDirection(int direction);
+    // Shows one tab: the others are told they are hidden, the dock gets the title.
+    void ShowTab(Components::TabVisibility* tab, const QString& dockTitle, bool enableSetupStep);
+    // Runs a worker behind the shared dialog until it ends (one at a time).
+    void RunWorker(MainWindowThread* worker, const QString& label);
+    // Starts the updater program when it is installed beside the program.
+    void StartUpdater();
+    void SetSkin(unsigned int skin, const char* styleSheet, bool applySkin);
+    Geometry::Geometry* CurrentModel() const;
+    // The file chosen in the last open or save dialog.
+    QString m_chosenFile;
+
+public:
+    // ---- Actions (file and model) ----
+    QAction* NewModelFileAction = nullptr;
+    QAction* LoadVREOFileAction = nullptr;
+    QAction* LoadVREOFileForComparisonAction = nullptr;
+    QAction* SaveStudyAction = nullptr;
+    QAction* SaveStudyAsAction = nullptr;
+    QAction* ModelPropertiesAction = nullptr;
+    QAction* CloseStudyAction = nullptr;
+    QAction* ExportAction = nullptr;
+    QAction* ExportVisibleObjectsSeperatelyAction = nullptr;
+    QAction* LoadArticulatorFileAction = nullptr;
+    QAction* PrintViewAction = nullptr;
+    QAction* PrintViewWhiteAction = nullptr;
+    QAction* PrintOcclusionAction = nullptr;
+    QAction* Print1To1FrontAction = nullptr;
+    QAction* Print1To1LeftAction = nullptr;
+    QAction* Print1To1RightAction = nullptr;
+    QAction* Print1To1TopAction = nullptr;
+    QAction* Print1To1BottomAction = nullptr;
+    QAction* OpenPersonalDialogAction = nullptr;
+    QAction* LastOpenedModel0Action = nullptr;
+    QAction* LastOpenedModel1Action = nullptr;
+    QAction* LastOpenedModel2Action = nullptr;
+    QAction* LastOpenedModel3Action = nullptr;
+    QAction* ImportCefalometryAction = nullptr;
+    QAction* ExportCefalometryAction = nullptr;
+    QAction* DeleteCefalometryAction = nullptr;
+    QAction* ExitAction = nullptr;
+    QAction* OpenNextModelAction = nullptr;
+    QAction* MenageModelsAction = nullptr;
+    QAction* SuperImposeModelsAction = nullptr;
+    QAction* CancelSuperImposeModelsAction = nullptr;
+    QAction* OpenAccountWindowAction = nullptr;
+    QAction* ReplaceVREOFileAction = nullptr;
+    QAction* OpenStudyAction = nullptr;
+    QAction* OpenStudyForComparisonAction = nullptr;
+    QAction* UploadModelAction = nullptr;
+    QAction* LoadAttachmentAction = nullptr;
+    QAction* MergeUpperObjectsAction = nullptr;
+    QAction* MergeLowerObjectsAction = nullptr;
+    QAction* MergeUpperAttachmentsAction = nullptr;
+    QAction* MergeLowerAttachmentsAction = nullptr;
+    QAction* ReplaceGeometryObjectAction = nullptr;
+    QAction* TeethSegmentationBatchAction = nullptr;
+    QAction* LockStudyAction = nullptr;
+    QAction* ExportAttachementsAction = nullptr;
+    QAction* GeneratePDFwithSixViewsAction = nullptr;
+    QAction* OpenFTPManagementDialogAction = nullptr;
+    // ---- View, layout and movement ----
+    QAction* SixViewAction = nullptr;
+    QAction* CustomViewAction = nullptr;
+    QAction* SuperimpositionViewAction = nullptr;
+    QAction* FourViewAction = nullptr;
+    QAction* OneViewAction = nullptr;
+    QAction* OcclusionViewAction = nullptr;
+    QAction* DoubleViewAction = nullptr;
+    QActionGroup* LayoutActionGroup = nullptr;
+    QAction* PerspectiveOrIsometricViewAction = nullptr;
+    QAction* StereoViewAction = nullptr;
+    QAction* ResetViewAction = nullptr;
+    QAction* FrontViewAction = nullptr;
+    QAction* BackViewAction = nullptr;
+    QAction* LeftViewAction = nullptr;
+    QAction* RightViewAction = nullptr;
+    QAction* TopViewAction = nullptr;
+    QAction* BottomViewAction = nullptr;
+    QAction* ShowGridAction = nullptr;
+    QAction* BothJawAction = nullptr;
+    QAction* UpperJawAction = nullptr;
+    QAction* LowerJawAction = nullptr;
+    QAction* HideBasesAction = nullptr;
+    QAction* HideLeftAction = nullptr;
+    QAction* HideRightAction = nullptr;
+    QAction* TranslateViewAction = nullptr;
+    QAction* RotateViewAction = nullptr;
+    QAction* ScaleViewAction = nullptr;
+    QAction* PickPointAction = nullptr;
+    QAction* TranslateObjectAction = nullptr;
+    QAction* RotateObjectAction = nullptr;
+    QAction* TranslatePivotAction = nullptr;
+    QAction* ScaleObjectAction = nullptr;
+    QAction* ScaleSingleViewAction = nullptr;
+    QAction* ScaleAllViewsAction = nullptr;
+    QAction* TranslateSingleViewAction = nullptr;
+    QAction* TranslateAllViewsAction = nullptr;
+    QMenu* ScaleViewMenu = nullptr;     // no parent; deleted by the destructor
+    QMenu* TranslateViewMenu = nullptr; // no parent; deleted by the destructor
+    QAction* Show3DObjectsAction = nullptr;
+    QAction* ShowAllAction = nullptr;
+    // ---- Planes, sections, measurements, volume ----
+    QAction* HorizontalPlaneAction = nullptr;
+    QAction* SagittalPlaneAction = nullptr;
+    QAction* FrontalPlaneAction = nullptr;
+    QAction* MovePlaneAnteriorlyAction = nullptr;
+    QAction* MovePlaneAnteriorlySmallAction = nullptr;
+    QAction* MovePlanePosteriorlyAction = nullptr;
+    QAction* MovePlanePosteriorlySmallAction = nullptr;
+    QAction* SectionByPlaneAction = nullptr;
+    QAction* InverseSectionAction = nullptr;
+    QAction* ResetSectionAction = nullptr;
+    QAction* PointToPointMeasurementAction = nullptr;
+    QAction* PointToPlaneMeasurementAction = nullptr;
+    QAction* AngleMeasurementAction = nullptr;
+    QAction* SegmentMeasurementAction = nullptr;
+    QAction* PlaneToPlaneMeasurementAction = nullptr;
+    QAction* OverbiteMeasurementAction = nullptr;
+    QAction* OverjetMeasurementAction = nullptr;
+    QAction* ProjectOnPlaneAction = nullptr;
+    QAction* PrintMeasurementsAction = nullptr;
+    QAction* ReferencePointMeasurementAction = nullptr;
+    QAction* ShowPlanesAction = nullptr;
+    QAction* ShowVolumeAction = nullptr;
+    QAction* ShowOutlineAction = nullptr;
+    QAction* ShowMIPVolumeQualityAction = nullptr;
+    QAction* ShowGoodVolumeQualityAction = nullptr;
+    // ---- History, tools, skins, window, help ----
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
+    QAction* ClearHistoryAction = nullptr;
+    QAction* TakePictureAction = nullptr;
+    QAction* GenerateXMLAction = nullptr;
+    QAction* ShowOclussionAction = nullptr;
+    QAction* ShowOclussionOnlyContactAction = nullptr;
+    QAction* UpdateOclussionAction = nullptr;
+    QAction* ShowCollisionAction = nullptr;
+    QAction* SkinDarkAction = nullptr;
+    QAction* SkinLightAction = nullptr;
+    QAction* ApplicationSettingsAction = nullptr;
+    QAction* LanguageChangingAction = nullptr;
+    QAction* ShortcutsSettingsAction = nullptr;
+    QAction* HideShowAction = nullptr;
+    QAction* ResetSoftwareGUIAction = nullptr;
+    QAction* HelpAction = nullptr;
+    QAction* SendFeedbackAction = nullptr;
+    QAction* AboutAction = nullptr;
+    QAction* DetectCollisionsAction = nullptr;
+    QAction* VersionHistoryAction = nullptr;
+    QAction* OpenPDFWithInstructionsAction = nullptr;
+    QAction* SkinBeigeAction = nullptr;
+    QAction* SkinGreyAction = nullptr;
+    QAction* SkinMoonAction = nullptr;
+    // ---- Toolbars and tab bar ----
+    QAction* SetupStepAction = nullptr;
+    QAction* ShowTabObject3DAction = nullptr;
+    QAction* ShowTabAnalysisAction = nullptr;
+    QAction* ShowTabNotesAction = nullptr;
+    QAction* ShowTabMeasurementAction = nullptr;
+    QAction* ShowTabArchesAction = nullptr;
+    QAction* ShowTabArticulatorAction = nullptr;
+    QAction* ShowTabPicturesAction = nullptr;
+    QAction* ShowTabSetupAction = nullptr;
+    QAction* ShowTabAlignersAction = nullptr;
+    QAction* ShowTabCefalometryAction = nullptr;
+    QAction* ShowTabIPAAction = nullptr;
+    QAction* ShowTabMotionAction = nullptr;
+    QAction* ShowTabRusAction = nullptr;
+    QActionGroup* TabActionGroup = nullptr;
+    MyToolbar* FirstToolbar = nullptr;
+    MyToolbar* SecondToolbar = nullptr;
+    MyToolbar* ThirdToolbar = nullptr;
+    MyToolbar* TabBar = nullptr;
+    QToolButton* TranslateViewButton = nullptr;
+    QToolButton* ScaleViewButton = nullptr;
+    // ---- Menus ----
+    QMenu* FileMenu = nullptr;
+    QMenu* Print1To1Menu = nullptr;
+    QMenu* EditMenu = nullptr;
+    QMenu* MovementMenu = nullptr;
+    QMenu* ViewMenu = nullptr;
+    QMenu* CurrentViewMenu = nullptr;
+    QMenu* PlanesMenu = nullptr;
+    QMenu* SectionMenu = nullptr;
+    QMenu* MeasurementsMenu = nullptr;
+    QMenu* ToolsMenu = nullptr;
+    QMenu* SkinMenu = nullptr;
+    QMenu* WindowMenu = nullptr;
+    QMenu* ToolbarsMenu = nullptr;
+    QMenu* ManageModelsMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QActionGroup* GeometryActionGroup = nullptr;
+
+private:
+    // (action, shortcut index) of every action with a keyboard shortcut.
+    std::vector<std::pair<QAction*, int>> m_shortcutActions;
+
+    MainWindowThreadProgressJob* m_jobWorker = nullptr;
+    MainWindowThreadLoadStudy* m_loadWorker = nullptr;
+    MainWindowThreadSaveStudy* m_saveWorker = nullptr;
+    Studies::Study* m_study = nullptr;
+    Studies::Study* m_superimpositionStudy = nullptr; // auxiliary study of a superimposition
+    Studies::Study* m_setAsideStudy = nullptr;        // the study set aside while superimposed
+    QStackedLayout* m_centralStack = nullptr;
+    ViewLayout* m_superimpositionView = nullptr;
+    ViewLayout* m_oneView = nullptr;
+    ViewLayout* m_fourView = nullptr;
+    ViewLayout* m_doubleView = nullptr;
+    ViewLayout* m_occlusionView = nullptr;
+    ViewLayout* m_sixView = nullptr;
+    ViewLayout* m_customView = nullptr;
+    QFutureWatcher<void>* m_futureWatcher = nullptr;
+    QFutureWatcher<void>* m_futureWatcher2 = nullptr;
+    MyDockWidget* m_tabsDock = nullptr;
+    QStackedWidget* m_tabStack = nullptr;
+    std::vector<Components::TabVisibility*> m_tabList;
+    Objects3DTabWidget* m_objects3DTab = nullptr;
+    AnalisysTabWidget* m_analysisTab = nullptr;
+    ArchesTabWidget* m_archesTab = nullptr;
+    MeasurementsTabWidget* m_measurementsTab = nullptr;
+    NotesTabWidget* m_notesTab = nullptr;
+    VirtualArticulatorTabWidget* m_articulatorTab = nullptr;
+    PictureTabWidget* m_pictureTab = nullptr;
+    ContourTabWidget* m_contourTab = nullptr;
+    AlignersTabWidget* m_alignersTab = nullptr;
+    CephalometryTabWidget* m_cephalometryTab = nullptr;
+    RusianPluginTabWidget* m_rusTab = nullptr;
+    BracketsTabWidget* m_bracketsTab = nullptr;
+    MotionTabWidget* m_motionTab = nullptr;
+    QString m_tabTitles[22];
+    ViewLayout* m_activeViewWidget = nullptr; // not owned; never null after construction
+    bool m_cephalometryMode = false;
+    bool UpdatingComponents = false;
+    QString m_texts[3];
+    std::vector<int> m_lists[4];
+};
+
+} // namespace App
+} // namespace Vreo

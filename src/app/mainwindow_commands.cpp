@@ -1,0 +1,456 @@
+// View and window commands, study notifications and the refresh of the main window.
+
+#include "app/mainwindow.h"
+
+#include "app/historycommandmainwindow.h"
+#include "app/platformpaths.h"
+#include "app/shellwidgets.h"
+#include "app/tabwidgets.h"
+#include "applicationsettings/settings.h"
+#include "geometry/geometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "studies/study.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QUrl>
+
+namespace Vreo {
+namespace App {
+
+using ApplicationSettings::Settings;
+
+// ---- Layouts ----
+
+void MainWindow::CreateViewLayouts()
+{
+    m_superimpositionView = new ViewLayout();
+    m_superimpositionView->SetActive(false);
+    connect(m_superimpositionView, &ViewLayout::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
+    m_sixView = new ViewLayout();
+    m_sixView->SetActive(false);
+    m_customView = new ViewLayout();
+    m_customView->SetActive(false);
+    m_doubleView = new ViewLayout();
+    m_doubleView->SetActive(false);
+    m_fourView = new ViewLayout();
+    m_fourView->SetActive(false);
+    m_occlusionView = new ViewLayout();
+    m_occlusionView->SetActive(false);
+    m_oneView = new ViewLayout();
+    m_oneView->SetActive(true);
+    for (ViewLayout* layout : {m_sixView, m_customView, m_fourView, m_doubleView, m_oneView, m_occlusionView}) {
+        if (layout != nullptr) {
+            connect(layout, &ViewLayout::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
+        }
+    }
+}
+
+void MainWindow::SwitchLayout(ViewLayout* target)
+{
+    if (target == nullptr || target == m_activeViewWidget) {
+        return;
+    }
+    History::HistoryManager::Instance().AddCommand(new HistoryCommandMainWindow(nullptr, this, 0));
+    SetActiveViewWidget(target);
+    UpdateComponents();
+}
+
+void MainWindow::OneViewActionTriggered() { SwitchLayout(m_oneView); }
+void MainWindow::FourViewActionTriggered() { SwitchLayout(m_fourView); }
+void MainWindow::DoubleViewActionTriggered() { SwitchLayout(m_doubleView); }
+void MainWindow::CustomViewActionTriggered() { SwitchLayout(m_customView); }
+void MainWindow::SuperimpositionViewActionTriggered() { SwitchLayout(m_superimpositionView); }
+
+void MainWindow::SixViewActionTriggered()
+{
+    SwitchLayout(m_sixView);
+    if (m_sixView != nullptr) {
+        m_sixView->RepaintObjects();
+    }
+}
+
+void MainWindow::OcclusionViewActionTriggered()
+{
+    // The occlusion of the model is computed with the occlusion display.
+    SwitchLayout(m_occlusionView);
+}
+
+void MainWindow::ViewDoubleClickSlot(Components::GLWidget* view)
+{
+    if (view == nullptr || m_activeViewWidget == m_oneView) {
+        return;
+    }
+    auto* set = new History::HistorySet();
+    set->Add(new HistoryCommandMainWindow(set, this, 1));
+    SetActiveViewWidget(m_oneView);
+    History::HistoryManager::Instance().AddSet(set);
+    UpdateComponents();
+}
+
+// ---- Mouse modes and directions ----
+
+void MainWindow::SetViewMouseMode(int mode)
+{
+    if (m_activeViewWidget != nullptr) {
+        m_activeViewWidget->SetViewMouseMode(mode);
+    }
+    UpdateComponents();
+}
+
+void MainWindow::SetObjectMouseMode(int mode)
+{
+    if (m_activeViewWidget != nullptr) {
+        m_activeViewWidget->SetObjectMouseMode(mode);
+    }
+    UpdateComponents();
+}
+
+void MainWindow::SetViewDirection(int direction)
+{
+    if (ViewLayout* shown = ShownViewLayout()) {
+        shown->SetViewDirection(direction, true);
+    }
+}
+
+void MainWindow::RotateViewActionTriggered() { SetViewMouseMode(1); }
+void MainWindow::TranslateViewActionTriggered() { SetViewMouseMode(2); }
+void MainWindow::TranslateSingleViewActionTriggered() { SetViewMouseMode(2); }
+void MainWindow::ScaleViewActionTriggered() { SetViewMouseMode(3); }
+void MainWindow::ScaleSingleViewActionTriggered() { SetViewMouseMode(3); }
+void MainWindow::TranslateAllViewsActionTriggered() { SetViewMouseMode(4); }
+void MainWindow::ScaleAllViewsActionTriggered() { SetViewMouseMode(5); }
+void MainWindow::PickPointActionTriggered() { SetViewMouseMode(6); }
+void MainWindow::RotateObjectActionTriggered() { SetObjectMouseMode(1); }
+void MainWindow::TranslateObjectActionTriggered() { SetObjectMouseMode(2); }
+void MainWindow::TranslatePivotActionTriggered() { SetObjectMouseMode(3); }
+void MainWindow::ScaleObjectActionTriggered() { SetObjectMouseMode(4); }
+void MainWindow::FrontViewActionTriggered() { SetViewDirection(0); }
+void MainWindow::BackViewActionTriggered() { SetViewDirection(1); }
+void MainWindow::LeftViewActionTriggered() { SetViewDirection(2); }
+void MainWindow::RightViewActionTriggered() { SetViewDirection(3); }
+void MainWindow::BottomViewActionTriggered() { SetViewDirection(4); }
+void MainWindow::TopViewActionTriggered() { SetViewDirection(5); }
+
+void MainWindow::ResetViewActionTriggered()
+{
+    if (ViewLayout* shown = ShownViewLayout()) {
+        auto* set = new History::HistorySet();
+        shown->ResetViews(set);
+        History::HistoryManager::Instance().AddSet(set);
+        shown->SetViewMouseMode(1);
+    }
+    UpdateComponents();
+}
+
+void MainWindow::BothJawActionTriggered()
+{
+    ViewLayout* shown = ShownViewLayout();
+    if (shown == nullptr) {
+        return;
+    }
+    auto* set = new History::HistorySet();
+    shown->SetFocusedJawVisibility(true, true, set);
+    History::HistoryManager::Instance().AddSet(set);
+    UpdateComponents();
+    GeometryObjectsRepaint();
+}
+
+void MainWindow::UpperJawActionTriggered()
+{
+    if (ViewLayout* shown = ShownViewLayout()) {
+        auto* set = new History::HistorySet();
+        shown->SetFocusedJawVisibility(true, false, set);
+        History::HistoryManager::Instance().AddSet(set);
+    }
+    UpdateComponents();
+    GeometryObjectsRepaint();
+}
+
+void MainWindow::LowerJawActionTriggered()
+{
+    if (ViewLayout* shown = ShownViewLayout()) {
+        auto* set = new History::HistorySet();
+        shown->SetFocusedJawVisibility(false, true, set);
+        History::HistoryManager::Instance().AddSet(set);
+    }
+    UpdateComponents();
+    GeometryObjectsRepaint();
+}
+
+void MainWindow::HideShowActionTriggered()
+{
+    setUpdatesEnabled(false);
+    m_tabsDock->toggleViewAction()->trigger();
+    setUpdatesEnabled(true);
+}
+
+// The measuring modes of the model come with the measurements; the buttons
+// bring the measurements tab to the front.
+void MainWindow::AngleMeasurementButtonButtonClickedSlot()
+{
+    if (CurrentModel() != nullptr) {
+        ShowTabMeasurementActionTriggered();
+    }
+}
+
+void MainWindow::FrontalPlaneButtonClickedSlot()
+{
+    if (CurrentModel() != nullptr) {
+        ShowTabMeasurementActionTriggered();
+    }
+}
+
+void MainWindow::HorizontalPlaneButtonClickedSlot()
+{
+    if (CurrentModel() != nullptr) {
+        ShowTabMeasurementActionTriggered();
+    }
+}
+
+// ---- Edit ----
+
+void MainWindow::UndoActionTriggered()
+{
+    History::HistoryManager::Instance().Undo();
+    UpdateComponents();
+}
+
+void MainWindow::RedoActionTriggered()
+{
+    History::HistoryManager::Instance().Redo();
+    UpdateComponents();
+}
+
+// ---- Window ----
+
+void MainWindow::ExitActionTriggered() { close(); }
+
+void MainWindow::AboutActionTriggered()
+{
+    AboutDialog dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::HelpActionTriggered()
+{
+    const QString file = HelpFilePath();
+    if (QFileInfo::exists(file)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    }
+}
+
+void MainWindow::OpenPDFWithInstructions()
+{
+    const QString file = InstructionsFilePath();
+    if (QFileInfo::exists(file)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    }
+}
+
+void MainWindow::SetSkin(unsigned int skin, const char* styleSheet, bool applySkin)
+{
+    Settings::GetInstance()->SetLayout(skin);
+    QFile sheet(QString::fromLatin1(styleSheet));
+    qApp->setStyleSheet(sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString());
+    if (applySkin) {
+        ApplySkin();
+    }
+}
+
+void MainWindow::SkinDarkActionTriggered() { SetSkin(0, ":/dark.qss", true); }
+void MainWindow::SkinLightActionTriggered() { SetSkin(1, ":/light.qss", true); }
+void MainWindow::SkinBeigeActionTriggered() { SetSkin(2, ":/beige.qss", false); }
+void MainWindow::SkinGreyActionTriggered() { SetSkin(4, ":/grey.qss", false); }
+void MainWindow::SkinMoonActionTriggered() { SetSkin(3, ":/moon.qss", false); }
+
+void MainWindow::ResetSoftwareGUIActionTriggered()
+{
+    if (!AskSaveModified()) {
+        return;
+    }
+    Settings* settings = Settings::GetInstance();
+    settings->SetResetSoftwareGUI(true);
+    settings->Save();
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), QStringList());
+    close();
+}
+
+void MainWindow::SetupStepActionTriggered()
+{
+    if (UpdatingComponents || CurrentModel() == nullptr) {
+        return;
+    }
+    UpdateComponents();
+    GeometryRepaint();
+}
+
+void MainWindow::FocusChangedSlot(QWidget*, QWidget*) {}
+
+void MainWindow::UpdateComponentsSlot() { UpdateComponents(); }
+
+// ---- Notifications ----
+
+void MainWindow::UpdateComponents()
+{
+    if (UpdatingComponents) {
+        return;
+    }
+    UpdatingComponents = true;
+    const History::HistoryManager& history = History::HistoryManager::Instance();
+    UndoAction->setEnabled(history.GetUndoCount() > 0);
+    RedoAction->setEnabled(history.GetRedoCount() > 0);
+
+    const std::pair<ViewLayout*, QAction*> layouts[] = {
+        {m_oneView, OneViewAction},         {m_fourView, FourViewAction},
+        {m_doubleView, DoubleViewAction},   {m_sixView, SixViewAction},
+        {m_customView, CustomViewAction},   {m_occlusionView, OcclusionViewAction},
+        {m_superimpositionView, SuperimpositionViewAction},
+    };
+    for (const auto& entry : layouts) {
+        if (entry.first == m_activeViewWidget && entry.second != nullptr) {
+            entry.second->setChecked(true);
+        }
+    }
+    const int mode = m_activeViewWidget != nullptr ? m_activeViewWidget->GetViewMouseMode() : 1;
+    RotateViewAction->setChecked(mode == 1);
+    TranslateViewAction->setChecked(mode == 2 || mode == 4);
+    ScaleViewAction->setChecked(mode == 3 || mode == 5);
+    PickPointAction->setChecked(mode == 6);
+
+    // Pan and zoom have their Single/All menus where a layout has several views.
+    const bool severalViews = m_activeViewWidget != m_oneView;
+    TranslateViewButton->setMenu(severalViews ? TranslateViewMenu : nullptr);
+    ScaleViewButton->setMenu(severalViews ? ScaleViewMenu : nullptr);
+    const QToolButton::ToolButtonPopupMode popup =
+        severalViews ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup;
+    TranslateViewButton->setPopupMode(popup);
+    ScaleViewButton->setPopupMode(popup);
+
+    const bool model = CurrentModel() != nullptr;
+    for (QAction* action : {SaveStudyAction, SaveStudyAsAction, CloseStudyAction, BothJawAction, UpperJawAction,
+                            LowerJawAction, HideBasesAction, ShowGridAction, PerspectiveOrIsometricViewAction,
+                            StereoViewAction}) {
+        action->setEnabled(model);
+    }
+
+    const Settings* settings = Settings::GetInstance();
+    QAction* lastOpened[4] = {LastOpenedModel0Action, LastOpenedModel1Action, LastOpenedModel2Action,
+                              LastOpenedModel3Action};
+    for (unsigned int i = 0; i < 4; ++i) {
+        const QString path = settings->LastOpenedModels[i];
+        lastOpened[i]->setText(path);
+        lastOpened[i]->setVisible(!path.isEmpty());
+    }
+    UpdatingComponents = false;
+}
+
+void MainWindow::LayersChanged() { LayersRepaint(); }
+void MainWindow::LayersRangeChanged() { LayersRepaint(); }
+
+void MainWindow::LayersRepaint()
+{
+    if (ViewLayout* shown = ShownViewLayout()) {
+        shown->RepaintLayers();
+    }
+}
+
+void MainWindow::GeometryRepaint()
+{
+    if (ViewLayout* shown = ShownViewLayout()) {
+        shown->RepaintGeometry();
+    }
+}
+
+void MainWindow::GeometryObjectsRepaint()
+{
+    if (ViewLayout* shown = ShownViewLayout()) {
+        shown->RepaintObjects();
+    }
+}
+
+void MainWindow::LayersSliceChanged()
+{
+    if (ViewLayout* shown = ShownViewLayout()) {
+        shown->RefreshCustomPanels();
+    }
+}
+
+void MainWindow::LayersCurrentChanged(int layer)
+{
+    if (ViewLayout* shown = ShownViewLayout()) {
+        shown->ApplyCustomPanelView(layer);
+    }
+}
+
+void MainWindow::PicturesChanged() {}
+
+namespace {
+
+float PerspectiveScale(const ViewLayout* layout, float zoom)
+{
+    return layout != nullptr && layout->IsPerspective() ? static_cast<float>(zoom * 1.5) : zoom;
+}
+
+} // namespace
+
+void MainWindow::SetViewCamera(const Math::Point& centre, const Math::Point& angles, float zoom,
+                               History::HistorySet* pSet)
+{
+    if (m_activeViewWidget != nullptr) {
+        m_activeViewWidget->SetFocusedCameraOrFit(centre, angles, PerspectiveScale(m_activeViewWidget, zoom), pSet);
+    }
+}
+
+void MainWindow::SetFocusedViewCamera(const Math::Point& centre, const Math::Point& angles, float zoom,
+                                      History::HistorySet* pSet)
+{
+    if (m_activeViewWidget != nullptr) {
+        m_activeViewWidget->SetFocusedCamera(centre, angles, zoom, pSet);
+    }
+}
+
+void MainWindow::SetViewCameraOfView(const Math::Point& centre, const Math::Point& angles, float zoom, int view,
+                                     History::HistorySet* pSet)
+{
+    if (m_activeViewWidget != nullptr) {
+        m_activeViewWidget->SetViewCameraOrFit(centre, angles, PerspectiveScale(m_activeViewWidget, zoom), view,
+                                               pSet);
+    }
+}
+
+void MainWindow::SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* pSet)
+{
+    if (m_activeViewWidget != nullptr) {
+        m_activeViewWidget->SetViewJawVisibility(upper, lower, view, pSet);
+    }
+}
+
+void MainWindow::SetJawsVisibility(bool upper, bool lower, History::HistorySet* pSet)
+{
+    if (m_activeViewWidget != nullptr) {
+        m_activeViewWidget->SetFocusedJawVisibility(upper, lower, pSet);
+    }
+}
+
+void MainWindow::ScaledViewRequest(int, int, int) {}
+void MainWindow::DrawText3D(double, double, double, double, const std::list<std::wstring>&, int, int, int) {}
+void MainWindow::DrawTextAt(float, float, const std::wstring&, int) {}
+void MainWindow::DrawTextAtPixel(int, int, const std::wstring&, int) {}
+int MainWindow::TextWidth(int) { return 0; }
+void MainWindow::FloatingWindowsUpdate() {}
+void MainWindow::TabValueChanged(int) {}
+void MainWindow::TabValueChanged2(int) {}
+void MainWindow::SelectedImplantChanged(int) {}
+
+} // namespace App
+} // namespace Vreo

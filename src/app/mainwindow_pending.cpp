@@ -1,0 +1,160 @@
+// Commands of the main window that their own areas fill: until then each
+// does nothing.
+
+#include "app/mainwindow.h"
+
+#include <QImage>
+#include <QPainter>
+
+
+namespace Vreo {
+namespace App {
+
+void MainWindow::ReplaceVREOFileActionTriggered() {}
+void MainWindow::ReplaceVREOFileActionTriggeredStep2() {}
+void MainWindow::LoadArticulatorFileActionTriggered() {}
+void MainWindow::LoadVREOFileForComparisonActionTriggered() {}
+void MainWindow::LoadAttachmentActionTriggered() {}
+void MainWindow::MergeUpperAttachmentsActionTriggered() {}
+void MainWindow::MergeTeethForSetup(bool) {}
+void MainWindow::MergeLowerAttachmentsActionTriggered() {}
+void MainWindow::ReplaceGeometryObjectActionTriggered() {}
+void MainWindow::LoadAttachments(Vreo::Studies::Study*) {}
+void MainWindow::CheckStripping(Vreo::Studies::Study*) {}
+void MainWindow::LoadAttachementCube(int) {}
+void MainWindow::LoadAttachementBall(int) {}
+void MainWindow::LoadAttachmentOval(int) {}
+void MainWindow::LoadAttachmentTrapezoid(int) {}
+void MainWindow::OpenStudyActionTriggered() {}
+void MainWindow::OpenStudyActionTriggeredStep2() {}
+void MainWindow::OpenStudyForComparisonActionTriggered() {}
+void MainWindow::VersionHistoryActionTriggered() {}
+void MainWindow::ShowVolumeActionTriggered() {}
+void MainWindow::ShowOutlineActionTriggered() {}
+void MainWindow::ShowPlanesActionTriggered() {}
+void MainWindow::ShowGoodVolumeQualityActionTriggered() {}
+void MainWindow::ShowMIPVolumeQualityActionTriggered() {}
+void MainWindow::Show3DObjectsActionTriggered() {}
+void MainWindow::ShowOclussionActionTriggered() {}
+void MainWindow::UpdateOclussionActionTriggered() {}
+void MainWindow::ShowCollisionActionTriggered() {}
+void MainWindow::Skin4ActionTriggered() {}
+void MainWindow::CreateGeometryFromLayersActionTriggered() {}
+void MainWindow::ShowGridActionTriggered() {}
+void MainWindow::HideBasesActionTriggered() {}
+void MainWindow::HideLeftActionTriggered() {}
+void MainWindow::HideRightActionTriggered() {}
+void MainWindow::PerspectiveOrIsometricViewActionTriggered() {}
+void MainWindow::StereoViewActionTriggered() {}
+void MainWindow::ImportCefalometryActionTiggered() {}
+void MainWindow::ImportCefalometryActionTiggeredStep2() {}
+void MainWindow::ExportCefalometryActionTiggered() {}
+void MainWindow::ExportCefalometryActionTiggeredStep2() {}
+void MainWindow::ExportCefalometryActionTiggeredStep3() {}
+void MainWindow::DeleteCefalometryActionTiggered() {}
+void MainWindow::DeleteCefalometryActionTiggeredStep2() {}
+void MainWindow::VolumeRangeChangedSlot(ushort, ushort) {}
+void MainWindow::BrightnessContrastChangedSlot(char, char) {}
+void MainWindow::SendMailToHalvik_AlignerRelated(QString, QString) {}
+void MainWindow::SurgicalGuideReportFooter(QPainter&, int, int, int, int&, int) {}
+void MainWindow::SurgicalGuideReportHeader(QPainter&, int, int&, int, int, QString, QImage, QImage) {}
+void MainWindow::SagittalPlaneButtonClickedSlot() {}
+void MainWindow::PointToPointMeasurementButtonClickedSlot() {}
+void MainWindow::PointToPlaneMeasurementButtonClickedSlot() {}
+void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot() {}
+void MainWindow::SegmentMeasurementButtonButtonClickedSlot() {}
+void MainWindow::ReferencePointMeasurementButtonButtonClickedSlot() {}
+void MainWindow::OverjetMeasurementButtonClickedSlot() {}
+void MainWindow::OverbiteMeasurementButtonClickedSlot() {}
+void MainWindow::SectionByPlaneClickedSlot() {}
+void MainWindow::InverseSectionClickedSlot() {}
+void MainWindow::ResetSectionClickedSlot() {}
+void MainWindow::TakePictureActionTriggered() {}
+void MainWindow::ExportActionTriggered() {}
+void MainWindow::ExportVisibleObjectsSeperatelyTriggered() {}
+void MainWindow::UploadVREOActionTriggered() {}
+void MainWindow::PrintViewActionTriggered() {}
+void MainWindow::PrintViewWhiteActionTriggered() {}
+void MainWindow::Print1To1FrontActionTriggered() {}
+void MainWindow::Print1To1LeftActionTriggered() {}
+void MainWindow::Print1To1RightActionTriggered() {}
+void MainWindow::Print1To1TopActionTriggered() {}
+void MainWindow::Print1To1BottomActionTriggered() {}
+void MainWindow::PrintOcclusionActionTriggered() {}
+void MainWindow::PrintSurgicalGuideActionTriggered() {}
+void MainWindow::PrintDrillGuideActionTriggered() {}
+void MainWindow::PrintMeasurementsActionTriggered() {}
+void MainWindow::TeethSegmentationBatchActionTriggered() {}
+void MainWindow::ApplicationSettingsActionTriggered() {}
+void MainWindow::ShortcutsSettingsActionTriggered() {}
+void MainWindow::LastOpenedModel0ActionTriggered() {}
+void MainWindow::LastOpenedModel1ActionTriggered() {}
+void MainWindow::LastOpenedModel2ActionTriggered() {}
+void MainWindow::LastOpenedModel3ActionTriggered() {}
+void MainWindow::ModelPropertiesActionTriggered() {}
+void MainWindow::LockStudyActionTriggered() {}
+void MainWindow::ProjectOnPlaneActionTriggered() {}
+void MainWindow::LanguageChangingActionTriggered() {}
+void MainWindow::MovePlaneAnteriorlyActionTriggered() {}
+void MainWindow::MovePlaneAnteriorlySmallActionTriggered() {}
+void MainWindow::MovePlanePosteriorlyActionTriggered() {}
+void MainWindow::MovePlanePosteriorlySmallActionTriggered() {}
+void MainWindow::ShowAllTabsActionTriggered() {}
+void MainWindow::OpenAccountWindowActionTriggered() {}
+void MainWindow::LoadVREOExample1FileActionTriggered() {}
+void MainWindow::LoadVREOExample2FileActionTriggered() {}
+void MainWindow::LoadVREOExample3FileActionTriggered() {}
+void MainWindow::LoadVREOExampleBracketFileActionTriggered() {}
+void MainWindow::paintRequestedPrintView(QPrinter*) {}
+void MainWindow::paintRequestedPrintViewWhite(QPrinter*) {}
+void MainWindow::paintRequestedPrint1To1Front(QPrinter*) {}
+void MainWindow::paintRequestedPrint1To1Left(QPrinter*) {}
+void MainWindow::paintRequestedPrint1To1Right(QPrinter*) {}
+void MainWindow::paintRequestedPrint1To1Top(QPrinter*) {}
+void MainWindow::paintRequestedPrint1To1Bottom(QPrinter*) {}
+void MainWindow::paintRequestedPrintOcclusion(QPrinter*) {}
+void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter*) {}
+void MainWindow::paintRequestedPrintDrillGuide(QPrinter*) {}
+void MainWindow::paintRequestedPrintMeasurements(QPrinter*) {}
+void MainWindow::UpdateCefalometryActions(bool) {}
+void MainWindow::UpdateContourActions(bool) {}
+void MainWindow::ShowOclussionOnlyContactActionTriggered() {}
+void MainWindow::OpenNextModelActionTriggered() {}
+void MainWindow::OpenNextModelActionTriggeredStep2() {}
+void MainWindow::MenageModelsActionTriggered() {}
+void MainWindow::MenageModelsActionTriggeredStep2() {}
+void MainWindow::UploadModel() {}
+void MainWindow::UploadModelError(QString) {}
+void MainWindow::UploadModelInfo(QString) {}
+void MainWindow::UploadModelSuccessful() {}
+void MainWindow::UploadModelForClientToCheck() {}
+void MainWindow::AcceptAndUploadStrippedModel() {}
+void MainWindow::AcceptAndUploadStrippedModelError(QString) {}
+void MainWindow::AcceptAndUploadStrippedModelSuccessful() {}
+void MainWindow::UploadIPAModel() {}
+void MainWindow::ThreadError(QString) {}
+void MainWindow::ThreadFinished() {}
+void MainWindow::SuperImposeModelsActionTriggered() {}
+void MainWindow::SuperImposeModelsActionTriggeredStep2() {}
+void MainWindow::SendFeedbackActionTriggered() {}
+void MainWindow::MenuHovered(QAction*) {}
+void MainWindow::GeneratePDFwithSixViews() {}
+void MainWindow::OpenFTPManagementDialog() {}
+void MainWindow::OpenPersonalDialog() {}
+void MainWindow::NewModelFileActionTrigered() {}
+void MainWindow::ShowDatabaseActionTriggered() {}
+void MainWindow::ShowInterviewActionTriggered() {}
+void MainWindow::ShowCracowActionTriggered() {}
+void MainWindow::ShowAllObjectsAction() {}
+void MainWindow::WebViewActionTriggered() {}
+void MainWindow::TestOpenActionTriggered() {}
+void MainWindow::SemiautomaticSetupActionTrigered() {}
+void MainWindow::ViewerPictureActionTrigered() {}
+void MainWindow::OnUserAskYesNoQuestion(QString) {}
+void MainWindow::OnUserAskTextQuestion(QString) {}
+void MainWindow::SetPerspectiveView(bool, Vreo::History::HistorySet*) {}
+void MainWindow::SetPerspectiveViewWithoutViewReset(bool, Vreo::History::HistorySet*) {}
+void MainWindow::ResetViews(Vreo::History::HistorySet*) {}
+
+} // namespace App
+} // namespace Vreo

@@ -1,0 +1,379 @@
+// Tabs, menus, toolbars and the tab dock of the main window.
+
+#include "app/mainwindow.h"
+
+#include "app/shellwidgets.h"
+#include "app/tabwidgets.h"
+#include "applicationsettings/settings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Vreo {
+namespace App {
+
+using ApplicationSettings::Settings;
+
+void MainWindow::CreateTabWidgets()
+{
+    m_tabStack = new QStackedWidget();
+    setDockOptions(static_cast<QMainWindow::DockOptions>(29));
+    setDockNestingEnabled(true);
+    setTabPosition(Qt::RightDockWidgetArea, QTabWidget::East);
+    setTabPosition(Qt::LeftDockWidgetArea, QTabWidget::West);
+    setTabPosition(Qt::BottomDockWidgetArea, QTabWidget::South);
+
+    m_pictureTab = new PictureTabWidget(tr("Pictures"), this);
+    m_objects3DTab = new Objects3DTabWidget(tr("Objects 3D"), this);
+    m_articulatorTab = new VirtualArticulatorTabWidget(tr("Articulator"), this);
+    m_analysisTab = new AnalisysTabWidget(tr("Analysis"), this);
+    m_bracketsTab = new BracketsTabWidget(tr("IPA"), this);
+    connect(m_bracketsTab, &BracketsTabWidget::SendModelOnServer, this, &MainWindow::UploadIPAModel);
+    m_motionTab = new MotionTabWidget(tr("Motion"), this);
+    m_rusTab = new RusianPluginTabWidget(tr("Patient card"), this);
+    m_cephalometryTab = new CephalometryTabWidget(tr("Cephalometry"), this);
+    m_contourTab = new ContourTabWidget(tr("Teeth Segmentation"), this);
+    connect(m_contourTab, &ContourTabWidget::claerAligners, this, &MainWindow::ClearAlignersOnContourChange);
+    m_alignersTab = new AlignersTabWidget(tr("Aligners"), this);
+    m_notesTab = new NotesTabWidget(tr("Notes"), this);
+    m_archesTab = new ArchesTabWidget(tr("Arches"), this);
+    m_measurementsTab = new MeasurementsTabWidget(tr("Measurements"), this);
+
+    m_tabList = {m_objects3DTab, m_analysisTab,    m_archesTab,    m_measurementsTab, m_notesTab,
+                 m_articulatorTab, m_pictureTab,   m_contourTab,   m_alignersTab,     m_cephalometryTab,
+                 m_rusTab,         m_bracketsTab,  m_motionTab};
+    for (Components::TabVisibility* tab : m_tabList) {
+        m_tabStack->addWidget(tab);
+    }
+}
+
+void MainWindow::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+    FileMenu = bar->addMenu(tr("&File"));
+    FileMenu->addAction(NewModelFileAction);
+    FileMenu->addAction(LoadVREOFileAction);
+    FileMenu->addAction(LoadVREOFileForComparisonAction);
+    FileMenu->addSeparator();
+    FileMenu->addAction(SaveStudyAction);
+    FileMenu->addAction(SaveStudyAsAction);
+    FileMenu->addAction(ModelPropertiesAction);
+    FileMenu->addSeparator();
+    FileMenu->addAction(CloseStudyAction);
+    FileMenu->addSeparator();
+    FileMenu->addAction(ExportAction);
+    FileMenu->addAction(ExportVisibleObjectsSeperatelyAction);
+    FileMenu->addSeparator();
+    FileMenu->addAction(LoadArticulatorFileAction);
+    FileMenu->addSeparator();
+    FileMenu->addAction(PrintViewAction);
+    FileMenu->addAction(PrintViewWhiteAction);
+    FileMenu->addAction(PrintOcclusionAction);
+    Print1To1Menu = FileMenu->addMenu(tr("Print model 1:1"));
+    Print1To1Menu->addAction(Print1To1FrontAction);
+    Print1To1Menu->addAction(Print1To1LeftAction);
+    Print1To1Menu->addAction(Print1To1RightAction);
+    Print1To1Menu->addAction(Print1To1TopAction);
+    Print1To1Menu->addAction(Print1To1BottomAction);
+    FileMenu->addSeparator();
+    FileMenu->addAction(OpenPersonalDialogAction);
+    FileMenu->addSeparator();
+    FileMenu->addAction(LastOpenedModel0Action);
+    FileMenu->addAction(LastOpenedModel1Action);
+    FileMenu->addAction(LastOpenedModel2Action);
+    FileMenu->addAction(LastOpenedModel3Action);
+    FileMenu->addSeparator();
+    FileMenu->addAction(ImportCefalometryAction);
+    FileMenu->addAction(ExportCefalometryAction);
+    FileMenu->addAction(DeleteCefalometryAction);
+    FileMenu->addSeparator();
+    FileMenu->addAction(ExitAction);
+
+    EditMenu = bar->addMenu(tr("&Edit"));
+    EditMenu->addAction(UndoAction);
+    EditMenu->addAction(RedoAction);
+    EditMenu->addAction(ClearHistoryAction);
+
+    MovementMenu = bar->addMenu(tr("&Movement"));
+    MovementMenu->addAction(TranslateViewAction);
+    MovementMenu->addAction(RotateViewAction);
+    MovementMenu->addAction(ScaleViewAction);
+    MovementMenu->addAction(PickPointAction);
+    MovementMenu->addSeparator();
+    MovementMenu->addAction(TranslateObjectAction);
+    MovementMenu->addAction(RotateObjectAction);
+    MovementMenu->addAction(TranslatePivotAction);
+    MovementMenu->addAction(ScaleObjectAction);
+
+    ViewMenu = bar->addMenu(tr("&View"));
+    for (QAction* action : {SixViewAction, CustomViewAction, SuperimpositionViewAction, FourViewAction, OneViewAction,
+                            OcclusionViewAction, DoubleViewAction}) {
+        ViewMenu->addAction(action);
+    }
+    ViewMenu->addSeparator();
+    ViewMenu->addAction(PerspectiveOrIsometricViewAction);
+    ViewMenu->addAction(StereoViewAction);
+    ViewMenu->addSeparator();
+    CurrentViewMenu = ViewMenu->addMenu(tr("Current view"));
+    for (QAction* action : {ResetViewAction, FrontViewAction, BackViewAction, LeftViewAction, RightViewAction,
+                            TopViewAction, BottomViewAction}) {
+        CurrentViewMenu->addAction(action);
+    }
+    ViewMenu->addSeparator();
+    for (QAction* action : {ShowGridAction, BothJawAction, UpperJawAction, LowerJawAction, HideBasesAction,
+                            HideLeftAction, HideRightAction}) {
+        ViewMenu->addAction(action);
+    }
+
+    PlanesMenu = bar->addMenu(tr("Planes"));
+    PlanesMenu->addAction(HorizontalPlaneAction);
+    PlanesMenu->addAction(SagittalPlaneAction);
+    PlanesMenu->addAction(FrontalPlaneAction);
+    PlanesMenu->addSeparator();
+    PlanesMenu->addAction(MovePlaneAnteriorlyAction);
+    PlanesMenu->addAction(MovePlaneAnteriorlySmallAction);
+    PlanesMenu->addAction(MovePlanePosteriorlyAction);
+    PlanesMenu->addAction(MovePlanePosteriorlySmallAction);
+    PlanesMenu->addSeparator();
+    SectionMenu = PlanesMenu->addMenu(tr("Section"));
+    SectionMenu->addAction(SectionByPlaneAction);
+    SectionMenu->addAction(InverseSectionAction);
+    SectionMenu->addAction(ResetSectionAction);
+
+    MeasurementsMenu = bar->addMenu(tr("Measurements"));
+    MeasurementsMenu->addAction(PointToPointMeasurementAction);
+    MeasurementsMenu->addAction(PointToPlaneMeasurementAction);
+    MeasurementsMenu->addAction(AngleMeasurementAction);
+    MeasurementsMenu->addAction(SegmentMeasurementAction);
+    MeasurementsMenu->addSeparator();
+    MeasurementsMenu->addAction(PlaneToPlaneMeasurementAction);
+    MeasurementsMenu->addSeparator();
+    MeasurementsMenu->addAction(OverbiteMeasurementAction);
+    MeasurementsMenu->addAction(OverjetMeasurementAction);
+    MeasurementsMenu->addSeparator();
+    MeasurementsMenu->addAction(ProjectOnPlaneAction);
+    MeasurementsMenu->addSeparator();
+    MeasurementsMenu->addAction(PrintMeasurementsAction);
+
+    ToolsMenu = bar->addMenu(tr("&Tools"));
+    ToolsMenu->addAction(TakePictureAction);
+    ToolsMenu->addSeparator();
+    ToolsMenu->addAction(GenerateXMLAction);
+    ToolsMenu->addSeparator();
+    ToolsMenu->addAction(ShowOclussionAction);
+    ToolsMenu->addAction(ShowOclussionOnlyContactAction);
+    ToolsMenu->addAction(UpdateOclussionAction);
+    ToolsMenu->addSeparator();
+    SkinMenu = ToolsMenu->addMenu(tr("&Skin"));
+    SkinMenu->addAction(SkinDarkAction);
+    SkinMenu->addAction(SkinLightAction);
+    ToolsMenu->addAction(ApplicationSettingsAction);
+    ToolsMenu->addAction(LanguageChangingAction);
+    ToolsMenu->addAction(ShortcutsSettingsAction);
+
+    WindowMenu = bar->addMenu(tr("Window"));
+    WindowMenu->addAction(HideShowAction);
+    WindowMenu->addSeparator();
+    ToolbarsMenu = WindowMenu->addMenu(tr("Toolbars"));
+    WindowMenu->addSeparator();
+    WindowMenu->addAction(ResetSoftwareGUIAction);
+
+    ManageModelsMenu = bar->addMenu(tr("&Manage models"));
+    ManageModelsMenu->addAction(OpenNextModelAction);
+    ManageModelsMenu->addAction(MenageModelsAction);
+    ManageModelsMenu->addAction(SuperImposeModelsAction);
+    ManageModelsMenu->addAction(CancelSuperImposeModelsAction);
+    ManageModelsMenu->addSeparator();
+
+    connect(bar, &QMenuBar::hovered, this, &MainWindow::MenuHovered);
+    bar->setMouseTracking(true);
+    bar->addAction(OpenAccountWindowAction);
+
+    HelpMenu = bar->addMenu(tr("&Help"));
+    HelpMenu->addAction(HelpAction);
+    HelpMenu->addAction(SendFeedbackAction);
+    HelpMenu->addAction(AboutAction);
+}
+
+void MainWindow::CreateToolBars()
+{
+    const int side = Settings::GetToolbarIconSize();
+    // Object names stay the same in every language: the saved window state
+    // finds the toolbars by them.
+    FirstToolbar = new MyToolbar(tr("Edit"), nullptr);
+    FirstToolbar->setObjectName(QStringLiteral("First toolbar"));
+    SecondToolbar = new MyToolbar(tr("Views"), nullptr);
+    SecondToolbar->setObjectName(QStringLiteral("Second toolbar"));
+    ThirdToolbar = new MyToolbar(tr("Models"), nullptr);
+    ThirdToolbar->setObjectName(QStringLiteral("Third toolbar"));
+    for (MyToolbar* toolbar : {FirstToolbar, SecondToolbar, ThirdToolbar}) {
+        toolbar->setIconSize(QSize(side, side));
+    }
+
+    FirstToolbar->addAction(LoadVREOFileAction);
+    FirstToolbar->addAction(LoadVREOFileForComparisonAction);
+    FirstToolbar->addAction(SaveStudyAction);
+    FirstToolbar->addAction(UndoAction);
+    FirstToolbar->addAction(RedoAction);
+
+    for (QAction* action : {SuperimpositionViewAction, CustomViewAction, SixViewAction, FourViewAction,
+                            DoubleViewAction, OneViewAction}) {
+        SecondToolbar->addAction(action);
+    }
+    SecondToolbar->addSeparator();
+    SecondToolbar->addAction(OcclusionViewAction);
+    SecondToolbar->addAction(ShowOclussionAction);
+    SecondToolbar->addAction(ShowCollisionAction);
+    SecondToolbar->addSeparator();
+    for (QAction* action : {HideBasesAction, HideLeftAction, HideRightAction, BothJawAction, UpperJawAction,
+                            LowerJawAction}) {
+        SecondToolbar->addAction(action);
+    }
+
+    FirstToolbar->addAction(RotateViewAction);
+    TranslateViewButton = new QToolButton(this);
+    TranslateViewButton->setDefaultAction(TranslateViewAction);
+    TranslateViewButton->setPopupMode(QToolButton::MenuButtonPopup);
+    FirstToolbar->addWidget(TranslateViewButton);
+    ScaleViewButton = new QToolButton(this);
+    ScaleViewButton->setDefaultAction(ScaleViewAction);
+    ScaleViewButton->setPopupMode(QToolButton::MenuButtonPopup);
+    FirstToolbar->addWidget(ScaleViewButton);
+    for (QAction* action : {PickPointAction, RotateObjectAction, TranslateObjectAction, TranslatePivotAction,
+                            ScaleObjectAction}) {
+        FirstToolbar->addAction(action);
+    }
+
+    for (QAction* action : {FrontViewAction, BackViewAction, LeftViewAction, RightViewAction, TopViewAction,
+                            BottomViewAction}) {
+        ThirdToolbar->addAction(action);
+    }
+    ThirdToolbar->addSeparator();
+    ThirdToolbar->addAction(ResetViewAction);
+    ThirdToolbar->addAction(HideShowAction);
+
+    SetupStepAction = new QAction(tr("Final position"), this);
+    SetupStepAction->setIcon(Components::CreateIcon(QString::fromStdWString(
+        Settings::GetInstance()->GetLayoutResourceFolder(L"toolbar/begin_position.png"))));
+    SetupStepAction->setCheckable(true);
+    SetupStepAction->setChecked(false);
+    SetupStepAction->setEnabled(false);
+    connect(SetupStepAction, &QAction::triggered, this, &MainWindow::SetupStepActionTriggered);
+    ThirdToolbar->addAction(SetupStepAction);
+
+    for (MyToolbar* toolbar : {FirstToolbar, SecondToolbar, ThirdToolbar}) {
+        toolbar->setWindowOpacity(0.5);
+        addToolBar(Qt::TopToolBarArea, toolbar);
+        toolbar->setAllowedAreas(Qt::AllToolBarAreas);
+    }
+
+    // Tab bar and tabs dock.
+    TabBar = new MyToolbar(QString(), nullptr);
+    TabBar->setObjectName(QStringLiteral("ToolbarWithIcon"));
+    const struct
+    {
+        QAction** field;
+        const char* text;
+        const char* icon;
+        void (MainWindow::*slot)();
+    } tabs[] = {
+        {&ShowTabObject3DAction, QT_TR_NOOP("Object 3D"), ":/resources/tabs/tab_object3d.png", &MainWindow::ShowTabObject3DActionTriggered},
+        {&ShowTabAnalysisAction, QT_TR_NOOP("Analysis"), ":/resources/tabs/tab_analysis.png", &MainWindow::ShowTabAnalysisActionTriggered},
+        {&ShowTabNotesAction, QT_TR_NOOP("Notes"), ":/resources/tabs/tab_notes.png", &MainWindow::ShowTabNotesActionTriggered},
+        {&ShowTabMeasurementAction, QT_TR_NOOP("Measurement"), ":/resources/tabs/tab_measurement.png", &MainWindow::ShowTabMeasurementActionTriggered},
+        {&ShowTabArchesAction, QT_TR_NOOP("Arches"), ":/resources/tabs/tab_arches.png", &MainWindow::ShowTabArchesActionTriggered},
+        {&ShowTabArticulatorAction, QT_TR_NOOP("Articulator"), ":/resources/tabs/tab_articulator.png", &MainWindow::ShowTabArticulatorActionTriggered},
+        {&ShowTabPicturesAction, QT_TR_NOOP("Pictures"), ":/resources/tabs/tab_pictures.png", &MainWindow::ShowTabPicturesActionTriggered},
+        {&ShowTabSetupAction, QT_TR_NOOP("Setup"), ":/resources/tabs/tab_setup.png", &MainWindow::ShowTabSetupActionTriggered},
+        {&ShowTabAlignersAction, QT_TR_NOOP("Aligners"), ":/resources/tabs/tab_aligner.png", &MainWindow::ShowTabAlignersActionTriggered},
+        {&ShowTabCefalometryAction, QT_TR_NOOP("Cefalometry"), ":/resources/tabs/tab_cefalometry.png", &MainWindow::ShowTabCefalometryActionTriggered},
+        {&ShowTabIPAAction, QT_TR_NOOP("IPA"), ":/resources/tabs/tab_ipa.png", &MainWindow::ShowTabIPAActionTriggered},
+        {&ShowTabMotionAction, QT_TR_NOOP("Motion"), ":/resources/tabs/tab_motion.png", &MainWindow::ShowTabMotionActionTriggered},
+        {&ShowTabRusAction, QT_TR_NOOP("RUS"), ":/resources/tabs/tab_rus.png", &MainWindow::ShowTabRusActionTriggered},
+    };
+    for (const auto& tab : tabs) {
+        QAction* action = new QAction(tr(tab.text), this);
+        action->setIcon(Components::CreateIcon(QString::fromLatin1(tab.icon)));
+        connect(action, &QAction::triggered, this, tab.slot);
+        action->setCheckable(true);
+        *tab.field = action;
+    }
+    TabActionGroup = new QActionGroup(TabBar);
+    TabActionGroup->setExclusive(true);
+    for (const auto& tab : tabs) {
+        QAction* action = *tab.field;
+        TabBar->addAction(action);
+        if (action != ShowTabRusAction) {
+            TabActionGroup->addAction(action);
+        }
+    }
+    TabBar->setOrientation(Qt::Vertical);
+
+    m_tabsDock = new MyDockWidget(tr("Tabs"), nullptr);
+    m_tabsDock->setObjectName(QStringLiteral("TabsDock"));
+    m_tabsDock->setMinimumWidth(400);
+    auto* pages = new QWidget(m_tabsDock);
+    auto* pagesLayout = new QVBoxLayout(pages);
+    pagesLayout->addWidget(m_tabStack);
+    auto* content = new QWidget();
+    auto* contentLayout = new QHBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(TabBar);
+    contentLayout->addWidget(pages);
+    m_tabsDock->setWidget(content);
+    m_tabsDock->setWindowOpacity(0.7);
+    addDockWidget(Qt::RightDockWidgetArea, m_tabsDock);
+
+    if (ToolbarsMenu != nullptr) {
+        ToolbarsMenu->clear();
+        ToolbarsMenu->addAction(m_tabsDock->toggleViewAction());
+        ToolbarsMenu->addSeparator();
+        ToolbarsMenu->addAction(FirstToolbar->toggleViewAction());
+        ToolbarsMenu->addAction(SecondToolbar->toggleViewAction());
+        ToolbarsMenu->addAction(ThirdToolbar->toggleViewAction());
+    }
+}
+
+// ---- Tabs ----
+
+void MainWindow::ShowTab(Components::TabVisibility* tab, const QString& dockTitle, bool enableSetupStep)
+{
+    if (tab == nullptr) {
+        return;
+    }
+    for (Components::TabVisibility* other : m_tabList) {
+        if (other != nullptr && other != tab) {
+            other->visibilityChangedSlot(false);
+        }
+    }
+    m_tabStack->setCurrentWidget(tab);
+    m_tabsDock->setWindowTitle(dockTitle);
+    tab->visibilityChangedSlot(true);
+    SetupStepAction->setEnabled(enableSetupStep);
+    if (enableSetupStep) {
+        UpdateComponents();
+    }
+}
+
+void MainWindow::ShowTabObject3DActionTriggered() { ShowTab(m_objects3DTab, tr("Objects 3D"), false); }
+void MainWindow::ShowTabAnalysisActionTriggered() { ShowTab(m_analysisTab, tr("Analysis"), false); }
+void MainWindow::ShowTabNotesActionTriggered() { ShowTab(m_notesTab, tr("Notes"), false); }
+void MainWindow::ShowTabMeasurementActionTriggered() { ShowTab(m_measurementsTab, tr("Measurements"), false); }
+void MainWindow::ShowTabArchesActionTriggered() { ShowTab(m_archesTab, tr("Arches"), false); }
+void MainWindow::ShowTabArticulatorActionTriggered() { ShowTab(m_articulatorTab, tr("Articulator"), false); }
+void MainWindow::ShowTabPicturesActionTriggered() { ShowTab(m_pictureTab, tr("Pictures"), false); }
+void MainWindow::ShowTabSetupActionTriggered() { ShowTab(m_contourTab, tr("Setup"), true); }
+void MainWindow::ShowTabAlignersActionTriggered() { ShowTab(m_alignersTab, tr("Aligners"), false); }
+void MainWindow::ShowTabCefalometryActionTriggered() { ShowTab(m_cephalometryTab, tr("Cephalometry"), false); }
+void MainWindow::ShowTabIPAActionTriggered() { ShowTab(m_bracketsTab, tr("IPA"), false); }
+void MainWindow::ShowTabMotionActionTriggered() { ShowTab(m_motionTab, tr("Motion"), false); }
+void MainWindow::ShowTabRusActionTriggered() { ShowTab(m_rusTab, tr("Patient card"), false); }
+
+} // namespace App
+} // namespace Vreo

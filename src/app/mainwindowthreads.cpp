@@ -1,0 +1,93 @@
+#include "app/mainwindowthreads.h"
+
+#include "app/mainwindow.h"
+#include "opengl/glhelper.h"
+#include "studies/study.h"
+#include "utils/log.h"
+#include "utils/threadjob.h"
+
+#include <QCoreApplication>
+#include <QGLContext>
+#include <QGLWidget>
+#include <QProgressDialog>
+
+namespace Vreo {
+namespace App {
+
+MainWindowThread::MainWindowThread(MainWindow* parent) : QThread(parent), m_window(parent) {}
+
+void MainWindowThread::TakeGLContext()
+{
+    OpenGL::GLHelper& gl = OpenGL::GLHelper::Instance();
+    QGLWidget* widget = gl.GetCurrentWidget();
+    m_context = widget != nullptr && widget->isValid() ? const_cast<QGLContext*>(widget->context()) : nullptr;
+    if (m_context != nullptr) {
+        gl.SetUpdatesEnabled(false);
+        gl.DoneCurrent();
+        m_context->moveToThread(this);
+    }
+}
+
+void MainWindowThread::ReturnGLContext()
+{
+    if (m_context != nullptr) {
+        OpenGL::GLHelper& gl = OpenGL::GLHelper::Instance();
+        gl.MakeCurrent();
+        gl.SetUpdatesEnabled(true);
+        m_context = nullptr;
+    }
+}
+
+void MainWindowThread::run()
+{
+    QProgressDialog* dialog = m_window->GetProgressDialog();
+    const QMetaObject::Connection value =
+        connect(m_window, &MainWindow::SetProgressDialogValue, dialog, &QProgressDialog::setValue,
+                Qt::BlockingQueuedConnection);
+    const QMetaObject::Connection range =
+        connect(m_window, &MainWindow::SetProgressDialogRange, dialog, &QProgressDialog::setRange,
+                Qt::BlockingQueuedConnection);
+    OpenGL::GLHelper& gl = OpenGL::GLHelper::Instance();
+    if (m_context != nullptr) {
+        gl.MakeCurrent();
+    }
+    Work();
+    if (m_context != nullptr) {
+        gl.DoneCurrent();
+        m_context->moveToThread(QCoreApplication::instance()->thread());
+    }
+    disconnect(value);
+    disconnect(range);
+}
+
+MainWindowThreadLoadStudy::MainWindowThreadLoadStudy(MainWindow* parent, Studies::Study* study, bool flag)
+    : MainWindowThread(parent), m_study(study), m_flag(flag)
+{
+}
+
+void MainWindowThreadLoadStudy::Work()
+{
+    m_result = m_study != nullptr && m_study->Load(nullptr, m_flag, false);
+}
+
+MainWindowThreadSaveStudy::MainWindowThreadSaveStudy(MainWindow* parent, Studies::Study* study)
+    : MainWindowThread(parent), m_study(study)
+{
+}
+
+void MainWindowThreadSaveStudy::Work() { m_result = m_study != nullptr && m_study->Save(); }
+
+MainWindowThreadProgressJob::MainWindowThreadProgressJob(MainWindow* parent, Utils::ThreadJob* job)
+    : MainWindowThread(parent), m_job(job)
+{
+}
+
+void MainWindowThreadProgressJob::Work()
+{
+    if (m_job != nullptr) {
+        m_job->DoThreadJob();
+    }
+}
+
+} // namespace App
+} // namespace Vreo

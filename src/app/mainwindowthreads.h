@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QThread>
+
+class QGLContext;
+
+namespace Vreo {
+namespace Studies {
+class Study;
+}
+namespace Utils {
+class ThreadJob;
+}
+namespace App {
+
+class MainWindow;
+
+// The worker threads of the main window's long operations. While one runs it
+// holds the shared OpenGL context (when there is one) and sends its progress
+// to the shared progress dialog.
+class MainWindowThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindowThread(MainWindow* parent);
+
+    // Takes the current GL widget's context for the run; the GUI thread must not
+    // use OpenGL until the thread has ended.
+    void TakeGLContext();
+    // Makes the context current on the GUI thread again after the run.
+    void ReturnGLContext();
+
+protected:
+    void run() final;
+    virtual void Work() = 0;
+
+    MainWindow* m_window;
+
+private:
+    QGLContext* m_context = nullptr;
+};
+
+class MainWindowThreadLoadStudy : public MainWindowThread
+{
+    Q_OBJECT
+
+public:
+    MainWindowThreadLoadStudy(MainWindow* parent, Studies::Study* study, bool flag);
+    bool GetResult() const { return m_result; }
+
+protected:
+    void Work() override;
+
+private:
+    Studies::Study* m_study;
+    bool m_flag;
+    bool m_result = false;
+};
+
+class MainWindowThreadSaveStudy : public MainWindowThread
+{
+    Q_OBJECT
+
+public:
+    MainWindowThreadSaveStudy(MainWindow* parent, Studies::Study* study);
+    bool GetResult() const { return m_result; }
+
+protected:
+    void Work() override;
+
+private:
+    Studies::Study* m_study;
+    bool m_result = false;
+};
+
+class MainWindowThreadProgressJob : public MainWindowThread
+{
+    Q_OBJECT
+
+public:
+    MainWindowThreadProgressJob(MainWindow* parent, Utils::ThreadJob* job);
+
+protected:
+    void Work() override;
+
+private:
+    Utils::ThreadJob* m_job;
+};
+
+} // namespace App
+} // namespace Vreo

@@ -1,0 +1,58 @@
+#include "app/platformpaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStorageInfo>
+
+namespace Vreo {
+namespace App {
+
+namespace {
+
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+} // namespace
+
+QString ProgramFolder()
+{
+    QString folder = QCoreApplication::applicationDirPath();
+    if (!folder.endsWith(QLatin1Char('/'))) {
+        folder += QLatin1Char('/');
+    }
+    return Native(folder);
+}
+
+QString UpdaterProgramPath()
+{
+#if defined(Q_OS_WIN)
+    return ProgramFolder() + QStringLiteral("q7rmupd.exe");
+#else
+    return ProgramFolder() + QStringLiteral("q7rmupd");
+#endif
+}
+
+QString HelpFilePath() { return ProgramFolder() + QStringLiteral("Mirova.chm"); }
+
+QString InstructionsFilePath() { return ProgramFolder() + QStringLiteral("QZT-Vreo-guide.pdf"); }
+
+std::wstring CDStudyPath()
+{
+    return (ProgramFolder() + Native(QStringLiteral("../study/study.q7s"))).toStdWString();
+}
+
+bool IsRunningFromCD()
+{
+#if defined(Q_OS_WIN)
+    const QString folder = ProgramFolder();
+    if (folder.mid(1) != QStringLiteral(":\\software\\")) {
+        return false;
+    }
+    const QStorageInfo volume(folder);
+    return volume.isValid() && volume.bytesFree() == 0;
+#else
+    return false;
+#endif
+}
+
+} // namespace App
+} // namespace Vreo

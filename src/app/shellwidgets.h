@@ -1,0 +1,105 @@
+#pragma once
+
+// Small widgets of the application shell.
+
+#include <QDialog>
+#include <QDockWidget>
+#include <QProgressDialog>
+#include <QProxyStyle>
+#include <QSplashScreen>
+#include <QToolBar>
+
+class QCloseEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QListWidget;
+
+namespace Vreo {
+namespace App {
+
+// A toolbar of the main window.
+class MyToolbar : public QToolBar
+{
+    Q_OBJECT
+
+public:
+    MyToolbar(const QString& title, QWidget* parent);
+};
+
+// The dock of the right-hand tabs.
+class MyDockWidget : public QDockWidget
+{
+    Q_OBJECT
+
+public:
+    MyDockWidget(const QString& title, QWidget* parent);
+};
+
+// The progress dialog of long operations. It has no way to be cancelled:
+// Escape and the window's close request are refused; it ends only when it
+// is reset.
+class ProgressDialog : public QProgressDialog
+{
+    Q_OBJECT
+
+public:
+    ProgressDialog(QWidget* parent, Qt::WindowFlags flags);
+
+public slots:
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// The splash window; a mouse press closes it.
+class SplashScreen : public QSplashScreen
+{
+    Q_OBJECT
+
+public:
+    explicit SplashScreen(const QPixmap& picture);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// Lists English and Russian; Apply stores the choice as the language (1 or 5).
+class LanguageDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit LanguageDialog(QWidget* parent);
+    int GetSelectedLanguage() const;
+
+private slots:
+    void ApplyClicked();
+
+private:
+    QListWidget* m_list = nullptr;
+};
+
+// The about box.
+class AboutDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit AboutDialog(QWidget* parent);
+};
+
+// The application style: Alt alone does not move the focus into the menu bar.
+class MenuStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    MenuStyle();
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+};
+
+} // namespace App
+} // namespace Vreo

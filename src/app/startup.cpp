@@ -1,0 +1,173 @@
+#include "app/startup.h"
+
+#include "app/mainwindow.h"
+#include "app/resources.h"
+#include "app/shellwidgets.h"
+#include "app/updater.h"
+#include "applicationsettings/settings.h"
+#include "utils/fileutils.h"
+#include "utils/log.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace Vreo {
+namespace App {
+
+using ApplicationSettings::Settings;
+
+namespace {
+
+// The fixed key of the guard, as the program has always used it.
+const char kGuardKey[] = "61BB200D-3579-453e-9043-";
+
+struct Translation
+{
+    unsigned int language;
+    const char* program;
+    const char* qt;
+};
+
+const Translation kTranslations[] = {
+    {2, "surgery_pl", ":/language/qtbase_pl"}, {3, "surgery_it", ":/language/qtbase_it"},
+    {4, "surgery_ar", nullptr},                {5, "surgery_rus", ":/language/qtbase_ru"},
+    {6, "surgery_uk", ":/language/qtbase_uk"}, {7, "surgery_svk", ":/language/qtbase_sk"},
+    {8, "surgery_cz", nullptr},                {9, "surgery_dk", nullptr},
+    {10, "surgery_vn", nullptr},               {11, "surgery_fr", nullptr},
+    {12, "surgery_es", nullptr},               {13, "surgery_tr", nullptr},
+    {14, "surgery_de", nullptr},
+};
+
+void InstallTranslations(QApplication& app, Settings& settings)
+{
+    if (settings.AppTranslator == nullptr) {
+        return;
+    }
+    const Translation* chosen = nullptr;
+    for (const Translation& entry : kTranslations) {
+        if (entry.language == settings.Language) {
+            chosen = &entry;
+        }
+    }
+    const QString program = QStringLiteral(":/language/") +
+                            QString::fromLatin1(chosen != nullptr ? chosen->program : "surgery_en");
+    settings.AppTranslator->load(program, QString(), QString(), QString());
+    app.installTranslator(settings.AppTranslator);
+    if (chosen != nullptr && chosen->qt != nullptr && settings.QtTranslator != nullptr) {
+        settings.QtTranslator->load(QString::fromLatin1(chosen->qt), QString(), QString(), QString());
+        app.installTranslator(settings.QtTranslator);
+    }
+}
+
+void ApplyNumberLocale(const Settings& settings)
+{
+    if (settings.DecimalSeparator == 1) {
+        QLocale::setDefault(QLocale(QLocale::C, QLocale::AnyCountry));
+    } else {
+        QLocale::setDefault(QLocale::system());
+    }
+}
+
+} // namespace
+
+SingleInstanceGuard::SingleInstanceGuard() : m_lock(new QLockFile(LockFilePath()))
+{
+    // Only a dead owner makes the lock stale, however long the owner runs.
+    m_lock->setStaleLockTime(0);
+}
+
+SingleInstanceGuard::~SingleInstanceGuard() { delete m_lock; }
+
+bool SingleInstanceGuard::Create() { return m_lock->tryLock(0); }
+
+QString SingleInstanceGuard::LockFilePath()
+{
+    return QDir(QDir::tempPath()).filePath(QString::fromLatin1(kGuardKey) + QStringLiteral(".lock"));
+}
+
+int RunApplication(int argc, char** argv, const StartupHooks* hooks)
+{
+    std::srand(static_cast<unsigned int>(std::time(nullptr)));
+    Settings* settings = Settings::GetInstance();
+    Settings::Initialize();
+    LogFilePrefix = Settings::GetLogsFolder() + Settings::GetApplicationName();
+
+    std::wstring folder = Utils::FileUtils::GetDirectory(Utils::FileUtils::GetExecutablePath());
+    const QString programFolder = QString::fromStdWString(folder);
+    QCoreApplication::addLibraryPath(programFolder);
+    QCoreApplication::addLibraryPath(programFolder + QStringLiteral("/platforms"));
+    QCoreApplication::addLibraryPath(programFolder + QStringLiteral("/imageformats"));
+    QCoreApplication::addLibraryPath(programFolder + QStringLiteral("/sqldrivers"));
+    Log("Program folder %s", programFolder.toUtf8().constData());
+
+    QApplication app(argc, argv);
+    Log("Library paths %s", QCoreApplication::libraryPaths().join(QLatin1Char(',')).toUtf8().constData());
+    if (hooks != nullptr && hooks->applicationBuilt) {
+        hooks->applicationBuilt(app);
+    }
+
+    InitResources();
+    Updater updater;
+    SingleInstanceGuard guard;
+
+    QFile sheet(MainWindow::StyleSheetForSkin(settings->Layout));
+    app.setStyleSheet(sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString());
+
+    if (settings->Language == 0) {
+        auto* dialog = new LanguageDialog(nullptr);
+        dialog->exec();
+        delete dialog;
+    }
+    InstallTranslations(app, *settings);
+
+    SplashScreen splash(QPixmap(QStringLiteral(":/resources/splash.png")));
+    splash.showMessage(QLabel::tr("Software initialization. Please wait..."), Qt::AlignBottom | Qt::AlignHCenter,
+                       Qt::black);
+    splash.show();
+    QCoreApplication::processEvents();
+
+    MainWindow window;
+
+    int result = -1;
+    if (guard.Create() || !settings->AllowOnly1Copy) {
+        QObject::connect(&app, SIGNAL(focusChanged(QWidget*, QWidget*)), &window,
+                         SLOT(FocusChangedSlot(QWidget*, QWidget*)));
+        ApplyNumberLocale(*settings);
+        window.setLocale(QLocale());
+        window.showMaximized();
+        splash.finish(&window);
+        if (hooks != nullptr && hooks->windowShown) {
+            hooks->windowShown(window);
+        }
+        if (MainWindow::IsRunningFromCD()) {
+            window.OpenFileFromCommandLine(MainWindow::GetCDStudyPath());
+        } else {
+            const QStringList arguments = QCoreApplication::arguments();
+            if (arguments.size() >= 2) {
+                window.OpenFileFromCommandLine(arguments.at(1).toStdWString());
+            }
+        }
+        Log("args");
+        result = app.exec();
+        settings->Save();
+    } else {
+        splash.close();
+        QMessageBox::critical(&window, QString::fromStdWString(Settings::GetApplicationName()),
+                              QLabel::tr("Application is already running!"), QMessageBox::Ok);
+    }
+    return result;
+}
+
+} // namespace App
+} // namespace Vreo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+class QApplication;
+class QLockFile;
+class QString;
+
+namespace Vreo {
+namespace App {
+
+class MainWindow;
+
+// Points where a host of the program (the test and benchmark hosts) can look
+// in; the program itself passes none.
+struct StartupHooks
+{
+    // Right after the application object is built.
+    std::function<void(QApplication&)> applicationBuilt;
+    // Right after the main window is shown, before the file named at start opens.
+    std::function<void(MainWindow&)> windowShown;
+};
+
+// The guard against a second running instance: a lock file in the temporary
+// folder that a crashed process leaves stale, so the next start takes it over.
+class SingleInstanceGuard
+{
+public:
+    SingleInstanceGuard();
+    ~SingleInstanceGuard();
+    SingleInstanceGuard(const SingleInstanceGuard&) = delete;
+    SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
+
+    // True when this process holds the guard now.
+    bool Create();
+    static QString LockFilePath();
+
+private:
+    QLockFile* m_lock;
+};
+
+// The whole program: returns the exit code (the event loop's, or -1 when
+// another instance runs and only one is allowed).
+int RunApplication(int argc, char** argv, const StartupHooks* hooks = nullptr);
+
+} // namespace App
+} // namespace Vreo

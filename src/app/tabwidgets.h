@@ -1,0 +1,77 @@
+#pragma once
+
+// The right-hand tabs of the main window. Each area fills its own tab; until
+// then a tab is an empty page that remembers whether it is the shown one.
+
+#include "components/tabvisibility.h"
+
+namespace Vreo {
+namespace App {
+
+class ShellTab : public Components::TabVisibility
+{
+    Q_OBJECT
+
+public:
+    ShellTab(const QString& title, QWidget* parent);
+
+public slots:
+    void visibilityChangedSlot(bool visible) override;
+};
+
+#define MIROVA_SHELL_TAB(Name)                                                                            \
+    class Name : public ShellTab                                                                         \
+    {                                                                                                    \
+        Q_OBJECT                                                                                         \
+    public:                                                                                              \
+        Name(const QString& title, QWidget* parent) : ShellTab(title, parent) {}                         \
+    };
+
+MIROVA_SHELL_TAB(Objects3DTabWidget)
+MIROVA_SHELL_TAB(AnalisysTabWidget)
+MIROVA_SHELL_TAB(ArchesTabWidget)
+MIROVA_SHELL_TAB(MeasurementsTabWidget)
+MIROVA_SHELL_TAB(NotesTabWidget)
+MIROVA_SHELL_TAB(VirtualArticulatorTabWidget)
+MIROVA_SHELL_TAB(PictureTabWidget)
+MIROVA_SHELL_TAB(CephalometryTabWidget)
+MIROVA_SHELL_TAB(RusianPluginTabWidget)
+MIROVA_SHELL_TAB(MotionTabWidget)
+
+#undef MIROVA_SHELL_TAB
+
+// Tabs with signals the main window connects to.
+class ContourTabWidget : public ShellTab
+{
+    Q_OBJECT
+
+public:
+    ContourTabWidget(const QString& title, QWidget* parent) : ShellTab(title, parent) {}
+
+signals:
+    void claerAligners();
+};
+
+class BracketsTabWidget : public ShellTab
+{
+    Q_OBJECT
+
+public:
+    BracketsTabWidget(const QString& title, QWidget* parent) : ShellTab(title, parent) {}
+
+signals:
+    void SendModelOnServer();
+};
+
+class AlignersTabWidget : public ShellTab
+{
+    Q_OBJECT
+
+public:
+    AlignersTabWidget(const QString& title, QWidget* parent) : ShellTab(title, parent) {}
+    // Empties the step lists.
+    void Clear() {}
+};
+
+} // namespace App
+} // namespace Vreo

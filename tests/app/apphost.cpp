@@ -1,0 +1,247 @@
+// Runs the program as it starts for the user, with hooks for the tests, the
+// start-up benchmark and the README screenshot. Options come before the
+// program's own arguments:
+//   --answer BUTTON     answer every message box with Yes, No, Cancel or Ok and
+//                       print "MESSAGE <title>|<text>" for each
+//   --first-frame       print "FIRST_FRAME <ms>" when the first OpenGL view has
+//                       painted (ms since MIROVA_T0_NS, a CLOCK_REALTIME time in
+//                       nanoseconds, else since the host started) and quit
+//   --screenshot FILE   once no load or dialog is running, wait --delay ms
+//                       (500 by default), save the window to FILE and quit
+//   --keys SEQUENCE     once idle, send the key sequence to the main window
+//   --quit-after MS     quit MS ms after the window is shown
+//   --print-state       print the window's state before it closes
+//   --fill-screen       give the window the whole screen (Xvfb has no window
+//                       manager to maximise it)
+//   --hide-toolbar NAME hide the toolbar of that object name once shown
+#include "app/mainwindow.h"
+#include "app/mainwindowthreads.h"
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QGLWidget>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options
+{
+    QString answer;
+    bool firstFrame = false;
+    QString screenshot;
+    int delay = 500;
+    QString keys;
+    int quitAfter = -1;
+    bool printState = false;
+    QString hideToolbar;
+    bool fillScreen = false;
+};
+
+Options g_options;
+qint64 g_t0Ns = 0;
+
+qint64 NowNs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<qint64>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+void Print(const QString& line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// Notes the end of the first paint of any OpenGL view.
+class FirstFrameFilter : public QObject
+{
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* view = qobject_cast<QGLWidget*>(object);
+        if (view == nullptr || event->type() != QEvent::Paint || m_done) {
+            return false;
+        }
+        m_done = true;
+        static_cast<QObject*>(view)->event(event); // paint now, then take the time
+        view->context()->makeCurrent();
+        glFinish();
+        Print(QStringLiteral("FIRST_FRAME %1").arg((NowNs() - g_t0Ns) / 1e6, 0, 'f', 1));
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return true;
+    }
+
+private:
+    bool m_done = false;
+};
+
+void AnswerMessageBoxes()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box == nullptr || !box->isVisible() || box->property("answered").toBool()) {
+            continue;
+        }
+        box->setProperty("answered", true);
+        Print(QStringLiteral("MESSAGE %1|%2").arg(box->windowTitle(), box->text()));
+        QMessageBox::StandardButton wanted = QMessageBox::Ok;
+        if (g_options.answer == QLatin1String("Yes")) {
+            wanted = QMessageBox::Yes;
+        } else if (g_options.answer == QLatin1String("No")) {
+            wanted = QMessageBox::No;
+        } else if (g_options.answer == QLatin1String("Cancel")) {
+            wanted = QMessageBox::Cancel;
+        }
+        QAbstractButton* button = box->button(wanted);
+        if (button == nullptr) {
+            button = box->defaultButton();
+        }
+        if (button != nullptr) {
+            button->click();
+        } else {
+            box->reject();
+        }
+    }
+}
+
+bool Idle(Vreo::App::MainWindow& window)
+{
+    Vreo::App::MainWindowThreadLoadStudy* load = window.GetLoadWorker();
+    return QApplication::activeModalWidget() == nullptr && (load == nullptr || load->isFinished());
+}
+
+void WhenIdle(Vreo::App::MainWindow& window, int delay, std::function<void()> then)
+{
+    auto* timer = new QTimer(&window);
+    auto idleSince = std::make_shared<qint64>(-1);
+    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, idleSince, delay, then]() {
+        if (!Idle(window)) {
+            *idleSince = -1;
+            return;
+        }
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (*idleSince < 0) {
+            *idleSince = now;
+        }
+        if (now - *idleSince >= delay) {
+            timer->stop();
+            timer->deleteLater();
+            then();
+        }
+    });
+    timer->start(50);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    g_t0Ns = qEnvironmentVariableIsSet("MIROVA_T0_NS") ? qgetenv("MIROVA_T0_NS").toLongLong() : NowNs();
+    std::vector<char*> rest = {argv[0]};
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--answer" && i + 1 < argc) {
+            g_options.answer = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--first-frame") {
+            g_options.firstFrame = true;
+        } else if (arg == "--screenshot" && i + 1 < argc) {
+            g_options.screenshot = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--delay" && i + 1 < argc) {
+            g_options.delay = std::atoi(argv[++i]);
+        } else if (arg == "--keys" && i + 1 < argc) {
+            g_options.keys = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--quit-after" && i + 1 < argc) {
+            g_options.quitAfter = std::atoi(argv[++i]);
+        } else if (arg == "--hide-toolbar" && i + 1 < argc) {
+            g_options.hideToolbar = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--fill-screen") {
+            g_options.fillScreen = true;
+        } else if (arg == "--print-state") {
+            g_options.printState = true;
+        } else {
+            break;
+        }
+    }
+    for (; i < argc; ++i) {
+        rest.push_back(argv[i]);
+    }
+    int restCount = static_cast<int>(rest.size());
+    rest.push_back(nullptr);
+
+    Vreo::App::StartupHooks hooks;
+    hooks.applicationBuilt = [](QApplication& app) {
+        if (!g_options.answer.isEmpty()) {
+            auto* timer = new QTimer(&app);
+            QObject::connect(timer, &QTimer::timeout, &app, &AnswerMessageBoxes);
+            timer->start(30);
+        }
+        if (g_options.firstFrame) {
+            app.installEventFilter(new FirstFrameFilter());
+        }
+    };
+    hooks.windowShown = [](Vreo::App::MainWindow& window) {
+        if (g_options.printState) {
+            QObject::connect(&window, &Vreo::App::MainWindow::CloseClicked, &window, [&window]() {
+                QStringList toolbars;
+                for (QToolBar* toolbar : window.findChildren<QToolBar*>()) {
+                    toolbars << toolbar->objectName() + QStringLiteral(":") + (toolbar->isVisible() ? "1" : "0");
+                }
+                toolbars.sort();
+                Print(QStringLiteral("STATE maximized=%1 toolbars=%2 title=%3")
+                          .arg(window.isMaximized() ? 1 : 0)
+                          .arg(toolbars.join(QLatin1Char(',')))
+                          .arg(window.windowTitle()));
+            });
+        }
+        if (g_options.fillScreen) {
+            window.setGeometry(window.screen()->availableGeometry());
+        }
+        if (!g_options.hideToolbar.isEmpty()) {
+            if (auto* toolbar = window.findChild<QToolBar*>(g_options.hideToolbar)) {
+                toolbar->hide();
+            }
+        }
+        if (!g_options.screenshot.isEmpty()) {
+            WhenIdle(window, g_options.delay, [&window]() {
+                QScreen* screen = window.screen();
+                const QPixmap shot = screen->grabWindow(0, window.geometry().x(), window.geometry().y(),
+                                                        window.frameGeometry().width(), window.frameGeometry().height());
+                Print(QStringLiteral("SCREENSHOT %1").arg(shot.save(g_options.screenshot) ? 1 : 0));
+                window.close();
+            });
+        }
+        if (!g_options.keys.isEmpty()) {
+            WhenIdle(window, 200, [&window]() {
+                // Xvfb has no window manager to activate the window.
+                window.activateWindow();
+                QApplication::setActiveWindow(&window);
+                const QKeySequence keys(g_options.keys);
+                for (int k = 0; k < keys.count(); ++k) {
+                    const int key = keys[k];
+                    QTest::keyClick(&window, static_cast<Qt::Key>(key & ~Qt::KeyboardModifierMask),
+                                    static_cast<Qt::KeyboardModifiers>(key & Qt::KeyboardModifierMask));
+                }
+            });
+        }
+        if (g_options.quitAfter >= 0) {
+            QTimer::singleShot(g_options.quitAfter, &window, [&window]() { window.close(); });
+        }
+    };
+    return Vreo::App::RunApplication(restCount, rest.data(), &hooks);
+}

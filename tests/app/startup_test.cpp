@@ -1,0 +1,211 @@
+// The program as a process (through the test host, which only adds hooks):
+// the window state it keeps between starts, the single-instance guard, and a
+// file that cannot be opened at start. Every case has its own HOME and TMPDIR.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+struct ProgramRun
+{
+    int exitCode = -100;
+    bool crashed = false;
+    QStringList lines;
+
+    QStringList Starting(const QString& prefix) const
+    {
+        QStringList out;
+        for (const QString& line : lines) {
+            if (line.startsWith(prefix)) {
+                out << line.mid(prefix.size());
+            }
+        }
+        return out;
+    }
+};
+
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        QDir(m_root.path()).mkpath(QStringLiteral("home/Documents/Mirova"));
+        QDir(m_root.path()).mkpath(QStringLiteral("tmp"));
+        WriteSettings(QString());
+    }
+
+    QString Home() const { return m_root.filePath(QStringLiteral("home")); }
+    QString SettingsFile() const { return m_root.filePath(QStringLiteral("home/Documents/Mirova/MirovaSettings.xml")); }
+    QString LockFile() const { return m_root.filePath(QStringLiteral("tmp/61BB200D-3579-453e-9043-.lock")); }
+
+    // The settings every start sees: English chosen, no updater; `extra` adds
+    // elements to the General section ("<AllowOnly1Copy Value=\"1\"/>") or, when it
+    // starts with '!', to the root.
+    void WriteSettings(const QString& extra)
+    {
+        QString general = QStringLiteral("<DisableUpdate Value=\"1\"/>");
+        QString root = QStringLiteral("<Language Value=\"1\"/>");
+        if (extra.startsWith(QLatin1Char('!'))) {
+            root += extra.mid(1);
+        } else {
+            general += extra;
+        }
+        QFile file(SettingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral("<!DOCTYPE settings>\n<ApplicationSettings><General>%1</General>%2</ApplicationSettings>\n")
+                       .arg(general, root)
+                       .toUtf8());
+    }
+
+    QByteArray ReadAll(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QProcess* Start(const QStringList& arguments)
+    {
+        auto* process = new QProcess();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), Home());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Home() + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), Home() + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("TMPDIR"), m_root.filePath(QStringLiteral("tmp")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        process->setProcessEnvironment(env);
+        process->setWorkingDirectory(m_root.path());
+        process->start(QStringLiteral(MIROVA_APPHOST), arguments);
+        EXPECT_TRUE(process->waitForStarted(10000));
+        return process;
+    }
+
+    ProgramRun Finish(QProcess* process, int timeoutMs = 60000)
+    {
+        ProgramRun run;
+        if (!process->waitForFinished(timeoutMs)) {
+            ADD_FAILURE() << "the program did not end";
+            process->kill();
+            process->waitForFinished();
+        }
+        run.crashed = process->exitStatus() != QProcess::NormalExit;
+        run.exitCode = process->exitCode();
+        run.lines = QString::fromUtf8(process->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        delete process;
+        return run;
+    }
+
+    ProgramRun Execute(const QStringList& arguments) { return Finish(Start(arguments)); }
+
+    // Qt's settings store of the window (geometry and state).
+    QString WindowStore() const
+    {
+        QDirIterator it(Home() + QStringLiteral("/.config"), {QStringLiteral("Mirova.conf")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        return it.hasNext() ? it.next() : QString();
+    }
+
+    QTemporaryDir m_root{QDir::tempPath() + QStringLiteral("/startup-XXXXXX")};
+};
+
+TEST_F(StartupTest, StartsMaximisedAndKeepsTheWindowStateBetweenStarts)
+{
+    // Ctrl+Q closes the window: exit code 0, geometry and state stored.
+    ProgramRun first = Execute({"--hide-toolbar", "Third toolbar", "--print-state", "--keys", "Ctrl+Q"});
+    EXPECT_FALSE(first.crashed);
+    EXPECT_EQ(first.exitCode, 0);
+    ASSERT_EQ(first.Starting("STATE ").size(), 1) << first.lines.join('\n').toStdString();
+    EXPECT_TRUE(first.Starting("STATE ").first().startsWith("maximized=1 "));
+    const QString store = WindowStore();
+    ASSERT_FALSE(store.isEmpty());
+    {
+        QSettings settings(store, QSettings::IniFormat);
+        EXPECT_FALSE(settings.value("geometry").toByteArray().isEmpty());
+        EXPECT_FALSE(settings.value("state").toByteArray().isEmpty());
+    }
+
+    // The next start restores the hidden toolbar.
+    ProgramRun second = Execute({"--print-state", "--keys", "Ctrl+Q"});
+    EXPECT_EQ(second.exitCode, 0);
+    ASSERT_EQ(second.Starting("STATE ").size(), 1);
+    EXPECT_TRUE(second.Starting("STATE ").first().contains(
+        "toolbars=First toolbar:1,Second toolbar:1,Third toolbar:0,ToolbarWithIcon:1"))
+        << second.Starting("STATE ").first().toStdString();
+
+    // A reset of the window layout skips the restore once and clears the flag.
+    WriteSettings(QStringLiteral("!<ResetSoftwareGUI Value=\"1\"/>"));
+    ProgramRun reset = Execute({"--print-state", "--keys", "Ctrl+Q"});
+    EXPECT_EQ(reset.exitCode, 0);
+    ASSERT_EQ(reset.Starting("STATE ").size(), 1);
+    EXPECT_TRUE(reset.Starting("STATE ").first().contains("Third toolbar:1"))
+        << reset.Starting("STATE ").first().toStdString();
+    EXPECT_TRUE(ReadAll(SettingsFile()).contains("<ResetSoftwareGUI Value=\"0\"/>"));
+}
+
+TEST_F(StartupTest, SecondInstanceRefusesToRunUntilTheFirstIsGone)
+{
+    WriteSettings(QStringLiteral("<AllowOnly1Copy Value=\"1\"/>"));
+    QProcess* first = Start({"--quit-after", "60000"});
+    for (int i = 0; i < 400 && !QFileInfo::exists(LockFile()); ++i) {
+        QThread::msleep(25);
+    }
+    ASSERT_TRUE(QFileInfo::exists(LockFile()));
+    const QByteArray settingsBefore = ReadAll(SettingsFile());
+
+    ProgramRun second = Execute({"--answer", "Ok"});
+    EXPECT_FALSE(second.crashed);
+    EXPECT_EQ(second.exitCode, 255); // -1
+    EXPECT_EQ(second.Starting("MESSAGE "), QStringList{"Mirova|Application is already running!"});
+    EXPECT_EQ(ReadAll(SettingsFile()), settingsBefore);
+
+    // A crash of the first instance leaves its lock behind; it does not count.
+    first->kill(); // SIGKILL
+    first->waitForFinished();
+    delete first;
+    ASSERT_TRUE(QFileInfo::exists(LockFile()));
+    ProgramRun third = Execute({"--answer", "Ok", "--print-state", "--quit-after", "300"});
+    EXPECT_EQ(third.exitCode, 0);
+    EXPECT_TRUE(third.Starting("MESSAGE ").isEmpty()) << third.lines.join('\n').toStdString();
+    EXPECT_EQ(third.Starting("STATE ").size(), 1);
+}
+
+TEST_F(StartupTest, WithoutTheOneCopyRuleTwoInstancesRunSideBySide)
+{
+    WriteSettings(QStringLiteral("<AllowOnly1Copy Value=\"0\"/>"));
+    QProcess* first = Start({"--quit-after", "60000"});
+    for (int i = 0; i < 400 && !QFileInfo::exists(LockFile()); ++i) {
+        QThread::msleep(25);
+    }
+    ProgramRun second = Execute({"--answer", "Ok", "--print-state", "--quit-after", "300"});
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_TRUE(second.Starting("MESSAGE ").isEmpty());
+    EXPECT_EQ(second.Starting("STATE ").size(), 1);
+    first->kill();
+    first->waitForFinished();
+    delete first;
+}
+
+TEST_F(StartupTest, AFileThatCannotBeOpenedAtStartIsReportedOnce)
+{
+    ProgramRun run = Execute({"--answer", "Ok", "--print-state", "--quit-after", "1500",
+                       m_root.filePath(QStringLiteral("missing.qzt"))});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.Starting("MESSAGE "), QStringList{"Loading error|Error during loading model file"});
+    ASSERT_EQ(run.Starting("STATE ").size(), 1);
+    EXPECT_TRUE(run.Starting("STATE ").first().endsWith("title=Mirova 1.0.2020"))
+        << run.Starting("STATE ").first().toStdString();
+}
+
+} // namespace
