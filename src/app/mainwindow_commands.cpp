@@ -33,20 +33,23 @@ using ApplicationSettings::Settings;
 
 void MainWindow::CreateViewLayouts()
 {
-    m_superimpositionView = new ViewLayout();
+    using Components::CreateViewLayout;
+    using Components::ViewLayoutKind;
+    // The custom and superimposition layouts show one view until their own layouts exist.
+    m_superimpositionView = CreateViewLayout(ViewLayoutKind::kOneView);
     m_superimpositionView->SetActive(false);
     connect(m_superimpositionView, &ViewLayout::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
-    m_sixView = new ViewLayout();
+    m_sixView = CreateViewLayout(ViewLayoutKind::kSixViews);
     m_sixView->SetActive(false);
-    m_customView = new ViewLayout();
+    m_customView = CreateViewLayout(ViewLayoutKind::kOneView);
     m_customView->SetActive(false);
-    m_doubleView = new ViewLayout();
+    m_doubleView = CreateViewLayout(ViewLayoutKind::kTwoViews);
     m_doubleView->SetActive(false);
-    m_fourView = new ViewLayout();
+    m_fourView = CreateViewLayout(ViewLayoutKind::kFourViews);
     m_fourView->SetActive(false);
-    m_occlusionView = new ViewLayout();
+    m_occlusionView = CreateViewLayout(ViewLayoutKind::kOcclusion);
     m_occlusionView->SetActive(false);
-    m_oneView = new ViewLayout();
+    m_oneView = CreateViewLayout(ViewLayoutKind::kOneView);
     m_oneView->SetActive(true);
     for (ViewLayout* layout : {m_sixView, m_customView, m_fourView, m_doubleView, m_oneView, m_occlusionView}) {
         if (layout != nullptr) {
