@@ -43,6 +43,10 @@ struct Resources
     GLuint framebuffer = 0;
     GLuint buffer = 0;
     GLsizeiptr bufferSize = 0;
+    // Kept with the context: fresh megabyte blocks cost a page fault per page on every call.
+    std::vector<float> soup;
+    std::vector<float> first;
+    std::vector<float> second;
 
     void Release(QOpenGLFunctions& gl)
     {
@@ -294,9 +298,11 @@ float CalculatePenetrationDept(Geometry::GeometryObject* first, Geometry::Geomet
     glEnableClientState(GL_VERTEX_ARRAY);
 
     const size_t pixels = static_cast<size_t>(kTargetSize) * kTargetSize;
-    std::vector<float> soup;
-    std::vector<float> a(pixels, kFar);
-    std::vector<float> b(pixels, -kFar);
+    std::vector<float>& soup = r->soup;
+    std::vector<float>& a = r->first;
+    std::vector<float>& b = r->second;
+    a.assign(pixels, kFar);
+    b.assign(pixels, -kFar);
 
     Collect(*first, soup);
     glDepthFunc(GL_LESS);

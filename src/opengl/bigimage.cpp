@@ -39,7 +39,7 @@ bool BigImage::SetImage(QImage* picture, int firstTexture)
 {
     if (picture == nullptr)
         return false;
-    std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[kTile * kTile * 4]);
+    std::unique_ptr<uint32_t[]> buffer(new (std::nothrow) uint32_t[kTile * kTile]);
     if (!buffer)
         return false;
     if (picture->format() != QImage::Format_ARGB32)
@@ -49,40 +49,58 @@ bool BigImage::SetImage(QImage* picture, int firstTexture)
     const int height = picture->height();
     const int columns = (width + kTile - 1) / kTile;
     const int rows = (height + kTile - 1) / kTile;
-    std::vector<GLuint> textures(static_cast<size_t>(columns) * rows);
-    if (!textures.empty())
-        glGenTextures(static_cast<GLsizei>(textures.size()), textures.data());
-
-    DeleteTextures();
+    // Our own names are reused for the new tiles; missing ones are generated and
+    // surplus ones deleted, so no name of anyone else is ever touched.
+    const size_t count = static_cast<size_t>(columns) * rows;
+    if (count < m_textures.size()) {
+        glDeleteTextures(static_cast<GLsizei>(m_textures.size() - count), m_textures.data() + count);
+        m_textures.resize(count);
+    } else if (count > m_textures.size()) {
+        const size_t old = m_textures.size();
+        m_textures.resize(count);
+        glGenTextures(static_cast<GLsizei>(count - old), m_textures.data() + old);
+    }
     m_columns = columns;
     m_rows = rows;
     m_width = width;
     m_height = height;
     m_firstTexture = firstTexture;
-    m_textures = std::move(textures);
 
+    // ARGB32 pixels are 32-bit 0xAARRGGBB values, which OpenGL reads as BGRA in
+    // that packed order: whole tiles go up straight from the picture's lines,
+    // edge tiles through the buffer with their transparent black padding.
+    GLint rowLength = 0, skipPixels = 0, skipRows = 0, alignment = 4;
+    glGetIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
+    glGetIntegerv(GL_UNPACK_SKIP_PIXELS, &skipPixels);
+    glGetIntegerv(GL_UNPACK_SKIP_ROWS, &skipRows);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const int stride = picture->bytesPerLine() / 4;
+    const auto* pixels = reinterpret_cast<const uint32_t*>(picture->constBits());
     for (int r = 0; r < rows; ++r) {
         const int lines = std::min(kTile, height - r * kTile);
         for (int c = 0; c < columns; ++c) {
-            const int pixels = std::min(kTile, width - c * kTile);
-            if (lines < kTile || pixels < kTile)
-                std::memset(buffer.get(), 0, kTile * kTile * 4);
-            for (int y = 0; y < lines; ++y) {
-                const auto* source = reinterpret_cast<const QRgb*>(picture->constScanLine(r * kTile + y)) + c * kTile;
-                uint8_t* target = buffer.get() + static_cast<size_t>(y) * kTile * 4;
-                for (int x = 0; x < pixels; ++x) {
-                    const QRgb p = source[x];
-                    target[4 * x + 0] = static_cast<uint8_t>(qRed(p));
-                    target[4 * x + 1] = static_cast<uint8_t>(qGreen(p));
-                    target[4 * x + 2] = static_cast<uint8_t>(qBlue(p));
-                    target[4 * x + 3] = static_cast<uint8_t>(qAlpha(p));
-                }
+            const int span = std::min(kTile, width - c * kTile);
+            const uint32_t* first = pixels + static_cast<size_t>(r) * kTile * stride + static_cast<size_t>(c) * kTile;
+            const void* data = first;
+            if (lines < kTile || span < kTile) {
+                std::memset(buffer.get(), 0, sizeof(uint32_t) * kTile * kTile);
+                for (int y = 0; y < lines; ++y)
+                    std::memcpy(buffer.get() + y * kTile, first + static_cast<size_t>(y) * stride,
+                                sizeof(uint32_t) * span);
+                glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+                data = buffer.get();
+            } else {
+                glPixelStorei(GL_UNPACK_ROW_LENGTH, stride);
             }
             glBindTexture(GL_TEXTURE_2D, m_textures[static_cast<size_t>(r) * columns + c]);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTile, kTile, 0, GL_RGBA, GL_UNSIGNED_BYTE, buffer.get());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTile, kTile, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, data);
         }
     }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, skipPixels);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, skipRows);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
     return true;
 }
 
