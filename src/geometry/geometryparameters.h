@@ -58,6 +58,19 @@ struct GeometryParameters
     // ---- Model parameter record (geometry_display.cpp) ----
     static constexpr int32_t kNoToothSelected = 99999;
 
+    // The jaw of a tooth measurement kind (toothMeasurementKind): kinds 0..75
+    // belong to one jaw each, every other value (a negative one taken as
+    // unsigned, the special kinds 123..129) to neither.
+    static constexpr bool IsMandibleToothMeasurement(uint32_t kind)
+    {
+        return (kind >= 16 && kind <= 31) || (kind >= 38 && kind <= 43) || kind == 46 || kind == 47 ||
+               (kind >= 50 && kind <= 52) || (kind >= 65 && kind <= 75);
+    }
+    static constexpr bool IsMaxillaToothMeasurement(uint32_t kind)
+    {
+        return kind <= 64 && !IsMandibleToothMeasurement(kind);
+    }
+
     // Slab above and below the plane through the first three picked points.
     float upperSlabHeight = 4.0f;
     float lowerSlabHeight = 4.0f;

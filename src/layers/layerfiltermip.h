@@ -10,26 +10,38 @@ namespace Vreo {
 namespace Layers {
 
 // A projection of a whole volume onto one slice along one axis: orientation
-// 0 along z (the image is a slice's width x height), 1 along y (width x
-// slices), 2 along x (height x slices). The voxel sizes are taken in the
-// orientation's order (LayerContainer::GetVoxelSizeForOrientation).
+// 1 along y (the image is width x slices), 2 along x (height x slices), any
+// other value along z (a slice's width x height). SetSource binds the filter
+// to a volume, which it does not own and which must outlive its use, and
+// copies the volume's voxel sizes in the order columns, rows, projection
+// direction of the projected image (LayerContainer::GetVoxelSizeForOrientation).
 class LayerFilterMIP
 {
 public:
     virtual ~LayerFilterMIP() = default;
 
-    void SetOrientation(const LayerContainer& volume, int orientation)
+    // Overwrites the source, the orientation and all three voxel sizes; the
+    // orientation is not checked. container must not be null.
+    void SetSource(const LayerContainer* container, int orientation)
     {
+        m_source = container;
         m_orientation = orientation;
-        volume.GetVoxelSizeForOrientation(orientation, m_voxel[0], m_voxel[1], m_voxel[2]);
+        container->GetVoxelSizeForOrientation(orientation, m_voxel[0], m_voxel[1], m_voxel[2]);
     }
+    const LayerContainer* GetSource() const { return m_source; }
     int GetOrientation() const { return m_orientation; }
+    // Millimetres per pixel of the projected image's columns and rows, then along
+    // the projection; zero before the first SetSource.
     const float* GetVoxelSize() const { return m_voxel; }
 
-    // False for a volume without slices, with slices of differing sizes or
+    // Projects the bound volume into result, sized here. False for an unbound
+    // filter, a volume without slices or with slices of differing sizes, or
     // when the result cannot be had.
-    bool Apply(const LayerContainer& volume, GrayBitmap& result) const
+    bool Apply(GrayBitmap& result) const
     {
+        if (m_source == nullptr)
+            return false;
+        const LayerContainer& volume = *m_source;
         const size_t count = volume.GetLayerCount();
         if (count == 0)
             return false;
@@ -88,8 +100,9 @@ protected:
     virtual uint16_t Combine(uint64_t sum, uint16_t maximum, uint32_t depth) const = 0;
 
 private:
+    float m_voxel[3] = {0.0f, 0.0f, 0.0f};
+    const LayerContainer* m_source = nullptr; // not owned
     int m_orientation = 0;
-    float m_voxel[3] = {1.0f, 1.0f, 1.0f};
 };
 
 // The average sample of each line.

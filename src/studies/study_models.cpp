@@ -381,8 +381,8 @@ Images::InternalImage* Study::CreateProjectionPicture(Layers::LayerFilterMIP* fi
     if (filter == nullptr)
         return nullptr;
     Layers::GrayBitmap slice;
-    filter->SetOrientation(volume, 2);
-    if (!filter->Apply(volume, slice))
+    filter->SetSource(&volume, 2);
+    if (!filter->Apply(slice))
         return nullptr;
     slice.UpdateMinMax();
     const uint32_t width = slice.GetWidth();
@@ -400,8 +400,10 @@ Images::InternalImage* Study::CreateProjectionPicture(Layers::LayerFilterMIP* fi
             row[x] = qRgb(grey, grey, grey);
         }
     }
-    const int scaledWidth = static_cast<int>(4.0f * static_cast<float>(width) * volume.voxelSize[1]);
-    const int scaledHeight = static_cast<int>(4.0f * static_cast<float>(height) * volume.voxelSize[2]);
+    // Four pixels per millimetre by the projected image's own pitches.
+    const float* pitch = filter->GetVoxelSize();
+    const int scaledWidth = static_cast<int>(static_cast<float>(width) * 4.0f * pitch[0]);
+    const int scaledHeight = static_cast<int>(static_cast<float>(height) * 4.0f * pitch[1]);
     auto scaled = std::make_unique<QImage>(
         image->scaled(scaledWidth, scaledHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     auto picture = std::make_unique<Images::InternalImage>(-1);

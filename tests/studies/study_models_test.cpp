@@ -481,9 +481,9 @@ TEST_F(StudyPictures, ProjectionFilters)
         Vreo::Layers::LayerFilterMIPMax maximum;
         Vreo::Layers::LayerFilterMIP& filter = c.maximum ? static_cast<Vreo::Layers::LayerFilterMIP&>(maximum)
                                                          : static_cast<Vreo::Layers::LayerFilterMIP&>(average);
-        filter.SetOrientation(volume, c.orientation);
+        filter.SetSource(&volume, c.orientation);
         Vreo::Layers::GrayBitmap result;
-        ASSERT_TRUE(filter.Apply(volume, result));
+        ASSERT_TRUE(filter.Apply(result));
         EXPECT_EQ(result.GetWidth(), c.width) << c.orientation;
         EXPECT_EQ(result.GetHeight(), c.height) << c.orientation;
         EXPECT_EQ(result.GetSamples().front(), c.first) << c.orientation << c.maximum;
@@ -492,7 +492,44 @@ TEST_F(StudyPictures, ProjectionFilters)
     Vreo::Layers::LayerContainer empty;
     Vreo::Layers::LayerFilterMIPMax filter;
     Vreo::Layers::GrayBitmap result;
-    EXPECT_FALSE(filter.Apply(empty, result));
+    EXPECT_FALSE(filter.Apply(result)); // unbound
+    filter.SetSource(&empty, 0);
+    EXPECT_FALSE(filter.Apply(result)); // no slices
+}
+
+TEST_F(StudyPictures, ProjectionFilterBindingCopiesTheVoxelSizesInImageOrder)
+{
+    Vreo::Layers::LayerContainer volume;
+    volume.voxelSize[0] = 0.3f;
+    volume.voxelSize[1] = 0.4f;
+    volume.voxelSize[2] = 0.5f;
+    struct Case
+    {
+        int orientation;
+        float sizes[3];
+    };
+    const Case cases[] = {
+        {2, {0.4f, 0.5f, 0.3f}}, {1, {0.3f, 0.5f, 0.4f}}, {0, {0.3f, 0.4f, 0.5f}},
+        {3, {0.3f, 0.4f, 0.5f}}, {-1, {0.3f, 0.4f, 0.5f}},
+    };
+    Vreo::Layers::LayerFilterMIPAverage filter; // bound again for every case
+    for (const Case& c : cases) {
+        filter.SetSource(&volume, c.orientation);
+        EXPECT_EQ(filter.GetSource(), &volume);
+        EXPECT_EQ(filter.GetOrientation(), c.orientation);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FLOAT_EQ(filter.GetVoxelSize()[i], c.sizes[i]) << c.orientation << " " << i;
+    }
+    // Copies: the volume's later sizes reach the filter only by binding again.
+    filter.SetSource(&volume, 2);
+    volume.voxelSize[1] = 0.9f;
+    EXPECT_FLOAT_EQ(filter.GetVoxelSize()[0], 0.4f);
+    Vreo::Layers::LayerContainer other;
+    other.voxelSize[1] = 0.7f;
+    filter.SetSource(&other, 1);
+    EXPECT_EQ(filter.GetSource(), &other);
+    EXPECT_EQ(filter.GetOrientation(), 1);
+    EXPECT_FLOAT_EQ(filter.GetVoxelSize()[2], 0.7f);
 }
 
 TEST_F(StudyPictures, NoProjectionPicturesWithoutVolume)
