@@ -13,6 +13,7 @@ PACKAGES=(
   libmeshoptimizer-dev # yardstick of the decimation benchmark
   assimp-utils         # reads back the STL files that the tests write
   clang libclang-rt-14-dev # the fuzz build
+  libcgal-dev libeigen3-dev # yardstick of the mesh boolean benchmark
 )
 
 missing=()

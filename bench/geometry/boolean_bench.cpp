@@ -1,0 +1,212 @@
+// Mesh boolean and hole front on large meshes; CGAL (when found) as the yardstick.
+#include "geometry/meshkernels/edgecheck.h"
+#include "geometry/meshkernels/meshboolean.h"
+#include "geometry/meshkernels/meshholefilling.h"
+#include "geometry/meshfixtures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#ifdef MIROVA_BENCH_CGAL
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Polygon_mesh_processing/corefinement.h>
+#include <CGAL/Polygon_mesh_processing/triangulate_hole.h>
+#include <CGAL/Surface_mesh.h>
+#endif
+
+namespace {
+
+using namespace Vreo::Geometry::MeshKernels;
+using MeshFixtures::Mesh;
+using Vreo::Math::Point;
+
+// UV sphere wound outwards, about 2 * segments * rings faces.
+Mesh UvSphere(int segments, int rings, float radius, const Point& centre)
+{
+    Mesh mesh;
+    const double pi = 3.14159265358979323846;
+    mesh.AddVertex(centre + Point(0, 0, radius));
+    for (int r = 1; r < rings; ++r) {
+        const double polar = pi * r / rings;
+        for (int i = 0; i < segments; ++i) {
+            const double a = 2.0 * pi * i / segments;
+            mesh.AddVertex(centre + Point(static_cast<float>(radius * std::sin(polar) * std::cos(a)),
+                                          static_cast<float>(radius * std::sin(polar) * std::sin(a)),
+                                          static_cast<float>(radius * std::cos(polar))));
+        }
+    }
+    const uint32_t south = mesh.AddVertex(centre + Point(0, 0, -radius));
+    const auto ring = [&](int r, int i) { return static_cast<uint32_t>(1 + (r - 1) * segments + (i % segments)); };
+    for (int i = 0; i < segments; ++i)
+        mesh.AddFace(0, ring(1, i), ring(1, i + 1));
+    for (int r = 1; r + 1 < rings; ++r) {
+        for (int i = 0; i < segments; ++i) {
+            mesh.AddFace(ring(r, i), ring(r + 1, i), ring(r + 1, i + 1));
+            mesh.AddFace(ring(r, i), ring(r + 1, i + 1), ring(r, i + 1));
+        }
+    }
+    for (int i = 0; i < segments; ++i)
+        mesh.AddFace(ring(rings - 1, i), south, ring(rings - 1, i + 1));
+    return mesh;
+}
+
+Mesh Mirrored(Mesh mesh)
+{
+    for (auto& v : mesh.vertices)
+        v.position.x = -v.position.x;
+    return mesh;
+}
+
+double InwardVolume(const std::vector<Vreo::Geometry::MeshVertex>& v, const std::vector<Vreo::Geometry::MeshFace>& faces)
+{
+    double sum = 0.0;
+    for (const auto& f : faces) {
+        const Point& a = v[f.vertices[0]].position;
+        const Point& b = v[f.vertices[1]].position;
+        const Point& c = v[f.vertices[2]].position;
+        sum += static_cast<double>(a.Dot(b.Cross(c)));
+    }
+    return -sum / 6.0;
+}
+
+const Mesh& SphereA()
+{
+    static const Mesh mesh = Mirrored(UvSphere(1000, 501, 10.0f, Point(0, 0, 0)));
+    return mesh;
+}
+const Mesh& SphereB()
+{
+    static const Mesh mesh = Mirrored(UvSphere(1000, 501, 10.0f, Point(10, 0.013f, 0.021f)));
+    return mesh;
+}
+
+BooleanOperandMesh Operand(const Mesh& mesh)
+{
+    BooleanOperandMesh operand;
+    operand.vertices = mesh.vertices.data();
+    operand.vertexCount = mesh.VertexCount();
+    operand.faces = mesh.faces.data();
+    operand.faceCount = mesh.FaceCount();
+    return operand;
+}
+
+void BM_BooleanUnionOfSpheres(benchmark::State& state)
+{
+    const Mesh& a = SphereA();
+    const Mesh& b = SphereB();
+    for (auto _ : state) {
+        MeshBoolean job(1.1920928955078125e-7);
+        job.SetParameters(Operand(a), Operand(b), 0);
+        job.Run(nullptr);
+        state.counters["faces"] = static_cast<double>(job.ResultFaces().size());
+        state.counters["closed"] = job.ResultClosed() ? 1 : 0;
+        state.counters["volume"] = InwardVolume(job.ResultVertices(), job.ResultFaces());
+    }
+    state.counters["inputFaces"] = static_cast<double>(a.FaceCount() + b.FaceCount());
+}
+BENCHMARK(BM_BooleanUnionOfSpheres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// A plate in z = 0 with a round hole of 1000 edges (radius 20), n in its plane.
+Mesh HolePlate(int segments)
+{
+    Mesh mesh;
+    const double pi = 3.14159265358979323846;
+    for (int i = 0; i < segments; ++i) {
+        const double a = 2.0 * pi * i / segments;
+        mesh.AddVertex(Point(static_cast<float>(20 * std::cos(a)), static_cast<float>(20 * std::sin(a)), 0));
+        mesh.AddVertex(Point(static_cast<float>(22 * std::cos(a)), static_cast<float>(22 * std::sin(a)), 0));
+    }
+    for (int i = 0; i < segments; ++i) {
+        const uint32_t a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % segments), d = 2 * ((i + 1) % segments) + 1;
+        mesh.AddFace(a, b, d);
+        mesh.AddFace(a, d, c);
+    }
+    return mesh;
+}
+
+void BM_FrontOnRoundHole(benchmark::State& state)
+{
+    const Mesh plate = HolePlate(1000);
+    for (auto _ : state) {
+        MeshHoleFilling job;
+        job.SetSource(plate.vertices.data(), plate.VertexCount(), plate.faces.data(), plate.FaceCount());
+        job.LoadSource();
+        Vreo::Math::Plane plane;
+        plane.Set(Point(), Point(1, 0, 0));
+        job.SetPickedPlane(plane);
+        job.InitConnections();
+        job.BuildConnections();
+        std::vector<BorderEdge> border;
+        std::vector<ClosedShape> shapes;
+        job.FindSingleEdges(border);
+        job.FindClosedShapes(border, shapes);
+        bool closed = false;
+        for (ClosedShape& s : shapes) {
+            if (job.Vertices()[static_cast<size_t>(s.front().start)].vertex.position.Length() < 21.0f)
+                closed = job.FillEdgesClosedShape(s);
+        }
+        state.counters["closed"] = closed ? 1 : 0;
+        state.counters["faces"] = static_cast<double>(job.Faces().size() - plate.faces.size());
+    }
+}
+BENCHMARK(BM_FrontOnRoundHole)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+#ifdef MIROVA_BENCH_CGAL
+using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using SurfaceMesh = CGAL::Surface_mesh<Kernel::Point_3>;
+
+// The outward-wound fixture as a CGAL mesh.
+SurfaceMesh ToCgal(const Mesh& mesh)
+{
+    SurfaceMesh out;
+    std::vector<SurfaceMesh::Vertex_index> index;
+    for (const auto& v : mesh.vertices)
+        index.push_back(out.add_vertex(Kernel::Point_3(v.position.x, v.position.y, v.position.z)));
+    for (const auto& f : mesh.faces)
+        out.add_face(index[f.vertices[0]], index[f.vertices[1]], index[f.vertices[2]]);
+    return out;
+}
+
+void BM_CgalUnionOfSpheres(benchmark::State& state)
+{
+    const SurfaceMesh a = ToCgal(UvSphere(1000, 501, 10.0f, Point(0, 0, 0)));
+    const SurfaceMesh b = ToCgal(UvSphere(1000, 501, 10.0f, Point(10, 0.013f, 0.021f)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        SurfaceMesh ca = a;
+        SurfaceMesh cb = b;
+        SurfaceMesh result;
+        state.ResumeTiming();
+        const bool ok = CGAL::Polygon_mesh_processing::corefine_and_compute_union(ca, cb, result);
+        state.counters["ok"] = ok ? 1 : 0;
+        state.counters["faces"] = static_cast<double>(result.number_of_faces());
+    }
+}
+BENCHMARK(BM_CgalUnionOfSpheres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
+void BM_CgalFairRoundHole(benchmark::State& state)
+{
+    const Mesh plate = HolePlate(1000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SurfaceMesh m = ToCgal(plate);
+        SurfaceMesh::Halfedge_index border;
+        for (auto h : m.halfedges()) {
+            if (m.is_border(h) && CGAL::squared_distance(m.point(m.target(h)), Kernel::Point_3(0, 0, 0)) < 21.0 * 21.0) {
+                border = h;
+                break;
+            }
+        }
+        std::vector<SurfaceMesh::Face_index> faces;
+        std::vector<SurfaceMesh::Vertex_index> vertices;
+        state.ResumeTiming();
+        CGAL::Polygon_mesh_processing::triangulate_refine_and_fair_hole(m, border, std::back_inserter(faces),
+                                                                        std::back_inserter(vertices));
+        state.counters["faces"] = static_cast<double>(faces.size());
+    }
+}
+BENCHMARK(BM_CgalFairRoundHole)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+#endif
+
+} // namespace

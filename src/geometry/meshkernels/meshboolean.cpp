@@ -1,0 +1,659 @@
+// Mesh boolean: operands, working mesh, short edges and the exact crossing tests.
+#include "geometry/meshkernels/meshboolean.h"
+
+#include "geometry/meshkernels/edgecheck.h"
+#include "math/lined.h"
+#include "utils/log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace Vreo {
+namespace Geometry {
+namespace MeshKernels {
+
+using Math::LineD;
+using Math::PlaneD;
+using Math::PointD;
+
+namespace {
+constexpr int kConnectionBlockSize = 10000000;
+
+bool OperandClosed(const BooleanOperandMesh& mesh)
+{
+    if (mesh.faces == nullptr || mesh.faceCount == 0)
+        return false;
+    for (uint32_t f = 0; f < mesh.faceCount; ++f) {
+        if (!mesh.faces[f].CornersBelow(mesh.vertexCount))
+            return false;
+    }
+    std::vector<EdgeCounter> bad;
+    return FindBadEdges(mesh.faces, mesh.faceCount, bad) && bad.empty();
+}
+} // namespace
+
+void MeshBoolean::EdgeTable::Reserve(size_t n)
+{
+    size_t slotCount = 16;
+    while (slotCount < n * 2)
+        slotCount <<= 1;
+    if (slotCount <= keys.size())
+        return;
+    std::vector<uint64_t> oldKeys;
+    std::vector<int32_t> oldValues;
+    oldKeys.swap(keys);
+    oldValues.swap(values);
+    keys.assign(slotCount, 0);
+    values.assign(slotCount, -1);
+    used = 0;
+    for (size_t i = 0; i < oldKeys.size(); ++i) {
+        if (oldKeys[i] != 0) {
+            const int u = static_cast<int>((oldKeys[i] >> 32) - 1);
+            const int w = static_cast<int>((oldKeys[i] & 0xffffffffu) - 1);
+            Insert(u, w, oldValues[i]);
+        }
+    }
+}
+
+namespace {
+inline uint64_t EdgeKey(int u, int w)
+{
+    const uint32_t lo = static_cast<uint32_t>(std::min(u, w)) + 1u;
+    const uint32_t hi = static_cast<uint32_t>(std::max(u, w)) + 1u;
+    return (static_cast<uint64_t>(lo) << 32) | hi;
+}
+inline size_t EdgeHash(uint64_t key, size_t mask)
+{
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdULL;
+    key ^= key >> 33;
+    return static_cast<size_t>(key) & mask;
+}
+} // namespace
+
+int MeshBoolean::EdgeTable::Find(int u, int w) const
+{
+    if (keys.empty())
+        return -1;
+    const uint64_t key = EdgeKey(u, w);
+    const size_t mask = keys.size() - 1;
+    for (size_t i = EdgeHash(key, mask);; i = (i + 1) & mask) {
+        if (keys[i] == key)
+            return values[i];
+        if (keys[i] == 0)
+            return -1;
+    }
+}
+
+bool MeshBoolean::EdgeTable::Insert(int u, int w, int edge)
+{
+    if ((used + 1) * 2 > keys.size()) {
+        try {
+            Reserve(used + 1 > 8 ? (used + 1) * 2 : 16);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
+    const uint64_t key = EdgeKey(u, w);
+    const size_t mask = keys.size() - 1;
+    for (size_t i = EdgeHash(key, mask);; i = (i + 1) & mask) {
+        if (keys[i] == key) {
+            values[i] = edge;
+            return true;
+        }
+        if (keys[i] == 0) {
+            keys[i] = key;
+            values[i] = edge;
+            ++used;
+            return true;
+        }
+    }
+}
+
+MeshBoolean::MeshBoolean(double tolerance)
+    : m_tolerance(tolerance)
+    , m_connectionPool(kConnectionBlockSize)
+    , m_threadPool(new QThreadPool)
+{
+}
+
+MeshBoolean::~MeshBoolean()
+{
+    m_threadPool.reset();
+    m_connections.clear();
+    m_connectionPool.Release();
+}
+
+void MeshBoolean::SetParameters(const BooleanOperandMesh& a, const BooleanOperandMesh& b, int operation)
+{
+    m_a = a;
+    m_b = b;
+    m_inputs[0] = &m_a;
+    m_inputs[1] = &m_b;
+    m_operation = operation;
+    m_hasParameters = a.vertices != nullptr && b.vertices != nullptr && a.faces != nullptr && b.faces != nullptr;
+}
+
+int MeshBoolean::FindEdge(int u, int w) const
+{
+    return m_edgeTable.Find(u, w);
+}
+
+PlaneD MeshBoolean::FacePlane(int face) const
+{
+    const MeshFace& f = m_faces[static_cast<size_t>(face)].face;
+    PlaneD plane;
+    plane.SetFromPoints(Position(static_cast<int>(f.vertices[0])), Position(static_cast<int>(f.vertices[1])),
+                        Position(static_cast<int>(f.vertices[2])));
+    return plane;
+}
+
+PlaneD MeshBoolean::FacePlaneReversed(int face) const
+{
+    const MeshFace& f = m_faces[static_cast<size_t>(face)].face;
+    PlaneD plane;
+    plane.SetFromPoints(Position(static_cast<int>(f.vertices[2])), Position(static_cast<int>(f.vertices[1])),
+                        Position(static_cast<int>(f.vertices[0])));
+    return plane;
+}
+
+double MeshBoolean::DoubledArea(int face) const
+{
+    const MeshFace& f = m_faces[static_cast<size_t>(face)].face;
+    const PointD a = Position(static_cast<int>(f.vertices[0]));
+    const PointD b = Position(static_cast<int>(f.vertices[1]));
+    const PointD c = Position(static_cast<int>(f.vertices[2]));
+    return (b - a).Cross(c - a).Length();
+}
+
+// A face whose doubled area is below tolerance squared spans no plane: it is
+// no crossing candidate, its pieces are fanned and it takes its class by the flood.
+bool MeshBoolean::IsDegenerateFace(int face) const
+{
+    return DoubledArea(face) < m_tolerance * m_tolerance;
+}
+
+bool MeshBoolean::LoadOperands()
+{
+    const BooleanOperandMesh* inputs[2] = {&m_a, &m_b};
+    const size_t vertexTotal = static_cast<size_t>(m_a.vertexCount) + m_b.vertexCount;
+    const size_t faceTotal = static_cast<size_t>(m_a.faceCount) + m_b.faceCount;
+    try {
+        m_edges.reserve(static_cast<size_t>(static_cast<unsigned int>(1.5 * static_cast<double>(faceTotal))));
+        m_vertices.reserve(vertexTotal * 2);
+        m_connections.reserve(vertexTotal * 2);
+        m_faces.reserve(faceTotal * 2);
+        m_vertices.resize(vertexTotal);
+        m_connections.resize(vertexTotal);
+        m_faces.resize(faceTotal);
+        m_edgeTable.Reserve(static_cast<size_t>(1.5 * static_cast<double>(faceTotal)) + 16);
+    } catch (const std::bad_alloc&) {
+        Log("GeometryJobBoolean::DoThreadJob memory error 1");
+        m_succeeded = false;
+        return false;
+    }
+    BooleanOperand* operands[2] = {&m_operandA, &m_operandB};
+    size_t vertex = 0;
+    size_t face = 0;
+    for (int o = 0; o < 2; ++o) {
+        const BooleanOperandMesh& mesh = *inputs[o];
+        BooleanOperand& operand = *operands[o];
+        operand.firstVertex = static_cast<int>(vertex);
+        operand.vertexCount = static_cast<int>(mesh.vertexCount);
+        for (uint32_t i = 0; i < mesh.vertexCount; ++i, ++vertex) {
+            const PointD p = PointD(mesh.vertices[i].position).Transform(mesh.transform);
+            m_vertices[vertex].position = p;
+            if (i == 0)
+                operand.box.SetPoint(p);
+            else
+                operand.box.Include(p);
+        }
+    }
+    for (int o = 0; o < 2; ++o) {
+        const BooleanOperandMesh& mesh = *inputs[o];
+        BooleanOperand& operand = *operands[o];
+        operand.firstFace = static_cast<int>(face);
+        operand.faceCount = static_cast<int>(mesh.faceCount);
+        const uint32_t offset = static_cast<uint32_t>(operand.firstVertex);
+        for (uint32_t i = 0; i < mesh.faceCount; ++i, ++face) {
+            BooleanFace& f = m_faces[face];
+            f.face = mesh.faces[i];
+            for (uint32_t& v : f.face.vertices)
+                v += offset;
+            f.operand = static_cast<uint8_t>(o);
+            f.faceClass = 0;
+            f.removed = 0;
+        }
+    }
+    m_crossingVertexStart = static_cast<int>(vertexTotal);
+    for (VertexConnections& c : m_connections)
+        c.pool = &m_connectionPool;
+    int degenerate = 0;
+    for (BooleanFace& f : m_faces) {
+        const uint32_t* v = f.face.vertices;
+        if (!f.removed && (v[0] == v[1] || v[1] == v[2] || v[0] == v[2])) {
+            f.removed = 1;
+            ++degenerate;
+        }
+    }
+    m_degenerateFaces = degenerate;
+    if (degenerate != 0)
+        Log("Found degenerate faces: %d", degenerate);
+    m_operandsClosed[0] = OperandClosed(m_a);
+    m_operandsClosed[1] = OperandClosed(m_b);
+    return true;
+}
+
+bool MeshBoolean::AddVerticesBelongingToFaceAndEdgesData(int face, int k)
+{
+    BooleanFace& f = m_faces[static_cast<size_t>(face)];
+    const uint32_t first = f.face.vertices[k];
+    const uint32_t second = f.face.vertices[(k + 1) % 3];
+    if (first >= m_vertices.size()) {
+        Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData size error 1");
+        return false;
+    }
+    if (second >= m_vertices.size()) {
+        Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData size error 2");
+        return false;
+    }
+    const int u = static_cast<int>(first);
+    const int w = static_cast<int>(second);
+    int edge = m_edgeTable.Find(u, w);
+    if (edge < 0) {
+        try {
+            BooleanEdge e;
+            e.vertices[0] = u;
+            e.vertices[1] = w;
+            m_edges.push_back(e);
+        } catch (const std::bad_alloc&) {
+            Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
+            return false;
+        }
+        edge = static_cast<int>(m_edges.size() - 1);
+        if (!m_edgeTable.Insert(u, w, edge)) {
+            Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
+            return false;
+        }
+    }
+    f.edges[k] = edge;
+    const bool firstOk = m_connections[first].AddConnection(w, face, edge);
+    const bool secondOk = m_connections[second].AddConnection(u, face, edge);
+    return firstOk && secondOk;
+}
+
+bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
+{
+    for (const BooleanFace& f : m_faces) {
+        if (f.removed)
+            continue;
+        for (uint32_t v : f.face.vertices) {
+            if (v < m_connections.size())
+                m_connections[v].count += 3;
+        }
+    }
+    for (VertexConnections& c : m_connections) {
+        if (c.count != 0 && !c.MemoryAlloc())
+            return false;
+        c.count = 0;
+    }
+    BooleanOperand* operands[2] = {&m_operandA, &m_operandB};
+    for (int o = 0; o < 2; ++o) {
+        BooleanOperand& operand = *operands[o];
+        const size_t before = m_edges.size();
+        for (int f = operand.firstFace; f < operand.firstFace + operand.faceCount; ++f) {
+            if (m_faces[static_cast<size_t>(f)].removed)
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                if (!AddVerticesBelongingToFaceAndEdgesData(f, k))
+                    return false;
+            }
+        }
+        if (o == 0) {
+            m_operandA.edgeCount = static_cast<int>(m_edges.size());
+            m_operandB.firstEdge = static_cast<int>(m_edges.size());
+        } else {
+            m_operandB.edgeCount = static_cast<int>(m_edges.size() - before);
+        }
+    }
+    return true;
+}
+
+int MeshBoolean::AddEdge(int first, int second)
+{
+    if (first == second)
+        Log("Something goes wrong in GeometryJobBoolean::AddEdge");
+    const int known = m_edgeTable.Find(first, second);
+    if (known >= 0)
+        return known;
+    BooleanEdge e;
+    e.vertices[0] = first;
+    e.vertices[1] = second;
+    m_edges.push_back(e);
+    const int edge = static_cast<int>(m_edges.size() - 1);
+    m_edgeTable.Insert(first, second, edge);
+    return edge;
+}
+
+void MeshBoolean::RemoveFaceConnections(int face)
+{
+    const MeshFace& f = m_faces[static_cast<size_t>(face)].face;
+    for (uint32_t v : f.vertices) {
+        if (v >= m_connections.size())
+            continue;
+        VertexConnections& c = m_connections[v];
+        for (uint32_t i = 0; i + 2 < c.count;) {
+            if (c.entries[i + 1] == face)
+                c.RemoveConnections(i, 3);
+            else
+                i += 3;
+        }
+    }
+}
+
+bool MeshBoolean::CheckDegenerateEdges()
+{
+    int removedCount = 0;
+    const double limit = 2.0 * m_tolerance;
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        // The short edges of this sweep in key order: the lower vertex survives.
+        std::vector<std::pair<uint64_t, int>> shortEdges;
+        for (size_t e = 0; e < m_edges.size(); ++e) {
+            const BooleanEdge& edge = m_edges[e];
+            if (edge.shortEdge != 0)
+                continue;
+            if (limit > (Position(edge.vertices[0]) - Position(edge.vertices[1])).Length())
+                shortEdges.emplace_back(EdgeKey(edge.vertices[0], edge.vertices[1]), static_cast<int>(e));
+        }
+        std::sort(shortEdges.begin(), shortEdges.end());
+        for (const auto& entry : shortEdges) {
+            BooleanEdge& edge = m_edges[static_cast<size_t>(entry.second)];
+            if (edge.shortEdge != 0)
+                continue;
+            const int first = std::min(edge.vertices[0], edge.vertices[1]);
+            const int second = std::max(edge.vertices[0], edge.vertices[1]);
+            edge.shortEdge = 1;
+            std::vector<int> removedFaces;
+            std::vector<int> collected;
+            const VertexConnections& fc = m_connections[static_cast<size_t>(first)];
+            for (uint32_t i = 0; i + 2 < fc.count; i += 3) {
+                const int f = fc.entries[i + 1];
+                if (fc.entries[i + 2] == entry.second && !m_faces[static_cast<size_t>(f)].removed) {
+                    m_faces[static_cast<size_t>(f)].removed = 1;
+                    removedFaces.push_back(f);
+                    ++removedCount;
+                }
+            }
+            const VertexConnections& sc = m_connections[static_cast<size_t>(second)];
+            for (uint32_t i = 0; i + 2 < sc.count; i += 3) {
+                const int f = sc.entries[i + 1];
+                if (!m_faces[static_cast<size_t>(f)].removed &&
+                    std::find(collected.begin(), collected.end(), f) == collected.end())
+                    collected.push_back(f);
+            }
+            if (!removedFaces.empty() || !collected.empty())
+                changed = true;
+            for (int f : removedFaces)
+                RemoveFaceConnections(f);
+            for (int f : collected)
+                RemoveFaceConnections(f);
+            for (int f : collected) {
+                BooleanFace& face = m_faces[static_cast<size_t>(f)];
+                for (uint32_t& v : face.face.vertices) {
+                    if (static_cast<int>(v) == second)
+                        v = static_cast<uint32_t>(first);
+                }
+                for (int k = 0; k < 3; ++k) {
+                    if (!AddVerticesBelongingToFaceAndEdgesData(f, k))
+                        return false;
+                }
+            }
+        }
+    }
+    if (removedCount != 0)
+        Log("Found degenerate edges: %d", removedCount);
+    return true;
+}
+
+bool MeshBoolean::HasVertexVertexCrossing(int u, int w) const
+{
+    const auto found = m_vertexVertex.find(u);
+    return found != m_vertexVertex.end() && found->second.count(w) != 0;
+}
+
+bool MeshBoolean::HasVertexOnEdge(int edge, int u) const
+{
+    const auto found = m_vertexOnEdge.find(edge);
+    return found != m_vertexOnEdge.end() && found->second.count(u) != 0;
+}
+
+bool MeshBoolean::HasEdgeEdgeCrossing(int e, int f) const
+{
+    const auto found = m_edgeEdge.find(e);
+    return found != m_edgeEdge.end() && found->second.count(f) != 0;
+}
+
+int MeshBoolean::FindOrAddCrossingVertex(const PointD& point)
+{
+    for (size_t v = static_cast<size_t>(m_crossingVertexStart); v < m_vertices.size(); ++v) {
+        if (m_vertices[v].position.IsNear(point, m_tolerance))
+            return static_cast<int>(v);
+    }
+    BooleanVertex vertex;
+    vertex.position = point;
+    m_vertices.push_back(vertex);
+    m_connections.emplace_back(&m_connectionPool);
+    return static_cast<int>(m_vertices.size() - 1);
+}
+
+bool MeshBoolean::IsPointInPolygon(const PointD& point, const std::vector<int>& polygon, const PlaneD& plane) const
+{
+    if (polygon.empty())
+        return false;
+    const PointD p0 = plane.ProjectPoint(point);
+    const PointD n = plane.normal;
+    double sum = 0.0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const PointD p = plane.ProjectPoint(Position(polygon[i]));
+        const PointD q = plane.ProjectPoint(Position(polygon[(i + 1) % polygon.size()]));
+        PointD u = p - p0;
+        PointD w = q - p0;
+        u.Normalize();
+        w.Normalize();
+        const double dot = u.Dot(w);
+        const double angle = dot > 1.0 ? 0.0 : (dot < -1.0 ? M_PI : std::acos(dot));
+        PlaneD side;
+        side.SetFromPoints(p, q, q + n);
+        if (side.IsOnPositiveSide(p0, m_tolerance))
+            sum += angle;
+        else
+            sum -= angle;
+    }
+    return std::fabs(sum - 2.0 * M_PI) < 0.01 || std::fabs(sum + 2.0 * M_PI) < 0.01;
+}
+
+void MeshBoolean::FindVertexEdgeCrossing(int edge, int v)
+{
+    const int s = m_edges[static_cast<size_t>(edge)].vertices[0];
+    const int t = m_edges[static_cast<size_t>(edge)].vertices[1];
+    if (v == s || v == t || HasVertexVertexCrossing(v, s) || HasVertexVertexCrossing(v, t) || HasVertexOnEdge(edge, v))
+        return;
+    const PointD pv = Position(v);
+    const PointD ps = Position(s);
+    const PointD pt = Position(t);
+    if (pv.IsNear(ps, m_tolerance)) {
+        m_vertexVertex[s][v] = s;
+        m_vertexVertex[v][s] = s;
+        return;
+    }
+    if (pv.IsNear(pt, m_tolerance)) {
+        m_vertexVertex[t][v] = t;
+        m_vertexVertex[v][t] = t;
+        return;
+    }
+    LineD line;
+    line.Set(ps, pt);
+    if (!(line.GetDistance(pv) < m_tolerance))
+        return;
+    PointD direction = pt - ps;
+    direction.Normalize();
+    PlaneD beyondS;
+    beyondS.Set(ps - direction * m_tolerance, direction);
+    PlaneD beyondT;
+    beyondT.Set(pt + direction * m_tolerance, -direction);
+    if (!beyondS.IsOnPositiveSide(pv, m_tolerance) || !beyondT.IsOnPositiveSide(pv, m_tolerance))
+        return;
+    m_vertexOnEdge[edge][v] = v;
+}
+
+void MeshBoolean::FindEdgeEdgeCrossing(int e, int f)
+{
+    if (e == f)
+        return;
+    const int e0 = m_edges[static_cast<size_t>(e)].vertices[0];
+    const int e1 = m_edges[static_cast<size_t>(e)].vertices[1];
+    const int f0 = m_edges[static_cast<size_t>(f)].vertices[0];
+    const int f1 = m_edges[static_cast<size_t>(f)].vertices[1];
+    if (e0 == f0 || e0 == f1 || e1 == f0 || e1 == f1)
+        return;
+    if (HasVertexVertexCrossing(e0, f0) || HasVertexVertexCrossing(e0, f1) || HasVertexVertexCrossing(e1, f0) ||
+        HasVertexVertexCrossing(e1, f1))
+        return;
+    if (HasVertexOnEdge(e, f0) || HasVertexOnEdge(e, f1) || HasVertexOnEdge(f, e0) || HasVertexOnEdge(f, e1))
+        return;
+    if (HasEdgeEdgeCrossing(e, f))
+        return;
+    LineD first;
+    first.Set(Position(e0), Position(e1));
+    LineD second;
+    second.Set(Position(f0), Position(f1));
+    PointD point;
+    double s = 0.0;
+    double t = 0.0;
+    if (first.IntersectWithTolerance(second, point, s, t, m_tolerance) != 2)
+        return;
+    if (s < 0.0 || s > 1.0 || t < 0.0 || t > 1.0)
+        return;
+    const int vertex = FindOrAddCrossingVertex(point);
+    m_edgeEdge[e][f] = vertex;
+    m_edgeEdge[f][e] = vertex;
+}
+
+void MeshBoolean::FindVertexFaceCrossing(int face, const PlaneD& plane, int v)
+{
+    const BooleanFace& f = m_faces[static_cast<size_t>(face)];
+    for (uint32_t corner : f.face.vertices) {
+        if (static_cast<int>(corner) == v)
+            return;
+    }
+    if (plane.Classify(Position(v), m_tolerance) != 1)
+        return;
+    for (uint32_t corner : f.face.vertices) {
+        if (HasVertexVertexCrossing(v, static_cast<int>(corner)))
+            return;
+    }
+    for (int edge : f.edges) {
+        if (HasVertexOnEdge(edge, v))
+            return;
+    }
+    const auto known = m_vertexInFace.find(face);
+    if (known != m_vertexInFace.end() && known->second.count(v) != 0)
+        return;
+    const std::vector<int> corners = {static_cast<int>(f.face.vertices[0]), static_cast<int>(f.face.vertices[1]),
+                                      static_cast<int>(f.face.vertices[2])};
+    if (IsPointInPolygon(Position(v), corners, plane))
+        m_vertexInFace[face][v] = v;
+}
+
+void MeshBoolean::FindEdgeFaceCrossing(int face, const PlaneD& plane, int edge)
+{
+    const BooleanFace& f = m_faces[static_cast<size_t>(face)];
+    for (int own : f.edges) {
+        if (own == edge)
+            return;
+    }
+    const int e0 = m_edges[static_cast<size_t>(edge)].vertices[0];
+    const int e1 = m_edges[static_cast<size_t>(edge)].vertices[1];
+    FindVertexFaceCrossing(face, plane, e0);
+    FindVertexFaceCrossing(face, plane, e1);
+    for (int own : f.edges) {
+        if (HasEdgeEdgeCrossing(edge, own))
+            return;
+    }
+    for (uint32_t corner : f.face.vertices) {
+        if (HasVertexOnEdge(edge, static_cast<int>(corner)))
+            return;
+    }
+    const int c0 = plane.Classify(Position(e0), m_tolerance);
+    const int c1 = plane.Classify(Position(e1), m_tolerance);
+    if (!((c0 == 0 && c1 == 2) || (c0 == 2 && c1 == 0)))
+        return;
+    const PointD point = plane.IntersectLine(Position(e0), Position(e1));
+    const std::vector<int> corners = {static_cast<int>(f.face.vertices[0]), static_cast<int>(f.face.vertices[1]),
+                                      static_cast<int>(f.face.vertices[2])};
+    if (!IsPointInPolygon(point, corners, plane))
+        return;
+    const int vertex = FindOrAddCrossingVertex(point);
+    m_edgeThroughFace[face][edge] = vertex;
+    m_faceOfEdge[edge][face] = vertex;
+}
+
+void MeshBoolean::FindCrossingsPass1()
+{
+    for (const auto& entry : m_candidates) {
+        const int fa = entry.first;
+        for (int fb : entry.second) {
+            m_firstPlane = FacePlane(fa);
+            m_secondPlane = FacePlane(fb);
+            const BooleanFace& a = m_faces[static_cast<size_t>(fa)];
+            const BooleanFace& b = m_faces[static_cast<size_t>(fb)];
+            for (int k = 0; k < 3; ++k) {
+                for (int m = 0; m < 3; ++m) {
+                    FindVertexEdgeCrossing(a.edges[k], static_cast<int>(b.face.vertices[m]));
+                    FindVertexEdgeCrossing(b.edges[k], static_cast<int>(a.face.vertices[m]));
+                }
+            }
+        }
+    }
+}
+
+void MeshBoolean::FindCrossingsPass2()
+{
+    for (const auto& entry : m_candidates) {
+        const int fa = entry.first;
+        for (int fb : entry.second) {
+            m_firstPlane = FacePlane(fa);
+            m_secondPlane = FacePlane(fb);
+            const BooleanFace& a = m_faces[static_cast<size_t>(fa)];
+            const BooleanFace& b = m_faces[static_cast<size_t>(fb)];
+            for (int k = 0; k < 3; ++k) {
+                for (int m = 0; m < 3; ++m)
+                    FindEdgeEdgeCrossing(a.edges[k], b.edges[m]);
+            }
+        }
+    }
+}
+
+void MeshBoolean::FindCrossingsPass3()
+{
+    for (const auto& entry : m_candidates) {
+        const int fa = entry.first;
+        for (int fb : entry.second) {
+            m_firstPlane = FacePlane(fa);
+            m_secondPlane = FacePlane(fb);
+            const BooleanFace& a = m_faces[static_cast<size_t>(fa)];
+            const BooleanFace& b = m_faces[static_cast<size_t>(fb)];
+            for (int k = 0; k < 3; ++k) {
+                FindEdgeFaceCrossing(fa, m_firstPlane, b.edges[k]);
+                FindEdgeFaceCrossing(fb, m_secondPlane, a.edges[k]);
+            }
+        }
+    }
+}
+
+} // namespace MeshKernels
+} // namespace Geometry
+} // namespace Vreo

@@ -1,0 +1,294 @@
+#pragma once
+
+#include "geometry/meshkernels/booleanface.h"
+#include "geometry/meshvertex.h"
+#include "geometry/vertexconnections.h"
+#include "math/boxd.h"
+#include "math/matrix.h"
+#include "math/planed.h"
+#include "math/pointd.h"
+#include "utils/memoryblockpool.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QRunnable>
+#include <QThreadPool>
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace Vreo {
+namespace Utils {
+class Progress;
+}
+namespace Geometry {
+namespace MeshKernels {
+
+// A working vertex: the index and used mark that the result builder sets, the
+// position in the model document's frame, and a spare point left at zero.
+struct BooleanVertex
+{
+    int32_t newIndex = 0;
+    int32_t used = 0;
+    Math::PointD position;
+    Math::PointD spare;
+};
+
+struct BooleanEdge
+{
+    int32_t vertices[2] = {0, 0};
+    int32_t shortEdge = 0; // 1 once the edge was collapsed
+    int32_t spare = 0;
+};
+
+// One operand: its box (the root of its box tree) and its ranges in the working arrays.
+struct BooleanOperand
+{
+    Math::BoxD box{Math::PointD(), Math::PointD(), 0};
+    int firstVertex = 0;
+    int vertexCount = 0;
+    int firstFace = 0;
+    int faceCount = 0;
+    int firstEdge = 0;
+    int edgeCount = 0;
+};
+
+// A crossed face: its outline through every crossing point, the crossing
+// segments inside it and the closed areas it is cut into.
+struct BooleanFaceRecord
+{
+    std::vector<int> points;
+    std::vector<int> insideEdges;
+    std::vector<int> boundaryEdges;
+    std::map<int, std::set<int>> insideAdjacency;
+    std::list<int> boundary;
+    std::map<int, std::set<int>> areaAdjacency;
+    std::vector<std::vector<int>> areas;
+};
+
+// An operand as the caller hands it over: the mesh arrays (not owned) and the
+// transform from the object's frame into the model document's frame.
+struct BooleanOperandMesh
+{
+    const MeshVertex* vertices = nullptr;
+    uint32_t vertexCount = 0;
+    const MeshFace* faces = nullptr;
+    uint32_t faceCount = 0;
+    Math::Matrix transform;
+};
+
+using CandidateTable = std::map<int, std::set<int>>;
+
+struct PolygonNode;
+
+// Mesh boolean of two triangle meshes: union (operation 0), difference A
+// minus B with B's kept faces turned over (1), or that difference without the
+// faces of A that no crossing classified (2). Operands are wound so that
+// (b - a) x (c - a) points into the solid. The kernel reads the operand arrays
+// and never changes them; the result is a new face and vertex set.
+class MeshBoolean
+{
+public:
+    explicit MeshBoolean(double tolerance);
+    ~MeshBoolean();
+    MeshBoolean(const MeshBoolean&) = delete;
+    MeshBoolean& operator=(const MeshBoolean&) = delete;
+
+    void SetParameters(const BooleanOperandMesh& a, const BooleanOperandMesh& b, int operation);
+    // Every step in order. With a progress: range 0..10, ending at 10 on every path.
+    void Run(Utils::Progress* progress);
+
+    // Cleared by a failed step; also when, with closed operands, the result is
+    // not closed or an area got no triangles (the result is then still built).
+    bool Succeeded() const { return m_succeeded; }
+    bool HasResult() const { return !m_resultFaces.empty(); }
+    // The result in the model document's frame: faces of class 10, vertices in
+    // ascending working index; empty when no face was selected.
+    const std::vector<MeshVertex>& ResultVertices() const { return m_resultVertices; }
+    const std::vector<MeshFace>& ResultFaces() const { return m_resultFaces; }
+    bool ResultClosed() const { return m_resultClosed; }
+    bool OperandsClosed() const { return m_operandsClosed[0] && m_operandsClosed[1]; }
+    int LostAreas() const { return m_lostAreas; }
+    int DegenerateFaces() const { return m_degenerateFaces; }
+
+    // The steps, public for the tests.
+    bool LoadOperands();
+    bool PrepareVerticesBelongingToFacesAndEdgesData();
+    bool CheckDegenerateEdges();
+    void BuildBoxTree(BooleanOperand& operand);
+    bool FindCrossingCandidates(int maxThreads = 0);
+    void FindCrossingsPass1();
+    void FindCrossingsPass2();
+    void FindCrossingsPass3();
+    void CollectInsideVertices();
+    void PrepareFaceRecords();
+    void BuildEdgeFaceSets();
+    void BuildInsideEdges();
+    bool PrepareFaceDataForTriangulation();
+    bool PrepareFaceDataTriangulateParallelFaces();
+    bool PrepareFaceDataTriangulate();
+    void PrepareFaceBelongingFlag();
+    void SelectFacesForOperation();
+    void BuildResult();
+
+    bool AddVerticesBelongingToFaceAndEdgesData(int face, int k);
+    int AddEdge(int first, int second);
+    int FindOrAddCrossingVertex(const Math::PointD& point);
+    bool HasVertexVertexCrossing(int u, int w) const;
+    bool HasVertexOnEdge(int edge, int u) const;
+    bool HasEdgeEdgeCrossing(int e, int f) const;
+    bool IsPointInPolygon(const Math::PointD& point, const std::vector<int>& polygon, const Math::PlaneD& plane) const;
+    bool Triangulate2D(const std::vector<int>& polygon, int parent, const Math::PlaneD& plane);
+    bool AddFace(int parent, int a, int b, int c);
+    static std::vector<int> CleanPolygon(const std::vector<int>& polygon);
+    static void ExtractSharedRuns(std::vector<int>& area, std::vector<int>& other,
+                                  std::vector<std::vector<int>>& polygons);
+    double CornerMeasure(int a, int b, int c, const Math::PlaneD& plane) const;
+    bool AreaContainsFace(int f, int g) const;
+
+    const std::vector<BooleanVertex>& Vertices() const { return m_vertices; }
+    const std::vector<BooleanFace>& Faces() const { return m_faces; }
+    const std::vector<BooleanEdge>& Edges() const { return m_edges; }
+    const CandidateTable& Candidates() const { return m_candidates; }
+    const BooleanOperand& OperandA() const { return m_operandA; }
+    const BooleanOperand& OperandB() const { return m_operandB; }
+    const std::map<int, BooleanFaceRecord>& FaceRecords() const { return m_faceRecords; }
+    const std::map<int, std::map<int, int>>& VertexVertexTable() const { return m_vertexVertex; }
+    const std::map<int, std::map<int, int>>& VertexOnEdgeTable() const { return m_vertexOnEdge; }
+    const std::map<int, std::map<int, int>>& EdgeEdgeTable() const { return m_edgeEdge; }
+    const std::map<int, std::map<int, int>>& VertexInFaceTable() const { return m_vertexInFace; }
+    const std::map<int, std::map<int, int>>& EdgeThroughFaceTable() const { return m_edgeThroughFace; }
+    int FindEdge(int u, int w) const;
+    // Twice the area of a working face.
+    double DoubledArea(int face) const;
+
+private:
+    friend class BooleanCrossingCandidatesJob;
+
+    struct EdgeTable
+    {
+        std::vector<uint64_t> keys; // 0 = empty slot; key = (low + 1) << 32 | (high + 1)
+        std::vector<int32_t> values;
+        size_t used = 0;
+        void Reserve(size_t n);
+        int Find(int u, int w) const;
+        bool Insert(int u, int w, int edge);
+    };
+
+    Math::PointD Position(int v) const { return m_vertices[static_cast<size_t>(v)].position; }
+    Math::PlaneD FacePlane(int face) const;
+    Math::PlaneD FacePlaneReversed(int face) const;
+    bool IsDegenerateFace(int face) const;
+    void RemoveFaceConnections(int face);
+    void EdgeFacesOf(int edge, std::vector<int>& faces) const;
+
+    void FindVertexEdgeCrossing(int edge, int v);
+    void FindEdgeEdgeCrossing(int e, int f);
+    void FindEdgeFaceCrossing(int face, const Math::PlaneD& plane, int edge);
+    void FindVertexFaceCrossing(int face, const Math::PlaneD& plane, int v);
+
+    bool CollectEdgePoints(int edge, int s, int t, std::vector<int>& list) const;
+    void BuildFaceBoundaryChain(BooleanFaceRecord& record, std::vector<int> list);
+    void FaceCrossingFaces(int face, std::vector<int>& faces, std::vector<bool>& coplanar) const;
+    void AddParentFacesForVertex(int vertex, std::vector<int>& faces, int operand) const;
+    bool AreFacesCoplanar(int f, int g) const;
+    bool FaceRecordHasBoundaryEdge(int face, int u, int w) const;
+    void ConnectBoundaryInsideEdges(int face);
+    bool PrepareFaceAreas(int face);
+    void PullInsideEdgesFromVertex(BooleanFaceRecord& record, int vertex);
+    bool PrepareFaceGetNextAreaEdge(BooleanFaceRecord& record, int previous, int current, const Math::PlaneD& plane,
+                                    int& next) const;
+    bool ConnectInsideEdgesIntoLists(std::vector<int>& insideEdges, std::vector<std::vector<int>>& loops) const;
+    bool IsPolygonOrientedAlong(const std::vector<int>& polygon, const Math::PointD& direction) const;
+    bool MergeFaceAreasAndInsideAreas(BooleanFaceRecord& record, std::vector<std::vector<int>>& loops,
+                                      const Math::PlaneD& plane);
+    bool MergeFaceAreasAndInsideVertices(int face, BooleanFaceRecord& record, const Math::PlaneD& plane);
+    bool BridgeLoopIntoArea(std::vector<int>& area, const std::vector<int>& loop, const Math::PlaneD& plane) const;
+    bool ConnectVertexToArea(std::vector<int>& area, int v, const Math::PlaneD& plane) const;
+    bool SegmentCrossesChain(const Math::PointD& p, const Math::PointD& q, int pv, int qv,
+                             const std::vector<int>& chain, const Math::PlaneD& plane) const;
+    void UpdateCornerMeasure(std::vector<PolygonNode>& ring, int node, const Math::PlaneD& plane) const;
+    void CountDuplicateFaces() const;
+    void MarkSharedAreaFaces();
+    void ClassifyUntouchedByWinding();
+    double WindingNumber(const Math::PointD& point, int operand) const;
+    void SetProgressStep();
+
+    const BooleanOperandMesh* m_inputs[2] = {nullptr, nullptr};
+    BooleanOperandMesh m_a;
+    BooleanOperandMesh m_b;
+    double m_tolerance;
+    BooleanOperand m_operandA;
+    BooleanOperand m_operandB;
+    CandidateTable m_candidates;
+    Math::PlaneD m_firstPlane;
+    Math::PlaneD m_secondPlane;
+    std::vector<BooleanVertex> m_vertices;
+    std::vector<BooleanFace> m_faces;
+    std::vector<BooleanEdge> m_edges;
+    size_t m_edgeFaceLimit = 0; // faces known when the edge face sets were built
+    std::set<int> m_crossingEdges;
+    Utils::MemoryBlockPool m_connectionPool;
+    std::vector<VertexConnections> m_connections;
+    EdgeTable m_edgeTable;
+    std::map<int, std::map<int, int>> m_vertexVertex;
+    std::map<int, std::map<int, int>> m_vertexOnEdge;
+    std::map<int, std::map<int, int>> m_edgeEdge;
+    std::map<int, std::map<int, int>> m_vertexInFace;
+    std::map<int, std::map<int, int>> m_edgeThroughFace;
+    std::map<int, std::map<int, int>> m_faceOfEdge;
+    std::map<int, int> m_parents;
+    std::map<int, BooleanFaceRecord> m_faceRecords;
+    std::map<int, std::vector<int>> m_coplanarPartners;
+    int m_progressStep = 0;
+    std::unique_ptr<QThreadPool> m_threadPool;
+    QMutex m_lock;
+    int m_operation = 0;
+
+    Utils::Progress* m_progress = nullptr;
+    bool m_hasParameters = false;
+    bool m_succeeded = true;
+    bool m_operandsClosed[2] = {false, false};
+    bool m_resultClosed = false;
+    int m_lostAreas = 0;
+    int m_degenerateFaces = 0;
+    int m_crossingVertexStart = 0;
+    std::vector<MeshVertex> m_resultVertices;
+    std::vector<MeshFace> m_resultFaces;
+};
+
+// One work unit of the candidate search: its own box against the whole tree of
+// the other operand; the pairs found are merged into the shared table under the lock.
+class BooleanCrossingCandidatesJob : public QObject, public QRunnable
+{
+public:
+    BooleanCrossingCandidatesJob(const std::vector<BooleanVertex>* vertices, const std::vector<BooleanFace>* faces,
+                                 const Math::BoxD* box, const Math::BoxD* otherRoot, QMutex* lock, double tolerance,
+                                 CandidateTable* candidates);
+    ~BooleanCrossingCandidatesJob() override;
+    void run() override;
+
+private:
+    void Search(const Math::BoxD& first, const Math::BoxD& second);
+    void TestFaces(int f, int g);
+
+    const std::vector<BooleanVertex>* m_vertices;
+    const std::vector<BooleanFace>* m_faces;
+    const Math::BoxD* m_box;
+    const Math::BoxD* m_otherRoot;
+    QMutex* m_lock;
+    double m_tolerance;
+    CandidateTable* m_candidates;
+    CandidateTable m_localCandidates;
+    Math::PlaneD m_firstPlane;
+    Math::PlaneD m_secondPlane;
+    int m_codes[6] = {0, 0, 0, 0, 0, 0};
+};
+
+} // namespace MeshKernels
+} // namespace Geometry
+} // namespace Vreo

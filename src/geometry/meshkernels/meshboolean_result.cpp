@@ -1,0 +1,533 @@
+// Mesh boolean: the order of all steps, triangulation of the areas, face selection and the result.
+#include "geometry/meshkernels/meshboolean.h"
+
+#include "geometry/meshkernels/edgecheck.h"
+#include "utils/log.h"
+#include "utils/progress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <unordered_map>
+
+namespace Vreo {
+namespace Geometry {
+namespace MeshKernels {
+
+using Math::PlaneD;
+using Math::PointD;
+
+struct PolygonNode
+{
+    PointD point;
+    int vertex = 0;
+    double measure = 0.0;
+    int previous = 0;
+    int next = 0;
+};
+
+void MeshBoolean::SetProgressStep()
+{
+    if (m_progress != nullptr) {
+        ++m_progressStep;
+        m_progress->SetValue(m_progressStep);
+    }
+}
+
+void MeshBoolean::Run(Utils::Progress* progress)
+{
+    if (!m_hasParameters)
+        return;
+    m_progress = progress;
+    Utils::ProgressValueGuard guard(progress, 10);
+    if (progress != nullptr) {
+        progress->Init(0, 10);
+        progress->SetValue(m_progressStep);
+    }
+    if (!LoadOperands())
+        return;
+    const auto fail = [this](const char* text) {
+        Log("%s", text);
+        m_succeeded = false;
+    };
+    try {
+        if (!PrepareVerticesBelongingToFacesAndEdgesData()) {
+            fail("Error in PrepareVerticesBelongingToFacesAndEdgesData");
+            return;
+        }
+        if (!CheckDegenerateEdges()) {
+            fail("Error in CheckDegenerateEdges");
+            return;
+        }
+        if (!PrepareVerticesBelongingToFacesAndEdgesData()) {
+            fail("Error in PrepareVerticesBelongingToFacesAndEdgesData");
+            return;
+        }
+    } catch (const std::bad_alloc&) {
+        fail("GeometryJobBoolean::DoThreadJob memory error 1");
+        return;
+    }
+    try {
+        BuildBoxTree(m_operandA);
+        BuildBoxTree(m_operandB);
+        SetProgressStep();
+        FindCrossingCandidates();
+        FindCrossingsPass1();
+        SetProgressStep();
+        FindCrossingsPass2();
+        SetProgressStep();
+        FindCrossingsPass3();
+        SetProgressStep();
+        CollectInsideVertices();
+        SetProgressStep();
+        PrepareFaceRecords();
+        SetProgressStep();
+        BuildEdgeFaceSets();
+        BuildInsideEdges();
+        SetProgressStep();
+        if (!PrepareFaceDataForTriangulation()) {
+            fail("GeometryJobBoolean::DoThreadJob PrepareFaceDataForTriangulation error");
+            return;
+        }
+        PrepareFaceDataTriangulateParallelFaces();
+        PrepareFaceDataTriangulate();
+        SetProgressStep();
+        for (size_t f = 0; f < m_faces.size(); ++f) {
+            if (!m_faces[f].removed)
+                m_faces[f].faceClass = 0;
+        }
+        for (const auto& entry : m_faceRecords)
+            m_faces[static_cast<size_t>(entry.first)].removed = 1;
+        CountDuplicateFaces();
+        PrepareFaceBelongingFlag();
+        SelectFacesForOperation();
+        SetProgressStep();
+        BuildResult();
+        SetProgressStep();
+    } catch (const std::bad_alloc&) {
+        fail("GeometryJobBoolean::DoThreadJob memory error 2");
+        m_resultFaces.clear();
+        m_resultVertices.clear();
+    }
+}
+
+bool MeshBoolean::PrepareFaceDataForTriangulation()
+{
+    std::vector<int> faces;
+    for (const auto& entry : m_faceRecords)
+        faces.push_back(entry.first);
+    for (int face : faces) {
+        ConnectBoundaryInsideEdges(face);
+        if (!PrepareFaceAreas(face)) {
+            Log("GeometryJobBoolean::PrepareFaceDataForTriangulation PrepareFaceArea error");
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<int> MeshBoolean::CleanPolygon(const std::vector<int>& polygon)
+{
+    if (polygon.size() < 3)
+        return {};
+    std::vector<int> clean;
+    clean.reserve(polygon.size());
+    for (int v : polygon) {
+        if (clean.empty() || clean.back() != v)
+            clean.push_back(v);
+    }
+    while (clean.size() > 1 && clean.front() == clean.back())
+        clean.pop_back();
+    bool changed = true;
+    while (changed && clean.size() >= 3) {
+        changed = false;
+        const size_t n = clean.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (clean[i] == clean[(i + 2) % n]) {
+                // A spike there and back: drop the tip and the repeated point.
+                const size_t tip = (i + 1) % n;
+                const size_t back = (i + 2) % n;
+                std::vector<int> next;
+                for (size_t k = 0; k < n; ++k) {
+                    if (k != tip && k != back)
+                        next.push_back(clean[k]);
+                }
+                clean.swap(next);
+                changed = true;
+                break;
+            }
+        }
+    }
+    if (clean.size() < 3)
+        return {};
+    return clean;
+}
+
+void MeshBoolean::ExtractSharedRuns(std::vector<int>& area, std::vector<int>& other,
+                                    std::vector<std::vector<int>>& polygons)
+{
+    bool again = true;
+    while (again) {
+        again = false;
+        const size_t nP = area.size();
+        const size_t nQ = other.size();
+        if (nP < 3 || nQ < 3)
+            return;
+        for (size_t ip = 0; ip < nP && !again; ++ip) {
+            const auto match = std::find(other.begin(), other.end(), area[ip]);
+            if (match == other.end())
+                continue;
+            const size_t iq = static_cast<size_t>(match - other.begin());
+            const auto P = [&](long k) { return area[static_cast<size_t>(((k % static_cast<long>(nP)) + static_cast<long>(nP)) % static_cast<long>(nP))]; };
+            const auto Q = [&](long k) { return other[static_cast<size_t>(((k % static_cast<long>(nQ)) + static_cast<long>(nQ)) % static_cast<long>(nQ))]; };
+            const long p0 = static_cast<long>(ip);
+            const long q0 = static_cast<long>(iq);
+            long forward = 0;
+            long backward = 0;
+            if (nP > 3) {
+                while (true) {
+                    bool matched = false;
+                    if (static_cast<size_t>(1 + forward + backward) < std::min(nP, nQ) &&
+                        P(p0 + forward + 1) == Q(q0 + forward + 1)) {
+                        ++forward;
+                        matched = true;
+                    }
+                    if (static_cast<size_t>(1 + forward + backward) < std::min(nP, nQ) &&
+                        P(p0 - backward - 1) == Q(q0 - backward - 1)) {
+                        ++backward;
+                        matched = true;
+                    }
+                    if (!matched || static_cast<size_t>(1 + forward + backward) >= nP)
+                        break;
+                }
+            }
+            // The ends are the last points that matched in both, so the run
+            // needs no stepping back.
+            if (forward + backward < 2)
+                continue;
+            std::vector<int> polygon;
+            for (long k = -backward; k <= forward; ++k)
+                polygon.push_back(P(p0 + k));
+            polygons.push_back(polygon);
+            // Both keep the run's two ends and lose the points between them.
+            const auto shrink = [](std::vector<int>& list, long start, long steps) {
+                const long n = static_cast<long>(list.size());
+                std::vector<bool> drop(list.size(), false);
+                for (long k = 1; k < steps; ++k)
+                    drop[static_cast<size_t>(((start + k) % n + n) % n)] = true;
+                std::vector<int> kept;
+                for (size_t i = 0; i < list.size(); ++i) {
+                    if (!drop[i])
+                        kept.push_back(list[i]);
+                }
+                list.swap(kept);
+            };
+            shrink(area, p0 - backward, forward + backward);
+            shrink(other, q0 - backward, forward + backward);
+            again = true;
+        }
+    }
+}
+
+bool MeshBoolean::PrepareFaceDataTriangulateParallelFaces()
+{
+    std::vector<int> faces;
+    std::vector<bool> coplanar;
+    for (auto& entry : m_faceRecords) {
+        const int face = entry.first;
+        FaceCrossingFaces(face, faces, coplanar);
+        for (size_t i = 0; i < faces.size(); ++i) {
+            const int g = faces[i];
+            if (!coplanar[i])
+                continue;
+            auto other = m_faceRecords.find(g);
+            if (other == m_faceRecords.end() || entry.second.areas.empty())
+                continue;
+            std::vector<std::vector<int>> polygons;
+            for (auto& area : entry.second.areas) {
+                for (auto& otherArea : other->second.areas)
+                    ExtractSharedRuns(area, otherArea, polygons);
+            }
+            const PlaneD plane = FacePlaneReversed(face);
+            for (const auto& polygon : polygons) {
+                const std::vector<int> clean = CleanPolygon(polygon);
+                if (!clean.empty())
+                    Triangulate2D(clean, face, plane);
+            }
+        }
+    }
+    return true;
+}
+
+bool MeshBoolean::PrepareFaceDataTriangulate()
+{
+    for (auto& entry : m_faceRecords) {
+        const PlaneD plane = FacePlaneReversed(entry.first);
+        for (const auto& area : entry.second.areas) {
+            const std::vector<int> clean = CleanPolygon(area);
+            if (!clean.empty())
+                Triangulate2D(clean, entry.first, plane);
+        }
+    }
+    return true;
+}
+
+void MeshBoolean::UpdateCornerMeasure(std::vector<PolygonNode>& ring, int node, const PlaneD& plane) const
+{
+    const auto measureAt = [&](int i) {
+        const PolygonNode& n = ring[static_cast<size_t>(i)];
+        PointD u = ring[static_cast<size_t>(n.previous)].point - n.point;
+        PointD w = ring[static_cast<size_t>(n.next)].point - n.point;
+        u.Normalize();
+        w.Normalize();
+        const double d = u.Dot(w);
+        return u.Cross(plane.normal).Dot(w) >= 0.0 ? d : -2.0 - d;
+    };
+    double measure = measureAt(node);
+    if (measure > -0.9848) {
+        const int neighbours[2] = {ring[static_cast<size_t>(node)].next, ring[static_cast<size_t>(node)].previous};
+        for (int neighbour : neighbours) {
+            const double m = measureAt(neighbour);
+            if (m > -1.0152 && m < -0.9848)
+                measure += 2.0;
+        }
+    }
+    ring[static_cast<size_t>(node)].measure = measure;
+}
+
+bool MeshBoolean::Triangulate2D(const std::vector<int>& polygon, int parent, const PlaneD& plane)
+{
+    if (polygon.size() < 3)
+        return true;
+    if (IsDegenerateFace(parent)) {
+        // A face without area: its pieces are fanned, all without area too.
+        for (size_t i = 1; i + 1 < polygon.size(); ++i) {
+            if (!AddFace(parent, polygon[0], polygon[i], polygon[i + 1])) {
+                Log("GeometryJobBoolean::Triangulate2D add face error");
+                ++m_lostAreas;
+                return false;
+            }
+        }
+        return true;
+    }
+    std::vector<PolygonNode> ring(polygon.size());
+    const int n = static_cast<int>(polygon.size());
+    for (int i = 0; i < n; ++i) {
+        ring[static_cast<size_t>(i)].point = plane.ProjectPoint(Position(polygon[static_cast<size_t>(i)]));
+        ring[static_cast<size_t>(i)].vertex = polygon[static_cast<size_t>(i)];
+        ring[static_cast<size_t>(i)].previous = (i + n - 1) % n;
+        ring[static_cast<size_t>(i)].next = (i + 1) % n;
+    }
+    int head = 0;
+    int count = n;
+    for (int i = 0; i < n; ++i)
+        UpdateCornerMeasure(ring, i, plane);
+    std::vector<int> order;
+    std::vector<int> triangle(3);
+    while (count >= 3) {
+        order.clear();
+        for (int i = head, k = 0; k < count; ++k, i = ring[static_cast<size_t>(i)].next)
+            order.push_back(i);
+        std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+            return ring[static_cast<size_t>(x)].measure > ring[static_cast<size_t>(y)].measure;
+        });
+        int ear = -1;
+        for (int candidate : order) {
+            const PolygonNode& node = ring[static_cast<size_t>(candidate)];
+            triangle[0] = ring[static_cast<size_t>(node.previous)].vertex;
+            triangle[1] = node.vertex;
+            triangle[2] = ring[static_cast<size_t>(node.next)].vertex;
+            bool empty = true;
+            for (int i = node.next, k = 0; k < count; ++k, i = ring[static_cast<size_t>(i)].next) {
+                const int v = ring[static_cast<size_t>(i)].vertex;
+                if (v == triangle[0] || v == triangle[1] || v == triangle[2])
+                    continue;
+                if (IsPointInPolygon(Position(v), triangle, plane)) {
+                    empty = false;
+                    break;
+                }
+            }
+            if (empty) {
+                ear = candidate;
+                break;
+            }
+        }
+        if (ear < 0) {
+            Log("Error Can not triangulate area");
+            ++m_lostAreas;
+            return false;
+        }
+        const PolygonNode node = ring[static_cast<size_t>(ear)];
+        if (!AddFace(parent, ring[static_cast<size_t>(node.previous)].vertex, node.vertex,
+                     ring[static_cast<size_t>(node.next)].vertex)) {
+            Log("GeometryJobBoolean::Triangulate2D add face error");
+            ++m_lostAreas;
+            return false;
+        }
+        ring[static_cast<size_t>(node.previous)].next = node.next;
+        ring[static_cast<size_t>(node.next)].previous = node.previous;
+        if (ear == head)
+            head = node.next;
+        --count;
+        if (count >= 3) {
+            UpdateCornerMeasure(ring, node.previous, plane);
+            UpdateCornerMeasure(ring, node.next, plane);
+        }
+    }
+    return true;
+}
+
+bool MeshBoolean::AddFace(int parent, int a, int b, int c)
+{
+    if (a == b || b == c || a == c)
+        Log("GeometryJobBoolean::AddFace wrong face vertices");
+    BooleanFace face;
+    face.face.vertices[0] = static_cast<uint32_t>(a);
+    face.face.vertices[1] = static_cast<uint32_t>(b);
+    face.face.vertices[2] = static_cast<uint32_t>(c);
+    face.face.flags = m_faces[static_cast<size_t>(parent)].face.flags;
+    face.operand = m_faces[static_cast<size_t>(parent)].operand;
+    try {
+        m_faces.push_back(face);
+    } catch (const std::bad_alloc&) {
+        Log("GeometryJobBoolean::AddFace memory error 1 ");
+        return false;
+    }
+    const int index = static_cast<int>(m_faces.size() - 1);
+    for (int k = 0; k < 3; ++k) {
+        if (!AddVerticesBelongingToFaceAndEdgesData(index, k))
+            return false;
+    }
+    try {
+        m_parents[index] = parent;
+    } catch (const std::bad_alloc&) {
+        Log("GeometryJobBoolean::AddFace memory error 2");
+        return false;
+    }
+    return true;
+}
+
+void MeshBoolean::CountDuplicateFaces() const
+{
+    // Faces on the same three vertices, counted only (both stay).
+    std::unordered_map<uint64_t, std::vector<int>> byCorners;
+    int count = 0;
+    for (const auto& entry : m_parents) {
+        const BooleanFace& f = m_faces[static_cast<size_t>(entry.first)];
+        if (f.removed)
+            continue;
+        uint32_t v[3] = {f.face.vertices[0], f.face.vertices[1], f.face.vertices[2]};
+        std::sort(v, v + 3);
+        const uint64_t key = (static_cast<uint64_t>(v[0]) * 2654435761u) ^ (static_cast<uint64_t>(v[1]) << 21) ^
+                             (static_cast<uint64_t>(v[2]) << 42);
+        auto& list = byCorners[key];
+        for (int other : list) {
+            uint32_t w[3] = {m_faces[static_cast<size_t>(other)].face.vertices[0],
+                             m_faces[static_cast<size_t>(other)].face.vertices[1],
+                             m_faces[static_cast<size_t>(other)].face.vertices[2]};
+            std::sort(w, w + 3);
+            if (v[0] == w[0] && v[1] == w[1] && v[2] == w[2])
+                ++count;
+        }
+        list.push_back(entry.first);
+    }
+    Log("Removed %d duplicate faces", count);
+}
+
+void MeshBoolean::SelectFacesForOperation()
+{
+    if (m_operation < 0 || m_operation > 2)
+        return;
+    for (BooleanFace& f : m_faces) {
+        if (f.removed)
+            continue;
+        const int c = f.faceClass;
+        bool keep = false;
+        bool turn = false;
+        if (f.operand == 0) {
+            switch (m_operation) {
+            case 0:
+                keep = c != 10 && c != 13;
+                break;
+            case 1:
+                keep = c != 10 && c != 12;
+                break;
+            default:
+                keep = c == 11 || c == 13;
+                break;
+            }
+        } else {
+            switch (m_operation) {
+            case 0:
+                keep = c != 10 && c != 12 && c != 13;
+                break;
+            default:
+                keep = c == 10;
+                turn = keep;
+                break;
+            }
+        }
+        if (!keep) {
+            f.removed = 1;
+            continue;
+        }
+        f.faceClass = 10;
+        if (turn)
+            std::swap(f.face.vertices[0], f.face.vertices[2]);
+    }
+}
+
+void MeshBoolean::BuildResult()
+{
+    m_resultVertices.clear();
+    m_resultFaces.clear();
+    for (BooleanVertex& v : m_vertices) {
+        v.used = 0;
+        v.newIndex = 0;
+    }
+    for (const BooleanFace& f : m_faces) {
+        if (f.removed || f.faceClass != 10)
+            continue;
+        for (uint32_t v : f.face.vertices)
+            m_vertices[v].used = 1;
+    }
+    int next = 0;
+    for (BooleanVertex& v : m_vertices) {
+        if (!v.used)
+            continue;
+        v.newIndex = next++;
+        MeshVertex out;
+        out.position = Math::Point(v.position);
+        m_resultVertices.push_back(out);
+    }
+    for (const BooleanFace& f : m_faces) {
+        if (f.removed || f.faceClass != 10)
+            continue;
+        MeshFace out = f.face;
+        for (uint32_t& v : out.vertices)
+            v = static_cast<uint32_t>(m_vertices[v].newIndex);
+        const PointD a = m_vertices[f.face.vertices[0]].position;
+        const PointD b = m_vertices[f.face.vertices[1]].position;
+        const PointD c = m_vertices[f.face.vertices[2]].position;
+        PointD n = (b - a).Cross(c - a);
+        n.Normalize();
+        out.normal = Math::Point(n);
+        m_resultFaces.push_back(out);
+    }
+    if (m_resultFaces.empty()) {
+        m_resultVertices.clear();
+        return;
+    }
+    std::vector<EdgeCounter> bad;
+    m_resultClosed = FindBadEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), bad) && bad.empty();
+    if (!m_resultClosed)
+        Log("Boolean object mesh error");
+    Log("Triangles in object: %d", static_cast<int>(m_resultFaces.size()));
+    // Closed operands must give a closed result with every area triangulated.
+    if (OperandsClosed() && (!m_resultClosed || m_lostAreas > 0))
+        m_succeeded = false;
+}
+
+} // namespace MeshKernels
+} // namespace Geometry
+} // namespace Vreo

@@ -1,0 +1,305 @@
+// Mesh boolean: on which side of the other operand every working face lies.
+#include "geometry/meshkernels/meshboolean.h"
+
+#include "utils/log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vreo {
+namespace Geometry {
+namespace MeshKernels {
+
+using Math::PlaneD;
+using Math::PointD;
+
+namespace {
+// Class of a face that lies in an area shared with a face of the other
+// operand whose normal points the other way (the operands touch there).
+constexpr int kFacingSharedClass = 13;
+} // namespace
+
+void MeshBoolean::PrepareFaceBelongingFlag()
+{
+    m_crossingEdges.clear();
+    // Only the faces cut from crossed faces join vertices of both operands.
+    std::vector<int> mixed;
+    for (const auto& entry : m_parents) {
+        for (uint32_t v : m_faces[static_cast<size_t>(entry.first)].face.vertices)
+            mixed.push_back(static_cast<int>(v));
+    }
+    std::sort(mixed.begin(), mixed.end());
+    mixed.erase(std::unique(mixed.begin(), mixed.end()), mixed.end());
+    for (int v : mixed) {
+        const VertexConnections& c = m_connections[static_cast<size_t>(v)];
+        for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+            const BooleanFace& fi = m_faces[static_cast<size_t>(c.entries[i + 1])];
+            if (fi.removed)
+                continue;
+            for (uint32_t j = i + 3; j + 2 < c.count; j += 3) {
+                if (c.entries[j + 2] != c.entries[i + 2])
+                    continue;
+                const BooleanFace& fj = m_faces[static_cast<size_t>(c.entries[j + 1])];
+                if (!fj.removed && fj.operand != fi.operand)
+                    m_crossingEdges.insert(c.entries[i + 2]);
+            }
+        }
+    }
+
+    MarkSharedAreaFaces();
+
+    for (int edge : m_crossingEdges) {
+        const BooleanEdge& e = m_edges[static_cast<size_t>(edge)];
+        const VertexConnections& c = m_connections[static_cast<size_t>(e.vertices[0])];
+        std::map<int, std::vector<int>> groups[2];
+        for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+            if (c.entries[i + 2] != edge)
+                continue;
+            const int f = c.entries[i + 1];
+            const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+            if (face.removed)
+                continue;
+            const auto parent = m_parents.find(f);
+            const int p = parent != m_parents.end() ? parent->second : f;
+            auto& list = groups[face.operand][p];
+            if (std::find(list.begin(), list.end(), f) == list.end())
+                list.push_back(f);
+        }
+        const int groupCount = static_cast<int>(groups[0].size() + groups[1].size());
+        if (groupCount < 2 || groups[0].empty() || groups[1].empty()) {
+            Log("GeometryJobBoolean::PrepareFaceBelongingFlag ERROR: one edge connected to more than two faces %d",
+                groupCount);
+            continue;
+        }
+        const auto valueOf = [&](int face, int otherParent, const PlaneD& otherPlane) {
+            if (AreaContainsFace(otherParent, face))
+                return 12;
+            const MeshFace& f = m_faces[static_cast<size_t>(face)].face;
+            int corner = static_cast<int>(f.vertices[0]);
+            for (uint32_t v : f.vertices) {
+                if (static_cast<int>(v) != e.vertices[0] && static_cast<int>(v) != e.vertices[1])
+                    corner = static_cast<int>(v);
+            }
+            switch (otherPlane.Classify(Position(corner), m_tolerance)) {
+            case 0:
+                return 10;
+            case 2:
+                return 11;
+            default:
+                return 0;
+            }
+        };
+        for (const auto& ga : groups[0]) {
+            for (const auto& gb : groups[1]) {
+                const PlaneD planeA = FacePlane(ga.first);
+                const PlaneD planeB = FacePlane(gb.first);
+                if (!(std::fabs(planeA.normal.Dot(planeB.normal)) < 0.999))
+                    continue;
+                if (!(static_cast<float>(DoubledArea(ga.first)) > 0.01f) ||
+                    !(static_cast<float>(DoubledArea(gb.first)) > 0.01f))
+                    continue;
+                std::vector<int> valuesA;
+                std::vector<int> valuesB;
+                for (int j : ga.second)
+                    valuesA.push_back(valueOf(j, gb.first, planeB));
+                for (int j : gb.second)
+                    valuesB.push_back(valueOf(j, ga.first, planeA));
+                const auto uniform = [](const std::vector<int>& values) {
+                    return std::all_of(values.begin(), values.end(), [&](int v) { return v == values.front(); });
+                };
+                if (!uniform(valuesA) || !uniform(valuesB)) {
+                    Log("Values not ok");
+                    continue;
+                }
+                for (int j : ga.second) {
+                    if (m_faces[static_cast<size_t>(j)].faceClass == 0)
+                        m_faces[static_cast<size_t>(j)].faceClass = valuesA.front();
+                }
+                for (int j : gb.second) {
+                    if (m_faces[static_cast<size_t>(j)].faceClass == 0)
+                        m_faces[static_cast<size_t>(j)].faceClass = valuesB.front();
+                }
+            }
+        }
+    }
+
+    // Flood each class to the faces joined to it, never across a crossing edge.
+    std::vector<int> stack;
+    for (size_t start = 0; start < m_faces.size(); ++start) {
+        const BooleanFace& origin = m_faces[start];
+        if (origin.removed || origin.faceClass == 0 || origin.faceClass == 12 ||
+            origin.faceClass == kFacingSharedClass)
+            continue;
+        const int cls = origin.faceClass;
+        stack.assign(1, static_cast<int>(start));
+        while (!stack.empty()) {
+            const int f = stack.back();
+            stack.pop_back();
+            const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+            for (int edge : face.edges) {
+                if (m_crossingEdges.count(edge) != 0)
+                    continue;
+                const VertexConnections& c = m_connections[static_cast<size_t>(m_edges[static_cast<size_t>(edge)].vertices[0])];
+                for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+                    if (c.entries[i + 2] != edge)
+                        continue;
+                    BooleanFace& neighbour = m_faces[static_cast<size_t>(c.entries[i + 1])];
+                    if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != face.operand)
+                        continue;
+                    neighbour.faceClass = cls;
+                    stack.push_back(c.entries[i + 1]);
+                }
+            }
+        }
+    }
+
+    ClassifyUntouchedByWinding();
+}
+
+// Faces that lie inside a face of the other operand, in its plane: 12 when
+// both face the same way, else 13. The faces looked at are the pieces of cut
+// faces (against the coplanar faces their parent met) and the faces along a
+// crossing edge (against the parents of the other operand's faces there).
+void MeshBoolean::MarkSharedAreaFaces()
+{
+    std::map<int, std::set<int>> tests;
+    for (const auto& entry : m_parents) {
+        const auto partners = m_coplanarPartners.find(entry.second);
+        if (partners != m_coplanarPartners.end())
+            tests[entry.first].insert(partners->second.begin(), partners->second.end());
+    }
+    for (int edge : m_crossingEdges) {
+        const BooleanEdge& e = m_edges[static_cast<size_t>(edge)];
+        const VertexConnections& c = m_connections[static_cast<size_t>(e.vertices[0])];
+        std::vector<int> around;
+        for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+            if (c.entries[i + 2] == edge && !m_faces[static_cast<size_t>(c.entries[i + 1])].removed)
+                around.push_back(c.entries[i + 1]);
+        }
+        for (int f : around) {
+            for (int g : around) {
+                if (m_faces[static_cast<size_t>(f)].operand == m_faces[static_cast<size_t>(g)].operand)
+                    continue;
+                const auto parent = m_parents.find(g);
+                tests[f].insert(parent != m_parents.end() ? parent->second : g);
+            }
+        }
+    }
+    for (const auto& entry : tests) {
+        const int f = entry.first;
+        BooleanFace& face = m_faces[static_cast<size_t>(f)];
+        if (face.removed || face.faceClass != 0 || IsDegenerateFace(f))
+            continue;
+        const PointD a = Position(static_cast<int>(face.face.vertices[0]));
+        const PointD b = Position(static_cast<int>(face.face.vertices[1]));
+        const PointD c = Position(static_cast<int>(face.face.vertices[2]));
+        const PointD centre = (a + b + c) * (1.0 / 3.0);
+        PointD normal = (b - a).Cross(c - a);
+        normal.Normalize();
+        for (int g : entry.second) {
+            if (IsDegenerateFace(g))
+                continue;
+            const PlaneD plane = FacePlane(g);
+            if (plane.GetDistance(a) > m_tolerance || plane.GetDistance(b) > m_tolerance ||
+                plane.GetDistance(c) > m_tolerance)
+                continue;
+            const MeshFace& other = m_faces[static_cast<size_t>(g)].face;
+            const std::vector<int> corners = {static_cast<int>(other.vertices[0]), static_cast<int>(other.vertices[1]),
+                                              static_cast<int>(other.vertices[2])};
+            if (!IsPointInPolygon(centre, corners, plane))
+                continue;
+            const PointD oa = Position(corners[0]);
+            PointD otherNormal = (Position(corners[1]) - oa).Cross(Position(corners[2]) - oa);
+            otherNormal.Normalize();
+            face.faceClass = normal.Dot(otherNormal) > 0.0 ? 12 : kFacingSharedClass;
+            break;
+        }
+    }
+}
+
+double MeshBoolean::WindingNumber(const PointD& point, int operand) const
+{
+    const BooleanOperandMesh& mesh = operand == 0 ? m_a : m_b;
+    const uint32_t offset = static_cast<uint32_t>(operand == 0 ? m_operandA.firstVertex : m_operandB.firstVertex);
+    double sum = 0.0;
+    for (uint32_t f = 0; f < mesh.faceCount; ++f) {
+        const MeshFace& face = mesh.faces[f];
+        const PointD a = m_vertices[face.vertices[0] + offset].position - point;
+        const PointD b = m_vertices[face.vertices[1] + offset].position - point;
+        const PointD c = m_vertices[face.vertices[2] + offset].position - point;
+        const double la = a.Length();
+        const double lb = b.Length();
+        const double lc = c.Length();
+        const double numerator = a.Dot(b.Cross(c));
+        const double denominator = la * lb * lc + a.Dot(b) * lc + a.Dot(c) * lb + b.Dot(c) * la;
+        sum += 2.0 * std::atan2(numerator, denominator);
+    }
+    return sum / (4.0 * M_PI);
+}
+
+// Faces that no crossing classified (components apart from every crossing,
+// or whose edge values did not agree) are inside or outside a closed other
+// operand by its winding number. Under operation 2 the faces of A keep no class.
+void MeshBoolean::ClassifyUntouchedByWinding()
+{
+    std::vector<int> component;
+    std::vector<int> stack;
+    for (size_t start = 0; start < m_faces.size(); ++start) {
+        const BooleanFace& origin = m_faces[start];
+        if (origin.removed || origin.faceClass != 0)
+            continue;
+        const int operand = origin.operand;
+        if (!m_operandsClosed[1 - operand] || (operand == 0 && m_operation == 2))
+            continue;
+        component.assign(1, static_cast<int>(start));
+        m_faces[start].faceClass = -1; // visited
+        stack.assign(1, static_cast<int>(start));
+        while (!stack.empty()) {
+            const int f = stack.back();
+            stack.pop_back();
+            for (int edge : m_faces[static_cast<size_t>(f)].edges) {
+                if (m_crossingEdges.count(edge) != 0)
+                    continue;
+                const VertexConnections& c = m_connections[static_cast<size_t>(m_edges[static_cast<size_t>(edge)].vertices[0])];
+                for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+                    if (c.entries[i + 2] != edge)
+                        continue;
+                    BooleanFace& neighbour = m_faces[static_cast<size_t>(c.entries[i + 1])];
+                    if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != operand)
+                        continue;
+                    neighbour.faceClass = -1;
+                    component.push_back(c.entries[i + 1]);
+                    stack.push_back(c.entries[i + 1]);
+                }
+            }
+        }
+        // The centre of a face with area; a centre on the other surface says
+        // nothing, so the next faces are tried.
+        double clearest = 0.5;
+        int tried = 0;
+        for (int f : component) {
+            if (IsDegenerateFace(f))
+                continue;
+            const MeshFace& face = m_faces[static_cast<size_t>(f)].face;
+            const PointD centre = (Position(static_cast<int>(face.vertices[0])) + Position(static_cast<int>(face.vertices[1])) +
+                                   Position(static_cast<int>(face.vertices[2]))) *
+                                  (1.0 / 3.0);
+            const double w = std::fabs(WindingNumber(centre, 1 - operand));
+            if (std::fabs(w - 0.5) > std::fabs(clearest - 0.5))
+                clearest = w;
+            if (std::fabs(w - 0.5) > 0.25 || ++tried >= 16)
+                break;
+        }
+        const int cls = clearest > 0.5 ? 10 : 11;
+        for (int f : component)
+            m_faces[static_cast<size_t>(f)].faceClass = cls;
+    }
+    for (BooleanFace& f : m_faces) {
+        if (f.faceClass == -1)
+            f.faceClass = 0;
+    }
+}
+
+} // namespace MeshKernels
+} // namespace Geometry
+} // namespace Vreo

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "geometry/meshkernels/booleanface.h"
+#include "geometry/meshvertexentry.h"
+#include "geometry/vertexconnections.h"
+#include "math/plane.h"
+#include "math/point.h"
+#include "utils/memoryblockpool.h"
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace Vreo {
+namespace Utils {
+class Progress;
+}
+namespace Geometry {
+namespace MeshKernels {
+
+// An edge that exactly one live face uses, oriented as in that face: the face
+// lies to the left of start -> end seen against its normal, the hole to the right.
+struct BorderEdge
+{
+    int32_t start = 0;
+    int32_t end = 0;
+    int32_t face = 0;
+    int32_t path = 0; // 1 for edges of the path that closes the rim above it
+};
+
+// A circular sequence of border edges (next of the last is the first).
+using ClosedShape = std::list<BorderEdge>;
+
+// A corner of the advancing front: the outline edge ending at the corner and
+// the corner's angle value.
+struct FrontEntry
+{
+    ClosedShape::iterator edge;
+    double angle = 0.0;
+};
+
+struct SurfaceGridNode
+{
+    uint8_t valid = 0;
+    uint8_t rowPointFound = 0;
+    uint8_t columnPointFound = 0;
+    Math::Point average;
+    Math::Point position;
+    Math::Point rowPoint;
+    Math::Point columnPoint;
+    float columnWeight = 1.0f;
+    float rowWeight = 1.0f;
+    int32_t vertex = 0;
+    std::set<int32_t> outlineVertices;
+};
+
+struct SurfaceCrossing
+{
+    Math::Point point;
+    Math::Point direction;
+    uint8_t found = 0;
+    float distance = 10000.0f;
+    int32_t column = 0;
+    int32_t row = 0;
+    int32_t start = 0;
+    int32_t end = 0;
+};
+
+// Closes the openings of one mesh: the largest outline (the open rim of a
+// scan) by a surface patch steered by three picked faces, then the largest
+// outline left by an advancing front; ragged borders are cleaned before and
+// the border zone smoothed after. The source arrays are only read.
+class MeshHoleFilling
+{
+public:
+    static constexpr int kConnectionBlockSize = 10000000;
+    static constexpr int kFaceBudget = 500000;
+
+    MeshHoleFilling();
+    ~MeshHoleFilling();
+    MeshHoleFilling(const MeshHoleFilling&) = delete;
+    MeshHoleFilling& operator=(const MeshHoleFilling&) = delete;
+
+    void SetSource(const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces, uint32_t faceCount);
+    // Face indices of the source under the three picked points, -1 when unset.
+    void SetFaceMarks(int first, int second, int third);
+    // Every step in order. With a progress: range 0..1, ending at 1 on every path.
+    void Run(Utils::Progress* progress);
+
+    // Cleared by a memory failure, and when an outline chosen for filling was
+    // left open (the result is then still built).
+    bool Succeeded() const { return m_succeeded; }
+    bool HasResult() const { return !m_resultFaces.empty(); }
+    // Every working vertex and every face of class 10 that is not removed.
+    const std::vector<MeshVertex>& ResultVertices() const { return m_resultVertices; }
+    const std::vector<MeshFace>& ResultFaces() const { return m_resultFaces; }
+    int OpenOutlines() const { return m_openOutlines; }
+
+    // Working data and steps, public for the tests.
+    std::vector<MeshVertexEntry>& Vertices() { return m_vertices; }
+    std::vector<BooleanFace>& Faces() { return m_faces; }
+    void LoadSource();
+    // A fresh connection table (and pool) over the working vertices.
+    bool InitConnections();
+    void SetPickedPlane(const Math::Plane& plane) { m_pickedPlane = plane; }
+    void SetFillDirection(const Math::Point& d) { m_fillDirection = d; }
+    const Math::Plane& CapPlane() const { return m_capPlane; }
+    bool BuildConnections(const MeshFace* faces, uint32_t faceCount);
+    bool BuildConnections();
+    void FindSingleEdges(std::vector<BorderEdge>& border);
+    void FindClosedShapes(std::vector<BorderEdge>& border, std::vector<ClosedShape>& shapes);
+    void FillClosedShapes(std::vector<ClosedShape>& shapes, int pass);
+    Math::Point GetInwardTangent(const ClosedShape& shape, ClosedShape::const_iterator node) const;
+    double GetAngleValue(const BorderEdge& n, const BorderEdge& o) const;
+    Math::Point CalculateFaceNormal(int a, int b, int c) const;
+
+    void RemoveBorderFaces(std::vector<BorderEdge>& border, double distance);
+    void RemoveSmallEdges();
+    void RemoveSharpFaces();
+    void SmoothVertices(int iterations);
+
+    // Fills the outline in place; true when it was closed.
+    bool FillEdgesClosedShape(ClosedShape& shape);
+    bool IsValidNewFace(const ClosedShape& shape, ClosedShape::iterator edge, const Math::Point& point,
+                        bool crossingTest) const;
+
+    void ClosePathAroundShape(ClosedShape& part);
+    void AddFinFace(BorderEdge& edge);
+    void FillShapeWithSurface(ClosedShape& part, const Math::Plane& middle, const Math::Plane& end);
+    bool FillPolygon(std::vector<int>& polygon);
+    void GetEdgeFaces(int x, int y, std::vector<int>& faces) const;
+
+private:
+    int AddVertex(const Math::Point& p);
+    int AddFace(int a, int b, int c, int faceClass);
+    Math::Point P(int v) const { return m_vertices[static_cast<size_t>(v)].vertex.position; }
+    const Math::Point& FaceNormal(int face) const { return m_faces[static_cast<size_t>(face)].face.normal; }
+    bool Live(int face) const { return !m_faces[static_cast<size_t>(face)].removed; }
+    int LiveFacesOnEdge(int a, int b) const;
+    bool ResetConnections(size_t count);
+    bool IsClosedOutline(const ClosedShape& shape) const;
+    void LogOpenOutline(const ClosedShape& shape);
+
+    // Advancing front.
+    void UpdateFrontEntry(std::vector<FrontEntry>& front, ClosedShape& shape, ClosedShape::iterator edge) const;
+    void UpdatePreviousFrontEntry(std::vector<FrontEntry>& front, ClosedShape& shape, ClosedShape::iterator edge) const;
+    void RemoveFrontEntry(std::vector<FrontEntry>& front, ClosedShape::iterator edge) const;
+    bool SideCrossesTriangle(const Math::Point& s0, const Math::Point& s1, const Math::Plane& plane,
+                             const Math::Plane walls[3]) const;
+    bool TrianglesCross(const Math::Point& a, const Math::Point& b, const Math::Point& p, int face) const;
+
+    // Surface patch.
+    void CloseRimWithSurface(ClosedShape& rim, int r, int s);
+    void PrepareSurfacePoints(ClosedShape& part, const Math::Plane& sortPlane, const Math::Plane& cutPlane, int index,
+                              bool rows);
+    void ConnectShapes(ClosedShape& hole, ClosedShape& patch, const Math::Plane& middle, const Math::Plane& end);
+
+    const MeshVertex* m_sourceVertices = nullptr;
+    uint32_t m_sourceVertexCount = 0;
+    const MeshFace* m_sourceFaces = nullptr;
+    uint32_t m_sourceFaceCount = 0;
+    int m_faceMarks[3] = {-1, -1, -1};
+
+    std::vector<MeshVertexEntry> m_vertices;
+    std::vector<BooleanFace> m_faces;
+    Math::Plane m_pickedPlane;
+    Math::Point m_fillDirection;
+    std::vector<std::vector<SurfaceGridNode>> m_grid;
+    int32_t m_missedPoints = 0;
+    Math::Plane m_capPlane;
+    uint32_t m_sourceVertexCountKept = 0;
+    Math::Point m_c1;
+    Math::Point m_c2;
+
+    std::unique_ptr<Utils::MemoryBlockPool> m_pool;
+    std::vector<VertexConnections> m_connections;
+    // Faces added by the running front call, with their bounds.
+    std::vector<int> m_frontFaces;
+    std::vector<std::pair<Math::Point, Math::Point>> m_frontFaceBounds;
+    // Cells of 1 unit -> indices into m_frontFaces whose bounds touch the cell.
+    std::unordered_map<int64_t, std::vector<int>> m_frontFaceCells;
+
+    bool m_succeeded = true;
+    int m_openOutlines = 0;
+    std::vector<MeshVertex> m_resultVertices;
+    std::vector<MeshFace> m_resultFaces;
+};
+
+} // namespace MeshKernels
+} // namespace Geometry
+} // namespace Vreo

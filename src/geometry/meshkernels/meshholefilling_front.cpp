@@ -1,0 +1,372 @@
+// Hole filling: the advancing front that closes one outline corner by corner.
+#include "geometry/meshkernels/meshholefilling.h"
+
+#include "utils/log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vreo {
+namespace Geometry {
+namespace MeshKernels {
+
+using Math::Plane;
+using Math::Point;
+
+namespace {
+
+constexpr double kSide = Plane::kSideTolerance;
+
+ClosedShape::iterator NextOf(ClosedShape& shape, ClosedShape::iterator it)
+{
+    ++it;
+    return it == shape.end() ? shape.begin() : it;
+}
+
+ClosedShape::iterator PreviousOf(ClosedShape& shape, ClosedShape::iterator it)
+{
+    if (it == shape.begin())
+        it = shape.end();
+    return --it;
+}
+
+int64_t CellKey(int64_t x, int64_t y, int64_t z)
+{
+    return (x * 73856093) ^ (y * 19349663) ^ (z * 83492791);
+}
+
+template <typename F>
+void ForCells(const Point& lo, const Point& hi, F f)
+{
+    const int64_t x0 = static_cast<int64_t>(std::floor(lo.x)), x1 = static_cast<int64_t>(std::floor(hi.x));
+    const int64_t y0 = static_cast<int64_t>(std::floor(lo.y)), y1 = static_cast<int64_t>(std::floor(hi.y));
+    const int64_t z0 = static_cast<int64_t>(std::floor(lo.z)), z1 = static_cast<int64_t>(std::floor(hi.z));
+    for (int64_t x = x0; x <= x1; ++x)
+        for (int64_t y = y0; y <= y1; ++y)
+            for (int64_t z = z0; z <= z1; ++z)
+                f(CellKey(x, y, z));
+}
+
+double ClampedAcos(double x)
+{
+    if (x > 1.0)
+        return 0.0;
+    if (x < -1.0)
+        return M_PI;
+    return std::acos(x);
+}
+
+} // namespace
+
+void MeshHoleFilling::UpdateFrontEntry(std::vector<FrontEntry>& front, ClosedShape& shape,
+                                       ClosedShape::iterator edge) const
+{
+    const auto next = NextOf(shape, edge);
+    if (edge->end != next->start) {
+        Log("Error in closed shape");
+        return;
+    }
+    const double value = GetAngleValue(*edge, *next);
+    for (FrontEntry& entry : front) {
+        if (entry.edge == edge) {
+            entry.angle = value;
+            return;
+        }
+    }
+    front.push_back({edge, value});
+}
+
+void MeshHoleFilling::UpdatePreviousFrontEntry(std::vector<FrontEntry>& front, ClosedShape& shape,
+                                               ClosedShape::iterator edge) const
+{
+    UpdateFrontEntry(front, shape, PreviousOf(shape, edge));
+}
+
+void MeshHoleFilling::RemoveFrontEntry(std::vector<FrontEntry>& front, ClosedShape::iterator edge) const
+{
+    for (auto it = front.begin(); it != front.end(); ++it) {
+        if (it->edge == edge) {
+            front.erase(it);
+            return;
+        }
+    }
+    Log("Edge not found 2");
+}
+
+// The side s0-s1 meets the plane strictly between its ends at a point inside the three walls.
+bool MeshHoleFilling::SideCrossesTriangle(const Point& s0, const Point& s1, const Plane& plane,
+                                          const Plane walls[3]) const
+{
+    if (plane.IsOnPositiveSide(s0, kSide) == plane.IsOnPositiveSide(s1, kSide))
+        return false;
+    const Point x = plane.IntersectLine(s0, s1);
+    const bool w0 = walls[0].IsOnPositiveSide(x, kSide);
+    const bool w1 = walls[1].IsOnPositiveSide(x, kSide);
+    const bool w2 = walls[2].IsOnPositiveSide(x, kSide);
+    if (w0 != w1 || w1 != w2)
+        return false;
+    const Point e = s0 - s1;
+    Plane atStart;
+    atStart.Set(s0, e);
+    Plane atEnd;
+    atEnd.Set(s1, e);
+    return !atStart.IsOnPositiveSide(x, kSide) && atEnd.IsOnPositiveSide(x, kSide);
+}
+
+// Whether the candidate triangle (a, b, p) and the face cross each other.
+bool MeshHoleFilling::TrianglesCross(const Point& a, const Point& b, const Point& p, int face) const
+{
+    Plane t;
+    t.SetFromPoints(a, b, p);
+    const Point nT = t.normal;
+    Plane walls[3];
+    walls[0].SetFromPoints(a, b, b + nT);
+    walls[1].SetFromPoints(b, p, p + nT);
+    walls[2].SetFromPoints(p, a, a + nT);
+    const uint32_t* v = m_faces[static_cast<size_t>(face)].face.vertices;
+    const Point f[3] = {P(static_cast<int>(v[0])), P(static_cast<int>(v[1])), P(static_cast<int>(v[2]))};
+    for (int i = 0; i < 3; ++i) {
+        if (SideCrossesTriangle(f[i], f[(i + 1) % 3], t, walls))
+            return true;
+    }
+    Plane pf;
+    pf.SetFromPoints(f[0], f[1], f[2]);
+    const Point nF = pf.normal;
+    Plane fw[3];
+    fw[0].SetFromPoints(f[0], f[1], f[1] + nF);
+    fw[1].SetFromPoints(f[1], f[2], f[2] + nF);
+    fw[2].SetFromPoints(f[2], f[0], f[0] + nF);
+    const Point c[3] = {a, b, p};
+    for (int i = 0; i < 3; ++i) {
+        if (SideCrossesTriangle(c[i], c[(i + 1) % 3], pf, fw))
+            return true;
+    }
+    return false;
+}
+
+bool MeshHoleFilling::IsValidNewFace(const ClosedShape& shape, ClosedShape::iterator edge, const Point& point,
+                                     bool crossingTest) const
+{
+    const Point a = P(edge->start);
+    const Point b = P(edge->end);
+    Plane t;
+    t.SetFromPoints(a, b, point);
+    if (t.normal.Dot(FaceNormal(edge->face)) <= 0.0f)
+        return false;
+    for (auto it = shape.begin(); crossingTest && it != shape.end(); ++it) {
+        if (it == ClosedShape::const_iterator(edge))
+            continue;
+        if (it->start == edge->start || it->start == edge->end || it->end == edge->start || it->end == edge->end)
+            continue;
+        if (TrianglesCross(a, b, point, it->face))
+            return false;
+    }
+    // The faces this front added, in every case, so it never folds over its own fill.
+    Point lo(std::min({a.x, b.x, point.x}), std::min({a.y, b.y, point.y}), std::min({a.z, b.z, point.z}));
+    Point hi(std::max({a.x, b.x, point.x}), std::max({a.y, b.y, point.y}), std::max({a.z, b.z, point.z}));
+    std::vector<int> nearby;
+    ForCells(lo, hi, [&](int64_t key) {
+        const auto found = m_frontFaceCells.find(key);
+        if (found != m_frontFaceCells.end())
+            nearby.insert(nearby.end(), found->second.begin(), found->second.end());
+    });
+    std::sort(nearby.begin(), nearby.end());
+    nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
+    for (int i : nearby) {
+        const auto& bounds = m_frontFaceBounds[static_cast<size_t>(i)];
+        if (hi.x < bounds.first.x || lo.x > bounds.second.x || hi.y < bounds.first.y || lo.y > bounds.second.y ||
+            hi.z < bounds.first.z || lo.z > bounds.second.z)
+            continue;
+        const int face = m_frontFaces[static_cast<size_t>(i)];
+        if (!Live(face))
+            continue;
+        const uint32_t* v = m_faces[static_cast<size_t>(face)].face.vertices;
+        bool shared = false;
+        for (int k = 0; k < 3; ++k)
+            shared = shared || static_cast<int>(v[k]) == edge->start || static_cast<int>(v[k]) == edge->end;
+        if (shared)
+            continue;
+        if (TrianglesCross(a, b, point, face))
+            return false;
+    }
+    return true;
+}
+
+bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
+{
+    if (shape.empty())
+        return true;
+    const Point n = m_pickedPlane.normal;
+    m_frontFaces.clear();
+    m_frontFaceBounds.clear();
+    m_frontFaceCells.clear();
+    const auto addFace = [&](int a, int b, int c) {
+        const int face = AddFace(a, b, c, 10);
+        const Point pa = P(a);
+        const Point pb = P(b);
+        const Point pc = P(c);
+        const Point lo(std::min({pa.x, pb.x, pc.x}), std::min({pa.y, pb.y, pc.y}), std::min({pa.z, pb.z, pc.z}));
+        const Point hi(std::max({pa.x, pb.x, pc.x}), std::max({pa.y, pb.y, pc.y}), std::max({pa.z, pb.z, pc.z}));
+        const int index = static_cast<int>(m_frontFaces.size());
+        m_frontFaces.push_back(face);
+        m_frontFaceBounds.emplace_back(lo, hi);
+        ForCells(lo, hi, [&](int64_t key) { m_frontFaceCells[key].push_back(index); });
+        return face;
+    };
+
+    // 1. Cap plane 10 beyond the farthest outline vertex along n.
+    double u = 0.0;
+    bool firstVertex = true;
+    Plane through;
+    through.Set(Point(), n);
+    for (const BorderEdge& e : shape) {
+        const double d = through.GetSignedDistance(P(e.start));
+        if (firstVertex || d > u)
+            u = d;
+        firstVertex = false;
+    }
+    m_capPlane.Set(n * static_cast<float>(u + 10.0), n);
+
+    // 2. The front, sharpest corner first.
+    std::vector<FrontEntry> front;
+    for (auto it = shape.begin(); it != shape.end(); ++it)
+        front.push_back({it, GetAngleValue(*it, *NextOf(shape, it))});
+    const auto sortFront = [&]() {
+        std::stable_sort(front.begin(), front.end(),
+                         [](const FrontEntry& x, const FrontEntry& y) { return x.angle > y.angle; });
+    };
+    sortFront();
+
+    int budget = kFaceBudget;
+    size_t index = 0;
+    int iteration = 0;
+    const double wideCorner = std::cos(2.356125);
+    while (budget > 0) {
+        ++iteration;
+        if (front.size() < 2)
+            break;
+        if (front.size() != shape.size()) {
+            Log("Error: different sizes of lists");
+            break;
+        }
+        if (index >= front.size())
+            break;
+        const FrontEntry entry = front[index];
+        const auto nEdge = entry.edge;
+        const auto oEdge = NextOf(shape, nEdge);
+        if (nEdge->end != oEdge->start) {
+            Log("FillEdgesClosedShape: Error in closed shape [iter=%d]", iteration);
+            break;
+        }
+        const int a = nEdge->start;
+        const int b = nEdge->end;
+        const int c = oEdge->end;
+        const float ab = (P(a) - P(b)).Length();
+        const float cb = (P(c) - P(b)).Length();
+        if (ab < 1e-5f || cb < 1e-5f) {
+            Log("FillEdgesClosedShape: zero length %.5f %.5f", static_cast<double>(ab), static_cast<double>(cb));
+            ++index;
+            continue;
+        }
+        bool done = false;
+        if (entry.angle < wideCorner) {
+            // A new vertex pushed into the hole from the corner b.
+            const double x = entry.angle;
+            const double angle = x > -1.0 ? ClampedAcos(x) * 180.0 / 3.1415 : 360.0 - ClampedAcos(-2.0 - x) * 180.0 / 3.1415;
+            const double h = angle * 0.5 * 3.1415 / 180.0;
+            Point e = P(a) - P(b);
+            e.Normalize();
+            Point q = e.Cross(FaceNormal(nEdge->face));
+            if (x > -1.0)
+                q = -q;
+            Point bisector = e * static_cast<float>(std::cos(h)) + q * static_cast<float>(std::sin(h));
+            Point t = GetInwardTangent(shape, nEdge) + GetInwardTangent(shape, oEdge);
+            t.Normalize();
+            // The plane through b spanned by the bisector and n.
+            Point u1 = bisector;
+            u1.Normalize();
+            Point u2 = n - u1 * n.Dot(u1);
+            u2.Normalize();
+            Point d = u1 * t.Dot(u1) + u2 * t.Dot(u2);
+            d.Normalize();
+            d = d * 0.6f + n * 0.4f;
+            float f = 0.5f;
+            for (int k = 0; k < 5 && !done; ++k, f -= 0.1f) {
+                const Point w = P(b) + d * (f * 0.3f);
+                if (!(m_capPlane.GetSignedDistance(w) < -kSide))
+                    continue;
+                if (!IsValidNewFace(shape, nEdge, w, true) || !IsValidNewFace(shape, oEdge, w, true))
+                    continue;
+                const int wv = AddVertex(w);
+                const int f1 = addFace(wv, b, a);
+                nEdge->end = wv;
+                nEdge->face = f1;
+                const int f2 = addFace(wv, c, b);
+                oEdge->start = wv;
+                oEdge->face = f2;
+                budget -= 2;
+                UpdatePreviousFrontEntry(front, shape, nEdge);
+                UpdateFrontEntry(front, shape, nEdge);
+                UpdateFrontEntry(front, shape, oEdge);
+                done = true;
+            }
+        } else {
+            const Point g = P(c) - P(a);
+            const float length = g.Length();
+            if (IsValidNewFace(shape, nEdge, P(c), false)) {
+                if (length > 0.5f) {
+                    // A fan around b along the straight chain from a to c.
+                    const int firstFace = nEdge->face;
+                    (void)firstFace;
+                    RemoveFrontEntry(front, nEdge);
+                    RemoveFrontEntry(front, oEdge);
+                    auto after = NextOf(shape, oEdge);
+                    const bool onlyTwo = shape.size() == 2;
+                    shape.erase(nEdge);
+                    shape.erase(oEdge);
+                    if (onlyTwo)
+                        after = shape.end();
+                    const int k = std::max(2, static_cast<int>(4.0f * length));
+                    const Point step = g * (1.0f / static_cast<float>(k));
+                    int previous = a;
+                    ClosedShape::iterator inserted = shape.end();
+                    for (int j = 1; j <= k; ++j) {
+                        const int pj = j < k ? AddVertex(P(a) + step * static_cast<float>(j)) : c;
+                        const int face = addFace(pj, b, previous);
+                        --budget;
+                        inserted = shape.insert(after, {previous, pj, face, 0});
+                        if (shape.size() > 1)
+                            UpdatePreviousFrontEntry(front, shape, inserted);
+                        previous = pj;
+                    }
+                    UpdateFrontEntry(front, shape, inserted);
+                    done = true;
+                } else {
+                    const int face = addFace(c, b, a);
+                    --budget;
+                    oEdge->start = a;
+                    oEdge->face = face;
+                    RemoveFrontEntry(front, nEdge);
+                    shape.erase(nEdge);
+                    UpdateFrontEntry(front, shape, oEdge);
+                    UpdatePreviousFrontEntry(front, shape, oEdge);
+                    done = true;
+                }
+            }
+        }
+        if (done) {
+            sortFront();
+            index = 0;
+        } else {
+            ++index;
+        }
+    }
+    m_frontFaces.clear();
+    m_frontFaceBounds.clear();
+    m_frontFaceCells.clear();
+    return IsClosedOutline(shape);
+}
+
+} // namespace MeshKernels
+} // namespace Geometry
+} // namespace Vreo
