@@ -7,7 +7,7 @@ PACKAGES=(
   qtbase5-dev libqt5opengl5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
   zlib1g-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev poppler-utils
-  libmeshoptimizer-dev assimp-utils
+  libmeshoptimizer-dev assimp-utils libassimp-dev assimp-testmodels
   clang libclang-rt-14-dev
 )
 

@@ -86,6 +86,10 @@ std::vector<GeometryObject*> ObjImporter::ImportBytes(const std::string& bytes)
         if (!anyFace) {
             throw Refusal{"No faces"};
         }
+        // A refused file gets its one line only.
+        for (const std::string& warning : warnings) {
+            Log("%s", warning.c_str());
+        }
     } catch (const Refusal& refusal) {
         Log("ObjImporter: %s at line %d of file %s", refusal.message.c_str(), lineNumber, FileNameUtf8().c_str());
         DeleteObjects(objects);
@@ -107,7 +111,7 @@ void ObjImporter::ReadLine(const std::string& line)
         const std::wstring path = folder + Wide(line.substr(7));
         std::string materialBytes;
         if (!ReadFileBytes(path, materialBytes)) {
-            Log("Can't open material file");
+            warnings.push_back("Can't open material file");
             return;
         }
         ReadMaterials(materialBytes);
@@ -234,7 +238,7 @@ void ObjImporter::UseMaterial(const std::string& name)
 {
     Material found;
     if (!FindMaterial(Wide(name), found)) {
-        Log("Material not found in mtl file");
+        warnings.push_back("Material not found in mtl file");
         return;
     }
     currentMaterial = found;

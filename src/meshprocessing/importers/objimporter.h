@@ -63,6 +63,8 @@ private:
     Material currentMaterial;
     std::vector<GeometryObject*> objects;
     int lineNumber = 0;
+    // Logged once the file is read.
+    std::vector<std::string> warnings;
 };
 
 } // namespace Importers
