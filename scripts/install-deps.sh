@@ -14,6 +14,7 @@ PACKAGES=(
   assimp-utils         # reads back the STL files that the tests write
   clang libclang-rt-14-dev # the fuzz build
   libcgal-dev libeigen3-dev # yardstick of the mesh boolean benchmark
+  libassimp-dev assimp-testmodels # mesh reader yardstick and conformance corpus
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include "geometry/geometrysetupstate.h"
 #include "geometry/geometrystudystate.h"
 #include "geometry/grid.h"
+#include "geometry/importers/stlimportparameters.h"
 #include "geometry/modelfile/modelfacetables.h"
 #include "geometry/planecutfiller.h"
 #include "geometry/selection.h"
@@ -170,6 +171,30 @@ public:
     };
     // Runs the job of jobKind on the calling thread; a kind without a job does nothing.
     void DoThreadJob() override;
+
+    // ---- Mesh import (in the meshprocessing library, geometry_import.cpp) ----
+
+    // Reads a mesh file (chosen by its ending) into new objects of this
+    // document. requestedType -1: plain objects with fresh codes, named
+    // objectName, else by the file, else after the file. A tooth code t (FDI
+    // number, 256 + FDI for lower teeth): the object becomes tooth t << 8,
+    // named "Tooth: <FDI>" (and " (Phantom)", marked phantom, with the preset
+    // points). Each object gets the next colour, the inverse global matrix, no
+    // group, welded vertices, normals and axes, and a mode-2 command in pSet.
+    // False, and nothing added, when the file gives no object or one without
+    // vertices or faces. No notification is sent.
+    bool ImportGeometryObjects(const std::wstring& fileName, Utils::Progress* progress, int32_t requestedType,
+                               const std::wstring& objectName, History::HistorySet* pSet, bool phantom,
+                               const STLImportParameters* parameters = nullptr);
+    // Puts the phantom preset points of the tooth code's row on its bracket
+    // record and its width measurement; nothing for a tooth without a record
+    // or without a preset row.
+    void SetPhantomMeasuremenst(int32_t typeCode, History::HistorySet* pSet);
+    // Reads an STL file as the upper (mandible false) or lower jaw model of
+    // this document, centred when the parameters ask for it; replaces the jaw
+    // model of that code. False, the model unchanged, when nothing was read.
+    bool ImportJawSTL(const std::wstring& fileName, const STLImportParameters& parameters,
+                      Utils::Progress* progress, bool mandible);
 
     // ---- Notifications (geometry_notifications.cpp) ----
 

@@ -308,9 +308,14 @@ bool Study::LoadJawSTL()
     if (!workingModel) {
         return false;
     }
-    // No STL reader yet: nothing is read, and the load must not count as an import.
-    Log("Study::Load can not import the jaw STL file '%ls': STL import is not available", files.importFile.c_str());
-    return false;
+    if (!workingModel->ImportJawSTL(files.importFile, load.importParameters, progress,
+                                    load.mode == kLoadMandibleSTL)) {
+        Log("Study::Load can not import the jaw STL file '%ls'", files.importFile.c_str());
+        return false;
+    }
+    results.importSucceeded = true;
+    results.modified = true;
+    return true;
 }
 
 bool Study::LoadArticulator()
@@ -321,14 +326,22 @@ bool Study::LoadArticulator()
     return false;
 }
 
-bool Study::LoadSTLObject(History::HistorySet* /*pSet*/, bool /*flag*/)
+bool Study::LoadSTLObject(History::HistorySet* pSet, bool phantom)
 {
     results.importSucceeded = false;
-    if (GetCurrentGeometry() == nullptr) {
+    Geometry::Geometry* model = GetCurrentGeometry();
+    if (model == nullptr) {
         return false;
     }
-    Log("Study::Load can not import the STL object '%ls': STL import is not available", files.importFile.c_str());
-    return false;
+    if (!model->ImportGeometryObjects(files.importFile, progress, load.importObjectType, files.importObjectName, pSet,
+                                      phantom, &load.importParameters)) {
+        Log("Study::Load can not import the mesh file '%ls'", files.importFile.c_str());
+        return false;
+    }
+    load.importObjectType = -1;
+    results.importSucceeded = true;
+    results.modified = true;
+    return true;
 }
 
 bool Study::LoadTestFolder()

@@ -616,7 +616,7 @@ TEST_F(StudyLoadTest, ModeOneSetsTheResultFlags)
     EXPECT_FALSE(m_study->StrippedSaveFlag());
 }
 
-TEST_F(StudyLoadTest, ModesWhoseReadersComeLaterFailWithALogLine)
+TEST_F(StudyLoadTest, ModesWithoutTheirFileOrReaderFailWithALogLine)
 {
     struct Case
     {
@@ -627,13 +627,13 @@ TEST_F(StudyLoadTest, ModesWhoseReadersComeLaterFailWithALogLine)
         {"DICOM folder", [](Study& s) { s.SetDicomFolder(L"/tmp", nullptr); }, "Error durring loading DICOMs"},
         {"DICOM file", [](Study& s) { s.SetDicomFile(L"/tmp/a.dcm", nullptr); }, "Error durring loading DICOMs"},
         {"maxilla STL", [](Study& s) { s.SetMaxillaSTLFile(L"upper.stl", {}, nullptr); },
-         "Study::Load can not import the jaw STL file 'upper.stl': STL import is not available"},
+         "Study::Load can not import the jaw STL file 'upper.stl'"},
         {"mandible STL", [](Study& s) { s.SetMandibleSTLFile(L"lower.stl", {}, nullptr); },
-         "Study::Load can not import the jaw STL file 'lower.stl': STL import is not available"},
+         "Study::Load can not import the jaw STL file 'lower.stl'"},
         {"jaw motion", [](Study& s) { s.SetArticulatorFile(L"motion.txt", nullptr); },
          "Study::Load can not import the jaw motion file 'motion.txt': jaw motion import is not available"},
         {"STL object", [](Study& s) { s.SetReplaceModelFile(L"tooth.stl", {}, L"Tooth", nullptr); },
-         "Study::Load can not import the STL object 'tooth.stl': STL import is not available"},
+         "Study::Load can not import the mesh file 'tooth.stl'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -649,6 +649,75 @@ TEST_F(StudyLoadTest, ModesWhoseReadersComeLaterFailWithALogLine)
         EXPECT_FALSE(r.articulatorImportSucceeded);
         EXPECT_EQ(m_study->GetModels().size(), models);
     }
+}
+
+// A binary STL tetrahedron (corners shared between facets) of the given size.
+std::string TetrahedronStl(float size)
+{
+    const float p[4][3] = {{0, 0, 0}, {size, 0, 0}, {0, size, 0}, {0, 0, size}};
+    const int faces[4][3] = {{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}};
+    std::string bytes(80, '\0');
+    const uint32_t count = 4;
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    for (const auto& f : faces) {
+        bytes.append(12, '\0');
+        for (int k : f) {
+            bytes.append(reinterpret_cast<const char*>(p[k]), 12);
+        }
+        bytes.append(2, '\0');
+    }
+    return bytes;
+}
+
+TEST_F(StudyLoadTest, JawAndObjectModesReadMeshFiles)
+{
+    const std::wstring path = Path("scan.stl");
+    {
+        std::ofstream out(QFile::encodeName(QString::fromStdWString(path)).constData(), std::ios::binary);
+        out << TetrahedronStl(10.0f);
+    }
+    Vreo::Geometry::STLImportParameters uncentred;
+    uncentred.centre = false;
+    NewStudy(true);
+    m_study->SetMandibleSTLFile(path, uncentred, nullptr);
+    ASSERT_TRUE(m_study->Load(nullptr, false, false));
+    EXPECT_TRUE(m_study->GetResultFlags().importSucceeded);
+    EXPECT_TRUE(m_study->GetResultFlags().modified);
+    GeometryObject* lower = m_study->GetWorkingModel()->GetGeometryObjectOfType(0x10000);
+    ASSERT_NE(lower, nullptr);
+    EXPECT_EQ(lower->vertexCount, 4u);
+    EXPECT_EQ(lower->faceCount, 4u);
+    // x negated, not centred.
+    EXPECT_EQ(lower->GetBoundBox().min, Point(-10, 0, 0));
+    EXPECT_EQ(lower->GetBoundBox().max, Point(0, 10, 10));
+
+    // The upper jaw, centred; a second read replaces it.
+    m_study->SetMaxillaSTLFile(path, {}, nullptr);
+    ASSERT_TRUE(m_study->Load(nullptr, false, false));
+    m_study->SetMaxillaSTLFile(path, {}, nullptr);
+    ASSERT_TRUE(m_study->Load(nullptr, false, false));
+    int upperCount = 0;
+    for (GeometryObject* object : m_study->GetWorkingModel()->objects) {
+        upperCount += object->GetTypeCode() == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(upperCount, 1);
+    const Vreo::Math::Box box = m_study->GetWorkingModel()->GetGeometryObjectOfType(0)->GetBoundBox();
+    EXPECT_EQ((box.min + box.max) * 0.5f, Point(0, 0, 0));
+
+    // An object of the current model, named by the load; the tooth code is used once.
+    const size_t before = m_study->GetCurrentGeometry()->objects.size();
+    m_study->SetReplaceModelFile(path, {}, L"Scan part", nullptr);
+    m_study->SetObjectTypeForImport(287);
+    ASSERT_TRUE(m_study->Load(nullptr, true, false));
+    ASSERT_EQ(m_study->GetCurrentGeometry()->objects.size(), before + 1);
+    GeometryObject* tooth = m_study->GetCurrentGeometry()->GetGeometryObjectOfType(0x11F00);
+    ASSERT_NE(tooth, nullptr);
+    EXPECT_TRUE(tooth->IsPhantom());
+    EXPECT_EQ(tooth->GetName(), L"Tooth: 31 (Phantom)");
+    m_study->SetReplaceModelFile(path, {}, L"Scan part", nullptr);
+    ASSERT_TRUE(m_study->Load(nullptr, false, false));
+    EXPECT_EQ(m_study->GetCurrentGeometry()->objects.back()->GetName(), L"Scan part");
+    EXPECT_GE(m_study->GetCurrentGeometry()->objects.back()->GetTypeCode(), 0x20001);
 }
 
 TEST_F(StudyLoadTest, ImportModesWithoutAModelFailWithoutReading)

@@ -1,0 +1,209 @@
+// Geometry: mesh files read into the model document, and the preset points
+// of the phantom teeth.
+#include "geometry/geometry.h"
+
+#include "geometry/geometryobject.h"
+#include "geometry/historycommandgeometryobject.h"
+#include "history/historyset.h"
+#include "measurements/pointtopointmeasurement.h"
+#include "meshprocessing/importers/geometryobjectimporter.h"
+#include "meshprocessing/importers/stlimporter.h"
+#include "utils/fileutils.h"
+#include "utils/objectcolor.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace Vreo {
+namespace Geometry {
+
+namespace {
+
+std::wstring Translate(const char* text)
+{
+    return QCoreApplication::translate("Geometry", text).toStdWString();
+}
+
+// Preset points of one phantom tooth, in the tooth object's coordinates.
+struct PhantomPreset
+{
+    int32_t fdi;
+    int toothPointCount;
+    Math::Point toothPoints[4];
+    Math::Point referencePoints[2];
+};
+
+// The phantom set's teeth whose presets are known.
+const PhantomPreset kPhantomPresets[] = {
+    {31,
+     3,
+     {{-2.8297f, -13.7588f, -5.6095f}, {-3.2747f, -18.5065f, 1.7123f}, {-3.3382f, -20.0394f, -7.2689f}, {}},
+     {{-6.3220f, -17.8898f, 0.6118f}, {0.2244f, -18.2842f, 0.6735f}}},
+    {32,
+     3,
+     {{-7.6046f, -12.9007f, -6.9484f}, {-9.0938f, -17.3165f, 1.6919f}, {-9.3551f, -18.1366f, -7.0827f}, {}},
+     {{-11.3912f, -15.8405f, 0.1249f}, {-6.4866f, -17.8428f, 0.6610f}}},
+};
+
+// The placement every imported object starts from.
+void PrepareImportedObject(Geometry& document, GeometryObject& object)
+{
+    std::wstring colourName;
+    Math::Color colour(1.0f, 1.0f, 1.0f, 1.0f);
+    colour.FromRGB(Utils::GetNextObjectColor(colourName));
+    object.SetColorSilent(colour);
+    Math::Matrix placement = document.GetGlobalMatrix();
+    placement.Invert();
+    object.SetMatrix(placement);
+    object.ClearGroupId();
+    object.AddObserver(&document);
+    object.MergeDuplicateVertices();
+    object.ResetBoundBox();
+    object.CalculateNormals();
+    object.CalculateAxes();
+}
+
+} // namespace
+
+bool Geometry::ImportGeometryObjects(const std::wstring& fileName, Utils::Progress* progress, int32_t requestedType,
+                                     const std::wstring& objectName, History::HistorySet* pSet, bool phantom,
+                                     const STLImportParameters* parameters)
+{
+    const Importers::ImportSettings settings =
+        parameters != nullptr ? Importers::ImportSettings(*parameters) : Importers::ImportSettings();
+    std::unique_ptr<Importers::GeometryObjectImporter> importer =
+        Importers::CreateGeometryObjectImporter(fileName, progress, this, &settings);
+    if (!importer) {
+        return false;
+    }
+    std::vector<GeometryObject*> imported = importer->Import();
+    bool usable = !imported.empty();
+    for (const GeometryObject* object : imported) {
+        usable = usable && object->vertexCount > 0 && object->faceCount > 0;
+    }
+    if (!usable) {
+        Importers::DeleteObjects(imported);
+        return false;
+    }
+    for (GeometryObject* object : imported) {
+        if (requestedType == -1) {
+            object->SetTypeCode(GetFreeObjectId());
+            if (!objectName.empty()) {
+                object->SetNameNoHistory(objectName);
+            } else if (object->GetName().empty()) {
+                object->SetNameNoHistory(Utils::FileUtils::ChangeFileExtension(
+                    Utils::FileUtils::GetFileName(fileName), L""));
+            }
+            // A fresh code must also skip the objects of this import.
+            objects.push_back(object);
+        } else {
+            const int32_t typeCode = requestedType << 8;
+            object->SetTypeCode(typeCode);
+            const int32_t fdi = requestedType >= 256 ? requestedType - 256 : requestedType;
+            std::wstring name = Translate("Tooth: ") + std::to_wstring(fdi);
+            if (phantom) {
+                name += L" " + Translate("(Phantom)");
+                object->SetPhantom(true);
+            }
+            object->SetNameNoHistory(name);
+            SetPhantomMeasuremenst(typeCode, pSet);
+            objects.push_back(object);
+        }
+        PrepareImportedObject(*this, *object);
+        if (pSet != nullptr) {
+            pSet->Add(new History::Geometry::HistoryCommandGeometryObject(
+                pSet, History::Geometry::HistoryCommandGeometryObject::kInDocument, this, object, nullptr));
+        }
+    }
+    return true;
+}
+
+void Geometry::SetPhantomMeasuremenst(int32_t typeCode, History::HistorySet*)
+{
+    const int32_t toothCode = typeCode / 256;
+    const int32_t index = GetToothNumberIndex(typeCode);
+    if (index == kNoTooth) {
+        return;
+    }
+    const int32_t fdi = toothCode >= 256 ? toothCode - 256 : toothCode;
+    const PhantomPreset* preset = nullptr;
+    for (const PhantomPreset& row : kPhantomPresets) {
+        if (row.fdi == fdi) {
+            preset = &row;
+        }
+    }
+    Brackets::Bracket* record = GetBracketOfType(typeCode);
+    if (preset == nullptr || record == nullptr) {
+        return;
+    }
+    Brackets::BracketSettings& values = record->settings;
+    for (int i = 0; i < preset->toothPointCount; ++i) {
+        values.toothPoints[i] = preset->toothPoints[i];
+        values.toothPointSet[i] = true;
+    }
+    for (int i = 0; i < 2; ++i) {
+        values.referencePoints[i] = preset->referencePoints[i];
+        values.referencePointSet[i] = true;
+    }
+    const auto found = toothMeasurements.find(index);
+    if (found == toothMeasurements.end()) {
+        return;
+    }
+    auto* width = dynamic_cast<Measurements::PointToPointMeasurement*>(found->second);
+    if (width == nullptr) {
+        return;
+    }
+    for (int i = 0; i < 2; ++i) {
+        width->data.points[i].point = preset->referencePoints[i];
+        width->data.points[i].objectType = typeCode;
+        width->data.points[i].faceIndex = 0;
+        width->data.picked[i] = true;
+    }
+}
+
+bool Geometry::ImportJawSTL(const std::wstring& fileName, const STLImportParameters& parameters,
+                            Utils::Progress* progress, bool mandible)
+{
+    const Importers::ImportSettings settings(parameters);
+    Importers::STLImporter importer(fileName, progress, this, &settings);
+    std::vector<GeometryObject*> imported = importer.Import();
+    if (imported.size() != 1 || imported[0]->vertexCount == 0 || imported[0]->faceCount == 0) {
+        Importers::DeleteObjects(imported);
+        return false;
+    }
+    GeometryObject* object = imported[0];
+    if (settings.center != 0) {
+        object->ResetBoundBox();
+        const Math::Box box = object->GetBoundBox();
+        const Math::Point centre = (box.min + box.max) * 0.5f;
+        for (uint32_t v = 0; v < object->vertexCount; ++v) {
+            object->vertices[v].position = object->vertices[v].position - centre;
+        }
+    }
+    const int32_t typeCode = mandible ? GeometryObjectTypes::MandibleFirstCode() : 0;
+    // The jaw model read before gives way to the new one.
+    for (auto it = objects.begin(); it != objects.end(); ++it) {
+        if (*it != nullptr && (*it)->GetTypeCode() == typeCode) {
+            GeometryObject* previous = *it;
+            objects.erase(it);
+            previous->ClearObservers();
+            if (previous->Release()) {
+                delete previous;
+            }
+            break;
+        }
+    }
+    object->SetTypeCode(typeCode);
+    object->SetNameNoHistory(Utils::FileUtils::ChangeFileExtension(Utils::FileUtils::GetFileName(fileName), L""));
+    if (mandible) {
+        object->GetState().followsIndirectMatrix = true;
+    }
+    objects.push_back(object);
+    PrepareImportedObject(*this, *object);
+    SortGeometryObjects();
+    return true;
+}
+
+} // namespace Geometry
+} // namespace Vreo

@@ -1,0 +1,344 @@
+#include "meshprocessing/importers/stlimporter.h"
+
+#include "geometry/geometryobject.h"
+#include "meshprocessing/importers/importhelpers.h"
+#include "utils/log.h"
+#include "utils/progress.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace Vreo {
+namespace Geometry {
+namespace Importers {
+
+namespace {
+
+constexpr uint64_t kHeaderSize = 84;
+constexpr uint64_t kFacetSize = 50;
+
+struct StlError : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+// Corners with equal coordinate bits share a vertex: an open-addressing table
+// of vertex indices keyed by the three bit patterns (-0 taken as +0).
+class CornerTable
+{
+public:
+    explicit CornerTable(uint64_t corners)
+    {
+        uint64_t capacity = 16;
+        while (capacity < corners + corners / 2) {
+            capacity <<= 1;
+        }
+        m_mask = capacity - 1;
+        m_slots.assign(capacity, kEmpty);
+        m_keys.reserve(static_cast<size_t>(corners / 3 + 16));
+    }
+
+    // The vertex of the coordinates: an earlier one, or the next index.
+    uint32_t Find(const float xyz[3], bool& added)
+    {
+        Key key;
+        for (int i = 0; i < 3; ++i) {
+            const float value = xyz[i] == 0.0f ? 0.0f : xyz[i];
+            std::memcpy(&key.bits[i], &value, 4);
+        }
+        uint64_t h = (key.bits[0] * 0x9E3779B185EBCA87ull) ^ (key.bits[1] * 0xC2B2AE3D27D4EB4Full) ^
+                     (key.bits[2] * 0x165667B19E3779F9ull);
+        h ^= h >> 29;
+        for (uint64_t slot = h & m_mask;; slot = (slot + 1) & m_mask) {
+            const uint32_t index = m_slots[slot];
+            if (index == kEmpty) {
+                const uint32_t created = static_cast<uint32_t>(m_keys.size());
+                m_slots[slot] = created;
+                m_keys.push_back(key);
+                added = true;
+                return created;
+            }
+            const Key& other = m_keys[index];
+            if (other.bits[0] == key.bits[0] && other.bits[1] == key.bits[1] && other.bits[2] == key.bits[2]) {
+                added = false;
+                return index;
+            }
+        }
+    }
+
+private:
+    struct Key
+    {
+        uint32_t bits[3];
+    };
+    static constexpr uint32_t kEmpty = 0xFFFFFFFFu;
+    uint64_t m_mask = 0;
+    std::vector<uint32_t> m_slots;
+    std::vector<Key> m_keys;
+};
+
+// Collects the corners of the facets into shared vertices and faces.
+class MeshCollector
+{
+public:
+    MeshCollector(const ImportSettings& settings, uint64_t facets) : m_settings(settings), m_table(facets * 3)
+    {
+        vertices.reserve(static_cast<size_t>(facets / 2 + 16));
+        faces.reserve(static_cast<size_t>(facets));
+    }
+
+    void AddFacet(const float corners[9])
+    {
+        for (int i = 0; i < 9; ++i) {
+            if (!std::isfinite(corners[i])) {
+                throw StlError("Non-finite coordinate in facet " + std::to_string(faces.size() + 1));
+            }
+        }
+        MeshFace face;
+        for (int k = 0; k < 3; ++k) {
+            bool added = false;
+            const uint32_t index = m_table.Find(corners + 3 * k, added);
+            if (added) {
+                MeshVertex vertex;
+                vertex.position = m_settings.ToModel(corners[3 * k], corners[3 * k + 1], corners[3 * k + 2]);
+                vertices.push_back(vertex);
+            }
+            face.vertices[m_settings.invert ? 2 - k : k] = index;
+        }
+        faces.push_back(face);
+    }
+
+    std::vector<MeshVertex> vertices;
+    std::vector<MeshFace> faces;
+
+private:
+    const ImportSettings& m_settings;
+    CornerTable m_table;
+};
+
+uint32_t ReadU32(const char* p)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
+           static_cast<uint32_t>(b[3]) << 24;
+}
+
+float ReadF32(const char* p)
+{
+    const uint32_t bits = ReadU32(p);
+    float value;
+    std::memcpy(&value, &bits, 4);
+    return value;
+}
+
+// The first word of the text (after white space) is "solid" in any case.
+bool StartsWithSolid(const std::string& bytes)
+{
+    size_t at = 0;
+    while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]))) {
+        ++at;
+    }
+    static const char kSolid[] = "solid";
+    if (bytes.size() - at < 5) {
+        return false;
+    }
+    for (size_t i = 0; i < 5; ++i) {
+        if (std::tolower(static_cast<unsigned char>(bytes[at + i])) != kSolid[i]) {
+            return false;
+        }
+    }
+    return at + 5 == bytes.size() || std::isspace(static_cast<unsigned char>(bytes[at + 5]));
+}
+
+// Words of an ASCII STL file, with the line they are on.
+class AsciiWords
+{
+public:
+    explicit AsciiWords(const std::string& bytes) : m_p(bytes.data()), m_end(bytes.data() + bytes.size()) {}
+
+    bool Next()
+    {
+        while (m_p < m_end && IsSpace(*m_p)) {
+            if (*m_p == '\n') {
+                ++m_line;
+            }
+            ++m_p;
+        }
+        if (m_p == m_end) {
+            first = last = m_end;
+            return false;
+        }
+        first = m_p;
+        while (m_p < m_end && !IsSpace(*m_p)) {
+            ++m_p;
+        }
+        last = m_p;
+        return true;
+    }
+    // The rest of the current line is passed over.
+    void SkipLine()
+    {
+        while (m_p < m_end && *m_p != '\n') {
+            ++m_p;
+        }
+    }
+    bool Is(const char* keyword) const
+    {
+        const size_t length = std::strlen(keyword);
+        if (static_cast<size_t>(last - first) != length) {
+            return false;
+        }
+        for (size_t i = 0; i < length; ++i) {
+            if (std::tolower(static_cast<unsigned char>(first[i])) != keyword[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    void Expect(const char* keyword)
+    {
+        if (!Next() || !Is(keyword)) {
+            Fail(std::string("\"") + keyword + "\" expected");
+        }
+    }
+    float Number()
+    {
+        float value = 0.0f;
+        if (!Next() || !ParseFloat(first, last, value)) {
+            Fail("number expected");
+        }
+        return value;
+    }
+    [[noreturn]] void Fail(const std::string& what) const
+    {
+        throw StlError("Malformed ASCII STL at line " + std::to_string(m_line) + ": " + what);
+    }
+    bool AtEnd()
+    {
+        const char* p = m_p;
+        while (p < m_end && IsSpace(*p)) {
+            ++p;
+        }
+        return p == m_end;
+    }
+
+    const char* first = nullptr;
+    const char* last = nullptr;
+
+private:
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+    const char* m_p;
+    const char* m_end;
+    int m_line = 1;
+};
+
+void ReadAscii(const std::string& bytes, MeshCollector& mesh)
+{
+    AsciiWords words(bytes);
+    while (!words.AtEnd()) {
+        words.Expect("solid");
+        words.SkipLine(); // the solid's name
+        while (true) {
+            if (!words.Next()) {
+                return; // a last solid without "endsolid"
+            }
+            if (words.Is("endsolid")) {
+                words.SkipLine();
+                break;
+            }
+            if (!words.Is("facet")) {
+                words.Fail("\"facet\" expected");
+            }
+            words.Expect("normal");
+            for (int i = 0; i < 3; ++i) {
+                words.Number(); // the stored normal is not used
+            }
+            words.Expect("outer");
+            words.Expect("loop");
+            float corners[9];
+            for (int k = 0; k < 3; ++k) {
+                words.Expect("vertex");
+                for (int i = 0; i < 3; ++i) {
+                    corners[3 * k + i] = words.Number();
+                }
+            }
+            words.Expect("endloop");
+            words.Expect("endfacet");
+            mesh.AddFacet(corners);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<GeometryObject*> STLImporter::Import()
+{
+    std::string bytes;
+    if (!ReadFileBytes(fileName, bytes)) {
+        Log("Exception \"%s\" while reading file: %s", "Can't open file", FileNameUtf8().c_str());
+        return {};
+    }
+    return ImportBytes(bytes);
+}
+
+std::vector<GeometryObject*> STLImporter::ImportBytes(const std::string& bytes)
+{
+    constexpr int kSteps = 3;
+    if (progress != nullptr) {
+        progress->Init(0, kSteps);
+        progress->SetValue(0);
+    }
+    Utils::ProgressValueGuard guard(progress, kSteps);
+    try {
+        const uint64_t size = bytes.size();
+        const bool binary = size >= kHeaderSize && kHeaderSize + kFacetSize * ReadU32(bytes.data() + 80) == size;
+        std::unique_ptr<MeshCollector> mesh;
+        if (binary) {
+            const uint32_t count = ReadU32(bytes.data() + 80);
+            if (count == 0) {
+                throw StlError("STL file without triangles");
+            }
+            mesh = std::make_unique<MeshCollector>(Settings(), count);
+            const char* facet = bytes.data() + kHeaderSize;
+            float corners[9];
+            for (uint32_t f = 0; f < count; ++f, facet += kFacetSize) {
+                for (int i = 0; i < 9; ++i) {
+                    corners[i] = ReadF32(facet + 12 + 4 * i);
+                }
+                mesh->AddFacet(corners);
+            }
+        } else if (StartsWithSolid(bytes)) {
+            // An estimate of the facets for the tables: about 250 bytes each.
+            mesh = std::make_unique<MeshCollector>(Settings(), size / 250 + 1);
+            ReadAscii(bytes, *mesh);
+            if (mesh->faces.empty()) {
+                throw StlError("STL file without triangles");
+            }
+        } else {
+            throw StlError(size < kHeaderSize ? "Truncated binary STL file: no header"
+                                              : "Truncated binary STL file: size does not match the facet count");
+        }
+        if (progress != nullptr) {
+            progress->SetValue(1);
+        }
+        std::unique_ptr<GeometryObject> object(NewObject());
+        if (!FillObject(*object, mesh->vertices, mesh->faces, {})) {
+            throw StlError("Out of memory");
+        }
+        if (progress != nullptr) {
+            progress->SetValue(2);
+        }
+        return {object.release()};
+    } catch (const std::bad_alloc&) {
+        Log("Exception \"%s\" while reading file: %s", "Out of memory", FileNameUtf8().c_str());
+    } catch (const StlError& error) {
+        Log("Exception \"%s\" while reading file: %s", error.what(), FileNameUtf8().c_str());
+    }
+    return {};
+}
+
+} // namespace Importers
+} // namespace Geometry
+} // namespace Vreo
