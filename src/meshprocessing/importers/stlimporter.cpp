@@ -32,8 +32,10 @@ public:
     explicit CornerTable(uint64_t corners)
     {
         uint64_t capacity = 16;
+        m_shift = 60;
         while (capacity < corners + corners / 2) {
             capacity <<= 1;
+            --m_shift;
         }
         m_mask = capacity - 1;
         m_slots.assign(capacity, kEmpty);
@@ -48,10 +50,11 @@ public:
             const float value = xyz[i] == 0.0f ? 0.0f : xyz[i];
             std::memcpy(&key.bits[i], &value, 4);
         }
-        uint64_t h = (key.bits[0] * 0x9E3779B185EBCA87ull) ^ (key.bits[1] * 0xC2B2AE3D27D4EB4Full) ^
-                     (key.bits[2] * 0x165667B19E3779F9ull);
-        h ^= h >> 29;
-        for (uint64_t slot = h & m_mask;; slot = (slot + 1) & m_mask) {
+        // Coordinates of regular grids have many low zero bits, which a
+        // multiplication keeps: the slot comes from the high bits of the mix.
+        uint64_t h = (static_cast<uint64_t>(key.bits[0]) << 32 | key.bits[1]) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ (h >> 31) ^ key.bits[2]) * 0xC2B2AE3D27D4EB4Full;
+        for (uint64_t slot = (h >> m_shift) & m_mask;; slot = (slot + 1) & m_mask) {
             const uint32_t index = m_slots[slot];
             if (index == kEmpty) {
                 const uint32_t created = static_cast<uint32_t>(m_keys.size());
@@ -75,6 +78,7 @@ private:
     };
     static constexpr uint32_t kEmpty = 0xFFFFFFFFu;
     uint64_t m_mask = 0;
+    int m_shift = 60; // 64 - log2 of the capacity
     std::vector<uint32_t> m_slots;
     std::vector<Key> m_keys;
 };

@@ -1,0 +1,227 @@
+// Opening a 2,000,000-triangle scan (a closed torus grid of 1,000,000
+// vertices) from binary STL and binary PLY, against assimp and meshoptimizer
+// in the same run. Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true.
+//
+//   OpenStl / OpenPly        the reader, the weld (MergeDuplicateVertices), normals, bound box
+//                            and the bound box tree, as a scan is opened
+//   ...WithoutTree           the same without the tree (built at the first pick)
+//   StlRead, Weld, Normals, BoxTree: the shares of OpenStl
+//   AssimpRawStl/PlyPlusRemap yardstick: aiImportFile without post-processing, then
+//                            meshopt_generateVertexRemap over the positions it gave
+//   AssimpJoinStl/Ply        aiImportFile with aiProcess_JoinIdenticalVertices
+//
+// Goal: OpenStl / AssimpRawStlPlusRemap <= 2, OpenPly / AssimpRawPlyPlusRemap <= 2.
+
+#include "geometry/geometryobject.h"
+#include "geometry/meshfixtures.h"
+#include "geometry/meshkernels/stlwriter.h"
+#include "meshprocessing/importers/plyimporter.h"
+#include "meshprocessing/importers/stlimporter.h"
+#include "utils/log.h"
+
+#include <assimp/cimport.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+#include <benchmark/benchmark.h>
+#include <meshoptimizer.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Vreo::Geometry::GeometryObject;
+
+namespace {
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+const MeshFixtures::Mesh& Scan()
+{
+    static const MeshFixtures::Mesh mesh = MeshFixtures::TorusGrid(1000, 1000, 20.0f, 6.0f);
+    return mesh;
+}
+
+const QString& StlPath()
+{
+    static const QString path = [] {
+        const QString p = Folder().filePath("scan.stl");
+        const MeshFixtures::Mesh& m = Scan();
+        Vreo::Geometry::MeshKernels::WriteBinaryStl(p.toStdWString(), m.vertices.data(), m.VertexCount(),
+                                                    m.faces.data(), m.FaceCount(), nullptr, "bench");
+        return p;
+    }();
+    return path;
+}
+
+const QString& PlyPath()
+{
+    static const QString path = [] {
+        const QString p = Folder().filePath("scan.ply");
+        const MeshFixtures::Mesh& m = Scan();
+        std::string bytes = "ply\nformat binary_little_endian 1.0\nelement vertex " + std::to_string(m.VertexCount()) +
+                            "\nproperty float x\nproperty float y\nproperty float z\nelement face " +
+                            std::to_string(m.FaceCount()) + "\nproperty list uchar int vertex_indices\nend_header\n";
+        for (const auto& v : m.vertices) {
+            bytes.append(reinterpret_cast<const char*>(&v.position.x), 4);
+            bytes.append(reinterpret_cast<const char*>(&v.position.y), 4);
+            bytes.append(reinterpret_cast<const char*>(&v.position.z), 4);
+        }
+        for (const auto& f : m.faces) {
+            bytes.push_back(3);
+            bytes.append(reinterpret_cast<const char*>(f.vertices), 12);
+        }
+        QFile file(p);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return p;
+    }();
+    return path;
+}
+
+template <typename Reader>
+std::unique_ptr<GeometryObject> Read(const QString& path)
+{
+    Reader reader(path.toStdWString(), nullptr, nullptr, nullptr);
+    std::vector<GeometryObject*> objects = reader.Import();
+    return std::unique_ptr<GeometryObject>(objects.empty() ? nullptr : objects[0]);
+}
+
+template <typename Reader>
+void Open(benchmark::State& state, const QString& path, bool tree)
+{
+    for (auto _ : state) {
+        std::unique_ptr<GeometryObject> object = Read<Reader>(path);
+        if (!object) {
+            state.SkipWithError("read failed");
+            break;
+        }
+        object->MergeDuplicateVertices();
+        object->CalculateNormals();
+        object->ResetBoundBox();
+        if (tree) {
+            object->CalculateBoundBox();
+        }
+        benchmark::DoNotOptimize(object->vertexCount);
+        state.PauseTiming();
+        object.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_OpenStl(benchmark::State& state) { Open<Vreo::Geometry::Importers::STLImporter>(state, StlPath(), true); }
+void BM_OpenStlWithoutTree(benchmark::State& state)
+{
+    Open<Vreo::Geometry::Importers::STLImporter>(state, StlPath(), false);
+}
+void BM_OpenPly(benchmark::State& state) { Open<Vreo::Geometry::Importers::PlyImporter>(state, PlyPath(), true); }
+void BM_OpenPlyWithoutTree(benchmark::State& state)
+{
+    Open<Vreo::Geometry::Importers::PlyImporter>(state, PlyPath(), false);
+}
+
+// The shares of opening an STL file, each on a fresh copy of the previous step's result.
+void BM_StlRead(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<GeometryObject> object = Read<Vreo::Geometry::Importers::STLImporter>(StlPath());
+        benchmark::DoNotOptimize(object.get());
+        state.PauseTiming();
+        object.reset();
+        state.ResumeTiming();
+    }
+}
+
+void Step(benchmark::State& state, int step)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<GeometryObject> object = Read<Vreo::Geometry::Importers::STLImporter>(StlPath());
+        if (step > 0) {
+            object->MergeDuplicateVertices();
+        }
+        if (step > 1) {
+            object->CalculateNormals();
+            object->ResetBoundBox();
+        }
+        state.ResumeTiming();
+        switch (step) {
+        case 0: object->MergeDuplicateVertices(); break;
+        case 1: object->CalculateNormals(); object->ResetBoundBox(); break;
+        default: object->CalculateBoundBox(); break;
+        }
+        state.PauseTiming();
+        object.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Weld(benchmark::State& state) { Step(state, 0); }
+void BM_Normals(benchmark::State& state) { Step(state, 1); }
+void BM_BoxTree(benchmark::State& state) { Step(state, 2); }
+
+void Assimp(benchmark::State& state, const QString& path, unsigned flags, bool remap)
+{
+    const QByteArray name = QFile::encodeName(path);
+    for (auto _ : state) {
+        const aiScene* scene = aiImportFile(name.constData(), flags);
+        if (scene == nullptr || scene->mNumMeshes == 0) {
+            state.SkipWithError("assimp failed");
+            break;
+        }
+        if (remap) {
+            for (unsigned m = 0; m < scene->mNumMeshes; ++m) {
+                const aiMesh* mesh = scene->mMeshes[m];
+                std::vector<unsigned int> table(mesh->mNumVertices);
+                const size_t unique = meshopt_generateVertexRemap(table.data(), nullptr, mesh->mNumVertices,
+                                                                  mesh->mVertices, mesh->mNumVertices,
+                                                                  sizeof(aiVector3D));
+                benchmark::DoNotOptimize(unique);
+            }
+        }
+        state.PauseTiming();
+        aiReleaseImport(scene);
+        state.ResumeTiming();
+    }
+}
+
+void BM_AssimpRawStlPlusRemap(benchmark::State& state) { Assimp(state, StlPath(), 0, true); }
+void BM_AssimpJoinStl(benchmark::State& state) { Assimp(state, StlPath(), aiProcess_JoinIdenticalVertices, false); }
+void BM_AssimpRawPlyPlusRemap(benchmark::State& state) { Assimp(state, PlyPath(), 0, true); }
+void BM_AssimpJoinPly(benchmark::State& state) { Assimp(state, PlyPath(), aiProcess_JoinIdenticalVertices, false); }
+
+BENCHMARK(BM_OpenStl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OpenStlWithoutTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_StlRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Weld)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Normals)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_BoxTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_AssimpRawStlPlusRemap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_AssimpJoinStl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OpenPly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OpenPlyWithoutTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_AssimpRawPlyPlusRemap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_AssimpJoinPly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Vreo::LogFilePrefix = (Folder().path() + "/bench_meshprocessing_").toStdWString();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
