@@ -5,6 +5,8 @@
 # `make run [FILE=path]` builds the program and starts it on the sample study or on FILE.
 
 JOBS ?= $(shell nproc)
+# Compiler cache entries independent of where the tree is cloned.
+export CCACHE_BASEDIR ?= $(CURDIR)
 BUILD_TYPE ?= Release
 
 ifeq ($(SANITIZE),1)
