@@ -13,6 +13,7 @@
 #include "studies/study.h"
 #include "utils/stringutils.h"
 #include "views/baseviewwidget.h"
+#include "views/rulerscale.h"
 #include "views/viewrenderflags.h"
 
 #include <QFont>
@@ -279,42 +280,9 @@ void GLWidget::DrawRuler(QPainter* painter)
     const float k = PixelsPerMillimetre(scaleOnly, w);
     if (k <= 0.0f)
         return;
-    const float span = float(w) / k;
-    const float v = 1024.0f / float(w) * span;
-    int step = 1;
-    int subdivisions = 10;
-    RulerStep(v, step, subdivisions);
-    const bool black = OpenGL::TileRendering::IsActive() && ViewRenderFlags::Instance().whiteBackground;
-    const float major = float(step) * k;
-    if (painter == nullptr) {
-        if (black)
-            GL().SetColor(0.0f, 0.0f, 0.0f, 0.8f);
-        else
-            GL().SetColor(0.8f, 0.8f, 0.8f, 0.8f);
-        glBegin(GL_LINES);
-        glVertex2f(10.0f, float(h - 10));
-        glVertex2f(float(w - 20), float(h - 10));
-        for (float x = 0.0f; x <= float(w - 30); x += major) {
-            glVertex2f(x + 10.0f, float(h - 10));
-            glVertex2f(x + 10.0f, float(h - 20));
-            for (int i = 1; i < subdivisions; ++i) {
-                const float minor = x + float(i) * major / float(subdivisions);
-                if (minor > float(w - 30))
-                    break;
-                glVertex2f(minor + 10.0f, float(h - 10));
-                glVertex2f(minor + 10.0f, float(h - 15));
-            }
-        }
-        glEnd();
+    DrawRulerScale(painter, w, h, k);
+    if (painter == nullptr)
         return;
-    }
-    painter->setPen(black ? QColor(0, 0, 0) : QColor(204, 204, 204));
-    int value = 0;
-    for (float x = 0.0f; x <= float(w - 30); x += major) {
-        const QString label = value == 0 ? QString::asprintf("%d [mm]", value) : QString::asprintf("%d", value);
-        painter->drawText(int(x), 30, label);
-        value += step;
-    }
     if (Geometry::Geometry* model = GetModel()) {
         painter->setPen(QColor(255, 0, 0));
         painter->drawText(20, h - 20, QString::fromStdWString(model->GetGeometryName()));
