@@ -1,5 +1,6 @@
 #include "views/glframebufferobject.h"
 #include "views/rulerscale.h"
+#include "views/screenshotimage.h"
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
@@ -187,25 +188,12 @@ void GLFramebufferObject::DrawRuler(QPainter* painter)
 QImage* GLFramebufferObject::ScreenShot(unsigned w, unsigned h, float& pixelsPerMillimetre)
 {
     pixelsPerMillimetre = GetPixelsPerMillimetre();
-    QImage* image = new (std::nothrow) QImage(int(w), int(h), QImage::Format_ARGB32);
-    if (image == nullptr || image->isNull()) {
-        Log("GLWidget::ScreenShot Memory error (1)");
-        delete image;
+    QPainter* painter = nullptr;
+    QImage* image = NewScreenShotImage(w, h, painter);
+    if (image == nullptr)
         return nullptr;
-    }
     const ViewRenderFlags& flags = ViewRenderFlags::Instance();
     const Math::Color background = AppSettings().GetColor(0);
-    if (flags.whiteBackground)
-        image->fill(QColor(255, 255, 255, 0));
-    else
-        image->fill(QColor::fromRgbF(background.r, background.g, background.b, 0.0));
-    QPainter* painter = new (std::nothrow) QPainter(image);
-    if (painter == nullptr || !painter->isActive()) {
-        Log("GLWidget::ScreenShot Memory error (2)");
-        delete painter;
-        delete image;
-        return nullptr;
-    }
     const int fw = width();
     const int fh = height();
     OpenGL::TileRendering::Begin(int(w), int(h), fw, fh);

@@ -4,6 +4,7 @@
 #include "applicationsettings/settings.h"
 #include "opengl/tilerendering.h"
 #include "utils/log.h"
+#include "views/screenshotimage.h"
 #include "views/viewrenderflags.h"
 
 #include <QImage>
@@ -17,26 +18,11 @@ namespace Components {
 QImage* GLWidget::ScreenShot(unsigned w, unsigned h, float& pixelsPerMillimetre)
 {
     pixelsPerMillimetre = GetPixelsPerMillimetre();
-    QImage* image = new (std::nothrow) QImage(int(w), int(h), QImage::Format_ARGB32);
-    if (image == nullptr || image->isNull()) {
-        Log("GLWidget::ScreenShot Memory error (1)");
-        delete image;
+    QPainter* painter = nullptr;
+    QImage* image = NewScreenShotImage(w, h, painter);
+    if (image == nullptr)
         return nullptr;
-    }
     const ViewRenderFlags& flags = ViewRenderFlags::Instance();
-    if (flags.whiteBackground) {
-        image->fill(QColor(255, 255, 255, 0));
-    } else {
-        const Math::Color c = ApplicationSettings::Settings::GetInstance()->GetColor(0);
-        image->fill(QColor::fromRgbF(c.r, c.g, c.b, 0.0));
-    }
-    QPainter* painter = new (std::nothrow) QPainter(image);
-    if (painter == nullptr || !painter->isActive()) {
-        Log("GLWidget::ScreenShot Memory error (2)");
-        delete painter;
-        delete image;
-        return nullptr;
-    }
     OpenGL::TileRendering::Begin(int(w), int(h), width(), height());
     do {
         updateGL();
