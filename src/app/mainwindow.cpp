@@ -242,12 +242,22 @@ Geometry::Geometry* MainWindow::CurrentModel() const
 
 void MainWindow::SetStudy(Studies::Study* study)
 {
+    // The views are drawn once, when their updates come back on, rather than
+    // by each binding and again by the refresh.
+    QWidget* central = centralWidget();
+    const bool updates = central != nullptr && central->updatesEnabled();
+    if (updates) {
+        central->setUpdatesEnabled(false);
+    }
     for (ViewLayout* layout : {m_superimpositionView, m_oneView, m_fourView, m_doubleView, m_occlusionView,
                                m_sixView, m_customView}) {
         if (layout != nullptr) {
             layout->SetStudy(nullptr);
             layout->SetStudy(study);
         }
+    }
+    if (updates) {
+        central->setUpdatesEnabled(true); // schedules the repaint of every view
     }
     History::HistoryManager::Instance().Clear();
     Studies::Study* previous = m_study;
@@ -265,7 +275,9 @@ void MainWindow::SetStudy(Studies::Study* study)
     UpdateTabTitles();
     BuildGeometryMenu();
     UpdateComponents();
-    GeometryRepaint();
+    if (!updates) {
+        GeometryRepaint();
+    }
 }
 
 bool MainWindow::AskSaveModified()

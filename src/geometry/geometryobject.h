@@ -349,7 +349,7 @@ public:
 
     // ---- Drawing (geometryobject_render.cpp; current OpenGL context) ----
 
-    // Brings the vertex buffer up to date without drawing.
+    // Brings the vertex buffer up to date without drawing (colours included).
     void PrepareDraw(bool vertexColors, bool regionColors);
     // Draws the object when visible, placed by m2 x m1 x GetTransform.
     // vertexColors and regionColors choose the fill; the colour path is taken
@@ -357,8 +357,10 @@ public:
     void Draw(const Math::Matrix& m1, const Math::Matrix& m2, bool vertexColors, bool regionColors, bool third);
     // Rewrites only the marked-face colours and uploads (or asks for a full fill).
     void UpdateColorBuffer();
-    // Fills and uploads the vertex buffer from the arrays.
-    void FillVertexBuffer(bool vertexColors, bool regionColors);
+    // Fills and uploads the vertex buffer from the arrays; the colour array
+    // only when withColors (an untextured object's colour path needs it).
+    void FillVertexBuffer(bool vertexColors, bool regionColors, bool withColors);
+    void PrepareDraw(bool vertexColors, bool regionColors, bool withColors);
     // The bound box as green lines (not while arches or brackets are shown).
     void DrawBoundBox();
     // The sector swept by a rotation drag, while dragged.
@@ -543,6 +545,7 @@ private:
     OpenGL::VertexBuffer m_vertexBuffer;
     bool m_bufferDirty = true;  // refill everything before the next draw
     bool m_colorsDirty = false; // refill the colours only
+    bool m_bufferHasColors = false; // the last full fill wrote the colour array
     GeometryObject* m_referenceObject = nullptr; // not owned
     std::unique_ptr<VertexWeights> m_vertexWeights;
     std::vector<GeometryObjectObserver*> m_observers; // not owned
