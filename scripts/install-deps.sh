@@ -7,6 +7,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ ninja-build ccache make
   qtbase5-dev libqt5opengl5-dev
+  qtbase5-private-dev # the window-system interface the main window tests inject input through
   qttools5-dev qttools5-dev-tools # translations of the program
   zlib1g-dev libglu1-mesa-dev libgl1-mesa-dri xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
