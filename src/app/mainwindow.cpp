@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/guithreadobserver.h"
 #include "app/historycommandmainwindow.h"
 #include "app/mainwindowthreads.h"
 #include "app/platformpaths.h"
@@ -54,6 +55,7 @@ QString QtAppName() { return QString::fromStdWString(Settings::GetApplicationNam
 
 MainWindow::MainWindow() : QMainWindow(nullptr)
 {
+    m_studyObserver = std::make_unique<GuiThreadObserver>(this, this, [this]() { return IsWorkerRunning(); });
     InitResources();
     Settings::GetInstance();
     Settings::Initialize();
@@ -175,11 +177,8 @@ QProgressDialog* MainWindow::GetProgressDialog()
     g_progressDialog->setWindowModality(Qt::ApplicationModal);
     g_progressDialog->setCancelButton(nullptr);
     g_progressDialog->setFixedSize(g_progressDialog->size());
+    // The value and range signals are connected by each worker for its run.
     connect(m_futureWatcher, &QFutureWatcherBase::finished, g_progressDialog, &QProgressDialog::reset);
-    connect(this, &MainWindow::SetProgressDialogValue, g_progressDialog, &QProgressDialog::setValue,
-            Qt::BlockingQueuedConnection);
-    connect(this, &MainWindow::SetProgressDialogRange, g_progressDialog, &QProgressDialog::setRange,
-            Qt::BlockingQueuedConnection);
     connect(m_futureWatcher2, &QFutureWatcherBase::finished, g_progressDialog, &QProgressDialog::reset);
     connect(m_futureWatcher2, &QFutureWatcherBase::progressValueChanged, g_progressDialog,
             &QProgressDialog::setValue);
@@ -188,13 +187,35 @@ QProgressDialog* MainWindow::GetProgressDialog()
     return g_progressDialog;
 }
 
-void MainWindow::RunWorker(MainWindowThread* worker, const QString& label)
+bool MainWindow::RefuseWhileWorkerRuns(const char* command) const
+{
+    if (m_runningWorker == nullptr) {
+        return false;
+    }
+    Log("MainWindow: %s refused while a worker runs", command);
+    return true;
+}
+
+void MainWindow::MoveGLContextToThread(QThread* thread)
+{
+    OpenGL::GLHelper& gl = OpenGL::GLHelper::Instance();
+    gl.SetUpdatesEnabled(false);
+    if (auto* worker = qobject_cast<MainWindowThread*>(thread)) {
+        worker->TakeGLContext();
+    }
+}
+
+void MainWindow::RunWorker(MainWindowThread* worker, const QString& label, GLHandOver handOver)
 {
     QProgressDialog* dialog = GetProgressDialog();
     dialog->setLabelText(label);
+    m_runningWorker = worker;
     // A worker that never reports its maximum still ends the modal wait.
     connect(worker, &QThread::finished, dialog, &QProgressDialog::reset);
-    worker->TakeGLContext();
+    OpenGL::GLHelper::Instance().SetUpdatesEnabled(false);
+    if (handOver == GLHandOver::Context) {
+        MoveGLContextToThread(worker);
+    }
     worker->start(QThread::InheritPriority);
     dialog->exec();
     // The dialog may have reset early (the job reached its maximum before its
@@ -208,6 +229,47 @@ void MainWindow::RunWorker(MainWindowThread* worker, const QString& label)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     worker->ReturnGLContext();
     dialog->reset();
+    OpenGL::GLHelper::Instance().SetUpdatesEnabled(true);
+    m_runningWorker = nullptr;
+    if (m_studyObserver) {
+        m_studyObserver->Flush();
+    }
+}
+
+bool MainWindow::RunLoadWorker(Studies::Study* study, bool addOnly, const QString& label, GLHandOver handOver)
+{
+    GetProgressDialog()->setLabelText(label);
+    delete m_loadWorker;
+    m_loadWorker = nullptr;
+    try {
+        m_loadWorker = new MainWindowThreadLoadStudy(this, study, addOnly);
+    } catch (const std::bad_alloc&) {
+        m_loadWorker = nullptr;
+    }
+    if (m_loadWorker == nullptr) {
+        QMessageBox::critical(this, tr("Memory error"), tr("Error during memory allocation"));
+        return false;
+    }
+    RunWorker(m_loadWorker, label, handOver);
+    return true;
+}
+
+bool MainWindow::RunSaveWorker(Studies::Study* study, const QString& label)
+{
+    GetProgressDialog()->setLabelText(label);
+    delete m_saveWorker;
+    m_saveWorker = nullptr;
+    try {
+        m_saveWorker = new MainWindowThreadSaveStudy(this, study);
+    } catch (const std::bad_alloc&) {
+        m_saveWorker = nullptr;
+    }
+    if (m_saveWorker == nullptr) {
+        QMessageBox::critical(this, tr("Memory error"), tr("Error during memory allocation"));
+        return false;
+    }
+    RunWorker(m_saveWorker, label, GLHandOver::Context);
+    return true;
 }
 
 void MainWindow::Start(const std::wstring& caption)
@@ -216,22 +278,54 @@ void MainWindow::Start(const std::wstring& caption)
     if (job == nullptr) {
         return;
     }
+    if (QThread::currentThread() != thread()) {
+        // A job started from inside a running load or job: it runs on that
+        // worker, which already reports to the dialog and holds the context.
+        job->DoThreadJob();
+        return;
+    }
+    if (RefuseWhileWorkerRuns("a job")) {
+        return;
+    }
     delete m_jobWorker;
-    m_jobWorker = new MainWindowThreadProgressJob(this, job);
+    m_jobWorker = nullptr;
+    try {
+        m_jobWorker = new MainWindowThreadProgressJob(this, job);
+    } catch (const std::bad_alloc&) {
+        m_jobWorker = nullptr;
+    }
+    if (m_jobWorker == nullptr) {
+        QMessageBox::critical(this, tr("Memory error"), tr("Error during memory allocation"));
+        return;
+    }
     RunWorker(m_jobWorker, QString::fromStdWString(caption));
 }
 
 void MainWindow::Init(int first, int total)
 {
     Progress::Init(first, total);
+    if (QThread::currentThread() == thread()) {
+        // A blocking queued emission on the GUI thread would wait for itself.
+        QProgressDialog* dialog = GetProgressDialog();
+        dialog->setRange(first, total);
+        dialog->setValue(first);
+        return;
+    }
     emit SetProgressDialogRange(first, total);
+    emit SetProgressDialogValue(first);
 }
 
 void MainWindow::SetValue(int value)
 {
     Progress::SetValue(value);
+    if (QThread::currentThread() == thread()) {
+        GetProgressDialog()->setValue(value);
+        return;
+    }
     emit SetProgressDialogValue(value);
 }
+
+Studies::StudyObserver* MainWindow::GetStudyObserver() const { return m_studyObserver.get(); }
 
 // ---- Study ----
 
@@ -240,45 +334,7 @@ Geometry::Geometry* MainWindow::CurrentModel() const
     return m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
 }
 
-void MainWindow::SetStudy(Studies::Study* study)
-{
-    // The views are drawn once, when their updates come back on, rather than
-    // by each binding and again by the refresh.
-    QWidget* central = centralWidget();
-    const bool updates = central != nullptr && central->updatesEnabled();
-    if (updates) {
-        central->setUpdatesEnabled(false);
-    }
-    for (ViewLayout* layout : {m_superimpositionView, m_oneView, m_fourView, m_doubleView, m_occlusionView,
-                               m_sixView, m_customView}) {
-        if (layout != nullptr) {
-            layout->SetStudy(nullptr);
-            layout->SetStudy(study);
-        }
-    }
-    if (updates) {
-        central->setUpdatesEnabled(true); // schedules the repaint of every view
-    }
-    History::HistoryManager::Instance().Clear();
-    Studies::Study* previous = m_study;
-    m_study = study;
-    if (study != nullptr) {
-        const auto& observers = study->GetObservers();
-        if (std::find(observers.begin(), observers.end(), this) == observers.end()) {
-            study->AddObserver(this);
-        }
-    }
-    if (previous != nullptr && previous != study) {
-        delete previous;
-    }
-    UpdateWindowTitle();
-    UpdateTabTitles();
-    BuildGeometryMenu();
-    UpdateComponents();
-    if (!updates) {
-        GeometryRepaint();
-    }
-}
+void MainWindow::SetStudy(Studies::Study* study) { UseStudy(study); }
 
 bool MainWindow::AskSaveModified()
 {
@@ -301,28 +357,11 @@ bool MainWindow::AskSaveModified()
                 tr("This file will be saved on your local machine. It will not change on Halvik's server."));
         }
         SaveStudy();
-    } else {
-        SaveStudyAsActionTriggered();
+    } else if (QFileDialog* dialog = PrepareSaveStudyAsDialog()) {
+        // Waited for here: the answer depends on the save.
+        dialog->exec();
     }
     return !m_study->GetResultFlags().modified;
-}
-
-void MainWindow::SaveStudy()
-{
-    if (m_study == nullptr) {
-        return;
-    }
-    m_study->SetSaveFile(m_study->GetSaveFileName().empty() ? m_study->GetStudyFileName()
-                                                            : m_study->GetSaveFileName(),
-                         this, false);
-    delete m_saveWorker;
-    m_saveWorker = new MainWindowThreadSaveStudy(this, m_study);
-    RunWorker(m_saveWorker, tr("Saving study file"));
-    if (!m_saveWorker->GetResult()) {
-        QMessageBox::critical(this, tr("Saving error"), tr("Error during saving study file"));
-    }
-    UpdateWindowTitle();
-    UpdateComponents();
 }
 
 void MainWindow::CloseStudyActionTriggered()
@@ -343,34 +382,27 @@ void MainWindow::OpenFileFromCommandLine(std::wstring path)
     if (path.empty()) {
         return;
     }
-    Studies::Study* study = nullptr;
-    try {
-        study = new Studies::Study(false);
-    } catch (const std::bad_alloc&) {
-        study = nullptr;
+    if (RefuseWhileWorkerRuns("opening a file")) {
+        return;
     }
+    const QString file = QString::fromStdWString(path);
+    if (file.endsWith(QStringLiteral(".stl"), Qt::CaseInsensitive)) {
+        // A scan opens as the upper jaw of a new study, with the import dialog's defaults.
+        ImportMeshFile(file, Studies::kLoadMaxillaSTL, Geometry::STLImportParameters());
+        return;
+    }
+    Studies::Study* study = NewStudy(false);
     if (study == nullptr) {
-        QMessageBox::critical(this, tr("Loading error"), tr("Error during memory allocation"));
         return;
     }
     study->SetModelFile(path, this);
-    GetProgressDialog()->setLabelText(tr("Loading model file"));
-    delete m_loadWorker;
-    m_loadWorker = nullptr;
-    try {
-        m_loadWorker = new MainWindowThreadLoadStudy(this, study, false);
-    } catch (const std::bad_alloc&) {
-        m_loadWorker = nullptr;
-    }
-    if (m_loadWorker == nullptr) {
-        QMessageBox::critical(this, tr("Memory error"), tr("Error during memory allocation"));
+    if (!RunLoadWorker(study, false, tr("Loading model file"), GLHandOver::Context)) {
         delete study;
         return;
     }
-    RunWorker(m_loadWorker, tr("Loading model file"));
     if (m_loadWorker->GetResult() && study->GetResultFlags().loadSucceeded) {
         CheckSetupStripping(study);
-        SetStudy(study);
+        UseStudy(study);
     } else {
         QMessageBox::critical(this, tr("Loading error"), tr("Error during loading model file"));
         delete study;
@@ -460,10 +492,15 @@ void MainWindow::GenerateXML()
 
 // ---- Window ----
 
-void MainWindow::UpdateWindowTitle()
+QString MainWindow::ApplicationTitle() const
 {
     const auto& v = Utils::kVersionNumbers;
-    QString title = QtAppName() + QStringLiteral(" %1.%2.%3").arg(v[0]).arg(v[1]).arg(v[2]);
+    return QtAppName() + QStringLiteral(" %1.%2.%3").arg(v[0]).arg(v[1]).arg(v[2]);
+}
+
+void MainWindow::UpdateWindowTitle()
+{
+    QString title = ApplicationTitle();
     if (m_study != nullptr) {
         std::wstring file = m_study->GetStudyFileName();
         if (file.empty() && m_study->GetCurrentGeometry() != nullptr) {
@@ -565,69 +602,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     store.sync();
     emit CloseClicked();
     event->accept();
-}
-
-} // namespace App
-} // namespace Vreo
-
-namespace Vreo {
-namespace App {
-
-// ---- Opening and saving through file dialogs ----
-
-void MainWindow::LoadVREOFileActionTriggered()
-{
-    if (!AskSaveModified()) {
-        return;
-    }
-    m_chosenFile = QFileDialog::getOpenFileName(this, tr("Open model file"), Settings::GetInstance()->GetOpenPath(),
-                                                tr("Model files (*.qzt *.qzt2 *.q7s *.q7rm);;All files (*)"));
-    LoadVREOFileActionTriggeredStep2();
-}
-
-void MainWindow::LoadVREOFileActionTriggeredStep2()
-{
-    if (!m_chosenFile.isEmpty()) {
-        OpenFileFromCommandLine(m_chosenFile.toStdWString());
-    }
-}
-
-void MainWindow::SaveStudyActionTriggered()
-{
-    if (m_study == nullptr) {
-        return;
-    }
-    if (m_study->GetResultFlags().saved && !m_study->GetStudyFileName().empty()) {
-        SaveStudy();
-    } else {
-        SaveStudyAsActionTriggered();
-    }
-}
-
-void MainWindow::SaveStudyAsActionTriggered()
-{
-    if (m_study == nullptr) {
-        return;
-    }
-    m_chosenFile = QFileDialog::getSaveFileName(this, tr("Save model file as"), Settings::GetInstance()->GetOpenPath(),
-                                                tr("Study files (*.qzt)"));
-    SaveStudyAsActionTriggeredStep2();
-}
-
-void MainWindow::SaveStudyAsActionTriggeredStep2()
-{
-    if (m_study == nullptr || m_chosenFile.isEmpty()) {
-        return;
-    }
-    m_study->SetSaveFile(m_chosenFile.toStdWString(), this, true);
-    delete m_saveWorker;
-    m_saveWorker = new MainWindowThreadSaveStudy(this, m_study);
-    RunWorker(m_saveWorker, tr("Saving study file"));
-    if (!m_saveWorker->GetResult()) {
-        QMessageBox::critical(this, tr("Saving error"), tr("Error during saving study file"));
-    }
-    UpdateWindowTitle();
-    UpdateComponents();
 }
 
 } // namespace App

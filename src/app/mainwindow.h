@@ -8,11 +8,13 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
 class QActionGroup;
+class QFileDialog;
 class QFutureWatcherBase;
 class QMenu;
 class QPainter;
@@ -20,16 +22,19 @@ class QPrinter;
 class QProgressDialog;
 class QStackedLayout;
 class QStackedWidget;
+class QThread;
 class QToolButton;
 template <typename T>
 class QFutureWatcher;
 
 namespace Vreo {
 namespace Components {
+class STLImportDialog;
 class TabVisibility;
 }
 namespace Geometry {
 class Geometry;
+struct STLImportParameters;
 }
 namespace History {
 class HistorySet;
@@ -39,6 +44,7 @@ class Study;
 }
 namespace App {
 
+class GuiThreadObserver;
 class MainWindowThread;
 class MainWindowThreadProgressJob;
 class MainWindowThreadLoadStudy;
@@ -117,7 +123,6 @@ public:
     void SetStudy(Studies::Study* study);
     Studies::Study* GetStudy() const { return m_study; }
     bool AskSaveModified();
-    void SaveStudy();
     void OpenFileFromCommandLine(std::wstring path);
     static std::wstring GetCDStudyPath();
     // Always false here: the program never runs from a CD container on this platform.
@@ -152,6 +157,29 @@ public:
     MainWindowThreadLoadStudy* GetLoadWorker() const { return m_loadWorker; }
     MainWindowThreadSaveStudy* GetSaveWorker() const { return m_saveWorker; }
     MainWindowThreadProgressJob* GetJobWorker() const { return m_jobWorker; }
+
+    // ---- Workers, opening and saving studies and model files ----
+    // True from the start of a worker's run until the GUI thread has seen it end.
+    bool IsWorkerRunning() const { return m_runningWorker != nullptr; }
+    // The only place where the window's study changes: the previous one is deleted.
+    void UseStudy(Studies::Study* study);
+    bool SaveStudy();
+    bool OpenModelFileAsStudy(const std::wstring& path, bool temporary, bool fromLaboratory);
+    bool OpenModelFile(const std::wstring& path);
+    // Reads a mesh file (load mode 4, 5 or 7) into the open study, or into a new
+    // study made from it when none is open.
+    bool ImportMeshFile(const QString& file, int loadMode, const Geometry::STLImportParameters& parameters);
+    static bool IsStartedFromCD();
+    // Switches the views' updates off and gives the shared OpenGL context to the thread.
+    void MoveGLContextToThread(QThread* thread);
+    // The observer that the window registers with its study.
+    Studies::StudyObserver* GetStudyObserver() const;
+    QFileDialog* GetOpenStudyDialog() const { return m_openStudyDialog; }
+    QFileDialog* GetSaveStudyAsDialog() const { return m_saveStudyAsDialog; }
+    QFileDialog* GetOpenModelFileDialog() const { return m_openModelFileDialog; }
+    QFileDialog* GetNextModelDialog() const { return m_nextModelDialog; }
+    // The import commands' dialogs: 0 upper jaw, 1 lower jaw, 2 object (null until used).
+    Components::STLImportDialog* GetSTLImportDialog(int command) const { return m_stlImportDialogs[command]; }
 
     // The tab widgets (null for the tabs that are not built).
     Objects3DTabWidget* GetObjects3DTab() const { return m_objects3DTab; }
@@ -383,6 +411,15 @@ public slots:
     void ViewerPictureActionTrigered();
     void OnUserAskYesNoQuestion(QString question);
     void OnUserAskTextQuestion(QString question);
+    void ImportMaxillaSTLFileActionTriggered();
+    void ImportMaxillaSTLFileActionTriggeredStep2();
+    void ImportMaxillaSTLFileActionTriggeredStep3();
+    void ImportMandibleSTLFileActionTriggered();
+    void ImportMandibleSTLFileActionTriggeredStep2();
+    void ImportMandibleSTLFileActionTriggeredStep3();
+    void ImportSTLFileActionTriggered();
+    void ImportSTLFileActionTriggeredStep2();
+    void ImportSTLFileActionTriggeredStep3();
     void SetPerspectiveView(bool on, Vreo::History::HistorySet* pSet);
     void SetPerspectiveViewWithoutViewReset(bool on, Vreo::History::HistorySet* pSet);
     void ResetViews(Vreo::History::HistorySet* pSet);
@@ -415,8 +452,38 @@ private:
     void SetViewDirection(int direction);
     // Shows one tab: the others are told they are hidden, the dock gets the title.
     void ShowTab(Components::TabVisibility* tab, const QString& dockTitle, bool enableSetupStep);
+    // What a run does with the views and the shared OpenGL context.
+    enum class GLHandOver
+    {
+        Context,    // updates off, the context goes to the worker
+        UpdatesOff, // updates off only
+    };
     // Runs a worker behind the shared dialog until it ends (one at a time).
-    void RunWorker(MainWindowThread* worker, const QString& label);
+    void RunWorker(MainWindowThread* worker, const QString& label, GLHandOver handOver = GLHandOver::Context);
+    // True (and logged) when a worker runs: a command started meanwhile does nothing.
+    bool RefuseWhileWorkerRuns(const char* command) const;
+    // Replaces the load worker and runs it on the study; false when no worker
+    // could be made (the memory error was shown).
+    bool RunLoadWorker(Studies::Study* study, bool addOnly, const QString& label, GLHandOver handOver);
+    bool RunSaveWorker(Studies::Study* study, const QString& label);
+    // A new study, or null after the memory error box.
+    Studies::Study* NewStudy(bool createFirstModel);
+    // The file dialog of a command, made on first use with its accepted signal
+    // connected to the command's next step.
+    QFileDialog* CommandFileDialog(QFileDialog*& slot, const char* nextStep);
+    // The first chosen file of a dialog; WorkingDirectory becomes its folder.
+    QString ChosenFile(QFileDialog* dialog, bool setWorkingDirectory);
+    // A study file loaded into a new study (comparison); null when not read.
+    Studies::Study* LoadComparisonStudy(const QString& file, bool modelFile);
+    // The two comparison commands: studies or model files.
+    void OpenComparison(bool modelFiles);
+    // The save-as dialog set up for the study (after the laboratory notice); null without a study.
+    QFileDialog* PrepareSaveStudyAsDialog();
+    // The head of every window title.
+    QString ApplicationTitle() const;
+    void ImportCommandStep1(int command);
+    void ImportCommandStep2(int command);
+    void ImportCommandStep3(int command);
     // Starts the updater program when it is installed beside the program.
     void StartUpdater();
     void SetSkin(unsigned int skin, const char* styleSheet, bool applySkin);
@@ -610,6 +677,16 @@ private:
     // (action, shortcut index) of every action with a keyboard shortcut.
     std::vector<std::pair<QAction*, int>> m_shortcutActions;
 
+    MainWindowThread* m_runningWorker = nullptr;
+    std::unique_ptr<GuiThreadObserver> m_studyObserver;
+    QFileDialog* m_openStudyDialog = nullptr;
+    QFileDialog* m_saveStudyAsDialog = nullptr;
+    QFileDialog* m_openModelFileDialog = nullptr;
+    QFileDialog* m_nextModelDialog = nullptr;
+    Components::STLImportDialog* m_stlImportDialogs[3] = {nullptr, nullptr, nullptr};
+    QString m_importFiles[3];
+    bool m_addOnlyFlag = false;
+    bool m_newModel = false; // the study was started with "New file"
     MainWindowThreadProgressJob* m_jobWorker = nullptr;
     MainWindowThreadLoadStudy* m_loadWorker = nullptr;
     MainWindowThreadSaveStudy* m_saveWorker = nullptr;
