@@ -116,7 +116,7 @@ TEST_F(StudyObjectDataTest, EveryObjectCarriesItsDataThroughASave)
     EXPECT_FALSE(read.GetState().movable);
     EXPECT_FALSE(read.GetState().beforeTreatment);
     EXPECT_TRUE(read.GetState().afterTreatment);
-    EXPECT_TRUE(Save(*back, "again.qzt") == saved);
+    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
 }
 
 // The lengths the Parts give, the older form and the reading rules of the fields.
@@ -224,11 +224,11 @@ TEST_F(StudyObjectDataTest, TheStudyTextRecordIsCarriedUnchanged)
     EXPECT_EQ(QDateTime(QDate(2024, 2, 29), QTime(13, 45, 7)), read->dateTime);
     const std::string saved = Save(*study, "record.qzt");
     EXPECT_NE(std::string::npos, saved.find(ByteBuilder().Chunk(0x1B70, length, record).Str()));
-    // Written before the personal information.
+    // Written before the personal information and the zero-model flag.
     const std::vector<uint32_t> ids = StudyTest::ValidateStudyFraming(saved).Ids();
-    ASSERT_GE(ids.size(), 2u);
-    EXPECT_EQ(0x1B70u, ids[ids.size() - 2]);
-    EXPECT_EQ(0x1882u, ids.back());
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_EQ(0x1B70u, ids[ids.size() - 3]);
+    EXPECT_EQ(0x1882u, ids[ids.size() - 2]);
 
     // An empty chunk makes an empty record; a study without one writes none.
     std::unique_ptr<Study> empty = Load(WithObjects({0x10000}, ByteBuilder().Chunk(0x1B70, ByteBuilder())));
