@@ -516,6 +516,24 @@ public:
     bool SaveGeometryAttachedFiles(StudyFileWriter& writer, Geometry::Geometry& model);
     bool SaveGeometryAttachementFiles(StudyFileWriter& writer, const Geometry::Geometry& model);
 
+    // ---- Custom planes, symmetry, PAR index and view layout (study_planes.cpp) ----
+
+    // CUSTOM_PLANE 0x500/0x510/0x511, SYMETRY 0x700-0x720, PARINDEX 0x800 into the working
+    // model; the view layout 0x1010/0x1011 over the study's record.
+    static bool IsPlaneChunk(uint32_t id);
+    bool LoadPlaneChunk(StudyChunkReader& chunk);
+    bool LoadChunkCUSTOM_PLANE(StudyChunkReader& chunk);
+    bool LoadChunkSYMETRY(StudyChunkReader& chunk);
+    bool LoadChunkPARINDEX(StudyChunkReader& chunk);
+    bool LoadCustomViewLayout(StudyChunkReader& chunk);
+    bool SaveCustomPlanes(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // 0x700, 0x710, 0x720, each also when empty; nothing without a symmetry record.
+    bool SaveSymetry(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // Nothing without a PAR index analysis.
+    bool SavePARIndex(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // 0x1011, in every model section.
+    bool SaveCustomViewLayout(StudyFileWriter& writer);
+
     // ---- Model values (study_modelvalues.cpp) ----
 
     // The single values of a model (0x960, 0xA00, 0xA10, 0xB00, 0xE00, 0xE10, 0x1600,
@@ -530,9 +548,11 @@ public:
     bool LoadChunkFC_ZEROMODEL(StudyChunkReader& chunk);
     // GEOMETRY_INSERT_PARAMETERS and LOCK_DIGESTS (after GEOMETRY).
     bool SaveModelValuesAfterGeometry(StudyFileWriter& writer, const Geometry::Geometry& model);
-    // MODEL_STATE, GRID, MODEL_NOTES, CHECKSUM (the counter raised first), REFERENCE_TEXT,
-    // IPA, then SEGMENTATION_STEP, which opens the segmentation part.
+    // MODEL_STATE, GRID, MODEL_NOTES, CHECKSUM (the counter raised first), REFERENCE_TEXT
+    // and IPA.
     bool SaveModelValues(StudyFileWriter& writer, Geometry::Geometry& model);
+    // SEGMENTATION_STEP, which opens the segmentation part.
+    bool SaveChunkSEGMENTATION_STEP(StudyFileWriter& writer, const Geometry::Geometry& model);
     // CONESIZE and FC_PIVOTPOINTS, after the pre-segmentation objects.
     bool SaveModelValuesAfterSegmentation(StudyFileWriter& writer, const Geometry::Geometry& model);
     bool SaveChunkFC_ZEROMODEL(StudyFileWriter& writer);

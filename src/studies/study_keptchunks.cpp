@@ -94,7 +94,7 @@ void Study::PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjects
         cursor.personalInformationRead = true;
         break;
     default:
-        if (IsPictureChunk(id)) {
+        if (IsPictureChunk(id) || IsPlaneChunk(id)) {
             // A chunk of the model ends the chunks of the object before it.
             cursor.object = nullptr;
         }

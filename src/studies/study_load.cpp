@@ -541,6 +541,9 @@ bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptCh
         if (IsPictureChunk(id)) {
             return LoadPictureChunk(chunk, cursor);
         }
+        if (IsPlaneChunk(id)) {
+            return LoadPlaneChunk(chunk);
+        }
         break;
     }
     // An identifier without a reader here is stepped over whole; the bytes are kept for

@@ -266,9 +266,12 @@ bool Study::SaveModelValues(StudyFileWriter& writer, Geometry::Geometry& model)
         || !writer.WriteWString(fields.referenceText) || !writer.EndChunk()) {
         return false;
     }
-    if (!writer.BeginChunk(ChunkId::IPA, 4) || !writer.WriteU32(fields.ipa) || !writer.EndChunk()) {
-        return false;
-    }
+    return writer.BeginChunk(ChunkId::IPA, 4) && writer.WriteU32(fields.ipa) && writer.EndChunk();
+}
+
+bool Study::SaveChunkSEGMENTATION_STEP(StudyFileWriter& writer, const Geometry::Geometry& model)
+{
+    const Geometry::GeometryParameters& parameters = model.parameters;
     return writer.BeginChunk(ChunkId::SEGMENTATION_STEP, 5)
         && writer.WriteU32(static_cast<uint32_t>(parameters.segmentationStep))
         && writer.WriteBool(parameters.manualSegmentation) && writer.EndChunk();

@@ -182,8 +182,10 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
         if (!SaveRegionNotes(writer, model) || !SaveKeptChunks(writer, kept.chunksAfterObjects)
             || !SaveChunkGEOMETRY(writer, model) || !SaveChunkGEOMETRY_PICTURES(writer, model)
             || !SaveModelValuesAfterGeometry(writer, model) || !SaveChunkGEOMETRY_NAMEDMATRICES(writer, model)
+            || !SaveCustomPlanes(writer, model) || !SaveSymetry(writer, model) || !SavePARIndex(writer, model)
             || !SaveKeptChunks(writer, kept.chunksAfterGeometry) || !SaveGeometryImages(writer, model)
-            || !SaveGeometryAttachedFiles(writer, model) || !SaveModelValues(writer, model)) {
+            || !SaveGeometryAttachedFiles(writer, model) || !SaveModelValues(writer, model)
+            || !SaveCustomViewLayout(writer) || !SaveChunkSEGMENTATION_STEP(writer, model)) {
             return false;
         }
         // The objects that the segmentation put aside, restored when it is undone.

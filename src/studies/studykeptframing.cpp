@@ -382,11 +382,6 @@ bool WalkTexts(Walk& w, uint32_t id, uint32_t length)
         w.Fixed(BytesBeforeMeasurementName(id));
         w.Text();
         return true;
-    case CUSTOM_PLANE_510:
-    case CUSTOM_PLANE_511:
-        w.Fixed(4);
-        w.Text();
-        return true;
     case GUIDELINE:
         w.Text();
         return true;
@@ -575,8 +570,6 @@ KeptChunkFraming KeptChunkFramingOf(uint32_t id)
     case SEGMENT_AREA_MEASUREMENT:
     case REFERENC_POINT_MEASUREMENT:
     case TOOTH_MEASUREMENT_1B20:
-    case CUSTOM_PLANE_510:
-    case CUSTOM_PLANE_511:
     case GUIDELINE:
     case MACROPROGRAM:
     case CEPHALOMETRY_1100:

@@ -136,8 +136,9 @@ inline const std::vector<uint32_t>& ObjectChunkIds()
 }
 inline const std::vector<uint32_t>& ModelValueChunkIds()
 {
-    static const std::vector<uint32_t> ids = {0x303, 0x4C0, 0x1A00, 0x1B00, 0x4D0, 0x960,
-                                              0xA00, 0xA10, 0xB00,  0xE00,  0xE10, 0x1600};
+    static const std::vector<uint32_t> ids = {0x303, 0x4C0, 0x1A00, 0x1B00, 0x4D0,  0x700,
+                                              0x710, 0x720, 0x800,  0x960,  0xA00,  0xA10,
+                                              0xB00, 0xE00, 0xE10,  0x1011, 0x1600};
     return ids;
 }
 inline const std::vector<uint32_t>& ModelEndChunkIds()

@@ -117,10 +117,10 @@ protected:
         std::map<size_t, ByteBuilder> before;
         before[IndexOf(0x202)] = Chunks({0x200, 0x203});  // voxel size, the volume's first name
         before[IndexOf(0x1872)] = Chunks({0x7777});       // no family, before the models
-        before[IndexOf(0x311)] = Chunks({0x1011});        // custom view layout, after the model's name
+        before[IndexOf(0x311)] = Chunks({0x1021});        // a bracket, after the model's name
         before[IndexOf(0x311, 1)] = Chunks({0x360, 0x7001}); // the first object's texture and a chunk of no family
         before[IndexOf(0x324)] = Chunks({0x2200});        // the second object's attachment vectors
-        before[IndexOf(0x303)] = Chunks({0x511});         // a custom plane, after the groups
+        before[IndexOf(0x303)] = Chunks({0x900});         // a tooth contour, after the groups
         before[IndexOf(0x960)] = Chunks({0x410, 0x1101}); // after GEOMETRY: measurement, cephalometry
         before[IndexOf(0x1850)] = Chunks({0x360});        // the put-aside object's texture
         before[IndexOf(0x2400)] = Chunks({0x1700, 0x2504}); // model chunks after the put-aside objects
@@ -194,10 +194,10 @@ TEST_F(StudyKeptChunksTest, AnObjectsChunksGoWithIt)
     std::reverse(model.objects.begin(), model.objects.end());
     const std::vector<uint32_t> ids = Ids(Save(*study, "swapped.qzt"));
     const std::vector<uint32_t> expected = {
-        0x200,  0x203,  0x202,  0x7777, 0x1872, 0x1011, 0x311,  0x340,  0xE31,  0x350,  0x2200, 0x311,  0x340,
-        0xE31,  0x350,  0x360,  0x7001, 0x324,  0x511,  0x303,  0x4C0,  0x1A00, 0x1B00, 0x4D0,  0x410,  0x1101,
-        0x960,  0xA00,  0xA10,  0xB00,  0xE00,  0xE10,  0x1600, 0x1650, 0x360,  0x1850, 0x1860, 0x1700, 0x2504,
-        0x2400, 0x2501, 0x1D51, 0x1882, 0x1890, 0x1B53, 0x1B32};
+        0x200,  0x203,  0x202,  0x7777, 0x1872, 0x1021, 0x311,  0x340,  0xE31,  0x350,  0x2200, 0x311,  0x340,
+        0xE31,  0x350,  0x360,  0x7001, 0x324,  0x900,  0x303,  0x4C0,  0x1A00, 0x1B00, 0x4D0,  0x700,  0x710,
+        0x720,  0x800,  0x410,  0x1101, 0x960,  0xA00,  0xA10,  0xB00,  0xE00,  0xE10,  0x1011, 0x1600, 0x1650,
+        0x360,  0x1850, 0x1860, 0x1700, 0x2504, 0x2400, 0x2501, 0x1D51, 0x1882, 0x1890, 0x1B53, 0x1B32};
     EXPECT_EQ(expected, ids);
 
     // An object that is deleted takes its chunks along; the model's stay.
@@ -217,10 +217,11 @@ TEST_F(StudyKeptChunksTest, AClearedModelKeepsNoneOfItsChunks)
     study->GetModels().back()->Clear();
     const std::vector<uint32_t> ids = Ids(Save(*study, "cleared.qzt"));
     // The objects put aside by the segmentation are not content: they stay, with their chunks.
-    const std::vector<uint32_t> expected = {0x200,  0x203,  0x202,  0x7777, 0x1872, 0x303,  0x4C0,  0x1A00,
-                                            0x1B00, 0x4D0,  0x960,  0xA00,  0xA10,  0xB00,  0xE00,  0xE10,
-                                            0x1600, 0x1650, 0x360,  0x1850, 0x1860, 0x2400, 0x2501, 0x1D51,
-                                            0x1882, 0x1890, 0x1B53, 0x1B32};
+    std::vector<uint32_t> expected = {0x200, 0x203, 0x202, 0x7777, 0x1872};
+    expected.insert(expected.end(), StudyTest::ModelValueChunkIds().begin(), StudyTest::ModelValueChunkIds().end());
+    expected.insert(expected.end(), {0x1650, 0x360});
+    expected.insert(expected.end(), StudyTest::ModelEndChunkIds().begin(), StudyTest::ModelEndChunkIds().end());
+    expected.insert(expected.end(), {0x1D51, 0x1882, 0x1890, 0x1B53, 0x1B32});
     EXPECT_EQ(expected, ids);
 }
 
@@ -230,10 +231,10 @@ TEST_F(StudyKeptChunksTest, AStrippedSaveLeavesOutThePatientsChunksAndUnknownOne
     study->StrippedSaveFlag() = true;
     const std::vector<uint32_t> ids = Ids(Save(*study, "stripped.qzt"));
     const std::vector<uint32_t> expected = {
-        0x200,  0x203,  0x202,  0x1872, 0x1011, 0x311,  0x340,  0xE31,  0x350,  0x360,  0x311,  0x340,
-        0xE31,  0x350,  0x2200, 0x324,  0x511,  0x303,  0x4C0,  0x1A00, 0x1B00, 0x4D0,  0x410,  0x960,
-        0xA00,  0xA10,  0xB00,  0xE00,  0xE10,  0x1600, 0x1650, 0x360,  0x1850, 0x1860, 0x1700, 0x2400,
-        0x2501, 0x1D51, 0x1890, 0x1B53, 0x1B32};
+        0x200,  0x203,  0x202,  0x1872, 0x1021, 0x311,  0x340,  0xE31,  0x350,  0x360,  0x311,  0x340,
+        0xE31,  0x350,  0x2200, 0x324,  0x900,  0x303,  0x4C0,  0x1A00, 0x1B00, 0x4D0,  0x700,  0x710,
+        0x720,  0x800,  0x410,  0x960,  0xA00,  0xA10,  0xB00,  0xE00,  0xE10,  0x1011, 0x1600, 0x1650,
+        0x360,  0x1850, 0x1860, 0x1700, 0x2400, 0x2501, 0x1D51, 0x1890, 0x1B53, 0x1B32};
     EXPECT_EQ(expected, ids);
 }
 
@@ -244,7 +245,7 @@ TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsTheirChunks)
     ASSERT_TRUE(study.LoadStudyFile(true));
     const std::vector<uint32_t> ids = Ids(Save(study, "dropped.qzt"));
     EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x1101u));
-    for (uint32_t id : {0x410u, 0x2504u, 0x1011u}) {
+    for (uint32_t id : {0x410u, 0x2504u, 0x1021u}) {
         EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
 }
@@ -261,7 +262,7 @@ TEST_F(StudyKeptChunksTest, AStudyReadAsFurtherModelsBringsItsModelsChunksOnly)
     for (uint32_t id : {0x200u, 0x203u, 0x7777u, 0x1D51u, 0x1B53u, 0x1B32u}) {
         EXPECT_EQ(0, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
-    for (uint32_t id : {0x1011u, 0x7001u, 0x410u, 0x1700u}) {
+    for (uint32_t id : {0x1021u, 0x7001u, 0x410u, 0x1700u}) {
         EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
 }

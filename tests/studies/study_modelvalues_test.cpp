@@ -143,9 +143,9 @@ TEST_F(StudyModelValuesTest, EditedValuesSurviveASave)
     const std::string saved = Save(*study, "saved.qzt");
     const std::vector<std::vector<uint32_t>> sections = Sections(StudyTest::ValidateStudyFraming(saved).Ids());
     ASSERT_EQ(2u, sections.size());
-    const std::vector<uint32_t> first = {0x1872, 0x311, 0x340, 0xE31,  0x350,  0x324,  0x303,  0x4C0,
-                                         0x1A00, 0x1B00, 0x4D0, 0x960, 0xA00, 0xA10, 0xB00, 0xE00,
-                                         0xE10,  0x1600, 0x1850, 0x1860, 0x2400, 0x2501};
+    std::vector<uint32_t> first = {0x1872, 0x311, 0x340, 0xE31, 0x350, 0x324};
+    first.insert(first.end(), StudyTest::ModelValueChunkIds().begin(), StudyTest::ModelValueChunkIds().end());
+    first.insert(first.end(), StudyTest::ModelEndChunkIds().begin(), StudyTest::ModelEndChunkIds().end());
     EXPECT_EQ(first, sections[0]);
     // The tail: the zero-model flag after the personal information.
     const std::vector<uint32_t> last(sections[1].end() - 3, sections[1].end());
@@ -235,8 +235,8 @@ TEST_F(StudyModelValuesTest, AStudyFromAModelFileWritesEveryModelChunk)
     const std::vector<std::vector<uint32_t>> sections = Sections(StudyTest::ValidateStudyFraming(saved).Ids());
     ASSERT_EQ(study.GetModels().size(), sections.size());
     for (const std::vector<uint32_t>& section : sections) {
-        for (uint32_t id : {0x303u, 0x1A00u, 0x1B00u, 0x4D0u, 0x960u, 0xA00u, 0xA10u, 0xB00u, 0xE00u, 0xE10u, 0x1600u,
-                            0x1850u, 0x1860u}) {
+        for (uint32_t id : {0x303u, 0x1A00u, 0x1B00u, 0x4D0u, 0x960u, 0xA00u, 0xA10u, 0xB00u, 0xE00u, 0xE10u, 0x1011u,
+                            0x1600u, 0x1850u, 0x1860u, 0x2400u, 0x2501u}) {
             EXPECT_EQ(1, std::count(section.begin(), section.end(), id)) << std::hex << id;
         }
     }

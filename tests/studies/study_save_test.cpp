@@ -193,6 +193,9 @@ TEST_F(StudySaveTest, TheFileHoldsHeaderComparisonModelSectionAndStudyTail)
                               .WString(wide(model.GetMatrixSetName(std::min(initialSet, currentSet))))
                               .I32(std::max(initialSet, currentSet))
                               .WString(wide(model.GetMatrixSetName(std::max(initialSet, currentSet)))));
+    // The symmetry point lists (empty) and the PAR index scores of a new analysis.
+    expected.Chunk(0x700, ByteBuilder()).Chunk(0x710, ByteBuilder()).Chunk(0x720, ByteBuilder());
+    expected.Chunk(0x800, ByteBuilder().Raw(std::string(13, '\0')));
     expected.Chunk(0x960, ByteBuilder().U32(0));
     const Vreo::Geometry::GridSettings& grid = model.grid.GetSettings();
     expected.Chunk(0xA00, ByteBuilder().U8(grid.showXY).U8(grid.showYZ).U8(grid.showZX).Point(0, 0, 0).Point(0, 0, 0));
@@ -200,6 +203,19 @@ TEST_F(StudySaveTest, TheFileHoldsHeaderComparisonModelSectionAndStudyTail)
     expected.Chunk(0xB00, ByteBuilder().U32(1).Raw(std::string(16, '\0')));
     expected.Chunk(0xE00, ByteBuilder().U32(0));
     expected.Chunk(0xE10, ByteBuilder().U32(0));
+    // The study's view layout as a new one.
+    ByteBuilder layout;
+    for (int i = 0; i < 6; ++i) {
+        layout.U32(0);
+    }
+    layout.Raw(std::string(6, '\xFF')).U32(255).U32(0).U32(0).U32(0).U32(0).U32(0);
+    for (uint32_t type : {3, 2, 0, 5, 4, 1}) {
+        layout.U32(type);
+    }
+    for (int i = 0; i < 6; ++i) {
+        layout.U32(0);
+    }
+    expected.Chunk(0x1011, layout);
     expected.Chunk(0x1600, ByteBuilder().U32(0).U8(0));
     expected.Chunk(0x1850, ByteBuilder().U32(3));
     expected.Chunk(0x1860, ByteBuilder().U8(0).Point(1.0f, 1.0f, 2.0f).Point(0, 0, 0));
