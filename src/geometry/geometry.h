@@ -24,6 +24,7 @@
 #include "math/matrix.h"
 #include "math/point.h"
 #include "namedmatrices/namedmatricesmanager.h"
+#include "notes/attachedfile.h"
 #include "notes/regionnote.h"
 #include "utils/threadjob.h"
 
@@ -710,6 +711,9 @@ public:
     std::map<int32_t, Brackets::Bracket> brackets;
     // Per key 0..254.
     std::map<uint8_t, Notes::RegionNote> regions;
+    // Files and documents kept with the model, in list order.
+    std::vector<Notes::AttachedFile> attachedFiles;
+    std::vector<Notes::AttachedDocument> documents;
     std::unique_ptr<Zebris::Zebris> virtualArticulator;
 
     // ---- Owned parts and lists (geometry.cpp) ----

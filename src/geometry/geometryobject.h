@@ -254,6 +254,8 @@ public:
     // Takes ownership of the other half of a plane section (the previous one is deleted).
     void SetOtherSectionPart(GeometryObject* part);
     bool IsNerve() const;
+    // The study file's nerve data makes an object a nerve canal.
+    void SetNerve(bool nerve) { m_nerve = nerve; }
     void MarkColorsDirty();
     void MarkBufferDirty();
 

@@ -107,6 +107,8 @@ struct GeometryParameters
     // (-1 none) and their distance from the model centre.
     float imagePlaneValue = 1.0f;
     int32_t imagePlanePictures[4] = {-1, -1, -1, -1};
+    // The placement of each image plane.
+    Math::Matrix imagePlaneMatrices[4];
     float imagePlaneDistance = 60.0f;
     // An object id written by the operations that add objects; -1 none.
     int32_t furtherObjectId = -1;

@@ -151,6 +151,8 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
             continue;
         }
         Geometry::Geometry& model = *entry;
+        // The matrix sets that a load would make: a saved study reads back as it stands.
+        model.InitDefaultMatrixSets();
         // The packing and compression buffers serve every object of the model and go
         // with it.
         MeshBlockEncoder encoder;
@@ -164,7 +166,8 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
                 continue;
             }
             if (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_311, encoder)
-                || !SaveObjectDataChunks(writer, *object) || !SaveKeptChunks(writer, object->KeptFileChunks())) {
+                || !SaveObjectDataChunks(writer, *object) || !SaveChunkGEOMETRYOBJECT_NAMEDMATRICES(writer, *object)
+                || !SaveKeptChunks(writer, object->KeptFileChunks())) {
                 return false;
             }
             if (progress != nullptr) {
@@ -176,24 +179,31 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
                 return false;
             }
         }
-        if (!SaveKeptChunks(writer, kept.chunksAfterObjects) || !SaveChunkGEOMETRY(writer, model)
-            || !SaveKeptChunks(writer, kept.chunksAfterGeometry)) {
+        if (!SaveRegionNotes(writer, model) || !SaveKeptChunks(writer, kept.chunksAfterObjects)
+            || !SaveChunkGEOMETRY(writer, model) || !SaveChunkGEOMETRY_PICTURES(writer, model)
+            || !SaveModelValuesAfterGeometry(writer, model) || !SaveChunkGEOMETRY_NAMEDMATRICES(writer, model)
+            || !SaveCustomPlanes(writer, model) || !SaveSymetry(writer, model) || !SavePARIndex(writer, model)
+            || !SaveKeptChunks(writer, kept.chunksAfterGeometry) || !SaveGeometryImages(writer, model)
+            || !SaveGeometryAttachedFiles(writer, model) || !SaveModelValues(writer, model)
+            || !SaveCustomViewLayout(writer) || !SaveChunkSEGMENTATION_STEP(writer, model)) {
             return false;
         }
         // The objects that the segmentation put aside, restored when it is undone.
         for (Geometry::GeometryObject* object : model.savedObjects) {
             if (object != nullptr
                 && (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_1650, encoder)
-                    || !SaveKeptChunks(writer, object->KeptFileChunks()))) {
+                    || !SaveChunkNerveData(writer, *object) || !SaveKeptChunks(writer, object->KeptFileChunks()))) {
                 return false;
             }
         }
-        if (!SaveKeptChunks(writer, kept.chunksAfterSavedObjects)) {
+        if (!SaveModelValuesAfterSegmentation(writer, model) || !SaveGeometryAttachementFiles(writer, model)
+            || !SaveKeptChunks(writer, kept.chunksAfterSavedObjects)
+            || !SaveObjectLists(writer, model)) {
             return false;
         }
-        // Until their writers exist, the chunks of the object data, the model values,
-        // measurements, pictures, notes, arches, appliances, implants and cephalometry
-        // are those kept from the file read, written above where they stood.
+        // Until their writers exist, the chunks of the measurements, arches, appliances,
+        // implants and cephalometry are those kept from the file read, written above
+        // where they stood.
     }
     return true;
 }
@@ -220,7 +230,7 @@ bool Study::SaveStudyTail(StudyFileWriter& writer)
     // The study records after the models; the personal information writer leaves the
     // chunk out of a stripped save itself.
     return SaveChunkStudyTextRecord(writer) && SaveKeptChunks(writer, keptChunks.tailBeforePersonalInformation)
-        && SaveChunkPersonalInformation(writer)
+        && SaveChunkPersonalInformation(writer) && SaveChunkFC_ZEROMODEL(writer)
         && SaveKeptChunks(writer, keptChunks.tailAfterPersonalInformation);
 }
 

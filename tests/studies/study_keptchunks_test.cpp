@@ -102,22 +102,43 @@ protected:
         study->SetSaveFile(WPath("plain.qzt"), nullptr, false);
         ASSERT_TRUE(study->Save());
         m_plain = ReadBytes(Path("plain.qzt"));
-        ASSERT_EQ((std::vector<uint32_t>{0x202, 0x1872, 0x311, 0x340, 0xE31, 0x311, 0x340, 0xE31, 0x324, 0x303, 0x1650,
-                                          0x1882}),
-                  Ids(m_plain));
+        std::vector<uint32_t> ids = {0x202, 0x1872};
+        for (int k = 0; k < 2; ++k) {
+            ids.insert(ids.end(), StudyTest::ObjectChunkIds().begin(), StudyTest::ObjectChunkIds().end());
+        }
+        ids.push_back(0x324);
+        ids.insert(ids.end(), StudyTest::ModelValueChunkIds().begin(), StudyTest::ModelValueChunkIds().end());
+        ids.push_back(0x1650);
+        ids.insert(ids.end(), StudyTest::ModelEndChunkIds().begin(), StudyTest::ModelEndChunkIds().end());
+        ids.insert(ids.end(), {0x1882, 0x1890});
+        ASSERT_EQ(ids, Ids(m_plain));
 
         // The same file as a fuller version writes it, with chunks this one reads no further.
         std::map<size_t, ByteBuilder> before;
-        before[0] = Chunks({0x200, 0x203});           // voxel size, the volume's first name
-        before[1] = Chunks({0x7777});                 // no family, before the models
-        before[2] = Chunks({0x1011});                 // custom view layout, after the model's name
-        before[5] = Chunks({0x350, 0x7001});          // the first object's matrices and a chunk of no family
-        before[8] = Chunks({0x2200});                 // the second object's attachment vectors
-        before[9] = Chunks({0x623});                  // a region note, after the groups
-        before[10] = Chunks({0x4C0, 0x410, 0x604, 0x1101}); // after GEOMETRY: pictures, measurement, cephalometry
-        before[11] = Chunks({0xE20, 0x1700, 0x2504, 0x1D51}); // the put-aside object's point, model and tail chunks
-        m_full = Splice(m_plain, before, Chunks({0x1890, 0x1B32}));
+        before[IndexOf(0x202)] = Chunks({0x200, 0x203});  // voxel size, the volume's first name
+        before[IndexOf(0x1872)] = Chunks({0x7777});       // no family, before the models
+        before[IndexOf(0x311)] = Chunks({0x1021});        // a bracket, after the model's name
+        before[IndexOf(0x311, 1)] = Chunks({0x360, 0x7001}); // the first object's texture and a chunk of no family
+        before[IndexOf(0x324)] = Chunks({0x2200});        // the second object's attachment vectors
+        before[IndexOf(0x303)] = Chunks({0x900});         // a tooth contour, after the groups
+        before[IndexOf(0x960)] = Chunks({0x410, 0x1101}); // after GEOMETRY: measurement, cephalometry
+        before[IndexOf(0x1850)] = Chunks({0x360});        // the put-aside object's texture
+        before[IndexOf(0x2400)] = Chunks({0x1700, 0x2504}); // model chunks after the put-aside objects
+        before[IndexOf(0x1882)] = Chunks({0x1D51});       // a study record
+        m_full = Splice(m_plain, before, Chunks({0x1B53, 0x1B32}));
         WriteBytes(Path("full.qzt"), m_full);
+    }
+    // The place of the chunk in the plain file (the occurrence-th one of the id).
+    size_t IndexOf(uint32_t id, int occurrence = 0) const
+    {
+        const std::vector<uint32_t> ids = StudyTest::ValidateStudyFraming(m_plain).Ids();
+        for (size_t k = 0; k < ids.size(); ++k) {
+            if (ids[k] == id && occurrence-- == 0) {
+                return k;
+            }
+        }
+        ADD_FAILURE() << "no chunk " << std::hex << id;
+        return ids.size();
     }
     void TearDown() override { DocumentTest::ResetHistory(); }
 
@@ -150,16 +171,18 @@ TEST_F(StudyKeptChunksTest, OpeningAndSavingAFullerStudyGivesItsBytesBack)
     ASSERT_EQ(1u, study->GetModels().size());
     const std::string saved = Save(*study, "saved.qzt");
     EXPECT_EQ(m_full.size(), saved.size());
-    EXPECT_TRUE(saved == m_full) << "the saved study differs from the file it was read from";
-    EXPECT_EQ(1, m_log.Count("Study::Save kept 18 chunks this version cannot read"));
+    using StudyTest::WithoutSaveCounters;
+    EXPECT_TRUE(WithoutSaveCounters(saved) == WithoutSaveCounters(m_full))
+        << "the saved study differs from the file it was read from";
+    EXPECT_EQ(1, m_log.Count("Study::Save kept 16 chunks this version cannot read"));
 
     // And again from the saved file.
     std::unique_ptr<Study> again = Load("saved.qzt");
-    EXPECT_TRUE(Save(*again, "again.qzt") == m_full);
+    EXPECT_TRUE(WithoutSaveCounters(Save(*again, "again.qzt")) == WithoutSaveCounters(m_full));
 
     // A study without such chunks says nothing of them.
     std::unique_ptr<Study> plain = Load("plain.qzt");
-    EXPECT_TRUE(Save(*plain, "plain2.qzt") == m_plain);
+    EXPECT_TRUE(WithoutSaveCounters(Save(*plain, "plain2.qzt")) == WithoutSaveCounters(m_plain));
     EXPECT_EQ(2, m_log.Count("Study::Save kept "));
 }
 
@@ -170,10 +193,11 @@ TEST_F(StudyKeptChunksTest, AnObjectsChunksGoWithIt)
     ASSERT_EQ(2u, model.objects.size());
     std::reverse(model.objects.begin(), model.objects.end());
     const std::vector<uint32_t> ids = Ids(Save(*study, "swapped.qzt"));
-    const std::vector<uint32_t> expected = {0x200, 0x203, 0x202, 0x7777, 0x1872, 0x1011, 0x311, 0x340, 0xE31, 0x2200,
-                                            0x311, 0x340, 0xE31, 0x350, 0x7001, 0x324, 0x623, 0x303, 0x4C0, 0x410,
-                                            0x604, 0x1101, 0x1650, 0xE20, 0x1700, 0x2504, 0x1D51, 0x1882, 0x1890,
-                                            0x1B32};
+    const std::vector<uint32_t> expected = {
+        0x200,  0x203,  0x202,  0x7777, 0x1872, 0x1021, 0x311,  0x340,  0xE31,  0x350,  0x2200, 0x311,  0x340,
+        0xE31,  0x350,  0x360,  0x7001, 0x324,  0x900,  0x303,  0x4C0,  0x1A00, 0x1B00, 0x4D0,  0x700,  0x710,
+        0x720,  0x800,  0x410,  0x1101, 0x960,  0xA00,  0xA10,  0xB00,  0xE00,  0xE10,  0x1011, 0x1600, 0x1650,
+        0x360,  0x1850, 0x1860, 0x1700, 0x2504, 0x2400, 0x2501, 0x1D51, 0x1882, 0x1890, 0x1B53, 0x1B32};
     EXPECT_EQ(expected, ids);
 
     // An object that is deleted takes its chunks along; the model's stay.
@@ -181,7 +205,7 @@ TEST_F(StudyKeptChunksTest, AnObjectsChunksGoWithIt)
     model.objects.pop_back();
     delete first;
     const std::vector<uint32_t> fewer = Ids(Save(*study, "fewer.qzt"));
-    EXPECT_EQ(0, std::count(fewer.begin(), fewer.end(), 0x350u));
+    EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x360u)); // the put-aside object's
     EXPECT_EQ(0, std::count(fewer.begin(), fewer.end(), 0x7001u));
     EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x2200u));
     EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x410u));
@@ -193,8 +217,11 @@ TEST_F(StudyKeptChunksTest, AClearedModelKeepsNoneOfItsChunks)
     study->GetModels().back()->Clear();
     const std::vector<uint32_t> ids = Ids(Save(*study, "cleared.qzt"));
     // The objects put aside by the segmentation are not content: they stay, with their chunks.
-    const std::vector<uint32_t> expected = {0x200, 0x203, 0x202,  0x7777, 0x1872, 0x303,
-                                            0x1650, 0xE20, 0x1D51, 0x1882, 0x1890, 0x1B32};
+    std::vector<uint32_t> expected = {0x200, 0x203, 0x202, 0x7777, 0x1872};
+    expected.insert(expected.end(), StudyTest::ModelValueChunkIds().begin(), StudyTest::ModelValueChunkIds().end());
+    expected.insert(expected.end(), {0x1650, 0x360});
+    expected.insert(expected.end(), StudyTest::ModelEndChunkIds().begin(), StudyTest::ModelEndChunkIds().end());
+    expected.insert(expected.end(), {0x1D51, 0x1882, 0x1890, 0x1B53, 0x1B32});
     EXPECT_EQ(expected, ids);
 }
 
@@ -203,9 +230,11 @@ TEST_F(StudyKeptChunksTest, AStrippedSaveLeavesOutThePatientsChunksAndUnknownOne
     std::unique_ptr<Study> study = Load("full.qzt");
     study->StrippedSaveFlag() = true;
     const std::vector<uint32_t> ids = Ids(Save(*study, "stripped.qzt"));
-    const std::vector<uint32_t> expected = {0x200, 0x203, 0x202, 0x1872, 0x1011, 0x311, 0x340, 0xE31, 0x350,
-                                            0x311, 0x340, 0xE31, 0x2200, 0x324, 0x303, 0x4C0, 0x410, 0x1650, 0xE20,
-                                            0x1700, 0x1D51, 0x1890, 0x1B32};
+    const std::vector<uint32_t> expected = {
+        0x200,  0x203,  0x202,  0x1872, 0x1021, 0x311,  0x340,  0xE31,  0x350,  0x360,  0x311,  0x340,
+        0xE31,  0x350,  0x2200, 0x324,  0x900,  0x303,  0x4C0,  0x1A00, 0x1B00, 0x4D0,  0x700,  0x710,
+        0x720,  0x800,  0x410,  0x960,  0xA00,  0xA10,  0xB00,  0xE00,  0xE10,  0x1011, 0x1600, 0x1650,
+        0x360,  0x1850, 0x1860, 0x1700, 0x2400, 0x2501, 0x1D51, 0x1890, 0x1B53, 0x1B32};
     EXPECT_EQ(expected, ids);
 }
 
@@ -215,10 +244,8 @@ TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsTheirChunks)
     study.SetStudyFile(WPath("full.qzt"), nullptr);
     ASSERT_TRUE(study.LoadStudyFile(true));
     const std::vector<uint32_t> ids = Ids(Save(study, "dropped.qzt"));
-    for (uint32_t id : {0x623u, 0x604u, 0x1101u}) {
-        EXPECT_EQ(0, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
-    }
-    for (uint32_t id : {0x4C0u, 0x410u, 0x2504u, 0x1011u}) {
+    EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x1101u));
+    for (uint32_t id : {0x410u, 0x2504u, 0x1021u}) {
         EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
 }
@@ -232,10 +259,10 @@ TEST_F(StudyKeptChunksTest, AStudyReadAsFurtherModelsBringsItsModelsChunksOnly)
     EXPECT_TRUE(study->GetKeptChunks().IsEmpty());
     const std::vector<uint32_t> ids = Ids(Save(*study, "both.qzt"));
     // The volume and study records of the other file are not this study's.
-    for (uint32_t id : {0x200u, 0x203u, 0x7777u, 0x1D51u, 0x1890u, 0x1B32u}) {
+    for (uint32_t id : {0x200u, 0x203u, 0x7777u, 0x1D51u, 0x1B53u, 0x1B32u}) {
         EXPECT_EQ(0, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
-    for (uint32_t id : {0x1011u, 0x350u, 0x410u, 0xE20u}) {
+    for (uint32_t id : {0x1021u, 0x7001u, 0x410u, 0x1700u}) {
         EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
 }
@@ -284,7 +311,8 @@ TEST_F(StudyKeptChunksTest, ASavedStudyIsAFixedPointOfLoadAndSave)
         EXPECT_FALSE(again->cutStudyFileRead);
         EXPECT_EQ(study.GetModels().size(), again->GetModels().size());
         const std::string second = Save(*again, "second.qzt");
-        EXPECT_TRUE(first == second) << "the second save differs from the first";
+        EXPECT_TRUE(StudyTest::WithoutSaveCounters(first) == StudyTest::WithoutSaveCounters(second))
+            << "the second save differs from the first";
         ++saved;
     }
     EXPECT_GE(saved, 12); // most fixtures open (13 of 18 now)
@@ -304,14 +332,15 @@ TEST_F(StudyKeptChunksTest, AChunkOfNoFamilyStaysWhereItStood)
         {"first in the file", {{0, Chunks({0x7101})}}, {}},
         {"among the volume's chunks", {{0, Chunks({0x200, 0x7102, 0x203})}}, {}},
         {"after the personal information", {}, Chunks({0x7103})},
-        {"after a study record", {{11, Chunks({0x1D51, 0x7104})}}, Chunks({0x1890, 0x7105})},
+        {"after a study record", {{IndexOf(0x1882), Chunks({0x1D51, 0x7104})}}, Chunks({0x1B53, 0x7105})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = Splice(m_plain, c.before, c.atEnd);
         WriteBytes(Path("nofamily.qzt"), file);
         std::unique_ptr<Study> study = Load("nofamily.qzt");
-        EXPECT_TRUE(Save(*study, "nofamily2.qzt") == file) << "the saved study differs from the file it was read from";
+        EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*study, "nofamily2.qzt")) == StudyTest::WithoutSaveCounters(file))
+            << "the saved study differs from the file it was read from";
         // Not kept by the object put aside last either: deleting it leaves them.
         Geometry& model = *study->GetModels().back();
         ASSERT_EQ(1u, model.savedObjects.size());
@@ -331,7 +360,7 @@ TEST_F(StudyKeptChunksTest, AChunkOfNoFamilyStaysWhereItStood)
 TEST_F(StudyKeptChunksTest, AnUnreadObjectIsNotKeptByTheObjectBeforeIt)
 {
     std::map<size_t, ByteBuilder> before;
-    before[5] = Chunks({0x331, 0x360});
+    before[IndexOf(0x311, 1)] = Chunks({0x331, 0x360});
     const std::string file = Splice(m_plain, before, {});
     WriteBytes(Path("surgery.qzt"), file);
     std::unique_ptr<Study> study = Load("surgery.qzt");
@@ -349,7 +378,12 @@ TEST_F(StudyKeptChunksTest, AnUnreadObjectIsNotKeptByTheObjectBeforeIt)
 TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsThoseBeforeTheModels)
 {
     std::map<size_t, ByteBuilder> before;
-    before[1] = Chunks({0x604, 0x623, 0x410});
+    // A picture and a note, read into the model that the first model section replaces.
+    ByteBuilder early;
+    early.Chunk(0x604, ByteBuilder().WString(U"p").WString(U"").I32(-1).U32(3).Raw("abc").U8(0).U8(0).U8(1).U32(1).U32(2).U32(2020));
+    early.Chunk(0x623, ByteBuilder().U8(3).U32(0xFFFFFFFF).WString(U"n").U8(1).Point(0, 0, 0).U32(2020).U32(1).U32(2)
+                           .U32(3).U32(4).U32(5).WString(U""));
+    before[1] = early.Raw(Chunks({0x410}));
     WriteBytes(Path("early.qzt"), Splice(m_plain, before, {}));
     for (const bool asModelFile : {false, true}) {
         SCOPED_TRACE(asModelFile ? "read as a model file" : "read by the study reader");
@@ -360,6 +394,7 @@ TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsThoseBeforeTheMod
             ASSERT_TRUE(study.Load(nullptr, false, true));
         } else {
             study.SetStudyFile(WPath("early.qzt"), nullptr);
+            study.workingModel = study.NewGeometry(true, false); // as Load makes it
             ASSERT_TRUE(study.LoadStudyFile(true));
         }
         const std::vector<uint32_t> ids = Ids(Save(study, "early2.qzt"));
