@@ -2,6 +2,7 @@
 
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
+#include "geometry/dragtargetstate.h"
 #include "geometry/geometrydisplayflags.h"
 #include "geometry/geometrygroupobserver.h"
 #include "geometry/geometrylockstate.h"
@@ -86,6 +87,7 @@ class GeometryGroup;
 class GeometryObject;
 class GeometryObserver;
 class Moveable;
+class Renderable;
 
 // The model document: one model state of a study with its 3D objects and
 // groups and everything the tabs and views act on. Shared by reference
@@ -196,6 +198,93 @@ public:
     // model of that code. False, the model unchanged, when nothing was read.
     bool ImportJawSTL(const std::wstring& fileName, const STLImportParameters& parameters,
                       Utils::Progress* progress, bool mandible);
+
+    // ---- Mesh job launchers (in the meshprocessing library, geometry_jobs_launchers.cpp) ----
+
+    // The selected object in object mode when it is in the object list; else null.
+    GeometryObject* GetSelectedListedObject() const;
+    // Closes the holes of the selected object steered by its three surface
+    // points ("filling holes..."): the result is added beside the source with
+    // a fresh id and colour as one undo step. Nothing without exactly three
+    // points or when the job builds nothing.
+    void FillHolesOfSelectedObject();
+    // Replace the selected object by its copy cut by the visible implants'
+    // holes, inserts or abutments, as one undo step. False, the model
+    // unchanged, when no object was produced.
+    bool CutObjectByImplants();
+    bool CutObjectByInserts(bool cutHoles, bool inserts);
+    // The source (when listed) leaves the list and the result joins it, one
+    // undo step; sorted, objects repaint and components. False for a null result.
+    bool ReplaceObjectByJobResult(GeometryObject* source, GeometryObject* result);
+
+    // ---- Scene, selection and segmentation state (geometry_scene.cpp) ----
+
+    // Some object keeps the other part of a plane section.
+    bool HasSectionedObjects() const;
+    // Empties the picked points (ray, plane and further lists, the polygon
+    // points with their values back at 10, 1 and 2) and returns to
+    // interaction mode 0 as one undo step; nothing when all is empty already.
+    void ClearPicking();
+    // Keeps the selection on a listed group or a listed ungrouped object;
+    // else selects the first visible top-level group, or the first object
+    // when there are no groups, or -1 in object mode when the scene is empty.
+    // A parameter command goes into pSet (when given) before a change.
+    void EnsureSelection(History::HistorySet* pSet);
+    // The object list replaces the objects put aside (each with a reference).
+    void KeepObjectsAside();
+    // The objects put aside replace the object list and the snapshot contours
+    // the tooth contours; segmentation state 3.
+    void RestoreSegmentationSnapshot(History::HistorySet* pSet);
+    // Region faces of the key become plain faces, one undo step; nothing
+    // when no face carries the key or the key has no note.
+    void ClearRegionFaces(uint8_t key);
+    // Frees the tooth-following data of the first lower and upper gingiva.
+    void ResetGingivaVertexData();
+    // A new object of this document (type 0) from attachment index of the
+    // attachment library; null when the library gives negative counts.
+    // Faces naming a missing vertex are dropped.
+    GeometryObject* CreateAttachmentObject(int library, int index);
+    // A loose object with the mesh's faces and its vertices transformed by
+    // the matrix; null when the arrays cannot be made.
+    static GeometryObject* CreateTransformedCopy(const Renderable& mesh, const Math::Matrix& matrix);
+    // A width measurement per tooth whose bracket record has its reference
+    // points (key tooth index + 76). True.
+    bool CreateToothWidthMeasurements();
+    // With "DoFrontMeasurement" on: the "11-41" measurement between the
+    // first reference points of teeth 0 and 24.
+    void CreateMidlineMeasurement();
+
+    // ---- Moving teeth with the set-up arch (geometry_setup.cpp) ----
+
+    // All four tooth point lists of the Fiorelli arch are filled.
+    bool IsFiorelliArchComplete() const;
+    // Mode 1: the gap of the contact whose first tooth is the code becomes
+    // the amount (nothing without contacts). Other modes: every tooth with a
+    // bracket record moves by the change of its target on the set-up arch
+    // (mode 2 first adjusts the arch at the tooth), one undo step.
+    void CalculateSetup(int32_t toothCode, int mode, int kind, float amount);
+    void SetupOnFiorelliArch(int32_t toothCode, int mode, int kind, float amount);
+    void SetupOnArchCurves(int32_t toothCode, int mode, int kind, float amount);
+
+    // ---- Drag targets and hit tests (geometry_dragtargets.cpp, geometry_hittests.cpp) ----
+    // The cursor is x, y in normalised view coordinates (-1..1) with the view
+    // matrix; a model point is taken to the screen by its object's matrix and
+    // the view matrix, z dropped. A point is hit within 0.01.
+
+    // What lies under the cursor, in a fixed order of precedence: the picked
+    // ray points (with three of them), the reference points of the current
+    // contour tooth's record in segmentation state 3, those of the selected
+    // tooth. Records the drag target unless testOnly. Kind and part are
+    // cleared first.
+    bool PickDragTarget(float x, float y, const Math::Matrix& viewMatrix, int width, int height, bool testOnly);
+    // 1, 2 or 3 when the cursor lies on the arm of the given length that runs
+    // from the point along -x, -y or -z (m takes model points to the screen).
+    static int HitTestPointHandle(const Math::Matrix& m, const Math::Point& point, float x, float y, float length);
+    // A point of the superimposition pairs whose object code lies in
+    // [lowest, highest]: with commit one undo step and the pair-point drag.
+    bool PickPairPoint(float x, float y, const Math::Matrix& viewMatrix, int32_t lowest, int32_t highest,
+                       bool commit);
+    DragTargetState dragTargets;
 
     // ---- Notifications (geometry_notifications.cpp) ----
 

@@ -219,7 +219,7 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
     bool firstVertex = true;
     Plane through;
     through.Set(Point(), n);
-    for (const BorderEdge& e : shape) {
+    for (const HoleBorderEdge& e : shape) {
         const double d = through.GetSignedDistance(P(e.start));
         if (firstVertex || d > u)
             u = d;
