@@ -16,6 +16,7 @@ PACKAGES=(
   clang libclang-rt-14-dev # the fuzz build
   libcgal-dev libeigen3-dev # yardstick of the mesh boolean benchmark
   libassimp-dev assimp-testmodels # mesh reader yardstick and conformance corpus
+  libembree-dev # yardstick of the pick benchmark
 )
 
 missing=()

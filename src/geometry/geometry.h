@@ -4,6 +4,8 @@
 #include "brackets/bracket.h"
 #include "geometry/dragtargetstate.h"
 #include "geometry/geometrydisplayflags.h"
+#include "geometry/geometrydragstate.h"
+#include "geometry/geometryinteractionstate.h"
 #include "geometry/geometrygroupobserver.h"
 #include "geometry/geometrylockstate.h"
 #include "geometry/geometryobjectobserver.h"
@@ -625,6 +627,141 @@ public:
     // refresh entry into it (recompute in occlusion mode 1, else repaint).
     void AddToHistoryParameters(History::HistorySet* pSet);
 
+    // ---- Interaction modes, picks and selection (geometry_interaction.cpp) ----
+
+    // A parameter snapshot into pSet (or its own undo step), the picked-point
+    // lists emptied, the mode stored (the articulator display byte cleared
+    // unless the mode is 35); Repaint, ObjectsRepaint, ComponentsChanged.
+    void SetPickingMode(int32_t mode, History::HistorySet* pSet);
+    // Toggles: one undo step each; the mode, or 0 when it was already on.
+    void TogglePointToPointTool();    // 7
+    void ToggleSegmentTool();         // 8
+    void ToggleSegmentAreaTool();     // 9
+    void ToggleAngleTool();           // 10
+    void TogglePointToPlaneTool();    // 11
+    void ToggleSagittalPlaneTool();   // 12
+    void ToggleFrontalPlaneTool();    // 13
+    void ToggleHorizontalPlaneTool(); // 14
+    void ToggleGuideLineTool();       // 22
+    void ToggleReferencePointTool();  // 25
+    // Modes 17 and 18: also the overbite/overjet picking state 0, the front
+    // camera and both jaws shown, in the same undo step.
+    void ToggleOverbiteTool();
+    void ToggleOverjetTool();
+    // Plain entries (one undo step each): mode 3 with the articulator display
+    // byte, 6, 27 (the selected object becomes the nerve object), 30.
+    void StartCondylePicking();
+    void StartSplitObject();
+    void StartNerveObjectPoints();
+    void StartIntraoralPoints();
+    // Mode 33.
+    bool GetImagePickingMode() const;
+    // Either measurement flag, analyses, segmentation or notes shown, the
+    // polygon tool on, or mode 31: the view hit-tests editable points.
+    bool AreEditablePointsShown() const;
+    // The view runs its hover highlighting only while this holds.
+    bool HasHoverTargets() const;
+    bool IsTeethDistancesDisplayOn() const;
+    bool IsRayHandleGrabbed() const;
+    int32_t GetPickedHandleMask() const;
+    // Marked points of the selected object; 0 for a group or none.
+    int32_t GetSelectedObjectPointCount() const;
+    // Visible objects and groups in no group or in the top-level group.
+    int32_t CountVisibleTopLevelItems() const;
+    // Selects an object by type code (isObject) or a group by id; the same
+    // selection again returns 0 and records nothing, else 1 after a snapshot
+    // into pSet (or its own undo step).
+    int32_t SetCurrentObjectId(int32_t id, bool isObject, History::HistorySet* pSet);
+    // The click selection: an object (its outermost group when grouped) as
+    // one undo step, or a group id directly. Always false.
+    bool SelectItemById(int32_t id);
+    // Stores the first manipulation byte; Repaint, ObjectsRepaint.
+    void SetTransformMode(bool on);
+    // The nearest hit on visible objects whose code lies in [firstType,
+    // lastType] (unsigned), accepted by IsInsidePickRegion; false while
+    // motion, brackets or arches are shown.
+    bool PickOnObjects(float x, float y, const Math::Matrix& viewMatrix, Math::GeometryObjectPoint& point,
+                       uint32_t firstType, uint32_t lastType);
+    // The occlusal slab and side filters on a point under the matrix.
+    bool IsInsidePickRegion(const Math::Point& point, const Math::Matrix& matrix) const;
+    // Picture and plane picks; false while IsPickingEnabled is false.
+    bool PickPoint(float x, float y, const Math::Matrix& viewMatrix, Math::GeometryObjectPoint& point);
+    // A ring of the selection's handles is under (x, y).
+    bool HitTestSelectionHandles(const Math::Matrix& viewMatrix, float x, float y);
+    // The tooth becomes the current bracket tooth, or none when it was; one undo step.
+    void ClickBracketTooth(int32_t tooth);
+    // The bytes the views and the modes set.
+    GeometryInteractionState interaction;
+
+    // ---- Occlusion and collision jobs (geometry_occlusion.cpp) ----
+
+    // Kind 3: the signed distance of every jaw vertex (codes up to 0x20000)
+    // to the other jaw in its colour's alpha (10 when none within 1.5 mm),
+    // coloured by the occlusion table; objects above 0x20000 white. Only the
+    // objects of the recompute set are recomputed unless it is empty.
+    void ThreadCalculateOcclusion();
+    // Kind 4: the colliding triangles of every pair of teeth (not of one
+    // group) red, the rest of every object white; counts the triangles.
+    void ThreadCalculateCollisions();
+    // Run job 3 ("Calculating occlusion..."), after emptying the recompute set or not.
+    void UpdateOcclusion();
+    void PartialUpdateOcclusion();
+    // Shown occlusion (mode 1) only: job 3 inline at once, then Repaint and ComponentsChanged.
+    void UpdateOcclusionNow();
+    // Job 4 ("Calculating collisions...").
+    void UpdateCollisions();
+    // Switches the occlusion display (mode 1) on or off with undo into pSet or
+    // an own step; notifies only without pSet.
+    void CalculateOcclusion(bool show, History::HistorySet* pSet);
+    // Switches the collision display (mode 2); always its own step and notifies.
+    void CalculateCollisions(bool show);
+    // The automatic occlusion update flag; a change is one undo step that
+    // also shows or clears the occlusion.
+    void SetAutomaticOcclusionUpdate(bool on);
+    // The other teeth of the tooth's jaw whose bound boxes meet its own; empty
+    // for a missing, grouped or copied tooth or one that is no tooth.
+    std::vector<GeometryObject*> GetCollidingTeeth(int32_t typeCode) const;
+    // Indirect x global x transform of the object.
+    Math::Matrix GetOcclusionWorldMatrix(const GeometryObject* object) const;
+    // Triangles of the last collision job (2 per intersecting pair of faces).
+    int32_t collisionTriangleCount = 0;
+
+    // ---- Collision highlighting (geometry_collisionhighlight.cpp) ----
+    // Display state only, no undo. With the collision option off every tooth
+    // turns white and every group takes its base colour back.
+
+    // The teeth colliding with the moved tooth turn red (1 - the change of
+    // their distance since first contact), black beyond 0.99 mm or when the
+    // overlap passes a centre; teeth apart turn white.
+    void HighlightCollisionsOfObject(GeometryObject* moved);
+    // The same for the objects of a group and of its child groups. Returns 0.
+    int32_t HighlightCollisionsOfGroup(int32_t groupId);
+    // HighlightCollisionsOfObject with the selected object (none for a group).
+    void UpdateSelectedToothCollisions();
+
+    // ---- Mouse dragging (geometry_drag.cpp) ----
+
+    // One move of the current drag (kinds 1, 2 and 10); movement in model
+    // coordinates; the first move records the drag's one undo step. Repaint.
+    void DragStep(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
+                  const Math::Vector& movement, bool firstMove);
+    // 0 while no drag runs, else the drag kind.
+    int32_t IsDragging() const;
+    // The type code and those of the objects of the other jaw whose placed
+    // bound boxes overlap the object's.
+    std::set<int32_t> GetOverlappingTypeCodes(int32_t typeCode) const;
+    // The objects and groups at the top level or of the group, recorded for
+    // the drag that follows; they join its undo step.
+    void RecordItemsBeforeDrag(int32_t groupId);
+    // Alpha of the first lower (0x10700) and upper (0x700) gingiva; 1 without.
+    void GetGingivaTransparency(float& lower, float& upper) const;
+    void SetGingivaTransparency(float lower, float upper, bool record);
+    // Ends the drag; an object drag with the kept occlusion recomputes it for the moved object.
+    void EndDrag();
+    // A pending drag set that no move used is dropped.
+    void CommitPendingHistory();
+    GeometryDragState drag;
+
     // ---- Face brush (geometry_brush.cpp) ----
 
     // In interaction mode 31 the brush's pending changes become one undo step
@@ -702,10 +839,10 @@ public:
     bool IsPickingPoints() const;
     // Interaction modes 2 to 4 and 7 to 10.
     bool IsMeasurementMode() const;
-    // The model accepts additional picked points (modes 33 to 35, mode 26 with
-    // more than two points).
+    // The view offers clicks to PickPoint: modes 33 to 35, cephalometry
+    // shown, tooth measuring, or mode 26 with three polygon points.
     bool IsPickingEnabled() const;
-    // Whether the pending pick of the interaction mode can be used.
+    // Whether a surface pick may be added in the interaction mode (geometry_interaction.cpp).
     bool IsInteractionReady() const;
     // The two flags under which the Front and angled preset views are tilted.
     bool GetBracketsShowMode() const;
@@ -719,9 +856,9 @@ public:
     GeometryObject* GetSelectedGeometryObject() const;
     GeometryGroup* GetSelectedGeometryGroup() const;
     Moveable* GetSelectedItem() const;
-    // Fewer than three plane points picked.
+    // Fewer than three plane points picked and plane picking on (geometry_interaction.cpp).
     bool IsPlaneIncomplete() const;
-    // The selected item may be moved (not locked, movement not locked).
+    // The movability rules of the selection (geometry_interaction.cpp).
     bool IsSelectionMovable() const;
     // Common Euler angles and translation of the group's objects (within 0.001).
     bool GetGroupTransformValues(const GeometryGroup* group, Math::Point& angles, Math::Point& translation) const;
@@ -865,6 +1002,33 @@ public:
     int32_t nudgeSerial = 0;
 
 private:
+    // ---- Interaction modes (geometry_interaction.cpp) ----
+    enum class ModeNotice { kMeasurement, kPlane, kEntry };
+    void ClearPickedPointLists();
+    void EnterMode(int32_t mode, bool toggle, ModeNotice notice);
+    void ToggleOverjetOrOverbite(int32_t mode);
+    bool IsPolygonToolOn() const;
+    // ---- Collision highlighting (geometry_collisionhighlight.cpp) ----
+    struct CollisionContact
+    {
+        bool boxesMeet = false;
+        float change = 0.0f;
+        float centreDistance = 0.0f;  // |cA - cB|
+        float vertexDistanceA = 0.0f; // |cA - vA|
+        float vertexDistanceB = 0.0f; // |cB - vB|
+    };
+    // Boxes, then meshes; on a collision the entries of both objects and the contact.
+    bool MeasureCollision(GeometryObject* a, GeometryObject* b, CollisionContact& contact);
+    static Math::Color CollisionColor(const CollisionContact& contact);
+    void ClearCollisionHighlights();
+
+    // ---- Mouse dragging (geometry_drag.cpp) ----
+    void DragObject(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
+                    bool firstMove);
+
+    // Caption, job kind, then the job through the progress object or inline.
+    void RunJob(int32_t kind, const char* caption);
+
     Studies::Study* m_study; // not owned
     std::vector<GeometryObserver*> m_observers; // not owned
     Utils::Progress* m_progress = nullptr;      // not owned

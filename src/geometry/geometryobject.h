@@ -9,6 +9,7 @@
 #include "geometry/meshkernels/borderloop.h"
 #include "geometry/meshkernels/planecut.h"
 #include "geometry/meshkernels/raypick.h"
+#include "geometry/meshkernels/raypicktree.h"
 #include "geometry/moveable.h"
 #include "geometry/renderable.h"
 #include "history/historyupdatecounter.h"
@@ -307,6 +308,8 @@ public:
     // The extent of the vertices under GetTransform; the zero box without vertices.
     void GetWorldBoundBox(Math::Box& box) const;
     const Math::Box& GetBoundBoxTree() const { return m_boundBox; }
+    // The face box tree of the pick ray; null until the first pick after a change of the mesh.
+    const MeshKernels::RayPickTree* GetPickTree() const { return m_pickTree.get(); }
     bool AreBoundBoxCellsBuilt() const { return m_boundBoxCellsBuilt; }
     void SetBoundBoxCellsBuilt(bool built) { m_boundBoxCellsBuilt = built; }
     // Fills the mesh structure from the arrays when not built yet.
@@ -574,6 +577,7 @@ private:
     float m_contactSums[9] = {};
     std::unique_ptr<double[]> m_concavity; // one value per vertex
     Math::Box m_boundBox{Math::Point(), Math::Point(), 0};
+    std::shared_ptr<MeshKernels::RayPickTree> m_pickTree; // dropped with the cells
     bool m_attachmentVectorsSet = false;
     std::map<int32_t, std::pair<float, float>> m_collisionDistances;
     std::map<int32_t, Math::Matrix> m_alignerStepMatrices;

@@ -167,6 +167,16 @@ struct GeometryParameters
     Math::Point sparePoint;
     bool jawObjectsFromTeeth = true;
     bool teethDistancesDisplay[2] = {false, false};
+
+    // ---- Interaction modes (geometry_interaction.cpp) ----
+    // Points marked on objects by the press handling; emptied by every mode change.
+    std::vector<Math::GeometryObjectPoint> objectPoints;
+    // The object whose points mode 27 marks; -1 none.
+    int32_t nerveObjectCode = -1;
+
+    // ---- Occlusion jobs (geometry_occlusion.cpp) ----
+    // Recompute the occlusion after moves.
+    bool automaticOcclusionUpdate = false;
 };
 
 } // namespace Geometry
