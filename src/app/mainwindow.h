@@ -427,6 +427,10 @@ private:
     void StartUpdater();
     void SetSkin(unsigned int skin, const char* styleSheet, bool applySkin);
     Geometry::Geometry* CurrentModel() const;
+    // Parts of UpdateComponents: the layout check marks (exactly one) and the
+    // object manipulation actions.
+    void SetLayoutCheckMarks();
+    void UpdateObjectActions(ViewLayout* layout, Geometry::Geometry* model, bool objectsShown);
     // The file chosen in the last open or save dialog.
     QString m_chosenFile;
 
@@ -652,6 +656,7 @@ private:
     ViewLayout* m_activeViewWidget = nullptr; // not owned; never null after construction
     bool m_cephalometryMode = false;
     bool UpdatingComponents = false;
+    bool m_segmentationSwitchPending = true;
     QString m_texts[3];
     std::vector<int> m_lists[4];
 };

@@ -116,8 +116,6 @@ void MainWindow::paintRequestedPrintOcclusion(QPrinter*) {}
 void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter*) {}
 void MainWindow::paintRequestedPrintDrillGuide(QPrinter*) {}
 void MainWindow::paintRequestedPrintMeasurements(QPrinter*) {}
-void MainWindow::UpdateCefalometryActions(bool) {}
-void MainWindow::UpdateContourActions(bool) {}
 void MainWindow::ShowOclussionOnlyContactActionTriggered() {}
 void MainWindow::OpenNextModelActionTriggered() {}
 void MainWindow::OpenNextModelActionTriggeredStep2() {}
