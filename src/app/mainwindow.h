@@ -131,6 +131,10 @@ public:
     // The style sheet resource of a skin index.
     static QString StyleSheetForSkin(unsigned int skin);
     void ApplyShortcuts();
+    // Gives every action the shortcut its index has in the settings.
+    void UpdateActionsShortcuts();
+    // (action, shortcut index) of every action with a keyboard shortcut.
+    const std::vector<std::pair<QAction*, int>>& GetShortcutActions() const { return m_shortcutActions; }
     void UpdateWindowTitle();
     void UpdateTabTitles();
     void BuildGeometryMenu();

@@ -86,7 +86,6 @@ void MainWindow::PrintDrillGuideActionTriggered() {}
 void MainWindow::PrintMeasurementsActionTriggered() {}
 void MainWindow::TeethSegmentationBatchActionTriggered() {}
 void MainWindow::ApplicationSettingsActionTriggered() {}
-void MainWindow::ShortcutsSettingsActionTriggered() {}
 void MainWindow::LastOpenedModel0ActionTriggered() {}
 void MainWindow::LastOpenedModel1ActionTriggered() {}
 void MainWindow::LastOpenedModel2ActionTriggered() {}
