@@ -518,10 +518,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    SetStudy(nullptr);
     QSettings store(QString::fromStdWString(Settings::GetOrganizationName()), QtAppName());
     store.setValue(QStringLiteral("geometry"), saveGeometry());
     store.setValue(QStringLiteral("state"), saveState(0));
     store.sync();
+    Settings::GetInstance()->Save();
     emit CloseClicked();
     event->accept();
 }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,8 @@ public:
     // The style sheet resource of a skin index.
     static QString StyleSheetForSkin(unsigned int skin);
     void ApplyShortcuts();
+    // Starts a detached copy of a program; unset: QProcess::startDetached. Hosts replace it.
+    std::function<bool(const QString& program)> StartProgram;
     // Gives every action the shortcut its index has in the settings.
     void UpdateActionsShortcuts();
     // (action, shortcut index) of every action with a keyboard shortcut.

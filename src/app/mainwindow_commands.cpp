@@ -5,6 +5,7 @@
 #include "app/historycommandmainwindow.h"
 #include "app/platformpaths.h"
 #include "app/shellwidgets.h"
+#include "app/startup.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
@@ -284,7 +285,15 @@ void MainWindow::ResetSoftwareGUIActionTriggered()
     Settings* settings = Settings::GetInstance();
     settings->SetResetSoftwareGUI(true);
     settings->Save();
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), QStringList());
+    SetStudy(nullptr);
+    // The new copy must find the single-instance guard free, or it refuses to run.
+    if (SingleInstanceGuard* guard = SingleInstanceGuard::Current())
+        guard->Release();
+    const QString program = QCoreApplication::applicationFilePath();
+    if (StartProgram)
+        StartProgram(program);
+    else
+        QProcess::startDetached(program, QStringList());
     close();
 }
 
