@@ -528,35 +528,6 @@ void MainWindow::UpdateTabTitles()
     }
 }
 
-void MainWindow::BuildGeometryMenu()
-{
-    if (ManageModelsMenu == nullptr) {
-        return;
-    }
-    ManageModelsMenu->clear();
-    ManageModelsMenu->addAction(OpenNextModelAction);
-    ManageModelsMenu->addAction(MenageModelsAction);
-    ManageModelsMenu->addAction(SuperImposeModelsAction);
-    ManageModelsMenu->addAction(CancelSuperImposeModelsAction);
-    ManageModelsMenu->addSeparator();
-    delete GeometryActionGroup;
-    GeometryActionGroup = new QActionGroup(this);
-    GeometryActionGroup->setExclusive(true);
-    connect(GeometryActionGroup, &QActionGroup::triggered, this, &MainWindow::GeometryIndexChanged);
-    if (m_study == nullptr) {
-        return;
-    }
-    const auto& models = m_study->GetModels();
-    for (std::size_t i = 0; i < models.size(); ++i) {
-        const QString name = models[i] ? QString::fromStdWString(models[i]->GetGeometryName()) : QString();
-        QAction* entry = ManageModelsMenu->addAction(name.isEmpty() ? tr("Model %1").arg(i + 1) : name);
-        entry->setCheckable(true);
-        entry->setChecked(i == m_study->GetCurrentGeometryIndex());
-        entry->setData(static_cast<uint>(i));
-        GeometryActionGroup->addAction(entry);
-    }
-}
-
 void MainWindow::SetActiveViewWidget(ViewLayout* layout)
 {
     for (ViewLayout* each : {m_superimpositionView, m_oneView, m_fourView, m_doubleView, m_occlusionView,
@@ -596,10 +567,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    SetStudy(nullptr);
     QSettings store(QString::fromStdWString(Settings::GetOrganizationName()), QtAppName());
     store.setValue(QStringLiteral("geometry"), saveGeometry());
     store.setValue(QStringLiteral("state"), saveState(0));
     store.sync();
+    Settings::GetInstance()->Save();
     emit CloseClicked();
     event->accept();
 }

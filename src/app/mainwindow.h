@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/viewlayouts.h"
+#include "components/tabvisibility.h"
 #include "studies/studyobserver.h"
 #include "utils/progress.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,7 +73,8 @@ class MotionTabWidget;
 class MainWindow : public QMainWindow,
                    public QAbstractNativeEventFilter,
                    public Utils::Progress,
-                   public Studies::StudyObserver
+                   public Studies::StudyObserver,
+                   public Components::TabHost
 {
     Q_OBJECT
 
@@ -134,6 +137,12 @@ public:
     // The style sheet resource of a skin index.
     static QString StyleSheetForSkin(unsigned int skin);
     void ApplyShortcuts();
+    // Starts a detached copy of a program; unset: QProcess::startDetached. Hosts replace it.
+    std::function<bool(const QString& program)> StartProgram;
+    // Gives every action the shortcut its index has in the settings.
+    void UpdateActionsShortcuts();
+    // (action, shortcut index) of every action with a keyboard shortcut.
+    const std::vector<std::pair<QAction*, int>>& GetShortcutActions() const { return m_shortcutActions; }
     void UpdateWindowTitle();
     void UpdateTabTitles();
     void BuildGeometryMenu();
@@ -424,6 +433,10 @@ public slots:
     void SetPerspectiveViewWithoutViewReset(bool on, Vreo::History::HistorySet* pSet);
     void ResetViews(Vreo::History::HistorySet* pSet);
 
+    // TabHost: a tab's place among the docks tabified with it.
+    void MoveDockTabUp(Components::TabVisibility* tab) override;
+    void MoveDockTabDown(Components::TabVisibility* tab) override;
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -488,6 +501,10 @@ private:
     void StartUpdater();
     void SetSkin(unsigned int skin, const char* styleSheet, bool applySkin);
     Geometry::Geometry* CurrentModel() const;
+    // Parts of UpdateComponents: the layout check marks (exactly one) and the
+    // object manipulation actions.
+    void SetLayoutCheckMarks();
+    void UpdateObjectActions(ViewLayout* layout, Geometry::Geometry* model, bool objectsShown);
     // The file chosen in the last open or save dialog.
     QString m_chosenFile;
 
@@ -723,6 +740,7 @@ private:
     ViewLayout* m_activeViewWidget = nullptr; // not owned; never null after construction
     bool m_cephalometryMode = false;
     bool UpdatingComponents = false;
+    bool m_segmentationSwitchPending = true;
     QString m_texts[3];
     std::vector<int> m_lists[4];
 };

@@ -81,7 +81,6 @@ void MainWindow::PrintDrillGuideActionTriggered() {}
 void MainWindow::PrintMeasurementsActionTriggered() {}
 void MainWindow::TeethSegmentationBatchActionTriggered() {}
 void MainWindow::ApplicationSettingsActionTriggered() {}
-void MainWindow::ShortcutsSettingsActionTriggered() {}
 void MainWindow::ModelPropertiesActionTriggered() {}
 void MainWindow::LockStudyActionTriggered() {}
 void MainWindow::ProjectOnPlaneActionTriggered() {}
@@ -107,8 +106,6 @@ void MainWindow::paintRequestedPrintOcclusion(QPrinter*) {}
 void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter*) {}
 void MainWindow::paintRequestedPrintDrillGuide(QPrinter*) {}
 void MainWindow::paintRequestedPrintMeasurements(QPrinter*) {}
-void MainWindow::UpdateCefalometryActions(bool) {}
-void MainWindow::UpdateContourActions(bool) {}
 void MainWindow::ShowOclussionOnlyContactActionTriggered() {}
 void MainWindow::MenageModelsActionTriggered() {}
 void MainWindow::MenageModelsActionTriggeredStep2() {}

@@ -356,9 +356,8 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, const QString& dockTitl
     m_tabsDock->setWindowTitle(dockTitle);
     tab->visibilityChangedSlot(true);
     SetupStepAction->setEnabled(enableSetupStep);
-    if (enableSetupStep) {
-        UpdateComponents();
-    }
+    // The cephalometry and segmentation modes follow the shown tab.
+    UpdateComponents();
 }
 
 void MainWindow::ShowTabObject3DActionTriggered() { ShowTab(m_objects3DTab, tr("Objects 3D"), false); }

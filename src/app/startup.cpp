@@ -87,9 +87,33 @@ SingleInstanceGuard::SingleInstanceGuard() : m_lock(new QLockFile(LockFilePath()
     m_lock->setStaleLockTime(0);
 }
 
-SingleInstanceGuard::~SingleInstanceGuard() { delete m_lock; }
+namespace {
+SingleInstanceGuard* g_heldGuard = nullptr;
+} // namespace
 
-bool SingleInstanceGuard::Create() { return m_lock->tryLock(0); }
+SingleInstanceGuard::~SingleInstanceGuard()
+{
+    if (g_heldGuard == this)
+        g_heldGuard = nullptr;
+    delete m_lock;
+}
+
+bool SingleInstanceGuard::Create()
+{
+    const bool held = m_lock->tryLock(0);
+    if (held)
+        g_heldGuard = this;
+    return held;
+}
+
+void SingleInstanceGuard::Release()
+{
+    m_lock->unlock();
+    if (g_heldGuard == this)
+        g_heldGuard = nullptr;
+}
+
+SingleInstanceGuard* SingleInstanceGuard::Current() { return g_heldGuard; }
 
 QString SingleInstanceGuard::LockFilePath()
 {
