@@ -391,21 +391,10 @@ void MainWindow::OpenFileFromCommandLine(std::wstring path)
         ImportMeshFile(file, Studies::kLoadMaxillaSTL, Geometry::STLImportParameters());
         return;
     }
-    Studies::Study* study = NewStudy(false);
-    if (study == nullptr) {
-        return;
-    }
-    study->SetModelFile(path, this);
-    if (!RunLoadWorker(study, false, tr("Loading model file"), GLHandOver::Context)) {
-        delete study;
-        return;
-    }
-    if (m_loadWorker->GetResult() && study->GetResultFlags().loadSucceeded) {
+    if (Studies::Study* study = ReadModelFileIntoNewStudy(path, tr("Loading model file"),
+                                                          tr("Error during loading model file"), GLHandOver::Context)) {
         CheckSetupStripping(study);
         UseStudy(study);
-    } else {
-        QMessageBox::critical(this, tr("Loading error"), tr("Error during loading model file"));
-        delete study;
     }
 }
 

@@ -479,6 +479,13 @@ private:
     // could be made (the memory error was shown).
     bool RunLoadWorker(Studies::Study* study, bool addOnly, const QString& label, GLHandOver handOver);
     bool RunSaveWorker(Studies::Study* study, const QString& label);
+    // A model file read into a new study on the load worker; null, after the
+    // error box with the failure text, when it was not read.
+    Studies::Study* ReadModelFileIntoNewStudy(const std::wstring& path, const QString& label, const QString& failure,
+                                              GLHandOver handOver, bool temporary = false,
+                                              bool fromLaboratory = false);
+    // Sets up and opens the open-model-file or the next-model dialog.
+    void ShowModelFileDialog(QFileDialog* dialog, const QString& title);
     // A new study, or null after the memory error box.
     Studies::Study* NewStudy(bool createFirstModel);
     // The file dialog of a command, made on first use with its accepted signal

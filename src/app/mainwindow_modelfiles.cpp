@@ -59,25 +59,49 @@ void MainWindow::LastOpenedModel3ActionTriggered()
     }
 }
 
+Studies::Study* MainWindow::ReadModelFileIntoNewStudy(const std::wstring& path, const QString& label,
+                                                      const QString& failure, GLHandOver handOver, bool temporary,
+                                                      bool fromLaboratory)
+{
+    Studies::Study* study = NewStudy(false);
+    if (study == nullptr) {
+        return nullptr;
+    }
+    study->IsTemporaryFile() = temporary;
+    study->FromLaboratoryServer() = fromLaboratory;
+    study->SetModelFile(path, this);
+    if (!RunLoadWorker(study, false, label, handOver)) {
+        delete study;
+        return nullptr;
+    }
+    if (!study->GetResultFlags().loadSucceeded) {
+        QMessageBox::critical(this, tr("Loading error"), failure);
+        delete study;
+        return nullptr;
+    }
+    return study;
+}
+
+void MainWindow::ShowModelFileDialog(QFileDialog* dialog, const QString& title)
+{
+    dialog->setWindowTitle(title);
+    dialog->setDefaultSuffix(QStringLiteral("qzt"));
+    dialog->setNameFilter(tr(kModelFilter));
+    dialog->setOption(QFileDialog::DontUseNativeDialog, false);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setDirectory(Settings::GetInstance()->GetOpenPath());
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->open();
+}
+
 bool MainWindow::OpenModelFileAsStudy(const std::wstring& path, bool temporary, bool fromLaboratory)
 {
     if (RefuseWhileWorkerRuns("opening a model file") || !AskSaveModified()) {
         return false;
     }
-    Studies::Study* study = NewStudy(false);
+    Studies::Study* study = ReadModelFileIntoNewStudy(path, tr("Loading model file"), tr("Error during loading model file"),
+                                                      GLHandOver::UpdatesOff, temporary, fromLaboratory);
     if (study == nullptr) {
-        return false;
-    }
-    study->IsTemporaryFile() = temporary;
-    study->FromLaboratoryServer() = fromLaboratory;
-    study->SetModelFile(path, this);
-    if (!RunLoadWorker(study, false, tr("Loading model file"), GLHandOver::UpdatesOff)) {
-        delete study;
-        return false;
-    }
-    if (!study->GetResultFlags().loadSucceeded) {
-        QMessageBox::critical(this, tr("Loading error"), tr("Error during loading model file"));
-        delete study;
         return false;
     }
     CheckSetupStripping(study);
@@ -88,18 +112,10 @@ bool MainWindow::OpenModelFileAsStudy(const std::wstring& path, bool temporary, 
 
 void MainWindow::LoadVREOFileActionTriggered()
 {
-    if (!AskSaveModified()) {
-        return;
+    if (AskSaveModified()) {
+        ShowModelFileDialog(CommandFileDialog(m_openModelFileDialog, SLOT(LoadVREOFileActionTriggeredStep2())),
+                            tr("Open model file"));
     }
-    QFileDialog* dialog = CommandFileDialog(m_openModelFileDialog, SLOT(LoadVREOFileActionTriggeredStep2()));
-    dialog->setWindowTitle(tr("Open model file"));
-    dialog->setDefaultSuffix(QStringLiteral("qzt"));
-    dialog->setNameFilter(tr(kModelFilter));
-    dialog->setOption(QFileDialog::DontUseNativeDialog, false);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setDirectory(Settings::GetInstance()->GetOpenPath());
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->open();
 }
 
 void MainWindow::LoadVREOFileActionTriggeredStep2()
@@ -111,18 +127,9 @@ void MainWindow::LoadVREOFileActionTriggeredStep2()
     if (file.isEmpty()) {
         return;
     }
-    Studies::Study* study = NewStudy(false);
+    Studies::Study* study = ReadModelFileIntoNewStudy(file.toStdWString(), tr("Loading model file"),
+                                                      tr("Error during loading model file"), GLHandOver::UpdatesOff);
     if (study == nullptr) {
-        return;
-    }
-    study->SetModelFile(file.toStdWString(), this);
-    if (!RunLoadWorker(study, false, tr("Loading model file"), GLHandOver::UpdatesOff)) {
-        delete study;
-        return;
-    }
-    if (!study->GetResultFlags().loadSucceeded) {
-        QMessageBox::critical(this, tr("Loading error"), tr("Error during loading model file"));
-        delete study;
         return;
     }
     CheckSetupStripping(study);
@@ -156,15 +163,8 @@ void MainWindow::OpenNextModelActionTriggered()
     } else {
         return;
     }
-    QFileDialog* dialog = CommandFileDialog(m_nextModelDialog, SLOT(OpenNextModelActionTriggeredStep2()));
-    dialog->setWindowTitle(tr("Load model file"));
-    dialog->setDefaultSuffix(QStringLiteral("qzt"));
-    dialog->setNameFilter(tr(kModelFilter));
-    dialog->setOption(QFileDialog::DontUseNativeDialog, false);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setDirectory(Settings::GetInstance()->GetOpenPath());
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->open();
+    ShowModelFileDialog(CommandFileDialog(m_nextModelDialog, SLOT(OpenNextModelActionTriggeredStep2())),
+                        tr("Load model file"));
 }
 
 void MainWindow::OpenNextModelActionTriggeredStep2()
@@ -178,18 +178,10 @@ void MainWindow::OpenNextModelActionTriggeredStep2()
     }
     if (m_newModel) {
         // The empty study of "New file" has nothing to keep but its model's name.
-        Studies::Study* study = NewStudy(false);
+        Studies::Study* study = ReadModelFileIntoNewStudy(file.toStdWString(), tr("Loading study file"),
+                                                          tr("Error during loading study file"),
+                                                          GLHandOver::UpdatesOff);
         if (study == nullptr) {
-            return;
-        }
-        study->SetModelFile(file.toStdWString(), this);
-        if (!RunLoadWorker(study, false, tr("Loading study file"), GLHandOver::UpdatesOff)) {
-            delete study;
-            return;
-        }
-        if (!study->GetResultFlags().loadSucceeded) {
-            QMessageBox::critical(this, tr("Loading error"), tr("Error during loading study file"));
-            delete study;
             return;
         }
         CheckSetupStripping(m_study);
@@ -245,18 +237,10 @@ bool MainWindow::OpenModelFile(const std::wstring& path)
     if (path.empty() || RefuseWhileWorkerRuns("checking a model file")) {
         return false;
     }
-    Studies::Study* study = NewStudy(false);
-    if (study == nullptr) {
-        return false;
-    }
-    study->SetModelFile(path, this);
-    bool result = false;
-    if (RunLoadWorker(study, false, tr("Loading model file"), GLHandOver::Context)) {
-        result = study->GetResultFlags().loadSucceeded;
-        if (!result) {
-            QMessageBox::critical(this, tr("Loading error"), tr("Error during loading model file"));
-        }
-    }
+    Studies::Study* study = ReadModelFileIntoNewStudy(path, tr("Loading model file"),
+                                                      tr("Error during loading model file"), GLHandOver::Context);
+    // The segmentation state is not kept by the models yet: a read model can take part.
+    const bool result = study != nullptr;
     delete study;
     return result;
 }

@@ -234,29 +234,27 @@ void MainWindow::OpenStudyActionTriggeredStep2()
 
 Studies::Study* MainWindow::LoadComparisonStudy(const QString& file, bool modelFile)
 {
-    Studies::Study* study = NewStudy(false);
-    if (study == nullptr) {
-        return nullptr;
-    }
+    Studies::Study* study = nullptr;
     if (modelFile) {
-        study->SetModelFile(file.toStdWString(), this);
-    } else {
+        study = ReadModelFileIntoNewStudy(file.toStdWString(), tr("Loading model file"),
+                                          tr("Error during loading model file"), GLHandOver::UpdatesOff);
+    } else if ((study = NewStudy(false)) != nullptr) {
         study->SetSkipVolume();
         study->SetSkipNormals();
         study->SetStudyFile(file.toStdWString(), this);
+        if (!RunLoadWorker(study, false, tr("Loading study file"), GLHandOver::Context)) {
+            delete study;
+            return nullptr;
+        }
+        if (!study->GetResultFlags().loadSucceeded) {
+            QMessageBox::critical(this, tr("Loading error"), tr("Error during loading study file"));
+            delete study;
+            return nullptr;
+        }
     }
-    const QString label = modelFile ? tr("Loading model file") : tr("Loading study file");
-    if (!RunLoadWorker(study, false, label, modelFile ? GLHandOver::UpdatesOff : GLHandOver::Context)) {
-        delete study;
-        return nullptr;
+    if (study != nullptr) {
+        LoadAttachments(study);
     }
-    if (!study->GetResultFlags().loadSucceeded) {
-        QMessageBox::critical(this, tr("Loading error"),
-                              modelFile ? tr("Error during loading model file") : tr("Error during loading study file"));
-        delete study;
-        return nullptr;
-    }
-    LoadAttachments(study);
     return study;
 }
 

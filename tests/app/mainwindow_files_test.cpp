@@ -173,7 +173,7 @@ protected:
         s_dir = new QTemporaryDir();
         s_window = new MainWindow();
         s_window->show();
-        QTest::qWaitForWindowExposed(s_window);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(s_window));
     }
 
     static void TearDownTestSuite()
