@@ -178,6 +178,38 @@ TEST_F(MeshJobsTest, BooleanPlacesOperandsInTheDocumentFrameAndHandsOverARedObje
     }
 }
 
+TEST_F(MeshJobsTest, AnOperandWithoutFacesCrossesNothing)
+{
+    document.parameters.globalMatrix = Translation(0, 0, 3);
+    GeometryObject* empty = DocumentTest::AddObject(document, 0x20005);
+    GeometryObject* box = DocumentTest::AddObject(document, 0x20006);
+    SetMesh(*box, Box(Point(0, 0, 0), Point(2, 1, 1)));
+    struct Case
+    {
+        bool emptyFirst;
+        int operation;
+        double volume; // 0: no result
+    };
+    for (const Case& c : {Case{true, 0, 2.0}, Case{false, 0, 2.0}, Case{false, 1, 2.0}, Case{true, 1, 0.0},
+                          Case{false, 2, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << c.emptyFirst << " " << c.operation);
+        TestSupport::RecordingProgress progress;
+        GeometryJobBoolean job(&document, GeometryJobBoolean::kTolerance);
+        job.SetParameters(c.emptyFirst ? empty : box, c.emptyFirst ? box : empty, c.operation);
+        job.Run(&progress, L"");
+        EXPECT_EQ(progress.values.back(), 10);
+        std::unique_ptr<GeometryObject> result(job.TakeResult());
+        if (c.volume == 0.0) {
+            EXPECT_FALSE(result);
+            continue;
+        }
+        ASSERT_TRUE(result);
+        EXPECT_NEAR(Volume(*result), c.volume, 1e-5);
+        EXPECT_FLOAT_EQ(result->vertices[0].position.z, 3.0f);
+        EXPECT_EQ(result->GetState().movementMatrix, Inverse(document.parameters.globalMatrix));
+    }
+}
+
 TEST_F(MeshJobsTest, TwoVisibleImplantsCutTwoThroughHolesAndOneUndoRestoresTheSource)
 {
     GeometryObject* slab = AddSelected(0x20005, Box(Point(0, 0, 0), Point(10, 10, 2)));
