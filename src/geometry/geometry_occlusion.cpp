@@ -82,6 +82,19 @@ int32_t RootGroupOf(const Geometry& document, GeometryObject* object)
     return document.GetRootGroupId(object);
 }
 
+// The display switched off into the set: the refresh entry and the record
+// before the change, then flag and mode cleared and the region colours back.
+void SwitchDisplayOff(Geometry& document, History::HistorySet* set)
+{
+    document.AddToHistoryParameters(set);
+    set->Add(new HistoryCommandGeometry(set, HistoryCommandGeometry::kParameters, &document, &document.parameters));
+    if (document.parameters.occlusionDisplay) {
+        document.parameters.occlusionDisplay = false;
+        document.parameters.occlusionMode = 0;
+    }
+    document.UseRegionColors(true);
+}
+
 void Advance(Utils::Progress* progress, int& count)
 {
     ++count;
@@ -321,13 +334,7 @@ void Geometry::CalculateOcclusion(bool show, History::HistorySet* pSet)
         parameters.occlusionDisplay = true;
         parameters.occlusionMode = 1;
     } else {
-        AddToHistoryParameters(set);
-        set->Add(new HistoryCommandGeometry(set, HistoryCommandGeometry::kParameters, this, &parameters));
-        if (parameters.occlusionDisplay) {
-            parameters.occlusionDisplay = false;
-            parameters.occlusionMode = 0;
-        }
-        UseRegionColors(true);
+        SwitchDisplayOff(*this, set);
         if (pSet == nullptr)
             History::HistoryManager::Instance().AddSet(set);
     }
@@ -348,13 +355,7 @@ void Geometry::CalculateCollisions(bool show)
         parameters.occlusionDisplay = true;
         parameters.occlusionMode = 2;
     } else {
-        AddToHistoryParameters(set);
-        set->Add(new HistoryCommandGeometry(set, HistoryCommandGeometry::kParameters, this, &parameters));
-        if (parameters.occlusionDisplay) {
-            parameters.occlusionDisplay = false;
-            parameters.occlusionMode = 0;
-        }
-        UseRegionColors(true);
+        SwitchDisplayOff(*this, set);
         History::HistoryManager::Instance().AddSet(set);
     }
     Repaint();
