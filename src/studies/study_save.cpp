@@ -179,13 +179,24 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
                 return false;
             }
         }
+        // Region notes; GEOMETRY and the model's single chunks after it; custom planes,
+        // symmetry and PAR index.
         if (!SaveRegionNotes(writer, model) || !SaveKeptChunks(writer, kept.chunksAfterObjects)
             || !SaveChunkGEOMETRY(writer, model) || !SaveChunkGEOMETRY_PICTURES(writer, model)
-            || !SaveModelValuesAfterGeometry(writer, model) || !SaveChunkGEOMETRY_NAMEDMATRICES(writer, model)
-            || !SaveCustomPlanes(writer, model) || !SaveSymetry(writer, model) || !SavePARIndex(writer, model)
-            || !SaveKeptChunks(writer, kept.chunksAfterGeometry) || !SaveGeometryImages(writer, model)
-            || !SaveGeometryAttachedFiles(writer, model) || !SaveModelValues(writer, model)
-            || !SaveCustomViewLayout(writer) || !SaveChunkSEGMENTATION_STEP(writer, model)) {
+            || !SaveModelValuesAfterGeometry(writer, model) || !SaveChunkGEOMETRY_NAMEDMATRICES(writer, model)) {
+            return false;
+        }
+        if (!SaveCustomPlanes(writer, model) || !SaveSymetry(writer, model) || !SavePARIndex(writer, model)
+            || !SaveKeptChunks(writer, kept.chunksAfterGeometry)) {
+            return false;
+        }
+        // Pictures and attached files.
+        if (!SaveGeometryImages(writer, model) || !SaveGeometryAttachedFiles(writer, model)) {
+            return false;
+        }
+        // The model's values, the study's view layout, the segmentation part.
+        if (!SaveModelValues(writer, model) || !SaveCustomViewLayout(writer)
+            || !SaveChunkSEGMENTATION_STEP(writer, model)) {
             return false;
         }
         // The objects that the segmentation put aside, restored when it is undone.
@@ -196,9 +207,11 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
                 return false;
             }
         }
-        if (!SaveModelValuesAfterSegmentation(writer, model) || !SaveGeometryAttachementFiles(writer, model)
-            || !SaveKeptChunks(writer, kept.chunksAfterSavedObjects)
-            || !SaveObjectLists(writer, model)) {
+        if (!SaveModelValuesAfterSegmentation(writer, model) || !SaveGeometryAttachementFiles(writer, model)) {
+            return false;
+        }
+        // The model's last chunks.
+        if (!SaveKeptChunks(writer, kept.chunksAfterSavedObjects) || !SaveObjectLists(writer, model)) {
             return false;
         }
         // Until their writers exist, the chunks of the measurements, arches, appliances,

@@ -367,4 +367,34 @@ TEST_F(StudyModelValuesTest, AnUncheckedTextCutOrPastItsChunkOpensAsCut)
     }
 }
 
+// The fuzz seed with every family of the model in written form opens whole and reads back
+// as it was written, bar the save counter.
+TEST_F(StudyModelValuesTest, TheSeedOfEveryModelFamilyRoundTrips)
+{
+    std::string seed;
+    for (const StudyTest::CorpusFile& file : StudyTest::StudyReaderCorpus()) {
+        if (file.name == "model_value_chunks.qzt") {
+            seed = file.bytes;
+        }
+    }
+    ASSERT_FALSE(seed.empty());
+    std::unique_ptr<Study> study = Load(seed);
+    EXPECT_FALSE(study->cutStudyFileRead);
+    const Geometry& model = *study->GetModels().front();
+    EXPECT_EQ(42u, model.studyFields.ipa);
+    EXPECT_EQ(3u, model.studyFields.modificationCounter);
+    EXPECT_EQ(L"Notes \U0001F9B7", model.studyFields.noteText);
+    EXPECT_EQ(L"Start \U0001F9B7", model.GetMatrixSetName(1));
+    EXPECT_EQ(1u, model.customPlanes.size());
+    EXPECT_EQ(1u, model.pictures.size());
+    EXPECT_EQ(1u, model.regions.size());
+    EXPECT_EQ(1u, model.documents.size());
+    EXPECT_TRUE(model.objects.front()->IsNerve());
+    EXPECT_TRUE(model.objects.front()->IsPhantom());
+    EXPECT_TRUE(study->GetFlags().zeroModel);
+    const std::string saved = Save(*study, "seed.qzt");
+    std::unique_ptr<Study> back = Load(saved);
+    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "seed2.qzt")) == StudyTest::WithoutSaveCounters(saved));
+}
+
 } // namespace
