@@ -78,6 +78,12 @@ std::array<Pixel, 4> QuadrantPixels()
 
 std::array<Pixel, 4> AllQuadrants(const Pixel& p) { return {p, p, p, p}; }
 
+// Each quadrant in its own colour, as WriteAllQuadrants draws them.
+std::array<Pixel, 4> OwnColours()
+{
+    return {kQuadrantPixels[0], kQuadrantPixels[1], kQuadrantPixels[2], kQuadrantPixels[3]};
+}
+
 enum class Path { kBufferObjects, kClientArrays };
 
 const char* PathName(Path path) { return path == Path::kBufferObjects ? "BufferObjects" : "ClientArrays"; }
@@ -356,8 +362,7 @@ TEST_F(VertexBufferTest, BuffersFilledInPlaceDrawWhatWasWritten)
     {
         GLTest::Framebuffer fbo;
         buffer.OGLRender(7);
-        EXPECT_EQ(QuadrantPixels(), (std::array<Pixel, 4>{kQuadrantPixels[0], kQuadrantPixels[1],
-                                                          kQuadrantPixels[2], kQuadrantPixels[3]}));
+        EXPECT_EQ(QuadrantPixels(), OwnColours());
     }
     const unsigned names[3] = {buffer.GetPositionBuffer(), buffer.GetNormalBuffer(), buffer.GetColorBuffer()};
 
@@ -389,8 +394,7 @@ TEST_F(VertexBufferTest, BuffersFilledInPlaceDrawWhatWasWritten)
     buffer.Upload();
     GLTest::Framebuffer fbo;
     buffer.OGLRender(7);
-    EXPECT_EQ(QuadrantPixels(), (std::array<Pixel, 4>{kQuadrantPixels[0], kQuadrantPixels[1], kQuadrantPixels[2],
-                                                      kQuadrantPixels[3]}));
+    EXPECT_EQ(QuadrantPixels(), OwnColours());
 }
 
 TEST_F(VertexBufferTest, BuffersFilledInPlaceNeedBufferObjects)
