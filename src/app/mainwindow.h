@@ -134,6 +134,13 @@ public:
     void ApplyShortcuts();
     // Starts a detached copy of a program; unset: QProcess::startDetached. Hosts replace it.
     std::function<bool(const QString& program)> StartProgram;
+    // The texts of the window in the current language.
+    void RetranslateActions();
+    void RetranslateMenus();
+    void RetranslateToolbars();
+    void RetranslateTabCaptions();
+    // The property of an action that holds its untranslated text.
+    static constexpr const char* kSourceTextProperty = "mirovaSourceText";
     // Gives every action the shortcut its index has in the settings.
     void UpdateActionsShortcuts();
     // (action, shortcut index) of every action with a keyboard shortcut.

@@ -48,6 +48,8 @@ void SetState(QAction* action, int state)
 QAction* MainWindow::NewAction(const char* text, const char* icon, int shortcutIndex, const char* slot)
 {
     auto* action = new QAction(tr(text), this);
+    // The source text, for a retranslation after the language changed.
+    action->setProperty(kSourceTextProperty, QByteArray(text));
     if (icon != nullptr && icon[0] != '\0') {
         action->setIcon(Components::CreateIcon(SkinPath(icon)));
     }

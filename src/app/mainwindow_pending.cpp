@@ -93,7 +93,6 @@ void MainWindow::LastOpenedModel3ActionTriggered() {}
 void MainWindow::ModelPropertiesActionTriggered() {}
 void MainWindow::LockStudyActionTriggered() {}
 void MainWindow::ProjectOnPlaneActionTriggered() {}
-void MainWindow::LanguageChangingActionTriggered() {}
 void MainWindow::MovePlaneAnteriorlyActionTriggered() {}
 void MainWindow::MovePlaneAnteriorlySmallActionTriggered() {}
 void MainWindow::MovePlanePosteriorlyActionTriggered() {}
