@@ -9,6 +9,7 @@ PACKAGES=(
   qtbase5-dev libqt5opengl5-dev
   qtbase5-private-dev # key events through the window system in the main window tests
   qttools5-dev qttools5-dev-tools # translations of the program
+  qttranslations5-l10n # Qt's own texts in the program's languages
   zlib1g-dev libglu1-mesa-dev libgl1-mesa-dri xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
   libmeshoptimizer-dev # yardstick of the decimation benchmark

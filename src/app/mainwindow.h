@@ -139,6 +139,21 @@ public:
     void ApplyShortcuts();
     // Starts a detached copy of a program; unset: QProcess::startDetached. Hosts replace it.
     std::function<bool(const QString& program)> StartProgram;
+    // The skin's icons of the actions and the group boxes' hover style.
+    void LayoutChanged();
+    // A style sheet resource as applied: its bytes up to the first zero byte, as Latin-1.
+    static QString ReadStyleSheet(const QString& path);
+    static QString StyleSheetFromBytes(const QByteArray& bytes);
+    // The group boxes' hover style in a style sheet ("QGroupBox" and the block of
+    // "QGroupBox#COLLAPSE_EXPAND"); empty when the sheet has none.
+    static QString GroupBoxHoverStyle(const QString& styleSheet);
+    // The texts of the window in the current language.
+    void RetranslateActions();
+    void RetranslateMenus();
+    void RetranslateToolbars();
+    void RetranslateTabCaptions();
+    // The property of an action that holds its untranslated text.
+    static constexpr const char* kSourceTextProperty = "mirovaSourceText";
     // Gives every action the shortcut its index has in the settings.
     void UpdateActionsShortcuts();
     // (action, shortcut index) of every action with a keyboard shortcut.

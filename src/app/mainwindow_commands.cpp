@@ -264,10 +264,9 @@ void MainWindow::OpenPDFWithInstructions()
 void MainWindow::SetSkin(unsigned int skin, const char* styleSheet, bool applySkin)
 {
     Settings::GetInstance()->SetLayout(skin);
-    QFile sheet(QString::fromLatin1(styleSheet));
-    qApp->setStyleSheet(sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString());
+    qApp->setStyleSheet(ReadStyleSheet(QString::fromLatin1(styleSheet)));
     if (applySkin) {
-        ApplySkin();
+        LayoutChanged();
     }
 }
 

@@ -84,7 +84,6 @@ void MainWindow::ApplicationSettingsActionTriggered() {}
 void MainWindow::ModelPropertiesActionTriggered() {}
 void MainWindow::LockStudyActionTriggered() {}
 void MainWindow::ProjectOnPlaneActionTriggered() {}
-void MainWindow::LanguageChangingActionTriggered() {}
 void MainWindow::MovePlaneAnteriorlyActionTriggered() {}
 void MainWindow::MovePlaneAnteriorlySmallActionTriggered() {}
 void MainWindow::MovePlanePosteriorlyActionTriggered() {}

@@ -299,6 +299,7 @@ void MainWindow::CreateToolBars()
     };
     for (const auto& tab : tabs) {
         QAction* action = new QAction(tr(tab.text), this);
+        action->setProperty(kSourceTextProperty, QByteArray(tab.text));
         action->setIcon(Components::CreateIcon(QString::fromLatin1(tab.icon)));
         connect(action, &QAction::triggered, this, tab.slot);
         action->setCheckable(true);

@@ -14,6 +14,7 @@ class QCloseEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QListWidget;
+class QPushButton;
 
 namespace Vreo {
 namespace App {
@@ -74,12 +75,18 @@ class LanguageDialog : public QDialog
 public:
     explicit LanguageDialog(QWidget* parent);
     int GetSelectedLanguage() const;
+    QListWidget* GetList() const { return m_list; }
+    QPushButton* GetApplyButton() const { return m_apply; }
+    QPushButton* GetCancelButton() const { return m_cancel; }
 
-private slots:
-    void ApplyClicked();
+public slots:
+    void ApplyPushButtonClickedSlot();
+    void CancelPushButtonClickedSlot();
 
 private:
     QListWidget* m_list = nullptr;
+    QPushButton* m_apply = nullptr;
+    QPushButton* m_cancel = nullptr;
 };
 
 // The about box.

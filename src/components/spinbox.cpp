@@ -1,18 +1,11 @@
 #include "components/spinbox.h"
 
+#include "components/spinstepkeys.h"
+
 #include <QEvent>
-#include <QKeyEvent>
 
 namespace Vreo {
 namespace Components {
-
-namespace {
-bool IsStepKey(const QEvent* event)
-{
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
-}
-} // namespace
 
 SpinBox::SpinBox(QWidget* parent) : QSpinBox(parent)
 {
@@ -36,7 +29,7 @@ bool SpinBox::eventFilter(QObject* watched, QEvent* event)
             m_step = true;
             break;
         case QEvent::KeyPress:
-            if (IsStepKey(event))
+            if (IsSpinStepKey(event))
                 m_step = true;
             break;
         default:
