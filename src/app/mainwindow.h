@@ -13,6 +13,7 @@
 
 class QAction;
 class QActionGroup;
+class QFileDialog;
 class QFutureWatcherBase;
 class QMenu;
 class QPainter;
@@ -26,6 +27,7 @@ class QFutureWatcher;
 
 namespace Vreo {
 namespace Components {
+class ExportCephalometryDialog;
 class TabVisibility;
 }
 namespace Geometry {
@@ -648,6 +650,14 @@ private:
     bool UpdatingComponents = false;
     QString m_texts[3];
     std::vector<int> m_lists[4];
+
+    // Cephalometry definition files (mainwindow_cephalometryfiles.cpp); made on first use.
+    QFileDialog* m_cephalometryImportDialog = nullptr;
+    Components::ExportCephalometryDialog* m_cephalometryExportList = nullptr;
+    QFileDialog* m_cephalometryExportDialog = nullptr;
+    Components::ExportCephalometryDialog* m_cephalometryDeleteList = nullptr;
+    // The "Export error" box of a failed export (mainwindow_stlexport.cpp).
+    void ShowExportError();
 };
 
 } // namespace App

@@ -120,16 +120,9 @@ bool FixedViewWidget::CanShowPlanes()
     return false;
 }
 
-QImage* FixedViewWidget::ScreenShot(int width, int height)
+QImage* FixedViewWidget::NewShotImage(unsigned a, unsigned b, QPainter*& painter) const
 {
-    const unsigned a = unsigned(width);
-    const unsigned b = unsigned(height);
-    const std::vector<ShotRegion> regions = ScreenShotRegions(a, b);
-    const unsigned naturalWidth = unsigned(GetViewWidth());
-    const unsigned naturalHeight = unsigned(GetViewHeight());
-    if (!views.empty())
-        views.front()->makeCurrent();
-    glReadBuffer(GL_BACK);
+    painter = nullptr;
     QImage* image = new (std::nothrow) QImage(int(a), int(b), QImage::Format_RGB32);
     if (image == nullptr || image->isNull()) {
         Log("%s::ScreenShot Memory error (1)", m_className);
@@ -142,13 +135,31 @@ QImage* FixedViewWidget::ScreenShot(int width, int height)
         const Math::Color c = ApplicationSettings::Settings::GetInstance()->GetColor(0);
         image->fill(QColor::fromRgbF(c.r, c.g, c.b, 1.0));
     }
-    QPainter* painter = new (std::nothrow) QPainter(image);
+    painter = new (std::nothrow) QPainter(image);
     if (painter == nullptr || !painter->isActive()) {
         Log("%s::ScreenShot Memory error (2)", m_className);
         delete painter;
+        painter = nullptr;
         delete image;
         return nullptr;
     }
+    return image;
+}
+
+QImage* FixedViewWidget::ScreenShot(int width, int height)
+{
+    const unsigned a = unsigned(width);
+    const unsigned b = unsigned(height);
+    const std::vector<ShotRegion> regions = ScreenShotRegions(a, b);
+    const unsigned naturalWidth = unsigned(GetViewWidth());
+    const unsigned naturalHeight = unsigned(GetViewHeight());
+    if (!views.empty())
+        views.front()->makeCurrent();
+    glReadBuffer(GL_BACK);
+    QPainter* painter = nullptr;
+    QImage* image = NewShotImage(a, b, painter);
+    if (image == nullptr)
+        return nullptr;
     const bool withAlpha = !ViewRenderFlags::Instance().forceOpaqueScreenshot;
     for (const ShotRegion& region : regions) {
         GLWidget* view = region.view;
@@ -156,20 +167,27 @@ QImage* FixedViewWidget::ScreenShot(int width, int height)
         const unsigned h = unsigned(view->height());
         const unsigned regionWidth = naturalWidth > 0 ? a * w / naturalWidth : 0;
         const unsigned regionHeight = naturalHeight > 0 ? b * h / naturalHeight : 0;
-        OpenGL::TileRendering::Begin(int(regionWidth), int(regionHeight), int(w), int(h));
-        do {
-            view->updateGL();
-            view->makeCurrent();
-            glReadBuffer(GL_BACK);
-            const QImage tile = view->grabFrameBuffer(withAlpha);
-            painter->drawImage(int(region.x) + OpenGL::TileRendering::GetTileOffsetX(),
-                               int(region.y) + OpenGL::TileRendering::GetTileOffsetY(), tile);
-        } while (OpenGL::TileRendering::NextTile());
+        RenderViewTiles(painter, view, int(region.x), int(region.y), int(regionWidth), int(regionHeight),
+                        withAlpha);
     }
     glReadBuffer(GL_FRONT);
     painter->end();
     delete painter;
     return image;
+}
+
+void FixedViewWidget::RenderViewTiles(QPainter* painter, GLWidget* view, int x, int y, int width, int height,
+                                      bool withAlpha)
+{
+    OpenGL::TileRendering::Begin(width, height, view->width(), view->height());
+    do {
+        view->updateGL();
+        view->makeCurrent();
+        glReadBuffer(GL_BACK);
+        const QImage tile = view->grabFrameBuffer(withAlpha);
+        painter->drawImage(x + OpenGL::TileRendering::GetTileOffsetX(), y + OpenGL::TileRendering::GetTileOffsetY(),
+                           tile);
+    } while (OpenGL::TileRendering::NextTile());
 }
 
 void FixedViewWidget::RefreshCustomPanels()
