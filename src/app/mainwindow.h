@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/viewlayouts.h"
+#include "components/tabvisibility.h"
 #include "studies/studyobserver.h"
 #include "utils/progress.h"
 
@@ -67,7 +68,8 @@ class MotionTabWidget;
 class MainWindow : public QMainWindow,
                    public QAbstractNativeEventFilter,
                    public Utils::Progress,
-                   public Studies::StudyObserver
+                   public Studies::StudyObserver,
+                   public Components::TabHost
 {
     Q_OBJECT
 
@@ -388,6 +390,10 @@ public slots:
     void SetPerspectiveView(bool on, Vreo::History::HistorySet* pSet);
     void SetPerspectiveViewWithoutViewReset(bool on, Vreo::History::HistorySet* pSet);
     void ResetViews(Vreo::History::HistorySet* pSet);
+
+    // TabHost: a tab's place among the docks tabified with it.
+    void MoveDockTabUp(Components::TabVisibility* tab) override;
+    void MoveDockTabDown(Components::TabVisibility* tab) override;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -15,9 +15,9 @@
 namespace Vreo {
 namespace App {
 
-MyToolbar::MyToolbar(const QString& title, QWidget* parent) : QToolBar(title, parent) {}
+MyToolbar::MyToolbar(const QString& title, QWidget* parent) : Components::MyToolbar(title, parent) {}
 
-MyDockWidget::MyDockWidget(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
+MyDockWidget::MyDockWidget(const QString& title, QWidget* parent) : Components::MyDockWidget(title, parent) {}
 
 ProgressDialog::ProgressDialog(QWidget* parent, Qt::WindowFlags flags) : QProgressDialog(parent, flags)
 {

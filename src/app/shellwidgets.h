@@ -2,12 +2,13 @@
 
 // Small widgets of the application shell.
 
+#include "components/mydockwidget.h"
+#include "components/mytoolbar.h"
+
 #include <QDialog>
-#include <QDockWidget>
 #include <QProgressDialog>
 #include <QProxyStyle>
 #include <QSplashScreen>
-#include <QToolBar>
 
 class QCloseEvent;
 class QKeyEvent;
@@ -18,7 +19,7 @@ namespace Vreo {
 namespace App {
 
 // A toolbar of the main window.
-class MyToolbar : public QToolBar
+class MyToolbar : public Components::MyToolbar
 {
     Q_OBJECT
 
@@ -27,7 +28,7 @@ public:
 };
 
 // The dock of the right-hand tabs.
-class MyDockWidget : public QDockWidget
+class MyDockWidget : public Components::MyDockWidget
 {
     Q_OBJECT
 
