@@ -223,7 +223,8 @@ int Geometry::GetApplianceHandleMask() const
     return 0;
 }
 
-bool Geometry::DragApplianceHandle(const Math::Matrix&, const Math::Point&, const Math::Point&, const Math::Vector&, bool)
+bool Geometry::DragApplianceHandle(const Math::Matrix&, const Math::Point&, const Math::Point&, const Math::Vector&,
+                                   bool)
 {
     return false;
 }

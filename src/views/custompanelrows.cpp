@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringListModel>
 
@@ -72,6 +73,21 @@ QString Tr(const char* text)
 }
 
 } // namespace
+
+void ExecPanelMenu(const QPoint& global, QAction* const viewActions[6], QAction* const panelActions[4],
+                   const std::function<void(QAction*)>& onModel)
+{
+    QMenu menu;
+    QMenu* models = menu.addMenu(Tr("Set model"));
+    for (int index : {5, 4, 0, 1, 2, 3})
+        models->addAction(viewActions[index]);
+    QObject::connect(models, &QMenu::triggered, models, onModel);
+    menu.addAction(panelActions[0]);
+    QMenu* notes = menu.addMenu(Tr("Set note"));
+    for (int index : {1, 2, 3})
+        notes->addAction(panelActions[index]);
+    menu.exec(global);
+}
 
 int PickRow(QWidget* parent, const QString& title, const QStringList& rows)
 {

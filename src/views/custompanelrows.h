@@ -3,9 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
+class QPoint;
 class QWidget;
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,12 @@ void SetPanelNewestOrOldestNote(Studies::Study* study, int panel, bool newest);
 // recorded) when they are cancelled or accepted without a row.
 void PickPanelNote(QWidget* parent, Studies::Study* study, int panel);
 void PickPanelPicture(QWidget* parent, Studies::Study* study, int panel, bool notifyComponents);
+// The panel menu at the global position: "Set model" with the six view
+// actions (in the order Top, Bottom, Left, Right, Front, Back), whose choice
+// goes to onModel; "Set picture"; "Set note" with note, newest and oldest
+// note (panelActions: picture, note, newest, oldest).
+void ExecPanelMenu(const QPoint& global, QAction* const viewActions[6], QAction* const panelActions[4],
+                   const std::function<void(QAction*)>& onModel);
 // The list dialog of those two with "Apply" and "Cancel": the chosen row or -1.
 int PickRow(QWidget* parent, const QString& title, const QStringList& rows);
 

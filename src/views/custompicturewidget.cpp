@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -122,16 +121,8 @@ void CustomPictureWidget::mousePressEvent(QMouseEvent* e)
         !ApplicationSettings::Settings::GetInstance()->AllowModCustomWidget)
         return;
     RetranslateUi();
-    QMenu menu(this);
-    QMenu* models = menu.addMenu(tr("Set model"));
-    for (int index : {5, 4, 0, 1, 2, 3})
-        models->addAction(viewActions[index]);
-    connect(models, &QMenu::triggered, this, &CustomPictureWidget::SetModelActionTriggered);
-    menu.addAction(noteActions[0]);
-    QMenu* notes = menu.addMenu(tr("Set note"));
-    for (int index : {1, 2, 3})
-        notes->addAction(noteActions[index]);
-    menu.exec(e->globalPos());
+    ExecPanelMenu(e->globalPos(), viewActions, noteActions,
+                  [this](QAction* action) { SetModelActionTriggered(action); });
 }
 
 void CustomPictureWidget::mouseDoubleClickEvent(QMouseEvent*)

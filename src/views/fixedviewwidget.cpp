@@ -7,6 +7,7 @@
 #include "studies/study.h"
 #include "utils/log.h"
 #include "views/glwidget.h"
+#include "views/screenshotimage.h"
 #include "views/viewrenderflags.h"
 
 #include <QHBoxLayout>
@@ -122,28 +123,7 @@ bool FixedViewWidget::CanShowPlanes()
 
 QImage* FixedViewWidget::NewShotImage(unsigned a, unsigned b, QPainter*& painter) const
 {
-    painter = nullptr;
-    QImage* image = new (std::nothrow) QImage(int(a), int(b), QImage::Format_RGB32);
-    if (image == nullptr || image->isNull()) {
-        Log("%s::ScreenShot Memory error (1)", m_className);
-        delete image;
-        return nullptr;
-    }
-    if (ViewRenderFlags::Instance().whiteBackground) {
-        image->fill(QColor(255, 255, 255, 255));
-    } else {
-        const Math::Color c = ApplicationSettings::Settings::GetInstance()->GetColor(0);
-        image->fill(QColor::fromRgbF(c.r, c.g, c.b, 1.0));
-    }
-    painter = new (std::nothrow) QPainter(image);
-    if (painter == nullptr || !painter->isActive()) {
-        Log("%s::ScreenShot Memory error (2)", m_className);
-        delete painter;
-        painter = nullptr;
-        delete image;
-        return nullptr;
-    }
-    return image;
+    return NewScreenShotImage(a, b, painter, true, m_className);
 }
 
 QImage* FixedViewWidget::ScreenShot(int width, int height)
@@ -179,15 +159,7 @@ QImage* FixedViewWidget::ScreenShot(int width, int height)
 void FixedViewWidget::RenderViewTiles(QPainter* painter, GLWidget* view, int x, int y, int width, int height,
                                       bool withAlpha)
 {
-    OpenGL::TileRendering::Begin(width, height, view->width(), view->height());
-    do {
-        view->updateGL();
-        view->makeCurrent();
-        glReadBuffer(GL_BACK);
-        const QImage tile = view->grabFrameBuffer(withAlpha);
-        painter->drawImage(x + OpenGL::TileRendering::GetTileOffsetX(), y + OpenGL::TileRendering::GetTileOffsetY(),
-                           tile);
-    } while (OpenGL::TileRendering::NextTile());
+    view->RenderTiles(painter, x, y, width, height, withAlpha);
 }
 
 void FixedViewWidget::RefreshCustomPanels()

@@ -223,6 +223,9 @@ public:
     // The view rendered into a new image of the size, tiled in view-sized
     // tiles; the caller deletes it. Null on an allocation failure.
     virtual QImage* ScreenShot(unsigned width, unsigned height, float& pixelsPerMillimetre);
+    // Renders the view at w x h in tiles of its own size, each drawn at (x, y)
+    // plus the tile offset; the back buffer is read meanwhile.
+    void RenderTiles(QPainter* painter, int x, int y, int w, int h, bool withAlpha);
 
     // Ends a drag in progress as a release without an event does.
     void EndDrag();

@@ -27,7 +27,8 @@ bool GLWidget::ShowTeethDistanceMenu(const QPoint& pos)
     ScreenToView(pos.x(), pos.y(), x, y);
     int32_t tooth = Geometry::GeometryObjectTypes::NoTypeCode();
     int kind = 0;
-    if (!current->PickTeethDistanceLabel(x, y, view, tooth, kind) || tooth == Geometry::GeometryObjectTypes::NoTypeCode())
+    if (!current->PickTeethDistanceLabel(x, y, view, tooth, kind) ||
+        tooth == Geometry::GeometryObjectTypes::NoTypeCode())
         return false;
     contextToothCode = tooth;
     contextMenu->clear();
@@ -44,16 +45,8 @@ bool GLWidget::ShowTeethDistanceMenu(const QPoint& pos)
 void GLWidget::ShowCustomPanelMenu(const QPoint& pos)
 {
     RetranslateUi();
-    QMenu menu;
-    QMenu* models = menu.addMenu(tr("Set model"));
-    for (int index : {5, 4, 0, 1, 2, 3})
-        models->addAction(viewActions[index]);
-    connect(models, &QMenu::triggered, this, &GLWidget::SetModelActionTriggered);
-    menu.addAction(noteActions[0]);
-    QMenu* notes = menu.addMenu(tr("Set note"));
-    for (int index : {1, 2, 3})
-        notes->addAction(noteActions[index]);
-    menu.exec(mapToGlobal(pos));
+    ExecPanelMenu(mapToGlobal(pos), viewActions, noteActions,
+                  [this](QAction* action) { SetModelActionTriggered(action); });
 }
 
 void GLWidget::SetModelActionTriggered(QAction* action)

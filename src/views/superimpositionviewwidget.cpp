@@ -120,8 +120,9 @@ QAction* SuperimpositionViewWidget::MakeAction(const char* text, const char* ico
                                                void (SuperimpositionViewWidget::*slot)())
 {
     auto* action = new QAction(tr(text), this);
-    action->setIcon(CreateIcon(QString::fromStdWString(
-        ApplicationSettings::Settings::GetInstance()->GetLayoutResourceFolder(QString::fromLatin1(icon).toStdWString()))));
+    const std::wstring path =
+        ApplicationSettings::Settings::GetInstance()->GetLayoutResourceFolder(QString::fromLatin1(icon).toStdWString());
+    action->setIcon(CreateIcon(QString::fromStdWString(path)));
     action->setCheckable(checkable);
     connect(action, &QAction::triggered, this, slot);
     return action;

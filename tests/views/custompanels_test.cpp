@@ -2,6 +2,7 @@
 // sides of the panel menus, the custom layout's screenshot places, and the
 // rows of the choice of two models (each row keeps its model index).
 #include "geometry/geometry.h"
+#include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "studies/study.h"
 #include "views/choosemodelforsuperimpositiondialog.h"
@@ -10,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 
@@ -165,4 +169,60 @@ TEST(ChooseModels, EmptyModelEntriesShiftNoChoice)
         EXPECT_EQ(dialog.GetSecondList()->count(), 0);
         EXPECT_FALSE(dialog.GetCompareButton()->isEnabled());
     }
+}
+
+namespace {
+
+// Answers the next modal "Pick ..." dialog: selects the row (none for -1), then Apply.
+void AnswerPickDialog(int row)
+{
+    QTimer::singleShot(0, [row]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            AnswerPickDialog(row);
+            return;
+        }
+        auto* list = modal->findChild<QListView*>(QStringLiteral("PickList"));
+        if (list != nullptr && row >= 0)
+            list->setCurrentIndex(list->model()->index(row, 0));
+        for (auto* button : modal->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Apply"))
+                button->click();
+        }
+    });
+}
+
+} // namespace
+
+TEST(CustomPanelDialogs, PickNoteRecordsOnlyAChoice)
+{
+    History::HistoryManager::Instance().Clear();
+    auto study = StudyWithModels({L"Second"});
+    const uint32_t secondIndex = uint32_t(study->GetModels().size() - 1);
+    Notes::RegionNote note;
+    note.text = L"Open bite";
+    study->GetGeometry(secondIndex)->regions[7] = note;
+    const CustomViewLayout before = study->GetCustomViewLayout();
+
+    AnswerPickDialog(-1);
+    PickPanelNote(nullptr, study.get(), 1);
+    EXPECT_EQ(History::HistoryManager::Instance().GetUndoCount(), 0u);
+    EXPECT_EQ(study->GetCustomViewLayout().ToPayload(), before.ToPayload());
+
+    AnswerPickDialog(0);
+    PickPanelNote(nullptr, study.get(), 1);
+    EXPECT_EQ(History::HistoryManager::Instance().GetUndoCount(), 1u);
+    EXPECT_EQ(study->GetCustomViewLayout().GetKind(1), CustomViewLayout::kNotePanel);
+    EXPECT_EQ(study->GetCustomViewLayout().GetNote(1), 7);
+    EXPECT_EQ(study->GetCustomViewLayout().GetModel(1), int32_t(secondIndex));
+    History::HistoryManager::Instance().Undo();
+    EXPECT_EQ(study->GetCustomViewLayout().ToPayload(), before.ToPayload());
+
+    // Newest and oldest note: numbers 254 and 255 with model 0, one step each.
+    SetPanelNewestOrOldestNote(study.get(), 4, true);
+    EXPECT_EQ(study->GetCustomViewLayout().GetNote(4), 254);
+    SetPanelNewestOrOldestNote(study.get(), 4, false);
+    EXPECT_EQ(study->GetCustomViewLayout().GetNote(4), 255);
+    EXPECT_EQ(study->GetCustomViewLayout().GetModel(4), 0);
+    History::HistoryManager::Instance().Clear();
 }
