@@ -32,6 +32,7 @@ class QFutureWatcher;
 namespace Vreo {
 namespace Components {
 class STLImportDialog;
+class ExportCephalometryDialog;
 class TabVisibility;
 }
 namespace Geometry {
@@ -765,6 +766,14 @@ private:
     bool m_segmentationSwitchPending = true;
     QString m_texts[3];
     std::vector<int> m_lists[4];
+
+    // Cephalometry definition files (mainwindow_cephalometryfiles.cpp); made on first use.
+    QFileDialog* m_cephalometryImportDialog = nullptr;
+    Components::ExportCephalometryDialog* m_cephalometryExportList = nullptr;
+    QFileDialog* m_cephalometryExportDialog = nullptr;
+    Components::ExportCephalometryDialog* m_cephalometryDeleteList = nullptr;
+    // The "Export error" box of a failed export (mainwindow_stlexport.cpp).
+    void ShowExportError();
 };
 
 } // namespace App

@@ -12,6 +12,8 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "studies/study.h"
+#include "views/customviewwidget.h"
+#include "views/superimpositionviewwidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,13 +38,12 @@ void MainWindow::CreateViewLayouts()
 {
     using Components::CreateViewLayout;
     using Components::ViewLayoutKind;
-    // The custom and superimposition layouts show one view until their own layouts exist.
-    m_superimpositionView = CreateViewLayout(ViewLayoutKind::kOneView);
+    m_superimpositionView = CreateViewLayout(ViewLayoutKind::kSuperimposition);
     m_superimpositionView->SetActive(false);
     connect(m_superimpositionView, &ViewLayout::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
     m_sixView = CreateViewLayout(ViewLayoutKind::kSixViews);
     m_sixView->SetActive(false);
-    m_customView = CreateViewLayout(ViewLayoutKind::kOneView);
+    m_customView = CreateViewLayout(ViewLayoutKind::kCustom);
     m_customView->SetActive(false);
     m_doubleView = CreateViewLayout(ViewLayoutKind::kTwoViews);
     m_doubleView->SetActive(false);
@@ -65,6 +66,11 @@ void MainWindow::SwitchLayout(ViewLayout* target)
         return;
     }
     History::HistoryManager::Instance().AddCommand(new HistoryCommandMainWindow(nullptr, this, 0));
+    if (auto* custom = qobject_cast<Components::CustomViewWidget*>(target)) {
+        // Fresh pages, then the study's record again.
+        custom->ResetPanels();
+        custom->RefreshCustomPanels();
+    }
     SetActiveViewWidget(target);
     UpdateComponents();
 }

@@ -41,13 +41,6 @@ void MainWindow::HideLeftActionTriggered() {}
 void MainWindow::HideRightActionTriggered() {}
 void MainWindow::PerspectiveOrIsometricViewActionTriggered() {}
 void MainWindow::StereoViewActionTriggered() {}
-void MainWindow::ImportCefalometryActionTiggered() {}
-void MainWindow::ImportCefalometryActionTiggeredStep2() {}
-void MainWindow::ExportCefalometryActionTiggered() {}
-void MainWindow::ExportCefalometryActionTiggeredStep2() {}
-void MainWindow::ExportCefalometryActionTiggeredStep3() {}
-void MainWindow::DeleteCefalometryActionTiggered() {}
-void MainWindow::DeleteCefalometryActionTiggeredStep2() {}
 void MainWindow::VolumeRangeChangedSlot(ushort, ushort) {}
 void MainWindow::BrightnessContrastChangedSlot(char, char) {}
 void MainWindow::SendMailToHalvik_AlignerRelated(QString, QString) {}
@@ -65,8 +58,6 @@ void MainWindow::SectionByPlaneClickedSlot() {}
 void MainWindow::InverseSectionClickedSlot() {}
 void MainWindow::ResetSectionClickedSlot() {}
 void MainWindow::TakePictureActionTriggered() {}
-void MainWindow::ExportActionTriggered() {}
-void MainWindow::ExportVisibleObjectsSeperatelyTriggered() {}
 void MainWindow::UploadVREOActionTriggered() {}
 void MainWindow::PrintViewActionTriggered() {}
 void MainWindow::PrintViewWhiteActionTriggered() {}

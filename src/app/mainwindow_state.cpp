@@ -11,6 +11,7 @@
 #include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
+#include "views/superimpositionviewwidget.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -324,6 +325,9 @@ void MainWindow::UpdateComponents()
         }
         SetupStepAction->setEnabled(m_contourTab != nullptr && m_tabStack != nullptr &&
                                     m_tabStack->currentWidget() == m_contourTab);
+    }
+    if (auto* superimposition = qobject_cast<Components::SuperimpositionViewWidget*>(m_superimpositionView)) {
+        superimposition->UpdateToolbar();
     }
     UpdatingComponents = false;
 }

@@ -288,6 +288,19 @@ public:
                        bool commit);
     DragTargetState dragTargets;
 
+    // ---- STL export (in the meshprocessing library, geometry_export.cpp) ----
+
+    // The visible objects (of visible groups) as one binary STL file, through
+    // the progress receiver under "Exporting model..."; whether it was written.
+    bool ExportVisibleObjects(const std::wstring& path);
+    // Every visible object as "<name>.stl" in the folder (ending in a
+    // separator), named by ExportFileNames; false when a file failed.
+    bool ExportVisibleObjectsSeperately(const std::wstring& folder);
+    // File names for object names: separators, characters a file name cannot
+    // hold and control characters become "_", as does every character of an
+    // empty or dot-only name; a name met before (letter case aside) gets " (2)", " (3)", ...
+    static std::vector<std::wstring> ExportFileNames(const std::vector<std::wstring>& names);
+
     // ---- Notifications (geometry_notifications.cpp) ----
 
     // From objects and groups, passed on to every GeometryObserver.
@@ -918,6 +931,95 @@ public:
     // The rotation of the view being painted (the current GL widget): set by
     // the view before each frame; null when the painter is no 3D view.
     void SetPaintingViewRotation(const Math::Matrix* rotation) { m_paintingViewRotation = rotation; }
+
+    // ---- Keys, picks, drags and superimposition of the 3D views (geometry_viewstandins.cpp) ----
+    // What the views call on their key, press, move, release and wheel events.
+    // The bool operations answer whether they acted; the ones here that have
+    // no model-side work yet do nothing and answer false.
+    void HandleModifierKeys();
+    bool HandleKeyLeft();
+    bool HandleKeyRight();
+    bool HandleKeyUp();
+    bool HandleKeyDown();
+    bool HandleKeyTab();
+    // Moves the selection by the translation (scene frame), as NudgeSelection.
+    void MoveSelection(const Math::Matrix& translation, bool record);
+    // Objects repaint, then components changed.
+    void NotifyObjectsChanged();
+    bool HitEditablePoint(float x, float y, const Math::Matrix& view, bool grab);
+    bool IsEditablePointDragActive() const;
+    bool MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high);
+    bool MoveEditablePointToVolume(const Math::Point& point);
+    bool HitPointListA(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high, bool grab);
+    bool HitPointListB(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high, bool grab);
+    bool HitVolumePointList(float x, float y, const Math::Matrix& view, bool grab);
+    bool IsPointListADragActive() const;
+    bool IsPointListBDragActive() const;
+    bool IsVolumePointListDragActive() const;
+    bool DragPointListA(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high);
+    bool DragPointListB(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high);
+    bool DragVolumePointList(const Math::Point& point);
+    bool HitRayPoint(const Math::Matrix& view, const Math::Point& start, const Math::Vector& direction, bool grab);
+    bool DragRayPoint(const Math::Matrix& view, const Math::Point& start, const Math::Vector& direction);
+    bool PickBracket(float x, float y, const Math::Matrix& view, int32_t& tooth);
+    bool PickMotion(float x, float y, const Math::Matrix& view);
+    bool PickToothMeasuringPoint(const Math::Matrix& view, float x, float y);
+    bool RemoveGroup();
+    bool RecordGroupUndo(int32_t id);
+    bool GroupItems(int32_t first, int32_t second);
+    bool UpdateToothCollisions(GeometryObject* object);
+    bool AddAttachment(GeometryObject* tooth);
+    bool EditAttachment(GeometryObject* attachment);
+    bool IsApplianceEditingActive() const;
+    bool HitApplianceHandle(float x, float y, const Math::Matrix& view, int width, int height, bool hover);
+    int GetApplianceHandleMask() const;
+    bool DragApplianceHandle(const Math::Matrix& view, const Math::Point& current, const Math::Point& last,
+                             const Math::Vector& step, bool record);
+    // A distance label under the mouse: the tooth's code and the kind (1 distance, 2 stripping).
+    bool PickTeethDistanceLabel(float x, float y, const Math::Matrix& view, int32_t& tooth, int& kind);
+    // Kind 1 the tooth's minimal distance, kind 2 its stripping on the side.
+    float GetSetupValue(int32_t tooth, int kind, int side) const;
+    // The current X-ray picture's index into the pictures, -1 for none.
+    int GetXRayIndex() const;
+    int HitPictureHandles(const Math::Matrix& view, float x, float y, bool rotate);
+    int HitImplantHandles(const Math::Matrix& view, float x, float y, bool rotate);
+    bool DragPictureHandle(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step, bool first);
+    bool DragPictureHandleMove(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step,
+                               bool first);
+    bool DragPictureHandleTurn(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step,
+                               bool first);
+    bool BeginAttachmentDrag(const Math::Matrix& view, const Math::Point& point);
+    bool DragAttachment(const Math::Matrix& view, const Math::Point& current, const Math::Point& last);
+    bool EndAttachmentDrag();
+    bool DragSelection(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step, bool first);
+    bool RotateSelection(const Math::Matrix& view, const Math::Point& last, const Math::Point& start,
+                         const Math::Vector& step, bool first);
+    bool ScaleSelection(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step, bool first);
+    bool DragPivot(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step, bool first);
+    bool EndSelectionDrag();
+    bool EndPivotDrag();
+    bool EndObjectPointDrag();
+    bool EndSuperimpositionDrag();
+    bool EndRayPointDrag();
+    bool EndEditablePointDrag();
+    bool WheelTranslateSelection(uint32_t handle, int steps);
+    bool WheelRotateSelection(uint32_t handle, int steps);
+    // Superimposition point pairs: the first list holds points on objects, the
+    // second their partners (world positions in the point field).
+    void GetSuperimpositionPoints(std::vector<Math::GeometryObjectPoint>*& first,
+                                  std::vector<Math::GeometryObjectPoint>*& second);
+    bool AddSuperimpositionPoint(const Math::GeometryObjectPoint& point);
+    bool AddSecondSuperimpositionPoint(const Math::Point& point);
+    bool CheckSuperimpositionPair(bool toFirstList);
+    // Whether the last point AddSuperimpositionPoint took went to the first list.
+    bool LastSuperimpositionPointWentFirst() const;
+    bool SetSingleMode(bool single);
+    bool IsSingleMode() const;
+    bool IsComparisonModel() const;
+    bool Superimpose();
+    bool ClearSuperimpositionPoints();
+    bool RemoveLastFirstListPoint();
+    bool RemoveLastSecondListPoint();
 
     // ---- State ----
 

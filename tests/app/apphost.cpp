@@ -20,6 +20,7 @@
 #include "app/mainwindow.h"
 #include "app/mainwindowthreads.h"
 #include "app/startup.h"
+#include "views/baseviewwidget.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -224,6 +225,12 @@ int main(int argc, char** argv)
             QObject::connect(&window, &Vreo::App::MainWindow::CloseClicked, &window, [&window]() {
                 QStringList toolbars;
                 for (QToolBar* toolbar : window.findChildren<QToolBar*>()) {
+                    // A view layout's own toolbar is no window toolbar.
+                    bool inLayout = false;
+                    for (QWidget* w = toolbar->parentWidget(); w != nullptr && !inLayout; w = w->parentWidget())
+                        inLayout = qobject_cast<Vreo::Components::BaseViewWidget*>(w) != nullptr;
+                    if (inLayout)
+                        continue;
                     toolbars << toolbar->objectName() + QStringLiteral(":") + (toolbar->isVisible() ? "1" : "0");
                 }
                 toolbars.sort();
