@@ -556,13 +556,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Told while the window still shows its study.
+    emit CloseClicked();
     SetStudy(nullptr);
     QSettings store(QString::fromStdWString(Settings::GetOrganizationName()), QtAppName());
     store.setValue(QStringLiteral("geometry"), saveGeometry());
     store.setValue(QStringLiteral("state"), saveState(0));
     store.sync();
     Settings::GetInstance()->Save();
-    emit CloseClicked();
     event->accept();
 }
 

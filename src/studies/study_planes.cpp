@@ -216,17 +216,16 @@ bool Study::LoadCustomViewLayout(StudyChunkReader& chunk)
         }
         return true;
     };
-    int32_t firstNote = 0;
+    // The word after the note bytes is the first panel's picture number.
     const bool ok = words(layout.panelKinds, CustomViewLayout::kSlotCount)
-        && (++field, chunk.ReadBytes(layout.noteIndexes, CustomViewLayout::kSlotCount)) && words(&firstNote, 1)
-        && words(layout.pictureIndexes, CustomViewLayout::kSlotCount - 1)
+        && (++field, chunk.ReadBytes(layout.noteIndexes, CustomViewLayout::kSlotCount))
+        && words(layout.pictureIndexes, 1) && words(layout.pictureIndexes + 1, CustomViewLayout::kSlotCount - 1)
         && words(layout.viewTypes, CustomViewLayout::kSlotCount)
         && (chunk.Id() == ChunkId::CUSTOM_VIEW_LAYOUT_1010 || words(layout.modelReferences, CustomViewLayout::kSlotCount));
     if (!ok) {
         Log("Study::LoadCustomViewLayout read error(%d)", field);
         return false;
     }
-    layout.noteIndexes[0] = static_cast<uint8_t>(firstNote);
     *customViewLayout = layout;
     return true;
 }
@@ -290,25 +289,11 @@ bool Study::SavePARIndex(StudyFileWriter& writer, const Geometry::Geometry& mode
 
 bool Study::SaveCustomViewLayout(StudyFileWriter& writer)
 {
-    using Components::CustomViewLayout;
-    const CustomViewLayout& layout = *customViewLayout;
-    if (!writer.BeginChunk(ChunkId::CUSTOM_VIEW_LAYOUT_WRITTEN, 102)) {
+    const std::vector<uint8_t> bytes = customViewLayout->ToPayload();
+    if (!writer.BeginChunk(ChunkId::CUSTOM_VIEW_LAYOUT_WRITTEN, static_cast<uint32_t>(bytes.size()))) {
         return false;
     }
-    for (int32_t kind : layout.panelKinds) {
-        writer.WriteU32(static_cast<uint32_t>(kind));
-    }
-    writer.WriteBytes(layout.noteIndexes, CustomViewLayout::kSlotCount);
-    writer.WriteU32(layout.noteIndexes[0]);
-    for (int32_t index : layout.pictureIndexes) {
-        writer.WriteU32(static_cast<uint32_t>(index));
-    }
-    for (int32_t type : layout.viewTypes) {
-        writer.WriteU32(static_cast<uint32_t>(type));
-    }
-    for (int32_t model : layout.modelReferences) {
-        writer.WriteU32(static_cast<uint32_t>(model));
-    }
+    writer.WriteBytes(bytes.data(), bytes.size());
     return writer.EndChunk();
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -288,6 +289,9 @@ TEST_F(MainWindowExportsTest, VisibleObjectsExportAsOneFileAndOneSafeFileEach)
         window().OpenFileFromCommandLine(sample.toStdWString());
     }
     ASSERT_NE(window().GetStudy(), nullptr);
+    // An opened study shows in the six views, whose focused one shows one jaw: both
+    // jaws are visible in the one view.
+    window().OneViewAction->trigger();
     Vreo::Geometry::Geometry* model = window().GetStudy()->GetCurrentGeometry();
     ASSERT_NE(model, nullptr);
     ASSERT_EQ(model->objects.size(), 2u);

@@ -121,7 +121,9 @@ TEST_F(MainWindowStateTest, StatesFollowTheStudyKindAndTheShownTab)
         {"Superimposition view", [&] { return m.SuperimpositionViewAction; }, Visible, kOff, kOff, kOn, kOff, kOff},
         {"Occlusion view", [&] { return m.OcclusionViewAction; }, Enabled, kOn, kOn, kOff, kOn, kOff},
         {"Four views", [&] { return m.FourViewAction; }, Enabled, kOn, kOn, kOn, kOn, kOff},
-        {"One view checked", [&] { return m.OneViewAction; }, Checked, kOn, kOn, kOn, kOn, kOn},
+        // An opened study shows in the six views; the cephalometry tab takes the one view.
+        {"One view checked", [&] { return m.OneViewAction; }, Checked, kOn, kOff, kOff, kOff, kOn},
+        {"Six views checked", [&] { return m.SixViewAction; }, Checked, kOff, kOn, kOn, kOn, kOff},
         {"Pan", [&] { return m.TranslateViewAction; }, Enabled, kOn, kOn, kOn, kOn, kOn},
         {"Zoom", [&] { return m.ScaleViewAction; }, Enabled, kOn, kOn, kOn, kOn, kOn},
         {"Rotate", [&] { return m.RotateViewAction; }, Enabled, kOn, kOn, kOn, kOn, kOff},

@@ -115,6 +115,7 @@ TEST_F(StudyPlanesTest, PlanesSymmetryScoresAndLayoutSurviveASave)
     Vreo::Components::CustomViewLayout& layout = study->GetCustomViewLayout();
     layout.panelKinds[2] = Vreo::Components::CustomViewLayout::kNotePanel;
     layout.noteIndexes[2] = 4;
+    layout.panelKinds[0] = Vreo::Components::CustomViewLayout::kPicturePanel;
     layout.SetPictureIndex(0, 7);
     layout.pictureIndexes[3] = 9;
     layout.viewTypes[5] = 8;
@@ -199,7 +200,9 @@ TEST_F(StudyPlanesTest, OlderFormsAndReadingRules)
     EXPECT_EQ(3u, model.symmetry->points[0].size());
     EXPECT_TRUE(model.symmetry->points[2].empty());
     const Vreo::Components::CustomViewLayout& layout = study->GetCustomViewLayout();
-    EXPECT_EQ(3, layout.noteIndexes[0]);
+    // The word after the note bytes reads as the first panel's picture number.
+    EXPECT_EQ(2, layout.noteIndexes[0]);
+    EXPECT_EQ(3, layout.GetPictureIndex(0));
     EXPECT_EQ(6, layout.viewTypes[0]);
     for (int32_t reference : layout.modelReferences) {
         EXPECT_EQ(0, reference);

@@ -208,7 +208,12 @@ TEST_F(StudySaveTest, TheFileHoldsHeaderComparisonModelSectionAndStudyTail)
     for (int i = 0; i < 6; ++i) {
         layout.U32(0);
     }
-    layout.Raw(std::string(6, '\xFF')).U32(255).U32(0).U32(0).U32(0).U32(0).U32(0);
+    // No note in any panel; the first panel shows a model, so the word after the note
+    // bytes is its note byte; no picture in the other panels.
+    layout.Raw(std::string(6, '\xFF')).U32(255);
+    for (int i = 0; i < 5; ++i) {
+        layout.U32(0xFFFFFFFFu);
+    }
     for (uint32_t type : {3, 2, 0, 5, 4, 1}) {
         layout.U32(type);
     }
