@@ -14,6 +14,7 @@
 #include "framingvalidator.h"
 #include "savedstudies.h"
 #include "studyfixtures.h"
+#include "studyfiletest.h"
 #include "studyreaderfixtures.h"
 
 #include <gtest/gtest.h>
@@ -61,56 +62,8 @@ std::vector<std::vector<uint32_t>> Sections(const std::vector<uint32_t>& ids)
     return sections;
 }
 
-class StudyModelValuesTest : public ::testing::Test
+class StudyModelValuesTest : public StudyTest::StudyFileTest
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        DocumentTest::ResetHistory();
-    }
-    void TearDown() override { DocumentTest::ResetHistory(); }
-
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-    std::wstring WPath(const QString& name) const { return Path(name).toStdWString(); }
-
-    std::unique_ptr<Study> Load(const std::string& bytes, bool ok = true)
-    {
-        WriteBytes(Path("in.qzt"), bytes);
-        return LoadFile("in.qzt", ok);
-    }
-    std::unique_ptr<Study> LoadFile(const QString& name, bool ok = true)
-    {
-        auto study = std::make_unique<Study>(false);
-        study->SetStudyFile(WPath(name), nullptr);
-        EXPECT_EQ(ok, study->Load(nullptr, false, false));
-        return study;
-    }
-    std::string Save(Study& study, const QString& name)
-    {
-        study.SetSaveFile(WPath(name), nullptr, false);
-        EXPECT_TRUE(study.Save());
-        const std::string bytes = ReadBytes(Path(name));
-        const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(bytes);
-        EXPECT_TRUE(report.ok) << report.error;
-        return bytes;
-    }
-
-    // One model with objects of the codes, then the chunks.
-    static std::string WithObjects(std::initializer_list<int32_t> codes, const ByteBuilder& chunks)
-    {
-        StudyFileBuilder b;
-        b.Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"M", U"", 0));
-        for (int32_t code : codes) {
-            ObjectFixture object;
-            object.typeCode = code;
-            b.Chunk(0x311, object.Payload());
-        }
-        return b.Str() + chunks.Str();
-    }
-
-    QTemporaryDir m_dir;
-    DocumentTest::LogCapture m_log;
 };
 
 // Every value set in the program comes back after a save, each model's chunks in their

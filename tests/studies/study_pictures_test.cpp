@@ -12,6 +12,7 @@
 #include "framingvalidator.h"
 #include "savedstudies.h"
 #include "studyfixtures.h"
+#include "studyfiletest.h"
 #include "studyreaderfixtures.h"
 
 #include <gtest/gtest.h>
@@ -59,46 +60,8 @@ InternalImage* AddPicture(Geometry& model, const std::wstring& name, const std::
     return picture;
 }
 
-class StudyPicturesTest : public ::testing::Test
+class StudyPicturesTest : public StudyTest::StudyFileTest
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        DocumentTest::ResetHistory();
-    }
-    void TearDown() override { DocumentTest::ResetHistory(); }
-
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-    std::wstring WPath(const QString& name) const { return Path(name).toStdWString(); }
-
-    std::unique_ptr<Study> Load(const std::string& bytes, bool ok = true)
-    {
-        WriteBytes(Path("in.qzt"), bytes);
-        auto study = std::make_unique<Study>(false);
-        study->SetStudyFile(WPath("in.qzt"), nullptr);
-        EXPECT_EQ(ok, study->Load(nullptr, false, false));
-        return study;
-    }
-    std::string Save(Study& study, const QString& name)
-    {
-        study.SetSaveFile(WPath(name), nullptr, false);
-        EXPECT_TRUE(study.Save());
-        const std::string bytes = ReadBytes(Path(name));
-        const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(bytes);
-        EXPECT_TRUE(report.ok) << report.error;
-        return bytes;
-    }
-    // One model, then the chunks.
-    static std::string WithModel(const ByteBuilder& chunks)
-    {
-        StudyFileBuilder b;
-        b.Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"M", U"", 0));
-        return b.Str() + chunks.Str();
-    }
-
-    QTemporaryDir m_dir;
-    DocumentTest::LogCapture m_log;
 };
 
 TEST_F(StudyPicturesTest, PicturesFilesAndNotesSurviveASave)
