@@ -20,6 +20,8 @@ struct GeometryStudyState
     bool comparisonMark = false;
     // The arch tab draws the brackets with the arches.
     bool bracketsInArchShown = false;
+    // The eight lengths recorded before a semi-automatic set-up.
+    float beforeSetupLengths[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     // Carried unchanged from the file that brought the model; a setup copy takes its source's.
     std::wstring referenceText;
     // The model's chunks of its study file that this version cannot read, by where

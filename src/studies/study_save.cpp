@@ -12,6 +12,7 @@
 #include "utils/fileutils.h"
 #include "utils/log.h"
 #include "utils/progress.h"
+#include "zebris/zebris.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -180,6 +181,14 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
             || !SaveKeptChunks(writer, kept.chunksAfterGeometry)) {
             return false;
         }
+        // Tooth contours and brackets, then the arches.
+        if (!SaveToothContours(writer) || !SaveLabBrackets(writer) || !SaveArches(writer)) {
+            return false;
+        }
+        // The recorded jaw motion.
+        if (!SaveZerbisData(writer)) {
+            return false;
+        }
         // The objects that the segmentation put aside, restored when it is undone.
         for (Geometry::GeometryObject* object : model.savedObjects) {
             if (object != nullptr
@@ -188,7 +197,14 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
                 return false;
             }
         }
-        if (!SaveKeptChunks(writer, kept.chunksAfterSavedObjects)) {
+        if (!SaveSegmentationContours(writer) || !SaveKeptChunks(writer, kept.chunksAfterSavedObjects)) {
+            return false;
+        }
+        // Brackets on wires, the before-setup lengths, the arch curves, the attachment brackets, the attachment
+        // flags with the photo overlay and picture masks.
+        if (!SaveChunkBRACKETSONWIRE(writer) || !SaveBeforeSetupLengths(writer) || !SaveArchCurves(writer)
+            || !SaveAttachmentBrackets(writer)
+            || !SaveDSDAdditionalAttachments(writer)) {
             return false;
         }
         // Until their writers exist, the chunks of the object data, the model values,
@@ -221,7 +237,8 @@ bool Study::SaveStudyTail(StudyFileWriter& writer)
     // chunk out of a stripped save itself.
     return SaveChunkStudyTextRecord(writer) && SaveKeptChunks(writer, keptChunks.tailBeforePersonalInformation)
         && SaveChunkPersonalInformation(writer)
-        && SaveKeptChunks(writer, keptChunks.tailAfterPersonalInformation);
+        && SaveKeptChunks(writer, keptChunks.tailAfterPersonalInformation) && SaveRusianData(writer)
+        && SaveKeptChunks(writer, keptChunks.tailAfterCard);
 }
 
 } // namespace Studies

@@ -72,6 +72,22 @@ std::string Splice(const std::string& file, const std::map<size_t, ByteBuilder>&
     return out + atEnd.Str();
 }
 
+// The chunks every model section writes after GEOMETRY and at its end, and the card that
+// ends the file.
+const std::vector<uint32_t> kAfterGeometry = {0x630, 0x640, 0xD00, 0xD10, 0xD20, 0xD30};
+const std::vector<uint32_t> kModelEnd = {0x1810, 0x1B41, 0x2100, 0x2000, 0x2511, 0x2506};
+const std::vector<uint32_t> kCard = {0x1B13, 0x1B14};
+
+// The identifiers of the parts, one after another.
+std::vector<uint32_t> Joined(std::initializer_list<std::vector<uint32_t>> parts)
+{
+    std::vector<uint32_t> all;
+    for (const std::vector<uint32_t>& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
 std::vector<uint32_t> Ids(const std::string& bytes)
 {
     const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(bytes);
@@ -89,8 +105,9 @@ protected:
 
         // One model with two objects, a group and an object put aside by the
         // segmentation, and the patient's name: chunks 0 COMPARISON, 1 FC_NEXTGEOMETRY,
-        // 2 and 3 the objects, 4 the group, 5 GEOMETRY, 6 the put-aside object,
-        // 7 PersonalInformation.
+        // 2 to 7 the objects, 8 the group, 9 GEOMETRY, 10 to 15 the arches, 16 the
+        // put-aside object, 17 to 22 the model's last chunks, 23 PersonalInformation,
+        // 24 and 25 the card.
         std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 3);
         Geometry& model = *study->GetModels().back();
         StudyTest::AddMeshObject(model, Geometry::GetObjectTypeOfTooth(3), L"Tooth 14", 3, 0.5f);
@@ -102,8 +119,8 @@ protected:
         study->SetSaveFile(WPath("plain.qzt"), nullptr, false);
         ASSERT_TRUE(study->Save());
         m_plain = ReadBytes(Path("plain.qzt"));
-        ASSERT_EQ((std::vector<uint32_t>{0x202, 0x1872, 0x311, 0x340, 0xE31, 0x311, 0x340, 0xE31, 0x324, 0x303, 0x1650,
-                                          0x1882}),
+        ASSERT_EQ(Joined({{0x202, 0x1872, 0x311, 0x340, 0xE31, 0x311, 0x340, 0xE31, 0x324, 0x303}, kAfterGeometry,
+                          {0x1650}, kModelEnd, {0x1882}, kCard}),
                   Ids(m_plain));
 
         // The same file as a fuller version writes it, with chunks this one reads no further.
@@ -115,8 +132,10 @@ protected:
         before[8] = Chunks({0x2200});                 // the second object's attachment vectors
         before[9] = Chunks({0x623});                  // a region note, after the groups
         before[10] = Chunks({0x4C0, 0x410, 0x604, 0x1101}); // after GEOMETRY: pictures, measurement, cephalometry
-        before[11] = Chunks({0xE20, 0x1700, 0x2504, 0x1D51}); // the put-aside object's point, model and tail chunks
-        m_full = Splice(m_plain, before, Chunks({0x1890, 0x1B32}));
+        before[17] = Chunks({0xE20, 0x1860, 0x2504}); // the put-aside object's point, model chunks
+        before[23] = Chunks({0x1D51});                // a study record
+        before[24] = Chunks({0x1890, 0x1B32});        // study records before the card
+        m_full = Splice(m_plain, before, {});
         WriteBytes(Path("full.qzt"), m_full);
     }
     void TearDown() override { DocumentTest::ResetHistory(); }
@@ -170,10 +189,10 @@ TEST_F(StudyKeptChunksTest, AnObjectsChunksGoWithIt)
     ASSERT_EQ(2u, model.objects.size());
     std::reverse(model.objects.begin(), model.objects.end());
     const std::vector<uint32_t> ids = Ids(Save(*study, "swapped.qzt"));
-    const std::vector<uint32_t> expected = {0x200, 0x203, 0x202, 0x7777, 0x1872, 0x1011, 0x311, 0x340, 0xE31, 0x2200,
-                                            0x311, 0x340, 0xE31, 0x350, 0x7001, 0x324, 0x623, 0x303, 0x4C0, 0x410,
-                                            0x604, 0x1101, 0x1650, 0xE20, 0x1700, 0x2504, 0x1D51, 0x1882, 0x1890,
-                                            0x1B32};
+    const std::vector<uint32_t> expected =
+        Joined({{0x200, 0x203, 0x202, 0x7777, 0x1872, 0x1011, 0x311, 0x340, 0xE31, 0x2200, 0x311, 0x340, 0xE31, 0x350,
+                 0x7001, 0x324, 0x623, 0x303, 0x4C0, 0x410, 0x604, 0x1101},
+                kAfterGeometry, {0x1650, 0xE20, 0x1860, 0x2504}, kModelEnd, {0x1D51, 0x1882, 0x1890, 0x1B32}, kCard});
     EXPECT_EQ(expected, ids);
 
     // An object that is deleted takes its chunks along; the model's stay.
@@ -193,8 +212,8 @@ TEST_F(StudyKeptChunksTest, AClearedModelKeepsNoneOfItsChunks)
     study->GetModels().back()->Clear();
     const std::vector<uint32_t> ids = Ids(Save(*study, "cleared.qzt"));
     // The objects put aside by the segmentation are not content: they stay, with their chunks.
-    const std::vector<uint32_t> expected = {0x200, 0x203, 0x202,  0x7777, 0x1872, 0x303,
-                                            0x1650, 0xE20, 0x1D51, 0x1882, 0x1890, 0x1B32};
+    const std::vector<uint32_t> expected = Joined({{0x200, 0x203, 0x202, 0x7777, 0x1872, 0x303}, kAfterGeometry,
+                                                   {0x1650, 0xE20}, kModelEnd, {0x1D51, 0x1882, 0x1890, 0x1B32}, kCard});
     EXPECT_EQ(expected, ids);
 }
 
@@ -203,9 +222,10 @@ TEST_F(StudyKeptChunksTest, AStrippedSaveLeavesOutThePatientsChunksAndUnknownOne
     std::unique_ptr<Study> study = Load("full.qzt");
     study->StrippedSaveFlag() = true;
     const std::vector<uint32_t> ids = Ids(Save(*study, "stripped.qzt"));
-    const std::vector<uint32_t> expected = {0x200, 0x203, 0x202, 0x1872, 0x1011, 0x311, 0x340, 0xE31, 0x350,
-                                            0x311, 0x340, 0xE31, 0x2200, 0x324, 0x303, 0x4C0, 0x410, 0x1650, 0xE20,
-                                            0x1700, 0x1D51, 0x1890, 0x1B32};
+    const std::vector<uint32_t> expected =
+        Joined({{0x200, 0x203, 0x202, 0x1872, 0x1011, 0x311, 0x340, 0xE31, 0x350, 0x311, 0x340, 0xE31, 0x2200, 0x324,
+                 0x303, 0x4C0, 0x410},
+                kAfterGeometry, {0x1650, 0xE20, 0x1860}, kModelEnd, {0x1D51, 0x1890, 0x1B32}, kCard});
     EXPECT_EQ(expected, ids);
 }
 
@@ -258,7 +278,13 @@ TEST_F(StudyKeptChunksTest, SkippedSlicesAndCutChunksAreNotKept)
     EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x100u));
 
     // A chunk that the end of the file cuts short is not written back as if whole.
-    const std::string cut = m_full.substr(0, m_full.size() - 3);
+    size_t cutAt = 0;
+    for (const StudyTest::FramedChunk& chunk : StudyTest::ValidateStudyFraming(m_full).chunks) {
+        if (chunk.id == 0x1B32) {
+            cutAt = chunk.offset + 8 + chunk.size - 3;
+        }
+    }
+    const std::string cut = m_full.substr(0, cutAt);
     WriteBytes(Path("cut.qzt"), cut);
     std::unique_ptr<Study> study = Load("cut.qzt");
     EXPECT_TRUE(study->cutStudyFileRead);
@@ -303,8 +329,8 @@ TEST_F(StudyKeptChunksTest, AChunkOfNoFamilyStaysWhereItStood)
     const Case cases[] = {
         {"first in the file", {{0, Chunks({0x7101})}}, {}},
         {"among the volume's chunks", {{0, Chunks({0x200, 0x7102, 0x203})}}, {}},
-        {"after the personal information", {}, Chunks({0x7103})},
-        {"after a study record", {{11, Chunks({0x1D51, 0x7104})}}, Chunks({0x1890, 0x7105})},
+        {"after the personal information", {{24, Chunks({0x7103})}}, {}},
+        {"after a study record", {{23, Chunks({0x1D51, 0x7104})}, {24, Chunks({0x1890, 0x7105})}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

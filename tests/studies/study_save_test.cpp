@@ -163,7 +163,29 @@ TEST_F(StudySaveTest, TheFileHoldsHeaderComparisonModelSectionAndStudyTail)
     geometryPayload.I32(-1).F32(0).F32(0).F32(0);
     geometryPayload.I32(3).F32(2.5f).F32(1.5f).F32(4.5f).F32(3.5f);
     expected.Chunk(0x303, geometryPayload);
+    // The arches of a new model: position (0, -20, 0), scale 1; an empty Fiorelli arch.
+    ByteBuilder arch;
+    arch.U32(0).U8(0).F32(0).F32(0).Point(1, 1, 1).Point(0, -20, 0).Point(0, 0, 0).U8(0).F32(0).U32(0);
+    arch.Raw(std::string(64, '\0'));
+    expected.Chunk(0x630, arch).Chunk(0x640, arch);
+    expected.Chunk(0xD00, ByteBuilder()).Chunk(0xD10, ByteBuilder()).Chunk(0xD20, ByteBuilder());
+    expected.Chunk(0xD30, ByteBuilder().Raw(std::string(384, '\0')));
+    // Brackets on wires, before-setup lengths, both arch curves, no attachments, the
+    // attachment flags and the overlay without a picture.
+    expected.Chunk(0x1810, ByteBuilder().U8(0).U8(0));
+    expected.Chunk(0x1B41, ByteBuilder().Raw(std::string(32, '\0')));
+    expected.Chunk(0x2100, ByteBuilder().Raw(std::string(196, '\0')));
+    expected.Chunk(0x2000, ByteBuilder().Raw(std::string(196, '\0')));
+    expected.Chunk(0x2511, ByteBuilder().I32(0));
+    expected.Chunk(0x2506, ByteBuilder().U8(0).U8(0).I32(-1).F32(0).F32(0).F32(0).F32(0).F32(1).I32(100).I32(0).U8(0).U8(0));
     expected.Chunk(0x1882, DefaultPersonalInformation());
+    // The card of a new model: empty texts, zeros, both arch forms -1, filled in today.
+    std::string card(3854, '\0');
+    card.replace(2364, 8, ByteBuilder().I32(-1).I32(-1).Str());
+    const QDate today = QDate::currentDate();
+    card.replace(3842, 12, ByteBuilder().I32(today.day()).I32(today.month()).I32(today.year()).Str());
+    expected.Chunk(0x1B13, ByteBuilder().Raw(card));
+    expected.Chunk(0x1B14, ByteBuilder().U8(0).U8(0));
 
     ASSERT_EQ(expected.Size(), bytes.size());
     EXPECT_EQ(expected.Str(), bytes);
@@ -200,19 +222,24 @@ TEST_F(StudySaveTest, ChunkOrderFlagsAndTheWorkingModelAfterASave)
             }
             expected.push_back(0x324);
             expected.push_back(0x303);
-        }
-        if (c.preSegmentationObjects > 0) {
-            Geometry& model = *study->GetModels().back();
-            for (int k = 0; k < c.preSegmentationObjects; ++k) {
-                auto* saved = new GeometryObject(&model, false);
-                saved->SetTypeCode(0x2000 + k);
-                StudyTest::FillGrid(*saved, 2, static_cast<float>(k));
-                model.savedObjects.push_back(saved);
-                expected.push_back(0x1650);
+            expected.insert(expected.end(), {0x630, 0x640, 0xD00, 0xD10, 0xD20, 0xD30});
+            if (c.preSegmentationObjects > 0 && i == c.models - 1) {
+                Geometry& model = *study->GetModels().back();
+                for (int k = 0; k < c.preSegmentationObjects; ++k) {
+                    auto* saved = new GeometryObject(&model, false);
+                    saved->SetTypeCode(0x2000 + k);
+                    StudyTest::FillGrid(*saved, 2, static_cast<float>(k));
+                    model.savedObjects.push_back(saved);
+                    expected.push_back(0x1650);
+                }
             }
+            expected.insert(expected.end(), {0x1810, 0x1B41, 0x2100, 0x2000, 0x2511, 0x2506});
         }
         if (!c.stripped) {
             expected.push_back(0x1882);
+        }
+        if (c.models > 0) {
+            expected.insert(expected.end(), {0x1B13, 0x1B14});
         }
 
         const std::string bytes = SaveTo(*study, "study.qzt");
@@ -493,8 +520,15 @@ TEST_F(StudyRoundTripTest, AStudyReadFromACutFileKeepsThatFileOnItsFirstSave)
 {
     std::unique_ptr<Study> original = StudyTest::SampleStudy(1, 3);
     const std::string whole = SaveTo(*original, "whole.qzt");
-    // Cut inside the treatment dates of the last chunk, which its reader takes as a shorter record.
-    const std::string cut = whole.substr(0, whole.size() - 10);
+    // Cut inside the treatment dates of the personal information, which its reader takes
+    // as a shorter record; the card after it is gone.
+    size_t end = 0;
+    for (const StudyTest::FramedChunk& chunk : StudyTest::ValidateStudyFraming(whole).chunks) {
+        if (chunk.id == 0x1882) {
+            end = chunk.offset + 8 + chunk.size;
+        }
+    }
+    const std::string cut = whole.substr(0, end - 10);
     WriteBytes(Path("study.qzt"), cut);
 
     std::unique_ptr<Study> study = Load("study.qzt");
