@@ -11,6 +11,7 @@
 #include "framingvalidator.h"
 #include "savedstudies.h"
 #include "studyfixtures.h"
+#include "studyfiletest.h"
 #include "studyreaderfixtures.h"
 
 #include <gtest/gtest.h>
@@ -44,52 +45,10 @@ Matrix Scaled(double s, double shift)
     return m;
 }
 
-class StudyObjectDataTest : public ::testing::Test
+// The fixture's study files: loading, saving with the framing checked, one model around
+// the chunks.
+class StudyObjectDataTest : public StudyTest::StudyFileTest
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        DocumentTest::ResetHistory();
-    }
-    void TearDown() override { DocumentTest::ResetHistory(); }
-
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-    std::wstring WPath(const QString& name) const { return Path(name).toStdWString(); }
-
-    std::unique_ptr<Study> Load(const std::string& bytes, bool ok = true)
-    {
-        WriteBytes(Path("in.qzt"), bytes);
-        auto study = std::make_unique<Study>(false);
-        study->SetStudyFile(WPath("in.qzt"), nullptr);
-        EXPECT_EQ(ok, study->Load(nullptr, false, false));
-        return study;
-    }
-    std::string Save(Study& study, const QString& name)
-    {
-        study.SetSaveFile(WPath(name), nullptr, false);
-        EXPECT_TRUE(study.Save());
-        const std::string bytes = ReadBytes(Path(name));
-        const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(bytes);
-        EXPECT_TRUE(report.ok) << report.error;
-        return bytes;
-    }
-
-    // One model with the object of the fixture, then the chunks.
-    static std::string WithObjects(std::initializer_list<int32_t> codes, const ByteBuilder& chunks)
-    {
-        StudyFileBuilder b;
-        b.Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"M", U"", 0));
-        for (int32_t code : codes) {
-            ObjectFixture object;
-            object.typeCode = code;
-            b.Chunk(0x311, object.Payload());
-        }
-        return b.Str() + chunks.Str();
-    }
-
-    QTemporaryDir m_dir;
-    DocumentTest::LogCapture m_log;
 };
 
 TEST_F(StudyObjectDataTest, EveryObjectCarriesItsDataThroughASave)
