@@ -7,7 +7,9 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ ninja-build ccache make
   qtbase5-dev libqt5opengl5-dev
+  qtbase5-private-dev # key events through the window system in the main window tests
   qttools5-dev qttools5-dev-tools # translations of the program
+  qttranslations5-l10n # Qt's own texts in the program's languages
   zlib1g-dev libglu1-mesa-dev libgl1-mesa-dri xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
   libmeshoptimizer-dev # yardstick of the decimation benchmark
@@ -15,6 +17,7 @@ PACKAGES=(
   clang libclang-rt-14-dev # the fuzz build
   libcgal-dev libeigen3-dev # yardstick of the mesh boolean benchmark
   libassimp-dev assimp-testmodels # mesh reader yardstick and conformance corpus
+  libembree-dev # yardstick of the pick benchmark
 )
 
 missing=()

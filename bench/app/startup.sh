@@ -17,28 +17,29 @@ mkdir -p "$root/home/Documents/Mirova" "$root/tmp"
 settings="$root/home/Documents/Mirova/MirovaSettings.xml"
 "$build/src/app/mirova_samplestudy" "$root/sample.qzt"
 
-median=0
-measure() { # label, command...
-  local label=$1
-  shift
-  local times=()
-  for _ in 1 2 3 4 5; do
-    printf '<!DOCTYPE settings>\n<ApplicationSettings><General><DisableUpdate Value="1"/></General><Language Value="1"/></ApplicationSettings>\n' >"$settings"
-    rm -rf "$root/home/.config"
-    local t
-    t=$(MIROVA_T0_NS=$(date +%s%N) HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" TMPDIR="$root/tmp" \
-      QT_QPA_PLATFORM=xcb "$@" 2>/dev/null | sed -n 's/^FIRST_FRAME //p')
-    times+=("$t")
-  done
-  median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
-  echo "$label: median $median ms (runs: ${times[*]})"
+# One start; prints its time to the first frame.
+start_once() {
+  printf '<!DOCTYPE settings>\n<ApplicationSettings><General><DisableUpdate Value="1"/></General><Language Value="1"/></ApplicationSettings>\n' >"$settings"
+  rm -rf "$root/home/.config"
+  MIROVA_T0_NS=$(date +%s%N) HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" TMPDIR="$root/tmp" \
+    QT_QPA_PLATFORM=xcb timeout 120 "$@" 2>/dev/null | sed -n 's/^FIRST_FRAME //p'
 }
 
-measure "minimal QGLWidget window" "$build/bench/app/bench_minimal_glwindow"
-yard=$median
-measure "program, no study" "$build/tests/app/mirova_apphost" --answer Ok --first-frame
-empty=$median
-measure "program, sample study" "$build/tests/app/mirova_apphost" --answer Ok --first-frame "$root/sample.qzt"
-sample=$median
-echo "ratio no study / yardstick: $(echo "scale=2; $empty / $yard" | bc)"
-echo "ratio sample study / yardstick: $(echo "scale=2; $sample / $yard" | bc)"
+median() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
+
+# The three starts take turns, so that a change in the machine's load
+# reaches all of them alike.
+yard=() empty=() sample=()
+for _ in 1 2 3 4 5; do
+  yard+=("$(start_once "$build/bench/app/bench_minimal_glwindow")")
+  empty+=("$(start_once "$build/tests/app/mirova_apphost" --answer Ok --first-frame)")
+  sample+=("$(start_once "$build/tests/app/mirova_apphost" --answer Ok --first-frame "$root/sample.qzt")")
+done
+y=$(median "${yard[@]}")
+e=$(median "${empty[@]}")
+s=$(median "${sample[@]}")
+echo "minimal QGLWidget window: median $y ms (runs: ${yard[*]})"
+echo "program, no study: median $e ms (runs: ${empty[*]})"
+echo "program, sample study: median $s ms (runs: ${sample[*]})"
+echo "ratio no study / yardstick: $(echo "scale=2; $e / $y" | bc)"
+echo "ratio sample study / yardstick: $(echo "scale=2; $s / $y" | bc)"

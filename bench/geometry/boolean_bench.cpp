@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #ifdef MIROVA_BENCH_CGAL
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -20,6 +21,14 @@ namespace {
 using namespace Vreo::Geometry::MeshKernels;
 using MeshFixtures::Mesh;
 using Vreo::Math::Point;
+
+// Segments of the spheres: 1000 (2 x 1M faces), or MIROVA_BENCH_SEGMENTS for a smaller run.
+int SphereSegments()
+{
+    const char* value = std::getenv("MIROVA_BENCH_SEGMENTS");
+    const int segments = value != nullptr ? std::atoi(value) : 0;
+    return segments >= 8 ? segments : 1000;
+}
 
 // UV sphere wound outwards, about 2 * segments * rings faces.
 Mesh UvSphere(int segments, int rings, float radius, const Point& centre)
@@ -72,12 +81,13 @@ double InwardVolume(const std::vector<Vreo::Geometry::MeshVertex>& v, const std:
 
 const Mesh& SphereA()
 {
-    static const Mesh mesh = Mirrored(UvSphere(1000, 501, 10.0f, Point(0, 0, 0)));
+    static const Mesh mesh = Mirrored(UvSphere(SphereSegments(), SphereSegments() / 2 + 1, 10.0f, Point(0, 0, 0)));
     return mesh;
 }
 const Mesh& SphereB()
 {
-    static const Mesh mesh = Mirrored(UvSphere(1000, 501, 10.0f, Point(10, 0.013f, 0.021f)));
+    static const Mesh mesh =
+        Mirrored(UvSphere(SphereSegments(), SphereSegments() / 2 + 1, 10.0f, Point(10, 0.013f, 0.021f)));
     return mesh;
 }
 
@@ -137,7 +147,7 @@ void BM_FrontOnRoundHole(benchmark::State& state)
         job.SetPickedPlane(plane);
         job.InitConnections();
         job.BuildConnections();
-        std::vector<BorderEdge> border;
+        std::vector<HoleBorderEdge> border;
         std::vector<ClosedShape> shapes;
         job.FindSingleEdges(border);
         job.FindClosedShapes(border, shapes);
@@ -170,8 +180,9 @@ SurfaceMesh ToCgal(const Mesh& mesh)
 
 void BM_CgalUnionOfSpheres(benchmark::State& state)
 {
-    const SurfaceMesh a = ToCgal(UvSphere(1000, 501, 10.0f, Point(0, 0, 0)));
-    const SurfaceMesh b = ToCgal(UvSphere(1000, 501, 10.0f, Point(10, 0.013f, 0.021f)));
+    const int segments = SphereSegments();
+    const SurfaceMesh a = ToCgal(UvSphere(segments, segments / 2 + 1, 10.0f, Point(0, 0, 0)));
+    const SurfaceMesh b = ToCgal(UvSphere(segments, segments / 2 + 1, 10.0f, Point(10, 0.013f, 0.021f)));
     for (auto _ : state) {
         state.PauseTiming();
         SurfaceMesh ca = a;

@@ -239,7 +239,7 @@ void PickAllFaces(benchmark::State& state)
 }
 BENCHMARK(PickAllFaces)->Name("Pick/AllFaces1M_1000rays")->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// GeometryObject::Pick on a loaded object (the cells built before the clicks).
+// GeometryObject::Pick on a loaded object (its pick tree made before the clicks).
 void PickObject(benchmark::State& state)
 {
     SilenceLog();
@@ -250,7 +250,9 @@ void PickObject(benchmark::State& state)
     std::copy(mesh.vertices.begin(), mesh.vertices.end(), object.vertices.get());
     std::copy(mesh.faces.begin(), mesh.faces.end(), object.faces.get());
     object.RefreshMesh();
-    object.CalculateBoundBox();
+    float firstDepth = 1e30f;
+    Vreo::Math::GeometryObjectPoint first;
+    object.Pick(0.0f, 0.0f, Rays()[0].toPick, firstDepth, first, {});
     TimeClicks(state, [&](const Ray& ray) {
         float depth = 1e30f;
         Vreo::Math::GeometryObjectPoint hit;

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/guithreadobserver.h"
 #include "app/historycommandmainwindow.h"
 #include "app/mainwindowthreads.h"
 #include "app/platformpaths.h"
@@ -54,6 +55,7 @@ QString QtAppName() { return QString::fromStdWString(Settings::GetApplicationNam
 
 MainWindow::MainWindow() : QMainWindow(nullptr)
 {
+    m_studyObserver = std::make_unique<GuiThreadObserver>(this, this, [this]() { return IsWorkerRunning(); });
     InitResources();
     Settings::GetInstance();
     Settings::Initialize();
@@ -175,11 +177,8 @@ QProgressDialog* MainWindow::GetProgressDialog()
     g_progressDialog->setWindowModality(Qt::ApplicationModal);
     g_progressDialog->setCancelButton(nullptr);
     g_progressDialog->setFixedSize(g_progressDialog->size());
+    // The value and range signals are connected by each worker for its run.
     connect(m_futureWatcher, &QFutureWatcherBase::finished, g_progressDialog, &QProgressDialog::reset);
-    connect(this, &MainWindow::SetProgressDialogValue, g_progressDialog, &QProgressDialog::setValue,
-            Qt::BlockingQueuedConnection);
-    connect(this, &MainWindow::SetProgressDialogRange, g_progressDialog, &QProgressDialog::setRange,
-            Qt::BlockingQueuedConnection);
     connect(m_futureWatcher2, &QFutureWatcherBase::finished, g_progressDialog, &QProgressDialog::reset);
     connect(m_futureWatcher2, &QFutureWatcherBase::progressValueChanged, g_progressDialog,
             &QProgressDialog::setValue);
@@ -188,13 +187,35 @@ QProgressDialog* MainWindow::GetProgressDialog()
     return g_progressDialog;
 }
 
-void MainWindow::RunWorker(MainWindowThread* worker, const QString& label)
+bool MainWindow::RefuseWhileWorkerRuns(const char* command) const
+{
+    if (m_runningWorker == nullptr) {
+        return false;
+    }
+    Log("MainWindow: %s refused while a worker runs", command);
+    return true;
+}
+
+void MainWindow::MoveGLContextToThread(QThread* thread)
+{
+    OpenGL::GLHelper& gl = OpenGL::GLHelper::Instance();
+    gl.SetUpdatesEnabled(false);
+    if (auto* worker = qobject_cast<MainWindowThread*>(thread)) {
+        worker->TakeGLContext();
+    }
+}
+
+void MainWindow::RunWorker(MainWindowThread* worker, const QString& label, GLHandOver handOver)
 {
     QProgressDialog* dialog = GetProgressDialog();
     dialog->setLabelText(label);
+    m_runningWorker = worker;
     // A worker that never reports its maximum still ends the modal wait.
     connect(worker, &QThread::finished, dialog, &QProgressDialog::reset);
-    worker->TakeGLContext();
+    OpenGL::GLHelper::Instance().SetUpdatesEnabled(false);
+    if (handOver == GLHandOver::Context) {
+        MoveGLContextToThread(worker);
+    }
     worker->start(QThread::InheritPriority);
     dialog->exec();
     // The dialog may have reset early (the job reached its maximum before its
@@ -208,6 +229,47 @@ void MainWindow::RunWorker(MainWindowThread* worker, const QString& label)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     worker->ReturnGLContext();
     dialog->reset();
+    OpenGL::GLHelper::Instance().SetUpdatesEnabled(true);
+    m_runningWorker = nullptr;
+    if (m_studyObserver) {
+        m_studyObserver->Flush();
+    }
+}
+
+bool MainWindow::RunLoadWorker(Studies::Study* study, bool addOnly, const QString& label, GLHandOver handOver)
+{
+    GetProgressDialog()->setLabelText(label);
+    delete m_loadWorker;
+    m_loadWorker = nullptr;
+    try {
+        m_loadWorker = new MainWindowThreadLoadStudy(this, study, addOnly);
+    } catch (const std::bad_alloc&) {
+        m_loadWorker = nullptr;
+    }
+    if (m_loadWorker == nullptr) {
+        QMessageBox::critical(this, tr("Memory error"), tr("Error during memory allocation"));
+        return false;
+    }
+    RunWorker(m_loadWorker, label, handOver);
+    return true;
+}
+
+bool MainWindow::RunSaveWorker(Studies::Study* study, const QString& label)
+{
+    GetProgressDialog()->setLabelText(label);
+    delete m_saveWorker;
+    m_saveWorker = nullptr;
+    try {
+        m_saveWorker = new MainWindowThreadSaveStudy(this, study);
+    } catch (const std::bad_alloc&) {
+        m_saveWorker = nullptr;
+    }
+    if (m_saveWorker == nullptr) {
+        QMessageBox::critical(this, tr("Memory error"), tr("Error during memory allocation"));
+        return false;
+    }
+    RunWorker(m_saveWorker, label, GLHandOver::Context);
+    return true;
 }
 
 void MainWindow::Start(const std::wstring& caption)
@@ -216,22 +278,54 @@ void MainWindow::Start(const std::wstring& caption)
     if (job == nullptr) {
         return;
     }
+    if (QThread::currentThread() != thread()) {
+        // A job started from inside a running load or job: it runs on that
+        // worker, which already reports to the dialog and holds the context.
+        job->DoThreadJob();
+        return;
+    }
+    if (RefuseWhileWorkerRuns("a job")) {
+        return;
+    }
     delete m_jobWorker;
-    m_jobWorker = new MainWindowThreadProgressJob(this, job);
+    m_jobWorker = nullptr;
+    try {
+        m_jobWorker = new MainWindowThreadProgressJob(this, job);
+    } catch (const std::bad_alloc&) {
+        m_jobWorker = nullptr;
+    }
+    if (m_jobWorker == nullptr) {
+        QMessageBox::critical(this, tr("Memory error"), tr("Error during memory allocation"));
+        return;
+    }
     RunWorker(m_jobWorker, QString::fromStdWString(caption));
 }
 
 void MainWindow::Init(int first, int total)
 {
     Progress::Init(first, total);
+    if (QThread::currentThread() == thread()) {
+        // A blocking queued emission on the GUI thread would wait for itself.
+        QProgressDialog* dialog = GetProgressDialog();
+        dialog->setRange(first, total);
+        dialog->setValue(first);
+        return;
+    }
     emit SetProgressDialogRange(first, total);
+    emit SetProgressDialogValue(first);
 }
 
 void MainWindow::SetValue(int value)
 {
     Progress::SetValue(value);
+    if (QThread::currentThread() == thread()) {
+        GetProgressDialog()->setValue(value);
+        return;
+    }
     emit SetProgressDialogValue(value);
 }
+
+Studies::StudyObserver* MainWindow::GetStudyObserver() const { return m_studyObserver.get(); }
 
 // ---- Study ----
 
@@ -240,33 +334,7 @@ Geometry::Geometry* MainWindow::CurrentModel() const
     return m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
 }
 
-void MainWindow::SetStudy(Studies::Study* study)
-{
-    for (ViewLayout* layout : {m_superimpositionView, m_oneView, m_fourView, m_doubleView, m_occlusionView,
-                               m_sixView, m_customView}) {
-        if (layout != nullptr) {
-            layout->SetStudy(nullptr);
-            layout->SetStudy(study);
-        }
-    }
-    History::HistoryManager::Instance().Clear();
-    Studies::Study* previous = m_study;
-    m_study = study;
-    if (study != nullptr) {
-        const auto& observers = study->GetObservers();
-        if (std::find(observers.begin(), observers.end(), this) == observers.end()) {
-            study->AddObserver(this);
-        }
-    }
-    if (previous != nullptr && previous != study) {
-        delete previous;
-    }
-    UpdateWindowTitle();
-    UpdateTabTitles();
-    BuildGeometryMenu();
-    UpdateComponents();
-    GeometryRepaint();
-}
+void MainWindow::SetStudy(Studies::Study* study) { UseStudy(study); }
 
 bool MainWindow::AskSaveModified()
 {
@@ -289,28 +357,11 @@ bool MainWindow::AskSaveModified()
                 tr("This file will be saved on your local machine. It will not change on Halvik's server."));
         }
         SaveStudy();
-    } else {
-        SaveStudyAsActionTriggered();
+    } else if (QFileDialog* dialog = PrepareSaveStudyAsDialog()) {
+        // Waited for here: the answer depends on the save.
+        dialog->exec();
     }
     return !m_study->GetResultFlags().modified;
-}
-
-void MainWindow::SaveStudy()
-{
-    if (m_study == nullptr) {
-        return;
-    }
-    m_study->SetSaveFile(m_study->GetSaveFileName().empty() ? m_study->GetStudyFileName()
-                                                            : m_study->GetSaveFileName(),
-                         this, false);
-    delete m_saveWorker;
-    m_saveWorker = new MainWindowThreadSaveStudy(this, m_study);
-    RunWorker(m_saveWorker, tr("Saving study file"));
-    if (!m_saveWorker->GetResult()) {
-        QMessageBox::critical(this, tr("Saving error"), tr("Error during saving study file"));
-    }
-    UpdateWindowTitle();
-    UpdateComponents();
 }
 
 void MainWindow::CloseStudyActionTriggered()
@@ -331,37 +382,19 @@ void MainWindow::OpenFileFromCommandLine(std::wstring path)
     if (path.empty()) {
         return;
     }
-    Studies::Study* study = nullptr;
-    try {
-        study = new Studies::Study(false);
-    } catch (const std::bad_alloc&) {
-        study = nullptr;
-    }
-    if (study == nullptr) {
-        QMessageBox::critical(this, tr("Loading error"), tr("Error during memory allocation"));
+    if (RefuseWhileWorkerRuns("opening a file")) {
         return;
     }
-    study->SetModelFile(path, this);
-    GetProgressDialog()->setLabelText(tr("Loading model file"));
-    delete m_loadWorker;
-    m_loadWorker = nullptr;
-    try {
-        m_loadWorker = new MainWindowThreadLoadStudy(this, study, false);
-    } catch (const std::bad_alloc&) {
-        m_loadWorker = nullptr;
-    }
-    if (m_loadWorker == nullptr) {
-        QMessageBox::critical(this, tr("Memory error"), tr("Error during memory allocation"));
-        delete study;
+    const QString file = QString::fromStdWString(path);
+    if (file.endsWith(QStringLiteral(".stl"), Qt::CaseInsensitive)) {
+        // A scan opens as the upper jaw of a new study, with the import dialog's defaults.
+        ImportMeshFile(file, Studies::kLoadMaxillaSTL, Geometry::STLImportParameters());
         return;
     }
-    RunWorker(m_loadWorker, tr("Loading model file"));
-    if (m_loadWorker->GetResult() && study->GetResultFlags().loadSucceeded) {
+    if (Studies::Study* study = ReadModelFileIntoNewStudy(path, tr("Loading model file"),
+                                                          tr("Error during loading model file"), GLHandOver::Context)) {
         CheckSetupStripping(study);
-        SetStudy(study);
-    } else {
-        QMessageBox::critical(this, tr("Loading error"), tr("Error during loading model file"));
-        delete study;
+        UseStudy(study);
     }
 }
 
@@ -448,10 +481,15 @@ void MainWindow::GenerateXML()
 
 // ---- Window ----
 
-void MainWindow::UpdateWindowTitle()
+QString MainWindow::ApplicationTitle() const
 {
     const auto& v = Utils::kVersionNumbers;
-    QString title = QtAppName() + QStringLiteral(" %1.%2.%3").arg(v[0]).arg(v[1]).arg(v[2]);
+    return QtAppName() + QStringLiteral(" %1.%2.%3").arg(v[0]).arg(v[1]).arg(v[2]);
+}
+
+void MainWindow::UpdateWindowTitle()
+{
+    QString title = ApplicationTitle();
     if (m_study != nullptr) {
         std::wstring file = m_study->GetStudyFileName();
         if (file.empty() && m_study->GetCurrentGeometry() != nullptr) {
@@ -476,35 +514,6 @@ void MainWindow::UpdateTabTitles()
     }
     for (int i = 0; i < 22; ++i) {
         m_tabTitles[i] = tr(kTitles[i]) + suffix;
-    }
-}
-
-void MainWindow::BuildGeometryMenu()
-{
-    if (ManageModelsMenu == nullptr) {
-        return;
-    }
-    ManageModelsMenu->clear();
-    ManageModelsMenu->addAction(OpenNextModelAction);
-    ManageModelsMenu->addAction(MenageModelsAction);
-    ManageModelsMenu->addAction(SuperImposeModelsAction);
-    ManageModelsMenu->addAction(CancelSuperImposeModelsAction);
-    ManageModelsMenu->addSeparator();
-    delete GeometryActionGroup;
-    GeometryActionGroup = new QActionGroup(this);
-    GeometryActionGroup->setExclusive(true);
-    connect(GeometryActionGroup, &QActionGroup::triggered, this, &MainWindow::GeometryIndexChanged);
-    if (m_study == nullptr) {
-        return;
-    }
-    const auto& models = m_study->GetModels();
-    for (std::size_t i = 0; i < models.size(); ++i) {
-        const QString name = models[i] ? QString::fromStdWString(models[i]->GetGeometryName()) : QString();
-        QAction* entry = ManageModelsMenu->addAction(name.isEmpty() ? tr("Model %1").arg(i + 1) : name);
-        entry->setCheckable(true);
-        entry->setChecked(i == m_study->GetCurrentGeometryIndex());
-        entry->setData(static_cast<uint>(i));
-        GeometryActionGroup->addAction(entry);
     }
 }
 
@@ -547,75 +556,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    SetStudy(nullptr);
     QSettings store(QString::fromStdWString(Settings::GetOrganizationName()), QtAppName());
     store.setValue(QStringLiteral("geometry"), saveGeometry());
     store.setValue(QStringLiteral("state"), saveState(0));
     store.sync();
+    Settings::GetInstance()->Save();
     emit CloseClicked();
     event->accept();
-}
-
-} // namespace App
-} // namespace Vreo
-
-namespace Vreo {
-namespace App {
-
-// ---- Opening and saving through file dialogs ----
-
-void MainWindow::LoadVREOFileActionTriggered()
-{
-    if (!AskSaveModified()) {
-        return;
-    }
-    m_chosenFile = QFileDialog::getOpenFileName(this, tr("Open model file"), Settings::GetInstance()->GetOpenPath(),
-                                                tr("Model files (*.qzt *.qzt2 *.q7s *.q7rm);;All files (*)"));
-    LoadVREOFileActionTriggeredStep2();
-}
-
-void MainWindow::LoadVREOFileActionTriggeredStep2()
-{
-    if (!m_chosenFile.isEmpty()) {
-        OpenFileFromCommandLine(m_chosenFile.toStdWString());
-    }
-}
-
-void MainWindow::SaveStudyActionTriggered()
-{
-    if (m_study == nullptr) {
-        return;
-    }
-    if (m_study->GetResultFlags().saved && !m_study->GetStudyFileName().empty()) {
-        SaveStudy();
-    } else {
-        SaveStudyAsActionTriggered();
-    }
-}
-
-void MainWindow::SaveStudyAsActionTriggered()
-{
-    if (m_study == nullptr) {
-        return;
-    }
-    m_chosenFile = QFileDialog::getSaveFileName(this, tr("Save model file as"), Settings::GetInstance()->GetOpenPath(),
-                                                tr("Study files (*.qzt)"));
-    SaveStudyAsActionTriggeredStep2();
-}
-
-void MainWindow::SaveStudyAsActionTriggeredStep2()
-{
-    if (m_study == nullptr || m_chosenFile.isEmpty()) {
-        return;
-    }
-    m_study->SetSaveFile(m_chosenFile.toStdWString(), this, true);
-    delete m_saveWorker;
-    m_saveWorker = new MainWindowThreadSaveStudy(this, m_study);
-    RunWorker(m_saveWorker, tr("Saving study file"));
-    if (!m_saveWorker->GetResult()) {
-        QMessageBox::critical(this, tr("Saving error"), tr("Error during saving study file"));
-    }
-    UpdateWindowTitle();
-    UpdateComponents();
 }
 
 } // namespace App

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/viewlayouts.h"
+#include "components/tabvisibility.h"
 #include "studies/studyobserver.h"
 #include "utils/progress.h"
 
@@ -8,11 +9,14 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
 class QAction;
 class QActionGroup;
+class QFileDialog;
 class QFutureWatcherBase;
 class QMenu;
 class QPainter;
@@ -20,16 +24,20 @@ class QPrinter;
 class QProgressDialog;
 class QStackedLayout;
 class QStackedWidget;
+class QThread;
 class QToolButton;
 template <typename T>
 class QFutureWatcher;
 
 namespace Vreo {
 namespace Components {
+class STLImportDialog;
+class ExportCephalometryDialog;
 class TabVisibility;
 }
 namespace Geometry {
 class Geometry;
+struct STLImportParameters;
 }
 namespace History {
 class HistorySet;
@@ -39,6 +47,7 @@ class Study;
 }
 namespace App {
 
+class GuiThreadObserver;
 class MainWindowThread;
 class MainWindowThreadProgressJob;
 class MainWindowThreadLoadStudy;
@@ -65,7 +74,8 @@ class MotionTabWidget;
 class MainWindow : public QMainWindow,
                    public QAbstractNativeEventFilter,
                    public Utils::Progress,
-                   public Studies::StudyObserver
+                   public Studies::StudyObserver,
+                   public Components::TabHost
 {
     Q_OBJECT
 
@@ -117,7 +127,6 @@ public:
     void SetStudy(Studies::Study* study);
     Studies::Study* GetStudy() const { return m_study; }
     bool AskSaveModified();
-    void SaveStudy();
     void OpenFileFromCommandLine(std::wstring path);
     static std::wstring GetCDStudyPath();
     // Always false here: the program never runs from a CD container on this platform.
@@ -129,6 +138,27 @@ public:
     // The style sheet resource of a skin index.
     static QString StyleSheetForSkin(unsigned int skin);
     void ApplyShortcuts();
+    // Starts a detached copy of a program; unset: QProcess::startDetached. Hosts replace it.
+    std::function<bool(const QString& program)> StartProgram;
+    // The skin's icons of the actions and the group boxes' hover style.
+    void LayoutChanged();
+    // A style sheet resource as applied: its bytes up to the first zero byte, as Latin-1.
+    static QString ReadStyleSheet(const QString& path);
+    static QString StyleSheetFromBytes(const QByteArray& bytes);
+    // The group boxes' hover style in a style sheet ("QGroupBox" and the block of
+    // "QGroupBox#COLLAPSE_EXPAND"); empty when the sheet has none.
+    static QString GroupBoxHoverStyle(const QString& styleSheet);
+    // The texts of the window in the current language.
+    void RetranslateActions();
+    void RetranslateMenus();
+    void RetranslateToolbars();
+    void RetranslateTabCaptions();
+    // The property of an action that holds its untranslated text.
+    static constexpr const char* kSourceTextProperty = "mirovaSourceText";
+    // Gives every action the shortcut its index has in the settings.
+    void UpdateActionsShortcuts();
+    // (action, shortcut index) of every action with a keyboard shortcut.
+    const std::vector<std::pair<QAction*, int>>& GetShortcutActions() const { return m_shortcutActions; }
     void UpdateWindowTitle();
     void UpdateTabTitles();
     void BuildGeometryMenu();
@@ -152,6 +182,29 @@ public:
     MainWindowThreadLoadStudy* GetLoadWorker() const { return m_loadWorker; }
     MainWindowThreadSaveStudy* GetSaveWorker() const { return m_saveWorker; }
     MainWindowThreadProgressJob* GetJobWorker() const { return m_jobWorker; }
+
+    // ---- Workers, opening and saving studies and model files ----
+    // True from the start of a worker's run until the GUI thread has seen it end.
+    bool IsWorkerRunning() const { return m_runningWorker != nullptr; }
+    // The only place where the window's study changes: the previous one is deleted.
+    void UseStudy(Studies::Study* study);
+    bool SaveStudy();
+    bool OpenModelFileAsStudy(const std::wstring& path, bool temporary, bool fromLaboratory);
+    bool OpenModelFile(const std::wstring& path);
+    // Reads a mesh file (load mode 4, 5 or 7) into the open study, or into a new
+    // study made from it when none is open.
+    bool ImportMeshFile(const QString& file, int loadMode, const Geometry::STLImportParameters& parameters);
+    static bool IsStartedFromCD();
+    // Switches the views' updates off and gives the shared OpenGL context to the thread.
+    void MoveGLContextToThread(QThread* thread);
+    // The observer that the window registers with its study.
+    Studies::StudyObserver* GetStudyObserver() const;
+    QFileDialog* GetOpenStudyDialog() const { return m_openStudyDialog; }
+    QFileDialog* GetSaveStudyAsDialog() const { return m_saveStudyAsDialog; }
+    QFileDialog* GetOpenModelFileDialog() const { return m_openModelFileDialog; }
+    QFileDialog* GetNextModelDialog() const { return m_nextModelDialog; }
+    // The import commands' dialogs: 0 upper jaw, 1 lower jaw, 2 object (null until used).
+    Components::STLImportDialog* GetSTLImportDialog(int command) const { return m_stlImportDialogs[command]; }
 
     // The tab widgets (null for the tabs that are not built).
     Objects3DTabWidget* GetObjects3DTab() const { return m_objects3DTab; }
@@ -383,9 +436,22 @@ public slots:
     void ViewerPictureActionTrigered();
     void OnUserAskYesNoQuestion(QString question);
     void OnUserAskTextQuestion(QString question);
+    void ImportMaxillaSTLFileActionTriggered();
+    void ImportMaxillaSTLFileActionTriggeredStep2();
+    void ImportMaxillaSTLFileActionTriggeredStep3();
+    void ImportMandibleSTLFileActionTriggered();
+    void ImportMandibleSTLFileActionTriggeredStep2();
+    void ImportMandibleSTLFileActionTriggeredStep3();
+    void ImportSTLFileActionTriggered();
+    void ImportSTLFileActionTriggeredStep2();
+    void ImportSTLFileActionTriggeredStep3();
     void SetPerspectiveView(bool on, Vreo::History::HistorySet* pSet);
     void SetPerspectiveViewWithoutViewReset(bool on, Vreo::History::HistorySet* pSet);
     void ResetViews(Vreo::History::HistorySet* pSet);
+
+    // TabHost: a tab's place among the docks tabified with it.
+    void MoveDockTabUp(Components::TabVisibility* tab) override;
+    void MoveDockTabDown(Components::TabVisibility* tab) override;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -415,12 +481,53 @@ private:
     void SetViewDirection(int direction);
     // Shows one tab: the others are told they are hidden, the dock gets the title.
     void ShowTab(Components::TabVisibility* tab, const QString& dockTitle, bool enableSetupStep);
+    // What a run does with the views and the shared OpenGL context.
+    enum class GLHandOver
+    {
+        Context,    // updates off, the context goes to the worker
+        UpdatesOff, // updates off only
+    };
     // Runs a worker behind the shared dialog until it ends (one at a time).
-    void RunWorker(MainWindowThread* worker, const QString& label);
+    void RunWorker(MainWindowThread* worker, const QString& label, GLHandOver handOver = GLHandOver::Context);
+    // True (and logged) when a worker runs: a command started meanwhile does nothing.
+    bool RefuseWhileWorkerRuns(const char* command) const;
+    // Replaces the load worker and runs it on the study; false when no worker
+    // could be made (the memory error was shown).
+    bool RunLoadWorker(Studies::Study* study, bool addOnly, const QString& label, GLHandOver handOver);
+    bool RunSaveWorker(Studies::Study* study, const QString& label);
+    // A model file read into a new study on the load worker; null, after the
+    // error box with the failure text, when it was not read.
+    Studies::Study* ReadModelFileIntoNewStudy(const std::wstring& path, const QString& label, const QString& failure,
+                                              GLHandOver handOver, bool temporary = false,
+                                              bool fromLaboratory = false);
+    // Sets up and opens the open-model-file or the next-model dialog.
+    void ShowModelFileDialog(QFileDialog* dialog, const QString& title);
+    // A new study, or null after the memory error box.
+    Studies::Study* NewStudy(bool createFirstModel);
+    // The file dialog of a command, made on first use with its accepted signal
+    // connected to the command's next step.
+    QFileDialog* CommandFileDialog(QFileDialog*& slot, const char* nextStep);
+    // The first chosen file of a dialog; WorkingDirectory becomes its folder.
+    QString ChosenFile(QFileDialog* dialog, bool setWorkingDirectory);
+    // A study file loaded into a new study (comparison); null when not read.
+    Studies::Study* LoadComparisonStudy(const QString& file, bool modelFile);
+    // The two comparison commands: studies or model files.
+    void OpenComparison(bool modelFiles);
+    // The save-as dialog set up for the study (after the laboratory notice); null without a study.
+    QFileDialog* PrepareSaveStudyAsDialog();
+    // The head of every window title.
+    QString ApplicationTitle() const;
+    void ImportCommandStep1(int command);
+    void ImportCommandStep2(int command);
+    void ImportCommandStep3(int command);
     // Starts the updater program when it is installed beside the program.
     void StartUpdater();
     void SetSkin(unsigned int skin, const char* styleSheet, bool applySkin);
     Geometry::Geometry* CurrentModel() const;
+    // Parts of UpdateComponents: the layout check marks (exactly one) and the
+    // object manipulation actions.
+    void SetLayoutCheckMarks();
+    void UpdateObjectActions(ViewLayout* layout, Geometry::Geometry* model, bool objectsShown);
     // The file chosen in the last open or save dialog.
     QString m_chosenFile;
 
@@ -610,6 +717,16 @@ private:
     // (action, shortcut index) of every action with a keyboard shortcut.
     std::vector<std::pair<QAction*, int>> m_shortcutActions;
 
+    MainWindowThread* m_runningWorker = nullptr;
+    std::unique_ptr<GuiThreadObserver> m_studyObserver;
+    QFileDialog* m_openStudyDialog = nullptr;
+    QFileDialog* m_saveStudyAsDialog = nullptr;
+    QFileDialog* m_openModelFileDialog = nullptr;
+    QFileDialog* m_nextModelDialog = nullptr;
+    Components::STLImportDialog* m_stlImportDialogs[3] = {nullptr, nullptr, nullptr};
+    QString m_importFiles[3];
+    bool m_addOnlyFlag = false;
+    bool m_newModel = false; // the study was started with "New file"
     MainWindowThreadProgressJob* m_jobWorker = nullptr;
     MainWindowThreadLoadStudy* m_loadWorker = nullptr;
     MainWindowThreadSaveStudy* m_saveWorker = nullptr;
@@ -646,8 +763,17 @@ private:
     ViewLayout* m_activeViewWidget = nullptr; // not owned; never null after construction
     bool m_cephalometryMode = false;
     bool UpdatingComponents = false;
+    bool m_segmentationSwitchPending = true;
     QString m_texts[3];
     std::vector<int> m_lists[4];
+
+    // Cephalometry definition files (mainwindow_cephalometryfiles.cpp); made on first use.
+    QFileDialog* m_cephalometryImportDialog = nullptr;
+    Components::ExportCephalometryDialog* m_cephalometryExportList = nullptr;
+    QFileDialog* m_cephalometryExportDialog = nullptr;
+    Components::ExportCephalometryDialog* m_cephalometryDeleteList = nullptr;
+    // The "Export error" box of a failed export (mainwindow_stlexport.cpp).
+    void ShowExportError();
 };
 
 } // namespace App

@@ -48,6 +48,8 @@ void SetState(QAction* action, int state)
 QAction* MainWindow::NewAction(const char* text, const char* icon, int shortcutIndex, const char* slot)
 {
     auto* action = new QAction(tr(text), this);
+    // The source text, for a retranslation after the language changed.
+    action->setProperty(kSourceTextProperty, QByteArray(text));
     if (icon != nullptr && icon[0] != '\0') {
         action->setIcon(Components::CreateIcon(SkinPath(icon)));
     }
@@ -341,38 +343,8 @@ void MainWindow::ApplyShortcuts()
 
 void MainWindow::ApplySkin()
 {
-    const struct
-    {
-        QAction* action;
-        const char* icon;
-    } pictures[] = {
-        {FourViewAction, "toolbar/fourview.png"},
-        {DoubleViewAction, "toolbar/two_views.png"},
-        {LowerJawAction, "toolbar/lowerjaw.png"},
-        {BothJawAction, "toolbar/bothjaw.png"},
-        {UpperJawAction, "toolbar/upperjaw.png"},
-        {RedoAction, "toolbar/redo.png"},
-        {UndoAction, "toolbar/undo.png"},
-        {SixViewAction, "toolbar/sixview.png"},
-        {CustomViewAction, "toolbar/customview.png"},
-        {OneViewAction, "toolbar/oneview.png"},
-        {OcclusionViewAction, "toolbar/occlusionview.png"},
-        {ShowOclussionAction, "toolbar/occlusion.png"},
-        {ResetViewAction, "toolbar/resetview.png"},
-        {ShowGridAction, "toolbar/showgrid.png"},
-        {HideBasesAction, "toolbar/hidebases.png"},
-        {HideLeftAction, "toolbar/leftside.png"},
-        {HideRightAction, "toolbar/rightside.png"},
-        {PerspectiveOrIsometricViewAction, "toolbar/perspective.png"},
-        {StereoViewAction, "toolbar/stereo.png"},
-    };
-    for (const auto& entry : pictures) {
-        if (entry.action != nullptr) {
-            entry.action->setIcon(Components::CreateIcon(SkinPath(entry.icon)));
-        }
-    }
-    QFile sheet(StyleSheetForSkin(Settings::GetInstance()->Layout));
-    qApp->setStyleSheet(sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString());
+    LayoutChanged();
+    qApp->setStyleSheet(ReadStyleSheet(StyleSheetForSkin(Settings::GetInstance()->Layout)));
 }
 
 QString MainWindow::StyleSheetForSkin(unsigned int skin)

@@ -5,12 +5,15 @@
 #include "app/historycommandmainwindow.h"
 #include "app/platformpaths.h"
 #include "app/shellwidgets.h"
+#include "app/startup.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "studies/study.h"
+#include "views/customviewwidget.h"
+#include "views/superimpositionviewwidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,13 +38,12 @@ void MainWindow::CreateViewLayouts()
 {
     using Components::CreateViewLayout;
     using Components::ViewLayoutKind;
-    // The custom and superimposition layouts show one view until their own layouts exist.
-    m_superimpositionView = CreateViewLayout(ViewLayoutKind::kOneView);
+    m_superimpositionView = CreateViewLayout(ViewLayoutKind::kSuperimposition);
     m_superimpositionView->SetActive(false);
     connect(m_superimpositionView, &ViewLayout::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
     m_sixView = CreateViewLayout(ViewLayoutKind::kSixViews);
     m_sixView->SetActive(false);
-    m_customView = CreateViewLayout(ViewLayoutKind::kOneView);
+    m_customView = CreateViewLayout(ViewLayoutKind::kCustom);
     m_customView->SetActive(false);
     m_doubleView = CreateViewLayout(ViewLayoutKind::kTwoViews);
     m_doubleView->SetActive(false);
@@ -64,6 +66,11 @@ void MainWindow::SwitchLayout(ViewLayout* target)
         return;
     }
     History::HistoryManager::Instance().AddCommand(new HistoryCommandMainWindow(nullptr, this, 0));
+    if (auto* custom = qobject_cast<Components::CustomViewWidget*>(target)) {
+        // Fresh pages, then the study's record again.
+        custom->ResetPanels();
+        custom->RefreshCustomPanels();
+    }
     SetActiveViewWidget(target);
     UpdateComponents();
 }
@@ -263,10 +270,9 @@ void MainWindow::OpenPDFWithInstructions()
 void MainWindow::SetSkin(unsigned int skin, const char* styleSheet, bool applySkin)
 {
     Settings::GetInstance()->SetLayout(skin);
-    QFile sheet(QString::fromLatin1(styleSheet));
-    qApp->setStyleSheet(sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString());
+    qApp->setStyleSheet(ReadStyleSheet(QString::fromLatin1(styleSheet)));
     if (applySkin) {
-        ApplySkin();
+        LayoutChanged();
     }
 }
 
@@ -284,7 +290,15 @@ void MainWindow::ResetSoftwareGUIActionTriggered()
     Settings* settings = Settings::GetInstance();
     settings->SetResetSoftwareGUI(true);
     settings->Save();
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), QStringList());
+    SetStudy(nullptr);
+    // The new copy must find the single-instance guard free, or it refuses to run.
+    if (SingleInstanceGuard* guard = SingleInstanceGuard::Current())
+        guard->Release();
+    const QString program = QCoreApplication::applicationFilePath();
+    if (StartProgram)
+        StartProgram(program);
+    else
+        QProcess::startDetached(program, QStringList());
     close();
 }
 
@@ -302,60 +316,6 @@ void MainWindow::FocusChangedSlot(QWidget*, QWidget*) {}
 void MainWindow::UpdateComponentsSlot() { UpdateComponents(); }
 
 // ---- Notifications ----
-
-void MainWindow::UpdateComponents()
-{
-    if (UpdatingComponents) {
-        return;
-    }
-    UpdatingComponents = true;
-    const History::HistoryManager& history = History::HistoryManager::Instance();
-    UndoAction->setEnabled(history.GetUndoCount() > 0);
-    RedoAction->setEnabled(history.GetRedoCount() > 0);
-
-    const std::pair<ViewLayout*, QAction*> layouts[] = {
-        {m_oneView, OneViewAction},         {m_fourView, FourViewAction},
-        {m_doubleView, DoubleViewAction},   {m_sixView, SixViewAction},
-        {m_customView, CustomViewAction},   {m_occlusionView, OcclusionViewAction},
-        {m_superimpositionView, SuperimpositionViewAction},
-    };
-    for (const auto& entry : layouts) {
-        if (entry.first == m_activeViewWidget && entry.second != nullptr) {
-            entry.second->setChecked(true);
-        }
-    }
-    const int mode = m_activeViewWidget != nullptr ? m_activeViewWidget->GetViewMouseMode() : 1;
-    RotateViewAction->setChecked(mode == 1);
-    TranslateViewAction->setChecked(mode == 2 || mode == 4);
-    ScaleViewAction->setChecked(mode == 3 || mode == 5);
-    PickPointAction->setChecked(mode == 6);
-
-    // Pan and zoom have their Single/All menus where a layout has several views.
-    const bool severalViews = m_activeViewWidget != m_oneView;
-    TranslateViewButton->setMenu(severalViews ? TranslateViewMenu : nullptr);
-    ScaleViewButton->setMenu(severalViews ? ScaleViewMenu : nullptr);
-    const QToolButton::ToolButtonPopupMode popup =
-        severalViews ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup;
-    TranslateViewButton->setPopupMode(popup);
-    ScaleViewButton->setPopupMode(popup);
-
-    const bool model = CurrentModel() != nullptr;
-    for (QAction* action : {SaveStudyAction, SaveStudyAsAction, CloseStudyAction, BothJawAction, UpperJawAction,
-                            LowerJawAction, HideBasesAction, ShowGridAction, PerspectiveOrIsometricViewAction,
-                            StereoViewAction}) {
-        action->setEnabled(model);
-    }
-
-    const Settings* settings = Settings::GetInstance();
-    QAction* lastOpened[4] = {LastOpenedModel0Action, LastOpenedModel1Action, LastOpenedModel2Action,
-                              LastOpenedModel3Action};
-    for (unsigned int i = 0; i < 4; ++i) {
-        const QString path = settings->LastOpenedModels[i];
-        lastOpened[i]->setText(path);
-        lastOpened[i]->setVisible(!path.isEmpty());
-    }
-    UpdatingComponents = false;
-}
 
 void MainWindow::LayersChanged() { LayersRepaint(); }
 void MainWindow::LayersRangeChanged() { LayersRepaint(); }

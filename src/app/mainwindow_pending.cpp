@@ -13,21 +13,16 @@ namespace App {
 void MainWindow::ReplaceVREOFileActionTriggered() {}
 void MainWindow::ReplaceVREOFileActionTriggeredStep2() {}
 void MainWindow::LoadArticulatorFileActionTriggered() {}
-void MainWindow::LoadVREOFileForComparisonActionTriggered() {}
 void MainWindow::LoadAttachmentActionTriggered() {}
 void MainWindow::MergeUpperAttachmentsActionTriggered() {}
 void MainWindow::MergeTeethForSetup(bool) {}
 void MainWindow::MergeLowerAttachmentsActionTriggered() {}
 void MainWindow::ReplaceGeometryObjectActionTriggered() {}
-void MainWindow::LoadAttachments(Vreo::Studies::Study*) {}
 void MainWindow::CheckStripping(Vreo::Studies::Study*) {}
 void MainWindow::LoadAttachementCube(int) {}
 void MainWindow::LoadAttachementBall(int) {}
 void MainWindow::LoadAttachmentOval(int) {}
 void MainWindow::LoadAttachmentTrapezoid(int) {}
-void MainWindow::OpenStudyActionTriggered() {}
-void MainWindow::OpenStudyActionTriggeredStep2() {}
-void MainWindow::OpenStudyForComparisonActionTriggered() {}
 void MainWindow::VersionHistoryActionTriggered() {}
 void MainWindow::ShowVolumeActionTriggered() {}
 void MainWindow::ShowOutlineActionTriggered() {}
@@ -46,13 +41,6 @@ void MainWindow::HideLeftActionTriggered() {}
 void MainWindow::HideRightActionTriggered() {}
 void MainWindow::PerspectiveOrIsometricViewActionTriggered() {}
 void MainWindow::StereoViewActionTriggered() {}
-void MainWindow::ImportCefalometryActionTiggered() {}
-void MainWindow::ImportCefalometryActionTiggeredStep2() {}
-void MainWindow::ExportCefalometryActionTiggered() {}
-void MainWindow::ExportCefalometryActionTiggeredStep2() {}
-void MainWindow::ExportCefalometryActionTiggeredStep3() {}
-void MainWindow::DeleteCefalometryActionTiggered() {}
-void MainWindow::DeleteCefalometryActionTiggeredStep2() {}
 void MainWindow::VolumeRangeChangedSlot(ushort, ushort) {}
 void MainWindow::BrightnessContrastChangedSlot(char, char) {}
 void MainWindow::SendMailToHalvik_AlignerRelated(QString, QString) {}
@@ -70,8 +58,6 @@ void MainWindow::SectionByPlaneClickedSlot() {}
 void MainWindow::InverseSectionClickedSlot() {}
 void MainWindow::ResetSectionClickedSlot() {}
 void MainWindow::TakePictureActionTriggered() {}
-void MainWindow::ExportActionTriggered() {}
-void MainWindow::ExportVisibleObjectsSeperatelyTriggered() {}
 void MainWindow::UploadVREOActionTriggered() {}
 void MainWindow::PrintViewActionTriggered() {}
 void MainWindow::PrintViewWhiteActionTriggered() {}
@@ -86,15 +72,9 @@ void MainWindow::PrintDrillGuideActionTriggered() {}
 void MainWindow::PrintMeasurementsActionTriggered() {}
 void MainWindow::TeethSegmentationBatchActionTriggered() {}
 void MainWindow::ApplicationSettingsActionTriggered() {}
-void MainWindow::ShortcutsSettingsActionTriggered() {}
-void MainWindow::LastOpenedModel0ActionTriggered() {}
-void MainWindow::LastOpenedModel1ActionTriggered() {}
-void MainWindow::LastOpenedModel2ActionTriggered() {}
-void MainWindow::LastOpenedModel3ActionTriggered() {}
 void MainWindow::ModelPropertiesActionTriggered() {}
 void MainWindow::LockStudyActionTriggered() {}
 void MainWindow::ProjectOnPlaneActionTriggered() {}
-void MainWindow::LanguageChangingActionTriggered() {}
 void MainWindow::MovePlaneAnteriorlyActionTriggered() {}
 void MainWindow::MovePlaneAnteriorlySmallActionTriggered() {}
 void MainWindow::MovePlanePosteriorlyActionTriggered() {}
@@ -116,11 +96,7 @@ void MainWindow::paintRequestedPrintOcclusion(QPrinter*) {}
 void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter*) {}
 void MainWindow::paintRequestedPrintDrillGuide(QPrinter*) {}
 void MainWindow::paintRequestedPrintMeasurements(QPrinter*) {}
-void MainWindow::UpdateCefalometryActions(bool) {}
-void MainWindow::UpdateContourActions(bool) {}
 void MainWindow::ShowOclussionOnlyContactActionTriggered() {}
-void MainWindow::OpenNextModelActionTriggered() {}
-void MainWindow::OpenNextModelActionTriggeredStep2() {}
 void MainWindow::MenageModelsActionTriggered() {}
 void MainWindow::MenageModelsActionTriggeredStep2() {}
 void MainWindow::UploadModel() {}
@@ -132,8 +108,6 @@ void MainWindow::AcceptAndUploadStrippedModel() {}
 void MainWindow::AcceptAndUploadStrippedModelError(QString) {}
 void MainWindow::AcceptAndUploadStrippedModelSuccessful() {}
 void MainWindow::UploadIPAModel() {}
-void MainWindow::ThreadError(QString) {}
-void MainWindow::ThreadFinished() {}
 void MainWindow::SuperImposeModelsActionTriggered() {}
 void MainWindow::SuperImposeModelsActionTriggeredStep2() {}
 void MainWindow::SendFeedbackActionTriggered() {}
@@ -141,7 +115,6 @@ void MainWindow::MenuHovered(QAction*) {}
 void MainWindow::GeneratePDFwithSixViews() {}
 void MainWindow::OpenFTPManagementDialog() {}
 void MainWindow::OpenPersonalDialog() {}
-void MainWindow::NewModelFileActionTrigered() {}
 void MainWindow::ShowDatabaseActionTriggered() {}
 void MainWindow::ShowInterviewActionTriggered() {}
 void MainWindow::ShowCracowActionTriggered() {}
@@ -150,8 +123,6 @@ void MainWindow::WebViewActionTriggered() {}
 void MainWindow::TestOpenActionTriggered() {}
 void MainWindow::SemiautomaticSetupActionTrigered() {}
 void MainWindow::ViewerPictureActionTrigered() {}
-void MainWindow::OnUserAskYesNoQuestion(QString) {}
-void MainWindow::OnUserAskTextQuestion(QString) {}
 void MainWindow::SetPerspectiveView(bool, Vreo::History::HistorySet*) {}
 void MainWindow::SetPerspectiveViewWithoutViewReset(bool, Vreo::History::HistorySet*) {}
 void MainWindow::ResetViews(Vreo::History::HistorySet*) {}

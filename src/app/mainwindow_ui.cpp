@@ -299,6 +299,7 @@ void MainWindow::CreateToolBars()
     };
     for (const auto& tab : tabs) {
         QAction* action = new QAction(tr(tab.text), this);
+        action->setProperty(kSourceTextProperty, QByteArray(tab.text));
         action->setIcon(Components::CreateIcon(QString::fromLatin1(tab.icon)));
         connect(action, &QAction::triggered, this, tab.slot);
         action->setCheckable(true);
@@ -356,9 +357,8 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, const QString& dockTitl
     m_tabsDock->setWindowTitle(dockTitle);
     tab->visibilityChangedSlot(true);
     SetupStepAction->setEnabled(enableSetupStep);
-    if (enableSetupStep) {
-        UpdateComponents();
-    }
+    // The cephalometry and segmentation modes follow the shown tab.
+    UpdateComponents();
 }
 
 void MainWindow::ShowTabObject3DActionTriggered() { ShowTab(m_objects3DTab, tr("Objects 3D"), false); }

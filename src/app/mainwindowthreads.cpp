@@ -40,6 +40,11 @@ void MainWindowThread::ReturnGLContext()
 
 void MainWindowThread::run()
 {
+    if (m_window == nullptr) {
+        return;
+    }
+    // Connected here for this run and removed by handle afterwards, so that
+    // no other connection of the two signals is touched.
     QProgressDialog* dialog = m_window->GetProgressDialog();
     const QMetaObject::Connection value =
         connect(m_window, &MainWindow::SetProgressDialogValue, dialog, &QProgressDialog::setValue,
@@ -67,7 +72,7 @@ MainWindowThreadLoadStudy::MainWindowThreadLoadStudy(MainWindow* parent, Studies
 
 void MainWindowThreadLoadStudy::Work()
 {
-    m_result = m_study != nullptr && m_study->Load(nullptr, m_flag, false);
+    m_result = m_study != nullptr && m_study->Load(nullptr, false, m_flag);
 }
 
 MainWindowThreadSaveStudy::MainWindowThreadSaveStudy(MainWindow* parent, Studies::Study* study)

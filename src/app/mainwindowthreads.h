@@ -46,6 +46,8 @@ class MainWindowThreadLoadStudy : public MainWindowThread
     Q_OBJECT
 
 public:
+    // flag: the add-only answer of the next-model command (the reader then
+    // drops the file's pictures and notes).
     MainWindowThreadLoadStudy(MainWindow* parent, Studies::Study* study, bool flag);
     bool GetResult() const { return m_result; }
 

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -15,9 +16,9 @@
 namespace Vreo {
 namespace App {
 
-MyToolbar::MyToolbar(const QString& title, QWidget* parent) : QToolBar(title, parent) {}
+MyToolbar::MyToolbar(const QString& title, QWidget* parent) : Components::MyToolbar(title, parent) {}
 
-MyDockWidget::MyDockWidget(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
+MyDockWidget::MyDockWidget(const QString& title, QWidget* parent) : Components::MyDockWidget(title, parent) {}
 
 ProgressDialog::ProgressDialog(QWidget* parent, Qt::WindowFlags flags) : QProgressDialog(parent, flags)
 {
@@ -46,34 +47,33 @@ void SplashScreen::mousePressEvent(QMouseEvent*) { close(); }
 
 LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(tr("Language"));
-    auto* layout = new QVBoxLayout(this);
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(250, 300);
+    setWindowTitle(tr("Change language"));
     m_list = new QListWidget(this);
-    auto* english = new QListWidgetItem(QStringLiteral("English"), m_list);
-    english->setData(Qt::UserRole, 1);
-    auto* russian = new QListWidgetItem(QString::fromUtf8("Русский"), m_list);
-    russian->setData(Qt::UserRole, 5);
-    m_list->setCurrentRow(0);
-    layout->addWidget(m_list);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* apply = buttons->addButton(tr("Apply"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QDialogButtonBox::Cancel);
-    connect(apply, &QPushButton::clicked, this, &LanguageDialog::ApplyClicked);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    m_list->addItem(QStringLiteral("English"));
+    m_list->addItem(QStringLiteral("Russian"));
+    m_apply = new QPushButton(tr("Apply"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    connect(m_apply, &QPushButton::clicked, this, &LanguageDialog::ApplyPushButtonClickedSlot);
+    connect(m_cancel, &QPushButton::clicked, this, &LanguageDialog::CancelPushButtonClickedSlot);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->addWidget(m_list, 0, 0, 9, 2);
+    layout->addWidget(m_apply, 9, 0);
+    layout->addWidget(m_cancel, 9, 1);
+    m_list->setCurrentRow(ApplicationSettings::Settings::GetInstance()->Language == 5 ? 1 : 0);
 }
 
-int LanguageDialog::GetSelectedLanguage() const
-{
-    const QListWidgetItem* item = m_list->currentItem();
-    return item != nullptr ? item->data(Qt::UserRole).toInt() : 1;
-}
+int LanguageDialog::GetSelectedLanguage() const { return m_list->currentRow() == 1 ? 5 : 1; }
 
-void LanguageDialog::ApplyClicked()
+void LanguageDialog::ApplyPushButtonClickedSlot()
 {
     ApplicationSettings::Settings::GetInstance()->SetLanguage(static_cast<unsigned int>(GetSelectedLanguage()));
     accept();
 }
+
+void LanguageDialog::CancelPushButtonClickedSlot() { reject(); }
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {

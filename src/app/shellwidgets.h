@@ -2,23 +2,25 @@
 
 // Small widgets of the application shell.
 
+#include "components/mydockwidget.h"
+#include "components/mytoolbar.h"
+
 #include <QDialog>
-#include <QDockWidget>
 #include <QProgressDialog>
 #include <QProxyStyle>
 #include <QSplashScreen>
-#include <QToolBar>
 
 class QCloseEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QListWidget;
+class QPushButton;
 
 namespace Vreo {
 namespace App {
 
 // A toolbar of the main window.
-class MyToolbar : public QToolBar
+class MyToolbar : public Components::MyToolbar
 {
     Q_OBJECT
 
@@ -27,7 +29,7 @@ public:
 };
 
 // The dock of the right-hand tabs.
-class MyDockWidget : public QDockWidget
+class MyDockWidget : public Components::MyDockWidget
 {
     Q_OBJECT
 
@@ -73,12 +75,18 @@ class LanguageDialog : public QDialog
 public:
     explicit LanguageDialog(QWidget* parent);
     int GetSelectedLanguage() const;
+    QListWidget* GetList() const { return m_list; }
+    QPushButton* GetApplyButton() const { return m_apply; }
+    QPushButton* GetCancelButton() const { return m_cancel; }
 
-private slots:
-    void ApplyClicked();
+public slots:
+    void ApplyPushButtonClickedSlot();
+    void CancelPushButtonClickedSlot();
 
 private:
     QListWidget* m_list = nullptr;
+    QPushButton* m_apply = nullptr;
+    QPushButton* m_cancel = nullptr;
 };
 
 // The about box.

@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/languages.h"
+
 #include "app/mainwindow.h"
 #include "app/resources.h"
 #include "app/shellwidgets.h"
@@ -32,43 +34,7 @@ namespace {
 // The fixed key of the guard, as the program has always used it.
 const char kGuardKey[] = "61BB200D-3579-453e-9043-";
 
-struct Translation
-{
-    unsigned int language;
-    const char* program;
-    const char* qt;
-};
-
-const Translation kTranslations[] = {
-    {2, "surgery_pl", ":/language/qtbase_pl"}, {3, "surgery_it", ":/language/qtbase_it"},
-    {4, "surgery_ar", nullptr},                {5, "surgery_rus", ":/language/qtbase_ru"},
-    {6, "surgery_uk", ":/language/qtbase_uk"}, {7, "surgery_svk", ":/language/qtbase_sk"},
-    {8, "surgery_cz", nullptr},                {9, "surgery_dk", nullptr},
-    {10, "surgery_vn", nullptr},               {11, "surgery_fr", nullptr},
-    {12, "surgery_es", nullptr},               {13, "surgery_tr", nullptr},
-    {14, "surgery_de", nullptr},
-};
-
-void InstallTranslations(QApplication& app, Settings& settings)
-{
-    if (settings.AppTranslator == nullptr) {
-        return;
-    }
-    const Translation* chosen = nullptr;
-    for (const Translation& entry : kTranslations) {
-        if (entry.language == settings.Language) {
-            chosen = &entry;
-        }
-    }
-    const QString program = QStringLiteral(":/language/") +
-                            QString::fromLatin1(chosen != nullptr ? chosen->program : "surgery_en");
-    settings.AppTranslator->load(program, QString(), QString(), QString());
-    app.installTranslator(settings.AppTranslator);
-    if (chosen != nullptr && chosen->qt != nullptr && settings.QtTranslator != nullptr) {
-        settings.QtTranslator->load(QString::fromLatin1(chosen->qt), QString(), QString(), QString());
-        app.installTranslator(settings.QtTranslator);
-    }
-}
+void InstallTranslations(QApplication& app, Settings& settings) { InstallLanguage(app, settings); }
 
 void ApplyNumberLocale(const Settings& settings)
 {
@@ -87,9 +53,33 @@ SingleInstanceGuard::SingleInstanceGuard() : m_lock(new QLockFile(LockFilePath()
     m_lock->setStaleLockTime(0);
 }
 
-SingleInstanceGuard::~SingleInstanceGuard() { delete m_lock; }
+namespace {
+SingleInstanceGuard* g_heldGuard = nullptr;
+} // namespace
 
-bool SingleInstanceGuard::Create() { return m_lock->tryLock(0); }
+SingleInstanceGuard::~SingleInstanceGuard()
+{
+    if (g_heldGuard == this)
+        g_heldGuard = nullptr;
+    delete m_lock;
+}
+
+bool SingleInstanceGuard::Create()
+{
+    const bool held = m_lock->tryLock(0);
+    if (held)
+        g_heldGuard = this;
+    return held;
+}
+
+void SingleInstanceGuard::Release()
+{
+    m_lock->unlock();
+    if (g_heldGuard == this)
+        g_heldGuard = nullptr;
+}
+
+SingleInstanceGuard* SingleInstanceGuard::Current() { return g_heldGuard; }
 
 QString SingleInstanceGuard::LockFilePath()
 {

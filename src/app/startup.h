@@ -33,6 +33,10 @@ public:
 
     // True when this process holds the guard now.
     bool Create();
+    // Gives the guard up, so that a copy started now may take it.
+    void Release();
+    // The guard this process holds; null when it holds none.
+    static SingleInstanceGuard* Current();
     static QString LockFilePath();
 
 private:

@@ -21,6 +21,8 @@ public:
     Math::Point GetDerivedPoint(int i) const { return settings.derivedPoints[i]; }
     Math::Point GetToothPoint(int i) const { return settings.toothPoints[i]; }
     Math::Point GetReferencePoint(int i) const { return settings.referencePoints[i]; }
+    // Both reference points of the tooth are set.
+    bool HasToothPoints() const { return settings.referencePointSet[0] && settings.referencePointSet[1]; }
     bool IsUsedAndFitted() const { return settings.used && settings.fitted; }
     bool IsPlaced() const { return settings.placed; }
     // The stored lingual flag, else the bracket library's answer for the

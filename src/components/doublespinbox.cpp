@@ -1,20 +1,13 @@
 #include "components/doublespinbox.h"
 
+#include "components/spinstepkeys.h"
+
 #include <QEvent>
-#include <QKeyEvent>
 
 #include <cmath>
 
 namespace Vreo {
 namespace Components {
-
-namespace {
-bool IsStepKey(const QEvent* event)
-{
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
-}
-} // namespace
 
 DoubleSpinBox::DoubleSpinBox(QWidget* parent)
     : QDoubleSpinBox(parent)
@@ -50,11 +43,11 @@ bool DoubleSpinBox::eventFilter(QObject* watched, QEvent* event)
             m_doubleClick = false;
             break;
         case QEvent::KeyPress:
-            if (IsStepKey(event))
+            if (IsSpinStepKey(event))
                 m_held = true;
             break;
         case QEvent::KeyRelease:
-            if (IsStepKey(event))
+            if (IsSpinStepKey(event))
                 m_held = false;
             break;
         default:

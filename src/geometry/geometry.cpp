@@ -2,6 +2,8 @@
 // parts, the scene content, the observer list and the progress object.
 #include "geometry/geometry.h"
 
+#include "history/historyset.h"
+
 #include "arches/arch.h"
 #include "arches/archcurve.h"
 #include "arches/archmandible.h"
@@ -11,6 +13,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobserver.h"
+#include "history/historyset.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"
 #include "measurements/anterioanalyse.h"
@@ -101,6 +104,8 @@ Geometry::Geometry(Studies::Study* study) : m_study(study)
 Geometry::~Geometry()
 {
     Clear();
+    delete drag.pressSet;
+    drag.pressSet = nullptr;
 
     DeleteAll(analyses);
     parameters.currentAnalysis = nullptr;

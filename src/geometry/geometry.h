@@ -2,7 +2,10 @@
 
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
+#include "geometry/dragtargetstate.h"
 #include "geometry/geometrydisplayflags.h"
+#include "geometry/geometrydragstate.h"
+#include "geometry/geometryinteractionstate.h"
 #include "geometry/geometrygroupobserver.h"
 #include "geometry/geometrylockstate.h"
 #include "geometry/geometryobjectobserver.h"
@@ -24,6 +27,7 @@
 #include "math/matrix.h"
 #include "math/point.h"
 #include "namedmatrices/namedmatricesmanager.h"
+#include "notes/attachedfile.h"
 #include "notes/regionnote.h"
 #include "utils/threadjob.h"
 
@@ -85,6 +89,7 @@ class GeometryGroup;
 class GeometryObject;
 class GeometryObserver;
 class Moveable;
+class Renderable;
 
 // The model document: one model state of a study with its 3D objects and
 // groups and everything the tabs and views act on. Shared by reference
@@ -195,6 +200,106 @@ public:
     // model of that code. False, the model unchanged, when nothing was read.
     bool ImportJawSTL(const std::wstring& fileName, const STLImportParameters& parameters,
                       Utils::Progress* progress, bool mandible);
+
+    // ---- Mesh job launchers (in the meshprocessing library, geometry_jobs_launchers.cpp) ----
+
+    // The selected object in object mode when it is in the object list; else null.
+    GeometryObject* GetSelectedListedObject() const;
+    // Closes the holes of the selected object steered by its three surface
+    // points ("filling holes..."): the result is added beside the source with
+    // a fresh id and colour as one undo step. Nothing without exactly three
+    // points or when the job builds nothing.
+    void FillHolesOfSelectedObject();
+    // Replace the selected object by its copy cut by the visible implants'
+    // holes, inserts or abutments, as one undo step. False, the model
+    // unchanged, when no object was produced.
+    bool CutObjectByImplants();
+    bool CutObjectByInserts(bool cutHoles, bool inserts);
+    // The source (when listed) leaves the list and the result joins it, one
+    // undo step; sorted, objects repaint and components. False for a null result.
+    bool ReplaceObjectByJobResult(GeometryObject* source, GeometryObject* result);
+
+    // ---- Scene, selection and segmentation state (geometry_scene.cpp) ----
+
+    // Some object keeps the other part of a plane section.
+    bool HasSectionedObjects() const;
+    // Empties the picked points (ray, plane and further lists, the polygon
+    // points with their values back at 10, 1 and 2) and returns to
+    // interaction mode 0 as one undo step; nothing when all is empty already.
+    void ClearPicking();
+    // Keeps the selection on a listed group or a listed ungrouped object;
+    // else selects the first visible top-level group, or the first object
+    // when there are no groups, or -1 in object mode when the scene is empty.
+    // A parameter command goes into pSet (when given) before a change.
+    void EnsureSelection(History::HistorySet* pSet);
+    // The object list replaces the objects put aside (each with a reference).
+    void KeepObjectsAside();
+    // The objects put aside replace the object list and the snapshot contours
+    // the tooth contours; segmentation state 3.
+    void RestoreSegmentationSnapshot(History::HistorySet* pSet);
+    // Region faces of the key become plain faces, one undo step; nothing
+    // when no face carries the key or the key has no note.
+    void ClearRegionFaces(uint8_t key);
+    // Frees the tooth-following data of the first lower and upper gingiva.
+    void ResetGingivaVertexData();
+    // A new object of this document (type 0) from attachment index of the
+    // attachment library; null when the library gives negative counts.
+    // Faces naming a missing vertex are dropped.
+    GeometryObject* CreateAttachmentObject(int library, int index);
+    // A loose object with the mesh's faces and its vertices transformed by
+    // the matrix; null when the arrays cannot be made.
+    static GeometryObject* CreateTransformedCopy(const Renderable& mesh, const Math::Matrix& matrix);
+    // A width measurement per tooth whose bracket record has its reference
+    // points (key tooth index + 76). True.
+    bool CreateToothWidthMeasurements();
+    // With "DoFrontMeasurement" on: the "11-41" measurement between the
+    // first reference points of teeth 0 and 24.
+    void CreateMidlineMeasurement();
+
+    // ---- Moving teeth with the set-up arch (geometry_setup.cpp) ----
+
+    // All four tooth point lists of the Fiorelli arch are filled.
+    bool IsFiorelliArchComplete() const;
+    // Mode 1: the gap of the contact whose first tooth is the code becomes
+    // the amount (nothing without contacts). Other modes: every tooth with a
+    // bracket record moves by the change of its target on the set-up arch
+    // (mode 2 first adjusts the arch at the tooth), one undo step.
+    void CalculateSetup(int32_t toothCode, int mode, int kind, float amount);
+    void SetupOnFiorelliArch(int32_t toothCode, int mode, int kind, float amount);
+    void SetupOnArchCurves(int32_t toothCode, int mode, int kind, float amount);
+
+    // ---- Drag targets and hit tests (geometry_dragtargets.cpp, geometry_hittests.cpp) ----
+    // The cursor is x, y in normalised view coordinates (-1..1) with the view
+    // matrix; a model point is taken to the screen by its object's matrix and
+    // the view matrix, z dropped. A point is hit within 0.01.
+
+    // What lies under the cursor, in a fixed order of precedence: the picked
+    // ray points (with three of them), the reference points of the current
+    // contour tooth's record in segmentation state 3, those of the selected
+    // tooth. Records the drag target unless testOnly. Kind and part are
+    // cleared first.
+    bool PickDragTarget(float x, float y, const Math::Matrix& viewMatrix, int width, int height, bool testOnly);
+    // 1, 2 or 3 when the cursor lies on the arm of the given length that runs
+    // from the point along -x, -y or -z (m takes model points to the screen).
+    static int HitTestPointHandle(const Math::Matrix& m, const Math::Point& point, float x, float y, float length);
+    // A point of the superimposition pairs whose object code lies in
+    // [lowest, highest]: with commit one undo step and the pair-point drag.
+    bool PickPairPoint(float x, float y, const Math::Matrix& viewMatrix, int32_t lowest, int32_t highest,
+                       bool commit);
+    DragTargetState dragTargets;
+
+    // ---- STL export (in the meshprocessing library, geometry_export.cpp) ----
+
+    // The visible objects (of visible groups) as one binary STL file, through
+    // the progress receiver under "Exporting model..."; whether it was written.
+    bool ExportVisibleObjects(const std::wstring& path);
+    // Every visible object as "<name>.stl" in the folder (ending in a
+    // separator), named by ExportFileNames; false when a file failed.
+    bool ExportVisibleObjectsSeperately(const std::wstring& folder);
+    // File names for object names: separators, characters a file name cannot
+    // hold and control characters become "_", as does every character of an
+    // empty or dot-only name; a name met before (letter case aside) gets " (2)", " (3)", ...
+    static std::vector<std::wstring> ExportFileNames(const std::vector<std::wstring>& names);
 
     // ---- Notifications (geometry_notifications.cpp) ----
 
@@ -535,6 +640,141 @@ public:
     // refresh entry into it (recompute in occlusion mode 1, else repaint).
     void AddToHistoryParameters(History::HistorySet* pSet);
 
+    // ---- Interaction modes, picks and selection (geometry_interaction.cpp) ----
+
+    // A parameter snapshot into pSet (or its own undo step), the picked-point
+    // lists emptied, the mode stored (the articulator display byte cleared
+    // unless the mode is 35); Repaint, ObjectsRepaint, ComponentsChanged.
+    void SetPickingMode(int32_t mode, History::HistorySet* pSet);
+    // Toggles: one undo step each; the mode, or 0 when it was already on.
+    void TogglePointToPointTool();    // 7
+    void ToggleSegmentTool();         // 8
+    void ToggleSegmentAreaTool();     // 9
+    void ToggleAngleTool();           // 10
+    void TogglePointToPlaneTool();    // 11
+    void ToggleSagittalPlaneTool();   // 12
+    void ToggleFrontalPlaneTool();    // 13
+    void ToggleHorizontalPlaneTool(); // 14
+    void ToggleGuideLineTool();       // 22
+    void ToggleReferencePointTool();  // 25
+    // Modes 17 and 18: also the overbite/overjet picking state 0, the front
+    // camera and both jaws shown, in the same undo step.
+    void ToggleOverbiteTool();
+    void ToggleOverjetTool();
+    // Plain entries (one undo step each): mode 3 with the articulator display
+    // byte, 6, 27 (the selected object becomes the nerve object), 30.
+    void StartCondylePicking();
+    void StartSplitObject();
+    void StartNerveObjectPoints();
+    void StartIntraoralPoints();
+    // Mode 33.
+    bool GetImagePickingMode() const;
+    // Either measurement flag, analyses, segmentation or notes shown, the
+    // polygon tool on, or mode 31: the view hit-tests editable points.
+    bool AreEditablePointsShown() const;
+    // The view runs its hover highlighting only while this holds.
+    bool HasHoverTargets() const;
+    bool IsTeethDistancesDisplayOn() const;
+    bool IsRayHandleGrabbed() const;
+    int32_t GetPickedHandleMask() const;
+    // Marked points of the selected object; 0 for a group or none.
+    int32_t GetSelectedObjectPointCount() const;
+    // Visible objects and groups in no group or in the top-level group.
+    int32_t CountVisibleTopLevelItems() const;
+    // Selects an object by type code (isObject) or a group by id; the same
+    // selection again returns 0 and records nothing, else 1 after a snapshot
+    // into pSet (or its own undo step).
+    int32_t SetCurrentObjectId(int32_t id, bool isObject, History::HistorySet* pSet);
+    // The click selection: an object (its outermost group when grouped) as
+    // one undo step, or a group id directly. Always false.
+    bool SelectItemById(int32_t id);
+    // Stores the first manipulation byte; Repaint, ObjectsRepaint.
+    void SetTransformMode(bool on);
+    // The nearest hit on visible objects whose code lies in [firstType,
+    // lastType] (unsigned), accepted by IsInsidePickRegion; false while
+    // motion, brackets or arches are shown.
+    bool PickOnObjects(float x, float y, const Math::Matrix& viewMatrix, Math::GeometryObjectPoint& point,
+                       uint32_t firstType, uint32_t lastType);
+    // The occlusal slab and side filters on a point under the matrix.
+    bool IsInsidePickRegion(const Math::Point& point, const Math::Matrix& matrix) const;
+    // Picture and plane picks; false while IsPickingEnabled is false.
+    bool PickPoint(float x, float y, const Math::Matrix& viewMatrix, Math::GeometryObjectPoint& point);
+    // A ring of the selection's handles is under (x, y).
+    bool HitTestSelectionHandles(const Math::Matrix& viewMatrix, float x, float y);
+    // The tooth becomes the current bracket tooth, or none when it was; one undo step.
+    void ClickBracketTooth(int32_t tooth);
+    // The bytes the views and the modes set.
+    GeometryInteractionState interaction;
+
+    // ---- Occlusion and collision jobs (geometry_occlusion.cpp) ----
+
+    // Kind 3: the signed distance of every jaw vertex (codes up to 0x20000)
+    // to the other jaw in its colour's alpha (10 when none within 1.5 mm),
+    // coloured by the occlusion table; objects above 0x20000 white. Only the
+    // objects of the recompute set are recomputed unless it is empty.
+    void ThreadCalculateOcclusion();
+    // Kind 4: the colliding triangles of every pair of teeth (not of one
+    // group) red, the rest of every object white; counts the triangles.
+    void ThreadCalculateCollisions();
+    // Run job 3 ("Calculating occlusion..."), after emptying the recompute set or not.
+    void UpdateOcclusion();
+    void PartialUpdateOcclusion();
+    // Shown occlusion (mode 1) only: job 3 inline at once, then Repaint and ComponentsChanged.
+    void UpdateOcclusionNow();
+    // Job 4 ("Calculating collisions...").
+    void UpdateCollisions();
+    // Switches the occlusion display (mode 1) on or off with undo into pSet or
+    // an own step; notifies only without pSet.
+    void CalculateOcclusion(bool show, History::HistorySet* pSet);
+    // Switches the collision display (mode 2); always its own step and notifies.
+    void CalculateCollisions(bool show);
+    // The automatic occlusion update flag; a change is one undo step that
+    // also shows or clears the occlusion.
+    void SetAutomaticOcclusionUpdate(bool on);
+    // The other teeth of the tooth's jaw whose bound boxes meet its own; empty
+    // for a missing, grouped or copied tooth or one that is no tooth.
+    std::vector<GeometryObject*> GetCollidingTeeth(int32_t typeCode) const;
+    // Indirect x global x transform of the object.
+    Math::Matrix GetOcclusionWorldMatrix(const GeometryObject* object) const;
+    // Triangles of the last collision job (2 per intersecting pair of faces).
+    int32_t collisionTriangleCount = 0;
+
+    // ---- Collision highlighting (geometry_collisionhighlight.cpp) ----
+    // Display state only, no undo. With the collision option off every tooth
+    // turns white and every group takes its base colour back.
+
+    // The teeth colliding with the moved tooth turn red (1 - the change of
+    // their distance since first contact), black beyond 0.99 mm or when the
+    // overlap passes a centre; teeth apart turn white.
+    void HighlightCollisionsOfObject(GeometryObject* moved);
+    // The same for the objects of a group and of its child groups. Returns 0.
+    int32_t HighlightCollisionsOfGroup(int32_t groupId);
+    // HighlightCollisionsOfObject with the selected object (none for a group).
+    void UpdateSelectedToothCollisions();
+
+    // ---- Mouse dragging (geometry_drag.cpp) ----
+
+    // One move of the current drag (kinds 1, 2 and 10); movement in model
+    // coordinates; the first move records the drag's one undo step. Repaint.
+    void DragStep(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
+                  const Math::Vector& movement, bool firstMove);
+    // 0 while no drag runs, else the drag kind.
+    int32_t IsDragging() const;
+    // The type code and those of the objects of the other jaw whose placed
+    // bound boxes overlap the object's.
+    std::set<int32_t> GetOverlappingTypeCodes(int32_t typeCode) const;
+    // The objects and groups at the top level or of the group, recorded for
+    // the drag that follows; they join its undo step.
+    void RecordItemsBeforeDrag(int32_t groupId);
+    // Alpha of the first lower (0x10700) and upper (0x700) gingiva; 1 without.
+    void GetGingivaTransparency(float& lower, float& upper) const;
+    void SetGingivaTransparency(float lower, float upper, bool record);
+    // Ends the drag; an object drag with the kept occlusion recomputes it for the moved object.
+    void EndDrag();
+    // A pending drag set that no move used is dropped.
+    void CommitPendingHistory();
+    GeometryDragState drag;
+
     // ---- Face brush (geometry_brush.cpp) ----
 
     // In interaction mode 31 the brush's pending changes become one undo step
@@ -626,10 +866,10 @@ public:
     bool IsPickingPoints() const;
     // Interaction modes 2 to 4 and 7 to 10.
     bool IsMeasurementMode() const;
-    // The model accepts additional picked points (modes 33 to 35, mode 26 with
-    // more than two points).
+    // The view offers clicks to PickPoint: modes 33 to 35, cephalometry
+    // shown, tooth measuring, or mode 26 with three polygon points.
     bool IsPickingEnabled() const;
-    // Whether the pending pick of the interaction mode can be used.
+    // Whether a surface pick may be added in the interaction mode (geometry_interaction.cpp).
     bool IsInteractionReady() const;
     // The two flags under which the Front and angled preset views are tilted.
     bool GetBracketsShowMode() const;
@@ -643,9 +883,9 @@ public:
     GeometryObject* GetSelectedGeometryObject() const;
     GeometryGroup* GetSelectedGeometryGroup() const;
     Moveable* GetSelectedItem() const;
-    // Fewer than three plane points picked.
+    // Fewer than three plane points picked and plane picking on (geometry_interaction.cpp).
     bool IsPlaneIncomplete() const;
-    // The selected item may be moved (not locked, movement not locked).
+    // The movability rules of the selection (geometry_interaction.cpp).
     bool IsSelectionMovable() const;
     // Common Euler angles and translation of the group's objects (within 0.001).
     bool GetGroupTransformValues(const GeometryGroup* group, Math::Point& angles, Math::Point& translation) const;
@@ -706,6 +946,95 @@ public:
     // the view before each frame; null when the painter is no 3D view.
     void SetPaintingViewRotation(const Math::Matrix* rotation) { m_paintingViewRotation = rotation; }
 
+    // ---- Keys, picks, drags and superimposition of the 3D views (geometry_viewstandins.cpp) ----
+    // What the views call on their key, press, move, release and wheel events.
+    // The bool operations answer whether they acted; the ones here that have
+    // no model-side work yet do nothing and answer false.
+    void HandleModifierKeys();
+    bool HandleKeyLeft();
+    bool HandleKeyRight();
+    bool HandleKeyUp();
+    bool HandleKeyDown();
+    bool HandleKeyTab();
+    // Moves the selection by the translation (scene frame), as NudgeSelection.
+    void MoveSelection(const Math::Matrix& translation, bool record);
+    // Objects repaint, then components changed.
+    void NotifyObjectsChanged();
+    bool HitEditablePoint(float x, float y, const Math::Matrix& view, bool grab);
+    bool IsEditablePointDragActive() const;
+    bool MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high);
+    bool MoveEditablePointToVolume(const Math::Point& point);
+    bool HitPointListA(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high, bool grab);
+    bool HitPointListB(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high, bool grab);
+    bool HitVolumePointList(float x, float y, const Math::Matrix& view, bool grab);
+    bool IsPointListADragActive() const;
+    bool IsPointListBDragActive() const;
+    bool IsVolumePointListDragActive() const;
+    bool DragPointListA(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high);
+    bool DragPointListB(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high);
+    bool DragVolumePointList(const Math::Point& point);
+    bool HitRayPoint(const Math::Matrix& view, const Math::Point& start, const Math::Vector& direction, bool grab);
+    bool DragRayPoint(const Math::Matrix& view, const Math::Point& start, const Math::Vector& direction);
+    bool PickBracket(float x, float y, const Math::Matrix& view, int32_t& tooth);
+    bool PickMotion(float x, float y, const Math::Matrix& view);
+    bool PickToothMeasuringPoint(const Math::Matrix& view, float x, float y);
+    bool RemoveGroup();
+    bool RecordGroupUndo(int32_t id);
+    bool GroupItems(int32_t first, int32_t second);
+    bool UpdateToothCollisions(GeometryObject* object);
+    bool AddAttachment(GeometryObject* tooth);
+    bool EditAttachment(GeometryObject* attachment);
+    bool IsApplianceEditingActive() const;
+    bool HitApplianceHandle(float x, float y, const Math::Matrix& view, int width, int height, bool hover);
+    int GetApplianceHandleMask() const;
+    bool DragApplianceHandle(const Math::Matrix& view, const Math::Point& current, const Math::Point& last,
+                             const Math::Vector& step, bool record);
+    // A distance label under the mouse: the tooth's code and the kind (1 distance, 2 stripping).
+    bool PickTeethDistanceLabel(float x, float y, const Math::Matrix& view, int32_t& tooth, int& kind);
+    // Kind 1 the tooth's minimal distance, kind 2 its stripping on the side.
+    float GetSetupValue(int32_t tooth, int kind, int side) const;
+    // The current X-ray picture's index into the pictures, -1 for none.
+    int GetXRayIndex() const;
+    int HitPictureHandles(const Math::Matrix& view, float x, float y, bool rotate);
+    int HitImplantHandles(const Math::Matrix& view, float x, float y, bool rotate);
+    bool DragPictureHandle(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step, bool first);
+    bool DragPictureHandleMove(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step,
+                               bool first);
+    bool DragPictureHandleTurn(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step,
+                               bool first);
+    bool BeginAttachmentDrag(const Math::Matrix& view, const Math::Point& point);
+    bool DragAttachment(const Math::Matrix& view, const Math::Point& current, const Math::Point& last);
+    bool EndAttachmentDrag();
+    bool DragSelection(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step, bool first);
+    bool RotateSelection(const Math::Matrix& view, const Math::Point& last, const Math::Point& start,
+                         const Math::Vector& step, bool first);
+    bool ScaleSelection(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step, bool first);
+    bool DragPivot(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step, bool first);
+    bool EndSelectionDrag();
+    bool EndPivotDrag();
+    bool EndObjectPointDrag();
+    bool EndSuperimpositionDrag();
+    bool EndRayPointDrag();
+    bool EndEditablePointDrag();
+    bool WheelTranslateSelection(uint32_t handle, int steps);
+    bool WheelRotateSelection(uint32_t handle, int steps);
+    // Superimposition point pairs: the first list holds points on objects, the
+    // second their partners (world positions in the point field).
+    void GetSuperimpositionPoints(std::vector<Math::GeometryObjectPoint>*& first,
+                                  std::vector<Math::GeometryObjectPoint>*& second);
+    bool AddSuperimpositionPoint(const Math::GeometryObjectPoint& point);
+    bool AddSecondSuperimpositionPoint(const Math::Point& point);
+    bool CheckSuperimpositionPair(bool toFirstList);
+    // Whether the last point AddSuperimpositionPoint took went to the first list.
+    bool LastSuperimpositionPointWentFirst() const;
+    bool SetSingleMode(bool single);
+    bool IsSingleMode() const;
+    bool IsComparisonModel() const;
+    bool Superimpose();
+    bool ClearSuperimpositionPoints();
+    bool RemoveLastFirstListPoint();
+    bool RemoveLastSecondListPoint();
+
     // ---- State ----
 
     // The aligner and set-up values that the neighbour-tooth labels read.
@@ -724,6 +1053,9 @@ public:
     std::map<int32_t, Brackets::Bracket> brackets;
     // Per key 0..254.
     std::map<uint8_t, Notes::RegionNote> regions;
+    // Files and documents kept with the model, in list order.
+    std::vector<Notes::AttachedFile> attachedFiles;
+    std::vector<Notes::AttachedDocument> documents;
     std::unique_ptr<Zebris::Zebris> virtualArticulator;
 
     // ---- Owned parts and lists (geometry.cpp) ----
@@ -786,6 +1118,33 @@ public:
     int32_t nudgeSerial = 0;
 
 private:
+    // ---- Interaction modes (geometry_interaction.cpp) ----
+    enum class ModeNotice { kMeasurement, kPlane, kEntry };
+    void ClearPickedPointLists();
+    void EnterMode(int32_t mode, bool toggle, ModeNotice notice);
+    void ToggleOverjetOrOverbite(int32_t mode);
+    bool IsPolygonToolOn() const;
+    // ---- Collision highlighting (geometry_collisionhighlight.cpp) ----
+    struct CollisionContact
+    {
+        bool boxesMeet = false;
+        float change = 0.0f;
+        float centreDistance = 0.0f;  // |cA - cB|
+        float vertexDistanceA = 0.0f; // |cA - vA|
+        float vertexDistanceB = 0.0f; // |cB - vB|
+    };
+    // Boxes, then meshes; on a collision the entries of both objects and the contact.
+    bool MeasureCollision(GeometryObject* a, GeometryObject* b, CollisionContact& contact);
+    static Math::Color CollisionColor(const CollisionContact& contact);
+    void ClearCollisionHighlights();
+
+    // ---- Mouse dragging (geometry_drag.cpp) ----
+    void DragObject(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
+                    bool firstMove);
+
+    // Caption, job kind, then the job through the progress object or inline.
+    void RunJob(int32_t kind, const char* caption);
+
     Studies::Study* m_study; // not owned
     std::vector<GeometryObserver*> m_observers; // not owned
     Utils::Progress* m_progress = nullptr;      // not owned

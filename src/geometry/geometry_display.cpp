@@ -160,10 +160,10 @@ bool Geometry::GetOcclusalSlabFilter() const
 void Geometry::SetCollisionHighlight(bool on)
 {
     SetRecordedParameter(*this, parameters.collisionHighlight, on);
-    // Highlighting the selected tooth's collisions needs the collision jobs;
-    // they hook in here for on.
     if (!on)
         ResetTeethColors();
+    // On: the selected tooth's collisions are shown; off: every highlight goes.
+    UpdateSelectedToothCollisions();
 }
 
 bool Geometry::GetCollisionHighlight() const
@@ -194,8 +194,8 @@ void Geometry::SetOcclusionOption(bool on)
 {
     History::HistoryManager::Instance().AddCommand(SnapshotOf(*this, nullptr));
     parameters.occlusionContactsOnly = on;
-    // With the occlusion display on in mode 1 the occlusion job recomputes
-    // the colours at once; it hooks in here.
+    // A shown occlusion takes the other colour table at once.
+    UpdateOcclusionNow();
 }
 
 bool Geometry::GetOcclusionOption() const

@@ -12,9 +12,15 @@ void Geometry::DoThreadJob()
     case kCuttingJob:
         cuttingDone = true;
         break;
+    case kOcclusionJob:
+        ThreadCalculateOcclusion();
+        break;
+    case kCollisionsJob:
+        ThreadCalculateCollisions();
+        break;
     default:
-        // The occlusion, collision, teeth-on-wires and best-occlusion
-        // computations are dispatched here once they exist.
+        // The teeth-on-wires and best-occlusion computations are dispatched
+        // here once they exist.
         break;
     }
 }

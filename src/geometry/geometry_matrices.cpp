@@ -119,8 +119,10 @@ Math::Matrix Geometry::GetSuperimpositionMatrix() const
         p2[i] = second[i].point;
         c2 += p2[i];
     }
-    if (counted != 0)
-        c1 /= static_cast<float>(counted);
+    // With no point's object left there is nothing to carry.
+    if (counted == 0)
+        return Math::Matrix();
+    c1 /= static_cast<float>(counted);
     c2 /= static_cast<float>(n);
 
     Math::Matrix rotation;

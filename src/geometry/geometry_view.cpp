@@ -155,19 +155,6 @@ bool Geometry::IsMeasurementMode() const
     return (mode >= 2 && mode <= 4) || (mode >= 7 && mode <= 10);
 }
 
-bool Geometry::IsPickingEnabled() const
-{
-    const int32_t mode = parameters.interactionMode;
-    return (mode >= 33 && mode <= 35) || (mode == kPolygonMode && parameters.polygonPoints.size() > 2);
-}
-
-bool Geometry::IsInteractionReady() const
-{
-    // Ray points are ready while fewer than three are picked; the other
-    // modes' picks come with their subsystems.
-    return parameters.interactionMode == kRayPointMode && parameters.pickedPoints.size() < kMaxRayPoints;
-}
-
 bool Geometry::GetBracketsShowMode() const
 {
     return display.bracketsShown != 0;
@@ -214,17 +201,6 @@ Moveable* Geometry::GetSelectedItem() const
     if (GeometryObject* object = GetSelectedGeometryObject())
         return object;
     return GetSelectedGeometryGroup();
-}
-
-bool Geometry::IsPlaneIncomplete() const
-{
-    return parameters.pickedPoints.size() < kMaxRayPoints;
-}
-
-bool Geometry::IsSelectionMovable() const
-{
-    const Moveable* item = GetSelectedItem();
-    return item != nullptr && !item->IsLocked() && !IsMovementLocked();
 }
 
 bool Geometry::GetGroupTransformValues(const GeometryGroup* group, Math::Point& angles, Math::Point& translation) const

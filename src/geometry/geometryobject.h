@@ -9,6 +9,7 @@
 #include "geometry/meshkernels/borderloop.h"
 #include "geometry/meshkernels/planecut.h"
 #include "geometry/meshkernels/raypick.h"
+#include "geometry/meshkernels/raypicktree.h"
 #include "geometry/moveable.h"
 #include "geometry/renderable.h"
 #include "history/historyupdatecounter.h"
@@ -254,6 +255,8 @@ public:
     // Takes ownership of the other half of a plane section (the previous one is deleted).
     void SetOtherSectionPart(GeometryObject* part);
     bool IsNerve() const;
+    // The study file's nerve data makes an object a nerve canal.
+    void SetNerve(bool nerve) { m_nerve = nerve; }
     void MarkColorsDirty();
     void MarkBufferDirty();
 
@@ -305,6 +308,8 @@ public:
     // The extent of the vertices under GetTransform; the zero box without vertices.
     void GetWorldBoundBox(Math::Box& box) const;
     const Math::Box& GetBoundBoxTree() const { return m_boundBox; }
+    // The face box tree of the pick ray; null until the first pick after a change of the mesh.
+    const MeshKernels::RayPickTree* GetPickTree() const { return m_pickTree.get(); }
     bool AreBoundBoxCellsBuilt() const { return m_boundBoxCellsBuilt; }
     void SetBoundBoxCellsBuilt(bool built) { m_boundBoxCellsBuilt = built; }
     // Fills the mesh structure from the arrays when not built yet.
@@ -349,7 +354,7 @@ public:
 
     // ---- Drawing (geometryobject_render.cpp; current OpenGL context) ----
 
-    // Brings the vertex buffer up to date without drawing.
+    // Brings the vertex buffer up to date without drawing (colours included).
     void PrepareDraw(bool vertexColors, bool regionColors);
     // Draws the object when visible, placed by m2 x m1 x GetTransform.
     // vertexColors and regionColors choose the fill; the colour path is taken
@@ -357,8 +362,10 @@ public:
     void Draw(const Math::Matrix& m1, const Math::Matrix& m2, bool vertexColors, bool regionColors, bool third);
     // Rewrites only the marked-face colours and uploads (or asks for a full fill).
     void UpdateColorBuffer();
-    // Fills and uploads the vertex buffer from the arrays.
-    void FillVertexBuffer(bool vertexColors, bool regionColors);
+    // Fills and uploads the vertex buffer from the arrays; the colour array
+    // only when withColors (an untextured object's colour path needs it).
+    void FillVertexBuffer(bool vertexColors, bool regionColors, bool withColors);
+    void PrepareDraw(bool vertexColors, bool regionColors, bool withColors);
     // The bound box as green lines (not while arches or brackets are shown).
     void DrawBoundBox();
     // The sector swept by a rotation drag, while dragged.
@@ -543,6 +550,7 @@ private:
     OpenGL::VertexBuffer m_vertexBuffer;
     bool m_bufferDirty = true;  // refill everything before the next draw
     bool m_colorsDirty = false; // refill the colours only
+    bool m_bufferHasColors = false; // the last full fill wrote the colour array
     GeometryObject* m_referenceObject = nullptr; // not owned
     std::unique_ptr<VertexWeights> m_vertexWeights;
     std::vector<GeometryObjectObserver*> m_observers; // not owned
@@ -569,6 +577,7 @@ private:
     float m_contactSums[9] = {};
     std::unique_ptr<double[]> m_concavity; // one value per vertex
     Math::Box m_boundBox{Math::Point(), Math::Point(), 0};
+    std::shared_ptr<MeshKernels::RayPickTree> m_pickTree; // dropped with the cells
     bool m_attachmentVectorsSet = false;
     std::map<int32_t, std::pair<float, float>> m_collisionDistances;
     std::map<int32_t, Math::Matrix> m_alignerStepMatrices;

@@ -84,6 +84,7 @@ void GeometryObject::CalculateBoundBox()
         return;
     m_boundBoxCellsBuilt = true;
     ClearCells(m_boundBox);
+    m_pickTree.reset();
     Log("Calculate bound box %d faces %d vertices", static_cast<int>(faceCount), static_cast<int>(vertexCount));
     QElapsedTimer timer;
     timer.start();
@@ -96,6 +97,7 @@ void GeometryObject::RefreshMesh()
 {
     ClearConcavity();
     ClearCells(m_boundBox);
+    m_pickTree.reset();
     CalculateNormals();
     ResetBoundBox();
     m_bufferDirty = true;
@@ -244,6 +246,7 @@ void GeometryObject::MergeDuplicateVertices()
     // Cell vertex lists and the mesh structure name the old indices.
     ClearConcavity();
     ClearCells(m_boundBox);
+    m_pickTree.reset();
     ResetBoundBox();
     m_meshBuilt = false;
     m_bufferDirty = true;
@@ -352,6 +355,7 @@ void GeometryObject::ReleaseRenderArrays()
     ClearConcavity();
     // The cells name vertices and faces that are gone.
     ClearCells(m_boundBox);
+    m_pickTree.reset();
 }
 
 // ---- Per-vertex map ----

@@ -1,7 +1,8 @@
-// GeometryObject: the pick ray, through the bound-box tree.
+// GeometryObject: the pick ray, through the face box tree.
 #include "geometry/geometryobject.h"
 
 #include "geometry/meshkernels/raypick.h"
+#include "geometry/meshkernels/raypicktree.h"
 
 namespace Vreo {
 namespace Geometry {
@@ -14,18 +15,17 @@ bool GeometryObject::Pick(float x, float y, const Math::Matrix& viewMatrix, floa
     Math::Matrix toPick = viewMatrix;
     toPick.Multiply(GetTransform());
 
-    // The cells are built on the first pick after a change of the mesh (as
-    // the collision test does), so that a click tests only the faces near
-    // the ray.
-    if (m_boundBox.cells.empty() && m_boundBox.faces.empty() && faceCount != 0) {
-        m_boundBoxCellsBuilt = false;
-        CalculateBoundBox();
+    // The tree is made on the first pick after a change of the mesh, so that
+    // a click tests only the faces near the ray.
+    if (!m_pickTree || !m_pickTree->IsFor(vertices.get(), vertexCount, faces.get(), faceCount)) {
+        auto tree = std::make_shared<MeshKernels::RayPickTree>();
+        MeshKernels::BuildRayPickTree(*tree, vertices.get(), vertexCount, faces.get(), faceCount);
+        m_pickTree = tree;
     }
 
-    const PickFilter accept = filter;
     MeshKernels::RayPickHit found;
-    if (!MeshKernels::PickRayBoxTree(x, y, bestDistance, toPick, m_boundBox, vertices.get(), vertexCount, faces.get(),
-                                     faceCount, accept, found))
+    if (!MeshKernels::PickRayTree(x, y, bestDistance, toPick, *m_pickTree, vertices.get(), vertexCount, faces.get(),
+                                  faceCount, filter, found))
         return false;
     Math::Matrix back = toPick;
     back.Invert();

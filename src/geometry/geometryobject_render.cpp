@@ -59,10 +59,15 @@ const Math::Color& GeometryObject::GetHighlightColor()
 
 void GeometryObject::PrepareDraw(bool vertexColors, bool regionColors)
 {
+    PrepareDraw(vertexColors, regionColors, true);
+}
+
+void GeometryObject::PrepareDraw(bool vertexColors, bool regionColors, bool withColors)
+{
     if (m_colorsDirty)
         UpdateColorBuffer();
     if (m_bufferDirty) {
-        FillVertexBuffer(vertexColors, regionColors);
+        FillVertexBuffer(vertexColors, regionColors, withColors);
         if (!m_colorsDirty)
             FreeCopiesOfUploadedBuffer(m_vertexBuffer);
     }
@@ -70,7 +75,7 @@ void GeometryObject::PrepareDraw(bool vertexColors, bool regionColors)
     m_bufferDirty = false;
 }
 
-void GeometryObject::FillVertexBuffer(bool vertexColors, bool regionColors)
+void GeometryObject::FillVertexBuffer(bool vertexColors, bool regionColors, bool withColors)
 {
     // Alpha from the object's own group, colour from its outermost group.
     float alpha = m_state.color.a;
@@ -80,17 +85,20 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool regionColors)
     }
 
     const bool textured = HasTextureCoordinates();
-    const int flags = textured ? (OpenGL::VertexBuffer::kPositions | OpenGL::VertexBuffer::kNormals |
-                                  OpenGL::VertexBuffer::kTextureCoordinates)
-                               : (OpenGL::VertexBuffer::kPositions | OpenGL::VertexBuffer::kNormals |
-                                  OpenGL::VertexBuffer::kColors);
+    const bool colorsWritten = !textured && withColors;
+    const int flags = OpenGL::VertexBuffer::kPositions | OpenGL::VertexBuffer::kNormals |
+                      (textured ? OpenGL::VertexBuffer::kTextureCoordinates : 0) |
+                      (colorsWritten ? OpenGL::VertexBuffer::kColors : 0);
+    // Filled straight into the buffer objects where they can be mapped.
     m_bufferAllocated = faceCount <= static_cast<uint32_t>(INT_MAX) &&
-                        m_vertexBuffer.Allocate(flags, static_cast<int>(faceCount));
+                        (m_vertexBuffer.AllocateInBuffers(flags, static_cast<int>(faceCount)) ||
+                         m_vertexBuffer.Allocate(flags, static_cast<int>(faceCount)));
 
     float* colorArray = textured ? m_vertexBuffer.GetTextureCoordinates() : m_vertexBuffer.GetColors();
     bool arraysPresent = m_bufferAllocated && vertices != nullptr && faces != nullptr &&
                          m_vertexBuffer.GetPositions() != nullptr && m_vertexBuffer.GetNormals() != nullptr &&
-                         colorArray != nullptr && (!textured || textureCoordinateCount >= faceCount);
+                         (colorArray != nullptr || !(textured || colorsWritten)) &&
+                         (!textured || textureCoordinateCount >= faceCount);
     if (arraysPresent) {
         // A face that names a missing vertex would read outside the array.
         for (uint32_t f = 0; f < faceCount && arraysPresent; ++f)
@@ -130,6 +138,7 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool regionColors)
                                             m_vertexBuffer.GetPositions(), m_vertexBuffer.GetNormals(),
                                             textured ? nullptr : colorArray, textured ? colorArray : nullptr);
     }
+    m_bufferHasColors = colorsWritten && arraysPresent;
     m_vertexBuffer.Upload();
 }
 
@@ -172,15 +181,19 @@ void GeometryObject::Draw(const Math::Matrix& m1, const Math::Matrix& m2, bool v
         glPointSize(3.0f);
         return;
     }
-    PrepareDraw(vertexColors, regionColors);
+    const bool colourPath = vertexColors || regionColors || third;
+    const bool textured = HasTextureCoordinates();
+    // The plain path draws in the current colour: the colour array is made
+    // only once a colour path needs it.
+    if (colourPath && !textured && !m_bufferHasColors)
+        m_bufferDirty = true;
+    PrepareDraw(vertexColors, regionColors, colourPath);
 
     glPushMatrix();
     glMultMatrixd(m2.m);
     glMultMatrixd(m1.m);
     glMultMatrixd(GetTransform().m);
 
-    const bool colourPath = vertexColors || regionColors || third;
-    const bool textured = HasTextureCoordinates();
     if (m_bufferAllocated) {
         const int mask = OpenGL::VertexBuffer::kPositions | OpenGL::VertexBuffer::kNormals |
                          (colourPath ? OpenGL::VertexBuffer::kColors : 0);

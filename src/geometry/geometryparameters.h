@@ -110,6 +110,8 @@ struct GeometryParameters
     // (-1 none) and their distance from the model centre.
     float imagePlaneValue = 1.0f;
     int32_t imagePlanePictures[4] = {-1, -1, -1, -1};
+    // The placement of each image plane.
+    Math::Matrix imagePlaneMatrices[4];
     float imagePlaneDistance = 60.0f;
     // An object id written by the operations that add objects; -1 none.
     int32_t furtherObjectId = -1;
@@ -168,6 +170,16 @@ struct GeometryParameters
     Math::Point sparePoint;
     bool jawObjectsFromTeeth = true;
     bool teethDistancesDisplay[2] = {false, false};
+
+    // ---- Interaction modes (geometry_interaction.cpp) ----
+    // Points marked on objects by the press handling; emptied by every mode change.
+    std::vector<Math::GeometryObjectPoint> objectPoints;
+    // The object whose points mode 27 marks; -1 none.
+    int32_t nerveObjectCode = -1;
+
+    // ---- Occlusion jobs (geometry_occlusion.cpp) ----
+    // Recompute the occlusion after moves.
+    bool automaticOcclusionUpdate = false;
 };
 
 } // namespace Geometry

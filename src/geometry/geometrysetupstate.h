@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 namespace Vreo {
 namespace Geometry {
@@ -16,6 +18,8 @@ struct GeometrySetupState
     bool alignerMode = false;
     int32_t currentAlignerStep = -1; // negative: the step of the tooth's jaw
     int32_t currentStepPerJaw[2] = {-1, -1}; // upper, lower
+    // The aligner steps of each jaw (upper, lower): step id -> step name.
+    std::map<int32_t, std::wstring> alignerStepNames[2];
 
     // ---- Set-up step record (historycommandgeometry.cpp) ----
     // The three words that setting the set-up stage writes and its undo swaps.

@@ -2,6 +2,7 @@
 
 #include "geometry/filechunk.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Vreo {
@@ -24,6 +25,12 @@ struct GeometryStudyState
     float beforeSetupLengths[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     // Carried unchanged from the file that brought the model; a setup copy takes its source's.
     std::wstring referenceText;
+    // The notes tab's text field.
+    std::wstring noteText;
+    // Carried unchanged from the file that brought the model, like the reference text.
+    uint32_t ipa = 0;
+    // Saves of the model: raised by one before each save writes it.
+    uint32_t modificationCounter = 0;
     // The model's chunks of its study file that this version cannot read, by where
     // they stood in the model's section: after its name, after its objects and
     // groups, after its GEOMETRY chunk, after its put-aside objects. The chunks

@@ -44,19 +44,31 @@ void HistoryCommandGeometry::Swap()
     if (m_geometry == nullptr)
         return;
     switch (m_mode) {
-    case kParameters:
+    case kParameters: {
         std::swap(m_geometry->parameters, m_parameters);
         // The restored record may show other pictures: rebuild every X-ray
-        // and picture-plane texture before the next paint. (Re-running the
-        // occlusion when its option or mode changed needs the occlusion
-        // jobs; they hook in here.)
+        // and picture-plane texture before the next paint.
         m_geometry->display.xRayTextureDirty = true;
         m_geometry->display.pictureTextureDirty = true;
+        // The occlusion display follows the restored record: a changed mode
+        // runs its job again, a display switched off leaves no stale colours.
+        const Vreo::Geometry::GeometryParameters& now = m_geometry->parameters;
+        const Vreo::Geometry::GeometryParameters& before = m_parameters;
+        const int32_t mode = now.occlusionDisplay ? now.occlusionMode : 0;
+        const int32_t previousMode = before.occlusionDisplay ? before.occlusionMode : 0;
+        m_reaction = Reaction::kNone;
+        if (mode != previousMode) {
+            if (mode == 1)
+                m_reaction = Reaction::kOcclusion;
+            else if (mode == 2)
+                m_reaction = Reaction::kCollisions;
+            else
+                m_reaction = Reaction::kRegionColors;
+        } else if (mode == 1 && now.occlusionContactsOnly != before.occlusionContactsOnly) {
+            m_reaction = Reaction::kOcclusionNow;
+        }
         break;
-    case kRecomputeOcclusion:
-        // Recomputed by the occlusion job once it exists; until then only the
-        // repaint of After.
-        break;
+    }
     case kSetupSteps:
         std::swap(m_geometry->setup.stepRecord, m_setupSteps);
         break;
@@ -71,11 +83,31 @@ void HistoryCommandGeometry::After()
         return;
     m_geometry->Decrement();
     if (m_mode == kParameters) {
+        const Reaction reaction = m_reaction;
+        m_reaction = Reaction::kNone;
+        switch (reaction) {
+        case Reaction::kOcclusion:
+            m_geometry->UpdateOcclusion();
+            break;
+        case Reaction::kOcclusionNow:
+            m_geometry->UpdateOcclusionNow();
+            break;
+        case Reaction::kCollisions:
+            m_geometry->UpdateCollisions();
+            break;
+        case Reaction::kRegionColors:
+            m_geometry->UseRegionColors(true);
+            break;
+        case Reaction::kNone:
+            break;
+        }
         m_geometry->ComponentsChanged();
         m_geometry->ObjectsRepaint();
         // The restored record may name other X-ray and plane pictures.
         m_geometry->PicturesChanged();
     } else {
+        if (m_mode == kRecomputeOcclusion)
+            m_geometry->UpdateOcclusion();
         m_geometry->Repaint();
     }
 }

@@ -55,6 +55,9 @@ private:
     int32_t m_mode;
     Vreo::Geometry::GeometryParameters m_parameters;
     Vreo::Geometry::GeometrySetupState::StepRecord m_setupSteps;
+    // What the last swap asks of the occlusion display once the document is unmuted.
+    enum class Reaction { kNone, kOcclusion, kOcclusionNow, kCollisions, kRegionColors };
+    Reaction m_reaction = Reaction::kNone;
 };
 
 } // namespace Geometry

@@ -2,6 +2,7 @@
 
 #include "implants/implantdefinition.h"
 #include "implants/implantparameters.h"
+#include "math/matrix.h"
 
 #include <memory>
 
@@ -24,9 +25,13 @@ public:
     Implant& operator=(const Implant&) = delete;
 
     Geometry::Geometry* GetOwner() const { return m_owner; }
+    bool IsVisible() const { return parameters.visible; }
+    // Places the implant's layers in the model.
+    const Math::Matrix& GetTransform() const { return transform; }
 
     ImplantParameters parameters;
     std::unique_ptr<ImplantDefinition> definition;
+    Math::Matrix transform;
 
 private:
     Geometry::Geometry* m_owner; // not owned

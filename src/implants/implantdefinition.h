@@ -1,10 +1,15 @@
 #pragma once
 
+#include "implants/implantlayer.h"
+
+#include <map>
+#include <memory>
+
 namespace Vreo {
 namespace Implants {
 
-// The shape of an implant as its library defines it. The layers that make up
-// the shape come with the implant library.
+// The shape of an implant as its library defines it: layer meshes by key
+// (0..11; 1 abutment, 7 the hole it needs, 8 insert).
 class ImplantDefinition
 {
 public:
@@ -13,6 +18,19 @@ public:
 
     ImplantDefinition(const ImplantDefinition&) = delete;
     ImplantDefinition& operator=(const ImplantDefinition&) = delete;
+
+    static constexpr int kAbutmentLayer = 1;
+    static constexpr int kHoleLayer = 7;
+    static constexpr int kInsertLayer = 8;
+    static constexpr int kLayerCount = 12;
+
+    // The layer stored under the key, or null.
+    const ImplantLayer* GetLayer(int key) const;
+    // Replaces the layer of a key 0..11 (other keys are ignored).
+    void SetLayer(int key, const ImplantLayer& layer);
+
+private:
+    std::map<int, std::unique_ptr<ImplantLayer>> m_layers;
 };
 
 } // namespace Implants

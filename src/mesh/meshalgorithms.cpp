@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <map>
 
@@ -32,6 +34,16 @@ const char* const kFragmentShader =
 
 const PenetrationDepthOverrides* g_overrides = nullptr;
 
+// An object's triangles as uploaded, in its own coordinates.
+struct ObjectSlot
+{
+    std::vector<float> soup; // what the buffer holds
+    GLuint buffer = 0;
+    uint64_t lastUse = 0;
+};
+
+constexpr int kObjectSlots = 4;
+
 // What one context keeps between measurements.
 struct Resources
 {
@@ -41,8 +53,10 @@ struct Resources
     GLuint colorTexture = 0;
     GLuint depthTexture = 0;
     GLuint framebuffer = 0;
-    GLuint buffer = 0;
-    GLsizeiptr bufferSize = 0;
+    // The last objects measured stay uploaded: moving one changes only the
+    // uniforms, and a changed or new soup is compared before it is sent again.
+    ObjectSlot kept[kObjectSlots];
+    uint64_t uses = 0;
     // Kept with the context: fresh megabyte blocks cost a page fault per page on every call.
     std::vector<float> soup;
     std::vector<float> first;
@@ -58,11 +72,31 @@ struct Resources
             glDeleteTextures(1, &depthTexture);
         if (framebuffer != 0)
             gl.glDeleteFramebuffers(1, &framebuffer);
-        if (buffer != 0)
-            gl.glDeleteBuffers(1, &buffer);
+        for (ObjectSlot& slot : kept) {
+            if (slot.buffer != 0)
+                gl.glDeleteBuffers(1, &slot.buffer);
+        }
         *this = Resources();
     }
 };
+
+// The GL driver frees megabytes of its own after every draw. With glibc's
+// starting thresholds the top of the heap goes back to the system each time
+// and every page faults in again on the next call; one freed block of this
+// size raises glibc's dynamic mmap and trim thresholds above that.
+void RaiseHeapTrimThreshold()
+{
+#ifdef __GLIBC__
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    static void* volatile block = nullptr;
+    block = std::malloc(8u << 20);
+    std::free(block);
+    block = nullptr;
+#endif
+}
 
 std::map<QOpenGLContext*, Resources>& Cache()
 {
@@ -163,11 +197,12 @@ bool Create(QOpenGLFunctions& gl, Resources& r)
         r.Release(gl);
         return false;
     }
-    gl.glGenBuffers(1, &r.buffer);
+    for (ObjectSlot& slot : r.kept)
+        gl.glGenBuffers(1, &slot.buffer);
     return true;
 }
 
-// The triangle soup of the object's valid triangles under its transform.
+// The triangle soup of the object's valid triangles, in its own coordinates.
 void Collect(Geometry::GeometryObject& object, std::vector<float>& out)
 {
     out.clear();
@@ -175,7 +210,6 @@ void Collect(Geometry::GeometryObject& object, std::vector<float>& out)
     const Math::IndexedMesh* mesh = object.GetMesh();
     if (mesh == nullptr)
         return;
-    const Math::Matrix m = object.GetTransform();
     out.reserve(static_cast<size_t>(mesh->GetTriangleCount()) * 9);
     for (int t = 0; t < mesh->GetTriangleCount(); ++t) {
         if (!mesh->IsTriangleValid(t))
@@ -183,12 +217,38 @@ void Collect(Geometry::GeometryObject& object, std::vector<float>& out)
         const Math::IndexedMesh::Triangle& tri = mesh->GetTriangle(t);
         for (int32_t index : {tri.vertex0, tri.vertex1, tri.vertex2}) {
             const Math::IndexedMesh::Vertex& v = mesh->GetVertex(index);
-            const double x = v.x, y = v.y, z = v.z;
-            out.push_back(static_cast<float>(m.m[0] * x + m.m[4] * y + m.m[8] * z + m.m[12]));
-            out.push_back(static_cast<float>(m.m[1] * x + m.m[5] * y + m.m[9] * z + m.m[13]));
-            out.push_back(static_cast<float>(m.m[2] * x + m.m[6] * y + m.m[10] * z + m.m[14]));
+            out.insert(out.end(), {v.x, v.y, v.z});
         }
     }
+}
+
+// The buffer that holds the soup: a slot holding the same soup, else the
+// least recently used one, uploaded anew. Soups are compared by content, so
+// an object that changed, or a new one at a freed address, is never mistaken
+// for the one before.
+const ObjectSlot& SlotFor(QOpenGLFunctions& gl, Resources& r, const std::vector<float>& soup)
+{
+    ObjectSlot* chosen = nullptr;
+    for (ObjectSlot& slot : r.kept) {
+        if (slot.soup.size() == soup.size() &&
+            (soup.empty() || std::memcmp(slot.soup.data(), soup.data(), soup.size() * sizeof(float)) == 0)) {
+            chosen = &slot;
+            break;
+        }
+    }
+    if (chosen == nullptr) {
+        chosen = &r.kept[0];
+        for (ObjectSlot& slot : r.kept) {
+            if (slot.lastUse < chosen->lastUse)
+                chosen = &slot;
+        }
+        chosen->soup = soup;
+        gl.glBindBuffer(GL_ARRAY_BUFFER, chosen->buffer);
+        gl.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(soup.size() * sizeof(float)), soup.data(),
+                        GL_STATIC_DRAW);
+    }
+    chosen->lastUse = ++r.uses;
+    return *chosen;
 }
 
 Math::Point Unit(const Math::Point& p)
@@ -202,17 +262,41 @@ Math::Point Cross(const Math::Point& a, const Math::Point& b)
     return Math::Point(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
 
-void DrawPass(QOpenGLFunctions& gl, Resources& r, const std::vector<float>& soup, std::vector<float>& image)
+// The camera matrix and the depth plane of the measurement, taken into the
+// object's own coordinates by its transform t (composed in double).
+void SetObjectUniforms(QOpenGLFunctions& gl, const Resources& r, const double (&camera)[16], const double (&plane)[4],
+                       const Math::Matrix& t)
 {
-    const auto bytes = static_cast<GLsizeiptr>(soup.size() * sizeof(float));
-    if (bytes > r.bufferSize) {
-        gl.glBufferData(GL_ARRAY_BUFFER, bytes, soup.data(), GL_STATIC_DRAW);
-        r.bufferSize = bytes;
-    } else if (bytes > 0) {
-        gl.glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, soup.data());
+    GLfloat matrix[16];
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            double sum = 0.0;
+            for (int k = 0; k < 4; ++k)
+                sum += camera[k * 4 + row] * t.m[column * 4 + k];
+            matrix[column * 4 + row] = static_cast<GLfloat>(sum);
+        }
     }
+    // dot(plane, t * v) = dot(transpose(t) * plane, v)
+    GLfloat local[4];
+    for (int column = 0; column < 4; ++column) {
+        double sum = 0.0;
+        for (int k = 0; k < 4; ++k)
+            sum += plane[k] * t.m[column * 4 + k];
+        local[column] = static_cast<GLfloat>(sum);
+    }
+    gl.glUniformMatrix4fv(r.matrixLocation, 1, GL_FALSE, matrix);
+    gl.glUniform4f(r.planeLocation, local[0], local[1], local[2], local[3]);
+}
+
+void DrawPass(QOpenGLFunctions& gl, Resources& r, Geometry::GeometryObject& object, const double (&camera)[16],
+              const double (&plane)[4], std::vector<float>& image)
+{
+    Collect(object, r.soup);
+    const ObjectSlot& slot = SlotFor(gl, r, r.soup);
+    SetObjectUniforms(gl, r, camera, plane, object.GetTransform());
+    gl.glBindBuffer(GL_ARRAY_BUFFER, slot.buffer);
     glVertexPointer(3, GL_FLOAT, 12, nullptr);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(soup.size() / 3));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(slot.soup.size() / 3));
     glFinish();
     glBindTexture(GL_TEXTURE_2D, r.colorTexture);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -232,6 +316,7 @@ float CalculatePenetrationDept(Geometry::GeometryObject* first, Geometry::Geomet
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (context == nullptr || first == nullptr || second == nullptr)
         return nan;
+    RaiseHeapTrimThreshold();
     QOpenGLFunctions gl(context);
     gl.initializeOpenGLFunctions();
 
@@ -270,11 +355,11 @@ float CalculatePenetrationDept(Geometry::GeometryObject* first, Geometry::Geomet
         side = Cross(f, Math::Point(0, 1, 0));
     const Math::Point s = Unit(side);
     const Math::Point u = Unit(Cross(s, f));
-    const float k = 0.025f;
+    const double k = 0.025;
     // Column-major: rows s, u, f scaled by k.
-    const GLfloat matrix[16] = {k * s.x, k * u.x, k * f.x, 0, k * s.y, k * u.y, k * f.y, 0,
-                                k * s.z, k * u.z, k * f.z, 0, 0,       0,       0,       1};
-    const float planeW = -(f.x * c2.x + f.y * c2.y + f.z * c2.z);
+    const double camera[16] = {k * s.x, k * u.x, k * f.x, 0, k * s.y, k * u.y, k * f.y, 0,
+                               k * s.z, k * u.z, k * f.z, 0, 0,       0,       0,       1};
+    const double plane[4] = {f.x, f.y, f.z, -(f.x * c2.x + f.y * c2.y + f.z * c2.z)};
 
     GLint previousFramebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer);
@@ -286,11 +371,8 @@ float CalculatePenetrationDept(Geometry::GeometryObject* first, Geometry::Geomet
     glGetFloatv(GL_DEPTH_CLEAR_VALUE, &clearDepth);
 
     gl.glUseProgram(r->program);
-    gl.glUniformMatrix4fv(r->matrixLocation, 1, GL_FALSE, matrix);
-    gl.glUniform4f(r->planeLocation, f.x, f.y, f.z, planeW);
     gl.glBindFramebuffer(GL_FRAMEBUFFER, r->framebuffer);
     glViewport(0, 0, kTargetSize, kTargetSize);
-    gl.glBindBuffer(GL_ARRAY_BUFFER, r->buffer);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -298,25 +380,22 @@ float CalculatePenetrationDept(Geometry::GeometryObject* first, Geometry::Geomet
     glEnableClientState(GL_VERTEX_ARRAY);
 
     const size_t pixels = static_cast<size_t>(kTargetSize) * kTargetSize;
-    std::vector<float>& soup = r->soup;
     std::vector<float>& a = r->first;
     std::vector<float>& b = r->second;
     a.assign(pixels, kFar);
     b.assign(pixels, -kFar);
 
-    Collect(*first, soup);
     glDepthFunc(GL_LESS);
     glClearColor(kFar, kFar, kFar, 1);
     glClearDepth(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawPass(gl, *r, soup, a);
+    DrawPass(gl, *r, *first, camera, plane, a);
 
-    Collect(*second, soup);
     glDepthFunc(GL_GREATER);
     glClearColor(-kFar, -kFar, -kFar, -1);
     glClearDepth(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawPass(gl, *r, soup, b);
+    DrawPass(gl, *r, *second, camera, plane, b);
     glDisableClientState(GL_VERTEX_ARRAY);
 
     float result = kFar;

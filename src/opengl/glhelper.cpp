@@ -135,6 +135,16 @@ void GLHelper::BufferData(GLenum target, GLsizeiptr size, const void* data, GLen
     }
 }
 
+void* GLHelper::MapBuffer(GLenum target, GLenum access)
+{
+    return m_entryPoints.glMapBufferARB != nullptr ? m_entryPoints.glMapBufferARB(target, access) : nullptr;
+}
+
+bool GLHelper::UnmapBuffer(GLenum target)
+{
+    return m_entryPoints.glUnmapBufferARB != nullptr && m_entryPoints.glUnmapBufferARB(target) == GL_TRUE;
+}
+
 void GLHelper::TexImage3D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
                           GLsizei depth, GLint border, GLenum format, GLenum type, const void* pixels)
 {

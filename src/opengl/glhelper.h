@@ -26,6 +26,8 @@ namespace OpenGL {
     X(PFNGLBINDBUFFERARBPROC, glBindBufferARB)                      \
     X(PFNGLBUFFERDATAARBPROC, glBufferDataARB)                      \
     X(PFNGLDELETEBUFFERSARBPROC, glDeleteBuffersARB)                \
+    X(PFNGLMAPBUFFERARBPROC, glMapBufferARB)                        \
+    X(PFNGLUNMAPBUFFERARBPROC, glUnmapBufferARB)                    \
     X(PFNGLTEXIMAGE3DPROC, glTexImage3D)                            \
     X(PFNGLTEXSUBIMAGE3DPROC, glTexSubImage3D)                      \
     X(PFNGLCREATESHADERPROC, glCreateShader)                        \
@@ -105,6 +107,9 @@ public:
     void DeleteBuffer(int n, unsigned* names);
     void BindBuffer(GLenum target, unsigned buffer);
     void BufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage);
+    // Null / false when mapping is not available or fails.
+    void* MapBuffer(GLenum target, GLenum access);
+    bool UnmapBuffer(GLenum target);
     void TexImage3D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
                     GLsizei depth, GLint border, GLenum format, GLenum type, const void* pixels);
     void TexSubImage3D(GLenum target, GLint level, GLint xoffset, GLint yoffset, GLint zoffset,

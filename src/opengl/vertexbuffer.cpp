@@ -25,7 +25,17 @@ float* NewArray(int triangles, int bytesPerTriangle)
 
 } // namespace
 
-VertexBuffer::~VertexBuffer() { FreeArrays(); }
+VertexBuffer::~VertexBuffer()
+{
+    if (m_mapped) {
+        // The context may not be current: the mapping goes with the buffers.
+        for (ClientArray* array : {&m_positions, &m_normals, &m_colors, &m_textureCoordinates}) {
+            *array = ClientArray();
+        }
+        return;
+    }
+    FreeArrays();
+}
 
 void VertexBuffer::Attributes(Attribute (&attributes)[4])
 {
@@ -45,6 +55,9 @@ void VertexBuffer::Free(ClientArray& array)
 
 bool VertexBuffer::Allocate(int flags, int triangles)
 {
+    if (m_mapped) {
+        Unmap();
+    }
     m_flags = flags;
     m_allocatedTriangles = triangles;
     m_triangleCount = std::min(m_triangleCount, std::max(triangles, 0));
@@ -87,6 +100,79 @@ bool VertexBuffer::Allocate(int flags, int triangles)
     return true;
 }
 
+bool VertexBuffer::AllocateInBuffers(int flags, int triangles)
+{
+    GLHelper& gl = GLHelper::Instance();
+    const GLEntryPoints& entry = gl.EntryPoints();
+    if (triangles <= 0 || !gl.HasVertexBuffers() || entry.glMapBufferARB == nullptr ||
+        entry.glUnmapBufferARB == nullptr) {
+        return false;
+    }
+    if (m_mapped) {
+        Unmap();
+    }
+    Attribute attributes[4];
+    Attributes(attributes);
+    for (const Attribute& attribute : attributes) {
+        if ((flags & attribute.bit) == 0) {
+            continue;
+        }
+        if (static_cast<uint64_t>(triangles) * static_cast<uint64_t>(attribute.bytes) > UINT32_MAX) {
+            return false;
+        }
+        if (*attribute.buffer == 0) {
+            gl.GenBuffer(1, attribute.buffer);
+            if (*attribute.buffer == 0) {
+                return false;
+            }
+        }
+    }
+    FreeArrays();
+    m_flags = flags;
+    m_allocatedTriangles = triangles;
+    m_triangleCount = std::min(m_triangleCount, triangles);
+    m_uploaded = false;
+    m_mapped = true;
+    for (const Attribute& attribute : attributes) {
+        if ((flags & attribute.bit) == 0) {
+            continue;
+        }
+        gl.BindBuffer(GL_ARRAY_BUFFER, *attribute.buffer);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles) * attribute.bytes, nullptr,
+                      GL_DYNAMIC_DRAW);
+        attribute.array->data = static_cast<float*>(gl.MapBuffer(GL_ARRAY_BUFFER, GL_WRITE_ONLY));
+        if (attribute.array->data == nullptr) {
+            gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+            Unmap();
+            m_allocatedTriangles = 0;
+            m_triangleCount = 0;
+            return false;
+        }
+        attribute.array->triangles = triangles;
+    }
+    gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+    return true;
+}
+
+bool VertexBuffer::Unmap()
+{
+    GLHelper& gl = GLHelper::Instance();
+    Attribute attributes[4];
+    Attributes(attributes);
+    bool kept = true;
+    for (const Attribute& attribute : attributes) {
+        if (attribute.array->data == nullptr) {
+            continue;
+        }
+        gl.BindBuffer(GL_ARRAY_BUFFER, *attribute.buffer);
+        kept = gl.UnmapBuffer(GL_ARRAY_BUFFER) && kept;
+        *attribute.array = ClientArray();
+    }
+    gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+    m_mapped = false;
+    return kept;
+}
+
 void VertexBuffer::SetTriangleCount(int triangles)
 {
     m_triangleCount = std::clamp(triangles, 0, m_allocatedTriangles);
@@ -113,6 +199,14 @@ bool VertexBuffer::ArraysHold(int used) const
 void VertexBuffer::Upload()
 {
     GLHelper& gl = GLHelper::Instance();
+    if (m_mapped) {
+        m_uploaded = Unmap();
+        if (!m_uploaded) {
+            Log("VertexBuffer::Upload buffer data lost");
+        }
+        m_uploadedTriangles = m_triangleCount;
+        return;
+    }
     if (m_allocatedTriangles == 0 || !gl.HasVertexBuffers()) {
         return; // the client arrays stay for drawing
     }
@@ -259,6 +353,10 @@ void VertexBuffer::OGLRender(int mask)
 
 void VertexBuffer::FreeArrays()
 {
+    if (m_mapped) {
+        Unmap();
+        return;
+    }
     Free(m_positions);
     Free(m_normals);
     Free(m_colors);

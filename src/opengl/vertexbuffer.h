@@ -36,6 +36,11 @@ public:
     // kept then), and their buffer names. False when an array cannot be made
     // (negative count, more than 4 GB, out of memory); nothing is drawn then.
     bool Allocate(int flags, int triangles);
+    // Like Allocate, but the flagged arrays are the buffer objects' own
+    // storage, mapped for writing: no client copy is made and none is sent.
+    // They stay valid until Upload, which unmaps them. False, with nothing
+    // made, when buffer objects or mapping are not available: use Allocate.
+    bool AllocateInBuffers(int flags, int triangles);
     // Sends the flagged arrays to their buffers and frees them; without
     // buffer objects the arrays stay for drawing.
     void Upload();
@@ -79,6 +84,8 @@ private:
     };
     void Attributes(Attribute (&attributes)[4]);
     static void Free(ClientArray& array);
+    // Ends the mapping of AllocateInBuffers; false when GL lost the data.
+    bool Unmap();
     // Whether the used arrays are all in buffer objects / all in client memory.
     bool BuffersHold(int used) const;
     bool ArraysHold(int used) const;
@@ -96,6 +103,8 @@ private:
     int m_triangleCount = 0;
     // Set when the last Upload put the data into buffer objects.
     bool m_uploaded = false;
+    // The arrays point into mapped buffer objects.
+    bool m_mapped = false;
     int m_uploadedTriangles = 0;
 };
 

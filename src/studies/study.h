@@ -478,12 +478,91 @@ public:
     // type code that names no object skips the chunk with a log line.
     bool LoadChunkGEOMETRYOBJECT_SURGERY_SCALE(StudyChunkReader& chunk, const KeptChunkCursor& cursor);
     bool LoadChunkGEOMETRYOBJECT_BEFORETREATMENT(StudyChunkReader& chunk, const KeptChunkCursor& cursor);
+    // GEOMETRYOBJECT_SPECIALPOINT 0xE20: the nerve flag, radius and points (appended).
+    bool LoadChunkGEOMETRYOBJECT_SPECIALPOINT(StudyChunkReader& chunk, const KeptChunkCursor& cursor);
+    // GEOMETRYOBJECT_PHANTOMS 0x2400 and ATTACHMENT_TYPES 0x2501: an entry naming no object
+    // is skipped with a log line.
+    bool LoadChunkObjectList(StudyChunkReader& chunk);
+    // 0xE20 of a nerve object; nothing for other objects.
+    bool SaveChunkNerveData(StudyFileWriter& writer, const Geometry::GeometryObject& object);
+    // 0x2400 and 0x2501 of the model.
+    bool SaveObjectLists(StudyFileWriter& writer, const Geometry::Geometry& model);
     // 0x1B70 into the study text record (made when the study has none).
     bool LoadChunkStudyTextRecord(StudyChunkReader& chunk);
-    // 0x340 and 0xE31 of an object, written right after its object chunk.
+    // 0x340, 0xE20 and 0xE31 of an object, written right after its object chunk.
     bool SaveObjectDataChunks(StudyFileWriter& writer, const Geometry::GeometryObject& object);
     // 0x1B70; nothing without a record.
     bool SaveChunkStudyTextRecord(StudyFileWriter& writer);
+
+    // ---- Named matrices (study_namedmatrices.cpp) ----
+
+    // GEOMETRYOBJECT_NAMEDMATRICES 0x350 into the object's map; GEOMETRY_NAMEDMATRICES
+    // 0x4D0 into the working model's matrix sets.
+    bool LoadChunkGEOMETRYOBJECT_NAMEDMATRICES(StudyChunkReader& chunk, const KeptChunkCursor& cursor);
+    bool LoadChunkGEOMETRY_NAMEDMATRICES(StudyChunkReader& chunk);
+    bool SaveChunkGEOMETRYOBJECT_NAMEDMATRICES(StudyFileWriter& writer, const Geometry::GeometryObject& object);
+    bool SaveChunkGEOMETRY_NAMEDMATRICES(StudyFileWriter& writer, const Geometry::Geometry& model);
+
+    // ---- Pictures, image planes, attached files and region notes (study_pictures.cpp) ----
+
+    // INTERNALIMAGE 0x600-0x604, GEOMETRY_PICTURES 0x4C0, ATTACHEDFILES 0x610,
+    // GeometryAttachementFiles 0x1900, REGIONNOTES 0x620-0x623, into the working model.
+    static bool IsPictureChunk(uint32_t id);
+    bool LoadPictureChunk(StudyChunkReader& chunk, KeptChunkCursor& cursor);
+    bool LoadChunkINTERNALIMAGE(StudyChunkReader& chunk);
+    bool LoadChunkGEOMETRY_PICTURES(StudyChunkReader& chunk);
+    bool LoadChunkATTACHEDFILES(StudyChunkReader& chunk);
+    bool LoadChunkGeometryAttachementFiles(StudyChunkReader& chunk, KeptChunkCursor& cursor);
+    bool LoadChunkREGIONNOTES(StudyChunkReader& chunk);
+    // The pictures and region notes: nothing for a stripped save.
+    bool SaveGeometryImages(StudyFileWriter& writer, const Geometry::Geometry& model);
+    bool SaveRegionNotes(StudyFileWriter& writer, const Geometry::Geometry& model);
+    bool SaveChunkGEOMETRY_PICTURES(StudyFileWriter& writer, const Geometry::Geometry& model);
+    bool SaveGeometryAttachedFiles(StudyFileWriter& writer, Geometry::Geometry& model);
+    bool SaveGeometryAttachementFiles(StudyFileWriter& writer, const Geometry::Geometry& model);
+
+    // ---- Custom planes, symmetry, PAR index and view layout (study_planes.cpp) ----
+
+    // CUSTOM_PLANE 0x500/0x510/0x511, SYMETRY 0x700-0x720, PARINDEX 0x800 into the working
+    // model; the view layout 0x1010/0x1011 over the study's record.
+    static bool IsPlaneChunk(uint32_t id);
+    bool LoadPlaneChunk(StudyChunkReader& chunk);
+    bool LoadChunkCUSTOM_PLANE(StudyChunkReader& chunk);
+    bool LoadChunkSYMETRY(StudyChunkReader& chunk);
+    bool LoadChunkPARINDEX(StudyChunkReader& chunk);
+    bool LoadCustomViewLayout(StudyChunkReader& chunk);
+    bool SaveCustomPlanes(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // 0x700, 0x710, 0x720, each also when empty; nothing without a symmetry record.
+    bool SaveSymetry(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // Nothing without a PAR index analysis.
+    bool SavePARIndex(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // 0x1011, in every model section.
+    bool SaveCustomViewLayout(StudyFileWriter& writer);
+
+    // ---- Model values (study_modelvalues.cpp) ----
+
+    // The single values of a model (0x960, 0xA00, 0xA10, 0xB00, 0xE00, 0xE10, 0x1600,
+    // 0x1850, 0x1860, 0x1A00, 0x1B00) and the zero-model flag 0x1890.
+    bool LoadModelValueChunk(StudyChunkReader& chunk, KeptChunkCursor& cursor);
+    // After a failed read of a field that its reader checks nothing of (MODEL_NOTES,
+    // REFERENCE_TEXT, LOCK_DIGESTS, the document bytes): a file ending inside it is read
+    // as cut, a value past the chunk's end ends what can be read (as a cut file); false
+    // when memory ran out.
+    bool EndUncheckedRead(StudyChunkReader& chunk, KeptChunkCursor& cursor);
+    static bool IsModelValueChunk(uint32_t id);
+    bool LoadChunkFC_ZEROMODEL(StudyChunkReader& chunk);
+    // GEOMETRY_INSERT_PARAMETERS and LOCK_DIGESTS (after GEOMETRY).
+    bool SaveModelValuesAfterGeometry(StudyFileWriter& writer, const Geometry::Geometry& model);
+    bool SaveChunkMODEL_STATE(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // GRID, MODEL_NOTES, CHECKSUM (the counter raised first), REFERENCE_TEXT and IPA.
+    bool SaveModelValues(StudyFileWriter& writer, Geometry::Geometry& model);
+    // SEGMENTATION_STEP, which opens the segmentation part.
+    bool SaveChunkSEGMENTATION_STEP(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // CONESIZE and FC_PIVOTPOINTS, after the pre-segmentation objects (the brackets on
+    // wires go between them).
+    bool SaveChunkCONESIZE(StudyFileWriter& writer, const Geometry::Geometry& model);
+    bool SaveChunkFC_PIVOTPOINTS(StudyFileWriter& writer, const Geometry::Geometry& model);
+    bool SaveChunkFC_ZEROMODEL(StudyFileWriter& writer);
 
     // Keeps the payload of a chunk that has no reader (the chunk reader is at its start).
     void KeepChunk(StudyChunkReader& chunk, KeptChunkCursor& cursor);

@@ -94,6 +94,31 @@ void Study::PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjects
         cursor.section = Section::Models;
         cursor.object = nullptr;
         break;
+    case ChunkId::SEGMENTATION_STEP:
+        // Opens the segmentation part of the model: the pre-segmentation objects follow.
+        cursor.section = Section::Models;
+        cursor.phase = Phase::SavedObjects;
+        cursor.object = nullptr;
+        break;
+    case ChunkId::GEOMETRY_NAMEDMATRICES:
+    case ChunkId::MODEL_STATE:
+    case ChunkId::GRID:
+    case ChunkId::MODEL_NOTES:
+    case ChunkId::CHECKSUM:
+    case ChunkId::REFERENCE_TEXT:
+    case ChunkId::IPA:
+    case ChunkId::CONESIZE:
+    case ChunkId::FC_PIVOTPOINTS:
+    case ChunkId::GEOMETRY_INSERT_PARAMETERS:
+    case ChunkId::LOCK_DIGESTS:
+    case ChunkId::GEOMETRYOBJECT_PHANTOMS:
+    case ChunkId::ATTACHMENT_TYPES:
+        // A chunk of the model ends the chunks of the object before it.
+        cursor.object = nullptr;
+        break;
+    case ChunkId::FC_ZEROMODEL:
+        cursor.section = Section::Tail;
+        break;
     case ChunkId::PersonalInformation_1880:
     case ChunkId::PersonalInformation_1881:
     case ChunkId::PersonalInformation_1882:
@@ -109,6 +134,10 @@ void Study::PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjects
         cursor.cardRead = true;
         break;
     default:
+        if (IsPictureChunk(id) || IsPlaneChunk(id)) {
+            // A chunk of the model ends the chunks of the object before it.
+            cursor.object = nullptr;
+        }
         break;
     }
 }

@@ -258,6 +258,7 @@ bool Study::LoadModelFile(bool dropPicturesAndNotes)
         workingModel = NewGeometry(true, true);
         const std::wstring kept = files.studyFile;
         const bool keptCut = cutStudyFileRead;
+        const bool keptZeroModel = flags.zeroModel;
         // Set aside, not copied: the volume's chunks can be most of a large file.
         StudyKeptChunks keptStudyChunks = std::move(keptChunks);
         keptChunks = StudyKeptChunks();
@@ -268,6 +269,7 @@ bool Study::LoadModelFile(bool dropPicturesAndNotes)
             // its volume and study records are not the study's.
             files.studyFile = kept;
             cutStudyFileRead = keptCut;
+            flags.zeroModel = keptZeroModel;
             keptChunks = std::move(keptStudyChunks);
         } else if (!read) {
             keptChunks = std::move(keptStudyChunks);
@@ -582,7 +584,27 @@ bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptCh
         return LoadRusianData(chunk);
     case ChunkId::RusianDataExtra:
         return LoadRusianDataExtra(chunk);
+    case ChunkId::GEOMETRYOBJECT_NAMEDMATRICES:
+        return LoadChunkGEOMETRYOBJECT_NAMEDMATRICES(chunk, cursor);
+    case ChunkId::GEOMETRY_NAMEDMATRICES:
+        return LoadChunkGEOMETRY_NAMEDMATRICES(chunk);
+    case ChunkId::GEOMETRYOBJECT_SPECIALPOINT:
+        return LoadChunkGEOMETRYOBJECT_SPECIALPOINT(chunk, cursor);
+    case ChunkId::GEOMETRYOBJECT_PHANTOMS:
+    case ChunkId::ATTACHMENT_TYPES:
+        return LoadChunkObjectList(chunk);
+    case ChunkId::FC_ZEROMODEL:
+        return LoadChunkFC_ZEROMODEL(chunk);
     default:
+        if (IsModelValueChunk(id)) {
+            return LoadModelValueChunk(chunk, cursor);
+        }
+        if (IsPictureChunk(id)) {
+            return LoadPictureChunk(chunk, cursor);
+        }
+        if (IsPlaneChunk(id)) {
+            return LoadPlaneChunk(chunk);
+        }
         break;
     }
     // An identifier without a reader here is stepped over whole; the bytes are kept for

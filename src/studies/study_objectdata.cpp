@@ -1,5 +1,6 @@
 // Study file: the chunks of further object data written right after each object (scale
-// and lock state, before- and after-treatment flags) and the study text record.
+// and lock state, nerve data, before- and after-treatment flags), the phantom and
+// attachment type lists of each model and the study text record.
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
@@ -90,6 +91,85 @@ bool Study::LoadChunkGEOMETRYOBJECT_BEFORETREATMENT(StudyChunkReader& chunk, con
     return true;
 }
 
+bool Study::LoadChunkGEOMETRYOBJECT_SPECIALPOINT(StudyChunkReader& chunk, const KeptChunkCursor& cursor)
+{
+    static const char* kName = "Study::LoadChunkGEOMETRYOBJECT_SPECIALPOINT";
+    int32_t typeCode = 0;
+    if (!chunk.ReadI32(typeCode)) {
+        Log("%s read error(1)", kName);
+        return false;
+    }
+    Geometry::GeometryObject* object = ObjectOfChunk(typeCode, cursor);
+    if (object == nullptr) {
+        Log("%s object not found: type %d, chunk skipped", kName, static_cast<int>(typeCode));
+        return true;
+    }
+    bool nerve = false;
+    float radius = 0.0f;
+    uint32_t count = 0;
+    if (!chunk.ReadBool(nerve)) {
+        Log("%s read error(2)", kName);
+        return false;
+    }
+    if (!chunk.ReadFloat(radius)) {
+        Log("%s read error(3)", kName);
+        return false;
+    }
+    if (!chunk.ReadU32(count)) {
+        Log("%s read error(4)", kName);
+        return false;
+    }
+    // The count is checked against the chunk before the points are made.
+    std::vector<Math::Point> points;
+    if (!chunk.ReadPoints(points, count)) {
+        Log("%s read error(5)", kName);
+        return false;
+    }
+    Geometry::GeometryObjectState& state = object->GetState();
+    object->SetNerve(nerve);
+    state.nerveRadius = radius;
+    state.nervePath.insert(state.nervePath.end(), points.begin(), points.end());
+    return true;
+}
+
+bool Study::LoadChunkObjectList(StudyChunkReader& chunk)
+{
+    const bool phantoms = chunk.Id() == ChunkId::GEOMETRYOBJECT_PHANTOMS;
+    const char* name = phantoms ? "Study::LoadChunkGEOMETRYOBJECT_PHANTOMS" : "Study::LoadChunkATTACHMENT_TYPES";
+    const char* valueName = phantoms ? "phantom bool" : "attachment type";
+    if (!workingModel) {
+        return false;
+    }
+    uint32_t count = 0;
+    if (!chunk.ReadU32(count)) {
+        Log("%s read error(1)", name);
+        return false;
+    }
+    // Every entry is read from the chunk: a count beyond its bytes fails at its end.
+    for (uint32_t i = 0; i < count; ++i) {
+        int32_t typeCode = 0;
+        if (!chunk.ReadI32(typeCode)) {
+            Log("%s read error(2 - object type)", name);
+            return false;
+        }
+        Geometry::GeometryObject* object = workingModel->GetGeometryObjectOfType(typeCode);
+        bool phantom = false;
+        int32_t type = 0;
+        if (phantoms ? !chunk.ReadBool(phantom) : !chunk.ReadI32(type)) {
+            Log("%s read error(2 - %s)", name, valueName);
+            return false;
+        }
+        if (object == nullptr) {
+            Log("%s object not found: type %d, entry skipped", name, static_cast<int>(typeCode));
+        } else if (phantoms) {
+            object->SetPhantom(phantom);
+        } else {
+            object->GetState().attachmentKind = type;
+        }
+    }
+    return true;
+}
+
 bool Study::LoadChunkStudyTextRecord(StudyChunkReader& chunk)
 {
     if (!studyTextRecord) {
@@ -125,12 +205,74 @@ bool Study::SaveObjectDataChunks(StudyFileWriter& writer, const Geometry::Geomet
         || !writer.WriteBool(state.locked) || !writer.EndChunk()) {
         return false;
     }
+    // Nerve data.
+    if (!SaveChunkNerveData(writer, object)) {
+        return false;
+    }
     // Before- and after-treatment flags.
     if (!writer.BeginChunk(ChunkId::GEOMETRYOBJECT_BEFORETREATMENT_WRITTEN, 6) || !writer.WriteI32(typeCode)
         || !writer.WriteBool(state.beforeTreatment) || !writer.WriteBool(state.afterTreatment) || !writer.EndChunk()) {
         return false;
     }
     return true;
+}
+
+bool Study::SaveChunkNerveData(StudyFileWriter& writer, const Geometry::GeometryObject& object)
+{
+    const Geometry::GeometryObjectState& state = object.GetState();
+    if (!object.IsNerve()) {
+        return true;
+    }
+    const std::vector<Math::Point>& path = state.nervePath;
+    if (!writer.BeginChunk(ChunkId::GEOMETRYOBJECT_SPECIALPOINT, 13 + kPointSize * path.size())
+        || !writer.WriteI32(object.GetTypeCode()) || !writer.WriteBool(true) || !writer.WriteFloat(state.nerveRadius)
+        || !writer.WriteU32(static_cast<uint32_t>(path.size()))) {
+        return false;
+    }
+    for (const Math::Point& point : path) {
+        writer.WritePoint(point);
+    }
+    return writer.EndChunk();
+}
+
+bool Study::SaveObjectLists(StudyFileWriter& writer, const Geometry::Geometry& model)
+{
+    // The phantoms, each with the flag 1.
+    std::vector<int32_t> phantoms;
+    // Every object with an attachment type: the attachments (also those whose reference
+    // was not restored).
+    std::vector<std::pair<int32_t, int32_t>> types;
+    for (const Geometry::GeometryObject* object : model.objects) {
+        if (object == nullptr) {
+            continue;
+        }
+        if (object->IsPhantom()) {
+            phantoms.push_back(object->GetTypeCode());
+        }
+        if (object->GetState().attachmentKind != 0 || object->IsReferenceCopy()) {
+            types.emplace_back(object->GetTypeCode(), object->GetState().attachmentKind);
+        }
+    }
+    if (!writer.BeginChunk(ChunkId::GEOMETRYOBJECT_PHANTOMS, 4 + 5 * static_cast<uint64_t>(phantoms.size()))
+        || !writer.WriteU32(static_cast<uint32_t>(phantoms.size()))) {
+        return false;
+    }
+    for (int32_t code : phantoms) {
+        writer.WriteI32(code);
+        writer.WriteBool(true);
+    }
+    if (!writer.EndChunk()) {
+        return false;
+    }
+    if (!writer.BeginChunk(ChunkId::ATTACHMENT_TYPES, 4 + 8 * static_cast<uint64_t>(types.size()))
+        || !writer.WriteU32(static_cast<uint32_t>(types.size()))) {
+        return false;
+    }
+    for (const auto& entry : types) {
+        writer.WriteI32(entry.first);
+        writer.WriteI32(entry.second);
+    }
+    return writer.EndChunk();
 }
 
 bool Study::SaveChunkStudyTextRecord(StudyFileWriter& writer)

@@ -152,6 +152,8 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
             continue;
         }
         Geometry::Geometry& model = *entry;
+        // The matrix sets that a load would make: a saved study reads back as it stands.
+        model.InitDefaultMatrixSets();
         // The packing and compression buffers serve every object of the model and go
         // with it.
         MeshBlockEncoder encoder;
@@ -165,7 +167,8 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
                 continue;
             }
             if (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_311, encoder)
-                || !SaveObjectDataChunks(writer, *object) || !SaveKeptChunks(writer, object->KeptFileChunks())) {
+                || !SaveObjectDataChunks(writer, *object) || !SaveChunkGEOMETRYOBJECT_NAMEDMATRICES(writer, *object)
+                || !SaveKeptChunks(writer, object->KeptFileChunks())) {
                 return false;
             }
             if (progress != nullptr) {
@@ -177,39 +180,51 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
                 return false;
             }
         }
-        if (!SaveKeptChunks(writer, kept.chunksAfterObjects) || !SaveChunkGEOMETRY(writer, model)
+        // Region notes; GEOMETRY and the model's single chunks after it; custom planes,
+        // symmetry and PAR index.
+        if (!SaveRegionNotes(writer, model) || !SaveKeptChunks(writer, kept.chunksAfterObjects)
+            || !SaveChunkGEOMETRY(writer, model) || !SaveChunkGEOMETRY_PICTURES(writer, model)
+            || !SaveModelValuesAfterGeometry(writer, model) || !SaveChunkGEOMETRY_NAMEDMATRICES(writer, model)) {
+            return false;
+        }
+        if (!SaveCustomPlanes(writer, model) || !SaveSymetry(writer, model) || !SavePARIndex(writer, model)
             || !SaveKeptChunks(writer, kept.chunksAfterGeometry)) {
             return false;
         }
-        // Tooth contours and brackets, then the arches.
-        if (!SaveToothContours(writer) || !SaveLabBrackets(writer) || !SaveArches(writer)) {
+        // Pictures, attached files, tooth contours and brackets; the model state, the arches,
+        // then the model's other values.
+        if (!SaveGeometryImages(writer, model) || !SaveGeometryAttachedFiles(writer, model)
+            || !SaveToothContours(writer) || !SaveLabBrackets(writer) || !SaveChunkMODEL_STATE(writer, model)
+            || !SaveArches(writer) || !SaveModelValues(writer, model)) {
             return false;
         }
-        // The recorded jaw motion.
-        if (!SaveZerbisData(writer)) {
+        // The recorded jaw motion, the study's view layout, the segmentation part.
+        if (!SaveZerbisData(writer) || !SaveCustomViewLayout(writer) || !SaveChunkSEGMENTATION_STEP(writer, model)) {
             return false;
         }
         // The objects that the segmentation put aside, restored when it is undone.
         for (Geometry::GeometryObject* object : model.savedObjects) {
             if (object != nullptr
                 && (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_1650, encoder)
-                    || !SaveKeptChunks(writer, object->KeptFileChunks()))) {
+                    || !SaveChunkNerveData(writer, *object) || !SaveKeptChunks(writer, object->KeptFileChunks()))) {
                 return false;
             }
         }
-        if (!SaveSegmentationContours(writer) || !SaveKeptChunks(writer, kept.chunksAfterSavedObjects)) {
+        if (!SaveSegmentationContours(writer) || !SaveChunkCONESIZE(writer, model) || !SaveChunkBRACKETSONWIRE(writer)
+            || !SaveChunkFC_PIVOTPOINTS(writer, model) || !SaveGeometryAttachementFiles(writer, model)) {
             return false;
         }
-        // Brackets on wires, the before-setup lengths, the arch curves, the attachment brackets, the attachment
-        // flags with the photo overlay and picture masks.
-        if (!SaveChunkBRACKETSONWIRE(writer) || !SaveBeforeSetupLengths(writer) || !SaveArchCurves(writer)
-            || !SaveAttachmentBrackets(writer)
-            || !SaveDSDAdditionalAttachments(writer)) {
+        // The before-setup lengths and the arch curves.
+        if (!SaveBeforeSetupLengths(writer) || !SaveArchCurves(writer)) {
             return false;
         }
-        // Until their writers exist, the chunks of the object data, the model values,
-        // measurements, pictures, notes, arches, appliances, implants and cephalometry
-        // are those kept from the file read, written above where they stood.
+        // The model's last chunks.
+        if (!SaveKeptChunks(writer, kept.chunksAfterSavedObjects) || !SaveObjectLists(writer, model)
+            || !SaveAttachmentBrackets(writer) || !SaveDSDAdditionalAttachments(writer)) {
+            return false;
+        }
+        // Until their writers exist, the chunks of the measurements, implants and
+        // cephalometry are those kept from the file read, written above where they stood.
     }
     return true;
 }
@@ -236,7 +251,7 @@ bool Study::SaveStudyTail(StudyFileWriter& writer)
     // The study records after the models; the personal information writer leaves the
     // chunk out of a stripped save itself.
     return SaveChunkStudyTextRecord(writer) && SaveKeptChunks(writer, keptChunks.tailBeforePersonalInformation)
-        && SaveChunkPersonalInformation(writer)
+        && SaveChunkPersonalInformation(writer) && SaveChunkFC_ZEROMODEL(writer)
         && SaveKeptChunks(writer, keptChunks.tailAfterPersonalInformation) && SaveRusianData(writer)
         && SaveKeptChunks(writer, keptChunks.tailAfterCard);
 }

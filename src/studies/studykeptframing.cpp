@@ -356,42 +356,6 @@ bool WalkTexts(Walk& w, uint32_t id, uint32_t length)
         w.Fixed(1 + 4 + 4); // visible, type code, colour
         w.Text();
         return true;
-    case GEOMETRY_NAMEDMATRICES:
-        {
-            const uint32_t count = w.U32();
-            w.Fixed(8);
-            for (uint32_t i = 0; i < count && w.More(); ++i) {
-                w.Fixed(4);
-                w.Text();
-            }
-        }
-        return true;
-    case MODEL_NOTES:
-    case REFERENCE_TEXT:
-        w.Text();
-        return true;
-    case INTERNALIMAGE_600:
-    case INTERNALIMAGE_601:
-    case INTERNALIMAGE_602:
-    case INTERNALIMAGE_603:
-    case INTERNALIMAGE_604:
-    case GeometryAttachementFiles:
-        w.Text(2);
-        return true;
-    case ATTACHEDFILES:
-        w.Text();
-        return true;
-    case REGIONNOTES_620:
-    case REGIONNOTES_621:
-    case REGIONNOTES_622:
-    case REGIONNOTES_623:
-        w.Fixed(1 + 4);
-        w.Text();
-        if (id == REGIONNOTES_623) {
-            w.Fixed(1 + 12 + 24);
-            w.Text();
-        }
-        return true;
     case GEOMETRYOBJECT_ALIGNERSMATRICES:
         if (length == 8) {
             return true; // skipped whole by its reader
@@ -416,11 +380,6 @@ bool WalkTexts(Walk& w, uint32_t id, uint32_t length)
     case REFERENC_POINT_MEASUREMENT:
     case TOOTH_MEASUREMENT_1B20:
         w.Fixed(BytesBeforeMeasurementName(id));
-        w.Text();
-        return true;
-    case CUSTOM_PLANE_510:
-    case CUSTOM_PLANE_511:
-        w.Fixed(4);
         w.Text();
         return true;
     case GUIDELINE:
@@ -598,20 +557,6 @@ KeptChunkFraming KeptChunkFramingOf(uint32_t id)
 {
     switch (id) {
     case GEOMETRYOBJECT_SURGERY:
-    case GEOMETRY_NAMEDMATRICES:
-    case MODEL_NOTES:
-    case REFERENCE_TEXT:
-    case INTERNALIMAGE_600:
-    case INTERNALIMAGE_601:
-    case INTERNALIMAGE_602:
-    case INTERNALIMAGE_603:
-    case INTERNALIMAGE_604:
-    case GeometryAttachementFiles:
-    case ATTACHEDFILES:
-    case REGIONNOTES_620:
-    case REGIONNOTES_621:
-    case REGIONNOTES_622:
-    case REGIONNOTES_623:
     case GEOMETRYOBJECT_ALIGNERSMATRICES:
     case POINT_TO_POINT_MEASUREMENT:
     case ANGLE_MEASUREMENT:
@@ -625,8 +570,6 @@ KeptChunkFraming KeptChunkFramingOf(uint32_t id)
     case SEGMENT_AREA_MEASUREMENT:
     case REFERENC_POINT_MEASUREMENT:
     case TOOTH_MEASUREMENT_1B20:
-    case CUSTOM_PLANE_510:
-    case CUSTOM_PLANE_511:
     case GUIDELINE:
     case MACROPROGRAM:
     case CEPHALOMETRY_1100:

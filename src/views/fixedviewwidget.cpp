@@ -7,6 +7,7 @@
 #include "studies/study.h"
 #include "utils/log.h"
 #include "views/glwidget.h"
+#include "views/screenshotimage.h"
 #include "views/viewrenderflags.h"
 
 #include <QHBoxLayout>
@@ -120,6 +121,11 @@ bool FixedViewWidget::CanShowPlanes()
     return false;
 }
 
+QImage* FixedViewWidget::NewShotImage(unsigned a, unsigned b, QPainter*& painter) const
+{
+    return NewScreenShotImage(a, b, painter, true, m_className);
+}
+
 QImage* FixedViewWidget::ScreenShot(int width, int height)
 {
     const unsigned a = unsigned(width);
@@ -130,25 +136,10 @@ QImage* FixedViewWidget::ScreenShot(int width, int height)
     if (!views.empty())
         views.front()->makeCurrent();
     glReadBuffer(GL_BACK);
-    QImage* image = new (std::nothrow) QImage(int(a), int(b), QImage::Format_RGB32);
-    if (image == nullptr || image->isNull()) {
-        Log("%s::ScreenShot Memory error (1)", m_className);
-        delete image;
+    QPainter* painter = nullptr;
+    QImage* image = NewShotImage(a, b, painter);
+    if (image == nullptr)
         return nullptr;
-    }
-    if (ViewRenderFlags::Instance().whiteBackground) {
-        image->fill(QColor(255, 255, 255, 255));
-    } else {
-        const Math::Color c = ApplicationSettings::Settings::GetInstance()->GetColor(0);
-        image->fill(QColor::fromRgbF(c.r, c.g, c.b, 1.0));
-    }
-    QPainter* painter = new (std::nothrow) QPainter(image);
-    if (painter == nullptr || !painter->isActive()) {
-        Log("%s::ScreenShot Memory error (2)", m_className);
-        delete painter;
-        delete image;
-        return nullptr;
-    }
     const bool withAlpha = !ViewRenderFlags::Instance().forceOpaqueScreenshot;
     for (const ShotRegion& region : regions) {
         GLWidget* view = region.view;
@@ -156,20 +147,19 @@ QImage* FixedViewWidget::ScreenShot(int width, int height)
         const unsigned h = unsigned(view->height());
         const unsigned regionWidth = naturalWidth > 0 ? a * w / naturalWidth : 0;
         const unsigned regionHeight = naturalHeight > 0 ? b * h / naturalHeight : 0;
-        OpenGL::TileRendering::Begin(int(regionWidth), int(regionHeight), int(w), int(h));
-        do {
-            view->updateGL();
-            view->makeCurrent();
-            glReadBuffer(GL_BACK);
-            const QImage tile = view->grabFrameBuffer(withAlpha);
-            painter->drawImage(int(region.x) + OpenGL::TileRendering::GetTileOffsetX(),
-                               int(region.y) + OpenGL::TileRendering::GetTileOffsetY(), tile);
-        } while (OpenGL::TileRendering::NextTile());
+        RenderViewTiles(painter, view, int(region.x), int(region.y), int(regionWidth), int(regionHeight),
+                        withAlpha);
     }
     glReadBuffer(GL_FRONT);
     painter->end();
     delete painter;
     return image;
+}
+
+void FixedViewWidget::RenderViewTiles(QPainter* painter, GLWidget* view, int x, int y, int width, int height,
+                                      bool withAlpha)
+{
+    view->RenderTiles(painter, x, y, width, height, withAlpha);
 }
 
 void FixedViewWidget::RefreshCustomPanels()

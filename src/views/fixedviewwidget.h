@@ -5,6 +5,7 @@
 #include <vector>
 
 class QHBoxLayout;
+class QPainter;
 class QSplitter;
 
 namespace Vreo {
@@ -72,6 +73,12 @@ protected:
     QSplitter* MakeSplitter(Qt::Orientation orientation, QWidget* parent);
     // The box layout with zero margins holding the widget.
     void FillWith(QWidget* content);
+    // A new screenshot image of a x b with its background and a painter on it;
+    // null (logged, nothing left allocated) when either cannot be made.
+    QImage* NewShotImage(unsigned a, unsigned b, QPainter*& painter) const;
+    // The view rendered at width x height in tiles of its own size, drawn at (x, y).
+    static void RenderViewTiles(QPainter* painter, GLWidget* view, int x, int y, int width, int height,
+                                bool withAlpha);
     // Repaints every view, then the focused view's jaws go to the model.
     void RepaintAllAndApplyJaws();
 

@@ -144,6 +144,11 @@ const QCursor* GLWidget::MainCursor()
     return g_cursors[0];
 }
 
+const QCursor* GLWidget::Cursor(int index)
+{
+    return index >= 0 && index < kCursorCount ? g_cursors[size_t(index)] : nullptr;
+}
+
 Geometry::Geometry* GLWidget::GetModel() const
 {
     if (study == nullptr)
@@ -347,86 +352,6 @@ bool GLWidget::PickVolumePoint(float, float, const Math::Matrix&, Math::VolumePo
     // The volume's own picking comes with the CT volume rendering; a volume
     // without it holds no point to hit.
     return false;
-}
-
-// ---- Events ----
-
-bool GLWidget::event(QEvent* e)
-{
-    if (!GL().GetUpdatesEnabled()) {
-        switch (e->type()) {
-        case QEvent::Paint:
-        case QEvent::UpdateRequest:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-            break;
-        default:
-            e->accept();
-            return true;
-        }
-    }
-    if (e->type() == QEvent::Gesture) {
-        gestureEvent(static_cast<QGestureEvent*>(e));
-        return true;
-    }
-    return QGLWidget::event(e);
-}
-
-void GLWidget::gestureEvent(QGestureEvent* e)
-{
-    // Touch gestures are handled with the keyboard routing of the views.
-    e->ignore();
-}
-
-void GLWidget::keyPressEvent(QKeyEvent* e)
-{
-    if (!GL().GetUpdatesEnabled())
-        return;
-    KeyboardState::GetInstance().SetKeyPressed(e->key(), true);
-    QGLWidget::keyPressEvent(e);
-}
-
-void GLWidget::keyReleaseEvent(QKeyEvent* e)
-{
-    if (!GL().GetUpdatesEnabled())
-        return;
-    KeyboardState::GetInstance().SetKeyPressed(e->key(), false);
-    QGLWidget::keyReleaseEvent(e);
-}
-
-// ---- Context-menu actions (their dialogs come with the context menus) ----
-
-void GLWidget::SetModelActionTriggered(QAction*)
-{
-}
-
-void GLWidget::SetNoteActionTriggered()
-{
-}
-
-void GLWidget::SetPictureActionTriggered()
-{
-}
-
-void GLWidget::SetNewestNoteActionTriggered()
-{
-}
-
-void GLWidget::SetOldestNoteActionTriggered()
-{
-}
-
-void GLWidget::SetMinimumToothDistanceTriggered()
-{
-}
-
-void GLWidget::SetToothDistalStrippingTriggered()
-{
-}
-
-void GLWidget::SetToothMesialStrippingTriggered()
-{
 }
 
 } // namespace Components

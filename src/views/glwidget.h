@@ -14,6 +14,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 class QAction;
 class QCursor;
@@ -21,10 +22,13 @@ class QGestureEvent;
 class QImage;
 class QMenu;
 class QPainter;
+class QWheelEvent;
 
 namespace Vreo {
 namespace Geometry {
 class Geometry;
+class GeometryGroup;
+class Moveable;
 }
 namespace History {
 class HistorySet;
@@ -52,6 +56,7 @@ class BaseViewWidget;
 //   glwidget_paint.cpp       the frame: lights, model pass, focus frame
 //   glwidget_overlays.cpp    texts, buttons, ruler, axes, legends over the scene
 //   glwidget_mouse.cpp       mouse and wheel navigation, key register writes
+//   glwidget_keys.cpp        event routing, keys, nudges and gestures
 //   glwidget_screenshot.cpp  tiled screenshots of the view
 class GLWidget : public QGLWidget, public History::HistoryUpdateCounter
 {
@@ -146,6 +151,10 @@ public:
     void ApplyCameraDelta(const Math::Matrix& m);
     // scale += delta, kept within 0.1 to 5 (a scale above 5 from the wheel stays).
     void ScaleBy(float delta);
+    // The wheel's step: the scale times exp(logStep), kept within 0.1 to 15.
+    void ScaleByWheelStep(float logStep);
+    // True while a wheel zoom tells the layout its step.
+    bool IsWheelScaling() const { return wheelScaling; }
     void PanBy(const Math::Point& delta);
     void GetCamera(Math::Point& pan, Math::Point& angles, float& scale) const;
     void CopyCameraState(GLWidget* other, History::HistorySet* set);
@@ -214,6 +223,9 @@ public:
     // The view rendered into a new image of the size, tiled in view-sized
     // tiles; the caller deletes it. Null on an allocation failure.
     virtual QImage* ScreenShot(unsigned width, unsigned height, float& pixelsPerMillimetre);
+    // Renders the view at w x h in tiles of its own size, each drawn at (x, y)
+    // plus the tile offset; the back buffer is read meanwhile.
+    void RenderTiles(QPainter* painter, int x, int y, int w, int h, bool withAlpha);
 
     // Ends a drag in progress as a release without an event does.
     void EndDrag();
@@ -257,7 +269,8 @@ protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
-    virtual void gestureEvent(QGestureEvent* e);
+    // Pan and pinch; false while updates are disabled or without either gesture.
+    virtual bool gestureEvent(QGestureEvent* e);
 
 private:
     // The view's main cursor; null before the first view is made.
@@ -271,6 +284,57 @@ private:
     void ZoomMove(int x, int y);
     Math::Point UnprojectedStep(const Math::Matrix& m, int x, int y) const;
     void ReleaseCamera();
+    // Press, picking and buttons (glwidget_picking.cpp).
+    bool Pick(QMouseEvent* e);
+    void SelectClickedTooth(Geometry::Geometry* model, int32_t code);
+    void AveragePivotCentres(Geometry::GeometryGroup* pivot, const std::vector<Geometry::Moveable*>& members);
+    void PressViewButtons(const QPoint& pos, bool left);
+    void OfferCustomPanelMenu(const QPoint& pos);
+    // Grabs, drags, hover and the model's release (glwidget_drags.cpp).
+    struct PointerFrame
+    {
+        Math::Matrix view;
+        float x = 0.0f;
+        float y = 0.0f;
+        uint32_t low = 0;
+        uint32_t high = 0;
+        bool models = true;
+    };
+    PointerFrame MakePointerFrame(int px, int py) const;
+    bool GrabPoint(int px, int py);
+    bool GrabHandle(int px, int py);
+    uint32_t HitSelectionHandles(Geometry::Geometry* model, const Math::Matrix& view, float x, float y,
+                                 bool rings) const;
+    void StartDrag(int px, int py, int kind);
+    Math::Point ModelStep(const Math::Matrix& m, int x, int y) const;
+    bool MovePoints(int px, int py);
+    bool DragModel(int px, int py);
+    void Hover(const QPoint& pos);
+    const QCursor* HoverCursor(Geometry::Geometry* model, const QPoint& pos);
+    void ReleaseModelDrags();
+    bool WheelOnHandles(QWheelEvent* e, int steps);
+    // Menus (glwidget_menus.cpp).
+    bool ShowTeethDistanceMenu(const QPoint& pos);
+    void AskSetupValue(int kind, int side, const QString& title, const QString& label, double low, double high);
+    void ShowCustomPanelMenu(const QPoint& pos);
+    // The shared cursors by index (glwidget.cpp).
+    enum CursorIndex {
+        kCursorMain = 0,
+        kCursorBoth = 1,
+        kCursorLeft = 2,
+        kCursorRight = 3,
+        kCursorBothBlue = 4,
+        kCursorLeftBlue = 5,
+        kCursorBothRed = 7,
+        kCursorLeftRed = 8,
+        kCursorBothYellow = 10,
+        kCursorLeftYellow = 11,
+    };
+    static const QCursor* Cursor(int index);
+    // Keys and gestures (glwidget_keys.cpp).
+    void NudgeOrTurn(int key, bool move);
+    void PanGestureStep(Qt::GestureState state, const QPointF& lastOffset);
+    void PinchGestureStep(Qt::GestureState state, int changes, float scaleFactor, float rotationAngle);
 
     bool forcedRotation = false;
     bool sceneEnabled = true;
@@ -304,6 +368,7 @@ private:
     bool showSecondViewButtons = false;
     Studies::Study* study = nullptr; // not owned
     int wheelUndoSerial = 0;
+    bool wheelScaling = false;
     float lateralAngle = 0.0f;
     bool volumePointPickPending = false;
     bool objectPointPickPending = false;

@@ -34,23 +34,6 @@ bool UpdatesEnabled()
 
 } // namespace
 
-void GLWidget::mousePressEvent(QMouseEvent* e)
-{
-    if (!UpdatesEnabled())
-        return;
-    if (layout != nullptr && layout->GetFocusedView() != this)
-        emit FocusIn(this);
-    if (e->button() == Qt::MiddleButton) {
-        lastMousePos[0] = e->x();
-        lastMousePos[1] = e->y();
-        panDragActive = true;
-        undoOnFirstMove = true;
-        return;
-    }
-    if (e->button() == Qt::LeftButton)
-        PressCamera(e);
-}
-
 void GLWidget::PressCamera(QMouseEvent* e)
 {
     const int w = width();
@@ -102,14 +85,6 @@ void GLWidget::PressCamera(QMouseEvent* e)
     }
 }
 
-void GLWidget::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    if (!UpdatesEnabled())
-        return;
-    if (e->button() == Qt::LeftButton)
-        emit DoubleClick(this);
-}
-
 Math::Point GLWidget::UnprojectedStep(const Math::Matrix& m, int x, int y) const
 {
     Math::Matrix inverse = m;
@@ -119,38 +94,6 @@ Math::Point GLWidget::UnprojectedStep(const Math::Matrix& m, int x, int y) const
     const Math::Point current = ScreenToView(x, y, z).Transform(inverse);
     const Math::Point last = ScreenToView(lastMousePos[0], lastMousePos[1], z).Transform(inverse);
     return current - last;
-}
-
-void GLWidget::mouseMoveEvent(QMouseEvent* e)
-{
-    if (!UpdatesEnabled())
-        return;
-    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
-    KeyboardState& keys = KeyboardState::GetInstance();
-    keys.SetKeyPressed(Qt::Key_Shift, (modifiers & Qt::ShiftModifier) != 0);
-    keys.SetKeyPressed(Qt::Key_Control, (modifiers & Qt::ControlModifier) != 0);
-    keys.SetKeyPressed(Qt::Key_Alt, (modifiers & Qt::AltModifier) != 0);
-
-    const bool locked = layout != nullptr && layout->IsViewLocked(this);
-    // A move to the same pixel changes no camera (and records nothing).
-    const bool moved = e->x() != lastMousePos[0] || e->y() != lastMousePos[1];
-    if ((panDragActive || dragActive) && !moved)
-        return;
-    if (panDragActive) {
-        if (!locked)
-            PanMove(e->x(), e->y());
-        return;
-    }
-    if (dragActive && (dragKind == 1 || forcedRotation)) {
-        if (locked)
-            return;
-        if (cameraDragMode == 1 || forcedRotation)
-            RotateMove(e->x(), e->y());
-        else if (cameraDragMode == 2)
-            PanMove(e->x(), e->y());
-        else if (cameraDragMode == 3)
-            ZoomMove(e->x(), e->y());
-    }
 }
 
 void GLWidget::PanMove(int x, int y)
@@ -254,7 +197,10 @@ void GLWidget::wheelEvent(QWheelEvent* e)
     if (e->buttons() != Qt::NoButton || !UpdatesEnabled())
         return;
     const int steps = e->angleDelta().y() / 120;
-    // (With Alt the wheel may drive the selection's handles; that comes with the handle drags.)
+    if (WheelOnHandles(e, steps)) {
+        e->accept();
+        return;
+    }
     const bool canMerge = layout == nullptr || layout->CanMergeWheelUndo(this);
     if (!History::HistoryManager::Instance().LastSetContainsSerial(wheelUndoSerial) || !canMerge) {
         auto* set = new History::HistorySet();
@@ -268,11 +214,19 @@ void GLWidget::wheelEvent(QWheelEvent* e)
             emit layout->UpdateComponentsSignal();
     }
     float delta = float(steps) * 0.05f;
-    camera.scale = std::min(std::max(std::exp(std::log(camera.scale) + delta), kMinScale), kWheelMaxScale);
-    if (layout != nullptr)
+    ScaleByWheelStep(delta);
+    if (layout != nullptr) {
+        wheelScaling = true;
         layout->OnScaleChanged(&delta, this);
+        wheelScaling = false;
+    }
     updateGL();
     e->accept();
+}
+
+void GLWidget::ScaleByWheelStep(float logStep)
+{
+    camera.scale = std::min(std::max(std::exp(std::log(camera.scale) + logStep), kMinScale), kWheelMaxScale);
 }
 
 void GLWidget::ReleaseCamera()
@@ -284,23 +238,6 @@ void GLWidget::ReleaseCamera()
     pickDragActive = false;
     panDragActive = false;
     rotateAboutPivot = false;
-}
-
-void GLWidget::mouseReleaseEvent(QMouseEvent*)
-{
-    ReleaseCamera();
-    if (UpdatesEnabled() && study != nullptr) {
-        dragKind = 0;
-        forcedRotation = false;
-        updateGL();
-    }
-}
-
-void GLWidget::EndDrag()
-{
-    ReleaseCamera();
-    dragKind = 0;
-    forcedRotation = false;
 }
 
 } // namespace Components

@@ -23,18 +23,24 @@ QImage* GLWidget::ScreenShot(unsigned w, unsigned h, float& pixelsPerMillimetre)
     if (image == nullptr)
         return nullptr;
     const ViewRenderFlags& flags = ViewRenderFlags::Instance();
-    OpenGL::TileRendering::Begin(int(w), int(h), width(), height());
-    do {
-        updateGL();
-        makeCurrent();
-        glReadBuffer(GL_BACK);
-        const QImage tile = grabFrameBuffer(!flags.forceOpaqueScreenshot);
-        painter->drawImage(OpenGL::TileRendering::GetTileOffsetX(), OpenGL::TileRendering::GetTileOffsetY(), tile);
-    } while (OpenGL::TileRendering::NextTile());
+    RenderTiles(painter, 0, 0, int(w), int(h), !flags.forceOpaqueScreenshot);
     glReadBuffer(GL_FRONT);
     painter->end();
     delete painter;
     return image;
+}
+
+void GLWidget::RenderTiles(QPainter* painter, int x, int y, int w, int h, bool withAlpha)
+{
+    OpenGL::TileRendering::Begin(w, h, width(), height());
+    do {
+        updateGL();
+        makeCurrent();
+        glReadBuffer(GL_BACK);
+        const QImage tile = grabFrameBuffer(withAlpha);
+        painter->drawImage(x + OpenGL::TileRendering::GetTileOffsetX(), y + OpenGL::TileRendering::GetTileOffsetY(),
+                           tile);
+    } while (OpenGL::TileRendering::NextTile());
 }
 
 } // namespace Components

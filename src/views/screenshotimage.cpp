@@ -13,24 +13,25 @@
 namespace Vreo {
 namespace Components {
 
-QImage* NewScreenShotImage(unsigned w, unsigned h, QPainter*& painter)
+QImage* NewScreenShotImage(unsigned w, unsigned h, QPainter*& painter, bool opaque, const char* className)
 {
     painter = nullptr;
-    QImage* image = new (std::nothrow) QImage(int(w), int(h), QImage::Format_ARGB32);
+    QImage* image =
+        new (std::nothrow) QImage(int(w), int(h), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     if (image == nullptr || image->isNull()) {
-        Log("GLWidget::ScreenShot Memory error (1)");
+        Log("%s::ScreenShot Memory error (1)", className);
         delete image;
         return nullptr;
     }
     if (ViewRenderFlags::Instance().whiteBackground) {
-        image->fill(QColor(255, 255, 255, 0));
+        image->fill(QColor(255, 255, 255, opaque ? 255 : 0));
     } else {
         const Math::Color c = ApplicationSettings::Settings::GetInstance()->GetColor(0);
-        image->fill(QColor::fromRgbF(c.r, c.g, c.b, 0.0));
+        image->fill(QColor::fromRgbF(c.r, c.g, c.b, opaque ? 1.0 : 0.0));
     }
     painter = new (std::nothrow) QPainter(image);
     if (painter == nullptr || !painter->isActive()) {
-        Log("GLWidget::ScreenShot Memory error (2)");
+        Log("%s::ScreenShot Memory error (2)", className);
         delete painter;
         painter = nullptr;
         delete image;

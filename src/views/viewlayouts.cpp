@@ -4,7 +4,9 @@
 #include "geometry/geometry.h"
 #include "opengl/glhelper.h"
 #include "studies/study.h"
+#include "views/customviewwidget.h"
 #include "views/glwidget.h"
+#include "views/superimpositionviewwidget.h"
 
 #include <QList>
 #include <QSplitter>
@@ -410,6 +412,10 @@ BaseViewWidget* CreateViewLayout(ViewLayoutKind kind, QWidget* parent)
         return new SixViewWidget(parent);
     case ViewLayoutKind::kOcclusion:
         return new OcclusionViewWidget(parent);
+    case ViewLayoutKind::kSuperimposition:
+        return new SuperimpositionViewWidget(parent);
+    case ViewLayoutKind::kCustom:
+        return new CustomViewWidget(parent);
     }
     return nullptr;
 }

@@ -163,6 +163,8 @@ enum class ViewLayoutKind {
     kFourViews,
     kSixViews,
     kOcclusion,
+    kSuperimposition,
+    kCustom,
 };
 
 // A new layout of the kind without a parent (the main window puts it into its stack).

@@ -5,9 +5,12 @@
 //                       print "MESSAGE <title>|<text>" for each
 //   --first-frame       print "FIRST_FRAME <ms>" when the first OpenGL view has
 //                       painted (ms since MIROVA_T0_NS, a CLOCK_REALTIME time in
-//                       nanoseconds, else since the host started) and quit
+//                       nanoseconds, else since the host started) and quit; with a
+//                       file to open, the first paint once its study is shown
 //   --screenshot FILE   once no load or dialog is running, wait --delay ms
 //                       (500 by default), save the window to FILE and quit
+//   --view-shot FILE    the same with the frame of the shown layout's focused
+//                       OpenGL view
 //   --keys SEQUENCE     once idle, send the key sequence to the main window
 //   --quit-after MS     quit MS ms after the window is shown
 //   --print-state       print the window's state before it closes
@@ -17,6 +20,7 @@
 #include "app/mainwindow.h"
 #include "app/mainwindowthreads.h"
 #include "app/startup.h"
+#include "views/baseviewwidget.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -43,6 +47,7 @@ struct Options
     QString answer;
     bool firstFrame = false;
     QString screenshot;
+    QString viewShot;
     int delay = 500;
     QString keys;
     int quitAfter = -1;
@@ -53,6 +58,8 @@ struct Options
 
 Options g_options;
 qint64 g_t0Ns = 0;
+bool g_fileGiven = false;
+Vreo::App::MainWindow* g_window = nullptr;
 
 qint64 NowNs()
 {
@@ -67,14 +74,24 @@ void Print(const QString& line)
     std::fflush(stdout);
 }
 
-// Notes the end of the first paint of any OpenGL view.
+bool StudyShown()
+{
+    if (g_window == nullptr || g_window->GetStudy() == nullptr) {
+        return false;
+    }
+    Vreo::App::MainWindowThreadLoadStudy* load = g_window->GetLoadWorker();
+    return load == nullptr || load->isFinished();
+}
+
+// Notes the end of the first paint of any OpenGL view (with a file to open, the
+// first one that shows its study).
 class FirstFrameFilter : public QObject
 {
 public:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* view = qobject_cast<QGLWidget*>(object);
-        if (view == nullptr || event->type() != QEvent::Paint || m_done) {
+        if (view == nullptr || event->type() != QEvent::Paint || m_done || (g_fileGiven && !StudyShown())) {
             return false;
         }
         m_done = true;
@@ -82,7 +99,11 @@ public:
         view->context()->makeCurrent();
         glFinish();
         Print(QStringLiteral("FIRST_FRAME %1").arg((NowNs() - g_t0Ns) / 1e6, 0, 'f', 1));
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        // The paint may come while the file is opened, before the main loop runs,
+        // where quit() does nothing: repeat it until the loop takes it.
+        auto* timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        timer->start(10);
         return true;
     }
 
@@ -162,6 +183,8 @@ int main(int argc, char** argv)
             g_options.firstFrame = true;
         } else if (arg == "--screenshot" && i + 1 < argc) {
             g_options.screenshot = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--view-shot" && i + 1 < argc) {
+            g_options.viewShot = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--delay" && i + 1 < argc) {
             g_options.delay = std::atoi(argv[++i]);
         } else if (arg == "--keys" && i + 1 < argc) {
@@ -182,6 +205,7 @@ int main(int argc, char** argv)
         rest.push_back(argv[i]);
     }
     int restCount = static_cast<int>(rest.size());
+    g_fileGiven = restCount >= 2;
     rest.push_back(nullptr);
 
     Vreo::App::StartupHooks hooks;
@@ -196,10 +220,17 @@ int main(int argc, char** argv)
         }
     };
     hooks.windowShown = [](Vreo::App::MainWindow& window) {
+        g_window = &window;
         if (g_options.printState) {
             QObject::connect(&window, &Vreo::App::MainWindow::CloseClicked, &window, [&window]() {
                 QStringList toolbars;
                 for (QToolBar* toolbar : window.findChildren<QToolBar*>()) {
+                    // A view layout's own toolbar is no window toolbar.
+                    bool inLayout = false;
+                    for (QWidget* w = toolbar->parentWidget(); w != nullptr && !inLayout; w = w->parentWidget())
+                        inLayout = qobject_cast<Vreo::Components::BaseViewWidget*>(w) != nullptr;
+                    if (inLayout)
+                        continue;
                     toolbars << toolbar->objectName() + QStringLiteral(":") + (toolbar->isVisible() ? "1" : "0");
                 }
                 toolbars.sort();
@@ -223,6 +254,22 @@ int main(int argc, char** argv)
                 const QPixmap shot = screen->grabWindow(0, window.geometry().x(), window.geometry().y(),
                                                         window.frameGeometry().width(), window.frameGeometry().height());
                 Print(QStringLiteral("SCREENSHOT %1").arg(shot.save(g_options.screenshot) ? 1 : 0));
+                window.close();
+            });
+        }
+        if (!g_options.viewShot.isEmpty()) {
+            WhenIdle(window, g_options.delay, [&window]() {
+                bool saved = false;
+                if (Vreo::App::ViewLayout* layout = window.GetActiveViewWidget()) {
+                    QGLWidget* view = layout->GetFocusedView();
+                    if (view == nullptr && !layout->GetViews().empty()) {
+                        view = layout->GetViews().front();
+                    }
+                    if (view != nullptr && view->isValid()) {
+                        saved = view->grabFrameBuffer().save(g_options.viewShot);
+                    }
+                }
+                Print(QStringLiteral("VIEWSHOT %1").arg(saved ? 1 : 0));
                 window.close();
             });
         }

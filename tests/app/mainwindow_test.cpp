@@ -387,7 +387,8 @@ TEST_F(MainWindowTest, CtrlOFiresOnlyThePlacedOpenModelFileAction)
     qInstallMessageHandler(previous);
     EXPECT_EQ(placed.count(), 1);
     EXPECT_EQ(unplaced.count(), 0);
-    EXPECT_EQ(answerer.rejectedDialogs, 1);
+    // The command's file dialog is window-modal and does not block.
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return answerer.rejectedDialogs == 1; }, 5000));
     for (const QString& warning : g_warnings) {
         EXPECT_FALSE(warning.contains(QStringLiteral("Ambiguous"))) << warning.toStdString();
     }
@@ -570,7 +571,8 @@ TEST_F(MainWindowTest, OpensTheSampleStudyOnTheLoadWorker)
     EXPECT_EQ(model->objects.size(), 2u);
     EXPECT_NE(window().windowTitle(), emptyTitle);
     EXPECT_TRUE(window().windowTitle().contains(QStringLiteral("sample4000")));
-    EXPECT_EQ(window().GetActiveViewWidget(), window().GetOneViewWidget());
+    // An opened study is shown in the six views.
+    EXPECT_EQ(window().GetActiveViewWidget(), window().GetSixViewWidget());
     EXPECT_FALSE(window().GetProgressDialog()->isVisible());
 }
 

@@ -1,6 +1,7 @@
 // The program as a process (through the test host, which only adds hooks):
 // the window state it keeps between starts, the single-instance guard, and a
-// file that cannot be opened at start. Every case has its own HOME and TMPDIR.
+// file that cannot be opened at start, and the file named on the command line
+// as it is drawn. Every case has its own HOME and TMPDIR.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -206,6 +208,63 @@ TEST_F(StartupTest, AFileThatCannotBeOpenedAtStartIsReportedOnce)
     ASSERT_EQ(run.Starting("STATE ").size(), 1);
     EXPECT_TRUE(run.Starting("STATE ").first().endsWith("title=Mirova 1.0.2020"))
         << run.Starting("STATE ").first().toStdString();
+}
+
+// Share of the pixels in the middle fifth of the frame that are lit (clearly
+// brighter than the dark background) and warm (red above blue), as the model's
+// colour is.
+double ModelColourShare(const QImage& frame)
+{
+    const QRect middle(frame.width() * 2 / 5, frame.height() * 2 / 5, frame.width() / 5, frame.height() / 5);
+    int lit = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            const QColor c = frame.pixelColor(x, y);
+            if (c.red() > 90 && c.red() > c.blue() + 10) {
+                ++lit;
+            }
+        }
+    }
+    return static_cast<double>(lit) / (middle.width() * middle.height());
+}
+
+TEST_F(StartupTest, TheFileOnTheCommandLineIsDrawnInTheCentreOfTheView)
+{
+    const QString sample = m_root.filePath(QStringLiteral("sample.qzt"));
+    QProcess writer;
+    writer.start(QStringLiteral(MIROVA_SAMPLESTUDY), {sample, QStringLiteral("20000")});
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    ASSERT_EQ(writer.exitCode(), 0);
+
+    struct Case
+    {
+        bool withFile;
+        bool modelSeen;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.withFile ? "sample" : "no file");
+        const QString shot = m_root.filePath(c.withFile ? QStringLiteral("sample.png") : QStringLiteral("empty.png"));
+        QStringList arguments = {"--answer", "Ok", "--print-state", "--view-shot", shot};
+        if (c.withFile) {
+            arguments << sample;
+        }
+        ProgramRun run = Execute(arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.Starting("MESSAGE ").isEmpty()) << run.lines.join('\n').toStdString();
+        ASSERT_EQ(run.Starting("VIEWSHOT "), QStringList{"1"}) << run.lines.join('\n').toStdString();
+        ASSERT_EQ(run.Starting("STATE ").size(), 1);
+        const QString title = run.Starting("STATE ").first().section(QStringLiteral(" title="), 1);
+        EXPECT_EQ(title.contains(QStringLiteral("sample")), c.withFile)
+            << run.Starting("STATE ").first().toStdString();
+        const QImage frame(shot);
+        ASSERT_FALSE(frame.isNull());
+        const double share = ModelColourShare(frame);
+        if (c.modelSeen) {
+            EXPECT_GT(share, 0.5);
+        } else {
+            EXPECT_LT(share, 0.01);
+        }
+    }
 }
 
 } // namespace

@@ -313,4 +313,9 @@ TEST(GeometryRegistry, SuperimpositionMatrix)
     // A point whose object is gone is left out of this side's centre.
     document.parameters.firstSuperimpositionPoints[1].objectType = 0x20009;
     ExpectNear(Point().Transform(document.GetSuperimpositionMatrix()), c2 - world[0]);
+
+    // No point's object left: nothing to carry, the identity.
+    for (Math::GeometryObjectPoint& g : document.parameters.firstSuperimpositionPoints)
+        g.objectType = 0x20009;
+    EXPECT_EQ(document.GetSuperimpositionMatrix(), Matrix());
 }

@@ -139,28 +139,41 @@ TEST_F(GeometryObjectPickingTest, HiddenObjectsCannotBePicked)
     EXPECT_TRUE(upper.Pick(110.0f, 105.0f, TopView(), best, hit, {}));
 }
 
-TEST_F(GeometryObjectPickingTest, FirstPickBuildsTheCellsAndAChangedMeshIsPickedAnew)
+TEST_F(GeometryObjectPickingTest, FirstPickBuildsItsTreeOnceAndAChangedMeshIsPickedAnew)
 {
-    EXPECT_TRUE(object.GetBoundBoxTree().cells.empty());
+    EXPECT_EQ(nullptr, object.GetPickTree());
     float best = 1.0f;
     GeometryObjectPoint hit;
     ASSERT_TRUE(object.Pick(110.0f, 105.0f, TopView(), best, hit, {}));
-    EXPECT_FALSE(object.GetBoundBoxTree().cells.empty());
-    ASSERT_EQ(2, log.Messages().size());
-    EXPECT_EQ("Calculate bound box 12 faces 8 vertices", log.Messages()[0]);
+    const auto* tree = object.GetPickTree();
+    ASSERT_NE(nullptr, tree);
+    // The pick needs no cells: the cell tree stays for those that build it.
+    EXPECT_TRUE(object.GetBoundBoxTree().cells.empty());
+    EXPECT_TRUE(log.Messages().isEmpty());
     best = 1.0f;
     ASSERT_TRUE(object.Pick(110.0f, 105.0f, TopView(), best, hit, {}));
-    EXPECT_EQ(2, log.Messages().size());
+    EXPECT_EQ(tree, object.GetPickTree());
 
-    // Raise the top by 3: after RefreshMesh the cells are rebuilt for it.
-    for (uint32_t v = 4; v < 8; ++v)
-        object.vertices[v].position.z = 5.0f;
-    object.RefreshMesh();
-    best = 1.0f;
-    ASSERT_TRUE(object.Pick(110.0f, 105.0f, TopView(), best, hit, {}));
-    EXPECT_NEAR(5.0f, hit.point.z, 1e-5f);
-    EXPECT_NEAR(0.0f, best, 1e-6f);
-    EXPECT_EQ(4, log.Messages().size());
+    // Raise the top by 3, 4 and 5: after RefreshMesh (with or without the
+    // cells built again) and with new arrays the raised top is hit.
+    const float tops[] = {5.0f, 6.0f, 7.0f};
+    for (int step = 0; step < 3; ++step) {
+        if (step < 2) {
+            for (uint32_t v = 4; v < 8; ++v)
+                object.vertices[v].position.z = tops[step];
+            object.RefreshMesh();
+            if (step == 1)
+                object.CalculateBoundBox();
+        } else {
+            Mesh raised = MeshFixtures::Cube(2.0f);
+            for (uint32_t v = 4; v < 8; ++v)
+                raised.vertices[v].position.z = tops[step];
+            SetMesh(object, raised);
+        }
+        best = 1.0f;
+        ASSERT_TRUE(object.Pick(110.0f, 105.0f, TopView(), best, hit, {})) << step;
+        EXPECT_NEAR(tops[step], hit.point.z, 1e-5f) << step;
+    }
 }
 
 TEST_F(GeometryObjectPickingTest, EmptyObjectIsNeverHit)

@@ -177,6 +177,28 @@ TEST_P(RenderTest, ColourAndPlainPaths)
     }
 }
 
+TEST_P(RenderTest, ColoursAreFilledOnceAColourPathNeedsThem)
+{
+    GeometryObject object(nullptr, false);
+    MakeQuad(object, -1, -1, 0, 1, 0);
+    object.GetState().color = Color(1, 0, 0, 1);
+    // A plain draw first (no colour array made), then the colour paths: each
+    // shows the colour of its own flags, not a stale or missing array.
+    DrawFrame(object, false, false, false);
+    EXPECT_EQ(At(kLeft), GLTest::kWhite);
+    DrawFrame(object, false, false, true);
+    EXPECT_EQ(At(kLeft), GLTest::kRed);
+    DrawFrame(object, false, false, false);
+    EXPECT_EQ(At(kLeft), GLTest::kWhite);
+    object.faces[0].flags = MeshFace::kMarked;
+    object.faces[1].flags = MeshFace::kMarked;
+    object.MarkColorsDirty();
+    DrawFrame(object, false, false, false);
+    EXPECT_EQ(At(kLeft), GLTest::kWhite);
+    DrawFrame(object, false, false, true);
+    ExpectPixelNear(At(kLeft), Pixel{13, 178, 229, 255});
+}
+
 TEST_P(RenderTest, FlatFaceShowsTheAverageOfItsVertexColours)
 {
     GeometryObject object(nullptr, false);

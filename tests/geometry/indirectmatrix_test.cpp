@@ -237,6 +237,7 @@ TEST(IndirectMatrix, FlagsChooseWhatIsComputed)
     document.parameters.firstSuperimpositionPoints.resize(1);
     document.parameters.secondSuperimpositionPoints.resize(1);
     document.parameters.secondSuperimpositionPoints[0].point = Point(4, 0, 0);
+    AddObject(document, document.parameters.firstSuperimpositionPoints[0].objectType); // the point's object
 
     GeometryObjectIndirectMatrix none(&document, 0);
     ExpectIdentity(none.GetIndirectMatrix());
@@ -342,7 +343,8 @@ TEST(IndirectMatrix, WhereTheSuperimpositionApplies)
             AddGroup(document, 2, 1);
             AddObject(document, 0x0B00, 2);
             (void)outer;
-        } else if (c.anchor != kNone) {
+        } else if (c.anchor != kNone || c.code != first.objectType) {
+            // The picked point's object (a point whose object is gone carries nothing).
             AddObject(document, first.objectType);
         }
         GeometryObject* object = AddObject(document, c.code, c.inAnchorGroup ? 1 : -1);

@@ -77,7 +77,7 @@ struct Filler
 {
     Mesh mesh;
     mutable MeshHoleFilling job;
-    std::vector<BorderEdge> border;
+    std::vector<HoleBorderEdge> border;
     std::vector<ClosedShape> shapes;
 
     Filler(const Mesh& m, const Point& n) : mesh(m)
@@ -139,10 +139,10 @@ TEST(HoleFillingOutlines, BorderEdgesFollowTheLiveFaces)
     }
     // A removed face leaves its live neighbour's edge on the border, in that face's direction.
     ring.job.Faces()[1].removed = 1; // face (0, 3, 2)
-    std::vector<BorderEdge> border;
+    std::vector<HoleBorderEdge> border;
     ring.job.FindSingleEdges(border);
     bool found = false;
-    for (const BorderEdge& e : border)
+    for (const HoleBorderEdge& e : border)
         found = found || (e.start == 3 && e.end == 0 && e.face == 0);
     EXPECT_TRUE(found);
     EXPECT_EQ(border.size(), 25u); // lost 2 -> 0, gained 3 -> 0 and 2 -> 3
@@ -159,7 +159,7 @@ TEST(HoleFillingOutlines, AngleValueOrdersSharpStraightAndReflexCorners)
     mesh.AddVertex(Point(2, 1, 0));  // reflex-side helper
     mesh.AddFace(0, 1, 4);
     Filler f(mesh, Point(1, 0, 0));
-    const BorderEdge n{0, 1, 0, 0};
+    const HoleBorderEdge n{0, 1, 0, 0};
     EXPECT_NEAR(f.job.GetAngleValue(n, {1, 2, 0, 0}), std::cos(kPi / 4), 1e-5);
     EXPECT_NEAR(f.job.GetAngleValue(n, {1, 3, 0, 0}), -1.0, 1e-5);
     // c on the face's side of the edge: the corner is reflex.
@@ -300,7 +300,7 @@ TEST(HoleFillingCleanUp, SmallEdgesSharpFacesAndErosionWithExactCounts)
     EXPECT_EQ(live, 12);
 
     // Erosion: every face of the unit-wide strip has its corners on the border.
-    std::vector<BorderEdge> border;
+    std::vector<HoleBorderEdge> border;
     f.job.FindSingleEdges(border);
     f.job.RemoveBorderFaces(border, 0.5);
     live = 0;

@@ -1,6 +1,7 @@
 // Pick rays on the CPU: hand-placed triangles with exact answers, and the
 // bound-box tree pick against the every-face pick on random rays.
 #include "geometry/meshkernels/raypick.h"
+#include "geometry/meshkernels/raypicktree.h"
 
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/boundboxtree.h"
@@ -21,6 +22,8 @@ using Vreo::Geometry::MeshFace;
 using Vreo::Geometry::MeshKernels::BuildBoundBoxCells;
 using Vreo::Geometry::MeshKernels::PickRayAllFaces;
 using Vreo::Geometry::MeshKernels::PickRayBoxTree;
+using Vreo::Geometry::MeshKernels::PickRayTree;
+using Vreo::Geometry::MeshKernels::RayPickTree;
 using Vreo::Geometry::MeshKernels::RayPickFilter;
 using Vreo::Geometry::MeshKernels::RayPickHit;
 using Vreo::Geometry::MeshKernels::ResetBoundBox;
@@ -94,6 +97,23 @@ Answer PickTree(const Mesh& mesh, const Box& tree, float x, float y, float depth
     return Recorded(depth, accept, [&](const RayPickFilter& filter, RayPickHit& hit, float& d) {
         return PickRayBoxTree(x, y, d, m, tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(),
                               mesh.FaceCount(), filter, hit);
+    });
+}
+
+RayPickTree FaceTreeOf(const Mesh& mesh)
+{
+    RayPickTree tree;
+    Vreo::Geometry::MeshKernels::BuildRayPickTree(tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(),
+                                                  mesh.FaceCount());
+    return tree;
+}
+
+Answer PickFaceTree(const Mesh& mesh, const RayPickTree& tree, float x, float y, float depth, const Matrix& m,
+                    const std::function<bool(uint32_t)>& accept)
+{
+    return Recorded(depth, accept, [&](const RayPickFilter& filter, RayPickHit& hit, float& d) {
+        return PickRayTree(x, y, d, m, tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(),
+                           mesh.FaceCount(), filter, hit);
     });
 }
 
@@ -223,6 +243,7 @@ TEST(RayPick, FacesWithAMissingVertexAreSkipped)
     EXPECT_TRUE(all.hit);
     EXPECT_EQ(1u, all.face);
     EXPECT_EQ("", Differs(all, PickTree(mesh, TreeOf(mesh), 0.2f, 0.2f, 1.0f, Matrix(), {})));
+    EXPECT_EQ("", Differs(all, PickFaceTree(mesh, FaceTreeOf(mesh), 0.2f, 0.2f, 1.0f, Matrix(), {})));
 }
 
 // ---- Tree pick against every-face pick ----
@@ -265,6 +286,7 @@ TEST(RayPick, BoxTreeAnswersAsEveryFaceOnRandomRays)
     const Mesh mesh = RandomSoupWithTorus();
     const Box tree = TreeOf(mesh);
     ASSERT_FALSE(tree.cells.empty());
+    const RayPickTree faceTree = FaceTreeOf(mesh);
     std::mt19937 random(4);
     std::uniform_real_distribution<float> pixel(0.0f, 800.0f), jitter(-0.5f, 0.5f);
     std::uniform_int_distribution<uint32_t> anyFace(0, mesh.FaceCount() - 1);
@@ -297,6 +319,8 @@ TEST(RayPick, BoxTreeAnswersAsEveryFaceOnRandomRays)
                 const Answer all = PickAll(mesh, x, y, 1e30f, m, accept);
                 const Answer viaTree = PickTree(mesh, tree, x, y, 1e30f, m, accept);
                 ASSERT_EQ("", Differs(all, viaTree)) << "view " << view << " ray " << ray << " at " << x << ", " << y;
+                const Answer viaFaceTree = PickFaceTree(mesh, faceTree, x, y, 1e30f, m, accept);
+                ASSERT_EQ("", Differs(all, viaFaceTree)) << "face tree, view " << view << " ray " << ray;
                 hits += all.hit;
                 ++rays;
             }
@@ -322,6 +346,7 @@ TEST(RayPick, BoxTreeAnswersAsEveryFaceOnCellBorders)
         }
     }
     const Box tree = TreeOf(grid);
+    const RayPickTree faceTree = FaceTreeOf(grid);
     int hits = 0;
     for (int axis = 0; axis < 3; ++axis) {
         Matrix m;
@@ -336,6 +361,7 @@ TEST(RayPick, BoxTreeAnswersAsEveryFaceOnCellBorders)
             const Point p = grid.vertices[v].position.Transform(m);
             const Answer all = PickAll(grid, p.x, p.y, 1e30f, m, {});
             ASSERT_EQ("", Differs(all, PickTree(grid, tree, p.x, p.y, 1e30f, m, {}))) << axis << " " << v;
+            ASSERT_EQ("", Differs(all, PickFaceTree(grid, faceTree, p.x, p.y, 1e30f, m, {}))) << axis << " " << v;
             hits += all.hit;
         }
     }
@@ -353,6 +379,47 @@ TEST(RayPick, EmptyTreeFallsBackToEveryFace)
         EXPECT_EQ("", Differs(all, PickTree(mesh, empty, x, 400.0f, 1e30f, m, {})));
     }
     EXPECT_TRUE(PickAll(mesh, 400.0f, 400.0f, 1e30f, m, {}).hit);
+}
+
+TEST(RayPick, FaceTreeListsEveryPickableFaceOnceInSmallLeaves)
+{
+    Mesh mesh = RandomSoupWithTorus();
+    mesh.faces[5].vertices[1] = mesh.VertexCount() + 3; // not pickable
+    const RayPickTree tree = FaceTreeOf(mesh);
+    std::vector<int> seen(mesh.FaceCount(), 0);
+    size_t leaves = 0;
+    for (const RayPickTree::Node& node : tree.nodes) {
+        if (node.count == 0)
+            continue;
+        ++leaves;
+        EXPECT_LE(node.count, RayPickTree::kLeafFaces);
+        for (uint32_t i = node.first; i < node.first + node.count; ++i) {
+            const uint32_t f = tree.order[i];
+            ++seen[f];
+            for (int c = 0; c < 3; ++c) {
+                const Point p = mesh.Corner(f, c);
+                EXPECT_TRUE(p.x >= node.lo[0] && p.x <= node.hi[0] && p.y >= node.lo[1] && p.y <= node.hi[1] &&
+                            p.z >= node.lo[2] && p.z <= node.hi[2]);
+            }
+        }
+    }
+    for (uint32_t f = 0; f < mesh.FaceCount(); ++f)
+        ASSERT_EQ(f == 5 ? 0 : 1, seen[f]) << f;
+    // Leaves are mostly full: the tree does not degenerate into single faces.
+    EXPECT_LT(leaves, mesh.FaceCount() / 3);
+}
+
+TEST(RayPick, FaceTreeOfAnotherMeshFallsBackToEveryFace)
+{
+    const Mesh mesh = MeshFixtures::Icosphere(2, 10.0f);
+    const Mesh other = MeshFixtures::Icosphere(1, 10.0f);
+    const RayPickTree stale = FaceTreeOf(other);
+    std::mt19937 random(8);
+    const Matrix m = RandomView(random, TreeOf(mesh), false);
+    for (float x = 0; x < 800; x += 37) {
+        const Answer all = PickAll(mesh, x, 400.0f, 1e30f, m, {});
+        EXPECT_EQ("", Differs(all, PickFaceTree(mesh, stale, x, 400.0f, 1e30f, m, {})));
+    }
 }
 
 TEST(RayPick, NoArraysNoHit)

@@ -197,6 +197,41 @@ TEST_F(PenetrationDepth, AgreesWithTheCpuComputation)
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+TEST_F(PenetrationDepth, MovedChangedAndNewObjectsAreMeasuredAnew)
+{
+    using MeshFixtures::Cube;
+    // A cube of edge e centred at x = 3 against the unit cube at the origin:
+    // the gap is 3 - e / 2 - 0.5.
+    auto centred = [](float e) { return Cube(e, Point(-e / 2, -e / 2, -e / 2)); };
+    GeometryObject first(nullptr, false), second(nullptr, false);
+    ASSERT_NO_FATAL_FAILURE(MeshFixtures::FillObject(first, centred(1)));
+    ASSERT_NO_FATAL_FAILURE(MeshFixtures::FillObject(second, centred(1)));
+    first.SetMatrix(At(3, 0, 0));
+    EXPECT_NEAR(Vreo::Mesh::CalculatePenetrationDept(&first, &second), 2.0f, kPixelSpan);
+    // Moved only.
+    first.SetMatrix(At(0.5f, 0, 0));
+    EXPECT_NEAR(Vreo::Mesh::CalculatePenetrationDept(&first, &second), -0.5f, kPixelSpan);
+    // The same object with another mesh.
+    ASSERT_NO_FATAL_FAILURE(MeshFixtures::FillObject(first, centred(2)));
+    first.RebuildMesh();
+    first.SetMatrix(At(3, 0, 0));
+    EXPECT_NEAR(Vreo::Mesh::CalculatePenetrationDept(&first, &second), 1.5f, kPixelSpan);
+
+    // New objects, likely at the address of the one before, and more of them
+    // than are kept uploaded, measured in turn and again.
+    const float edges[] = {1.0f, 2.0f, 0.5f, 3.0f, 1.5f, 2.5f};
+    for (int round = 0; round < 2; ++round) {
+        for (float e : edges) {
+            SCOPED_TRACE(e);
+            GeometryObject object(nullptr, false);
+            ASSERT_NO_FATAL_FAILURE(MeshFixtures::FillObject(object, centred(e)));
+            object.SetMatrix(At(3, 0, 0));
+            EXPECT_NEAR(Vreo::Mesh::CalculatePenetrationDept(&object, &second), 3.0f - e / 2 - 0.5f, kPixelSpan);
+        }
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST_F(PenetrationDepth, FailuresGiveNaNAndLeaveTheNextCallWorking)
 {
     const char* const broken = "#version 120\nvoid main() { this is not glsl }";

@@ -78,6 +78,12 @@ std::array<Pixel, 4> QuadrantPixels()
 
 std::array<Pixel, 4> AllQuadrants(const Pixel& p) { return {p, p, p, p}; }
 
+// Each quadrant in its own colour, as WriteAllQuadrants draws them.
+std::array<Pixel, 4> OwnColours()
+{
+    return {kQuadrantPixels[0], kQuadrantPixels[1], kQuadrantPixels[2], kQuadrantPixels[3]};
+}
+
 enum class Path { kBufferObjects, kClientArrays };
 
 const char* PathName(Path path) { return path == Path::kBufferObjects ? "BufferObjects" : "ClientArrays"; }
@@ -340,6 +346,69 @@ TEST_P(VertexBufferPathTest, FreedArraysAreNeverDrawnFrom)
 INSTANTIATE_TEST_SUITE_P(VertexBuffer, VertexBufferPathTest,
                          ::testing::Values(Path::kBufferObjects, Path::kClientArrays),
                          [](const ::testing::TestParamInfo<Path>& info) { return std::string(PathName(info.param)); });
+
+TEST_F(VertexBufferTest, BuffersFilledInPlaceDrawWhatWasWritten)
+{
+    const int flags = VertexBuffer::kPositions | VertexBuffer::kNormals | VertexBuffer::kColors;
+    ASSERT_TRUE(buffer.AllocateInBuffers(flags, 8));
+    ASSERT_NE(buffer.GetPositions(), nullptr);
+    ASSERT_NE(buffer.GetColors(), nullptr);
+    EXPECT_EQ(buffer.GetTextureCoordinates(), nullptr);
+    EXPECT_NE(buffer.GetPositionBuffer(), 0u);
+    WriteAllQuadrants(buffer);
+    buffer.SetTriangleCount(8);
+    buffer.Upload();
+    EXPECT_EQ(buffer.GetPositions(), nullptr);
+    {
+        GLTest::Framebuffer fbo;
+        buffer.OGLRender(7);
+        EXPECT_EQ(QuadrantPixels(), OwnColours());
+    }
+    const unsigned names[3] = {buffer.GetPositionBuffer(), buffer.GetNormalBuffer(), buffer.GetColorBuffer()};
+
+    // Fewer triangles: the same names, resized, hold only the new data.
+    ASSERT_TRUE(buffer.AllocateInBuffers(flags, 2));
+    WriteQuadrant(buffer, 0, 3);
+    buffer.SetTriangleCount(2);
+    buffer.Upload();
+    EXPECT_EQ(buffer.GetPositionBuffer(), names[0]);
+    EXPECT_EQ(buffer.GetNormalBuffer(), names[1]);
+    EXPECT_EQ(buffer.GetColorBuffer(), names[2]);
+    {
+        GLTest::Framebuffer fbo;
+        buffer.OGLRender(7);
+        EXPECT_EQ(QuadrantPixels(),
+                  (std::array<Pixel, 4>{GLTest::kBlack, GLTest::kBlack, GLTest::kBlack, GLTest::kWhite}));
+    }
+
+    // Given up before the upload (freed, or replaced by client arrays): the
+    // mapping ends, nothing of GL's memory is freed as an array, and a draw
+    // uses no mapped buffer (which would be a GL error).
+    ASSERT_TRUE(buffer.AllocateInBuffers(flags, 8));
+    buffer.FreeArrays();
+    EXPECT_EQ(buffer.GetPositions(), nullptr);
+    ASSERT_TRUE(buffer.AllocateInBuffers(flags, 8));
+    ASSERT_TRUE(buffer.Allocate(flags, 8));
+    WriteAllQuadrants(buffer);
+    buffer.SetTriangleCount(8);
+    buffer.Upload();
+    GLTest::Framebuffer fbo;
+    buffer.OGLRender(7);
+    EXPECT_EQ(QuadrantPixels(), OwnColours());
+}
+
+TEST_F(VertexBufferTest, BuffersFilledInPlaceNeedBufferObjects)
+{
+    GLTest::LoseEntryPoints(widget);
+    ASSERT_FALSE(gl().HasVertexBuffers());
+    EXPECT_FALSE(buffer.AllocateInBuffers(7, 8));
+    EXPECT_EQ(buffer.GetPositions(), nullptr);
+    EXPECT_EQ(buffer.GetPositionBuffer(), 0u);
+    // Client arrays serve instead.
+    EXPECT_TRUE(buffer.Allocate(7, 8));
+    EXPECT_NE(buffer.GetPositions(), nullptr);
+    EXPECT_FALSE(buffer.AllocateInBuffers(7, 0));
+}
 
 TEST_F(VertexBufferTest, ReleaseGivesNamesBackInAttributeOrder)
 {

@@ -194,6 +194,32 @@ inline FramingReport ValidateStudyFraming(const std::string& bytes,
     return report;
 }
 
+// The file with the save counter of every CHECKSUM chunk (0xB00) set to 0: two saves of
+// one study differ only there.
+inline std::string WithoutSaveCounters(const std::string& bytes)
+{
+    std::string out = bytes;
+    const FramingReport report = ValidateStudyFraming(bytes);
+    for (const FramedChunk& chunk : report.chunks) {
+        if (chunk.id == 0xB00 && chunk.size >= 4) {
+            out.replace(chunk.offset + 8, 4, std::string(4, '\0'));
+        }
+    }
+    return out;
+}
+
+// The save counters of the CHECKSUM chunks, in file order.
+inline std::vector<uint32_t> SaveCounters(const std::string& bytes)
+{
+    std::vector<uint32_t> counters;
+    for (const FramedChunk& chunk : ValidateStudyFraming(bytes).chunks) {
+        if (chunk.id == 0xB00 && chunk.size >= 4) {
+            counters.push_back(LittleEndian32(bytes, chunk.offset + 8));
+        }
+    }
+    return counters;
+}
+
 inline std::string ReadWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -127,6 +127,27 @@ inline std::unique_ptr<Vreo::Studies::Study> SampleStudy(int models, uint32_t n 
     return study;
 }
 
+// The chunk ids a save writes for every object (from its object chunk on), for every model
+// from its GEOMETRY chunk to its objects put aside by the segmentation, and after those.
+inline const std::vector<uint32_t>& ObjectChunkIds()
+{
+    static const std::vector<uint32_t> ids = {0x311, 0x340, 0xE31, 0x350};
+    return ids;
+}
+inline const std::vector<uint32_t>& ModelValueChunkIds()
+{
+    static const std::vector<uint32_t> ids = {0x303, 0x4C0, 0x1A00, 0x1B00, 0x4D0, 0x700, 0x710,  0x720,
+                                              0x800, 0x960, 0x630,  0x640,  0xD00, 0xD10, 0xD20,  0xD30,
+                                              0xA00, 0xA10, 0xB00,  0xE00,  0xE10, 0x1011, 0x1600};
+    return ids;
+}
+inline const std::vector<uint32_t>& ModelEndChunkIds()
+{
+    static const std::vector<uint32_t> ids = {0x1850, 0x1810, 0x1860, 0x1B41, 0x2100,
+                                              0x2000, 0x2400, 0x2501, 0x2511, 0x2506};
+    return ids;
+}
+
 using TestSupport::RecordingProgress;
 
 } // namespace StudyTest

@@ -169,7 +169,7 @@ TEST_F(StudyArchesTest, ArchesCurvesAndContoursComeBackFromASave)
     EXPECT_EQ(3u, read.savedContours[1].at(30)->points.size());
     EXPECT_EQ(L"Tooth: 47", read.savedContours[1].at(30)->name);
 
-    EXPECT_TRUE(Save(*back, "again.qzt") == saved);
+    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
 }
 
 // Bytes laid out by hand: which half of the file's per-tooth values is which tooth, the

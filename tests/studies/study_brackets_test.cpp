@@ -274,7 +274,7 @@ TEST_F(StudyBracketsTest, AppliancesComeBackFromASave)
     // What a load makes of the records is kept by every later save.
     const std::string again = Save(*back, "again.qzt");
     std::unique_ptr<Study> third = Load(again);
-    EXPECT_TRUE(Save(*third, "third.qzt") == again);
+    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*third, "third.qzt")) == StudyTest::WithoutSaveCounters(again));
 }
 
 // The tooth-form readers on hand-laid blocks of every version.

@@ -182,7 +182,7 @@ TEST_F(StudyCardTest, EveryMemberComesBackFromASave)
     EXPECT_EQ(QSize(8, 6), read.FacePhoto.size());
     EXPECT_TRUE(read.ProfilePhoto.isNull());
     // Every member read back is written again as it was; the photograph's bytes too.
-    EXPECT_TRUE(Save(*back, "again.qzt") == saved);
+    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
 }
 
 // Positions the layout fixes, from a card of empty texts without pictures.

@@ -81,7 +81,7 @@ TEST_F(StudyJawMotionTest, LengthsAndJawMotionComeBackPerModel)
     EXPECT_TRUE(last.points[5] == Point()); // positions 6 to 8 are not stored
     EXPECT_EQ(49.5f, last.values[2]);
     EXPECT_EQ(0, b.parameters.articulatorFrame);
-    EXPECT_TRUE(Save(*back, "again.qzt") == saved);
+    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
 }
 
 TEST_F(StudyJawMotionTest, ReadingRulesAndFailures)

@@ -72,21 +72,8 @@ std::string Splice(const std::string& file, const std::map<size_t, ByteBuilder>&
     return out + atEnd.Str();
 }
 
-// The chunks every model section writes after GEOMETRY and at its end, and the card that
-// ends the file.
-const std::vector<uint32_t> kAfterGeometry = {0x630, 0x640, 0xD00, 0xD10, 0xD20, 0xD30};
-const std::vector<uint32_t> kModelEnd = {0x1810, 0x1B41, 0x2100, 0x2000, 0x2511, 0x2506};
+// The card that ends the file.
 const std::vector<uint32_t> kCard = {0x1B13, 0x1B14};
-
-// The identifiers of the parts, one after another.
-std::vector<uint32_t> Joined(std::initializer_list<std::vector<uint32_t>> parts)
-{
-    std::vector<uint32_t> all;
-    for (const std::vector<uint32_t>& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
 
 std::vector<uint32_t> Ids(const std::string& bytes)
 {
@@ -104,10 +91,7 @@ protected:
         DocumentTest::ResetHistory();
 
         // One model with two objects, a group and an object put aside by the
-        // segmentation, and the patient's name: chunks 0 COMPARISON, 1 FC_NEXTGEOMETRY,
-        // 2 to 7 the objects, 8 the group, 9 GEOMETRY, 10 to 15 the arches, 16 the
-        // put-aside object, 17 to 22 the model's last chunks, 23 PersonalInformation,
-        // 24 and 25 the card.
+        // segmentation, the patient's name and the card.
         std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 3);
         Geometry& model = *study->GetModels().back();
         StudyTest::AddMeshObject(model, Geometry::GetObjectTypeOfTooth(3), L"Tooth 14", 3, 0.5f);
@@ -119,24 +103,45 @@ protected:
         study->SetSaveFile(WPath("plain.qzt"), nullptr, false);
         ASSERT_TRUE(study->Save());
         m_plain = ReadBytes(Path("plain.qzt"));
-        ASSERT_EQ(Joined({{0x202, 0x1872, 0x311, 0x340, 0xE31, 0x311, 0x340, 0xE31, 0x324, 0x303}, kAfterGeometry,
-                          {0x1650}, kModelEnd, {0x1882}, kCard}),
-                  Ids(m_plain));
+        std::vector<uint32_t> ids = {0x202, 0x1872};
+        for (int k = 0; k < 2; ++k) {
+            ids.insert(ids.end(), StudyTest::ObjectChunkIds().begin(), StudyTest::ObjectChunkIds().end());
+        }
+        ids.push_back(0x324);
+        ids.insert(ids.end(), StudyTest::ModelValueChunkIds().begin(), StudyTest::ModelValueChunkIds().end());
+        ids.push_back(0x1650);
+        ids.insert(ids.end(), StudyTest::ModelEndChunkIds().begin(), StudyTest::ModelEndChunkIds().end());
+        ids.insert(ids.end(), {0x1882, 0x1890});
+        ids.insert(ids.end(), kCard.begin(), kCard.end());
+        ASSERT_EQ(ids, Ids(m_plain));
 
         // The same file as a fuller version writes it, with chunks this one reads no further.
         std::map<size_t, ByteBuilder> before;
-        before[0] = Chunks({0x200, 0x203});           // voxel size, the volume's first name
-        before[1] = Chunks({0x7777});                 // no family, before the models
-        before[2] = Chunks({0x1011});                 // custom view layout, after the model's name
-        before[5] = Chunks({0x350, 0x7001});          // the first object's matrices and a chunk of no family
-        before[8] = Chunks({0x2200});                 // the second object's attachment vectors
-        before[9] = Chunks({0x623});                  // a region note, after the groups
-        before[10] = Chunks({0x4C0, 0x410, 0x604, 0x1101}); // after GEOMETRY: pictures, measurement, cephalometry
-        before[17] = Chunks({0xE20, 0x1860, 0x2504}); // the put-aside object's point, model chunks
-        before[23] = Chunks({0x1D51});                // a study record
-        before[24] = Chunks({0x1890, 0x1B32});        // study records before the card
+        before[IndexOf(0x202)] = Chunks({0x200, 0x203});  // voxel size, the volume's first name
+        before[IndexOf(0x1872)] = Chunks({0x7777});       // no family, before the models
+        before[IndexOf(0x311)] = Chunks({0xF09});         // an implant, after the model's name
+        before[IndexOf(0x311, 1)] = Chunks({0x360, 0x7001}); // the first object's texture and a chunk of no family
+        before[IndexOf(0x324)] = Chunks({0x2200});        // the second object's attachment vectors
+        before[IndexOf(0x303)] = Chunks({0xC00});         // a macro program, after the groups
+        before[IndexOf(0x960)] = Chunks({0x410, 0x1101}); // after GEOMETRY: measurement, cephalometry
+        before[IndexOf(0x1850)] = Chunks({0x360});        // the put-aside object's texture
+        before[IndexOf(0x2400)] = Chunks({0x2300, 0x2504}); // model chunks after the put-aside objects
+        before[IndexOf(0x1882)] = Chunks({0x1D51});       // a study record
+        before[IndexOf(0x1B13)] = Chunks({0x1B53, 0x1B32}); // study records before the card
         m_full = Splice(m_plain, before, {});
         WriteBytes(Path("full.qzt"), m_full);
+    }
+    // The place of the chunk in the plain file (the occurrence-th one of the id).
+    size_t IndexOf(uint32_t id, int occurrence = 0) const
+    {
+        const std::vector<uint32_t> ids = StudyTest::ValidateStudyFraming(m_plain).Ids();
+        for (size_t k = 0; k < ids.size(); ++k) {
+            if (ids[k] == id && occurrence-- == 0) {
+                return k;
+            }
+        }
+        ADD_FAILURE() << "no chunk " << std::hex << id;
+        return ids.size();
     }
     void TearDown() override { DocumentTest::ResetHistory(); }
 
@@ -169,16 +174,18 @@ TEST_F(StudyKeptChunksTest, OpeningAndSavingAFullerStudyGivesItsBytesBack)
     ASSERT_EQ(1u, study->GetModels().size());
     const std::string saved = Save(*study, "saved.qzt");
     EXPECT_EQ(m_full.size(), saved.size());
-    EXPECT_TRUE(saved == m_full) << "the saved study differs from the file it was read from";
-    EXPECT_EQ(1, m_log.Count("Study::Save kept 18 chunks this version cannot read"));
+    using StudyTest::WithoutSaveCounters;
+    EXPECT_TRUE(WithoutSaveCounters(saved) == WithoutSaveCounters(m_full))
+        << "the saved study differs from the file it was read from";
+    EXPECT_EQ(1, m_log.Count("Study::Save kept 16 chunks this version cannot read"));
 
     // And again from the saved file.
     std::unique_ptr<Study> again = Load("saved.qzt");
-    EXPECT_TRUE(Save(*again, "again.qzt") == m_full);
+    EXPECT_TRUE(WithoutSaveCounters(Save(*again, "again.qzt")) == WithoutSaveCounters(m_full));
 
     // A study without such chunks says nothing of them.
     std::unique_ptr<Study> plain = Load("plain.qzt");
-    EXPECT_TRUE(Save(*plain, "plain2.qzt") == m_plain);
+    EXPECT_TRUE(WithoutSaveCounters(Save(*plain, "plain2.qzt")) == WithoutSaveCounters(m_plain));
     EXPECT_EQ(2, m_log.Count("Study::Save kept "));
 }
 
@@ -189,10 +196,13 @@ TEST_F(StudyKeptChunksTest, AnObjectsChunksGoWithIt)
     ASSERT_EQ(2u, model.objects.size());
     std::reverse(model.objects.begin(), model.objects.end());
     const std::vector<uint32_t> ids = Ids(Save(*study, "swapped.qzt"));
-    const std::vector<uint32_t> expected =
-        Joined({{0x200, 0x203, 0x202, 0x7777, 0x1872, 0x1011, 0x311, 0x340, 0xE31, 0x2200, 0x311, 0x340, 0xE31, 0x350,
-                 0x7001, 0x324, 0x623, 0x303, 0x4C0, 0x410, 0x604, 0x1101},
-                kAfterGeometry, {0x1650, 0xE20, 0x1860, 0x2504}, kModelEnd, {0x1D51, 0x1882, 0x1890, 0x1B32}, kCard});
+    const std::vector<uint32_t> expected = {
+        0x200, 0x203, 0x202, 0x7777, 0x1872, 0xF09, 0x311, 0x340, 0xE31, 0x350, 0x2200, 0x311,
+        0x340, 0xE31, 0x350, 0x360, 0x7001, 0x324, 0xC00, 0x303, 0x4C0, 0x1A00, 0x1B00, 0x4D0,
+        0x700, 0x710, 0x720, 0x800, 0x410, 0x1101, 0x960, 0x630, 0x640, 0xD00, 0xD10, 0xD20,
+        0xD30, 0xA00, 0xA10, 0xB00, 0xE00, 0xE10, 0x1011, 0x1600, 0x1650, 0x360, 0x1850, 0x1810,
+        0x1860, 0x1B41, 0x2100, 0x2000, 0x2300, 0x2504, 0x2400, 0x2501, 0x2511, 0x2506, 0x1D51, 0x1882,
+        0x1890, 0x1B53, 0x1B32, 0x1B13, 0x1B14};
     EXPECT_EQ(expected, ids);
 
     // An object that is deleted takes its chunks along; the model's stay.
@@ -200,7 +210,7 @@ TEST_F(StudyKeptChunksTest, AnObjectsChunksGoWithIt)
     model.objects.pop_back();
     delete first;
     const std::vector<uint32_t> fewer = Ids(Save(*study, "fewer.qzt"));
-    EXPECT_EQ(0, std::count(fewer.begin(), fewer.end(), 0x350u));
+    EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x360u)); // the put-aside object's
     EXPECT_EQ(0, std::count(fewer.begin(), fewer.end(), 0x7001u));
     EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x2200u));
     EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x410u));
@@ -212,8 +222,12 @@ TEST_F(StudyKeptChunksTest, AClearedModelKeepsNoneOfItsChunks)
     study->GetModels().back()->Clear();
     const std::vector<uint32_t> ids = Ids(Save(*study, "cleared.qzt"));
     // The objects put aside by the segmentation are not content: they stay, with their chunks.
-    const std::vector<uint32_t> expected = Joined({{0x200, 0x203, 0x202, 0x7777, 0x1872, 0x303}, kAfterGeometry,
-                                                   {0x1650, 0xE20}, kModelEnd, {0x1D51, 0x1882, 0x1890, 0x1B32}, kCard});
+    std::vector<uint32_t> expected = {0x200, 0x203, 0x202, 0x7777, 0x1872};
+    expected.insert(expected.end(), StudyTest::ModelValueChunkIds().begin(), StudyTest::ModelValueChunkIds().end());
+    expected.insert(expected.end(), {0x1650, 0x360});
+    expected.insert(expected.end(), StudyTest::ModelEndChunkIds().begin(), StudyTest::ModelEndChunkIds().end());
+    expected.insert(expected.end(), {0x1D51, 0x1882, 0x1890, 0x1B53, 0x1B32});
+    expected.insert(expected.end(), kCard.begin(), kCard.end());
     EXPECT_EQ(expected, ids);
 }
 
@@ -222,10 +236,12 @@ TEST_F(StudyKeptChunksTest, AStrippedSaveLeavesOutThePatientsChunksAndUnknownOne
     std::unique_ptr<Study> study = Load("full.qzt");
     study->StrippedSaveFlag() = true;
     const std::vector<uint32_t> ids = Ids(Save(*study, "stripped.qzt"));
-    const std::vector<uint32_t> expected =
-        Joined({{0x200, 0x203, 0x202, 0x1872, 0x1011, 0x311, 0x340, 0xE31, 0x350, 0x311, 0x340, 0xE31, 0x2200, 0x324,
-                 0x303, 0x4C0, 0x410},
-                kAfterGeometry, {0x1650, 0xE20, 0x1860}, kModelEnd, {0x1D51, 0x1890, 0x1B32}, kCard});
+    const std::vector<uint32_t> expected = {
+        0x200, 0x203, 0x202, 0x1872, 0xF09, 0x311, 0x340, 0xE31, 0x350, 0x360, 0x311, 0x340,
+        0xE31, 0x350, 0x2200, 0x324, 0xC00, 0x303, 0x4C0, 0x1A00, 0x1B00, 0x4D0, 0x700, 0x710,
+        0x720, 0x800, 0x410, 0x960, 0x630, 0x640, 0xD00, 0xD10, 0xD20, 0xD30, 0xA00, 0xA10,
+        0xB00, 0xE00, 0xE10, 0x1011, 0x1600, 0x1650, 0x360, 0x1850, 0x1810, 0x1860, 0x1B41, 0x2100,
+        0x2000, 0x2300, 0x2400, 0x2501, 0x2511, 0x2506, 0x1D51, 0x1890, 0x1B53, 0x1B32, 0x1B13, 0x1B14};
     EXPECT_EQ(expected, ids);
 }
 
@@ -235,10 +251,8 @@ TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsTheirChunks)
     study.SetStudyFile(WPath("full.qzt"), nullptr);
     ASSERT_TRUE(study.LoadStudyFile(true));
     const std::vector<uint32_t> ids = Ids(Save(study, "dropped.qzt"));
-    for (uint32_t id : {0x623u, 0x604u, 0x1101u}) {
-        EXPECT_EQ(0, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
-    }
-    for (uint32_t id : {0x4C0u, 0x410u, 0x2504u, 0x1011u}) {
+    EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x1101u));
+    for (uint32_t id : {0x410u, 0x2504u, 0xF09u}) {
         EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
 }
@@ -252,10 +266,10 @@ TEST_F(StudyKeptChunksTest, AStudyReadAsFurtherModelsBringsItsModelsChunksOnly)
     EXPECT_TRUE(study->GetKeptChunks().IsEmpty());
     const std::vector<uint32_t> ids = Ids(Save(*study, "both.qzt"));
     // The volume and study records of the other file are not this study's.
-    for (uint32_t id : {0x200u, 0x203u, 0x7777u, 0x1D51u, 0x1890u, 0x1B32u}) {
+    for (uint32_t id : {0x200u, 0x203u, 0x7777u, 0x1D51u, 0x1B53u, 0x1B32u}) {
         EXPECT_EQ(0, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
-    for (uint32_t id : {0x1011u, 0x350u, 0x410u, 0xE20u}) {
+    for (uint32_t id : {0xF09u, 0x7001u, 0x410u, 0x2300u}) {
         EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
 }
@@ -310,7 +324,8 @@ TEST_F(StudyKeptChunksTest, ASavedStudyIsAFixedPointOfLoadAndSave)
         EXPECT_FALSE(again->cutStudyFileRead);
         EXPECT_EQ(study.GetModels().size(), again->GetModels().size());
         const std::string second = Save(*again, "second.qzt");
-        EXPECT_TRUE(first == second) << "the second save differs from the first";
+        EXPECT_TRUE(StudyTest::WithoutSaveCounters(first) == StudyTest::WithoutSaveCounters(second))
+            << "the second save differs from the first";
         ++saved;
     }
     EXPECT_GE(saved, 12); // most fixtures open (13 of 18 now)
@@ -329,15 +344,18 @@ TEST_F(StudyKeptChunksTest, AChunkOfNoFamilyStaysWhereItStood)
     const Case cases[] = {
         {"first in the file", {{0, Chunks({0x7101})}}, {}},
         {"among the volume's chunks", {{0, Chunks({0x200, 0x7102, 0x203})}}, {}},
-        {"after the personal information", {{24, Chunks({0x7103})}}, {}},
-        {"after a study record", {{23, Chunks({0x1D51, 0x7104})}, {24, Chunks({0x1890, 0x7105})}}, {}},
+        {"after the personal information", {}, Chunks({0x7103})},
+        {"after a study record",
+         {{IndexOf(0x1882), Chunks({0x1D51, 0x7104})}, {IndexOf(0x1B13), Chunks({0x1B53, 0x7105})}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = Splice(m_plain, c.before, c.atEnd);
         WriteBytes(Path("nofamily.qzt"), file);
         std::unique_ptr<Study> study = Load("nofamily.qzt");
-        EXPECT_TRUE(Save(*study, "nofamily2.qzt") == file) << "the saved study differs from the file it was read from";
+        EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*study, "nofamily2.qzt")) == StudyTest::WithoutSaveCounters(file))
+            << "the saved study differs from the file it was read from";
         // Not kept by the object put aside last either: deleting it leaves them.
         Geometry& model = *study->GetModels().back();
         ASSERT_EQ(1u, model.savedObjects.size());
@@ -357,7 +375,7 @@ TEST_F(StudyKeptChunksTest, AChunkOfNoFamilyStaysWhereItStood)
 TEST_F(StudyKeptChunksTest, AnUnreadObjectIsNotKeptByTheObjectBeforeIt)
 {
     std::map<size_t, ByteBuilder> before;
-    before[5] = Chunks({0x331, 0x360});
+    before[IndexOf(0x311, 1)] = Chunks({0x331, 0x360});
     const std::string file = Splice(m_plain, before, {});
     WriteBytes(Path("surgery.qzt"), file);
     std::unique_ptr<Study> study = Load("surgery.qzt");
@@ -375,7 +393,12 @@ TEST_F(StudyKeptChunksTest, AnUnreadObjectIsNotKeptByTheObjectBeforeIt)
 TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsThoseBeforeTheModels)
 {
     std::map<size_t, ByteBuilder> before;
-    before[1] = Chunks({0x604, 0x623, 0x410});
+    // A picture and a note, read into the model that the first model section replaces.
+    ByteBuilder early;
+    early.Chunk(0x604, ByteBuilder().WString(U"p").WString(U"").I32(-1).U32(3).Raw("abc").U8(0).U8(0).U8(1).U32(1).U32(2).U32(2020));
+    early.Chunk(0x623, ByteBuilder().U8(3).U32(0xFFFFFFFF).WString(U"n").U8(1).Point(0, 0, 0).U32(2020).U32(1).U32(2)
+                           .U32(3).U32(4).U32(5).WString(U""));
+    before[1] = early.Raw(Chunks({0x410}));
     WriteBytes(Path("early.qzt"), Splice(m_plain, before, {}));
     for (const bool asModelFile : {false, true}) {
         SCOPED_TRACE(asModelFile ? "read as a model file" : "read by the study reader");
@@ -386,6 +409,7 @@ TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsThoseBeforeTheMod
             ASSERT_TRUE(study.Load(nullptr, false, true));
         } else {
             study.SetStudyFile(WPath("early.qzt"), nullptr);
+            study.workingModel = study.NewGeometry(true, false); // as Load makes it
             ASSERT_TRUE(study.LoadStudyFile(true));
         }
         const std::vector<uint32_t> ids = Ids(Save(study, "early2.qzt"));

@@ -273,7 +273,7 @@ TEST_F(StudyRemoveModel, TheCurrentOfThree)
     EXPECT_EQ(study.GetModels()[1], third);
     EXPECT_EQ(study.GetCurrentGeometryIndex(), 0u);
     EXPECT_EQ(study.GetCustomViewLayout().modelReferences[2], 0);
-    EXPECT_EQ(study.GetCustomViewLayout().modelReferences[4], 2);
+    EXPECT_EQ(study.GetCustomViewLayout().modelReferences[4], 1);
 }
 
 TEST_F(StudyRemoveModel, AnotherThanTheCurrentKeepsTheIndex)

@@ -75,7 +75,7 @@ TEST_F(StudyObjectDataTest, EveryObjectCarriesItsDataThroughASave)
     EXPECT_FALSE(read.GetState().movable);
     EXPECT_FALSE(read.GetState().beforeTreatment);
     EXPECT_TRUE(read.GetState().afterTreatment);
-    EXPECT_TRUE(Save(*back, "again.qzt") == saved);
+    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
 }
 
 // The lengths the Parts give, the older form and the reading rules of the fields.
@@ -183,10 +183,11 @@ TEST_F(StudyObjectDataTest, TheStudyTextRecordIsCarriedUnchanged)
     EXPECT_EQ(QDateTime(QDate(2024, 2, 29), QTime(13, 45, 7)), read->dateTime);
     const std::string saved = Save(*study, "record.qzt");
     EXPECT_NE(std::string::npos, saved.find(ByteBuilder().Chunk(0x1B70, length, record).Str()));
-    // Written right before the personal information, which the card follows.
+    // Written right before the personal information and the zero-model flag, which the card follows.
     const std::vector<uint32_t> ids = StudyTest::ValidateStudyFraming(saved).Ids();
-    ASSERT_GE(ids.size(), 4u);
-    EXPECT_EQ(std::vector<uint32_t>({0x1B70, 0x1882, 0x1B13, 0x1B14}), std::vector<uint32_t>(ids.end() - 4, ids.end()));
+    ASSERT_GE(ids.size(), 5u);
+    EXPECT_EQ(std::vector<uint32_t>({0x1B70, 0x1882, 0x1890, 0x1B13, 0x1B14}),
+              std::vector<uint32_t>(ids.end() - 5, ids.end()));
 
     // An empty chunk makes an empty record; a study without one writes none.
     std::unique_ptr<Study> empty = Load(WithObjects({0x10000}, ByteBuilder().Chunk(0x1B70, ByteBuilder())));
@@ -195,6 +196,108 @@ TEST_F(StudyObjectDataTest, TheStudyTextRecordIsCarriedUnchanged)
     std::unique_ptr<Study> none = StudyTest::SampleStudy(1, 1);
     const std::vector<uint32_t> plain = StudyTest::ValidateStudyFraming(Save(*none, "none.qzt")).Ids();
     EXPECT_EQ(0, std::count(plain.begin(), plain.end(), 0x1B70u));
+}
+
+// Nerve canals, phantoms and attachment types come back; the nerve points are not doubled.
+TEST_F(StudyObjectDataTest, NervesPhantomsAndAttachmentTypesSurviveASave)
+{
+    std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 1);
+    Geometry& model = *study->GetModels().front();
+    auto* nerve = new GeometryObject(&model, true);
+    nerve->SetTypeCode(0x30001);
+    nerve->GetState().nervePath = {Vreo::Math::Point(1, 2, 3), Vreo::Math::Point(4, 5, 6), Vreo::Math::Point(7, 8, 9)};
+    nerve->GetState().nerveRadius = 1.25f;
+    model.objects.push_back(nerve);
+    GeometryObject& jaw = *model.objects.front();
+    jaw.SetPhantom(true);
+    jaw.GetState().attachmentKind = 2;
+    auto* putAside = new GeometryObject(&model, true);
+    putAside->SetTypeCode(0x30002);
+    putAside->GetState().nervePath = {Vreo::Math::Point(0, 0, 1)};
+    model.savedObjects.push_back(putAside);
+
+    const std::string saved = Save(*study, "saved.qzt");
+    const std::vector<uint32_t> ids = StudyTest::ValidateStudyFraming(saved).Ids();
+    // The nerve's chunk between its scale and treatment chunks, and after the put-aside one.
+    const auto e20 = std::find(ids.begin(), ids.end(), 0xE20u);
+    ASSERT_NE(ids.end(), e20);
+    EXPECT_EQ(0x340u, *(e20 - 1));
+    EXPECT_EQ(0xE31u, *(e20 + 1));
+    const auto p1650 = std::find(ids.begin(), ids.end(), 0x1650u);
+    ASSERT_NE(ids.end(), p1650);
+    EXPECT_EQ(0xE20u, *(p1650 + 1));
+    EXPECT_NE(std::string::npos, saved.find(ByteBuilder().Chunk(0x2400, ByteBuilder().U32(1).I32(0x10000).U8(1)).Str()));
+    EXPECT_NE(std::string::npos, saved.find(ByteBuilder().Chunk(0x2501, ByteBuilder().U32(1).I32(0x10000).I32(2)).Str()));
+
+    std::unique_ptr<Study> back = Load(saved);
+    const Geometry& read = *back->GetModels().front();
+    const GeometryObject* readNerve = read.GetGeometryObjectOfType(0x30001);
+    ASSERT_NE(nullptr, readNerve);
+    EXPECT_TRUE(readNerve->IsNerve());
+    EXPECT_EQ(3u, readNerve->GetState().nervePath.size());
+    EXPECT_EQ(1.25f, readNerve->GetState().nerveRadius);
+    EXPECT_FALSE(read.objects.front()->IsNerve());
+    EXPECT_TRUE(read.objects.front()->IsPhantom());
+    EXPECT_EQ(2, read.objects.front()->GetState().attachmentKind);
+    ASSERT_EQ(1u, read.savedObjects.size());
+    EXPECT_TRUE(read.savedObjects[0]->IsNerve());
+    EXPECT_EQ(1u, read.savedObjects[0]->GetState().nervePath.size());
+    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
+}
+
+// The lists of the model: an entry naming no object is skipped, the others are read;
+// two nerve chunks for one object append both point lists; hostile counts end at the chunk.
+TEST_F(StudyObjectDataTest, ObjectListsAndNerveChunks)
+{
+    const int32_t jaw = 0x10000;
+    const int32_t tooth = 0x1100;
+    ByteBuilder chunks;
+    chunks.Chunk(0xE20, ByteBuilder().I32(tooth).U8(1).F32(2).U32(1).Point(1, 1, 1))
+        .Chunk(0xE20, ByteBuilder().I32(tooth).U8(1).F32(3).U32(2).Point(2, 2, 2).Point(3, 3, 3))
+        .Chunk(0x2400, ByteBuilder().U32(2).I32(0x4444).U8(1).I32(jaw).U8(1))
+        .Chunk(0x2400, ByteBuilder().U32(0).U32(99)) // count 0, a longer chunk: the rest skipped
+        .Chunk(0x2501, ByteBuilder().U32(2).I32(tooth).I32(3).I32(0x5555).I32(1))
+        .Chunk(0x202, ByteBuilder().U32(1));
+    std::unique_ptr<Study> study = Load(WithObjects({jaw, tooth}, chunks));
+    const Geometry& model = *study->GetModels().front();
+    EXPECT_TRUE(model.objects[0]->IsPhantom());
+    EXPECT_FALSE(model.objects[1]->IsPhantom());
+    EXPECT_EQ(3, model.objects[1]->GetState().attachmentKind);
+    EXPECT_TRUE(model.objects[1]->IsNerve());
+    EXPECT_EQ(3u, model.objects[1]->GetState().nervePath.size());
+    EXPECT_EQ(3.0f, model.objects[1]->GetState().nerveRadius);
+    EXPECT_EQ(1, m_log.Count("Study::LoadChunkGEOMETRYOBJECT_PHANTOMS object not found: type 17476, entry skipped"));
+    EXPECT_EQ(1, m_log.Count("Study::LoadChunkATTACHMENT_TYPES object not found: type 21845, entry skipped"));
+    EXPECT_TRUE(study->GetFlags().comparison);
+
+    struct Case
+    {
+        const char* name;
+        ByteBuilder chunk;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"nerve points beyond the chunk", ByteBuilder().Chunk(0xE20, ByteBuilder().I32(jaw).U8(1).F32(1).U32(0xFFFFFFFFu).Point(1, 1, 1)),
+         "Study::LoadChunkGEOMETRYOBJECT_SPECIALPOINT read error(5)"},
+        {"nerve without radius", ByteBuilder().Chunk(0xE20, ByteBuilder().I32(jaw).U8(1)),
+         "Study::LoadChunkGEOMETRYOBJECT_SPECIALPOINT read error(3)"},
+        {"phantoms beyond the chunk", ByteBuilder().Chunk(0x2400, ByteBuilder().U32(0xFFFFFFFFu).I32(jaw).U8(1)),
+         "Study::LoadChunkGEOMETRYOBJECT_PHANTOMS read error(2 - object type)"},
+        {"phantom flag missing", ByteBuilder().Chunk(0x2400, ByteBuilder().U32(1).I32(jaw)),
+         "Study::LoadChunkGEOMETRYOBJECT_PHANTOMS read error(2 - phantom bool)"},
+        {"attachment types beyond the chunk", ByteBuilder().Chunk(0x2501, ByteBuilder().U32(0x20000000u).I32(jaw).I32(1)),
+         "Study::LoadChunkATTACHMENT_TYPES read error(2 - object type)"},
+        {"attachment types without count", ByteBuilder().Chunk(0x2501, ByteBuilder().U16(1)),
+         "Study::LoadChunkATTACHMENT_TYPES read error(1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_log.Clear();
+        const std::string file = WithObjects({jaw}, c.chunk) + ByteBuilder().Chunk(0x202, ByteBuilder().U32(1)).Str();
+        const size_t largest = TestSupport::LargestAllocationDuring([&] { Load(file, false); });
+        EXPECT_LE(largest, 1u << 20);
+        EXPECT_EQ(1, m_log.Count(c.text));
+    }
 }
 
 } // namespace

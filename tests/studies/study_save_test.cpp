@@ -154,6 +154,18 @@ TEST_F(StudySaveTest, TheFileHoldsHeaderComparisonModelSectionAndStudyTail)
     // Its scale matrix with the handles and lock flags, its treatment flags.
     expected.Chunk(0x340, ByteBuilder().I32(0x10000).U8(1).Matrix(StudyTest::IdentityMatrix()).U8(0));
     expected.Chunk(0xE31, ByteBuilder().I32(0x10000).U8(1).U8(0));
+    // Its matrices of the two default matrix sets: identity for the initial one, its
+    // placement for the current one.
+    const int32_t initialSet = model.GetInitialMatrixSetId();
+    const int32_t currentSet = model.GetCurrentMatrixSetId();
+    ASSERT_EQ(2, model.GetMatrixSetCount());
+    expected.Chunk(0x350, ByteBuilder()
+                              .I32(0x10000)
+                              .U32(2)
+                              .I32(initialSet)
+                              .Matrix(StudyTest::IdentityMatrix())
+                              .I32(currentSet)
+                              .Matrix(identityWithShift));
     ByteBuilder groupPayload;
     groupPayload.U8(1).U32(0xFFFFFFFF).WString(U"Teeth").Point(1, 2, 3).I32(7).U8(0).U8(1).U8(0).I32(-6).U8(0).U8(1);
     expected.Chunk(0x324, groupPayload);
@@ -163,6 +175,28 @@ TEST_F(StudySaveTest, TheFileHoldsHeaderComparisonModelSectionAndStudyTail)
     geometryPayload.I32(-1).F32(0).F32(0).F32(0);
     geometryPayload.I32(3).F32(2.5f).F32(1.5f).F32(4.5f).F32(3.5f);
     expected.Chunk(0x303, geometryPayload);
+    // The image planes: no pictures, identity placements.
+    ByteBuilder planes;
+    planes.I32(-1).I32(-1).I32(-1).I32(-1);
+    for (int i = 0; i < 4; ++i) {
+        planes.Matrix(StudyTest::IdentityMatrix());
+    }
+    expected.Chunk(0x4C0, planes);
+    expected.Chunk(0x1A00, ByteBuilder().F32(0).F32(0));
+    expected.Chunk(0x1B00, ByteBuilder().U32(0).U32(0).U32(0).U32(0).U32(0).U32(0));
+    auto wide = [](const std::wstring& text) { return std::u32string(text.begin(), text.end()); };
+    expected.Chunk(0x4D0, ByteBuilder()
+                              .U32(2)
+                              .I32(initialSet)
+                              .I32(currentSet)
+                              .I32(std::min(initialSet, currentSet))
+                              .WString(wide(model.GetMatrixSetName(std::min(initialSet, currentSet))))
+                              .I32(std::max(initialSet, currentSet))
+                              .WString(wide(model.GetMatrixSetName(std::max(initialSet, currentSet)))));
+    // The symmetry point lists (empty) and the PAR index scores of a new analysis.
+    expected.Chunk(0x700, ByteBuilder()).Chunk(0x710, ByteBuilder()).Chunk(0x720, ByteBuilder());
+    expected.Chunk(0x800, ByteBuilder().Raw(std::string(13, '\0')));
+    expected.Chunk(0x960, ByteBuilder().U32(0));
     // The arches of a new model: position (0, -20, 0), scale 1; an empty Fiorelli arch.
     ByteBuilder arch;
     arch.U32(0).U8(0).F32(0).F32(0).Point(1, 1, 1).Point(0, -20, 0).Point(0, 0, 0).U8(0).F32(0).U32(0);
@@ -170,15 +204,43 @@ TEST_F(StudySaveTest, TheFileHoldsHeaderComparisonModelSectionAndStudyTail)
     expected.Chunk(0x630, arch).Chunk(0x640, arch);
     expected.Chunk(0xD00, ByteBuilder()).Chunk(0xD10, ByteBuilder()).Chunk(0xD20, ByteBuilder());
     expected.Chunk(0xD30, ByteBuilder().Raw(std::string(384, '\0')));
-    // Brackets on wires, before-setup lengths, both arch curves, no attachments, the
-    // attachment flags and the overlay without a picture.
+    const Vreo::Geometry::GridSettings& grid = model.grid.GetSettings();
+    expected.Chunk(0xA00, ByteBuilder().U8(grid.showXY).U8(grid.showYZ).U8(grid.showZX).Point(0, 0, 0).Point(0, 0, 0));
+    expected.Chunk(0xA10, ByteBuilder().U32(0));
+    expected.Chunk(0xB00, ByteBuilder().U32(1).Raw(std::string(16, '\0')));
+    expected.Chunk(0xE00, ByteBuilder().U32(0));
+    expected.Chunk(0xE10, ByteBuilder().U32(0));
+    // The study's view layout as a new one.
+    ByteBuilder layout;
+    for (int i = 0; i < 6; ++i) {
+        layout.U32(0);
+    }
+    layout.Raw(std::string(6, '\xFF')).U32(255);
+    for (int i = 0; i < 5; ++i) {
+        layout.U32(0xFFFFFFFF);
+    }
+    for (uint32_t type : {3, 2, 0, 5, 4, 1}) {
+        layout.U32(type);
+    }
+    for (int i = 0; i < 6; ++i) {
+        layout.U32(0);
+    }
+    expected.Chunk(0x1011, layout);
+    expected.Chunk(0x1600, ByteBuilder().U32(0).U8(0));
+    expected.Chunk(0x1850, ByteBuilder().U32(3));
+    // Brackets on wires, the pivot points, before-setup lengths, both arch curves, no
+    // phantoms or attachments, the attachment flags and the overlay without a picture.
     expected.Chunk(0x1810, ByteBuilder().U8(0).U8(0));
+    expected.Chunk(0x1860, ByteBuilder().U8(0).Point(1.0f, 1.0f, 2.0f).Point(0, 0, 0));
     expected.Chunk(0x1B41, ByteBuilder().Raw(std::string(32, '\0')));
     expected.Chunk(0x2100, ByteBuilder().Raw(std::string(196, '\0')));
     expected.Chunk(0x2000, ByteBuilder().Raw(std::string(196, '\0')));
+    expected.Chunk(0x2400, ByteBuilder().U32(0));
+    expected.Chunk(0x2501, ByteBuilder().U32(0));
     expected.Chunk(0x2511, ByteBuilder().I32(0));
     expected.Chunk(0x2506, ByteBuilder().U8(0).U8(0).I32(-1).F32(0).F32(0).F32(0).F32(0).F32(1).I32(100).I32(0).U8(0).U8(0));
     expected.Chunk(0x1882, DefaultPersonalInformation());
+    expected.Chunk(0x1890, ByteBuilder().U32(0));
     // The card of a new model: empty texts, zeros, both arch forms -1, filled in today.
     std::string card(3854, '\0');
     card.replace(2364, 8, ByteBuilder().I32(-1).I32(-1).Str());
@@ -218,12 +280,12 @@ TEST_F(StudySaveTest, ChunkOrderFlagsAndTheWorkingModelAfterASave)
         for (int i = 0; i < c.models; ++i) {
             expected.push_back(0x1872);
             for (int k = 0; k <= i; ++k) {
-                expected.insert(expected.end(), {0x311, 0x340, 0xE31});
+                expected.insert(expected.end(), StudyTest::ObjectChunkIds().begin(), StudyTest::ObjectChunkIds().end());
             }
             expected.push_back(0x324);
-            expected.push_back(0x303);
-            expected.insert(expected.end(), {0x630, 0x640, 0xD00, 0xD10, 0xD20, 0xD30});
-            if (c.preSegmentationObjects > 0 && i == c.models - 1) {
+            expected.insert(expected.end(), StudyTest::ModelValueChunkIds().begin(),
+                            StudyTest::ModelValueChunkIds().end());
+            if (i == c.models - 1) {
                 Geometry& model = *study->GetModels().back();
                 for (int k = 0; k < c.preSegmentationObjects; ++k) {
                     auto* saved = new GeometryObject(&model, false);
@@ -233,11 +295,12 @@ TEST_F(StudySaveTest, ChunkOrderFlagsAndTheWorkingModelAfterASave)
                     expected.push_back(0x1650);
                 }
             }
-            expected.insert(expected.end(), {0x1810, 0x1B41, 0x2100, 0x2000, 0x2511, 0x2506});
+            expected.insert(expected.end(), StudyTest::ModelEndChunkIds().begin(), StudyTest::ModelEndChunkIds().end());
         }
         if (!c.stripped) {
             expected.push_back(0x1882);
         }
+        expected.push_back(0x1890);
         if (c.models > 0) {
             expected.insert(expected.end(), {0x1B13, 0x1B14});
         }
@@ -488,7 +551,14 @@ TEST_F(StudyRoundTripTest, SaveLoadSaveIsByteIdentical)
         loaded->StrippedSaveFlag() = c.stripped;
         const std::string second = SaveTo(*loaded, "second.qzt");
         EXPECT_EQ(first.size(), second.size());
-        EXPECT_TRUE(first == second) << "the second save differs from the first";
+        // Bar the save counters, each one higher.
+        EXPECT_TRUE(StudyTest::WithoutSaveCounters(first) == StudyTest::WithoutSaveCounters(second))
+            << "the second save differs from the first";
+        std::vector<uint32_t> raised = StudyTest::SaveCounters(first);
+        for (uint32_t& counter : raised) {
+            ++counter;
+        }
+        EXPECT_EQ(raised, StudyTest::SaveCounters(second));
 
         // What the bytes stand for came back too.
         {
@@ -547,5 +617,5 @@ TEST_F(StudyRoundTripTest, AStudyReadFromACutFileKeepsThatFileOnItsFirstSave)
     again->SetSaveFile(WPath("study.qzt"), nullptr, true);
     ASSERT_TRUE(again->Save());
     EXPECT_FALSE(QFile::exists(Path("study.qzt.bak")));
-    EXPECT_EQ(saved, ReadBytes(Path("study.qzt")));
+    EXPECT_EQ(StudyTest::WithoutSaveCounters(saved), StudyTest::WithoutSaveCounters(ReadBytes(Path("study.qzt"))));
 }

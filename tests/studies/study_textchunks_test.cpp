@@ -43,7 +43,8 @@ std::vector<uint32_t> KeptTextFamilies()
     const std::set<uint32_t> read = {0x310,  0x311,  0x312,  0x1650, 0x320,  0x321,  0x322,  0x323,  0x324,
                                      0x1870, 0x1871, 0x1872, 0x1880, 0x1881, 0x1882, 0x1B70, 0x958,  0x959,
                                      0x95A,  0x1020, 0x1021, 0x1D60, 0x2502, 0x2510, 0x2511, 0x1000, 0x1B10,
-                                     0x1B11, 0x1B13};
+                                     0x1B11, 0x1B13, 0x4D0,  0xA10,  0xE00,  0x600,  0x601,  0x602,  0x603,
+                                     0x604,  0x610,  0x1900, 0x620,  0x621,  0x622,  0x623,  0x510,  0x511};
     std::vector<uint32_t> ids;
     size_t count = 0;
     const StudyChunkFamily* families = StudyChunkFamilies(count);
@@ -152,7 +153,7 @@ protected:
 TEST_F(StudyTextChunksTest, EveryKeptFamilyWithTextsIsFramedByThem)
 {
     const std::vector<uint32_t> ids = KeptTextFamilies();
-    EXPECT_GE(ids.size(), 60u);
+    EXPECT_GE(ids.size(), 45u);
     for (uint32_t id : ids) {
         EXPECT_EQ(KeptChunkFraming::Texts, KeptChunkFramingOf(id)) << std::hex << id;
     }
@@ -191,7 +192,8 @@ TEST_F(StudyTextChunksTest, AStudyWithATextChunkOpensWholeAndSavesItsBytes)
             const std::string middle = Insert(chunk, before);
             std::unique_ptr<Study> study = Load(middle, "middle.qzt");
             ExpectWhole(*study);
-            EXPECT_TRUE(Save(*study, "middle2.qzt") == middle) << "the saved study differs from the file it was read from";
+            EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*study, "middle2.qzt")) == StudyTest::WithoutSaveCounters(middle))
+                << "the saved study differs from the file it was read from";
 
             // Last in the file: its length runs past the end of the file by what the
             // text adds; the file still ends normally.
@@ -201,11 +203,12 @@ TEST_F(StudyTextChunksTest, AStudyWithATextChunkOpensWholeAndSavesItsBytes)
             const std::string saved = Save(*atEnd, "last2.qzt");
             EXPECT_NE(std::string::npos, saved.find(chunk.Str())) << "the chunk was not written back whole";
             if (place == Place::Tail) {
-                EXPECT_TRUE(saved == last) << "the saved study differs from the file it was read from";
+                EXPECT_TRUE(StudyTest::WithoutSaveCounters(saved) == StudyTest::WithoutSaveCounters(last))
+                    << "the saved study differs from the file it was read from";
             }
             std::unique_ptr<Study> again = Load(saved, "last3.qzt");
             ExpectWhole(*again);
-            EXPECT_TRUE(Save(*again, "last4.qzt") == saved);
+            EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*again, "last4.qzt")) == StudyTest::WithoutSaveCounters(saved));
         }
     }
 }
@@ -222,6 +225,18 @@ TEST_F(StudyTextChunksTest, ReadFamiliesWithTextsBeyondThePlane)
     first.groups.front()->GetState().name = L"Gruppe \U0001F600";
     study->GetPersonalInformation()->note = L"Notiz \U0001F600";
     study->GetPersonalInformation()->name = L"Anna";
+    first.studyFields.noteText = L"Notiz \U0001F600";
+    first.studyFields.referenceText = L"\U0001F9B7";
+    Vreo::Notes::RegionNote note;
+    note.text = L"Karies \U0001F9B7";
+    note.heading = L"\U0001F600";
+    first.regions[3] = note;
+    Vreo::Notes::AttachedFile file;
+    file.name = L"Brief \U0001F600.txt";
+    file.content = {1, 2, 3};
+    first.attachedFiles.push_back(file);
+    first.documents.push_back({L"Befund \U0001F9B7", L"pdf", {'%', 'P'}});
+    first.SetImplantsLock("a", "b");
     const std::string saved = Save(*study, "read.qzt");
     const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(saved);
     ASSERT_TRUE(report.ok) << report.error;
@@ -239,18 +254,36 @@ TEST_F(StudyTextChunksTest, ReadFamiliesWithTextsBeyondThePlane)
     EXPECT_EQ(L"Gruppe \U0001F600", model.groups.front()->GetState().name);
     EXPECT_EQ(2u, back->GetModels().back()->objects.size());
     EXPECT_EQ(L"Notiz \U0001F600", back->GetPersonalInformation()->note);
-    EXPECT_TRUE(Save(*back, "read2.qzt") == saved);
+    EXPECT_EQ(L"Notiz \U0001F600", model.studyFields.noteText);
+    EXPECT_EQ(L"\U0001F9B7", model.studyFields.referenceText);
+    ASSERT_EQ(1u, model.regions.count(3));
+    EXPECT_EQ(L"Karies \U0001F9B7", model.regions.at(3).text);
+    EXPECT_EQ(L"\U0001F600", model.regions.at(3).heading);
+    ASSERT_EQ(1u, model.attachedFiles.size());
+    EXPECT_EQ(L"Brief \U0001F600.txt", model.attachedFiles[0].name);
+    ASSERT_EQ(1u, model.documents.size());
+    EXPECT_EQ(L"Befund \U0001F9B7", model.documents[0].fileName);
+    EXPECT_EQ(L"pdf", model.documents[0].extension);
+    EXPECT_TRUE(model.IsImplantsLocked());
+    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "read2.qzt")) == StudyTest::WithoutSaveCounters(saved));
 }
 
 // The case of the report: model notes with an emoji in front of the set-up model.
 TEST_F(StudyTextChunksTest, ModelNotesBeyondThePlaneKeepTheModelsAfterThem)
 {
+    // The first model's notes chunk holds the text.
+    const auto own = std::find_if(m_chunks.begin(), m_chunks.end(),
+                                  [](const StudyTest::FramedChunk& c) { return c.id == 0xA10; });
+    ASSERT_NE(m_chunks.end(), own);
     const ByteBuilder notes = ByteBuilder().WString(U"Notiz\U0001F600");
-    const std::string file = Insert(ByteBuilder().Chunk(0xA10, static_cast<uint32_t>(notes.Size() + 4), notes), 0x303);
+    const std::string file = m_base.substr(0, own->offset)
+        + ByteBuilder().Chunk(0xA10, static_cast<uint32_t>(notes.Size() + 4), notes).Str()
+        + m_base.substr(own->offset + 8 + own->size);
     std::unique_ptr<Study> study = Load(file, "notes.qzt");
     ExpectWhole(*study);
+    EXPECT_EQ(L"Notiz\U0001F600", study->GetModels().front()->studyFields.noteText);
     EXPECT_EQ(0, m_log.Count("is cut short"));
-    EXPECT_TRUE(Save(*study, "notes2.qzt") == file);
+    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*study, "notes2.qzt")) == StudyTest::WithoutSaveCounters(file));
 }
 
 // A kept chunk whose text runs past its end cannot be told apart from the next chunk: what

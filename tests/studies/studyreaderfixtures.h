@@ -107,6 +107,11 @@ public:
         m_chunks.back().tags = payload;
         return *this;
     }
+    // A payload with one character beyond the plane in its texts: its length counts 4 more.
+    StudyFileBuilder& ChunkBeyondPlane(uint32_t id, const ByteBuilder& payload)
+    {
+        return Chunk(id, static_cast<uint32_t>(payload.Size() + 4), payload);
+    }
     StudyFileBuilder& Raw(const std::string& bytes)
     {
         m_bytes.Raw(bytes);
@@ -248,9 +253,8 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
     // last one running past the end of the file by what its text adds.
     StudyFileBuilder kept;
     kept.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0)).Chunk(0x311, ObjectFixture().Payload());
-    for (uint32_t id : {0x4D0u, 0xA10u, 0xE00u, 0x604u, 0x610u, 0x1900u, 0x623u, 0x2300u, 0x410u, 0x430u,
-                        0x450u, 0x490u, 0x511u, 0xA20u, 0xC00u, 0x1101u, 0x1202u, 0x1301u, 0x1401u, 0x1560u,
-                        0x2504u, 0xF03u, 0xF09u, 0x331u}) {
+    for (uint32_t id : {0x2300u, 0x410u, 0x430u, 0x450u, 0x490u, 0xA20u, 0xC00u, 0x1101u, 0x1202u, 0x1301u,
+                        0x1401u, 0x1560u, 0x2504u, 0xF03u, 0xF09u, 0x331u}) {
         kept.Raw(MakeTextChunk(id, U"Zahn \U0001F9B7").Str());
     }
     for (uint32_t id : {0x1B30u, 0x1B32u, 0x1B50u, 0x1B53u, 0x1C51u, 0x1D50u, 0x1D51u}) {
@@ -291,6 +295,64 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
         ByteBuilder().WString(U"Zahn \U0001F9B7").Raw(std::string(28 + 108, '\0')).U32(1).U32(1).Raw(std::string(76, '\0'));
     families.Chunk(0x1000, static_cast<uint32_t>(motion.Size() + 4), motion);
     add("arch_appliance_card_chunks.qzt", families);
+    // The model's own chunks in written form: values, matrix sets, planes, pictures, files,
+    // notes and object lists, with texts beyond the plane.
+    StudyFileBuilder values;
+    const std::u32string emoji = U"\U0001F9B7";
+    const double shift[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 0, 0, 1};
+    ByteBuilder picked;
+    for (int i = 0; i < 3; ++i) {
+        picked.Point(1, 2, 3).I32(0x10000).I32(i).U8(1);
+    }
+    ByteBuilder layout;
+    for (uint32_t v : {0u, 1u, 2u, 0u, 0u, 0u}) {
+        layout.U32(v);
+    }
+    layout.Raw({255, 255, 1, 255, 255, 255}).U32(255).U32(0).U32(1).U32(0).U32(0).U32(0);
+    for (uint32_t v : {3u, 2u, 0u, 5u, 4u, 1u, 0u, 0u, 0u, 0u, 0u, 0u}) {
+        layout.U32(v);
+    }
+    values.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0))
+        .Chunk(0x311, ObjectFixture().Payload())
+        .Chunk(0x340, ByteBuilder().I32(0x10000).U8(1).Matrix(shift).U8(0))
+        .Chunk(0xE20, ByteBuilder().I32(0x10000).U8(1).F32(1.5f).U32(2).Point(0, 0, 0).Point(1, 1, 1))
+        .Chunk(0xE31, ByteBuilder().I32(0x10000).U8(1).U8(0))
+        .Chunk(0x350, ByteBuilder().I32(0x10000).U32(2).I32(1).Matrix(IdentityMatrix()).I32(2).Matrix(shift))
+        .ChunkBeyondPlane(0x623, ByteBuilder().U8(3).U32(0xFF00FF00).WString(U"Note " + emoji).U8(1)
+                                                   .Point(0.5f, 0.5f, 0).U32(2024).U32(5).U32(6).U32(7).U32(8).U32(9)
+                                                   .WString(U"Head"))
+        .Chunk(0x303, GeometryPayload(0x303))
+        .Chunk(0x4C0, ByteBuilder().I32(0).I32(-1).I32(-1).I32(-1).Matrix(shift).Matrix(IdentityMatrix())
+                          .Matrix(IdentityMatrix()).Matrix(IdentityMatrix()))
+        .Chunk(0x1A00, ByteBuilder().F32(1).F32(2))
+        .Chunk(0x1B00, ByteBuilder().String8("0123456789ABCDEF0123456789ABCDEF").String8("").String8("")
+                           .String8("FEDCBA9876543210FEDCBA9876543210").String8("").String8(""))
+        .ChunkBeyondPlane(0x4D0, ByteBuilder().U32(2).I32(1).I32(2).I32(1).WString(U"Start " + emoji)
+                                                        .I32(2).WString(U"Manual"))
+        .ChunkBeyondPlane(0x511, ByteBuilder().U32(2).WString(U"Plane " + emoji).Raw(picked).U8(1)
+                                                      .U32(0xFFFFFFFF).U8(1).U8(0).U8(0))
+        .Chunk(0x700, ByteBuilder().Point(1, 2, 3).I32(0x10000).I32(4))
+        .Chunk(0x710, ByteBuilder())
+        .Chunk(0x720, ByteBuilder())
+        .Chunk(0x800, ByteBuilder().Raw(std::string(13, '\x01')))
+        .Chunk(0x604, ByteBuilder().WString(U"p").WString(U"").I32(-1).U32(4).Raw("JPEG").U8(1).U8(0).U8(1).U32(1)
+                          .U32(2).U32(2020))
+        .Chunk(0x610, ByteBuilder().WString(U"file.txt").U32(2).Raw({0xBE, 0xBD}))
+        .Chunk(0x960, ByteBuilder().U32(5))
+        .Chunk(0xA00, ByteBuilder().U8(1).U8(0).U8(1).Point(1, 2, 3).Point(0, 90, 0))
+        .ChunkBeyondPlane(0xA10, ByteBuilder().WString(U"Notes " + emoji))
+        .Chunk(0xB00, ByteBuilder().U32(3).Raw(std::string(16, '\x5A')))
+        .Chunk(0xE00, ByteBuilder().WString(U"ref"))
+        .Chunk(0xE10, ByteBuilder().U32(42))
+        .Chunk(0x1011, layout)
+        .Chunk(0x1600, ByteBuilder().U32(2).U8(1))
+        .Chunk(0x1850, ByteBuilder().U32(4))
+        .Chunk(0x1860, ByteBuilder().U8(1).Point(1, 1, 1).Point(2, 2, 2))
+        .Chunk(0x1900, ByteBuilder().WString(U"Befund").WString(U"pdf").U32(4).Raw("%PDF"))
+        .Chunk(0x2400, ByteBuilder().U32(1).I32(0x10000).U8(1))
+        .Chunk(0x2501, ByteBuilder().U32(1).I32(0x10000).I32(1))
+        .Chunk(0x1890, ByteBuilder().U32(1));
+    add("model_value_chunks.qzt", values);
 
     StudyFileBuilder pastChunk;
     pastChunk.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0))

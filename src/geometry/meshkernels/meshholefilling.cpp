@@ -163,7 +163,7 @@ int MeshHoleFilling::LiveFacesOnEdge(int a, int b) const
     return count;
 }
 
-void MeshHoleFilling::FindSingleEdges(std::vector<BorderEdge>& border)
+void MeshHoleFilling::FindSingleEdges(std::vector<HoleBorderEdge>& border)
 {
     border.clear();
     for (size_t a = 0; a < m_connections.size(); ++a) {
@@ -183,7 +183,7 @@ void MeshHoleFilling::FindSingleEdges(std::vector<BorderEdge>& border)
     Log("Found single edges %d", static_cast<int>(border.size()));
 }
 
-void MeshHoleFilling::FindClosedShapes(std::vector<BorderEdge>& border, std::vector<ClosedShape>& shapes)
+void MeshHoleFilling::FindClosedShapes(std::vector<HoleBorderEdge>& border, std::vector<ClosedShape>& shapes)
 {
     // Edges by start and by end vertex; each moves once.
     std::unordered_multimap<int, size_t> byStart;
@@ -238,8 +238,8 @@ bool MeshHoleFilling::IsClosedOutline(const ClosedShape& shape) const
         return true;
     if (shape.size() != 2)
         return false;
-    const BorderEdge& a = shape.front();
-    const BorderEdge& b = shape.back();
+    const HoleBorderEdge& a = shape.front();
+    const HoleBorderEdge& b = shape.back();
     return a.start == b.end && a.end == b.start;
 }
 
@@ -248,7 +248,7 @@ void MeshHoleFilling::LogOpenOutline(const ClosedShape& shape)
     ++m_openOutlines;
     m_succeeded = false;
     Log("Hole outline left open with %d edges", static_cast<int>(shape.size()));
-    for (const BorderEdge& e : shape)
+    for (const HoleBorderEdge& e : shape)
         Log("Open edge %d %d", e.start, e.end);
 }
 
@@ -266,7 +266,7 @@ void MeshHoleFilling::FillClosedShapes(std::vector<ClosedShape>& shapes, int pas
     for (const ClosedShape& shape : shapes) {
         if (shape.size() != m)
             continue;
-        for (const BorderEdge& e : shape) {
+        for (const HoleBorderEdge& e : shape) {
             const float d1 = (P(e.start) - m_c1).Length();
             const float d2 = (P(e.start) - m_c2).Length();
             if (r < 0 || d1 < dr) {
@@ -296,7 +296,7 @@ void MeshHoleFilling::FillClosedShapes(std::vector<ClosedShape>& shapes, int pas
 
 Point MeshHoleFilling::GetInwardTangent(const ClosedShape& shape, ClosedShape::const_iterator node) const
 {
-    const auto t = [&](const BorderEdge& e) {
+    const auto t = [&](const HoleBorderEdge& e) {
         Point dir = P(e.end) - P(e.start);
         dir.Normalize();
         return dir.Cross(FaceNormal(e.face));
@@ -326,7 +326,7 @@ Point MeshHoleFilling::GetInwardTangent(const ClosedShape& shape, ClosedShape::c
     return sum;
 }
 
-double MeshHoleFilling::GetAngleValue(const BorderEdge& n, const BorderEdge& o) const
+double MeshHoleFilling::GetAngleValue(const HoleBorderEdge& n, const HoleBorderEdge& o) const
 {
     const Point a = P(n.start);
     const Point b = P(n.end);
@@ -347,7 +347,7 @@ double MeshHoleFilling::GetAngleValue(const BorderEdge& n, const BorderEdge& o) 
     return x;
 }
 
-void MeshHoleFilling::RemoveBorderFaces(std::vector<BorderEdge>& border, double distance)
+void MeshHoleFilling::RemoveBorderFaces(std::vector<HoleBorderEdge>& border, double distance)
 {
     // Near: within the distance of a border edge's start, by a grid of cells of that size.
     std::vector<uint8_t> near(m_vertices.size(), 0);
@@ -359,7 +359,7 @@ void MeshHoleFilling::RemoveBorderFaces(std::vector<BorderEdge>& border, double 
             const int64_t z = static_cast<int64_t>(std::floor(p.z / distance)) + dz;
             return (x * 73856093) ^ (y * 19349663) ^ (z * 83492791);
         };
-        for (const BorderEdge& e : border)
+        for (const HoleBorderEdge& e : border)
             cells.emplace(key(P(e.start), 0, 0, 0), e.start);
         for (size_t v = 0; v < m_vertices.size(); ++v) {
             const Point p = P(static_cast<int>(v));
@@ -381,7 +381,7 @@ void MeshHoleFilling::RemoveBorderFaces(std::vector<BorderEdge>& border, double 
     bool again = true;
     while (again) {
         again = false;
-        for (const BorderEdge& e : border) {
+        for (const HoleBorderEdge& e : border) {
             if (!Live(e.face))
                 continue;
             const uint32_t* v = m_faces[static_cast<size_t>(e.face)].face.vertices;
@@ -547,8 +547,8 @@ void MeshHoleFilling::Run(Utils::Progress* progress)
     m_fillDirection = (centroids[0] + centroids[1]) * 0.5f - centroids[2];
     m_fillDirection.Normalize();
 
-    std::vector<BorderEdge> border;
-    std::vector<BorderEdge> rim;
+    std::vector<HoleBorderEdge> border;
+    std::vector<HoleBorderEdge> rim;
     try {
         BuildConnections(m_sourceFaces, m_sourceFaceCount);
         FindSingleEdges(border);
@@ -590,7 +590,7 @@ void MeshHoleFilling::Run(Utils::Progress* progress)
             const int64_t z = static_cast<int64_t>(std::floor(p.z)) + dz;
             return (x * 73856093) ^ (y * 19349663) ^ (z * 83492791);
         };
-        for (const BorderEdge& e : rim)
+        for (const HoleBorderEdge& e : rim)
             cells.emplace(key(P(e.start), 0, 0, 0), e.start);
         for (size_t v = 0; v < m_vertices.size(); ++v) {
             m_vertices[v].used = 0;

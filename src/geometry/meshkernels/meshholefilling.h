@@ -23,7 +23,7 @@ namespace MeshKernels {
 
 // An edge that exactly one live face uses, oriented as in that face: the face
 // lies to the left of start -> end seen against its normal, the hole to the right.
-struct BorderEdge
+struct HoleBorderEdge
 {
     int32_t start = 0;
     int32_t end = 0;
@@ -32,7 +32,7 @@ struct BorderEdge
 };
 
 // A circular sequence of border edges (next of the last is the first).
-using ClosedShape = std::list<BorderEdge>;
+using ClosedShape = std::list<HoleBorderEdge>;
 
 // A corner of the advancing front: the outline edge ending at the corner and
 // the corner's angle value.
@@ -110,14 +110,14 @@ public:
     const Math::Plane& CapPlane() const { return m_capPlane; }
     bool BuildConnections(const MeshFace* faces, uint32_t faceCount);
     bool BuildConnections();
-    void FindSingleEdges(std::vector<BorderEdge>& border);
-    void FindClosedShapes(std::vector<BorderEdge>& border, std::vector<ClosedShape>& shapes);
+    void FindSingleEdges(std::vector<HoleBorderEdge>& border);
+    void FindClosedShapes(std::vector<HoleBorderEdge>& border, std::vector<ClosedShape>& shapes);
     void FillClosedShapes(std::vector<ClosedShape>& shapes, int pass);
     Math::Point GetInwardTangent(const ClosedShape& shape, ClosedShape::const_iterator node) const;
-    double GetAngleValue(const BorderEdge& n, const BorderEdge& o) const;
+    double GetAngleValue(const HoleBorderEdge& n, const HoleBorderEdge& o) const;
     Math::Point CalculateFaceNormal(int a, int b, int c) const;
 
-    void RemoveBorderFaces(std::vector<BorderEdge>& border, double distance);
+    void RemoveBorderFaces(std::vector<HoleBorderEdge>& border, double distance);
     void RemoveSmallEdges();
     void RemoveSharpFaces();
     void SmoothVertices(int iterations);
@@ -128,7 +128,7 @@ public:
                         bool crossingTest) const;
 
     void ClosePathAroundShape(ClosedShape& part);
-    void AddFinFace(BorderEdge& edge);
+    void AddFinFace(HoleBorderEdge& edge);
     void FillShapeWithSurface(ClosedShape& part, const Math::Plane& middle, const Math::Plane& end);
     bool FillPolygon(std::vector<int>& polygon);
     void GetEdgeFaces(int x, int y, std::vector<int>& faces) const;

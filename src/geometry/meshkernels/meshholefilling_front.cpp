@@ -153,17 +153,27 @@ bool MeshHoleFilling::IsValidNewFace(const ClosedShape& shape, ClosedShape::iter
     t.SetFromPoints(a, b, point);
     if (t.normal.Dot(FaceNormal(edge->face)) <= 0.0f)
         return false;
+    const Point lo(std::min({a.x, b.x, point.x}), std::min({a.y, b.y, point.y}), std::min({a.z, b.z, point.z}));
+    const Point hi(std::max({a.x, b.x, point.x}), std::max({a.y, b.y, point.y}), std::max({a.z, b.z, point.z}));
+    // Crossing triangles share a point, so a face whose box lies apart cannot cross.
+    constexpr float kBoxMargin = 1e-3f;
     for (auto it = shape.begin(); crossingTest && it != shape.end(); ++it) {
         if (it == ClosedShape::const_iterator(edge))
             continue;
         if (it->start == edge->start || it->start == edge->end || it->end == edge->start || it->end == edge->end)
             continue;
+        const uint32_t* v = m_faces[static_cast<size_t>(it->face)].face.vertices;
+        const Point p0 = P(static_cast<int>(v[0]));
+        const Point p1 = P(static_cast<int>(v[1]));
+        const Point p2 = P(static_cast<int>(v[2]));
+        if (std::max({p0.x, p1.x, p2.x}) < lo.x - kBoxMargin || std::min({p0.x, p1.x, p2.x}) > hi.x + kBoxMargin ||
+            std::max({p0.y, p1.y, p2.y}) < lo.y - kBoxMargin || std::min({p0.y, p1.y, p2.y}) > hi.y + kBoxMargin ||
+            std::max({p0.z, p1.z, p2.z}) < lo.z - kBoxMargin || std::min({p0.z, p1.z, p2.z}) > hi.z + kBoxMargin)
+            continue;
         if (TrianglesCross(a, b, point, it->face))
             return false;
     }
     // The faces this front added, in every case, so it never folds over its own fill.
-    Point lo(std::min({a.x, b.x, point.x}), std::min({a.y, b.y, point.y}), std::min({a.z, b.z, point.z}));
-    Point hi(std::max({a.x, b.x, point.x}), std::max({a.y, b.y, point.y}), std::max({a.z, b.z, point.z}));
     std::vector<int> nearby;
     ForCells(lo, hi, [&](int64_t key) {
         const auto found = m_frontFaceCells.find(key);
@@ -219,7 +229,7 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
     bool firstVertex = true;
     Plane through;
     through.Set(Point(), n);
-    for (const BorderEdge& e : shape) {
+    for (const HoleBorderEdge& e : shape) {
         const double d = through.GetSignedDistance(P(e.start));
         if (firstVertex || d > u)
             u = d;

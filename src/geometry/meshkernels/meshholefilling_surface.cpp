@@ -25,7 +25,7 @@ bool Side(const Plane& plane, const Point& p)
 
 } // namespace
 
-void MeshHoleFilling::AddFinFace(BorderEdge& edge)
+void MeshHoleFilling::AddFinFace(HoleBorderEdge& edge)
 {
     const Point a = P(edge.start);
     const Point b = P(edge.end);
@@ -68,7 +68,7 @@ void MeshHoleFilling::CloseRimWithSurface(ClosedShape& rim, int r, int s)
     }
     if (it == pEdge)
         return; // q is not on the rim after p
-    BorderEdge closing = *it;
+    HoleBorderEdge closing = *it;
     closing.end = p;
     partA.push_back(closing);
     ClosedShape partB;
@@ -130,7 +130,7 @@ void MeshHoleFilling::ClosePathAroundShape(ClosedShape& part)
     base.Set(Point(), d);
     double h = 0.0;
     bool first = true;
-    for (const BorderEdge& e : part) {
+    for (const HoleBorderEdge& e : part) {
         const double dist = base.GetSignedDistance(P(e.start));
         if (first || dist > h)
             h = dist;
@@ -263,7 +263,7 @@ void MeshHoleFilling::FillShapeWithSurface(ClosedShape& part, const Plane& middl
     pu.Set(Point(), n.Cross(d));
     double sMin = 0.0, sMax = 0.0, uMin = 0.0, uMax = 0.0;
     bool first = true;
-    for (const BorderEdge& e : part) {
+    for (const HoleBorderEdge& e : part) {
         const double s = ps.GetSignedDistance(P(e.start));
         const double u = pu.GetSignedDistance(P(e.start));
         if (first) {
@@ -362,7 +362,7 @@ void MeshHoleFilling::FillShapeWithSurface(ClosedShape& part, const Plane& middl
     m_pool.reset(new Utils::MemoryBlockPool(kConnectionBlockSize));
     ResetConnections(m_vertices.size());
     BuildConnections();
-    std::vector<BorderEdge> outline;
+    std::vector<HoleBorderEdge> outline;
     for (int i = 0; i < nr; ++i) {
         for (int j = 0; j < nc; ++j) {
             if (!valid(i, j))

@@ -1,0 +1,269 @@
+// Pick rays against Embree 3 (rtcIntersect1 on a scene built beforehand, one
+// thread), on a 2M-triangle torus and on two 1M-triangle jaws, and the build
+// of the face box tree against Embree's single-threaded scene build.
+//
+//   Pick/Torus2M/*    median time of one ray of 1000, aimed at random faces
+//   Pick/Jaws1M/*     the same over two objects, as the document's pick walks them
+//   Build/Torus2M/*   the face box tree, and the Embree scene, on 2M triangles
+// Run with --benchmark_repetitions=5.
+
+#include "geometry/geometryobject.h"
+#include "geometry/meshfixtures.h"
+#include "geometry/meshkernels/raypicktree.h"
+#include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
+#include "utils/log.h"
+
+#include <benchmark/benchmark.h>
+#include <embree3/rtcore.h>
+
+#include <QDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <random>
+#include <vector>
+
+using Vreo::Geometry::GeometryObject;
+using Vreo::Math::Matrix;
+using Vreo::Math::Point;
+namespace Kernels = Vreo::Geometry::MeshKernels;
+
+namespace {
+
+const MeshFixtures::Mesh& Torus2M()
+{
+    static const MeshFixtures::Mesh mesh = MeshFixtures::TorusGrid(1000, 1000, 20.0f, 6.0f);
+    return mesh;
+}
+
+// Two jaw-sized tori of about 1M triangles each, 14 mm apart along z.
+const MeshFixtures::Mesh& Jaw(int which)
+{
+    static const MeshFixtures::Mesh upper = MeshFixtures::TorusGrid(708, 708, 20.0f, 6.0f, Point(0, 0, 7));
+    static const MeshFixtures::Mesh lower = MeshFixtures::TorusGrid(708, 708, 20.0f, 6.0f, Point(0, 0, -7));
+    return which == 0 ? upper : lower;
+}
+
+struct Ray
+{
+    Matrix toPick;
+    float x;
+    float y;
+    // The same ray in mesh coordinates.
+    float origin[3];
+    float direction[3];
+};
+
+// 1000 rays from random directions aimed at random faces of the meshes; a
+// quarter pass up to 2 pixels beside the face.
+std::vector<Ray> MakeRays(const std::vector<const MeshFixtures::Mesh*>& meshes, unsigned seed)
+{
+    std::vector<Ray> rays;
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> angle(-180.0f, 180.0f), jitter(-2.0f, 2.0f);
+    for (int i = 0; i < 1000; ++i) {
+        const MeshFixtures::Mesh& mesh = *meshes[i % meshes.size()];
+        std::uniform_int_distribution<uint32_t> face(0, mesh.FaceCount() - 1);
+        Ray ray;
+        ray.toPick.Translate(500.0f, 400.0f, 0.5f);
+        ray.toPick.Scale(15.0f, 15.0f, 0.015f);
+        ray.toPick.RotateX(angle(random));
+        ray.toPick.RotateY(angle(random));
+        const uint32_t f = face(random);
+        const Point p = ((mesh.Corner(f, 0) + mesh.Corner(f, 1) + mesh.Corner(f, 2)) / 3.0f).Transform(ray.toPick);
+        ray.x = p.x + (i % 4 == 3 ? jitter(random) : 0.0f);
+        ray.y = p.y + (i % 4 == 3 ? jitter(random) : 0.0f);
+        Matrix back = ray.toPick;
+        back.Invert();
+        const Point a = Point(ray.x, ray.y, 0.0f).Transform(back);
+        const Point b = Point(ray.x, ray.y, 1.0f).Transform(back);
+        ray.origin[0] = a.x;
+        ray.origin[1] = a.y;
+        ray.origin[2] = a.z;
+        ray.direction[0] = b.x - a.x;
+        ray.direction[1] = b.y - a.y;
+        ray.direction[2] = b.z - a.z;
+        rays.push_back(ray);
+    }
+    return rays;
+}
+
+template <typename PickOne>
+void TimeRays(benchmark::State& state, const std::vector<Ray>& rays, PickOne pick)
+{
+    std::vector<double> times;
+    int hits = 0;
+    for (auto _ : state) {
+        times.clear();
+        hits = 0;
+        for (const Ray& ray : rays) {
+            const auto start = std::chrono::steady_clock::now();
+            hits += pick(ray) ? 1 : 0;
+            const auto end = std::chrono::steady_clock::now();
+            times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["hits"] = hits;
+}
+
+std::unique_ptr<GeometryObject> ObjectOf(const MeshFixtures::Mesh& mesh)
+{
+    auto object = std::make_unique<GeometryObject>(nullptr, false);
+    object->CreateVertices(mesh.VertexCount());
+    object->CreateFaces(mesh.FaceCount());
+    std::copy(mesh.vertices.begin(), mesh.vertices.end(), object->vertices.get());
+    std::copy(mesh.faces.begin(), mesh.faces.end(), object->faces.get());
+    object->RefreshMesh();
+    return object;
+}
+
+// ---- Embree ----
+
+RTCDevice Device()
+{
+    static RTCDevice device = rtcNewDevice("threads=1");
+    return device;
+}
+
+RTCScene EmbreeScene(const std::vector<const MeshFixtures::Mesh*>& meshes)
+{
+    RTCScene scene = rtcNewScene(Device());
+    for (const MeshFixtures::Mesh* mesh : meshes) {
+        RTCGeometry geometry = rtcNewGeometry(Device(), RTC_GEOMETRY_TYPE_TRIANGLE);
+        auto* v = static_cast<float*>(rtcSetNewGeometryBuffer(geometry, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3,
+                                                              3 * sizeof(float), mesh->VertexCount()));
+        for (uint32_t i = 0; i < mesh->VertexCount(); ++i) {
+            const Point& p = mesh->vertices[i].position;
+            v[3 * i] = p.x;
+            v[3 * i + 1] = p.y;
+            v[3 * i + 2] = p.z;
+        }
+        auto* f = static_cast<unsigned*>(rtcSetNewGeometryBuffer(geometry, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3,
+                                                                 3 * sizeof(unsigned), mesh->FaceCount()));
+        for (uint32_t i = 0; i < mesh->FaceCount(); ++i)
+            for (int c = 0; c < 3; ++c)
+                f[3 * i + c] = mesh->faces[i].vertices[c];
+        rtcCommitGeometry(geometry);
+        rtcAttachGeometry(scene, geometry);
+        rtcReleaseGeometry(geometry);
+    }
+    rtcCommitScene(scene);
+    return scene;
+}
+
+bool EmbreeHit(RTCScene scene, const Ray& ray)
+{
+    RTCIntersectContext context;
+    rtcInitIntersectContext(&context);
+    RTCRayHit rayHit;
+    rayHit.ray.org_x = ray.origin[0];
+    rayHit.ray.org_y = ray.origin[1];
+    rayHit.ray.org_z = ray.origin[2];
+    rayHit.ray.dir_x = ray.direction[0];
+    rayHit.ray.dir_y = ray.direction[1];
+    rayHit.ray.dir_z = ray.direction[2];
+    rayHit.ray.tnear = 0.0f;
+    rayHit.ray.tfar = 1.0f;
+    rayHit.ray.mask = 0xFFFFFFFFu;
+    rayHit.ray.flags = 0;
+    rayHit.ray.time = 0.0f;
+    rayHit.hit.geomID = RTC_INVALID_GEOMETRY_ID;
+    rayHit.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
+    rtcIntersect1(scene, &context, &rayHit);
+    return rayHit.hit.geomID != RTC_INVALID_GEOMETRY_ID;
+}
+
+void SilenceLog()
+{
+    Vreo::LogFilePrefix = (QDir::tempPath() + "/bench_pick_").toStdWString();
+}
+
+// ---- Rays ----
+
+void PickTorusOurs(benchmark::State& state)
+{
+    SilenceLog();
+    const auto object = ObjectOf(Torus2M());
+    const std::vector<Ray> rays = MakeRays({&Torus2M()}, 1);
+    float depth = 1e30f;
+    Vreo::Math::GeometryObjectPoint first;
+    object->Pick(0, 0, rays[0].toPick, depth, first, {}); // builds the tree
+    TimeRays(state, rays, [&](const Ray& ray) {
+        float best = 1e30f;
+        Vreo::Math::GeometryObjectPoint hit;
+        return object->Pick(ray.x, ray.y, ray.toPick, best, hit, {});
+    });
+}
+BENCHMARK(PickTorusOurs)->Name("Pick/Torus2M/GeometryObject")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void PickTorusEmbree(benchmark::State& state)
+{
+    const std::vector<Ray> rays = MakeRays({&Torus2M()}, 1);
+    RTCScene scene = EmbreeScene({&Torus2M()});
+    TimeRays(state, rays, [&](const Ray& ray) { return EmbreeHit(scene, ray); });
+    rtcReleaseScene(scene);
+}
+BENCHMARK(PickTorusEmbree)->Name("Pick/Torus2M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void PickJawsOurs(benchmark::State& state)
+{
+    SilenceLog();
+    const auto upper = ObjectOf(Jaw(0));
+    const auto lower = ObjectOf(Jaw(1));
+    const std::vector<Ray> rays = MakeRays({&Jaw(0), &Jaw(1)}, 2);
+    for (GeometryObject* object : {upper.get(), lower.get()}) {
+        float depth = 1e30f;
+        Vreo::Math::GeometryObjectPoint first;
+        object->Pick(0, 0, rays[0].toPick, depth, first, {});
+    }
+    TimeRays(state, rays, [&](const Ray& ray) {
+        float best = 10000.0f;
+        Vreo::Math::GeometryObjectPoint hit;
+        bool picked = upper->Pick(ray.x, ray.y, ray.toPick, best, hit, {});
+        picked = lower->Pick(ray.x, ray.y, ray.toPick, best, hit, {}) || picked;
+        return picked;
+    });
+}
+BENCHMARK(PickJawsOurs)->Name("Pick/Jaws1M/GeometryObject")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void PickJawsEmbree(benchmark::State& state)
+{
+    const std::vector<Ray> rays = MakeRays({&Jaw(0), &Jaw(1)}, 2);
+    RTCScene scene = EmbreeScene({&Jaw(0), &Jaw(1)});
+    TimeRays(state, rays, [&](const Ray& ray) { return EmbreeHit(scene, ray); });
+    rtcReleaseScene(scene);
+}
+BENCHMARK(PickJawsEmbree)->Name("Pick/Jaws1M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- Builds ----
+
+void BuildTree(benchmark::State& state)
+{
+    const MeshFixtures::Mesh& mesh = Torus2M();
+    for (auto _ : state) {
+        Kernels::RayPickTree tree;
+        Kernels::BuildRayPickTree(tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount());
+        benchmark::DoNotOptimize(tree.nodes.data());
+    }
+}
+BENCHMARK(BuildTree)->Name("Build/Torus2M/FaceBoxTree")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BuildEmbree(benchmark::State& state)
+{
+    const MeshFixtures::Mesh& mesh = Torus2M();
+    for (auto _ : state) {
+        RTCScene scene = EmbreeScene({&mesh});
+        rtcReleaseScene(scene);
+    }
+}
+BENCHMARK(BuildEmbree)->Name("Build/Torus2M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,463 @@
+// Opening, comparing and saving studies, and the one step that changes the
+// window's study.
+
+#include "app/guithreadobserver.h"
+#include "app/mainwindow.h"
+#include "app/mainwindowthreads.h"
+#include "app/shellwidgets.h"
+#include "app/tabwidgets.h"
+#include "applicationsettings/settings.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historymanager.h"
+#include "studies/study.h"
+#include "utils/log.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <new>
+
+namespace Vreo {
+namespace App {
+
+using ApplicationSettings::Settings;
+
+namespace {
+
+const char* const kStudyFilter = QT_TRANSLATE_NOOP("Vreo::App::MainWindow", "Study files (*.qzt *.q7s *.qzt2)");
+const char* const kModelFilter = QT_TRANSLATE_NOOP("Vreo::App::MainWindow", "Model files (*.qzt *.q7m)");
+
+QString FolderOf(const QString& file)
+{
+    const int slash = std::max(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\')));
+    return slash < 0 ? QString() : file.left(slash + 1);
+}
+
+QString FileNameOf(const std::wstring& path) { return QFileInfo(QString::fromStdWString(path)).fileName(); }
+
+} // namespace
+
+Studies::Study* MainWindow::NewStudy(bool createFirstModel)
+{
+    Studies::Study* study = nullptr;
+    try {
+        study = new Studies::Study(createFirstModel);
+    } catch (const std::bad_alloc&) {
+        study = nullptr;
+    }
+    if (study == nullptr) {
+        QMessageBox::critical(this, tr("Loading error"), tr("Error during memory allocation"));
+    }
+    return study;
+}
+
+QFileDialog* MainWindow::CommandFileDialog(QFileDialog*& slot, const char* nextStep)
+{
+    if (slot == nullptr) {
+        slot = new QFileDialog(this, QString(), QString(), QString());
+        connect(slot, SIGNAL(accepted()), this, nextStep);
+    }
+    return slot;
+}
+
+QString MainWindow::ChosenFile(QFileDialog* dialog, bool setWorkingDirectory)
+{
+    const QStringList files = dialog != nullptr ? dialog->selectedFiles() : QStringList();
+    if (files.isEmpty() || files.first().isEmpty()) {
+        return QString();
+    }
+    const QString file = files.first();
+    if (setWorkingDirectory) {
+        Settings::GetInstance()->WorkingDirectory = FolderOf(file);
+    }
+    return file;
+}
+
+void MainWindow::UseStudy(Studies::Study* study)
+{
+    m_newModel = false;
+    if (study != nullptr) {
+        LoadAttachments(study);
+    }
+    if (m_alignersTab != nullptr) {
+        m_alignersTab->Clear();
+    }
+    // The views are drawn once, when their updates come back on, rather than
+    // by each binding and again by the refresh.
+    QWidget* central = centralWidget();
+    const bool updates = central != nullptr && central->updatesEnabled();
+    if (updates) {
+        central->setUpdatesEnabled(false);
+    }
+    for (ViewLayout* layout : {m_superimpositionView, m_oneView, m_fourView, m_doubleView, m_occlusionView,
+                               m_sixView, m_customView}) {
+        if (layout != nullptr) {
+            layout->SetStudy(nullptr);
+        }
+    }
+    if (study != nullptr) {
+        SetActiveViewWidget(Settings::GetInstance()->StartCustomWidget ? m_customView : m_sixView);
+    }
+    History::HistoryManager::Instance().Clear();
+    Studies::Study* previous = m_study;
+    m_study = study;
+    if (previous != nullptr && previous != study) {
+        // Notifications it sent from a worker are of no use any more.
+        m_studyObserver->Discard();
+        delete previous;
+    }
+    if (study != nullptr) {
+        if (Geometry::Geometry* model = study->GetCurrentGeometry()) {
+            model->SetProgressWithText(this, tr("Cutting objects...").toStdWString());
+        }
+        const auto& observers = study->GetObservers();
+        if (std::find(observers.begin(), observers.end(), m_studyObserver.get()) == observers.end()) {
+            study->AddObserver(m_studyObserver.get());
+        }
+    }
+    LayersChanged();
+    LayersRepaint();
+    for (ViewLayout* layout : {m_superimpositionView, m_oneView, m_fourView, m_doubleView, m_occlusionView,
+                               m_sixView, m_customView}) {
+        if (layout != nullptr) {
+            layout->SetStudy(study);
+        }
+    }
+    if (updates) {
+        central->setUpdatesEnabled(true); // schedules the repaint of every view
+    }
+    UpdateWindowTitle();
+    if (study != nullptr && !study->GetStudyFileName().empty()) {
+        // The title shows the file name cut before its first dot.
+        const QString name = FileNameOf(study->GetStudyFileName()).section(QLatin1Char('.'), 0, 0);
+        setWindowTitle(ApplicationTitle() + QLatin1Char(' ') + name);
+    }
+    UpdateComponents();
+    PicturesChanged();
+    BuildGeometryMenu();
+    if (study != nullptr && ShowTabObject3DAction != nullptr) {
+        ShowTabObject3DAction->trigger();
+    }
+    UpdateTabTitles();
+    if (!updates) {
+        GeometryRepaint();
+    }
+}
+
+void MainWindow::LoadAttachments(Studies::Study* study)
+{
+    if (study == nullptr) {
+        return;
+    }
+    for (const Studies::Study::GeometryPtr& model : study->GetModels()) {
+        if (!model) {
+            continue;
+        }
+        for (Geometry::GeometryObject* object : model->objects) {
+            const int32_t code = object->GetTypeCode();
+            if (code >= 0) {
+                continue;
+            }
+            const int32_t parentCode = code / -10;
+            const auto parent = std::find_if(model->objects.begin(), model->objects.end(),
+                                             [parentCode](const Geometry::GeometryObject* each) {
+                                                 return each->GetTypeCode() == parentCode;
+                                             });
+            if (parent == model->objects.end()) {
+                continue;
+            }
+            object->SetReferenceObject(code, *parent);
+            std::vector<Geometry::GeometryObject*>& linked = (*parent)->GetLinkedObjects();
+            if (std::find(linked.begin(), linked.end(), object) == linked.end()) {
+                linked.push_back(object);
+            }
+            object->CalculateAxes();
+        }
+    }
+}
+
+// ---- Opening ----
+
+void MainWindow::OpenStudyActionTriggered()
+{
+    Settings::GetInstance()->Save();
+    if (!AskSaveModified()) {
+        return;
+    }
+    QFileDialog* dialog = CommandFileDialog(m_openStudyDialog, SLOT(OpenStudyActionTriggeredStep2()));
+    dialog->setWindowTitle(tr("Load study file"));
+    dialog->setNameFilter(tr(kStudyFilter));
+    dialog->setOption(QFileDialog::DontUseNativeDialog, false);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setDirectory(QString::fromStdWString(Settings::GetModelsFolder()));
+    dialog->setDefaultSuffix(QStringLiteral("q7s"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->open();
+}
+
+void MainWindow::OpenStudyActionTriggeredStep2()
+{
+    if (RefuseWhileWorkerRuns("opening a study")) {
+        return;
+    }
+    const QString file = ChosenFile(m_openStudyDialog, true);
+    if (file.isEmpty()) {
+        return;
+    }
+    Studies::Study* study = NewStudy(false);
+    if (study == nullptr) {
+        return;
+    }
+    study->SetStudyFile(file.toStdWString(), this);
+    if (!RunLoadWorker(study, false, tr("Loading study file"), GLHandOver::Context)) {
+        delete study;
+        return;
+    }
+    if (study->GetResultFlags().loadSucceeded) {
+        CheckSetupStripping(study);
+        UseStudy(study);
+    } else {
+        QMessageBox::critical(this, tr("Loading error"), tr("Error during loading study file"));
+        delete study;
+    }
+}
+
+Studies::Study* MainWindow::LoadComparisonStudy(const QString& file, bool modelFile)
+{
+    Studies::Study* study = nullptr;
+    if (modelFile) {
+        study = ReadModelFileIntoNewStudy(file.toStdWString(), tr("Loading model file"),
+                                          tr("Error during loading model file"), GLHandOver::UpdatesOff);
+    } else if ((study = NewStudy(false)) != nullptr) {
+        study->SetSkipVolume();
+        study->SetSkipNormals();
+        study->SetStudyFile(file.toStdWString(), this);
+        if (!RunLoadWorker(study, false, tr("Loading study file"), GLHandOver::Context)) {
+            delete study;
+            return nullptr;
+        }
+        if (!study->GetResultFlags().loadSucceeded) {
+            QMessageBox::critical(this, tr("Loading error"), tr("Error during loading study file"));
+            delete study;
+            return nullptr;
+        }
+    }
+    if (study != nullptr) {
+        LoadAttachments(study);
+    }
+    return study;
+}
+
+void MainWindow::OpenStudyForComparisonActionTriggered()
+{
+    Settings::GetInstance()->Save();
+    OpenComparison(false);
+}
+
+void MainWindow::OpenComparison(bool modelFiles)
+{
+    if (RefuseWhileWorkerRuns("opening a comparison") || !AskSaveModified()) {
+        return;
+    }
+    const bool twoFiles = m_study == nullptr || m_study->GetFlags().comparison;
+    const QString caption = modelFiles ? tr("Open model file") : tr("Load study file");
+    const QString filter = modelFiles ? tr(kModelFilter) : tr(kStudyFilter);
+    const QString first = QFileDialog::getOpenFileName(this, caption, Settings::GetInstance()->GetOpenPath(), filter);
+    if (first.isEmpty()) {
+        return;
+    }
+    Settings::GetInstance()->WorkingDirectory = FolderOf(first);
+    Studies::Study* a = LoadComparisonStudy(first, modelFiles);
+    if (a == nullptr) {
+        return;
+    }
+    Studies::Study* b = nullptr;
+    if (twoFiles) {
+        const QString second =
+            QFileDialog::getOpenFileName(this, caption, Settings::GetInstance()->GetOpenPath(), filter);
+        if (second.isEmpty()) {
+            delete a;
+            return;
+        }
+        Settings::GetInstance()->WorkingDirectory = FolderOf(second);
+        b = LoadComparisonStudy(second, modelFiles);
+        if (b == nullptr) {
+            delete a;
+            return;
+        }
+        if (!modelFiles) {
+            CheckSetupStripping(b);
+        }
+    }
+    Studies::Study* c = NewStudy(false);
+    if (c != nullptr) {
+        c->AddComparisonModel(twoFiles ? a : m_study, twoFiles ? b : a);
+    }
+    delete a;
+    delete b;
+    if (c != nullptr) {
+        UseStudy(c);
+        BuildGeometryMenu();
+    }
+}
+
+// ---- Saving ----
+
+void MainWindow::SaveStudyActionTriggered()
+{
+    if (m_study == nullptr) {
+        return;
+    }
+    if (m_study->GetStudyFileName().empty()) {
+        // Nothing to save under yet (a study made from a mesh or "New file").
+        SaveStudyAsActionTriggered();
+        return;
+    }
+    if (m_study->GetFlags().fromLaboratory) {
+        QMessageBox::information(
+            this, tr("Study saving"),
+            tr("This file will be saved on your local machine. It will not change on Halvik's server."));
+    }
+    SaveStudy();
+}
+
+bool MainWindow::SaveStudy()
+{
+    if (m_study == nullptr || RefuseWhileWorkerRuns("saving")) {
+        return false;
+    }
+    m_study->SetSaveFile(m_study->GetStudyFileName(), this, true);
+    if (!RunSaveWorker(m_study, tr("Saving model file"))) {
+        return false;
+    }
+    if (m_study->GetResultFlags().saved) {
+        if (Settings::GetInstance()->ExportToXml) {
+            m_study->ExportXml();
+        }
+    } else {
+        QMessageBox::critical(this, tr("Saving error"), tr("Error during saving model file(s)"));
+    }
+    qDebug() << QString::fromStdWString(m_study->GetStudyFileName());
+    setWindowTitle(ApplicationTitle() + QLatin1Char(' ') + FileNameOf(m_study->GetStudyFileName()));
+    UpdateComponents();
+    return true;
+}
+
+QFileDialog* MainWindow::PrepareSaveStudyAsDialog()
+{
+    if (m_study == nullptr) {
+        return nullptr;
+    }
+    if (m_study->GetFlags().fromLaboratory) {
+        QMessageBox::information(
+            this, tr("Study saving"),
+            tr("This file will be saved on your local machine. It will not change on Halvik's server."));
+    }
+    QFileDialog* dialog = CommandFileDialog(m_saveStudyAsDialog, SLOT(SaveStudyAsActionTriggeredStep2()));
+    dialog->setWindowTitle(tr("Save model file as"));
+    dialog->setNameFilter(tr("Model file (*.qzt)"));
+    dialog->setDefaultSuffix(QStringLiteral("qzt"));
+    dialog->selectFile(QString::fromStdWString(m_study->GetStudyFileName()).remove(QStringLiteral(".q7m")));
+    dialog->setOption(QFileDialog::DontUseNativeDialog, false);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDirectory(m_study->GetResultFlags().saved ? Settings::GetInstance()->GetOpenPath()
+                                                         : QString::fromStdWString(Settings::GetModelsFolder()));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    return dialog;
+}
+
+void MainWindow::SaveStudyAsActionTriggered()
+{
+    if (QFileDialog* dialog = PrepareSaveStudyAsDialog()) {
+        dialog->open();
+    }
+}
+
+void MainWindow::SaveStudyAsActionTriggeredStep2()
+{
+    if (m_study == nullptr || RefuseWhileWorkerRuns("saving")) {
+        return;
+    }
+    const QString file = ChosenFile(m_saveStudyAsDialog, m_study->GetResultFlags().saved);
+    if (file.isEmpty()) {
+        return;
+    }
+    m_study->SetSaveFile(file.toStdWString(), this, true);
+    if (!RunSaveWorker(m_study, tr("Saving model file"))) {
+        return;
+    }
+    if (m_study->GetResultFlags().saved) {
+        qDebug() << QString::fromStdWString(m_study->GetStudyFileName());
+        setWindowTitle(ApplicationTitle() + QLatin1Char(' ') + FileNameOf(m_study->GetStudyFileName()));
+        if (Settings::GetInstance()->ExportToXml) {
+            m_study->ExportXml();
+        }
+    } else {
+        QMessageBox::critical(this, tr("Saving error"), tr("Error during saving model file"));
+    }
+    UpdateComponents();
+}
+
+// ---- Start from a CD, questions of worker objects, worker reports ----
+
+bool MainWindow::IsStartedFromCD()
+{
+    QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    if (!folder.endsWith(QDir::separator())) {
+        folder += QDir::separator();
+    }
+    if (folder.mid(1) != QStringLiteral(":\\software\\")) {
+        return false;
+    }
+    const QStorageInfo storage(folder);
+    return storage.isValid() && storage.bytesAvailable() == 0 && storage.bytesFree() == 0;
+}
+
+void MainWindow::OnUserAskYesNoQuestion(QString question)
+{
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, tr("Question"), question, QMessageBox::Yes | QMessageBox::No);
+    emit UserYesNoResponse(answer == QMessageBox::Yes);
+}
+
+void MainWindow::OnUserAskTextQuestion(QString question)
+{
+    QString text;
+    for (;;) {
+        bool ok = false;
+        text = QInputDialog::getText(this, tr("Question"), question, QLineEdit::Normal, QString(), &ok);
+        if (!ok) {
+            text.clear();
+            break;
+        }
+        if (!text.isEmpty()) {
+            break;
+        }
+    }
+    emit UserTextRespone(text);
+}
+
+void MainWindow::ThreadFinished()
+{
+    UpdateComponents();
+    GeometryObjectsRepaint();
+}
+
+void MainWindow::ThreadError(QString text)
+{
+    GetProgressDialog()->reset();
+    QMessageBox::critical(this, tr("Error"), text);
+}
+
+} // namespace App
+} // namespace Vreo

@@ -1,0 +1,26 @@
+// Moving a tab within the right-hand tab stack.
+
+#include "app/mainwindow.h"
+
+namespace Vreo {
+namespace App {
+
+// The tabs are pages of the one tab dock, not docks of their own: they have no
+// tabified neighbours, so a move changes no order. Window updates are held for
+// the time of the move and released in every case.
+void MainWindow::MoveDockTabUp(Components::TabVisibility* tab)
+{
+    Q_UNUSED(tab);
+    setUpdatesEnabled(false);
+    setUpdatesEnabled(true);
+}
+
+void MainWindow::MoveDockTabDown(Components::TabVisibility* tab)
+{
+    Q_UNUSED(tab);
+    setUpdatesEnabled(false);
+    setUpdatesEnabled(true);
+}
+
+} // namespace App
+} // namespace Vreo

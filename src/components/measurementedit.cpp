@@ -1,0 +1,44 @@
+#include "components/measurementedit.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+namespace Vreo {
+namespace Components {
+
+MeasurementEdit::MeasurementEdit(const QString& name, int number, QWidget* parent)
+    : QLineEdit(parent), m_name(name), m_number(number)
+{
+    setAttribute(Qt::WA_Hover);
+}
+
+bool MeasurementEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::HoverEnter)
+        emit HoverEnter(this);
+    else if (event->type() == QEvent::HoverLeave)
+        emit HoverLeave(this);
+    return QLineEdit::event(event);
+}
+
+void MeasurementEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit DoubleClick(this);
+    event->ignore();
+}
+
+void MeasurementEdit::focusInEvent(QFocusEvent* event)
+{
+    emit FocusIn(this);
+    event->ignore();
+}
+
+void MeasurementEdit::focusOutEvent(QFocusEvent* event)
+{
+    emit FocusOut(this);
+    event->ignore();
+}
+
+} // namespace Components
+} // namespace Vreo

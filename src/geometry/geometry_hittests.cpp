@@ -1,0 +1,85 @@
+// Geometry: point and handle hit tests under the cursor.
+#include "geometry/geometry.h"
+
+#include "geometry/historycommandgeometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+
+#include <cmath>
+
+namespace Vreo {
+namespace Geometry {
+
+namespace {
+
+constexpr float kPointTolerance = 0.01f;
+constexpr float kSegmentTolerance = 0.03f;
+
+float Distance2D(float ax, float ay, float bx, float by)
+{
+    return std::hypot(ax - bx, ay - by);
+}
+
+bool PointHit(const Math::Point& screen, float x, float y)
+{
+    return Distance2D(screen.x, screen.y, x, y) < kPointTolerance;
+}
+
+// Within the tolerance of the segment's line and nearer to each end than the segment is long.
+bool SegmentHit(const Math::Point& a, const Math::Point& b, float x, float y)
+{
+    const float length = Distance2D(a.x, a.y, b.x, b.y);
+    if (length <= 0.0f) {
+        return false;
+    }
+    const float lineDistance = std::fabs((b.x - a.x) * (a.y - y) - (a.x - x) * (b.y - a.y)) / length;
+    return lineDistance < kSegmentTolerance && Distance2D(a.x, a.y, x, y) < length &&
+           Distance2D(b.x, b.y, x, y) < length;
+}
+
+} // namespace
+
+int Geometry::HitTestPointHandle(const Math::Matrix& m, const Math::Point& point, float x, float y, float length)
+{
+    const Math::Point start = point.Transform(m);
+    const Math::Point arms[3] = {Math::Point(-length, 0, 0), Math::Point(0, -length, 0), Math::Point(0, 0, -length)};
+    for (int i = 0; i < 3; ++i) {
+        if (SegmentHit(start, (point + arms[i]).Transform(m), x, y)) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+bool Geometry::PickPairPoint(float x, float y, const Math::Matrix& viewMatrix, int32_t lowest, int32_t highest,
+                             bool commit)
+{
+    dragTargets.pairPointDrag = false;
+    dragTargets.volumePointDrag = false;
+    const std::vector<Math::GeometryObjectPoint>& points = parameters.firstSuperimpositionPoints;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Math::GeometryObjectPoint& p = points[i];
+        if (p.objectType < lowest || p.objectType > highest) {
+            continue;
+        }
+        Math::Matrix m = viewMatrix;
+        m.Multiply(GetGeometryObjectMatrix(p.objectType));
+        if (!PointHit(p.point.Transform(m), x, y)) {
+            continue;
+        }
+        if (commit) {
+            auto set = std::make_unique<History::HistorySet>();
+            set->Add(new History::Geometry::HistoryCommandGeometry(
+                set.get(), History::Geometry::HistoryCommandGeometry::kParameters, this, &parameters));
+            History::HistoryManager::Instance().AddSet(set.release());
+            dragTargets.pairPointIndex = static_cast<int32_t>(i);
+            dragTargets.pairPointDrag = true;
+            ComponentsChanged();
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace Geometry
+} // namespace Vreo

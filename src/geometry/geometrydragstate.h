@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Vreo {
+namespace History {
+class HistorySet;
+}
+namespace Geometry {
+
+// The mouse drag of the model document, from the press that sets the kind to
+// EndDrag. Distances in millimetres.
+struct GeometryDragState
+{
+    // Kinds of DragStep: 1 plane point, 2 condyle point, 10 object.
+    int32_t kind = 0;
+    int32_t index = 0; // the point, or the object's type code
+    int32_t axis = 0;  // 1, 2 or 4: X, Y or Z of the model
+    int32_t submode = 0; // 0 none, 1 translation, 2 rotation; kept to the release
+    float distance = 0.0f;
+    bool distanceShown = false;
+    bool contactsDirty = false;
+    // The modifier keys of the current move; the view sets them on every move.
+    bool shiftHeld = false;
+    bool controlHeld = false;
+    // The items recorded at the press: the first move of the drag adds its
+    // own commands and makes it one undo step; a press without a move drops it.
+    // Owned.
+    History::HistorySet* pressSet = nullptr;
+};
+
+} // namespace Geometry
+} // namespace Vreo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "math/color.h"
+
+#include <cstdint>
+#include <unordered_set>
+
+namespace Vreo {
+namespace Math {
+struct Box;
+struct Matrix;
+}
+namespace Geometry {
+
+struct MeshFace;
+struct MeshVertex;
+
+namespace MeshKernels {
+
+// The 256 colours of the occlusion distances, from eight control colours in
+// seven segments of 37 entries, each quantised to steps of 0.2.
+struct OcclusionColorTable
+{
+    float red[256];
+    float green[256];
+    float blue[256];
+};
+// contactOnly: blue, red, then white, so only close contacts show.
+OcclusionColorTable BuildOcclusionColorTable(bool contactOnly);
+
+// The band of a distance for the statistics: 0 below 0, then steps of 0.2
+// from 0 (each including its lower bound), 8 from 1.4.
+int OcclusionBand(float distance);
+
+// The colour of a distance (alpha keeps the distance): white from 1.2, blue
+// below -0.2, else the table entry trunc((d + 0.2) * 255 / 1.4).
+Math::Color OcclusionColor(const OcclusionColorTable& table, float distance);
+
+// Pairs of vertices at most this far apart count in the occlusion.
+constexpr float kOcclusionReach = 1.5f;
+
+// One mesh of the occlusion or collision kernels: its box tree cell, its
+// arrays (the colours' red, green and blue hold the world positions) and the
+// matrix that places it.
+struct ColoredMesh
+{
+    MeshVertex* vertices;
+    uint32_t vertexCount;
+    const MeshFace* faces;
+    uint32_t faceCount;
+    const Math::Matrix& matrix;
+};
+
+// The smallest signed distance of every vertex of a to b and back, stored in
+// the colours' alpha of the sides whose update flag is set. Cells are pruned
+// by their placed boxes, the box of a grown by the reach; at two leaves every
+// vertex pair closer than the reach counts: +length when neither normal
+// faces the other vertex (dot products 0.7 or less), -length when both do,
+// else nothing.
+void OcclusionDistances(const ColoredMesh& a, const Math::Box& cellA, bool updateA, const ColoredMesh& b,
+                        const Math::Box& cellB, bool updateB);
+
+// The intersecting face pairs of a and b (world positions from the colours).
+// Cells are pruned by their boxes placed by boxMatrixA and boxMatrixB. Every
+// pair found for the first time is added to seen (a's face in the high
+// half), adds 2 to triangles and sets the alpha of its six corners to 0.
+void MarkCollidingTriangles(const ColoredMesh& a, const Math::Box& cellA, const Math::Matrix& boxMatrixA,
+                            const ColoredMesh& b, const Math::Box& cellB, const Math::Matrix& boxMatrixB,
+                            std::unordered_set<uint64_t>& seen, int32_t& triangles);
+
+} // namespace MeshKernels
+} // namespace Geometry
+} // namespace Vreo

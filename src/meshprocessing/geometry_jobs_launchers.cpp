@@ -1,0 +1,130 @@
+// Geometry: the object launchers of the mesh jobs (fill holes, implant cuts).
+#include "geometry/geometry.h"
+
+#include "geometry/geometryobject.h"
+#include "geometry/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "meshprocessing/geometryjobfillholes.h"
+#include "meshprocessing/geometryjobimplantcut.h"
+#include "utils/objectcolor.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+namespace Vreo {
+namespace Geometry {
+
+namespace {
+
+using History::Geometry::HistoryCommandGeometryObject;
+
+std::wstring Translate(const char* text)
+{
+    return QCoreApplication::translate("Geometry", text).toStdWString();
+}
+
+// Sets the marks for the time of one fill job and back to -1 on every way out.
+struct FaceMarksGuard
+{
+    FaceMarksGuard(const std::vector<Math::GeometryObjectPoint>& points)
+    {
+        for (int i = 0; i < 3; ++i) {
+            GeometryJobFillHoles::faceMarks[i] = points[static_cast<size_t>(i)].faceIndex;
+        }
+    }
+    ~FaceMarksGuard() { std::fill(std::begin(GeometryJobFillHoles::faceMarks), std::end(GeometryJobFillHoles::faceMarks), -1); }
+};
+
+} // namespace
+
+GeometryObject* Geometry::GetSelectedListedObject() const
+{
+    if (!parameters.objectSelectionMode) {
+        return nullptr;
+    }
+    for (GeometryObject* object : objects) {
+        if (object != nullptr && object->GetTypeCode() == parameters.selectedObjectId) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+void Geometry::FillHolesOfSelectedObject()
+{
+    GeometryObject* source = GetSelectedListedObject();
+    if (source == nullptr || source->GetState().surfacePoints.size() != 3) {
+        return;
+    }
+    const FaceMarksGuard marks(source->GetState().surfacePoints);
+    GeometryJobFillHoles job(this);
+    job.SetSource(source);
+    job.Run(GetProgress(), Translate("filling holes..."));
+    GeometryObject* result = job.TakeResult();
+    if (result == nullptr) {
+        return;
+    }
+    result->GetState() = source->GetState();
+    result->GetState().surfacePoints.clear();
+    result->SetTypeCode(GetFreeObjectId());
+    std::wstring colourName;
+    result->GetState().color.FromRGB(Utils::GetNextObjectColor(colourName));
+    result->GetState().name =
+        QCoreApplication::translate("Geometry", QString::fromStdWString(colourName).toUtf8().constData())
+            .toStdWString();
+    result->MarkBufferDirty();
+    // The source stays: the result is only added.
+    ReplaceObjectByJobResult(nullptr, result);
+}
+
+bool Geometry::ReplaceObjectByJobResult(GeometryObject* source, GeometryObject* result)
+{
+    if (result == nullptr) {
+        return false;
+    }
+    auto set = std::make_unique<History::HistorySet>();
+    const auto at = std::find(objects.begin(), objects.end(), source);
+    if (source != nullptr && at != objects.end()) {
+        objects.erase(at);
+        // The command keeps the source and clears its observers.
+        set->Add(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::kOutOfDocument, this,
+                                                  source, nullptr));
+    }
+    result->ClearObservers();
+    result->AddObserver(this);
+    objects.push_back(result);
+    set->Add(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::kInDocument, this, result,
+                                              nullptr));
+    History::HistoryManager::Instance().AddSet(set.release());
+    SortGeometryObjects();
+    ObjectsRepaint();
+    ComponentsChanged();
+    return true;
+}
+
+bool Geometry::CutObjectByImplants()
+{
+    GeometryObject* source = GetSelectedListedObject();
+    GeometryJobCutObjectByImplants job(this);
+    job.SetSource(source);
+    job.Run(GetProgress(), Translate("Cutting holes in object..."));
+    return ReplaceObjectByJobResult(source, job.TakeResult());
+}
+
+bool Geometry::CutObjectByInserts(bool cutHoles, bool inserts)
+{
+    GeometryObject* source = GetSelectedListedObject();
+    GeometryJobCutObjectByInserts job(this);
+    job.SetParameters(source, cutHoles, inserts);
+    const char* caption = cutHoles ? "Cutting holes in object..."
+                                   : (inserts ? "Adding inserts to object..." : "Adding abutments to object...");
+    job.Run(GetProgress(), Translate(caption));
+    return ReplaceObjectByJobResult(source, job.TakeResult());
+}
+
+} // namespace Geometry
+} // namespace Vreo

@@ -1,0 +1,658 @@
+// The window's file commands and workers: opening, comparing and saving
+// studies through their dialogs, model files as new studies and as further
+// models, the empty study, mesh imports, one worker at a time, progress that
+// never deadlocks and notifications that reach the window on its own thread.
+
+#include "app/guithreadobserver.h"
+#include "app/mainwindow.h"
+#include "app/mainwindowthreads.h"
+#include "app/samplestudy.h"
+#include "applicationsettings/settings.h"
+#include "components/howaddnewmodeldialog.h"
+#include "components/stlimportdialog.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historymanager.h"
+#include "studies/study.h"
+#include "utils/threadjob.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <thread>
+
+using Vreo::App::MainWindow;
+using Vreo::ApplicationSettings::Settings;
+using Vreo::Studies::Study;
+
+namespace {
+
+// Answers every modal window that appears: message boxes are recorded and
+// answered with a button; the other windows go to the queued handlers in
+// turn (file dialogs without a handler are rejected).
+class Answerer
+{
+public:
+    explicit Answerer(QMessageBox::StandardButton button = QMessageBox::Ok) : m_button(button)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() { Poll(); });
+        m_timer.start(10);
+    }
+
+    // A handler for the next modal window that is not a message box.
+    void Then(std::function<void(QWidget*)> handler) { m_handlers.push_back(std::move(handler)); }
+
+    // A handler that picks the file in a file dialog and accepts it.
+    static std::function<void(QWidget*)> Choose(const QString& path)
+    {
+        return [path](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            ASSERT_NE(dialog, nullptr);
+            // Typed into the name field as a user would.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
+            static_cast<QDialog*>(dialog)->done(QDialog::Accepted); // QFileDialog's own is protected
+        };
+    }
+
+    QStringList messages;
+    QStringList titles; // of the other modal windows, in order
+
+private:
+    void Poll()
+    {
+        // Message boxes first, wherever they sit in the stack of modal windows.
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box != nullptr && box->isVisible()) {
+                messages << box->windowTitle() + QStringLiteral("|") + box->text();
+                QAbstractButton* button = box->button(m_button);
+                (button != nullptr ? button : box->defaultButton())->click();
+                return;
+            }
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || qobject_cast<QProgressDialog*>(modal) != nullptr) {
+            return;
+        }
+        if (modal == m_answering) {
+            return;
+        }
+        titles << modal->windowTitle();
+        std::function<void(QWidget*)> handler = [](QWidget* widget) {
+            if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+                dialog->reject();
+            }
+        };
+        if (!m_handlers.empty()) {
+            handler = std::move(m_handlers.front());
+            m_handlers.pop_front();
+        }
+        // Answered from a timer of its own: what the answer starts may wait in a
+        // nested event loop, and a timer does not fire again inside its own slot.
+        m_answering = modal;
+        QTimer::singleShot(0, modal, [this, handler, modal]() {
+            handler(modal);
+            m_answering = nullptr;
+        });
+    }
+
+    QMessageBox::StandardButton m_button;
+    QPointer<QWidget> m_answering;
+    std::deque<std::function<void(QWidget*)>> m_handlers;
+    QTimer m_timer;
+};
+
+class LambdaJob : public Vreo::Utils::ThreadJob
+{
+public:
+    explicit LambdaJob(std::function<void()> body) : m_body(std::move(body)) {}
+    void DoThreadJob() override { m_body(); }
+
+private:
+    std::function<void()> m_body;
+};
+
+// A binary STL file of a unit cube (12 facets).
+void WriteCubeStl(const QString& path)
+{
+    static const float v[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                  {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    static const int f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                                 {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    file.write(QByteArray(80, ' '));
+    out << quint32(12);
+    for (const auto& face : f) {
+        out << 0.0f << 0.0f << 0.0f;
+        for (int corner : face) {
+            out << v[corner][0] << v[corner][1] << v[corner][2];
+        }
+        out << quint16(0);
+    }
+}
+
+class MainWindowFilesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Settings* settings = Settings::GetInstance();
+        settings->Language = 1;
+        settings->DisableUpdate = true;
+        settings->Save();
+        // The platform's dialogs may wait for a desktop service that the test has not.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        s_dir = new QTemporaryDir();
+        s_window = new MainWindow();
+        s_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(s_window));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_window;
+        s_window = nullptr;
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    void SetUp() override
+    {
+        window().SetStudy(nullptr);
+        QApplication::setActiveWindow(s_window);
+    }
+
+    static MainWindow& window() { return *s_window; }
+
+    static QString PathOf(const QString& name) { return s_dir->filePath(name); }
+
+    // A sample study file (two arches) written once per name.
+    static QString Sample(const QString& name, uint32_t triangles = 400)
+    {
+        const QString path = PathOf(name);
+        if (!QFile::exists(path)) {
+            EXPECT_TRUE(Vreo::App::WriteSampleStudy(path.toStdWString(), triangles));
+        }
+        return path;
+    }
+
+    // Opens a study through the open-study command and its dialog.
+    static void OpenStudy(const QString& path, Answerer& answerer)
+    {
+        answerer.Then(Answerer::Choose(path));
+        window().OpenStudyActionTriggered();
+        EXPECT_TRUE(QTest::qWaitFor([]() { return !window().GetOpenStudyDialog()->isVisible(); }, 10000));
+    }
+
+    static MainWindow* s_window;
+    static QTemporaryDir* s_dir;
+};
+
+MainWindow* MainWindowFilesTest::s_window = nullptr;
+QTemporaryDir* MainWindowFilesTest::s_dir = nullptr;
+
+// ---- Workers and progress ----
+
+TEST_F(MainWindowFilesTest, ProgressFromAnyThreadNeverDeadlocksAndRunsAreSelfContained)
+{
+    QProgressDialog* dialog = window().GetProgressDialog();
+    // Made without the value and range connections: the workers make their own.
+    EXPECT_FALSE(QObject::disconnect(&window(), &MainWindow::SetProgressDialogValue, dialog,
+                                     &QProgressDialog::setValue));
+    EXPECT_FALSE(QObject::disconnect(&window(), &MainWindow::SetProgressDialogRange, dialog,
+                                     &QProgressDialog::setRange));
+    // On the GUI thread the dialog is set directly.
+    window().Init(0, 50);
+    window().SetValue(20);
+    EXPECT_EQ(dialog->maximum(), 50);
+    EXPECT_EQ(dialog->value(), 20);
+    dialog->reset();
+
+    // A job started from inside a running job runs on that job's worker.
+    std::thread::id outerThread;
+    std::thread::id innerThread;
+    int innerValue = -1;
+    LambdaJob inner([&]() {
+        innerThread = std::this_thread::get_id();
+        window().Init(0, 4);
+        window().SetValue(2);
+        innerValue = window().GetHighestValue();
+    });
+    LambdaJob outer([&]() {
+        outerThread = std::this_thread::get_id();
+        window().Init(0, 10);
+        window().SetValue(3);
+        window().RunJob(&inner);
+        window().Init(0, 10);
+        window().SetValue(10);
+    });
+    window().RunJob(&outer);
+    EXPECT_EQ(innerThread, outerThread);
+    EXPECT_NE(outerThread, std::this_thread::get_id());
+    EXPECT_EQ(innerValue, 2);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(window().IsWorkerRunning());
+    // The run removed exactly its own connections.
+    EXPECT_FALSE(QObject::disconnect(&window(), &MainWindow::SetProgressDialogValue, dialog,
+                                     &QProgressDialog::setValue));
+}
+
+TEST_F(MainWindowFilesTest, ASecondWorkerIsRefusedWhileOneRuns)
+{
+    const QString sample = Sample(QStringLiteral("refused.qzt"));
+    std::atomic<bool> release{false};
+    bool secondJobRan = false;
+    Vreo::App::MainWindowThreadProgressJob* runningBefore = nullptr;
+    Vreo::App::MainWindowThreadProgressJob* runningAfter = nullptr;
+    Study* studyDuring = reinterpret_cast<Study*>(1);
+    LambdaJob second([&]() { secondJobRan = true; });
+    LambdaJob first([&]() {
+        window().Init(0, 10);
+        window().SetValue(1);
+        while (!release) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    QTimer::singleShot(100, [&]() {
+        runningBefore = window().GetJobWorker();
+        EXPECT_TRUE(window().IsWorkerRunning());
+        // Commands that arrive through the event loop while the worker runs.
+        window().RunJob(&second);
+        window().OpenFileFromCommandLine(sample.toStdWString());
+        window().SaveStudy();
+        runningAfter = window().GetJobWorker();
+        studyDuring = window().GetStudy();
+        release = true;
+    });
+    window().RunJob(&first);
+    EXPECT_FALSE(secondJobRan);
+    EXPECT_EQ(runningBefore, runningAfter);
+    EXPECT_EQ(studyDuring, nullptr);
+    EXPECT_EQ(window().GetStudy(), nullptr);
+    // Afterwards the command runs as usual.
+    window().RunJob(&second);
+    EXPECT_TRUE(secondJobRan);
+}
+
+// A target that records on which thread each notification arrives.
+class RecordingObserver : public Vreo::Studies::StudyObserver
+{
+public:
+    struct Call
+    {
+        QString name;
+        QThread* thread;
+        bool hadSet;
+    };
+    std::vector<Call> calls;
+
+    void Record(const char* name, bool hadSet = false)
+    {
+        calls.push_back({QString::fromLatin1(name), QThread::currentThread(), hadSet});
+    }
+    void UpdateComponents() override { Record("UpdateComponents"); }
+    void LayersChanged() override { Record("LayersChanged"); }
+    void LayersRangeChanged() override { Record("LayersRangeChanged"); }
+    void LayersRepaint() override { Record("LayersRepaint"); }
+    void GeometryRepaint() override { Record("GeometryRepaint"); }
+    void GeometryObjectsRepaint() override { Record("GeometryObjectsRepaint"); }
+    void LayersSliceChanged() override { Record("LayersSliceChanged"); }
+    void LayersCurrentChanged(int) override { Record("LayersCurrentChanged"); }
+    void PicturesChanged() override { Record("PicturesChanged"); }
+    void SetViewCamera(const Vreo::Math::Point&, const Vreo::Math::Point&, float,
+                       Vreo::History::HistorySet* pSet) override
+    {
+        Record("SetViewCamera", pSet != nullptr);
+    }
+    void SetFocusedViewCamera(const Vreo::Math::Point&, const Vreo::Math::Point&, float,
+                              Vreo::History::HistorySet*) override
+    {
+        Record("SetFocusedViewCamera");
+    }
+    void SetViewCameraOfView(const Vreo::Math::Point&, const Vreo::Math::Point&, float, int,
+                             Vreo::History::HistorySet*) override
+    {
+        Record("SetViewCameraOfView");
+    }
+    void SetJawsVisibilityOfView(bool, bool, int, Vreo::History::HistorySet*) override { Record("JawsOfView"); }
+    void SetJawsVisibility(bool, bool, Vreo::History::HistorySet* pSet) override
+    {
+        Record("SetJawsVisibility", pSet != nullptr);
+    }
+    void ScaledViewRequest(int, int, int) override { Record("ScaledViewRequest"); }
+    void DrawText3D(double, double, double, double, const std::list<std::wstring>&, int, int, int) override
+    {
+        Record("DrawText3D");
+    }
+    void DrawTextAt(float, float, const std::wstring&, int) override { Record("DrawTextAt"); }
+    void DrawTextAtPixel(int, int, const std::wstring&, int) override { Record("DrawTextAtPixel"); }
+    int TextWidth(int value) override
+    {
+        Record("TextWidth");
+        return value * 2;
+    }
+    void FloatingWindowsUpdate() override { Record("FloatingWindowsUpdate"); }
+    void TabValueChanged(int) override { Record("TabValueChanged"); }
+    void TabValueChanged2(int) override { Record("TabValueChanged2"); }
+    void SelectedImplantChanged(int) override { Record("SelectedImplantChanged"); }
+};
+
+TEST_F(MainWindowFilesTest, NotificationsFromOtherThreadsReachTheTargetOnTheGuiThreadOnceReleased)
+{
+    RecordingObserver target;
+    std::atomic<bool> held{true};
+    QObject context;
+    Vreo::App::GuiThreadObserver observer(&context, &target, [&]() { return held.load(); });
+    Vreo::History::HistorySet* fakeSet = reinterpret_cast<Vreo::History::HistorySet*>(0x10);
+
+    // On the GUI thread: at once, with the set.
+    observer.SetJawsVisibility(true, false, fakeSet);
+    ASSERT_EQ(target.calls.size(), 1u);
+    EXPECT_TRUE(target.calls[0].hadSet);
+
+    int width = 0;
+    std::thread worker([&]() {
+        observer.UpdateComponents();
+        observer.SetViewCamera(Vreo::Math::Point(), Vreo::Math::Point(), 1.0f, fakeSet);
+        observer.GeometryObjectsRepaint();
+    });
+    // Held: nothing arrives while the worker may still change the study.
+    while (!observer.HasPending() || target.calls.size() != 1u) {
+        QCoreApplication::processEvents();
+    }
+    worker.join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(target.calls.size(), 1u);
+    // An answer is needed at once: it is computed on the GUI thread.
+    std::thread asking([&]() { width = observer.TextWidth(21); });
+    while (width == 0) {
+        QCoreApplication::processEvents();
+    }
+    asking.join();
+    EXPECT_EQ(width, 42);
+    held = false;
+    observer.Flush();
+    ASSERT_EQ(target.calls.size(), 5u);
+    const QStringList expected = {QStringLiteral("SetJawsVisibility"), QStringLiteral("TextWidth"),
+                                  QStringLiteral("UpdateComponents"), QStringLiteral("SetViewCamera"),
+                                  QStringLiteral("GeometryObjectsRepaint")};
+    for (std::size_t i = 0; i < target.calls.size(); ++i) {
+        EXPECT_EQ(target.calls[i].name, expected[static_cast<int>(i)]);
+        EXPECT_EQ(target.calls[i].thread, QThread::currentThread()) << i;
+    }
+    // The worker's set does not cross over.
+    EXPECT_FALSE(target.calls[3].hadSet);
+}
+
+// ---- Studies ----
+
+TEST_F(MainWindowFilesTest, AStudySavedAsCanBeOpenedAgainThroughTheOpenCommand)
+{
+    Answerer answerer;
+    window().OpenFileFromCommandLine(Sample(QStringLiteral("source.qzt")).toStdWString());
+    ASSERT_NE(window().GetStudy(), nullptr);
+    ASSERT_EQ(window().GetStudy()->GetObservers().size(), 1u);
+    EXPECT_EQ(window().GetStudy()->GetObservers()[0], window().GetStudyObserver());
+
+    const QString saved = PathOf(QStringLiteral("case.2019.qzt"));
+    answerer.Then(Answerer::Choose(saved));
+    window().SaveStudyAsActionTriggered();
+    QFileDialog* saveDialog = window().GetSaveStudyAsDialog();
+    ASSERT_NE(saveDialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return QFile::exists(saved); }, 10000));
+    EXPECT_EQ(saveDialog->windowTitle(), QStringLiteral("Save model file as"));
+    EXPECT_EQ(saveDialog->nameFilters(), QStringList{QStringLiteral("Model file (*.qzt)")});
+    EXPECT_EQ(saveDialog->acceptMode(), QFileDialog::AcceptSave);
+    // After saving the title shows the whole file name.
+    EXPECT_TRUE(window().windowTitle().endsWith(QStringLiteral(" case.2019.qzt"))) << window().windowTitle().toStdString();
+    EXPECT_FALSE(window().GetStudy()->GetResultFlags().modified);
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
+
+    window().SetStudy(nullptr);
+    window().OneViewActionTriggered();
+    Vreo::History::HistoryManager::Instance().Clear();
+    OpenStudy(saved, answerer);
+    QFileDialog* openDialog = window().GetOpenStudyDialog();
+    EXPECT_EQ(openDialog->windowTitle(), QStringLiteral("Load study file"));
+    EXPECT_EQ(openDialog->nameFilters(), QStringList{QStringLiteral("Study files (*.qzt *.q7s *.qzt2)")});
+    EXPECT_EQ(openDialog->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_TRUE(QDir::match(QStringLiteral("*.qzt *.q7s *.qzt2"), QStringLiteral("case.2019.qzt")));
+    ASSERT_NE(window().GetStudy(), nullptr);
+    EXPECT_EQ(window().GetStudy()->GetCurrentGeometry()->objects.size(), 2u);
+    // After opening the title is cut before the first dot; the six views show it.
+    EXPECT_TRUE(window().windowTitle().endsWith(QStringLiteral(" case"))) << window().windowTitle().toStdString();
+    EXPECT_EQ(window().GetActiveViewWidget(), window().GetSixViewWidget());
+    EXPECT_EQ(Vreo::History::HistoryManager::Instance().GetUndoCount(), 0u);
+    EXPECT_EQ(Settings::GetInstance()->WorkingDirectory, QDir(s_dir->path()).absolutePath() + QLatin1Char('/'));
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainWindowFilesTest, FailedOpeningsAndSavesKeepTheStudyAndSayWhy)
+{
+    Answerer answerer;
+    window().OpenFileFromCommandLine(Sample(QStringLiteral("kept.qzt")).toStdWString());
+    Study* kept = window().GetStudy();
+    ASSERT_NE(kept, nullptr);
+
+    const QString broken = PathOf(QStringLiteral("broken.q7s"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2000, '\x33'));
+    }
+    OpenStudy(broken, answerer);
+    EXPECT_EQ(answerer.messages, QStringList{QStringLiteral("Loading error|Error during loading study file")})
+        << answerer.titles.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(window().GetStudy(), kept);
+
+    answerer.messages.clear();
+    EXPECT_FALSE(window().OpenModelFileAsStudy(PathOf(QStringLiteral("gone.qzt")).toStdWString(), false, false));
+    EXPECT_EQ(answerer.messages, QStringList{QStringLiteral("Loading error|Error during loading model file")});
+    EXPECT_EQ(window().GetStudy(), kept);
+
+    // A folder that does not exist cannot be written into: the save command
+    // says so and still shows the name in the title.
+    const QString unreachable = PathOf(QStringLiteral("no/such/folder/x.qzt"));
+    kept->SetStudyFile(unreachable.toStdWString(), nullptr);
+    answerer.messages.clear();
+    EXPECT_TRUE(window().SaveStudy());
+    EXPECT_EQ(answerer.messages, QStringList{QStringLiteral("Saving error|Error during saving model file(s)")});
+    EXPECT_TRUE(window().windowTitle().endsWith(QStringLiteral(" x.qzt")));
+    EXPECT_EQ(window().GetStudy(), kept);
+}
+
+TEST_F(MainWindowFilesTest, AttachmentsAreLinkedToTheirToothOnce)
+{
+    auto* study = new Study(true);
+    Vreo::Geometry::Geometry* model = study->GetCurrentGeometry();
+    ASSERT_NE(model, nullptr);
+    auto add = [&](int32_t code) {
+        auto* object = new Vreo::Geometry::GeometryObject(model, false);
+        object->SetTypeCode(code);
+        model->objects.push_back(object);
+        return object;
+    };
+    Vreo::Geometry::GeometryObject* tooth = add(0x1100);
+    Vreo::Geometry::GeometryObject* attachment = add(-0x1100 * 10);
+    Vreo::Geometry::GeometryObject* orphan = add(-0x2200 * 10 - 3);
+    window().LoadAttachments(study);
+    window().UseStudy(study); // links again: still one entry
+    EXPECT_EQ(attachment->GetReferenceObject(), tooth);
+    EXPECT_EQ(orphan->GetReferenceObject(), nullptr);
+    EXPECT_EQ(tooth->GetLinkedObjects(), std::vector<Vreo::Geometry::GeometryObject*>{attachment});
+}
+
+TEST_F(MainWindowFilesTest, QuestionsOfWorkerObjectsAreAnsweredOnTheWindow)
+{
+    QSignalSpy yesNo(&window(), &MainWindow::UserYesNoResponse);
+    QSignalSpy text(&window(), &MainWindow::UserTextRespone);
+    for (QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No}) {
+        Answerer answerer(button);
+        window().OnUserAskYesNoQuestion(QStringLiteral("Upload?"));
+        EXPECT_EQ(answerer.messages, QStringList{QStringLiteral("Question|Upload?")});
+    }
+    ASSERT_EQ(yesNo.size(), 2);
+    EXPECT_TRUE(yesNo[0][0].toBool());
+    EXPECT_FALSE(yesNo[1][0].toBool());
+
+    auto type = [](const QString& entered) {
+        return [entered](QWidget* widget) {
+            auto* dialog = qobject_cast<QInputDialog*>(widget);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setTextValue(entered);
+            dialog->accept();
+        };
+    };
+    {
+        // An empty answer is asked again.
+        Answerer answerer;
+        answerer.Then(type(QString()));
+        answerer.Then(type(QStringLiteral("folder")));
+        window().OnUserAskTextQuestion(QStringLiteral("Name?"));
+        EXPECT_EQ(answerer.titles, (QStringList{QStringLiteral("Question"), QStringLiteral("Question")}));
+    }
+    {
+        Answerer answerer; // rejects: a cancel
+        window().OnUserAskTextQuestion(QStringLiteral("Name?"));
+    }
+    ASSERT_EQ(text.size(), 2);
+    EXPECT_EQ(text[0][0].toString(), QStringLiteral("folder"));
+    EXPECT_EQ(text[1][0].toString(), QString());
+}
+
+// ---- Model files ----
+
+TEST_F(MainWindowFilesTest, NextModelsAreAddedUpToTenAndAfterTheQuestion)
+{
+    Answerer answerer;
+    const QString first = Sample(QStringLiteral("first.qzt"));
+    const QString next = Sample(QStringLiteral("next.model.qzt"));
+    window().OpenFileFromCommandLine(first.toStdWString());
+    Study* study = window().GetStudy();
+    ASSERT_NE(study, nullptr);
+    const std::size_t before = study->GetModels().size();
+
+    // Closing the question adds nothing and opens no file dialog.
+    window().OpenNextModelActionTriggered();
+    EXPECT_EQ(answerer.titles, QStringList{QStringLiteral("How to add a new model?")});
+    EXPECT_EQ(study->GetModels().size(), before);
+
+    answerer.Then([](QWidget* widget) {
+        auto* how = qobject_cast<Vreo::Components::HowAddNewModelDialog*>(widget);
+        ASSERT_NE(how, nullptr);
+        how->GetOnlySTLButton()->click();
+    });
+    answerer.Then(Answerer::Choose(next));
+    window().OpenNextModelActionTriggered();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return study->GetModels().size() == before + 1; }, 10000));
+    EXPECT_EQ(window().GetStudy(), study);
+    EXPECT_EQ(window().GetNextModelDialog()->windowTitle(), QStringLiteral("Load model file"));
+    EXPECT_EQ(study->GetModels().back()->GetGeometryName(), L"next.model.qzt");
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
+
+    // Ten models: refused before any question.
+    while (study->GetModels().size() < 10) {
+        study->AddGeometry(study->NewGeometry(true, false));
+    }
+    answerer.titles.clear();
+    window().OpenNextModelActionTriggered();
+    EXPECT_EQ(answerer.messages, QStringList{QStringLiteral("Error!|You can not add more models to this case")});
+    EXPECT_TRUE(answerer.titles.isEmpty());
+}
+
+TEST_F(MainWindowFilesTest, AFirstModelAddedToANewFileKeepsTheNewModelName)
+{
+    Answerer answerer;
+    window().NewModelFileActionTrigered();
+    Study* empty = window().GetStudy();
+    ASSERT_NE(empty, nullptr);
+    ASSERT_EQ(empty->GetModels().size(), 1u);
+    EXPECT_EQ(empty->GetCurrentGeometry()->GetGeometryName(), L"New model");
+
+    answerer.Then([](QWidget* widget) {
+        qobject_cast<Vreo::Components::HowAddNewModelDialog*>(widget)->GetMergeModelsButton()->click();
+    });
+    answerer.Then(Answerer::Choose(Sample(QStringLiteral("added.qzt"))));
+    window().OpenNextModelActionTriggered();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return window().GetStudy() != empty; }, 10000));
+    Study* built = window().GetStudy();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->GetCurrentGeometry()->GetGeometryName(), L"New model");
+    EXPECT_EQ(built->GetCurrentGeometry()->objects.size(), 2u);
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainWindowFilesTest, MeshFilesOpenAsNewStudiesOrJoinTheOpenOne)
+{
+    Answerer answerer;
+    const QString cube = PathOf(QStringLiteral("scan.stl"));
+    WriteCubeStl(cube);
+    // From the command line: a new study with the scan as its upper jaw.
+    window().OpenFileFromCommandLine(cube.toStdWString());
+    Study* study = window().GetStudy();
+    ASSERT_NE(study, nullptr) << answerer.messages.join(QLatin1Char('\n')).toStdString();
+    Vreo::Geometry::Geometry* model = study->GetCurrentGeometry();
+    ASSERT_EQ(model->objects.size(), 1u);
+    EXPECT_EQ(model->objects[0]->GetTypeCode(), 0);
+    EXPECT_EQ(model->GetGeometryName(), L"scan");
+    EXPECT_TRUE(window().windowTitle().contains(QStringLiteral("scan")));
+
+    // The object import with its options dialog, into the open study.
+    answerer.Then(Answerer::Choose(cube));
+    answerer.Then([](QWidget* widget) {
+        auto* options = qobject_cast<Vreo::Components::STLImportDialog*>(widget);
+        ASSERT_NE(options, nullptr);
+        options->GetCenterCheckBox()->setChecked(false);
+        options->GetOkButton()->click();
+    });
+    window().ImportSTLFileActionTriggered();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return model->objects.size() == 2u; }, 10000));
+    EXPECT_EQ(window().GetStudy(), study);
+    EXPECT_EQ(model->objects[1]->GetName(), L"scan");
+
+    // A file that is not a mesh: one error, the study unchanged.
+    const QString junk = PathOf(QStringLiteral("junk.stl"));
+    {
+        QFile file(junk);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("solid nothing\nfacet normal 0 0 1\n");
+    }
+    EXPECT_FALSE(window().ImportMeshFile(junk, Vreo::Studies::kLoadSTLObject, Vreo::Geometry::STLImportParameters()));
+    EXPECT_EQ(model->objects.size(), 2u);
+    EXPECT_EQ(answerer.messages, QStringList{QStringLiteral("Loading error|Error during loading model file")});
+    window().SetStudy(nullptr);
+    answerer.messages.clear();
+    window().OpenFileFromCommandLine(junk.toStdWString());
+    EXPECT_EQ(window().GetStudy(), nullptr);
+    EXPECT_EQ(answerer.messages, QStringList{QStringLiteral("Loading error|Error during loading model file")});
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// The skins: each slot applies its style sheet; "Dark" and "Light" also change
+// the toolbar icons and the group boxes' hover style, the others do not; every
+// skin folder holds every icon the program names.
+
+#include "app/mainwindow.h"
+#include "applicationsettings/settings.h"
+#include "components/groupbox.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+
+#include <functional>
+
+using Vreo::App::MainWindow;
+using Vreo::ApplicationSettings::Settings;
+
+namespace {
+
+QImage IconImage(const QAction* action) { return action->icon().pixmap(QSize(24, 24)).toImage(); }
+
+QImage FileImage(const wchar_t* folderName)
+{
+    return QIcon(QString::fromStdWString(Settings::GetInstance()->GetLayoutResourceFolder(folderName)))
+        .pixmap(QSize(24, 24))
+        .toImage();
+}
+
+TEST(MainWindowSkinsTest, SlotsApplyTheirSheetAndOnlyDarkAndLightTheIcons)
+{
+    Settings* settings = Settings::GetInstance();
+    settings->DisableUpdate = true;
+    MainWindow window;
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    // The icons of the light folder, so that a change back to the stored skin shows.
+    settings->SetLayoutIndex(1);
+    window.LayoutChanged();
+    const QImage light = IconImage(window.FourViewAction);
+    EXPECT_EQ(light, FileImage(L"toolbar/fourview.png"));
+    settings->SetLayoutIndex(0);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> slot;
+        const char* sheet;
+        bool icons;
+    };
+    const Case cases[] = {
+        {"Beige", [&] { window.SkinBeigeActionTriggered(); }, ":/beige.qss", false},
+        {"Moon", [&] { window.SkinMoonActionTriggered(); }, ":/moon.qss", false},
+        {"Grey", [&] { window.SkinGreyActionTriggered(); }, ":/grey.qss", false},
+        {"Dark", [&] { window.SkinDarkActionTriggered(); }, ":/dark.qss", true},
+        {"Light", [&] { window.SkinLightActionTriggered(); }, ":/light.qss", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage before = IconImage(window.FourViewAction);
+        const qint64 beforeKey = window.FourViewAction->icon().cacheKey();
+        Vreo::Components::GroupBox::SetHoverStyleSheet(QString());
+        c.slot();
+        EXPECT_EQ(qApp->styleSheet(), MainWindow::ReadStyleSheet(QString::fromLatin1(c.sheet)));
+        EXPECT_FALSE(qApp->styleSheet().isEmpty());
+        const QImage after = IconImage(window.FourViewAction);
+        if (c.icons) {
+            // The icons of the skin the settings stored.
+            EXPECT_EQ(after, FileImage(L"toolbar/fourview.png"));
+            EXPECT_NE(window.FourViewAction->icon().cacheKey(), beforeKey);
+            EXPECT_TRUE(Vreo::Components::GroupBox::GetHoverStyleSheet().startsWith(QStringLiteral("QGroupBox{")));
+        } else {
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(window.FourViewAction->icon().cacheKey(), beforeKey);
+            EXPECT_TRUE(Vreo::Components::GroupBox::GetHoverStyleSheet().isEmpty());
+        }
+    }
+}
+
+TEST(MainWindowSkinsTest, SheetTextStopsAtAZeroByteAndHoverStyleNeedsItsBlock)
+{
+    EXPECT_EQ(MainWindow::StyleSheetFromBytes(QByteArray("QLabel { color: red; }\0QMenu {}", 31)),
+              QStringLiteral("QLabel { color: red; }"));
+    EXPECT_EQ(MainWindow::StyleSheetFromBytes(QByteArray("QMenu { color: \xe9; }")),
+              QString::fromLatin1("QMenu { color: \xe9; }"));
+    struct Case
+    {
+        const char* sheet;
+        const char* hover;
+    };
+    const Case cases[] = {
+        {"QLabel {} QGroupBox#COLLAPSE_EXPAND { border: 1px; } QMenu {}", "QGroupBox{ border: 1px; }"},
+        {"QGroupBox { color: red; }", ""},
+        {"QGroupBox#COLLAPSE_EXPAND border: 1px;", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MainWindow::GroupBoxHoverStyle(QString::fromLatin1(c.sheet)), QString::fromLatin1(c.hover)) << c.sheet;
+}
+
+TEST(MainWindowSkinsTest, EverySkinFolderHoldsEveryIcon)
+{
+    // The program's own icon names: the dark folder's, and those named in code.
+    QStringList names;
+    QDirIterator it(QStringLiteral(":/layout_dark"), QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileInfo().isFile())
+            names << path.mid(QStringLiteral(":/layout_dark/").size());
+    }
+    ASSERT_GT(names.size(), 20);
+    for (const char* name : {"toolbar/begin_position.png", "toolbar/end_position.png", "toolbar/fourview.png",
+                             "toolbar/two_views.png", "toolbar/stereo.png", "toolbar/perspective.png"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+    for (const char* folder : {":/layout_light/", ":/layout_beige/", ":/layout_moon/", ":/layout_grey/",
+                               ":/layout_fenwa/"}) {
+        for (const QString& name : names)
+            EXPECT_TRUE(QFile::exists(QString::fromLatin1(folder) + name)) << folder << name.toStdString();
+    }
+    for (const char* sheet : {":/dark.qss", ":/light.qss", ":/beige.qss", ":/moon.qss", ":/grey.qss"})
+        EXPECT_FALSE(MainWindow::GroupBoxHoverStyle(MainWindow::ReadStyleSheet(QString::fromLatin1(sheet))).isEmpty())
+            << sheet;
+}
+
+} // namespace

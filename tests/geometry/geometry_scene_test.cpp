@@ -1,0 +1,355 @@
+// Scene, selection and segmentation-state operations of the model document.
+#include "applicationsettings/settings.h"
+#include "geometry/documentfixtures.h"
+#include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/meshfixtures.h"
+#include "geometry/meshobjectfixtures.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "measurements/pointtopointmeasurement.h"
+#include "platform/quillet/quillet.h"
+#include "support/logcapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+using Vreo::Geometry::MeshFace;
+using Vreo::History::HistoryManager;
+using Vreo::History::HistorySet;
+using Vreo::Math::Point;
+namespace Quillet = Vreo::Platform::Quillet;
+
+class SceneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { DocumentTest::ResetHistory(); }
+    void TearDown() override
+    {
+        DocumentTest::ResetHistory();
+        Quillet::InstalledAttachmentLibraries().clear();
+    }
+    Geometry document{nullptr};
+};
+
+TEST_F(SceneTest, AttachmentObjectsAreBuiltFromTheLibraryAndBadAnswersAreRefused)
+{
+    const MeshFixtures::Mesh tetra = MeshFixtures::Tetrahedron();
+    Quillet::AttachmentMesh good;
+    for (const auto& v : tetra.vertices) {
+        good.points.insert(good.points.end(), {v.position.x, v.position.y, v.position.z});
+    }
+    for (const auto& f : tetra.faces) {
+        good.faces.insert(good.faces.end(), {int(f.vertices[0]), int(f.vertices[1]), int(f.vertices[2])});
+    }
+    good.reportedPointCount = 4;
+    good.reportedFaceCount = 4;
+    Quillet::AttachmentMesh badFaces = good;
+    badFaces.faces[4] = 9;  // second face names a missing vertex
+    badFaces.faces[9] = -1; // and the fourth
+    Quillet::AttachmentMesh negative = good;
+    negative.reportedFaceCount = -3;
+    Quillet::InstalledAttachmentLibraries().push_back({2, {good, badFaces, negative}});
+
+    std::unique_ptr<GeometryObject> object(document.CreateAttachmentObject(2, 0));
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->GetTypeCode(), 0);
+    EXPECT_EQ(object->vertexCount, 4u);
+    ASSERT_EQ(object->faceCount, 4u);
+    EXPECT_EQ(object->vertices[3].position, Point(0, 0, 1));
+    EXPECT_EQ(object->faces[0].flags, 1);
+    EXPECT_TRUE(document.objects.empty());
+
+    {
+        TestSupport::LogCapture log;
+        std::unique_ptr<GeometryObject> dropped(document.CreateAttachmentObject(2, 1));
+        ASSERT_TRUE(dropped);
+        EXPECT_EQ(dropped->faceCount, 2u);
+        EXPECT_EQ(log.Count("dropped 2 faces"), 1);
+    }
+    {
+        TestSupport::LogCapture log;
+        EXPECT_EQ(document.CreateAttachmentObject(2, 2), nullptr);
+        EXPECT_EQ(log.Count("has 4 vertices and -3 faces"), 1);
+    }
+    std::unique_ptr<GeometryObject> unknown(document.CreateAttachmentObject(5, 0));
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->faceCount, 0u);
+}
+
+TEST_F(SceneTest, EnsureSelectionKeepsAValidSelectionAndOtherwisePicksTheFirstCandidate)
+{
+    // Empty document: -1 in object mode, one command into the set.
+    document.parameters.objectSelectionMode = false;
+    document.parameters.selectedGroupId = 4;
+    {
+        HistorySet set;
+        document.EnsureSelection(&set);
+        EXPECT_EQ(set.GetCount(), 1u);
+        EXPECT_TRUE(document.parameters.objectSelectionMode);
+        EXPECT_EQ(document.parameters.selectedObjectId, -1);
+    }
+    // A listed ungrouped object stays selected.
+    DocumentTest::AddObject(document, 0x20005);
+    DocumentTest::AddObject(document, 0x20006);
+    document.parameters.selectedObjectId = 0x20006;
+    {
+        HistorySet set;
+        document.EnsureSelection(&set);
+        EXPECT_TRUE(set.IsEmpty());
+        EXPECT_EQ(document.parameters.selectedObjectId, 0x20006);
+    }
+    // An unknown object without groups: the first object.
+    document.parameters.selectedObjectId = 0x30000;
+    document.EnsureSelection(nullptr);
+    EXPECT_EQ(document.parameters.selectedObjectId, 0x20005);
+    // Groups only inside other (unlisted) groups: the selection stays.
+    DocumentTest::AddGroup(document, 7, 40);
+    DocumentTest::AddGroup(document, 8, 41);
+    document.parameters.selectedObjectId = 0x30000;
+    {
+        HistorySet set;
+        document.EnsureSelection(&set);
+        EXPECT_EQ(set.GetCount(), 1u);
+        EXPECT_TRUE(document.parameters.objectSelectionMode);
+        EXPECT_EQ(document.parameters.selectedObjectId, 0x30000);
+    }
+    // The first visible top-level group is taken; an object in a group is no valid selection.
+    DocumentTest::AddGroup(document, 9)->GetState().visible = false;
+    DocumentTest::AddGroup(document, 10);
+    document.objects.front()->GetState().groupId = 10;
+    document.parameters.selectedObjectId = 0x20005;
+    document.EnsureSelection(nullptr);
+    EXPECT_FALSE(document.parameters.objectSelectionMode);
+    EXPECT_EQ(document.parameters.selectedGroupId, 10);
+}
+
+TEST_F(SceneTest, ClearPickingIsOneUndoStepUnlessNothingIsPicked)
+{
+    document.ClearPicking();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+    document.parameters.polygonPoints = {Point(1, 2, 3)};
+    document.parameters.polygonValues[0] = 4.0f;
+    document.parameters.interactionMode = 26;
+    document.ClearPicking();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+    EXPECT_TRUE(document.parameters.polygonPoints.empty());
+    EXPECT_EQ(document.parameters.polygonValues[0], 10.0f);
+    EXPECT_EQ(document.parameters.interactionMode, 0);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(document.parameters.interactionMode, 26);
+    EXPECT_EQ(document.parameters.polygonPoints.size(), 1u);
+}
+
+TEST_F(SceneTest, RegionFacesOfAKeyBecomePlainInOneUndoStep)
+{
+    GeometryObject* object = DocumentTest::AddObject(document, 0x20005);
+    MeshFixtures::FillObject(*object, MeshFixtures::Cube());
+    object->faces[2].flags |= MeshFace::kRegion;
+    object->faces[2].region = 3;
+    object->faces[5].flags |= MeshFace::kRegion;
+    object->faces[5].region = 4;
+    document.regions[3];
+    document.regions[9];
+
+    document.ClearRegionFaces(9); // no face carries it
+    document.ClearRegionFaces(4); // no note of the key
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+    EXPECT_EQ(object->faces[5].region, 4);
+
+    document.ClearRegionFaces(3);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+    EXPECT_EQ(object->faces[2].flags & MeshFace::kRegion, 0);
+    EXPECT_EQ(object->faces[2].region, 0);
+    HistoryManager::Instance().Undo();
+    EXPECT_NE(object->faces[2].flags & MeshFace::kRegion, 0);
+    EXPECT_EQ(object->faces[2].region, 3);
+}
+
+TEST_F(SceneTest, ObjectsPutAsideComeBackWithTheSnapshotContoursInOneStep)
+{
+    GeometryObject* jaw = DocumentTest::AddObject(document, 0);
+    document.KeepObjectsAside();
+    EXPECT_EQ(jaw->GetReferenceCount(), 2);
+    // Segmenting replaced the jaw by a tooth.
+    document.objects.clear();
+    jaw->Release();
+    GeometryObject* tooth = DocumentTest::AddObject(document, 11 << 8);
+    EXPECT_FALSE(document.HasSectionedObjects());
+
+    HistorySet* set = new HistorySet();
+    document.RestoreSegmentationSnapshot(set);
+    HistoryManager::Instance().AddSet(set);
+    ASSERT_EQ(document.objects.size(), 1u);
+    EXPECT_EQ(document.objects.front(), jaw);
+    EXPECT_EQ(document.parameters.segmentationState, 3);
+    HistoryManager::Instance().Undo();
+    ASSERT_EQ(document.objects.size(), 1u);
+    EXPECT_EQ(document.objects.front(), tooth);
+}
+
+TEST_F(SceneTest, TransformedCopiesAndReferencePointMeasurements)
+{
+    GeometryObject source(nullptr, false);
+    MeshFixtures::FillObject(source, MeshFixtures::Tetrahedron());
+    Vreo::Math::Matrix shift;
+    shift.Translate(1, 2, 3);
+    std::unique_ptr<GeometryObject> copy(Geometry::CreateTransformedCopy(source, shift));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->faceCount, 4u);
+    EXPECT_EQ(copy->vertices[3].position, Point(1, 2, 4));
+
+    for (int tooth : {0, 24, 5}) {
+        auto& record = document.brackets[tooth].settings;
+        record.referencePoints[0] = Point(float(tooth), 0, 0);
+        record.referencePoints[1] = Point(float(tooth), 1, 0);
+        record.referencePointSet[0] = record.referencePointSet[1] = tooth != 5;
+    }
+    EXPECT_TRUE(document.CreateToothWidthMeasurements());
+    ASSERT_EQ(document.toothMeasurements.size(), 2u);
+    auto* width = dynamic_cast<Vreo::Measurements::PointToPointMeasurement*>(document.toothMeasurements.at(24 + 76));
+    ASSERT_NE(width, nullptr);
+    EXPECT_EQ(width->data.points[1].point, Point(24, 1, 0));
+    EXPECT_EQ(width->data.points[1].objectType, Geometry::GetObjectTypeOfTooth(24));
+    EXPECT_TRUE(width->data.picked[0] && width->data.picked[1] && width->data.visible);
+
+    auto& settings = *Vreo::ApplicationSettings::Settings::GetInstance();
+    const bool saved = settings.DoFrontMeasurement;
+    settings.DoFrontMeasurement = false;
+    document.CreateMidlineMeasurement();
+    EXPECT_TRUE(document.measurements.empty());
+    settings.DoFrontMeasurement = true;
+    document.CreateMidlineMeasurement();
+    settings.DoFrontMeasurement = saved;
+    ASSERT_EQ(document.measurements.size(), 1u);
+    auto* midline = dynamic_cast<Vreo::Measurements::PointToPointMeasurement*>(document.measurements.front());
+    ASSERT_NE(midline, nullptr);
+    EXPECT_EQ(midline->data.name, L"11-41");
+    EXPECT_EQ(midline->data.points[1].point, Point(24, 0, 0));
+    EXPECT_FALSE(midline->data.visible);
+}
+
+TEST_F(SceneTest, EverySetUpDragIsOneUndoStepAndTeethWithoutTargetChangeStay)
+{
+    GeometryObject* withRecord = DocumentTest::AddObject(document, 11 << 8);
+    GeometryObject* withoutRecord = DocumentTest::AddObject(document, 12 << 8);
+    DocumentTest::AddObject(document, 0x20005);
+    Vreo::Math::Matrix placed;
+    placed.Translate(2, 0, 1);
+    withRecord->SetMatrix(placed);
+    withoutRecord->SetMatrix(placed);
+    document.brackets[Geometry::GetToothNumberIndex(11 << 8)];
+
+    // A gap drag without contacts does nothing.
+    document.CalculateSetup(11 << 8, 1, 1, 0.5f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+
+    for (int mode : {2, 3}) {
+        SCOPED_TRACE(mode);
+        document.CalculateSetup(11 << 8, mode, 1, 0.0f);
+        EXPECT_EQ(withRecord->GetState().movementMatrix, placed);
+        EXPECT_EQ(withoutRecord->GetState().movementMatrix, placed);
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2u);
+
+    // With contacts the gap of the tooth's contact takes the amount.
+    auto& contacts = document.parameters.toothContacts;
+    contacts.contacts.resize(2);
+    contacts.contactIndex[{12 << 8, 13 << 8}] = 0;
+    contacts.contactIndex[{11 << 8, 12 << 8}] = 1;
+    document.CalculateSetup(11 << 8, 1, 1, 0.75f);
+    EXPECT_EQ(contacts.contacts[1].distance, 0.75f);
+    EXPECT_EQ(contacts.contacts[0].distance, 0.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2u);
+}
+
+// Screen = model / 100, so an arm of 21.5 spans 0.215 on the screen.
+Vreo::Math::Matrix SmallView()
+{
+    Vreo::Math::Matrix view;
+    view.Scale(0.01f, 0.01f, 0.01f);
+    return view;
+}
+
+TEST_F(SceneTest, DragTargetsFollowTheirOrderOfPrecedence)
+{
+    using Vreo::Geometry::DragTargetState;
+    const auto view = SmallView();
+    GeometryObject* tooth = DocumentTest::AddObject(document, 11 << 8);
+    tooth->GetState().visible = true;
+    document.parameters.objectSelectionMode = true;
+    document.parameters.selectedObjectId = 11 << 8;
+    document.display.segmentationShown = true;
+    document.display.renderFlag = true;
+    auto& toothRecord = document.brackets[0].settings;
+    toothRecord.referencePoints[0] = Point(5, 25, 0);
+    toothRecord.referencePoints[1] = Point(40, 20, 0);
+    toothRecord.referencePointSet[0] = toothRecord.referencePointSet[1] = true;
+
+    struct Case
+    {
+        const char* name;
+        int rayPoints;
+        float x, y;
+        bool hit;
+        int kind, index, part;
+    };
+    const Case cases[] = {
+        {"two ray points are no target", 2, 0.1f, 0.4f, false, 0, 0, 0},
+        {"third ray point's y arm", 3, 0.3f, 0.3f, true, DragTargetState::kRayPoint, 2, 2},
+        {"on the first ray point, where its arms end", 3, 0.0f, 0.4f, false, 0, 0, 0},
+        {"second reference point's x arm", 3, 0.38f, 0.2f, true, DragTargetState::kReferencePoint, 1, 1},
+        {"ray point over the reference point", 3, 0.0f, 0.25f, true, DragTargetState::kRayPoint, 0, 2},
+        {"the reference point without three ray points", 2, 0.0f, 0.25f, true, DragTargetState::kReferencePoint, 0, 1},
+        {"nothing", 3, -0.8f, -0.8f, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.parameters.pickedPoints = {Point(0, 40, 0), Point(-50, -50, 0), Point(30, 40, 0)};
+        document.parameters.pickedPoints.resize(static_cast<size_t>(c.rayPoints));
+        document.dragTargets.kind = 99;
+        document.dragTargets.part = 99;
+        ASSERT_EQ(document.PickDragTarget(c.x, c.y, view, 100, 100, true), c.hit);
+        EXPECT_EQ(document.dragTargets.kind, 0);
+        EXPECT_EQ(document.dragTargets.part, 0);
+        ASSERT_EQ(document.PickDragTarget(c.x, c.y, view, 100, 100, false), c.hit);
+        if (c.hit) {
+            EXPECT_EQ(document.dragTargets.kind, c.kind);
+            EXPECT_EQ(document.dragTargets.index, c.index);
+            EXPECT_EQ(document.dragTargets.part, c.part);
+        }
+    }
+}
+
+TEST_F(SceneTest, PairPointsAreTestedInTheirIdRangeAndACommittedHitIsOneStep)
+{
+    const auto view = SmallView();
+    GeometryObject* object = DocumentTest::AddObject(document, 0x20005);
+    Vreo::Math::Matrix moved;
+    moved.Translate(10, 0, 0);
+    object->SetMatrix(moved);
+    Vreo::Math::GeometryObjectPoint first;
+    first.point = Point(0, 0, 0);
+    first.objectType = 0x20005;
+    Vreo::Math::GeometryObjectPoint second = first;
+    second.point = Point(0, 30, 0);
+    document.parameters.firstSuperimpositionPoints = {first, second};
+
+    EXPECT_FALSE(document.PickPairPoint(0.0f, 0.0f, view, 0, 0xFFFFF, true)); // the object moved it away
+    EXPECT_FALSE(document.PickPairPoint(0.1f, 0.3f, view, 0, 0x20004, true)); // outside the id range
+    EXPECT_TRUE(document.PickPairPoint(0.1f, 0.3f, view, 0x20005, 0x20005, false));
+    EXPECT_FALSE(document.dragTargets.pairPointDrag);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+    EXPECT_TRUE(document.PickPairPoint(0.1f, 0.3f, view, 0x20005, 0x20005, true));
+    EXPECT_TRUE(document.dragTargets.pairPointDrag);
+    EXPECT_EQ(document.dragTargets.pairPointIndex, 1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+// Tables of the layouts that need no OpenGL: the picture rows and stripping
+// sides of the panel menus, the custom layout's screenshot places, and the
+// rows of the choice of two models (each row keeps its model index).
+#include "geometry/geometry.h"
+#include "history/historymanager.h"
+#include "images/internalimage.h"
+#include "studies/study.h"
+#include "views/choosemodelforsuperimpositiondialog.h"
+#include "views/custompanelrows.h"
+#include "views/customviewwidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Vreo;
+using namespace Vreo::Components;
+
+TEST(CustomPanelRows, PictureRowTexts)
+{
+    struct Case
+    {
+        const wchar_t* name;
+        bool cephalogram;
+        int row;
+        int xRay;
+        bool dated;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {L"Face", true, 2, 2, true, "Face (CA) (*) [2020-01-31]"},
+        {L"Face", false, 1, 2, true, "Face [2020-01-31]"},
+        {L"Side", false, 0, 0, false, "Side (*) [no date]"},
+        {L"Side", true, 0, -1, false, "Side (CA) [no date]"},
+    };
+    for (const Case& c : cases) {
+        Images::InternalImage picture(7);
+        picture.state.name = c.name;
+        picture.SetAsCephalogram(c.cephalogram);
+        picture.SetDate(QDate(2020, 1, 31), c.dated);
+        EXPECT_EQ(PictureRowText(picture, c.row, c.xRay).toStdString(), c.expected);
+    }
+}
+
+TEST(CustomPanelRows, StrippingSidesByTooth)
+{
+    struct Case
+    {
+        int fdi;
+        int mesial;
+        int distal;
+    };
+    // Upper teeth by FDI number, lower teeth 256 + FDI, in bits 8 and up of the code.
+    for (const Case& c : {Case{12, 1, 2}, Case{22, 2, 1}, Case{28, 2, 1}, Case{18, 1, 2}, Case{256 + 31, 1, 2},
+                          Case{256 + 41, 2, 1}, Case{256 + 48, 2, 1}, Case{256 + 38, 1, 2}}) {
+        EXPECT_EQ(StrippingSide(c.fdi << 8, false), c.mesial) << c.fdi;
+        EXPECT_EQ(StrippingSide(c.fdi << 8, true), c.distal) << c.fdi;
+    }
+}
+
+TEST(CustomViewLayoutShot, PanelPlacesFollowTheStackSizes)
+{
+    const int widths[6] = {300, 300, 300, 300, 300, 300};
+    const int heights[6] = {200, 200, 200, 200, 200, 200};
+    const std::vector<CustomViewWidget::PanelPlace> places = CustomViewWidget::ShotPlaces(widths, heights, 1800, 800);
+    const int expected[6][4] = {{0, 0, 600, 400},    {600, 0, 600, 400},   {1200, 0, 600, 400},
+                                {1200, 400, 600, 400}, {600, 400, 600, 400}, {0, 400, 600, 400}};
+    for (int panel = 0; panel < 6; ++panel) {
+        EXPECT_EQ(places[size_t(panel)].x, expected[panel][0]) << panel;
+        EXPECT_EQ(places[size_t(panel)].y, expected[panel][1]) << panel;
+        EXPECT_EQ(places[size_t(panel)].width, expected[panel][2]) << panel;
+        EXPECT_EQ(places[size_t(panel)].height, expected[panel][3]) << panel;
+    }
+    // Unequal columns and rows: the bottom row starts below its own column's top panel.
+    const int w2[6] = {100, 200, 300, 300, 200, 100};
+    const int h2[6] = {150, 150, 100, 300, 250, 250};
+    const auto uneven = CustomViewWidget::ShotPlaces(w2, h2, 1200, 800);
+    EXPECT_EQ(uneven[1].x, 200);
+    EXPECT_EQ(uneven[2].x, 600);
+    EXPECT_EQ(uneven[3].y, 800 * 100 / 400);
+    EXPECT_EQ(uneven[4].y, 800 * 150 / 400);
+    EXPECT_EQ(uneven[4].x, 200);
+}
+
+namespace {
+
+std::unique_ptr<Studies::Study> StudyWithModels(const std::vector<const wchar_t*>& names)
+{
+    auto study = std::make_unique<Studies::Study>(false);
+    for (const wchar_t* name : names) {
+        if (name == nullptr) {
+            study->AddGeometry(nullptr);
+            continue;
+        }
+        auto model = std::make_shared<Geometry::Geometry>(study.get());
+        model->parameters.modelName = name;
+        study->AddGeometry(model);
+    }
+    return study;
+}
+
+QStringList Rows(QListWidget* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+} // namespace
+
+TEST(ChooseModels, RowsKeepTheirModelIndexes)
+{
+    auto study = StudyWithModels({L"Start", L"Middle", L"End"});
+    ChooseModelForSuperimpositionDialog dialog(study.get());
+    const int base = int(study->GetModels().size()) - 3; // the study may start with models of its own
+    ASSERT_GE(base, 0);
+    ASSERT_EQ(dialog.GetFirstList()->count(), base + 3);
+    EXPECT_EQ(Rows(dialog.GetFirstList()).last().toStdString(),
+              ChooseModelForSuperimpositionDialog::RowText(base + 2, L"End").toStdString());
+    EXPECT_EQ(ChooseModelForSuperimpositionDialog::RowText(1, L"X").toStdString(), "Model B - X");
+    EXPECT_FALSE(dialog.GetCompareButton()->isEnabled());
+
+    // First the first of the three, then the second list's first row.
+    dialog.GetFirstList()->setCurrentRow(base);
+    EXPECT_EQ(dialog.GetFirstModelIndex(), base);
+    EXPECT_EQ(dialog.GetSecondList()->count(), base + 2);
+    EXPECT_FALSE(dialog.GetCompareButton()->isEnabled());
+    dialog.GetSecondList()->setCurrentRow(base);
+    EXPECT_EQ(dialog.GetSecondModelIndex(), base + 1);
+    EXPECT_TRUE(dialog.GetCompareButton()->isEnabled());
+    // A new first choice clears the second list and disables "Compare".
+    dialog.GetFirstList()->setCurrentRow(base + 2);
+    EXPECT_FALSE(dialog.GetCompareButton()->isEnabled());
+    dialog.GetSecondList()->setCurrentRow(base + 1);
+    EXPECT_EQ(dialog.GetSecondModelIndex(), base + 1);
+}
+
+TEST(ChooseModels, EmptyModelEntriesShiftNoChoice)
+{
+    auto study = StudyWithModels({L"A", nullptr, L"C", L"D"});
+    ChooseModelForSuperimpositionDialog dialog(study.get());
+    const std::vector<int32_t>& rows = dialog.GetFirstRows();
+    ASSERT_FALSE(rows.empty());
+    // The last two rows are the models behind the empty entry.
+    const int count = int(rows.size());
+    const int32_t lastIndex = int32_t(study->GetModels().size()) - 1;
+    EXPECT_EQ(rows[size_t(count - 1)], lastIndex);
+    EXPECT_EQ(rows[size_t(count - 2)], lastIndex - 1);
+    dialog.GetFirstList()->setCurrentRow(count - 1);
+    EXPECT_EQ(dialog.GetFirstModelIndex(), lastIndex);
+    dialog.GetSecondList()->setCurrentRow(dialog.GetSecondList()->count() - 1);
+    EXPECT_EQ(dialog.GetSecondModelIndex(), lastIndex - 1);
+    EXPECT_EQ(dialog.GetSecondList()->item(dialog.GetSecondList()->count() - 1)->text().toStdString(),
+              ChooseModelForSuperimpositionDialog::RowText(lastIndex - 1, L"C").toStdString());
+
+    // A study with one model: the second list stays empty.
+    auto single = std::make_unique<Studies::Study>(false);
+    dialog.FillLists(single.get());
+    EXPECT_FALSE(dialog.GetCompareButton()->isEnabled());
+    if (dialog.GetFirstList()->count() == 1) {
+        dialog.GetFirstList()->setCurrentRow(0);
+        EXPECT_EQ(dialog.GetSecondList()->count(), 0);
+        EXPECT_FALSE(dialog.GetCompareButton()->isEnabled());
+    }
+}
+
+namespace {
+
+// Answers the next modal "Pick ..." dialog: selects the row (none for -1), then Apply.
+void AnswerPickDialog(int row)
+{
+    QTimer::singleShot(0, [row]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            AnswerPickDialog(row);
+            return;
+        }
+        auto* list = modal->findChild<QListView*>(QStringLiteral("PickList"));
+        if (list != nullptr && row >= 0)
+            list->setCurrentIndex(list->model()->index(row, 0));
+        for (auto* button : modal->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Apply"))
+                button->click();
+        }
+    });
+}
+
+} // namespace
+
+TEST(CustomPanelDialogs, PickNoteRecordsOnlyAChoice)
+{
+    History::HistoryManager::Instance().Clear();
+    auto study = StudyWithModels({L"Second"});
+    const uint32_t secondIndex = uint32_t(study->GetModels().size() - 1);
+    Notes::RegionNote note;
+    note.text = L"Open bite";
+    study->GetGeometry(secondIndex)->regions[7] = note;
+    const CustomViewLayout before = study->GetCustomViewLayout();
+
+    AnswerPickDialog(-1);
+    PickPanelNote(nullptr, study.get(), 1);
+    EXPECT_EQ(History::HistoryManager::Instance().GetUndoCount(), 0u);
+    EXPECT_EQ(study->GetCustomViewLayout().ToPayload(), before.ToPayload());
+
+    AnswerPickDialog(0);
+    PickPanelNote(nullptr, study.get(), 1);
+    EXPECT_EQ(History::HistoryManager::Instance().GetUndoCount(), 1u);
+    EXPECT_EQ(study->GetCustomViewLayout().GetKind(1), CustomViewLayout::kNotePanel);
+    EXPECT_EQ(study->GetCustomViewLayout().GetNote(1), 7);
+    EXPECT_EQ(study->GetCustomViewLayout().GetModel(1), int32_t(secondIndex));
+    History::HistoryManager::Instance().Undo();
+    EXPECT_EQ(study->GetCustomViewLayout().ToPayload(), before.ToPayload());
+
+    // Newest and oldest note: numbers 254 and 255 with model 0, one step each.
+    SetPanelNewestOrOldestNote(study.get(), 4, true);
+    EXPECT_EQ(study->GetCustomViewLayout().GetNote(4), 254);
+    SetPanelNewestOrOldestNote(study.get(), 4, false);
+    EXPECT_EQ(study->GetCustomViewLayout().GetNote(4), 255);
+    EXPECT_EQ(study->GetCustomViewLayout().GetModel(4), 0);
+    History::HistoryManager::Instance().Clear();
+}
