@@ -40,6 +40,14 @@ public:
         return *this;
     }
 
+    // Recomputes both curves from the arch lines, the tooth point lists and the
+    // tables. Until the curve fit exists, each curve follows its arch line.
+    void Recalculate()
+    {
+        upperCurve = upperLine;
+        lowerCurve = lowerLine;
+    }
+
     Geometry::Geometry* owner; // not owned
     std::vector<Math::Point> upperLine;
     std::vector<Math::Point> lowerLine;

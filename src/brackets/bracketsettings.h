@@ -3,6 +3,7 @@
 #include "math/geometryobjectpoint.h"
 #include "math/point.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -25,10 +26,15 @@ struct BracketSettings
     Math::GeometryObjectPoint framePoints[4];
     // The current frame, same layout; the bracket frame matrix is built from it.
     Math::GeometryObjectPoint placementPoints[4];
-    // The three axis points of the record.
+    // The second four-point set, from which the derived points are taken.
+    Math::GeometryObjectPoint secondFramePoints[4];
+    // The three axis points of the record; the first two are stored with the object
+    // type code and face index they were picked on.
     Math::Point axisPoints[3];
-    // Tooth axis: derived from the reference points.
+    int32_t axisPointTags[2][2] = {{0, 0}, {0, 0}};
+    // Tooth axis: derived from the reference points (stored with their two tags).
     Math::Point referencePoints[4];
+    int32_t referencePointTags[4][2] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
     bool referencePointSet[4] = {false, false, false, false};
     Math::Point toothPoints[4];
     Math::Point derivedPoints[2];
@@ -65,6 +71,21 @@ struct BracketSettings
     bool labFlag = false;
     uint32_t labValue6 = 0;
     std::wstring catalogueTexts[2];
+    // The object type codes a model file gives the tooth and derived points.
+    int32_t toothPointObjects[4] = {0, 0, 0, 0};
+    int32_t derivedPointObjects[2] = {0, 0};
+    // Set while a model file's tooth points are being taken into the record.
+    bool loadedPoints = false;
+
+    // When the two axis points are more than 0.001 apart, axis point 1 moves to 10
+    // units from axis point 0 along their direction.
+    void GetContourAxisEnds()
+    {
+        const Math::Point d = axisPoints[1] - axisPoints[0];
+        const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        if (length > 0.001f)
+            axisPoints[1] = axisPoints[0] + d * (10.0f / length);
+    }
 
     // The angulation wrapped into -180..180 degrees.
     float GetAngulation() const
@@ -83,6 +104,22 @@ struct BracketSettings
     }
     // Axis point i (0..2); (0, 0, 0) for a larger i.
     Math::Point GetAxisPoint(unsigned i) const { return i < 3 ? axisPoints[i] : Math::Point(); }
+    // When any reference point is (0, 0, 0), all four are cleared and unset.
+    void ClearIncompleteReferencePoints()
+    {
+        const float eps = 1.0f / 8388608.0f; // 2^-23
+        bool incomplete = false;
+        for (const Math::Point& p : referencePoints) {
+            if (std::fabs(p.x) <= eps && std::fabs(p.y) <= eps && std::fabs(p.z) <= eps)
+                incomplete = true;
+        }
+        if (!incomplete)
+            return;
+        for (int i = 0; i < 4; ++i) {
+            referencePoints[i] = Math::Point();
+            referencePointSet[i] = false;
+        }
+    }
     // Derived point 0 is not zero and the axis was computed.
     bool IsAxisReady() const
     {

@@ -3,6 +3,7 @@
 #include "math/geometryobjectpoint.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Vreo {
@@ -25,10 +26,20 @@ public:
     ToothContour(const ToothContour&) = default;
     ToothContour& operator=(const ToothContour&) = default;
 
+    // Sets the tooth index (0..31) and the display name "Tooth: " with its FDI number.
+    void SetToothIndex(int32_t index)
+    {
+        toothIndex = index;
+        name = L"Tooth: " + std::to_wstring((index / 8 + 1) * 10 + index % 8 + 1);
+    }
+
     Geometry::Geometry* owner; // not owned
     std::vector<Math::GeometryObjectPoint> points;
     bool accepted = false;
+    // Set when a whole point list was given.
+    bool complete = false;
     int32_t toothIndex = kNoTooth;
+    std::wstring name;
 };
 
 } // namespace Contours

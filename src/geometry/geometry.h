@@ -832,6 +832,20 @@ public:
                                 bool version1Layout);
     // Valid while a model file is read; empty otherwise.
     ModelFile::FaceTables modelFileFaceTables;
+    // The model file's arch, Fiorelli arch, tooth geometry, bracket and contour
+    // chunks (modelfile/geometry_modelfile_arches.cpp): length bytes from the
+    // stream's position; false after a logged failure.
+    bool LoadVREOArches(std::istream& stream, uint32_t length);
+    bool LoadVREOFiorelliArch(std::istream& stream, uint32_t id, uint32_t length);
+    bool LoadVREOArchesOffsets(std::istream& stream, uint32_t length);
+    bool LoadVREOToothGeometry(std::istream& stream, uint32_t length);
+    bool LoadVREOToothPoints(std::istream& stream, uint32_t length);
+    bool LoadVREOLabBrackets(std::istream& stream, uint32_t length);
+    bool LoadVREOLabBracketsIsAxisRevert(std::istream& stream, uint32_t length);
+    bool LoadVREOToothContours(std::istream& stream, uint32_t length);
+    // Gives the chunk to the reader of its identifier among those above; handled
+    // false for any other identifier.
+    bool LoadVREOArchToothOrBracketChunk(std::istream& stream, uint32_t id, uint32_t length, bool& handled);
 
     // ---- View queries (geometry_view.cpp) ----
 

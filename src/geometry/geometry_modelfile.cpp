@@ -255,9 +255,15 @@ bool Geometry::LoadVREOStream(std::istream& stream, const std::wstring& fileName
             // The face tables and the objects belong to the first mesh.
             Log("Skipped second mesh chunk at offset %llu", static_cast<unsigned long long>(walker.Offset()));
         } else if (!version1) {
-            // Also the chunks that only the digest pass reads, and those whose
-            // readers the document does not have yet.
-            Log("Skipped chunk %x", id);
+            bool handled = false;
+            // A payload that the end of the file cuts short ends the walk as a cut file.
+            if (!LoadVREOArchToothOrBracketChunk(stream, id, length, handled) && !walker.PayloadCut())
+                return false;
+            if (!handled) {
+                // Also the chunks that only the digest pass reads, and those whose
+                // readers the document does not have yet.
+                Log("Skipped chunk %x", id);
+            }
         }
         if (!walker.PayloadCut())
             SetProgressValue(progress, walker.EndOffset());

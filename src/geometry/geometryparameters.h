@@ -53,6 +53,8 @@ struct GeometryParameters
     bool superimpositionOption = false;
     int32_t segmentationState = 0; // 5: segmented
     bool bracketsOnWires = false;
+    // The next switch of brackets on wires first runs the teeth collision check.
+    bool collisionCheckPending = false;
     std::wstring modelName;
 
     // ---- Model parameter record (geometry_display.cpp) ----
@@ -97,6 +99,7 @@ struct GeometryParameters
         float angle = 0.0f;
         float scale = 1.0f;
         int32_t opacity = 100; // 0..100
+        bool tilt = false;     // drawn tilted
     };
     PicturePlane segmentationPicturePlane;
     // While on, the side X-ray plane takes the picture plane's second angle.

@@ -21,6 +21,8 @@ struct GeometryStudyState
     bool comparisonMark = false;
     // The arch tab draws the brackets with the arches.
     bool bracketsInArchShown = false;
+    // The eight lengths recorded before a semi-automatic set-up.
+    float beforeSetupLengths[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     // Carried unchanged from the file that brought the model; a setup copy takes its source's.
     std::wstring referenceText;
     // The notes tab's text field.

@@ -23,6 +23,7 @@ class QProgressDialog;
 
 namespace Vreo {
 namespace Arches {
+class Arch;
 class ArchCurve;
 }
 namespace Geometry {
@@ -47,6 +48,9 @@ class LayerFilterMIP;
 }
 namespace Utils {
 class Progress;
+}
+namespace Zebris {
+class Zebris;
 }
 namespace Studies {
 
@@ -460,6 +464,7 @@ public:
         Section section = Section::Volume;
         Geometry::GeometryObject* object = nullptr; // the object read last, while its chunks follow
         bool personalInformationRead = false;
+        bool cardRead = false;
         bool lost = false; // a chunk could not be kept
         bool unframed = false; // a kept chunk could not be told apart from the next one
         StudyKeptChunks study;
@@ -548,13 +553,15 @@ public:
     bool LoadChunkFC_ZEROMODEL(StudyChunkReader& chunk);
     // GEOMETRY_INSERT_PARAMETERS and LOCK_DIGESTS (after GEOMETRY).
     bool SaveModelValuesAfterGeometry(StudyFileWriter& writer, const Geometry::Geometry& model);
-    // MODEL_STATE, GRID, MODEL_NOTES, CHECKSUM (the counter raised first), REFERENCE_TEXT
-    // and IPA.
+    bool SaveChunkMODEL_STATE(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // GRID, MODEL_NOTES, CHECKSUM (the counter raised first), REFERENCE_TEXT and IPA.
     bool SaveModelValues(StudyFileWriter& writer, Geometry::Geometry& model);
     // SEGMENTATION_STEP, which opens the segmentation part.
     bool SaveChunkSEGMENTATION_STEP(StudyFileWriter& writer, const Geometry::Geometry& model);
-    // CONESIZE and FC_PIVOTPOINTS, after the pre-segmentation objects.
-    bool SaveModelValuesAfterSegmentation(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // CONESIZE and FC_PIVOTPOINTS, after the pre-segmentation objects (the brackets on
+    // wires go between them).
+    bool SaveChunkCONESIZE(StudyFileWriter& writer, const Geometry::Geometry& model);
+    bool SaveChunkFC_PIVOTPOINTS(StudyFileWriter& writer, const Geometry::Geometry& model);
     bool SaveChunkFC_ZEROMODEL(StudyFileWriter& writer);
 
     // Keeps the payload of a chunk that has no reader (the chunk reader is at its start).
@@ -572,6 +579,81 @@ public:
     bool SaveKeptChunks(StudyFileWriter& writer, const Geometry::FileChunks& chunks);
     // Chunks kept by the last save.
     int keptChunksWritten = 0;
+
+    // ---- Arch and tooth contour chunks (study_arches.cpp) ----
+
+    // MAXILLAARCH 0x630 (upper) and MANDIBLEARCH 0x640 into the working model's arch; a
+    // model without that arch skips the chunk with a log line.
+    bool LoadChunkArch(StudyChunkReader& chunk, bool upper);
+    bool LoadChunkMAXILLAARCH(StudyChunkReader& chunk) { return LoadChunkArch(chunk, true); }
+    bool LoadChunkMANDIBLEARCH(StudyChunkReader& chunk) { return LoadChunkArch(chunk, false); }
+    // ArchCurve 0x2000 / 0x2100: the points are appended to the curve.
+    bool LoadArchCurve(Arches::ArchCurve& curve, StudyChunkReader& chunk);
+    // FIORELLIARCH_UPPER 0xD00 / FIORELLIARCH_LOWER 0xD10, FIORELLIARCH_POINTS 0xD20,
+    // FIORELLIARCH_TOOTH_PARAMETERS 0xD30.
+    bool LoadChunkFIORELLIARCH_LINE(StudyChunkReader& chunk, bool upper);
+    bool LoadChunkFIORELLIARCH_POINTS(StudyChunkReader& chunk);
+    bool LoadChunkFIORELLIARCH_TOOTH_PARAMETERS(StudyChunkReader& chunk);
+    // TOOTH_CONTOUR 0x900, 0x1700, 0x1750: the identifier chooses the contour map.
+    bool LoadChunkTOOTH_CONTOUR(StudyChunkReader& chunk);
+    // 0x630, 0x640, 0xD00-0xD30 of the working model.
+    bool SaveArches(StudyFileWriter& writer);
+    bool SaveChunkArch(StudyFileWriter& writer, uint32_t id, const Arches::Arch& arch, bool upper);
+    // ArchCurve 0x2100, then 0x2000.
+    bool SaveArchCurves(StudyFileWriter& writer);
+    // 0x900 per contour of the tooth contour map; 0x1700 and 0x1750 of the two
+    // segmentation maps.
+    bool SaveToothContours(StudyFileWriter& writer);
+    bool SaveSegmentationContours(StudyFileWriter& writer);
+    bool SaveToothContourMap(StudyFileWriter& writer, uint32_t id);
+
+    // ---- Bracket, motion and attachment chunks (study_brackets.cpp) ----
+
+    // LAB_BRACKET, tooth form (0x958-0x1021): the bracket of a tooth, and the motion
+    // record of a first molar.
+    bool LoadChunkLAB_BRACKET(StudyChunkReader& chunk);
+    // LAB_BRACKET_SHIFT 0x1800.
+    bool LoadChunkLAB_BRACKET_SHIFT(StudyChunkReader& chunk);
+    // MOTION 0x1D60 into the motion record its tooth's bracket chunk made.
+    bool LoadChunkMOTION(StudyChunkReader& chunk);
+    // LAB_BRACKET, attachment form (0x2502, 0x2510, 0x2511): the brackets embedded in
+    // the attachment objects.
+    bool LoadChunkLAB_BRACKET_ATTACHMENTS(StudyChunkReader& chunk);
+    // BRACKETSONWIRE 0x1810.
+    bool LoadChunkBRACKETSONWIRE(StudyChunkReader& chunk);
+    // DSDAdditionalAttachments 0x2503, 0x2505, 0x2506.
+    bool LoadDSDAdditionalAttachments(StudyChunkReader& chunk);
+    // 0x1021 and 0x1800 per bracket, then 0x1D60 per first-molar motion record.
+    bool SaveLabBrackets(StudyFileWriter& writer);
+    bool SaveChunkBRACKETSONWIRE(StudyFileWriter& writer);
+    // 0x2511, also without attachments.
+    bool SaveAttachmentBrackets(StudyFileWriter& writer);
+    bool SaveDSDAdditionalAttachments(StudyFileWriter& writer);
+
+    // ---- Before-setup lengths and jaw-motion chunks (study_jawmotion.cpp) ----
+
+    // BeforeSetupLengths 0x1B40 (six values, eight in a chunk of 32 bytes), 0x1B41.
+    bool LoadBeforeSetupLengths(StudyChunkReader& chunk);
+    bool SaveBeforeSetupLengths(StudyFileWriter& writer);
+    // ZerbisData 0x1000: the record read, null when it cannot be.
+    std::unique_ptr<Zebris::Zebris> LoadZerbisData(StudyChunkReader& chunk);
+    // The record read becomes the working model's jaw motion, at frame and movement 0.
+    bool LoadChunkZerbisData(StudyChunkReader& chunk);
+    // Nothing for a model without jaw motion.
+    bool SaveZerbisData(StudyFileWriter& writer);
+
+    // ---- Medical card chunks (study_card.cpp) ----
+
+    // RusianData 0x1B10, 0x1B11, 0x1B13: a new card record of the first model the read
+    // brought (the working model before any).
+    bool LoadRusianData(StudyChunkReader& chunk);
+    // RusianDataExtra 0x1B14: the card members that RusianData has no place for.
+    bool LoadRusianDataExtra(StudyChunkReader& chunk);
+    // 0x1B13 and 0x1B14 of the first model's card; nothing without a model.
+    bool SaveRusianData(StudyFileWriter& writer);
+    Geometry::Geometry* CardModel() const;
+    // The number of models before the study file being read added its own.
+    size_t firstModelOfRead = 0;
 
     // ---- Personal information chunk (study_personalinformation.cpp) ----
 

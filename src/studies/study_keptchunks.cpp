@@ -62,6 +62,38 @@ void Study::PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjects
         cursor.phase = Phase::Geometry;
         cursor.object = nullptr;
         break;
+    // Chunks of the model: the chunks of the object before them end.
+    case ChunkId::MAXILLAARCH:
+    case ChunkId::MANDIBLEARCH:
+    case ChunkId::ArchCurve_2000:
+    case ChunkId::ArchCurve_2100:
+    case ChunkId::FIORELLIARCH_UPPER:
+    case ChunkId::FIORELLIARCH_LOWER:
+    case ChunkId::FIORELLIARCH_POINTS:
+    case ChunkId::FIORELLIARCH_TOOTH_PARAMETERS:
+    case ChunkId::TOOTH_CONTOUR_900:
+    case ChunkId::TOOTH_CONTOUR_1700:
+    case ChunkId::TOOTH_CONTOUR_1750:
+    case ChunkId::LAB_BRACKET_958:
+    case ChunkId::LAB_BRACKET_959:
+    case ChunkId::LAB_BRACKET_95A:
+    case ChunkId::LAB_BRACKET_1020:
+    case ChunkId::LAB_BRACKET_1021:
+    case ChunkId::LAB_BRACKET_SHIFT:
+    case ChunkId::MOTION:
+    case ChunkId::LAB_BRACKET_2502:
+    case ChunkId::LAB_BRACKET_2510:
+    case ChunkId::LAB_BRACKET_2511:
+    case ChunkId::BRACKETSONWIRE:
+    case ChunkId::DSDAdditionalAttachments_2503:
+    case ChunkId::DSDAdditionalAttachments_2505:
+    case ChunkId::DSDAdditionalAttachments_2506:
+    case ChunkId::BeforeSetupLengths_1B40:
+    case ChunkId::BeforeSetupLengths_1B41:
+    case ChunkId::ZerbisData:
+        cursor.section = Section::Models;
+        cursor.object = nullptr;
+        break;
     case ChunkId::SEGMENTATION_STEP:
         // Opens the segmentation part of the model: the pre-segmentation objects follow.
         cursor.section = Section::Models;
@@ -92,6 +124,14 @@ void Study::PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjects
     case ChunkId::PersonalInformation_1882:
         cursor.section = Section::Tail;
         cursor.personalInformationRead = true;
+        break;
+    case ChunkId::RusianData_1B10:
+    case ChunkId::RusianData_1B11:
+    case ChunkId::RusianData_1B13:
+    case ChunkId::RusianDataExtra:
+        cursor.section = Section::Tail;
+        cursor.object = nullptr;
+        cursor.cardRead = true;
         break;
     default:
         if (IsPictureChunk(id) || IsPlaneChunk(id)) {
@@ -157,8 +197,9 @@ void Study::KeepChunk(StudyChunkReader& chunk, KeptChunkCursor& cursor)
         break;
     case KeptChunkOwner::Tail:
         cursor.section = Section::Tail;
-        place = cursor.personalInformationRead ? &cursor.study.tailAfterPersonalInformation
-                                               : &cursor.study.tailBeforePersonalInformation;
+        place = cursor.cardRead                  ? &cursor.study.tailAfterCard
+            : cursor.personalInformationRead ? &cursor.study.tailAfterPersonalInformation
+                                             : &cursor.study.tailBeforePersonalInformation;
         break;
     case KeptChunkOwner::Object:
     case KeptChunkOwner::Unknown:

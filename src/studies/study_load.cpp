@@ -2,6 +2,7 @@
 #include "studies/study.h"
 
 #include "applicationsettings/settings.h"
+#include "arches/archcurve.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -16,6 +17,7 @@
 #include "utils/fileutils.h"
 #include "utils/log.h"
 #include "utils/progress.h"
+#include "zebris/zebris.h"
 
 #include <QFile>
 #include <QString>
@@ -427,6 +429,7 @@ bool Study::ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPict
     }
 
     KeptChunkCursor cursor;
+    firstModelOfRead = models.size();
     StudyChunkWalker walker(file, fileSize, kStudyFileHeaderSize);
     while (walker.Next() == StudyChunkWalker::Step::Chunk) {
         StudyChunkReader& chunk = walker.Chunk();
@@ -523,6 +526,64 @@ bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptCh
         return LoadChunkGEOMETRYOBJECT_BEFORETREATMENT(chunk, cursor);
     case ChunkId::GEOMETRYOBJECT_SURGERY_SCALE_1B70:
         return LoadChunkStudyTextRecord(chunk);
+    // Arches and tooth contours.
+    case ChunkId::MAXILLAARCH:
+        return LoadChunkMAXILLAARCH(chunk);
+    case ChunkId::MANDIBLEARCH:
+        return LoadChunkMANDIBLEARCH(chunk);
+    case ChunkId::ArchCurve_2000:
+    case ChunkId::ArchCurve_2100:
+    {
+        Arches::ArchCurve* curve = !workingModel ? nullptr
+            : id == ChunkId::ArchCurve_2000      ? workingModel->upperArchCurve.get()
+                                                 : workingModel->lowerArchCurve.get();
+        return curve != nullptr && LoadArchCurve(*curve, chunk);
+    }
+    case ChunkId::FIORELLIARCH_UPPER:
+    case ChunkId::FIORELLIARCH_LOWER:
+        return LoadChunkFIORELLIARCH_LINE(chunk, id == ChunkId::FIORELLIARCH_UPPER);
+    case ChunkId::FIORELLIARCH_POINTS:
+        return LoadChunkFIORELLIARCH_POINTS(chunk);
+    case ChunkId::FIORELLIARCH_TOOTH_PARAMETERS:
+        return LoadChunkFIORELLIARCH_TOOTH_PARAMETERS(chunk);
+    case ChunkId::TOOTH_CONTOUR_900:
+    case ChunkId::TOOTH_CONTOUR_1700:
+    case ChunkId::TOOTH_CONTOUR_1750:
+        return LoadChunkTOOTH_CONTOUR(chunk);
+    // Brackets, motion appliances and attachments.
+    case ChunkId::LAB_BRACKET_958:
+    case ChunkId::LAB_BRACKET_959:
+    case ChunkId::LAB_BRACKET_95A:
+    case ChunkId::LAB_BRACKET_1020:
+    case ChunkId::LAB_BRACKET_1021:
+        return LoadChunkLAB_BRACKET(chunk);
+    case ChunkId::LAB_BRACKET_SHIFT:
+        return LoadChunkLAB_BRACKET_SHIFT(chunk);
+    case ChunkId::MOTION:
+        return LoadChunkMOTION(chunk);
+    case ChunkId::LAB_BRACKET_2502:
+    case ChunkId::LAB_BRACKET_2510:
+    case ChunkId::LAB_BRACKET_2511:
+        return LoadChunkLAB_BRACKET_ATTACHMENTS(chunk);
+    case ChunkId::BRACKETSONWIRE:
+        return LoadChunkBRACKETSONWIRE(chunk);
+    case ChunkId::DSDAdditionalAttachments_2503:
+    case ChunkId::DSDAdditionalAttachments_2505:
+    case ChunkId::DSDAdditionalAttachments_2506:
+        return LoadDSDAdditionalAttachments(chunk);
+    // Before-setup lengths and jaw motion.
+    case ChunkId::BeforeSetupLengths_1B40:
+    case ChunkId::BeforeSetupLengths_1B41:
+        return LoadBeforeSetupLengths(chunk);
+    case ChunkId::ZerbisData:
+        return LoadChunkZerbisData(chunk);
+    // The medical card.
+    case ChunkId::RusianData_1B10:
+    case ChunkId::RusianData_1B11:
+    case ChunkId::RusianData_1B13:
+        return LoadRusianData(chunk);
+    case ChunkId::RusianDataExtra:
+        return LoadRusianDataExtra(chunk);
     case ChunkId::GEOMETRYOBJECT_NAMEDMATRICES:
         return LoadChunkGEOMETRYOBJECT_NAMEDMATRICES(chunk, cursor);
     case ChunkId::GEOMETRY_NAMEDMATRICES:

@@ -238,14 +238,15 @@ bool Study::SaveModelValuesAfterGeometry(StudyFileWriter& writer, const Geometry
     return writer.EndChunk();
 }
 
+bool Study::SaveChunkMODEL_STATE(StudyFileWriter& writer, const Geometry::Geometry& model)
+{
+    return writer.BeginChunk(ChunkId::MODEL_STATE, 4)
+        && writer.WriteU32(static_cast<uint32_t>(model.parameters.segmentationState)) && writer.EndChunk();
+}
+
 bool Study::SaveModelValues(StudyFileWriter& writer, Geometry::Geometry& model)
 {
-    const Geometry::GeometryParameters& parameters = model.parameters;
     Geometry::GeometryStudyState& fields = model.studyFields;
-    if (!writer.BeginChunk(ChunkId::MODEL_STATE, 4) || !writer.WriteU32(static_cast<uint32_t>(parameters.segmentationState))
-        || !writer.EndChunk()) {
-        return false;
-    }
     const Geometry::GridSettings& grid = model.grid.GetSettings();
     if (!writer.BeginChunk(ChunkId::GRID, 3 + 2 * kPointSize) || !writer.WriteBool(grid.showXY)
         || !writer.WriteBool(grid.showYZ) || !writer.WriteBool(grid.showZX) || !writer.WritePoint(grid.position)
@@ -277,12 +278,14 @@ bool Study::SaveChunkSEGMENTATION_STEP(StudyFileWriter& writer, const Geometry::
         && writer.WriteBool(parameters.manualSegmentation) && writer.EndChunk();
 }
 
-bool Study::SaveModelValuesAfterSegmentation(StudyFileWriter& writer, const Geometry::Geometry& model)
+bool Study::SaveChunkCONESIZE(StudyFileWriter& writer, const Geometry::Geometry& model)
 {
-    if (!writer.BeginChunk(ChunkId::CONESIZE, 4) || !writer.WriteU32(static_cast<uint32_t>(model.parameters.coneSize))
-        || !writer.EndChunk()) {
-        return false;
-    }
+    return writer.BeginChunk(ChunkId::CONESIZE, 4) && writer.WriteU32(static_cast<uint32_t>(model.parameters.coneSize))
+        && writer.EndChunk();
+}
+
+bool Study::SaveChunkFC_PIVOTPOINTS(StudyFileWriter& writer, const Geometry::Geometry& model)
+{
     // One record per object written: the list the reader walks.
     const uint64_t count = static_cast<uint64_t>(
         std::count_if(model.objects.begin(), model.objects.end(), [](const auto* object) { return object != nullptr; }));

@@ -12,6 +12,7 @@
 #include "utils/fileutils.h"
 #include "utils/log.h"
 #include "utils/progress.h"
+#include "zebris/zebris.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -190,13 +191,15 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
             || !SaveKeptChunks(writer, kept.chunksAfterGeometry)) {
             return false;
         }
-        // Pictures and attached files.
-        if (!SaveGeometryImages(writer, model) || !SaveGeometryAttachedFiles(writer, model)) {
+        // Pictures, attached files, tooth contours and brackets; the model state, the arches,
+        // then the model's other values.
+        if (!SaveGeometryImages(writer, model) || !SaveGeometryAttachedFiles(writer, model)
+            || !SaveToothContours(writer) || !SaveLabBrackets(writer) || !SaveChunkMODEL_STATE(writer, model)
+            || !SaveArches(writer) || !SaveModelValues(writer, model)) {
             return false;
         }
-        // The model's values, the study's view layout, the segmentation part.
-        if (!SaveModelValues(writer, model) || !SaveCustomViewLayout(writer)
-            || !SaveChunkSEGMENTATION_STEP(writer, model)) {
+        // The recorded jaw motion, the study's view layout, the segmentation part.
+        if (!SaveZerbisData(writer) || !SaveCustomViewLayout(writer) || !SaveChunkSEGMENTATION_STEP(writer, model)) {
             return false;
         }
         // The objects that the segmentation put aside, restored when it is undone.
@@ -207,16 +210,21 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
                 return false;
             }
         }
-        if (!SaveModelValuesAfterSegmentation(writer, model) || !SaveGeometryAttachementFiles(writer, model)) {
+        if (!SaveSegmentationContours(writer) || !SaveChunkCONESIZE(writer, model) || !SaveChunkBRACKETSONWIRE(writer)
+            || !SaveChunkFC_PIVOTPOINTS(writer, model) || !SaveGeometryAttachementFiles(writer, model)) {
+            return false;
+        }
+        // The before-setup lengths and the arch curves.
+        if (!SaveBeforeSetupLengths(writer) || !SaveArchCurves(writer)) {
             return false;
         }
         // The model's last chunks.
-        if (!SaveKeptChunks(writer, kept.chunksAfterSavedObjects) || !SaveObjectLists(writer, model)) {
+        if (!SaveKeptChunks(writer, kept.chunksAfterSavedObjects) || !SaveObjectLists(writer, model)
+            || !SaveAttachmentBrackets(writer) || !SaveDSDAdditionalAttachments(writer)) {
             return false;
         }
-        // Until their writers exist, the chunks of the measurements, arches, appliances,
-        // implants and cephalometry are those kept from the file read, written above
-        // where they stood.
+        // Until their writers exist, the chunks of the measurements, implants and
+        // cephalometry are those kept from the file read, written above where they stood.
     }
     return true;
 }
@@ -244,7 +252,8 @@ bool Study::SaveStudyTail(StudyFileWriter& writer)
     // chunk out of a stripped save itself.
     return SaveChunkStudyTextRecord(writer) && SaveKeptChunks(writer, keptChunks.tailBeforePersonalInformation)
         && SaveChunkPersonalInformation(writer) && SaveChunkFC_ZEROMODEL(writer)
-        && SaveKeptChunks(writer, keptChunks.tailAfterPersonalInformation);
+        && SaveKeptChunks(writer, keptChunks.tailAfterPersonalInformation) && SaveRusianData(writer)
+        && SaveKeptChunks(writer, keptChunks.tailAfterCard);
 }
 
 } // namespace Studies

@@ -95,6 +95,7 @@ const StudyChunkFamily kFamilies[] = {
     {"GEOMETRY_INSERT_PARAMETERS", {GEOMETRY_INSERT_PARAMETERS}, 1, {GEOMETRY_INSERT_PARAMETERS}, 1},
     {"LOCK_DIGESTS", {LOCK_DIGESTS}, 1, {LOCK_DIGESTS}, 1},
     {"RusianData", {RusianData_1B10, RusianData_1B11, RusianData_1B13}, 3, {RusianData_1B13}, 1},
+    {"RusianDataExtra", {RusianDataExtra}, 1, {RusianDataExtra}, 1},
     {"TOOTH_MEASUREMENT", {TOOTH_MEASUREMENT_1B20}, 1, {TOOTH_MEASUREMENT_1B20}, 1},
     {"Interview", {Interview_1B30, Interview_1B32}, 2, {Interview_1B32}, 1},
     {"BeforeSetupLengths", {BeforeSetupLengths_1B40, BeforeSetupLengths_1B41}, 2, {BeforeSetupLengths_1B41}, 1},

@@ -197,6 +197,8 @@ constexpr uint32_t RusianData_1B10 = 0x1B10;
 constexpr uint32_t RusianData_1B11 = 0x1B11;
 constexpr uint32_t RusianData_1B13 = 0x1B13;
 constexpr uint32_t RusianData_WRITTEN = RusianData_1B13;
+// The card members RusianData has no place for, written right after it.
+constexpr uint32_t RusianDataExtra = 0x1B14;
 
 // TOOTH_MEASUREMENT: read 0x1B20; written 0x1B20
 constexpr uint32_t TOOTH_MEASUREMENT_1B20 = 0x1B20;

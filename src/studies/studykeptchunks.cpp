@@ -28,6 +28,7 @@ KeptChunkOwner KeptChunkOwnerOf(uint32_t id)
     case RusianData_1B10:
     case RusianData_1B11:
     case RusianData_1B13:
+    case RusianDataExtra:
     case Interview_1B30:
     case Interview_1B32:
     case DoctorInterview_1B50:

@@ -35,11 +35,13 @@ struct StudyKeptChunks
     Geometry::FileChunks beforeModels;
     Geometry::FileChunks tailBeforePersonalInformation;
     Geometry::FileChunks tailAfterPersonalInformation;
+    // Study records that stood after the medical card, written after it again.
+    Geometry::FileChunks tailAfterCard;
 
     bool IsEmpty() const
     {
         return volume.empty() && beforeModels.empty() && tailBeforePersonalInformation.empty()
-            && tailAfterPersonalInformation.empty();
+            && tailAfterPersonalInformation.empty() && tailAfterCard.empty();
     }
 };
 

@@ -583,15 +583,6 @@ KeptChunkFraming KeptChunkFramingOf(uint32_t id)
     case CEFALOMETRYPOINT_1401:
     case CEPHALOMETRY_HELP_LINE:
     case CephalometryDiagnosisField:
-    case LAB_BRACKET_958:
-    case LAB_BRACKET_959:
-    case LAB_BRACKET_95A:
-    case LAB_BRACKET_1020:
-    case LAB_BRACKET_1021:
-    case MOTION:
-    case LAB_BRACKET_2502:
-    case LAB_BRACKET_2510:
-    case LAB_BRACKET_2511:
     case IMPLANT_F01:
     case IMPLANT_F02:
     case IMPLANT_F03:
@@ -612,10 +603,6 @@ KeptChunkFraming KeptChunkFramingOf(uint32_t id)
     case DoctorInterview_1C51:
     case Diagnostics_1D50:
     case Diagnostics_1D51:
-    case ZerbisData:
-    case RusianData_1B10:
-    case RusianData_1B11:
-    case RusianData_1B13:
         return KeptChunkFraming::Texts;
     default:
         return KeptChunkFraming::Length;

@@ -72,6 +72,9 @@ std::string Splice(const std::string& file, const std::map<size_t, ByteBuilder>&
     return out + atEnd.Str();
 }
 
+// The card that ends the file.
+const std::vector<uint32_t> kCard = {0x1B13, 0x1B14};
+
 std::vector<uint32_t> Ids(const std::string& bytes)
 {
     const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(bytes);
@@ -88,9 +91,7 @@ protected:
         DocumentTest::ResetHistory();
 
         // One model with two objects, a group and an object put aside by the
-        // segmentation, and the patient's name: chunks 0 COMPARISON, 1 FC_NEXTGEOMETRY,
-        // 2 and 3 the objects, 4 the group, 5 GEOMETRY, 6 the put-aside object,
-        // 7 PersonalInformation.
+        // segmentation, the patient's name and the card.
         std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 3);
         Geometry& model = *study->GetModels().back();
         StudyTest::AddMeshObject(model, Geometry::GetObjectTypeOfTooth(3), L"Tooth 14", 3, 0.5f);
@@ -111,21 +112,23 @@ protected:
         ids.push_back(0x1650);
         ids.insert(ids.end(), StudyTest::ModelEndChunkIds().begin(), StudyTest::ModelEndChunkIds().end());
         ids.insert(ids.end(), {0x1882, 0x1890});
+        ids.insert(ids.end(), kCard.begin(), kCard.end());
         ASSERT_EQ(ids, Ids(m_plain));
 
         // The same file as a fuller version writes it, with chunks this one reads no further.
         std::map<size_t, ByteBuilder> before;
         before[IndexOf(0x202)] = Chunks({0x200, 0x203});  // voxel size, the volume's first name
         before[IndexOf(0x1872)] = Chunks({0x7777});       // no family, before the models
-        before[IndexOf(0x311)] = Chunks({0x1021});        // a bracket, after the model's name
+        before[IndexOf(0x311)] = Chunks({0xF09});         // an implant, after the model's name
         before[IndexOf(0x311, 1)] = Chunks({0x360, 0x7001}); // the first object's texture and a chunk of no family
         before[IndexOf(0x324)] = Chunks({0x2200});        // the second object's attachment vectors
-        before[IndexOf(0x303)] = Chunks({0x900});         // a tooth contour, after the groups
+        before[IndexOf(0x303)] = Chunks({0xC00});         // a macro program, after the groups
         before[IndexOf(0x960)] = Chunks({0x410, 0x1101}); // after GEOMETRY: measurement, cephalometry
         before[IndexOf(0x1850)] = Chunks({0x360});        // the put-aside object's texture
-        before[IndexOf(0x2400)] = Chunks({0x1700, 0x2504}); // model chunks after the put-aside objects
+        before[IndexOf(0x2400)] = Chunks({0x2300, 0x2504}); // model chunks after the put-aside objects
         before[IndexOf(0x1882)] = Chunks({0x1D51});       // a study record
-        m_full = Splice(m_plain, before, Chunks({0x1B53, 0x1B32}));
+        before[IndexOf(0x1B13)] = Chunks({0x1B53, 0x1B32}); // study records before the card
+        m_full = Splice(m_plain, before, {});
         WriteBytes(Path("full.qzt"), m_full);
     }
     // The place of the chunk in the plain file (the occurrence-th one of the id).
@@ -194,10 +197,12 @@ TEST_F(StudyKeptChunksTest, AnObjectsChunksGoWithIt)
     std::reverse(model.objects.begin(), model.objects.end());
     const std::vector<uint32_t> ids = Ids(Save(*study, "swapped.qzt"));
     const std::vector<uint32_t> expected = {
-        0x200,  0x203,  0x202,  0x7777, 0x1872, 0x1021, 0x311,  0x340,  0xE31,  0x350,  0x2200, 0x311,  0x340,
-        0xE31,  0x350,  0x360,  0x7001, 0x324,  0x900,  0x303,  0x4C0,  0x1A00, 0x1B00, 0x4D0,  0x700,  0x710,
-        0x720,  0x800,  0x410,  0x1101, 0x960,  0xA00,  0xA10,  0xB00,  0xE00,  0xE10,  0x1011, 0x1600, 0x1650,
-        0x360,  0x1850, 0x1860, 0x1700, 0x2504, 0x2400, 0x2501, 0x1D51, 0x1882, 0x1890, 0x1B53, 0x1B32};
+        0x200, 0x203, 0x202, 0x7777, 0x1872, 0xF09, 0x311, 0x340, 0xE31, 0x350, 0x2200, 0x311,
+        0x340, 0xE31, 0x350, 0x360, 0x7001, 0x324, 0xC00, 0x303, 0x4C0, 0x1A00, 0x1B00, 0x4D0,
+        0x700, 0x710, 0x720, 0x800, 0x410, 0x1101, 0x960, 0x630, 0x640, 0xD00, 0xD10, 0xD20,
+        0xD30, 0xA00, 0xA10, 0xB00, 0xE00, 0xE10, 0x1011, 0x1600, 0x1650, 0x360, 0x1850, 0x1810,
+        0x1860, 0x1B41, 0x2100, 0x2000, 0x2300, 0x2504, 0x2400, 0x2501, 0x2511, 0x2506, 0x1D51, 0x1882,
+        0x1890, 0x1B53, 0x1B32, 0x1B13, 0x1B14};
     EXPECT_EQ(expected, ids);
 
     // An object that is deleted takes its chunks along; the model's stay.
@@ -222,6 +227,7 @@ TEST_F(StudyKeptChunksTest, AClearedModelKeepsNoneOfItsChunks)
     expected.insert(expected.end(), {0x1650, 0x360});
     expected.insert(expected.end(), StudyTest::ModelEndChunkIds().begin(), StudyTest::ModelEndChunkIds().end());
     expected.insert(expected.end(), {0x1D51, 0x1882, 0x1890, 0x1B53, 0x1B32});
+    expected.insert(expected.end(), kCard.begin(), kCard.end());
     EXPECT_EQ(expected, ids);
 }
 
@@ -231,10 +237,11 @@ TEST_F(StudyKeptChunksTest, AStrippedSaveLeavesOutThePatientsChunksAndUnknownOne
     study->StrippedSaveFlag() = true;
     const std::vector<uint32_t> ids = Ids(Save(*study, "stripped.qzt"));
     const std::vector<uint32_t> expected = {
-        0x200,  0x203,  0x202,  0x1872, 0x1021, 0x311,  0x340,  0xE31,  0x350,  0x360,  0x311,  0x340,
-        0xE31,  0x350,  0x2200, 0x324,  0x900,  0x303,  0x4C0,  0x1A00, 0x1B00, 0x4D0,  0x700,  0x710,
-        0x720,  0x800,  0x410,  0x960,  0xA00,  0xA10,  0xB00,  0xE00,  0xE10,  0x1011, 0x1600, 0x1650,
-        0x360,  0x1850, 0x1860, 0x1700, 0x2400, 0x2501, 0x1D51, 0x1890, 0x1B53, 0x1B32};
+        0x200, 0x203, 0x202, 0x1872, 0xF09, 0x311, 0x340, 0xE31, 0x350, 0x360, 0x311, 0x340,
+        0xE31, 0x350, 0x2200, 0x324, 0xC00, 0x303, 0x4C0, 0x1A00, 0x1B00, 0x4D0, 0x700, 0x710,
+        0x720, 0x800, 0x410, 0x960, 0x630, 0x640, 0xD00, 0xD10, 0xD20, 0xD30, 0xA00, 0xA10,
+        0xB00, 0xE00, 0xE10, 0x1011, 0x1600, 0x1650, 0x360, 0x1850, 0x1810, 0x1860, 0x1B41, 0x2100,
+        0x2000, 0x2300, 0x2400, 0x2501, 0x2511, 0x2506, 0x1D51, 0x1890, 0x1B53, 0x1B32, 0x1B13, 0x1B14};
     EXPECT_EQ(expected, ids);
 }
 
@@ -245,7 +252,7 @@ TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsTheirChunks)
     ASSERT_TRUE(study.LoadStudyFile(true));
     const std::vector<uint32_t> ids = Ids(Save(study, "dropped.qzt"));
     EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x1101u));
-    for (uint32_t id : {0x410u, 0x2504u, 0x1021u}) {
+    for (uint32_t id : {0x410u, 0x2504u, 0xF09u}) {
         EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
 }
@@ -262,7 +269,7 @@ TEST_F(StudyKeptChunksTest, AStudyReadAsFurtherModelsBringsItsModelsChunksOnly)
     for (uint32_t id : {0x200u, 0x203u, 0x7777u, 0x1D51u, 0x1B53u, 0x1B32u}) {
         EXPECT_EQ(0, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
-    for (uint32_t id : {0x1021u, 0x7001u, 0x410u, 0x1700u}) {
+    for (uint32_t id : {0xF09u, 0x7001u, 0x410u, 0x2300u}) {
         EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
 }
@@ -285,7 +292,13 @@ TEST_F(StudyKeptChunksTest, SkippedSlicesAndCutChunksAreNotKept)
     EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x100u));
 
     // A chunk that the end of the file cuts short is not written back as if whole.
-    const std::string cut = m_full.substr(0, m_full.size() - 3);
+    size_t cutAt = 0;
+    for (const StudyTest::FramedChunk& chunk : StudyTest::ValidateStudyFraming(m_full).chunks) {
+        if (chunk.id == 0x1B32) {
+            cutAt = chunk.offset + 8 + chunk.size - 3;
+        }
+    }
+    const std::string cut = m_full.substr(0, cutAt);
     WriteBytes(Path("cut.qzt"), cut);
     std::unique_ptr<Study> study = Load("cut.qzt");
     EXPECT_TRUE(study->cutStudyFileRead);
@@ -332,7 +345,9 @@ TEST_F(StudyKeptChunksTest, AChunkOfNoFamilyStaysWhereItStood)
         {"first in the file", {{0, Chunks({0x7101})}}, {}},
         {"among the volume's chunks", {{0, Chunks({0x200, 0x7102, 0x203})}}, {}},
         {"after the personal information", {}, Chunks({0x7103})},
-        {"after a study record", {{IndexOf(0x1882), Chunks({0x1D51, 0x7104})}}, Chunks({0x1B53, 0x7105})},
+        {"after a study record",
+         {{IndexOf(0x1882), Chunks({0x1D51, 0x7104})}, {IndexOf(0x1B13), Chunks({0x1B53, 0x7105})}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -181,11 +181,11 @@ TEST_F(StudyObjectDataTest, TheStudyTextRecordIsCarriedUnchanged)
     EXPECT_EQ(QDateTime(QDate(2024, 2, 29), QTime(13, 45, 7)), read->dateTime);
     const std::string saved = Save(*study, "record.qzt");
     EXPECT_NE(std::string::npos, saved.find(ByteBuilder().Chunk(0x1B70, length, record).Str()));
-    // Written before the personal information and the zero-model flag.
+    // Written right before the personal information and the zero-model flag, which the card follows.
     const std::vector<uint32_t> ids = StudyTest::ValidateStudyFraming(saved).Ids();
-    ASSERT_GE(ids.size(), 3u);
-    EXPECT_EQ(0x1B70u, ids[ids.size() - 3]);
-    EXPECT_EQ(0x1882u, ids[ids.size() - 2]);
+    ASSERT_GE(ids.size(), 5u);
+    EXPECT_EQ(std::vector<uint32_t>({0x1B70, 0x1882, 0x1890, 0x1B13, 0x1B14}),
+              std::vector<uint32_t>(ids.end() - 5, ids.end()));
 
     // An empty chunk makes an empty record; a study without one writes none.
     std::unique_ptr<Study> empty = Load(WithObjects({0x10000}, ByteBuilder().Chunk(0x1B70, ByteBuilder())));

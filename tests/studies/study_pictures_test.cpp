@@ -169,7 +169,7 @@ TEST_F(StudyPicturesTest, OlderFormsOfPicturesAndNotes)
         // The planes' chunk ends after the first matrix: the planes after it take that one.
         .Chunk(0x4C0, ByteBuilder().I32(2).I32(-1).I32(0).I32(1).Matrix(StudyTest::SampleMatrix()));
     const QDate today = QDate::currentDate();
-    std::unique_ptr<Study> study = Load(WithModel(chunks));
+    std::unique_ptr<Study> study = Load(WithEmptyModel(chunks));
     const Geometry& model = *study->GetModels().front();
     ASSERT_EQ(2u, model.pictures.size());
     const InternalImage& old = *model.pictures[0];
@@ -231,7 +231,7 @@ TEST_F(StudyPicturesTest, BrokenPictureAndNoteChunksFailWithTheirText)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_log.Clear();
-        const std::string file = WithModel(c.chunk) + ByteBuilder().Chunk(0x202, ByteBuilder().U32(1)).Str();
+        const std::string file = WithEmptyModel(c.chunk) + ByteBuilder().Chunk(0x202, ByteBuilder().U32(1)).Str();
         const size_t largest = TestSupport::LargestAllocationDuring([&] { Load(file, false); });
         EXPECT_LE(largest, 1u << 20); // the file's read buffer
         EXPECT_EQ(1, m_log.Count(c.text));

@@ -152,7 +152,7 @@ TEST_F(StudyPlanesTest, OlderFormsAndReadingRules)
         .Chunk(0x720, ByteBuilder())
         .Chunk(0x1010, layout1010)
         .Chunk(0x202, ByteBuilder().U32(1));
-    std::unique_ptr<Study> study = Load(WithModel(chunks));
+    std::unique_ptr<Study> study = Load(WithEmptyModel(chunks));
     const Geometry& model = *study->GetModels().front();
     ASSERT_EQ(2u, model.customPlanes.size());
     EXPECT_EQ(L"frontal", model.customPlanes[0]->data.name);
@@ -196,7 +196,7 @@ TEST_F(StudyPlanesTest, OlderFormsAndReadingRules)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_log.Clear();
-        const std::string file = WithModel(c.chunk) + ByteBuilder().Chunk(0x202, ByteBuilder().U32(1)).Str();
+        const std::string file = WithEmptyModel(c.chunk) + ByteBuilder().Chunk(0x202, ByteBuilder().U32(1)).Str();
         const size_t largest = TestSupport::LargestAllocationDuring([&] { Load(file, false); });
         EXPECT_LE(largest, 1u << 20);
         EXPECT_EQ(1, m_log.Count(c.text));

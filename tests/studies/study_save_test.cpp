@@ -197,6 +197,13 @@ TEST_F(StudySaveTest, TheFileHoldsHeaderComparisonModelSectionAndStudyTail)
     expected.Chunk(0x700, ByteBuilder()).Chunk(0x710, ByteBuilder()).Chunk(0x720, ByteBuilder());
     expected.Chunk(0x800, ByteBuilder().Raw(std::string(13, '\0')));
     expected.Chunk(0x960, ByteBuilder().U32(0));
+    // The arches of a new model: position (0, -20, 0), scale 1; an empty Fiorelli arch.
+    ByteBuilder arch;
+    arch.U32(0).U8(0).F32(0).F32(0).Point(1, 1, 1).Point(0, -20, 0).Point(0, 0, 0).U8(0).F32(0).U32(0);
+    arch.Raw(std::string(64, '\0'));
+    expected.Chunk(0x630, arch).Chunk(0x640, arch);
+    expected.Chunk(0xD00, ByteBuilder()).Chunk(0xD10, ByteBuilder()).Chunk(0xD20, ByteBuilder());
+    expected.Chunk(0xD30, ByteBuilder().Raw(std::string(384, '\0')));
     const Vreo::Geometry::GridSettings& grid = model.grid.GetSettings();
     expected.Chunk(0xA00, ByteBuilder().U8(grid.showXY).U8(grid.showYZ).U8(grid.showZX).Point(0, 0, 0).Point(0, 0, 0));
     expected.Chunk(0xA10, ByteBuilder().U32(0));
@@ -223,11 +230,26 @@ TEST_F(StudySaveTest, TheFileHoldsHeaderComparisonModelSectionAndStudyTail)
     expected.Chunk(0x1011, layout);
     expected.Chunk(0x1600, ByteBuilder().U32(0).U8(0));
     expected.Chunk(0x1850, ByteBuilder().U32(3));
+    // Brackets on wires, the pivot points, before-setup lengths, both arch curves, no
+    // phantoms or attachments, the attachment flags and the overlay without a picture.
+    expected.Chunk(0x1810, ByteBuilder().U8(0).U8(0));
     expected.Chunk(0x1860, ByteBuilder().U8(0).Point(1.0f, 1.0f, 2.0f).Point(0, 0, 0));
+    expected.Chunk(0x1B41, ByteBuilder().Raw(std::string(32, '\0')));
+    expected.Chunk(0x2100, ByteBuilder().Raw(std::string(196, '\0')));
+    expected.Chunk(0x2000, ByteBuilder().Raw(std::string(196, '\0')));
     expected.Chunk(0x2400, ByteBuilder().U32(0));
     expected.Chunk(0x2501, ByteBuilder().U32(0));
+    expected.Chunk(0x2511, ByteBuilder().I32(0));
+    expected.Chunk(0x2506, ByteBuilder().U8(0).U8(0).I32(-1).F32(0).F32(0).F32(0).F32(0).F32(1).I32(100).I32(0).U8(0).U8(0));
     expected.Chunk(0x1882, DefaultPersonalInformation());
     expected.Chunk(0x1890, ByteBuilder().U32(0));
+    // The card of a new model: empty texts, zeros, both arch forms -1, filled in today.
+    std::string card(3854, '\0');
+    card.replace(2364, 8, ByteBuilder().I32(-1).I32(-1).Str());
+    const QDate today = QDate::currentDate();
+    card.replace(3842, 12, ByteBuilder().I32(today.day()).I32(today.month()).I32(today.year()).Str());
+    expected.Chunk(0x1B13, ByteBuilder().Raw(card));
+    expected.Chunk(0x1B14, ByteBuilder().U8(0).U8(0));
 
     ASSERT_EQ(expected.Size(), bytes.size());
     EXPECT_EQ(expected.Str(), bytes);
@@ -281,6 +303,9 @@ TEST_F(StudySaveTest, ChunkOrderFlagsAndTheWorkingModelAfterASave)
             expected.push_back(0x1882);
         }
         expected.push_back(0x1890);
+        if (c.models > 0) {
+            expected.insert(expected.end(), {0x1B13, 0x1B14});
+        }
 
         const std::string bytes = SaveTo(*study, "study.qzt");
         EXPECT_EQ(expected, Ids(bytes));
@@ -568,8 +593,14 @@ TEST_F(StudyRoundTripTest, AStudyReadFromACutFileKeepsThatFileOnItsFirstSave)
     std::unique_ptr<Study> original = StudyTest::SampleStudy(1, 3);
     const std::string whole = SaveTo(*original, "whole.qzt");
     // Cut inside the treatment dates of the personal information, which its reader takes
-    // as a shorter record (the zero-model flag of 12 bytes after it is gone).
-    const std::string cut = whole.substr(0, whole.size() - 12 - 10);
+    // as a shorter record; the card after it is gone.
+    size_t end = 0;
+    for (const StudyTest::FramedChunk& chunk : StudyTest::ValidateStudyFraming(whole).chunks) {
+        if (chunk.id == 0x1882) {
+            end = chunk.offset + 8 + chunk.size;
+        }
+    }
+    const std::string cut = whole.substr(0, end - 10);
     WriteBytes(Path("study.qzt"), cut);
 
     std::unique_ptr<Study> study = Load("study.qzt");

@@ -29,7 +29,7 @@ TEST(StudyChunkIdsTest, EveryIdentifierBelongsToOneFamilyThatReadsIt)
             EXPECT_TRUE(f.Reads(f.written[k])) << std::hex << f.written[k];
         }
     }
-    EXPECT_EQ(seen.size(), 161u); // identifiers in the read column of the format's chunk table
+    EXPECT_EQ(seen.size(), 162u); // the read column of the format's chunk table, and the card companion 0x1B14
 }
 
 // A sample of the table, written out from the file format as it stands.

@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace StudyTest {
 
@@ -55,10 +56,21 @@ protected:
         EXPECT_TRUE(report.ok) << report.error;
         return bytes;
     }
+    // The payloads of the chunks with the identifier, in file order.
+    static std::vector<std::string> Payloads(const std::string& file, uint32_t id)
+    {
+        std::vector<std::string> payloads;
+        for (const FramedChunk& chunk : ValidateStudyFraming(file).chunks) {
+            if (chunk.id == id) {
+                payloads.push_back(file.substr(chunk.offset + 8, chunk.size));
+            }
+        }
+        return payloads;
+    }
 
-    // One model, then the chunks.
-    static std::string WithModel(const ByteBuilder& chunks) { return WithObjects({}, chunks); }
-    // One model with objects of the codes, then the chunks.
+    // One model with no object, then the chunks.
+    static std::string WithEmptyModel(const ByteBuilder& chunks) { return WithObjects({}, chunks); }
+    // One model with objects of the type codes, then the chunks.
     static std::string WithObjects(std::initializer_list<int32_t> codes, const ByteBuilder& chunks)
     {
         StudyFileBuilder b;
@@ -70,6 +82,7 @@ protected:
         }
         return b.Str() + chunks.Str();
     }
+    static std::string WithModel(const ByteBuilder& chunks) { return WithObjects({0x10000}, chunks); }
 
     QTemporaryDir m_dir;
     DocumentTest::LogCapture m_log;

@@ -254,14 +254,47 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
     StudyFileBuilder kept;
     kept.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0)).Chunk(0x311, ObjectFixture().Payload());
     for (uint32_t id : {0x2300u, 0x410u, 0x430u, 0x450u, 0x490u, 0xA20u, 0xC00u, 0x1101u, 0x1202u, 0x1301u,
-                        0x1401u, 0x1560u, 0x2504u, 0x958u, 0x1021u, 0x1D60u, 0x2511u, 0xF03u, 0xF09u, 0x1000u,
-                        0x331u}) {
+                        0x1401u, 0x1560u, 0x2504u, 0xF03u, 0xF09u, 0x331u}) {
         kept.Raw(MakeTextChunk(id, U"Zahn \U0001F9B7").Str());
     }
-    for (uint32_t id : {0x1B30u, 0x1B32u, 0x1B50u, 0x1B53u, 0x1C51u, 0x1D50u, 0x1D51u, 0x1B10u, 0x1B13u}) {
+    for (uint32_t id : {0x1B30u, 0x1B32u, 0x1B50u, 0x1B53u, 0x1C51u, 0x1D50u, 0x1D51u}) {
         kept.Raw(MakeTextChunk(id, U"Zahn \U0001F9B7").Str());
     }
     add("kept_texts_beyond_bmp.qzt", kept);
+    // The arch, contour, appliance, jaw-motion and card chunks in their written forms.
+    StudyFileBuilder families;
+    families.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0)).Chunk(0x311, ObjectFixture().Payload());
+    {
+        const std::string zeros(4096, '\0');
+        ByteBuilder arch;
+        arch.U32(2).U8(1).F32(0.5f).F32(0.25f).Point(1, 1, 1).Point(0, -20, 0).Point(0, 0, 5).U8(1).F32(2).U32(1);
+        for (int i = 0; i < 16; ++i) {
+            arch.F32(static_cast<float>(i));
+        }
+        families.Chunk(0x900, ByteBuilder().U32(3).U32(1).Point(1, 2, 3).I32(0x10000).I32(0).U32(3).U8(1))
+            .Chunk(0x1021, ByteBuilder().U32(5).Raw(zeros.substr(0, 539)))
+            .Chunk(0x1800, ByteBuilder().U32(5).F32(0.5f).F32(-0.5f))
+            .Chunk(0x1D60, ByteBuilder().U32(5).Raw(zeros.substr(0, 539)).U32(1).U8(1).U8(1).F32(30).F32(0))
+            .Chunk(0x630, arch)
+            .Chunk(0x640, arch)
+            .Chunk(0xD00, ByteBuilder().Point(1, 2, 3))
+            .Chunk(0xD10, ByteBuilder())
+            .Chunk(0xD20, ByteBuilder().U8(2).Point(4, 5, 6))
+            .Chunk(0xD30, ByteBuilder().Raw(zeros.substr(0, 384)))
+            .Chunk(0x1810, ByteBuilder().U8(1).U8(0))
+            .Chunk(0x1B41, ByteBuilder().Raw(zeros.substr(0, 32)))
+            .Chunk(0x2100, ByteBuilder().U32(1).Point(1, 1, 1).Raw(zeros.substr(0, 192)))
+            .Chunk(0x2000, ByteBuilder().Raw(zeros.substr(0, 196)))
+            .Chunk(0x2511, ByteBuilder().I32(0))
+            .Chunk(0x2506, ByteBuilder().U8(0).U8(1).I32(-1).Raw(zeros.substr(0, 20)).F32(1).I32(100).I32(0).U8(0).U8(0))
+            .Chunk(0x1B13, ByteBuilder().Raw(zeros.substr(0, 3854)))
+            .Chunk(0x1B14, ByteBuilder().U8(1).U8(0));
+    }
+    // Jaw motion with a text beyond the plane: its length counts that character twice.
+    const ByteBuilder motion =
+        ByteBuilder().WString(U"Zahn \U0001F9B7").Raw(std::string(28 + 108, '\0')).U32(1).U32(1).Raw(std::string(76, '\0'));
+    families.Chunk(0x1000, static_cast<uint32_t>(motion.Size() + 4), motion);
+    add("arch_appliance_card_chunks.qzt", families);
     // The model's own chunks in written form: values, matrix sets, planes, pictures, files,
     // notes and object lists, with texts beyond the plane.
     StudyFileBuilder values;

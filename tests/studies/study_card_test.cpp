@@ -1,0 +1,326 @@
+// The medical card of the study's first model in the study file.
+#include "studies/study.h"
+
+#include "geometry/geometry.h"
+#include "rusiancard/rusiancarddata.h"
+
+#include "support/largestallocation.h"
+#include "studyfiletest.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Vreo::Studies;
+using StudyTest::ByteBuilder;
+using Vreo::Geometry::Geometry;
+using Vreo::RusianCard::RusianCardData;
+
+namespace {
+
+// Offsets in the payload of a card with empty texts and no pictures.
+constexpr size_t kAllergyNote = 207;
+constexpr size_t kFacePhoto = 375;
+constexpr size_t kAnomalyTable = 469;
+constexpr size_t kFirstXRayCopy = 1237;
+constexpr size_t kIncisorSagittal = 2419;
+constexpr size_t kLateralSagittal2 = 2437;
+constexpr size_t kExtraCephValues = 2724;
+constexpr size_t kFrontalCephDate = 2800;
+constexpr size_t kFunctionalTexts = 2836;
+constexpr size_t kAdditionalTexts = 3364;
+constexpr size_t kFillDate = 3842;
+constexpr size_t kEmptyCardSize = 3854;
+
+int32_t I32At(const std::string& bytes, size_t at)
+{
+    return static_cast<int32_t>(StudyTest::LittleEndian32(bytes, at));
+}
+
+// Every member set, each text to its own value.
+void FillCard(RusianCardData& c)
+{
+    int n = 0;
+    auto text = [&n] { return L"t" + std::to_wstring(++n) + (n % 50 == 0 ? L" \U0001F9B7" : L""); };
+    for (std::wstring* t : {&c.FirstName, &c.Surname, &c.Patronymic, &c.RegistrationPlace, &c.Workplace,
+                            &c.PolicySeries, &c.PolicyNumber, &c.Snils, &c.InsurerName, &c.BenefitCode,
+                            &c.BenefitNote, &c.ReferralMainDiagnosis, &c.ReferralComplication,
+                            &c.FunctionalComplaintsNote, &c.FunctionalComplaintsNote2, &c.AllergyNote,
+                            &c.OtherDiseaseNote, &c.SequenceNote, &c.SymmetryNote, &c.BoneDestructionTeeth,
+                            &c.SeptaAtrophyTeeth, &c.TreatmentPlan, &c.ConsentNote}) {
+        *t = text();
+    }
+    for (std::wstring& t : c.ToothFormula) t = text();
+    for (std::wstring& t : c.RegistrationAddress) t = text();
+    for (std::wstring& t : c.IdDocument) t = text();
+    for (std::wstring& t : c.AnamnesisNotes) t = text();
+    for (std::wstring& t : c.FunctionalTexts) t = text();
+    for (std::wstring& t : c.AdditionalTexts) t = text();
+    for (std::wstring& t : c.ConclusionTexts) t = text();
+    for (std::wstring& t : c.DiaryTexts) t = text();
+    int32_t k = 0;
+    for (int32_t* v : {&c.Sex, &c.Locality, &c.MaritalStatus, &c.Education, &c.Employment, &c.PaymentKind,
+                       &c.BenefitValue, &c.ReferralIcdCode, &c.MotherHealthTrimester, &c.BirthTerm, &c.FeedingKind,
+                       &c.FeedingValue, &c.FirstTeethAge, &c.FrontTeethChangeAge, &c.TreatmentDuration,
+                       &c.ApplianceKind, &c.FaceWidth, &c.FaceSymmetric, &c.ChinShift, &c.SupramentalFold,
+                       &c.LipsClosed, &c.GummySmile, &c.ProfileType, &c.UpperLipPosition, &c.LowerLipPosition,
+                       &c.ChinPosition, &c.Tongue, &c.Vestibule, &c.OcclusionStage, &c.Hygiene, &c.PanoramicAge,
+                       &c.LateralCephAge, &c.EschlerBittnerTest, &c.LipsTest, &c.DiagnosisChoice}) {
+        *v = ++k;
+    }
+    for (auto* a : {&c.SagittalValues, &c.VerticalValues, &c.AnteriorVerticalGap, &c.CentreShiftMm,
+                    &c.IlyinaMarkosyanTests, &c.ArchForms}) {
+        for (int32_t& v : *a) v = ++k;
+    }
+    for (int32_t& v : c.AnamnesisAnswers) v = ++k % 3;
+    for (int32_t& v : c.FaceHeights) v = ++k;
+    for (auto& row : c.ToothAnomalyTable) {
+        for (int32_t& v : row) v = ++k;
+    }
+    float f = 0.5f;
+    for (float* v : {&c.UpperDiastemaWidth, &c.LowerDiastemaWidth, &c.IncisorSagittalGap, &c.ReverseIncisorGap,
+                     &c.LateralCephValueC}) {
+        *v = (f += 1.25f);
+    }
+    for (float& v : c.ArchSizes) v = (f += 1.0f);
+    for (float& v : c.LateralCephValues) v = (f += 1.0f);
+    for (float& v : c.LateralCephPairA) v = (f += 1.0f);
+    for (float& v : c.LateralCephPairB) v = (f += 1.0f);
+    for (float& v : c.LateralCephExtraValues) v = (f += 1.0f);
+    for (float& v : c.LateralCephMoreValues) v = (f += 1.0f);
+    for (float& v : c.VerticalGapTest) v = (f += 1.0f);
+    int b = 0;
+    auto flag = [&b] { return ++b % 3 != 0; };
+    for (bool* v : {&c.HasReferralDiagnosis, &c.AestheticComplaint, &c.MorphologicalComplaint, &c.HasPastDiseases,
+                    &c.HasOtherDisease, &c.HadTreatment, &c.ArchFormFlag, &c.ContactsCorrect, &c.UpperDiastema,
+                    &c.LowerDiastema, &c.AnteriorDisocclusion, &c.AnteriorVerticalNormal, &c.CrossOcclusionGroup,
+                    &c.BoneDestruction, &c.SeptaAtrophy}) {
+        *v = flag();
+    }
+    auto flags = [&flag](auto& a) {
+        for (bool& v : a) v = flag();
+    };
+    flags(c.FunctionalComplaints), flags(c.FunctionalComplaints2), flags(c.BadHabits), flags(c.FamilyAnomalies);
+    flags(c.PastDiseases), flags(c.OtherDiseases), flags(c.UpperLipFrenum), flags(c.LowerLipFrenum);
+    flags(c.TongueFrenum), flags(c.Mucosa), flags(c.Tremas), flags(c.Crowding), flags(c.SequenceKept);
+    flags(c.SymmetryKept), flags(c.SagittalBoxes), flags(c.IncisorSagittal), flags(c.ReverseIncisor);
+    flags(c.LateralSagittal), flags(c.VerticalMarks), flags(c.AnteriorVerticalBoxes), flags(c.LateralVertical);
+    flags(c.CentreShift), flags(c.LateralTransverse), flags(c.JawAsymmetry), flags(c.Cleft);
+    flags(c.LateralCephMarksA), flags(c.LateralCephMarksB), flags(c.LateralCephMarksC), flags(c.ConsentAnswer);
+    flags(c.DiaryMarks);
+    c.OtherDiseases[6] = true;
+    c.FillDate = QDate(2019, 4, 30);
+    c.BirthDate = QDate(2008, 2, 29);
+    c.PanoramicDate = QDate(2020, 1, 2);
+    c.LateralCephDate = QDate(2020, 3, 4);
+    c.FrontalCephDate = QDate(2021, 5, 6);
+    for (int i = 0; i < 6; ++i) {
+        c.AdditionalDates[static_cast<size_t>(i)] = QDate(2022, i + 1, 10 + i);
+    }
+    c.AdditionalDates[3] = QDate(); // not set
+    c.ConsentDateTime = QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58));
+}
+
+class StudyCardTest : public StudyTest::StudyFileTest
+{
+protected:
+    // A study of one model whose card is the given one.
+    std::unique_ptr<Study> WithCard(const RusianCardData& card)
+    {
+        std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 1);
+        *study->GetModels().front()->rusianCard = card;
+        return study;
+    }
+    // The file with the card chunk's payload replaced (and the companion chunk dropped).
+    static std::string WithPayload(const std::string& file, uint32_t id, const std::string& payload)
+    {
+        const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(file);
+        for (const StudyTest::FramedChunk& chunk : report.chunks) {
+            if (chunk.id == 0x1B13) {
+                return file.substr(0, chunk.offset) + ByteBuilder().Chunk(id, ByteBuilder().Raw(payload)).Str();
+            }
+        }
+        return file;
+    }
+    bool Logged(const QString& text) const { return m_log.Messages().contains(text); }
+};
+
+TEST_F(StudyCardTest, EveryMemberComesBackFromASave)
+{
+    RusianCardData card;
+    FillCard(card);
+    std::unique_ptr<Study> study = WithCard(card);
+    study->GetModels().front()->rusianCard->FacePhoto = QImage(8, 6, QImage::Format_RGB32);
+    study->GetModels().front()->rusianCard->FacePhoto.fill(Qt::darkCyan);
+    const std::string saved = Save(*study, "saved.qzt");
+    const std::vector<uint32_t> ids = StudyTest::ValidateStudyFraming(saved).Ids();
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ(0x1B13u, ids[ids.size() - 2]); // last but its companion
+    EXPECT_EQ(0x1B14u, ids.back());
+
+    std::unique_ptr<Study> back = Load(saved);
+    const RusianCardData& read = *back->GetModels().front()->rusianCard;
+    EXPECT_EQ(card.FirstName, read.FirstName);
+    EXPECT_EQ(card.ToothFormula[259], read.ToothFormula[259]);
+    EXPECT_EQ(card.FunctionalTexts[100], read.FunctionalTexts[100]);
+    EXPECT_EQ(card.ToothAnomalyTable[11][15], read.ToothAnomalyTable[11][15]);
+    EXPECT_EQ(card.LateralSagittal, read.LateralSagittal);
+    EXPECT_EQ(card.DiaryMarks, read.DiaryMarks);
+    EXPECT_EQ(card.AnamnesisAnswers, read.AnamnesisAnswers);
+    EXPECT_EQ(card.FillDate, read.FillDate);
+    EXPECT_EQ(card.BirthDate, read.BirthDate);
+    EXPECT_FALSE(read.AdditionalDates[3].isValid());
+    EXPECT_EQ(card.AdditionalDates[5], read.AdditionalDates[5]);
+    EXPECT_EQ(card.ConsentDateTime, read.ConsentDateTime);
+    EXPECT_EQ(card.ArchForms, read.ArchForms);
+    EXPECT_TRUE(read.CrossOcclusionGroup == card.CrossOcclusionGroup);
+    EXPECT_TRUE(read.OtherDiseases[6]); // through the companion chunk
+    EXPECT_EQ(QSize(8, 6), read.FacePhoto.size());
+    EXPECT_TRUE(read.ProfilePhoto.isNull());
+    // Every member read back is written again as it was; the photograph's bytes too.
+    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
+}
+
+// Positions the layout fixes, from a card of empty texts without pictures.
+TEST_F(StudyCardTest, TheStoredLayout)
+{
+    RusianCardData card;
+    card.ToothAnomalyTable[2][5] = 0x11223344;
+    card.PanoramicAge = 41;
+    card.FillDate = QDate(2020, 2, 29);
+    std::unique_ptr<Study> study = WithCard(card);
+    const std::string saved = Save(*study, "saved.qzt");
+    const std::string payload = Payloads(saved, 0x1B13).front();
+    ASSERT_EQ(kEmptyCardSize, payload.size());
+    EXPECT_EQ(0, I32At(payload, kFacePhoto));
+    EXPECT_EQ(0x11223344, I32At(payload, kAnomalyTable + 4 * (5 * 12 + 2))); // column by column
+    EXPECT_EQ(41, I32At(payload, kFirstXRayCopy + 12));
+    EXPECT_EQ(29, I32At(payload, kFillDate));
+    EXPECT_EQ(2, I32At(payload, kFillDate + 4));
+    EXPECT_EQ(-1, I32At(payload, kAnomalyTable + 768 + 38 + 1040 + 48 + 1)); // both arch forms -1
+    EXPECT_EQ(0, I32At(payload, kFrontalCephDate)); // not set: 0, 0, 0
+
+    // The two copies of the X-ray members differ: the second one is kept.
+    std::string twice = payload;
+    twice.replace(kFirstXRayCopy + 12, 4, ByteBuilder().I32(99).Str());
+    std::unique_ptr<Study> back = Load(WithPayload(saved, 0x1B13, twice));
+    EXPECT_EQ(41, back->GetModels().front()->rusianCard->PanoramicAge);
+
+    // Bytes that no reader decodes give an empty picture, and the reading goes on.
+    std::string undecodable = payload;
+    undecodable.replace(kFacePhoto, 4, ByteBuilder().U32(3).Raw("abc").Str());
+    back = Load(WithPayload(saved, 0x1B13, undecodable));
+    EXPECT_TRUE(back->GetModels().front()->rusianCard->FacePhoto.isNull());
+    EXPECT_EQ(QDate(2020, 2, 29), back->GetModels().front()->rusianCard->FillDate);
+}
+
+// The older versions lack the fields of the later ones; those keep the new record's values.
+TEST_F(StudyCardTest, OlderVersions)
+{
+    RusianCardData card;
+    card.PastDiseases[12] = true;
+    card.OtherDiseases[0] = true;
+    card.SagittalValues[1] = 7;
+    card.LateralSagittal[5] = true;
+    card.VerticalMarks[0] = true;
+    card.LateralCephMarksC[5] = true;
+    card.LateralCephExtraValues[5] = 2.5f;
+    card.LateralCephMoreValues[0] = 3.5f;
+    card.EschlerBittnerTest = 2;
+    card.DiaryMarks[47] = true;
+    card.IncisorSagittalGap = 9.0f;
+    card.FillDate = QDate(2001, 1, 1);
+    std::unique_ptr<Study> study = WithCard(card);
+    const std::string saved = Save(*study, "saved.qzt");
+    const std::string payload = Payloads(saved, 0x1B13).front();
+    // Version 2: without the fill date, the frontal cephalogram date and the fields of
+    // runs 9 and 3 that version 3 added.
+    std::string v2 = payload;
+    v2.erase(kFillDate, 12);
+    v2.erase(kFrontalCephDate, 12);
+    v2.erase(kLateralSagittal2, 5);
+    v2.erase(kIncisorSagittal, 12);
+    v2.erase(kAllergyNote, 4);
+    std::string v1 = v2;
+    v1.erase(kExtraCephValues - 21, 24);
+    for (int version = 1; version <= 2; ++version) {
+        SCOPED_TRACE(version);
+        std::unique_ptr<Study> back = Load(WithPayload(saved, version == 1 ? 0x1B10 : 0x1B11, version == 1 ? v1 : v2));
+        const RusianCardData& read = *back->GetModels().front()->rusianCard;
+        EXPECT_TRUE(read.PastDiseases[12]);
+        EXPECT_TRUE(read.OtherDiseases[0]);
+        EXPECT_EQ(7, read.SagittalValues[1]);
+        EXPECT_TRUE(read.LateralSagittal[5]);
+        EXPECT_TRUE(read.VerticalMarks[0]);
+        EXPECT_TRUE(read.LateralCephMarksC[5]);
+        EXPECT_EQ(version == 2 ? 2.5f : 0.0f, read.LateralCephExtraValues[5]);
+        EXPECT_EQ(3.5f, read.LateralCephMoreValues[0]);
+        EXPECT_EQ(2, read.EschlerBittnerTest);
+        EXPECT_TRUE(read.DiaryMarks[47]);
+        EXPECT_EQ(0.0f, read.IncisorSagittalGap);
+        EXPECT_EQ(QDate::currentDate(), read.FillDate);
+    }
+}
+
+// A file cut inside the card fails the load with the number of the field it cuts.
+TEST_F(StudyCardTest, ACutCardFailsWithItsFieldsNumber)
+{
+    std::unique_ptr<Study> study = WithCard(RusianCardData());
+    const std::string saved = Save(*study, "saved.qzt");
+    const std::string payload = Payloads(saved, 0x1B13).front();
+    struct Case
+    {
+        size_t cut;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {0, "Study::LoadRusianData read error(1)"},
+        {kAllergyNote + 1, "Study::LoadRusianData read error(80.1"},
+        {kFacePhoto + 2, "Study::LoadRusianData read error (128)"},
+        {kFunctionalTexts + 4 * 41, "Study::LoadRusianData read error(370"},
+        {kFunctionalTexts + 4 * 100, "Study::LoadRusianData read error(391"},
+        {kAdditionalTexts + 4 * 9, "Study::LoadRusianData read error(432"},
+        {kExtraCephValues + 5, "Study::LoadRusianData read error(342_moreceph)"},
+        {kFillDate + 4, "Study::LoadRusianData read error(6)"},
+        {kAnomalyTable + 4 * 13, "Study::LoadRusianData read error(160)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_log.Clear();
+        // The chunk keeps its length: the file ends inside it.
+        const std::string file = WithPayload(saved, 0x1B13, payload);
+        const size_t start = file.size() - payload.size();
+        Load(file.substr(0, start + c.cut), false);
+        EXPECT_TRUE(Logged(c.text)) << m_log.Messages().join("\n").toStdString();
+    }
+}
+
+// A card met before any model goes to the working model, which becomes the first model;
+// a picture size beyond the chunk fails before its buffer is made.
+TEST_F(StudyCardTest, ACardBeforeAnyModelAndAHostilePictureSize)
+{
+    RusianCardData card;
+    card.Surname = L"Ivanova";
+    std::unique_ptr<Study> study = WithCard(card);
+    const std::string saved = Save(*study, "saved.qzt");
+    const std::string payload = Payloads(saved, 0x1B13).front();
+    const std::string alone = StudyTest::StudyHeader().Str() + ByteBuilder().Chunk(0x1B13, ByteBuilder().Raw(payload)).Str();
+    std::unique_ptr<Study> back = Load(alone);
+    ASSERT_EQ(1u, back->GetModels().size());
+    EXPECT_EQ(L"Ivanova", back->GetModels().front()->rusianCard->Surname);
+
+    std::unique_ptr<Study> empty = WithCard(RusianCardData());
+    const std::string emptySaved = Save(*empty, "empty.qzt");
+    std::string hostile = Payloads(emptySaved, 0x1B13).front();
+    hostile.replace(kFacePhoto, 4, ByteBuilder().U32(0xFFFFFFF0u).Str());
+    const size_t largest =
+        TestSupport::LargestAllocationDuring([&] { Load(WithPayload(emptySaved, 0x1B13, hostile), false); });
+    EXPECT_TRUE(Logged("Study::LoadRusianData read error (128)"));
+    EXPECT_LE(largest, 1u << 20); // the read buffer of the file
+}
+
+} // namespace
