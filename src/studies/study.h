@@ -472,8 +472,10 @@ public:
     // ---- Object data and the study text record (study_objectdata.cpp) ----
 
     // The object a chunk names by its type code: the one whose chunks it follows, else
-    // the first of the working model with that code; null when there is none.
-    Geometry::GeometryObject* ObjectOfChunk(int32_t typeCode, const KeptChunkCursor& cursor) const;
+    // the first of the working model with that code; null when there is none, and then,
+    // given the reader's name, the log says the chunk is skipped.
+    Geometry::GeometryObject* ObjectOfChunk(int32_t typeCode, const KeptChunkCursor& cursor,
+                                            const char* skippedBy = nullptr) const;
     // GEOMETRYOBJECT_SURGERY_SCALE 0x340, GEOMETRYOBJECT_BEFORETREATMENT 0xE30/0xE31: a
     // type code that names no object skips the chunk with a log line.
     bool LoadChunkGEOMETRYOBJECT_SURGERY_SCALE(StudyChunkReader& chunk, const KeptChunkCursor& cursor);

@@ -28,9 +28,8 @@ bool Study::LoadChunkGEOMETRYOBJECT_NAMEDMATRICES(StudyChunkReader& chunk, const
         Log("%s read error(%d)", kName, e.Number());
         return false;
     }
-    Geometry::GeometryObject* object = ObjectOfChunk(typeCode, cursor);
+    Geometry::GeometryObject* object = ObjectOfChunk(typeCode, cursor, kName);
     if (object == nullptr) {
-        Log("%s object %d not found: chunk skipped", kName, static_cast<int>(typeCode));
         return true;
     }
     NamedMatrices::NamedMatrixMap& matrices = object->GetNamedMatrices();

@@ -20,14 +20,19 @@
 namespace Vreo {
 namespace Studies {
 
-Geometry::GeometryObject* Study::ObjectOfChunk(int32_t typeCode, const KeptChunkCursor& cursor) const
+Geometry::GeometryObject* Study::ObjectOfChunk(int32_t typeCode, const KeptChunkCursor& cursor,
+                                               const char* skippedBy) const
 {
     // The object whose chunk these follow; a file that names another one by its type code
     // gets the first object of the model with that code.
     if (cursor.object != nullptr && cursor.object->GetTypeCode() == typeCode) {
         return cursor.object;
     }
-    return workingModel ? workingModel->GetGeometryObjectOfType(typeCode) : nullptr;
+    Geometry::GeometryObject* object = workingModel ? workingModel->GetGeometryObjectOfType(typeCode) : nullptr;
+    if (object == nullptr && skippedBy != nullptr) {
+        Log("%s object %d not found: chunk skipped", skippedBy, static_cast<int>(typeCode));
+    }
+    return object;
 }
 
 bool Study::LoadChunkGEOMETRYOBJECT_SURGERY_SCALE(StudyChunkReader& chunk, const KeptChunkCursor& cursor)
@@ -35,9 +40,8 @@ bool Study::LoadChunkGEOMETRYOBJECT_SURGERY_SCALE(StudyChunkReader& chunk, const
     static const char* kName = "Study::LoadChunkGEOMETRYOBJECT_SURGERY_SCALE";
     try {
         const int32_t typeCode = static_cast<int32_t>(BoundedReadU32(1, chunk));
-        Geometry::GeometryObject* object = ObjectOfChunk(typeCode, cursor);
+        Geometry::GeometryObject* object = ObjectOfChunk(typeCode, cursor, kName);
         if (object == nullptr) {
-            Log("%s object %d not found: chunk skipped", kName, static_cast<int>(typeCode));
             return true;
         }
         bool handles = false;
@@ -71,9 +75,8 @@ bool Study::LoadChunkGEOMETRYOBJECT_BEFORETREATMENT(StudyChunkReader& chunk, con
         Log("%s read error(1)", kName);
         return false;
     }
-    Geometry::GeometryObject* object = ObjectOfChunk(typeCode, cursor);
+    Geometry::GeometryObject* object = ObjectOfChunk(typeCode, cursor, kName);
     if (object == nullptr) {
-        Log("%s object %d not found: chunk skipped", kName, static_cast<int>(typeCode));
         return true;
     }
     bool before = false;
