@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -325,6 +327,139 @@ TEST(HoleFillingCleanUp, SmoothingMovesFlaggedVerticesToTheMeanOfTheirFaces)
     EXPECT_EQ(f.V(0), Point(0, 0, 0));
     // Vertex 3 is in one face: the mean of its corners.
     EXPECT_EQ(f.V(3), Point(2, 2, 1));
+}
+
+// An open box of unit cells, corners shared: the rim at z = nz is the one outline.
+Mesh Trough(int nx, int ny, int nz)
+{
+    Mesh mesh;
+    std::map<std::tuple<int, int, int>, uint32_t> corners;
+    const auto vertex = [&](int x, int y, int z) {
+        const auto key = std::make_tuple(x, y, z);
+        const auto found = corners.find(key);
+        if (found != corners.end())
+            return found->second;
+        const uint32_t v = mesh.AddVertex(Point(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)));
+        corners[key] = v;
+        return v;
+    };
+    // A unit square from o spanned by u and v, facing u x v.
+    const auto quad = [&](int ox, int oy, int oz, const int u[3], const int v[3]) {
+        const uint32_t a = vertex(ox, oy, oz);
+        const uint32_t b = vertex(ox + u[0], oy + u[1], oz + u[2]);
+        const uint32_t c = vertex(ox + u[0] + v[0], oy + u[1] + v[1], oz + u[2] + v[2]);
+        const uint32_t d = vertex(ox + v[0], oy + v[1], oz + v[2]);
+        mesh.AddFace(a, b, c);
+        mesh.AddFace(a, c, d);
+    };
+    const int x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j)
+            quad(i, j, 0, y, x); // floor, facing -z
+    for (int i = 0; i < nx; ++i)
+        for (int k = 0; k < nz; ++k) {
+            quad(i, 0, k, x, z);  // facing -y
+            quad(i, ny, k, z, x); // facing +y
+        }
+    for (int j = 0; j < ny; ++j)
+        for (int k = 0; k < nz; ++k) {
+            quad(0, j, k, z, y);  // facing -x
+            quad(nx, j, k, y, z); // facing +x
+        }
+    return mesh;
+}
+
+// The source face whose centroid is nearest to p.
+int FaceNear(const Mesh& mesh, const Point& p)
+{
+    int best = 0;
+    float bestDistance = 1e9f;
+    for (uint32_t f = 0; f < mesh.FaceCount(); ++f) {
+        Point centre;
+        for (uint32_t v : mesh.faces[f].vertices)
+            centre += mesh.vertices[v].position * (1.0f / 3.0f);
+        if ((centre - p).Length() < bestDistance) {
+            bestDistance = (centre - p).Length();
+            best = static_cast<int>(f);
+        }
+    }
+    return best;
+}
+
+// Picks near the two ends of one long side of a trough's rim and one on the
+// floor: the patch is joined to that side of the rim whichever way round the
+// two ends were picked (the picked plane's normal turns with the order).
+TEST(HoleFillingSurface, RimPatchJoinsThePickedSideForEitherPickOrder)
+{
+    const Mesh trough = Trough(8, 4, 3);
+    const auto centroid = [&trough](int face) {
+        Point c;
+        for (uint32_t v : trough.faces[static_cast<size_t>(face)].vertices)
+            c += trough.vertices[v].position * 0.33333334f;
+        return c;
+    };
+    struct Case
+    {
+        Point first;
+        Point second;
+        float side; // y of the picked long side
+    };
+    const Case cases[] = {
+        {Point(0.3f, 4, 2.6f), Point(7.7f, 4, 2.6f), 4},
+        {Point(7.7f, 4, 2.6f), Point(0.3f, 4, 2.6f), 4},
+        {Point(0.3f, 0, 2.6f), Point(7.7f, 0, 2.6f), 0},
+        {Point(7.7f, 0, 2.6f), Point(0.3f, 0, 2.6f), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first.x << " -> " << c.second.x << " on y = " << c.side);
+        TestSupport::LogCapture log;
+        Filler f(trough, Point(0, 0, 1));
+        const Point c1 = centroid(FaceNear(trough, c.first));
+        const Point c2 = centroid(FaceNear(trough, c.second));
+        const Point c3 = centroid(FaceNear(trough, Point(4, 2, 0)));
+        Plane picked;
+        picked.SetFromPoints(c1, c2, c3);
+        f.job.SetPickedPlane(picked);
+        Point d = (c1 + c2) * 0.5f - c3;
+        d.Normalize();
+        f.job.SetFillDirection(d);
+        f.job.SetRimEnds(c1, c2);
+        // The first pass's clean-up cuts the trough's square corners off the rim.
+        f.job.RemoveSmallEdges();
+        f.job.RemoveSharpFaces();
+        f.shapes.clear();
+        f.job.FindSingleEdges(f.border);
+        f.job.FindClosedShapes(f.border, f.shapes);
+        ASSERT_EQ(f.shapes.size(), 1u);
+        f.job.FillClosedShapes(f.shapes, 1);
+        EXPECT_EQ(log.Count("Connect shapes finished"), 1);
+        EXPECT_EQ(log.Count("Can not fully fill"), 0);
+        const std::vector<MeshFace> faces = f.LiveFaces();
+        std::vector<EdgeCounter> bad;
+        std::vector<EdgeCounter> misoriented;
+        FindBadEdges(faces.data(), static_cast<uint32_t>(faces.size()), bad, &misoriented);
+        EXPECT_TRUE(misoriented.empty());
+        // The picked side is joined, but for at most the edge at the square
+        // corner where the stitching ends; the other side waits for the front.
+        int openOnSide = 0;
+        int openOpposite = 0;
+        for (const EdgeCounter& e : bad) {
+            if (e.first >= trough.VertexCount() || e.second >= trough.VertexCount())
+                continue;
+            const Point a = trough.vertices[e.first].position;
+            const Point b = trough.vertices[e.second].position;
+            if (a.z == 3 && b.z == 3 && a.y == b.y)
+                ++(a.y == c.side ? openOnSide : openOpposite);
+        }
+        EXPECT_LE(openOnSide, 2); // each edge counted both ways
+        EXPECT_GE(openOpposite, 14);
+        // The patch rises above the rim along the fill direction.
+        float top = 0.0f;
+        for (const MeshFace& face : f.LiveFaces(true))
+            for (uint32_t v : face.vertices)
+                top = std::max(top, f.V(v).z);
+        EXPECT_GT(top, 20.0f);
+    }
 }
 
 TEST(HoleFillingRun, MarksAndWatertightSources)

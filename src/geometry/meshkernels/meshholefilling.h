@@ -107,6 +107,12 @@ public:
     bool InitConnections();
     void SetPickedPlane(const Math::Plane& plane) { m_pickedPlane = plane; }
     void SetFillDirection(const Math::Point& d) { m_fillDirection = d; }
+    // Centroids of the first two picked faces: the rim is cut nearest to them.
+    void SetRimEnds(const Math::Point& c1, const Math::Point& c2)
+    {
+        m_c1 = c1;
+        m_c2 = c2;
+    }
     const Math::Plane& CapPlane() const { return m_capPlane; }
     bool BuildConnections(const MeshFace* faces, uint32_t faceCount);
     bool BuildConnections();

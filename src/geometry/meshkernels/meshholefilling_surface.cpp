@@ -348,11 +348,24 @@ void MeshHoleFilling::FillShapeWithSurface(ClosedShape& part, const Plane& middl
         return i >= 0 && j >= 0 && i < nr && j < nc && m_grid[static_cast<size_t>(i)][static_cast<size_t>(j)].valid;
     };
     const auto V = [&](int i, int j) { return m_grid[static_cast<size_t>(i)][static_cast<size_t>(j)].vertex; };
+    // The grid's faces face +n. The part's outline runs with the mesh on its
+    // left; when it turns the other way round n, the mesh faces -n there and
+    // the grid is wound the other way, so that it joins the mesh consistently
+    // whichever order the points were picked in.
+    Point turn;
+    for (const HoleBorderEdge& e : part)
+        turn += P(e.start).Cross(P(e.end));
+    const bool flipped = turn.Dot(n) > 0.0f;
     for (int i = 0; i + 1 < nr; ++i) {
         for (int j = 0; j + 1 < nc; ++j) {
             if (valid(i, j) && valid(i, j + 1) && valid(i + 1, j) && valid(i + 1, j + 1)) {
-                AddFace(V(i + 1, j), V(i, j + 1), V(i, j), 10);
-                AddFace(V(i + 1, j), V(i + 1, j + 1), V(i, j + 1), 10);
+                if (flipped) {
+                    AddFace(V(i, j), V(i, j + 1), V(i + 1, j), 10);
+                    AddFace(V(i, j + 1), V(i + 1, j + 1), V(i + 1, j), 10);
+                } else {
+                    AddFace(V(i + 1, j), V(i, j + 1), V(i, j), 10);
+                    AddFace(V(i + 1, j), V(i + 1, j + 1), V(i, j + 1), 10);
+                }
             }
         }
     }
@@ -380,6 +393,10 @@ void MeshHoleFilling::FillShapeWithSurface(ClosedShape& part, const Plane& middl
                     outline.push_back({V(i, j + 1), V(i, j), 0, 0});
             }
         }
+    }
+    if (flipped) {
+        for (HoleBorderEdge& e : outline)
+            std::swap(e.start, e.end);
     }
     std::vector<ClosedShape> outlines;
     FindClosedShapes(outline, outlines);
