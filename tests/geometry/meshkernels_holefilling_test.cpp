@@ -208,6 +208,81 @@ TEST(HoleFillingFront, SphereCutNearItsTopWithNInTheCutPlane)
     EXPECT_NEAR(f.Area(f.LiveFaces(true)), disc, 0.1 * disc);
 }
 
+TEST(HoleFillingFront, SphereCutNearItsTopWithNAlongTheAxis)
+{
+    TestSupport::LogCapture log;
+    Filler f(CutSphere(40, 30, 10.0f, 9.5f), Point(0, 0, 1));
+    ASSERT_EQ(f.shapes.size(), 1u);
+    ASSERT_EQ(f.shapes[0].size(), 40u);
+    f.job.FillClosedShapes(f.shapes, 2);
+    // The front climbs along the axis until every corner would cross the cap
+    // plane 10 above the ring, and the ring is reported open.
+    EXPECT_EQ(f.job.OpenOutlines(), 1);
+    EXPECT_FALSE(f.job.Succeeded());
+    EXPECT_EQ(log.Count("Hole outline left open with"), 1);
+    EXPECT_GT(log.Count("Open edge "), 2);
+    EXPECT_NEAR(f.job.CapPlane().GetSignedDistance(Point(0, 0, 19.5f)), 0.0, 1e-5);
+    float top = 0.0f;
+    for (size_t v = f.mesh.vertices.size(); v < f.job.Vertices().size(); ++v) {
+        EXPECT_LT(f.job.CapPlane().GetSignedDistance(f.job.Vertices()[v].vertex.position), 0.0);
+        top = std::max(top, f.job.Vertices()[v].vertex.position.z);
+    }
+    EXPECT_GT(top, 19.0f);
+    std::vector<EdgeCounter> misoriented;
+    f.OpenEdges(f.LiveFaces(), &misoriented);
+    EXPECT_TRUE(misoriented.empty());
+}
+
+// The rim patch on a curved surface: the ring of a sphere cut at 9.5 is cut
+// at the two picked ends, one half is closed by the path above it and joined
+// to the patch, and the patch grows from the ring along the fill direction;
+// either pick order patches a half.
+TEST(HoleFillingSurface, SphereCutRingPatchedAboveOneHalf)
+{
+    const Mesh sphere = CutSphere(40, 30, 10.0f, 9.5f);
+    const float ring = std::sqrt(100.0f - 9.5f * 9.5f);
+    for (const float first : {-ring, ring}) {
+        SCOPED_TRACE(first);
+        TestSupport::LogCapture log;
+        Filler f(sphere, Point(0, 0, 1));
+        ASSERT_EQ(f.shapes.size(), 1u);
+        ASSERT_EQ(f.shapes[0].size(), 40u);
+        const Point c1(first, 0, 9.4f);
+        const Point c2(-first, 0, 9.4f);
+        const Point c3(0, 0, -10.0f);
+        Plane picked;
+        picked.SetFromPoints(c1, c2, c3);
+        f.job.SetPickedPlane(picked);
+        f.job.SetFillDirection(Point(0, 0, 1));
+        f.job.SetRimEnds(c1, c2);
+        f.job.FillClosedShapes(f.shapes, 1);
+        EXPECT_EQ(log.Count("Connect shapes finished"), 1);
+        const std::vector<MeshFace> faces = f.LiveFaces();
+        std::vector<EdgeCounter> bad;
+        std::vector<EdgeCounter> misoriented;
+        FindBadEdges(faces.data(), static_cast<uint32_t>(faces.size()), bad, &misoriented);
+        EXPECT_TRUE(misoriented.empty());
+        // Open ring edges (between the first 40 vertices) by the half they lie in.
+        int openAbove = 0;
+        int openBelow = 0;
+        for (const EdgeCounter& e : bad) {
+            if (e.first >= 40 || e.second >= 40 || e.first > e.second)
+                continue;
+            const float y = sphere.vertices[e.first].position.y + sphere.vertices[e.second].position.y;
+            ++(y > 0.0f ? openAbove : openBelow);
+        }
+        // One half waits for the front; the other is joined but for a few
+        // edges where the stitching ends.
+        EXPECT_EQ(std::max(openAbove, openBelow), 20);
+        EXPECT_LE(std::min(openAbove, openBelow), 4);
+        float top = 0.0f;
+        for (const MeshFace& face : f.LiveFaces(true))
+            for (uint32_t v : face.vertices)
+                top = std::max(top, f.V(v).z);
+        EXPECT_GT(top, 9.5f + 20.0f);
+    }
+}
+
 TEST(HoleFillingFront, NAlongTheAxisStopsAtTheCapAndReportsTheOutline)
 {
     TestSupport::LogCapture log;
