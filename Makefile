@@ -39,7 +39,7 @@ test: build
 # after the other under an X server (the OpenGL one needs it).
 bench: deps
 	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIROVA_BUILD_BENCH=ON >/dev/null
-	@cmake --build build -j $(JOBS)
+	@cmake --build build -j $(JOBS) --target all bench_yardsticks
 	@benches=$$(find build/bench -type f -name 'bench_*' -perm -u+x | sort); \
 	if [ -z "$$benches" ]; then echo "No benchmarks were built (is libbenchmark-dev installed?)"; exit 1; fi; \
 	$(XVFB) sh -c 'failed=0; for b in "$$@"; do echo "== $$b"; "$$b" || failed=1; done; exit $$failed' sh $$benches
