@@ -194,7 +194,7 @@ void BM_CgalUnionOfSpheres(benchmark::State& state)
         state.counters["faces"] = static_cast<double>(result.number_of_faces());
     }
 }
-BENCHMARK(BM_CgalUnionOfSpheres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(BM_CgalUnionOfSpheres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 void BM_CgalFairRoundHole(benchmark::State& state)
 {
@@ -217,7 +217,7 @@ void BM_CgalFairRoundHole(benchmark::State& state)
         state.counters["faces"] = static_cast<double>(faces.size());
     }
 }
-BENCHMARK(BM_CgalFairRoundHole)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(BM_CgalFairRoundHole)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 #endif
 
 } // namespace

@@ -113,6 +113,23 @@ struct Filler
             area += 0.5 * (V(f.vertices[1]) - V(f.vertices[0])).Cross(V(f.vertices[2]) - V(f.vertices[0])).Length();
         return area;
     }
+    // The first pass on the largest outline with the given picks: the picked
+    // plane through them, fill direction d. The edges of the live faces that do
+    // not have two faces (both directions), and the flipped ones.
+    std::vector<EdgeCounter> PatchRim(const Point& c1, const Point& c2, const Point& c3, const Point& d,
+                                      std::vector<EdgeCounter>& misoriented)
+    {
+        Plane picked;
+        picked.SetFromPoints(c1, c2, c3);
+        job.SetPickedPlane(picked);
+        job.SetFillDirection(d);
+        job.SetRimEnds(c1, c2);
+        job.FillClosedShapes(shapes, 1);
+        const std::vector<MeshFace> faces = LiveFaces();
+        std::vector<EdgeCounter> bad;
+        FindBadEdges(faces.data(), static_cast<uint32_t>(faces.size()), bad, &misoriented);
+        return bad;
+    }
     // Edges used by one face only (each direction counted apart).
     size_t OpenEdges(const std::vector<MeshFace>& faces, std::vector<EdgeCounter>* misoriented = nullptr) const
     {
@@ -247,20 +264,10 @@ TEST(HoleFillingSurface, SphereCutRingPatchedAboveOneHalf)
         Filler f(sphere, Point(0, 0, 1));
         ASSERT_EQ(f.shapes.size(), 1u);
         ASSERT_EQ(f.shapes[0].size(), 40u);
-        const Point c1(first, 0, 9.4f);
-        const Point c2(-first, 0, 9.4f);
-        const Point c3(0, 0, -10.0f);
-        Plane picked;
-        picked.SetFromPoints(c1, c2, c3);
-        f.job.SetPickedPlane(picked);
-        f.job.SetFillDirection(Point(0, 0, 1));
-        f.job.SetRimEnds(c1, c2);
-        f.job.FillClosedShapes(f.shapes, 1);
-        EXPECT_EQ(log.Count("Connect shapes finished"), 1);
-        const std::vector<MeshFace> faces = f.LiveFaces();
-        std::vector<EdgeCounter> bad;
         std::vector<EdgeCounter> misoriented;
-        FindBadEdges(faces.data(), static_cast<uint32_t>(faces.size()), bad, &misoriented);
+        const std::vector<EdgeCounter> bad =
+            f.PatchRim(Point(first, 0, 9.4f), Point(-first, 0, 9.4f), Point(0, 0, -10.0f), Point(0, 0, 1), misoriented);
+        EXPECT_EQ(log.Count("Connect shapes finished"), 1);
         EXPECT_TRUE(misoriented.empty());
         // Open ring edges (between the first 40 vertices) by the half they lie in.
         int openAbove = 0;
@@ -492,13 +499,8 @@ TEST(HoleFillingSurface, RimPatchJoinsThePickedSideForEitherPickOrder)
         const Point c1 = centroid(FaceNear(trough, c.first));
         const Point c2 = centroid(FaceNear(trough, c.second));
         const Point c3 = centroid(FaceNear(trough, Point(4, 2, 0)));
-        Plane picked;
-        picked.SetFromPoints(c1, c2, c3);
-        f.job.SetPickedPlane(picked);
         Point d = (c1 + c2) * 0.5f - c3;
         d.Normalize();
-        f.job.SetFillDirection(d);
-        f.job.SetRimEnds(c1, c2);
         // The first pass's clean-up cuts the trough's square corners off the rim.
         f.job.RemoveSmallEdges();
         f.job.RemoveSharpFaces();
@@ -506,13 +508,10 @@ TEST(HoleFillingSurface, RimPatchJoinsThePickedSideForEitherPickOrder)
         f.job.FindSingleEdges(f.border);
         f.job.FindClosedShapes(f.border, f.shapes);
         ASSERT_EQ(f.shapes.size(), 1u);
-        f.job.FillClosedShapes(f.shapes, 1);
+        std::vector<EdgeCounter> misoriented;
+        const std::vector<EdgeCounter> bad = f.PatchRim(c1, c2, c3, d, misoriented);
         EXPECT_EQ(log.Count("Connect shapes finished"), 1);
         EXPECT_EQ(log.Count("Can not fully fill"), 0);
-        const std::vector<MeshFace> faces = f.LiveFaces();
-        std::vector<EdgeCounter> bad;
-        std::vector<EdgeCounter> misoriented;
-        FindBadEdges(faces.data(), static_cast<uint32_t>(faces.size()), bad, &misoriented);
         EXPECT_TRUE(misoriented.empty());
         // The picked side is joined, but for at most the edge at the square
         // corner where the stitching ends; the other side waits for the front.
