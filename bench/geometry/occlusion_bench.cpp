@@ -92,8 +92,9 @@ struct OcclusionScene
     OcclusionScene()
     {
         const Point corner(-kJawSize / 2, -kJawSize / 2, 0.0f);
-        upper = AddObject(document, 0x0000, Sheet(kJawSide, kJawSize, corner, true, Gap));
-        lower = AddObject(document, 0x10000, Sheet(kJawSide, kJawSize, corner, false, [](float, float) { return 0.0f; }));
+        upper = AddObject(document, 0x0100, Sheet(kJawSide, kJawSize, corner, true, Gap));
+        lower = AddObject(document, 0x10100,
+                          Sheet(kJawSide, kJawSize, corner, false, [](float x, float) { return 0.05f * std::sin(x); }));
         // A tooth of 20k triangles between the jaws.
         tooth = AddObject(document, 0x0B00, Sheet(100, 10.0f, Point(0, 0, 0), true,
                                                   [](float x, float y) { return 0.3f + 0.1f * std::sin(x + y); }));
@@ -110,6 +111,15 @@ OcclusionScene& Scene()
     return scene;
 }
 
+// Vertices of the object that found a partner within the reach (alpha below 10).
+double Reached(const GeometryObject& object)
+{
+    double count = 0;
+    for (uint32_t i = 0; i < object.vertexCount; ++i)
+        count += object.vertices[i].color.a < 10.0f ? 1 : 0;
+    return count;
+}
+
 void Occlusion_Full_Job(benchmark::State& state)
 {
     OcclusionScene& scene = Scene();
@@ -117,6 +127,8 @@ void Occlusion_Full_Job(benchmark::State& state)
         scene.document.occlusionRecomputeSet.clear();
         scene.document.ThreadCalculateOcclusion();
     }
+    state.counters["reached"] = Reached(*scene.upper) + Reached(*scene.lower);
+
 }
 
 void Occlusion_Partial(benchmark::State& state)
@@ -165,7 +177,7 @@ Cloud WorldCloud(const Geometry& document, const GeometryObject& object)
 }
 
 // Pairs within the reach, queried from every vertex of each jaw into the other's tree.
-size_t RadiusPairs(const Cloud& a, const Cloud& b)
+size_t RadiusPairs(const Cloud& a, const Cloud& b, size_t& reached)
 {
     KdTree tree(3, b, nanoflann::KDTreeSingleIndexAdaptorParams(10));
     std::vector<std::pair<uint32_t, float>> found;
@@ -173,7 +185,9 @@ size_t RadiusPairs(const Cloud& a, const Cloud& b)
     size_t pairs = 0;
     for (const Point& p : a.points) {
         const float query[3] = {p.x, p.y, p.z};
-        pairs += tree.radiusSearch(query, 1.5f * 1.5f, found, params);
+        const size_t n = tree.radiusSearch(query, 1.5f * 1.5f, found, params);
+        pairs += n;
+        reached += n > 0 ? 1 : 0;
     }
     return pairs;
 }
@@ -184,11 +198,14 @@ void Occlusion_Full_Nanoflann(benchmark::State& state)
     const Cloud upper = WorldCloud(scene.document, *scene.upper);
     const Cloud lower = WorldCloud(scene.document, *scene.lower);
     size_t pairs = 0;
+    size_t reached = 0;
     for (auto _ : state) {
-        pairs = RadiusPairs(upper, lower) + RadiusPairs(lower, upper);
+        reached = 0;
+        pairs = RadiusPairs(upper, lower, reached) + RadiusPairs(lower, upper, reached);
         benchmark::DoNotOptimize(pairs);
     }
     state.counters["pairs"] = static_cast<double>(pairs);
+    state.counters["reached"] = static_cast<double>(reached);
 }
 
 // 32 teeth of 20480 triangles, 16 per jaw in a row; neighbours overlap by 0.2 mm.
@@ -311,9 +328,9 @@ void CloseApart_Fcl(benchmark::State& state)
 BENCHMARK(Occlusion_Full_Job)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(Occlusion_Full_Nanoflann)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(Occlusion_Partial)->Unit(benchmark::kMillisecond)->Iterations(4);
-BENCHMARK(Collisions_Job)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Collisions_Fcl)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(CloseApart_IsObjectsColliding)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Collisions_Job)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Collisions_Fcl)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(CloseApart_IsObjectsColliding)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CloseApart_Fcl)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
