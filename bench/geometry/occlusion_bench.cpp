@@ -72,6 +72,7 @@ GeometryObject* AddObject(Geometry& document, int32_t code, const MeshFixtures::
     std::copy(mesh.vertices.begin(), mesh.vertices.end(), object->vertices.get());
     std::copy(mesh.faces.begin(), mesh.faces.end(), object->faces.get());
     object->CalculateNormals();
+    object->ResetBoundBox();
     object->CalculateBoundBox();
     object->AddObserver(&document);
     document.objects.push_back(object);
