@@ -9,6 +9,7 @@
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
+#include "geometry/userprompts.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "history/historyupdatenotifier.h"
@@ -59,6 +60,14 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     InitResources();
     Settings::GetInstance();
     Settings::Initialize();
+    Geometry::UserPrompts& prompts = Geometry::GetUserPrompts();
+    prompts.askYesNo = [this](const std::wstring& title, const std::wstring& text) {
+        return QMessageBox::question(this, QString::fromStdWString(title), QString::fromStdWString(text),
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    prompts.showError = [this](const std::wstring& title, const std::wstring& text) {
+        QMessageBox::warning(this, QString::fromStdWString(title), QString::fromStdWString(text));
+    };
     UpdateWindowTitle();
     setMinimumSize(800, 700);
 
@@ -121,6 +130,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
 MainWindow::~MainWindow()
 {
+    Geometry::GetUserPrompts().askYesNo = nullptr;
+    Geometry::GetUserPrompts().showError = nullptr;
     History::HistoryUpdateNotifier& notifier = History::HistoryUpdateNotifier::Instance();
     if (notifier.GetListener() == this) {
         notifier.SetListener(nullptr);

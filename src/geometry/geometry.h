@@ -48,6 +48,9 @@ class ArchCurve;
 namespace Brackets {
 class Motion;
 }
+namespace Cephalometry {
+class Cephalometry;
+}
 namespace Contours {
 class ToothContour;
 }
@@ -218,6 +221,97 @@ public:
     // The source (when listed) leaves the list and the result joins it, one
     // undo step; sorted, objects repaint and components. False for a null result.
     bool ReplaceObjectByJobResult(GeometryObject* source, GeometryObject* result);
+
+    // ---- Object operations (geometry_objectops.cpp, geometry_sections.cpp) ----
+
+    // Removes the first object of the code with its linked parts, recorded
+    // into pSet (or one undo step of its own). Unless dontAsk, a tooth that is
+    // no reference copy is removed only after Yes ("Removing object"); its
+    // width measurement is then cleared and locked. Objects repaint, components.
+    void RemoveGeometryObjectOfType(int32_t typeCode, History::HistorySet* pSet, bool dontAsk);
+    // The selected object (object mode only), asking as above.
+    void RemoveSelectedGeometryObject();
+    // Dissolves the selected group (group mode only), one undo step.
+    void RemoveSelectedGeometryGroup();
+    // A copy of the selected object (mesh copied with the argument) with a free
+    // code near the source's, selected, as one undo step; false when nothing
+    // is selected or the copy failed.
+    bool DuplicateObject(int argument);
+    // Objects still carrying NoTypeCode take a free code near their wished one.
+    void AssignFreeTypeCodes();
+    // One more than the highest group id, 0 without groups.
+    int32_t GetFreeGroupId() const;
+    // The smallest region key 0..254 not in use; false when all are.
+    bool GetFreeRegionIndex(uint8_t& key) const;
+    // The jaw objects (codes below 0x20000) of the source replace this
+    // document's, one undo step; secondary objects stay. Nothing is sent.
+    void ReplaceGeometry(Geometry* source);
+    // A copy of the selected group and its members (the argument passed to
+    // the mesh copies), selected, as one undo step; nothing outside group mode.
+    void DuplicateGroup(int argument);
+    // Splits the picked object into its parts, shown alone; one undo step
+    // (the parameter record also when the split fails); interaction mode 0.
+    void SplitObject(const Math::GeometryObjectPoint& point);
+    // The selected object through the small-part job (meshprocessing
+    // library, geometry_objectjobs.cpp), replaced by its result as one undo
+    // step; false, nothing changed, without a selected object or a result.
+    bool OptimizeObject(int faceCount, double firstTolerance, double secondTolerance);
+    bool RemoveSmallObjects(int faceThreshold);
+    // The visible objects as one binary STL file ("Exporting model...").
+    bool ExportModel(const std::wstring& fileName);
+    bool ExportModelAs(const std::wstring& fileName);
+    // The three world points of a complete custom plane; false otherwise.
+    bool GetCustomPlanePoints(const Measurements::CustomPlane& plane, Math::Point points[3]) const;
+    // Cuts every object by the current custom plane, one undo step; the same
+    // plane twice changes nothing.
+    void SectionByPlane();
+    // Every section part changes places with its other part.
+    void InterchangeGeometryObjects(History::HistorySet* pSet);
+    void InvertLastSectionPlane(History::HistorySet* pSet);
+    // The unsectioned objects return to the list.
+    void ReplaceGeometryObjects(History::HistorySet* pSet, bool record);
+    void ResetSectionPlanes(History::HistorySet* pSet, bool record);
+    // The medical card as "<study file without its last four characters>_card.pdf"
+    // through the card job, then opened (studies/geometry_card.cpp). False
+    // when the job cannot be made, the study has no file or the job failed.
+    bool GenerateRusianCard(Studies::Study* study);
+
+    // ---- X-ray picture and picture planes (geometry_xray.cpp) ----
+    // Indices are into the picture list; -1 shows none. A recorded change is
+    // a parameter snapshot into pSet, or one undo step of its own.
+
+    // The same index only sets the X-ray rebuild flag to rebuild.
+    void SetXRayIndex(int32_t index, bool record, bool rebuild, History::HistorySet* pSet);
+    // The picture of the segmentation tab's plane.
+    void SetXRayPlaneIndex(int32_t index, bool record, bool rebuild, History::HistorySet* pSet);
+    // The cephalometry of the X-ray picture, bound to this document; null
+    // for an index outside the list or a picture without one.
+    Cephalometry::Cephalometry* GetCurrentXRayImage();
+    // The X-ray picture takes the cephalometry (owned from then on); false,
+    // and the cephalometry deleted, for an index outside the list.
+    bool AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry);
+    // Stored as the getters give them back: c, a, b. record: a section reset
+    // and a parameter snapshot as one undo step.
+    void SetXRayAdjustments(int32_t a, int32_t b, int32_t c, bool record);
+    int32_t GetXRayAdjustment1() const;
+    int32_t GetXRayAdjustment2() const;
+    int32_t GetXRayAdjustment3() const;
+    // Modes 28, 33 and 35.
+    void StartCephalometryStepping(History::HistorySet* pSet);
+    void StartSoftTissueDrawing();
+    void StartModelPointPicking(History::HistorySet* pSet);
+    bool IsCalibrationPicking() const; // mode 32
+    bool IsMode34() const;
+    // Plane 0..3 shows the picture; the same picture only sets the rebuild flag.
+    void SetPicturePlaneImage(int32_t plane, int32_t picture, bool record, bool rebuild, History::HistorySet* pSet);
+    void ResetPicturePlanes(bool record, bool rebuild, History::HistorySet* pSet);
+    // Takes the picture out of the list as one undo step (into pSet, which
+    // may already hold the custom layout's command, or an own one); every
+    // index keeps pointing at its picture or becomes -1. Returns the list
+    // length reached.
+    int32_t RemovePicture(int32_t index, History::HistorySet* pSet);
+    // Exchanges two list entries; no undo, no notification, no index upkeep.
+    void SwapPictures(int32_t a, int32_t b);
 
     // ---- Scene, selection and segmentation state (geometry_scene.cpp) ----
 
@@ -978,6 +1072,8 @@ public:
     bool PickBracket(float x, float y, const Math::Matrix& view, int32_t& tooth);
     bool PickMotion(float x, float y, const Math::Matrix& view);
     bool PickToothMeasuringPoint(const Math::Matrix& view, float x, float y);
+    // Dissolves the top-level group (id -6) as one undo step and raises
+    // groupsChanged (geometry_objectops.cpp); false when there is none.
     bool RemoveGroup();
     bool RecordGroupUndo(int32_t id);
     bool GroupItems(int32_t first, int32_t second);
@@ -993,7 +1089,7 @@ public:
     bool PickTeethDistanceLabel(float x, float y, const Math::Matrix& view, int32_t& tooth, int& kind);
     // Kind 1 the tooth's minimal distance, kind 2 its stripping on the side.
     float GetSetupValue(int32_t tooth, int kind, int side) const;
-    // The current X-ray picture's index into the pictures, -1 for none.
+    // The current X-ray picture's index into the pictures, -1 for none (geometry_xray.cpp).
     int GetXRayIndex() const;
     int HitPictureHandles(const Math::Matrix& view, float x, float y, bool rotate);
     int HitImplantHandles(const Math::Matrix& view, float x, float y, bool rotate);
@@ -1138,6 +1234,8 @@ private:
     static Math::Color CollisionColor(const CollisionContact& contact);
     void ClearCollisionHighlights();
 
+    // The group's removal and its members' release as one undo step; false for null.
+    bool DissolveGroup(GeometryGroup* group);
     // ---- Mouse dragging (geometry_drag.cpp) ----
     void DragObject(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
                     bool firstMove);

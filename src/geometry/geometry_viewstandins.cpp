@@ -134,11 +134,6 @@ bool Geometry::PickToothMeasuringPoint(const Math::Matrix&, float, float)
 
 
 
-bool Geometry::RemoveGroup()
-{
-    return false;
-}
-
 bool Geometry::RecordGroupUndo(int32_t)
 {
     return false;
@@ -193,11 +188,6 @@ float Geometry::GetSetupValue(int32_t, int, int) const
     return 0.0f;
 }
 
-
-int Geometry::GetXRayIndex() const
-{
-    return -1;
-}
 
 bool Geometry::PickTeethDistanceLabel(float, float, const Math::Matrix&, int32_t&, int&)
 {

@@ -45,6 +45,8 @@ struct GeometryDisplayFlags
     // the picture-plane textures while set, then clears them.
     bool xRayTextureDirty = false;
     bool pictureTextureDirty = true;
+    // The same for the picture plane of the segmentation tab.
+    bool segmentationPictureDirty = false;
 
     // The "ShowGridAtStartup" setting.
     static bool ShowGridAtStartup();

@@ -1,0 +1,218 @@
+// Geometry: sectioning the model by a custom plane, the inverse section and the reset.
+#include "geometry/geometry.h"
+
+#include "geometry/geometryobject.h"
+#include "geometry/historycommandgeometry.h"
+#include "geometry/historycommandgeometryobject.h"
+#include "history/historycommand.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/plane.h"
+#include "measurements/customplane.h"
+
+#include <memory>
+
+namespace Vreo {
+namespace Geometry {
+
+using History::Geometry::HistoryCommandGeometry;
+using History::Geometry::HistoryCommandGeometryObject;
+
+namespace {
+
+// Kinds 0 and 1 need their first point, kind 2 all three.
+bool IsPlaneComplete(const Measurements::CustomPlaneData& data)
+{
+    if (data.kind == 2)
+        return data.pointSet[0] && data.pointSet[1] && data.pointSet[2];
+    return data.pointSet[0];
+}
+
+// Undo of the list of section cap fillers, which lives beside the parameter record.
+class CapFillersCommand : public History::HistoryCommand
+{
+public:
+    CapFillersCommand(History::HistorySet* owner, std::vector<PlaneCutFiller>& fillers)
+        : History::HistoryCommand(owner), m_fillers(fillers), m_copy(fillers)
+    {
+    }
+    void Before() override {}
+    void Swap() override { std::swap(m_fillers, m_copy); }
+    void After() override {}
+    void Discard() override {}
+
+private:
+    std::vector<PlaneCutFiller>& m_fillers;
+    std::vector<PlaneCutFiller> m_copy;
+};
+
+} // namespace
+
+bool Geometry::GetCustomPlanePoints(const Measurements::CustomPlane& plane, Math::Point points[3]) const
+{
+    const Measurements::CustomPlaneData& data = plane.data;
+    if (!IsPlaneComplete(data) || !GetObjectPoint(data.points[0], points[0]))
+        return false;
+    if (data.kind == 2)
+        return GetObjectPoint(data.points[1], points[1]) && GetObjectPoint(data.points[2], points[2]);
+    // A sagittal plane (kind 0) stands across x, a frontal one (kind 1) across y.
+    const Math::Point across = data.kind == 0 ? Math::Point(0.0f, 1.0f, 0.0f) : Math::Point(1.0f, 0.0f, 0.0f);
+    points[1] = points[0] + across;
+    points[2] = points[0] + Math::Point(0.0f, 0.0f, 1.0f);
+    return true;
+}
+
+void Geometry::SectionByPlane()
+{
+    const Measurements::CustomPlane* custom = GetCustomPlane(parameters.selectedCustomPlane);
+    Math::Point points[3];
+    if (custom == nullptr || !GetCustomPlanePoints(*custom, points))
+        return;
+    Math::Plane plane;
+    plane.SetFromPoints(points[0], points[1], points[2]);
+    for (Math::Point& point : points)
+        point = point + plane.normal * 0.001f;
+    Math::Plane ground;
+    ground.Set(Math::Point(), Math::Point(0.0f, 0.0f, 1.0f));
+    bool exchange = true;
+    for (const Math::Point& point : points)
+        exchange = exchange && ground.IsOnPositiveSide(point, Math::Plane::kSideTolerance);
+
+    PlaneCutFiller filler;
+    filler.SetPlane(points[0], points[1], points[2]);
+    for (const PlaneCutFiller& applied : sectionCapFillers) {
+        if (applied.HasSamePlane(filler))
+            return;
+    }
+    auto set = std::make_unique<History::HistorySet>();
+    set->Add(new CapFillersCommand(set.get(), sectionCapFillers));
+    sectionCapFillers.push_back(filler);
+    const Math::Matrix identity;
+    for (GeometryObject*& object : objects) {
+        if (object == nullptr)
+            continue;
+        std::vector<GeometryObject*> parts;
+        // An object that the plane does not cross gives an empty side: it stays whole.
+        const bool crossed = object->CreateCrossSection(GetGlobalMatrix(), identity, &filler, parts) &&
+                             parts.size() == 2 && parts[0]->faceCount > 0 && parts[1]->faceCount > 0;
+        if (!crossed) {
+            for (GeometryObject* part : parts)
+                delete part;
+            continue;
+        }
+        if (exchange)
+            std::swap(parts[0], parts[1]);
+        GeometryObject* source = object->GetCutSource() != nullptr ? object->GetCutSource() : object;
+        for (GeometryObject* part : parts) {
+            part->ClearObservers();
+            part->AddObserver(this);
+            part->SetCutSource(source);
+        }
+        parts[0]->SetOtherSectionPart(parts[1]);
+        set->Add(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::kInDocument, this, parts[0],
+                                                  nullptr));
+        // A part cut again is held by the command; an unsectioned object
+        // stays alive as the section source of its parts.
+        const bool wasPart = object->GetCutSource() != nullptr;
+        set->Add(new HistoryCommandGeometryObject(
+            set.get(), wasPart ? HistoryCommandGeometryObject::kOutOfDocument : HistoryCommandGeometryObject::kOutOfDocumentLinked,
+            this, object, nullptr));
+        object = parts[0];
+    }
+    set->Add(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::kParameters, this, &parameters));
+    History::HistoryManager::Instance().AddSet(set.release());
+    GeometryParameters::SectionPlane section;
+    section.plane = plane;
+    parameters.sectionPlanes.push_back(section);
+    Repaint();
+    ComponentsChanged();
+}
+
+void Geometry::InterchangeGeometryObjects(History::HistorySet* pSet)
+{
+    std::unique_ptr<History::HistorySet> own;
+    if (pSet == nullptr) {
+        own = std::make_unique<History::HistorySet>();
+        pSet = own.get();
+    }
+    for (GeometryObject*& object : objects) {
+        if (object == nullptr || object->GetOtherSectionPart() == nullptr)
+            continue;
+        GeometryObject* other = object->TakeOtherSectionPart();
+        other->SetOtherSectionPart(object);
+        object = other;
+        object->ClearObservers();
+        object->AddObserver(this);
+        pSet->Add(new HistoryCommandGeometryObject(pSet, HistoryCommandGeometryObject::kInterchanged, this, object,
+                                                   nullptr));
+    }
+    if (own != nullptr) {
+        History::HistoryManager::Instance().AddSet(own.release());
+        Repaint();
+        ComponentsChanged();
+    }
+}
+
+void Geometry::InvertLastSectionPlane(History::HistorySet* pSet)
+{
+    std::unique_ptr<History::HistorySet> own;
+    if (pSet == nullptr) {
+        own = std::make_unique<History::HistorySet>();
+        pSet = own.get();
+    }
+    pSet->Add(new HistoryCommandGeometry(pSet, HistoryCommandGeometry::kParameters, this, &parameters));
+    if (!parameters.sectionPlanes.empty())
+        parameters.sectionPlanes.back().inverted = !parameters.sectionPlanes.back().inverted;
+    if (own != nullptr)
+        History::HistoryManager::Instance().AddSet(own.release());
+}
+
+void Geometry::ReplaceGeometryObjects(History::HistorySet* pSet, bool record)
+{
+    std::unique_ptr<History::HistorySet> own;
+    if (record && pSet == nullptr) {
+        own = std::make_unique<History::HistorySet>();
+        pSet = own.get();
+    }
+    for (GeometryObject*& object : objects) {
+        if (object == nullptr || object->GetCutSource() == nullptr)
+            continue;
+        GeometryObject* source = object->GetCutSource();
+        if (record && pSet != nullptr) {
+            pSet->Add(new HistoryCommandGeometryObject(pSet, HistoryCommandGeometryObject::kInDocumentLinked, this,
+                                                       source, nullptr));
+            pSet->Add(new HistoryCommandGeometryObject(pSet, HistoryCommandGeometryObject::kOutOfDocument, this,
+                                                       object, nullptr));
+        }
+        object = source;
+        source->ClearObservers();
+        source->AddObserver(this);
+    }
+    if (own == nullptr)
+        return;
+    if (own->IsEmpty())
+        return;
+    History::HistoryManager::Instance().AddSet(own.release());
+    Repaint();
+    ComponentsChanged();
+}
+
+void Geometry::ResetSectionPlanes(History::HistorySet* pSet, bool record)
+{
+    std::unique_ptr<History::HistorySet> own;
+    if (record) {
+        if (pSet == nullptr) {
+            own = std::make_unique<History::HistorySet>();
+            pSet = own.get();
+        }
+        pSet->Add(new HistoryCommandGeometry(pSet, HistoryCommandGeometry::kParameters, this, &parameters));
+        pSet->Add(new CapFillersCommand(pSet, sectionCapFillers));
+    }
+    parameters.sectionPlanes.clear();
+    sectionCapFillers.clear();
+    if (own != nullptr)
+        History::HistoryManager::Instance().AddSet(own.release());
+}
+
+} // namespace Geometry
+} // namespace Vreo

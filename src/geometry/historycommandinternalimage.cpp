@@ -1,0 +1,116 @@
+#include "geometry/historycommandinternalimage.h"
+
+#include "geometry/geometry.h"
+#include "images/internalimage.h"
+#include "images/internalimageobserver.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Vreo {
+namespace History {
+namespace Images {
+
+using Vreo::Images::InternalImage;
+
+HistoryCommandInternalImage::HistoryCommandInternalImage(HistorySet* owner, int32_t mode,
+                                                         Vreo::Geometry::Geometry* geometry, InternalImage* picture,
+                                                         int32_t index)
+    : HistoryCommand(owner), m_geometry(geometry), m_picture(picture), m_mode(mode), m_index(index)
+{
+    if (picture != nullptr) {
+        m_state = picture->state;
+        if (mode == kOutOfDocument)
+            picture->ClearObservers();
+    }
+}
+
+HistoryCommandInternalImage::HistoryCommandInternalImage(HistorySet* owner, int32_t mode,
+                                                         Vreo::Geometry::Geometry* geometry, InternalImage* picture,
+                                                         const Vreo::Images::InternalImageState* state)
+    : HistoryCommandInternalImage(owner, mode, geometry, picture, -1)
+{
+    if (state != nullptr)
+        m_state = *state;
+}
+
+HistoryCommandInternalImage::~HistoryCommandInternalImage() = default;
+
+void HistoryCommandInternalImage::Before()
+{
+    if (m_geometry != nullptr)
+        m_geometry->Increment();
+}
+
+void HistoryCommandInternalImage::Swap()
+{
+    if (m_picture == nullptr)
+        return;
+    switch (m_mode) {
+    case kState:
+        std::swap(m_picture->state, m_state);
+        break;
+    case kOutOfDocument: {
+        if (m_geometry == nullptr)
+            return;
+        std::vector<InternalImage*>& pictures = m_geometry->pictures;
+        m_picture->AddObserver(m_geometry);
+        const bool append = m_index < 0 || static_cast<size_t>(m_index) > pictures.size();
+        pictures.insert(append ? pictures.end() : pictures.begin() + m_index, m_picture);
+        m_mode = kInDocument;
+        break;
+    }
+    case kInDocument: {
+        if (m_geometry == nullptr)
+            return;
+        std::vector<InternalImage*>& pictures = m_geometry->pictures;
+        const auto found = std::find(pictures.begin(), pictures.end(), m_picture);
+        if (found != pictures.end())
+            pictures.erase(found);
+        m_picture->ClearObservers();
+        m_mode = kOutOfDocument;
+        break;
+    }
+    case kData:
+        std::swap(m_picture->state, m_state);
+        // The decoded forms belong to the other bytes.
+        m_picture->image.reset();
+        m_picture->smallImage.reset();
+        break;
+    default:
+        break;
+    }
+}
+
+void HistoryCommandInternalImage::After()
+{
+    if (m_geometry != nullptr) {
+        m_geometry->Decrement();
+        m_geometry->ComponentsChanged();
+        m_geometry->PicturesChanged();
+        m_geometry->ObjectsRepaint();
+        return;
+    }
+    if (m_picture == nullptr)
+        return;
+    const std::vector<Vreo::Images::InternalImageObserver*> observers = m_picture->GetObservers();
+    for (Vreo::Images::InternalImageObserver* observer : observers) {
+        observer->ComponentsChanged();
+        observer->PicturesChanged();
+        observer->ObjectsRepaint();
+    }
+}
+
+void HistoryCommandInternalImage::Discard()
+{
+    if (m_mode == kOutOfDocument) {
+        delete m_picture;
+        m_picture = nullptr;
+    }
+    if (m_mode == kData)
+        m_state.bytes.clear();
+}
+
+} // namespace Images
+} // namespace History
+} // namespace Vreo
