@@ -4,13 +4,17 @@
 //
 //   Pick/Torus2M/*    median time of one ray of 1000, aimed at random faces
 //   Pick/Jaws1M/*     the same over two objects, as the document's pick walks them
+//   Document/Jaws1M/* Geometry::PickOnObjects and Geometry::MoveGeometryObjectPoint
+//                     (a guide line point dragged) over the two jaws in a model document
 //   Build/Torus2M/*   the face box tree, and the Embree scene, on 2M triangles
 // Run with --benchmark_repetitions=5.
 
+#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/raypicktree.h"
 #include "math/geometryobjectpoint.h"
+#include "measurements/guideline.h"
 #include "math/matrix.h"
 #include "utils/log.h"
 
@@ -240,6 +244,58 @@ void PickJawsEmbree(benchmark::State& state)
     rtcReleaseScene(scene);
 }
 BENCHMARK(PickJawsEmbree)->Name("Pick/Jaws1M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The two jaws as the upper and lower objects of a model document, their
+// pick trees built; a guide line with one point to drag.
+std::unique_ptr<Vreo::Geometry::Geometry> JawDocument(const std::vector<Ray>& rays)
+{
+    auto document = std::make_unique<Vreo::Geometry::Geometry>(nullptr);
+    const int32_t codes[] = {0x100, 0x10100};
+    for (int which = 0; which < 2; ++which) {
+        const MeshFixtures::Mesh& mesh = Jaw(which);
+        auto* object = new GeometryObject(document.get(), false);
+        object->SetTypeCode(codes[which]);
+        object->CreateVertices(mesh.VertexCount());
+        object->CreateFaces(mesh.FaceCount());
+        std::copy(mesh.vertices.begin(), mesh.vertices.end(), object->vertices.get());
+        std::copy(mesh.faces.begin(), mesh.faces.end(), object->faces.get());
+        object->RefreshMesh();
+        object->AddObserver(document.get());
+        document->objects.push_back(object);
+    }
+    Vreo::Math::GeometryObjectPoint first;
+    document->PickOnObjects(rays[0].x, rays[0].y, rays[0].toPick, first, 0, 0xFFFFFFFFu);
+    auto* line = new Vreo::Measurements::GuideLine();
+    line->data.points.resize(1);
+    document->guideLines.push_back(line);
+    document->display.measurementsShown[0] = true;
+    document->drag.pointTarget = 5;
+    return document;
+}
+
+void PickOnObjectsJaws(benchmark::State& state)
+{
+    SilenceLog();
+    const std::vector<Ray> rays = MakeRays({&Jaw(0), &Jaw(1)}, 2);
+    const auto document = JawDocument(rays);
+    TimeRays(state, rays, [&](const Ray& ray) {
+        Vreo::Math::GeometryObjectPoint hit;
+        return document->PickOnObjects(ray.x, ray.y, ray.toPick, hit, 0, 0xFFFFFFFFu);
+    });
+}
+BENCHMARK(PickOnObjectsJaws)->Name("Document/Jaws1M/PickOnObjects")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void MovePointJaws(benchmark::State& state)
+{
+    SilenceLog();
+    const std::vector<Ray> rays = MakeRays({&Jaw(0), &Jaw(1)}, 2);
+    const auto document = JawDocument(rays);
+    TimeRays(state, rays, [&](const Ray& ray) {
+        return document->MoveGeometryObjectPoint(ray.x, ray.y, ray.toPick, 0, 0xFFFFFFFFu);
+    });
+    document->CommitPendingHistory();
+}
+BENCHMARK(MovePointJaws)->Name("Document/Jaws1M/MoveGeometryObjectPoint")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- Builds ----
 

@@ -7,6 +7,7 @@
 #include "app/shellwidgets.h"
 #include "app/updater.h"
 #include "applicationsettings/settings.h"
+#include "geometry/informationbox.h"
 #include "utils/fileutils.h"
 #include "utils/log.h"
 
@@ -108,6 +109,8 @@ int RunApplication(int argc, char** argv, const StartupHooks* hooks)
     }
 
     InitResources();
+    Geometry::SetInformationHandler(
+        [](const QString& title, const QString& text) { QMessageBox::information(nullptr, title, text); });
     Updater updater;
     SingleInstanceGuard guard;
 

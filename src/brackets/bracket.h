@@ -6,6 +6,9 @@
 #include "platform/solvend/solvend.h"
 
 namespace Vreo {
+namespace Geometry {
+class Geometry;
+}
 namespace Brackets {
 
 // The per-tooth bracket record of a model, as far as the mesh objects and
@@ -59,6 +62,9 @@ public:
     // An attachment whose record has this set no longer follows its tooth's bracket frame.
     bool independent = false;
     bool storedLingual = false;
+    // The document that keeps the record (not owned); its undo commands
+    // mute and refresh it.
+    Geometry::Geometry* owner = nullptr;
 };
 
 } // namespace Brackets

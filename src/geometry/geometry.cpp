@@ -106,6 +106,8 @@ Geometry::~Geometry()
     Clear();
     delete drag.pressSet;
     drag.pressSet = nullptr;
+    delete drag.pendingSet;
+    drag.pendingSet = nullptr;
 
     DeleteAll(analyses);
     parameters.currentAnalysis = nullptr;

@@ -32,6 +32,7 @@
 #include "utils/threadjob.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <list>
 #include <map>
@@ -1040,6 +1041,41 @@ public:
     // the view before each frame; null when the painter is no 3D view.
     void SetPaintingViewRotation(const Math::Matrix* rotation) { m_paintingViewRotation = rotation; }
 
+    // ---- Measurement and analysis support (geometry_measuresupport.cpp) ----
+    // Null outside the list.
+    Measurements::GuideLine* GetGuideLine(int32_t index) const;
+    // One undo step; false for an index outside the list.
+    bool RemoveGuideLine(int32_t index);
+    Measurements::Measurement* GetSelectedMeasurement() const;
+    Measurements::CustomPlane* GetSelectedCustomPlane() const;
+    // An unchanged index records nothing; else one undo step.
+    void SetSelectedMeasurement(int32_t index);
+    void SetSelectedCustomPlane(int32_t index);
+    // The picking starts: recorded into pSet, else as one undo step of their
+    // own (SetupAnalysePicking only when record is set).
+    void SetupAnalysePicking(History::HistorySet* pSet, bool record);
+    void SelectToothMeasurement(int32_t key, History::HistorySet* pSet);
+    void SetCurrentAnalyse(int32_t index);
+    // Kinds 7, 10 and 11: the PAR segment views.
+    void SetMeasuringSegment(int kind);
+    void SetMacroPickingMode(History::HistorySet* pSet);
+    void RebuildToothMeasurementOrder();
+    // Warns when the newest pair's distance to the pair before differs by
+    // more than 5 mm between the two sides.
+    void CheckSuspiciousPoints(bool thisSide);
+    // Stretches the line through p and q over the x/y extent of the model.
+    void CalculateAxisEnds(Math::Point& p, Math::Point& q) const;
+    // The first custom plane shown in projection view 1, 2 or 3; null for none.
+    Measurements::CustomPlane* GetFirstProjectionPlane() const;
+    Measurements::CustomPlane* GetSecondProjectionPlane() const;
+    Measurements::CustomPlane* GetThirdProjectionPlane() const;
+    bool IsCustomPlanePresent(const Measurements::CustomPlane* plane) const;
+    // The plane of the first three plane points, cut to the jaws near it: the
+    // four corners follow the three points (nothing without three points).
+    void CalculatePlaneExtents();
+    // The tooth measurement keys in the order the Tab key steps through.
+    std::vector<int32_t> toothMeasurementOrder;
+
     // ---- Keys, picks, drags and superimposition of the 3D views (geometry_viewstandins.cpp) ----
     // What the views call on their key, press, move, release and wheel events.
     // The bool operations answer whether they acted; the ones here that have
@@ -1057,6 +1093,23 @@ public:
     bool HitEditablePoint(float x, float y, const Math::Matrix& view, bool grab);
     bool IsEditablePointDragActive() const;
     bool MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high);
+    // The grabbed entry of the object points to the surface under the mouse; answers false.
+    bool MoveObjectPoint(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high);
+    // The axis arrows of a point handle from centre (X and Y towards minus,
+    // Z towards plus, each length long) under the screen point: 1, 2, 4; 0 none
+    // (geometry_draghandles.cpp).
+    int HitTestAxisArrows(const Math::Point& centre, const Math::Matrix& view, const Math::Point& screen,
+                          float length) const;
+    // Degrees round the ring of the picked handle mask (8, 16, 32) about centre; 0 without one.
+    float GetDialAngle(const Math::Matrix& view, const Math::Point& screen, const Math::Point& centre) const;
+    // The visible objects of [first, last] (unsigned) under matrix x object
+    // matrix: their vertices, and for GetVisibleBoundBox their box corners too.
+    void GetVisibleBoundBox(Math::Box& box, uint32_t first, uint32_t last, int& count,
+                            const Math::Matrix& matrix) const;
+    void GetVisibleVertexBoundBox(Math::Box& box, uint32_t first, uint32_t last, int& count,
+                                  const Math::Matrix& matrix) const;
+    // A changed value is one undo step.
+    void SetSuperimpositionJawRule(bool sameJaw);
     bool MoveEditablePointToVolume(const Math::Point& point);
     bool HitPointListA(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high, bool grab);
     bool HitPointListB(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high, bool grab);
@@ -1239,6 +1292,22 @@ private:
     // ---- Mouse dragging (geometry_drag.cpp) ----
     void DragObject(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
                     bool firstMove);
+    // ---- Point drags (geometry_dragpoints.cpp) ----
+    // Kinds 3, 6 and 14 of DragStep.
+    void DragRegionNoteLabel(const Math::Point& previous, const Math::Point& current, bool firstMove);
+    void DragBracketPoint(const Math::Vector& movement, bool firstMove, bool derived);
+    // The pending undo set of the press, made on first use.
+    History::HistorySet* GetPendingSet();
+    // Both visible bound boxes; corners adds each object's own box corners.
+    void CollectVisibleBounds(Math::Box& box, uint32_t first, uint32_t last, int& count, const Math::Matrix& matrix,
+                              bool corners) const;
+    // ---- Measurement support (geometry_measuresupport.cpp) ----
+    void SetSelectedIndex(int32_t& field, int32_t index);
+    // Records into pSet (or a set of its own when record), empties the picked
+    // point lists, sets the mode and turns the view.
+    void StartMeasurePicking(History::HistorySet* pSet, bool record, int32_t mode,
+                             const std::function<void(History::HistorySet*)>& turnView);
+    Measurements::CustomPlane* FirstPlaneOfProjection(int which) const;
 
     // Caption, job kind, then the job through the progress object or inline.
     void RunJob(int32_t kind, const char* caption);

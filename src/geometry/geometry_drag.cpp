@@ -1,6 +1,7 @@
 // Geometry: the mouse drags of the views, each one undo step.
 #include "geometry/geometry.h"
 
+#include "geometry/dragaxis.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -19,32 +20,11 @@ using Types = GeometryObjectTypes;
 
 constexpr int32_t kPlanePointDrag = 1;
 constexpr int32_t kCondyleDrag = 2;
+constexpr int32_t kRegionNoteDrag = 3;
+constexpr int32_t kToothAxisPointDrag = 6;
 constexpr int32_t kObjectDrag = 10;
+constexpr int32_t kDerivedPointDrag = 14;
 constexpr float kCondyleLimit = 5.0f;
-
-// The component of the movement along the drag axis (1, 2, 4), as a vector.
-Math::Point AxisPart(int32_t axis, const Math::Vector& movement)
-{
-    switch (axis) {
-    case 1:
-        return Math::Point(movement.x, 0.0f, 0.0f);
-    case 2:
-        return Math::Point(0.0f, movement.y, 0.0f);
-    case 4:
-        return Math::Point(0.0f, 0.0f, movement.z);
-    default:
-        return Math::Point();
-    }
-}
-
-// The point moved along the axis in model coordinates.
-Math::Point AlongAxis(const Math::Point& point, int32_t axis, const Math::Vector& movement,
-                      const Math::Matrix& global)
-{
-    Math::Matrix back = global;
-    back.Invert();
-    return (point.Transform(back) + AxisPart(axis, movement)).Transform(global);
-}
 
 void AddSnapshot(Geometry& document, History::HistorySet* set)
 {
@@ -137,7 +117,8 @@ void Geometry::DragStep(const Math::Matrix& viewMatrix, const Math::Point& previ
                 History::HistoryManager::Instance().AddCommand(new HistoryCommandGeometry(
                     nullptr, HistoryCommandGeometry::kParameters, this, &parameters));
             Math::Point& point = parameters.pickedPoints[static_cast<size_t>(drag.index)];
-            point = AlongAxis(point, drag.axis, movement, parameters.globalMatrix);
+            point = MoveAlongDragAxis(point, drag.axis, movement, parameters.globalMatrix);
+            CalculatePlaneExtents();
         }
         break;
     case kCondyleDrag:
@@ -150,7 +131,7 @@ void Geometry::DragStep(const Math::Matrix& viewMatrix, const Math::Point& previ
             }
             Math::Point& point = drag.index == 0 ? parameters.firstCondylePoint : parameters.secondCondylePoint;
             const Math::Point before = point;
-            Math::Point moved = AlongAxis(point, drag.axis, movement, parameters.globalMatrix);
+            Math::Point moved = MoveAlongDragAxis(point, drag.axis, movement, parameters.globalMatrix);
             if (drag.index == 0 && moved.x <= kCondyleLimit)
                 moved.x = kCondyleLimit;
             if (drag.index == 1 && moved.x >= -kCondyleLimit)
@@ -161,8 +142,17 @@ void Geometry::DragStep(const Math::Matrix& viewMatrix, const Math::Point& previ
             drag.distance += drag.axis == 4 ? step.z : (drag.axis == 1 ? -step.x : (drag.axis == 2 ? -step.y : 0.0f));
         }
         break;
+    case kRegionNoteDrag:
+        DragRegionNoteLabel(previous, current, firstMove);
+        break;
+    case kToothAxisPointDrag:
+        DragBracketPoint(movement, firstMove, false);
+        break;
     case kObjectDrag:
         DragObject(viewMatrix, previous, current, firstMove);
+        break;
+    case kDerivedPointDrag:
+        DragBracketPoint(movement, firstMove, true);
         break;
     default:
         break;
@@ -258,6 +248,13 @@ void Geometry::CommitPendingHistory()
 {
     delete drag.pressSet;
     drag.pressSet = nullptr;
+    drag.pointTarget = 0;
+    if (drag.pendingSet == nullptr)
+        return;
+    History::HistorySet* set = drag.pendingSet;
+    drag.pendingSet = nullptr;
+    History::HistoryManager::Instance().AddSet(set);
+    ComponentsChanged();
 }
 
 } // namespace Geometry

@@ -48,11 +48,6 @@ bool Geometry::IsEditablePointDragActive() const
     return false;
 }
 
-bool Geometry::MoveGeometryObjectPoint(float, float, const Math::Matrix&, uint32_t, uint32_t)
-{
-    return false;
-}
-
 bool Geometry::MoveEditablePointToVolume(const Math::Point&)
 {
     return false;

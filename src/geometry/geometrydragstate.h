@@ -12,7 +12,8 @@ namespace Geometry {
 // EndDrag. Distances in millimetres.
 struct GeometryDragState
 {
-    // Kinds of DragStep: 1 plane point, 2 condyle point, 10 object.
+    // Kinds of DragStep: 1 plane point, 2 condyle point, 3 region note label,
+    // 6 tooth-axis point, 8 polygon point, 10 object, 14 derived bracket point.
     int32_t kind = 0;
     int32_t index = 0; // the point, or the object's type code
     int32_t axis = 0;  // 1, 2 or 4: X, Y or Z of the model
@@ -27,6 +28,20 @@ struct GeometryDragState
     // own commands and makes it one undo step; a press without a move drops it.
     // Owned.
     History::HistorySet* pressSet = nullptr;
+
+    // What MoveGeometryObjectPoint moves: 1 measurement point, 2 custom plane
+    // point, 3 tooth measurement point, 4 symmetry point, 5 guide line point,
+    // 6 PAR record point, 9 polygon point, 10 brush selection; 0 none.
+    int32_t pointTarget = 0;
+    int32_t pointList = 0;  // the measurement, plane or guide line
+    int32_t pointKey = 0;   // the tooth measurement key
+    int32_t pointIndex = 0; // the point of it
+    // The grabbed entry of the object points.
+    bool objectPointDrag = false;
+    int32_t objectPointIndex = 0;
+    // The point drags and strokes of one press gather their undo here; the
+    // release makes it one step. Owned.
+    History::HistorySet* pendingSet = nullptr;
 };
 
 } // namespace Geometry

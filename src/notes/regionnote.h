@@ -2,6 +2,7 @@
 
 #include "math/color.h"
 #include "math/point.h"
+#include "notes/regionnotestate.h"
 
 #include <QDateTime>
 
@@ -43,6 +44,16 @@ public:
     std::wstring text;
     std::wstring heading; // drawn above the text
     bool shown = true;    // not shown: not drawn, colours no faces
+
+    RegionNoteState GetState() const { return RegionNoteState{position, color, text, heading, shown}; }
+    void SetState(const RegionNoteState& state)
+    {
+        position = state.position;
+        color = state.color;
+        text = state.text;
+        heading = state.heading;
+        shown = state.shown;
+    }
 };
 
 } // namespace Notes

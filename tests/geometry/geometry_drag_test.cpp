@@ -7,10 +7,12 @@
 #include "geometry/geometryobject.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
+#include "measurements/guideline.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 using namespace DocumentTest;
@@ -18,10 +20,27 @@ using ObjectTestSupport::SetCube;
 using Vreo::Geometry::GeometryObject;
 using Vreo::History::HistoryManager;
 using Vreo::Math::Matrix;
+using Vreo::Math::GeometryObjectPoint;
 using Vreo::Math::Point;
 using Document = Vreo::Geometry::Geometry;
 
 namespace {
+
+// Looks down the z axis: model x, y in [0, 1] land on 100..110.
+Matrix TopView()
+{
+    Matrix view;
+    view.Translate(100.0f, 100.0f, 0.5f);
+    view.Scale(10.0f, 10.0f, -0.01f);
+    return view;
+}
+
+void ExpectNear(const Point& expected, const Point& actual, const char* what)
+{
+    EXPECT_NEAR(expected.x, actual.x, 1e-4f) << what;
+    EXPECT_NEAR(expected.y, actual.y, 1e-4f) << what;
+    EXPECT_NEAR(expected.z, actual.z, 1e-4f) << what;
+}
 
 class GeometryDragTest : public ::testing::Test
 {
@@ -178,6 +197,238 @@ TEST_F(GeometryDragTest, ObjectDragSwitchesTheOcclusionOffUnlessKept)
         EXPECT_EQ((std::set<int32_t>{0x100, 0x10000}), document.occlusionRecomputeSet);
         document.EndDrag();
     }
+}
+
+TEST_F(GeometryDragTest, EachPointDragKindMovesItsTargetInOneUndoStep)
+{
+    using SetUp = std::function<void(Document&)>;
+    using Read = std::function<Point(Document&)>;
+    const SetUp planePoints = [](Document& d) {
+        d.parameters.pickedPoints = {Point(1, 1, 1), Point(2, 2, 2), Point(3, 3, 3)};
+    };
+    const SetUp notes = [](Document& d) {
+        d.regions[4].position = Point(0.1f, 0.1f, 0.0f);
+        d.regions[9].position = Point(0.5f, 0.25f, 0.0f);
+    };
+    const SetUp axisTooth = [](Document& d) {
+        d.parameters.axisTooth = 3;
+        d.brackets[3].settings.axisPoints[2] = Point(4, 5, 6);
+    };
+    // Tooth 21 (index 8) selected while the segmentation is shown.
+    const auto derived = [this](bool ready) {
+        return [this, ready](Document& d) {
+            AddCube(d, 0x1500, Point());
+            d.display.segmentationShown = true;
+            d.parameters.selectedObjectId = 0x1500;
+            d.brackets[8].settings.axisComputed = ready;
+            d.brackets[8].settings.derivedPoints[0] = Point(1, 0, 0);
+            d.brackets[8].settings.derivedPoints[1] = Point(2, 3, 4);
+        };
+    };
+    const Read planePoint = [](Document& d) { return d.parameters.pickedPoints[1]; };
+    const Read note = [](Document& d) { return d.regions[9].position; };
+    const Read axisPoint = [](Document& d) { return d.brackets[3].settings.axisPoints[2]; };
+    const Read derivedPoint = [](Document& d) { return d.brackets[8].settings.derivedPoints[1]; };
+
+    struct Case
+    {
+        const char* name;
+        int32_t kind, index, axis;
+        SetUp setUp;
+        Read read;
+        Point moved; // after two moves by (1, 2, 3)
+        size_t steps;
+    };
+    const Case cases[] = {
+        {"plane point along z", 1, 1, 4, planePoints, planePoint, Point(2, 2, 8), 1},
+        {"plane point, no axis", 1, 1, 3, planePoints, planePoint, Point(2, 2, 2), 1},
+        {"plane point past the list", 1, 5, 4, planePoints, planePoint, Point(2, 2, 2), 0},
+        // The second note in key order; the label stays in the view plane.
+        {"region note label", 3, 1, 0, notes, note, Point(2.5f, 4.25f, 0), 1},
+        {"region note past the map", 3, 2, 0, notes, note, Point(0.5f, 0.25f, 0), 0},
+        {"tooth-axis point along x", 6, 2, 1, axisTooth, axisPoint, Point(6, 5, 6), 1},
+        {"tooth-axis point without a bracket", 6, 2, 1, [](Document& d) { d.parameters.axisTooth = 3; },
+         [](Document& d) { return d.brackets.count(3) != 0 ? Point(-1, -1, -1) : Point(); }, Point(), 0},
+        {"derived point along y", 14, 1, 2, derived(true), derivedPoint, Point(2, 7, 4), 1},
+        {"derived point, axis not ready", 14, 1, 2, derived(false), derivedPoint, Point(2, 3, 4), 0},
+        {"kind 12 moves nothing", 12, 1, 4, planePoints, planePoint, Point(2, 2, 2), 0},
+    };
+    for (const Case& c : cases) {
+        ResetHistory();
+        Document document(nullptr);
+        c.setUp(document);
+        const Point start = c.read(document);
+        document.drag.kind = c.kind;
+        document.drag.index = c.index;
+        document.drag.axis = c.axis;
+        Move(document, Point(1, 2, 3), true);
+        Move(document, Point(1, 2, 3), false);
+        document.EndDrag();
+        document.CommitPendingHistory();
+        ExpectNear(c.moved, c.read(document), c.name);
+        EXPECT_EQ(c.steps, HistoryManager::Instance().GetUndoCount()) << c.name;
+        EXPECT_EQ(0, document.IsDragging()) << c.name;
+        HistoryManager::Instance().Undo();
+        ExpectNear(start, c.read(document), c.name);
+    }
+}
+
+TEST_F(GeometryDragTest, PointDragsOnSurfacesFollowTheHitAndAreOneUndoStep)
+{
+    Document document(nullptr);
+    AddCube(document, 0x100, Point());
+    document.display.measurementsShown[0] = true;
+    auto* line = new Vreo::Measurements::GuideLine();
+    line->data.points.resize(2);
+    line->data.points[1].point = Point(7, 7, 7);
+    document.guideLines.push_back(line);
+    document.parameters.interactionMode = 26; // polygon tool
+    document.parameters.polygonPoints = {Point(), Point(), Point(9, 9, 9)};
+
+    struct Case
+    {
+        const char* name;
+        int32_t target;
+        std::function<Point(Document&)> read;
+        Point before;
+    };
+    const Case cases[] = {
+        {"guide line point", 5, [](Document& d) { return d.guideLines[0]->data.points[1].point; }, Point(7, 7, 7)},
+        {"polygon point", 9, [](Document& d) { return d.parameters.polygonPoints[2]; }, Point(9, 9, 9)},
+    };
+    for (const Case& c : cases) {
+        ResetHistory();
+        document.drag.pointTarget = c.target;
+        document.drag.pointList = 0;
+        document.drag.pointIndex = c.target == 5 ? 1 : 2;
+        // A miss leaves the point where it was.
+        EXPECT_FALSE(document.MoveGeometryObjectPoint(500.0f, 500.0f, TopView(), 0, 0xFFFFFFFFu)) << c.name;
+        ExpectNear(c.before, c.read(document), c.name);
+        // Two moves over the top face of the cube (z = 1).
+        EXPECT_TRUE(document.MoveGeometryObjectPoint(102.0f, 103.0f, TopView(), 0, 0xFFFFFFFFu)) << c.name;
+        EXPECT_TRUE(document.MoveGeometryObjectPoint(105.0f, 106.0f, TopView(), 0, 0xFFFFFFFFu)) << c.name;
+        ExpectNear(Point(0.5f, 0.6f, 1.0f), c.read(document), c.name);
+        if (c.target == 5)
+            EXPECT_EQ(0x100, document.guideLines[0]->data.points[1].objectType) << "the point keeps its object";
+        document.CommitPendingHistory();
+        EXPECT_EQ(0, document.drag.pointTarget);
+        EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount()) << c.name;
+        HistoryManager::Instance().Undo();
+        ExpectNear(c.before, c.read(document), c.name);
+    }
+
+    // The object points: the grabbed entry follows the hit; the answer stays false.
+    document.parameters.objectPoints.resize(2);
+    document.drag.objectPointDrag = true;
+    document.drag.objectPointIndex = 1;
+    EXPECT_FALSE(document.MoveObjectPoint(105.0f, 105.0f, TopView(), 0, 0xFFFFFFFFu));
+    ExpectNear(Point(0.5f, 0.5f, 1.0f), document.parameters.objectPoints[1].point, "object point");
+
+    // Contour modes of the segmentation take the drag without a hit.
+    document.display.segmentationShown = true;
+    document.parameters.interactionMode = 19;
+    EXPECT_TRUE(document.MoveGeometryObjectPoint(500.0f, 500.0f, TopView(), 0, 0xFFFFFFFFu));
+}
+
+TEST_F(GeometryDragTest, PointHandleArrowsAndDialAnswerByScreenPosition)
+{
+    Document document(nullptr);
+    struct ArrowCase
+    {
+        const char* name;
+        Point screen;
+        int answer;
+    };
+    const ArrowCase flat[] = {
+        {"on the X arrow", Point(-0.5f, 0.02f, 7), 1},
+        {"beside the X arrow", Point(-0.5f, 0.05f, 0), 0},
+        {"past the X arrow's tip", Point(-1.2f, 0.0f, 0), 0},
+        {"behind the centre", Point(0.2f, 0.0f, 0), 0},
+        {"on the Y arrow", Point(0.01f, -0.9f, 0), 2},
+    };
+    for (const ArrowCase& c : flat)
+        EXPECT_EQ(c.answer, document.HitTestAxisArrows(Point(), Matrix(), c.screen, 1.0f)) << c.name;
+    // Seen from the side the Z arrow shows; the Y arrow is end-on and never hit.
+    Matrix side;
+    side.RotateX(90.0f);
+    Point onZ = Point(0, 0, 0.5f).Transform(side);
+    EXPECT_EQ(4, document.HitTestAxisArrows(Point(), side, onZ, 1.0f));
+    EXPECT_EQ(0, document.HitTestAxisArrows(Point(), side, Point(0, 0, 0), 1.0f));
+
+    struct DialCase
+    {
+        int32_t mask;
+        Point screen;
+        float degrees;
+    };
+    const float scale = 3.14159265f / 3.1415f; // the dial divides by 3.1415
+    const DialCase dials[] = {
+        {32, Point(0, 2, 0), 0.0f},
+        {32, Point(3, 0, 0), 90.0f * scale},
+        {32, Point(0, -1, 0), 180.0f * scale},
+        {32, Point(-1, 0, 0), 360.0f - 90.0f * scale},
+        {0, Point(1, 0, 0), 0.0f},
+        {8 | 32, Point(1, 0, 0), 0.0f}, // the X ring comes first; the view's rays run along it
+    };
+    for (const DialCase& c : dials) {
+        document.interaction.pickedHandleMask = c.mask;
+        EXPECT_NEAR(c.degrees, document.GetDialAngle(Matrix(), c.screen, Point()), 1e-3f) << c.mask;
+    }
+}
+
+TEST_F(GeometryDragTest, VisibleBoundBoxesTakeShownObjectsOfTheRange)
+{
+    Document document(nullptr);
+    AddCube(document, 0x100, Point(0, 0, 0));
+    AddCube(document, 0x200, Point(5, 0, 0))->SetVisible(false, nullptr);
+    AddCube(document, 0x10100, Point(0, 0, -3));
+    Vreo::Geometry::GeometryGroup* group = AddGroup(document, 4);
+    GeometryObject* grouped = AddObject(document, 0x300, 4);
+    SetCube(*grouped, Point(0, 9, 0));
+    grouped->RefreshMesh();
+    Matrix shift;
+    shift.Translate(10.0f, 0.0f, 0.0f);
+
+    struct Case
+    {
+        uint32_t first, last;
+        bool groupShown;
+        int count;
+        Point min, max;
+    };
+    const Case cases[] = {
+        {0, 0xFF00, true, 2, Point(10, 0, 0), Point(11, 10, 1)},
+        {0, 0xFF00, false, 1, Point(10, 0, 0), Point(11, 1, 1)},
+        {0, 0xFFFFFFFFu, false, 2, Point(10, 0, -3), Point(11, 1, 1)},
+        {0x400, 0x500, true, 0, Point(), Point()},
+    };
+    for (const Case& c : cases) {
+        group->SetVisible(c.groupShown, nullptr);
+        for (bool corners : {false, true}) {
+            Vreo::Math::Box box(Point(7, 7, 7), Point(8, 8, 8), 0);
+            int count = -1;
+            if (corners)
+                document.GetVisibleBoundBox(box, c.first, c.last, count, shift);
+            else
+                document.GetVisibleVertexBoundBox(box, c.first, c.last, count, shift);
+            EXPECT_EQ(c.count, count) << c.last;
+            ExpectNear(c.min, box.min, "min");
+            ExpectNear(c.max, box.max, "max");
+        }
+    }
+}
+
+TEST_F(GeometryDragTest, SameJawRuleChangeIsOneUndoStep)
+{
+    Document document(nullptr);
+    document.SetSuperimpositionJawRule(false);
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+    document.SetSuperimpositionJawRule(true);
+    document.SetSuperimpositionJawRule(true);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    EXPECT_TRUE(document.parameters.superimpositionOption);
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(document.parameters.superimpositionOption);
 }
 
 } // namespace

@@ -1,0 +1,162 @@
+// Geometry: the drags of single points and labels, and the point drags on
+// model surfaces. A point drag of one press is one undo step.
+#include "geometry/geometry.h"
+
+#include "brackets/bracket.h"
+#include "geometry/dragaxis.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/historycommandbracketsettings.h"
+#include "geometry/historycommandgeometry.h"
+#include "geometry/historycommandguideline.h"
+#include "geometry/historycommandregionnote.h"
+#include "geometry/selection.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "measurements/guideline.h"
+#include "notes/regionnote.h"
+
+#include <iterator>
+
+namespace Vreo {
+namespace Geometry {
+
+namespace {
+
+using History::Geometry::HistoryCommandGeometry;
+
+constexpr int32_t kGuideLinePoint = 5;
+constexpr int32_t kPolygonPoint = 9;
+constexpr int32_t kBrushSelection = 10;
+constexpr int32_t kContourModes[] = {19, 20};
+constexpr int32_t kBrushMode = 31;
+
+// The first tooth object with the tooth index, or null.
+GeometryObject* ToothObject(const std::vector<GeometryObject*>& objects, int32_t tooth)
+{
+    for (GeometryObject* object : objects) {
+        if (object != nullptr && GeometryObjectTypes::IsTooth(object->GetTypeCode()) &&
+            Geometry::GetToothNumberIndex(object->GetTypeCode()) == tooth)
+            return object;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+History::HistorySet* Geometry::GetPendingSet()
+{
+    if (drag.pendingSet == nullptr)
+        drag.pendingSet = new History::HistorySet();
+    return drag.pendingSet;
+}
+
+void Geometry::DragRegionNoteLabel(const Math::Point& previous, const Math::Point& current, bool firstMove)
+{
+    if (drag.index < 0 || static_cast<size_t>(drag.index) >= regions.size())
+        return;
+    Notes::RegionNote& note = std::next(regions.begin(), drag.index)->second;
+    if (firstMove) {
+        const Notes::RegionNoteState state = note.GetState();
+        History::HistoryManager::Instance().AddCommand(new History::Notes::HistoryCommandRegionNote(
+            nullptr, History::Notes::HistoryCommandRegionNote::kState, this, &note, &state));
+    }
+    Math::Point moved = note.position + (current - previous);
+    moved.z = 0.0f;
+    note.position = moved;
+}
+
+void Geometry::DragBracketPoint(const Math::Vector& movement, bool firstMove, bool derived)
+{
+    int32_t tooth = parameters.axisTooth;
+    Math::Matrix frame = parameters.globalMatrix;
+    if (derived) {
+        GeometryObject* object = nullptr;
+        if (IsSegmentationShown())
+            object = GetGeometryObjectOfType(parameters.selectedObjectId);
+        else if (display.bracketsShown != 0)
+            object = ToothObject(objects, parameters.currentToothObject);
+        if (object == nullptr || !object->IsVisible())
+            return;
+        tooth = GetToothNumberIndex(object->GetTypeCode());
+        frame = GetGeometryObjectMatrix(object->GetTypeCode());
+    }
+    const auto found = brackets.find(tooth);
+    if (found == brackets.end())
+        return;
+    Brackets::Bracket& bracket = found->second;
+    const int32_t count = derived ? 2 : 3;
+    if (drag.index < 0 || drag.index >= count || (derived && !bracket.IsAxisReady()))
+        return;
+    if (firstMove) {
+        bracket.owner = this;
+        History::HistoryManager::Instance().AddCommand(
+            new History::Brackets::HistoryCommandBracketSettings(nullptr, &bracket, &bracket.settings));
+    }
+    Math::Point& point = derived ? bracket.settings.derivedPoints[drag.index] : bracket.settings.axisPoints[drag.index];
+    point = MoveAlongDragAxis(point, drag.axis, movement, frame);
+}
+
+bool Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high)
+{
+    Math::GeometryObjectPoint hit;
+    const bool picked = PickOnObjects(x, y, view, hit, low, high);
+    bool taken = false;
+
+    if (picked && IsPolygonToolOn() && drag.pointTarget == kPolygonPoint && drag.pointIndex >= 0 &&
+        static_cast<size_t>(drag.pointIndex) < parameters.polygonPoints.size()) {
+        Math::Point model;
+        if (GetObjectPoint(hit, model)) {
+            if (drag.pendingSet == nullptr) {
+                History::HistorySet* set = GetPendingSet();
+                set->Add(new HistoryCommandGeometry(set, HistoryCommandGeometry::kParameters, this, &parameters));
+            }
+            parameters.polygonPoints[static_cast<size_t>(drag.pointIndex)] = model;
+            Repaint();
+            taken = true;
+        }
+    }
+
+    if (picked && (IsMeasurementsShown(0) || IsMeasurementsShown(1)) && drag.pointTarget == kGuideLinePoint) {
+        Measurements::GuideLine* line = GetGuideLine(drag.pointList);
+        if (line != nullptr && drag.pointIndex >= 0 && static_cast<size_t>(drag.pointIndex) < line->data.points.size()) {
+            if (drag.pendingSet == nullptr) {
+                History::HistorySet* set = GetPendingSet();
+                set->Add(new History::Measurements::HistoryCommandGuideLine(
+                    set, History::Measurements::HistoryCommandGuideLine::kState, this, line, &line->data));
+            }
+            line->data.points[static_cast<size_t>(drag.pointIndex)] = hit;
+            taken = true;
+        }
+    }
+
+    if (IsSegmentationShown()) {
+        for (int32_t mode : kContourModes) {
+            if (parameters.interactionMode == mode)
+                return true;
+        }
+    }
+
+    if (picked && parameters.interactionMode == kBrushMode && selection != nullptr) {
+        selection->SelectAroundPoint(hit, false);
+        drag.pointTarget = kBrushSelection;
+        taken = true;
+    }
+    return taken;
+}
+
+bool Geometry::MoveObjectPoint(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high)
+{
+    if (!drag.objectPointDrag || drag.objectPointIndex < 0 ||
+        static_cast<size_t>(drag.objectPointIndex) >= parameters.objectPoints.size())
+        return false;
+    Math::GeometryObjectPoint hit;
+    if (PickOnObjects(x, y, view, hit, low, high)) {
+        parameters.objectPoints[static_cast<size_t>(drag.objectPointIndex)] = hit;
+        Repaint();
+    }
+    return false;
+}
+
+} // namespace Geometry
+} // namespace Vreo
