@@ -31,6 +31,8 @@ class QFutureWatcher;
 
 namespace Vreo {
 namespace Components {
+class ChooseModelForSuperimpositionDialog;
+class MenageModelWidget;
 class STLImportDialog;
 class ExportCephalometryDialog;
 class TabVisibility;
@@ -774,6 +776,34 @@ private:
     Components::ExportCephalometryDialog* m_cephalometryDeleteList = nullptr;
     // The "Export error" box of a failed export (mainwindow_stlexport.cpp).
     void ShowExportError();
+
+public:
+    // ---- Merge and batch commands (mainwindow_merge.cpp) ----
+    // Re-contours one model of the batch into the set; false when it fails.
+    // Unset, every file is skipped.
+    using BatchRecontour = std::function<bool(Geometry::Geometry& model, History::HistorySet& set)>;
+    static void SetBatchRecontour(BatchRecontour recontour);
+    // Asks for the batch's model files; false when cancelled. Null: a file dialog.
+    using BatchFileChooser = std::function<bool(QWidget* parent, QStringList& files)>;
+    static void SetBatchFileChooser(BatchFileChooser chooser);
+    // The file name with "_semi_pro" before its extension.
+    static QString SemiProFileName(const QString& file);
+    // Loads, re-contours and saves one model file of the batch; false when skipped.
+    static bool SegmentBatchFile(const QString& file);
+
+private:
+    // The jaw's teeth, attachments and gingiva joined into one new object.
+    void MergeJawFromView(bool lower);
+    // ---- Measurement tools and display toggles (mainwindow_measurements.cpp) ----
+    // With a current model: the measurements tab to the front, then the model's tool toggled.
+    void TogglePickTool(void (Geometry::Geometry::*toggle)());
+    // The active layout takes the keyboard focus (key presses reach its views).
+    void FocusActiveLayout();
+
+    // Model management (mainwindow_models.cpp); made on first use, kept.
+    QFileDialog* m_replaceModelFileDialog = nullptr;
+    Components::MenageModelWidget* m_menageModelWidget = nullptr;
+    Components::ChooseModelForSuperimpositionDialog* m_superimpositionChooser = nullptr;
 };
 
 } // namespace App

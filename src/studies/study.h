@@ -287,6 +287,8 @@ public:
     bool AddComparisonModel(Study* first, Study* second);
     // This study becomes one model of the two studies' current jaws.
     bool BuildSuperimposition(Study* first, Study* second);
+    // The same from two models (of any study; null gives empty jaws).
+    bool BuildSuperimposition(const Geometry::Geometry* first, const Geometry::Geometry* second);
     // Numbers the unnumbered pictures of all models after the highest number.
     void NumberPictures();
     // Date, heading and text of a region note (key -1 the earliest, -2 the
