@@ -18,6 +18,7 @@ PACKAGES=(
   libcgal-dev libeigen3-dev # yardstick of the mesh boolean benchmark
   libassimp-dev assimp-testmodels # mesh reader yardstick and conformance corpus
   libembree-dev # yardstick of the pick benchmark
+  genisoimage xorriso # the CD image tool (mkisofs) and isoinfo, which lists the images in the tests
 )
 
 missing=()

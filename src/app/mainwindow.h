@@ -52,6 +52,7 @@ namespace App {
 class GuiThreadObserver;
 class MainWindowThread;
 class MainWindowThreadProgressJob;
+class MainWindowThreadCreateCDContainer;
 class MainWindowThreadLoadStudy;
 class MainWindowThreadSaveStudy;
 class MyDockWidget;
@@ -800,6 +801,25 @@ private:
     // The active layout takes the keyboard focus (key presses reach its views).
     void FocusActiveLayout();
 
+    // CD container (mainwindow_cdcontainer.cpp).
+    QString m_cdImageFile;
+    MainWindowThreadCreateCDContainer* m_cdContainerWorker = nullptr; // child of the window
+    std::function<void(MainWindowThreadCreateCDContainer&)> m_cdContainerSetUp;
+
+public:
+    // The CD image: asks for the ISO file name, then builds the container.
+    void CreateCDContainerActionTriggered();
+    // Empties the container folder, saves the study into it, copies the
+    // program and DICOM files and writes m_cdImageFile; one "Saving error"
+    // box for whatever failed.
+    void CreateCDContainerActionTriggeredStep2();
+    void SetCDImageFile(const QString& file) { m_cdImageFile = file; }
+    // Adjusts each container worker before it starts (the program files, the tool).
+    void SetCDContainerSetUp(std::function<void(MainWindowThreadCreateCDContainer&)> setUp);
+    // The "ISO" folder of the temporary folder, with a trailing separator.
+    static QString CDContainerFolder();
+
+private:
     // Model management (mainwindow_models.cpp); made on first use, kept.
     QFileDialog* m_replaceModelFileDialog = nullptr;
     Components::MenageModelWidget* m_menageModelWidget = nullptr;

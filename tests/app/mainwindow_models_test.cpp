@@ -73,7 +73,10 @@ private:
             if (auto* box = qobject_cast<QMessageBox*>(widget)) {
                 m_handled << widget;
                 messages << box->windowTitle() + QStringLiteral("|") + box->text();
-                QTimer::singleShot(0, box, [box]() { box->defaultButton()->click(); });
+                QTimer::singleShot(0, box, [box]() {
+                    QAbstractButton* button = box->defaultButton();
+                    (button != nullptr ? button : box->buttons().value(0))->click();
+                });
             } else if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
                 m_handled << widget;
                 const QString path = m_path;
