@@ -54,20 +54,6 @@ bool ChooseModelFiles(QWidget* parent, QStringList& files)
     return !files.isEmpty();
 }
 
-// a := a joined with b by the operation (0 union, 1 difference); a stays when
-// the job gives nothing.
-void JoinInto(Geometry::Geometry* model, GeometryObject*& a, GeometryObject* b, int operation)
-{
-    Geometry::GeometryJobBoolean job(model, Geometry::GeometryJobBoolean::kTolerance);
-    job.SetParameters(a, b, operation);
-    job.Run(nullptr, std::wstring());
-    if (GeometryObject* result = job.TakeResult()) {
-        delete a;
-        a = result;
-    }
-    a->ClearObservers();
-}
-
 } // namespace
 
 // ---- Merging on the merger's thread ----
@@ -138,19 +124,20 @@ void MainWindow::MergeJawFromView(bool lower)
             gingiva = object;
         } else if (GeometryObjectTypes::IsTooth(code) && inJaw(code) && !object->IsReferenceCopy()) {
             qDebug().noquote() << prefix + QLatin1Char(' ') + QString::fromStdWString(object->GetName());
-            JoinInto(model, merged, object, 0);
+            Geometry::GeometryJobBoolean::JoinInto(model, merged, object, 0);
         }
     }
     for (GeometryObject* object : objects) {
         if (object != nullptr && object->IsReferenceCopy() && inJaw(object->GetTypeCode())) {
             qDebug().noquote() << prefix + QLatin1Char(' ') + QString::fromStdWString(object->GetName());
             // A recessed attachment is cut into the jaw.
-            JoinInto(model, merged, object, object->GetState().attachmentKind == 2 ? 1 : 0);
+            const int operation = object->GetState().attachmentKind == 2 ? 1 : 0;
+            Geometry::GeometryJobBoolean::JoinInto(model, merged, object, operation);
         }
     }
     if (gingiva != nullptr) {
         qDebug().noquote() << prefix + QString::fromStdWString(gingiva->GetName());
-        JoinInto(model, merged, gingiva, 0);
+        Geometry::GeometryJobBoolean::JoinInto(model, merged, gingiva, 0);
     }
     merged->SetTypeCode(model->GetFreeObjectId());
     merged->ClearObservers();
