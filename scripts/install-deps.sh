@@ -19,6 +19,7 @@ PACKAGES=(
   libassimp-dev assimp-testmodels # mesh reader yardstick and conformance corpus
   libembree-dev # yardstick of the pick benchmark
   libnanoflann-dev libfcl-dev # yardsticks of the occlusion and collision benchmarks
+  genisoimage xorriso # the CD image tool (mkisofs) and isoinfo, which lists the images in the tests
 )
 
 missing=()

@@ -31,6 +31,8 @@ class QFutureWatcher;
 
 namespace Vreo {
 namespace Components {
+class ChooseModelForSuperimpositionDialog;
+class MenageModelWidget;
 class STLImportDialog;
 class ExportCephalometryDialog;
 class TabVisibility;
@@ -50,6 +52,7 @@ namespace App {
 class GuiThreadObserver;
 class MainWindowThread;
 class MainWindowThreadProgressJob;
+class MainWindowThreadCreateCDContainer;
 class MainWindowThreadLoadStudy;
 class MainWindowThreadSaveStudy;
 class MyDockWidget;
@@ -774,6 +777,53 @@ private:
     Components::ExportCephalometryDialog* m_cephalometryDeleteList = nullptr;
     // The "Export error" box of a failed export (mainwindow_stlexport.cpp).
     void ShowExportError();
+
+public:
+    // ---- Merge and batch commands (mainwindow_merge.cpp) ----
+    // Re-contours one model of the batch into the set; false when it fails.
+    // Unset, every file is skipped.
+    using BatchRecontour = std::function<bool(Geometry::Geometry& model, History::HistorySet& set)>;
+    static void SetBatchRecontour(BatchRecontour recontour);
+    // Asks for the batch's model files; false when cancelled. Null: a file dialog.
+    using BatchFileChooser = std::function<bool(QWidget* parent, QStringList& files)>;
+    static void SetBatchFileChooser(BatchFileChooser chooser);
+    // The file name with "_semi_pro" before its extension.
+    static QString SemiProFileName(const QString& file);
+    // Loads, re-contours and saves one model file of the batch; false when skipped.
+    static bool SegmentBatchFile(const QString& file);
+
+private:
+    // The jaw's teeth, attachments and gingiva joined into one new object.
+    void MergeJawFromView(bool lower);
+    // ---- Measurement tools and display toggles (mainwindow_measurements.cpp) ----
+    // With a current model: the measurements tab to the front, then the model's tool toggled.
+    void TogglePickTool(void (Geometry::Geometry::*toggle)());
+    // The active layout takes the keyboard focus (key presses reach its views).
+    void FocusActiveLayout();
+
+    // CD container (mainwindow_cdcontainer.cpp).
+    QString m_cdImageFile;
+    MainWindowThreadCreateCDContainer* m_cdContainerWorker = nullptr; // child of the window
+    std::function<void(MainWindowThreadCreateCDContainer&)> m_cdContainerSetUp;
+
+public:
+    // The CD image: asks for the ISO file name, then builds the container.
+    void CreateCDContainerActionTriggered();
+    // Empties the container folder, saves the study into it, copies the
+    // program and DICOM files and writes m_cdImageFile; one "Saving error"
+    // box for whatever failed.
+    void CreateCDContainerActionTriggeredStep2();
+    void SetCDImageFile(const QString& file) { m_cdImageFile = file; }
+    // Adjusts each container worker before it starts (the program files, the tool).
+    void SetCDContainerSetUp(std::function<void(MainWindowThreadCreateCDContainer&)> setUp);
+    // The "ISO" folder of the temporary folder, with a trailing separator.
+    static QString CDContainerFolder();
+
+private:
+    // Model management (mainwindow_models.cpp); made on first use, kept.
+    QFileDialog* m_replaceModelFileDialog = nullptr;
+    Components::MenageModelWidget* m_menageModelWidget = nullptr;
+    Components::ChooseModelForSuperimpositionDialog* m_superimpositionChooser = nullptr;
 };
 
 } // namespace App

@@ -10,32 +10,16 @@
 namespace Vreo {
 namespace App {
 
-void MainWindow::ReplaceVREOFileActionTriggered() {}
-void MainWindow::ReplaceVREOFileActionTriggeredStep2() {}
-void MainWindow::LoadArticulatorFileActionTriggered() {}
-void MainWindow::LoadAttachmentActionTriggered() {}
-void MainWindow::MergeUpperAttachmentsActionTriggered() {}
-void MainWindow::MergeTeethForSetup(bool) {}
-void MainWindow::MergeLowerAttachmentsActionTriggered() {}
-void MainWindow::ReplaceGeometryObjectActionTriggered() {}
 void MainWindow::CheckStripping(Vreo::Studies::Study*) {}
 void MainWindow::LoadAttachementCube(int) {}
 void MainWindow::LoadAttachementBall(int) {}
 void MainWindow::LoadAttachmentOval(int) {}
 void MainWindow::LoadAttachmentTrapezoid(int) {}
 void MainWindow::VersionHistoryActionTriggered() {}
-void MainWindow::ShowVolumeActionTriggered() {}
-void MainWindow::ShowOutlineActionTriggered() {}
-void MainWindow::ShowPlanesActionTriggered() {}
 void MainWindow::ShowGoodVolumeQualityActionTriggered() {}
 void MainWindow::ShowMIPVolumeQualityActionTriggered() {}
-void MainWindow::Show3DObjectsActionTriggered() {}
-void MainWindow::ShowOclussionActionTriggered() {}
-void MainWindow::UpdateOclussionActionTriggered() {}
-void MainWindow::ShowCollisionActionTriggered() {}
 void MainWindow::Skin4ActionTriggered() {}
 void MainWindow::CreateGeometryFromLayersActionTriggered() {}
-void MainWindow::ShowGridActionTriggered() {}
 void MainWindow::HideBasesActionTriggered() {}
 void MainWindow::HideLeftActionTriggered() {}
 void MainWindow::HideRightActionTriggered() {}
@@ -46,14 +30,7 @@ void MainWindow::BrightnessContrastChangedSlot(char, char) {}
 void MainWindow::SendMailToHalvik_AlignerRelated(QString, QString) {}
 void MainWindow::SurgicalGuideReportFooter(QPainter&, int, int, int, int&, int) {}
 void MainWindow::SurgicalGuideReportHeader(QPainter&, int, int&, int, int, QString, QImage, QImage) {}
-void MainWindow::SagittalPlaneButtonClickedSlot() {}
-void MainWindow::PointToPointMeasurementButtonClickedSlot() {}
-void MainWindow::PointToPlaneMeasurementButtonClickedSlot() {}
 void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot() {}
-void MainWindow::SegmentMeasurementButtonButtonClickedSlot() {}
-void MainWindow::ReferencePointMeasurementButtonButtonClickedSlot() {}
-void MainWindow::OverjetMeasurementButtonClickedSlot() {}
-void MainWindow::OverbiteMeasurementButtonClickedSlot() {}
 void MainWindow::SectionByPlaneClickedSlot() {}
 void MainWindow::InverseSectionClickedSlot() {}
 void MainWindow::ResetSectionClickedSlot() {}
@@ -70,7 +47,6 @@ void MainWindow::PrintOcclusionActionTriggered() {}
 void MainWindow::PrintSurgicalGuideActionTriggered() {}
 void MainWindow::PrintDrillGuideActionTriggered() {}
 void MainWindow::PrintMeasurementsActionTriggered() {}
-void MainWindow::TeethSegmentationBatchActionTriggered() {}
 void MainWindow::ApplicationSettingsActionTriggered() {}
 void MainWindow::ModelPropertiesActionTriggered() {}
 void MainWindow::LockStudyActionTriggered() {}
@@ -96,9 +72,6 @@ void MainWindow::paintRequestedPrintOcclusion(QPrinter*) {}
 void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter*) {}
 void MainWindow::paintRequestedPrintDrillGuide(QPrinter*) {}
 void MainWindow::paintRequestedPrintMeasurements(QPrinter*) {}
-void MainWindow::ShowOclussionOnlyContactActionTriggered() {}
-void MainWindow::MenageModelsActionTriggered() {}
-void MainWindow::MenageModelsActionTriggeredStep2() {}
 void MainWindow::UploadModel() {}
 void MainWindow::UploadModelError(QString) {}
 void MainWindow::UploadModelInfo(QString) {}
@@ -108,8 +81,6 @@ void MainWindow::AcceptAndUploadStrippedModel() {}
 void MainWindow::AcceptAndUploadStrippedModelError(QString) {}
 void MainWindow::AcceptAndUploadStrippedModelSuccessful() {}
 void MainWindow::UploadIPAModel() {}
-void MainWindow::SuperImposeModelsActionTriggered() {}
-void MainWindow::SuperImposeModelsActionTriggeredStep2() {}
 void MainWindow::SendFeedbackActionTriggered() {}
 void MainWindow::MenuHovered(QAction*) {}
 void MainWindow::GeneratePDFwithSixViews() {}
@@ -118,7 +89,6 @@ void MainWindow::OpenPersonalDialog() {}
 void MainWindow::ShowDatabaseActionTriggered() {}
 void MainWindow::ShowInterviewActionTriggered() {}
 void MainWindow::ShowCracowActionTriggered() {}
-void MainWindow::ShowAllObjectsAction() {}
 void MainWindow::WebViewActionTriggered() {}
 void MainWindow::TestOpenActionTriggered() {}
 void MainWindow::SemiautomaticSetupActionTrigered() {}

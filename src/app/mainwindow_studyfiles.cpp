@@ -4,6 +4,7 @@
 #include "app/guithreadobserver.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowthreads.h"
+#include "app/platformpaths.h"
 #include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
@@ -412,15 +413,8 @@ void MainWindow::SaveStudyAsActionTriggeredStep2()
 
 bool MainWindow::IsStartedFromCD()
 {
-    QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-    if (!folder.endsWith(QDir::separator())) {
-        folder += QDir::separator();
-    }
-    if (folder.mid(1) != QStringLiteral(":\\software\\")) {
-        return false;
-    }
-    const QStorageInfo storage(folder);
-    return storage.isValid() && storage.bytesAvailable() == 0 && storage.bytesFree() == 0;
+    // One probe with the start-up's.
+    return App::IsRunningFromCD();
 }
 
 void MainWindow::OnUserAskYesNoQuestion(QString question)

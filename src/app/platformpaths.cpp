@@ -2,7 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStorageInfo>
+
+#if !defined(Q_OS_WIN)
+#include <sys/statvfs.h>
+#endif
 
 namespace Vreo {
 namespace App {
@@ -50,7 +56,17 @@ bool IsRunningFromCD()
     const QStorageInfo volume(folder);
     return volume.isValid() && volume.bytesFree() == 0;
 #else
-    return false;
+    // The program's folder is "software" at the root of a read-only file system.
+    const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    if (QFileInfo(folder).fileName() != QStringLiteral("software")) {
+        return false;
+    }
+    struct statvfs volume;
+    if (statvfs(QFile::encodeName(folder).constData(), &volume) != 0 || (volume.f_flag & ST_RDONLY) == 0) {
+        return false;
+    }
+    const QStorageInfo storage(folder);
+    return storage.isValid() && QDir::cleanPath(storage.rootPath()) == QFileInfo(folder).absolutePath();
 #endif
 }
 

@@ -18,8 +18,8 @@ QString HelpFilePath();
 QString InstructionsFilePath();
 // The study of a CD container: "study/study.q7s" in the folder beside the program folder.
 std::wstring CDStudyPath();
-// Whether the program runs from a CD container. Only a Windows drive can hold
-// one (the folder "software" at the root of a full volume); false elsewhere.
+// Whether the program runs from a CD container: its folder is "software" at
+// the root of a full Windows drive, elsewhere of a read-only file system.
 bool IsRunningFromCD();
 
 } // namespace App

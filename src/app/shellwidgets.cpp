@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QVBoxLayout>
@@ -43,7 +45,8 @@ void ProgressDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 SplashScreen::SplashScreen(const QPixmap& picture) : QSplashScreen(picture) {}
 
-void SplashScreen::mousePressEvent(QMouseEvent*) { close(); }
+// A click is consumed: the splash stays until the main window is ready.
+void SplashScreen::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent)
 {
@@ -78,14 +81,50 @@ void LanguageDialog::CancelPushButtonClickedSlot() { reject(); }
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     const auto& v = Utils::kVersionNumbers;
+    setWindowModality(Qt::WindowModal);
+    setMinimumSize(529, 350);
+    setMaximumSize(529, 850);
     setWindowTitle(tr("About"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QString::fromStdWString(ApplicationSettings::Settings::GetApplicationName()) +
-                                     QStringLiteral(" %1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]),
-                                 this));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_picture = new QPixmap(QStringLiteral(":/resources/splash.png"));
+    auto* picture = new QLabel(this);
+    picture->setPixmap(*m_picture);
+    picture->resize(m_picture->size());
+    picture->setAlignment(Qt::AlignCenter);
+    QFont bold;
+    bold.setPointSize(10);
+    bold.setWeight(75);
+    m_version = new QLabel(QString::fromStdWString(ApplicationSettings::Settings::GetApplicationName()) +
+                               QLatin1Char(' ') + tr("version") + QLatin1Char(' ') +
+                               QStringLiteral("%1.%2.%3_%4").arg(v[0]).arg(v[1]).arg(v[3]).arg(v[2]),
+                           this);
+    m_version->setFont(bold);
+    m_version->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* distributor = new QLabel(QStringLiteral("Mirova\nmirova.example.org"), this);
+    distributor->setFont(bold);
+    distributor->setStyleSheet(QStringLiteral("QLabel { padding-left: 5.7em; }"));
+    m_ok = new QPushButton(tr("Ok"), this);
+    m_ok->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(m_ok, &QPushButton::clicked, this, &AboutDialog::OkPushButtonClickedSlot);
+    auto* spacer = new QWidget(this);
+    spacer->setMinimumHeight(20);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->addWidget(picture, 0, 0, 1, 2, Qt::AlignCenter);
+    layout->addWidget(m_version, 1, 0, Qt::AlignRight);
+    layout->addWidget(distributor, 2, 0, 1, 2);
+    layout->addWidget(spacer, 3, 0);
+    layout->addWidget(m_ok, 4, 0, 1, 2, Qt::AlignCenter);
+}
+
+AboutDialog::~AboutDialog()
+{
+    delete m_picture;
+}
+
+void AboutDialog::OkPushButtonClickedSlot()
+{
+    accept();
 }
 
 MenuStyle::MenuStyle() : QProxyStyle() {}

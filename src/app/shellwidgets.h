@@ -13,7 +13,9 @@
 class QCloseEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QLabel;
 class QListWidget;
+class QPixmap;
 class QPushButton;
 
 namespace Vreo {
@@ -55,7 +57,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
-// The splash window; a mouse press closes it.
+// The splash window; a mouse press does not close it.
 class SplashScreen : public QSplashScreen
 {
     Q_OBJECT
@@ -96,6 +98,17 @@ class AboutDialog : public QDialog
 
 public:
     explicit AboutDialog(QWidget* parent);
+    ~AboutDialog() override;
+    QLabel* GetVersionLabel() const { return m_version; }
+    QPushButton* GetOkButton() const { return m_ok; }
+
+public slots:
+    void OkPushButtonClickedSlot();
+
+private:
+    QPixmap* m_picture = nullptr; // owned
+    QLabel* m_version = nullptr;
+    QPushButton* m_ok = nullptr;
 };
 
 // The application style: Alt alone does not move the focus into the menu bar.

@@ -29,6 +29,18 @@ void GeometryJobBoolean::SetParameters(GeometryObject* a, GeometryObject* b, int
     m_operation = operation;
 }
 
+void GeometryJobBoolean::JoinInto(Geometry* owner, GeometryObject*& a, GeometryObject* b, int operation)
+{
+    GeometryJobBoolean job(owner, kTolerance);
+    job.SetParameters(a, b, operation);
+    job.Run(nullptr, std::wstring());
+    if (GeometryObject* result = job.TakeResult()) {
+        delete a;
+        a = result;
+    }
+    a->ClearObservers();
+}
+
 GeometryObject* GeometryJobBoolean::TakeResult()
 {
     GeometryObject* result = m_result;

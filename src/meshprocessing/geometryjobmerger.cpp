@@ -38,14 +38,7 @@ void GeometryJobMerger::reportTitleChange(std::wstring title)
 
 void GeometryJobMerger::MergeObject(GeometryObject*& merged, GeometryObject* object, int operation)
 {
-    GeometryJobBoolean job(m_model, GeometryJobBoolean::kTolerance);
-    job.SetParameters(merged, object, operation);
-    job.Run(nullptr, std::wstring());
-    if (GeometryObject* result = job.TakeResult()) {
-        delete merged;
-        merged = result;
-    }
-    merged->ClearObservers();
+    GeometryJobBoolean::JoinInto(m_model, merged, object, operation);
 }
 
 void GeometryJobMerger::Merge(bool lower)

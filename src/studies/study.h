@@ -287,6 +287,8 @@ public:
     bool AddComparisonModel(Study* first, Study* second);
     // This study becomes one model of the two studies' current jaws.
     bool BuildSuperimposition(Study* first, Study* second);
+    // The same from two models (of any study; null gives empty jaws).
+    bool BuildSuperimposition(const Geometry::Geometry* first, const Geometry::Geometry* second);
     // Numbers the unnumbered pictures of all models after the highest number.
     void NumberPictures();
     // Date, heading and text of a region note (key -1 the earliest, -2 the
@@ -415,6 +417,9 @@ public:
     void SetSaveFile(const std::wstring& path, Utils::Progress* receiver, bool adoptSaveName);
     // Writes the whole study to the save name through a temporary file beside it.
     bool Save();
+    // Writes the whole study to the path as given (no extension change) the
+    // same way; the study keeps its file names and its saved and modified state.
+    bool SaveCopy(const std::wstring& path);
     // The model sections of all models, each model the working model in turn.
     bool SaveGeometry(StudyFileWriter& writer);
     // One ArchCurve chunk (0x2000 or 0x2100).

@@ -113,16 +113,20 @@ constexpr MergedObjectKind kMergedObjects[] = {
 
 // Fills the model with the merged jaws of the current models of the two
 // studies; false when an object cannot be had or a merge fails.
-bool FillMergedModel(Geometry::Geometry& model, Study* first, Study* second)
+const Geometry::Geometry* CurrentOf(const Study* study)
 {
-    Study* studies[2] = {first, second};
+    return study != nullptr ? study->GetCurrentGeometry() : nullptr;
+}
+
+bool FillMergedModel(Geometry::Geometry& model, const Geometry::Geometry* first, const Geometry::Geometry* second)
+{
+    const Geometry::Geometry* sourceModels[2] = {first, second};
     Math::Matrix placement = model.GetGlobalMatrix();
     placement.Invert();
     for (const MergedObjectKind& kind : kMergedObjects) {
         GeometryObject* object = AppendObject(model, kind.typeCode, kind.name);
         std::vector<GeometryObject*> sources;
-        Study* study = studies[kind.study];
-        if (const Geometry::Geometry* current = study != nullptr ? study->GetCurrentGeometry() : nullptr) {
+        if (const Geometry::Geometry* current = sourceModels[kind.study]) {
             for (GeometryObject* source : current->objects) {
                 if (source == nullptr)
                     continue;
@@ -276,7 +280,7 @@ void Study::RemoveGeometry(int index)
 bool Study::AddComparisonModel(Study* first, Study* second)
 {
     GeometryPtr model = NewGeometry(false, false);
-    if (!FillMergedModel(*model, first, second))
+    if (!FillMergedModel(*model, CurrentOf(first), CurrentOf(second)))
         return false;
     flags.comparison = true;
     model->SetGeometryName(QCoreApplication::translate("QWidget", "Comparison study").toStdWString());
@@ -286,6 +290,11 @@ bool Study::AddComparisonModel(Study* first, Study* second)
 }
 
 bool Study::BuildSuperimposition(Study* first, Study* second)
+{
+    return BuildSuperimposition(CurrentOf(first), CurrentOf(second));
+}
+
+bool Study::BuildSuperimposition(const Geometry::Geometry* first, const Geometry::Geometry* second)
 {
     workingModel.reset();
     workingModel = NewGeometry(true, true);

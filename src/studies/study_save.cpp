@@ -144,6 +144,23 @@ bool Study::Save()
     return true;
 }
 
+bool Study::SaveCopy(const std::wstring& path)
+{
+    const StudyFileNames keptFiles = files;
+    const StudyResultFlags keptResults = results;
+    const bool keptAdopt = load.adoptSaveName;
+    Utils::Progress* keptProgress = progress;
+    files.saveFile = path;
+    load.adoptSaveName = false;
+    progress = nullptr;
+    const bool saved = Save();
+    files = keptFiles;
+    results = keptResults;
+    load.adoptSaveName = keptAdopt;
+    progress = keptProgress;
+    return saved;
+}
+
 bool Study::SaveGeometry(StudyFileWriter& writer)
 {
     for (const GeometryPtr& entry : models) {

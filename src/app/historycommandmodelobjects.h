@@ -1,0 +1,63 @@
+#pragma once
+
+#include "history/historycommand.h"
+
+#include <memory>
+
+namespace Vreo {
+namespace Geometry {
+class Geometry;
+class GeometryObject;
+}
+namespace App {
+
+// Undo of a mesh read into a listed object: the object keeps its identity,
+// state and place; its vertex, face and texture arrays are exchanged with the
+// ones the command holds on every run.
+class HistoryCommandMeshSwap : public History::HistoryCommand
+{
+public:
+    // Takes the mesh arrays of held (the new mesh) for the object; the object's
+    // current arrays go to the command. held is owned.
+    HistoryCommandMeshSwap(History::HistorySet* owner, Geometry::Geometry* model, Geometry::GeometryObject* object,
+                           std::unique_ptr<Geometry::GeometryObject> held);
+    ~HistoryCommandMeshSwap() override;
+
+    void Before() override;
+    void Swap() override;
+    void After() override;
+    void Discard() override;
+
+private:
+    Geometry::Geometry* m_model;                   // not owned
+    Geometry::GeometryObject* m_object;            // not owned
+    std::unique_ptr<Geometry::GeometryObject> m_held; // holds the other mesh
+};
+
+// Undo of an attachment put on a tooth: listed in the model and linked to the
+// tooth, or held (and owned) by the command while undone.
+class HistoryCommandAttachment : public History::HistoryCommand
+{
+public:
+    // The attachment is listed and linked already.
+    HistoryCommandAttachment(History::HistorySet* owner, Geometry::Geometry* model,
+                             Geometry::GeometryObject* attachment, Geometry::GeometryObject* tooth);
+    ~HistoryCommandAttachment() override;
+
+    void Before() override;
+    void Swap() override;
+    void After() override;
+    void Discard() override;
+
+private:
+    Geometry::Geometry* m_model;           // not owned
+    Geometry::GeometryObject* m_attachment; // owned while not listed
+    Geometry::GeometryObject* m_tooth;      // not owned
+    bool m_listed = true;
+};
+
+// Exchanges the mesh arrays of two objects and refreshes both.
+void SwapMeshArrays(Geometry::GeometryObject& a, Geometry::GeometryObject& b);
+
+} // namespace App
+} // namespace Vreo

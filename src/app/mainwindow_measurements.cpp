@@ -1,0 +1,178 @@
+// Measurement tools and display toggles: what a click on a model does next,
+// and what the views and the model show.
+
+#include "app/mainwindow.h"
+#include "geometry/geometry.h"
+#include "studies/study.h"
+
+#include <QAction>
+
+namespace Vreo {
+namespace App {
+
+// ---- Pick modes: the measurements tab first, then the model's tool ----
+
+void MainWindow::TogglePickTool(void (Geometry::Geometry::*toggle)())
+{
+    Geometry::Geometry* model = CurrentModel();
+    if (model == nullptr) {
+        return;
+    }
+    ShowTabMeasurementActionTriggered();
+    (model->*toggle)();
+}
+
+void MainWindow::PointToPointMeasurementButtonClickedSlot()
+{
+    TogglePickTool(&Geometry::Geometry::TogglePointToPointTool);
+}
+
+void MainWindow::SegmentMeasurementButtonButtonClickedSlot()
+{
+    TogglePickTool(&Geometry::Geometry::ToggleSegmentTool);
+}
+
+void MainWindow::PointToPlaneMeasurementButtonClickedSlot()
+{
+    TogglePickTool(&Geometry::Geometry::TogglePointToPlaneTool);
+}
+
+void MainWindow::SagittalPlaneButtonClickedSlot()
+{
+    TogglePickTool(&Geometry::Geometry::ToggleSagittalPlaneTool);
+}
+
+void MainWindow::OverbiteMeasurementButtonClickedSlot()
+{
+    TogglePickTool(&Geometry::Geometry::ToggleOverbiteTool);
+}
+
+void MainWindow::OverjetMeasurementButtonClickedSlot()
+{
+    TogglePickTool(&Geometry::Geometry::ToggleOverjetTool);
+}
+
+void MainWindow::ReferencePointMeasurementButtonButtonClickedSlot()
+{
+    TogglePickTool(&Geometry::Geometry::ToggleReferencePointTool);
+}
+
+// ---- Layout display toggles ----
+
+void MainWindow::ShowVolumeActionTriggered()
+{
+    if (m_activeViewWidget != nullptr && ShowVolumeAction != nullptr) {
+        m_activeViewWidget->SetShowVolume(ShowVolumeAction->isChecked());
+    }
+    UpdateComponents();
+}
+
+void MainWindow::ShowOutlineActionTriggered()
+{
+    if (m_activeViewWidget != nullptr && ShowOutlineAction != nullptr) {
+        m_activeViewWidget->SetShowOutline(ShowOutlineAction->isChecked());
+    }
+    UpdateComponents();
+}
+
+void MainWindow::ShowPlanesActionTriggered()
+{
+    if (m_activeViewWidget != nullptr && ShowPlanesAction != nullptr) {
+        m_activeViewWidget->SetShowPlanes(ShowPlanesAction->isChecked());
+    }
+    UpdateComponents();
+}
+
+void MainWindow::Show3DObjectsActionTriggered()
+{
+    if (m_activeViewWidget != nullptr && Show3DObjectsAction != nullptr) {
+        m_activeViewWidget->SetShowModels(Show3DObjectsAction->isChecked());
+    }
+    UpdateComponents();
+}
+
+// ---- Model display toggles ----
+
+void MainWindow::ShowGridActionTriggered()
+{
+    if (m_activeViewWidget == nullptr) {
+        return;
+    }
+    if (Geometry::Geometry* model = CurrentModel()) {
+        model->SetGridShown(!model->IsGridShown());
+        model->grid.LoadFromSettings();
+    }
+    UpdateComponents();
+    GeometryObjectsRepaint();
+}
+
+void MainWindow::FocusActiveLayout()
+{
+    if (m_activeViewWidget != nullptr) {
+        m_activeViewWidget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void MainWindow::ShowOclussionActionTriggered()
+{
+    if (m_study == nullptr) {
+        return;
+    }
+    FocusActiveLayout();
+    if (Geometry::Geometry* model = CurrentModel()) {
+        model->CalculateOcclusion(ShowOclussionAction != nullptr && ShowOclussionAction->isChecked(), nullptr);
+    }
+    UpdateComponents();
+}
+
+void MainWindow::ShowOclussionOnlyContactActionTriggered()
+{
+    if (UpdatingComponents || m_study == nullptr) {
+        return;
+    }
+    FocusActiveLayout();
+    const bool onlyContact = ShowOclussionOnlyContactAction != nullptr && ShowOclussionOnlyContactAction->isChecked();
+    if (Geometry::Geometry* model = CurrentModel()) {
+        model->parameters.occlusionContactsOnly = onlyContact;
+        if (ShowOclussionAction != nullptr && !ShowOclussionAction->isChecked() && onlyContact) {
+            ShowOclussionAction->setChecked(true);
+            model->CalculateOcclusion(true, nullptr);
+        }
+    }
+    UpdateComponents();
+}
+
+void MainWindow::UpdateOclussionActionTriggered()
+{
+    if (m_study == nullptr) {
+        return;
+    }
+    FocusActiveLayout();
+    Geometry::Geometry* model = CurrentModel();
+    if (model != nullptr && ShowOclussionAction != nullptr && ShowOclussionAction->isChecked()) {
+        model->UpdateOcclusionNow();
+    }
+    UpdateComponents();
+}
+
+void MainWindow::ShowCollisionActionTriggered()
+{
+    if (m_study == nullptr) {
+        return;
+    }
+    FocusActiveLayout();
+    if (Geometry::Geometry* model = CurrentModel()) {
+        model->CalculateCollisions(ShowCollisionAction != nullptr && ShowCollisionAction->isChecked());
+    }
+    UpdateComponents();
+}
+
+void MainWindow::ShowAllObjectsAction()
+{
+    if (Geometry::Geometry* model = CurrentModel()) {
+        model->ShowAllObjects();
+    }
+}
+
+} // namespace App
+} // namespace Vreo

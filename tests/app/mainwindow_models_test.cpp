@@ -1,0 +1,653 @@
+// The main window's model commands driven through their dialogs: one
+// object's mesh read from a file, an attachment put on a tooth, the jaw
+// merges, the superimposition and the model manager, and the re-contouring
+// batch with a stand-in for the contour step.
+
+#include "app/mainwindow.h"
+#include "applicationsettings/settings.h"
+#include "components/menagemodelwidget.h"
+#include "components/yesnodialog.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/meshfixtures.h"
+#include "geometry/modelfilefixtures.h"
+#include "history/historymanager.h"
+#include "studies/study.h"
+#include "views/choosemodelforsuperimpositiondialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <fstream>
+
+using Vreo::App::MainWindow;
+using Vreo::ApplicationSettings::Settings;
+using Vreo::Geometry::GeometryObject;
+using Vreo::History::HistoryManager;
+using Vreo::Math::Point;
+using Vreo::Studies::Study;
+
+namespace {
+
+// Answers what comes up modally: file dialogs with the path (reject when
+// empty), item choices with the item (reject when empty), message boxes with
+// OK (their title and text are recorded).
+class Answerer
+{
+public:
+    Answerer(QString path, QString item) : m_path(std::move(path)), m_item(std::move(item))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() { Poll(); });
+        m_timer.start(10);
+    }
+
+    QStringList messages;
+    QStringList offered; // the items of the last choice
+
+private:
+    void Poll()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible() || m_handled.contains(widget))
+                continue;
+            if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+                m_handled << widget;
+                messages << box->windowTitle() + QStringLiteral("|") + box->text();
+                QTimer::singleShot(0, box, [box]() {
+                    QAbstractButton* button = box->defaultButton();
+                    (button != nullptr ? button : box->buttons().value(0))->click();
+                });
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
+                m_handled << widget;
+                const QString path = m_path;
+                QTimer::singleShot(0, dialog, [dialog, path]() {
+                    if (path.isEmpty()) {
+                        dialog->reject();
+                        return;
+                    }
+                    const QFileInfo info(path);
+                    dialog->setDirectory(info.absolutePath());
+                    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                        edit->setText(info.fileName());
+                    static_cast<QDialog*>(dialog)->accept();
+                });
+            } else if (auto* input = qobject_cast<QInputDialog*>(widget)) {
+                m_handled << widget;
+                offered = input->comboBoxItems();
+                const QString item = m_item;
+                QTimer::singleShot(0, input, [input, item]() {
+                    if (item.isEmpty()) {
+                        input->reject();
+                    } else {
+                        input->setTextValue(item);
+                        input->accept();
+                    }
+                });
+            }
+        }
+    }
+
+    QString m_path;
+    QString m_item;
+    QTimer m_timer;
+    QList<QPointer<QWidget>> m_handled;
+};
+
+void SetMesh(GeometryObject& object, const MeshFixtures::Mesh& mesh)
+{
+    ASSERT_TRUE(object.CreateVertices(mesh.VertexCount()));
+    ASSERT_TRUE(object.CreateFaces(mesh.FaceCount()));
+    std::copy(mesh.vertices.begin(), mesh.vertices.end(), object.vertices.get());
+    std::copy(mesh.faces.begin(), mesh.faces.end(), object.faces.get());
+    object.CalculateNormals();
+}
+
+// A binary STL file of the mesh.
+void WriteStl(const QString& path, const MeshFixtures::Mesh& mesh)
+{
+    QByteArray bytes(80, '\0');
+    const uint32_t count = mesh.FaceCount();
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    for (const auto& face : mesh.faces) {
+        const float normal[3] = {0, 0, 0};
+        bytes.append(reinterpret_cast<const char*>(normal), 12);
+        for (int k = 0; k < 3; ++k) {
+            const Point& p = mesh.vertices[face.vertices[k]].position;
+            const float xyz[3] = {p.x, p.y, p.z};
+            bytes.append(reinterpret_cast<const char*>(xyz), 12);
+        }
+        bytes.append(2, '\0');
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class MainWindowModelsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Settings::GetInstance()->DisableUpdate = true;
+        s_window = new MainWindow();
+        s_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(s_window));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_window;
+        s_window = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        window().SetStudy(nullptr);
+        HistoryManager::Instance().Clear();
+    }
+
+    void TearDown() override
+    {
+        window().SetStudy(nullptr);
+        HistoryManager::Instance().Clear();
+    }
+
+    static MainWindow& window() { return *s_window; }
+
+    // A study whose model gets the objects.
+    Vreo::Geometry::Geometry& OpenStudy()
+    {
+        window().SetStudy(new Study(true));
+        return *window().GetStudy()->GetCurrentGeometry();
+    }
+
+    static GeometryObject* Add(Vreo::Geometry::Geometry& model, int32_t code, const std::wstring& name,
+                               const MeshFixtures::Mesh& mesh)
+    {
+        auto* object = new GeometryObject(&model, false);
+        object->SetTypeCode(code);
+        object->SetNameNoHistory(name);
+        SetMesh(*object, mesh);
+        object->AddObserver(&model);
+        model.objects.push_back(object);
+        return object;
+    }
+
+    static GeometryObject* Named(const Vreo::Geometry::Geometry& model, const std::wstring& name)
+    {
+        for (GeometryObject* object : model.objects)
+            if (object->GetName() == name)
+                return object;
+        return nullptr;
+    }
+
+    QString PathOf(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+    static MainWindow* s_window;
+};
+
+MainWindow* MainWindowModelsTest::s_window = nullptr;
+
+constexpr int32_t kUpperTooth = 11 * 256;
+constexpr int32_t kLowerTooth = (256 + 31) * 256;
+
+// ---- One object's mesh from a file ----
+
+TEST_F(MainWindowModelsTest, ReplacedObjectGetsTheFileMeshAsOneUndoStep)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    // Two objects share the name: only the first is replaced.
+    GeometryObject* first = Add(model, kUpperTooth, L"Tooth", MeshFixtures::Tetrahedron());
+    GeometryObject* second = Add(model, kUpperTooth + 1, L"Tooth", MeshFixtures::Tetrahedron());
+    WriteStl(PathOf("cube.stl"), MeshFixtures::Cube(2.0f));
+    {
+        Answerer answerer(PathOf("cube.stl"), QStringLiteral("Tooth"));
+        window().ReplaceGeometryObjectActionTriggered();
+        EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(';').toStdString();
+        EXPECT_EQ(answerer.offered, (QStringList{"Tooth", "Tooth"}));
+    }
+    ASSERT_EQ(model.objects.size(), 2u);
+    EXPECT_EQ(model.objects[0], first);
+    EXPECT_EQ(first->faceCount, 12u);
+    EXPECT_NEAR(first->GetVolume(), 8.0f, 1e-4f);
+    EXPECT_EQ(first->GetTypeCode(), kUpperTooth);
+    EXPECT_EQ(first->GetName(), L"Tooth");
+    EXPECT_EQ(second->faceCount, 4u);
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(first->faceCount, 4u);
+    EXPECT_NEAR(first->GetVolume(), 1.0f / 6.0f, 1e-4f);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(first->faceCount, 12u);
+}
+
+TEST_F(MainWindowModelsTest, ObjectReplaceCancelledOrUnreadableChangesNothing)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    GeometryObject* tooth = Add(model, kUpperTooth, L"Tooth", MeshFixtures::Tetrahedron());
+    WriteStl(PathOf("cube.stl"), MeshFixtures::Cube());
+    QFile bad(PathOf("bad.stl"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("solid nothing\nendsolid nothing\n");
+    bad.close();
+    struct Case
+    {
+        const char* what;
+        QString file;
+        QString item;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"no file chosen", QString(), QStringLiteral("Tooth"), {}},
+        {"choice cancelled", PathOf("cube.stl"), QString(), {}},
+        {"a name no object has", PathOf("cube.stl"), QStringLiteral("Other"), {}},
+        {"a file without a mesh", PathOf("bad.stl"), QStringLiteral("Tooth"), {"Error|No objects found"}},
+    };
+    for (const Case& c : cases) {
+        Answerer answerer(c.file, c.item);
+        window().ReplaceGeometryObjectActionTriggered();
+        EXPECT_EQ(answerer.messages, c.messages) << c.what;
+        EXPECT_EQ(tooth->faceCount, 4u) << c.what;
+        EXPECT_EQ(tooth->vertexCount, 4u) << c.what;
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u) << c.what;
+    }
+    // Without a study nothing is asked.
+    window().SetStudy(nullptr);
+    Answerer answerer(PathOf("cube.stl"), QStringLiteral("Tooth"));
+    window().ReplaceGeometryObjectActionTriggered();
+    window().LoadAttachmentActionTriggered();
+    QTest::qWait(50);
+    EXPECT_TRUE(answerer.offered.isEmpty());
+}
+
+// ---- Attachment for a tooth ----
+
+TEST_F(MainWindowModelsTest, AttachmentJoinsTheChosenToothAndReopensLinked)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    Add(model, 0x700, L"Gingiva", MeshFixtures::Cube());
+    GeometryObject* tooth = Add(model, kUpperTooth + 0x100, L"Tooth 12", MeshFixtures::Cube());
+    Add(model, kUpperTooth, L"Tooth 11", MeshFixtures::Cube());
+    WriteStl(PathOf("button.stl"), MeshFixtures::Cube(0.5f));
+    // The gingiva is selected, not a tooth: the parent is asked for among the teeth.
+    model.parameters.objectSelectionMode = true;
+    model.parameters.selectedObjectId = 0x700;
+    {
+        Answerer answerer(PathOf("button.stl"), QStringLiteral("Tooth 12"));
+        window().LoadAttachmentActionTriggered();
+        EXPECT_EQ(answerer.offered, (QStringList{"Tooth 12", "Tooth 11"}));
+        EXPECT_TRUE(answerer.messages.isEmpty());
+    }
+    ASSERT_EQ(model.objects.size(), 4u);
+    GeometryObject* attachment = nullptr;
+    for (GeometryObject* object : model.objects)
+        if (object->IsReferenceCopy())
+            attachment = object;
+    ASSERT_NE(attachment, nullptr);
+    EXPECT_EQ(attachment->GetReferenceObject(), tooth);
+    EXPECT_EQ(attachment->GetTypeCode() / -10, tooth->GetTypeCode());
+    EXPECT_TRUE(Vreo::Geometry::GeometryObjectTypes::IsMaxilla(attachment->GetTypeCode()));
+    EXPECT_EQ(tooth->GetLinkedObjects(), std::vector<GeometryObject*>{attachment});
+    EXPECT_EQ(Settings::GetInstance()->GetAttachementPath(), QFileInfo(PathOf("x")).absolutePath());
+
+    // A second one on the selected tooth takes the next free code.
+    model.parameters.selectedObjectId = tooth->GetTypeCode();
+    {
+        Answerer answerer(PathOf("button.stl"), QString());
+        window().LoadAttachmentActionTriggered();
+        EXPECT_TRUE(answerer.offered.isEmpty());
+    }
+    ASSERT_EQ(model.objects.size(), 5u);
+    ASSERT_EQ(tooth->GetLinkedObjects().size(), 2u);
+    EXPECT_NE(tooth->GetLinkedObjects()[0]->GetTypeCode(), tooth->GetLinkedObjects()[1]->GetTypeCode());
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 2u);
+
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(model.objects.size(), 3u);
+    EXPECT_TRUE(tooth->GetLinkedObjects().empty());
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(model.objects.size(), 4u);
+    EXPECT_EQ(tooth->GetLinkedObjects().size(), 1u);
+}
+
+TEST_F(MainWindowModelsTest, AttachmentParentCancelledAddsNothing)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    Add(model, kUpperTooth, L"Tooth 11", MeshFixtures::Cube());
+    WriteStl(PathOf("button.stl"), MeshFixtures::Cube(0.5f));
+    QFile empty(PathOf("empty.stl"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    {
+        Answerer answerer(PathOf("button.stl"), QString());
+        window().LoadAttachmentActionTriggered();
+        EXPECT_EQ(answerer.offered, (QStringList{"Tooth 11"}));
+    }
+    {
+        Answerer answerer(PathOf("empty.stl"), QStringLiteral("Tooth 11"));
+        window().LoadAttachmentActionTriggered();
+        EXPECT_EQ(answerer.messages, (QStringList{"Error|No objects found"}));
+    }
+    EXPECT_EQ(model.objects.size(), 1u);
+    EXPECT_TRUE(model.objects[0]->GetLinkedObjects().empty());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+}
+
+// ---- Jaw merges in this thread ----
+
+TEST_F(MainWindowModelsTest, ViewMergeJoinsTeethAttachmentsAndTheLaterGingiva)
+{
+    struct Case
+    {
+        const char* what;
+        bool lower;
+        int attachmentKind; // 0: no attachment
+        bool withTooth;
+        float volume;
+    };
+    // Tooth: cube of 2 at the origin; attachment: unit cube half inside it;
+    // gingiva: unit cube apart, an earlier gingiva of 27 is left out.
+    const Case cases[] = {
+        {"upper, attachment added", false, 1, true, 8.0f + 0.5f + 1.0f},
+        {"upper, recessed attachment cut", false, 2, true, 8.0f - 0.5f + 1.0f},
+        {"lower, attachment of kind 3 added", true, 3, true, 8.0f + 0.5f + 1.0f},
+        {"gingiva alone", false, 0, false, 1.0f},
+    };
+    for (const Case& c : cases) {
+        Vreo::Geometry::Geometry& model = OpenStudy();
+        const int32_t toothCode = c.lower ? kLowerTooth : kUpperTooth;
+        const int32_t gingivaCode = c.lower ? 0x10700 : 0x700;
+        // Objects of the other jaw stay out.
+        Add(model, c.lower ? kUpperTooth : kLowerTooth, L"other jaw", MeshFixtures::Cube(1, Point(40, 0, 0)));
+        Add(model, gingivaCode, L"early gingiva", MeshFixtures::Cube(3, Point(20, 0, 0)));
+        if (c.withTooth) {
+            GeometryObject* tooth = Add(model, toothCode, L"tooth", MeshFixtures::Cube(2));
+            if (c.attachmentKind != 0) {
+                GeometryObject* attachment =
+                    Add(model, 0, L"attachment", MeshFixtures::Cube(1, Point(1.5f, 0.5f, 0.5f)));
+                attachment->SetReferenceObject(-(toothCode * 10), tooth);
+                attachment->GetState().attachmentKind = c.attachmentKind;
+                attachment->GetState().attachmentRecord.independent = true;
+            }
+        }
+        Add(model, gingivaCode + 1, L"gingiva", MeshFixtures::Cube(1, Point(10, 0, 0)));
+        const std::size_t before = model.objects.size();
+        if (c.lower)
+            window().MergeLowerAttachmentsActionTriggered();
+        else
+            window().MergeUpperAttachmentsActionTriggered();
+        ASSERT_EQ(model.objects.size(), before + 1) << c.what;
+        GeometryObject* merged = model.objects.back();
+        EXPECT_EQ(merged->GetName(), c.lower ? L"Lower atachement" : L"Upper atachement") << c.what;
+        EXPECT_NEAR(merged->GetVolume(), c.volume, 1e-3f) << c.what;
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u) << c.what;
+        for (const GeometryObject* object : model.objects)
+            if (object != merged)
+                EXPECT_NE(object->GetTypeCode(), merged->GetTypeCode()) << c.what;
+    }
+}
+
+// ---- Jaw merge on the merger's thread ----
+
+TEST_F(MainWindowModelsTest, MergerResultsArriveWithViewsHeldAndTheDialogClosed)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    model.setup.alignerStepNames[0] = {{0, L"start"}, {1, L"Step 1"}};
+    Add(model, kUpperTooth, L"tooth", MeshFixtures::Cube(2));
+    Add(model, 0x700, L"gingiva", MeshFixtures::Cube(1, Point(10, 0, 0)));
+    const std::size_t before = model.objects.size();
+    window().MergeTeethForSetup(true);
+    EXPECT_FALSE(window().GetProgressDialog()->isVisible());
+    ASSERT_EQ(model.objects.size(), before + 1);
+    EXPECT_EQ(model.objects.back()->GetName(), L"Step 1 upper - merged");
+    EXPECT_NEAR(model.objects.back()->GetVolume(), 9.0f, 1e-3f);
+}
+
+TEST_F(MainWindowModelsTest, MergerRefusalShowsTheErrorAndReturns)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    Answerer answerer{QString(), QString()};
+    window().MergeTeethForSetup(false);
+    QTest::qWait(50);
+    ASSERT_EQ(answerer.messages.size(), 1);
+    EXPECT_TRUE(answerer.messages[0].startsWith(QStringLiteral("Error|")));
+    EXPECT_TRUE(model.objects.empty());
+    EXPECT_FALSE(window().GetProgressDialog()->isVisible());
+}
+
+// ---- Superimposition and the model manager ----
+
+TEST_F(MainWindowModelsTest, SuperimpositionShowsTwoModelsAndCancelBringsTheStudyBack)
+{
+    Vreo::Geometry::Geometry& first = OpenStudy();
+    Study* study = window().GetStudy();
+    Add(first, kUpperTooth, L"a", MeshFixtures::Cube());
+    auto second = std::make_shared<Vreo::Geometry::Geometry>(study);
+    second->SetGeometryName(L"second");
+    study->AddGeometry(second);
+    Add(*second, kLowerTooth, L"b", MeshFixtures::Cube());
+    window().SuperImposeModelsActionTriggered();
+    auto* chooser = window().findChild<Vreo::Components::ChooseModelForSuperimpositionDialog*>();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(chooser->isVisible());
+    ASSERT_EQ(chooser->GetFirstList()->count(), 2);
+    chooser->SelectOnClickFirst(0);
+    ASSERT_GE(chooser->GetSecondList()->count(), 1);
+    chooser->SelectOnClickSecond(0);
+    chooser->CompareClickedSlot();
+    QTest::qWait(20);
+    Study* shown = window().GetStudy();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown, study);
+    EXPECT_TRUE(shown->GetFlags().superimposed);
+    ASSERT_NE(shown->GetCurrentGeometry(), nullptr);
+    EXPECT_EQ(shown->GetModels().size(), 1u);
+    window().CancelSuperImposeModelsActionTriggered();
+    EXPECT_EQ(window().GetStudy(), study);
+    EXPECT_EQ(study->GetModels().size(), 2u);
+}
+
+TEST_F(MainWindowModelsTest, ModelManagerRenamesMovesAndEitherButtonRefreshesTheMenu)
+{
+    Vreo::Geometry::Geometry& first = OpenStudy();
+    first.SetGeometryName(L"first");
+    Study* study = window().GetStudy();
+    for (const wchar_t* name : {L"second", L"third"}) {
+        auto model = std::make_shared<Vreo::Geometry::Geometry>(study);
+        model->SetGeometryName(name);
+        study->AddGeometry(model);
+    }
+    window().MenageModelsActionTriggered();
+    auto* manager = window().findChild<Vreo::Components::MenageModelWidget*>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->isVisible());
+    QListWidget* list = manager->GetList();
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("Model C - third"));
+    // The first model stays first.
+    list->setCurrentRow(0);
+    EXPECT_TRUE(manager->GetRenameButton()->isEnabled());
+    EXPECT_FALSE(manager->GetUpButton()->isEnabled());
+    EXPECT_FALSE(manager->GetDownButton()->isEnabled());
+    EXPECT_FALSE(manager->GetRemoveButton()->isEnabled());
+    list->setCurrentRow(1);
+    EXPECT_FALSE(manager->GetUpButton()->isEnabled());
+    EXPECT_TRUE(manager->GetDownButton()->isEnabled());
+    manager->GetDownButton()->click();
+    EXPECT_EQ(study->GetGeometry(2)->GetGeometryName(), L"second");
+    EXPECT_EQ(list->currentRow(), 2);
+    manager->GetNameEdit()->setText(QStringLiteral("moved"));
+    manager->GetRenameButton()->click();
+    EXPECT_EQ(study->GetGeometry(2)->GetGeometryName(), L"moved");
+    manager->reject();
+    QTest::qWait(20);
+    QStringList entries;
+    for (QAction* action : window().ManageModelsMenu->actions())
+        entries << action->text();
+    EXPECT_TRUE(entries.contains(QStringLiteral("C - moved"))) << entries.join(';').toStdString();
+
+    // Removing asks first; the answer removes the selected model.
+    window().MenageModelsActionTriggered();
+    list->setCurrentRow(2);
+    manager->GetRemoveButton()->click();
+    ASSERT_NE(manager->GetConfirmation(), nullptr);
+    manager->GetConfirmation()->accept();
+    QTest::qWait(20);
+    EXPECT_EQ(study->GetModels().size(), 2u);
+    EXPECT_EQ(list->count(), 2);
+    manager->accept();
+}
+
+// ---- Re-contouring batch ----
+
+TEST(SemiProFileNameTest, TheMarkGoesBeforeAnyExtension)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/data/case1.q7m", "/data/case1_semi_pro.q7m"},
+        {"/data/CASE1.Q7M", "/data/CASE1_semi_pro.Q7M"},
+        {"/data/case1.qzt", "/data/case1_semi_pro.qzt"},
+        {"/data/v1.2/case", "/data/v1.2/case_semi_pro"},
+        {"/data/a.b.q7m", "/data/a.b_semi_pro.q7m"},
+        {"/data/.q7m", "/data/.q7m_semi_pro"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MainWindow::SemiProFileName(QString::fromLatin1(c.first)), QString::fromLatin1(c.second)) << c.first;
+}
+
+TEST_F(MainWindowModelsTest, BatchSavesBesideEachInputAndLeavesNoStudyOpen)
+{
+    const std::string bytes = ModelFileTest::StandardFile().bytes;
+    for (const char* name : {"case1.q7m", "CASE2.Q7M", "broken.q7m"}) {
+        std::ofstream(QFile::encodeName(PathOf(name)).constData(), std::ios::binary)
+            << (QByteArray(name) == "broken.q7m" ? std::string("QZa\x06") : bytes);
+    }
+    // A study saved earlier from CASE2.Q7M must survive.
+    QFile earlier(PathOf("CASE2.qzt"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier study");
+    earlier.close();
+
+    std::vector<std::size_t> recontoured;
+    MainWindow::SetBatchRecontour([&recontoured](Vreo::Geometry::Geometry& model, Vreo::History::HistorySet&) {
+        recontoured.push_back(model.objects.size());
+        return true;
+    });
+    QStringList chosen = {PathOf("case1.q7m"), PathOf("broken.q7m"), PathOf("CASE2.Q7M")};
+    MainWindow::SetBatchFileChooser([&chosen](QWidget*, QStringList& files) {
+        files = chosen;
+        return true;
+    });
+    // Nothing to save: the save question does not come.
+    OpenStudy();
+    window().GetStudy()->IsTemporaryFile() = true;
+    window().TeethSegmentationBatchActionTriggered();
+    EXPECT_EQ(window().GetStudy(), nullptr);
+    EXPECT_EQ(recontoured.size(), 2u);
+    EXPECT_TRUE(QFile::exists(PathOf("case1_semi_pro.qzt")));
+    EXPECT_TRUE(QFile::exists(PathOf("CASE2_semi_pro.qzt")));
+    EXPECT_FALSE(QFile::exists(PathOf("broken_semi_pro.qzt")));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier study"));
+    earlier.close();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+    EXPECT_FALSE(window().GetProgressDialog()->isVisible());
+
+    // The saved study reopens.
+    Study reopened(false);
+    reopened.SetStudyFile(PathOf("case1_semi_pro.qzt").toStdWString(), nullptr);
+    EXPECT_TRUE(reopened.Load(nullptr, false, false));
+
+    // Cancelling the choice after the study was closed leaves none open.
+    MainWindow::SetBatchFileChooser([](QWidget*, QStringList&) { return false; });
+    OpenStudy();
+    window().GetStudy()->IsTemporaryFile() = true;
+    window().TeethSegmentationBatchActionTriggered();
+    EXPECT_EQ(window().GetStudy(), nullptr);
+    MainWindow::SetBatchRecontour(nullptr);
+    MainWindow::SetBatchFileChooser(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// ---- Measurement tools and display toggles ----
+
+TEST_F(MainWindowModelsTest, PickButtonsBringTheMeasurementsTabAndToggleTheirMode)
+{
+    using Slot = void (MainWindow::*)();
+    const std::pair<Slot, int32_t> cases[] = {
+        {&MainWindow::PointToPointMeasurementButtonClickedSlot, 7},
+        {&MainWindow::SegmentMeasurementButtonButtonClickedSlot, 8},
+        {&MainWindow::PointToPlaneMeasurementButtonClickedSlot, 11},
+        {&MainWindow::SagittalPlaneButtonClickedSlot, 12},
+        {&MainWindow::OverbiteMeasurementButtonClickedSlot, 17},
+        {&MainWindow::OverjetMeasurementButtonClickedSlot, 18},
+        {&MainWindow::ReferencePointMeasurementButtonButtonClickedSlot, 25},
+    };
+    QStackedWidget* tabs = window().GetTabStack();
+    ASSERT_NE(tabs, nullptr);
+    // Without a model nothing happens, the tab included.
+    QWidget* before = tabs->currentWidget();
+    for (const auto& c : cases)
+        (window().*c.first)();
+    EXPECT_EQ(tabs->currentWidget(), before);
+
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    window().ShowTabNotesAction->trigger();
+    QWidget* notes = tabs->currentWidget();
+    for (const auto& c : cases) {
+        window().ShowTabNotesAction->trigger();
+        (window().*c.first)();
+        EXPECT_EQ(model.parameters.interactionMode, c.second) << c.second;
+        EXPECT_NE(tabs->currentWidget(), notes) << c.second;
+        (window().*c.first)();
+        EXPECT_EQ(model.parameters.interactionMode, 0) << c.second;
+    }
+}
+
+TEST_F(MainWindowModelsTest, OnlyContactRaisesTheOcclusionAndGridFlips)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    Add(model, kUpperTooth, L"upper", MeshFixtures::Cube(1));
+    Add(model, kLowerTooth, L"lower", MeshFixtures::Cube(1, Point(0, 0, -1.2f)));
+    window().ShowOclussionAction->setChecked(false);
+    window().ShowOclussionOnlyContactAction->setChecked(true);
+    window().ShowOclussionOnlyContactActionTriggered();
+    EXPECT_TRUE(model.parameters.occlusionContactsOnly);
+    EXPECT_TRUE(window().ShowOclussionAction->isChecked());
+    EXPECT_TRUE(model.parameters.occlusionDisplay);
+    EXPECT_EQ(model.parameters.occlusionMode, 1);
+
+    const bool grid = model.IsGridShown();
+    window().ShowGridActionTriggered();
+    EXPECT_EQ(model.IsGridShown(), !grid);
+    window().ShowGridActionTriggered();
+    EXPECT_EQ(model.IsGridShown(), grid);
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+// The start-up splash and the about box.
+
+#include "app/shellwidgets.h"
+#include "applicationsettings/settings.h"
+#include "utils/version.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+
+using Vreo::App::AboutDialog;
+using Vreo::App::SplashScreen;
+
+TEST(ShellWidgetsTest, SplashStaysOnAClick)
+{
+    QPixmap picture(200, 100);
+    picture.fill(Qt::white);
+    SplashScreen splash(picture);
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    QTest::mouseClick(&splash, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QTest::qWait(20);
+    EXPECT_TRUE(splash.isVisible());
+    splash.close();
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(ShellWidgetsTest, AboutBoxShowsTheVersionAndOkAccepts)
+{
+    AboutDialog about(nullptr);
+    const auto& v = Vreo::Utils::kVersionNumbers;
+    const QString expected = QString::fromStdWString(Vreo::ApplicationSettings::Settings::GetApplicationName()) +
+                             QStringLiteral(" version %1.%2.%3_%4").arg(v[0]).arg(v[1]).arg(v[3]).arg(v[2]);
+    EXPECT_EQ(about.GetVersionLabel()->text(), expected);
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
+    EXPECT_EQ(about.minimumSize(), QSize(529, 350));
+    EXPECT_EQ(about.maximumSize(), QSize(529, 850));
+    EXPECT_FALSE(about.windowFlags() & Qt::WindowContextHelpButtonHint);
+    about.show();
+    about.GetOkButton()->click();
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+    EXPECT_FALSE(about.isVisible());
+}
