@@ -46,6 +46,9 @@ struct Diagnostic;
 namespace Layers {
 class LayerFilterMIP;
 }
+namespace Measurements {
+class Measurement;
+}
 namespace Utils {
 class Progress;
 }
@@ -533,6 +536,34 @@ public:
     bool LoadChunkSYMETRY(StudyChunkReader& chunk);
     bool LoadChunkPARINDEX(StudyChunkReader& chunk);
     bool LoadCustomViewLayout(StudyChunkReader& chunk);
+    // The measurement chunks 0x400-0x4B0 and 0x1B20 of the working model: the list kinds
+    // are appended to its measurement list, the tooth kinds set their key's map entry.
+    static bool IsMeasurementChunk(uint32_t id);
+    bool LoadMeasurementChunk(StudyChunkReader& chunk);
+    // The new measurement (not added anywhere), or null on a read error.
+    Measurements::Measurement* LoadChunkPOINT_TO_POINT_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkANGLE_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkPOINT_TO_PLANE_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkOVERJET_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkOVERBITE_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkPLANE_TO_PLANE_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkSEGMENT_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkSEGMENT_AREA_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkREFERENC_POINT_MEASUREMENT(StudyChunkReader& chunk);
+    // The old versions append to the measurement list themselves.
+    bool LoadChunkPOINT_TO_POINT_MEASUREMENT_OLD(StudyChunkReader& chunk);
+    bool LoadChunkANGLE_MEASUREMENT_OLD(StudyChunkReader& chunk);
+    bool LoadChunkPOINT_TO_PLANE_MEASUREMENT_OLD(StudyChunkReader& chunk);
+    // 0x440 and 0x1B20; 0x450.
+    bool LoadChunkTOOTH_MEASUREMENT(StudyChunkReader& chunk);
+    bool LoadChunkPOINT_TO_PTP_TOOTH_MEASUREMENT(StudyChunkReader& chunk);
+    // Replaces (and deletes) the entry of the key in the working model's map.
+    void SetToothMeasurement(uint32_t key, Measurements::Measurement* measurement);
+    // One chunk per measurement of the list, in list order (the point-to-line and
+    // point-to-PTP kinds are not written from the list).
+    bool SaveMeasurements(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // One chunk per entry of the tooth-measurement map, in key order.
+    bool SaveToothMeasurements(StudyFileWriter& writer, const Geometry::Geometry& model);
     bool SaveCustomPlanes(StudyFileWriter& writer, const Geometry::Geometry& model);
     // 0x700, 0x710, 0x720, each also when empty; nothing without a symmetry record.
     bool SaveSymetry(StudyFileWriter& writer, const Geometry::Geometry& model);

@@ -134,7 +134,7 @@ void Study::PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjects
         cursor.cardRead = true;
         break;
     default:
-        if (IsPictureChunk(id) || IsPlaneChunk(id)) {
+        if (IsPictureChunk(id) || IsPlaneChunk(id) || IsMeasurementChunk(id)) {
             // A chunk of the model ends the chunks of the object before it.
             cursor.object = nullptr;
         }

@@ -605,6 +605,9 @@ bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptCh
         if (IsPlaneChunk(id)) {
             return LoadPlaneChunk(chunk);
         }
+        if (IsMeasurementChunk(id)) {
+            return LoadMeasurementChunk(chunk);
+        }
         break;
     }
     // An identifier without a reader here is stepped over whole; the bytes are kept for
