@@ -491,7 +491,14 @@ public:
     // 0xE20 of a nerve object; nothing for other objects.
     bool SaveChunkNerveData(StudyFileWriter& writer, const Geometry::GeometryObject& object);
     // 0x2400 and 0x2501 of the model.
-    bool SaveObjectLists(StudyFileWriter& writer, const Geometry::Geometry& model);
+    bool SaveChunkGEOMETRYOBJECT_PHANTOMS(StudyFileWriter& writer, const Geometry::Geometry& model);
+    bool SaveChunkATTACHMENT_TYPES(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // The aligner steps, row pairs and step matrices (0x2300) and the aligner and set-up
+    // distance tables (0x2450, 0x2500) of the working model.
+    bool LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(StudyChunkReader& chunk);
+    bool LoadDistanceRows(StudyChunkReader& chunk);
+    bool SaveChunkGEOMETRYOBJECT_ALIGNERSMATRICES(StudyFileWriter& writer, const Geometry::Geometry& model);
+    bool SaveDistanceRows(StudyFileWriter& writer, const Geometry::Geometry& model, bool setup);
     // 0x1B70 into the study text record (made when the study has none).
     bool LoadChunkStudyTextRecord(StudyChunkReader& chunk);
     // 0x340, 0xE20 and 0xE31 of an object, written right after its object chunk.

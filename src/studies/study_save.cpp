@@ -220,7 +220,9 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
             return false;
         }
         // The model's last chunks.
-        if (!SaveKeptChunks(writer, kept.chunksAfterSavedObjects) || !SaveObjectLists(writer, model)
+        if (!SaveKeptChunks(writer, kept.chunksAfterSavedObjects) || !SaveChunkGEOMETRYOBJECT_ALIGNERSMATRICES(writer, model)
+            || !SaveChunkGEOMETRYOBJECT_PHANTOMS(writer, model) || !SaveDistanceRows(writer, model, false)
+            || !SaveDistanceRows(writer, model, true) || !SaveChunkATTACHMENT_TYPES(writer, model)
             || !SaveAttachmentBrackets(writer) || !SaveDSDAdditionalAttachments(writer)) {
             return false;
         }

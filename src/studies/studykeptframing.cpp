@@ -341,17 +341,6 @@ bool WalkTexts(Walk& w, uint32_t id, uint32_t length)
         w.Fixed(1 + 4 + 4); // visible, type code, colour
         w.Text();
         return true;
-    case GEOMETRYOBJECT_ALIGNERSMATRICES:
-        if (length == 8) {
-            return true; // skipped whole by its reader
-        }
-        for (int list = 0; list < 2; ++list) {
-            List(w, [&] {
-                w.Fixed(4);
-                w.Text();
-            });
-        }
-        return true;
     case GUIDELINE:
         w.Text();
         return true;
@@ -527,7 +516,6 @@ KeptChunkFraming KeptChunkFramingOf(uint32_t id)
 {
     switch (id) {
     case GEOMETRYOBJECT_SURGERY:
-    case GEOMETRYOBJECT_ALIGNERSMATRICES:
     case GUIDELINE:
     case MACROPROGRAM:
     case CEPHALOMETRY_1100:

@@ -253,7 +253,7 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
     // last one running past the end of the file by what its text adds.
     StudyFileBuilder kept;
     kept.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0)).Chunk(0x311, ObjectFixture().Payload());
-    for (uint32_t id : {0x2300u, 0xA20u, 0xC00u, 0x1101u, 0x1202u, 0x1301u,
+    for (uint32_t id : {0xA20u, 0xC00u, 0x1101u, 0x1202u, 0x1301u,
                         0x1401u, 0x1560u, 0x2504u, 0xF03u, 0xF09u, 0x331u}) {
         kept.Raw(MakeTextChunk(id, U"Zahn \U0001F9B7").Str());
     }
