@@ -5,6 +5,7 @@
 #include "documentfixtures.h"
 #include "history/historymanager.h"
 #include "modelfilefixtures.h"
+#include "modelfileloadtest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +20,8 @@ using Document = Vreo::Geometry::Geometry;
 
 namespace {
 
-class ModelFileValuesTest : public ::testing::Test
+class ModelFileValuesTest : public ModelFileTest::ModelFileLoadTest
 {
-protected:
-    void SetUp() override { Vreo::History::HistoryManager::Instance().Clear(); }
-    void TearDown() override { Vreo::History::HistoryManager::Instance().Clear(); }
-
-    bool Load(Document& document, const std::string& bytes)
-    {
-        const QString path = m_dir.path() + QStringLiteral("/model.q7m");
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        file.close();
-        return document.LoadVREOFile(path.toStdWString(), nullptr, false);
-    }
-
-    QTemporaryDir m_dir;
-    LogCapture m_log;
 };
 
 TEST_F(ModelFileValuesTest, EveryValueChunkIsStoredInTheModel)
