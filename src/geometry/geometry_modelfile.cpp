@@ -11,6 +11,7 @@
 #include "geometry/modelfile/modelfiledigest.h"
 #include "geometry/modelfile/modelfileformat.h"
 #include "geometry/modelfile/modelmesh.h"
+#include "geometry/modelfile/modelvaluechunks.h"
 #include "images/internalimage.h"
 #include "math/matrix.h"
 #include "utils/fileutils.h"
@@ -258,6 +259,8 @@ bool Geometry::LoadVREOStream(std::istream& stream, const std::wstring& fileName
             bool handled = false;
             // A payload that the end of the file cuts short ends the walk as a cut file.
             if (!LoadVREOArchToothOrBracketChunk(stream, id, length, handled) && !walker.PayloadCut())
+                return false;
+            if (!handled && !ModelFile::LoadModelValueChunk(*this, stream, id, length, handled) && !walker.PayloadCut())
                 return false;
             if (!handled) {
                 // Also the chunks that only the digest pass reads, and those whose

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Vreo {
 namespace Geometry {
@@ -20,6 +22,8 @@ struct GeometrySetupState
     int32_t currentStepPerJaw[2] = {-1, -1}; // upper, lower
     // The aligner steps of each jaw (upper, lower): step id -> step name.
     std::map<int32_t, std::wstring> alignerStepNames[2];
+    // The step pair of each row of the aligners tab, in row order.
+    std::vector<std::pair<uint32_t, uint32_t>> alignerRowPairs;
 
     // ---- Set-up step record (historycommandgeometry.cpp) ----
     // The three words that setting the set-up stage writes and its undo swaps.

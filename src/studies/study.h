@@ -46,6 +46,9 @@ struct Diagnostic;
 namespace Layers {
 class LayerFilterMIP;
 }
+namespace Measurements {
+class Measurement;
+}
 namespace Utils {
 class Progress;
 }
@@ -493,7 +496,14 @@ public:
     // 0xE20 of a nerve object; nothing for other objects.
     bool SaveChunkNerveData(StudyFileWriter& writer, const Geometry::GeometryObject& object);
     // 0x2400 and 0x2501 of the model.
-    bool SaveObjectLists(StudyFileWriter& writer, const Geometry::Geometry& model);
+    bool SaveChunkGEOMETRYOBJECT_PHANTOMS(StudyFileWriter& writer, const Geometry::Geometry& model);
+    bool SaveChunkATTACHMENT_TYPES(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // The aligner steps, row pairs and step matrices (0x2300) and the aligner and set-up
+    // distance tables (0x2450, 0x2500) of the working model.
+    bool LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(StudyChunkReader& chunk);
+    bool LoadDistanceRows(StudyChunkReader& chunk);
+    bool SaveChunkGEOMETRYOBJECT_ALIGNERSMATRICES(StudyFileWriter& writer, const Geometry::Geometry& model);
+    bool SaveDistanceRows(StudyFileWriter& writer, const Geometry::Geometry& model, bool setup);
     // 0x1B70 into the study text record (made when the study has none).
     bool LoadChunkStudyTextRecord(StudyChunkReader& chunk);
     // 0x340, 0xE20 and 0xE31 of an object, written right after its object chunk.
@@ -538,6 +548,34 @@ public:
     bool LoadChunkSYMETRY(StudyChunkReader& chunk);
     bool LoadChunkPARINDEX(StudyChunkReader& chunk);
     bool LoadCustomViewLayout(StudyChunkReader& chunk);
+    // The measurement chunks 0x400-0x4B0 and 0x1B20 of the working model: the list kinds
+    // are appended to its measurement list, the tooth kinds set their key's map entry.
+    static bool IsMeasurementChunk(uint32_t id);
+    bool LoadMeasurementChunk(StudyChunkReader& chunk);
+    // The new measurement (not added anywhere), or null on a read error.
+    Measurements::Measurement* LoadChunkPOINT_TO_POINT_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkANGLE_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkPOINT_TO_PLANE_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkOVERJET_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkOVERBITE_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkPLANE_TO_PLANE_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkSEGMENT_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkSEGMENT_AREA_MEASUREMENT(StudyChunkReader& chunk);
+    Measurements::Measurement* LoadChunkREFERENC_POINT_MEASUREMENT(StudyChunkReader& chunk);
+    // The old versions append to the measurement list themselves.
+    bool LoadChunkPOINT_TO_POINT_MEASUREMENT_OLD(StudyChunkReader& chunk);
+    bool LoadChunkANGLE_MEASUREMENT_OLD(StudyChunkReader& chunk);
+    bool LoadChunkPOINT_TO_PLANE_MEASUREMENT_OLD(StudyChunkReader& chunk);
+    // 0x440 and 0x1B20; 0x450.
+    bool LoadChunkTOOTH_MEASUREMENT(StudyChunkReader& chunk);
+    bool LoadChunkPOINT_TO_PTP_TOOTH_MEASUREMENT(StudyChunkReader& chunk);
+    // Replaces (and deletes) the entry of the key in the working model's map.
+    void SetToothMeasurement(uint32_t key, Measurements::Measurement* measurement);
+    // One chunk per measurement of the list, in list order (the point-to-line and
+    // point-to-PTP kinds are not written from the list).
+    bool SaveMeasurements(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // One chunk per entry of the tooth-measurement map, in key order.
+    bool SaveToothMeasurements(StudyFileWriter& writer, const Geometry::Geometry& model);
     bool SaveCustomPlanes(StudyFileWriter& writer, const Geometry::Geometry& model);
     // 0x700, 0x710, 0x720, each also when empty; nothing without a symmetry record.
     bool SaveSymetry(StudyFileWriter& writer, const Geometry::Geometry& model);

@@ -113,6 +113,9 @@ void Study::PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjects
     case ChunkId::LOCK_DIGESTS:
     case ChunkId::GEOMETRYOBJECT_PHANTOMS:
     case ChunkId::ATTACHMENT_TYPES:
+    case ChunkId::GEOMETRYOBJECT_ALIGNERSMATRICES:
+    case ChunkId::GEOMETRYOBJECT_ALIGNERS_DISTANCES:
+    case ChunkId::GEOMETRYOBJECT_SETUP_DISTANCES:
         // A chunk of the model ends the chunks of the object before it.
         cursor.object = nullptr;
         break;
@@ -134,7 +137,7 @@ void Study::PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjects
         cursor.cardRead = true;
         break;
     default:
-        if (IsPictureChunk(id) || IsPlaneChunk(id)) {
+        if (IsPictureChunk(id) || IsPlaneChunk(id) || IsMeasurementChunk(id)) {
             // A chunk of the model ends the chunks of the object before it.
             cursor.object = nullptr;
         }

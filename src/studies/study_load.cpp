@@ -595,6 +595,11 @@ bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptCh
         return LoadChunkObjectList(chunk);
     case ChunkId::FC_ZEROMODEL:
         return LoadChunkFC_ZEROMODEL(chunk);
+    case ChunkId::GEOMETRYOBJECT_ALIGNERSMATRICES:
+        return LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(chunk);
+    case ChunkId::GEOMETRYOBJECT_ALIGNERS_DISTANCES:
+    case ChunkId::GEOMETRYOBJECT_SETUP_DISTANCES:
+        return LoadDistanceRows(chunk);
     default:
         if (IsModelValueChunk(id)) {
             return LoadModelValueChunk(chunk, cursor);
@@ -604,6 +609,9 @@ bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptCh
         }
         if (IsPlaneChunk(id)) {
             return LoadPlaneChunk(chunk);
+        }
+        if (IsMeasurementChunk(id)) {
+            return LoadMeasurementChunk(chunk);
         }
         break;
     }

@@ -238,22 +238,13 @@ bool Study::SaveChunkNerveData(StudyFileWriter& writer, const Geometry::Geometry
     return writer.EndChunk();
 }
 
-bool Study::SaveObjectLists(StudyFileWriter& writer, const Geometry::Geometry& model)
+bool Study::SaveChunkGEOMETRYOBJECT_PHANTOMS(StudyFileWriter& writer, const Geometry::Geometry& model)
 {
     // The phantoms, each with the flag 1.
     std::vector<int32_t> phantoms;
-    // Every object with an attachment type: the attachments (also those whose reference
-    // was not restored).
-    std::vector<std::pair<int32_t, int32_t>> types;
     for (const Geometry::GeometryObject* object : model.objects) {
-        if (object == nullptr) {
-            continue;
-        }
-        if (object->IsPhantom()) {
+        if (object != nullptr && object->IsPhantom()) {
             phantoms.push_back(object->GetTypeCode());
-        }
-        if (object->GetState().attachmentKind != 0 || object->IsReferenceCopy()) {
-            types.emplace_back(object->GetTypeCode(), object->GetState().attachmentKind);
         }
     }
     if (!writer.BeginChunk(ChunkId::GEOMETRYOBJECT_PHANTOMS, 4 + 5 * static_cast<uint64_t>(phantoms.size()))
@@ -264,8 +255,18 @@ bool Study::SaveObjectLists(StudyFileWriter& writer, const Geometry::Geometry& m
         writer.WriteI32(code);
         writer.WriteBool(true);
     }
-    if (!writer.EndChunk()) {
-        return false;
+    return writer.EndChunk();
+}
+
+bool Study::SaveChunkATTACHMENT_TYPES(StudyFileWriter& writer, const Geometry::Geometry& model)
+{
+    // Every object with an attachment type: the attachments (also those whose reference
+    // was not restored).
+    std::vector<std::pair<int32_t, int32_t>> types;
+    for (const Geometry::GeometryObject* object : model.objects) {
+        if (object != nullptr && (object->GetState().attachmentKind != 0 || object->IsReferenceCopy())) {
+            types.emplace_back(object->GetTypeCode(), object->GetState().attachmentKind);
+        }
     }
     if (!writer.BeginChunk(ChunkId::ATTACHMENT_TYPES, 4 + 8 * static_cast<uint64_t>(types.size()))
         || !writer.WriteU32(static_cast<uint32_t>(types.size()))) {

@@ -11,6 +11,7 @@
 #include "studies/studychunkreader.h"
 #include "studies/studyfilevalues.h"
 #include "studies/studyfilewriter.h"
+#include "studies/studyobjectpoint.h"
 #include "utils/log.h"
 
 #include <memory>
@@ -20,30 +21,11 @@ namespace Studies {
 
 namespace {
 
-constexpr uint64_t kPickedPointSize = kPointSize + 4 + 4 + 1;
-constexpr uint64_t kSymmetryPointSize = kPointSize + 4 + 4;
+constexpr uint64_t kSymmetryPointSize = kObjectPointSize;
 constexpr uint32_t kSymmetryChunks[Measurements::Symetry::kListCount] = {
     ChunkId::SYMETRY_AXIS_POINTS, ChunkId::SYMETRY_UPPERJAW_POINTS, ChunkId::SYMETRY_LOWERJAW_POINTS};
 const char* const kSymmetryNames[Measurements::Symetry::kListCount] = {
     "SYMETRY_AXIS_POINTS", "SYMETRY_UPPERJAW_POINTS", "SYMETRY_LOWERJAW_POINTS"};
-
-// Position, object id, face index; 0 when all are read, else the number of the field
-// that failed (1 to 3).
-int ReadObjectPoint(StudyChunkReader& chunk, Math::GeometryObjectPoint& point)
-{
-    if (!chunk.ReadPoint(point.point)) {
-        return 1;
-    }
-    if (!chunk.ReadI32(point.objectType)) {
-        return 2;
-    }
-    return chunk.ReadI32(point.faceIndex) ? 0 : 3;
-}
-
-bool WriteObjectPoint(StudyFileWriter& writer, const Math::GeometryObjectPoint& point)
-{
-    return writer.WritePoint(point.point) && writer.WriteI32(point.objectType) && writer.WriteI32(point.faceIndex);
-}
 
 Measurements::PARIndexAnalyse* FirstPARIndex(const Geometry::Geometry& model)
 {

@@ -198,13 +198,14 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
             }
         }
         // Region notes; GEOMETRY and the model's single chunks after it; custom planes,
-        // symmetry and PAR index.
+        // measurements, symmetry and PAR index.
         if (!SaveRegionNotes(writer, model) || !SaveKeptChunks(writer, kept.chunksAfterObjects)
             || !SaveChunkGEOMETRY(writer, model) || !SaveChunkGEOMETRY_PICTURES(writer, model)
             || !SaveModelValuesAfterGeometry(writer, model) || !SaveChunkGEOMETRY_NAMEDMATRICES(writer, model)) {
             return false;
         }
-        if (!SaveCustomPlanes(writer, model) || !SaveSymetry(writer, model) || !SavePARIndex(writer, model)
+        if (!SaveCustomPlanes(writer, model) || !SaveMeasurements(writer, model) || !SaveToothMeasurements(writer, model)
+            || !SaveSymetry(writer, model) || !SavePARIndex(writer, model)
             || !SaveKeptChunks(writer, kept.chunksAfterGeometry)) {
             return false;
         }
@@ -236,12 +237,13 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
             return false;
         }
         // The model's last chunks.
-        if (!SaveKeptChunks(writer, kept.chunksAfterSavedObjects) || !SaveObjectLists(writer, model)
+        if (!SaveKeptChunks(writer, kept.chunksAfterSavedObjects) || !SaveChunkGEOMETRYOBJECT_ALIGNERSMATRICES(writer, model)
+            || !SaveChunkGEOMETRYOBJECT_PHANTOMS(writer, model) || !SaveDistanceRows(writer, model, false)
+            || !SaveDistanceRows(writer, model, true) || !SaveChunkATTACHMENT_TYPES(writer, model)
             || !SaveAttachmentBrackets(writer) || !SaveDSDAdditionalAttachments(writer)) {
             return false;
         }
-        // Until their writers exist, the chunks of the measurements, implants and
-        // cephalometry are those kept from the file read, written above where they stood.
+        // Until their writers exist, the chunks of the implants and cephalometry are those kept from the file read, written above where they stood.
     }
     return true;
 }

@@ -61,21 +61,6 @@ private:
     bool m_ok = true;
 };
 
-// The measurement payloads (also nested in a macro program): the fields before the name.
-uint64_t BytesBeforeMeasurementName(uint32_t id)
-{
-    switch (id) {
-    case POINT_TO_PLANE_MEASUREMENT:
-    case TOOTH_MEASUREMENT_440:
-    case TOOTH_MEASUREMENT_1B20:
-        return 4;
-    case POINT_TO_PTP_TOOTH_MEASUREMENT:
-        return 8;
-    default:
-        return 0;
-    }
-}
-
 // Tooth index (or type code), then the appliance settings block up to and with its two
 // catalogue texts.
 void ApplianceSettings(Walk& w, bool oldestForm)
@@ -356,32 +341,6 @@ bool WalkTexts(Walk& w, uint32_t id, uint32_t length)
         w.Fixed(1 + 4 + 4); // visible, type code, colour
         w.Text();
         return true;
-    case GEOMETRYOBJECT_ALIGNERSMATRICES:
-        if (length == 8) {
-            return true; // skipped whole by its reader
-        }
-        for (int list = 0; list < 2; ++list) {
-            List(w, [&] {
-                w.Fixed(4);
-                w.Text();
-            });
-        }
-        return true;
-    case POINT_TO_POINT_MEASUREMENT:
-    case ANGLE_MEASUREMENT:
-    case POINT_TO_PLANE_MEASUREMENT:
-    case TOOTH_MEASUREMENT_440:
-    case POINT_TO_PTP_TOOTH_MEASUREMENT:
-    case OVERJET_MEASUREMENT:
-    case OVERBITE_MEASUREMENT:
-    case PLANE_TO_PLANE_MEASUREMENT:
-    case SEGMENT_MEASUREMENT:
-    case SEGMENT_AREA_MEASUREMENT:
-    case REFERENC_POINT_MEASUREMENT:
-    case TOOTH_MEASUREMENT_1B20:
-        w.Fixed(BytesBeforeMeasurementName(id));
-        w.Text();
-        return true;
     case GUIDELINE:
         w.Text();
         return true;
@@ -557,19 +516,6 @@ KeptChunkFraming KeptChunkFramingOf(uint32_t id)
 {
     switch (id) {
     case GEOMETRYOBJECT_SURGERY:
-    case GEOMETRYOBJECT_ALIGNERSMATRICES:
-    case POINT_TO_POINT_MEASUREMENT:
-    case ANGLE_MEASUREMENT:
-    case POINT_TO_PLANE_MEASUREMENT:
-    case TOOTH_MEASUREMENT_440:
-    case POINT_TO_PTP_TOOTH_MEASUREMENT:
-    case OVERJET_MEASUREMENT:
-    case OVERBITE_MEASUREMENT:
-    case PLANE_TO_PLANE_MEASUREMENT:
-    case SEGMENT_MEASUREMENT:
-    case SEGMENT_AREA_MEASUREMENT:
-    case REFERENC_POINT_MEASUREMENT:
-    case TOOTH_MEASUREMENT_1B20:
     case GUIDELINE:
     case MACROPROGRAM:
     case CEPHALOMETRY_1100:

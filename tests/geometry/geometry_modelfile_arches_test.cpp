@@ -8,6 +8,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "modelfilefixtures.h"
+#include "modelfileloadtest.h"
 
 #include <gtest/gtest.h>
 
@@ -78,24 +79,8 @@ ByteBuilder ArchBlock(float shift)
     return ByteBuilder().U32(9).Point(1 + shift, 2, 3).Point(2, 3, 4).Point(0, 0, 90).F32(0.1f).F32(0.2f).F32(0.3f);
 }
 
-class ModelFileArchesTest : public ::testing::Test
+class ModelFileArchesTest : public ModelFileTest::ModelFileLoadTest
 {
-protected:
-    void SetUp() override { Vreo::History::HistoryManager::Instance().Clear(); }
-    void TearDown() override { Vreo::History::HistoryManager::Instance().Clear(); }
-
-    bool Load(Document& document, const std::string& bytes)
-    {
-        const QString path = m_dir.path() + QStringLiteral("/model.q7m");
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        file.close();
-        return document.LoadVREOFile(path.toStdWString(), nullptr, false);
-    }
-
-    QTemporaryDir m_dir;
-    LogCapture m_log;
 };
 
 TEST_F(ModelFileArchesTest, EveryChunkFillsItsPartOfTheModel)

@@ -123,9 +123,9 @@ protected:
         before[IndexOf(0x311, 1)] = Chunks({0x360, 0x7001}); // the first object's texture and a chunk of no family
         before[IndexOf(0x324)] = Chunks({0x2200});        // the second object's attachment vectors
         before[IndexOf(0x303)] = Chunks({0xC00});         // a macro program, after the groups
-        before[IndexOf(0x960)] = Chunks({0x410, 0x1101}); // after GEOMETRY: measurement, cephalometry
+        before[IndexOf(0x960)] = Chunks({0xA20, 0x1101}); // after GEOMETRY: guide line, cephalometry
         before[IndexOf(0x1850)] = Chunks({0x360});        // the put-aside object's texture
-        before[IndexOf(0x2400)] = Chunks({0x2300, 0x2504}); // model chunks after the put-aside objects
+        before[IndexOf(0x2300)] = Chunks({0x2504});       // a model chunk after the put-aside objects
         before[IndexOf(0x1882)] = Chunks({0x1D51});       // a study record
         before[IndexOf(0x1B13)] = Chunks({0x1B53, 0x1B32}); // study records before the card
         m_full = Splice(m_plain, before, {});
@@ -177,7 +177,7 @@ TEST_F(StudyKeptChunksTest, OpeningAndSavingAFullerStudyGivesItsBytesBack)
     using StudyTest::WithoutSaveCounters;
     EXPECT_TRUE(WithoutSaveCounters(saved) == WithoutSaveCounters(m_full))
         << "the saved study differs from the file it was read from";
-    EXPECT_EQ(1, m_log.Count("Study::Save kept 16 chunks this version cannot read"));
+    EXPECT_EQ(1, m_log.Count("Study::Save kept 15 chunks this version cannot read"));
 
     // And again from the saved file.
     std::unique_ptr<Study> again = Load("saved.qzt");
@@ -199,10 +199,10 @@ TEST_F(StudyKeptChunksTest, AnObjectsChunksGoWithIt)
     const std::vector<uint32_t> expected = {
         0x200, 0x203, 0x202, 0x7777, 0x1872, 0xF09, 0x311, 0x340, 0xE31, 0x350, 0x2200, 0x311,
         0x340, 0xE31, 0x350, 0x360, 0x7001, 0x324, 0xC00, 0x303, 0x4C0, 0x1A00, 0x1B00, 0x4D0,
-        0x700, 0x710, 0x720, 0x800, 0x410, 0x1101, 0x960, 0x630, 0x640, 0xD00, 0xD10, 0xD20,
+        0x700, 0x710, 0x720, 0x800, 0xA20, 0x1101, 0x960, 0x630, 0x640, 0xD00, 0xD10, 0xD20,
         0xD30, 0xA00, 0xA10, 0xB00, 0xE00, 0xE10, 0x1011, 0x1600, 0x1650, 0x360, 0x1850, 0x1810,
-        0x1860, 0x1B41, 0x2100, 0x2000, 0x2300, 0x2504, 0x2400, 0x2501, 0x2511, 0x2506, 0x1D51, 0x1882,
-        0x1890, 0x1B53, 0x1B32, 0x1B13, 0x1B14};
+        0x1860, 0x1B41, 0x2100, 0x2000, 0x2504, 0x2300, 0x2400, 0x2450, 0x2500, 0x2501, 0x2511, 0x2506,
+        0x1D51, 0x1882, 0x1890, 0x1B53, 0x1B32, 0x1B13, 0x1B14};
     EXPECT_EQ(expected, ids);
 
     // An object that is deleted takes its chunks along; the model's stay.
@@ -213,7 +213,7 @@ TEST_F(StudyKeptChunksTest, AnObjectsChunksGoWithIt)
     EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x360u)); // the put-aside object's
     EXPECT_EQ(0, std::count(fewer.begin(), fewer.end(), 0x7001u));
     EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x2200u));
-    EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x410u));
+    EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0xA20u));
 }
 
 TEST_F(StudyKeptChunksTest, AClearedModelKeepsNoneOfItsChunks)
@@ -239,9 +239,9 @@ TEST_F(StudyKeptChunksTest, AStrippedSaveLeavesOutThePatientsChunksAndUnknownOne
     const std::vector<uint32_t> expected = {
         0x200, 0x203, 0x202, 0x1872, 0xF09, 0x311, 0x340, 0xE31, 0x350, 0x360, 0x311, 0x340,
         0xE31, 0x350, 0x2200, 0x324, 0xC00, 0x303, 0x4C0, 0x1A00, 0x1B00, 0x4D0, 0x700, 0x710,
-        0x720, 0x800, 0x410, 0x960, 0x630, 0x640, 0xD00, 0xD10, 0xD20, 0xD30, 0xA00, 0xA10,
+        0x720, 0x800, 0xA20, 0x960, 0x630, 0x640, 0xD00, 0xD10, 0xD20, 0xD30, 0xA00, 0xA10,
         0xB00, 0xE00, 0xE10, 0x1011, 0x1600, 0x1650, 0x360, 0x1850, 0x1810, 0x1860, 0x1B41, 0x2100,
-        0x2000, 0x2300, 0x2400, 0x2501, 0x2511, 0x2506, 0x1D51, 0x1890, 0x1B53, 0x1B32, 0x1B13, 0x1B14};
+        0x2000, 0x2300, 0x2400, 0x2450, 0x2500, 0x2501, 0x2511, 0x2506, 0x1D51, 0x1890, 0x1B53, 0x1B32, 0x1B13, 0x1B14};
     EXPECT_EQ(expected, ids);
 }
 
@@ -252,7 +252,7 @@ TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsTheirChunks)
     ASSERT_TRUE(study.LoadStudyFile(true));
     const std::vector<uint32_t> ids = Ids(Save(study, "dropped.qzt"));
     EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x1101u));
-    for (uint32_t id : {0x410u, 0x2504u, 0xF09u}) {
+    for (uint32_t id : {0xA20u, 0x2504u, 0xF09u}) {
         EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
 }
@@ -269,7 +269,7 @@ TEST_F(StudyKeptChunksTest, AStudyReadAsFurtherModelsBringsItsModelsChunksOnly)
     for (uint32_t id : {0x200u, 0x203u, 0x7777u, 0x1D51u, 0x1B53u, 0x1B32u}) {
         EXPECT_EQ(0, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
-    for (uint32_t id : {0xF09u, 0x7001u, 0x410u, 0x2300u}) {
+    for (uint32_t id : {0xF09u, 0x7001u, 0xA20u, 0x2504u}) {
         EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
 }
@@ -398,7 +398,7 @@ TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsThoseBeforeTheMod
     early.Chunk(0x604, ByteBuilder().WString(U"p").WString(U"").I32(-1).U32(3).Raw("abc").U8(0).U8(0).U8(1).U32(1).U32(2).U32(2020));
     early.Chunk(0x623, ByteBuilder().U8(3).U32(0xFFFFFFFF).WString(U"n").U8(1).Point(0, 0, 0).U32(2020).U32(1).U32(2)
                            .U32(3).U32(4).U32(5).WString(U""));
-    before[1] = early.Raw(Chunks({0x410}));
+    before[1] = early.Raw(Chunks({0xA20}));
     WriteBytes(Path("early.qzt"), Splice(m_plain, before, {}));
     for (const bool asModelFile : {false, true}) {
         SCOPED_TRACE(asModelFile ? "read as a model file" : "read by the study reader");
@@ -415,7 +415,7 @@ TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsThoseBeforeTheMod
         const std::vector<uint32_t> ids = Ids(Save(study, "early2.qzt"));
         EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x604u));
         EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x623u));
-        EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x410u));
+        EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0xA20u));
     }
 }
 

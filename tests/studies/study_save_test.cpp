@@ -237,7 +237,10 @@ TEST_F(StudySaveTest, TheFileHoldsHeaderComparisonModelSectionAndStudyTail)
     expected.Chunk(0x1B41, ByteBuilder().Raw(std::string(32, '\0')));
     expected.Chunk(0x2100, ByteBuilder().Raw(std::string(196, '\0')));
     expected.Chunk(0x2000, ByteBuilder().Raw(std::string(196, '\0')));
+    expected.Chunk(0x2300, ByteBuilder().U32(0).U32(0).U32(0).U32(0));
     expected.Chunk(0x2400, ByteBuilder().U32(0));
+    expected.Chunk(0x2450, ByteBuilder().U32(0));
+    expected.Chunk(0x2500, ByteBuilder().U32(0));
     expected.Chunk(0x2501, ByteBuilder().U32(0));
     expected.Chunk(0x2511, ByteBuilder().I32(0));
     expected.Chunk(0x2506, ByteBuilder().U8(0).U8(0).I32(-1).F32(0).F32(0).F32(0).F32(0).F32(1).I32(100).I32(0).U8(0).U8(0));

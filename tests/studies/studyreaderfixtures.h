@@ -253,7 +253,7 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
     // last one running past the end of the file by what its text adds.
     StudyFileBuilder kept;
     kept.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0)).Chunk(0x311, ObjectFixture().Payload());
-    for (uint32_t id : {0x2300u, 0x410u, 0x430u, 0x450u, 0x490u, 0xA20u, 0xC00u, 0x1101u, 0x1202u, 0x1301u,
+    for (uint32_t id : {0xA20u, 0xC00u, 0x1101u, 0x1202u, 0x1301u,
                         0x1401u, 0x1560u, 0x2504u, 0xF03u, 0xF09u, 0x331u}) {
         kept.Raw(MakeTextChunk(id, U"Zahn \U0001F9B7").Str());
     }
@@ -353,6 +353,65 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
         .Chunk(0x2501, ByteBuilder().U32(1).I32(0x10000).I32(1))
         .Chunk(0x1890, ByteBuilder().U32(1));
     add("model_value_chunks.qzt", values);
+
+    // The measurement chunks of every version: a custom plane, then every kind of the
+    // list and of the tooth-measurement map, names beyond the plane.
+    StudyFileBuilder measurements;
+    measurements.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0)).Chunk(0x311, ObjectFixture().Payload());
+    {
+        const auto body = [](ByteBuilder& b, const std::u32string& name, int points, bool unavailable) {
+            b.WString(name);
+            for (int i = 0; i < points; ++i) {
+                b.Point(1.0f + i, 2, 3).I32(0x10000).I32(i).U8(1);
+            }
+            b.U8(1);
+            if (unavailable) {
+                b.U8(0);
+            }
+            return b.U32(0xFF00FF00);
+        };
+        const auto chunk = [&](uint32_t id, const ByteBuilder& payload, int beyond) {
+            measurements.Chunk(id, static_cast<uint32_t>(payload.Size() + 4 * beyond), payload);
+        };
+        const std::u32string name = U"Ma\u00DF \U0001F9B7";
+        ByteBuilder plane;
+        plane.U32(2).WString(U"P");
+        for (int i = 0; i < 3; ++i) {
+            plane.Point(0, 0, static_cast<float>(i)).I32(0x10000).I32(i).U8(1);
+        }
+        measurements.Chunk(0x511, plane.U8(1).U32(0xFFFFFFFF).U8(0).U8(0).U8(1));
+        ByteBuilder b;
+        chunk(0x410, body(b, name, 2, true), 1);
+        for (uint32_t id : {0x420u, 0x460u, 0x470u}) {
+            ByteBuilder three;
+            chunk(id, body(three, name, 3, true), 1);
+        }
+        ByteBuilder toPlane;
+        toPlane.I32(0);
+        chunk(0x430, body(toPlane, name, 1, true).F64(0).F64(0).F64(1).F64(-2), 1);
+        ByteBuilder planes;
+        planes.WString(name).U8(1).U8(0).U32(0).I32(0).F64(1).F64(0).F64(0).F64(0).I32(-1).F64(0).F64(1).F64(0).F64(3);
+        chunk(0x480, planes, 1);
+        for (uint32_t id : {0x490u, 0x4A0u}) {
+            ByteBuilder list;
+            list.WString(name).I32(3);
+            for (int i = 0; i < 3; ++i) {
+                list.Point(1, 2, static_cast<float>(i)).I32(0x10000).I32(i).U8(1);
+            }
+            chunk(id, list.U8(1).U8(0).U32(0).U8(1), 1);
+        }
+        ByteBuilder reference;
+        chunk(0x4B0, body(reference, name, 1, true), 1);
+        ByteBuilder tooth;
+        chunk(0x440, body(tooth.U32(5), name, 2, true), 1);
+        ByteBuilder line;
+        chunk(0x1B20, body(line.U32(20), name, 3, true), 1);
+        ByteBuilder ptp;
+        chunk(0x450, body(ptp.U32(52).U32(50), name, 1, true), 1);
+        ByteBuilder oldBody;
+        measurements.Chunk(0x400, ByteBuilder().U16(3).Raw("alt").Raw(body(oldBody, U"", 2, false).Str().substr(4)));
+    }
+    add("measurement_chunks.qzt", measurements);
 
     StudyFileBuilder pastChunk;
     pastChunk.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0))

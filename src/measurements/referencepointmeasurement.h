@@ -1,0 +1,19 @@
+#pragma once
+
+#include "measurements/pickedpointsmeasurement.h"
+
+namespace Vreo {
+namespace Measurements {
+
+// One reference point picked on the model.
+class ReferencePointMeasurement : public PickedPointsMeasurement<1, 9>
+{
+public:
+    ReferencePointMeasurement(Geometry::Geometry* owner, const std::wstring& name, const Math::GeometryObjectPoint& first, int32_t projectionMode)
+        : PickedPointsMeasurement(owner, name, first, projectionMode)
+    {
+    }
+};
+
+} // namespace Measurements
+} // namespace Vreo
