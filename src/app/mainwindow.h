@@ -33,6 +33,7 @@ namespace Vreo {
 namespace Components {
 class STLImportDialog;
 class ExportCephalometryDialog;
+class Objects3DTabWidget;
 class TabVisibility;
 }
 namespace Geometry {
@@ -54,7 +55,6 @@ class MainWindowThreadLoadStudy;
 class MainWindowThreadSaveStudy;
 class MyDockWidget;
 class MyToolbar;
-class Objects3DTabWidget;
 class AnalisysTabWidget;
 class ArchesTabWidget;
 class MeasurementsTabWidget;
@@ -207,7 +207,7 @@ public:
     Components::STLImportDialog* GetSTLImportDialog(int command) const { return m_stlImportDialogs[command]; }
 
     // The tab widgets (null for the tabs that are not built).
-    Objects3DTabWidget* GetObjects3DTab() const { return m_objects3DTab; }
+    Components::Objects3DTabWidget* GetObjects3DTab() const { return m_objects3DTab; }
     MeasurementsTabWidget* GetMeasurementsTab() const { return m_measurementsTab; }
     ContourTabWidget* GetContourTab() const { return m_contourTab; }
     AlignersTabWidget* GetAlignersTab() const { return m_alignersTab; }
@@ -746,7 +746,7 @@ private:
     MyDockWidget* m_tabsDock = nullptr;
     QStackedWidget* m_tabStack = nullptr;
     std::vector<Components::TabVisibility*> m_tabList;
-    Objects3DTabWidget* m_objects3DTab = nullptr;
+    Components::Objects3DTabWidget* m_objects3DTab = nullptr;
     AnalisysTabWidget* m_analysisTab = nullptr;
     ArchesTabWidget* m_archesTab = nullptr;
     MeasurementsTabWidget* m_measurementsTab = nullptr;
