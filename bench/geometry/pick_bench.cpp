@@ -6,6 +6,8 @@
 //   Pick/Jaws1M/*     the same over two objects, as the document's pick walks them
 //   Document/Jaws1M/* Geometry::PickOnObjects and Geometry::MoveGeometryObjectPoint
 //                     (a guide line point dragged) over the two jaws in a model document
+//   PointDrag/Torus2M/Document  a point-drag mouse move through the document
+//                     (ray, pick over its objects, drag call), same rays
 //   Build/Torus2M/*   the face box tree, and the Embree scene, on 2M triangles
 // Run with --benchmark_repetitions=5.
 
@@ -116,14 +118,19 @@ void TimeRays(benchmark::State& state, const std::vector<Ray>& rays, PickOne pic
     state.counters["hits"] = hits;
 }
 
+void Fill(GeometryObject& object, const MeshFixtures::Mesh& mesh)
+{
+    object.CreateVertices(mesh.VertexCount());
+    object.CreateFaces(mesh.FaceCount());
+    std::copy(mesh.vertices.begin(), mesh.vertices.end(), object.vertices.get());
+    std::copy(mesh.faces.begin(), mesh.faces.end(), object.faces.get());
+    object.RefreshMesh();
+}
+
 std::unique_ptr<GeometryObject> ObjectOf(const MeshFixtures::Mesh& mesh)
 {
     auto object = std::make_unique<GeometryObject>(nullptr, false);
-    object->CreateVertices(mesh.VertexCount());
-    object->CreateFaces(mesh.FaceCount());
-    std::copy(mesh.vertices.begin(), mesh.vertices.end(), object->vertices.get());
-    std::copy(mesh.faces.begin(), mesh.faces.end(), object->faces.get());
-    object->RefreshMesh();
+    Fill(*object, mesh);
     return object;
 }
 
@@ -296,6 +303,30 @@ void MovePointJaws(benchmark::State& state)
     document->CommitPendingHistory();
 }
 BENCHMARK(MovePointJaws)->Name("Document/Jaws1M/MoveGeometryObjectPoint")->Unit(benchmark::kMillisecond)->Iterations(1);
+// ---- Point drag ----
+
+// One mouse move of a point drag without painting: the ray through the
+// pointer, the document's pick over its objects (box tree) and the drag call,
+// against one Embree ray on the same mesh.
+void PointDragTorusOurs(benchmark::State& state)
+{
+    SilenceLog();
+    Vreo::Geometry::Geometry model(nullptr);
+    auto* object = new GeometryObject(&model, false);
+    object->SetTypeCode(0);
+    Fill(*object, Torus2M());
+    model.objects.push_back(object);
+    const std::vector<Ray> rays = MakeRays({&Torus2M()}, 1);
+    Vreo::Math::GeometryObjectPoint first;
+    model.PickOnObjects(0, 0, rays[0].toPick, first, 0, 0xFFFFFFFFu); // builds the tree
+    TimeRays(state, rays, [&](const Ray& ray) {
+        Vreo::Math::GeometryObjectPoint hit;
+        const bool picked = model.PickOnObjects(ray.x, ray.y, ray.toPick, hit, 0, 0xFFFFFFFFu);
+        model.MoveGeometryObjectPoint(ray.x, ray.y, ray.toPick, 0, 0xFFFFFFFFu);
+        return picked;
+    });
+}
+BENCHMARK(PointDragTorusOurs)->Name("PointDrag/Torus2M/Document")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- Builds ----
 

@@ -1,11 +1,14 @@
 // One view drawing a mesh of about a million triangles, against bare draws
 // of the same triangles in the same context and camera (an indexed
 // glDrawElements and a flat glDrawArrays); the mesh upload; a four-view
-// repaint against one view; the fit to view over a million vertices.
+// repaint against one view; the fit to view over a million vertices; a
+// six-view screenshot at twice the layout size against rendering the same
+// tiles into a framebuffer object read with glReadPixels.
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "opengl/glhelper.h"
+#include "opengl/tilerendering.h"
 #include "opengl/vertexbuffer.h"
 #include "studies/study.h"
 #include "views/glwidget.h"
@@ -14,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QOpenGLFramebufferObject>
 #include <QThread>
 
 #include <cmath>
@@ -22,6 +26,19 @@
 
 using namespace Vreo;
 using namespace Vreo::Components;
+
+namespace Vreo {
+namespace Components {
+
+// Draws one frame of the view into whatever framebuffer is bound.
+class GLWidgetTestAccess
+{
+public:
+    static void Paint(GLWidget* view) { view->paintGL(); }
+};
+
+} // namespace Components
+} // namespace Vreo
 
 namespace {
 
@@ -32,6 +49,7 @@ struct Scene
     std::unique_ptr<Studies::Study> study;
     std::unique_ptr<OneViewWidget> one;
     std::unique_ptr<FourViewWidget> four;
+    std::unique_ptr<SixViewWidget> six;
     Geometry::GeometryObject* object = nullptr;
     std::vector<float> positions; // unique vertices
     std::vector<float> normals;
@@ -220,8 +238,45 @@ void BM_FitToView(benchmark::State& state)
     state.counters["vertices"] = double(g_scene->object->vertexCount);
 }
 
+void BM_SixViewScreenShot(benchmark::State& state)
+{
+    SixViewWidget* six = g_scene->six.get();
+    for (auto _ : state) {
+        QImage* image = six->ScreenShot(2 * six->GetViewWidth(), 2 * six->GetViewHeight());
+        benchmark::DoNotOptimize(image->constBits());
+        delete image;
+    }
+}
+
+// The tiles the screenshot renders (each view at twice its size, in tiles
+// of its own size), drawn into a framebuffer object and read back.
+void BM_SixViewTilesIntoFbo(benchmark::State& state)
+{
+    const std::vector<GLWidget*>& views = g_scene->six->GetViews();
+    views.front()->makeCurrent();
+    std::vector<unsigned char> pixels;
+    for (auto _ : state) {
+        for (GLWidget* view : views) {
+            view->makeCurrent();
+            QOpenGLFramebufferObject fbo(view->width(), view->height(),
+                                         QOpenGLFramebufferObject::CombinedDepthStencil);
+            fbo.bind();
+            pixels.resize(size_t(view->width()) * size_t(view->height()) * 4);
+            OpenGL::TileRendering::Begin(2 * view->width(), 2 * view->height(), view->width(), view->height());
+            do {
+                GLWidgetTestAccess::Paint(view);
+                glReadPixels(0, 0, view->width(), view->height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            } while (OpenGL::TileRendering::NextTile());
+            fbo.release();
+        }
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_SixViewScreenShot)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SixViewTilesIntoFbo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ViewFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BareDrawElements)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BareDrawArrays)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -244,9 +299,13 @@ int main(int argc, char** argv)
     scene.four = std::make_unique<FourViewWidget>();
     scene.four->resize(800, 600);
     scene.four->show();
+    scene.six = std::make_unique<SixViewWidget>();
+    scene.six->resize(900, 600);
+    scene.six->show();
     Settle();
     for (BaseViewWidget* layout : {static_cast<BaseViewWidget*>(scene.one.get()),
-                                   static_cast<BaseViewWidget*>(scene.four.get())}) {
+                                   static_cast<BaseViewWidget*>(scene.four.get()),
+                                   static_cast<BaseViewWidget*>(scene.six.get())}) {
         layout->SetStudy(scene.study.get());
         layout->SetActive(true);
         layout->Activate();

@@ -35,6 +35,7 @@ class ChooseModelForSuperimpositionDialog;
 class MenageModelWidget;
 class STLImportDialog;
 class ExportCephalometryDialog;
+class Objects3DTabWidget;
 class TabVisibility;
 }
 namespace Geometry {
@@ -57,7 +58,6 @@ class MainWindowThreadLoadStudy;
 class MainWindowThreadSaveStudy;
 class MyDockWidget;
 class MyToolbar;
-class Objects3DTabWidget;
 class AnalisysTabWidget;
 class ArchesTabWidget;
 class MeasurementsTabWidget;
@@ -210,7 +210,7 @@ public:
     Components::STLImportDialog* GetSTLImportDialog(int command) const { return m_stlImportDialogs[command]; }
 
     // The tab widgets (null for the tabs that are not built).
-    Objects3DTabWidget* GetObjects3DTab() const { return m_objects3DTab; }
+    Components::Objects3DTabWidget* GetObjects3DTab() const { return m_objects3DTab; }
     MeasurementsTabWidget* GetMeasurementsTab() const { return m_measurementsTab; }
     ContourTabWidget* GetContourTab() const { return m_contourTab; }
     AlignersTabWidget* GetAlignersTab() const { return m_alignersTab; }
@@ -749,7 +749,7 @@ private:
     MyDockWidget* m_tabsDock = nullptr;
     QStackedWidget* m_tabStack = nullptr;
     std::vector<Components::TabVisibility*> m_tabList;
-    Objects3DTabWidget* m_objects3DTab = nullptr;
+    Components::Objects3DTabWidget* m_objects3DTab = nullptr;
     AnalisysTabWidget* m_analysisTab = nullptr;
     ArchesTabWidget* m_archesTab = nullptr;
     MeasurementsTabWidget* m_measurementsTab = nullptr;

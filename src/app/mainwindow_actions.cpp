@@ -6,6 +6,7 @@
 #include "components/tabvisibility.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
+#include "views/objects3dtabwidget.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -344,6 +345,9 @@ void MainWindow::ApplyShortcuts()
 void MainWindow::ApplySkin()
 {
     LayoutChanged();
+    if (m_objects3DTab != nullptr) {
+        m_objects3DTab->UpdateLockIcons();
+    }
     qApp->setStyleSheet(ReadStyleSheet(StyleSheetForSkin(Settings::GetInstance()->Layout)));
 }
 

@@ -70,8 +70,10 @@ void MainWindow::UpdateComponents()
         menuBar()->repaint();
     }
 
-    // 2. The tabs follow the study through their own refreshes (none of the
-    //    placeholder tabs has one yet).
+    // 2. The tabs follow the study through their own refreshes.
+    if (m_objects3DTab != nullptr) {
+        m_objects3DTab->RefreshTree(m_study);
+    }
 
     const Studies::Study* study = m_study;
     const bool hasStudy = study != nullptr;
@@ -328,6 +330,9 @@ void MainWindow::UpdateComponents()
     }
     if (auto* superimposition = qobject_cast<Components::SuperimpositionViewWidget*>(m_superimpositionView)) {
         superimposition->UpdateToolbar();
+    }
+    if (m_objects3DTab != nullptr) {
+        m_objects3DTab->RefreshControls();
     }
     UpdatingComponents = false;
 }

@@ -106,6 +106,9 @@ void MainWindow::UseStudy(Studies::Study* study)
             layout->SetStudy(nullptr);
         }
     }
+    if (m_objects3DTab != nullptr) {
+        m_objects3DTab->RefreshTree(nullptr);
+    }
     if (study != nullptr) {
         SetActiveViewWidget(Settings::GetInstance()->StartCustomWidget ? m_customView : m_sixView);
     }
@@ -125,6 +128,9 @@ void MainWindow::UseStudy(Studies::Study* study)
         if (std::find(observers.begin(), observers.end(), m_studyObserver.get()) == observers.end()) {
             study->AddObserver(m_studyObserver.get());
         }
+    }
+    if (m_objects3DTab != nullptr) {
+        m_objects3DTab->RefreshTree(study);
     }
     LayersChanged();
     LayersRepaint();

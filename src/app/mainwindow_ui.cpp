@@ -30,7 +30,7 @@ void MainWindow::CreateTabWidgets()
     setTabPosition(Qt::BottomDockWidgetArea, QTabWidget::South);
 
     m_pictureTab = new PictureTabWidget(tr("Pictures"), this);
-    m_objects3DTab = new Objects3DTabWidget(tr("Objects 3D"), this);
+    m_objects3DTab = new Components::Objects3DTabWidget(tr("Objects 3D"), this, Qt::WindowFlags(), true, true);
     m_articulatorTab = new VirtualArticulatorTabWidget(tr("Articulator"), this);
     m_analysisTab = new AnalisysTabWidget(tr("Analysis"), this);
     m_bracketsTab = new BracketsTabWidget(tr("IPA"), this);

@@ -4,6 +4,7 @@
 // then a tab is an empty page that remembers whether it is the shown one.
 
 #include "components/tabvisibility.h"
+#include "views/objects3dtabwidget.h"
 
 namespace Vreo {
 namespace App {
@@ -27,7 +28,6 @@ public slots:
         Name(const QString& title, QWidget* parent) : ShellTab(title, parent) {}                         \
     };
 
-MIROVA_SHELL_TAB(Objects3DTabWidget)
 MIROVA_SHELL_TAB(AnalisysTabWidget)
 MIROVA_SHELL_TAB(ArchesTabWidget)
 MIROVA_SHELL_TAB(MeasurementsTabWidget)

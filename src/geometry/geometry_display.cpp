@@ -6,6 +6,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/objectlistoperations.h"
 #include "geometry/recordtarget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -338,30 +339,48 @@ void Geometry::SelectImplant(int32_t index, History::HistorySet* pSet)
     SelectedImplantChanged(index);
 }
 
-void Geometry::ShowAllObjects()
+namespace {
+
+// Every group, and every object in no group (or in the top-level group),
+// whose flag differs is recorded and set, as one undo step.
+void SetTopLevelItemsVisible(Geometry& document, bool visible)
 {
+    const std::vector<GeometryGroup*>& groups = document.groups;
+    const std::vector<GeometryObject*>& objects = document.objects;
     auto set = std::make_unique<History::HistorySet>();
     for (GeometryGroup* group : groups) {
-        if (group == nullptr || group->GetState().visible)
+        if (group == nullptr || group->GetState().visible == visible)
             continue;
         group->RecordHistory(set.get());
-        group->GetState().visible = true;
+        group->GetState().visible = visible;
     }
     for (GeometryObject* object : objects) {
-        if (object == nullptr || object->GetState().visible)
+        if (object == nullptr || object->GetState().visible == visible)
             continue;
         const int32_t groupId = object->GetState().groupId;
         if (groupId != MoveableState::kNoGroup && groupId != MoveableState::kTopLevelGroup)
             continue;
         object->RecordHistory(set.get());
-        object->GetState().visible = true;
+        object->GetState().visible = visible;
     }
     if (set->IsEmpty())
         return;
     History::HistoryManager::Instance().AddSet(set.release());
-    Modified();
-    ComponentsChanged();
-    ObjectsRepaint();
+    document.Modified();
+    document.ComponentsChanged();
+    document.ObjectsRepaint();
+}
+
+} // namespace
+
+void Geometry::ShowAllObjects()
+{
+    SetTopLevelItemsVisible(*this, true);
+}
+
+void HideAll(Geometry& model)
+{
+    SetTopLevelItemsVisible(model, false);
 }
 
 void Geometry::SetActiveTool(int32_t tool)

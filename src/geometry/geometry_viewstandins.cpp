@@ -3,6 +3,8 @@
 // A few thin forms delegate to what the model already has.
 #include "geometry/geometry.h"
 
+#include "geometry/objectlistoperations.h"
+
 namespace Vreo {
 namespace Geometry {
 
@@ -360,6 +362,31 @@ bool Geometry::IsSingleMode() const
 }
 
 bool Geometry::IsComparisonModel() const
+{
+    return false;
+}
+
+bool CreateGroup(Geometry&, const std::string&, bool, bool, bool)
+{
+    return false;
+}
+
+bool RemoveSelectedGeometryObject(Geometry&)
+{
+    return false;
+}
+
+bool IsUnlisted(const GeometryGroup&)
+{
+    return false;
+}
+
+bool HasMergedAttachments(const GeometryObject&)
+{
+    return false;
+}
+
+bool RefreshFromReference(GeometryObject&)
 {
     return false;
 }

@@ -10,6 +10,8 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
+#include "components/listwidget.h"
+#include "views/objects3dtabwidget.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,16 @@ protected:
         return false;
     }
 
+    // Writes a sample study of two jaws under the name and opens it.
+    static void OpenSample(const QString& name)
+    {
+        static QTemporaryDir samples;
+        const QString sample = samples.filePath(name);
+        ASSERT_TRUE(Vreo::App::WriteSampleStudy(sample.toStdWString(), 2000));
+        Answerer answerer(QMessageBox::Ok, QString());
+        window().OpenFileFromCommandLine(sample.toStdWString());
+    }
+
     static MainWindow& window() { return *s_window; }
     static MainWindow* s_window;
     QString cephalometry;
@@ -281,13 +293,7 @@ TEST_F(MainWindowExportsTest, DeleteAsksAndRemovesOnlyOnYes)
 
 TEST_F(MainWindowExportsTest, VisibleObjectsExportAsOneFileAndOneSafeFileEach)
 {
-    static QTemporaryDir samples;
-    const QString sample = samples.filePath(QStringLiteral("sample.qzt"));
-    ASSERT_TRUE(Vreo::App::WriteSampleStudy(sample.toStdWString(), 2000));
-    {
-        Answerer answerer(QMessageBox::Ok, QString());
-        window().OpenFileFromCommandLine(sample.toStdWString());
-    }
+    OpenSample(QStringLiteral("sample.qzt"));
     ASSERT_NE(window().GetStudy(), nullptr);
     // An opened study shows in the six views, whose focused one shows one jaw: both
     // jaws are visible in the one view.
@@ -333,6 +339,41 @@ TEST_F(MainWindowExportsTest, VisibleObjectsExportAsOneFileAndOneSafeFileEach)
     EXPECT_TRUE(QDir(outside.path()).entryList(QStringList{QStringLiteral("*.stl")}, QDir::Files).contains("all.stl"));
     EXPECT_FALSE(QDir(outside.filePath(QStringLiteral("up"))).exists());
     window().SetStudy(nullptr);
+}
+
+TEST_F(MainWindowExportsTest, ObjectsTabFollowsTheOpenStudyAndItsUndo)
+{
+    OpenSample(QStringLiteral("tab.qzt"));
+    ASSERT_NE(window().GetStudy(), nullptr);
+    window().ShowTabObject3DActionTriggered();
+    Vreo::Components::Objects3DTabWidget* tab = window().GetObjects3DTab();
+    ASSERT_NE(tab, nullptr);
+    Vreo::Geometry::Geometry* model = window().GetStudy()->GetCurrentGeometry();
+    ASSERT_EQ(model->objects.size(), 2u);
+    ASSERT_EQ(tab->GetUpperList()->count() + tab->GetLowerList()->count(), 2);
+    QTest::qWait(50);
+    if (qEnvironmentVariableIsSet("MIROVA_GL_SNAPSHOT_DIR"))
+        window().grab().save(qEnvironmentVariable("MIROVA_GL_SNAPSHOT_DIR") + QStringLiteral("/objects3dtab_window.png"));
+
+    // The check box hides the object; undo, through the window's refresh, checks it again.
+    QListWidget* list = tab->GetUpperList()->count() > 0 ? static_cast<QListWidget*>(tab->GetUpperList())
+                                                         : static_cast<QListWidget*>(tab->GetLowerList());
+    Vreo::History::HistoryManager::Instance().Clear();
+    list->item(0)->setCheckState(Qt::Unchecked);
+    window().UpdateComponents();
+    const auto shown = [model]() {
+        int count = 0;
+        for (const Vreo::Geometry::GeometryObject* object : model->objects)
+            count += object->GetState().visible ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(shown(), 1);
+    Vreo::History::HistoryManager::Instance().Undo();
+    window().UpdateComponents();
+    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+    window().SetStudy(nullptr);
+    EXPECT_EQ(tab->GetUpperList()->count() + tab->GetLowerList()->count(), 0);
 }
 
 } // namespace

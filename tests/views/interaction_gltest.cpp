@@ -298,7 +298,7 @@ TEST_F(InteractionTest, InputIsSwallowedWhileAWorkerHoldsTheContext)
 
 TEST_F(InteractionTest, ControlClickGroupsTwoTeeth)
 {
-    GTEST_SKIP() << "needs Geometry::GroupItems, Geometry::RemoveGroup and Geometry::RecordGroupUndo";
+    GTEST_SKIP() << "needs Geometry::GroupItems and Geometry::RecordGroupUndo";
 }
 
 TEST_F(InteractionTest, AHandleDragMovesTheSelectionAsOneUndoStep)
