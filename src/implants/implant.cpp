@@ -11,6 +11,12 @@ const ImplantLayer* ImplantDefinition::GetLayer(int key) const
     return it != m_layers.end() ? it->second.get() : nullptr;
 }
 
+ImplantLayer* ImplantDefinition::GetLayer(int key)
+{
+    const auto it = m_layers.find(key);
+    return it != m_layers.end() ? it->second.get() : nullptr;
+}
+
 void ImplantDefinition::SetLayer(int key, const ImplantLayer& layer)
 {
     if (key < 0 || key >= kLayerCount)

@@ -3,6 +3,7 @@
 #include "implants/implantdefinition.h"
 #include "implants/implantparameters.h"
 #include "math/matrix.h"
+#include "math/point.h"
 
 #include <memory>
 
@@ -28,10 +29,18 @@ public:
     bool IsVisible() const { return parameters.visible; }
     // Places the implant's layers in the model.
     const Math::Matrix& GetTransform() const { return transform; }
+    // Composes the matrix with the implant's transform (no undo).
+    void Transform(const Math::Matrix& matrix) { transform.Multiply(matrix); }
+    // Makes the layers' meshes from the definition. Building the shapes comes with
+    // the implants; until then the layers keep what they hold.
+    bool Generate() { return definition != nullptr; }
+    virtual bool IsSelected() const { return selected; }
 
     ImplantParameters parameters;
     std::unique_ptr<ImplantDefinition> definition;
     Math::Matrix transform;
+    Math::Point rotationCentre{0.0f, 0.0f, 0.0f};
+    bool selected = false;
 
 private:
     Geometry::Geometry* m_owner; // not owned

@@ -26,6 +26,9 @@ namespace Arches {
 class Arch;
 class ArchCurve;
 }
+namespace Cephalometry {
+class Cephalometry;
+}
 namespace Geometry {
 class Geometry;
 class GeometryGroup;
@@ -686,6 +689,83 @@ public:
     bool LoadChunkZerbisData(StudyChunkReader& chunk);
     // Nothing for a model without jaw motion.
     bool SaveZerbisData(StudyFileWriter& writer);
+
+    // ---- Volume chunks (study_volume.cpp) ----
+
+    // VOXELSIZE, FILTERRANGE, FILTERRANGE2, FIRSTNAME, LASTNAME, BIRTHDATE, SCANDATA,
+    // LAYER_CONTAINER_FILES and the three parameter chunks, into the study's volume.
+    static bool IsVolumeChunk(uint32_t id);
+    bool LoadVolumeChunk(StudyChunkReader& chunk);
+    bool LoadChunkDICOMBITMAP(StudyChunkReader& chunk);
+    bool LoadChunkLAYER_CONTAINER_PARAMETERS(StudyChunkReader& chunk);
+    bool LoadChunkLAYER_CONTAINER_PARAMETERS_MANDIBLE_OLD(StudyChunkReader& chunk);
+    bool LoadChunkLAYER_CONTAINER_PARAMETERS_OLD(StudyChunkReader& chunk);
+    bool LoadChunkSCANDATA(StudyChunkReader& chunk);
+    bool SaveVolumeSlices(StudyFileWriter& writer);
+    bool SaveLayerContainerParameters(StudyFileWriter& writer);
+    // The ranges the file gave (both values of a range) become the volume's.
+    void ApplyLoadedRanges();
+    // The volume the volume chunks go to: the study's, or a scratch one while a study
+    // file is read as further models (its volume is not this study's).
+    Layers::LayerContainer& ReadVolume() { return furtherVolume ? *furtherVolume : volume; }
+    std::unique_ptr<Layers::LayerContainer> furtherVolume;
+    // FILTERRANGE2 (or FILTERRANGE twice) as read; 0xFFFF: not given.
+    uint16_t loadedRanges[4] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+
+    // ---- Implant chunks (study_implants.cpp) ----
+
+    // IMPLANT 0xF01-0xF09: a new implant of the working model.
+    static bool IsImplantChunk(uint32_t id);
+    bool LoadChunkIMPLANT(StudyChunkReader& chunk);
+    // 0xF09 per implant of the working model.
+    bool SaveImplants(StudyFileWriter& writer);
+
+    // ---- Interview and diagnosis chunks (study_interviews.cpp) ----
+
+    // Interview 0x1B30/0x1B32, DoctorInterview 0x1B50-0x1B53, the treatment schedule
+    // 0x1C50/0x1C51 and Diagnostics 0x1D50/0x1D51: a record appended to its list.
+    static bool IsInterviewChunk(uint32_t id);
+    bool LoadInterviewChunk(StudyChunkReader& chunk);
+    bool LoadInterview(StudyChunkReader& chunk, uint32_t id);
+    bool LoadDoctorInterview(StudyChunkReader& chunk, uint32_t id);
+    bool LoadTreatmentSchedule(StudyChunkReader& chunk);
+    bool LoadDiagnostics(StudyChunkReader& chunk, uint32_t id);
+    // One chunk per record: the interviews, doctor interviews, treatment schedules, then
+    // the diagnostics.
+    bool SaveInterviewsAndDiagnostics(StudyFileWriter& writer);
+
+    // ---- Cephalometry chunks (study_cephalometry.cpp) ----
+
+    // CEPHALOMETRY 0x1100-0x1101, its elements 0x1200-0x1560 and
+    // CephalometryDiagnosisField 0x2504.
+    static bool IsCephalometryChunk(uint32_t id);
+    bool LoadCephalometryChunk(StudyChunkReader& chunk);
+    bool LoadChunkCEPHALOMETRY(StudyChunkReader& chunk, uint32_t id);
+    bool LoadChunkCEFALOMETRYPOINT(StudyChunkReader& chunk, uint32_t id);
+    bool LoadChunkCEFALOMETRYLINE(StudyChunkReader& chunk, uint32_t id);
+    bool LoadChunkCEFALOMETRYFUNCTION(StudyChunkReader& chunk, uint32_t id);
+    bool LoadChunkCEPHALOMETRY_IMAGE(StudyChunkReader& chunk);
+    bool LoadChunkCEPHALOMETRY_SOFT_TISUE(StudyChunkReader& chunk, uint32_t subVersion);
+    bool LoadChunkCEPHALOMETRY_HELP_LINE(StudyChunkReader& chunk);
+    bool LoadCephalometryDiagnosisField(StudyChunkReader& chunk, uint32_t length);
+    // The pictures of the models the read brought, then the working model's again:
+    // a CEPHALOMETRY chunk's picture number indexes this list.
+    std::vector<Images::InternalImage*> CephalometryPictureList() const;
+    // The cephalometry of the picture at cephalometryPictureIndex; null when none.
+    Cephalometry::Cephalometry* CurrentCephalometry() const;
+    // Every cephalometry of the working model's pictures with its elements; nothing
+    // for a stripped save.
+    bool SaveCephalometry(StudyFileWriter& writer);
+    bool SaveCephalometryOf(StudyFileWriter& writer, const Cephalometry::Cephalometry& c, uint32_t number);
+    // 0x2504 of the working model; nothing for a stripped save.
+    bool SaveCephalometryDiagnosisField(StudyFileWriter& writer);
+    // The picture whose cephalometry the element chunks being read belong to.
+    int32_t cephalometryPictureIndex = -1;
+    // The first model takes over the other study's first model's card, pictures (with
+    // copies of their cephalometries), X-ray index and region notes, and this study the
+    // personal information and interview records; with clear, this model's pictures
+    // and region notes go first.
+    void CopyFromStudy(Study& other, bool clear);
 
     // ---- Medical card chunks (study_card.cpp) ----
 

@@ -136,8 +136,20 @@ void Study::PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjects
         cursor.object = nullptr;
         cursor.cardRead = true;
         break;
+    case ChunkId::DICOMBITMAP:
+        cursor.section = Section::Volume;
+        break;
     default:
-        if (IsPictureChunk(id) || IsPlaneChunk(id) || IsMeasurementChunk(id)) {
+        if (IsVolumeChunk(id)) {
+            cursor.section = Section::Volume;
+        } else if (IsImplantChunk(id)) {
+            cursor.section = Section::Models;
+            cursor.object = nullptr;
+        } else if (IsInterviewChunk(id)) {
+            cursor.section = Section::Tail;
+            cursor.object = nullptr;
+        } else if (IsPictureChunk(id) || IsPlaneChunk(id) || IsCephalometryChunk(id)
+                   || IsMeasurementChunk(id)) {
             // A chunk of the model ends the chunks of the object before it.
             cursor.object = nullptr;
         }

@@ -10,6 +10,10 @@
 #include "history/dumbcommandsset.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "interview/diagnostic.h"
+#include "interview/doctorinterview.h"
+#include "interview/interview.h"
+#include "interview/treatmentschedule.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"
 #include "studies/studyfilereader.h"
@@ -263,8 +267,19 @@ bool Study::LoadModelFile(bool dropPicturesAndNotes)
         StudyKeptChunks keptStudyChunks = std::move(keptChunks);
         keptChunks = StudyKeptChunks();
         files.studyFile = files.modelFile;
-        const bool read = LoadStudyFile(dropPicturesAndNotes);
+        // The volume and the study records of a further file are read past.
         if (!kept.empty()) {
+            furtherVolume = std::make_unique<Layers::LayerContainer>();
+        }
+        const size_t records[4] = {interviews.size(), doctorInterviews.size(), treatmentSchedules.size(),
+                                   diagnostics.size()};
+        const bool read = LoadStudyFile(dropPicturesAndNotes);
+        furtherVolume.reset();
+        if (!kept.empty()) {
+            interviews.resize(records[0]);
+            doctorInterviews.resize(records[1]);
+            treatmentSchedules.resize(records[2]);
+            diagnostics.resize(records[3]);
             // The study stays in its own file; the file just read is not saved over, and
             // its volume and study records are not the study's.
             files.studyFile = kept;
@@ -430,6 +445,8 @@ bool Study::ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPict
 
     KeptChunkCursor cursor;
     firstModelOfRead = models.size();
+    cephalometryPictureIndex = -1;
+    std::fill(std::begin(loadedRanges), std::end(loadedRanges), Layers::LayerContainer::kRangeNotGiven);
     StudyChunkWalker walker(file, fileSize, kStudyFileHeaderSize);
     while (walker.Next() == StudyChunkWalker::Step::Chunk) {
         StudyChunkReader& chunk = walker.Chunk();
@@ -469,6 +486,7 @@ bool Study::ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPict
     }
 
     FinishStudyFileRead(dropPicturesAndNotes);
+    ApplyLoadedRanges();
     if (dropPicturesAndNotes) {
         // Those that stood before the first model section go as well.
         DropKeptPictureAndNoteChunks(cursor.study.beforeModels);
@@ -486,10 +504,10 @@ bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptCh
     const uint32_t id = chunk.Id();
     switch (id) {
     case ChunkId::DICOMBITMAP:
-        if (load.skipVolume) {
+        if (load.skipVolume || furtherVolume) {
             return true; // stepped over with the rest of the chunk, and not kept
         }
-        break;
+        return LoadChunkDICOMBITMAP(chunk);
     case ChunkId::COMPARISON:
         return LoadChunkCOMPARISON(chunk);
     case ChunkId::GEOMETRYOBJECT_OLD:
@@ -601,6 +619,9 @@ bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptCh
     case ChunkId::GEOMETRYOBJECT_SETUP_DISTANCES:
         return LoadDistanceRows(chunk);
     default:
+        if (IsImplantChunk(id)) {
+            return LoadChunkIMPLANT(chunk);
+        }
         if (IsModelValueChunk(id)) {
             return LoadModelValueChunk(chunk, cursor);
         }
@@ -612,6 +633,15 @@ bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptCh
         }
         if (IsMeasurementChunk(id)) {
             return LoadMeasurementChunk(chunk);
+        }
+        if (IsVolumeChunk(id)) {
+            return LoadVolumeChunk(chunk);
+        }
+        if (IsInterviewChunk(id)) {
+            return LoadInterviewChunk(chunk);
+        }
+        if (IsCephalometryChunk(id)) {
+            return LoadCephalometryChunk(chunk);
         }
         break;
     }

@@ -216,8 +216,10 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
             || !SaveArches(writer) || !SaveModelValues(writer, model)) {
             return false;
         }
-        // The recorded jaw motion, the study's view layout, the segmentation part.
-        if (!SaveZerbisData(writer) || !SaveCustomViewLayout(writer) || !SaveChunkSEGMENTATION_STEP(writer, model)) {
+        // The implants, the recorded jaw motion, the study's view layout, the cephalometry,
+        // the segmentation part.
+        if (!SaveImplants(writer) || !SaveZerbisData(writer) || !SaveCustomViewLayout(writer) || !SaveCephalometry(writer)
+            || !SaveChunkSEGMENTATION_STEP(writer, model)) {
             return false;
         }
         // The objects that the segmentation put aside, restored when it is undone.
@@ -240,23 +242,12 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
         if (!SaveKeptChunks(writer, kept.chunksAfterSavedObjects) || !SaveChunkGEOMETRYOBJECT_ALIGNERSMATRICES(writer, model)
             || !SaveChunkGEOMETRYOBJECT_PHANTOMS(writer, model) || !SaveDistanceRows(writer, model, false)
             || !SaveDistanceRows(writer, model, true) || !SaveChunkATTACHMENT_TYPES(writer, model)
-            || !SaveAttachmentBrackets(writer) || !SaveDSDAdditionalAttachments(writer)) {
+            || !SaveAttachmentBrackets(writer) || !SaveDSDAdditionalAttachments(writer)
+            || !SaveCephalometryDiagnosisField(writer)) {
             return false;
         }
-        // Until their writers exist, the chunks of the implants and cephalometry are those kept from the file read, written above where they stood.
     }
     return true;
-}
-
-bool Study::SaveLayerContainer(StudyFileWriter& writer)
-{
-    // The volume's chunks are written back as the study file held them.
-    if (progress != nullptr) {
-        for (size_t i = 0; i < volume.GetLayerCount(); ++i) {
-            progress->Step();
-        }
-    }
-    return SaveKeptChunks(writer, keptChunks.volume);
 }
 
 bool Study::SaveChunkCOMPARISON(StudyFileWriter& writer)
@@ -270,7 +261,7 @@ bool Study::SaveStudyTail(StudyFileWriter& writer)
     // The study records after the models; the personal information writer leaves the
     // chunk out of a stripped save itself.
     return SaveChunkStudyTextRecord(writer) && SaveKeptChunks(writer, keptChunks.tailBeforePersonalInformation)
-        && SaveChunkPersonalInformation(writer) && SaveChunkFC_ZEROMODEL(writer)
+        && SaveChunkPersonalInformation(writer) && SaveChunkFC_ZEROMODEL(writer) && SaveInterviewsAndDiagnostics(writer)
         && SaveKeptChunks(writer, keptChunks.tailAfterPersonalInformation) && SaveRusianData(writer)
         && SaveKeptChunks(writer, keptChunks.tailAfterCard);
 }

@@ -518,37 +518,6 @@ KeptChunkFraming KeptChunkFramingOf(uint32_t id)
     case GEOMETRYOBJECT_SURGERY:
     case GUIDELINE:
     case MACROPROGRAM:
-    case CEPHALOMETRY_1100:
-    case CEPHALOMETRY_1101:
-    case CEFALOMETRYPOINT_1200:
-    case CEFALOMETRYPOINT_1201:
-    case CEFALOMETRYPOINT_1202:
-    case CEFALOMETRYPOINT_1300:
-    case CEFALOMETRYPOINT_1301:
-    case CEFALOMETRYPOINT_1400:
-    case CEFALOMETRYPOINT_1401:
-    case CEPHALOMETRY_HELP_LINE:
-    case CephalometryDiagnosisField:
-    case IMPLANT_F01:
-    case IMPLANT_F02:
-    case IMPLANT_F03:
-    case IMPLANT_F04:
-    case IMPLANT_F05:
-    case IMPLANT_F06:
-    case IMPLANT_F07:
-    case IMPLANT_F08:
-    case IMPLANT_F09:
-    case LAYER_CONTAINER_FILES:
-    case Interview_1B30:
-    case Interview_1B32:
-    case DoctorInterview_1B50:
-    case DoctorInterview_1B51:
-    case DoctorInterview_1B52:
-    case DoctorInterview_1B53:
-    case DoctorInterview_1C50:
-    case DoctorInterview_1C51:
-    case Diagnostics_1D50:
-    case Diagnostics_1D51:
         return KeptChunkFraming::Texts;
     default:
         return KeptChunkFraming::Length;

@@ -144,7 +144,7 @@ inline const std::vector<uint32_t>& ModelValueChunkIds()
 inline const std::vector<uint32_t>& ModelEndChunkIds()
 {
     static const std::vector<uint32_t> ids = {0x1850, 0x1810, 0x1860, 0x1B41, 0x2100, 0x2000, 0x2300,
-                                              0x2400, 0x2450, 0x2500, 0x2501, 0x2511, 0x2506};
+                                              0x2400, 0x2450, 0x2500, 0x2501, 0x2511, 0x2506, 0x2504};
     return ids;
 }
 

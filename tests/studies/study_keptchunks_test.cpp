@@ -74,6 +74,16 @@ std::string Splice(const std::string& file, const std::map<size_t, ByteBuilder>&
 
 // The card that ends the file.
 const std::vector<uint32_t> kCard = {0x1B13, 0x1B14};
+// The volume's chunks that begin every file.
+const std::vector<uint32_t> kVolume = {0x200, 0x210, 0x1D00, 0x203, 0x204, 0x205, 0x209, 0x1C10};
+
+// The ids with the volume's chunks in front.
+std::vector<uint32_t> WithVolume(std::initializer_list<uint32_t> ids)
+{
+    std::vector<uint32_t> all = kVolume;
+    all.insert(all.end(), ids.begin(), ids.end());
+    return all;
+}
 
 std::vector<uint32_t> Ids(const std::string& bytes)
 {
@@ -103,7 +113,7 @@ protected:
         study->SetSaveFile(WPath("plain.qzt"), nullptr, false);
         ASSERT_TRUE(study->Save());
         m_plain = ReadBytes(Path("plain.qzt"));
-        std::vector<uint32_t> ids = {0x202, 0x1872};
+        std::vector<uint32_t> ids = WithVolume({0x202, 0x1872});
         for (int k = 0; k < 2; ++k) {
             ids.insert(ids.end(), StudyTest::ObjectChunkIds().begin(), StudyTest::ObjectChunkIds().end());
         }
@@ -117,17 +127,15 @@ protected:
 
         // The same file as a fuller version writes it, with chunks this one reads no further.
         std::map<size_t, ByteBuilder> before;
-        before[IndexOf(0x202)] = Chunks({0x200, 0x203});  // voxel size, the volume's first name
+        before[IndexOf(0x202)] = Chunks({0x7201});        // no family, after the volume's chunks
         before[IndexOf(0x1872)] = Chunks({0x7777});       // no family, before the models
-        before[IndexOf(0x311)] = Chunks({0xF09});         // an implant, after the model's name
+        before[IndexOf(0x311)] = Chunks({0xA20});         // a guide line, after the model's name
         before[IndexOf(0x311, 1)] = Chunks({0x360, 0x7001}); // the first object's texture and a chunk of no family
         before[IndexOf(0x324)] = Chunks({0x2200});        // the second object's attachment vectors
         before[IndexOf(0x303)] = Chunks({0xC00});         // a macro program, after the groups
-        before[IndexOf(0x960)] = Chunks({0xA20, 0x1101}); // after GEOMETRY: guide line, cephalometry
+        before[IndexOf(0x960)] = Chunks({0xA20, 0x7002}); // after GEOMETRY: guide line, no family
         before[IndexOf(0x1850)] = Chunks({0x360});        // the put-aside object's texture
-        before[IndexOf(0x2300)] = Chunks({0x2504});       // a model chunk after the put-aside objects
-        before[IndexOf(0x1882)] = Chunks({0x1D51});       // a study record
-        before[IndexOf(0x1B13)] = Chunks({0x1B53, 0x1B32}); // study records before the card
+        before[IndexOf(0x2300)] = Chunks({0x7003});       // a model chunk after the put-aside objects
         m_full = Splice(m_plain, before, {});
         WriteBytes(Path("full.qzt"), m_full);
     }
@@ -177,7 +185,7 @@ TEST_F(StudyKeptChunksTest, OpeningAndSavingAFullerStudyGivesItsBytesBack)
     using StudyTest::WithoutSaveCounters;
     EXPECT_TRUE(WithoutSaveCounters(saved) == WithoutSaveCounters(m_full))
         << "the saved study differs from the file it was read from";
-    EXPECT_EQ(1, m_log.Count("Study::Save kept 15 chunks this version cannot read"));
+    EXPECT_EQ(1, m_log.Count("Study::Save kept 11 chunks this version cannot read"));
 
     // And again from the saved file.
     std::unique_ptr<Study> again = Load("saved.qzt");
@@ -196,13 +204,13 @@ TEST_F(StudyKeptChunksTest, AnObjectsChunksGoWithIt)
     ASSERT_EQ(2u, model.objects.size());
     std::reverse(model.objects.begin(), model.objects.end());
     const std::vector<uint32_t> ids = Ids(Save(*study, "swapped.qzt"));
-    const std::vector<uint32_t> expected = {
-        0x200, 0x203, 0x202, 0x7777, 0x1872, 0xF09, 0x311, 0x340, 0xE31, 0x350, 0x2200, 0x311,
+    const std::vector<uint32_t> expected = WithVolume({
+        0x7201, 0x202, 0x7777, 0x1872, 0xA20, 0x311, 0x340, 0xE31, 0x350, 0x2200, 0x311,
         0x340, 0xE31, 0x350, 0x360, 0x7001, 0x324, 0xC00, 0x303, 0x4C0, 0x1A00, 0x1B00, 0x4D0,
-        0x700, 0x710, 0x720, 0x800, 0xA20, 0x1101, 0x960, 0x630, 0x640, 0xD00, 0xD10, 0xD20,
+        0x700, 0x710, 0x720, 0x800, 0xA20, 0x7002, 0x960, 0x630, 0x640, 0xD00, 0xD10, 0xD20,
         0xD30, 0xA00, 0xA10, 0xB00, 0xE00, 0xE10, 0x1011, 0x1600, 0x1650, 0x360, 0x1850, 0x1810,
-        0x1860, 0x1B41, 0x2100, 0x2000, 0x2504, 0x2300, 0x2400, 0x2450, 0x2500, 0x2501, 0x2511, 0x2506,
-        0x1D51, 0x1882, 0x1890, 0x1B53, 0x1B32, 0x1B13, 0x1B14};
+        0x1860, 0x1B41, 0x2100, 0x2000, 0x7003, 0x2300, 0x2400, 0x2450, 0x2500, 0x2501, 0x2511, 0x2506,
+        0x2504, 0x1882, 0x1890, 0x1B13, 0x1B14});
     EXPECT_EQ(expected, ids);
 
     // An object that is deleted takes its chunks along; the model's stay.
@@ -222,11 +230,11 @@ TEST_F(StudyKeptChunksTest, AClearedModelKeepsNoneOfItsChunks)
     study->GetModels().back()->Clear();
     const std::vector<uint32_t> ids = Ids(Save(*study, "cleared.qzt"));
     // The objects put aside by the segmentation are not content: they stay, with their chunks.
-    std::vector<uint32_t> expected = {0x200, 0x203, 0x202, 0x7777, 0x1872};
+    std::vector<uint32_t> expected = WithVolume({0x7201, 0x202, 0x7777, 0x1872});
     expected.insert(expected.end(), StudyTest::ModelValueChunkIds().begin(), StudyTest::ModelValueChunkIds().end());
     expected.insert(expected.end(), {0x1650, 0x360});
     expected.insert(expected.end(), StudyTest::ModelEndChunkIds().begin(), StudyTest::ModelEndChunkIds().end());
-    expected.insert(expected.end(), {0x1D51, 0x1882, 0x1890, 0x1B53, 0x1B32});
+    expected.insert(expected.end(), {0x1882, 0x1890});
     expected.insert(expected.end(), kCard.begin(), kCard.end());
     EXPECT_EQ(expected, ids);
 }
@@ -236,12 +244,12 @@ TEST_F(StudyKeptChunksTest, AStrippedSaveLeavesOutThePatientsChunksAndUnknownOne
     std::unique_ptr<Study> study = Load("full.qzt");
     study->StrippedSaveFlag() = true;
     const std::vector<uint32_t> ids = Ids(Save(*study, "stripped.qzt"));
-    const std::vector<uint32_t> expected = {
-        0x200, 0x203, 0x202, 0x1872, 0xF09, 0x311, 0x340, 0xE31, 0x350, 0x360, 0x311, 0x340,
+    const std::vector<uint32_t> expected = WithVolume({
+        0x202, 0x1872, 0xA20, 0x311, 0x340, 0xE31, 0x350, 0x360, 0x311, 0x340,
         0xE31, 0x350, 0x2200, 0x324, 0xC00, 0x303, 0x4C0, 0x1A00, 0x1B00, 0x4D0, 0x700, 0x710,
         0x720, 0x800, 0xA20, 0x960, 0x630, 0x640, 0xD00, 0xD10, 0xD20, 0xD30, 0xA00, 0xA10,
         0xB00, 0xE00, 0xE10, 0x1011, 0x1600, 0x1650, 0x360, 0x1850, 0x1810, 0x1860, 0x1B41, 0x2100,
-        0x2000, 0x2300, 0x2400, 0x2450, 0x2500, 0x2501, 0x2511, 0x2506, 0x1D51, 0x1890, 0x1B53, 0x1B32, 0x1B13, 0x1B14};
+        0x2000, 0x2300, 0x2400, 0x2450, 0x2500, 0x2501, 0x2511, 0x2506, 0x1890, 0x1B13, 0x1B14});
     EXPECT_EQ(expected, ids);
 }
 
@@ -251,8 +259,7 @@ TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsTheirChunks)
     study.SetStudyFile(WPath("full.qzt"), nullptr);
     ASSERT_TRUE(study.LoadStudyFile(true));
     const std::vector<uint32_t> ids = Ids(Save(study, "dropped.qzt"));
-    EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x1101u));
-    for (uint32_t id : {0xA20u, 0x2504u, 0xF09u}) {
+    for (uint32_t id : {0xA20u, 0x2504u}) {
         EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
 }
@@ -265,11 +272,11 @@ TEST_F(StudyKeptChunksTest, AStudyReadAsFurtherModelsBringsItsModelsChunksOnly)
     ASSERT_EQ(2u, study->GetModels().size());
     EXPECT_TRUE(study->GetKeptChunks().IsEmpty());
     const std::vector<uint32_t> ids = Ids(Save(*study, "both.qzt"));
-    // The volume and study records of the other file are not this study's.
-    for (uint32_t id : {0x200u, 0x203u, 0x7777u, 0x1D51u, 0x1B53u, 0x1B32u}) {
+    // The volume's and the study's chunks of the other file are not this study's.
+    for (uint32_t id : {0x7201u, 0x7777u}) {
         EXPECT_EQ(0, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
-    for (uint32_t id : {0xF09u, 0x7001u, 0xA20u, 0x2504u}) {
+    for (uint32_t id : {0xA20u, 0x7001u, 0x2504u, 0x200u}) {
         EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
 }
@@ -278,7 +285,8 @@ TEST_F(StudyKeptChunksTest, SkippedSlicesAndCutChunksAreNotKept)
 {
     // Slices stepped over on request are gone; the rest of the volume is kept.
     ByteBuilder volume = StudyTest::StudyHeader();
-    volume.Chunk(0x100, ByteBuilder().U32(2).U32(2).Raw(std::string(8, '\x7F'))).Chunk(0x200, Payload(0x200));
+    volume.Chunk(0x100, ByteBuilder().U32(2).U32(2).U32(16).Raw(StudyTest::Zlib(std::string(8, '\x7F'))))
+        .Chunk(0x7200, Payload(0x7200));
     WriteBytes(Path("volume.qzt"), volume.Str());
     Study skipping(false);
     skipping.SetStudyFile(WPath("volume.qzt"), nullptr);
@@ -286,7 +294,7 @@ TEST_F(StudyKeptChunksTest, SkippedSlicesAndCutChunksAreNotKept)
     ASSERT_TRUE(skipping.Load(nullptr, false, false));
     std::vector<uint32_t> ids = Ids(Save(skipping, "skipped.qzt"));
     EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x100u));
-    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x200u));
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x7200u));
     std::unique_ptr<Study> whole = Load("volume.qzt");
     ids = Ids(Save(*whole, "whole.qzt"));
     EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x100u));
@@ -294,7 +302,7 @@ TEST_F(StudyKeptChunksTest, SkippedSlicesAndCutChunksAreNotKept)
     // A chunk that the end of the file cuts short is not written back as if whole.
     size_t cutAt = 0;
     for (const StudyTest::FramedChunk& chunk : StudyTest::ValidateStudyFraming(m_full).chunks) {
-        if (chunk.id == 0x1B32) {
+        if (chunk.id == 0x7003) {
             cutAt = chunk.offset + 8 + chunk.size - 3;
         }
     }
@@ -303,7 +311,7 @@ TEST_F(StudyKeptChunksTest, SkippedSlicesAndCutChunksAreNotKept)
     std::unique_ptr<Study> study = Load("cut.qzt");
     EXPECT_TRUE(study->cutStudyFileRead);
     ids = Ids(Save(*study, "fromcut.qzt"));
-    EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x1B32u));
+    EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x7003u));
     EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x1890u));
 }
 
@@ -342,12 +350,9 @@ TEST_F(StudyKeptChunksTest, AChunkOfNoFamilyStaysWhereItStood)
         ByteBuilder atEnd;
     };
     const Case cases[] = {
-        {"first in the file", {{0, Chunks({0x7101})}}, {}},
-        {"among the volume's chunks", {{0, Chunks({0x200, 0x7102, 0x203})}}, {}},
+        {"after the volume's chunks", {{IndexOf(0x202), Chunks({0x7101, 0x7102})}}, {}},
         {"after the personal information", {}, Chunks({0x7103})},
-        {"after a study record",
-         {{IndexOf(0x1882), Chunks({0x1D51, 0x7104})}, {IndexOf(0x1B13), Chunks({0x1B53, 0x7105})}},
-         {}},
+        {"before the card", {{IndexOf(0x1B13), Chunks({0x7104, 0x7105})}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -425,7 +430,7 @@ TEST_F(StudyKeptChunksTest, AStudyReadAsFurtherModelsDoesNotCopyTheStudysChunks)
 {
     constexpr size_t kSlice = 4u << 20;
     std::map<size_t, ByteBuilder> before;
-    before[0] = ByteBuilder().Chunk(0x100, ByteBuilder().Raw(std::string(kSlice, '\x5A')));
+    before[IndexOf(0x202)] = ByteBuilder().Chunk(0x7300, ByteBuilder().Raw(std::string(kSlice, '\x5A')));
     const std::string file = Splice(m_plain, before, {});
     WriteBytes(Path("large.qzt"), file);
     std::unique_ptr<Study> study = Load("large.qzt");
@@ -434,7 +439,8 @@ TEST_F(StudyKeptChunksTest, AStudyReadAsFurtherModelsDoesNotCopyTheStudysChunks)
     EXPECT_LT(largest, kSlice);
     ASSERT_EQ(2u, study->GetModels().size());
     const std::string saved = Save(*study, "large2.qzt");
-    EXPECT_TRUE(saved.compare(4, 8 + kSlice, file, 4, 8 + kSlice) == 0) << "the volume was not kept";
+    const std::vector<uint32_t> savedIds = Ids(saved);
+    EXPECT_EQ(1, std::count(savedIds.begin(), savedIds.end(), 0x7300u)) << "the volume's chunk was not kept";
 }
 
 } // namespace

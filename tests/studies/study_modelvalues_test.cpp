@@ -102,7 +102,7 @@ TEST_F(StudyModelValuesTest, EditedValuesSurviveASave)
     EXPECT_EQ(first, sections[0]);
     // The tail: the zero-model flag after the personal information, then the card.
     const std::vector<uint32_t> last(sections[1].end() - 7, sections[1].end());
-    EXPECT_EQ(std::vector<uint32_t>({0x2501, 0x2511, 0x2506, 0x1882, 0x1890, 0x1B13, 0x1B14}), last);
+    EXPECT_EQ(std::vector<uint32_t>({0x2511, 0x2506, 0x2504, 0x1882, 0x1890, 0x1B13, 0x1B14}), last);
     EXPECT_EQ(std::vector<uint32_t>({1, 1}), StudyTest::SaveCounters(saved));
 
     std::unique_ptr<Study> back = Load(saved);

@@ -139,6 +139,19 @@ TEST_F(StudySaveTest, TheFileHoldsHeaderComparisonModelSectionAndStudyTail)
 
     ByteBuilder expected;
     expected.Raw({0x51, 0x5A, 0x60, 0x06});
+    // The volume's chunks, all of them at a new volume's values.
+    expected.Chunk(0x200, ByteBuilder().F32(0.3f).F32(0.3f).F32(0.4f));
+    expected.Chunk(0x210, ByteBuilder().U16(0).U16(4095).U16(0).U16(4095));
+    ByteBuilder volumeParameters = ByteBuilder().Raw(std::string(48, '\0')).F32(1).U32(0).F32(0).F32(20);
+    volumeParameters.I32(0).I32(0).I32(1).I32(1).I32(0).I32(0);
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        volumeParameters.Raw(std::string(24, '\0')).U32(0).U32(0);
+    }
+    volumeParameters.Raw(std::string(96, '\0'));
+    expected.Chunk(0x1D00, volumeParameters);
+    expected.Chunk(0x203, ByteBuilder()).Chunk(0x204, ByteBuilder()).Chunk(0x205, ByteBuilder());
+    expected.Chunk(0x209, ByteBuilder().U32(0).U32(0).U32(0));
+    expected.Chunk(0x1C10, ByteBuilder().U32(0));
     expected.Chunk(0x202, ByteBuilder().U32(0));
     expected.Chunk(0x1872, ByteBuilder().WString(U"Upper").WString(U"first scan").U32(1));
     ByteBuilder objectPayload;
@@ -244,6 +257,7 @@ TEST_F(StudySaveTest, TheFileHoldsHeaderComparisonModelSectionAndStudyTail)
     expected.Chunk(0x2501, ByteBuilder().U32(0));
     expected.Chunk(0x2511, ByteBuilder().I32(0));
     expected.Chunk(0x2506, ByteBuilder().U8(0).U8(0).I32(-1).F32(0).F32(0).F32(0).F32(0).F32(1).I32(100).I32(0).U8(0).U8(0));
+    expected.Chunk(0x2504, ByteBuilder().U32(0)); // no cephalometry
     expected.Chunk(0x1882, DefaultPersonalInformation());
     expected.Chunk(0x1890, ByteBuilder().U32(0));
     // The card of a new model: empty texts, zeros, both arch forms -1, filled in today.
@@ -281,7 +295,7 @@ TEST_F(StudySaveTest, ChunkOrderFlagsAndTheWorkingModelAfterASave)
         std::unique_ptr<Study> study = StudyTest::SampleStudy(c.models);
         study->StrippedSaveFlag() = c.stripped;
         study->flags.comparison = c.comparison;
-        std::vector<uint32_t> expected = {0x202};
+        std::vector<uint32_t> expected = {0x200, 0x210, 0x1D00, 0x203, 0x204, 0x205, 0x209, 0x1C10, 0x202};
         for (int i = 0; i < c.models; ++i) {
             expected.push_back(0x1872);
             for (int k = 0; k <= i; ++k) {
@@ -301,6 +315,9 @@ TEST_F(StudySaveTest, ChunkOrderFlagsAndTheWorkingModelAfterASave)
                 }
             }
             expected.insert(expected.end(), StudyTest::ModelEndChunkIds().begin(), StudyTest::ModelEndChunkIds().end());
+            if (c.stripped) {
+                expected.pop_back(); // no cephalometry diagnosis texts
+            }
         }
         if (!c.stripped) {
             expected.push_back(0x1882);
@@ -313,7 +330,12 @@ TEST_F(StudySaveTest, ChunkOrderFlagsAndTheWorkingModelAfterASave)
         const std::string bytes = SaveTo(*study, "study.qzt");
         EXPECT_EQ(expected, Ids(bytes));
         // COMPARISON: length 4, the flag.
-        EXPECT_EQ(c.comparison ? 1u : 0u, StudyTest::LittleEndian32(bytes, 12));
+        uint64_t comparison = 0;
+        for (const StudyTest::FramedChunk& chunk : StudyTest::ValidateStudyFraming(bytes).chunks) {
+            comparison = chunk.id == 0x202 ? chunk.offset : comparison;
+        }
+        EXPECT_EQ(4u, StudyTest::LittleEndian32(bytes, comparison + 4));
+        EXPECT_EQ(c.comparison ? 1u : 0u, StudyTest::LittleEndian32(bytes, comparison + 8));
         if (c.models > 0) {
             EXPECT_EQ(study->GetModels().back(), study->GetWorkingModel());
         }

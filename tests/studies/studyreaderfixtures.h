@@ -253,11 +253,7 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
     // last one running past the end of the file by what its text adds.
     StudyFileBuilder kept;
     kept.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0)).Chunk(0x311, ObjectFixture().Payload());
-    for (uint32_t id : {0xA20u, 0xC00u, 0x1101u, 0x1202u, 0x1301u,
-                        0x1401u, 0x1560u, 0x2504u, 0xF03u, 0xF09u, 0x331u}) {
-        kept.Raw(MakeTextChunk(id, U"Zahn \U0001F9B7").Str());
-    }
-    for (uint32_t id : {0x1B30u, 0x1B32u, 0x1B50u, 0x1B53u, 0x1C51u, 0x1D50u, 0x1D51u}) {
+    for (uint32_t id : {0xA20u, 0xC00u, 0x331u}) {
         kept.Raw(MakeTextChunk(id, U"Zahn \U0001F9B7").Str());
     }
     add("kept_texts_beyond_bmp.qzt", kept);
@@ -412,6 +408,77 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
         measurements.Chunk(0x400, ByteBuilder().U16(3).Raw("alt").Raw(body(oldBody, U"", 2, false).Str().substr(4)));
     }
     add("measurement_chunks.qzt", measurements);
+
+    // The volume, implant, cephalometry and interview chunks in written form, with texts
+    // beyond the plane.
+    StudyFileBuilder records;
+    {
+        ByteBuilder parameters;
+        for (int i = 0; i < 4; ++i) {
+            parameters.Point(static_cast<float>(i), 0, 0);
+        }
+        parameters.F32(1).U32(7).F32(0).F32(20).I32(0).I32(0).I32(1).I32(1).I32(0).I32(0);
+        for (int jaw = 0; jaw < 2; ++jaw) {
+            parameters.Point(1, 1, 1).Point(2, 2, 2).U32(2).Point(0, 0, 0).Point(1, 0, 0).U32(1);
+            parameters.Point(1, 2, 3).Point(4, 5, 6).U32(11).F32(8).F32(1);
+        }
+        for (int i = 0; i < 8; ++i) {
+            parameters.Point(0, 0, static_cast<float>(i));
+        }
+        ByteBuilder implant = ByteBuilder().WString(U"Implant").U8(1).U32(0xFF0000FF).Matrix(IdentityMatrix());
+        implant.Point(1, 2, 3).U8(1).U32(5).U8(0).I32(36).WString(U"Producer").WString(U"Line").WString(U"D");
+        implant.U32(0x00FF00).F64(0.5).U32(2);
+        const std::string mesh = Zlib(std::string(64, 'm'));
+        for (uint32_t key : {0u, 9u}) {
+            implant.U32(key).U32(6).F64(0.25).U32(1).F64(3).U32(1).F64(2).F64(45).F64(9).U8(1).F64(7.5);
+            if (key == 9) {
+                implant.I32(3).U8(1);
+            }
+            implant.WString(U"layer.stl").U32(64).U32(static_cast<uint32_t>(mesh.size())).Raw(mesh);
+        }
+        ByteBuilder point = ByteBuilder().I32(1).WString(U"N " + emoji).WString(U"N").U32(0).U32(0).U32(0);
+        point.Point(1, 2, 0).U8(1).I32(-1).I32(-1).I32(0).WString(U"").U32(0).U32(255).U32(0).F32(0).U8(0);
+        ByteBuilder doctor = ByteBuilder().WString(U"Doctor").U32(1).U32(2).U32(2003).U32(0).U32(0).WString(U"");
+        doctor.Raw(std::string(128, '\0'));
+        for (int i = 0; i < 4; ++i) {
+            doctor.U32(0).WString(U"");
+        }
+        doctor.U32(0).U32(0).WString(U"").U32(0).U32(0).U32(0).U32(0).WString(U"").U32(0).WString(U"");
+        doctor.WString(U"").WString(U"").U32(0).WString(U"").U32(0).WString(U"").U32(1).U32(0);
+        doctor.Raw(std::string(128, '\0')).U32(0).U32(0).U32(0).U32(1).WString(U"").U32(6).U32(7).U32(2003);
+        doctor.Raw(std::string(256, '\0'));
+        records.Chunk(0x200, ByteBuilder().F32(0.25f).F32(0.5f).F32(0.125f))
+            .Chunk(0x210, ByteBuilder().U16(1).U16(2000).U16(3).U16(3000))
+            .Chunk(0x1D00, parameters)
+            .Chunk(0x203, ByteBuilder().Raw("Ann"))
+            .Chunk(0x204, ByteBuilder())
+            .Chunk(0x205, ByteBuilder().Raw("1980.02.03"))
+            .Chunk(0x209, ByteBuilder().String8("a").String8("CT").String8(""))
+            .ChunkBeyondPlane(0x1C10, ByteBuilder().U32(1).WString(U"IM " + emoji))
+            .Chunk(0x202, ByteBuilder().U32(0))
+            .Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0))
+            .Chunk(0x311, ObjectFixture().Payload())
+            .Chunk(0x303, GeometryPayload(0x303))
+            .Chunk(0x604, ByteBuilder().WString(U"ceph").WString(U"").I32(-1).U32(4).Raw("JPEG").U8(1).U8(0).U8(1)
+                              .U32(1).U32(2).U32(2020))
+            .Chunk(0xF09, implant)
+            .ChunkBeyondPlane(0x1101, ByteBuilder().U32(0).WString(U"Ceph " + emoji).I32(1).U8(1))
+            .ChunkBeyondPlane(0x1202, point)
+            .Chunk(0x1301, ByteBuilder().I32(1).WString(U"L").WString(U"").I32(0).I32(1).U32(0).U32(255).U32(0).I32(0)
+                               .U8(0).U8(1))
+            .Chunk(0x1401, ByteBuilder().I32(1).WString(U"F").WString(U"").I32(2).F32(82).F32(3).I32(0).I32(1).I32(2)
+                               .U8(1).I32(0))
+            .Chunk(0x1500, ByteBuilder().U32(4).Raw("JPEG"))
+            .Chunk(0x1551, ByteBuilder().U32(1).U32(0).U32(0).Point(1, 2, 3).Point(0, 0, 0).Matrix(IdentityMatrix()))
+            .Chunk(0x1560, ByteBuilder().U8(1).Point(1, 2, 3).U8(0).Point(4, 5, 6).WString(U"help"))
+            .ChunkBeyondPlane(0x2504, ByteBuilder().U32(1).U32(0).WString(U"Class II " + emoji))
+            .Chunk(0x1890, ByteBuilder().U32(0))
+            .ChunkBeyondPlane(0x1B32, ByteBuilder().WString(U"I " + emoji).U32(1).U32(2).U32(2020).U32(1).U32(1)
+                                          .WString(U"q").WString(U"t").WString(U"a"))
+            .Chunk(0x1B53, doctor)
+            .Chunk(0x1D51, ByteBuilder().WString(U"D").WString(U"").U32(9).U32(8).U32(2007).Raw(std::string(356, '\0')));
+    }
+    add("volume_implant_cephalometry_interview_chunks.qzt", records);
 
     StudyFileBuilder pastChunk;
     pastChunk.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0))

@@ -1,0 +1,276 @@
+// The interviews, doctor interviews, treatment schedules and diagnostics of a study:
+// written from the records, read back, older forms and broken chunks.
+#include "studies/study.h"
+
+#include "interview/diagnostic.h"
+#include "interview/doctorinterview.h"
+#include "interview/interview.h"
+#include "interview/treatmentschedule.h"
+
+#include "support/largestallocation.h"
+#include "studyfiletest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Vreo::Studies;
+using StudyTest::ByteBuilder;
+using namespace Vreo::Interview;
+
+namespace {
+
+class StudyInterviewsTest : public StudyTest::StudyFileTest
+{
+};
+
+// A treatment schedule's fields up to its schedule text 2 (rows 1 to 9): empty texts,
+// zero values, the date given.
+ByteBuilder ScheduleStart(const std::u32string& name, uint32_t year)
+{
+    return ByteBuilder()
+        .WString(name)
+        .U32(1)
+        .U32(1)
+        .U32(year)
+        .WString(U"")
+        .U32(0)
+        .WString(U"")
+        .Raw(std::string(128, '\0'))
+        .WString(U"")
+        .WString(U"")
+        .U32(0)
+        .WString(U"");
+}
+
+std::vector<uint32_t> TailIds(const std::string& file)
+{
+    std::vector<uint32_t> ids;
+    for (const StudyTest::FramedChunk& chunk : StudyTest::ValidateStudyFraming(file).chunks) {
+        if (Study::IsInterviewChunk(chunk.id)) {
+            ids.push_back(chunk.id);
+        }
+    }
+    return ids;
+}
+
+TEST_F(StudyInterviewsTest, RecordsComeBackInFileOrder)
+{
+    std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 1);
+    EXPECT_TRUE(TailIds(Save(*study, "none.qzt")).empty());
+
+    for (int n = 0; n < 2; ++n) {
+        auto interview = std::make_unique<Interview>();
+        interview->name = n == 0 ? L"Start" : L"Again \U0001F9B7";
+        interview->day = 3;
+        interview->month = 4;
+        interview->year = 2020 + n;
+        interview->flag = n == 1;
+        for (int q = 0; q < 3; ++q) {
+            auto question = std::make_unique<InterviewQuestion>();
+            question->question = L"Q" + std::to_wstring(q);
+            question->answerTemplate = L"T";
+            question->third = L"answer " + std::to_wstring(n);
+            interview->questions.push_back(std::move(question));
+        }
+        study->interviews.push_back(std::move(interview));
+    }
+    auto doctor = std::make_unique<DoctorInterview>();
+    doctor->date = QDate(2022, 5, 6);
+    doctor->secondDate = QDate();
+    for (int i = 0; i < 13; ++i) {
+        doctor->texts[i] = L"text " + std::to_wstring(i + 1);
+    }
+    for (int i = 0; i < 10; ++i) {
+        doctor->choices[i] = 10 + i;
+    }
+    for (int i = 0; i < 5; ++i) {
+        doctor->values[i] = -i;
+    }
+    for (int list = 0; list < 4; ++list) {
+        doctor->teeth[list][list * 5] = list + 1;
+    }
+    doctor->flags[5] = true;
+    study->doctorInterviews.push_back(std::move(doctor));
+    auto schedule = std::make_unique<TreatmentSchedule>();
+    schedule->mainProblem = L"crowding";
+    schedule->preTreatmentTeeth[31] = 9;
+    schedule->devices = {{L"expander", L"upper", 12}, {L"retainer", L"", 40}};
+    schedule->treatments = {{L"extraction", L"14", 1}};
+    schedule->otherInfoText2 = L"end";
+    study->treatmentSchedules.push_back(std::move(schedule));
+    auto diagnostic = std::make_unique<Diagnostic>();
+    diagnostic->secondText = L"second";
+    diagnostic->values[0] = 5; // not stored
+    for (int i = 0; i < Diagnostic::kAnswers; ++i) {
+        diagnostic->answers[i] = i * 3;
+    }
+    diagnostic->flags[0] = true;
+    diagnostic->flags[28] = true;
+    study->diagnostics.push_back(std::move(diagnostic));
+
+    const std::string saved = Save(*study, "saved.qzt");
+    EXPECT_EQ((std::vector<uint32_t>{0x1B32, 0x1B32, 0x1B53, 0x1C51, 0x1D51}), TailIds(saved));
+    std::unique_ptr<Study> back = Load(saved);
+    ASSERT_EQ(2u, back->interviews.size());
+    const Interview& second = *back->interviews[1];
+    EXPECT_EQ(L"Again \U0001F9B7", second.name);
+    EXPECT_EQ(2021, second.year);
+    EXPECT_TRUE(second.flag);
+    ASSERT_EQ(3u, second.questions.size());
+    EXPECT_EQ(L"answer 1", second.questions[2]->third);
+    ASSERT_EQ(1u, back->doctorInterviews.size());
+    const DoctorInterview& d = *back->doctorInterviews[0];
+    EXPECT_EQ(QDate(2022, 5, 6), d.date);
+    EXPECT_FALSE(d.secondDate.isValid()); // not set, written as 0, 0, 0
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_EQ(L"text " + std::to_wstring(i + 1), d.texts[i]);
+    }
+    EXPECT_EQ(19, d.choices[9]);
+    EXPECT_EQ(-4, d.values[4]);
+    for (int list = 0; list < 4; ++list) {
+        EXPECT_EQ(list + 1, d.teeth[list][list * 5]);
+    }
+    EXPECT_TRUE(d.flags[5]);
+    EXPECT_FALSE(d.flags[4]);
+    ASSERT_EQ(1u, back->treatmentSchedules.size());
+    const TreatmentSchedule& s = *back->treatmentSchedules[0];
+    EXPECT_EQ(L"crowding", s.mainProblem);
+    EXPECT_EQ(9, s.preTreatmentTeeth[31]);
+    EXPECT_TRUE(s.wires.empty());
+    ASSERT_EQ(2u, s.devices.size());
+    EXPECT_EQ(40, s.devices[1].weeks);
+    EXPECT_EQ(L"14", s.treatments.at(0).description);
+    EXPECT_EQ(L"end", s.otherInfoText2);
+    ASSERT_EQ(1u, back->diagnostics.size());
+    const Diagnostic& g = *back->diagnostics[0];
+    EXPECT_EQ(L"second", g.secondText);
+    EXPECT_EQ(0, g.values[0]);
+    EXPECT_EQ(177, g.answers[59]);
+    EXPECT_TRUE(g.flags[0]);
+    EXPECT_TRUE(g.flags[28]);
+    EXPECT_FALSE(g.flags[27]);
+    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
+}
+
+TEST_F(StudyInterviewsTest, WrittenLengthsAndTheAnswerBlockOrder)
+{
+    std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 1);
+    auto interview = std::make_unique<Interview>();
+    interview->name = L"Hello";
+    study->interviews.push_back(std::move(interview));
+    auto doctor = std::make_unique<DoctorInterview>();
+    doctor->name.clear();
+    study->doctorInterviews.push_back(std::move(doctor));
+    auto diagnostic = std::make_unique<Diagnostic>();
+    diagnostic->name.clear();
+    diagnostic->date = QDate(2001, 2, 3);
+    diagnostic->answers[1] = 7;  // after answer 1 comes answer 2, then flag 1
+    diagnostic->flags[0] = true;
+    diagnostic->answers[6] = 8;  // after the five pairs
+    diagnostic->flags[5] = true; // after answer 44
+    study->diagnostics.push_back(std::move(diagnostic));
+    const std::string saved = Save(*study, "lengths.qzt");
+    EXPECT_EQ(44u, Payloads(saved, 0x1B32).at(0).size());
+    EXPECT_EQ(676u, Payloads(saved, 0x1B53).at(0).size());
+    const std::string d = Payloads(saved, 0x1D51).at(0);
+    ASSERT_EQ(376u, d.size());
+    EXPECT_EQ(ByteBuilder().U32(0).U32(0).U32(3).U32(2).U32(2001).U32(0).U32(7).U32(1).Str(), d.substr(0, 32));
+    EXPECT_EQ(ByteBuilder().U32(8).Str(), d.substr(20 + 11 * 4, 4));
+    EXPECT_EQ(ByteBuilder().U32(1).Str(), d.substr(20 + 49 * 4, 4));
+}
+
+TEST_F(StudyInterviewsTest, OlderFormsLeaveTheirMissingFieldsAtTheDefaults)
+{
+    ByteBuilder doctor = ByteBuilder().WString(U"Old").U32(1).U32(2).U32(2003).U32(4).U32(5).WString(U"t1");
+    for (int i = 0; i < 32; ++i) {
+        doctor.U32(i);
+    }
+    for (int i = 0; i < 4; ++i) {
+        doctor.U32(20 + i).WString(U"c");
+    }
+    doctor.U32(25).U32(26).WString(U"t7").U32(27).U32(1).U32(2).U32(3).WString(U"t9").U32(28).WString(U"t10");
+    ByteBuilder diagnostic = ByteBuilder().WString(U"D").U32(9).U32(8).U32(2007);
+    for (int i = 0; i < 89; ++i) {
+        diagnostic.U32(i == 2 ? 2 : 1); // flag 1 written as 2
+    }
+    const QDate today = QDate::currentDate();
+    std::unique_ptr<Study> study = Load(StudyTest::StudyHeader()
+                                            .Chunk(0x1B30, ByteBuilder().WString(U"I").U32(1).U32(2).U32(3).U32(1).WString(
+                                                               U"q").WString(U"t"))
+                                            .Chunk(0x1B50, doctor)
+                                            .Chunk(0x1C50, ScheduleStart(U"S", 2000)
+                                                               .U32(1)
+                                                               .WString(U"w")
+                                                               .WString(U"")
+                                                               .U32(3)
+                                                               .U32(0)
+                                                               .WString(U"")
+                                                               .U32(0)
+                                                               .WString(U"")
+                                                               .WString(U"")
+                                                               .U32(4)
+                                                               .WString(U"")
+                                                               .WString(U"o"))
+                                            .Chunk(0x1D50, diagnostic)
+                                            .Str());
+    ASSERT_EQ(1u, study->interviews.size());
+    EXPECT_FALSE(study->interviews[0]->flag);
+    EXPECT_TRUE(study->interviews[0]->questions.at(0)->third.empty());
+    ASSERT_EQ(1u, study->doctorInterviews.size());
+    const DoctorInterview& d = *study->doctorInterviews[0];
+    EXPECT_EQ(QDate(2003, 2, 1), d.date);
+    EXPECT_EQ(31, d.teeth[0][31]);
+    EXPECT_EQ(L"t10", d.texts[9]);
+    EXPECT_TRUE(d.texts[5].empty());
+    EXPECT_EQ(0, d.choices[8]);
+    EXPECT_EQ(0, d.teeth[1][0]);
+    EXPECT_EQ(today.addDays(5), d.secondDate);
+    ASSERT_EQ(1u, study->treatmentSchedules.size());
+    EXPECT_EQ(L"w", study->treatmentSchedules[0]->wires.at(0).name);
+    EXPECT_EQ(L"o", study->treatmentSchedules[0]->otherInfoText2);
+    ASSERT_EQ(1u, study->diagnostics.size());
+    EXPECT_TRUE(study->diagnostics[0]->secondText.empty());
+    EXPECT_EQ(QDate(2007, 8, 9), study->diagnostics[0]->date);
+    EXPECT_FALSE(study->diagnostics[0]->flags[0]); // 2 is not true
+    EXPECT_TRUE(study->diagnostics[0]->flags[1]);
+}
+
+TEST_F(StudyInterviewsTest, BrokenChunksFailWithTheirTextsAndBoundedMemory)
+{
+    struct Case
+    {
+        uint32_t id;
+        ByteBuilder payload;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {0x1B32, ByteBuilder().WString(U"a").U32(1).U32(2).U32(3).U32(0).U32(0x7FFFFFFF).WString(U"q"),
+         "Study::LoadInterview read error(6)"},
+        {0x1B32, ByteBuilder().WString(U"a").U32(1).U32(2), "Study::LoadInterview read error(5)"},
+        {0x1B53, ByteBuilder().WString(U"a").U32(1).U32(2).U32(3).U32(4), "Study::LoadDoctorInterview read error(6)"},
+        {0x1C51,
+         ScheduleStart(U"", 1)
+             .U32(0)
+             .U32(1)
+             .U32(50)
+             .U32(0)
+             .U32(0),
+         "Study::LoadDoctorInterview read error(18"},
+        {0x1D51, ByteBuilder().WString(U"").WString(U"").U32(1).U32(1).U32(1).Raw(std::string(40, '\0')),
+         "Study::LoadDiagnostics read error(15)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_log.Clear();
+        const std::string file =
+            StudyTest::StudyHeader().Chunk(c.id, c.payload).Chunk(0x202, ByteBuilder().U32(1)).Str();
+        const size_t largest = TestSupport::LargestAllocationDuring([&] { Load(file, false); });
+        EXPECT_LE(largest, 1u << 20);
+        EXPECT_EQ(1, m_log.Count(c.text));
+    }
+}
+
+} // namespace
