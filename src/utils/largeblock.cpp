@@ -1,7 +1,7 @@
 #include "utils/largeblock.h"
 
 #include <cstdint>
-#include <cstdlib>
+#include <new>
 
 #include <sys/mman.h>
 
@@ -18,7 +18,7 @@ constexpr std::size_t kHeaderSize = 64;
 
 struct Header
 {
-    std::size_t mappedLength; // 0: from malloc
+    std::size_t mappedLength; // 0: from the global array new
 };
 
 std::size_t RoundUp(std::size_t value, std::size_t unit)
@@ -35,7 +35,9 @@ void* AllocateLargeBlock(std::size_t size) noexcept
     }
     const std::size_t total = size + kHeaderSize;
     if (total < kMappedFrom) {
-        void* block = std::malloc(total);
+        // Through the global array new, so that what replaces it (the tests' failure
+        // hooks) sees these blocks too.
+        void* block = ::operator new[](total, std::nothrow);
         if (block == nullptr) {
             return nullptr;
         }
@@ -72,7 +74,7 @@ void FreeLargeBlock(void* block) noexcept
     char* const start = static_cast<char*>(block) - kHeaderSize;
     const std::size_t length = reinterpret_cast<Header*>(start)->mappedLength;
     if (length == 0) {
-        std::free(start);
+        ::operator delete[](start);
     } else {
         munmap(start, length);
     }

@@ -8,7 +8,7 @@ namespace Utils {
 
 // Memory for the large arrays of a mesh. A block of several megabytes is mapped on its own,
 // aligned to 2 MiB and offered to the kernel for transparent huge pages, so that filling it
-// takes a few page faults instead of one per 4 KiB; smaller blocks come from malloc.
+// takes a few page faults instead of one per 4 KiB; smaller blocks come from the global array new.
 // Null when the memory cannot be had. FreeLargeBlock takes null.
 void* AllocateLargeBlock(std::size_t size) noexcept;
 void FreeLargeBlock(void* block) noexcept;
