@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/point.h"
+#include "utils/largeblock.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,9 @@ struct MeshFace
     {
         return vertices[0] < vertexCount && vertices[1] < vertexCount && vertices[2] < vertexCount;
     }
+
+    // Render arrays of a scan are tens of megabytes: they get blocks of their own.
+    MIROVA_LARGE_BLOCK_ARRAYS
 };
 
 } // namespace Geometry

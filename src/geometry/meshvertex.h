@@ -2,6 +2,7 @@
 
 #include "math/color.h"
 #include "math/point.h"
+#include "utils/largeblock.h"
 
 namespace Vreo {
 namespace Geometry {
@@ -16,6 +17,9 @@ struct MeshVertex
     // Smoothed normal, accumulated from the smooth faces of the vertex.
     Math::Point normal;
     Math::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+
+    // Render arrays of a scan are tens of megabytes: they get blocks of their own.
+    MIROVA_LARGE_BLOCK_ARRAYS
 };
 
 } // namespace Geometry

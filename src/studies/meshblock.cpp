@@ -6,6 +6,10 @@
 #include "utils/littleendian.h"
 #include "utils/resizenothrow.h"
 
+#include <algorithm>
+#include <memory>
+#include <new>
+
 namespace Vreo {
 namespace Studies {
 
@@ -21,6 +25,9 @@ bool HeaderConsistent(const MeshBlockHeader& header, MeshFaceLayout layout)
     return header.rawSize == MeshRawSize(header.faceCount, header.vertexCount, layout)
         && header.rawSize <= MaxInflatedSize(header.compressedSize);
 }
+
+// Records per piece on the way to or from zlib: small enough to stay in the cache.
+constexpr uint32_t kPieceRecords = 4096;
 
 } // namespace
 
@@ -39,39 +46,68 @@ MeshBlockEncoder::Result MeshBlockEncoder::Encode(const MeshBlockFace* faces, ui
     if (rawSize > UINT32_MAX) {
         return Result::TooLarge;
     }
-    if (!ResizeNoThrow(m_raw, rawSize)) {
+    const uint32_t faceSize = static_cast<uint32_t>(layout);
+    if (!ResizeNoThrow(m_piece, static_cast<size_t>(kPieceRecords) * faceSize)) {
         return Result::PackMemoryError;
     }
+    const uint32_t bound = Utils::GetCompressBufferBound(static_cast<uint32_t>(rawSize));
+    if (m_capacity < bound) {
+        m_compressed.reset();
+        m_capacity = 0;
+        m_compressed.reset(new (std::nothrow) uint8_t[bound]);
+        if (!m_compressed) {
+            return Result::CompressMemoryError;
+        }
+        m_capacity = bound;
+    }
+    Utils::PieceDeflater deflater;
+    if (!deflater.Start(m_compressed.get(), m_capacity)) {
+        return deflater.OutOfMemory() ? Result::CompressMemoryError : Result::CompressError;
+    }
     const bool withAttribute = layout == MeshFaceLayout::Face14;
-    const size_t faceSize = static_cast<size_t>(layout);
-    uint8_t* out = m_raw.data();
-    for (uint32_t i = 0; i < faceCount; ++i, out += faceSize) {
-        const MeshBlockFace& face = faces[i];
-        if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount || face.vertices[2] >= vertexCount) {
-            return Result::IndexOutOfRange;
+    for (uint32_t first = 0; first < faceCount;) {
+        const uint32_t n = std::min(kPieceRecords, faceCount - first);
+        uint8_t* out = m_piece.data();
+        for (uint32_t i = first; i < first + n; ++i, out += faceSize) {
+            const MeshBlockFace& face = faces[i];
+            if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount
+                || face.vertices[2] >= vertexCount) {
+                return Result::IndexOutOfRange;
+            }
+            Put32(out, face.vertices[0]);
+            Put32(out + 4, face.vertices[1]);
+            Put32(out + 8, face.vertices[2]);
+            out[12] = face.flags;
+            if (withAttribute) {
+                out[13] = face.attribute;
+            }
         }
-        Put32(out, face.vertices[0]);
-        Put32(out + 4, face.vertices[1]);
-        Put32(out + 8, face.vertices[2]);
-        out[12] = face.flags;
-        if (withAttribute) {
-            out[13] = face.attribute;
+        if (!deflater.Add(m_piece.data(), n * faceSize)) {
+            return Result::CompressError;
         }
+        first += n;
     }
-    for (uint32_t i = 0; i < vertexCount; ++i, out += kMeshVertexSize) {
-        PutFloat(out, vertices[i].x);
-        PutFloat(out + 4, vertices[i].y);
-        PutFloat(out + 8, vertices[i].z);
+    for (uint32_t first = 0; first < vertexCount;) {
+        const uint32_t n = std::min(kPieceRecords, vertexCount - first);
+        uint8_t* out = m_piece.data();
+        for (uint32_t i = first; i < first + n; ++i, out += kMeshVertexSize) {
+            PutFloat(out, vertices[i].x);
+            PutFloat(out + 4, vertices[i].y);
+            PutFloat(out + 8, vertices[i].z);
+        }
+        if (!deflater.Add(m_piece.data(), static_cast<uint32_t>(n * kMeshVertexSize))) {
+            return Result::CompressError;
+        }
+        first += n;
     }
-    m_compressed.clear();
-    if (!CompressBlock(m_raw.data(), rawSize, m_compressed)) {
-        // CompressBlock fails for want of memory only before zlib runs, with the buffer empty.
-        return m_compressed.empty() ? Result::CompressMemoryError : Result::CompressError;
+    uint32_t compressedSize = 0;
+    if (!deflater.Finish(compressedSize)) {
+        return Result::CompressError;
     }
     m_header.faceCount = faceCount;
     m_header.vertexCount = vertexCount;
     m_header.rawSize = static_cast<uint32_t>(rawSize);
-    m_header.compressedSize = static_cast<uint32_t>(m_compressed.size());
+    m_header.compressedSize = compressedSize;
     return Result::Ok;
 }
 
@@ -79,14 +115,15 @@ bool MeshBlockEncoder::Write(StudyFileWriter& writer) const
 {
     return writer.WriteU32(m_header.faceCount) && writer.WriteU32(m_header.vertexCount)
         && writer.WriteU32(m_header.rawSize) && writer.WriteU32(m_header.compressedSize)
-        && writer.WriteBytes(m_compressed.data(), m_header.compressedSize);
+        && (m_header.compressedSize == 0 || writer.WriteBytes(m_compressed.get(), m_header.compressedSize));
 }
 
 void MeshBlockEncoder::Release()
 {
     m_header = MeshBlockHeader();
-    std::vector<uint8_t>().swap(m_raw);
-    std::vector<uint8_t>().swap(m_compressed);
+    std::vector<uint8_t>().swap(m_piece);
+    m_compressed.reset();
+    m_capacity = 0;
 }
 
 int MeshBlockReadErrorNumber(MeshBlockStatus status)
@@ -136,6 +173,78 @@ MeshBlockStatus ReadMeshBlock(StudyFileReader& reader, MeshFaceLayout layout, St
     return MeshBlockStatus::Ok;
 }
 
+namespace {
+
+MeshBlockStatus MeshStatusOf(InflateStatus status)
+{
+    switch (status) {
+    case InflateStatus::Ok:
+        return MeshBlockStatus::Ok;
+    case InflateStatus::MemoryError:
+        return MeshBlockStatus::MemoryError;
+    case InflateStatus::RawSizeTooLarge:
+        return MeshBlockStatus::SizeMismatch;
+    case InflateStatus::ReadError:
+    case InflateStatus::InflateError:
+    case InflateStatus::SizeMismatch:
+        break;
+    }
+    return MeshBlockStatus::UncompressError;
+}
+
+MeshBlockStatus InflateMesh(const MeshBlockHeader& header, const uint8_t* compressed, MeshFaceLayout layout,
+                            const MeshPieceSink& faces, const MeshPieceSink& vertices)
+{
+    if (!HeaderConsistent(header, layout)) {
+        return MeshBlockStatus::SizeMismatch;
+    }
+    Utils::PieceInflater inflater(compressed, header.compressedSize, header.rawSize);
+    if (inflater.Start() != InflateStatus::Ok) {
+        return MeshStatusOf(inflater.Status());
+    }
+    const uint32_t faceSize = static_cast<uint32_t>(layout);
+    std::unique_ptr<uint8_t[]> piece(new (std::nothrow) uint8_t[kPieceRecords * faceSize]);
+    if (!piece) {
+        return MeshBlockStatus::MemoryError;
+    }
+    bool indicesInRange = true;
+    // Runs of count records of recordSize bytes each to the sink; after a refusal the
+    // stream is only inflated.
+    const auto pass = [&](uint32_t count, uint32_t recordSize, const MeshPieceSink& sink) {
+        for (uint32_t first = 0; first < count;) {
+            const uint32_t n = std::min(kPieceRecords, count - first);
+            if (!inflater.Next(piece.get(), n * recordSize)) {
+                return false;
+            }
+            if (indicesInRange && !sink(first, n, piece.get())) {
+                indicesInRange = false;
+            }
+            first += n;
+        }
+        return true;
+    };
+    if (!pass(header.faceCount, faceSize, faces)
+        || !pass(header.vertexCount, static_cast<uint32_t>(kMeshVertexSize), vertices)) {
+        return MeshStatusOf(inflater.Status());
+    }
+    const InflateStatus finished = inflater.Finish();
+    if (finished != InflateStatus::Ok) {
+        return MeshStatusOf(finished);
+    }
+    return indicesInRange ? MeshBlockStatus::Ok : MeshBlockStatus::IndexOutOfRange;
+}
+
+} // namespace
+
+MeshBlockStatus InflateMeshBlock(const StoredMeshBlock& block, MeshFaceLayout layout, const MeshPieceSink& faces,
+                                 const MeshPieceSink& vertices)
+{
+    if (block.compressed.size() != block.header.compressedSize) {
+        return MeshBlockStatus::SizeMismatch;
+    }
+    return InflateMesh(block.header, block.compressed.data(), layout, faces, vertices);
+}
+
 MeshBlockStatus DecodeMeshBlock(const MeshBlockHeader& header, const uint8_t* compressed, MeshFaceLayout layout,
                                 std::vector<MeshBlockFace>& faces, std::vector<Math::Point>& vertices)
 {
@@ -144,33 +253,27 @@ MeshBlockStatus DecodeMeshBlock(const MeshBlockHeader& header, const uint8_t* co
     if (!HeaderConsistent(header, layout)) {
         return MeshBlockStatus::SizeMismatch;
     }
-    std::vector<uint8_t> raw;
-    switch (InflateBlock(compressed, header.compressedSize, header.rawSize, raw)) {
-    case InflateStatus::Ok:
-        break;
-    case InflateStatus::MemoryError:
-        return MeshBlockStatus::MemoryError;
-    case InflateStatus::RawSizeTooLarge:
-        return MeshBlockStatus::SizeMismatch;
-    case InflateStatus::ReadError:
-    case InflateStatus::InflateError:
-    case InflateStatus::SizeMismatch:
-        return MeshBlockStatus::UncompressError;
-    }
     if (!ResizeNoThrow(faces, header.faceCount) || !ResizeNoThrow(vertices, header.vertexCount)) {
         faces.clear();
         vertices.clear();
         return MeshBlockStatus::MemoryError;
     }
-    if (!UnpackMeshBlock(
-            raw.data(), header.faceCount, header.vertexCount, layout,
-            [&](uint32_t i, const MeshBlockFace& face) { faces[i] = face; },
-            [&](uint32_t i, const Math::Point& vertex) { vertices[i] = vertex; })) {
+    const uint32_t vertexCount = header.vertexCount;
+    const MeshBlockStatus status = InflateMesh(
+        header, compressed, layout,
+        [&](uint32_t first, uint32_t count, const uint8_t* packed) {
+            return UnpackMeshFaces(packed, count, vertexCount, layout,
+                                   [&](uint32_t i, const MeshBlockFace& face) { faces[first + i] = face; });
+        },
+        [&](uint32_t first, uint32_t count, const uint8_t* packed) {
+            UnpackMeshVertices(packed, count, [&](uint32_t i, const Math::Point& vertex) { vertices[first + i] = vertex; });
+            return true;
+        });
+    if (status != MeshBlockStatus::Ok) {
         faces.clear();
         vertices.clear();
-        return MeshBlockStatus::IndexOutOfRange;
     }
-    return MeshBlockStatus::Ok;
+    return status;
 }
 
 MeshBlockStatus DecodeMeshBlock(const StoredMeshBlock& block, MeshFaceLayout layout,

@@ -4,6 +4,8 @@
 #include "utils/littleendian.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace Vreo {
@@ -72,7 +74,7 @@ public:
 
     // Valid after Encode answered Ok.
     const MeshBlockHeader& Header() const { return m_header; }
-    const uint8_t* Compressed() const { return m_compressed.data(); }
+    const uint8_t* Compressed() const { return m_compressed.get(); }
     // 16 + compressed size: what Write puts into the stream (and what the chunk length counts).
     uint64_t BlockSize() const { return kMeshBlockHeaderSize + m_header.compressedSize; }
     bool Write(StudyFileWriter& writer) const;
@@ -81,8 +83,11 @@ public:
 
 private:
     MeshBlockHeader m_header;
-    std::vector<uint8_t> m_raw;
-    std::vector<uint8_t> m_compressed;
+    // Packed records on their way to zlib, a piece at a time.
+    std::vector<uint8_t> m_piece;
+    // Left uninitialised: only what zlib writes is touched.
+    std::unique_ptr<uint8_t[]> m_compressed;
+    uint32_t m_capacity = 0;
 };
 
 enum class MeshBlockStatus {
@@ -122,20 +127,27 @@ MeshBlockStatus DecodeMeshBlock(const MeshBlockHeader& header, const uint8_t* co
 MeshBlockStatus DecodeMeshBlock(const StoredMeshBlock& block, MeshFaceLayout layout,
                                 std::vector<MeshBlockFace>& faces, std::vector<Math::Point>& vertices);
 
-// Unpacks an inflated mesh (raw holds MeshRawSize(faceCount, vertexCount, layout) bytes):
-// face(i, const MeshBlockFace&) for every face, then vertex(i, const Math::Point&) for
-// every vertex. False, with nothing more passed on, at the first face that names a
-// vertex at or above the vertex count.
-template <typename FaceSink, typename VertexSink>
-bool UnpackMeshBlock(const uint8_t* raw, uint32_t faceCount, uint32_t vertexCount, MeshFaceLayout layout,
-                     FaceSink&& face, VertexSink&& vertex)
+// Inflates the block (header checked again) piece by piece, without a buffer of the raw
+// size: faces(first, count, packed) for runs of whole packed faces in file order, then
+// vertices(first, count, packed) for runs of packed vertices. A face sink answers false
+// when a face names a vertex at or above the vertex count: nothing more is passed on, the
+// rest of the stream is still checked, and the answer is IndexOutOfRange unless the stream
+// is broken. The sinks may have been passed part of the mesh when the answer is not Ok.
+using MeshPieceSink = std::function<bool(uint32_t first, uint32_t count, const uint8_t* packed)>;
+MeshBlockStatus InflateMeshBlock(const StoredMeshBlock& block, MeshFaceLayout layout, const MeshPieceSink& faces,
+                                 const MeshPieceSink& vertices);
+
+// Unpacks count packed faces: face(i, const MeshBlockFace&) for each. False, with nothing
+// more passed on, at the first face that names a vertex at or above vertexCount.
+template <typename FaceSink>
+bool UnpackMeshFaces(const uint8_t* packed, uint32_t count, uint32_t vertexCount, MeshFaceLayout layout,
+                     FaceSink&& face)
 {
     using Utils::Get32;
-    using Utils::GetFloat;
     const bool withAttribute = layout == MeshFaceLayout::Face14;
     const size_t faceSize = static_cast<size_t>(layout);
-    const uint8_t* in = raw;
-    for (uint32_t i = 0; i < faceCount; ++i, in += faceSize) {
+    const uint8_t* in = packed;
+    for (uint32_t i = 0; i < count; ++i, in += faceSize) {
         MeshBlockFace f;
         f.vertices[0] = Get32(in);
         f.vertices[1] = Get32(in + 4);
@@ -147,9 +159,32 @@ bool UnpackMeshBlock(const uint8_t* raw, uint32_t faceCount, uint32_t vertexCoun
         }
         face(i, f);
     }
-    for (uint32_t i = 0; i < vertexCount; ++i, in += kMeshVertexSize) {
+    return true;
+}
+
+// Unpacks count packed vertices: vertex(i, const Math::Point&) for each.
+template <typename VertexSink>
+void UnpackMeshVertices(const uint8_t* packed, uint32_t count, VertexSink&& vertex)
+{
+    using Utils::GetFloat;
+    const uint8_t* in = packed;
+    for (uint32_t i = 0; i < count; ++i, in += kMeshVertexSize) {
         vertex(i, Math::Point(GetFloat(in), GetFloat(in + 4), GetFloat(in + 8)));
     }
+}
+
+// Unpacks an inflated mesh (raw holds MeshRawSize(faceCount, vertexCount, layout) bytes):
+// face(i, const MeshBlockFace&) for every face, then vertex(i, const Math::Point&) for
+// every vertex. False, with nothing more passed on, at the first face that names a
+// vertex at or above the vertex count.
+template <typename FaceSink, typename VertexSink>
+bool UnpackMeshBlock(const uint8_t* raw, uint32_t faceCount, uint32_t vertexCount, MeshFaceLayout layout,
+                     FaceSink&& face, VertexSink&& vertex)
+{
+    if (!UnpackMeshFaces(raw, faceCount, vertexCount, layout, face)) {
+        return false;
+    }
+    UnpackMeshVertices(raw + static_cast<size_t>(faceCount) * static_cast<size_t>(layout), vertexCount, vertex);
     return true;
 }
 

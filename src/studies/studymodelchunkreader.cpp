@@ -48,23 +48,13 @@ bool MakeArray(std::unique_ptr<Record[]>& array, uint32_t count)
     return array != nullptr;
 }
 
-// Inflates the block (whose header ReadMeshBlock checked) straight into render records,
-// checking every face index against the vertex count. On failure the mesh is empty.
+// Inflates the block (whose header ReadMeshBlock checked) piece by piece straight into
+// render records, checking every face index against the vertex count. On failure the mesh
+// is empty.
 bool DecodeIntoMesh(const StoredMeshBlock& block, MeshFaceLayout layout, GeometryObjectMesh& mesh, const char* name,
                     std::string& error)
 {
     mesh = GeometryObjectMesh();
-    std::vector<uint8_t> raw;
-    switch (InflateBlock(block.compressed.data(), block.compressed.size(), block.header.rawSize, raw)) {
-    case InflateStatus::Ok:
-        break;
-    case InflateStatus::MemoryError:
-        return Error(error, name, "memory error");
-    case InflateStatus::RawSizeTooLarge:
-        return Error(error, name, "mesh size error");
-    default:
-        return Error(error, name, "uncompress error");
-    }
     const uint32_t faceCount = block.header.faceCount;
     const uint32_t vertexCount = block.header.vertexCount;
     if (!MakeArray(mesh.faces, faceCount)) {
@@ -74,21 +64,40 @@ bool DecodeIntoMesh(const StoredMeshBlock& block, MeshFaceLayout layout, Geometr
         mesh = GeometryObjectMesh();
         return Error(error, name, "create vertices error");
     }
-    const bool unpacked = UnpackMeshBlock(
-        raw.data(), faceCount, vertexCount, layout,
-        [&](uint32_t i, const MeshBlockFace& f) {
-            Geometry::MeshFace& face = mesh.faces[i];
-            face.vertices[0] = f.vertices[0];
-            face.vertices[1] = f.vertices[1];
-            face.vertices[2] = f.vertices[2];
-            face.flags = f.flags;
-            // 0, the value of a new face, in the 13-byte form.
-            face.region = f.attribute;
+    Geometry::MeshFace* const faces = mesh.faces.get();
+    Geometry::MeshVertex* const vertices = mesh.vertices.get();
+    const MeshBlockStatus status = InflateMeshBlock(
+        block, layout,
+        [&](uint32_t first, uint32_t count, const uint8_t* packed) {
+            return UnpackMeshFaces(packed, count, vertexCount, layout, [&](uint32_t i, const MeshBlockFace& f) {
+                Geometry::MeshFace& face = faces[first + i];
+                face.vertices[0] = f.vertices[0];
+                face.vertices[1] = f.vertices[1];
+                face.vertices[2] = f.vertices[2];
+                face.flags = f.flags;
+                // 0, the value of a new face, in the 13-byte form.
+                face.region = f.attribute;
+            });
         },
-        [&](uint32_t i, const Math::Point& position) { mesh.vertices[i].position = position; });
-    if (!unpacked) {
+        [&](uint32_t first, uint32_t count, const uint8_t* packed) {
+            UnpackMeshVertices(packed, count,
+                               [&](uint32_t i, const Math::Point& position) { vertices[first + i].position = position; });
+            return true;
+        });
+    if (status != MeshBlockStatus::Ok) {
         mesh = GeometryObjectMesh();
+    }
+    switch (status) {
+    case MeshBlockStatus::Ok:
+        break;
+    case MeshBlockStatus::MemoryError:
+        return Error(error, name, "memory error");
+    case MeshBlockStatus::SizeMismatch:
+        return Error(error, name, "mesh size error");
+    case MeshBlockStatus::IndexOutOfRange:
         return Error(error, name, "mesh index error");
+    default:
+        return Error(error, name, "uncompress error");
     }
     mesh.faceCount = faceCount;
     mesh.vertexCount = vertexCount;

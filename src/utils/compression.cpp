@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <new>
 
 namespace Vreo {
 namespace Utils {
@@ -65,6 +66,166 @@ InflateStatus InflateBlock(const uint8_t* compressed, uint64_t compressedSize, u
     }
     raw.resize(static_cast<size_t>(rawSize));
     return InflateStatus::Ok;
+}
+
+struct PieceInflater::Stream
+{
+    z_stream z{};
+};
+
+PieceInflater::PieceInflater(const uint8_t* compressed, uint64_t compressedSize, uint64_t rawSize)
+    : m_compressed(compressed), m_compressedSize(compressedSize), m_rawSize(rawSize)
+{
+}
+
+PieceInflater::~PieceInflater()
+{
+    if (m_stream != nullptr) {
+        inflateEnd(&m_stream->z);
+        delete m_stream;
+    }
+}
+
+InflateStatus PieceInflater::Start()
+{
+    if (m_rawSize > MaxInflatedSize(m_compressedSize) || m_rawSize >= UINT32_MAX || m_compressedSize > UINT32_MAX) {
+        return m_status = InflateStatus::RawSizeTooLarge;
+    }
+    m_stream = new (std::nothrow) Stream;
+    if (m_stream == nullptr) {
+        return m_status = InflateStatus::MemoryError;
+    }
+    static const uint8_t kEmpty = 0;
+    m_stream->z.next_in = const_cast<Bytef*>(m_compressedSize > 0 ? m_compressed : &kEmpty);
+    m_stream->z.avail_in = static_cast<uInt>(m_compressedSize);
+    const int result = inflateInit(&m_stream->z);
+    if (result != Z_OK) {
+        delete m_stream;
+        m_stream = nullptr;
+        return m_status = result == Z_MEM_ERROR ? InflateStatus::MemoryError : InflateStatus::InflateError;
+    }
+    return m_status = InflateStatus::Ok;
+}
+
+bool PieceInflater::Next(uint8_t* out, uint32_t size)
+{
+    if (m_status != InflateStatus::Ok || m_stream == nullptr) {
+        return false;
+    }
+    if (size > m_rawSize - m_done) {
+        m_status = InflateStatus::InflateError;
+        return false;
+    }
+    z_stream& z = m_stream->z;
+    z.next_out = out;
+    z.avail_out = size;
+    while (z.avail_out > 0) {
+        const int result = inflate(&z, Z_NO_FLUSH);
+        if (result == Z_STREAM_END) {
+            if (z.avail_out > 0) {
+                // Fewer bytes than the raw size.
+                m_status = InflateStatus::SizeMismatch;
+                return false;
+            }
+            break;
+        }
+        if (result != Z_OK) {
+            m_status = result == Z_MEM_ERROR ? InflateStatus::MemoryError : InflateStatus::InflateError;
+            return false;
+        }
+    }
+    m_done += size;
+    return true;
+}
+
+InflateStatus PieceInflater::Finish()
+{
+    if (m_status != InflateStatus::Ok || m_stream == nullptr) {
+        return m_status == InflateStatus::Ok ? InflateStatus::InflateError : m_status;
+    }
+    if (m_done != m_rawSize) {
+        return m_status = InflateStatus::SizeMismatch;
+    }
+    // One spare byte: the stream must end here and not inflate to more.
+    z_stream& z = m_stream->z;
+    uint8_t spare = 0;
+    z.next_out = &spare;
+    z.avail_out = 1;
+    const int result = inflate(&z, Z_FINISH);
+    if (result == Z_STREAM_END && z.avail_out == 1) {
+        return m_status = InflateStatus::Ok;
+    }
+    return m_status = result == Z_MEM_ERROR ? InflateStatus::MemoryError : InflateStatus::InflateError;
+}
+
+struct PieceDeflater::Stream
+{
+    z_stream z{};
+};
+
+PieceDeflater::~PieceDeflater()
+{
+    if (m_stream != nullptr) {
+        deflateEnd(&m_stream->z);
+        delete m_stream;
+    }
+}
+
+bool PieceDeflater::Start(uint8_t* out, uint32_t capacity)
+{
+    m_outOfMemory = false;
+    if (m_stream != nullptr) {
+        deflateEnd(&m_stream->z);
+        delete m_stream;
+    }
+    m_stream = new (std::nothrow) Stream;
+    if (m_stream == nullptr) {
+        m_outOfMemory = true;
+        return false;
+    }
+    const int result = deflateInit(&m_stream->z, 1);
+    if (result != Z_OK) {
+        delete m_stream;
+        m_stream = nullptr;
+        m_outOfMemory = result == Z_MEM_ERROR;
+        return false;
+    }
+    m_stream->z.next_out = out;
+    m_stream->z.avail_out = capacity;
+    return true;
+}
+
+bool PieceDeflater::Add(const uint8_t* piece, uint32_t size)
+{
+    if (m_stream == nullptr) {
+        return false;
+    }
+    z_stream& z = m_stream->z;
+    z.next_in = const_cast<Bytef*>(piece);
+    z.avail_in = size;
+    while (z.avail_in > 0) {
+        // The output holds the bound of the whole input, so it never runs full here.
+        if (deflate(&z, Z_NO_FLUSH) != Z_OK || z.avail_out == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PieceDeflater::Finish(uint32_t& compressedSize)
+{
+    if (m_stream == nullptr) {
+        return false;
+    }
+    z_stream& z = m_stream->z;
+    static const uint8_t kEmpty = 0;
+    z.next_in = const_cast<Bytef*>(&kEmpty);
+    z.avail_in = 0;
+    if (deflate(&z, Z_FINISH) != Z_STREAM_END) {
+        return false;
+    }
+    compressedSize = static_cast<uint32_t>(z.total_out);
+    return true;
 }
 
 } // namespace Utils

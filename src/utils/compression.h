@@ -49,5 +49,56 @@ enum class InflateStatus {
 InflateStatus InflateBlock(const uint8_t* compressed, uint64_t compressedSize, uint64_t rawSize,
                            std::vector<uint8_t>& raw);
 
+// Inflates a zlib stream piece by piece into the caller's buffers, with the checks and
+// results of InflateBlock: Start, then Next for every piece (the pieces add up to the raw
+// size), then Finish, which checks that the stream ends there.
+class PieceInflater
+{
+public:
+    PieceInflater(const uint8_t* compressed, uint64_t compressedSize, uint64_t rawSize);
+    ~PieceInflater();
+    PieceInflater(const PieceInflater&) = delete;
+    PieceInflater& operator=(const PieceInflater&) = delete;
+
+    InflateStatus Start();
+    // The next size bytes of the stream into out; false once the stream failed (Status()
+    // tells why), and every later call fails too.
+    bool Next(uint8_t* out, uint32_t size);
+    InflateStatus Finish();
+    InflateStatus Status() const { return m_status; }
+
+private:
+    struct Stream;
+    Stream* m_stream = nullptr;
+    const uint8_t* m_compressed;
+    uint64_t m_compressedSize;
+    uint64_t m_rawSize;
+    uint64_t m_done = 0;
+    InflateStatus m_status = InflateStatus::Ok;
+};
+
+// compress2 at level 1 fed piece by piece: Start with the output buffer (its capacity at
+// least GetCompressBufferBound of the whole input), Add every piece, then Finish, which
+// answers the compressed size. False when zlib fails; Failed() then tells whether it
+// was for want of memory.
+class PieceDeflater
+{
+public:
+    PieceDeflater() = default;
+    ~PieceDeflater();
+    PieceDeflater(const PieceDeflater&) = delete;
+    PieceDeflater& operator=(const PieceDeflater&) = delete;
+
+    bool Start(uint8_t* out, uint32_t capacity);
+    bool Add(const uint8_t* piece, uint32_t size);
+    bool Finish(uint32_t& compressedSize);
+    bool OutOfMemory() const { return m_outOfMemory; }
+
+private:
+    struct Stream;
+    Stream* m_stream = nullptr;
+    bool m_outOfMemory = false;
+};
+
 } // namespace Utils
 } // namespace Vreo

@@ -94,3 +94,69 @@ TEST(Compression, FailuresAreReported)
     outSize = 10000;
     EXPECT_FALSE(UncompressBuffer(out.data(), outSize, packed.data(), 3)) << "truncated stream";
 }
+
+// The piece-by-piece forms give the bytes and results of the whole-buffer ones, whatever
+// the pieces' sizes.
+TEST(Compression, PiecesGiveTheWholeBufferResults)
+{
+    using Vreo::Utils::InflateStatus;
+    using Vreo::Utils::PieceDeflater;
+    using Vreo::Utils::PieceInflater;
+    const std::vector<unsigned char> input = Repetitive(200000);
+    const uint32_t size = static_cast<uint32_t>(input.size());
+    const uint32_t pieces[] = {1, 7, 4096, 57344, size};
+    std::vector<unsigned char> whole(GetCompressBufferBound(size));
+    uint32_t wholeSize = static_cast<uint32_t>(whole.size());
+    ASSERT_TRUE(CompressBuffer(whole.data(), wholeSize, input.data(), size));
+    for (const uint32_t piece : pieces) {
+        SCOPED_TRACE(piece);
+        std::vector<unsigned char> packed(GetCompressBufferBound(size));
+        PieceDeflater deflater;
+        ASSERT_TRUE(deflater.Start(packed.data(), static_cast<uint32_t>(packed.size())));
+        for (uint32_t at = 0; at < size; at += piece) {
+            ASSERT_TRUE(deflater.Add(input.data() + at, std::min(piece, size - at)));
+        }
+        uint32_t packedSize = 0;
+        ASSERT_TRUE(deflater.Finish(packedSize));
+        ASSERT_EQ(packedSize, wholeSize);
+        EXPECT_EQ(0, std::memcmp(packed.data(), whole.data(), wholeSize));
+
+        std::vector<unsigned char> restored(size);
+        PieceInflater inflater(whole.data(), wholeSize, size);
+        ASSERT_EQ(inflater.Start(), InflateStatus::Ok);
+        for (uint32_t at = 0; at < size; at += piece) {
+            ASSERT_TRUE(inflater.Next(restored.data() + at, std::min(piece, size - at)));
+        }
+        EXPECT_EQ(inflater.Finish(), InflateStatus::Ok);
+        EXPECT_EQ(restored, input);
+    }
+
+    // A declared raw size that the stream does not match, a cut stream, a lie too large.
+    struct Case
+    {
+        const char* name;
+        uint64_t compressedSize;
+        uint64_t rawSize;
+        InflateStatus status;
+    } cases[] = {
+        {"stream longer than the raw size", wholeSize, size - 1, InflateStatus::InflateError},
+        {"stream shorter than the raw size", wholeSize, size + 1, InflateStatus::SizeMismatch},
+        {"stream cut short", wholeSize / 2, size, InflateStatus::InflateError},
+        {"raw size beyond what the stream can give", 10, 10 * 1032 + 1, InflateStatus::RawSizeTooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<unsigned char> out(size + 1);
+        PieceInflater inflater(whole.data(), c.compressedSize, c.rawSize);
+        InflateStatus status = inflater.Start();
+        if (status == InflateStatus::Ok) {
+            for (uint64_t at = 0; at < c.rawSize; at += 4096) {
+                if (!inflater.Next(out.data() + at, static_cast<uint32_t>(std::min<uint64_t>(4096, c.rawSize - at)))) {
+                    break;
+                }
+            }
+            status = inflater.Finish();
+        }
+        EXPECT_EQ(status, c.status);
+    }
+}
