@@ -1128,6 +1128,8 @@ public:
     // Dissolves the top-level group (id -6) as one undo step and raises
     // groupsChanged (geometry_objectops.cpp); false when there is none.
     bool RemoveGroup();
+    // The group's removal and its members' release as one undo step; false for null.
+    bool DissolveGroup(GeometryGroup* group);
     bool RecordGroupUndo(int32_t id);
     bool GroupItems(int32_t first, int32_t second);
     bool UpdateToothCollisions(GeometryObject* object);
@@ -1287,8 +1289,6 @@ private:
     static Math::Color CollisionColor(const CollisionContact& contact);
     void ClearCollisionHighlights();
 
-    // The group's removal and its members' release as one undo step; false for null.
-    bool DissolveGroup(GeometryGroup* group);
     // ---- Mouse dragging (geometry_drag.cpp) ----
     void DragObject(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
                     bool firstMove);

@@ -371,11 +371,6 @@ bool CreateGroup(Geometry&, const std::string&, bool, bool, bool)
     return false;
 }
 
-bool RemoveSelectedGeometryObject(Geometry&)
-{
-    return false;
-}
-
 bool IsUnlisted(const GeometryGroup&)
 {
     return false;

@@ -18,8 +18,6 @@ void HideAll(Geometry& model);
 // Dissolves the selected group (group selection only) as one undo step: its
 // members stay as items of no group. False when there is no such group.
 bool RemoveSelectedGeometryGroup(Geometry& model);
-// Removes the selected object, asking first for a tooth. Not built yet.
-bool RemoveSelectedGeometryObject(Geometry& model);
 // Groups the visible items of the chosen jaws that are in no group. Not built yet.
 bool CreateGroup(Geometry& model, const std::string& name, bool bake, bool upper, bool lower);
 // The object lists leave the group out. Not built yet (no group is unlisted).

@@ -225,7 +225,7 @@ void Objects3DTabWidget::ChangeGroupColorActionTriggered() { ChangeSelectedColor
 void Objects3DTabWidget::RemoveObjectActionTriggered()
 {
     if (Geometry::Geometry* model = Model())
-        Geometry::RemoveSelectedGeometryObject(*model);
+        model->RemoveSelectedGeometryObject();
 }
 
 void Objects3DTabWidget::ShowAllActionTriggered()
@@ -322,7 +322,7 @@ void Objects3DTabWidget::UnattachAttachments()
         }
         break;
     }
-    Geometry::RemoveSelectedGeometryObject(*model);
+    model->RemoveSelectedGeometryObject();
 }
 
 // ---- Export ----

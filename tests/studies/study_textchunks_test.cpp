@@ -159,7 +159,7 @@ protected:
 TEST_F(StudyTextChunksTest, EveryKeptFamilyWithTextsIsFramedByThem)
 {
     const std::vector<uint32_t> ids = KeptTextFamilies();
-    EXPECT_GE(ids.size(), 1u);
+    EXPECT_GE(ids.size(), 3u);
     for (uint32_t id : ids) {
         EXPECT_EQ(KeptChunkFraming::Texts, KeptChunkFramingOf(id)) << std::hex << id;
     }
@@ -303,7 +303,7 @@ TEST_F(StudyTextChunksTest, AKeptTextPastTheEndOfItsChunkIsACutFile)
     };
     const Case cases[] = {
         {"text count beyond the chunk", ByteBuilder().Chunk(0xA10, 8, ByteBuilder().U32(1000).U32(0x41))},
-        {"list entry beyond the chunk", ByteBuilder().Chunk(0x2300, 12, ByteBuilder().U32(1).U32(0).U32(9))},
+        {"text after fixed fields beyond the chunk", ByteBuilder().Chunk(0x331, 13, ByteBuilder().U8(1).U32(0x10000).U32(0).U32(9))},
         {"nested name beyond its item", ByteBuilder().Chunk(0xC00, 4 + 8 + 8 + 30, ByteBuilder()
                                                                                       .WString(U"")
                                                                                       .U32(0x410)
