@@ -4,6 +4,7 @@
 
 #include "app/cdcontainer.h"
 #include "app/mainwindow.h"
+#include "sharedmainwindowtest.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -78,23 +79,9 @@ QString IsoListing(const QString& iso)
     return QString::fromLocal8Bit(isoinfo.readAllStandardOutput());
 }
 
-class MainWindowCDContainerTest : public ::testing::Test
+class MainWindowCDContainerTest : public SharedMainWindowTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Settings::GetInstance()->DisableUpdate = true;
-        s_window = new MainWindow();
-        s_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(s_window));
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete s_window;
-        s_window = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
@@ -131,8 +118,6 @@ protected:
         window().SetStudy(nullptr);
     }
 
-    static MainWindow& window() { return *s_window; }
-
     QStringList Build(const QString& iso)
     {
         BoxCloser closer;
@@ -149,10 +134,7 @@ protected:
     int timeout = 60000;
     QList<QPair<int, int>> ranges;
     QList<int> values;
-    static MainWindow* s_window;
 };
-
-MainWindow* MainWindowCDContainerTest::s_window = nullptr;
 
 TEST_F(MainWindowCDContainerTest, ImageHoldsProgramStudyAndDicomsAndTheStudyReopens)
 {

@@ -3,6 +3,7 @@
 // folder of the test, and the visible objects exported as STL files.
 
 #include "app/mainwindow.h"
+#include "sharedmainwindowtest.h"
 #include "app/samplestudy.h"
 #include "applicationsettings/settings.h"
 #include "components/exportcephalometrydialog.h"
@@ -116,24 +117,9 @@ bool WaitFor(const std::function<bool()>& condition)
     return condition();
 }
 
-class MainWindowExportsTest : public ::testing::Test
+class MainWindowExportsTest : public SharedMainWindowTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Settings* settings = Settings::GetInstance();
-        settings->DisableUpdate = true;
-        s_window = new MainWindow();
-        s_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(s_window));
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete s_window;
-        s_window = nullptr;
-    }
-
     void SetUp() override
     {
         cephalometry = QString::fromStdWString(Settings::GetCephalometryFolder());
@@ -193,13 +179,9 @@ protected:
         window().OpenFileFromCommandLine(sample.toStdWString());
     }
 
-    static MainWindow& window() { return *s_window; }
-    static MainWindow* s_window;
     QString cephalometry;
     QTemporaryDir outside;
 };
-
-MainWindow* MainWindowExportsTest::s_window = nullptr;
 
 TEST_F(MainWindowExportsTest, CephalometryFilesAreImportedAndReplacedOnlyOnYes)
 {

@@ -4,6 +4,7 @@
 // batch with a stand-in for the contour step.
 
 #include "app/mainwindow.h"
+#include "sharedmainwindowtest.h"
 #include "applicationsettings/settings.h"
 #include "components/menagemodelwidget.h"
 #include "components/yesnodialog.h"
@@ -143,23 +144,9 @@ void WriteStl(const QString& path, const MeshFixtures::Mesh& mesh)
     file.write(bytes);
 }
 
-class MainWindowModelsTest : public ::testing::Test
+class MainWindowModelsTest : public SharedMainWindowTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Settings::GetInstance()->DisableUpdate = true;
-        s_window = new MainWindow();
-        s_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(s_window));
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete s_window;
-        s_window = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
@@ -172,8 +159,6 @@ protected:
         window().SetStudy(nullptr);
         HistoryManager::Instance().Clear();
     }
-
-    static MainWindow& window() { return *s_window; }
 
     // A study whose model gets the objects.
     Vreo::Geometry::Geometry& OpenStudy()
@@ -205,10 +190,7 @@ protected:
     QString PathOf(const QString& name) const { return folder.filePath(name); }
 
     QTemporaryDir folder;
-    static MainWindow* s_window;
 };
-
-MainWindow* MainWindowModelsTest::s_window = nullptr;
 
 constexpr int32_t kUpperTooth = 11 * 256;
 constexpr int32_t kLowerTooth = (256 + 31) * 256;

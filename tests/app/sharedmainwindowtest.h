@@ -1,0 +1,31 @@
+#pragma once
+
+// A main window made and shown once for all the tests of a suite.
+
+#include "app/mainwindow.h"
+#include "applicationsettings/settings.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+class SharedMainWindowTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
+        s_window = new Vreo::App::MainWindow();
+        s_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(s_window));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_window;
+        s_window = nullptr;
+    }
+
+    static Vreo::App::MainWindow& window() { return *s_window; }
+
+    static inline Vreo::App::MainWindow* s_window = nullptr;
+};
