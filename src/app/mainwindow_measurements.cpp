@@ -57,6 +57,32 @@ void MainWindow::ReferencePointMeasurementButtonButtonClickedSlot()
     TogglePickTool(&Geometry::Geometry::ToggleReferencePointTool);
 }
 
+// ---- Sections by the current custom plane: the measurements tab first ----
+
+void MainWindow::SectionByPlaneClickedSlot()
+{
+    if (Geometry::Geometry* model = CurrentModel()) {
+        ShowTabMeasurementActionTriggered();
+        model->SectionByPlane();
+    }
+}
+
+void MainWindow::InverseSectionClickedSlot()
+{
+    if (Geometry::Geometry* model = CurrentModel()) {
+        ShowTabMeasurementActionTriggered();
+        model->InterchangeGeometryObjects(nullptr);
+    }
+}
+
+void MainWindow::ResetSectionClickedSlot()
+{
+    if (Geometry::Geometry* model = CurrentModel()) {
+        ShowTabMeasurementActionTriggered();
+        model->ReplaceGeometryObjects(nullptr, true);
+    }
+}
+
 // ---- Layout display toggles ----
 
 void MainWindow::ShowVolumeActionTriggered()

@@ -31,9 +31,6 @@ void MainWindow::SendMailToHalvik_AlignerRelated(QString, QString) {}
 void MainWindow::SurgicalGuideReportFooter(QPainter&, int, int, int, int&, int) {}
 void MainWindow::SurgicalGuideReportHeader(QPainter&, int, int&, int, int, QString, QImage, QImage) {}
 void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot() {}
-void MainWindow::SectionByPlaneClickedSlot() {}
-void MainWindow::InverseSectionClickedSlot() {}
-void MainWindow::ResetSectionClickedSlot() {}
 void MainWindow::TakePictureActionTriggered() {}
 void MainWindow::UploadVREOActionTriggered() {}
 void MainWindow::PrintViewActionTriggered() {}

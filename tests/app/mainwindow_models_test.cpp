@@ -14,6 +14,7 @@
 #include "geometry/meshfixtures.h"
 #include "geometry/modelfilefixtures.h"
 #include "history/historymanager.h"
+#include "measurements/customplane.h"
 #include "studies/study.h"
 #include "views/choosemodelforsuperimpositiondialog.h"
 
@@ -630,6 +631,55 @@ TEST_F(MainWindowModelsTest, OnlyContactRaisesTheOcclusionAndGridFlips)
     EXPECT_EQ(model.IsGridShown(), !grid);
     window().ShowGridActionTriggered();
     EXPECT_EQ(model.IsGridShown(), grid);
+}
+
+TEST_F(MainWindowModelsTest, SectionButtonsCutSwapAndResetTheCurrentModel)
+{
+    // Without a model nothing happens.
+    window().SetStudy(nullptr);
+    window().SectionByPlaneClickedSlot();
+    window().InverseSectionClickedSlot();
+    window().ResetSectionClickedSlot();
+
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    GeometryObject* cube = Add(model, kUpperTooth, L"cube", MeshFixtures::Cube(2));
+    // A horizontal plane through the middle of the cube, on the cube.
+    auto* plane = new Vreo::Measurements::CustomPlane();
+    plane->data.kind = 2;
+    const Point points[3] = {Point(0, 0, 1), Point(0, 1, 1), Point(1, 0, 1)};
+    for (int i = 0; i < 3; ++i) {
+        plane->data.points[i].point = points[i];
+        plane->data.points[i].objectType = kUpperTooth;
+        plane->data.pointSet[i] = true;
+    }
+    model.customPlanes.push_back(plane);
+    model.parameters.selectedCustomPlane = 0;
+
+    QStackedWidget* tabs = window().GetTabStack();
+    window().ShowTabNotesAction->trigger();
+    QWidget* notes = tabs->currentWidget();
+    window().SectionByPlaneClickedSlot();
+    EXPECT_NE(tabs->currentWidget(), notes);
+    ASSERT_EQ(model.objects.size(), 1u);
+    GeometryObject* part = model.objects[0];
+    ASSERT_NE(part, cube);
+    EXPECT_EQ(part->GetCutSource(), cube);
+    GeometryObject* other = part->GetOtherSectionPart();
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+
+    window().InverseSectionClickedSlot();
+    EXPECT_EQ(model.objects[0], other);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2u);
+
+    window().ResetSectionClickedSlot();
+    ASSERT_EQ(model.objects.size(), 1u);
+    EXPECT_EQ(model.objects[0], cube);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3u);
+
+    // One undo brings the swapped part back.
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(model.objects[0], other);
 }
 
 } // namespace
