@@ -7,6 +7,7 @@
 #include "app/shellwidgets.h"
 #include "app/startup.h"
 #include "app/tabwidgets.h"
+#include "components/versionhistorydialog.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
@@ -249,6 +250,13 @@ void MainWindow::AboutActionTriggered()
 {
     AboutDialog dialog(this);
     dialog.exec();
+}
+
+void MainWindow::VersionHistoryActionTriggered()
+{
+    auto* dialog = new Components::VersionHistoryDialog(this);
+    dialog->exec();
+    delete dialog;
 }
 
 void MainWindow::HelpActionTriggered()

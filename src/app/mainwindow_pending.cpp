@@ -15,7 +15,6 @@ void MainWindow::LoadAttachementCube(int) {}
 void MainWindow::LoadAttachementBall(int) {}
 void MainWindow::LoadAttachmentOval(int) {}
 void MainWindow::LoadAttachmentTrapezoid(int) {}
-void MainWindow::VersionHistoryActionTriggered() {}
 void MainWindow::ShowGoodVolumeQualityActionTriggered() {}
 void MainWindow::ShowMIPVolumeQualityActionTriggered() {}
 void MainWindow::Skin4ActionTriggered() {}

@@ -9,6 +9,7 @@
 #include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
+#include "components/versionhistorydialog.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
@@ -30,6 +31,8 @@
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QPointer>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -666,6 +669,75 @@ TEST_F(MainWindowTest, PathsBesideTheProgramUseNativeSeparatorsAndNoCdStart)
     const QString cd = QString::fromStdWString(MainWindow::GetCDStudyPath());
     EXPECT_TRUE(cd.endsWith(QDir::toNativeSeparators(QStringLiteral("../study/study.q7s"))));
     EXPECT_FALSE(cd.contains(QLatin1Char('\\')));
+}
+
+// The command shows the history as a modal child of the window, OK ends it,
+// and the dialog is gone once the command returns.
+TEST_F(MainWindowTest, VersionHistoryListsEveryVersionNewestFirstAndIsDeletedAfterOk)
+{
+    using Vreo::Components::VersionHistoryDialog;
+    QPointer<VersionHistoryDialog> shown;
+    QString text;
+    bool readOnly = false;
+    bool wraps = true;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        auto* dialog = qobject_cast<VersionHistoryDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible() || shown != nullptr) {
+            return;
+        }
+        shown = dialog;
+        text = dialog->GetTextView()->toPlainText();
+        readOnly = dialog->GetTextView()->isReadOnly();
+        wraps = dialog->GetTextView()->lineWrapMode() != QTextEdit::NoWrap;
+        EXPECT_EQ(dialog->parentWidget(), &window());
+        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Version history"));
+        EXPECT_EQ(dialog->minimumSize(), QSize(570, 700));
+        EXPECT_EQ(dialog->maximumSize(), QSize(570, 700));
+        EXPECT_EQ(dialog->GetTextView()->size(), QSize(560, 650));
+        EXPECT_EQ(dialog->GetOkButton()->text(), QStringLiteral("Ok"));
+        QTest::mouseClick(dialog->GetOkButton(), Qt::LeftButton);
+    });
+    poll.start(20);
+    window().VersionHistoryActionTriggered();
+    poll.stop();
+
+    ASSERT_FALSE(text.isEmpty()) << "the dialog was not shown modally";
+    EXPECT_TRUE(shown.isNull()) << "the dialog outlived its command";
+    EXPECT_TRUE(window().findChildren<VersionHistoryDialog*>().isEmpty());
+    EXPECT_TRUE(readOnly);
+    EXPECT_FALSE(wraps);
+
+    // Heading, empty line, "- " changes, an empty line before the next heading.
+    const struct
+    {
+        const char* version;
+        int changes;
+    } expected[] = {{"3.0", 37}, {"2.8", 24}, {"2.6", 20}, {"2.4", 18},
+                    {"2.0", 17}, {"1.6", 14}, {"1.4", 12}, {"1.2", 11}};
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int at = 0;
+    int total = 0;
+    for (const auto& v : expected) {
+        if (at > 0) {
+            ASSERT_LT(at, lines.size());
+            EXPECT_TRUE(lines[at++].isEmpty()) << "no empty line before " << v.version;
+        }
+        ASSERT_LT(at + 1, lines.size());
+        EXPECT_EQ(lines[at++], QStringLiteral("Vreo version ") + QLatin1String(v.version));
+        EXPECT_TRUE(lines[at++].isEmpty());
+        int changes = 0;
+        while (at < lines.size() && lines[at].startsWith(QStringLiteral("- "))) {
+            EXPECT_GT(lines[at].size(), 2) << "empty change in " << v.version;
+            ++changes;
+            ++at;
+        }
+        EXPECT_EQ(changes, v.changes) << v.version;
+        total += changes;
+    }
+    EXPECT_EQ(at, lines.size()) << "text after the oldest version";
+    EXPECT_EQ(total, 153);
 }
 
 } // namespace
