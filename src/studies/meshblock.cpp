@@ -41,8 +41,14 @@ MeshBlockEncoder::Result MeshBlockEncoder::Encode(const MeshBlockFace* faces, ui
                                                   const Math::Point* vertices, uint32_t vertexCount,
                                                   MeshFaceLayout layout)
 {
+    return EncodeFrom([faces](uint32_t i) -> const MeshBlockFace& { return faces[i]; }, faceCount,
+                      [vertices](uint32_t i) -> const Math::Point& { return vertices[i]; }, vertexCount, layout);
+}
+
+MeshBlockEncoder::Result MeshBlockEncoder::Begin(uint64_t rawSize, MeshFaceLayout layout)
+{
     m_header = MeshBlockHeader();
-    const uint64_t rawSize = MeshRawSize(faceCount, vertexCount, layout);
+    m_deflater.reset();
     if (rawSize > UINT32_MAX) {
         return Result::TooLarge;
     }
@@ -60,48 +66,33 @@ MeshBlockEncoder::Result MeshBlockEncoder::Encode(const MeshBlockFace* faces, ui
         }
         m_capacity = bound;
     }
-    Utils::PieceDeflater deflater;
-    if (!deflater.Start(m_compressed.get(), m_capacity)) {
-        return deflater.OutOfMemory() ? Result::CompressMemoryError : Result::CompressError;
+    m_deflater.reset(new (std::nothrow) Utils::PieceDeflater());
+    if (!m_deflater) {
+        return Result::CompressMemoryError;
     }
-    const bool withAttribute = layout == MeshFaceLayout::Face14;
-    for (uint32_t first = 0; first < faceCount;) {
-        const uint32_t n = std::min(kPieceRecords, faceCount - first);
-        uint8_t* out = m_piece.data();
-        for (uint32_t i = first; i < first + n; ++i, out += faceSize) {
-            const MeshBlockFace& face = faces[i];
-            if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount
-                || face.vertices[2] >= vertexCount) {
-                return Result::IndexOutOfRange;
-            }
-            Put32(out, face.vertices[0]);
-            Put32(out + 4, face.vertices[1]);
-            Put32(out + 8, face.vertices[2]);
-            out[12] = face.flags;
-            if (withAttribute) {
-                out[13] = face.attribute;
-            }
-        }
-        if (!deflater.Add(m_piece.data(), n * faceSize)) {
-            return Result::CompressError;
-        }
-        first += n;
+    if (!m_deflater->Start(m_compressed.get(), m_capacity)) {
+        const bool outOfMemory = m_deflater->OutOfMemory();
+        m_deflater.reset();
+        return outOfMemory ? Result::CompressMemoryError : Result::CompressError;
     }
-    for (uint32_t first = 0; first < vertexCount;) {
-        const uint32_t n = std::min(kPieceRecords, vertexCount - first);
-        uint8_t* out = m_piece.data();
-        for (uint32_t i = first; i < first + n; ++i, out += kMeshVertexSize) {
-            PutFloat(out, vertices[i].x);
-            PutFloat(out + 4, vertices[i].y);
-            PutFloat(out + 8, vertices[i].z);
-        }
-        if (!deflater.Add(m_piece.data(), static_cast<uint32_t>(n * kMeshVertexSize))) {
-            return Result::CompressError;
-        }
-        first += n;
+    return Result::Ok;
+}
+
+bool MeshBlockEncoder::AddPiece(uint32_t bytes)
+{
+    if (m_deflater->Add(m_piece.data(), bytes)) {
+        return true;
     }
+    m_deflater.reset();
+    return false;
+}
+
+MeshBlockEncoder::Result MeshBlockEncoder::Finish(uint32_t faceCount, uint32_t vertexCount, uint64_t rawSize)
+{
     uint32_t compressedSize = 0;
-    if (!deflater.Finish(compressedSize)) {
+    const bool finished = m_deflater->Finish(compressedSize);
+    m_deflater.reset();
+    if (!finished) {
         return Result::CompressError;
     }
     m_header.faceCount = faceCount;
@@ -109,6 +100,29 @@ MeshBlockEncoder::Result MeshBlockEncoder::Encode(const MeshBlockFace* faces, ui
     m_header.rawSize = static_cast<uint32_t>(rawSize);
     m_header.compressedSize = compressedSize;
     return Result::Ok;
+}
+
+uint32_t MeshBlockEncoder::PieceRecords()
+{
+    return kPieceRecords;
+}
+
+void MeshBlockEncoder::PackFace(uint8_t* out, const MeshBlockFace& face, bool withAttribute)
+{
+    Put32(out, face.vertices[0]);
+    Put32(out + 4, face.vertices[1]);
+    Put32(out + 8, face.vertices[2]);
+    out[12] = face.flags;
+    if (withAttribute) {
+        out[13] = face.attribute;
+    }
+}
+
+void MeshBlockEncoder::PackVertex(uint8_t* out, const Math::Point& vertex)
+{
+    PutFloat(out, vertex.x);
+    PutFloat(out + 4, vertex.y);
+    PutFloat(out + 8, vertex.z);
 }
 
 bool MeshBlockEncoder::Write(StudyFileWriter& writer) const

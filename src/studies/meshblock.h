@@ -1,8 +1,10 @@
 #pragma once
 
 #include "math/point.h"
+#include "utils/compression.h"
 #include "utils/littleendian.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,6 +73,11 @@ public:
 
     Result Encode(const MeshBlockFace* faces, uint32_t faceCount, const Math::Point* vertices, uint32_t vertexCount,
                   MeshFaceLayout layout = MeshFaceLayout::Face14);
+    // The same from a mesh's own arrays: faceAt(i) gives a MeshBlockFace, vertexAt(i) a
+    // Math::Point, so nothing is copied before the packing.
+    template <typename FaceAt, typename VertexAt>
+    Result EncodeFrom(FaceAt faceAt, uint32_t faceCount, VertexAt vertexAt, uint32_t vertexCount,
+                      MeshFaceLayout layout = MeshFaceLayout::Face14);
 
     // Valid after Encode answered Ok.
     const MeshBlockHeader& Header() const { return m_header; }
@@ -82,13 +89,64 @@ public:
     void Release();
 
 private:
+    Result Begin(uint64_t rawSize, MeshFaceLayout layout);
+    bool AddPiece(uint32_t bytes);
+    Result Finish(uint32_t faceCount, uint32_t vertexCount, uint64_t rawSize);
+    uint8_t* Piece() { return m_piece.data(); }
+    static uint32_t PieceRecords();
+    static void PackFace(uint8_t* out, const MeshBlockFace& face, bool withAttribute);
+    static void PackVertex(uint8_t* out, const Math::Point& vertex);
+
     MeshBlockHeader m_header;
     // Packed records on their way to zlib, a piece at a time.
     std::vector<uint8_t> m_piece;
     // Left uninitialised: only what zlib writes is touched.
     std::unique_ptr<uint8_t[]> m_compressed;
     uint32_t m_capacity = 0;
+    std::unique_ptr<Utils::PieceDeflater> m_deflater; // the stream of the Encode under way
 };
+
+template <typename FaceAt, typename VertexAt>
+MeshBlockEncoder::Result MeshBlockEncoder::EncodeFrom(FaceAt faceAt, uint32_t faceCount, VertexAt vertexAt,
+                                                      uint32_t vertexCount, MeshFaceLayout layout)
+{
+    const uint64_t rawSize = MeshRawSize(faceCount, vertexCount, layout);
+    const Result begun = Begin(rawSize, layout);
+    if (begun != Result::Ok) {
+        return begun;
+    }
+    const uint32_t faceSize = static_cast<uint32_t>(layout);
+    const bool withAttribute = layout == MeshFaceLayout::Face14;
+    for (uint32_t first = 0; first < faceCount;) {
+        const uint32_t n = std::min(PieceRecords(), faceCount - first);
+        uint8_t* out = Piece();
+        for (uint32_t i = first; i < first + n; ++i, out += faceSize) {
+            const MeshBlockFace face = faceAt(i);
+            if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount
+                || face.vertices[2] >= vertexCount) {
+                m_deflater.reset();
+                return Result::IndexOutOfRange;
+            }
+            PackFace(out, face, withAttribute);
+        }
+        if (!AddPiece(n * faceSize)) {
+            return Result::CompressError;
+        }
+        first += n;
+    }
+    for (uint32_t first = 0; first < vertexCount;) {
+        const uint32_t n = std::min(PieceRecords(), vertexCount - first);
+        uint8_t* out = Piece();
+        for (uint32_t i = first; i < first + n; ++i, out += kMeshVertexSize) {
+            PackVertex(out, vertexAt(i));
+        }
+        if (!AddPiece(static_cast<uint32_t>(n * kMeshVertexSize))) {
+            return Result::CompressError;
+        }
+        first += n;
+    }
+    return Finish(faceCount, vertexCount, rawSize);
+}
 
 enum class MeshBlockStatus {
     Ok,

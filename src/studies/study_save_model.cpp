@@ -17,29 +17,24 @@ namespace Studies {
 
 namespace {
 
-// The mesh of an object as the mesh block stores it: the faces' indices, flags and
-// region bytes, the vertices' positions. False when the memory cannot be had.
-bool TakeMesh(const Geometry::GeometryObject& object, GeometryObjectChunk& record)
+// Packs and compresses the object's mesh straight from its arrays.
+MeshBlockEncoder::Result EncodeMesh(const Geometry::GeometryObject& object, MeshBlockEncoder& encoder)
 {
-    try {
-        record.faces.resize(object.faces ? object.faceCount : 0);
-        record.vertices.resize(object.vertices ? object.vertexCount : 0);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    for (size_t i = 0; i < record.faces.size(); ++i) {
-        const Geometry::MeshFace& face = object.faces[i];
-        MeshBlockFace& stored = record.faces[i];
+    const Geometry::MeshFace* faces = object.faces.get();
+    const Geometry::MeshVertex* vertices = object.vertices.get();
+    const auto faceAt = [faces](uint32_t i) {
+        const Geometry::MeshFace& face = faces[i];
+        MeshBlockFace stored;
         stored.vertices[0] = face.vertices[0];
         stored.vertices[1] = face.vertices[1];
         stored.vertices[2] = face.vertices[2];
         stored.flags = face.flags;
         stored.attribute = face.region;
-    }
-    for (size_t i = 0; i < record.vertices.size(); ++i) {
-        record.vertices[i] = object.vertices[i].position;
-    }
-    return true;
+        return stored;
+    };
+    const auto vertexAt = [vertices](uint32_t i) -> const Math::Point& { return vertices[i].position; };
+    return encoder.EncodeFrom(faceAt, faces != nullptr ? object.faceCount : 0, vertexAt,
+                              vertices != nullptr ? object.vertexCount : 0, MeshFaceLayout::Face14);
 }
 
 } // namespace
@@ -71,14 +66,9 @@ bool Study::SaveChunkGEOMETRYOBJECT(StudyFileWriter& writer, Geometry::GeometryO
     record.rotationCentre = state.rotationCentres[0];
     record.groupId = state.groupId;
     record.followsLowerJaw = state.followsIndirectMatrix;
-    if (!TakeMesh(object, record)) {
-        Log("Study::SaveGeometry Memory allocation error (2)");
-        return false;
-    }
-
-    MeshBlockEncoder::Result meshResult = MeshBlockEncoder::Result::Ok;
-    if (WriteGeometryObjectChunk(writer, id, record, encoder, meshResult)) {
-        return true;
+    const MeshBlockEncoder::Result meshResult = EncodeMesh(object, encoder);
+    if (meshResult == MeshBlockEncoder::Result::Ok) {
+        return WriteEncodedGeometryObjectChunk(writer, id, record, encoder);
     }
     switch (meshResult) {
     case MeshBlockEncoder::Result::Ok:

@@ -69,6 +69,12 @@ bool WriteGeometryObjectChunk(StudyFileWriter& writer, uint32_t id, const Geomet
     if (meshResult != MeshBlockEncoder::Result::Ok) {
         return false;
     }
+    return WriteEncodedGeometryObjectChunk(writer, id, r, encoder);
+}
+
+bool WriteEncodedGeometryObjectChunk(StudyFileWriter& writer, uint32_t id, const GeometryObjectChunk& r,
+                                     const MeshBlockEncoder& encoder)
+{
     return writer.BeginChunk(id, GeometryObjectChunkLength(r, encoder)) && writer.WriteBool(r.visible)
         && writer.WriteI32(r.typeCode) && writer.WritePackedColor(r.color) && writer.WriteWString(r.name)
         && writer.WriteMatrix(r.matrix) && writer.WritePoint(r.rotationCentre) && writer.WriteI32(r.groupId)

@@ -30,6 +30,10 @@ bool WriteGeometryChunk(StudyFileWriter& writer, const GeometryChunk& record);
 // leaves meshResult Ok). The nerve fields of the record are not written (0x312 is read only).
 bool WriteGeometryObjectChunk(StudyFileWriter& writer, uint32_t id, const GeometryObjectChunk& record,
                               MeshBlockEncoder& encoder, MeshBlockEncoder::Result& meshResult);
+// The same with the mesh the encoder holds from its last successful Encode; the record's
+// own mesh arrays are not read.
+bool WriteEncodedGeometryObjectChunk(StudyFileWriter& writer, uint32_t id, const GeometryObjectChunk& record,
+                                     const MeshBlockEncoder& encoder);
 // 170 + the name's WString size + the compressed size (after a successful Encode).
 uint64_t GeometryObjectChunkLength(const GeometryObjectChunk& record, const MeshBlockEncoder& encoder);
 
