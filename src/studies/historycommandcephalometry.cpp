@@ -21,6 +21,28 @@ bool InList(const std::vector<T>& list, int32_t index)
     return index >= 0 && static_cast<size_t>(index) < list.size();
 }
 
+// The held element goes into the list at the index (the end included).
+template <typename T>
+bool PutBack(std::vector<T>& list, int32_t index, std::unique_ptr<T>& held)
+{
+    if (held == nullptr || index < 0 || static_cast<size_t>(index) > list.size())
+        return false;
+    list.insert(list.begin() + index, std::move(*held));
+    held.reset();
+    return true;
+}
+
+// The element at the index leaves the list into held.
+template <typename T>
+bool TakeOut(std::vector<T>& list, int32_t index, std::unique_ptr<T>& held)
+{
+    if (!InList(list, index))
+        return false;
+    held = std::make_unique<T>(std::move(list[static_cast<size_t>(index)]));
+    list.erase(list.begin() + index);
+    return true;
+}
+
 } // namespace
 
 HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Studies::Study* study,
@@ -124,36 +146,20 @@ void HistoryCommandCephalometry::Swap()
         current->points.swap(m_points);
         break;
     case kContourRemoved:
-        if (m_contour == nullptr || m_contourIndex < 0 ||
-            static_cast<size_t>(m_contourIndex) > current->softTissues.size())
-            return;
-        current->softTissues.insert(current->softTissues.begin() + m_contourIndex, std::move(*m_contour));
-        m_contour.reset();
-        m_mode = kContourAdded;
+        if (PutBack(current->softTissues, m_contourIndex, m_contour))
+            m_mode = kContourAdded;
         break;
     case kContourAdded:
-        if (!InList(current->softTissues, m_contourIndex))
-            return;
-        m_contour = std::make_unique<Vreo::Cephalometry::SoftTissueContour>(
-            std::move(current->softTissues[static_cast<size_t>(m_contourIndex)]));
-        current->softTissues.erase(current->softTissues.begin() + m_contourIndex);
-        m_mode = kContourRemoved;
+        if (TakeOut(current->softTissues, m_contourIndex, m_contour))
+            m_mode = kContourRemoved;
         break;
     case kHelpLineRemoved:
-        if (m_helpLine == nullptr || m_helpLineIndex < 0 ||
-            static_cast<size_t>(m_helpLineIndex) > current->helpLines.size())
-            return;
-        current->helpLines.insert(current->helpLines.begin() + m_helpLineIndex, std::move(*m_helpLine));
-        m_helpLine.reset();
-        m_mode = kHelpLineAdded;
+        if (PutBack(current->helpLines, m_helpLineIndex, m_helpLine))
+            m_mode = kHelpLineAdded;
         break;
     case kHelpLineAdded:
-        if (!InList(current->helpLines, m_helpLineIndex))
-            return;
-        m_helpLine = std::make_unique<Vreo::Cephalometry::HelpLine>(
-            std::move(current->helpLines[static_cast<size_t>(m_helpLineIndex)]));
-        current->helpLines.erase(current->helpLines.begin() + m_helpLineIndex);
-        m_mode = kHelpLineRemoved;
+        if (TakeOut(current->helpLines, m_helpLineIndex, m_helpLine))
+            m_mode = kHelpLineRemoved;
         break;
     default:
         break;
