@@ -1,0 +1,191 @@
+#include "studies/historycommandcephalometry.h"
+
+#include "geometry/geometry.h"
+#include "images/internalimage.h"
+#include "studies/study.h"
+
+#include <utility>
+
+namespace Vreo {
+namespace History {
+namespace Cephalometry {
+
+using Vreo::Cephalometry::CephalometryPoint;
+using CephalometryRecord = Vreo::Cephalometry::Cephalometry;
+
+namespace {
+
+template <typename T>
+bool InList(const std::vector<T>& list, int32_t index)
+{
+    return index >= 0 && static_cast<size_t>(index) < list.size();
+}
+
+// The held element goes into the list at the index (the end included).
+template <typename T>
+bool PutBack(std::vector<T>& list, int32_t index, std::unique_ptr<T>& held)
+{
+    if (held == nullptr || index < 0 || static_cast<size_t>(index) > list.size())
+        return false;
+    list.insert(list.begin() + index, std::move(*held));
+    held.reset();
+    return true;
+}
+
+// The element at the index leaves the list into held.
+template <typename T>
+bool TakeOut(std::vector<T>& list, int32_t index, std::unique_ptr<T>& held)
+{
+    if (!InList(list, index))
+        return false;
+    held = std::make_unique<T>(std::move(list[static_cast<size_t>(index)]));
+    list.erase(list.begin() + index);
+    return true;
+}
+
+} // namespace
+
+HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Studies::Study* study,
+                                                       int32_t index)
+    : HistoryCommand(owner)
+    , m_mode(mode)
+    , m_study(study)
+{
+    CephalometryRecord* current = Current();
+    switch (mode) {
+    case kCurrentPoint:
+        m_pointIndex = index;
+        break;
+    case kContourRemoved:
+    case kContourAdded:
+        m_contourIndex = index;
+        if (mode == kContourRemoved && current != nullptr && InList(current->softTissues, index))
+            m_contour = std::make_unique<Vreo::Cephalometry::SoftTissueContour>(
+                current->softTissues[static_cast<size_t>(index)]);
+        break;
+    case kHelpLineRemoved:
+    case kHelpLineAdded:
+        m_helpLineIndex = index;
+        if (mode == kHelpLineRemoved && current != nullptr && InList(current->helpLines, index))
+            m_helpLine =
+                std::make_unique<Vreo::Cephalometry::HelpLine>(current->helpLines[static_cast<size_t>(index)]);
+        break;
+    default:
+        break;
+    }
+}
+
+HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Studies::Study* study,
+                                                       const CephalometryPoint& point, int32_t index)
+    : HistoryCommand(owner)
+    , m_mode(mode)
+    , m_study(study)
+    , m_recordIndex(index)
+    , m_point(point)
+{
+}
+
+HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Studies::Study* study,
+                                                       const std::vector<CephalometryPoint>& points)
+    : HistoryCommand(owner)
+    , m_mode(mode)
+    , m_study(study)
+    , m_points(points)
+{
+}
+
+HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Studies::Study* study)
+    : HistoryCommand(owner)
+    , m_mode(mode)
+    , m_study(study)
+{
+    if (const CephalometryRecord* current = Current())
+        m_whole = std::make_unique<CephalometryRecord>(*current, current->owner);
+}
+
+HistoryCommandCephalometry::~HistoryCommandCephalometry() = default;
+
+std::unique_ptr<CephalometryRecord>* HistoryCommandCephalometry::CurrentSlot() const
+{
+    if (m_study == nullptr)
+        return nullptr;
+    const std::vector<Images::InternalImage*> pictures = m_study->CephalometryPictureList();
+    if (!InList(pictures, m_study->cephalometryPictureIndex))
+        return nullptr;
+    Images::InternalImage* picture = pictures[static_cast<size_t>(m_study->cephalometryPictureIndex)];
+    return picture == nullptr ? nullptr : &picture->cephalometry;
+}
+
+CephalometryRecord* HistoryCommandCephalometry::Current() const
+{
+    std::unique_ptr<CephalometryRecord>* slot = CurrentSlot();
+    return slot == nullptr ? nullptr : slot->get();
+}
+
+void HistoryCommandCephalometry::Swap()
+{
+    if (m_mode == kWhole) {
+        // The picture's slot is the subject: an analysis added or removed
+        // whole comes and goes with it.
+        if (std::unique_ptr<CephalometryRecord>* slot = CurrentSlot())
+            std::swap(*slot, m_whole);
+        return;
+    }
+    CephalometryRecord* current = Current();
+    if (current == nullptr)
+        return;
+    switch (m_mode) {
+    case kCurrentPoint:
+        std::swap(current->currentPointIndex, m_pointIndex);
+        break;
+    case kPoint:
+        if (InList(current->points, m_recordIndex))
+            std::swap(current->points[static_cast<size_t>(m_recordIndex)], m_point);
+        break;
+    case kPointList:
+        current->points.swap(m_points);
+        break;
+    case kContourRemoved:
+        if (PutBack(current->softTissues, m_contourIndex, m_contour))
+            m_mode = kContourAdded;
+        break;
+    case kContourAdded:
+        if (TakeOut(current->softTissues, m_contourIndex, m_contour))
+            m_mode = kContourRemoved;
+        break;
+    case kHelpLineRemoved:
+        if (PutBack(current->helpLines, m_helpLineIndex, m_helpLine))
+            m_mode = kHelpLineAdded;
+        break;
+    case kHelpLineAdded:
+        if (TakeOut(current->helpLines, m_helpLineIndex, m_helpLine))
+            m_mode = kHelpLineRemoved;
+        break;
+    default:
+        break;
+    }
+}
+
+void HistoryCommandCephalometry::After()
+{
+    const CephalometryRecord* current = Current();
+    if (current == nullptr || current->owner == nullptr)
+        return;
+    current->owner->ComponentsChanged();
+    current->owner->ObjectsRepaint();
+}
+
+void HistoryCommandCephalometry::Discard()
+{
+    if (m_whole != nullptr) {
+        m_whole->Clear();
+        m_whole.reset();
+    }
+    m_points.clear();
+    m_contour.reset();
+    m_helpLine.reset();
+}
+
+} // namespace Cephalometry
+} // namespace History
+} // namespace Vreo

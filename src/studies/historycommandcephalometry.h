@@ -1,0 +1,84 @@
+#pragma once
+
+#include "cephalometry/cephalometry.h"
+#include "history/historycommand.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Vreo {
+namespace Studies {
+class Study;
+} // namespace Studies
+
+namespace History {
+namespace Cephalometry {
+
+// Undo of the cephalometry of a study: always the study's current one (the
+// cephalometry of the picture at its cephalometry index). Modes:
+//   0 the current point index is exchanged with the stored index;
+//   1 the point record at the index is exchanged with the stored copy;
+//   2 the whole list of point records is exchanged with the stored list;
+//   3 the picture's whole cephalometry is exchanged with the stored one;
+//   4 the stored contour is out of the list (swap inserts it; mode 5);
+//   5 the contour at the index is in the list (swap takes it out; mode 4);
+//   7 and 8 the same as 4 and 5 for a help line.
+class HistoryCommandCephalometry : public HistoryCommand
+{
+public:
+    enum Mode : int32_t {
+        kCurrentPoint = 0,
+        kPoint = 1,
+        kPointList = 2,
+        kWhole = 3,
+        kContourRemoved = 4,
+        kContourAdded = 5,
+        kHelpLineRemoved = 7,
+        kHelpLineAdded = 8,
+    };
+
+    // Mode 0: the point index to restore. Modes 4 and 7: the contour or help
+    // line at the index is copied (before the caller takes it out). Modes 5
+    // and 8: the element the caller put at the index.
+    HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Studies::Study* study, int32_t index);
+    // Mode 1: the record to restore at the index.
+    HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Studies::Study* study,
+                               const Vreo::Cephalometry::CephalometryPoint& point, int32_t index);
+    // Mode 2: the records to restore, each copied.
+    HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Studies::Study* study,
+                               const std::vector<Vreo::Cephalometry::CephalometryPoint>& points);
+    // Mode 3: a copy of the study's current cephalometry (none when absent)
+    // is stored.
+    HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Studies::Study* study);
+    ~HistoryCommandCephalometry() override;
+
+    void Before() override {}
+    void Swap() override;
+    void After() override;
+    void Discard() override;
+
+    int32_t GetMode() const { return m_mode; }
+
+private:
+    Vreo::Cephalometry::Cephalometry* Current() const;
+    // The picture slot holding the current cephalometry; null without a
+    // picture at the study's cephalometry index.
+    std::unique_ptr<Vreo::Cephalometry::Cephalometry>* CurrentSlot() const;
+
+    int32_t m_mode;
+    Studies::Study* m_study; // not owned
+    int32_t m_pointIndex = -1;
+    int32_t m_recordIndex = -1;
+    Vreo::Cephalometry::CephalometryPoint m_point;
+    std::vector<Vreo::Cephalometry::CephalometryPoint> m_points;
+    std::unique_ptr<Vreo::Cephalometry::Cephalometry> m_whole;
+    int32_t m_contourIndex = -1;
+    std::unique_ptr<Vreo::Cephalometry::SoftTissueContour> m_contour;
+    int32_t m_helpLineIndex = -1;
+    std::unique_ptr<Vreo::Cephalometry::HelpLine> m_helpLine;
+};
+
+} // namespace Cephalometry
+} // namespace History
+} // namespace Vreo

@@ -1,0 +1,207 @@
+// The undo command of a study's cephalometry: each kind of change is undone,
+// redone and undone again on the current analysis, and the model is redrawn.
+#include "studies/historycommandcephalometry.h"
+
+#include "cephalometry/cephalometry.h"
+#include "geometry/geometry.h"
+#include "history/historymanager.h"
+#include "images/internalimage.h"
+#include "studies/study.h"
+
+#include "recordingstudyobserver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using Vreo::Cephalometry::Cephalometry;
+using Vreo::Cephalometry::CephalometryPoint;
+using Vreo::Cephalometry::HelpLine;
+using Vreo::Cephalometry::SoftTissueContour;
+using Vreo::History::HistoryCommand;
+using Vreo::History::HistoryManager;
+using Vreo::History::Cephalometry::HistoryCommandCephalometry;
+using Vreo::Images::InternalImage;
+using Vreo::Math::Point;
+using Vreo::Studies::Study;
+using Command = HistoryCommandCephalometry;
+
+namespace {
+
+CephalometryPoint PointNamed(const wchar_t* name, float x)
+{
+    CephalometryPoint p;
+    p.name = name;
+    p.position = Point(x, 1.0f, 0.0f);
+    p.placed = true;
+    return p;
+}
+
+SoftTissueContour ContourAt(float x, int points)
+{
+    SoftTissueContour c;
+    c.position = Point(x, 0.0f, 0.0f);
+    c.points.resize(static_cast<size_t>(points));
+    return c;
+}
+
+HelpLine HelpLineNamed(const wchar_t* text)
+{
+    HelpLine line;
+    line.text = text;
+    line.firstEnd = true;
+    return line;
+}
+
+void Fill(Cephalometry& c, const wchar_t* tag)
+{
+    c.name = tag;
+    c.currentPointIndex = 1;
+    c.points = {PointNamed(L"S", 1.0f), PointNamed(L"N", 2.0f), PointNamed(L"A", 3.0f)};
+    c.softTissues = {ContourAt(10.0f, 2), ContourAt(20.0f, 3), ContourAt(30.0f, 4)};
+    c.helpLines = {HelpLineNamed(L"first"), HelpLineNamed(L"second")};
+}
+
+// Everything the commands change, written out for comparison.
+std::string Describe(const Study& study)
+{
+    const Cephalometry* c = study.CurrentCephalometry();
+    if (c == nullptr)
+        return "none";
+    std::wostringstream out;
+    out << c->name << L" current " << c->currentPointIndex << L" points";
+    for (const CephalometryPoint& p : c->points)
+        out << L' ' << p.name << L'@' << p.position.x;
+    out << L" contours";
+    for (const SoftTissueContour& s : c->softTissues)
+        out << L' ' << s.position.x << L'/' << s.points.size();
+    out << L" help";
+    for (const HelpLine& h : c->helpLines)
+        out << L' ' << h.text;
+    const std::wstring text = out.str();
+    return std::string(text.begin(), text.end());
+}
+
+class HistoryCommandCephalometryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        StudyTest::ResetHistory();
+        model = study.GetWorkingModel().get();
+        ASSERT_NE(nullptr, model);
+        picture = new InternalImage(-1);
+        picture->AddObserver(model);
+        model->pictures.push_back(picture);
+        const std::vector<InternalImage*> list = study.CephalometryPictureList();
+        const auto found = std::find(list.begin(), list.end(), picture);
+        ASSERT_NE(list.end(), found);
+        study.cephalometryPictureIndex = static_cast<int32_t>(found - list.begin());
+        picture->cephalometry = std::make_unique<Cephalometry>(model);
+        Fill(*picture->cephalometry, L"old");
+        study.AddObserver(&observer);
+    }
+    void TearDown() override { StudyTest::ResetHistory(); }
+
+    Cephalometry& Live() { return *study.CurrentCephalometry(); }
+
+    Study study{true};
+    Vreo::Geometry::Geometry* model = nullptr;
+    InternalImage* picture = nullptr;
+    StudyTest::Journal journal;
+    StudyTest::RecordingStudyObserver observer{"study", journal};
+};
+
+struct Case
+{
+    const char* name;
+    // Recorded after the edit (an element put in), not before it.
+    bool recordAfter;
+    std::function<HistoryCommand*(Study&, Cephalometry&)> record;
+    std::function<void(InternalImage&, Cephalometry&)> edit;
+};
+
+TEST_F(HistoryCommandCephalometryTest, EveryKindOfChangeIsUndoneAndRedone)
+{
+    const std::vector<Case> cases = {
+        {"current point", false,
+         [](Study& s, Cephalometry& c) { return new Command(nullptr, Command::kCurrentPoint, &s, c.currentPointIndex); },
+         [](InternalImage&, Cephalometry& c) { c.currentPointIndex = 2; }},
+        {"one point record", false,
+         [](Study& s, Cephalometry& c) { return new Command(nullptr, Command::kPoint, &s, c.points[1], 1); },
+         [](InternalImage&, Cephalometry& c) { c.points[1] = PointNamed(L"Moved", 9.0f); }},
+        {"point list", false,
+         [](Study& s, Cephalometry& c) { return new Command(nullptr, Command::kPointList, &s, c.points); },
+         [](InternalImage&, Cephalometry& c) { c.points = {PointNamed(L"Only", 5.0f)}; }},
+        {"whole analysis replaced", false,
+         [](Study& s, Cephalometry&) { return new Command(nullptr, Command::kWhole, &s); },
+         [](InternalImage& t, Cephalometry& c) {
+             t.cephalometry = std::make_unique<Cephalometry>(c.owner);
+             Fill(*t.cephalometry, L"new");
+             t.cephalometry->helpLines.clear();
+         }},
+        {"whole analysis removed", false,
+         [](Study& s, Cephalometry&) { return new Command(nullptr, Command::kWhole, &s); },
+         [](InternalImage& t, Cephalometry&) { t.cephalometry.reset(); }},
+        {"contour removed", false,
+         [](Study& s, Cephalometry&) { return new Command(nullptr, Command::kContourRemoved, &s, 1); },
+         [](InternalImage&, Cephalometry& c) { c.softTissues.erase(c.softTissues.begin() + 1); }},
+        {"contour added", true,
+         [](Study& s, Cephalometry&) { return new Command(nullptr, Command::kContourAdded, &s, 0); },
+         [](InternalImage&, Cephalometry& c) {
+             c.softTissues.insert(c.softTissues.begin(), ContourAt(5.0f, 1));
+         }},
+        {"help line removed", false,
+         [](Study& s, Cephalometry&) { return new Command(nullptr, Command::kHelpLineRemoved, &s, 0); },
+         [](InternalImage&, Cephalometry& c) { c.helpLines.erase(c.helpLines.begin()); }},
+        {"help line added", true,
+         [](Study& s, Cephalometry&) { return new Command(nullptr, Command::kHelpLineAdded, &s, 2); },
+         [](InternalImage&, Cephalometry& c) { c.helpLines.push_back(HelpLineNamed(L"third")); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        StudyTest::ResetHistory();
+        picture->cephalometry = std::make_unique<Cephalometry>(model);
+        Fill(*picture->cephalometry, L"old");
+        const std::string before = Describe(study);
+        HistoryCommand* command = nullptr;
+        if (!k.recordAfter)
+            command = k.record(study, Live());
+        k.edit(*picture, Live());
+        if (k.recordAfter)
+            command = k.record(study, Live());
+        const std::string after = Describe(study);
+        ASSERT_NE(before, after);
+        HistoryManager::Instance().AddCommand(command);
+
+        journal.clear();
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(before, Describe(study));
+        // The model is redrawn after the swap.
+        EXPECT_NE(journal.end(), std::find(journal.begin(), journal.end(), "study:UpdateComponents"));
+        EXPECT_NE(journal.end(), std::find(journal.begin(), journal.end(), "study:GeometryObjectsRepaint"));
+        HistoryManager::Instance().Redo();
+        EXPECT_EQ(after, Describe(study));
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(before, Describe(study));
+    }
+}
+
+TEST_F(HistoryCommandCephalometryTest, NothingHappensWithoutACurrentAnalysis)
+{
+    HistoryManager::Instance().AddCommand(new Command(nullptr, Command::kContourAdded, &study, 0));
+    HistoryManager::Instance().AddCommand(new Command(nullptr, Command::kPointList, &study, std::vector<CephalometryPoint>{}));
+    const std::string before = Describe(study);
+    study.cephalometryPictureIndex += 5; // no picture there
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    study.cephalometryPictureIndex -= 5;
+    EXPECT_EQ(before, Describe(study));
+}
+
+} // namespace
