@@ -185,6 +185,8 @@ void MainWindow::OpenNextModelActionTriggeredStep2()
             return;
         }
         CheckSetupStripping(m_study);
+        // What was entered into the new file (patient, card, pictures) goes along.
+        study->CopyFromStudy(*m_study, m_addOnlyFlag);
         Geometry::Geometry* kept = m_study->GetCurrentGeometry();
         Geometry::Geometry* read = study->GetCurrentGeometry();
         if (kept != nullptr && read != nullptr) {

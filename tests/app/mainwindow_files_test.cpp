@@ -13,6 +13,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "studies/personalinformation.h"
 #include "studies/study.h"
 #include "utils/threadjob.h"
 
@@ -596,6 +597,8 @@ TEST_F(MainWindowFilesTest, AFirstModelAddedToANewFileKeepsTheNewModelName)
     ASSERT_NE(empty, nullptr);
     ASSERT_EQ(empty->GetModels().size(), 1u);
     EXPECT_EQ(empty->GetCurrentGeometry()->GetGeometryName(), L"New model");
+    // The patient entered before the first model stays with the study.
+    empty->GetPersonalInformation()->surname = L"Nowak";
 
     answerer.Then([](QWidget* widget) {
         qobject_cast<Vreo::Components::HowAddNewModelDialog*>(widget)->GetMergeModelsButton()->click();
@@ -607,6 +610,7 @@ TEST_F(MainWindowFilesTest, AFirstModelAddedToANewFileKeepsTheNewModelName)
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->GetCurrentGeometry()->GetGeometryName(), L"New model");
     EXPECT_EQ(built->GetCurrentGeometry()->objects.size(), 2u);
+    EXPECT_EQ(built->GetPersonalInformation()->surname, L"Nowak");
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
 }
 
