@@ -2,6 +2,7 @@
 // the press and finishes at the release, the view buttons, keyboard nudges
 // merged into one undo step, pinch limits, and input swallowed while a
 // worker holds the context.
+#include "oneviewtest.h"
 #include "viewtestsupport.h"
 
 #include "history/historymanager.h"
@@ -40,41 +41,9 @@ public:
 
 namespace {
 
-class InteractionTest : public ::testing::Test
+class InteractionTest : public ViewTest::OneViewTest
 {
 protected:
-    void SetUp() override
-    {
-        DocumentTest::ResetHistory();
-        ViewTest::UseTestColours();
-        study = ViewTest::MakeStudy();
-        layout = std::make_unique<OneViewWidget>();
-        layout->resize(600, 400);
-        ViewTest::ShowAndWait(layout.get());
-        ASSERT_TRUE(layout->GetFrontView()->isValid()) << "no OpenGL context";
-        layout->SetStudy(study.get());
-        layout->SetActive(true);
-        layout->Activate();
-        view = layout->GetFrontView();
-        ViewTest::Settle();
-    }
-
-    void TearDown() override
-    {
-        OpenGL::GLHelper::Instance().SetUpdatesEnabled(true);
-        layout.reset();
-        study.reset();
-        DocumentTest::ResetHistory();
-    }
-
-    void Mouse(QEvent::Type type, int x, int y, Qt::MouseButton button)
-    {
-        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, QPointF(x, y), type == QEvent::MouseMove ? Qt::NoButton : button, buttons,
-                          Qt::NoModifier);
-        QApplication::sendEvent(view, &event);
-    }
-
     void Key(int key, Qt::KeyboardModifiers modifiers)
     {
         QKeyEvent press(QEvent::KeyPress, key, modifiers);
@@ -105,13 +74,6 @@ protected:
         }
         return false;
     }
-
-    Geometry::Geometry* Model() { return study->GetCurrentGeometry(); }
-    History::HistoryManager& History() { return History::HistoryManager::Instance(); }
-
-    std::unique_ptr<Studies::Study> study;
-    std::unique_ptr<OneViewWidget> layout;
-    GLWidget* view = nullptr;
 };
 
 struct PickLog

@@ -3,6 +3,7 @@
 // the wheel's steps and merged undo, one clamp rule for drag and wheel
 // zooms, the bounded fit, the mouse and object mode rules, and the camera
 // setters with and without a history set.
+#include "oneviewtest.h"
 #include "viewtestsupport.h"
 
 #include "history/historymanager.h"
@@ -35,46 +36,15 @@ float Gap(const Math::Point& a, const Math::Point& b)
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
-class NavigationTest : public ::testing::Test
+class NavigationTest : public ViewTest::OneViewTest
 {
 protected:
-    void SetUp() override
-    {
-        DocumentTest::ResetHistory();
-        ViewTest::UseTestColours();
-        study = ViewTest::MakeStudy();
-        layout = std::make_unique<OneViewWidget>();
-        layout->resize(600, 400);
-        ViewTest::ShowAndWait(layout.get());
-        ASSERT_TRUE(layout->GetFrontView()->isValid()) << "no OpenGL context";
-        layout->SetStudy(study.get());
-        layout->SetActive(true);
-        layout->Activate();
-        view = layout->GetFrontView();
-        ViewTest::Settle();
-    }
-
-    void TearDown() override
-    {
-        layout.reset();
-        study.reset();
-        DocumentTest::ResetHistory();
-    }
-
-    void Send(QEvent::Type type, int x, int y, Qt::MouseButton button)
-    {
-        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, QPointF(x, y), type == QEvent::MouseMove ? Qt::NoButton : button, buttons,
-                          Qt::NoModifier);
-        QApplication::sendEvent(view, &event);
-    }
-
     void Drag(int x0, int y0, int dx, int dy, Qt::MouseButton button = Qt::LeftButton)
     {
-        Send(QEvent::MouseButtonPress, x0, y0, button);
-        Send(QEvent::MouseMove, x0 + dx / 2, y0 + dy / 2, button);
-        Send(QEvent::MouseMove, x0 + dx, y0 + dy, button);
-        Send(QEvent::MouseButtonRelease, x0 + dx, y0 + dy, button);
+        Mouse(QEvent::MouseButtonPress, x0, y0, button);
+        Mouse(QEvent::MouseMove, x0 + dx / 2, y0 + dy / 2, button);
+        Mouse(QEvent::MouseMove, x0 + dx, y0 + dy, button);
+        Mouse(QEvent::MouseButtonRelease, x0 + dx, y0 + dy, button);
     }
 
     void Wheel(int delta)
@@ -83,12 +53,6 @@ protected:
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view, &event);
     }
-
-    History::HistoryManager& History() { return History::HistoryManager::Instance(); }
-
-    std::unique_ptr<Studies::Study> study;
-    std::unique_ptr<OneViewWidget> layout;
-    GLWidget* view = nullptr;
 };
 
 TEST_F(NavigationTest, ADragFromTheCentreTurnsAboutBothScreenAxes)
@@ -263,7 +227,7 @@ TEST_F(NavigationTest, TheKeyRegisterFollowsTheMouseModifiers)
     KeyboardState& keys = KeyboardState::GetInstance();
     keys.SetKeyPressed(Qt::Key_Control, true);
     ASSERT_TRUE(keys.IsKeyPressed(Qt::Key_Control));
-    Send(QEvent::MouseMove, 100, 100, Qt::NoButton);
+    Mouse(QEvent::MouseMove, 100, 100, Qt::NoButton);
     EXPECT_FALSE(keys.IsKeyPressed(Qt::Key_Control));
 }
 

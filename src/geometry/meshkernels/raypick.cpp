@@ -68,6 +68,15 @@ bool PickRayFace(float x, float y, uint32_t f, const Math::Point& c0, const Math
     return true;
 }
 
+bool PickRayMeshFace(float x, float y, uint32_t f, const Math::Matrix& toPick, const MeshVertex* vertices,
+                     const MeshFace& face, const RayPickFilter& filter, float& depth, RayPickHit& hit)
+{
+    const Math::Point c0 = vertices[face.vertices[0]].position.Transform(toPick);
+    const Math::Point c1 = vertices[face.vertices[1]].position.Transform(toPick);
+    const Math::Point c2 = vertices[face.vertices[2]].position.Transform(toPick);
+    return PickRayFace(x, y, f, c0, c1, c2, filter, depth, hit);
+}
+
 bool PickRayAllFaces(float x, float y, float& depth, const Math::Matrix& toPick, const MeshVertex* vertices,
                      uint32_t vertexCount, const MeshFace* faces, uint32_t faceCount, const RayPickFilter& filter,
                      RayPickHit& hit, std::vector<Math::Point>& scratch)

@@ -41,6 +41,10 @@ bool RayHitsTriangle(float x, float y, const Math::Point& c0, const Math::Point&
 bool PickRayFace(float x, float y, uint32_t f, const Math::Point& c0, const Math::Point& c1, const Math::Point& c2,
                  const RayPickFilter& filter, float& depth, RayPickHit& hit);
 
+// PickRayFace for the face f of the mesh, its corners transformed by toPick.
+bool PickRayMeshFace(float x, float y, uint32_t f, const Math::Matrix& toPick, const MeshVertex* vertices,
+                     const MeshFace& face, const RayPickFilter& filter, float& depth, RayPickHit& hit);
+
 // Every face in index order: vertices are transformed once each by toPick
 // (into scratch, grown as needed), and the nearest face that the filter
 // accepts wins; of faces hit at the same depth the lower index wins.

@@ -166,10 +166,7 @@ bool PickRayBoxTree(float x, float y, float& depth, const Math::Matrix& toPick, 
         if (!RayMayCross(x, y, toPick, vertices[face.vertices[0]].position, vertices[face.vertices[1]].position,
                          vertices[face.vertices[2]].position))
             continue;
-        const Math::Point c0 = vertices[face.vertices[0]].position.Transform(toPick);
-        const Math::Point c1 = vertices[face.vertices[1]].position.Transform(toPick);
-        const Math::Point c2 = vertices[face.vertices[2]].position.Transform(toPick);
-        if (PickRayFace(x, y, f, c0, c1, c2, filter, depth, hit))
+        if (PickRayMeshFace(x, y, f, toPick, vertices, face, filter, depth, hit))
             picked = true;
     }
     return picked;

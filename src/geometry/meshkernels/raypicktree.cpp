@@ -295,10 +295,7 @@ bool PickRayTree(float x, float y, float& depth, const Math::Matrix& toPick, con
     bool picked = false;
     for (uint32_t f : candidates) {
         const MeshFace& face = faces[f];
-        const Math::Point c0 = vertices[face.vertices[0]].position.Transform(toPick);
-        const Math::Point c1 = vertices[face.vertices[1]].position.Transform(toPick);
-        const Math::Point c2 = vertices[face.vertices[2]].position.Transform(toPick);
-        if (PickRayFace(x, y, f, c0, c1, c2, filter, depth, hit))
+        if (PickRayMeshFace(x, y, f, toPick, vertices, face, filter, depth, hit))
             picked = true;
     }
     return picked;
