@@ -165,7 +165,8 @@ public:
     void UpdateWindowTitle();
     void UpdateTabTitles();
     void BuildGeometryMenu();
-    void SetActiveViewWidget(ViewLayout* layout);
+    // Makes the layout the shown and active one; returns its focused view.
+    Components::GLWidget* SetActiveViewWidget(ViewLayout* layout);
     ViewLayout* GetActiveViewWidget() const { return m_activeViewWidget; }
     int GetActiveViewWidth() const;
     int GetActiveViewHeight() const;
@@ -432,6 +433,8 @@ public slots:
     void ShowInterviewActionTriggered();
     void ShowCracowActionTriggered();
     void ShowAllObjectsAction();
+    // "Detect collisions": the current model's collision option.
+    void DetectCollisionsActionTriggered(bool checked);
     void WebViewActionTriggered();
     void TestOpenActionTriggered();
     void SemiautomaticSetupActionTrigered();
@@ -481,7 +484,14 @@ private:
     void SwitchLayout(ViewLayout* target);
     void SetViewMouseMode(int mode);
     void SetObjectMouseMode(int mode);
-    void SetViewDirection(int direction);
+    // The focused view of the active layout turns; alternativeInCephalometry:
+    // the alternative direction while the cephalometry tab is in front.
+    void SetViewDirection(int direction, bool alternativeInCephalometry = false);
+    bool IsCephalometryTabActive() const;
+    // The view layouts of the central stack, in stack order.
+    std::vector<ViewLayout*> StackLayouts() const;
+    // The collision colours and the gingiva opacity after an undo or redo, then the refresh.
+    void AfterUndoOrRedo();
     // Shows one tab: the others are told they are hidden, the dock gets the title.
     void ShowTab(Components::TabVisibility* tab, const QString& dockTitle, bool enableSetupStep);
     // What a run does with the views and the shared OpenGL context.
@@ -798,6 +808,8 @@ private:
     // ---- Measurement tools and display toggles (mainwindow_measurements.cpp) ----
     // With a current model: the measurements tab to the front, then the model's tool toggled.
     void TogglePickTool(void (Geometry::Geometry::*toggle)());
+    // With a current model: the measurements tab to the front, then the selected plane moved.
+    void MoveCurrentPlane(float distance);
     // The active layout takes the keyboard focus (key presses reach its views).
     void FocusActiveLayout();
 
