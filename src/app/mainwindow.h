@@ -174,6 +174,8 @@ public:
     // Read access for the program's own checks.
     QStackedWidget* GetTabStack() const { return m_tabStack; }
     const std::vector<Components::TabVisibility*>& GetTabList() const { return m_tabList; }
+    // The cephalometry tab exists and is the one in front.
+    bool IsCephalometryTabActive() const;
     MyDockWidget* GetTabsDock() const { return m_tabsDock; }
     QStackedLayout* GetCentralStack() const { return m_centralStack; }
     ViewLayout* GetOneViewWidget() const { return m_oneView; }
@@ -487,7 +489,6 @@ private:
     // The focused view of the active layout turns; alternativeInCephalometry:
     // the alternative direction while the cephalometry tab is in front.
     void SetViewDirection(int direction, bool alternativeInCephalometry = false);
-    bool IsCephalometryTabActive() const;
     // The view layouts of the central stack, in stack order.
     std::vector<ViewLayout*> StackLayouts() const;
     // The collision colours and the gingiva opacity after an undo or redo, then the refresh.

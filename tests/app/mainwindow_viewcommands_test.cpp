@@ -466,6 +466,63 @@ TEST_F(MainWindowViewCommandsTest, ProjectionTwiceReturnsEveryLayoutAndStereoSet
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 4u);
 }
 
+TEST_F(MainWindowViewCommandsTest, ResetViewShowsTheObjectsButPartKindSixInOneStep)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    GeometryObject* cube = model.objects.front();
+    auto* part = new GeometryObject(&model, false);
+    part->SetTypeCode(0x601);
+    model.objects.push_back(part);
+    cube->GetMoveableState().visible = false;
+    part->GetMoveableState().visible = false;
+    HistoryManager::Instance().Clear();
+    window().ResetViewActionTriggered();
+    EXPECT_TRUE(cube->GetMoveableState().visible);
+    EXPECT_FALSE(part->GetMoveableState().visible);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+}
+
+TEST_F(MainWindowViewCommandsTest, RotateKeepsTheMouseModeWhileTheCephalometryTabIsInFront)
+{
+    OpenStudy();
+    window().OneViewActionTriggered();
+    for (bool cephalometry : {false, true}) {
+        if (cephalometry)
+            window().ShowTabCefalometryActionTriggered();
+        else
+            window().ShowTabNotesActionTriggered();
+        ASSERT_EQ(window().IsCephalometryTabActive(), cephalometry);
+        Vreo::App::ViewLayout* layout = window().GetActiveViewWidget();
+        ASSERT_NE(layout, nullptr);
+        window().TranslateViewActionTriggered();
+        ASSERT_EQ(layout->GetViewMouseMode(), 2);
+        window().RotateViewActionTriggered();
+        EXPECT_EQ(layout->GetViewMouseMode(), cephalometry ? 2 : 1) << cephalometry;
+        // Left and right turn the focused view as one camera step either way.
+        const size_t steps = HistoryManager::Instance().GetUndoCount();
+        window().LeftViewActionTriggered();
+        window().RightViewActionTriggered();
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 2) << cephalometry;
+    }
+    window().ShowTabNotesActionTriggered();
+}
+
+TEST_F(MainWindowViewCommandsTest, UndoMakesTheGingivaOpaqueAgain)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    auto* gingiva = new GeometryObject(&model, false);
+    gingiva->SetTypeCode(0x700);
+    gingiva->AddObserver(&model);
+    model.objects.push_back(gingiva);
+    gingiva->SetColorSilent(Vreo::Math::Color{1.0f, 1.0f, 1.0f, 0.4f});
+    window().FourViewActionTriggered();
+    for (void (MainWindow::*slot)() : {&MainWindow::UndoActionTriggered, &MainWindow::RedoActionTriggered}) {
+        gingiva->SetColorSilent(Vreo::Math::Color{1.0f, 1.0f, 1.0f, 0.4f});
+        (window().*slot)();
+        EXPECT_EQ(gingiva->GetState().color.a, 1.0f);
+    }
+}
+
 TEST_F(MainWindowViewCommandsTest, MouseModesAndTheTitle)
 {
     Vreo::Geometry::Geometry& model = OpenStudy();
