@@ -19,6 +19,7 @@
 #include "utils/threadjob.h"
 #include "utils/version.h"
 #include "views/customviewwidget.h"
+#include "views/viewrenderflags.h"
 
 #include <QAction>
 #include <QApplication>
@@ -566,6 +567,18 @@ Components::GLWidget* MainWindow::SetActiveViewWidget(ViewLayout* layout)
 ViewLayout* MainWindow::ShownViewLayout() const
 {
     return m_centralStack != nullptr ? qobject_cast<ViewLayout*>(m_centralStack->currentWidget()) : nullptr;
+}
+
+bool MainWindow::SaveActiveViewImage(int width, int height, int quality, QString fileName)
+{
+    if (m_activeViewWidget == nullptr) {
+        return false;
+    }
+    bool& white = Components::ViewRenderFlags::Instance().whiteBackground;
+    white = false;
+    const bool saved = m_activeViewWidget->SaveScreenShot(width, height, quality, fileName);
+    white = false;
+    return saved;
 }
 
 int MainWindow::GetActiveViewWidth() const

@@ -168,6 +168,9 @@ public:
     // Makes the layout the shown and active one; returns its focused view.
     Components::GLWidget* SetActiveViewWidget(ViewLayout* layout);
     ViewLayout* GetActiveViewWidget() const { return m_activeViewWidget; }
+    // The active layout's image written to the file (white background off);
+    // false without an active layout or image.
+    bool SaveActiveViewImage(int width, int height, int quality, QString fileName);
     int GetActiveViewWidth() const;
     int GetActiveViewHeight() const;
 

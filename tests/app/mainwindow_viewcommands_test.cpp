@@ -18,15 +18,18 @@
 #include "studies/study.h"
 #include "views/custompicturewidget.h"
 #include "views/customviewwidget.h"
+#include "views/viewrenderflags.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <array>
@@ -404,6 +407,25 @@ TEST_F(MainWindowViewCommandsTest, LayoutCommandsRecordOneStepAndUndoReturns)
     }
 }
 
+TEST_F(MainWindowViewCommandsTest, DoubleClickedViewOpensInTheOneViewLayoutAsOneStep)
+{
+    OpenStudy();
+    window().FourViewActionTriggered();
+    Vreo::App::ViewLayout* four = window().GetFourViewWidget();
+    ASSERT_EQ(window().GetActiveViewWidget(), four);
+    HistoryManager::Instance().Clear();
+    window().ViewDoubleClickSlot(nullptr);
+    EXPECT_EQ(window().GetActiveViewWidget(), four);
+    window().ViewDoubleClickSlot(four->GetViews().front());
+    EXPECT_EQ(window().GetActiveViewWidget(), window().GetOneViewWidget());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+    // Already in the one-view layout: nothing more.
+    window().ViewDoubleClickSlot(four->GetViews().front());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+    window().UndoActionTriggered();
+    EXPECT_EQ(window().GetActiveViewWidget(), four);
+}
+
 TEST_F(MainWindowViewCommandsTest, LeavingTheCustomLayoutEmptiesItsPanels)
 {
     auto* custom = qobject_cast<Vreo::Components::CustomViewWidget*>(window().GetCustomViewWidget());
@@ -521,6 +543,19 @@ TEST_F(MainWindowViewCommandsTest, UndoMakesTheGingivaOpaqueAgain)
         (window().*slot)();
         EXPECT_EQ(gingiva->GetState().color.a, 1.0f);
     }
+}
+
+TEST_F(MainWindowViewCommandsTest, ActiveViewImageIsSavedWithoutTheWhiteBackground)
+{
+    OpenStudy();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("view.png"));
+    Vreo::Components::ViewRenderFlags::Instance().whiteBackground = true;
+    EXPECT_TRUE(window().SaveActiveViewImage(64, 48, 90, file));
+    EXPECT_FALSE(Vreo::Components::ViewRenderFlags::Instance().whiteBackground);
+    const QImage image(file);
+    EXPECT_EQ(image.size(), QSize(64, 48));
 }
 
 TEST_F(MainWindowViewCommandsTest, MouseModesAndTheTitle)
