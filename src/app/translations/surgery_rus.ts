@@ -1741,6 +1741,33 @@
     </message>
 </context>
 <context>
+    <name>Vreo::Components::ProjectOnPlaneWidget</name>
+    <message>
+        <source>Project on plane</source>
+        <translation>Проекция на плоскость</translation>
+    </message>
+    <message>
+        <source>Project measurements on plane</source>
+        <translation>Проецировать измерения на плоскость</translation>
+    </message>
+    <message>
+        <source>Project maxilla teeth measurements on plane</source>
+        <translation>Проецировать измерения зубов верхней челюсти на плоскость</translation>
+    </message>
+    <message>
+        <source>Project mandible teeth measurements on plane</source>
+        <translation>Проецировать измерения зубов нижней челюсти на плоскость</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Vreo::Components::TabVisibility</name>
     <message>
         <location filename="../../components/tabvisibility.cpp" line="+28"/>
