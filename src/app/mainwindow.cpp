@@ -18,6 +18,8 @@
 #include "utils/log.h"
 #include "utils/threadjob.h"
 #include "utils/version.h"
+#include "views/customviewwidget.h"
+#include "views/viewrenderflags.h"
 
 #include <QAction>
 #include <QApplication>
@@ -494,8 +496,12 @@ void MainWindow::GenerateXML()
 
 QString MainWindow::ApplicationTitle() const
 {
+    // The numbers are held as major, minor, year, patch and shown as major.minor.patch_year.
     const auto& v = Utils::kVersionNumbers;
-    return QtAppName() + QStringLiteral(" %1.%2.%3").arg(v[0]).arg(v[1]).arg(v[2]);
+    const std::wstring title = Settings::GetApplicationName() + L" " + tr("version").toStdWString() + L" " +
+                               QStringLiteral("%1.%2.%3_%4").arg(v[0]).arg(v[1]).arg(v[3]).arg(v[2]).toStdWString() +
+                               L" " + Settings::GetOrganizationName();
+    return QString::fromStdWString(title);
 }
 
 void MainWindow::UpdateWindowTitle()
@@ -507,7 +513,7 @@ void MainWindow::UpdateWindowTitle()
             file = m_study->GetCurrentGeometry()->GetGeometryName();
         }
         if (!file.empty()) {
-            title += QStringLiteral(" - ") + QFileInfo(QString::fromStdWString(file)).fileName();
+            title += QLatin1Char(' ') + QFileInfo(QString::fromStdWString(file)).fileName();
         }
     }
     setWindowTitle(title);
@@ -528,24 +534,51 @@ void MainWindow::UpdateTabTitles()
     }
 }
 
-void MainWindow::SetActiveViewWidget(ViewLayout* layout)
+Components::GLWidget* MainWindow::SetActiveViewWidget(ViewLayout* layout)
 {
-    for (ViewLayout* each : {m_superimpositionView, m_oneView, m_fourView, m_doubleView, m_occlusionView,
-                             m_sixView, m_customView}) {
+    for (ViewLayout* each : {m_fourView, m_doubleView, m_occlusionView, m_sixView, m_customView,
+                             m_superimpositionView, m_oneView}) {
         if (each != nullptr) {
             each->SetActive(each == layout);
         }
     }
+    // The custom layout left behind starts with empty panels next time.
+    if (m_activeViewWidget != nullptr && m_activeViewWidget == m_customView) {
+        if (auto* custom = qobject_cast<Components::CustomViewWidget*>(m_customView)) {
+            custom->ResetPanels();
+        }
+    }
+    Components::GLWidget* focused = nullptr;
     if (layout != nullptr) {
         m_centralStack->setCurrentWidget(layout);
+        if (layout == m_sixView && !layout->GetViews().empty()) {
+            layout->GetViews().front()->setFocus(Qt::OtherFocusReason);
+        }
+        if (layout == m_customView) {
+            layout->RefreshCustomPanels();
+        }
         layout->Activate();
-        m_activeViewWidget = layout;
+        focused = layout->GetFocusedView();
     }
+    m_activeViewWidget = layout;
+    return focused;
 }
 
 ViewLayout* MainWindow::ShownViewLayout() const
 {
     return m_centralStack != nullptr ? qobject_cast<ViewLayout*>(m_centralStack->currentWidget()) : nullptr;
+}
+
+bool MainWindow::SaveActiveViewImage(int width, int height, int quality, QString fileName)
+{
+    if (m_activeViewWidget == nullptr) {
+        return false;
+    }
+    bool& white = Components::ViewRenderFlags::Instance().whiteBackground;
+    white = false;
+    const bool saved = m_activeViewWidget->SaveScreenShot(width, height, quality, fileName);
+    white = false;
+    return saved;
 }
 
 int MainWindow::GetActiveViewWidth() const
@@ -562,6 +595,9 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_cephalometryTab != nullptr) {
+        m_cephalometryTab->HideFloatingWindows();
+    }
     // A modified study is not lost by closing the window.
     if (!AskSaveModified()) {
         event->ignore();
@@ -570,6 +606,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // Told while the window still shows its study.
     emit CloseClicked();
     SetStudy(nullptr);
+    if (m_bracketsTab != nullptr) {
+        m_bracketsTab->HideFloatingWindow();
+    }
     QSettings store(QString::fromStdWString(Settings::GetOrganizationName()), QtAppName());
     store.setValue(QStringLiteral("geometry"), saveGeometry());
     store.setValue(QStringLiteral("state"), saveState(0));

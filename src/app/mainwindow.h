@@ -165,14 +165,20 @@ public:
     void UpdateWindowTitle();
     void UpdateTabTitles();
     void BuildGeometryMenu();
-    void SetActiveViewWidget(ViewLayout* layout);
+    // Makes the layout the shown and active one; returns its focused view.
+    Components::GLWidget* SetActiveViewWidget(ViewLayout* layout);
     ViewLayout* GetActiveViewWidget() const { return m_activeViewWidget; }
+    // The active layout's image written to the file (white background off);
+    // false without an active layout or image.
+    bool SaveActiveViewImage(int width, int height, int quality, QString fileName);
     int GetActiveViewWidth() const;
     int GetActiveViewHeight() const;
 
     // Read access for the program's own checks.
     QStackedWidget* GetTabStack() const { return m_tabStack; }
     const std::vector<Components::TabVisibility*>& GetTabList() const { return m_tabList; }
+    // The cephalometry tab exists and is the one in front.
+    bool IsCephalometryTabActive() const;
     MyDockWidget* GetTabsDock() const { return m_tabsDock; }
     QStackedLayout* GetCentralStack() const { return m_centralStack; }
     ViewLayout* GetOneViewWidget() const { return m_oneView; }
@@ -432,6 +438,8 @@ public slots:
     void ShowInterviewActionTriggered();
     void ShowCracowActionTriggered();
     void ShowAllObjectsAction();
+    // "Detect collisions": the current model's collision option.
+    void DetectCollisionsActionTriggered(bool checked);
     void WebViewActionTriggered();
     void TestOpenActionTriggered();
     void SemiautomaticSetupActionTrigered();
@@ -481,7 +489,13 @@ private:
     void SwitchLayout(ViewLayout* target);
     void SetViewMouseMode(int mode);
     void SetObjectMouseMode(int mode);
-    void SetViewDirection(int direction);
+    // The focused view of the active layout turns; alternativeInCephalometry:
+    // the alternative direction while the cephalometry tab is in front.
+    void SetViewDirection(int direction, bool alternativeInCephalometry = false);
+    // The view layouts of the central stack, in stack order.
+    std::vector<ViewLayout*> StackLayouts() const;
+    // The collision colours and the gingiva opacity after an undo or redo, then the refresh.
+    void AfterUndoOrRedo();
     // Shows one tab: the others are told they are hidden, the dock gets the title.
     void ShowTab(Components::TabVisibility* tab, const QString& dockTitle, bool enableSetupStep);
     // What a run does with the views and the shared OpenGL context.
@@ -798,6 +812,8 @@ private:
     // ---- Measurement tools and display toggles (mainwindow_measurements.cpp) ----
     // With a current model: the measurements tab to the front, then the model's tool toggled.
     void TogglePickTool(void (Geometry::Geometry::*toggle)());
+    // With a current model: the measurements tab to the front, then the selected plane moved.
+    void MoveCurrentPlane(float distance);
     // The active layout takes the keyboard focus (key presses reach its views).
     void FocusActiveLayout();
 

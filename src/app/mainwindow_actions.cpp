@@ -322,8 +322,7 @@ void MainWindow::CreateActions()
     AboutAction = NewAction(QT_TR_NOOP("About"), "toolbar/about.png", 93, SLOT(AboutActionTriggered()));
     DetectCollisionsAction = NewAction(QT_TR_NOOP("Detect collisions"), "toolbar/detect.png", -1, nullptr);
     SetState(DetectCollisionsAction, kCheckable);
-    // The model's collision-detection switch comes with the collision display.
-    connect(DetectCollisionsAction, &QAction::triggered, this, [this](bool) { UpdateComponents(); });
+    connect(DetectCollisionsAction, &QAction::triggered, this, &MainWindow::DetectCollisionsActionTriggered);
     VersionHistoryAction = NewAction(QT_TR_NOOP("Version history"), nullptr, 99, SLOT(VersionHistoryActionTriggered()));
     OpenPDFWithInstructionsAction = NewAction(QT_TR_NOOP("Instructions for use"), nullptr, -1, SLOT(OpenPDFWithInstructions()));
     SkinBeigeAction = NewAction(QT_TR_NOOP("Beige"), nullptr, -1, SLOT(SkinBeigeActionTriggered()));

@@ -10,11 +10,16 @@
 #include "components/versionhistorydialog.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "opengl/glhelper.h"
 #include "studies/study.h"
 #include "views/customviewwidget.h"
 #include "views/superimpositionviewwidget.h"
+#include "views/viewlayouts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,12 +71,7 @@ void MainWindow::SwitchLayout(ViewLayout* target)
     if (target == nullptr || target == m_activeViewWidget) {
         return;
     }
-    History::HistoryManager::Instance().AddCommand(new HistoryCommandMainWindow(nullptr, this, 0));
-    if (auto* custom = qobject_cast<Components::CustomViewWidget*>(target)) {
-        // Fresh pages, then the study's record again.
-        custom->ResetPanels();
-        custom->RefreshCustomPanels();
-    }
+    History::HistoryManager::Instance().AddCommand(new HistoryCommandMainWindow(nullptr, this, 1));
     SetActiveViewWidget(target);
     UpdateComponents();
 }
@@ -85,30 +85,49 @@ void MainWindow::SuperimpositionViewActionTriggered() { SwitchLayout(m_superimpo
 void MainWindow::SixViewActionTriggered()
 {
     SwitchLayout(m_sixView);
-    if (m_sixView != nullptr) {
-        m_sixView->RepaintObjects();
+    if (auto* six = qobject_cast<Components::SixViewWidget*>(m_sixView)) {
+        six->UpdateAll();
     }
 }
 
 void MainWindow::OcclusionViewActionTriggered()
 {
-    // The occlusion of the model is computed with the occlusion display.
-    SwitchLayout(m_occlusionView);
+    if (m_occlusionView == nullptr || m_occlusionView == m_activeViewWidget) {
+        return;
+    }
+    // The switch and the occlusion of the model are one undo step.
+    auto* set = new History::HistorySet();
+    set->Add(new HistoryCommandMainWindow(set, this, 1));
+    if (Geometry::Geometry* model = CurrentModel()) {
+        model->CalculateOcclusion(true, set);
+    }
+    SetActiveViewWidget(m_occlusionView);
+    History::HistoryManager::Instance().AddSet(set);
+    UpdateComponents();
+    GeometryRepaint();
 }
 
 void MainWindow::ViewDoubleClickSlot(Components::GLWidget* view)
 {
-    if (view == nullptr || m_activeViewWidget == m_oneView) {
+    auto* one = qobject_cast<Components::OneViewWidget*>(m_oneView);
+    if (view == nullptr || one == nullptr || m_activeViewWidget == m_oneView) {
         return;
     }
     auto* set = new History::HistorySet();
     set->Add(new HistoryCommandMainWindow(set, this, 1));
     SetActiveViewWidget(m_oneView);
+    // After the activation, whose first view reset would undo the hand-over.
+    one->ForwardToView(view, set);
     History::HistoryManager::Instance().AddSet(set);
     UpdateComponents();
 }
 
 // ---- Mouse modes and directions ----
+
+bool MainWindow::IsCephalometryTabActive() const
+{
+    return m_cephalometryTab != nullptr && m_cephalometryTab->IsTabVisible();
+}
 
 void MainWindow::SetViewMouseMode(int mode)
 {
@@ -122,18 +141,33 @@ void MainWindow::SetObjectMouseMode(int mode)
 {
     if (m_activeViewWidget != nullptr) {
         m_activeViewWidget->SetObjectMouseMode(mode);
+        if (Geometry::Geometry* model = CurrentModel()) {
+            model->SetTransformMode(true);
+        }
     }
     UpdateComponents();
 }
 
-void MainWindow::SetViewDirection(int direction)
+void MainWindow::SetViewDirection(int direction, bool alternativeInCephalometry)
 {
-    if (ViewLayout* shown = ShownViewLayout()) {
-        shown->SetViewDirection(direction, true);
+    if (m_activeViewWidget == nullptr) {
+        return;
+    }
+    if (alternativeInCephalometry && IsCephalometryTabActive()) {
+        m_activeViewWidget->SetAlternativeViewDirection(direction, true);
+    } else {
+        m_activeViewWidget->SetViewDirection(direction, true);
     }
 }
 
-void MainWindow::RotateViewActionTriggered() { SetViewMouseMode(1); }
+void MainWindow::RotateViewActionTriggered()
+{
+    if (IsCephalometryTabActive()) {
+        UpdateComponents();
+        return;
+    }
+    SetViewMouseMode(1);
+}
 void MainWindow::TranslateViewActionTriggered() { SetViewMouseMode(2); }
 void MainWindow::TranslateSingleViewActionTriggered() { SetViewMouseMode(2); }
 void MainWindow::ScaleViewActionTriggered() { SetViewMouseMode(3); }
@@ -147,20 +181,125 @@ void MainWindow::TranslatePivotActionTriggered() { SetObjectMouseMode(3); }
 void MainWindow::ScaleObjectActionTriggered() { SetObjectMouseMode(4); }
 void MainWindow::FrontViewActionTriggered() { SetViewDirection(0); }
 void MainWindow::BackViewActionTriggered() { SetViewDirection(1); }
-void MainWindow::LeftViewActionTriggered() { SetViewDirection(2); }
-void MainWindow::RightViewActionTriggered() { SetViewDirection(3); }
+void MainWindow::LeftViewActionTriggered() { SetViewDirection(2, true); }
+void MainWindow::RightViewActionTriggered() { SetViewDirection(3, true); }
 void MainWindow::BottomViewActionTriggered() { SetViewDirection(4); }
 void MainWindow::TopViewActionTriggered() { SetViewDirection(5); }
 
 void MainWindow::ResetViewActionTriggered()
 {
-    if (ViewLayout* shown = ShownViewLayout()) {
+    if (m_activeViewWidget != nullptr) {
         auto* set = new History::HistorySet();
-        shown->ResetViews(set);
+        if (Geometry::Geometry* model = CurrentModel()) {
+            model->ReplaceGeometryObjects(set, true);
+            if (m_oneView != nullptr) {
+                m_oneView->SetViewMouseModeNoUndo(1);
+            }
+            // Every object shows again, the part-kind 6 pieces excepted; not undone.
+            for (Geometry::GeometryObject* object : model->objects) {
+                if (object != nullptr && !Geometry::GeometryObjectTypes::IsPartKind6(object->GetTypeCode())) {
+                    object->GetMoveableState().visible = true;
+                }
+            }
+        }
+        if (IsCephalometryTabActive()) {
+            m_activeViewWidget->SetAlternativeViewDirection(3, true);
+            if (m_oneView != nullptr) {
+                m_oneView->SetViewMouseModeNoUndo(0);
+                m_oneView->SetObjectMouseModeNoUndo(0);
+            }
+        } else {
+            m_activeViewWidget->ResetViews(set);
+        }
         History::HistoryManager::Instance().AddSet(set);
-        shown->SetViewMouseMode(1);
     }
     UpdateComponents();
+}
+
+// ---- Projection and stereo: every layout of the stack ----
+
+std::vector<ViewLayout*> MainWindow::StackLayouts() const
+{
+    std::vector<ViewLayout*> layouts;
+    for (int i = 0; m_centralStack != nullptr && i < m_centralStack->count(); ++i) {
+        if (auto* layout = qobject_cast<ViewLayout*>(m_centralStack->widget(i))) {
+            layouts.push_back(layout);
+        }
+    }
+    return layouts;
+}
+
+void MainWindow::PerspectiveOrIsometricViewActionTriggered()
+{
+    if (m_activeViewWidget == nullptr) {
+        return;
+    }
+    const bool perspective = m_activeViewWidget->IsPerspective();
+    auto* set = new History::HistorySet();
+    for (ViewLayout* layout : StackLayouts()) {
+        layout->SetPerspective(!perspective, set);
+        layout->ResetViews(set);
+    }
+    History::HistoryManager::Instance().AddSet(set);
+    UpdateComponents();
+    GeometryObjectsRepaint();
+}
+
+void MainWindow::SetPerspectiveView(bool on, History::HistorySet* pSet)
+{
+    if (m_activeViewWidget == nullptr) {
+        return;
+    }
+    const bool change = m_activeViewWidget->IsPerspective() != on;
+    for (ViewLayout* layout : StackLayouts()) {
+        if (change) {
+            layout->SetPerspective(on, pSet);
+        }
+        layout->ResetViews(pSet);
+    }
+}
+
+void MainWindow::SetPerspectiveViewWithoutViewReset(bool on, History::HistorySet* pSet)
+{
+    if (m_activeViewWidget == nullptr || m_activeViewWidget->IsPerspective() == on) {
+        return;
+    }
+    for (ViewLayout* layout : StackLayouts()) {
+        layout->SetPerspective(on, pSet);
+    }
+}
+
+void MainWindow::ResetViews(History::HistorySet* pSet)
+{
+    for (ViewLayout* layout : StackLayouts()) {
+        layout->ResetViews(pSet);
+    }
+}
+
+void MainWindow::StereoViewActionTriggered()
+{
+    if (m_activeViewWidget == nullptr) {
+        return;
+    }
+    const bool stereo = m_activeViewWidget->IsStereo();
+    OpenGL::GLHelper& helper = OpenGL::GLHelper::Instance();
+    if (!stereo) {
+        const Settings* settings = Settings::GetInstance();
+        const float cyan = settings->MaximumCyanColorInStereoMode / 255.0f;
+        helper.SetColorMultipliers(settings->MaximumRedColorInStereoMode / 255.0f, cyan, cyan);
+    } else {
+        helper.SetColorMultipliers(1.0f, 1.0f, 1.0f);
+    }
+    if (m_study != nullptr) {
+        m_study->UseRegionColors();
+    }
+    auto* set = new History::HistorySet();
+    for (ViewLayout* layout : StackLayouts()) {
+        layout->SetStereo(m_study, !stereo, set);
+    }
+    History::HistoryManager::Instance().AddSet(set);
+    UpdateComponents();
+    GeometryObjectsRepaint();
 }
 
 void MainWindow::BothJawActionTriggered()
@@ -232,13 +371,32 @@ void MainWindow::HorizontalPlaneButtonClickedSlot()
 
 void MainWindow::UndoActionTriggered()
 {
+    FocusActiveLayout();
     History::HistoryManager::Instance().Undo();
-    UpdateComponents();
+    AfterUndoOrRedo();
 }
 
 void MainWindow::RedoActionTriggered()
 {
+    FocusActiveLayout();
     History::HistoryManager::Instance().Redo();
+    AfterUndoOrRedo();
+}
+
+void MainWindow::AfterUndoOrRedo()
+{
+    if (Geometry::Geometry* model = CurrentModel()) {
+        // The collision colours follow the restored positions.
+        model->ResetTeethColors();
+        Geometry::GeometryObject* selected = model->GetSelectedGeometryObject();
+        if (selected != nullptr && Geometry::GeometryObjectTypes::IsTooth(selected->GetTypeCode())) {
+            model->HighlightCollisionsOfObject(selected);
+        }
+        if (Geometry::GeometryGroup* group = model->GetSelectedGeometryGroup()) {
+            model->HighlightCollisionsOfGroup(group->GetId());
+        }
+        model->SetTransparency(1.0f, false);
+    }
     UpdateComponents();
 }
 
@@ -363,7 +521,12 @@ void MainWindow::LayersCurrentChanged(int layer)
     }
 }
 
-void MainWindow::PicturesChanged() {}
+void MainWindow::PicturesChanged()
+{
+    if (m_pictureTab != nullptr) {
+        m_pictureTab->RefreshPictureList();
+    }
+}
 
 namespace {
 
@@ -418,9 +581,28 @@ void MainWindow::DrawText3D(double, double, double, double, const std::list<std:
 void MainWindow::DrawTextAt(float, float, const std::wstring&, int) {}
 void MainWindow::DrawTextAtPixel(int, int, const std::wstring&, int) {}
 int MainWindow::TextWidth(int) { return 0; }
-void MainWindow::FloatingWindowsUpdate() {}
-void MainWindow::TabValueChanged(int) {}
-void MainWindow::TabValueChanged2(int) {}
+void MainWindow::FloatingWindowsUpdate()
+{
+    for (Components::TabVisibility* tab : m_tabList) {
+        if (auto* shellTab = qobject_cast<ShellTab*>(tab)) {
+            shellTab->UpdateFloatingWindows();
+        }
+    }
+}
+
+void MainWindow::TabValueChanged(int value)
+{
+    if (m_cephalometryTab != nullptr) {
+        m_cephalometryTab->ShowHelpPictureWindow(value != 0);
+    }
+}
+
+void MainWindow::TabValueChanged2(int value)
+{
+    if (m_cephalometryTab != nullptr) {
+        m_cephalometryTab->ShowLiveTable(value != 0);
+    }
+}
 void MainWindow::SelectedImplantChanged(int) {}
 
 } // namespace App

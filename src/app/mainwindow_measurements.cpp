@@ -2,7 +2,11 @@
 // and what the views and the model show.
 
 #include "app/mainwindow.h"
+#include "components/planetoplanemeasurementwidget.h"
+#include "components/projectonplanewidget.h"
 #include "geometry/geometry.h"
+#include "geometry/planemeasurements.h"
+#include "layers/volumerenderflags.h"
 #include "studies/study.h"
 
 #include <QAction>
@@ -57,7 +61,50 @@ void MainWindow::ReferencePointMeasurementButtonButtonClickedSlot()
     TogglePickTool(&Geometry::Geometry::ToggleReferencePointTool);
 }
 
-// ---- Sections by the current custom plane: the measurements tab first ----
+void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot()
+{
+    Geometry::Geometry* model = CurrentModel();
+    if (model == nullptr) {
+        return;
+    }
+    ShowTabMeasurementActionTriggered();
+    auto* dialog = new Components::PlaneToPlaneMeasurementWidget(this);
+    dialog->SetGeometry(model);
+    if (dialog->exec() == QDialog::Accepted) {
+        const int first = dialog->GetFirstPlaneIndex();
+        const int second = dialog->GetSecondPlaneIndex();
+        if (first >= 0 && second >= 0) {
+            Geometry::CreatePlaneToPlaneMeasurement(*model, static_cast<uint32_t>(first), static_cast<uint32_t>(second));
+        }
+    }
+    delete dialog;
+}
+
+void MainWindow::ProjectOnPlaneActionTriggered()
+{
+    if (m_study == nullptr) {
+        return;
+    }
+    auto* dialog = new Components::ProjectOnPlaneWidget(this);
+    dialog->SetGeometry(CurrentModel());
+    dialog->exec();
+    delete dialog;
+}
+
+// ---- The current custom plane: moves and sections, the measurements tab first ----
+
+void MainWindow::MoveCurrentPlane(float distance)
+{
+    if (Geometry::Geometry* model = CurrentModel()) {
+        ShowTabMeasurementActionTriggered();
+        Geometry::PassToCurrentMeasurement(*model, distance);
+    }
+}
+
+void MainWindow::MovePlaneAnteriorlyActionTriggered() { MoveCurrentPlane(1.0f); }
+void MainWindow::MovePlaneAnteriorlySmallActionTriggered() { MoveCurrentPlane(0.1f); }
+void MainWindow::MovePlanePosteriorlyActionTriggered() { MoveCurrentPlane(-1.0f); }
+void MainWindow::MovePlanePosteriorlySmallActionTriggered() { MoveCurrentPlane(-0.1f); }
 
 void MainWindow::SectionByPlaneClickedSlot()
 {
@@ -117,6 +164,21 @@ void MainWindow::Show3DObjectsActionTriggered()
     UpdateComponents();
 }
 
+// ---- Volume quality: the renderer's switches, no undo ----
+
+void MainWindow::ShowGoodVolumeQualityActionTriggered()
+{
+    Layers::VolumeRenderFlags::goodQuality =
+        ShowGoodVolumeQualityAction != nullptr && ShowGoodVolumeQualityAction->isChecked();
+    LayersRepaint();
+}
+
+void MainWindow::ShowMIPVolumeQualityActionTriggered()
+{
+    Layers::VolumeRenderFlags::mip = ShowMIPVolumeQualityAction != nullptr && ShowMIPVolumeQualityAction->isChecked();
+    LayersRepaint();
+}
+
 // ---- Model display toggles ----
 
 void MainWindow::ShowGridActionTriggered()
@@ -159,7 +221,7 @@ void MainWindow::ShowOclussionOnlyContactActionTriggered()
     FocusActiveLayout();
     const bool onlyContact = ShowOclussionOnlyContactAction != nullptr && ShowOclussionOnlyContactAction->isChecked();
     if (Geometry::Geometry* model = CurrentModel()) {
-        model->parameters.occlusionContactsOnly = onlyContact;
+        model->SetOcclusionOption(onlyContact);
         if (ShowOclussionAction != nullptr && !ShowOclussionAction->isChecked() && onlyContact) {
             ShowOclussionAction->setChecked(true);
             model->CalculateOcclusion(true, nullptr);
@@ -189,6 +251,14 @@ void MainWindow::ShowCollisionActionTriggered()
     FocusActiveLayout();
     if (Geometry::Geometry* model = CurrentModel()) {
         model->CalculateCollisions(ShowCollisionAction != nullptr && ShowCollisionAction->isChecked());
+    }
+    UpdateComponents();
+}
+
+void MainWindow::DetectCollisionsActionTriggered(bool checked)
+{
+    if (Geometry::Geometry* model = CurrentModel()) {
+        model->SetCollisionHighlight(checked);
     }
     UpdateComponents();
 }

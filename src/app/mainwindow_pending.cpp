@@ -15,21 +15,16 @@ void MainWindow::LoadAttachementCube(int) {}
 void MainWindow::LoadAttachementBall(int) {}
 void MainWindow::LoadAttachmentOval(int) {}
 void MainWindow::LoadAttachmentTrapezoid(int) {}
-void MainWindow::ShowGoodVolumeQualityActionTriggered() {}
-void MainWindow::ShowMIPVolumeQualityActionTriggered() {}
 void MainWindow::Skin4ActionTriggered() {}
 void MainWindow::CreateGeometryFromLayersActionTriggered() {}
 void MainWindow::HideBasesActionTriggered() {}
 void MainWindow::HideLeftActionTriggered() {}
 void MainWindow::HideRightActionTriggered() {}
-void MainWindow::PerspectiveOrIsometricViewActionTriggered() {}
-void MainWindow::StereoViewActionTriggered() {}
 void MainWindow::VolumeRangeChangedSlot(ushort, ushort) {}
 void MainWindow::BrightnessContrastChangedSlot(char, char) {}
 void MainWindow::SendMailToHalvik_AlignerRelated(QString, QString) {}
 void MainWindow::SurgicalGuideReportFooter(QPainter&, int, int, int, int&, int) {}
 void MainWindow::SurgicalGuideReportHeader(QPainter&, int, int&, int, int, QString, QImage, QImage) {}
-void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot() {}
 void MainWindow::TakePictureActionTriggered() {}
 void MainWindow::UploadVREOActionTriggered() {}
 void MainWindow::PrintViewActionTriggered() {}
@@ -46,11 +41,6 @@ void MainWindow::PrintMeasurementsActionTriggered() {}
 void MainWindow::ApplicationSettingsActionTriggered() {}
 void MainWindow::ModelPropertiesActionTriggered() {}
 void MainWindow::LockStudyActionTriggered() {}
-void MainWindow::ProjectOnPlaneActionTriggered() {}
-void MainWindow::MovePlaneAnteriorlyActionTriggered() {}
-void MainWindow::MovePlaneAnteriorlySmallActionTriggered() {}
-void MainWindow::MovePlanePosteriorlyActionTriggered() {}
-void MainWindow::MovePlanePosteriorlySmallActionTriggered() {}
 void MainWindow::ShowAllTabsActionTriggered() {}
 void MainWindow::OpenAccountWindowActionTriggered() {}
 void MainWindow::LoadVREOExample1FileActionTriggered() {}
@@ -89,9 +79,6 @@ void MainWindow::WebViewActionTriggered() {}
 void MainWindow::TestOpenActionTriggered() {}
 void MainWindow::SemiautomaticSetupActionTrigered() {}
 void MainWindow::ViewerPictureActionTrigered() {}
-void MainWindow::SetPerspectiveView(bool, Vreo::History::HistorySet*) {}
-void MainWindow::SetPerspectiveViewWithoutViewReset(bool, Vreo::History::HistorySet*) {}
-void MainWindow::ResetViews(Vreo::History::HistorySet*) {}
 
 } // namespace App
 } // namespace Vreo

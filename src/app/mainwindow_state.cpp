@@ -10,6 +10,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
+#include "layers/volumerenderflags.h"
 #include "studies/study.h"
 #include "views/superimpositionviewwidget.h"
 
@@ -172,12 +173,11 @@ void MainWindow::UpdateComponents()
     Check(ShowPlanesAction, hasStudy && layout->CanShowPlanes() && layout->ArePlanesShown(view0));
     Enable(Show3DObjectsAction, hasStudy && layout->CanShowModels());
     Check(Show3DObjectsAction, hasStudy && layout->CanShowModels() && objectsShown);
-    // The volume renderer keeps no quality or MIP flag yet: both read as off.
     const bool canQuality = layout->CanSetVolumeQuality();
     Enable(ShowGoodVolumeQualityAction, hasStudy && canQuality && !comparison);
-    Check(ShowGoodVolumeQualityAction, false);
+    Check(ShowGoodVolumeQualityAction, hasStudy && canQuality && Layers::VolumeRenderFlags::goodQuality);
     Enable(ShowMIPVolumeQualityAction, hasStudy && canQuality && !comparison);
-    Check(ShowMIPVolumeQualityAction, false);
+    Check(ShowMIPVolumeQualityAction, hasStudy && canQuality && Layers::VolumeRenderFlags::mip);
     const bool occlusionRule = hasStudy && objectsShown && !comparison && notCeph;
     Enable(ShowOclussionAction, occlusionRule);
     Enable(UpdateOclussionAction, occlusionRule);

@@ -16,6 +16,9 @@ class ShellTab : public Components::TabVisibility
 public:
     ShellTab(const QString& title, QWidget* parent);
 
+    // The tab's floating windows follow the study (study notification 19).
+    virtual void UpdateFloatingWindows() {}
+
 public slots:
     void visibilityChangedSlot(bool visible) override;
 };
@@ -33,12 +36,33 @@ MIROVA_SHELL_TAB(ArchesTabWidget)
 MIROVA_SHELL_TAB(MeasurementsTabWidget)
 MIROVA_SHELL_TAB(NotesTabWidget)
 MIROVA_SHELL_TAB(VirtualArticulatorTabWidget)
-MIROVA_SHELL_TAB(PictureTabWidget)
-MIROVA_SHELL_TAB(CephalometryTabWidget)
 MIROVA_SHELL_TAB(RusianPluginTabWidget)
 MIROVA_SHELL_TAB(MotionTabWidget)
 
 #undef MIROVA_SHELL_TAB
+
+// Tabs whose operations the main window calls; their areas fill them.
+class PictureTabWidget : public ShellTab
+{
+    Q_OBJECT
+
+public:
+    PictureTabWidget(const QString& title, QWidget* parent) : ShellTab(title, parent) {}
+    // Rebuilds the picture list.
+    void RefreshPictureList() {}
+};
+
+class CephalometryTabWidget : public ShellTab
+{
+    Q_OBJECT
+
+public:
+    CephalometryTabWidget(const QString& title, QWidget* parent) : ShellTab(title, parent) {}
+    // The point hints of the study's two tab values.
+    void ShowHelpPictureWindow(bool) {}
+    void ShowLiveTable(bool) {}
+    void HideFloatingWindows() {}
+};
 
 // Tabs with signals the main window connects to.
 class ContourTabWidget : public ShellTab
@@ -58,6 +82,7 @@ class BracketsTabWidget : public ShellTab
 
 public:
     BracketsTabWidget(const QString& title, QWidget* parent) : ShellTab(title, parent) {}
+    void HideFloatingWindow() {}
 
 signals:
     void SendModelOnServer();

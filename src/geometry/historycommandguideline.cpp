@@ -2,9 +2,9 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometrymute.h"
+#include "geometry/listmembership.h"
 #include "measurements/guideline.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Vreo {
@@ -50,27 +50,13 @@ void HistoryCommandGuideLine::Swap()
         if (m_line != nullptr)
             std::swap(m_line->data, m_data);
         break;
-    case kRemoved: {
+    case kRemoved:
+    case kAdded:
         if (m_line == nullptr || m_geometry == nullptr)
             return;
-        auto& lines = m_geometry->guideLines;
-        if (m_index < 0 || static_cast<size_t>(m_index) >= lines.size())
-            lines.push_back(m_line);
-        else
-            lines.insert(lines.begin() + m_index, m_line);
-        m_mode = kAdded;
+        m_mode = Vreo::Geometry::SwapListMembership(m_geometry->guideLines, m_line, m_mode == kAdded, m_index) ? kAdded
+                                                                                                              : kRemoved;
         break;
-    }
-    case kAdded: {
-        if (m_line == nullptr || m_geometry == nullptr)
-            return;
-        auto& lines = m_geometry->guideLines;
-        const auto found = std::find(lines.begin(), lines.end(), m_line);
-        if (found != lines.end())
-            lines.erase(found);
-        m_mode = kRemoved;
-        break;
-    }
     default:
         break;
     }

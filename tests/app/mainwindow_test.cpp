@@ -184,7 +184,7 @@ MainWindow* MainWindowTest::s_window = nullptr;
 TEST_F(MainWindowTest, StartsWithItsSizeLimitTitleAndEmptyState)
 {
     EXPECT_EQ(window().minimumSize(), QSize(800, 700));
-    EXPECT_TRUE(window().windowTitle().startsWith(QStringLiteral("Mirova 1.0.2020")));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Mirova version 1.0.10_2020 "));
     EXPECT_EQ(window().GetStudy(), nullptr);
     EXPECT_EQ(window().GetActiveViewWidget(), window().GetOneViewWidget());
     EXPECT_EQ(window().GetCentralStack()->count(), 7);

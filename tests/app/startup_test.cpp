@@ -206,7 +206,7 @@ TEST_F(StartupTest, AFileThatCannotBeOpenedAtStartIsReportedOnce)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.Starting("MESSAGE "), QStringList{"Loading error|Error during loading model file"});
     ASSERT_EQ(run.Starting("STATE ").size(), 1);
-    EXPECT_TRUE(run.Starting("STATE ").first().endsWith("title=Mirova 1.0.2020"))
+    EXPECT_TRUE(run.Starting("STATE ").first().contains("title=Mirova version 1.0.10_2020"))
         << run.Starting("STATE ").first().toStdString();
 }
 

@@ -156,6 +156,10 @@
 <context>
     <name>Vreo::App::MainWindow</name>
     <message>
+        <source>version</source>
+        <translation>версия</translation>
+    </message>
+    <message>
         <location filename="../mainwindow.cpp" line="+277"/>
         <source>Modified model file</source>
         <translation>Файл модели изменён</translation>
@@ -1715,6 +1719,52 @@
         <location line="+1"/>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::PlaneToPlaneMeasurementWidget</name>
+    <message>
+        <source>Plane to plane measurement</source>
+        <translation>Измерение между плоскостями</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>First plane</source>
+        <translation>Первая плоскость</translation>
+    </message>
+    <message>
+        <source>Second plane</source>
+        <translation>Вторая плоскость</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::ProjectOnPlaneWidget</name>
+    <message>
+        <source>Project on plane</source>
+        <translation>Проекция на плоскость</translation>
+    </message>
+    <message>
+        <source>Project measurements on plane</source>
+        <translation>Проецировать измерения на плоскость</translation>
+    </message>
+    <message>
+        <source>Project maxilla teeth measurements on plane</source>
+        <translation>Проецировать измерения зубов верхней челюсти на плоскость</translation>
+    </message>
+    <message>
+        <source>Project mandible teeth measurements on plane</source>
+        <translation>Проецировать измерения зубов нижней челюсти на плоскость</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,159 @@
+// The plane-to-plane measurement and the move of the selected custom plane.
+
+#include "geometry/planemeasurements.h"
+
+#include "geometry/geometry.h"
+#include "geometry/historycommandcustomplane.h"
+#include "geometry/historycommandgeometry.h"
+#include "geometry/historycommandplanetoplanemeasurement.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "measurements/customplane.h"
+#include "measurements/planetoplanemeasurement.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <new>
+
+namespace Vreo {
+namespace Geometry {
+
+namespace {
+
+using Measurements::CustomPlane;
+using Measurements::CustomPlaneData;
+
+bool IsComplete(const CustomPlaneData& data)
+{
+    if (data.kind == 2)
+        return data.pointSet[0] && data.pointSet[1] && data.pointSet[2];
+    return (data.kind == 0 || data.kind == 1) && data.pointSet[0];
+}
+
+// The rotation of the global matrix, without its translation and scale.
+Math::Matrix GlobalRotation(const Math::Matrix& global)
+{
+    Math::Point angles;
+    global.GetEulerAngles(angles);
+    Math::Matrix rotation;
+    rotation.RotateZ(angles.z);
+    rotation.RotateY(angles.y);
+    rotation.RotateX(angles.x);
+    return rotation;
+}
+
+} // namespace
+
+Math::Plane GetCustomPlaneWorldPlane(const Geometry& model, const CustomPlane& plane)
+{
+    Math::Plane result;
+    Math::Point points[3];
+    if (model.GetCustomPlanePoints(plane, points))
+        result.SetFromPoints(points[0], points[1], points[2]);
+    return result;
+}
+
+bool CreatePlaneToPlaneMeasurement(Geometry& model, uint32_t first, uint32_t second)
+{
+    const size_t count = model.customPlanes.size();
+    if (count < 2 || first >= count || second >= count)
+        return false;
+    auto* measurement = new (std::nothrow) Measurements::PlaneToPlaneMeasurement(&model);
+    if (measurement == nullptr)
+        return false;
+    measurement->name = QCoreApplication::translate("Measurement", "Plane to plane").toStdWString();
+    measurement->planes[0] = model.customPlanes[first];
+    measurement->planes[1] = model.customPlanes[second];
+    for (int k = 0; k < 2; ++k) {
+        if (measurement->planes[k] != nullptr)
+            measurement->planeCopies[k] = GetCustomPlaneWorldPlane(model, *measurement->planes[k]);
+    }
+
+    // Recorded before the measurement enters the list: the snapshot keeps the old selection.
+    auto set = std::make_unique<History::HistorySet>();
+    set->Add(new History::Measurements::HistoryCommandPlaneToPlaneMeasurement(
+        set.get(), History::Measurements::HistoryCommandPlaneToPlaneMeasurement::kAdded, &model, measurement));
+    set->Add(new History::Geometry::HistoryCommandGeometry(
+        set.get(), History::Geometry::HistoryCommandGeometry::kParameters, &model, &model.parameters));
+    History::HistoryManager::Instance().AddSet(set.release());
+
+    model.measurements.push_back(measurement);
+    model.parameters.selectedMeasurement = static_cast<int32_t>(model.measurements.size()) - 1;
+    model.Repaint();
+    model.Modified();
+    model.ComponentsChanged();
+    return true;
+}
+
+void PassToCurrentMeasurement(Geometry& model, float distance)
+{
+    CustomPlane* plane = model.GetSelectedCustomPlane();
+    if (plane == nullptr || !IsComplete(plane->data))
+        return;
+    CustomPlaneData& data = plane->data;
+    const int used = data.kind == 2 ? 3 : 1;
+    Math::Point world[3];
+    for (int i = 0; i < used; ++i)
+        world[i] = data.points[i].point.Transform(model.GetGeometryObjectMatrix(data.points[i].objectType));
+
+    History::HistoryManager::Instance().AddCommand(new History::Measurements::HistoryCommandCustomPlane(
+        nullptr, History::Measurements::HistoryCommandCustomPlane::kState, &model, plane));
+
+    Math::Point shift;
+    if (data.kind == 2) {
+        Math::Plane through;
+        through.SetFromPoints(world[0], world[1], world[2]);
+        shift = through.normal * distance;
+    } else {
+        // A sagittal plane stands across the rotated x axis, a frontal one across y;
+        // a positive distance moves it against that axis.
+        const Math::Point axis = data.kind == 0 ? Math::Point(1.0f, 0.0f, 0.0f) : Math::Point(0.0f, 1.0f, 0.0f);
+        Math::Point direction = axis.Transform(GlobalRotation(model.GetGlobalMatrix()));
+        direction.Normalize();
+        shift = direction * -distance;
+    }
+    for (int i = 0; i < used; ++i) {
+        Math::Matrix toLocal = model.GetGeometryObjectMatrix(data.points[i].objectType);
+        if (!toLocal.Invert())
+            continue;
+        data.points[i].point = (world[i] + shift).Transform(toLocal);
+    }
+    model.Modified();
+    model.ComponentsChanged();
+    model.ObjectsRepaint();
+}
+
+void SetProjectionPlanes(Geometry& model, int first, int second, int third)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    bool changed = false;
+    const int wanted[3] = {first, second, third};
+    for (size_t i = 0; i < model.customPlanes.size(); ++i) {
+        CustomPlane* plane = model.customPlanes[i];
+        if (plane == nullptr)
+            continue;
+        bool recorded = false;
+        for (int mark = 0; mark < 3; ++mark) {
+            const uint8_t value = static_cast<int>(i) == wanted[mark] ? 1 : 0;
+            if ((plane->data.projection[mark] != 0) == (value != 0))
+                continue;
+            if (!recorded) {
+                set->Add(new History::Measurements::HistoryCommandCustomPlane(
+                    set.get(), History::Measurements::HistoryCommandCustomPlane::kState, &model, plane));
+                recorded = true;
+            }
+            plane->data.projection[mark] = value;
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    History::HistoryManager::Instance().AddSet(set.release());
+    model.Modified();
+    model.ComponentsChanged();
+    model.Repaint();
+}
+
+} // namespace Geometry
+} // namespace Vreo

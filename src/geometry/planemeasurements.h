@@ -1,0 +1,35 @@
+#pragma once
+
+#include "math/plane.h"
+
+#include <cstdint>
+
+namespace Vreo {
+namespace Measurements {
+class CustomPlane;
+}
+namespace Geometry {
+
+class Geometry;
+
+// The plane operations of a model document that the main window's tools call.
+
+// A "Plane to plane" measurement between the model's planes at the two indices
+// (they may be equal), as one undo step, made the selected measurement; false
+// when there are fewer than two planes or an index is not below their count.
+bool CreatePlaneToPlaneMeasurement(Geometry& model, uint32_t first, uint32_t second);
+
+// Moves the model's selected custom plane by the distance in millimetres along
+// its normal, as its own undo step; nothing without a complete selected plane.
+void PassToCurrentMeasurement(Geometry& model, float distance);
+
+// Plane i gets the first, second and third projection mark exactly when i is
+// first, second or third (-1: no plane); the changes are one undo step, and
+// nothing is recorded or notified when no mark changes.
+void SetProjectionPlanes(Geometry& model, int first, int second, int third);
+
+// The plane's world plane; the all-zero plane when it is incomplete.
+Math::Plane GetCustomPlaneWorldPlane(const Geometry& model, const Measurements::CustomPlane& plane);
+
+} // namespace Geometry
+} // namespace Vreo
