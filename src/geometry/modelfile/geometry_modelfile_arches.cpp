@@ -8,6 +8,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometryobject.h"
 #include "geometry/modelfile/modelchunkreader.h"
+#include "geometry/modelfile/modelfieldreader.h"
 #include "geometry/modelfile/modelfileformat.h"
 #include "math/matrix.h"
 #include "utils/log.h"
@@ -26,68 +27,8 @@ namespace Id = ModelFile::ChunkId;
 constexpr uint64_t kContourPointSize = 16;
 constexpr int32_t kToothIndices = 32;
 
-// A read that failed: the number of its log text.
-struct ReadFailed
-{
-    int number;
-};
-
-class Reader
-{
-public:
-    explicit Reader(ModelChunkReader& chunk) : m_chunk(chunk) {}
-
-    uint32_t U32(int number)
-    {
-        uint32_t value = 0;
-        Check(m_chunk.ReadU32(value), number);
-        return value;
-    }
-    float Float(int number)
-    {
-        float value = 0.0f;
-        Check(m_chunk.ReadFloat(value), number);
-        return value;
-    }
-    uint8_t Byte(int number)
-    {
-        uint8_t value = 0;
-        Check(m_chunk.ReadByte(value), number);
-        return value;
-    }
-    Math::Point RawPoint(int number)
-    {
-        Math::Point p;
-        p.x = Float(number);
-        p.y = Float(number);
-        p.z = Float(number);
-        return p;
-    }
-    // The file's frame into the model's: a quarter turn about z.
-    Math::Point Point(int number)
-    {
-        const Math::Point p = RawPoint(number);
-        return Math::Point(-p.y, p.x, p.z);
-    }
-    // Jaw byte, tooth byte: the type code of the object they name.
-    int32_t ObjectReference(int jawNumber, int toothNumber)
-    {
-        const uint8_t jaw = Byte(jawNumber);
-        const uint8_t tooth = Byte(toothNumber);
-        return static_cast<int32_t>((((jaw & 0x7F) == 1 ? 256u : 0u) + tooth) << 8);
-    }
-    void Skip(uint64_t size, int number) { Check(m_chunk.Skip(size), number); }
-
-private:
-    void Check(bool ok, int number)
-    {
-        if (!ok) {
-            throw ReadFailed{number};
-        }
-    }
-
-    ModelChunkReader& m_chunk;
-};
+using ReadFailed = ModelFile::ReadFailed;
+using Reader = ModelFile::ModelFieldReader;
 
 } // namespace
 
