@@ -76,29 +76,23 @@ bool Geometry::LoadVREOFiorelliArch(std::istream& stream, uint32_t id, uint32_t 
                        : id == Id::FiorelliArchLower ? "Geometry::LoadVREOFiorelliArchLower"
                                                      : "Geometry::LoadVREOFiorelliArchPoints";
     ModelChunkReader chunk(stream, length);
-    Reader r(chunk);
-    try {
-        while (chunk.Remaining() != 0) {
-            uint8_t list = 0;
-            if (id == Id::FiorelliArchPoints) {
-                list = r.Byte(1);
-            }
-            // x negated, then the file's quarter turn.
-            const Math::Point p = r.RawPoint(id == Id::FiorelliArchPoints ? 2 : 1);
-            const Math::Point point(-p.y, -p.x, p.z);
-            if (id == Id::FiorelliArchUpper) {
-                fiorelliArch.upperLine.push_back(point);
-            } else if (id == Id::FiorelliArchLower) {
-                fiorelliArch.lowerLine.push_back(point);
-            } else if (list < Arches::FiorelliArch::kPointListCount) {
-                fiorelliArch.pointLists[list].push_back(point);
-            }
+    return ModelFile::ReadRecords(chunk, name, [&](Reader& r) {
+        uint8_t list = 0;
+        if (id == Id::FiorelliArchPoints) {
+            list = r.Byte(1);
         }
-    } catch (const ReadFailed& e) {
-        Log("%s read error (%d)", name, e.number);
-        return false;
-    }
-    return true;
+        // x negated, then the file's quarter turn.
+        const Math::Point p = r.RawPoint(id == Id::FiorelliArchPoints ? 2 : 1);
+        const Math::Point point(-p.y, -p.x, p.z);
+        if (id == Id::FiorelliArchUpper) {
+            fiorelliArch.upperLine.push_back(point);
+        } else if (id == Id::FiorelliArchLower) {
+            fiorelliArch.lowerLine.push_back(point);
+        } else if (list < Arches::FiorelliArch::kPointListCount) {
+            fiorelliArch.pointLists[list].push_back(point);
+        }
+        return true;
+    });
 }
 
 bool Geometry::LoadVREOArchesOffsets(std::istream& stream, uint32_t length)
@@ -124,26 +118,20 @@ bool Geometry::LoadVREOArchesOffsets(std::istream& stream, uint32_t length)
 bool Geometry::LoadVREOToothGeometry(std::istream& stream, uint32_t length)
 {
     ModelChunkReader chunk(stream, length);
-    Reader r(chunk);
-    try {
-        while (chunk.Remaining() != 0) {
-            const int32_t code = r.ObjectReference(1, 2);
-            Math::Point centre;
-            for (int i = 0; i < 7; ++i) {
-                const Math::Point p = r.Point(3 + i);
-                if (i == 3) {
-                    centre = p;
-                }
-            }
-            if (GeometryObject* object = GetGeometryObjectOfType(code)) {
-                object->GetState().rotationCentres[0] = centre;
+    return ModelFile::ReadRecords(chunk, "Geometry::LoadVREOToothGeometry", [&](Reader& r) {
+        const int32_t code = r.ObjectReference(1, 2);
+        Math::Point centre;
+        for (int i = 0; i < 7; ++i) {
+            const Math::Point p = r.Point(3 + i);
+            if (i == 3) {
+                centre = p;
             }
         }
-    } catch (const ReadFailed& e) {
-        Log("Geometry::LoadVREOToothGeometry read error (%d)", e.number);
-        return false;
-    }
-    return true;
+        if (GeometryObject* object = GetGeometryObjectOfType(code)) {
+            object->GetState().rotationCentres[0] = centre;
+        }
+        return true;
+    });
 }
 
 bool Geometry::LoadVREOToothPoints(std::istream& stream, uint32_t length)

@@ -3,6 +3,7 @@
 #include "geometry/modelfile/modelchunkreader.h"
 #include "math/color.h"
 #include "math/point.h"
+#include "utils/log.h"
 #include "utils/stringutils.h"
 
 #include <algorithm>
@@ -104,6 +105,25 @@ private:
 
     ModelChunkReader& m_chunk;
 };
+
+// Reads records to the end of the chunk: record(reader) reads one, false after a
+// failure it logged itself; a field that cannot be read logs "<name> read error (n)".
+template <class Record>
+bool ReadRecords(ModelChunkReader& chunk, const char* name, Record record)
+{
+    ModelFieldReader r(chunk);
+    try {
+        while (chunk.Remaining() != 0) {
+            if (!record(r)) {
+                return false;
+            }
+        }
+    } catch (const ReadFailed& e) {
+        Log("%s read error (%d)", name, e.number);
+        return false;
+    }
+    return true;
+}
 
 } // namespace ModelFile
 } // namespace Geometry

@@ -55,61 +55,56 @@ void StoreToothMeasurement(Geometry& model, uint32_t key, Measurement* measureme
 // measurements) and 2110 (projection 0, keys up to 107 kept).
 bool LoadVREOMeasurements(Geometry& model, ModelChunkReader& chunk, uint32_t firstKey, bool additional)
 {
-    ModelFieldReader r(chunk);
-    uint32_t key = firstKey;
-    try {
-        for (; chunk.Remaining() != 0; ++key) {
-            const bool visible = r.Byte(1) != 0;
-            Math::GeometryObjectPoint points[2];
-            bool picked[2];
-            for (int i = 0; i < 2; ++i) {
-                points[i].point = r.Point(2 + 4 * i);
-                picked[i] = r.Byte(3 + 4 * i) != 0;
-                points[i].objectType = r.ObjectReference(4 + 4 * i, 5 + 4 * i);
-            }
-            if (additional && key > kLastAdditionalKey) {
-                continue;
-            }
-            const int32_t mode = additional ? 0 : ToothMeasurementProjectionMode(key);
-            std::unique_ptr<PointToPointMeasurement> distance(
-                new (std::nothrow) PointToPointMeasurement(&model, std::wstring(), points[0], mode));
-            if (!distance) {
-                Log("Geometry::LoadVREOMeasurements memory error");
-                return false;
-            }
-            PointToPointMeasurementData& data = distance->data;
-            data.points[1] = points[1];
-            data.picked[0] = picked[0];
-            data.picked[1] = picked[1];
-            data.visible = visible;
-            if (picked[0] && picked[1] && !visible) {
-                // Complete without its points.
-                data.picked[0] = false;
-                data.picked[1] = false;
-                data.visible = true;
-                data.unavailable = true;
-            }
-            if (!additional && (key == 52 || key == 53)) {
-                std::unique_ptr<PointToPTPMeasurement> toLine(
-                    new (std::nothrow) PointToPTPMeasurement(&model, key == 53 ? 49u : 50u));
-                if (!toLine) {
-                    Log(key == 53 ? "Geometry::LoadVREOMeasurements memory error (2)"
-                                  : "Geometry::LoadVREOMeasurements memory error (3)");
-                    return false;
-                }
-                toLine->data.points[0] = points[0];
-                toLine->data.picked[0] = picked[0];
-                toLine->data.visible = visible;
-                StoreToothMeasurement(model, key, toLine.release());
-            } else {
-                StoreToothMeasurement(model, key, distance.release());
-            }
+    uint32_t next = firstKey;
+    return ReadRecords(chunk, "Geometry::LoadVREOMeasurements", [&](ModelFieldReader& r) {
+        const uint32_t key = next++;
+        const bool visible = r.Byte(1) != 0;
+        Math::GeometryObjectPoint points[2];
+        bool picked[2];
+        for (int i = 0; i < 2; ++i) {
+            points[i].point = r.Point(2 + 4 * i);
+            picked[i] = r.Byte(3 + 4 * i) != 0;
+            points[i].objectType = r.ObjectReference(4 + 4 * i, 5 + 4 * i);
         }
-    } catch (const ReadFailed& e) {
-        Log("Geometry::LoadVREOMeasurements read error (%d)", e.number);
-        return false;
-    }
-    return true;
+        if (additional && key > kLastAdditionalKey) {
+            return true;
+        }
+        const int32_t mode = additional ? 0 : ToothMeasurementProjectionMode(key);
+        std::unique_ptr<PointToPointMeasurement> distance(
+            new (std::nothrow) PointToPointMeasurement(&model, std::wstring(), points[0], mode));
+        if (!distance) {
+            Log("Geometry::LoadVREOMeasurements memory error");
+            return false;
+        }
+        PointToPointMeasurementData& data = distance->data;
+        data.points[1] = points[1];
+        data.picked[0] = picked[0];
+        data.picked[1] = picked[1];
+        data.visible = visible;
+        if (picked[0] && picked[1] && !visible) {
+            // Complete without its points.
+            data.picked[0] = false;
+            data.picked[1] = false;
+            data.visible = true;
+            data.unavailable = true;
+        }
+        if (additional || (key != 52 && key != 53)) {
+            StoreToothMeasurement(model, key, distance.release());
+            return true;
+        }
+        std::unique_ptr<PointToPTPMeasurement> toLine(
+            new (std::nothrow) PointToPTPMeasurement(&model, key == 53 ? 49u : 50u));
+        if (!toLine) {
+            Log(key == 53 ? "Geometry::LoadVREOMeasurements memory error (2)"
+                          : "Geometry::LoadVREOMeasurements memory error (3)");
+            return false;
+        }
+        toLine->data.points[0] = points[0];
+        toLine->data.picked[0] = picked[0];
+        toLine->data.visible = visible;
+        StoreToothMeasurement(model, key, toLine.release());
+        return true;
+    });
 }
 
 // Name, colour and visible flag, the fields every free measurement record starts with.
@@ -126,56 +121,44 @@ void ReadHead(ModelFieldReader& r, Data& data)
 template <class Make>
 bool LoadPickedPointRecords(Geometry& model, ModelChunkReader& chunk, const char* name, int points, Make make)
 {
-    ModelFieldReader r(chunk);
-    try {
-        while (chunk.Remaining() != 0) {
-            auto m = make();
-            if (!m) {
-                Log("%s memory error", name);
-                return false;
-            }
-            ReadHead(r, m->data);
-            for (int i = 0; i < points; ++i) {
-                m->data.points[i] = ReferencedPoint(r, 4 + 3 * i);
-                m->data.picked[i] = true;
-            }
-            r.Skip(kSpareSize, 4 + 3 * points);
-            model.measurements.push_back(m.release());
+    return ReadRecords(chunk, name, [&](ModelFieldReader& r) {
+        auto m = make();
+        if (!m) {
+            Log("%s memory error", name);
+            return false;
         }
-    } catch (const ReadFailed& e) {
-        Log("%s read error (%d)", name, e.number);
-        return false;
-    }
-    return true;
+        ReadHead(r, m->data);
+        for (int i = 0; i < points; ++i) {
+            m->data.points[i] = ReferencedPoint(r, 4 + 3 * i);
+            m->data.picked[i] = true;
+        }
+        r.Skip(kSpareSize, 4 + 3 * points);
+        model.measurements.push_back(m.release());
+        return true;
+    });
 }
 
 bool LoadVREOPointToPlaneMeasurements(Geometry& model, ModelChunkReader& chunk)
 {
-    ModelFieldReader r(chunk);
-    try {
-        while (chunk.Remaining() != 0) {
-            std::unique_ptr<PointToPlaneMeasurement> m(new (std::nothrow) PointToPlaneMeasurement(
-                &model, std::wstring(), Math::GeometryObjectPoint(), nullptr));
-            if (!m) {
-                Log("Geometry::LoadVREOPointToPlaneMeasurements memory error");
-                return false;
-            }
-            ReadHead(r, m->data);
-            m->data.points[0] = ReferencedPoint(r, 4);
-            m->data.picked[0] = true;
-            Math::Point planePoints[3];
-            for (int i = 0; i < 3; ++i) {
-                planePoints[i] = r.Point(7 + i);
-            }
-            r.Skip(kSpareSize, 10);
-            m->ownPlane.SetFromPoints(planePoints[0], planePoints[1], planePoints[2]);
-            model.measurements.push_back(m.release());
+    return ReadRecords(chunk, "Geometry::LoadVREOPointToPlaneMeasurements", [&](ModelFieldReader& r) {
+        std::unique_ptr<PointToPlaneMeasurement> m(new (std::nothrow) PointToPlaneMeasurement(
+            &model, std::wstring(), Math::GeometryObjectPoint(), nullptr));
+        if (!m) {
+            Log("Geometry::LoadVREOPointToPlaneMeasurements memory error");
+            return false;
         }
-    } catch (const ReadFailed& e) {
-        Log("Geometry::LoadVREOPointToPlaneMeasurements read error (%d)", e.number);
-        return false;
-    }
-    return true;
+        ReadHead(r, m->data);
+        m->data.points[0] = ReferencedPoint(r, 4);
+        m->data.picked[0] = true;
+        Math::Point planePoints[3];
+        for (int i = 0; i < 3; ++i) {
+            planePoints[i] = r.Point(7 + i);
+        }
+        r.Skip(kSpareSize, 10);
+        m->ownPlane.SetFromPoints(planePoints[0], planePoints[1], planePoints[2]);
+        model.measurements.push_back(m.release());
+        return true;
+    });
 }
 
 // Overbite and overjet: points 1 and 2 are point 3 projected onto the plane
@@ -183,64 +166,52 @@ bool LoadVREOPointToPlaneMeasurements(Geometry& model, ModelChunkReader& chunk)
 template <class Kind>
 bool LoadVREOFrontMeasurements(Geometry& model, ModelChunkReader& chunk, const char* name)
 {
-    ModelFieldReader r(chunk);
-    try {
-        while (chunk.Remaining() != 0) {
-            std::unique_ptr<Kind> m(new (std::nothrow) Kind(&model, std::wstring(), Math::GeometryObjectPoint()));
-            if (!m) {
-                Log("%s memory error", name);
-                return false;
-            }
-            ReadHead(r, m->data);
-            const Math::Point third = r.RawPoint(4);
-            const int32_t code = r.ObjectReference(5, 6);
-            Math::Point planePoints[3];
-            for (int i = 0; i < 3; ++i) {
-                planePoints[i] = r.RawPoint(7 + i);
-            }
-            r.Skip(kSpareSize, 10);
-            Math::Plane plane;
-            plane.SetFromPoints(planePoints[0], planePoints[1], planePoints[2]);
-            const Math::Point foot = ModelFieldReader::Rotated(plane.ProjectPoint(third));
-            const Math::Point placed[3] = {foot, foot, ModelFieldReader::Rotated(third)};
-            for (int i = 0; i < 3; ++i) {
-                m->data.points[i].point = placed[i];
-                m->data.points[i].objectType = code;
-                m->data.picked[i] = true;
-            }
-            model.measurements.push_back(m.release());
+    return ReadRecords(chunk, name, [&](ModelFieldReader& r) {
+        std::unique_ptr<Kind> m(new (std::nothrow) Kind(&model, std::wstring(), Math::GeometryObjectPoint()));
+        if (!m) {
+            Log("%s memory error", name);
+            return false;
         }
-    } catch (const ReadFailed& e) {
-        Log("%s read error (%d)", name, e.number);
-        return false;
-    }
-    return true;
+        ReadHead(r, m->data);
+        const Math::Point third = r.RawPoint(4);
+        const int32_t code = r.ObjectReference(5, 6);
+        Math::Point planePoints[3];
+        for (int i = 0; i < 3; ++i) {
+            planePoints[i] = r.RawPoint(7 + i);
+        }
+        r.Skip(kSpareSize, 10);
+        Math::Plane plane;
+        plane.SetFromPoints(planePoints[0], planePoints[1], planePoints[2]);
+        const Math::Point foot = ModelFieldReader::Rotated(plane.ProjectPoint(third));
+        const Math::Point placed[3] = {foot, foot, ModelFieldReader::Rotated(third)};
+        for (int i = 0; i < 3; ++i) {
+            m->data.points[i].point = placed[i];
+            m->data.points[i].objectType = code;
+            m->data.picked[i] = true;
+        }
+        model.measurements.push_back(m.release());
+        return true;
+    });
 }
 
 bool LoadVREOGuides(Geometry& model, ModelChunkReader& chunk)
 {
-    ModelFieldReader r(chunk);
-    try {
-        while (chunk.Remaining() != 0) {
-            std::unique_ptr<GuideLine> line(new (std::nothrow) GuideLine());
-            if (!line) {
-                Log("Geometry::LoadVREOGuides memory error");
-                return false;
-            }
-            GuideLineData& data = line->data;
-            data.points.push_back(ReferencedPoint(r, 1));
-            data.points.push_back(ReferencedPoint(r, 4));
-            const bool visible = r.Byte(7) != 0;
-            data.name = r.FixedText(kNameSize, 8);
-            // Bit 0 visible, bits 1 and 2 the two points picked.
-            data.flags = (visible ? 1u : 0u) | 2u | 4u;
-            model.guideLines.push_back(line.release());
+    return ReadRecords(chunk, "Geometry::LoadVREOGuides", [&](ModelFieldReader& r) {
+        std::unique_ptr<GuideLine> line(new (std::nothrow) GuideLine());
+        if (!line) {
+            Log("Geometry::LoadVREOGuides memory error");
+            return false;
         }
-    } catch (const ReadFailed& e) {
-        Log("Geometry::LoadVREOGuides read error (%d)", e.number);
-        return false;
-    }
-    return true;
+        GuideLineData& data = line->data;
+        data.points.push_back(ReferencedPoint(r, 1));
+        data.points.push_back(ReferencedPoint(r, 4));
+        const bool visible = r.Byte(7) != 0;
+        data.name = r.FixedText(kNameSize, 8);
+        // Bit 0 visible, bits 1 and 2 the two points picked.
+        data.flags = (visible ? 1u : 0u) | 2u | 4u;
+        model.guideLines.push_back(line.release());
+        return true;
+    });
 }
 
 // Three axis entries (used flag), then the upper and the lower jaw entries, each

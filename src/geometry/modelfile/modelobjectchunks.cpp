@@ -29,47 +29,35 @@ constexpr uint32_t kHiddenState = 1;
 
 bool LoadVREOObjectNameAndColor(Geometry& model, ModelChunkReader& chunk)
 {
-    ModelFieldReader r(chunk);
-    try {
-        while (chunk.Remaining() != 0) {
-            const int32_t code = r.ObjectReference(1, 2);
-            const std::wstring name = r.FixedText(kObjectNameSize, 3);
-            float rgba[4];
-            for (float& value : rgba) {
-                value = r.Float(4);
-            }
-            const Math::Color color(rgba[0], rgba[1], rgba[2], rgba[3]);
-            if (GeometryObject* object = model.GetGeometryObjectOfType(code)) {
-                object->SetNameNoHistory(name);
-                // The four values as they are (the silent setter keeps 8 bits of red, green and blue).
-                object->SetColorSilent(color);
-                object->GetState().color = color;
-            }
+    return ReadRecords(chunk, "Geometry::LoadVREOObjectNameAndColor", [&](ModelFieldReader& r) {
+        const int32_t code = r.ObjectReference(1, 2);
+        const std::wstring name = r.FixedText(kObjectNameSize, 3);
+        float rgba[4];
+        for (float& value : rgba) {
+            value = r.Float(4);
         }
-    } catch (const ReadFailed& e) {
-        Log("Geometry::LoadVREOObjectNameAndColor read error (%d)", e.number);
-        return false;
-    }
-    return true;
+        const Math::Color color(rgba[0], rgba[1], rgba[2], rgba[3]);
+        if (GeometryObject* object = model.GetGeometryObjectOfType(code)) {
+            object->SetNameNoHistory(name);
+            // The four values as they are (the silent setter keeps 8 bits of red, green and blue).
+            object->SetColorSilent(color);
+            object->GetState().color = color;
+        }
+        return true;
+    });
 }
 
 bool LoadVREOObjectState(Geometry& model, ModelChunkReader& chunk)
 {
-    ModelFieldReader r(chunk);
-    try {
-        while (chunk.Remaining() != 0) {
-            const int32_t code = r.ObjectReference(1, 2);
-            const uint32_t state = r.U32(3);
-            GeometryObject* object = model.GetGeometryObjectOfType(code);
-            if (object != nullptr && state == kHiddenState) {
-                object->GetState().visible = false;
-            }
+    return ReadRecords(chunk, "Geometry::LoadVREOObjectState", [&](ModelFieldReader& r) {
+        const int32_t code = r.ObjectReference(1, 2);
+        const uint32_t state = r.U32(3);
+        GeometryObject* object = model.GetGeometryObjectOfType(code);
+        if (object != nullptr && state == kHiddenState) {
+            object->GetState().visible = false;
         }
-    } catch (const ReadFailed& e) {
-        Log("Geometry::LoadVREOObjectState read error (%d)", e.number);
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 bool LoadVREOImageData(Geometry& model, ModelChunkReader& chunk)
@@ -179,41 +167,35 @@ void MarkRegionFace(Geometry& model, int32_t code, uint32_t position, uint8_t ke
 
 bool LoadVREORegions(Geometry& model, ModelChunkReader& chunk)
 {
-    ModelFieldReader r(chunk);
-    try {
-        while (chunk.Remaining() != 0) {
-            const Math::Color color = r.Rgb(1);
-            const std::wstring text = r.FixedText(kRegionTextSize, 2);
-            const uint32_t count = r.U32(3);
-            // The face list is checked against the chunk before the note is made.
-            if (!chunk.CanRead(count, kRegionFaceSize)) {
-                throw ReadFailed{5};
-            }
-            uint8_t key = 0;
-            const bool free = model.GetFreeRegionIndex(key);
+    return ReadRecords(chunk, "Geometry::LoadVREORegions", [&](ModelFieldReader& r) {
+        const Math::Color color = r.Rgb(1);
+        const std::wstring text = r.FixedText(kRegionTextSize, 2);
+        const uint32_t count = r.U32(3);
+        // The face list is checked against the chunk before the note is made.
+        if (!chunk.CanRead(count, kRegionFaceSize)) {
+            throw ReadFailed{5};
+        }
+        uint8_t key = 0;
+        const bool free = model.GetFreeRegionIndex(key);
+        if (free) {
+            Notes::RegionNote note;
+            note.color.r = color.r;
+            note.color.g = color.g;
+            note.color.b = color.b;
+            note.text = text;
+            model.regions[key] = note;
+        } else {
+            Log("Geometry::LoadVREORegions memory region - note skipped");
+        }
+        for (uint32_t i = 0; i < count; ++i) {
+            const uint32_t position = r.U32(5);
+            const int32_t code = r.ObjectReference(6, 7);
             if (free) {
-                Notes::RegionNote note;
-                note.color.r = color.r;
-                note.color.g = color.g;
-                note.color.b = color.b;
-                note.text = text;
-                model.regions[key] = note;
-            } else {
-                Log("Geometry::LoadVREORegions memory region - note skipped");
-            }
-            for (uint32_t i = 0; i < count; ++i) {
-                const uint32_t position = r.U32(5);
-                const int32_t code = r.ObjectReference(6, 7);
-                if (free) {
-                    MarkRegionFace(model, code, position, key);
-                }
+                MarkRegionFace(model, code, position, key);
             }
         }
-    } catch (const ReadFailed& e) {
-        Log("Geometry::LoadVREORegions read error (%d)", e.number);
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 bool LoadVREOGrid(Geometry& model, ModelChunkReader& chunk)
