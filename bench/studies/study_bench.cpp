@@ -1,5 +1,8 @@
 // Saving and loading a study of two models' worth of scans: one model with two meshes
-// of 1,000,912 triangles each (closed tori of jaw-scan size, 500,456 vertices each).
+// of 1,000,912 triangles each (closed tori of jaw-scan size, 500,456 vertices each),
+// followed by models that hold every chunk family of the study file in written form
+// (measurements, planes, pictures, notes, arches, appliances, jaw motion, card, CT
+// volume, implants, cephalometry, interviews; the fixtures of the study reader tests).
 // Run with --benchmark_repetitions=7 --benchmark_report_aggregates_only=true for medians.
 //
 //   Save                 Study::Save to a file (written, synced, renamed over the target)
@@ -20,6 +23,7 @@
 #include "studies/compressedblock.h"
 #include "studies/meshblock.h"
 #include "studies/study.h"
+#include "studies/studyreaderfixtures.h"
 #include "utils/log.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +32,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -89,10 +96,71 @@ std::unique_ptr<Study> MakeStudy()
     return study;
 }
 
+// The written forms of every chunk family: the study reader's fixtures, each a model
+// section of its own (the study's own records among them).
+std::string FamilyChunks()
+{
+    std::string chunks;
+    for (const StudyTest::CorpusFile& file : StudyTest::StudyReaderCorpus()) {
+        if (file.name == "model_value_chunks.qzt" || file.name == "measurement_chunks.qzt" ||
+            file.name == "arch_appliance_card_chunks.qzt" ||
+            file.name == "volume_implant_cephalometry_interview_chunks.qzt") {
+            // Without the file header, and without the overlay chunk 0x2506, whose
+            // fixture is laid out for an older version of its reader.
+            for (size_t at = 4; at + 8 <= file.bytes.size();) {
+                uint32_t id = 0;
+                uint32_t length = 0;
+                std::memcpy(&id, file.bytes.data() + at, 4);
+                std::memcpy(&length, file.bytes.data() + at + 4, 4);
+                const size_t end = std::min(file.bytes.size(), at + 8 + static_cast<size_t>(length));
+                if (id != 0x2506) {
+                    chunks.append(file.bytes, at, end - at);
+                }
+                at = end;
+            }
+        }
+    }
+    return chunks;
+}
+
+// The meshes' study saved, the family chunks appended, read back as one study.
+std::unique_ptr<Study> MakeEveryFamilyStudy()
+{
+    std::unique_ptr<Study> meshes = MakeStudy();
+    meshes->SetSaveFile(PathOf("meshes.qzt"), nullptr, false);
+    if (!meshes->Save()) {
+        return nullptr;
+    }
+    QFile file(Folder().filePath("meshes.qzt"));
+    if (!file.open(QIODevice::Append)) {
+        return nullptr;
+    }
+    const std::string families = FamilyChunks();
+    file.write(families.data(), static_cast<qint64>(families.size()));
+    file.close();
+    auto study = std::make_unique<Study>(false);
+    study->SetStudyFile(PathOf("meshes.qzt"), nullptr);
+    if (!study->Load(nullptr, false, false)) {
+        return nullptr;
+    }
+    Vreo::History::HistoryManager::Instance().Clear();
+    return study;
+}
+
 Study& SavedStudy()
 {
-    static std::unique_ptr<Study> study = MakeStudy();
+    static std::unique_ptr<Study> study = MakeEveryFamilyStudy();
+    if (!study) {
+        std::fprintf(stderr, "the study of every family could not be made\n");
+        std::abort();
+    }
     return *study;
+}
+
+size_t ModelCount()
+{
+    static const size_t count = SavedStudy().GetModels().size();
+    return count;
 }
 
 // The packed meshes (as the file stores them, before compression).
@@ -140,6 +208,7 @@ void BM_Save(benchmark::State& state)
         }
     }
     state.counters["MB"] = static_cast<double>(QFile(Folder().filePath("saved.qzt")).size()) / 1e6;
+    state.counters["models"] = static_cast<double>(study.GetModels().size());
 }
 
 void BM_CompressAndWrite(benchmark::State& state)
@@ -168,7 +237,7 @@ void BM_Load(benchmark::State& state)
     for (auto _ : state) {
         Study study(false);
         study.SetStudyFile(PathOf("saved.qzt"), nullptr);
-        if (!study.Load(nullptr, false, false) || study.GetModels().size() != 1) {
+        if (!study.Load(nullptr, false, false) || study.GetModels().size() != ModelCount()) {
             state.SkipWithError("load failed");
             break;
         }

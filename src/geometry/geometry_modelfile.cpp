@@ -10,10 +10,13 @@
 #include "geometry/modelfile/modelchunkreader.h"
 #include "geometry/modelfile/modelfiledigest.h"
 #include "geometry/modelfile/modelfileformat.h"
+#include "geometry/modelfile/modelmeasurementchunks.h"
 #include "geometry/modelfile/modelmesh.h"
+#include "geometry/modelfile/modelobjectchunks.h"
 #include "geometry/modelfile/modelvaluechunks.h"
 #include "images/internalimage.h"
 #include "math/matrix.h"
+#include "measurements/pointtopointmeasurement.h"
 #include "utils/fileutils.h"
 #include "utils/log.h"
 #include "utils/progress.h"
@@ -194,6 +197,33 @@ struct FaceTablesRelease
     ~FaceTablesRelease() { tables.Clear(); }
 };
 
+// A segmented model's bracket records take their first two reference points
+// from the point-to-point tooth measurement of their tooth index, the points
+// bound to that tooth's object.
+void TakeReferencePointsFromToothMeasurements(Geometry& model)
+{
+    for (auto& entry : model.brackets) {
+        const int32_t tooth = entry.first;
+        if (tooth < 0 || tooth > 31)
+            continue;
+        const auto found = model.toothMeasurements.find(tooth);
+        if (found == model.toothMeasurements.end())
+            continue;
+        auto* distance = dynamic_cast<Measurements::PointToPointMeasurement*>(found->second);
+        if (distance == nullptr)
+            continue;
+        Brackets::BracketSettings& settings = entry.second.settings;
+        for (int i = 0; i < 2; ++i) {
+            Math::GeometryObjectPoint& point = distance->data.points[i];
+            point.objectType = Geometry::GetObjectTypeOfTooth(tooth);
+            settings.referencePoints[i] = point.point;
+            settings.referencePointSet[i] = true;
+            settings.referencePointTags[i][0] = point.objectType;
+            settings.referencePointTags[i][1] = point.faceIndex;
+        }
+    }
+}
+
 } // namespace
 
 bool Geometry::LoadVREOFile(const std::wstring& fileName, Utils::Progress* progress, bool dropPicturesAndNotes)
@@ -262,6 +292,11 @@ bool Geometry::LoadVREOStream(std::istream& stream, const std::wstring& fileName
                 return false;
             if (!handled && !ModelFile::LoadModelValueChunk(*this, stream, id, length, handled) && !walker.PayloadCut())
                 return false;
+            if (!handled && !ModelFile::LoadModelMeasurementChunk(*this, stream, id, length, handled) &&
+                !walker.PayloadCut())
+                return false;
+            if (!handled && !ModelFile::LoadModelObjectChunk(*this, stream, id, length, handled) && !walker.PayloadCut())
+                return false;
             if (!handled) {
                 // Also the chunks that only the digest pass reads, and those whose
                 // readers the document does not have yet.
@@ -312,11 +347,14 @@ bool Geometry::LoadVREOStream(std::istream& stream, const std::wstring& fileName
         return false;
     }
 
+    EnsureSelection(nullptr);
     if (digest.Matches())
         GetStateDigest(modelDigest);
     modelFileFaceTables.Clear();
     OrientReferencePoints(brackets);
     SetGeometryName(Utils::FileUtils::GetFileName(fileName));
+    if (parameters.segmentationState == 5)
+        TakeReferencePointsFromToothMeasurements(*this);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryparameters.h"
+#include "geometry/toothmeasurementmode.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
@@ -217,14 +218,6 @@ bool WritePointList(StudyFileWriter& writer, uint32_t id, const PointListData& d
 }
 
 // The projection plane of a tooth measurement key: 2 for the upper jaw, 3 for the lower.
-int32_t ToothProjectionMode(uint32_t key)
-{
-    if (Geometry::GeometryParameters::IsMaxillaToothMeasurement(key)) {
-        return 2;
-    }
-    return Geometry::GeometryParameters::IsMandibleToothMeasurement(key) ? 3 : 0;
-}
-
 const Math::GeometryObjectPoint kDefaultPoint{};
 
 } // namespace
@@ -481,7 +474,7 @@ bool Study::LoadChunkTOOTH_MEASUREMENT(StudyChunkReader& chunk)
     if (!r.U32(key, "0")) {
         return false;
     }
-    const int32_t mode = ToothProjectionMode(key);
+    const int32_t mode = Geometry::ToothMeasurementProjectionMode(key);
     std::unique_ptr<Measurement> read;
     if (chunk.Id() == ChunkId::TOOTH_MEASUREMENT_1B20) {
         auto m = std::make_unique<PointToLineMeasurement>(workingModel.get(), std::wstring(), kDefaultPoint, mode);

@@ -32,37 +32,6 @@ bool Near(const Point& a, const Point& b)
     return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f && std::fabs(a.z - b.z) < 1e-4f;
 }
 
-// A point entry of a bracket record: point, set flag, object reference.
-void Entry(ByteBuilder& b, float x, float y, float z, bool set, uint8_t jaw, uint8_t tooth)
-{
-    b.Point(x, y, z).U8(set ? 1 : 0).U8(jaw).U8(tooth);
-}
-
-// 32 bracket records; record k carries k in its values.
-ByteBuilder BracketRecords()
-{
-    ByteBuilder b;
-    for (int k = 0; k < 32; ++k) {
-        const float f = static_cast<float>(k);
-        for (int i = 0; i < 4; ++i) {
-            Entry(b, f, 1.0f + i, 2, true, 0, 11);
-        }
-        b.F32(0.5f).F32(0.25f).F32(1.5f).F32(f + 0.5f);  // lab values 1-3, angulation
-        b.U8(1).U8(0).U8(2).U8(7).F32(4.0f);            // used, fitted, placed, lab flag byte, lab value 4
-        b.Point(1, 2, 3);                                 // lab point
-        for (int i = 0; i < 8; ++i) {
-            b.Point(static_cast<float>(i), 0, 0);          // frame point sets 1 and 2
-        }
-        b.Point(0, 0, 0).Point(0, 20, 0);                // axis points
-        b.U32(55).U8(1);                                  // lab value 5, lab flag
-        for (int i = 0; i < 9; ++i) {
-            b.U32(0xAAAAAAAA);
-        }
-        b.Raw(std::string(32, 'A')).Raw(std::string(32, 'B')).U32(66);
-    }
-    return b;
-}
-
 ByteBuilder ToothPoints()
 {
     ByteBuilder b;

@@ -4,6 +4,7 @@
 // headers, unknown chunks, progress, mesh failures and truncation at every
 // byte of the fixture.
 #include "geometry/geometry.h"
+#include "measurements/symetry.h"
 
 #include "documentfixtures.h"
 #include "geometry/geometryobject.h"
@@ -236,11 +237,12 @@ TEST_F(ModelFileReader, LogsChunksOfVersion3AndSkipsUnknownOnes)
     EXPECT_EQ(Logged(QStringLiteral("Loading Vreo model from '")), 1);
     EXPECT_EQ(Logged(QStringLiteral("Loading chunk 256\t")), 1);
     EXPECT_EQ(Logged(QStringLiteral("Loading chunk 7777\t5")), 1);
-    // 7777 = 0x1e61; the digest-only chunks and the chunks without a reader yet too.
+    // 7777 = 0x1e61; the digest-only chunks too, but no chunk that has a reader.
     EXPECT_EQ(Logged(QStringLiteral("Skipped chunk 1e61")), 1);
     EXPECT_EQ(Logged(QStringLiteral("Skipped chunk 2710")), 1); // 10000
     EXPECT_EQ(Logged(QStringLiteral("Skipped chunk 3e8")), 1);  // 1000
-    EXPECT_EQ(Logged(QStringLiteral("Skipped chunk 321")), 1);  // 801
+    EXPECT_EQ(Logged(QStringLiteral("Skipped chunk 321")), 0);  // 801
+    EXPECT_EQ(Logged(QStringLiteral("Skipped chunk 578")), 0);  // 1400
     EXPECT_EQ(Logged(QStringLiteral("Skipped chunk 100")), 0);  // the mesh is read
     EXPECT_EQ(Logged(QStringLiteral("is cut")), 0);
 }
@@ -505,9 +507,9 @@ TEST_F(ModelFileReader, DigestThatCannotBeTrusted)
              b.Digested(1100, {{{1, 2, 3}, {}}});
              b.DigestChunk(b.Digest().substr(0, 15));
          }},
-        {"object state of 7 bytes",
+        {"chunk 1410 of 6 bytes",
          [](ModelFileBuilder& b) {
-             b.Chunk(1400, ByteBuilder().Raw({1, 0, 1, 0, 0, 0, 9}), true);
+             b.Chunk(1410, ByteBuilder().Raw({1, 0, 1, 0, 0, 9}), true);
              b.DigestChunk();
          }},
         {"chunk 2000 of two records",
@@ -747,6 +749,30 @@ TEST_F(ModelFileReader, TruncationAtEveryByte)
     }
 }
 
+TEST_F(ModelFileReader, EveryFamilyLoadsWithItsDigest)
+{
+    Document document(nullptr);
+    ASSERT_TRUE(Load(document, EveryFamilyFile().bytes));
+    EXPECT_EQ(Logged(QStringLiteral("read error")), 0);
+    // Every chunk of the file has its reader: only the digest-only chunks are skipped.
+    EXPECT_EQ(Logged(QStringLiteral("Skipped chunk")), 5);
+    EXPECT_TRUE(document.IsModelOriginal());
+    EXPECT_EQ(document.toothMeasurements.size(), 59u);
+    EXPECT_EQ(document.measurements.size(), 5u);
+    EXPECT_EQ(document.guideLines.size(), 1u);
+    EXPECT_EQ(document.symmetry->points[0].size(), 3u);
+    EXPECT_EQ(document.pictures.size(), 1u);
+    EXPECT_EQ(document.attachedFiles.size(), 1u);
+    EXPECT_EQ(document.regions.size(), 1u);
+    EXPECT_EQ(document.toothContours.size(), 1u);
+    EXPECT_EQ(document.brackets.size(), 32u);
+    EXPECT_EQ(document.GetGeometryObjectOfType(0)->GetName(), L"Upper");
+    EXPECT_FALSE(document.GetGeometryObjectOfType(0x10000)->GetState().visible);
+    EXPECT_EQ(document.studyFields.ipa, 42u);
+    EXPECT_NEAR(document.grid.GetPosition().x, -2.0f, 1e-4);
+    EXPECT_EQ(document.parameters.segmentationState, 5);
+}
+
 // ---- Seed corpus of the fuzz target ----
 
 std::vector<std::pair<std::string, std::string>> CorpusFiles()
@@ -778,6 +804,46 @@ std::vector<std::pair<std::string, std::string>> CorpusFiles()
                                             .Str()});
     const std::string v3 = StandardFile(3).bytes;
     files.push_back({"cut_in_tooth_geometry.q7m", v3.substr(0, StandardFile(3).chunks[1].offset + 30)});
+
+    // Every chunk family with its matching digest, and one chunk of each family whose
+    // counts or sizes lie, each file with the digest of its digested chunks.
+    files.push_back({"every_family.q7m", EveryFamilyFile().bytes});
+    struct Hostile
+    {
+        const char* name;
+        uint32_t id;
+        ByteBuilder payload;
+    };
+    ByteBuilder axis;
+    for (int i = 0; i < 3; ++i)
+        axis.Point(1, 0, 0).U8(1).U8(0).U8(0).U8(0);
+    const Hostile hostile[] = {
+        {"symmetry_count_lies.q7m", 2200, ByteBuilder().Raw(axis).U32(0xFFFFFFF0u).Point(1, 2, 3)},
+        {"tooth_measurements_cut_record.q7m", 2101, ByteBuilder().Raw(ToothRecords(2, 1).Str().substr(0, 50))},
+        {"overjet_cut_record.q7m", 2414, ByteBuilder().Raw(FrontRecord("Overjet").Str().substr(0, 70))},
+        {"par_index_short.q7m", 4001, ByteBuilder().U32(0x40404040u)},
+        {"regions_face_count_lies.q7m", 5200,
+         ByteBuilder().Raw(RegionRecord("n", {}).Str().substr(0, 523)).U32(0x7FFFFFFFu).U32(0).U8(0).U8(11)},
+        {"picture_size_lies.q7m", 6100,
+         ByteBuilder().Raw(LocalString("p")).Raw(LocalString("d")).U32(0xFFFFFFF0u).Raw("JPEG")},
+        {"picture_name_length_lies.q7m", 6100, ByteBuilder().U32(0xFFFFFFF0u).Raw("name")},
+        {"attached_file_size_lies.q7m", 6400, ByteBuilder().Raw(LocalString("f")).U32(0xFFFFFFF0u).Raw("abc")},
+        {"object_names_cut_record.q7m", 801, ByteBuilder().U8(0).U8(0).Raw(std::string(40, 'N'))},
+        {"grid_short.q7m", 5300, ByteBuilder().F32(1).F32(2).F32(3).F32(4)},
+    };
+    for (const Hostile& h : hostile) {
+        ModelFileBuilder b(3);
+        b.Chunk(256, MeshPayload(StandardMesh(), false));
+        b.Digested(1400, {{{0x01, 0x00, 1, 0, 0, 0}, {}}});
+        b.Chunk(h.id, h.payload).DigestChunk();
+        files.push_back({h.name, b.Build().bytes});
+    }
+    // The whole file cut inside its region notes: read as a cut file.
+    const ModelFixture every = EveryFamilyFile();
+    for (const ChunkSpan& span : every.chunks) {
+        if (span.id == 5200)
+            files.push_back({"every_family_cut_in_regions.q7m", every.bytes.substr(0, span.offset + 300)});
+    }
     return files;
 }
 

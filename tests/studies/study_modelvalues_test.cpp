@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historyset.h"
+#include "measurements/symetry.h"
 #include "namedmatrices/namedmatrixmap.h"
 
 #include "support/largestallocation.h"
@@ -203,6 +204,42 @@ TEST_F(StudyModelValuesTest, AStudyFromAModelFileWritesEveryModelChunk)
         EXPECT_TRUE(a.GetNamedMatricesState() == b.GetNamedMatricesState());
         EXPECT_EQ(a.parameters.segmentationState, b.parameters.segmentationState);
     }
+}
+
+// What a model file of every family brings into a study survives its save and load.
+TEST_F(StudyModelValuesTest, AStudyFromAModelFileOfEveryFamilyKeepsWhatItRead)
+{
+    WriteBytes(Path("every.q7m"), ModelFileTest::EveryFamilyFile().bytes);
+    Study study(false);
+    study.SetModelFile(WPath("every.q7m"), nullptr);
+    ASSERT_TRUE(study.Load(nullptr, false, false));
+    const std::string saved = Save(study, "every.qzt");
+    std::unique_ptr<Study> back = LoadFile("every.qzt");
+    ASSERT_EQ(study.GetModels().size(), back->GetModels().size());
+    // The model read from the file (a study from a model file may hold further models).
+    size_t read = 0;
+    while (read < study.GetModels().size() && study.GetModels()[read]->measurements.empty()) {
+        ++read;
+    }
+    ASSERT_LT(read, study.GetModels().size());
+    const Geometry& a = *study.GetModels()[read];
+    const Geometry& b = *back->GetModels()[read];
+    EXPECT_EQ(a.measurements.size(), b.measurements.size());
+    EXPECT_EQ(5u, b.measurements.size());
+    EXPECT_EQ(a.toothMeasurements.size(), b.toothMeasurements.size());
+    EXPECT_EQ(a.pictures.size(), b.pictures.size());
+    EXPECT_EQ(a.attachedFiles.size(), b.attachedFiles.size());
+    EXPECT_EQ(a.regions.size(), b.regions.size());
+    EXPECT_EQ(a.symmetry->points[0].size(), b.symmetry->points[0].size());
+    EXPECT_EQ(L"Upper", b.GetGeometryObjectOfType(0)->GetName());
+    EXPECT_FALSE(b.GetGeometryObjectOfType(0x10000)->GetState().visible);
+    EXPECT_EQ(0, std::memcmp(a.modelDigest, b.modelDigest, 16));
+    // The study reader derives the bracket records' derived points from their frame
+    // points (the model file gives them as points of their own), so the file is the same
+    // from the second save on.
+    const std::string second = Save(*back, "every2.qzt");
+    std::unique_ptr<Study> third = LoadFile("every2.qzt");
+    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*third, "every3.qzt")) == StudyTest::WithoutSaveCounters(second));
 }
 
 // The reading rules of the value chunks: older and odd forms.

@@ -8,6 +8,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometryobject.h"
 #include "geometry/modelfile/modelchunkreader.h"
+#include "geometry/modelfile/modelfieldreader.h"
 #include "geometry/modelfile/modelfileformat.h"
 #include "math/matrix.h"
 #include "utils/log.h"
@@ -26,68 +27,8 @@ namespace Id = ModelFile::ChunkId;
 constexpr uint64_t kContourPointSize = 16;
 constexpr int32_t kToothIndices = 32;
 
-// A read that failed: the number of its log text.
-struct ReadFailed
-{
-    int number;
-};
-
-class Reader
-{
-public:
-    explicit Reader(ModelChunkReader& chunk) : m_chunk(chunk) {}
-
-    uint32_t U32(int number)
-    {
-        uint32_t value = 0;
-        Check(m_chunk.ReadU32(value), number);
-        return value;
-    }
-    float Float(int number)
-    {
-        float value = 0.0f;
-        Check(m_chunk.ReadFloat(value), number);
-        return value;
-    }
-    uint8_t Byte(int number)
-    {
-        uint8_t value = 0;
-        Check(m_chunk.ReadByte(value), number);
-        return value;
-    }
-    Math::Point RawPoint(int number)
-    {
-        Math::Point p;
-        p.x = Float(number);
-        p.y = Float(number);
-        p.z = Float(number);
-        return p;
-    }
-    // The file's frame into the model's: a quarter turn about z.
-    Math::Point Point(int number)
-    {
-        const Math::Point p = RawPoint(number);
-        return Math::Point(-p.y, p.x, p.z);
-    }
-    // Jaw byte, tooth byte: the type code of the object they name.
-    int32_t ObjectReference(int jawNumber, int toothNumber)
-    {
-        const uint8_t jaw = Byte(jawNumber);
-        const uint8_t tooth = Byte(toothNumber);
-        return static_cast<int32_t>((((jaw & 0x7F) == 1 ? 256u : 0u) + tooth) << 8);
-    }
-    void Skip(uint64_t size, int number) { Check(m_chunk.Skip(size), number); }
-
-private:
-    void Check(bool ok, int number)
-    {
-        if (!ok) {
-            throw ReadFailed{number};
-        }
-    }
-
-    ModelChunkReader& m_chunk;
-};
+using ReadFailed = ModelFile::ReadFailed;
+using Reader = ModelFile::ModelFieldReader;
 
 } // namespace
 
@@ -135,29 +76,23 @@ bool Geometry::LoadVREOFiorelliArch(std::istream& stream, uint32_t id, uint32_t 
                        : id == Id::FiorelliArchLower ? "Geometry::LoadVREOFiorelliArchLower"
                                                      : "Geometry::LoadVREOFiorelliArchPoints";
     ModelChunkReader chunk(stream, length);
-    Reader r(chunk);
-    try {
-        while (chunk.Remaining() != 0) {
-            uint8_t list = 0;
-            if (id == Id::FiorelliArchPoints) {
-                list = r.Byte(1);
-            }
-            // x negated, then the file's quarter turn.
-            const Math::Point p = r.RawPoint(id == Id::FiorelliArchPoints ? 2 : 1);
-            const Math::Point point(-p.y, -p.x, p.z);
-            if (id == Id::FiorelliArchUpper) {
-                fiorelliArch.upperLine.push_back(point);
-            } else if (id == Id::FiorelliArchLower) {
-                fiorelliArch.lowerLine.push_back(point);
-            } else if (list < Arches::FiorelliArch::kPointListCount) {
-                fiorelliArch.pointLists[list].push_back(point);
-            }
+    return ModelFile::ReadRecords(chunk, name, [&](Reader& r) {
+        uint8_t list = 0;
+        if (id == Id::FiorelliArchPoints) {
+            list = r.Byte(1);
         }
-    } catch (const ReadFailed& e) {
-        Log("%s read error (%d)", name, e.number);
-        return false;
-    }
-    return true;
+        // x negated, then the file's quarter turn.
+        const Math::Point p = r.RawPoint(id == Id::FiorelliArchPoints ? 2 : 1);
+        const Math::Point point(-p.y, -p.x, p.z);
+        if (id == Id::FiorelliArchUpper) {
+            fiorelliArch.upperLine.push_back(point);
+        } else if (id == Id::FiorelliArchLower) {
+            fiorelliArch.lowerLine.push_back(point);
+        } else if (list < Arches::FiorelliArch::kPointListCount) {
+            fiorelliArch.pointLists[list].push_back(point);
+        }
+        return true;
+    });
 }
 
 bool Geometry::LoadVREOArchesOffsets(std::istream& stream, uint32_t length)
@@ -183,26 +118,20 @@ bool Geometry::LoadVREOArchesOffsets(std::istream& stream, uint32_t length)
 bool Geometry::LoadVREOToothGeometry(std::istream& stream, uint32_t length)
 {
     ModelChunkReader chunk(stream, length);
-    Reader r(chunk);
-    try {
-        while (chunk.Remaining() != 0) {
-            const int32_t code = r.ObjectReference(1, 2);
-            Math::Point centre;
-            for (int i = 0; i < 7; ++i) {
-                const Math::Point p = r.Point(3 + i);
-                if (i == 3) {
-                    centre = p;
-                }
-            }
-            if (GeometryObject* object = GetGeometryObjectOfType(code)) {
-                object->GetState().rotationCentres[0] = centre;
+    return ModelFile::ReadRecords(chunk, "Geometry::LoadVREOToothGeometry", [&](Reader& r) {
+        const int32_t code = r.ObjectReference(1, 2);
+        Math::Point centre;
+        for (int i = 0; i < 7; ++i) {
+            const Math::Point p = r.Point(3 + i);
+            if (i == 3) {
+                centre = p;
             }
         }
-    } catch (const ReadFailed& e) {
-        Log("Geometry::LoadVREOToothGeometry read error (%d)", e.number);
-        return false;
-    }
-    return true;
+        if (GeometryObject* object = GetGeometryObjectOfType(code)) {
+            object->GetState().rotationCentres[0] = centre;
+        }
+        return true;
+    });
 }
 
 bool Geometry::LoadVREOToothPoints(std::istream& stream, uint32_t length)
