@@ -10,7 +10,7 @@
 //   --screenshot FILE   once no load or dialog is running, wait --delay ms
 //                       (500 by default), save the window to FILE and quit
 //   --view-shot FILE    the same with the frame of the shown layout's focused
-//                       OpenGL view
+//                       OpenGL view; also prints "VIEWSHOT_LAYOUT <class>"
 //   --keys SEQUENCE     once idle, send the key sequence to the main window
 //   --quit-after MS     quit MS ms after the window is shown
 //   --print-state       print the window's state before it closes
@@ -270,6 +270,9 @@ int main(int argc, char** argv)
                     }
                 }
                 Print(QStringLiteral("VIEWSHOT %1").arg(saved ? 1 : 0));
+                if (Vreo::App::ViewLayout* layout = window.GetActiveViewWidget()) {
+                    Print(QStringLiteral("VIEWSHOT_LAYOUT %1").arg(QString::fromLatin1(layout->metaObject()->className())));
+                }
                 window.close();
             });
         }
