@@ -83,17 +83,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     m_futureWatcher2 = new QFutureWatcher<void>();
 
     auto* central = new QWidget(this);
-    CreateViewLayouts();
     m_centralStack = new QStackedLayout(central);
-    m_activeViewWidget = m_oneView;
-    for (ViewLayout* layout :
-         {m_oneView, m_fourView, m_doubleView, m_sixView, m_customView, m_occlusionView, m_superimpositionView}) {
-        m_centralStack->addWidget(layout);
-    }
-    for (ViewLayout* layout : {m_doubleView, m_fourView, m_occlusionView, m_sixView, m_customView,
-                               m_superimpositionView}) {
-        connect(layout, &ViewLayout::ViewDoubleClick, this, &MainWindow::ViewDoubleClickSlot);
-    }
+    CreateViewLayouts();
     setCentralWidget(central);
 
     SetStudy(nullptr);

@@ -181,13 +181,17 @@ public:
     bool IsCephalometryTabActive() const;
     MyDockWidget* GetTabsDock() const { return m_tabsDock; }
     QStackedLayout* GetCentralStack() const { return m_centralStack; }
-    ViewLayout* GetOneViewWidget() const { return m_oneView; }
-    ViewLayout* GetFourViewWidget() const { return m_fourView; }
-    ViewLayout* GetDoubleViewWidget() const { return m_doubleView; }
-    ViewLayout* GetSixViewWidget() const { return m_sixView; }
-    ViewLayout* GetCustomViewWidget() const { return m_customView; }
-    ViewLayout* GetOcclusionViewWidget() const { return m_occlusionView; }
-    ViewLayout* GetSuperimpositionViewWidget() const { return m_superimpositionView; }
+    // The layouts, each made on first use (only the one-view layout is made
+    // with the window).
+    ViewLayout* GetOneViewWidget() { return Layout(Components::ViewLayoutKind::kOneView); }
+    ViewLayout* GetFourViewWidget() { return Layout(Components::ViewLayoutKind::kFourViews); }
+    ViewLayout* GetDoubleViewWidget() { return Layout(Components::ViewLayoutKind::kTwoViews); }
+    ViewLayout* GetSixViewWidget() { return Layout(Components::ViewLayoutKind::kSixViews); }
+    ViewLayout* GetCustomViewWidget() { return Layout(Components::ViewLayoutKind::kCustom); }
+    ViewLayout* GetOcclusionViewWidget() { return Layout(Components::ViewLayoutKind::kOcclusion); }
+    ViewLayout* GetSuperimpositionViewWidget() { return Layout(Components::ViewLayoutKind::kSuperimposition); }
+    // The layout of the kind when it has been made, else null (makes nothing).
+    ViewLayout* MadeViewLayout(Components::ViewLayoutKind kind) const;
     MainWindowThreadLoadStudy* GetLoadWorker() const { return m_loadWorker; }
     MainWindowThreadSaveStudy* GetSaveWorker() const { return m_saveWorker; }
     MainWindowThreadProgressJob* GetJobWorker() const { return m_jobWorker; }
@@ -479,6 +483,13 @@ private:
     void CreateMenus();
     void CreateToolBars();
     void CreateViewLayouts();
+    // The layout of the kind, made and brought up to date on first use.
+    ViewLayout* Layout(Components::ViewLayoutKind kind);
+    using LayoutMember = ViewLayout* MainWindow::*;
+    static LayoutMember MemberOf(Components::ViewLayoutKind kind);
+    // Connects a new layout, puts it into the central stack in its place and
+    // gives it what the window gave the layouts made before it.
+    void AdoptViewLayout(Components::ViewLayoutKind kind, ViewLayout* layout);
 
     // A plain action of the window: text, icon path of the current skin (empty:
     // none), shortcut index (-1: none), connected to the slot when one is given.
@@ -751,6 +762,8 @@ private:
     Studies::Study* m_superimpositionStudy = nullptr; // auxiliary study of a superimposition
     Studies::Study* m_setAsideStudy = nullptr;        // the study set aside while superimposed
     QStackedLayout* m_centralStack = nullptr;
+    // Each null until the layout is first used (the one-view layout is made
+    // with the window).
     ViewLayout* m_superimpositionView = nullptr;
     ViewLayout* m_oneView = nullptr;
     ViewLayout* m_fourView = nullptr;
@@ -778,6 +791,7 @@ private:
     MotionTabWidget* m_motionTab = nullptr;
     QString m_tabTitles[22];
     ViewLayout* m_activeViewWidget = nullptr; // not owned; never null after construction
+    bool m_bindingStudy = false;              // UseStudy binds every made layout itself
     bool m_cephalometryMode = false;
     bool UpdatingComponents = false;
     bool m_segmentationSwitchPending = true;

@@ -40,29 +40,83 @@ using ApplicationSettings::Settings;
 
 // ---- Layouts ----
 
+namespace {
+
+using Components::ViewLayoutKind;
+
+// The order of the layouts in the central stack.
+constexpr ViewLayoutKind kStackOrder[] = {ViewLayoutKind::kOneView,   ViewLayoutKind::kFourViews,
+                                          ViewLayoutKind::kTwoViews,  ViewLayoutKind::kSixViews,
+                                          ViewLayoutKind::kCustom,    ViewLayoutKind::kOcclusion,
+                                          ViewLayoutKind::kSuperimposition};
+
+} // namespace
+
+MainWindow::LayoutMember MainWindow::MemberOf(ViewLayoutKind kind)
+{
+    switch (kind) {
+    case ViewLayoutKind::kOneView:
+        return &MainWindow::m_oneView;
+    case ViewLayoutKind::kTwoViews:
+        return &MainWindow::m_doubleView;
+    case ViewLayoutKind::kFourViews:
+        return &MainWindow::m_fourView;
+    case ViewLayoutKind::kSixViews:
+        return &MainWindow::m_sixView;
+    case ViewLayoutKind::kOcclusion:
+        return &MainWindow::m_occlusionView;
+    case ViewLayoutKind::kSuperimposition:
+        return &MainWindow::m_superimpositionView;
+    case ViewLayoutKind::kCustom:
+        return &MainWindow::m_customView;
+    }
+    return &MainWindow::m_oneView;
+}
+
 void MainWindow::CreateViewLayouts()
 {
-    using Components::CreateViewLayout;
-    using Components::ViewLayoutKind;
-    m_superimpositionView = CreateViewLayout(ViewLayoutKind::kSuperimposition);
-    m_superimpositionView->SetActive(false);
-    connect(m_superimpositionView, &ViewLayout::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
-    m_sixView = CreateViewLayout(ViewLayoutKind::kSixViews);
-    m_sixView->SetActive(false);
-    m_customView = CreateViewLayout(ViewLayoutKind::kCustom);
-    m_customView->SetActive(false);
-    m_doubleView = CreateViewLayout(ViewLayoutKind::kTwoViews);
-    m_doubleView->SetActive(false);
-    m_fourView = CreateViewLayout(ViewLayoutKind::kFourViews);
-    m_fourView->SetActive(false);
-    m_occlusionView = CreateViewLayout(ViewLayoutKind::kOcclusion);
-    m_occlusionView->SetActive(false);
-    m_oneView = CreateViewLayout(ViewLayoutKind::kOneView);
-    m_oneView->SetActive(true);
-    for (ViewLayout* layout : {m_sixView, m_customView, m_fourView, m_doubleView, m_oneView, m_occlusionView}) {
-        if (layout != nullptr) {
-            connect(layout, &ViewLayout::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
+    // The other layouts, with their views and GL contexts, wait for their first use.
+    m_activeViewWidget = Layout(ViewLayoutKind::kOneView);
+    m_activeViewWidget->SetActive(true);
+}
+
+ViewLayout* MainWindow::MadeViewLayout(ViewLayoutKind kind) const { return this->*MemberOf(kind); }
+
+ViewLayout* MainWindow::Layout(ViewLayoutKind kind)
+{
+    ViewLayout*& slot = this->*MemberOf(kind);
+    if (slot == nullptr && m_centralStack != nullptr) {
+        slot = Components::CreateViewLayout(kind);
+        AdoptViewLayout(kind, slot);
+    }
+    return slot;
+}
+
+void MainWindow::AdoptViewLayout(ViewLayoutKind kind, ViewLayout* layout)
+{
+    layout->SetActive(false);
+    connect(layout, &ViewLayout::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
+    if (kind != ViewLayoutKind::kOneView) {
+        connect(layout, &ViewLayout::ViewDoubleClick, this, &MainWindow::ViewDoubleClickSlot);
+    }
+    int index = 0;
+    for (ViewLayoutKind each : kStackOrder) {
+        if (each == kind) {
+            break;
         }
+        index += MadeViewLayout(each) != nullptr ? 1 : 0;
+    }
+    m_centralStack->insertWidget(index, layout);
+    // Projection and stereo are common to every layout.
+    if (m_oneView != nullptr && m_oneView != layout) {
+        layout->SetPerspective(m_oneView->IsPerspective(), nullptr);
+        layout->SetStereo(m_study, m_oneView->IsStereo(), nullptr);
+    }
+    if (m_study != nullptr && !m_bindingStudy) {
+        layout->SetStudy(m_study);
+    }
+    if (auto* superimposition = qobject_cast<Components::SuperimpositionViewWidget*>(layout)) {
+        superimposition->UpdateToolbar();
     }
 }
 
@@ -76,23 +130,25 @@ void MainWindow::SwitchLayout(ViewLayout* target)
     UpdateComponents();
 }
 
-void MainWindow::OneViewActionTriggered() { SwitchLayout(m_oneView); }
-void MainWindow::FourViewActionTriggered() { SwitchLayout(m_fourView); }
-void MainWindow::DoubleViewActionTriggered() { SwitchLayout(m_doubleView); }
-void MainWindow::CustomViewActionTriggered() { SwitchLayout(m_customView); }
-void MainWindow::SuperimpositionViewActionTriggered() { SwitchLayout(m_superimpositionView); }
+void MainWindow::OneViewActionTriggered() { SwitchLayout(Layout(ViewLayoutKind::kOneView)); }
+void MainWindow::FourViewActionTriggered() { SwitchLayout(Layout(ViewLayoutKind::kFourViews)); }
+void MainWindow::DoubleViewActionTriggered() { SwitchLayout(Layout(ViewLayoutKind::kTwoViews)); }
+void MainWindow::CustomViewActionTriggered() { SwitchLayout(Layout(ViewLayoutKind::kCustom)); }
+void MainWindow::SuperimpositionViewActionTriggered() { SwitchLayout(Layout(ViewLayoutKind::kSuperimposition)); }
 
 void MainWindow::SixViewActionTriggered()
 {
-    SwitchLayout(m_sixView);
-    if (auto* six = qobject_cast<Components::SixViewWidget*>(m_sixView)) {
-        six->UpdateAll();
+    ViewLayout* six = Layout(ViewLayoutKind::kSixViews);
+    SwitchLayout(six);
+    if (auto* sixViews = qobject_cast<Components::SixViewWidget*>(six)) {
+        sixViews->UpdateAll();
     }
 }
 
 void MainWindow::OcclusionViewActionTriggered()
 {
-    if (m_occlusionView == nullptr || m_occlusionView == m_activeViewWidget) {
+    ViewLayout* occlusion = Layout(ViewLayoutKind::kOcclusion);
+    if (occlusion == nullptr || occlusion == m_activeViewWidget) {
         return;
     }
     // The switch and the occlusion of the model are one undo step.
@@ -101,7 +157,7 @@ void MainWindow::OcclusionViewActionTriggered()
     if (Geometry::Geometry* model = CurrentModel()) {
         model->CalculateOcclusion(true, set);
     }
-    SetActiveViewWidget(m_occlusionView);
+    SetActiveViewWidget(occlusion);
     History::HistoryManager::Instance().AddSet(set);
     UpdateComponents();
     GeometryRepaint();
@@ -115,7 +171,7 @@ void MainWindow::ViewDoubleClickSlot(Components::GLWidget* view)
     }
     auto* set = new History::HistorySet();
     set->Add(new HistoryCommandMainWindow(set, this, 1));
-    SetActiveViewWidget(m_oneView);
+    SetActiveViewWidget(Layout(ViewLayoutKind::kOneView));
     // After the activation, whose first view reset would undo the hand-over.
     one->ForwardToView(view, set);
     History::HistoryManager::Instance().AddSet(set);

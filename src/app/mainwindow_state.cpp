@@ -340,14 +340,19 @@ void MainWindow::UpdateComponents()
 void MainWindow::SetLayoutCheckMarks()
 {
     ViewLayout* layout = ShownViewLayout();
-    Check(SuperimpositionViewAction, layout != nullptr && layout == m_superimpositionView);
-    Check(OcclusionViewAction, layout != nullptr && layout == m_occlusionView);
-    Check(DoubleViewAction, layout != nullptr && layout == m_doubleView);
-    Check(FourViewAction, layout != nullptr && layout == m_fourView);
-    Check(SixViewAction, layout != nullptr && layout == m_sixView);
-    Check(CustomViewAction, layout != nullptr && layout == m_customView);
-    const bool other = layout == m_superimpositionView || layout == m_occlusionView || layout == m_doubleView ||
-                       layout == m_fourView || layout == m_sixView || layout == m_customView;
+    bool other = false;
+    // Layouts not made yet are null and never shown.
+    auto checkShown = [&](QAction* action, ViewLayout* member) {
+        const bool shown = layout != nullptr && layout == member;
+        Check(action, shown);
+        other = other || shown;
+    };
+    checkShown(SuperimpositionViewAction, m_superimpositionView);
+    checkShown(OcclusionViewAction, m_occlusionView);
+    checkShown(DoubleViewAction, m_doubleView);
+    checkShown(FourViewAction, m_fourView);
+    checkShown(SixViewAction, m_sixView);
+    checkShown(CustomViewAction, m_customView);
     Check(OneViewAction, !other);
 }
 

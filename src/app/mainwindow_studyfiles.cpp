@@ -109,8 +109,11 @@ void MainWindow::UseStudy(Studies::Study* study)
     if (m_objects3DTab != nullptr) {
         m_objects3DTab->RefreshTree(nullptr);
     }
+    // A layout made here gets the study with the others below.
+    m_bindingStudy = true;
     if (study != nullptr) {
-        SetActiveViewWidget(Settings::GetInstance()->StartCustomWidget ? m_customView : m_sixView);
+        SetActiveViewWidget(Layout(Settings::GetInstance()->StartCustomWidget ? Components::ViewLayoutKind::kCustom
+                                                                              : Components::ViewLayoutKind::kSixViews));
     }
     History::HistoryManager::Instance().Clear();
     Studies::Study* previous = m_study;
@@ -140,6 +143,7 @@ void MainWindow::UseStudy(Studies::Study* study)
             layout->SetStudy(study);
         }
     }
+    m_bindingStudy = false;
     if (updates) {
         central->setUpdatesEnabled(true); // schedules the repaint of every view
     }

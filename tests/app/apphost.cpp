@@ -7,11 +7,13 @@
 //                       painted (ms since MIROVA_T0_NS, a CLOCK_REALTIME time in
 //                       nanoseconds, else since the host started) and quit; with a
 //                       file to open, the first paint once its study is shown
-//   --screenshot FILE   once no load or dialog is running, wait --delay ms
-//                       (500 by default), save the window to FILE and quit
+//   --screenshot FILE   once no load or dialog is running (and the keys are
+//                       sent), wait --delay ms (500 by default), save the window
+//                       to FILE and quit
 //   --view-shot FILE    the same with the frame of the shown layout's focused
-//                       OpenGL view
-//   --keys SEQUENCE     once idle, send the key sequence to the main window
+//                       OpenGL view; also prints "VIEWSHOT_LAYOUT <class>"
+//   --keys SEQUENCE     once idle (with a file to open, once its study is
+//                       shown), send the key sequence to the main window
 //   --quit-after MS     quit MS ms after the window is shown
 //   --print-state       print the window's state before it closes
 //   --fill-screen       give the window the whole screen (Xvfb has no window
@@ -140,18 +142,24 @@ void AnswerMessageBoxes()
     }
 }
 
+bool g_keysSent = false;
+
 bool Idle(Vreo::App::MainWindow& window)
 {
     Vreo::App::MainWindowThreadLoadStudy* load = window.GetLoadWorker();
     return QApplication::activeModalWidget() == nullptr && (load == nullptr || load->isFinished());
 }
 
-void WhenIdle(Vreo::App::MainWindow& window, int delay, std::function<void()> then)
+// Keys go to the shown study when a file is given; shots come after the keys.
+bool KeysDue() { return !g_fileGiven || StudyShown(); }
+bool ShotDue() { return g_options.keys.isEmpty() || g_keysSent; }
+
+void WhenIdle(Vreo::App::MainWindow& window, int delay, bool (*due)(), std::function<void()> then)
 {
     auto* timer = new QTimer(&window);
     auto idleSince = std::make_shared<qint64>(-1);
-    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, idleSince, delay, then]() {
-        if (!Idle(window)) {
+    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, idleSince, delay, due, then]() {
+        if (!Idle(window) || !due()) {
             *idleSince = -1;
             return;
         }
@@ -249,7 +257,7 @@ int main(int argc, char** argv)
             }
         }
         if (!g_options.screenshot.isEmpty()) {
-            WhenIdle(window, g_options.delay, [&window]() {
+            WhenIdle(window, g_options.delay, &ShotDue, [&window]() {
                 QScreen* screen = window.screen();
                 const QPixmap shot = screen->grabWindow(0, window.geometry().x(), window.geometry().y(),
                                                         window.frameGeometry().width(), window.frameGeometry().height());
@@ -258,7 +266,7 @@ int main(int argc, char** argv)
             });
         }
         if (!g_options.viewShot.isEmpty()) {
-            WhenIdle(window, g_options.delay, [&window]() {
+            WhenIdle(window, g_options.delay, &ShotDue, [&window]() {
                 bool saved = false;
                 if (Vreo::App::ViewLayout* layout = window.GetActiveViewWidget()) {
                     QGLWidget* view = layout->GetFocusedView();
@@ -270,11 +278,14 @@ int main(int argc, char** argv)
                     }
                 }
                 Print(QStringLiteral("VIEWSHOT %1").arg(saved ? 1 : 0));
+                if (Vreo::App::ViewLayout* layout = window.GetActiveViewWidget()) {
+                    Print(QStringLiteral("VIEWSHOT_LAYOUT %1").arg(QString::fromLatin1(layout->metaObject()->className())));
+                }
                 window.close();
             });
         }
         if (!g_options.keys.isEmpty()) {
-            WhenIdle(window, 200, [&window]() {
+            WhenIdle(window, 200, &KeysDue, [&window]() {
                 // Xvfb has no window manager to activate the window.
                 window.activateWindow();
                 QApplication::setActiveWindow(&window);
@@ -284,6 +295,7 @@ int main(int argc, char** argv)
                     QTest::keyClick(&window, static_cast<Qt::Key>(key & ~Qt::KeyboardModifierMask),
                                     static_cast<Qt::KeyboardModifiers>(key & Qt::KeyboardModifierMask));
                 }
+                g_keysSent = true;
             });
         }
         if (g_options.quitAfter >= 0) {

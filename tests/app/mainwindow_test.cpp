@@ -14,6 +14,7 @@
 #include "history/historymanager.h"
 #include "studies/study.h"
 #include "utils/threadjob.h"
+#include "views/glwidget.h"
 
 #include <gtest/gtest.h>
 
@@ -187,9 +188,17 @@ TEST_F(MainWindowTest, StartsWithItsSizeLimitTitleAndEmptyState)
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Mirova version 1.0.10_2020 "));
     EXPECT_EQ(window().GetStudy(), nullptr);
     EXPECT_EQ(window().GetActiveViewWidget(), window().GetOneViewWidget());
-    EXPECT_EQ(window().GetCentralStack()->count(), 7);
-    EXPECT_EQ(window().GetCentralStack()->widget(0), window().GetOneViewWidget());
-    EXPECT_EQ(window().GetCentralStack()->widget(6), window().GetSuperimpositionViewWidget());
+    EXPECT_EQ(window().GetCentralStack()->currentWidget(), window().GetOneViewWidget());
+    EXPECT_TRUE(window().OneViewAction->isChecked());
+    // Only the shown layout is made with the window: the others, with their
+    // views and GL contexts, wait for their first use.
+    using Vreo::Components::ViewLayoutKind;
+    EXPECT_EQ(window().GetCentralStack()->count(), 1);
+    EXPECT_EQ(window().findChildren<Vreo::Components::GLWidget*>().size(), 1);
+    for (ViewLayoutKind kind : {ViewLayoutKind::kTwoViews, ViewLayoutKind::kFourViews, ViewLayoutKind::kSixViews,
+                                ViewLayoutKind::kOcclusion, ViewLayoutKind::kSuperimposition, ViewLayoutKind::kCustom}) {
+        EXPECT_EQ(window().MadeViewLayout(kind), nullptr) << int(kind);
+    }
 }
 
 TEST_F(MainWindowTest, MenuBarHoldsTheMenusAndEntriesInOrder)
@@ -577,6 +586,55 @@ TEST_F(MainWindowTest, OpensTheSampleStudyOnTheLoadWorker)
     // An opened study is shown in the six views.
     EXPECT_EQ(window().GetActiveViewWidget(), window().GetSixViewWidget());
     EXPECT_FALSE(window().GetProgressDialog()->isVisible());
+}
+
+// A layout first used while a study is open is bound to it like the others;
+// the getters make the layouts not used yet in their places of the stack.
+TEST_F(MainWindowTest, ALayoutFirstUsedWithAStudyOpenIsBoundToIt)
+{
+    using Vreo::App::ViewLayout;
+    using Vreo::Components::GLWidget;
+    using Vreo::Components::ViewLayoutKind;
+    ASSERT_EQ(window().MadeViewLayout(ViewLayoutKind::kTwoViews), nullptr);
+    ModalAnswerer answerer(QMessageBox::Ok);
+    window().OpenFileFromCommandLine(SamplePath(4000).toStdWString());
+    Vreo::Studies::Study* study = window().GetStudy();
+    ASSERT_NE(study, nullptr);
+    ViewLayout* six = window().MadeViewLayout(ViewLayoutKind::kSixViews);
+    ASSERT_NE(six, nullptr);
+    EXPECT_EQ(window().GetActiveViewWidget(), six);
+    const int views = window().findChildren<GLWidget*>().size();
+    EXPECT_EQ(window().MadeViewLayout(ViewLayoutKind::kTwoViews), nullptr);
+
+    window().DoubleViewActionTriggered();
+    ViewLayout* two = window().MadeViewLayout(ViewLayoutKind::kTwoViews);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(window().findChildren<GLWidget*>().size(), views + 2);
+    EXPECT_EQ(window().GetActiveViewWidget(), two);
+    EXPECT_EQ(window().GetCentralStack()->currentWidget(), two);
+    EXPECT_TRUE(window().DoubleViewAction->isChecked());
+    EXPECT_FALSE(window().SixViewAction->isChecked());
+    EXPECT_EQ(two->GetStudy(), study);
+    ASSERT_EQ(two->GetViews().size(), 2u);
+    for (GLWidget* view : two->GetViews()) {
+        EXPECT_EQ(view->GetStudy(), study);
+    }
+    // Undo goes back to the six views it came from.
+    QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window().GetActiveViewWidget(), six);
+
+    const std::vector<ViewLayout*> order = {
+        window().GetOneViewWidget(),    window().GetFourViewWidget(),   window().GetDoubleViewWidget(),
+        window().GetSixViewWidget(),    window().GetCustomViewWidget(), window().GetOcclusionViewWidget(),
+        window().GetSuperimpositionViewWidget()};
+    ASSERT_EQ(window().GetCentralStack()->count(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(window().GetCentralStack()->widget(i), order[size_t(i)]) << i;
+        EXPECT_EQ(order[size_t(i)]->GetStudy(), study) << i;
+    }
+    EXPECT_EQ(window().GetActiveViewWidget(), six);
+    EXPECT_TRUE(window().SixViewAction->isChecked());
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MainWindowTest, AFileThatCannotBeLoadedShowsOneErrorAndLeavesNoStudy)

@@ -236,15 +236,24 @@ TEST_F(StartupTest, TheFileOnTheCommandLineIsDrawnInTheCentreOfTheView)
     ASSERT_TRUE(writer.waitForFinished(60000));
     ASSERT_EQ(writer.exitCode(), 0);
 
+    // The four views are made only when Alt+4 first asks for them, after the
+    // study is shown.
     struct Case
     {
         bool withFile;
+        const char* keys;
+        const char* layout;
         bool modelSeen;
     };
-    for (const Case& c : {Case{true, true}, Case{false, false}}) {
-        SCOPED_TRACE(c.withFile ? "sample" : "no file");
-        const QString shot = m_root.filePath(c.withFile ? QStringLiteral("sample.png") : QStringLiteral("empty.png"));
+    for (const Case& c : {Case{true, "", "SixViewWidget", true}, Case{false, "", "OneViewWidget", false},
+                          Case{true, "Alt+4", "FourViewWidget", true}}) {
+        SCOPED_TRACE(std::string(c.withFile ? "sample " : "no file ") + c.keys);
+        const QString shot = m_root.filePath(QStringLiteral("shot.png"));
+        QFile::remove(shot);
         QStringList arguments = {"--answer", "Ok", "--print-state", "--view-shot", shot};
+        if (*c.keys != '\0') {
+            arguments << "--keys" << c.keys << "--delay" << "1500";
+        }
         if (c.withFile) {
             arguments << sample;
         }
@@ -252,6 +261,7 @@ TEST_F(StartupTest, TheFileOnTheCommandLineIsDrawnInTheCentreOfTheView)
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_TRUE(run.Starting("MESSAGE ").isEmpty()) << run.lines.join('\n').toStdString();
         ASSERT_EQ(run.Starting("VIEWSHOT "), QStringList{"1"}) << run.lines.join('\n').toStdString();
+        EXPECT_EQ(run.Starting("VIEWSHOT_LAYOUT "), QStringList{QStringLiteral("Vreo::Components::") + c.layout});
         ASSERT_EQ(run.Starting("STATE ").size(), 1);
         const QString title = run.Starting("STATE ").first().section(QStringLiteral(" title="), 1);
         EXPECT_EQ(title.contains(QStringLiteral("sample")), c.withFile)
