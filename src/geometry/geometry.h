@@ -67,6 +67,7 @@ class CustomPlane;
 class GuideLine;
 class MacroPrograms;
 class Measurement;
+class PointToPointMeasurement;
 class Symetry;
 }
 namespace RusianCard {
@@ -266,6 +267,11 @@ public:
     // Cuts every object by the current custom plane, one undo step; the same
     // plane twice changes nothing.
     void SectionByPlane();
+    // Cuts every object by the plane through the three points into pSet
+    // (nothing without one): no parameter record, section plane or filler
+    // is kept and nothing is sent.
+    void SectionByPoints(const Math::Point& p0, const Math::Point& p1, const Math::Point& p2,
+                         History::HistorySet* pSet);
     // Every section part changes places with its other part.
     void InterchangeGeometryObjects(History::HistorySet* pSet);
     void InvertLastSectionPlane(History::HistorySet* pSet);
@@ -1041,6 +1047,23 @@ public:
     // the view before each frame; null when the painter is no 3D view.
     void SetPaintingViewRotation(const Math::Matrix* rotation) { m_paintingViewRotation = rotation; }
 
+    // ---- Tooth measurements, PAR segments, projection planes (geometry_toothmeasurements.cpp) ----
+    // The measurement under the key, made by the key on first use; null when
+    // it cannot be made (and for 128 and 129 until the automatic tooth
+    // measurements made them).
+    Measurements::Measurement* GetToothMeasurement(int32_t key);
+    // With "CreateParIndexSegments" on: the 22 segments between neighbouring
+    // tooth widths (tooth indices), each from the closest pair of end points.
+    void CalculateParIndexSegmentsFromTeethMeasurements(History::HistorySet* pSet);
+    void CalculateParIndexSegmentFromTeethMeasurements(int32_t a, int32_t b, int32_t key, History::HistorySet* pSet);
+    // Plane j shows in projection view m exactly when j is the m-th index
+    // (-1 for none), one undo step when anything changed.
+    void SetProjectionPlanes(int32_t first, int32_t second, int32_t third);
+    // The sections through the first point of the n-th (0 the first)
+    // overbite or overjet measurement, looked at from the side; one undo step.
+    void ShowOverbiteSection(int n);
+    void ShowOverjetSection(int n);
+
     // ---- Measurement and analysis support (geometry_measuresupport.cpp) ----
     // Null outside the list.
     Measurements::GuideLine* GetGuideLine(int32_t index) const;
@@ -1301,6 +1324,17 @@ private:
     // Both visible bound boxes; corners adds each object's own box corners.
     void CollectVisibleBounds(Math::Box& box, uint32_t first, uint32_t last, int& count, const Math::Matrix& matrix,
                               bool corners) const;
+    // ---- Tooth measurements (geometry_toothmeasurements.cpp) ----
+    // The next unset point of the measurement, recorded into pSet or as its
+    // own step; nothing when both are set.
+    void SetNextMeasurementPoint(Measurements::PointToPointMeasurement& measurement,
+                                 const Math::GeometryObjectPoint& point, History::HistorySet* pSet);
+    void ShowSectionThrough(const Math::GeometryObjectPoint& point, int32_t measurementIndex);
+    // ---- Sections (geometry_sections.cpp) ----
+    // Every object the filler's plane crosses is replaced by its two parts
+    // (the positive one listed unless exchange), recorded into pSet; the
+    // objects are placed by the indirect matrix when indirect, else by none.
+    void CutObjects(PlaneCutFiller& filler, bool indirect, bool exchange, History::HistorySet* pSet);
     // ---- Measurement support (geometry_measuresupport.cpp) ----
     void SetSelectedIndex(int32_t& field, int32_t index);
     // Records into pSet (or a set of its own when record), empties the picked
