@@ -70,6 +70,9 @@ class Measurement;
 class PointToPointMeasurement;
 class Symetry;
 }
+namespace OpenGL {
+class BigImage;
+}
 namespace RusianCard {
 class RusianCardData;
 }
@@ -297,6 +300,26 @@ public:
     // The X-ray picture takes the cephalometry (owned from then on); false,
     // and the cephalometry deleted, for an index outside the list.
     bool AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry);
+    // The cephalometry compared with the current one (not owned), as its own
+    // undo step (studies/geometry_comparecephalometry.cpp).
+    void SetCompareCephalometry(Cephalometry::Cephalometry* cephalometry);
+    Cephalometry::Cephalometry* GetCompareCephalometry() const { return compareCephalometry; }
+    // The lateral X-ray image plane; its corners are those last drawn.
+    OpenGL::BigImage& GetXRayPlaneRecord() { return *m_xRayPlane; }
+    // The unit normal of the plane through the record's first three corners.
+    Math::Point& GetXRayPlaneNormal(Math::Point& normal) const;
+    // While cephalometry is shown: the point of the X-ray plane under the
+    // screen point, in model coordinates; boundsCheck skips the plane's
+    // triangles whose screen extent does not hold the point.
+    bool IntersectXRayPlane(float x, float y, const Math::Matrix& viewMatrix, Math::Point& point,
+                            bool boundsCheck) const;
+    // The X-ray plane hit under the screen point into point. Outside the
+    // soft-tissue (33), 34 and calibration (32) modes, or with noAction in
+    // them, a click (grab clear) also places the current cephalometric point
+    // there and moves on, as one undo step. Whether the plane was hit
+    // (studies/geometry_xraypicks.cpp).
+    bool PickOnXRayPlanes(float x, float y, const Math::Matrix& viewMatrix, Math::GeometryObjectPoint& point,
+                          bool grab, bool second, bool noAction, bool fourth);
     // Stored as the getters give them back: c, a, b. record: a section reset
     // and a parameter snapshot as one undo step.
     void SetXRayAdjustments(int32_t a, int32_t b, int32_t c, bool record);
@@ -341,6 +364,10 @@ public:
     // Region faces of the key become plain faces, one undo step; nothing
     // when no face carries the key or the key has no note.
     void ClearRegionFaces(uint8_t key);
+    // The note of the key leaves the region map with its faces and the
+    // study's custom view panels that showed it, as one undo step; nothing
+    // for a key without a note (views/geometry_regionnotes.cpp).
+    void RemoveRegionNote(uint8_t key, Studies::Study* study);
     // Frees the tooth-following data of the first lower and upper gingiva.
     void ResetGingivaVertexData();
     // A new object of this document (type 0) from attachment index of the
@@ -1243,6 +1270,8 @@ public:
     Arches::FiorelliArch fiorelliArch{this};
     std::unique_ptr<Measurements::Symetry> symmetry;
     std::unique_ptr<Measurements::MacroPrograms> macroPrograms;
+    // Compared with the X-ray's cephalometry; not owned.
+    Cephalometry::Cephalometry* compareCephalometry = nullptr;
     std::unique_ptr<RusianCard::RusianCardData> rusianCard;
     // Owned, in list order.
     std::vector<Images::InternalImage*> pictures;
@@ -1324,6 +1353,12 @@ private:
     // Both visible bound boxes; corners adds each object's own box corners.
     void CollectVisibleBounds(Math::Box& box, uint32_t first, uint32_t last, int& count, const Math::Matrix& matrix,
                               bool corners) const;
+    // ---- Region faces (geometry_scene.cpp) ----
+    // The faces of the key become plain faces, one object command each into
+    // the set; false when no face carries the key.
+    bool ClearRegionFacesInto(uint8_t key, History::HistorySet* set);
+    // Modified, every colour buffer flagged, objects repaint and components.
+    void RegionFacesChanged();
     // ---- Tooth measurements (geometry_toothmeasurements.cpp) ----
     // The next unset point of the measurement, recorded into pSet or as its
     // own step; nothing when both are set.
@@ -1347,6 +1382,7 @@ private:
     void RunJob(int32_t kind, const char* caption);
 
     Studies::Study* m_study; // not owned
+    std::unique_ptr<OpenGL::BigImage> m_xRayPlane;
     std::vector<GeometryObserver*> m_observers; // not owned
     Utils::Progress* m_progress = nullptr;      // not owned
     bool m_superimpositionPaintMode = false;

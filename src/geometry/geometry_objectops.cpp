@@ -6,6 +6,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometrygroup.h"
+#include "geometry/historycommandbracketsettings.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "geometry/subjectdatacommand.h"
 #include "geometry/userprompts.h"
@@ -67,6 +68,11 @@ void Geometry::RemoveGeometryObjectOfType(int32_t typeCode, History::HistorySet*
                     measurement->data.picked[0] = measurement->data.picked[1] = false;
                     measurement->data.unavailable = true;
                 }
+            }
+            if (Brackets::Bracket* bracket = GetBracketOfType(typeCode)) {
+                bracket->owner = this;
+                pSet->Add(new History::Brackets::HistoryCommandBracketSettings(pSet, bracket, &bracket->settings));
+                bracket->ClearReferencePoints();
             }
         }
     }

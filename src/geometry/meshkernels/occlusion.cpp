@@ -66,50 +66,48 @@ struct Side
     }
 };
 
-// A's vertices: the direction is the placed normal, nA of the pair rule.
-void CollectA(const ColoredMesh& a, const Math::Box& cell, const ColoredMesh& b, const Math::Box& cellB, Side& side)
+// Walks the tree of mesh from cell: a cell is entered when reaches(cell);
+// the vertices of its leaves with faces join the side with their direction.
+template <typename Reaches, typename Direction>
+void CollectLeaves(const ColoredMesh& mesh, const Math::Box& cell, const Reaches& reaches,
+                   const Direction& direction, Side& side)
 {
-    if (!MayReach(a, cell, b, cellB))
+    if (!reaches(cell))
         return;
     if (!cell.cells.empty()) {
         for (const Math::Box& child : cell.cells)
-            CollectA(a, child, b, cellB, side);
+            CollectLeaves(mesh, child, reaches, direction, side);
         return;
     }
     if (cell.faces.empty())
         return;
     for (int i : cell.vertices) {
-        if (i < 0 || static_cast<uint32_t>(i) >= a.vertexCount)
+        if (i < 0 || static_cast<uint32_t>(i) >= mesh.vertexCount)
             continue;
-        const MeshVertex& v = a.vertices[i];
+        const MeshVertex& v = mesh.vertices[i];
         const Math::Point p = WorldOf(v);
-        Math::Point n = (v.position + v.normal).Transform(a.matrix) - p;
+        Math::Point n = direction(v, p);
         Normalise(n);
         side.Add(i, p, n);
     }
 }
 
-// B's vertices: the direction is the reversed placed normal, s of the pair rule.
-void CollectB(const ColoredMesh& a, const Math::Box& cellA, const ColoredMesh& b, const Math::Box& cell, Side& side)
+// A's vertices take the placed normal (nA of the pair rule), B's the
+// reversed one (s).
+void CollectA(const ColoredMesh& a, const Math::Box& cellA, const ColoredMesh& b, const Math::Box& cellB, Side& side)
 {
-    if (!MayReach(a, cellA, b, cell))
-        return;
-    if (!cell.cells.empty()) {
-        for (const Math::Box& child : cell.cells)
-            CollectB(a, cellA, b, child, side);
-        return;
-    }
-    if (cell.faces.empty())
-        return;
-    for (int j : cell.vertices) {
-        if (j < 0 || static_cast<uint32_t>(j) >= b.vertexCount)
-            continue;
-        const MeshVertex& v = b.vertices[j];
-        const Math::Point p = WorldOf(v);
-        Math::Point s = p - (v.position + v.normal).Transform(b.matrix);
-        Normalise(s);
-        side.Add(j, p, s);
-    }
+    CollectLeaves(
+        a, cellA, [&](const Math::Box& cell) { return MayReach(a, cell, b, cellB); },
+        [&](const MeshVertex& v, const Math::Point& p) { return (v.position + v.normal).Transform(a.matrix) - p; },
+        side);
+}
+
+void CollectB(const ColoredMesh& a, const Math::Box& cellA, const ColoredMesh& b, const Math::Box& cellB, Side& side)
+{
+    CollectLeaves(
+        b, cellB, [&](const Math::Box& cell) { return MayReach(a, cellA, b, cell); },
+        [&](const MeshVertex& v, const Math::Point& p) { return p - (v.position + v.normal).Transform(b.matrix); },
+        side);
 }
 
 // One vertex pair: q runs from A's vertex to B's. Within the reach it counts
