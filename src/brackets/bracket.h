@@ -26,6 +26,15 @@ public:
     Math::Point GetReferencePoint(int i) const { return settings.referencePoints[i]; }
     // Both reference points of the tooth are set.
     bool HasToothPoints() const { return settings.referencePointSet[0] && settings.referencePointSet[1]; }
+    // The four reference points of the tooth, unset.
+    void ClearReferencePoints()
+    {
+        for (int i = 0; i < 4; ++i) {
+            settings.referencePoints[i] = Math::Point();
+            settings.referencePointTags[i][0] = settings.referencePointTags[i][1] = 0;
+            settings.referencePointSet[i] = false;
+        }
+    }
     bool IsUsedAndFitted() const { return settings.used && settings.fitted; }
     bool IsPlaced() const { return settings.placed; }
     // The stored lingual flag, else the bracket library's answer for the

@@ -32,6 +32,7 @@
 #include "measurements/symetryanalyse.h"
 #include "measurements/teethheightsanalyse.h"
 #include "measurements/tonnanalyse.h"
+#include "opengl/bigimage.h"
 #include "rusiancard/rusiancarddata.h"
 #include "zebris/zebris.h"
 
@@ -91,6 +92,7 @@ Geometry::Geometry(Studies::Study* study) : m_study(study)
     parameters.currentAnalysis = analyses.front();
 
     symmetry = std::make_unique<Measurements::Symetry>(this);
+    m_xRayPlane = std::make_unique<OpenGL::BigImage>();
     macroPrograms = std::make_unique<Measurements::MacroPrograms>(this);
 
     upperArch = std::make_unique<Arches::ArchMaxilla>(this);

@@ -67,7 +67,11 @@ class CustomPlane;
 class GuideLine;
 class MacroPrograms;
 class Measurement;
+class PointToPointMeasurement;
 class Symetry;
+}
+namespace OpenGL {
+class BigImage;
 }
 namespace RusianCard {
 class RusianCardData;
@@ -266,6 +270,11 @@ public:
     // Cuts every object by the current custom plane, one undo step; the same
     // plane twice changes nothing.
     void SectionByPlane();
+    // Cuts every object by the plane through the three points into pSet
+    // (nothing without one): no parameter record, section plane or filler
+    // is kept and nothing is sent.
+    void SectionByPoints(const Math::Point& p0, const Math::Point& p1, const Math::Point& p2,
+                         History::HistorySet* pSet);
     // Every section part changes places with its other part.
     void InterchangeGeometryObjects(History::HistorySet* pSet);
     void InvertLastSectionPlane(History::HistorySet* pSet);
@@ -291,6 +300,26 @@ public:
     // The X-ray picture takes the cephalometry (owned from then on); false,
     // and the cephalometry deleted, for an index outside the list.
     bool AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry);
+    // The cephalometry compared with the current one (not owned), as its own
+    // undo step (studies/geometry_comparecephalometry.cpp).
+    void SetCompareCephalometry(Cephalometry::Cephalometry* cephalometry);
+    Cephalometry::Cephalometry* GetCompareCephalometry() const { return compareCephalometry; }
+    // The lateral X-ray image plane; its corners are those last drawn.
+    OpenGL::BigImage& GetXRayPlaneRecord() { return *m_xRayPlane; }
+    // The unit normal of the plane through the record's first three corners.
+    Math::Point& GetXRayPlaneNormal(Math::Point& normal) const;
+    // While cephalometry is shown: the point of the X-ray plane under the
+    // screen point, in model coordinates; boundsCheck skips the plane's
+    // triangles whose screen extent does not hold the point.
+    bool IntersectXRayPlane(float x, float y, const Math::Matrix& viewMatrix, Math::Point& point,
+                            bool boundsCheck) const;
+    // The X-ray plane hit under the screen point into point. Outside the
+    // soft-tissue (33), 34 and calibration (32) modes, or with noAction in
+    // them, a click (grab clear) also places the current cephalometric point
+    // there and moves on, as one undo step. Whether the plane was hit
+    // (studies/geometry_xraypicks.cpp).
+    bool PickOnXRayPlanes(float x, float y, const Math::Matrix& viewMatrix, Math::GeometryObjectPoint& point,
+                          bool grab, bool second, bool noAction, bool fourth);
     // Stored as the getters give them back: c, a, b. record: a section reset
     // and a parameter snapshot as one undo step.
     void SetXRayAdjustments(int32_t a, int32_t b, int32_t c, bool record);
@@ -335,6 +364,10 @@ public:
     // Region faces of the key become plain faces, one undo step; nothing
     // when no face carries the key or the key has no note.
     void ClearRegionFaces(uint8_t key);
+    // The note of the key leaves the region map with its faces and the
+    // study's custom view panels that showed it, as one undo step; nothing
+    // for a key without a note (views/geometry_regionnotes.cpp).
+    void RemoveRegionNote(uint8_t key, Studies::Study* study);
     // Frees the tooth-following data of the first lower and upper gingiva.
     void ResetGingivaVertexData();
     // A new object of this document (type 0) from attachment index of the
@@ -1041,6 +1074,23 @@ public:
     // the view before each frame; null when the painter is no 3D view.
     void SetPaintingViewRotation(const Math::Matrix* rotation) { m_paintingViewRotation = rotation; }
 
+    // ---- Tooth measurements, PAR segments, projection planes (geometry_toothmeasurements.cpp) ----
+    // The measurement under the key, made by the key on first use; null when
+    // it cannot be made (and for 128 and 129 until the automatic tooth
+    // measurements made them).
+    Measurements::Measurement* GetToothMeasurement(int32_t key);
+    // With "CreateParIndexSegments" on: the 22 segments between neighbouring
+    // tooth widths (tooth indices), each from the closest pair of end points.
+    void CalculateParIndexSegmentsFromTeethMeasurements(History::HistorySet* pSet);
+    void CalculateParIndexSegmentFromTeethMeasurements(int32_t a, int32_t b, int32_t key, History::HistorySet* pSet);
+    // Plane j shows in projection view m exactly when j is the m-th index
+    // (-1 for none), one undo step when anything changed.
+    void SetProjectionPlanes(int32_t first, int32_t second, int32_t third);
+    // The sections through the first point of the n-th (0 the first)
+    // overbite or overjet measurement, looked at from the side; one undo step.
+    void ShowOverbiteSection(int n);
+    void ShowOverjetSection(int n);
+
     // ---- Measurement and analysis support (geometry_measuresupport.cpp) ----
     // Null outside the list.
     Measurements::GuideLine* GetGuideLine(int32_t index) const;
@@ -1220,6 +1270,8 @@ public:
     Arches::FiorelliArch fiorelliArch{this};
     std::unique_ptr<Measurements::Symetry> symmetry;
     std::unique_ptr<Measurements::MacroPrograms> macroPrograms;
+    // Compared with the X-ray's cephalometry; not owned.
+    Cephalometry::Cephalometry* compareCephalometry = nullptr;
     std::unique_ptr<RusianCard::RusianCardData> rusianCard;
     // Owned, in list order.
     std::vector<Images::InternalImage*> pictures;
@@ -1301,6 +1353,23 @@ private:
     // Both visible bound boxes; corners adds each object's own box corners.
     void CollectVisibleBounds(Math::Box& box, uint32_t first, uint32_t last, int& count, const Math::Matrix& matrix,
                               bool corners) const;
+    // ---- Region faces (geometry_scene.cpp) ----
+    // The faces of the key become plain faces, one object command each into
+    // the set; false when no face carries the key.
+    bool ClearRegionFacesInto(uint8_t key, History::HistorySet* set);
+    // Modified, every colour buffer flagged, objects repaint and components.
+    void RegionFacesChanged();
+    // ---- Tooth measurements (geometry_toothmeasurements.cpp) ----
+    // The next unset point of the measurement, recorded into pSet or as its
+    // own step; nothing when both are set.
+    void SetNextMeasurementPoint(Measurements::PointToPointMeasurement& measurement,
+                                 const Math::GeometryObjectPoint& point, History::HistorySet* pSet);
+    void ShowSectionThrough(const Math::GeometryObjectPoint& point, int32_t measurementIndex);
+    // ---- Sections (geometry_sections.cpp) ----
+    // Every object the filler's plane crosses is replaced by its two parts
+    // (the positive one listed unless exchange), recorded into pSet; the
+    // objects are placed by the indirect matrix when indirect, else by none.
+    void CutObjects(PlaneCutFiller& filler, bool indirect, bool exchange, History::HistorySet* pSet);
     // ---- Measurement support (geometry_measuresupport.cpp) ----
     void SetSelectedIndex(int32_t& field, int32_t index);
     // Records into pSet (or a set of its own when record), empties the picked
@@ -1313,6 +1382,7 @@ private:
     void RunJob(int32_t kind, const char* caption);
 
     Studies::Study* m_study; // not owned
+    std::unique_ptr<OpenGL::BigImage> m_xRayPlane;
     std::vector<GeometryObserver*> m_observers; // not owned
     Utils::Progress* m_progress = nullptr;      // not owned
     bool m_superimpositionPaintMode = false;

@@ -6,7 +6,9 @@
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometrygroup.h"
+#include "geometry/historycommandbracketsettings.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/subjectdatacommand.h"
 #include "geometry/userprompts.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
@@ -27,24 +29,6 @@ using History::Geometry::HistoryCommandGeometryGroup;
 using History::Geometry::HistoryCommandGeometryObject;
 
 namespace {
-
-// Undo of a tooth width's points and lock byte.
-class ToothWidthCommand : public History::HistoryCommand
-{
-public:
-    ToothWidthCommand(History::HistorySet* owner, Measurements::PointToPointMeasurement* width)
-        : History::HistoryCommand(owner), m_width(width), m_data(width->data)
-    {
-    }
-    void Before() override {}
-    void Swap() override { std::swap(m_width->data, m_data); }
-    void After() override {}
-    void Discard() override {}
-
-private:
-    Measurements::PointToPointMeasurement* m_width; // not owned
-    Measurements::PointToPointMeasurementData m_data;
-};
 
 // Takes the first listed object out of the list; false when it is not listed.
 bool Unlist(std::vector<GeometryObject*>& objects, GeometryObject* object)
@@ -80,10 +64,15 @@ void Geometry::RemoveGeometryObjectOfType(int32_t typeCode, History::HistorySet*
             if (tooth != kNoTooth && width != toothMeasurements.end()) {
                 auto* measurement = dynamic_cast<Measurements::PointToPointMeasurement*>(width->second);
                 if (measurement != nullptr) {
-                    pSet->Add(new ToothWidthCommand(pSet, measurement));
+                    pSet->Add(new SubjectDataCommand<Measurements::PointToPointMeasurement>(pSet, nullptr, measurement));
                     measurement->data.picked[0] = measurement->data.picked[1] = false;
                     measurement->data.unavailable = true;
                 }
+            }
+            if (Brackets::Bracket* bracket = GetBracketOfType(typeCode)) {
+                bracket->owner = this;
+                pSet->Add(new History::Brackets::HistoryCommandBracketSettings(pSet, bracket, &bracket->settings));
+                bracket->ClearReferencePoints();
             }
         }
     }

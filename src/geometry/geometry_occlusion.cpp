@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace Vreo {
@@ -157,13 +158,29 @@ void Geometry::ThreadCalculateOcclusion()
     timer.start();
     int count = 0;
 
+    // A partial run reads the world positions only of the objects it
+    // recomputes and of those they face.
+    const auto anyRecomputed = [&](const std::vector<GeometryObject*>& side) {
+        return std::any_of(side.begin(), side.end(), recompute);
+    };
+    const bool upperRecomputed = anyRecomputed(upper);
+    const bool lowerRecomputed = anyRecomputed(lower);
+    const auto onSide = [](const std::vector<GeometryObject*>& side, const GeometryObject* object) {
+        return std::find(side.begin(), side.end(), object) != side.end();
+    };
+    const auto positionsRead = [&](const GeometryObject* object) {
+        return recompute(object) || (lowerRecomputed && onSide(upper, object))
+            || (upperRecomputed && onSide(lower, object));
+    };
+
     std::map<const GeometryObject*, Math::Matrix> worlds;
     for (GeometryObject* object : jawObjects) {
         object->SetBoundBoxCellsBuilt(!object->GetBoundBoxTree().cells.empty());
         object->CalculateBoundBox();
         const Math::Matrix world = GetOcclusionWorldMatrix(object);
         worlds[object] = world;
-        StoreWorldPositions(*object, world);
+        if (positionsRead(object))
+            StoreWorldPositions(*object, world);
         if (recompute(object)) {
             SetAlpha(*object, 10.0f);
             object->MarkColorsDirty();

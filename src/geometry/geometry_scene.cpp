@@ -180,6 +180,16 @@ void Geometry::ClearRegionFaces(uint8_t key)
         return;
     }
     auto set = std::make_unique<History::HistorySet>();
+    if (!ClearRegionFacesInto(key, set.get())) {
+        return;
+    }
+    History::HistoryManager::Instance().AddSet(set.release());
+    RegionFacesChanged();
+}
+
+bool Geometry::ClearRegionFacesInto(uint8_t key, History::HistorySet* set)
+{
+    bool cleared = false;
     for (GeometryObject* object : objects) {
         if (object == nullptr || object->faces == nullptr || object->faceCount == 0) {
             continue;
@@ -191,19 +201,21 @@ void Geometry::ClearRegionFaces(uint8_t key)
                 continue;
             }
             if (command == nullptr) {
-                command = new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::kFaceStates,
-                                                           this, object, nullptr);
+                command = new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::kFaceStates, this,
+                                                           object, nullptr);
                 set->Add(command);
+                cleared = true;
             }
             command->AddFaceState(f);
             face.flags = static_cast<uint8_t>(face.flags & ~MeshFace::kRegion);
             face.region = 0;
         }
     }
-    if (set->IsEmpty()) {
-        return;
-    }
-    History::HistoryManager::Instance().AddSet(set.release());
+    return cleared;
+}
+
+void Geometry::RegionFacesChanged()
+{
     Modified();
     for (GeometryObject* object : objects) {
         if (object != nullptr) {

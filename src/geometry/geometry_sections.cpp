@@ -2,6 +2,7 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "history/historycommand.h"
@@ -87,13 +88,27 @@ void Geometry::SectionByPlane()
     auto set = std::make_unique<History::HistorySet>();
     set->Add(new CapFillersCommand(set.get(), sectionCapFillers));
     sectionCapFillers.push_back(filler);
+    CutObjects(filler, false, exchange, set.get());
+    set->Add(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::kParameters, this, &parameters));
+    History::HistoryManager::Instance().AddSet(set.release());
+    GeometryParameters::SectionPlane section;
+    section.plane = plane;
+    parameters.sectionPlanes.push_back(section);
+    Repaint();
+    ComponentsChanged();
+}
+
+void Geometry::CutObjects(PlaneCutFiller& filler, bool indirect, bool exchange, History::HistorySet* set)
+{
+    const GeometryObjectIndirectMatrix placement(this, GeometryObjectIndirectMatrix::kAll);
     const Math::Matrix identity;
     for (GeometryObject*& object : objects) {
         if (object == nullptr)
             continue;
         std::vector<GeometryObject*> parts;
+        const Math::Matrix matrix = indirect ? placement.GetMatrixForObject(object) : identity;
         // An object that the plane does not cross gives an empty side: it stays whole.
-        const bool crossed = object->CreateCrossSection(GetGlobalMatrix(), identity, &filler, parts) &&
+        const bool crossed = object->CreateCrossSection(GetGlobalMatrix(), matrix, &filler, parts) &&
                              parts.size() == 2 && parts[0]->faceCount > 0 && parts[1]->faceCount > 0;
         if (!crossed) {
             for (GeometryObject* part : parts)
@@ -109,23 +124,26 @@ void Geometry::SectionByPlane()
             part->SetCutSource(source);
         }
         parts[0]->SetOtherSectionPart(parts[1]);
-        set->Add(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::kInDocument, this, parts[0],
+        set->Add(new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::kInDocument, this, parts[0],
                                                   nullptr));
         // A part cut again is held by the command; an unsectioned object
         // stays alive as the section source of its parts.
         const bool wasPart = object->GetCutSource() != nullptr;
         set->Add(new HistoryCommandGeometryObject(
-            set.get(), wasPart ? HistoryCommandGeometryObject::kOutOfDocument : HistoryCommandGeometryObject::kOutOfDocumentLinked,
+            set, wasPart ? HistoryCommandGeometryObject::kOutOfDocument : HistoryCommandGeometryObject::kOutOfDocumentLinked,
             this, object, nullptr));
         object = parts[0];
     }
-    set->Add(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::kParameters, this, &parameters));
-    History::HistoryManager::Instance().AddSet(set.release());
-    GeometryParameters::SectionPlane section;
-    section.plane = plane;
-    parameters.sectionPlanes.push_back(section);
-    Repaint();
-    ComponentsChanged();
+}
+
+void Geometry::SectionByPoints(const Math::Point& p0, const Math::Point& p1, const Math::Point& p2,
+                               History::HistorySet* pSet)
+{
+    if (pSet == nullptr)
+        return;
+    PlaneCutFiller filler;
+    filler.SetPlane(p0, p1, p2);
+    CutObjects(filler, true, false, pSet);
 }
 
 void Geometry::InterchangeGeometryObjects(History::HistorySet* pSet)

@@ -7,8 +7,12 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
+#include "math/plane.h"
+#include "opengl/bigimage.h"
 #include "utils/log.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -236,6 +240,63 @@ void Geometry::SwapPictures(int32_t a, int32_t b)
     if (a < 0 || b < 0 || a >= count || b >= count)
         return;
     std::swap(pictures[a], pictures[b]);
+}
+
+Math::Point& Geometry::GetXRayPlaneNormal(Math::Point& normal) const
+{
+    const Math::Point* corners = m_xRayPlane->GetCorners();
+    Math::Plane plane;
+    plane.SetFromPoints(corners[0], corners[1], corners[2]);
+    normal = Math::Point(static_cast<float>(plane.a), static_cast<float>(plane.b), static_cast<float>(plane.c));
+    normal.Normalize();
+    return normal;
+}
+
+bool Geometry::IntersectXRayPlane(float x, float y, const Math::Matrix& viewMatrix, Math::Point& point,
+                                  bool boundsCheck) const
+{
+    if (!IsCephalometryShown())
+        return false;
+    Math::Matrix toScreen = viewMatrix;
+    toScreen.Multiply(parameters.globalMatrix);
+    Math::Matrix back = toScreen;
+    if (!back.Invert())
+        return false;
+    Math::Matrix placed = toScreen;
+    placed.RotateZ(90.0f);
+    const Math::Point* corners = m_xRayPlane->GetCorners();
+    Math::Point screen[4];
+    for (int i = 0; i < 4; ++i)
+        screen[i] = corners[i].Transform(placed);
+    static const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    for (const auto& t : triangles) {
+        const Math::Point& a = screen[t[0]];
+        const Math::Point& b = screen[t[1]];
+        const Math::Point& c = screen[t[2]];
+        if (boundsCheck) {
+            const float left = std::min({a.x, b.x, c.x});
+            const float right = std::max({a.x, b.x, c.x});
+            const float bottom = std::min({a.y, b.y, c.y});
+            const float top = std::max({a.y, b.y, c.y});
+            if (x < left || x > right || y < bottom || y > top)
+                continue;
+        }
+        // The screen point in the triangle's barycentric weights; the depth
+        // follows, as the plane stays a plane on the screen.
+        const double d = static_cast<double>(b.y - c.y) * (a.x - c.x) + static_cast<double>(c.x - b.x) * (a.y - c.y);
+        if (std::fabs(d) < 1e-12)
+            continue; // seen edge on
+        const double u = (static_cast<double>(b.y - c.y) * (x - c.x) + static_cast<double>(c.x - b.x) * (y - c.y)) / d;
+        const double v = (static_cast<double>(c.y - a.y) * (x - c.x) + static_cast<double>(a.x - c.x) * (y - c.y)) / d;
+        const double w = 1.0 - u - v;
+        const double e = -1e-6;
+        if (u < e || v < e || w < e)
+            continue;
+        const float z = static_cast<float>(u * a.z + v * b.z + w * c.z);
+        point = Math::Point(x, y, z).Transform(back);
+        return true;
+    }
+    return false;
 }
 
 } // namespace Geometry

@@ -35,6 +35,11 @@ class PickedPointsMeasurement : public Measurement
 public:
     static constexpr int32_t kTag = Tag;
 
+    // No point picked.
+    PickedPointsMeasurement(Geometry::Geometry* owner, int32_t projectionMode)
+        : Measurement(owner, Tag), m_projectionMode(projectionMode)
+    {
+    }
     // The first point set and picked.
     PickedPointsMeasurement(Geometry::Geometry* owner, const std::wstring& name,
                             const Math::GeometryObjectPoint& first, int32_t projectionMode)

@@ -9,6 +9,8 @@ namespace Measurements {
 class PointToLineMeasurement : public PickedPointsMeasurement<3, 10>
 {
 public:
+    // No point picked (the tooth measurements).
+    PointToLineMeasurement(Geometry::Geometry* owner, int32_t projectionMode) : PickedPointsMeasurement(owner, projectionMode) {}
     PointToLineMeasurement(Geometry::Geometry* owner, const std::wstring& name, const Math::GeometryObjectPoint& first, int32_t projectionMode)
         : PickedPointsMeasurement(owner, name, first, projectionMode)
     {

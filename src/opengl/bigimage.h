@@ -51,6 +51,12 @@ public:
     // The generated texture of tile (row, column); 0 outside the tiles.
     GLuint GetTileTexture(int row, int column) const;
     const Math::Point* GetCorners() const { return m_corners; }
+    // Where the rectangle lies when no draw has recorded it yet.
+    void SetCorners(const Math::Point corners[4])
+    {
+        for (int i = 0; i < 4; ++i)
+            m_corners[i] = corners[i];
+    }
 
 private:
     enum class Plane { X, Y };

@@ -103,6 +103,16 @@ HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_
         m_whole = std::make_unique<CephalometryRecord>(*current, current->owner);
 }
 
+HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_t mode,
+                                                       Vreo::Geometry::Geometry* geometry)
+    : HistoryCommand(owner)
+    , m_mode(mode)
+    , m_study(nullptr)
+    , m_geometry(geometry)
+    , m_compare(geometry != nullptr ? geometry->GetCompareCephalometry() : nullptr)
+{
+}
+
 HistoryCommandCephalometry::~HistoryCommandCephalometry() = default;
 
 std::unique_ptr<CephalometryRecord>* HistoryCommandCephalometry::CurrentSlot() const
@@ -124,6 +134,11 @@ CephalometryRecord* HistoryCommandCephalometry::Current() const
 
 void HistoryCommandCephalometry::Swap()
 {
+    if (m_mode == kCompare) {
+        if (m_geometry != nullptr)
+            std::swap(m_geometry->compareCephalometry, m_compare);
+        return;
+    }
     if (m_mode == kWhole) {
         // The picture's slot is the subject: an analysis added or removed
         // whole comes and goes with it.
@@ -168,6 +183,13 @@ void HistoryCommandCephalometry::Swap()
 
 void HistoryCommandCephalometry::After()
 {
+    if (m_mode == kCompare) {
+        if (m_geometry != nullptr) {
+            m_geometry->ComponentsChanged();
+            m_geometry->ObjectsRepaint();
+        }
+        return;
+    }
     const CephalometryRecord* current = Current();
     if (current == nullptr || current->owner == nullptr)
         return;

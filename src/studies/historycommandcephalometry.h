@@ -8,6 +8,9 @@
 #include <vector>
 
 namespace Vreo {
+namespace Geometry {
+class Geometry;
+} // namespace Geometry
 namespace Studies {
 class Study;
 } // namespace Studies
@@ -23,7 +26,8 @@ namespace Cephalometry {
 //   3 the picture's whole cephalometry is exchanged with the stored one;
 //   4 the stored contour is out of the list (swap inserts it; mode 5);
 //   5 the contour at the index is in the list (swap takes it out; mode 4);
-//   7 and 8 the same as 4 and 5 for a help line.
+//   7 and 8 the same as 4 and 5 for a help line;
+//   9 the model's compare cephalometry is exchanged with the stored one.
 class HistoryCommandCephalometry : public HistoryCommand
 {
 public:
@@ -36,6 +40,7 @@ public:
         kContourAdded = 5,
         kHelpLineRemoved = 7,
         kHelpLineAdded = 8,
+        kCompare = 9,
     };
 
     // Mode 0: the point index to restore. Modes 4 and 7: the contour or help
@@ -51,6 +56,8 @@ public:
     // Mode 3: a copy of the study's current cephalometry (none when absent)
     // is stored.
     HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Studies::Study* study);
+    // Mode 9: the model's compare cephalometry as it is now.
+    HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Vreo::Geometry::Geometry* geometry);
     ~HistoryCommandCephalometry() override;
 
     void Before() override {}
@@ -68,6 +75,8 @@ private:
 
     int32_t m_mode;
     Studies::Study* m_study; // not owned
+    Vreo::Geometry::Geometry* m_geometry = nullptr;                // not owned
+    Vreo::Cephalometry::Cephalometry* m_compare = nullptr;         // not owned
     int32_t m_pointIndex = -1;
     int32_t m_recordIndex = -1;
     Vreo::Cephalometry::CephalometryPoint m_point;

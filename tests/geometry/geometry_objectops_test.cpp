@@ -145,6 +145,37 @@ TEST_F(ObjectOperationsTest, RemovingAToothWithoutBracketTouchesOnlyItsOwnWidth)
     EXPECT_FALSE(width21->IsLocked());
 }
 
+TEST_F(ObjectOperationsTest, RemovingAToothClearsItsBracketReferencePointsInTheSameStep)
+{
+    AddMeshObject(kTooth11, L"Tooth: 11");
+    AddMeshObject(kTooth21, L"Tooth: 21");
+    const auto withPoints = [](Vreo::Brackets::Bracket& bracket, float x) {
+        for (int i = 0; i < 4; ++i) {
+            bracket.settings.referencePoints[i] = Vreo::Math::Point(x, static_cast<float>(i), 1.0f);
+            bracket.settings.referencePointSet[i] = true;
+        }
+    };
+    Vreo::Brackets::Bracket& bracket11 = document.brackets[Geometry::GetToothNumberIndex(kTooth11)];
+    Vreo::Brackets::Bracket& bracket21 = document.brackets[Geometry::GetToothNumberIndex(kTooth21)];
+    withPoints(bracket11, 1.0f);
+    withPoints(bracket21, 2.0f);
+    ScriptedPrompts prompts(true);
+
+    document.RemoveGeometryObjectOfType(kTooth21, nullptr, false);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(bracket21.settings.referencePointSet[i]);
+        EXPECT_TRUE(bracket21.settings.referencePoints[i] == Vreo::Math::Point());
+        EXPECT_TRUE(bracket11.settings.referencePointSet[i]) << "another tooth's record is left alone";
+    }
+    HistoryManager::Instance().Undo();
+    EXPECT_NE(document.GetGeometryObjectOfType(kTooth21), nullptr);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(bracket21.settings.referencePointSet[i]);
+        EXPECT_TRUE(bracket21.settings.referencePoints[i] == Vreo::Math::Point(2.0f, static_cast<float>(i), 1.0f));
+    }
+}
+
 TEST_F(ObjectOperationsTest, LinkedPartsLeaveWithTheirToothAndUndoPutsAllBackInOrder)
 {
     AddMeshObject(0x0000, L"Upper jaw");

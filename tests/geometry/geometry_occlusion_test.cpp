@@ -160,6 +160,33 @@ TEST_F(GeometryOcclusionTest, PartialRunKeepsTheOthersAndOnlyUpperJawMakesNoPair
     EXPECT_EQ(10.0f, upperOnly.objects[0]->vertices[3].color.a);
 }
 
+TEST_F(GeometryOcclusionTest, PartialRunGivesTheMovedObjectWhatAFullRunGives)
+{
+    // Both documents move the upper plate 0.2 closer; one recomputes only it.
+    Document partial(nullptr);
+    Document full(nullptr);
+    for (Document* document : {&partial, &full}) {
+        AddFacingJaws(*document);
+        document->UpdateOcclusion();
+        document->objects[0]->GetState().movementMatrix.Translate(0.0f, 0.0f, -0.2f);
+    }
+    partial.occlusionRecomputeSet = {0x100};
+    partial.PartialUpdateOcclusion();
+    full.UpdateOcclusion();
+    const GeometryObject& moved = *partial.objects[0];
+    const GeometryObject& reference = *full.objects[0];
+    for (uint32_t v = 0; v < moved.vertexCount; ++v) {
+        EXPECT_NEAR(-0.3f, moved.vertices[v].color.a, 1e-5f);
+        EXPECT_EQ(reference.vertices[v].color.a, moved.vertices[v].color.a);
+        EXPECT_EQ(reference.vertices[v].color.g, moved.vertices[v].color.g);
+    }
+    const GeometryObject& kept = *partial.objects[1];
+    for (uint32_t v = 0; v < kept.vertexCount; ++v) {
+        EXPECT_NEAR(-0.5f, kept.vertices[v].color.a, 1e-5f) << "not recomputed";
+        EXPECT_EQ(1.0f, kept.vertices[v].color.b) << "coloured from its distance";
+    }
+}
+
 TEST_F(GeometryOcclusionTest, UndoOfTheDisplayModeLeavesNoStaleColours)
 {
     Document document(nullptr);

@@ -3,6 +3,7 @@
 #include "geometry/meshkernels/occlusion.h"
 
 #include "geometry/meshface.h"
+#include "geometry/meshkernels/boundboxtree.h"
 #include "geometry/meshvertex.h"
 #include "math/box.h"
 #include "math/matrix.h"
@@ -155,6 +156,167 @@ TEST(OcclusionDistances, LeafBoxesApartWithinReachStillMeetAndUpdateFlagsHold)
     Kernels::OcclusionDistances(upper.Mesh(identity), upper.root, true, far.Mesh(identity), far.root, true);
     for (const MeshVertex& v : far.vertices)
         EXPECT_EQ(10.0f, v.color.a);
+}
+
+// A wavy sheet of n x n vertices 0.2 apart with its real cell tree; the
+// normals lean off the sheet's by a pseudo-random amount, so every case of
+// the facing rule occurs. Placed by matrix (colours hold the world positions).
+struct WavySheet
+{
+    std::vector<MeshVertex> vertices;
+    std::vector<MeshFace> faces;
+    Box root{Point(), Point(), 0};
+    Matrix matrix;
+
+    WavySheet(int n, float z, bool down, uint32_t seed, const Matrix& placement) : matrix(placement)
+    {
+        for (int j = 0; j < n; ++j) {
+            for (int i = 0; i < n; ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                const float lean = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) - 0.5f;
+                MeshVertex v;
+                v.position = Point(0.2f * i, 0.2f * j, z + 0.3f * std::sin(0.5f * i) * std::cos(0.4f * j));
+                v.normal = Point(1.6f * lean, 0.8f * lean, down ? -1.0f : 1.0f);
+                const Point w = v.position.Transform(matrix);
+                v.color = Color(w.x, w.y, w.z, 10.0f);
+                vertices.push_back(v);
+            }
+        }
+        for (int j = 0; j + 1 < n; ++j) {
+            for (int i = 0; i + 1 < n; ++i) {
+                const uint32_t a = static_cast<uint32_t>(j * n + i);
+                MeshFace f;
+                f.vertices[0] = a;
+                f.vertices[1] = a + 1;
+                f.vertices[2] = a + static_cast<uint32_t>(n);
+                faces.push_back(f);
+                f.vertices[0] = a + 1;
+                f.vertices[1] = a + static_cast<uint32_t>(n) + 1;
+                f.vertices[2] = a + static_cast<uint32_t>(n);
+                faces.push_back(f);
+            }
+        }
+        Kernels::ResetBoundBox(root, vertices.data(), static_cast<uint32_t>(vertices.size()));
+        Kernels::BuildBoundBoxCells(root, vertices.data(), static_cast<uint32_t>(vertices.size()), faces.data(),
+                                    static_cast<uint32_t>(faces.size()));
+    }
+
+    Kernels::ColoredMesh Mesh()
+    {
+        return Kernels::ColoredMesh{vertices.data(), static_cast<uint32_t>(vertices.size()), faces.data(),
+                                    static_cast<uint32_t>(faces.size()), matrix};
+    }
+};
+
+void LeafVertices(const Box& cell, std::vector<int>& out)
+{
+    for (const Box& child : cell.cells)
+        LeafVertices(child, out);
+    if (cell.cells.empty() && !cell.faces.empty())
+        out.insert(out.end(), cell.vertices.begin(), cell.vertices.end());
+}
+
+Point Unit(const Point& p)
+{
+    const float l = p.Length();
+    return l > 0.0f ? p / l : p;
+}
+
+float Dot(const Point& a, const Point& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// Every vertex of every leaf of a against every one of b, the rule written out
+// pair by pair. Counts the pairs of each outcome.
+struct Outcomes
+{
+    int closer = 0;
+    int farther = 0;
+    int mixed = 0;
+};
+Outcomes EveryPair(WavySheet& a, bool updateA, WavySheet& b, bool updateB)
+{
+    std::vector<int> va;
+    std::vector<int> vb;
+    LeafVertices(a.root, va);
+    LeafVertices(b.root, vb);
+    Outcomes outcomes;
+    for (int i : va) {
+        MeshVertex& x = a.vertices[static_cast<size_t>(i)];
+        const Point px(x.color.r, x.color.g, x.color.b);
+        for (int j : vb) {
+            MeshVertex& y = b.vertices[static_cast<size_t>(j)];
+            const Point py(y.color.r, y.color.g, y.color.b);
+            const float l = (py - px).Length();
+            if (!(l < Kernels::kOcclusionReach))
+                continue;
+            const Point q = Unit(py - px);
+            const bool facesA = Dot(Unit((x.position + x.normal).Transform(a.matrix) - px), q) > 0.7f;
+            const bool facesB = Dot(Unit(py - (y.position + y.normal).Transform(b.matrix)), q) > 0.7f;
+            if (facesA != facesB) {
+                ++outcomes.mixed;
+                continue;
+            }
+            ++(facesA ? outcomes.closer : outcomes.farther);
+            const float d = facesA ? -l : l;
+            if (updateA && d < x.color.a)
+                x.color.a = d;
+            if (updateB && d < y.color.a)
+                y.color.a = d;
+        }
+    }
+    return outcomes;
+}
+
+TEST(OcclusionDistances, GridPairsEqualEveryPairOfTheLeaves)
+{
+    Matrix turned;
+    turned.Translate(0.3f, -0.2f, 0.1f);
+    turned.RotateZ(7.0f);
+    turned.RotateX(-3.0f);
+    const Matrix identity;
+    struct Case
+    {
+        const char* name;
+        int sideA;
+        int sideB;
+        bool updateA;
+        bool updateB;
+        const Matrix* matrixA;
+    };
+    // The upper sheet has more vertices in one case and fewer in the other,
+    // so either side goes into the grid.
+    const Case cases[] = {
+        {"both updated", 40, 30, true, true, &identity},
+        {"upper turned", 40, 30, true, true, &turned},
+        {"grid on the other side", 24, 40, true, true, &turned},
+        {"only the upper", 40, 30, true, false, &turned},
+        {"only the lower", 40, 30, false, true, &identity},
+    };
+    for (const Case& c : cases) {
+        WavySheet upper(c.sideA, 0.6f, true, 7u, *c.matrixA);
+        WavySheet lower(c.sideB, 0.0f, false, 11u, identity);
+        ASSERT_FALSE(upper.root.cells.empty()) << "a real tree";
+        WavySheet upperExpected = upper;
+        WavySheet lowerExpected = lower;
+        const Outcomes outcomes = EveryPair(upperExpected, c.updateA, lowerExpected, c.updateB);
+        ASSERT_GT(outcomes.closer, 0) << c.name;
+        ASSERT_GT(outcomes.farther, 0) << c.name;
+        ASSERT_GT(outcomes.mixed, 0) << c.name;
+
+        Kernels::OcclusionDistances(upper.Mesh(), upper.root, c.updateA, lower.Mesh(), lower.root, c.updateB);
+        int reached = 0;
+        for (size_t v = 0; v < upper.vertices.size(); ++v) {
+            EXPECT_EQ(upperExpected.vertices[v].color.a, upper.vertices[v].color.a) << c.name << " upper " << v;
+            reached += upper.vertices[v].color.a < 10.0f;
+        }
+        for (size_t v = 0; v < lower.vertices.size(); ++v) {
+            EXPECT_EQ(lowerExpected.vertices[v].color.a, lower.vertices[v].color.a) << c.name << " lower " << v;
+            reached += lower.vertices[v].color.a < 10.0f;
+        }
+        EXPECT_GT(reached, 0) << c.name;
+    }
 }
 
 TEST(CollidingTriangles, PairsAreMarkedAndCountedOnce)

@@ -7,7 +7,10 @@
 #include "math/box.h"
 #include "math/matrix.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 #include <vector>
 
 namespace Vreo {
@@ -43,38 +46,259 @@ bool MayReach(const ColoredMesh& a, const Math::Box& cellA, const ColoredMesh& b
     return grown.Intersects(a.matrix, cellB, b.matrix);
 }
 
-void CompareLeaves(const ColoredMesh& a, const Math::Box& cellA, bool updateA, const ColoredMesh& b,
-                   const Math::Box& cellB, bool updateB)
+// The vertices of one side that may pair with the other side: those of the
+// leaf cells holding faces that the descent reaches (a cell is entered when
+// its box, placed as the pruning places it, may reach the other cell), with
+// their world positions and normalised world normal directions.
+struct Side
 {
-    for (int i : cellA.vertices) {
-        if (i < 0 || static_cast<uint32_t>(i) >= a.vertexCount)
+    std::vector<int> index;
+    std::vector<Math::Point> position;
+    std::vector<Math::Point> direction;
+    std::vector<float> best;
+
+    size_t Size() const { return index.size(); }
+    void Add(int i, const Math::Point& p, const Math::Point& n)
+    {
+        index.push_back(i);
+        position.push_back(p);
+        direction.push_back(n);
+    }
+};
+
+// Walks the tree of mesh from cell: a cell is entered when reaches(cell);
+// the vertices of its leaves with faces join the side with their direction.
+template <typename Reaches, typename Direction>
+void CollectLeaves(const ColoredMesh& mesh, const Math::Box& cell, const Reaches& reaches,
+                   const Direction& direction, Side& side)
+{
+    if (!reaches(cell))
+        return;
+    if (!cell.cells.empty()) {
+        for (const Math::Box& child : cell.cells)
+            CollectLeaves(mesh, child, reaches, direction, side);
+        return;
+    }
+    if (cell.faces.empty())
+        return;
+    for (int i : cell.vertices) {
+        if (i < 0 || static_cast<uint32_t>(i) >= mesh.vertexCount)
             continue;
-        MeshVertex& vi = a.vertices[i];
-        const Math::Point pi = WorldOf(vi);
-        Math::Point nA = (vi.position + vi.normal).Transform(a.matrix) - pi;
-        Normalise(nA);
-        for (int j : cellB.vertices) {
-            if (j < 0 || static_cast<uint32_t>(j) >= b.vertexCount)
-                continue;
-            MeshVertex& vj = b.vertices[j];
-            const Math::Point pj = WorldOf(vj);
-            Math::Point q = pj - pi;
-            const float l = q.Length();
-            if (!(l < kOcclusionReach))
-                continue;
-            Math::Point s = pj - (vj.position + vj.normal).Transform(b.matrix);
-            Normalise(s);
-            Normalise(q);
-            const bool facesA = Dot(nA, q) > kFacing;
-            const bool facesB = Dot(s, q) > kFacing;
-            if (facesA != facesB)
-                continue;
-            const float distance = facesA ? -l : l;
-            if (updateA && distance < vi.color.a)
-                vi.color.a = distance;
-            if (updateB && distance < vj.color.a)
-                vj.color.a = distance;
+        const MeshVertex& v = mesh.vertices[i];
+        const Math::Point p = WorldOf(v);
+        Math::Point n = direction(v, p);
+        Normalise(n);
+        side.Add(i, p, n);
+    }
+}
+
+// A's vertices take the placed normal (nA of the pair rule), B's the
+// reversed one (s).
+void CollectA(const ColoredMesh& a, const Math::Box& cellA, const ColoredMesh& b, const Math::Box& cellB, Side& side)
+{
+    CollectLeaves(
+        a, cellA, [&](const Math::Box& cell) { return MayReach(a, cell, b, cellB); },
+        [&](const MeshVertex& v, const Math::Point& p) { return (v.position + v.normal).Transform(a.matrix) - p; },
+        side);
+}
+
+void CollectB(const ColoredMesh& a, const Math::Box& cellA, const ColoredMesh& b, const Math::Box& cellB, Side& side)
+{
+    CollectLeaves(
+        b, cellB, [&](const Math::Box& cell) { return MayReach(a, cellA, b, cell); },
+        [&](const MeshVertex& v, const Math::Point& p) { return p - (v.position + v.normal).Transform(b.matrix); },
+        side);
+}
+
+// One vertex pair: q runs from A's vertex to B's. Within the reach it counts
+// +length when neither direction faces along q (0.7 or less), -length when
+// both do; the smaller distance is kept on each side.
+inline void Pair(const Math::Point& pa, const Math::Point& na, float& bestA, const Math::Point& pb,
+                 const Math::Point& sb, float& bestB)
+{
+    Math::Point q = pb - pa;
+    const float squared = q.x * q.x + q.y * q.y + q.z * q.z;
+    // A cheap bound first; the reach is then tested on the length itself.
+    if (!(squared < kOcclusionReach * kOcclusionReach * 1.000001f))
+        return;
+    const float l = std::sqrt(squared);
+    if (!(l < kOcclusionReach))
+        return;
+    if (l > 0.0f)
+        q = q / l;
+    const bool facesA = Dot(na, q) > kFacing;
+    const bool facesB = Dot(sb, q) > kFacing;
+    if (facesA != facesB)
+        return;
+    const float distance = facesA ? -l : l;
+    bestA = std::min(bestA, distance);
+    bestB = std::min(bestB, distance);
+}
+
+// A uniform grid over the points of one side: cells at least the reach wide,
+// so every partner of a point lies in its cell or the 26 around it. The side
+// is reordered by cell (x fastest), so a row of three cells is one run.
+class Grid
+{
+public:
+    explicit Grid(Side& side)
+    {
+        const size_t count = side.Size();
+        double low[3] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+                         std::numeric_limits<double>::max()};
+        double high[3] = {-low[0], -low[1], -low[2]};
+        for (const Math::Point& p : side.position) {
+            const double c[3] = {p.x, p.y, p.z};
+            for (int k = 0; k < 3; ++k) {
+                low[k] = std::min(low[k], c[k]);
+                high[k] = std::max(high[k], c[k]);
+            }
         }
+        // Wider cells when the grid would be far larger than the points; one
+        // spare cell a side keeps every point off the clamped last cell.
+        const size_t limit = std::max<size_t>(4096, 4 * count);
+        m_size = kOcclusionReach;
+        for (;;) {
+            size_t cells = 1;
+            for (int k = 0; k < 3; ++k) {
+                m_origin[k] = low[k];
+                const double n = std::floor((high[k] - low[k]) / m_size) + 2.0;
+                m_count[k] = static_cast<int>(std::min(n, 1.0e6));
+                cells *= static_cast<size_t>(m_count[k]);
+            }
+            if (cells <= limit)
+                break;
+            m_size *= 2.0;
+        }
+        const size_t cells = static_cast<size_t>(m_count[0]) * m_count[1] * m_count[2];
+        std::vector<uint32_t> cellOf(count);
+        m_start.assign(cells + 1, 0);
+        for (size_t k = 0; k < count; ++k) {
+            int c[3] = {0, 0, 0};
+            Cell(side.position[k], c);
+            cellOf[k] = static_cast<uint32_t>(Id(std::max(c[0], 0), std::max(c[1], 0), std::max(c[2], 0)));
+            ++m_start[cellOf[k] + 1];
+        }
+        std::partial_sum(m_start.begin(), m_start.end(), m_start.begin());
+        std::vector<uint32_t> slot(m_start.begin(), m_start.end() - 1);
+        Side sorted;
+        sorted.index.resize(count);
+        sorted.position.resize(count);
+        sorted.direction.resize(count);
+        for (size_t k = 0; k < count; ++k) {
+            const uint32_t to = slot[cellOf[k]]++;
+            sorted.index[to] = side.index[k];
+            sorted.position[to] = side.position[k];
+            sorted.direction[to] = side.direction[k];
+        }
+        sorted.best.assign(count, std::numeric_limits<float>::infinity());
+        side = std::move(sorted);
+    }
+
+    // Calls visit(first, last) for the runs of points near p.
+    template <typename Visit>
+    void Near(const Math::Point& p, Visit&& visit) const
+    {
+        int c[3];
+        if (!Cell(p, c))
+            return;
+        const int x0 = std::max(c[0] - 1, 0);
+        const int x1 = std::min(c[0] + 1, m_count[0] - 1);
+        if (x0 > x1)
+            return;
+        for (int z = std::max(c[2] - 1, 0); z <= std::min(c[2] + 1, m_count[2] - 1); ++z)
+            for (int y = std::max(c[1] - 1, 0); y <= std::min(c[1] + 1, m_count[1] - 1); ++y)
+                visit(m_start[Id(x0, y, z)], m_start[Id(x1, y, z) + 1]);
+    }
+
+private:
+    size_t Id(int x, int y, int z) const
+    {
+        return (static_cast<size_t>(z) * m_count[1] + static_cast<size_t>(y)) * m_count[0] + static_cast<size_t>(x);
+    }
+    // The cell of p, from -1 to the count on each axis; false when p is
+    // farther off the grid (so it has no partner) or not a number.
+    bool Cell(const Math::Point& p, int (&c)[3]) const
+    {
+        const double v[3] = {p.x, p.y, p.z};
+        for (int k = 0; k < 3; ++k) {
+            const double f = std::floor((v[k] - m_origin[k]) / m_size);
+            if (!(f >= -1.0 && f <= m_count[k]))
+                return false;
+            c[k] = static_cast<int>(f);
+        }
+        return true;
+    }
+
+    double m_origin[3] = {0.0, 0.0, 0.0};
+    double m_size = kOcclusionReach;
+    int m_count[3] = {1, 1, 1};
+    std::vector<uint32_t> m_start;
+};
+
+bool Finite(const Math::Point& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+// Drops the points that can have no partner (NaN or infinite positions).
+void KeepFinite(Side& side)
+{
+    size_t kept = 0;
+    for (size_t k = 0; k < side.Size(); ++k) {
+        if (!Finite(side.position[k]))
+            continue;
+        side.index[kept] = side.index[k];
+        side.position[kept] = side.position[k];
+        side.direction[kept] = side.direction[k];
+        ++kept;
+    }
+    side.index.resize(kept);
+    side.position.resize(kept);
+    side.direction.resize(kept);
+}
+
+// Every pair of the two sides within the reach: the points of one side in
+// the grid, the other side's looked up.
+template <bool kGridA>
+void PairThroughGrid(Side& gridded, Side& queried)
+{
+    const Grid grid(gridded);
+    queried.best.assign(queried.Size(), std::numeric_limits<float>::infinity());
+    const Math::Point* gp = gridded.position.data();
+    const Math::Point* gd = gridded.direction.data();
+    float* gb = gridded.best.data();
+    for (size_t k = 0; k < queried.Size(); ++k) {
+        const Math::Point p = queried.position[k];
+        const Math::Point d = queried.direction[k];
+        float best = queried.best[k];
+        grid.Near(p, [&](uint32_t first, uint32_t last) {
+            for (uint32_t g = first; g < last; ++g) {
+                if (kGridA)
+                    Pair(gp[g], gd[g], gb[g], p, d, best);
+                else
+                    Pair(p, d, best, gp[g], gd[g], gb[g]);
+            }
+        });
+        queried.best[k] = best;
+    }
+}
+
+// The smaller side goes into the grid.
+void PairSides(Side& sideA, Side& sideB)
+{
+    if (sideA.Size() < sideB.Size())
+        PairThroughGrid<true>(sideA, sideB);
+    else
+        PairThroughGrid<false>(sideB, sideA);
+}
+
+void StoreBest(MeshVertex* vertices, const Side& side)
+{
+    for (size_t k = 0; k < side.Size(); ++k) {
+        float& alpha = vertices[side.index[k]].color.a;
+        if (side.best[k] < alpha)
+            alpha = side.best[k];
     }
 }
 
@@ -149,19 +373,21 @@ void OcclusionDistances(const ColoredMesh& a, const Math::Box& cellA, bool updat
         return;
     if (a.vertices == nullptr || b.vertices == nullptr || !MayReach(a, cellA, b, cellB))
         return;
-    if (!cellA.cells.empty()) {
-        for (const Math::Box& child : cellA.cells)
-            OcclusionDistances(a, child, updateA, b, cellB, updateB);
+    Side sideA;
+    CollectA(a, cellA, b, cellB, sideA);
+    KeepFinite(sideA);
+    if (sideA.Size() == 0)
         return;
-    }
-    if (!cellB.cells.empty()) {
-        for (const Math::Box& child : cellB.cells)
-            OcclusionDistances(a, cellA, updateA, b, child, updateB);
+    Side sideB;
+    CollectB(a, cellA, b, cellB, sideB);
+    KeepFinite(sideB);
+    if (sideB.Size() == 0)
         return;
-    }
-    if (cellA.faces.empty() || cellB.faces.empty())
-        return;
-    CompareLeaves(a, cellA, updateA, b, cellB, updateB);
+    PairSides(sideA, sideB);
+    if (updateA)
+        StoreBest(a.vertices, sideA);
+    if (updateB)
+        StoreBest(b.vertices, sideB);
 }
 
 void MarkCollidingTriangles(const ColoredMesh& a, const Math::Box& cellA, const Math::Matrix& boxMatrixA,

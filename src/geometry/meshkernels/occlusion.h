@@ -53,10 +53,12 @@ struct ColoredMesh
 
 // The smallest signed distance of every vertex of a to b and back, stored in
 // the colours' alpha of the sides whose update flag is set. Cells are pruned
-// by their placed boxes, the box of a grown by the reach; at two leaves every
-// vertex pair closer than the reach counts: +length when neither normal
-// faces the other vertex (dot products 0.7 or less), -length when both do,
-// else nothing.
+// by their placed boxes, the box of a grown by the reach; the vertices of the
+// leaves that hold faces and may reach the other mesh are paired through a
+// grid of reach-wide cells over one side, so only pairs of neighbouring cells
+// are compared. A pair closer than the reach counts: +length when neither
+// normal faces the other vertex (dot products 0.7 or less), -length when both
+// do, else nothing.
 void OcclusionDistances(const ColoredMesh& a, const Math::Box& cellA, bool updateA, const ColoredMesh& b,
                         const Math::Box& cellB, bool updateB);
 
