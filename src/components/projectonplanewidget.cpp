@@ -62,7 +62,7 @@ void ProjectOnPlaneWidget::SetGeometry(Geometry::Geometry* model)
 void ProjectOnPlaneWidget::OkClickSlot()
 {
     if (m_model != nullptr) {
-        Geometry::SetProjectionPlanes(*m_model, m_boxes[0]->currentIndex() - 1, m_boxes[1]->currentIndex() - 1,
+        m_model->SetProjectionPlanes(m_boxes[0]->currentIndex() - 1, m_boxes[1]->currentIndex() - 1,
                                       m_boxes[2]->currentIndex() - 1);
     }
     accept();

@@ -124,36 +124,5 @@ void PassToCurrentMeasurement(Geometry& model, float distance)
     model.ObjectsRepaint();
 }
 
-void SetProjectionPlanes(Geometry& model, int first, int second, int third)
-{
-    auto set = std::make_unique<History::HistorySet>();
-    bool changed = false;
-    const int wanted[3] = {first, second, third};
-    for (size_t i = 0; i < model.customPlanes.size(); ++i) {
-        CustomPlane* plane = model.customPlanes[i];
-        if (plane == nullptr)
-            continue;
-        bool recorded = false;
-        for (int mark = 0; mark < 3; ++mark) {
-            const uint8_t value = static_cast<int>(i) == wanted[mark] ? 1 : 0;
-            if ((plane->data.projection[mark] != 0) == (value != 0))
-                continue;
-            if (!recorded) {
-                set->Add(new History::Measurements::HistoryCommandCustomPlane(
-                    set.get(), History::Measurements::HistoryCommandCustomPlane::kState, &model, plane));
-                recorded = true;
-            }
-            plane->data.projection[mark] = value;
-            changed = true;
-        }
-    }
-    if (!changed)
-        return;
-    History::HistoryManager::Instance().AddSet(set.release());
-    model.Modified();
-    model.ComponentsChanged();
-    model.Repaint();
-}
-
 } // namespace Geometry
 } // namespace Vreo

@@ -4,6 +4,7 @@
 #include "geometry/geometry.h"
 
 #include "applicationsettings/settings.h"
+#include "geometry/historycommandcustomplane.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/subjectdatacommand.h"
 #include "history/historymanager.h"
@@ -210,12 +211,17 @@ void Geometry::SetProjectionPlanes(int32_t first, int32_t second, int32_t third)
         Measurements::CustomPlane* plane = customPlanes[j];
         if (plane == nullptr)
             continue;
+        bool recorded = false;
         for (int m = 0; m < 3; ++m) {
-            const uint8_t value = static_cast<int32_t>(j) == wanted[m] ? 1 : 0;
-            if (plane->data.projection[m] == value)
+            const bool on = static_cast<int32_t>(j) == wanted[m];
+            if ((plane->data.projection[m] != 0) == on)
                 continue;
-            set->Add(new SubjectDataCommand<Measurements::CustomPlane>(set.get(), this, plane));
-            plane->data.projection[m] = value;
+            if (!recorded) {
+                set->Add(new History::Measurements::HistoryCommandCustomPlane(
+                    set.get(), History::Measurements::HistoryCommandCustomPlane::kState, this, plane));
+                recorded = true;
+            }
+            plane->data.projection[m] = on ? 1 : 0;
         }
     }
     if (set->IsEmpty())

@@ -23,11 +23,6 @@ bool CreatePlaneToPlaneMeasurement(Geometry& model, uint32_t first, uint32_t sec
 // its normal, as its own undo step; nothing without a complete selected plane.
 void PassToCurrentMeasurement(Geometry& model, float distance);
 
-// Plane i gets the first, second and third projection mark exactly when i is
-// first, second or third (-1: no plane); the changes are one undo step, and
-// nothing is recorded or notified when no mark changes.
-void SetProjectionPlanes(Geometry& model, int first, int second, int third);
-
 // The plane's world plane; the all-zero plane when it is incomplete.
 Math::Plane GetCustomPlaneWorldPlane(const Geometry& model, const Measurements::CustomPlane& plane);
 
