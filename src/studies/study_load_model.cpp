@@ -203,6 +203,28 @@ bool Study::LoadChunkGEOMETRYOBJECT_OLD(StudyChunkReader& chunk)
     return true;
 }
 
+bool Study::LoadChunkGEOMETRYOBJECT_SURGERY(StudyChunkReader& chunk)
+{
+    if (!workingModel) {
+        return false;
+    }
+    Geometry::Geometry& model = *workingModel;
+    GeometryObjectChunk record;
+    GeometryObjectMesh mesh;
+    std::string error;
+    if (!ReadGeometryObjectChunk(chunk, GeometryObjectForm::Surgery, record, error, &mesh)) {
+        return Failed(error);
+    }
+    // No tooth mesh rebuild and no lower-jaw override for this form.
+    Geometry::GeometryObject* object = NewObject(model, false);
+    model.objects.push_back(object);
+    TakeFields(*object, record);
+    TakeMesh(*object, mesh);
+    object->CalculateNormals();
+    object->ResetBoundBox();
+    return true;
+}
+
 bool Study::LoadChunkGEOMETRYGROUP(StudyChunkReader& chunk, uint32_t subVersion)
 {
     if (!workingModel) {
