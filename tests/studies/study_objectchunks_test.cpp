@@ -4,6 +4,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometryparameters.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/guideline.h"
 #include "measurements/macroprogram.h"
@@ -498,6 +499,22 @@ TEST_F(StudyObjectChunksTest, TheFixtureOfEveryFamilyAndItsCuts)
             EXPECT_EQ(expected == 1, study->cutStudyFileRead);
         }
     }
+}
+
+// After the last chunk the model's selection names an object it has, also when no object
+// is visible (the selection of the steps after the read keeps it then).
+TEST_F(StudyObjectChunksTest, TheSelectionAfterAReadNamesAnObjectOfTheModel)
+{
+    StudyFileBuilder b;
+    b.Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"M", U"", 0));
+    StudyTest::ObjectFixture hidden;
+    hidden.visible = false;
+    hidden.typeCode = 0x1100;
+    b.Chunk(0x311, hidden.Payload());
+    std::unique_ptr<Study> study = Load(b.Str());
+    const Vreo::Geometry::GeometryParameters& p = study->GetModels().front()->parameters;
+    EXPECT_TRUE(p.objectSelectionMode);
+    EXPECT_EQ(0x1100, p.selectedObjectId);
 }
 
 } // namespace
