@@ -283,6 +283,7 @@ Moveable* GeometryObject::Duplicate(DuplicateRequest& request)
             }
         }
         copy->image = image;
+        copy->textureBytes = textureBytes;
         // A GL texture name belongs to one object: the copy uploads its own
         // when the source's is live (and so a context is current).
         if (texture != 0 && QOpenGLContext::currentContext() != nullptr)

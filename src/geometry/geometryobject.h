@@ -255,6 +255,9 @@ public:
     // Takes ownership of the other half of a plane section (the previous one is deleted).
     void SetOtherSectionPart(GeometryObject* part);
     bool IsNerve() const;
+    // The attachment's vectors and frame came from the study file.
+    void SetAttachmentVectorsSet(bool set) { m_attachmentVectorsSet = set; }
+    bool AreAttachmentVectorsSet() const { return m_attachmentVectorsSet; }
     // The study file's nerve data makes an object a nerve canal.
     void SetNerve(bool nerve) { m_nerve = nerve; }
     void MarkColorsDirty();

@@ -293,6 +293,7 @@ bool GeometryObject::CopyMeshFrom(const GeometryObject* source, int mirror)
     std::swap(textureCoordinateCount, copy.textureCoordinateCount);
     if (withTexture) {
         image = source == this ? image : source->image;
+        textureBytes = source == this ? textureBytes : source->textureBytes;
         // A GL texture name belongs to one object: upload an own one while
         // the source's is live (and so a context is current).
         if (source != this && source->texture != 0 && QOpenGLContext::currentContext() != nullptr)

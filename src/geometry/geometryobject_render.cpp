@@ -198,6 +198,9 @@ void GeometryObject::Draw(const Math::Matrix& m1, const Math::Matrix& m2, bool v
         const int mask = OpenGL::VertexBuffer::kPositions | OpenGL::VertexBuffer::kNormals |
                          (colourPath ? OpenGL::VertexBuffer::kColors : 0);
         if (textured) {
+            if (texture == 0 && !image.isNull()) {
+                UploadTexture(); // read without a context current
+            }
             glEnable(GL_TEXTURE_2D);
             glBindTexture(GL_TEXTURE_2D, texture);
             m_vertexBuffer.OGLRender(mask | OpenGL::VertexBuffer::kTextureCoordinates);

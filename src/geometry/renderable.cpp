@@ -3,6 +3,7 @@
 
 #include "utils/log.h"
 
+#include <QOpenGLContext>
 #include <QString>
 #include <QtGui/qopengl.h>
 
@@ -82,13 +83,26 @@ void Renderable::LoadTexture(const std::wstring& path)
     if (!loaded.load(QString::fromStdWString(path)))
         return;
     image = loaded.convertToFormat(QImage::Format_RGBA8888);
+    textureBytes.clear();
     UploadTexture();
 }
 
 void Renderable::SetTexture(const QImage& source)
 {
     image = source.convertToFormat(QImage::Format_RGBA8888);
+    textureBytes.clear();
     UploadTexture();
+}
+
+void Renderable::SetTextureImage(const QImage& source, std::vector<uint8_t> encoded)
+{
+    image = source.convertToFormat(QImage::Format_RGBA8888);
+    textureBytes = std::move(encoded);
+    if (QOpenGLContext::currentContext() != nullptr) {
+        UploadTexture();
+    } else {
+        texture = 0; // a name of no current context cannot be used: the next draw uploads
+    }
 }
 
 void Renderable::UploadTexture()

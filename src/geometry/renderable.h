@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vreo {
 namespace Utils {
@@ -62,6 +63,12 @@ public:
     // Replaces the texture by the image (linear filtering); an OpenGL error is
     // only logged. Needs a current context.
     void UploadTexture();
+    // Keeps the image as RGBA8888 with the encoded bytes it was decoded from (kept
+    // to be stored again as they are); uploads it when a context is current, else
+    // the next draw does.
+    void SetTextureImage(const QImage& image, std::vector<uint8_t> encoded);
+    // The bytes of a texture read from a file; empty once the texture was set otherwise.
+    const std::vector<uint8_t>& GetTextureBytes() const { return textureBytes; }
 
     // Intersects the ray through (x, y) of the picking coordinates (from z 0
     // to z 1) with every face under `matrix` (model to picking coordinates).
@@ -89,6 +96,7 @@ public:
 protected:
     QImage image;         // the texture source, RGBA8888
     uint32_t texture = 0; // OpenGL texture name, 0 when none
+    std::vector<uint8_t> textureBytes;
 };
 
 } // namespace Geometry

@@ -15,7 +15,10 @@ struct GuideLineData
 {
     std::wstring name;
     std::vector<Math::GeometryObjectPoint> points;
+    // Whether each point was picked; one entry per point.
+    std::vector<bool> pointSet;
     uint32_t flags = 0;
+    bool visible = true;
     Math::Color color{1.0f, 1.0f, 1.0f, 1.0f};
 };
 

@@ -207,7 +207,8 @@ MeshBlockStatus MeshStatusOf(InflateStatus status)
 }
 
 MeshBlockStatus InflateMesh(const MeshBlockHeader& header, const uint8_t* compressed, MeshFaceLayout layout,
-                            const MeshPieceSink& faces, const MeshPieceSink& vertices)
+                            const MeshPieceSink& faces, const MeshPieceSink& vertices,
+                            MeshRecordOrder order = MeshRecordOrder::FacesFirst)
 {
     if (!HeaderConsistent(header, layout)) {
         return MeshBlockStatus::SizeMismatch;
@@ -237,8 +238,11 @@ MeshBlockStatus InflateMesh(const MeshBlockHeader& header, const uint8_t* compre
         }
         return true;
     };
-    if (!pass(header.faceCount, faceSize, faces)
-        || !pass(header.vertexCount, static_cast<uint32_t>(kMeshVertexSize), vertices)) {
+    const auto passFaces = [&] { return pass(header.faceCount, faceSize, faces); };
+    const auto passVertices = [&] { return pass(header.vertexCount, static_cast<uint32_t>(kMeshVertexSize), vertices); };
+    const bool passed = order == MeshRecordOrder::FacesFirst ? passFaces() && passVertices()
+                                                             : passVertices() && passFaces();
+    if (!passed) {
         return MeshStatusOf(inflater.Status());
     }
     const InflateStatus finished = inflater.Finish();
@@ -251,12 +255,12 @@ MeshBlockStatus InflateMesh(const MeshBlockHeader& header, const uint8_t* compre
 } // namespace
 
 MeshBlockStatus InflateMeshBlock(const StoredMeshBlock& block, MeshFaceLayout layout, const MeshPieceSink& faces,
-                                 const MeshPieceSink& vertices)
+                                 const MeshPieceSink& vertices, MeshRecordOrder order)
 {
     if (block.compressed.size() != block.header.compressedSize) {
         return MeshBlockStatus::SizeMismatch;
     }
-    return InflateMesh(block.header, block.compressed.data(), layout, faces, vertices);
+    return InflateMesh(block.header, block.compressed.data(), layout, faces, vertices, order);
 }
 
 MeshBlockStatus DecodeMeshBlock(const MeshBlockHeader& header, const uint8_t* compressed, MeshFaceLayout layout,

@@ -192,8 +192,11 @@ MeshBlockStatus DecodeMeshBlock(const StoredMeshBlock& block, MeshFaceLayout lay
 // rest of the stream is still checked, and the answer is IndexOutOfRange unless the stream
 // is broken. The sinks may have been passed part of the mesh when the answer is not Ok.
 using MeshPieceSink = std::function<bool(uint32_t first, uint32_t count, const uint8_t* packed)>;
+// The order of the packed records: faces first in every object chunk but the read-only
+// GEOMETRYOBJECT_SURGERY, which packs the vertices first.
+enum class MeshRecordOrder { FacesFirst, VerticesFirst };
 MeshBlockStatus InflateMeshBlock(const StoredMeshBlock& block, MeshFaceLayout layout, const MeshPieceSink& faces,
-                                 const MeshPieceSink& vertices);
+                                 const MeshPieceSink& vertices, MeshRecordOrder order = MeshRecordOrder::FacesFirst);
 
 // Unpacks count packed faces: face(i, const MeshBlockFace&) for each. False, with nothing
 // more passed on, at the first face that names a vertex at or above vertexCount.

@@ -411,6 +411,8 @@ public:
     bool LoadChunkGEOMETRYOBJECT(StudyChunkReader& chunk, uint32_t subVersion, bool preSegmentation);
     // GEOMETRYOBJECT_OLD (0x300).
     bool LoadChunkGEOMETRYOBJECT_OLD(StudyChunkReader& chunk);
+    // GEOMETRYOBJECT_SURGERY (0x331): an object of the model list, its vertices packed first.
+    bool LoadChunkGEOMETRYOBJECT_SURGERY(StudyChunkReader& chunk);
     // GEOMETRYGROUP (0x320-0x324).
     bool LoadChunkGEOMETRYGROUP(StudyChunkReader& chunk, uint32_t subVersion);
     // GEOMETRYGROUP_OLD (0x301).
@@ -509,10 +511,32 @@ public:
     bool SaveDistanceRows(StudyFileWriter& writer, const Geometry::Geometry& model, bool setup);
     // 0x1B70 into the study text record (made when the study has none).
     bool LoadChunkStudyTextRecord(StudyChunkReader& chunk);
-    // 0x340, 0xE20 and 0xE31 of an object, written right after its object chunk.
+    // 0x340, 0x2200, 0xE20 and 0xE31 of an object, written right after its object chunk.
     bool SaveObjectDataChunks(StudyFileWriter& writer, const Geometry::GeometryObject& object);
     // 0x1B70; nothing without a record.
     bool SaveChunkStudyTextRecord(StudyFileWriter& writer);
+
+    // ---- Attachment vectors, textures, guide lines and macro programs (study_objectchunks.cpp) ----
+
+    // GEOMETRYOBJECT_ATTACHMENTVECTORS 0x2200 and GEOMETRYOBJECT_TEXTURES 0x360 of the object
+    // they follow, GUIDELINE 0xA20 and MACROPROGRAM 0xC00 of the working model.
+    static bool IsObjectChunk(uint32_t id);
+    bool LoadObjectChunk(StudyChunkReader& chunk, const KeptChunkCursor& cursor);
+    bool LoadChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(StudyChunkReader& chunk, const KeptChunkCursor& cursor);
+    bool LoadChunkGEOMETRYOBJECT_TEXTURES(StudyChunkReader& chunk, const KeptChunkCursor& cursor);
+    bool LoadChunkGUIDELINE(StudyChunkReader& chunk);
+    bool LoadChunkMACROPROGRAM(StudyChunkReader& chunk);
+    // 0x2200 of an attachment object, 0x360 of an object with texture coordinates.
+    bool SaveChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(StudyFileWriter& writer, const Geometry::GeometryObject& object);
+    bool SaveChunkGEOMETRYOBJECT_TEXTURES(StudyFileWriter& writer, const Geometry::GeometryObject& object);
+    // One 0xA20 per guide line; one 0xC00 per macro program (items without a stored
+    // measurement form are left out with a log line).
+    bool SaveGuideLines(StudyFileWriter& writer, const Geometry::Geometry& model);
+    bool SaveMacroPrograms(StudyFileWriter& writer, const Geometry::Geometry& model);
+    // The measurement of a macro program item as the nested chunk stores it: its
+    // identifier (0x410, 0x420, 0x460, 0x470) and payload size; false for any other kind.
+    static bool NestedMeasurementForm(const Measurements::Measurement* measurement, uint32_t& id, uint64_t& size);
+    static bool WriteNestedMeasurement(StudyFileWriter& writer, const Measurements::Measurement& measurement);
 
     // ---- Named matrices (study_namedmatrices.cpp) ----
 

@@ -34,6 +34,7 @@ void Study::PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjects
     case ChunkId::GEOMETRYOBJECT_310:
     case ChunkId::GEOMETRYOBJECT_311:
     case ChunkId::GEOMETRYOBJECT_312:
+    case ChunkId::GEOMETRYOBJECT_SURGERY:
         cursor.section = Section::Models;
         cursor.phase = Phase::Objects;
         cursor.object = workingModel && workingModel->objects.size() > objectsBefore ? workingModel->objects.back()
@@ -116,6 +117,8 @@ void Study::PassReadChunk(uint32_t id, size_t objectsBefore, size_t savedObjects
     case ChunkId::GEOMETRYOBJECT_ALIGNERSMATRICES:
     case ChunkId::GEOMETRYOBJECT_ALIGNERS_DISTANCES:
     case ChunkId::GEOMETRYOBJECT_SETUP_DISTANCES:
+    case ChunkId::GUIDELINE:
+    case ChunkId::MACROPROGRAM:
         // A chunk of the model ends the chunks of the object before it.
         cursor.object = nullptr;
         break;

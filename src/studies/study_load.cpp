@@ -523,6 +523,8 @@ bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptCh
         return LoadChunkGEOMETRYOBJECT(chunk, chunk.SubVersion(), false);
     case ChunkId::GEOMETRYOBJECT_1650:
         return LoadChunkGEOMETRYOBJECT(chunk, 1, true);
+    case ChunkId::GEOMETRYOBJECT_SURGERY:
+        return LoadChunkGEOMETRYOBJECT_SURGERY(chunk);
     case ChunkId::GEOMETRYGROUP_320:
     case ChunkId::GEOMETRYGROUP_321:
     case ChunkId::GEOMETRYGROUP_322:
@@ -643,6 +645,9 @@ bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptCh
         if (IsCephalometryChunk(id)) {
             return LoadCephalometryChunk(chunk);
         }
+        if (IsObjectChunk(id)) {
+            return LoadObjectChunk(chunk, cursor);
+        }
         break;
     }
     // An identifier without a reader here is stepped over whole; the bytes are kept for
@@ -675,6 +680,7 @@ void Study::FinishStudyFileRead(bool dropPicturesAndNotes)
     if (dropPicturesAndNotes) {
         DropPicturesAndNotes(model);
     }
+    model.EnsureSelection(nullptr);
     model.ValidateObjects();
     model.CalculateObjectAxes();
     RestoreSelection(model);

@@ -83,6 +83,24 @@ void TakeGroupFields(Geometry::GeometryGroup& group, const GeometryGroupChunk& r
     state.movable = record.movable;
 }
 
+// An object of the chunk appended to the model's object list, with its fields and mesh;
+// null (logged) when the chunk cannot be read.
+Geometry::GeometryObject* ReadListedObject(Geometry::Geometry& model, StudyChunkReader& chunk, GeometryObjectForm form)
+{
+    GeometryObjectChunk record;
+    GeometryObjectMesh mesh;
+    std::string error;
+    if (!ReadGeometryObjectChunk(chunk, form, record, error, &mesh)) {
+        Failed(error);
+        return nullptr;
+    }
+    Geometry::GeometryObject* object = NewObject(model, false);
+    model.objects.push_back(object);
+    TakeFields(*object, record);
+    TakeMesh(*object, mesh);
+    return object;
+}
+
 } // namespace
 
 bool Study::LoadChunkFC_NEXTGEOMETRY(StudyChunkReader& chunk, bool dropPicturesAndNotes)
@@ -182,24 +200,27 @@ bool Study::LoadChunkGEOMETRYOBJECT(StudyChunkReader& chunk, uint32_t subVersion
 
 bool Study::LoadChunkGEOMETRYOBJECT_OLD(StudyChunkReader& chunk)
 {
-    if (!workingModel) {
+    Geometry::GeometryObject* object = workingModel ? ReadListedObject(*workingModel, chunk, GeometryObjectForm::Old) : nullptr;
+    if (object == nullptr) {
         return false;
     }
-    Geometry::Geometry& model = *workingModel;
-    GeometryObjectChunk record;
-    GeometryObjectMesh mesh;
-    std::string error;
-    if (!ReadGeometryObjectChunk(chunk, GeometryObjectForm::Old, record, error, &mesh)) {
-        return Failed(error);
-    }
-    Geometry::GeometryObject* object = NewObject(model, false);
-    model.objects.push_back(object);
-    TakeFields(*object, record);
-    TakeMesh(*object, mesh);
     if (!load.skipNormals) {
         object->CalculateNormals();
         object->ResetBoundBox();
     }
+    return true;
+}
+
+bool Study::LoadChunkGEOMETRYOBJECT_SURGERY(StudyChunkReader& chunk)
+{
+    // No tooth mesh rebuild and no lower-jaw override for this form.
+    Geometry::GeometryObject* object =
+        workingModel ? ReadListedObject(*workingModel, chunk, GeometryObjectForm::Surgery) : nullptr;
+    if (object == nullptr) {
+        return false;
+    }
+    object->CalculateNormals();
+    object->ResetBoundBox();
     return true;
 }
 

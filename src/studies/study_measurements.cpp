@@ -551,6 +551,43 @@ bool Study::SaveMeasurements(StudyFileWriter& writer, const Geometry::Geometry& 
     return true;
 }
 
+bool Study::NestedMeasurementForm(const Measurement* measurement, uint32_t& id, uint64_t& size)
+{
+    if (auto* ptp = dynamic_cast<const PointToPointMeasurement*>(measurement)) {
+        id = ChunkId::POINT_TO_POINT_MEASUREMENT;
+        size = PickedPointsSize(ptp->data);
+    } else if (auto* angle = dynamic_cast<const AngleMeasurement*>(measurement)) {
+        id = ChunkId::ANGLE_MEASUREMENT;
+        size = PickedPointsSize(angle->data);
+    } else if (auto* overjet = dynamic_cast<const OverjetMeasurement*>(measurement)) {
+        id = ChunkId::OVERJET_MEASUREMENT;
+        size = PickedPointsSize(overjet->data);
+    } else if (auto* overbite = dynamic_cast<const OverbiteMeasurement*>(measurement)) {
+        id = ChunkId::OVERBITE_MEASUREMENT;
+        size = PickedPointsSize(overbite->data);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Study::WriteNestedMeasurement(StudyFileWriter& writer, const Measurement& measurement)
+{
+    if (auto* ptp = dynamic_cast<const PointToPointMeasurement*>(&measurement)) {
+        return WritePickedPoints(writer, ptp->data);
+    }
+    if (auto* angle = dynamic_cast<const AngleMeasurement*>(&measurement)) {
+        return WritePickedPoints(writer, angle->data);
+    }
+    if (auto* overjet = dynamic_cast<const OverjetMeasurement*>(&measurement)) {
+        return WritePickedPoints(writer, overjet->data);
+    }
+    if (auto* overbite = dynamic_cast<const OverbiteMeasurement*>(&measurement)) {
+        return WritePickedPoints(writer, overbite->data);
+    }
+    return false;
+}
+
 bool Study::SaveToothMeasurements(StudyFileWriter& writer, const Geometry::Geometry& model)
 {
     for (const auto& entry : model.toothMeasurements) {

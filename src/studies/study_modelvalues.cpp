@@ -254,7 +254,7 @@ bool Study::SaveModelValues(StudyFileWriter& writer, Geometry::Geometry& model)
         return false;
     }
     if (!writer.BeginChunk(ChunkId::MODEL_NOTES, WStringSize(fields.noteText)) || !writer.WriteWString(fields.noteText)
-        || !writer.EndChunk()) {
+        || !writer.EndChunk() || !SaveGuideLines(writer, model)) {
         return false;
     }
     // The counter counts the saves of the model; the model keeps the raised value.

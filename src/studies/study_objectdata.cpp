@@ -208,6 +208,9 @@ bool Study::SaveObjectDataChunks(StudyFileWriter& writer, const Geometry::Geomet
         || !writer.WriteBool(state.locked) || !writer.EndChunk()) {
         return false;
     }
+    if (!SaveChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(writer, object)) {
+        return false;
+    }
     // Nerve data.
     if (!SaveChunkNerveData(writer, object)) {
         return false;

@@ -185,7 +185,7 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
             }
             if (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_311, encoder)
                 || !SaveObjectDataChunks(writer, *object) || !SaveChunkGEOMETRYOBJECT_NAMEDMATRICES(writer, *object)
-                || !SaveKeptChunks(writer, object->KeptFileChunks())) {
+                || !SaveChunkGEOMETRYOBJECT_TEXTURES(writer, *object) || !SaveKeptChunks(writer, object->KeptFileChunks())) {
                 return false;
             }
             if (progress != nullptr) {
@@ -198,13 +198,14 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
             }
         }
         // Region notes; GEOMETRY and the model's single chunks after it; custom planes,
-        // measurements, symmetry and PAR index.
+        // measurements, macro programs, symmetry and PAR index.
         if (!SaveRegionNotes(writer, model) || !SaveKeptChunks(writer, kept.chunksAfterObjects)
             || !SaveChunkGEOMETRY(writer, model) || !SaveChunkGEOMETRY_PICTURES(writer, model)
             || !SaveModelValuesAfterGeometry(writer, model) || !SaveChunkGEOMETRY_NAMEDMATRICES(writer, model)) {
             return false;
         }
-        if (!SaveCustomPlanes(writer, model) || !SaveMeasurements(writer, model) || !SaveToothMeasurements(writer, model)
+        if (!SaveCustomPlanes(writer, model) || !SaveMeasurements(writer, model) || !SaveMacroPrograms(writer, model)
+            || !SaveToothMeasurements(writer, model)
             || !SaveSymetry(writer, model) || !SavePARIndex(writer, model)
             || !SaveKeptChunks(writer, kept.chunksAfterGeometry)) {
             return false;

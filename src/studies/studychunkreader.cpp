@@ -2,6 +2,8 @@
 
 #include "studies/studyfilevalues.h"
 
+#include <algorithm>
+
 namespace Vreo {
 namespace Studies {
 
@@ -13,6 +15,26 @@ StudyChunkReader::StudyChunkReader(std::istream& stream, uint32_t id, uint32_t l
 bool StudyChunkReader::Finish()
 {
     return SkipRest();
+}
+
+StudyChunkReader StudyChunkReader::Nested(uint32_t id, uint32_t length)
+{
+    return StudyChunkReader(m_stream, id, static_cast<uint32_t>(std::min<uint64_t>(length, Remaining())), Available());
+}
+
+bool StudyChunkReader::EndNested(const StudyChunkReader& nested)
+{
+    const uint64_t counted = nested.Limit() - nested.Remaining();
+    if (!nested.Ok() || !Take(0) || counted > m_remaining) {
+        return Fail(nested.Ok() ? Status::BeyondLimit : nested.GetStatus());
+    }
+    // The nested reader took its bytes from the same stream.
+    m_remaining -= counted;
+    m_consumed += nested.Consumed();
+    if (m_available != kUnknownSize) {
+        m_available -= std::min(nested.Consumed(), m_available);
+    }
+    return true;
 }
 
 StudyChunkWalker::StudyChunkWalker(std::istream& stream, uint64_t fileSize, uint64_t position)

@@ -27,6 +27,12 @@ public:
     // Skips the rest of the payload. False when the file ends inside it (the chunk is cut).
     bool Finish();
 
+    // A chunk nested in this payload, whose header was just read: a reader of its `length`
+    // bytes (as chunk lengths count them), which must fit what remains of this one. After
+    // the nested reader is done (Finish()), EndNested counts off what it took.
+    StudyChunkReader Nested(uint32_t id, uint32_t length);
+    bool EndNested(const StudyChunkReader& nested);
+
 private:
     uint32_t m_id;
     uint32_t m_length;

@@ -40,8 +40,6 @@ KeptChunkOwner KeptChunkOwnerOf(uint32_t id)
     case Diagnostics_1D50:
     case Diagnostics_1D51:
         return KeptChunkOwner::Tail;
-    // GEOMETRYOBJECT_SURGERY is an object of its own, not data of the one before it: the
-    // model keeps it.
     case GEOMETRYOBJECT_SURGERY_SCALE_340:
     case GEOMETRYOBJECT_NAMEDMATRICES:
     case GEOMETRYOBJECT_TEXTURES:

@@ -514,14 +514,10 @@ bool WalkTexts(Walk& w, uint32_t id, uint32_t length)
 
 KeptChunkFraming KeptChunkFramingOf(uint32_t id)
 {
-    switch (id) {
-    case GEOMETRYOBJECT_SURGERY:
-    case GUIDELINE:
-    case MACROPROGRAM:
-        return KeptChunkFraming::Texts;
-    default:
-        return KeptChunkFraming::Length;
-    }
+    // Every family that carries texts has its reader now: what is kept is of no family,
+    // and its length is all that tells where it ends.
+    (void)id;
+    return KeptChunkFraming::Length;
 }
 
 KeptChunkFrame FrameKeptChunkByTexts(StudyChunkReader& chunk, std::vector<uint8_t>& payload)

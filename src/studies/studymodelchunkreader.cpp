@@ -51,8 +51,8 @@ bool MakeArray(std::unique_ptr<Record[]>& array, uint32_t count)
 // Inflates the block (whose header ReadMeshBlock checked) piece by piece straight into
 // render records, checking every face index against the vertex count. On failure the mesh
 // is empty.
-bool DecodeIntoMesh(const StoredMeshBlock& block, MeshFaceLayout layout, GeometryObjectMesh& mesh, const char* name,
-                    std::string& error)
+bool DecodeIntoMesh(const StoredMeshBlock& block, MeshFaceLayout layout, MeshRecordOrder order,
+                    GeometryObjectMesh& mesh, const char* name, std::string& error)
 {
     mesh = GeometryObjectMesh();
     const uint32_t faceCount = block.header.faceCount;
@@ -83,7 +83,8 @@ bool DecodeIntoMesh(const StoredMeshBlock& block, MeshFaceLayout layout, Geometr
             UnpackMeshVertices(packed, count,
                                [&](uint32_t i, const Math::Point& position) { vertices[first + i].position = position; });
             return true;
-        });
+        },
+        order);
     if (status != MeshBlockStatus::Ok) {
         mesh = GeometryObjectMesh();
     }
@@ -209,7 +210,14 @@ GeometryObjectForm GeometryObjectFormOfSubVersion(uint32_t subVersion)
 
 const char* GeometryObjectLogName(GeometryObjectForm form)
 {
-    return form == GeometryObjectForm::Old ? "Study::LoadChunkGEOMETRYOBJECT_OLD" : "Study::LoadChunkGEOMETRYOBJECT";
+    switch (form) {
+    case GeometryObjectForm::Old:
+        return "Study::LoadChunkGEOMETRYOBJECT_OLD";
+    case GeometryObjectForm::Surgery:
+        return "Study::LoadChunkGEOMETRYOBJECT_SURGERY";
+    default:
+        return "Study::LoadChunkGEOMETRYOBJECT";
+    }
 }
 
 bool ReadGeometryObjectChunk(StudyChunkReader& chunk, GeometryObjectForm form, GeometryObjectChunk& r,
@@ -261,10 +269,14 @@ bool ReadGeometryObjectChunk(StudyChunkReader& chunk, GeometryObjectForm form, G
     if (!chunk.ReadBool(r.followsLowerJaw)) {
         return ReadError(error, name, 12);
     }
+    const MeshRecordOrder order =
+        form == GeometryObjectForm::Surgery ? MeshRecordOrder::VerticesFirst : MeshRecordOrder::FacesFirst;
     if (mesh != nullptr) {
-        if (!DecodeIntoMesh(block, layout, *mesh, name, error)) {
+        if (!DecodeIntoMesh(block, layout, order, *mesh, name, error)) {
             return false;
         }
+    } else if (order != MeshRecordOrder::FacesFirst) {
+        return Error(error, name, "mesh size error");
     } else {
         switch (DecodeMeshBlock(block, layout, r.faces, r.vertices)) {
         case MeshBlockStatus::Ok:

@@ -73,6 +73,7 @@ enum class GeometryObjectForm {
     Face13,    // 0x310 (sub-version 0)
     Face14,    // 0x311 and 0x1650 (sub-version 1)
     WithNerve, // 0x312 (sub-version 2 and above): 14-byte faces, then the nerve data
+    Surgery,   // GEOMETRYOBJECT_SURGERY 0x331: the vertices packed before the 14-byte faces
 };
 // The form of a GEOMETRYOBJECT chunk of the given sub-version (id & 0xF).
 GeometryObjectForm GeometryObjectFormOfSubVersion(uint32_t subVersion);
@@ -104,11 +105,13 @@ struct GeometryObjectMesh
     std::unique_ptr<Geometry::MeshVertex[]> vertices; // null for no vertices
     uint32_t vertexCount = 0;
 };
-// "Study::LoadChunkGEOMETRYOBJECT" or, for the old form, "Study::LoadChunkGEOMETRYOBJECT_OLD".
+// "Study::LoadChunkGEOMETRYOBJECT", for the old form "Study::LoadChunkGEOMETRYOBJECT_OLD", for
+// the surgery form "Study::LoadChunkGEOMETRYOBJECT_SURGERY".
 const char* GeometryObjectLogName(GeometryObjectForm form);
 // With `mesh`, the mesh goes there (faces with their indices, flags and second byte as the
 // region byte, vertices with their positions; the other members at their defaults) and
-// the record's faces and vertices stay empty; without, it goes into the record.
+// the record's faces and vertices stay empty; without, it goes into the record (not for the
+// surgery form, which needs `mesh`).
 bool ReadGeometryObjectChunk(StudyChunkReader& chunk, GeometryObjectForm form, GeometryObjectChunk& record,
                              std::string& error, GeometryObjectMesh* mesh = nullptr);
 

@@ -125,16 +125,17 @@ protected:
         ids.insert(ids.end(), kCard.begin(), kCard.end());
         ASSERT_EQ(ids, Ids(m_plain));
 
-        // The same file as a fuller version writes it, with chunks this one reads no further.
+        // The same file as a fuller version writes it, with chunks of families this one does
+        // not know (every family it knows it reads).
         std::map<size_t, ByteBuilder> before;
-        before[IndexOf(0x202)] = Chunks({0x7201});        // no family, after the volume's chunks
-        before[IndexOf(0x1872)] = Chunks({0x7777});       // no family, before the models
-        before[IndexOf(0x311)] = Chunks({0xA20});         // a guide line, after the model's name
-        before[IndexOf(0x311, 1)] = Chunks({0x360, 0x7001}); // the first object's texture and a chunk of no family
-        before[IndexOf(0x324)] = Chunks({0x2200});        // the second object's attachment vectors
-        before[IndexOf(0x303)] = Chunks({0xC00});         // a macro program, after the groups
-        before[IndexOf(0x960)] = Chunks({0x7002});       // after GEOMETRY: no family
-        before[IndexOf(0x1850)] = Chunks({0x360});        // the put-aside object's texture
+        before[IndexOf(0x202)] = Chunks({0x7201});        // after the volume's chunks
+        before[IndexOf(0x1872)] = Chunks({0x7777});       // before the models
+        before[IndexOf(0x311)] = Chunks({0x7A20});        // after the model's name
+        before[IndexOf(0x311, 1)] = Chunks({0x7360, 0x7001}); // two after the first object
+        before[IndexOf(0x324)] = Chunks({0x7220});        // after the second object
+        before[IndexOf(0x303)] = Chunks({0x7C00});        // after the groups
+        before[IndexOf(0x960)] = Chunks({0x7002});       // after GEOMETRY
+        before[IndexOf(0x1850)] = Chunks({0x7361});       // after the put-aside object
         before[IndexOf(0x2300)] = Chunks({0x7003});       // a model chunk after the put-aside objects
         m_full = Splice(m_plain, before, {});
         WriteBytes(Path("full.qzt"), m_full);
@@ -205,10 +206,10 @@ TEST_F(StudyKeptChunksTest, AnObjectsChunksGoWithIt)
     std::reverse(model.objects.begin(), model.objects.end());
     const std::vector<uint32_t> ids = Ids(Save(*study, "swapped.qzt"));
     const std::vector<uint32_t> expected = WithVolume({
-        0x7201, 0x202, 0x7777, 0x1872, 0xA20, 0x311, 0x340, 0xE31, 0x350, 0x2200, 0x311,
-        0x340, 0xE31, 0x350, 0x360, 0x7001, 0x324, 0xC00, 0x303, 0x4C0, 0x1A00, 0x1B00, 0x4D0,
+        0x7201, 0x202, 0x7777, 0x1872, 0x7A20, 0x311, 0x340, 0xE31, 0x350, 0x7220, 0x311,
+        0x340, 0xE31, 0x350, 0x7360, 0x7001, 0x324, 0x7C00, 0x303, 0x4C0, 0x1A00, 0x1B00, 0x4D0,
         0x700, 0x710, 0x720, 0x800, 0x7002, 0x960, 0x630, 0x640, 0xD00, 0xD10, 0xD20,
-        0xD30, 0xA00, 0xA10, 0xB00, 0xE00, 0xE10, 0x1011, 0x1600, 0x1650, 0x360, 0x1850, 0x1810,
+        0xD30, 0xA00, 0xA10, 0xB00, 0xE00, 0xE10, 0x1011, 0x1600, 0x1650, 0x7361, 0x1850, 0x1810,
         0x1860, 0x1B41, 0x2100, 0x2000, 0x7003, 0x2300, 0x2400, 0x2450, 0x2500, 0x2501, 0x2511, 0x2506,
         0x2504, 0x1882, 0x1890, 0x1B13, 0x1B14});
     EXPECT_EQ(expected, ids);
@@ -218,10 +219,11 @@ TEST_F(StudyKeptChunksTest, AnObjectsChunksGoWithIt)
     model.objects.pop_back();
     delete first;
     const std::vector<uint32_t> fewer = Ids(Save(*study, "fewer.qzt"));
-    EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x360u)); // the put-aside object's
+    EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x7361u)); // the put-aside object's
+    EXPECT_EQ(0, std::count(fewer.begin(), fewer.end(), 0x7360u));
     EXPECT_EQ(0, std::count(fewer.begin(), fewer.end(), 0x7001u));
-    EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x2200u));
-    EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0xA20u));
+    EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x7220u));
+    EXPECT_EQ(1, std::count(fewer.begin(), fewer.end(), 0x7A20u));
 }
 
 TEST_F(StudyKeptChunksTest, AClearedModelKeepsNoneOfItsChunks)
@@ -232,7 +234,7 @@ TEST_F(StudyKeptChunksTest, AClearedModelKeepsNoneOfItsChunks)
     // The objects put aside by the segmentation are not content: they stay, with their chunks.
     std::vector<uint32_t> expected = WithVolume({0x7201, 0x202, 0x7777, 0x1872});
     expected.insert(expected.end(), StudyTest::ModelValueChunkIds().begin(), StudyTest::ModelValueChunkIds().end());
-    expected.insert(expected.end(), {0x1650, 0x360});
+    expected.insert(expected.end(), {0x1650, 0x7361});
     expected.insert(expected.end(), StudyTest::ModelEndChunkIds().begin(), StudyTest::ModelEndChunkIds().end());
     expected.insert(expected.end(), {0x1882, 0x1890});
     expected.insert(expected.end(), kCard.begin(), kCard.end());
@@ -245,10 +247,10 @@ TEST_F(StudyKeptChunksTest, AStrippedSaveLeavesOutThePatientsChunksAndUnknownOne
     study->StrippedSaveFlag() = true;
     const std::vector<uint32_t> ids = Ids(Save(*study, "stripped.qzt"));
     const std::vector<uint32_t> expected = WithVolume({
-        0x202, 0x1872, 0xA20, 0x311, 0x340, 0xE31, 0x350, 0x360, 0x311, 0x340,
-        0xE31, 0x350, 0x2200, 0x324, 0xC00, 0x303, 0x4C0, 0x1A00, 0x1B00, 0x4D0, 0x700, 0x710,
+        0x202, 0x1872, 0x311, 0x340, 0xE31, 0x350, 0x311, 0x340,
+        0xE31, 0x350, 0x324, 0x303, 0x4C0, 0x1A00, 0x1B00, 0x4D0, 0x700, 0x710,
         0x720, 0x800, 0x960, 0x630, 0x640, 0xD00, 0xD10, 0xD20, 0xD30, 0xA00, 0xA10,
-        0xB00, 0xE00, 0xE10, 0x1011, 0x1600, 0x1650, 0x360, 0x1850, 0x1810, 0x1860, 0x1B41, 0x2100,
+        0xB00, 0xE00, 0xE10, 0x1011, 0x1600, 0x1650, 0x1850, 0x1810, 0x1860, 0x1B41, 0x2100,
         0x2000, 0x2300, 0x2400, 0x2450, 0x2500, 0x2501, 0x2511, 0x2506, 0x1890, 0x1B13, 0x1B14});
     EXPECT_EQ(expected, ids);
 }
@@ -259,7 +261,7 @@ TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsTheirChunks)
     study.SetStudyFile(WPath("full.qzt"), nullptr);
     ASSERT_TRUE(study.LoadStudyFile(true));
     const std::vector<uint32_t> ids = Ids(Save(study, "dropped.qzt"));
-    for (uint32_t id : {0xA20u, 0x2504u}) {
+    for (uint32_t id : {0x7A20u, 0x2504u}) {
         EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
 }
@@ -276,7 +278,7 @@ TEST_F(StudyKeptChunksTest, AStudyReadAsFurtherModelsBringsItsModelsChunksOnly)
     for (uint32_t id : {0x7201u, 0x7777u}) {
         EXPECT_EQ(0, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
-    for (uint32_t id : {0xA20u, 0x7001u, 0x7003u, 0x200u}) {
+    for (uint32_t id : {0x7A20u, 0x7001u, 0x7003u, 0x200u}) {
         EXPECT_EQ(1, std::count(ids.begin(), ids.end(), id)) << std::hex << id;
     }
 }
@@ -375,23 +377,30 @@ TEST_F(StudyKeptChunksTest, AChunkOfNoFamilyStaysWhereItStood)
     }
 }
 
-// An object of the older form that this version does not read is an object of the model,
-// not data of the object read before it.
+// An object of the older surgery form is an object of the model, not data of the object
+// read before it; the chunk of no family after it is its own.
 TEST_F(StudyKeptChunksTest, AnUnreadObjectIsNotKeptByTheObjectBeforeIt)
 {
+    ByteBuilder surgery;
+    surgery.U8(1).I32(0x10100).U32(0xFFFFFFFF).WString(U"Guide").Matrix(StudyTest::IdentityMatrix()).Point(0, 0, 0)
+        .I32(-1).U32(0).U32(0).U32(0);
+    const std::string empty = StudyTest::Zlib("");
+    surgery.U32(static_cast<uint32_t>(empty.size())).Raw(empty).U8(0);
     std::map<size_t, ByteBuilder> before;
-    before[IndexOf(0x311, 1)] = Chunks({0x331, 0x360});
+    before[IndexOf(0x311, 1)] = ByteBuilder().Chunk(0x331, surgery).Raw(Chunks({0x7360}));
     const std::string file = Splice(m_plain, before, {});
     WriteBytes(Path("surgery.qzt"), file);
     std::unique_ptr<Study> study = Load("surgery.qzt");
     Geometry& model = *study->GetModels().back();
-    ASSERT_EQ(2u, model.objects.size());
+    ASSERT_EQ(3u, model.objects.size());
+    EXPECT_EQ(0x10100, model.objects[1]->GetTypeCode());
     GeometryObject* first = model.objects.front();
     model.objects.erase(model.objects.begin());
     delete first;
     const std::vector<uint32_t> ids = Ids(Save(*study, "surgery2.qzt"));
-    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x331u));
-    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x360u));
+    EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x331u)); // written as a plain object
+    EXPECT_EQ(2, std::count(ids.begin(), ids.end(), 0x311u));
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x7360u));
 }
 
 // Pictures and notes that stand before the first model section go too.
@@ -403,7 +412,7 @@ TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsThoseBeforeTheMod
     early.Chunk(0x604, ByteBuilder().WString(U"p").WString(U"").I32(-1).U32(3).Raw("abc").U8(0).U8(0).U8(1).U32(1).U32(2).U32(2020));
     early.Chunk(0x623, ByteBuilder().U8(3).U32(0xFFFFFFFF).WString(U"n").U8(1).Point(0, 0, 0).U32(2020).U32(1).U32(2)
                            .U32(3).U32(4).U32(5).WString(U""));
-    before[1] = early.Raw(Chunks({0xA20}));
+    before[1] = early.Raw(Chunks({0x7A20}));
     WriteBytes(Path("early.qzt"), Splice(m_plain, before, {}));
     for (const bool asModelFile : {false, true}) {
         SCOPED_TRACE(asModelFile ? "read as a model file" : "read by the study reader");
@@ -420,7 +429,7 @@ TEST_F(StudyKeptChunksTest, ALoadThatDropsPicturesAndNotesDropsThoseBeforeTheMod
         const std::vector<uint32_t> ids = Ids(Save(study, "early2.qzt"));
         EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x604u));
         EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x623u));
-        EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0xA20u));
+        EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x7A20u));
     }
 }
 

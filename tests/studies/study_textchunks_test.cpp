@@ -5,6 +5,10 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "measurements/guideline.h"
+#include "measurements/macroprogram.h"
+#include "measurements/macroprograms.h"
+#include "measurements/pointtopointmeasurement.h"
 #include "studies/personalinformation.h"
 #include "studies/studychunkids.h"
 #include "studies/studykeptframing.h"
@@ -46,7 +50,7 @@ std::vector<uint32_t> KeptTextFamilies()
                                      0x1B11, 0x1B13, 0x4D0,  0xA10,  0xE00,  0x600,  0x601,  0x602,  0x603,
                                      0x604,  0x610,  0x1900, 0x620,  0x621,  0x622,  0x623,  0x510,  0x511,
                                      0x410,  0x420,  0x430,  0x440,  0x450,  0x460,  0x470,  0x480,  0x490,
-                                     0x4A0,  0x4B0,  0x1B20, 0x2300,
+                                     0x4A0,  0x4B0,  0x1B20, 0x2300, 0x331,  0xA20,  0xC00,
                                      0x1100, 0x1101, 0x1200, 0x1201, 0x1202, 0x1300, 0x1301, 0x1400, 0x1401,
                                      0x1560, 0x2504, 0xF01,  0xF02,  0xF03,  0xF04,  0xF05,  0xF06,  0xF07,
                                      0xF08,  0xF09,  0x1B30, 0x1B32, 0x1B50, 0x1B51, 0x1B52, 0x1B53, 0x1C50,
@@ -135,6 +139,31 @@ protected:
         return m_base + chunk.Str();
     }
 
+    // The chunk a save writes for a guide line (0xA20) or a macro program with one
+    // point-to-point item (0xC00) named `text`.
+    std::string WrittenChunkBytes(uint32_t id, const std::u32string& text)
+    {
+        std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 2);
+        Geometry& model = *study->GetModels().front();
+        const std::wstring name = QString::fromUcs4(text.data(), static_cast<int>(text.size())).toStdWString();
+        if (id == 0xA20) {
+            model.guideLines.push_back(new Vreo::Measurements::GuideLine(&model, name, {}));
+        } else {
+            auto program = std::make_unique<Vreo::Measurements::MacroProgram>(model.macroPrograms.get(), name);
+            program->items.push_back(std::make_unique<Vreo::Measurements::MacroProgramItem>(
+                program.get(), new Vreo::Measurements::PointToPointMeasurement(&model, name, {}, 0)));
+            model.macroPrograms->programs.push_back(std::move(program));
+        }
+        const std::string bytes = Save(*study, "written.qzt");
+        for (const StudyTest::FramedChunk& c : StudyTest::ValidateStudyFraming(bytes).chunks) {
+            if (c.id == id) {
+                return bytes.substr(c.offset, 8 + c.size);
+            }
+        }
+        return {};
+    }
+    ByteBuilder WrittenChunk(uint32_t id, const std::u32string& text) { return ByteBuilder().Raw(WrittenChunkBytes(id, text)); }
+
     // Every model, object and the personal information of the base study.
     void ExpectWhole(const Study& study)
     {
@@ -155,11 +184,12 @@ protected:
     std::vector<StudyTest::FramedChunk> m_chunks;
 };
 
-// The library and the tests agree on which families are walked by their texts.
+// The library and the tests agree on which families are walked by their texts: every
+// family with texts has its reader now, so none is, and what is kept is framed by its length.
 TEST_F(StudyTextChunksTest, EveryKeptFamilyWithTextsIsFramedByThem)
 {
     const std::vector<uint32_t> ids = KeptTextFamilies();
-    EXPECT_GE(ids.size(), 3u);
+    EXPECT_TRUE(ids.empty()) << std::hex << "kept with texts: " << (ids.empty() ? 0 : ids.front());
     for (uint32_t id : ids) {
         EXPECT_EQ(KeptChunkFraming::Texts, KeptChunkFramingOf(id)) << std::hex << id;
     }
@@ -176,42 +206,46 @@ TEST_F(StudyTextChunksTest, EveryKeptFamilyWithTextsIsFramedByThem)
     EXPECT_EQ(KeptChunkFraming::Length, KeptChunkFramingOf(0x7777));
 }
 
-// The table: each family's chunk, with a text beyond the plane in its middle (or with
-// plane texts only), in the middle of the study and last in the file.
+// The table: the chunks of the text families that were kept unread before they got their
+// readers (guide line, macro program with its nested measurement), written with a text
+// beyond the plane (or with plane texts only), in their place of the study and last in the file.
 TEST_F(StudyTextChunksTest, AStudyWithATextChunkOpensWholeAndSavesItsBytes)
 {
-    for (uint32_t id : KeptTextFamilies()) {
+    struct Family
+    {
+        uint32_t id;
+        uint32_t before; // the chunk the writer puts after it
+    };
+    for (const Family family : {Family{0xA20, 0xB00}, Family{0xC00, 0x700}}) {
+        const uint32_t id = family.id;
         for (const std::u32string* text : {&kBeyondPlane, &kPlane}) {
             const bool beyond = text == &kBeyondPlane;
             SCOPED_TRACE(::testing::Message() << std::hex << "chunk " << id << (beyond ? " beyond the plane" : " plane"));
-            const ByteBuilder chunk = StudyTest::MakeTextChunk(id, *text);
+            const ByteBuilder chunk = WrittenChunk(id, *text);
+            ASSERT_GT(chunk.Size(), 8u);
             const uint64_t payload = chunk.Size() - 8;
             const StudyTest::FramingReport one =
                 StudyTest::ValidateStudyFraming(StudyTest::StudyHeader().Str() + chunk.Str());
             ASSERT_TRUE(one.ok) << one.error;
             ASSERT_EQ(1u, one.chunks.size());
             EXPECT_EQ(payload, one.chunks[0].size);
-            EXPECT_EQ(beyond ? payload + 4 : payload, one.chunks[0].length);
+            // The macro program's name and its measurement's name both hold the text.
+            const uint64_t extra = !beyond ? 0 : (id == 0xC00 ? 8 : 4);
+            EXPECT_EQ(payload + extra, one.chunks[0].length);
 
-            const Place place = PlaceOf(id);
-            const uint32_t before = place == Place::Volume ? 0x202 : (place == Place::Tail ? 0x1882 : 0x303);
-            const std::string middle = Insert(chunk, before);
+            const std::string middle = Insert(chunk, family.before);
             std::unique_ptr<Study> study = Load(middle, "middle.qzt");
             ExpectWhole(*study);
             EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*study, "middle2.qzt")) == StudyTest::WithoutSaveCounters(middle))
                 << "the saved study differs from the file it was read from";
 
             // Last in the file: its length runs past the end of the file by what the
-            // text adds; the file still ends normally.
+            // text adds; the file still ends normally, the chunk goes to the last model.
             const std::string last = m_base + chunk.Str();
             std::unique_ptr<Study> atEnd = Load(last, "last.qzt");
             ExpectWhole(*atEnd);
             const std::string saved = Save(*atEnd, "last2.qzt");
             EXPECT_NE(std::string::npos, saved.find(chunk.Str())) << "the chunk was not written back whole";
-            if (place == Place::Tail) {
-                EXPECT_TRUE(StudyTest::WithoutSaveCounters(saved) == StudyTest::WithoutSaveCounters(last))
-                    << "the saved study differs from the file it was read from";
-            }
             std::unique_ptr<Study> again = Load(saved, "last3.qzt");
             ExpectWhole(*again);
             EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*again, "last4.qzt")) == StudyTest::WithoutSaveCounters(saved));
@@ -292,46 +326,64 @@ TEST_F(StudyTextChunksTest, ModelNotesBeyondThePlaneKeepTheModelsAfterThem)
     EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*study, "notes2.qzt")) == StudyTest::WithoutSaveCounters(file));
 }
 
-// A kept chunk whose text runs past its end cannot be told apart from the next chunk: what
-// was read opens as from a cut file, and the first save keeps the file.
+// A text that runs past the end of its chunk. In a chunk whose reader checks nothing there
+// (the model notes) what was read opens as from a cut file, and the first save keeps the
+// file. The other cases stood for chunks kept unread; their families are read now: a chunk
+// of no family is framed by its length whatever it holds, and a macro program's nested
+// measurement fails with its read error.
 TEST_F(StudyTextChunksTest, AKeptTextPastTheEndOfItsChunkIsACutFile)
 {
+    enum class Outcome { Cut, Whole, Fails };
     struct Case
     {
         const char* name;
         ByteBuilder chunk;
+        Outcome outcome;
+        const char* text;
     };
     const Case cases[] = {
-        {"text count beyond the chunk", ByteBuilder().Chunk(0xA10, 8, ByteBuilder().U32(1000).U32(0x41))},
-        {"text after fixed fields beyond the chunk", ByteBuilder().Chunk(0x331, 13, ByteBuilder().U8(1).U32(0x10000).U32(0).U32(9))},
+        {"text count beyond the chunk", ByteBuilder().Chunk(0xA10, 8, ByteBuilder().U32(1000).U32(0x41)), Outcome::Cut,
+         "a text runs past the end of the chunk"},
+        {"text after fixed fields beyond the chunk", ByteBuilder().Chunk(0x7331, 13, ByteBuilder().U8(1).U32(0x10000).U32(0).U32(9)),
+         Outcome::Whole, "Skipped chunk 7331"},
         {"nested name beyond its item", ByteBuilder().Chunk(0xC00, 4 + 8 + 8 + 30, ByteBuilder()
                                                                                       .WString(U"")
                                                                                       .U32(0x410)
                                                                                       .U32(8)
                                                                                       .WString(U"abc")
-                                                                                      .Raw(std::string(30, '\0')))},
+                                                                                      .Raw(std::string(30, '\0'))),
+         Outcome::Fails, "Study::LoadChunkPOINT_TO_POINT_MEASUREMENT read error(1-2)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        m_log.Clear();
         const std::string file = Insert(c.chunk, 0x303);
-        EXPECT_FALSE(StudyTest::ValidateStudyFraming(file).ok);
+        EXPECT_EQ(c.outcome == Outcome::Whole, StudyTest::ValidateStudyFraming(file).ok);
         WriteBytes(Path("unframed.qzt"), file);
         auto study = std::make_unique<Study>(false);
         study->SetStudyFile(WPath("unframed.qzt"), nullptr);
-        ASSERT_TRUE(study->Load(nullptr, false, false));
-        EXPECT_TRUE(study->cutStudyFileRead);
-        EXPECT_EQ(Study::StudyReadEnd::Cut, study->lastStudyReadEnd);
-        ASSERT_EQ(1u, study->GetModels().size());
-        EXPECT_EQ(1u, study->GetModels().front()->objects.size());
-        EXPECT_GE(m_log.Count("a text runs past the end of the chunk"), 1);
+        ASSERT_EQ(c.outcome != Outcome::Fails, study->Load(nullptr, false, false));
+        EXPECT_GE(m_log.Count(c.text), 1);
+        if (c.outcome == Outcome::Fails) {
+            continue;
+        }
+        EXPECT_EQ(c.outcome == Outcome::Cut, study->cutStudyFileRead);
+        EXPECT_EQ(c.outcome == Outcome::Cut ? Study::StudyReadEnd::Cut : Study::StudyReadEnd::Complete,
+                  study->lastStudyReadEnd);
+        if (c.outcome == Outcome::Cut) {
+            ASSERT_EQ(1u, study->GetModels().size());
+            EXPECT_EQ(1u, study->GetModels().front()->objects.size());
+        } else {
+            ExpectWhole(*study);
+        }
     }
 }
 
-// The file ends inside a kept text: the walk ends there, and the chunk is not written back
-// as if it were whole.
+// The file ends inside a kept chunk's text (a chunk of no family: every family with texts
+// is read now): the walk ends there, and the chunk is not written back as if it were whole.
 TEST_F(StudyTextChunksTest, AFileEndingInsideAKeptTextIsCut)
 {
-    const ByteBuilder chunk = StudyTest::MakeTextChunk(0xA20, kBeyondPlane);
+    const ByteBuilder chunk = ByteBuilder().Chunk(0x7A20, ByteBuilder().WString(kBeyondPlane).Raw("12345"));
     const std::string file = m_base + chunk.Prefix(chunk.Size() - 20);
     std::unique_ptr<Study> study = Load(file, "cut.qzt");
     EXPECT_TRUE(study->cutStudyFileRead);
@@ -340,7 +392,7 @@ TEST_F(StudyTextChunksTest, AFileEndingInsideAKeptTextIsCut)
     EXPECT_EQ(L"Anna", study->GetPersonalInformation()->name);
     const std::string saved = Save(*study, "cut2.qzt");
     const std::vector<uint32_t> ids = StudyTest::ValidateStudyFraming(saved).Ids();
-    EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0xA20u));
+    EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x7A20u));
 }
 
 } // namespace

@@ -180,6 +180,42 @@ inline StudyFileBuilder SmallStudy()
     return b;
 }
 
+// The surgery object, attachment vectors, texture, guide line and macro program chunks,
+// with texts beyond the plane; the macro program last, running past the end of the
+// file by what its texts add.
+inline StudyFileBuilder ObjectGuideMacroChunks()
+{
+    const std::u32string tooth = U"Zahn \U0001F9B7";
+    ByteBuilder vertexFirst;
+    vertexFirst.Point(0, 0, 0).Point(10, 0, 0).Point(0, 10, 0).U32(0).U32(1).U32(2).U8(1).U8(0);
+    const std::string packed = Zlib(vertexFirst.Str());
+    const ByteBuilder surgery = ByteBuilder().U8(1).I32(0x700).U32(0xFF00FF00).WString(tooth)
+                                    .Matrix(IdentityMatrix()).Point(0, 0, 0).I32(-1).U32(1).U32(3)
+                                    .U32(static_cast<uint32_t>(vertexFirst.Size()))
+                                    .U32(static_cast<uint32_t>(packed.size())).Raw(packed).U8(0);
+    ByteBuilder uv;
+    for (int k = 0; k < 6; ++k) {
+        uv.F32(0.1f * static_cast<float>(k));
+    }
+    const std::string coordinates = Zlib(uv.Str());
+    const ByteBuilder picked = ByteBuilder().Point(1, 2, 3).I32(0x10000).I32(0).U8(1);
+    const ByteBuilder measurement = ByteBuilder().WString(tooth).Raw(picked).Raw(picked).U8(1).U8(0).U32(0xFF0000FF);
+    const ByteBuilder macro = ByteBuilder().WString(U"Plan " + tooth).U32(0x410)
+                                  .U32(static_cast<uint32_t>(measurement.Size() + 4)).Raw(measurement)
+                                  .Point(1, 2, 3).Point(4, 5, 6).F32(1.5f).U8(1).U8(0);
+    StudyFileBuilder b;
+    b.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0))
+        .Chunk(0x311, ObjectFixture().Payload())
+        .Chunk(0x360, ByteBuilder().I32(0x10000).U32(1).U32(24).U32(static_cast<uint32_t>(coordinates.size()))
+                          .Raw(coordinates).U32(0))
+        .ChunkBeyondPlane(0x331, surgery)
+        .Chunk(0x2200, ByteBuilder().I32(0x700).Point(1, 0, 0).Matrix(IdentityMatrix()).Point(0, 1, 0)
+                           .Point(0, 0, 1).Point(1, 1, 1).I32(4))
+        .ChunkBeyondPlane(0xA20, ByteBuilder().WString(tooth).Raw(picked).Raw(picked).U8(1).U32(0xFFFFFFFF))
+        .Chunk(0xC00, static_cast<uint32_t>(macro.Size() + 8), macro);
+    return b;
+}
+
 struct CorpusFile
 {
     std::string name;
@@ -249,14 +285,7 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
         .Chunk(0x202, ByteBuilder().U32(0));
     add("model_name_beyond_bmp.qzt", beyondPlane);
 
-    // Chunks kept unread whose texts go beyond the plane: one of every such family, the
-    // last one running past the end of the file by what its text adds.
-    StudyFileBuilder kept;
-    kept.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0)).Chunk(0x311, ObjectFixture().Payload());
-    for (uint32_t id : {0xA20u, 0xC00u, 0x331u}) {
-        kept.Raw(MakeTextChunk(id, U"Zahn \U0001F9B7").Str());
-    }
-    add("kept_texts_beyond_bmp.qzt", kept);
+    add("object_guide_macro_chunks.qzt", ObjectGuideMacroChunks());
     // The arch, contour, appliance, jaw-motion and card chunks in their written forms.
     StudyFileBuilder families;
     families.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0)).Chunk(0x311, ObjectFixture().Payload());
