@@ -200,7 +200,8 @@ TEST_F(ModelFileMeasurementsTest, FreeMeasurementsAndGuideLinesAreAppended)
     ASSERT_EQ(g.points.size(), 2u);
     EXPECT_TRUE(Near(g.points[1].point, Turned(7, 8, 9)));
     EXPECT_EQ(g.points[1].objectType, 0xB00);
-    EXPECT_EQ(g.flags & 1u, 1u); // visible
+    EXPECT_TRUE(g.visible);
+    EXPECT_EQ(g.pointSet, std::vector<bool>({true, true}));
 }
 
 TEST_F(ModelFileMeasurementsTest, SymmetryPointsGoToTheirLists)

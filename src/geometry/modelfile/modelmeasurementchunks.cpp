@@ -205,10 +205,10 @@ bool LoadVREOGuides(Geometry& model, ModelChunkReader& chunk)
         GuideLineData& data = line->data;
         data.points.push_back(ReferencedPoint(r, 1));
         data.points.push_back(ReferencedPoint(r, 4));
-        const bool visible = r.Byte(7) != 0;
+        data.visible = r.Byte(7) != 0;
         data.name = r.FixedText(kNameSize, 8);
-        // Bit 0 visible, bits 1 and 2 the two points picked.
-        data.flags = (visible ? 1u : 0u) | 2u | 4u;
+        // Both points of a stored line were picked.
+        data.pointSet.assign(2, true);
         model.guideLines.push_back(line.release());
         return true;
     });
