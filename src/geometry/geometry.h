@@ -10,6 +10,7 @@
 #include "geometry/geometrylockstate.h"
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/geometryparameters.h"
+#include "geometry/penetrationrecord.h"
 #include "geometry/geometrysetupstate.h"
 #include "geometry/geometrystudystate.h"
 #include "geometry/grid.h"
@@ -1126,10 +1127,12 @@ public:
     // The tooth measurement keys in the order the Tab key steps through.
     std::vector<int32_t> toothMeasurementOrder;
 
-    // ---- Keys, picks, drags and superimposition of the 3D views (geometry_viewstandins.cpp) ----
+    // ---- Keys, picks, drags and superimposition of the 3D views ----
     // What the views call on their key, press, move, release and wheel events.
-    // The bool operations answer whether they acted; the ones here that have
-    // no model-side work yet do nothing and answer false.
+    // The bool operations answer whether they acted; those still in
+    // geometry_viewstandins.cpp have no model-side work yet, do nothing and
+    // answer false. The selection drags are in geometry_dragselection.cpp,
+    // the point pairs in geometry_superimposition.cpp.
     void HandleModifierKeys();
     bool HandleKeyLeft();
     bool HandleKeyRight();
@@ -1180,9 +1183,30 @@ public:
     bool RemoveGroup();
     // The group's removal and its members' release as one undo step; false for null.
     bool DissolveGroup(GeometryGroup* group);
+    // ---- Groups (geometry_groups.cpp) ----
+    // Records every object and group at the top level or of the group (a
+    // type code for an object in no group) as one undo step.
     bool RecordGroupUndo(int32_t id);
+    // The object of code first joins the temporary group (id -6) of the
+    // object of code second, or both make a new one, selected; one undo step.
     bool GroupItems(int32_t first, int32_t second);
+    // Dissolves the temporary group, then groups the visible items of the
+    // chosen jaws that are in no group as a new group of that name, selected;
+    // one undo step. False when no item qualifies (the dissolve still counts).
+    bool CreateGroup(const std::string& name, bool bake, bool upper, bool lower);
+    // ---- Selection drags and tooth collisions (geometry_dragselection.cpp) ----
+    // The penetration depths of the tooth with its neighbours in the record
+    // of the current matrix set; nothing for a reference copy or no tooth.
     bool UpdateToothCollisions(GeometryObject* object);
+    // The soft-tissue update: the gingiva of each chosen jaw follows its
+    // teeth with bracket records (while jawObjectsFromTeeth is set).
+    void UpdateJawObjectsFromTeeth(bool upper, bool lower, History::HistorySet* pSet, bool record);
+    // The penetration depth of two placed meshes; needs a current OpenGL
+    // context. The views set it; without one no depth is recorded.
+    using PenetrationDepthFunction = float (*)(GeometryObject* first, GeometryObject* second);
+    static void SetPenetrationDepthFunction(PenetrationDepthFunction function);
+    // One record per named matrix set.
+    std::vector<PenetrationRecord> penetrationRecords;
     bool AddAttachment(GeometryObject* tooth);
     bool EditAttachment(GeometryObject* attachment);
     bool IsApplianceEditingActive() const;
@@ -1206,6 +1230,8 @@ public:
     bool BeginAttachmentDrag(const Math::Matrix& view, const Math::Point& point);
     bool DragAttachment(const Math::Matrix& view, const Math::Point& current, const Math::Point& last);
     bool EndAttachmentDrag();
+    // The handle drags of the selection, one undo step per drag (recorded at
+    // the first move); view already carries the global matrix.
     bool DragSelection(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step, bool first);
     bool RotateSelection(const Math::Matrix& view, const Math::Point& last, const Math::Point& start,
                          const Math::Vector& step, bool first);
@@ -1217,6 +1243,8 @@ public:
     bool EndSuperimpositionDrag();
     bool EndRayPointDrag();
     bool EndEditablePointDrag();
+    // Alt+wheel: whole millimetres along the arrow, 0.05 degrees about the
+    // ring per notch; one undo step each.
     bool WheelTranslateSelection(uint32_t handle, int steps);
     bool WheelRotateSelection(uint32_t handle, int steps);
     // Superimposition point pairs: the first list holds points on objects, the
@@ -1231,6 +1259,9 @@ public:
     bool SetSingleMode(bool single);
     bool IsSingleMode() const;
     bool IsComparisonModel() const;
+    // Carries the chosen objects by the superimposition matrix into their
+    // vertices, empties both lists; one undo step. False, nothing changed,
+    // when no object is chosen.
     bool Superimpose();
     bool ClearSuperimpositionPoints();
     bool RemoveLastFirstListPoint();
@@ -1370,6 +1401,21 @@ private:
     // (the positive one listed unless exchange), recorded into pSet; the
     // objects are placed by the indirect matrix when indirect, else by none.
     void CutObjects(PlaneCutFiller& filler, bool indirect, bool exchange, History::HistorySet* pSet);
+    // ---- Groups (geometry_groups.cpp) ----
+    // The group leaves the list and its members lose its id, into the set.
+    void ReleaseGroupInto(GeometryGroup* group, History::HistorySet* pSet);
+    // ---- Selection drags (geometry_dragselection.cpp) ----
+    // The common preconditions of the handle drags; withPermission: also one
+    // manipulation permission.
+    bool SelectionDragAllowed(bool withPermission) const;
+    // The end of a translate or rotate step: snapshot, occlusion switch,
+    // one undo step, contacts cleared, notifications.
+    void FinishSelectionStep(History::HistorySet* set, bool group);
+    // Translate (rotate false) and rotate steps share their frame.
+    bool StepSelection(const Math::Matrix& view, const Math::Point& last, const Math::Point& current,
+                       const Math::Vector& step, bool first, bool rotate);
+    // The wheel steps' follow-up: collisions, the drag end, tooth collisions.
+    void FinishWheelStep(Moveable* item, GeometryObject* object);
     // ---- Measurement support (geometry_measuresupport.cpp) ----
     void SetSelectedIndex(int32_t& field, int32_t index);
     // Records into pSet (or a set of its own when record), empties the picked

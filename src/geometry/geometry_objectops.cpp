@@ -128,23 +128,7 @@ bool Geometry::DissolveGroup(GeometryGroup* group)
     if (group == nullptr)
         return false;
     auto set = std::make_unique<History::HistorySet>();
-    const int32_t id = group->GetId();
-    // The command holds the group from here on.
-    set->Add(new HistoryCommandGeometryGroup(set.get(), 1, this, group, nullptr));
-    for (GeometryObject* object : objects) {
-        if (object == nullptr || object->GetGroupId() != id)
-            continue;
-        set->Add(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::kState, this, object,
-                                                  &object->GetState()));
-        object->ClearGroupId();
-    }
-    for (GeometryGroup* member : groups) {
-        if (member == group || member->GetGroupId() != id)
-            continue;
-        set->Add(new HistoryCommandGeometryGroup(set.get(), 0, this, member, &member->GetState()));
-        member->ClearGroupId();
-    }
-    groups.erase(std::find(groups.begin(), groups.end(), group));
+    ReleaseGroupInto(group, set.get());
     EnsureSelection(set.get());
     History::HistoryManager::Instance().AddSet(set.release());
     ObjectsRepaint();

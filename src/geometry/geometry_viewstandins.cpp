@@ -3,8 +3,6 @@
 // A few thin forms delegate to what the model already has.
 #include "geometry/geometry.h"
 
-#include "geometry/objectlistoperations.h"
-
 namespace Vreo {
 namespace Geometry {
 
@@ -36,9 +34,6 @@ bool Geometry::HandleKeyTab()
 {
     return false;
 }
-
-
-
 
 bool Geometry::HitEditablePoint(float, float, const Math::Matrix&, bool)
 {
@@ -105,18 +100,15 @@ bool Geometry::HitRayPoint(const Math::Matrix&, const Math::Point&, const Math::
     return false;
 }
 
-
 bool Geometry::DragRayPoint(const Math::Matrix&, const Math::Point&, const Math::Vector&)
 {
     return false;
 }
 
-
 bool Geometry::PickBracket(float, float, const Math::Matrix&, int32_t&)
 {
     return false;
 }
-
 
 bool Geometry::PickMotion(float, float, const Math::Matrix&)
 {
@@ -124,26 +116,6 @@ bool Geometry::PickMotion(float, float, const Math::Matrix&)
 }
 
 bool Geometry::PickToothMeasuringPoint(const Math::Matrix&, float, float)
-{
-    return false;
-}
-
-
-
-
-bool Geometry::RecordGroupUndo(int32_t)
-{
-    return false;
-}
-
-bool Geometry::GroupItems(int32_t, int32_t)
-{
-    return false;
-}
-
-
-
-bool Geometry::UpdateToothCollisions(GeometryObject*)
 {
     return false;
 }
@@ -179,18 +151,15 @@ bool Geometry::DragApplianceHandle(const Math::Matrix&, const Math::Point&, cons
     return false;
 }
 
-
 float Geometry::GetSetupValue(int32_t, int, int) const
 {
     return 0.0f;
 }
 
-
 bool Geometry::PickTeethDistanceLabel(float, float, const Math::Matrix&, int32_t&, int&)
 {
     return false;
 }
-
 
 int Geometry::HitPictureHandles(const Math::Matrix&, float, float, bool)
 {
@@ -217,6 +186,11 @@ bool Geometry::DragPictureHandleTurn(const Math::Matrix&, const Math::Point&, co
     return false;
 }
 
+bool Geometry::EndObjectPointDrag()
+{
+    return false;
+}
+
 bool Geometry::BeginAttachmentDrag(const Math::Matrix&, const Math::Point&)
 {
     return false;
@@ -228,42 +202,6 @@ bool Geometry::DragAttachment(const Math::Matrix&, const Math::Point&, const Mat
 }
 
 bool Geometry::EndAttachmentDrag()
-{
-    return false;
-}
-
-bool Geometry::DragSelection(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
-{
-    return false;
-}
-
-bool Geometry::RotateSelection(const Math::Matrix&, const Math::Point&, const Math::Point&, const Math::Vector&, bool)
-{
-    return false;
-}
-
-bool Geometry::ScaleSelection(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
-{
-    return false;
-}
-
-bool Geometry::DragPivot(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
-{
-    return false;
-}
-
-bool Geometry::EndSelectionDrag()
-{
-    return false;
-}
-
-bool Geometry::EndPivotDrag()
-{
-    return false;
-}
-
-
-bool Geometry::EndObjectPointDrag()
 {
     return false;
 }
@@ -283,61 +221,6 @@ bool Geometry::EndEditablePointDrag()
     return false;
 }
 
-bool Geometry::WheelTranslateSelection(uint32_t, int)
-{
-    return false;
-}
-
-bool Geometry::WheelRotateSelection(uint32_t, int)
-{
-    return false;
-}
-
-bool Geometry::AddSuperimpositionPoint(const Math::GeometryObjectPoint&)
-{
-    return false;
-}
-
-bool Geometry::AddSecondSuperimpositionPoint(const Math::Point&)
-{
-    return false;
-}
-
-bool Geometry::CheckSuperimpositionPair(bool)
-{
-    return false;
-}
-
-bool Geometry::LastSuperimpositionPointWentFirst() const
-{
-    return false;
-}
-
-bool Geometry::SetSingleMode(bool)
-{
-    return false;
-}
-
-bool Geometry::Superimpose()
-{
-    return false;
-}
-
-bool Geometry::ClearSuperimpositionPoints()
-{
-    return false;
-}
-
-bool Geometry::RemoveLastFirstListPoint()
-{
-    return false;
-}
-
-bool Geometry::RemoveLastSecondListPoint()
-{
-    return false;
-}
-
 void Geometry::MoveSelection(const Math::Matrix& translation, bool record)
 {
     NudgeSelection(translation, record);
@@ -347,43 +230,6 @@ void Geometry::NotifyObjectsChanged()
 {
     ObjectsRepaint();
     ComponentsChanged();
-}
-
-void Geometry::GetSuperimpositionPoints(std::vector<Math::GeometryObjectPoint>*& first,
-                                        std::vector<Math::GeometryObjectPoint>*& second)
-{
-    first = &parameters.firstSuperimpositionPoints;
-    second = &parameters.secondSuperimpositionPoints;
-}
-
-bool Geometry::IsSingleMode() const
-{
-    return parameters.superimpositionOption;
-}
-
-bool Geometry::IsComparisonModel() const
-{
-    return false;
-}
-
-bool CreateGroup(Geometry&, const std::string&, bool, bool, bool)
-{
-    return false;
-}
-
-bool IsUnlisted(const GeometryGroup&)
-{
-    return false;
-}
-
-bool HasMergedAttachments(const GeometryObject&)
-{
-    return false;
-}
-
-bool RefreshFromReference(GeometryObject&)
-{
-    return false;
 }
 
 } // namespace Geometry

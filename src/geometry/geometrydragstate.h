@@ -21,6 +21,11 @@ struct GeometryDragState
     float distance = 0.0f;
     bool distanceShown = false;
     bool contactsDirty = false;
+    // Set by the first step of a selection handle drag, cleared at its release.
+    bool selectionMoved = false;
+    // The three manipulation permissions of the tabs with transform
+    // controls; the translate, scale and wheel steps need one of them.
+    bool manipulationPermissions[3] = {true, true, true};
     // The modifier keys of the current move; the view sets them on every move.
     bool shiftHeld = false;
     bool controlHeld = false;

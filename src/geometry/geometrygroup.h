@@ -82,6 +82,8 @@ public:
     int32_t GetId() const { return m_state.id; }
     void SetId(int32_t id) { m_state.id = id; }
     std::wstring GetName() const { return m_state.name; }
+    // The temporary group (id -6) stays out of the object lists.
+    bool IsUnlisted() const { return m_state.id == TopLevelGroupId(); }
 
     // Packed red, green and blue compared (alpha ignored); equal: nothing.
     // Else one undo step through a scope that also queues the components and

@@ -20,6 +20,8 @@ struct GeometryInteractionState
     // document's own drags (ring bits 8, 16, 32, arrow bits 1, 2, 4).
     bool rayHandleGrabbed = false;
     int32_t pickedHandleMask = 0;
+    // The last point AddSuperimpositionPoint took went to the first list.
+    bool lastSuperimpositionPointFirst = false;
 };
 
 } // namespace Geometry

@@ -240,6 +240,12 @@ public:
     bool IsMerged() const;
     void SetCutWithAttachments(bool value);
     bool IsCutWithAttachments() const;
+    // Made by merging a tooth with its attachments: the tooth (this code
+    // minus 1) is marked merged (geometryobject_links.cpp).
+    bool HasMergedAttachments() const;
+    // A part that follows its reference takes the reference's current
+    // placement; false for any other object.
+    bool RefreshFromReference();
     bool GetVisibleFlag() const;
     // Stores the picked-handle mask of the drag state.
     void SetPickedHandle(int32_t handle);

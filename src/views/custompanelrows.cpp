@@ -4,6 +4,7 @@
 #include "images/internalimage.h"
 #include "studies/study.h"
 #include "views/historycommandcustomviewwidget.h"
+#include "views/picturesitemdelegate.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -89,7 +90,7 @@ void ExecPanelMenu(const QPoint& global, QAction* const viewActions[6], QAction*
     menu.exec(global);
 }
 
-int PickRow(QWidget* parent, const QString& title, const QStringList& rows)
+int PickRow(QWidget* parent, const QString& title, const QStringList& rows, QAbstractItemDelegate* delegate)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(title);
@@ -100,6 +101,8 @@ int PickRow(QWidget* parent, const QString& title, const QStringList& rows)
     list->setModel(new QStringListModel(rows, &dialog));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setObjectName(QStringLiteral("PickList"));
+    if (delegate != nullptr)
+        list->setItemDelegate(delegate);
     auto* apply = new QPushButton(Tr("Apply"), &dialog);
     auto* cancel = new QPushButton(Tr("Cancel"), &dialog);
     QObject::connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
@@ -167,7 +170,10 @@ void PickPanelPicture(QWidget* parent, Studies::Study* study, int panel, bool no
     QStringList rows;
     for (size_t i = 0; i < pictures.size(); ++i)
         rows << PictureRowText(*pictures[i], int(i), xRay);
-    const int row = PickRow(parent, Tr("Pick picture"), rows);
+    PicturesItemDelegate delegate;
+    delegate.SetGeometry(current);
+    delegate.SetPictures(pictures);
+    const int row = PickRow(parent, Tr("Pick picture"), rows, &delegate);
     if (row < 0 || row >= int(pictures.size()))
         return;
     RecordCustomViewUndo(study);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractItemDelegate;
 class QAction;
 class QPoint;
 class QWidget;
@@ -54,8 +55,10 @@ void PickPanelPicture(QWidget* parent, Studies::Study* study, int panel, bool no
 // note (panelActions: picture, note, newest, oldest).
 void ExecPanelMenu(const QPoint& global, QAction* const viewActions[6], QAction* const panelActions[4],
                    const std::function<void(QAction*)>& onModel);
-// The list dialog of those two with "Apply" and "Cancel": the chosen row or -1.
-int PickRow(QWidget* parent, const QString& title, const QStringList& rows);
+// The list dialog of those two with "Apply" and "Cancel": the chosen row or
+// -1. The delegate (may be null) paints the rows; the dialog does not own it.
+int PickRow(QWidget* parent, const QString& title, const QStringList& rows,
+            QAbstractItemDelegate* delegate = nullptr);
 
 } // namespace Components
 } // namespace Vreo

@@ -4,6 +4,7 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
+#include "mesh/meshalgorithms.h"
 #include "opengl/glhelper.h"
 #include "opengl/tilerendering.h"
 #include "studies/study.h"
@@ -85,6 +86,8 @@ GLWidget::GLWidget(QWidget* parent, BaseViewWidget* owner, int type, float scale
     if (g_shareWidget == nullptr)
         g_shareWidget = this;
     ++g_liveViews;
+    // The tooth collisions of the drags measure with the views' GL contexts.
+    Geometry::Geometry::SetPenetrationDepthFunction(&Mesh::CalculatePenetrationDept);
     CreateCursors();
 
     lateralAngle = float(AppSettings().InitialSagitalViewRotation);

@@ -64,7 +64,7 @@ std::vector<GeometryGroup*> GroupsOfList(const Geometry::Geometry& model, bool u
 {
     std::vector<GeometryGroup*> result;
     for (GeometryGroup* group : model.groups) {
-        if (group == nullptr || Geometry::IsUnlisted(*group))
+        if (group == nullptr || group->IsUnlisted())
             continue;
         const GeometryObject* first = FirstMember(model, *group);
         if (first != nullptr && IsUpper(first->GetTypeCode()) == upper)
@@ -116,7 +116,7 @@ void SetObjectVisible(GeometryObject& object, bool visible)
     }
     for (GeometryObject* linked : object.GetLinkedObjects()) {
         if (linked != nullptr)
-            Geometry::RefreshFromReference(*linked);
+            linked->RefreshFromReference();
     }
 }
 
@@ -404,7 +404,7 @@ void Objects3DTabWidget::RebuildLists(Geometry::Geometry& model)
         item->setHidden((object->IsInGroup() && !object->IsInTopLevelGroup()) || object->IsMerged());
     }
     for (GeometryGroup* group : model.groups) {
-        if (group == nullptr || Geometry::IsUnlisted(*group))
+        if (group == nullptr || group->IsUnlisted())
             continue;
         const GeometryObject* first = FirstMember(model, *group);
         if (first == nullptr)
@@ -536,7 +536,7 @@ QMenu* Objects3DTabWidget::BuildContextMenu(QListWidget* list)
         }
         if (m_study->GetCurrentGeometryIndex() != 0) {
             AddActionGroup(menu, {m_propertiesAction});
-            if (selected != nullptr && Geometry::HasMergedAttachments(*selected))
+            if (selected != nullptr && selected->HasMergedAttachments())
                 AddActionGroup(menu, {m_unattachAction});
         }
         return menu;

@@ -249,7 +249,7 @@ void Objects3DTabWidget::RemoveGroupActionTriggered()
 void Objects3DTabWidget::CreateGroupClicked(bool upper, bool lower)
 {
     if (Geometry::Geometry* model = Model())
-        Geometry::CreateGroup(*model, tr("Group").toStdString(), false, upper, lower);
+        model->CreateGroup(tr("Group").toStdString(), false, upper, lower);
 }
 
 void Objects3DTabWidget::CreateGroupClicked(bool upper)
@@ -307,7 +307,7 @@ void Objects3DTabWidget::UnattachAttachments()
 {
     Geometry::Geometry* model = Model();
     GeometryObject* merged = model != nullptr ? model->GetSelectedGeometryObject() : nullptr;
-    if (merged == nullptr || !Geometry::HasMergedAttachments(*merged))
+    if (merged == nullptr || !merged->HasMergedAttachments())
         return;
     for (GeometryObject* tooth : model->objects) {
         if (tooth == nullptr || tooth->GetTypeCode() + 1 != merged->GetTypeCode())

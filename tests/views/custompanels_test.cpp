@@ -1,6 +1,7 @@
 // Tables of the layouts that need no OpenGL: the picture rows and stripping
 // sides of the panel menus, the custom layout's screenshot places, and the
-// rows of the choice of two models (each row keeps its model index).
+// rows of the choice of two models (each row keeps its model index), and the
+// pick dialogs of the panel menu.
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
@@ -8,6 +9,7 @@
 #include "views/choosemodelforsuperimpositiondialog.h"
 #include "views/custompanelrows.h"
 #include "views/customviewwidget.h"
+#include "views/picturesitemdelegate.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 
 using namespace Vreo;
@@ -224,5 +228,85 @@ TEST(CustomPanelDialogs, PickNoteRecordsOnlyAChoice)
     SetPanelNewestOrOldestNote(study.get(), 4, false);
     EXPECT_EQ(study->GetCustomViewLayout().GetNote(4), 255);
     EXPECT_EQ(study->GetCustomViewLayout().GetModel(4), 0);
+    History::HistoryManager::Instance().Clear();
+}
+
+namespace {
+
+Images::InternalImage* AddPicture(Geometry::Geometry& model, int32_t number, Qt::GlobalColor colour,
+                                  const wchar_t* name)
+{
+    auto* picture = new Images::InternalImage(number);
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(colour);
+    EXPECT_TRUE(picture->LoadFromImage(std::make_unique<QImage>(image), name, L"", false, false));
+    picture->SetNumber(number);
+    model.pictures.push_back(picture);
+    return picture;
+}
+
+// Pixels near the colour in the rectangle of the list image.
+int CountNear(const QImage& image, const QRect& rect, QRgb colour)
+{
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(colour)) < 40 && std::abs(qGreen(p) - qGreen(colour)) < 40 &&
+                std::abs(qBlue(p) - qBlue(colour)) < 40)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(CustomPanelDialogs, PickPicturePaintsThumbnailsAndMarksTheXRayRow)
+{
+    History::HistoryManager::Instance().Clear();
+    auto study = StudyWithModels({L"Second"});
+    study->SelectGeometry(uint32_t(study->GetModels().size() - 1));
+    Geometry::Geometry* model = study->GetCurrentGeometry();
+    AddPicture(*model, 5, Qt::green, L"Smile");
+    AddPicture(*model, 9, Qt::red, L"Ceph");
+    model->parameters.sideXRayIndex = 1;
+
+    bool seen = false;
+    QTimer::singleShot(0, [&seen]() {
+        std::function<void()> answer;
+        answer = [&seen, &answer]() {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) {
+                QTimer::singleShot(0, answer);
+                return;
+            }
+            auto* list = modal->findChild<QListView*>(QStringLiteral("PickList"));
+            ASSERT_NE(list, nullptr);
+            auto* delegate = qobject_cast<PicturesItemDelegate*>(list->itemDelegate());
+            ASSERT_NE(delegate, nullptr);
+            EXPECT_FALSE(delegate->IsXRayRow(0));
+            EXPECT_TRUE(delegate->IsXRayRow(1));
+            const QRect first = list->visualRect(list->model()->index(0, 0));
+            const QRect second = list->visualRect(list->model()->index(1, 0));
+            EXPECT_GE(first.height(), PicturesItemDelegate::kThumbnailHeight);
+            // Each row shows its own picture.
+            const QImage shot = list->viewport()->grab().toImage();
+            EXPECT_GT(CountNear(shot, first, qRgb(0, 255, 0)), 200);
+            EXPECT_EQ(CountNear(shot, first, qRgb(255, 0, 0)), 0);
+            EXPECT_GT(CountNear(shot, second, qRgb(255, 0, 0)), 200);
+            list->setCurrentIndex(list->model()->index(1, 0));
+            seen = true;
+            for (auto* button : modal->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("Apply"))
+                    button->click();
+            }
+        };
+        answer();
+    });
+    PickPanelPicture(nullptr, study.get(), 2, false);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(study->GetCustomViewLayout().GetPicture(2), 9);
+    EXPECT_EQ(History::HistoryManager::Instance().GetUndoCount(), 1u);
     History::HistoryManager::Instance().Clear();
 }

@@ -5,8 +5,12 @@
 #include "oneviewtest.h"
 #include "viewtestsupport.h"
 
+#include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "opengl/glhelper.h"
+#include "studies/study.h"
 #include "views/glwidget.h"
 #include "views/keyboardstate.h"
 #include "views/viewlayouts.h"
@@ -52,6 +56,30 @@ protected:
         QApplication::sendEvent(view, &release);
     }
 
+    // A widget pixel whose pick hits the object of the code.
+    bool FindPixelOf(int32_t code, int& px, int& py)
+    {
+        Math::Matrix m;
+        view->GetViewMatrix(m, true, true, true);
+        for (int y = 10; y < view->height() - 10; y += 4) {
+            for (int x = 10; x < view->width() - 10; x += 4) {
+                float vx = 0.0f;
+                float vy = 0.0f;
+                view->ScreenToView(x, y, vx, vy);
+                Math::GeometryObjectPoint hit;
+                if (view->PickObjectPoint(vx, vy, m, hit) && hit.objectType == code) {
+                    px = x;
+                    py = y;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // A pixel on the middle of the item's first arrow handle.
+    bool FindArrowPixel(Geometry::Moveable* item, int& px, int& py);
+
     // A widget pixel whose pick hits a model, searched from the centre out.
     bool FindModelPixel(int& px, int& py)
     {
@@ -75,6 +103,20 @@ protected:
         return false;
     }
 };
+
+// The handles as the view hit-tests them: view matrix x global matrix,
+// the pointer at the depth of the origin.
+uint32_t HandleUnder(GLWidget* view, Geometry::Geometry* model, Geometry::Moveable* item, int px, int py)
+{
+    Math::Matrix m;
+    view->GetViewMatrix(m, true, true, true);
+    const float z = Math::Point(0.0f, 0.0f, 0.0f).Transform(m).z;
+    m.Multiply(model->parameters.globalMatrix);
+    float x = 0.0f;
+    float y = 0.0f;
+    view->ScreenToView(px, py, x, y);
+    return item->HitTestHandles(m, Math::Point(x, y, z), false);
+}
 
 struct PickLog
 {
@@ -258,14 +300,113 @@ TEST_F(InteractionTest, InputIsSwallowedWhileAWorkerHoldsTheContext)
     EXPECT_EQ(History().GetUndoCount(), steps);
 }
 
+bool InteractionTest::FindArrowPixel(Geometry::Moveable* item, int& px, int& py)
+{
+    int found = 0;
+    long sx = 0;
+    long sy = 0;
+    for (int y = 2; y < view->height() - 2; y += 2) {
+        for (int x = 2; x < view->width() - 2; x += 2) {
+            if (HandleUnder(view, Model(), item, x, y) == 1u) {
+                sx += x;
+                sy += y;
+                ++found;
+            }
+        }
+    }
+    if (found == 0)
+        return false;
+    px = int(sx / found);
+    py = int(sy / found);
+    return HandleUnder(view, Model(), item, px, py) == 1u;
+}
+
 TEST_F(InteractionTest, ControlClickGroupsTwoTeeth)
 {
-    GTEST_SKIP() << "needs Geometry::GroupItems and Geometry::RecordGroupUndo";
+    // Two teeth in front of the jaws of a segmented model.
+    Geometry::Geometry* model = Model();
+    model->parameters.segmentationState = 5;
+    const int32_t tooth11 = 0x0B00;
+    const int32_t tooth21 = 0x1500;
+    ViewTest::AddMesh(*model, tooth11, ViewTest::BoxMesh(Math::Point(-14, -24, 2), Math::Point(-3, -16, 9)),
+                      Math::Color(1, 1, 1, 1));
+    ViewTest::AddMesh(*model, tooth21, ViewTest::BoxMesh(Math::Point(3, -24, 2), Math::Point(14, -16, 9)),
+                      Math::Color(1, 1, 1, 1));
+    view->updateGL();
+    ViewTest::Settle();
+    int ax = 0;
+    int ay = 0;
+    int bx = 0;
+    int by = 0;
+    ASSERT_TRUE(FindPixelOf(tooth11, ax, ay));
+    ASSERT_TRUE(FindPixelOf(tooth21, bx, by));
+
+    // A click selects the first tooth; a Control-click on the second groups both.
+    Mouse(QEvent::MouseButtonPress, ax, ay, Qt::RightButton);
+    Mouse(QEvent::MouseButtonRelease, ax, ay, Qt::RightButton);
+    ASSERT_EQ(model->parameters.selectedObjectId, tooth11);
+    const size_t steps = History().GetUndoCount();
+    KeyboardState::GetInstance().SetKeyPressed(Qt::Key_Control, true);
+    Mouse(QEvent::MouseButtonPress, bx, by, Qt::RightButton);
+    Mouse(QEvent::MouseButtonRelease, bx, by, Qt::RightButton);
+    KeyboardState::GetInstance().SetKeyPressed(Qt::Key_Control, false);
+
+    Geometry::GeometryObject* a = model->GetGeometryObjectOfType(tooth11);
+    Geometry::GeometryObject* b = model->GetGeometryObjectOfType(tooth21);
+    EXPECT_TRUE(a->IsInTopLevelGroup());
+    EXPECT_TRUE(b->IsInTopLevelGroup());
+    EXPECT_EQ(model->GetSelectedGeometryGroup(), model->GetGeometryGroup(a->GetGroupId()));
+    EXPECT_EQ(History().GetUndoCount(), steps + 1);
+
+    // A plain click dissolves the temporary group again; undo brings it back.
+    Mouse(QEvent::MouseButtonPress, ax, ay, Qt::RightButton);
+    Mouse(QEvent::MouseButtonRelease, ax, ay, Qt::RightButton);
+    EXPECT_FALSE(a->IsInGroup());
+    EXPECT_FALSE(b->IsInGroup());
+    while (History().GetUndoCount() > steps + 1)
+        History().Undo();
+    EXPECT_TRUE(b->IsInTopLevelGroup());
+    History().Undo();
+    EXPECT_FALSE(a->IsInGroup());
+    EXPECT_FALSE(b->IsInGroup());
+    EXPECT_EQ(model->parameters.selectedObjectId, tooth11);
 }
 
 TEST_F(InteractionTest, AHandleDragMovesTheSelectionAsOneUndoStep)
 {
-    GTEST_SKIP() << "needs Geometry::DragSelection and Geometry::EndSelectionDrag";
+    // The lower jaw of a later model of the study is movable.
+    Geometry::Geometry* setup = study->GetOrCreateSetupGeometry();
+    ASSERT_NE(setup, nullptr);
+    study->SelectGeometry(1);
+    ASSERT_EQ(Model(), setup);
+    if (setup->GetGeometryObjectOfType(ViewTest::kLowerCode) == nullptr)
+        ViewTest::AddMesh(*setup, ViewTest::kLowerCode,
+                          ViewTest::BoxMesh(Math::Point(-20, -15, -9), Math::Point(20, 15, -1)),
+                          Math::Color(0, 0, 1, 1));
+    setup->parameters.selectedObjectId = ViewTest::kLowerCode;
+    setup->parameters.objectSelectionMode = true;
+    setup->SetTransformMode(true);
+    layout->SetObjectMouseModeNoUndo(2);
+    Geometry::GeometryObject* jaw = setup->GetGeometryObjectOfType(ViewTest::kLowerCode);
+    jaw->CalculateAxes();
+    view->updateGL();
+    ViewTest::Settle();
+
+    int px = 0;
+    int py = 0;
+    ASSERT_TRUE(FindArrowPixel(jaw, px, py));
+    const Math::Matrix start = jaw->GetMatrix();
+    const size_t steps = History().GetUndoCount();
+    Mouse(QEvent::MouseButtonPress, px, py, Qt::LeftButton);
+    for (int i = 1; i <= 5; ++i)
+        Mouse(QEvent::MouseMove, px + 8 * i, py, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, px + 40, py, Qt::LeftButton);
+
+    EXPECT_FALSE(jaw->GetMatrix() == start);
+    EXPECT_FALSE(jaw->IsDragging());
+    EXPECT_EQ(History().GetUndoCount(), steps + 1);
+    History().Undo();
+    EXPECT_TRUE(jaw->GetMatrix() == start);
 }
 
 } // namespace

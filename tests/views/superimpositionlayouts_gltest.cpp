@@ -4,6 +4,8 @@
 // study's record (views, pictures, notes) with the panel menu's undo.
 #include "viewtestsupport.h"
 
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "views/custompicturewidget.h"
@@ -15,7 +17,11 @@
 #include <QStackedWidget>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace Vreo;
 using namespace Vreo::Components;
@@ -174,7 +180,86 @@ TEST_F(SuperimpositionTest, CommonTransformationWheelKeepsBothLeftViewsAlike)
 
 TEST_F(SuperimpositionTest, ThreePairsSuperimposeTheComparisonModels)
 {
-    GTEST_SKIP() << "needs Geometry::AddSuperimpositionPoint and Geometry::Superimpose";
+    // The second study is the first turned 15 degrees about z and moved.
+    auto first = ViewTest::MakeStudy();
+    auto second = ViewTest::MakeStudy();
+    Math::Matrix offset;
+    offset.Translate(6.0f, -4.0f, 2.5f);
+    offset.RotateZ(15.0f);
+    for (Geometry::GeometryObject* object : second->GetCurrentGeometry()->objects) {
+        for (uint32_t i = 0; i < object->vertexCount; ++i)
+            object->vertices[i].position = object->vertices[i].position.Transform(offset);
+        object->RefreshMesh();
+    }
+    auto comparison = std::make_unique<Studies::Study>(false);
+    ASSERT_TRUE(comparison->BuildSuperimposition(first.get(), second.get()));
+    layout->SetStudy(comparison.get());
+    Geometry::Geometry* model = comparison->GetCurrentGeometry();
+    const int32_t firstUpper = 0x20001;
+    const int32_t secondUpper = 0x20201;
+    Geometry::GeometryObject* a = model->GetGeometryObjectOfType(firstUpper);
+    Geometry::GeometryObject* b = model->GetGeometryObjectOfType(secondUpper);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(a->vertexCount, b->vertexCount);
+
+    // Three pairs picked in the two left views, each pair's partners alike.
+    const size_t steps = History().GetUndoCount();
+    for (uint32_t vertex : {0u, 6u, 13u}) {
+        Math::GeometryObjectPoint onFirst;
+        onFirst.objectType = firstUpper;
+        onFirst.point = a->vertices[vertex].position;
+        Math::GeometryObjectPoint onSecond;
+        onSecond.objectType = secondUpper;
+        onSecond.point = b->vertices[vertex].position;
+        layout->GeometryObjectPointPickedSlot(layout->GetTopLeftView(), onFirst);
+        layout->FinishGeometryObjectPointPickedSlot(layout->GetTopLeftView());
+        layout->GeometryObjectPointPickedSlot(layout->GetBottomLeftView(), onSecond);
+        layout->FinishGeometryObjectPointPickedSlot(layout->GetBottomLeftView());
+    }
+    EXPECT_EQ(History().GetUndoCount(), steps + 6);
+    layout->UpdateToolbar();
+    ASSERT_TRUE(layout->SuperimposeAction->isEnabled());
+    std::vector<Math::Point> before;
+    for (uint32_t i = 0; i < a->vertexCount; ++i)
+        before.push_back(a->vertices[i].position.Transform(model->GetGeometryObjectMatrix(firstUpper)));
+    layout->SuperimposeActionTriggered();
+    EXPECT_EQ(History().GetUndoCount(), steps + 7);
+    layout->UpdateToolbar();
+    EXPECT_FALSE(layout->SuperimposeAction->isEnabled());
+
+    // The first model, both jaws, now lies on the second within 1e-3.
+    for (const auto& pair : {std::make_pair(firstUpper, secondUpper), std::make_pair(0x20101, 0x20301)}) {
+        const Geometry::GeometryObject* moved = model->GetGeometryObjectOfType(pair.first);
+        const Geometry::GeometryObject* target = model->GetGeometryObjectOfType(pair.second);
+        ASSERT_NE(moved, nullptr);
+        ASSERT_NE(target, nullptr);
+        ASSERT_EQ(moved->vertexCount, target->vertexCount);
+        const Math::Matrix mm = model->GetGeometryObjectMatrix(pair.first);
+        const Math::Matrix tm = model->GetGeometryObjectMatrix(pair.second);
+        float worst = 0.0f;
+        for (uint32_t i = 0; i < moved->vertexCount; ++i) {
+            const Math::Point p = moved->vertices[i].position.Transform(mm);
+            const Math::Point q = target->vertices[i].position.Transform(tm);
+            worst = std::max({worst, std::fabs(p.x - q.x), std::fabs(p.y - q.y), std::fabs(p.z - q.z)});
+        }
+        EXPECT_LT(worst, 1e-3f) << std::hex << pair.first;
+    }
+    QImage* shot = layout->ScreenShot(800, 600);
+    ASSERT_NE(shot, nullptr);
+    ViewTest::Snapshot(*shot, QStringLiteral("superimposition_three_pairs"));
+    delete shot;
+
+    // One undo puts the first model and the six points back.
+    History().Undo();
+    EXPECT_EQ(model->parameters.firstSuperimpositionPoints.size(), 3u);
+    EXPECT_EQ(model->parameters.secondSuperimpositionPoints.size(), 3u);
+    for (uint32_t i = 0; i < a->vertexCount; ++i) {
+        const Math::Point p = a->vertices[i].position.Transform(model->GetGeometryObjectMatrix(firstUpper));
+        EXPECT_NEAR(p.x, before[i].x, 1e-4f) << i;
+        EXPECT_NEAR(p.y, before[i].y, 1e-4f) << i;
+    }
+    layout->SetStudy(study.get());
 }
 
 // ---- The custom layout ----
