@@ -33,6 +33,8 @@ constexpr int32_t kPolygonPoint = 9;
 constexpr int32_t kBrushSelection = 10;
 constexpr int32_t kContourModes[] = {19, 20};
 constexpr int32_t kBrushMode = 31;
+constexpr int32_t kLowerArchDrag = 5;
+constexpr int32_t kLowerArchCurveDrag = 16;
 
 // The first tooth object with the tooth index, or null.
 GeometryObject* ToothObject(const std::vector<GeometryObject*>& objects, int32_t tooth)
@@ -103,7 +105,7 @@ void Geometry::DragBracketPoint(const Math::Vector& movement, bool firstMove, bo
 void Geometry::DragArchPoint(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
                              const Math::Vector& movement, bool firstMove, bool curve)
 {
-    const bool lower = drag.kind == 5 || drag.kind == 16;
+    const bool lower = drag.kind == kLowerArchDrag || drag.kind == kLowerArchCurveDrag;
     if (!display.renderOptions[lower ? 1 : 0])
         return;
     const Math::Matrix view = lower ? GetTransformOfMandible(viewMatrix) : viewMatrix;
