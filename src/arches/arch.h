@@ -19,10 +19,38 @@ struct ArchShape
     std::wstring name;
 };
 
+// The editable values of an arch (everything after its shape list): what
+// the study keeps and what one undo step of the arch exchanges.
+struct ArchState
+{
+    // Per-tooth values: 16 per jaw.
+    static constexpr int kToothValueCount = 16;
+
+    Math::Point position{0.0f, -20.0f, 0.0f}; // millimetres
+    Math::Point angles;                       // degrees about X, Y and Z
+    Math::Point scale{1.0f, 1.0f, 1.0f};
+    // The position of the current wire shape (-1 none).
+    int32_t currentShape = -1;
+    // The shape position a study file gave that the shape list does not hold; kept
+    // for the next save while no shape is current.
+    uint32_t storedShapePosition = 0;
+    bool locked = false;
+    float beginClipping = 0.0f;
+    float endClipping = 0.0f;
+    bool showBolton = false;
+    float middlePointOffset = 0.0f;
+    // 0 numbers, 1 measurements, 2 nothing.
+    uint32_t boltonDisplay = 0;
+    // The three wire parameters a model file gives.
+    float parameters[3] = {0.0f, 0.0f, 0.0f};
+    // Upper arch: tooth indices 0..15, lower arch 16..31, in tooth order.
+    float toothValues[kToothValueCount] = {};
+};
+
 // The arch wire of one jaw (ArchMaxilla, ArchMandible), owned by its model
 // document: its wire shapes and the stored parameters of the wire. Editing
 // the wire comes with the arches.
-class Arch
+class Arch : public ArchState
 {
 public:
     // The owner is not owned; may be null.
@@ -47,29 +75,17 @@ public:
         return transform;
     }
 
-    // Per-tooth values: 16 per jaw.
-    static constexpr int kToothValueCount = 16;
+    // The picked value of the whole wire (HitTest, Drag).
+    static constexpr int32_t kWire = 99999;
 
-    Math::Point position{0.0f, -20.0f, 0.0f}; // millimetres
-    Math::Point angles;                       // degrees about X, Y and Z
-    Math::Point scale{1.0f, 1.0f, 1.0f};
-    // The wire shapes of the library and the position of the current one (-1 none).
+    // One move of the wire by the view: picked kWire moves the whole wire by
+    // the delta (the jaw's tooth spaces come with the tooth layout on the
+    // wire); record: the arch's values before the move become one undo step.
+    // Defined with the model document it notifies (geometry/archmoves.cpp).
+    void Drag(const Math::Matrix& toView, int32_t picked, const Math::Point& delta, bool record);
+
+    // The wire shapes of the library.
     std::vector<ArchShape> shapes;
-    int32_t currentShape = -1;
-    // The shape position a study file gave that the shape list does not hold; kept
-    // for the next save while no shape is current.
-    uint32_t storedShapePosition = 0;
-    bool locked = false;
-    float beginClipping = 0.0f;
-    float endClipping = 0.0f;
-    bool showBolton = false;
-    float middlePointOffset = 0.0f;
-    // 0 numbers, 1 measurements, 2 nothing.
-    uint32_t boltonDisplay = 0;
-    // The three wire parameters a model file gives.
-    float parameters[3] = {0.0f, 0.0f, 0.0f};
-    // Upper arch: tooth indices 0..15, lower arch 16..31, in tooth order.
-    float toothValues[kToothValueCount] = {};
 
 private:
     Geometry::Geometry* m_owner; // not owned

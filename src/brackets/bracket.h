@@ -5,9 +5,12 @@
 #include "math/point.h"
 #include "platform/solvend/solvend.h"
 
+#include <cstdint>
+
 namespace Vreo {
 namespace Geometry {
 class Geometry;
+class GeometryObject;
 }
 namespace Brackets {
 
@@ -63,7 +66,27 @@ public:
         return frame;
     }
 
+    // Handles of a drag (pickedHandle).
+    enum Handle : int32_t {
+        kCrossArrow = 1, // X handle: the mesio-distal position
+        kLongArrow = 4,  // Y handle: the distance along the surface profile
+    };
+
+    // One mouse move of a handle drag over the tooth: view maps model
+    // coordinates to those of the two mouse points; firstEvent records the
+    // drag's one undo step (the record before the move). Only for a used,
+    // unaccepted bracket with all four reference points; in normal mode.
+    // Defined with the model document it notifies (geometry/bracketmove.cpp).
+    void MoveOnTooth(Geometry::GeometryObject* tooth, const Math::Matrix& view, const Math::Point& start,
+                     const Math::Point& end, bool firstEvent, bool attachment);
+
     BracketSettings settings;
+    // The handle the current drag moves (Handle), set by the handle picking.
+    int32_t pickedHandle = 0;
+    // Upper bound of the profile distance (value 3) during a long-arrow drag.
+    float profileLength = 0.0f;
+    // A full placement is due when the drag ends.
+    bool pendingPlacement = false;
     // Where the bracket sits on the arch wire and its angle about z (degrees),
     // read from the study's laboratory bracket chunks.
     Math::Point wirePosition;

@@ -38,6 +38,9 @@ struct BracketSettings
     bool referencePointSet[4] = {false, false, false, false};
     Math::Point toothPoints[4];
     Math::Point derivedPoints[2];
+    // The centre of the edit handles on the tooth surface and the two handle
+    // tips (A0 to A2): the arrows of a handle drag run through them.
+    Math::Point handlePoints[3];
     bool axisComputed = false;
     bool used = false;
     bool fitted = false; // the last placement completed

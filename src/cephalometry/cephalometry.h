@@ -1,5 +1,6 @@
 #pragma once
 
+#include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/point.h"
 
@@ -35,7 +36,8 @@ struct CephalometryPoint
     std::wstring description; // "Desc"
     int32_t color[3] = {0, 255, 0};
     float arg3 = 0.0f;        // "Arg3"
-    bool toothPoint = false;  // "ToothPoint"
+    bool toothPoint = false;  // "ToothPoint": picked on the 3D model instead of the picture
+    Math::GeometryObjectPoint toothPosition; // where on the model, for a tooth point
     bool showIt = true;       // "ShowIt"; not stored
 };
 
@@ -109,6 +111,12 @@ public:
 
     Cephalometry& operator=(const Cephalometry&) = delete;
 
+    // The point at the index takes the position on the picture and is marked
+    // placed; record: the point as it was becomes one undo step. The owner is
+    // told in every case. Defined with the model document it notifies
+    // (geometry/cephalometryedits.cpp).
+    void SetPointPosition(int32_t index, const Math::Point& position, bool record);
+
     // Frees every element.
     void Clear()
     {
@@ -123,6 +131,9 @@ public:
     Geometry::Geometry* owner; // not owned
     std::wstring name;         // the definition's "Name"
     int32_t currentPointIndex = -1; // the point to place next; -1 none
+    int32_t currentHelpLineIndex = 0; // the help line being drawn
+    int32_t currentContourIndex = 0;  // the soft-tissue contour being drawn
+    bool moveAlongHelpLine = false;   // contour moves follow the current help line
     bool useR = false;              // the definition's "UseR"
     std::wstring diagnosisText;
     std::vector<CephalometryPoint> points;

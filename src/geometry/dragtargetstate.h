@@ -38,6 +38,9 @@ struct DragTargetState
     bool pairPointDrag = false;
     bool volumePointDrag = false;
     int32_t pairPointIndex = 0;
+    // The superimposition is on a CT volume: the pairs' partners are volume
+    // points (set by the superimposition view).
+    bool volumeSuperimposition = false;
 };
 
 } // namespace Geometry

@@ -10,6 +10,7 @@
 #include "arches/archmaxilla.h"
 #include "brackets/motion.h"
 #include "contours/toothcontour.h"
+#include "geometry/bigimagewithmatrix.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobserver.h"
@@ -101,6 +102,11 @@ Geometry::Geometry(Studies::Study* study) : m_study(study)
 
     upperArchCurve = std::make_unique<Arches::ArchCurve>(this, 8, 0);
     lowerArchCurve = std::make_unique<Arches::ArchCurve>(this, 16, 24);
+
+    for (std::unique_ptr<BigImageWithMatrix>& plane : picturePlanes) {
+        plane = std::make_unique<BigImageWithMatrix>();
+        plane->listener = this;
+    }
 }
 
 Geometry::~Geometry()

@@ -37,6 +37,7 @@
 #include <iosfwd>
 #include <list>
 #include <map>
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -85,6 +86,7 @@ class HistorySet;
 }
 namespace Math {
 class MD5;
+struct VolumePoint;
 }
 namespace Studies {
 class Study;
@@ -94,6 +96,7 @@ class Zebris;
 }
 namespace Geometry {
 
+class BigImageWithMatrix;
 class GeometryGroup;
 class GeometryObject;
 class GeometryObserver;
@@ -321,6 +324,9 @@ public:
     // (studies/geometry_xraypicks.cpp).
     bool PickOnXRayPlanes(float x, float y, const Math::Matrix& viewMatrix, Math::GeometryObjectPoint& point,
                           bool grab, bool second, bool noAction, bool fourth);
+    // The four picture planes in front of, behind, right of and left of the
+    // model; drag kind 17 moves them. Owned, never null.
+    std::array<std::unique_ptr<BigImageWithMatrix>, 4> picturePlanes;
     // Stored as the getters give them back: c, a, b. record: a section reset
     // and a parameter snapshot as one undo step.
     void SetXRayAdjustments(int32_t a, int32_t b, int32_t c, bool record);
@@ -883,12 +889,18 @@ public:
 
     // ---- Mouse dragging (geometry_drag.cpp) ----
 
-    // One move of the current drag (kinds 1, 2 and 10); movement in model
+    // One move of the current drag (kinds 1 to 11, 14 to 17); movement in model
     // coordinates; the first move records the drag's one undo step. Repaint.
     void DragStep(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
                   const Math::Vector& movement, bool firstMove);
     // 0 while no drag runs, else the drag kind.
     int32_t IsDragging() const;
+    // Kinds 9 and 11 once the mouse is picked on the X-ray plane: the
+    // current cephalometric point (mode 33: the soft-tissue point of the drag
+    // line and element; mode 34: nothing) or the help line end goes to the
+    // hit. The first move that reaches the picture records the drag's one
+    // undo step into the pending set of the press.
+    void MoveCephalometryElementTo(const Math::GeometryObjectPoint& hit);
     // The type code and those of the objects of the other jaw whose placed
     // bound boxes overlap the object's.
     std::set<int32_t> GetOverlappingTypeCodes(int32_t typeCode) const;
@@ -1148,6 +1160,13 @@ public:
     bool MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high);
     // The grabbed entry of the object points to the surface under the mouse; answers false.
     bool MoveObjectPoint(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high);
+    // The grabbed superimposition pair point to the surface under the mouse
+    // (a volume point of the pair while superimposing on a volume over all
+    // secondary codes); under the same-jaw rule only onto an object that
+    // stands with the old one. Answers false (geometry_dragsuperimposition.cpp).
+    bool MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high);
+    // The grabbed pair's volume point becomes the point; answers false.
+    bool MoveSuperimpositionVolumePoint(const Math::Matrix& view, const Math::VolumePoint& point);
     // The axis arrows of a point handle from centre (X and Y towards minus,
     // Z towards plus, each length long) under the screen point: 1, 2, 4; 0 none
     // (geometry_draghandles.cpp).
@@ -1379,8 +1398,27 @@ private:
     // Kinds 3, 6 and 14 of DragStep.
     void DragRegionNoteLabel(const Math::Point& previous, const Math::Point& current, bool firstMove);
     void DragBracketPoint(const Math::Vector& movement, bool firstMove, bool derived);
+    // Kinds 4, 5 (curve false) and 15, 16 (curve true): the arch's or arch
+    // curve's point of the jaw the kind names, while the view shows that jaw.
+    void DragArchPoint(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
+                       const Math::Vector& movement, bool firstMove, bool curve);
+    // Kind 7: the bracket of the current bracket tooth slides over the tooth.
+    void DragBracketOnTooth(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
+                            bool firstMove);
+    // The X-ray plane pick of the cephalometric drags (grab and no-action
+    // set: only the hit).
+    bool PickXRayDragHit(const Math::Matrix& viewMatrix, const Math::Point& current, Math::GeometryObjectPoint& hit);
+    // Kind 17: picture plane 0 to 3 along the drag axis.
+    void DragPicturePlane(const Math::Vector& movement, bool firstMove);
+    // Kind 8: the polygon point at the drag index to PickPoint's hit.
+    void DragPolygonPoint(const Math::Matrix& viewMatrix, const Math::Point& current, bool firstMove);
     // The pending undo set of the press, made on first use.
     History::HistorySet* GetPendingSet();
+    // A parameter snapshot opens the pending set (once per press).
+    void RecordPendingParameters();
+    // The same object, both in one outermost group (when the old one is
+    // grouped), or both of one jaw.
+    bool StandsWith(int32_t oldCode, int32_t newCode);
     // Both visible bound boxes; corners adds each object's own box corners.
     void CollectVisibleBounds(Math::Box& box, uint32_t first, uint32_t last, int& count, const Math::Matrix& matrix,
                               bool corners) const;

@@ -21,9 +21,18 @@ using Types = GeometryObjectTypes;
 constexpr int32_t kPlanePointDrag = 1;
 constexpr int32_t kCondyleDrag = 2;
 constexpr int32_t kRegionNoteDrag = 3;
+constexpr int32_t kUpperArchDrag = 4;
+constexpr int32_t kLowerArchDrag = 5;
 constexpr int32_t kToothAxisPointDrag = 6;
+constexpr int32_t kBracketDrag = 7;
+constexpr int32_t kPolygonPointDrag = 8;
+constexpr int32_t kCephalometryPointDrag = 9;
 constexpr int32_t kObjectDrag = 10;
+constexpr int32_t kCephalometryHelpDrag = 11;
 constexpr int32_t kDerivedPointDrag = 14;
+constexpr int32_t kUpperArchCurveDrag = 15;
+constexpr int32_t kLowerArchCurveDrag = 16;
+constexpr int32_t kPicturePlaneDrag = 17;
 constexpr float kCondyleLimit = 5.0f;
 
 void AddSnapshot(Geometry& document, History::HistorySet* set)
@@ -145,11 +154,35 @@ void Geometry::DragStep(const Math::Matrix& viewMatrix, const Math::Point& previ
     case kRegionNoteDrag:
         DragRegionNoteLabel(previous, current, firstMove);
         break;
+    case kUpperArchDrag:
+    case kLowerArchDrag:
+        DragArchPoint(viewMatrix, previous, current, movement, firstMove, false);
+        break;
+    case kUpperArchCurveDrag:
+    case kLowerArchCurveDrag:
+        DragArchPoint(viewMatrix, previous, current, movement, firstMove, true);
+        break;
     case kToothAxisPointDrag:
         DragBracketPoint(movement, firstMove, false);
         break;
+    case kBracketDrag:
+        DragBracketOnTooth(viewMatrix, previous, current, firstMove);
+        break;
+    case kPolygonPointDrag:
+        DragPolygonPoint(viewMatrix, current, firstMove);
+        break;
+    case kCephalometryPointDrag:
+    case kCephalometryHelpDrag: {
+        Math::GeometryObjectPoint hit;
+        if (PickXRayDragHit(viewMatrix, current, hit))
+            MoveCephalometryElementTo(hit);
+        break;
+    }
     case kObjectDrag:
         DragObject(viewMatrix, previous, current, firstMove);
+        break;
+    case kPicturePlaneDrag:
+        DragPicturePlane(movement, firstMove);
         break;
     case kDerivedPointDrag:
         DragBracketPoint(movement, firstMove, true);
@@ -220,6 +253,24 @@ void Geometry::DragObject(const Math::Matrix& viewMatrix, const Math::Point& pre
 void Geometry::EndDrag()
 {
     drag.distanceShown = false;
+    if (drag.kind == kUpperArchDrag || drag.kind == kLowerArchDrag) {
+        UpdateOcclusionNow();
+        ComponentsChanged();
+    } else if (drag.kind == kPolygonPointDrag) {
+        ComponentsChanged();
+    } else if (drag.kind == kBracketDrag) {
+        // The full placement on the tooth surface comes with the bracket
+        // placement; the drag's pending placement ends here.
+        for (auto& entry : brackets) {
+            GeometryObject* tooth = GetGeometryObjectOfTooth(entry.first);
+            if (tooth == nullptr || !tooth->IsVisible())
+                continue;
+            entry.second.pendingPlacement = false;
+            ObjectsRepaint();
+            ComponentsChanged();
+        }
+        UpdateOcclusionNow();
+    }
     if (drag.kind == kObjectDrag) {
         GeometryObject* object = GetGeometryObjectOfType(drag.index);
         if (object == nullptr)

@@ -2,7 +2,10 @@
 // model surfaces. A point drag of one press is one undo step.
 #include "geometry/geometry.h"
 
+#include "arches/arch.h"
+#include "arches/archcurve.h"
 #include "brackets/bracket.h"
+#include "geometry/bigimagewithmatrix.h"
 #include "geometry/dragaxis.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -30,6 +33,8 @@ constexpr int32_t kPolygonPoint = 9;
 constexpr int32_t kBrushSelection = 10;
 constexpr int32_t kContourModes[] = {19, 20};
 constexpr int32_t kBrushMode = 31;
+constexpr int32_t kLowerArchDrag = 5;
+constexpr int32_t kLowerArchCurveDrag = 16;
 
 // The first tooth object with the tooth index, or null.
 GeometryObject* ToothObject(const std::vector<GeometryObject*>& objects, int32_t tooth)
@@ -97,6 +102,71 @@ void Geometry::DragBracketPoint(const Math::Vector& movement, bool firstMove, bo
     point = MoveAlongDragAxis(point, drag.axis, movement, frame);
 }
 
+void Geometry::DragArchPoint(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
+                             const Math::Vector& movement, bool firstMove, bool curve)
+{
+    const bool lower = drag.kind == kLowerArchDrag || drag.kind == kLowerArchCurveDrag;
+    if (!display.renderOptions[lower ? 1 : 0])
+        return;
+    const Math::Matrix view = lower ? GetTransformOfMandible(viewMatrix) : viewMatrix;
+    if (curve) {
+        Arches::ArchCurve* archCurve = lower ? lowerArchCurve.get() : upperArchCurve.get();
+        if (archCurve != nullptr && IsTeethDistancesDisplayOn())
+            archCurve->MoveControlPoint(view, drag.index, movement, firstMove);
+        return;
+    }
+    Arches::Arch* arch = lower ? lowerArch.get() : upperArch.get();
+    if (arch == nullptr)
+        return;
+    Math::Vector delta = movement;
+    if (lower) {
+        Math::Matrix toModel = viewMatrix;
+        toModel.Multiply(parameters.globalMatrix);
+        toModel.Invert();
+        delta = current.Transform(toModel) - previous.Transform(toModel);
+    }
+    arch->Drag(view, drag.index, delta, firstMove);
+}
+
+void Geometry::DragBracketOnTooth(const Math::Matrix& viewMatrix, const Math::Point& previous,
+                                  const Math::Point& current, bool firstMove)
+{
+    GeometryObject* tooth = ToothObject(objects, parameters.currentToothObject);
+    const auto found = brackets.find(parameters.currentToothObject);
+    if (tooth == nullptr || !tooth->IsVisible() || found == brackets.end())
+        return;
+    Math::Matrix screen = viewMatrix;
+    screen.Multiply(GetGeometryObjectMatrix(tooth->GetTypeCode()));
+    found->second.owner = this;
+    found->second.MoveOnTooth(tooth, screen, previous, current, firstMove, false);
+}
+
+void Geometry::DragPicturePlane(const Math::Vector& movement, bool firstMove)
+{
+    if (drag.index < 0 || static_cast<size_t>(drag.index) >= picturePlanes.size())
+        return;
+    const Math::Point step = DragAxisPart(drag.axis, movement);
+    picturePlanes[static_cast<size_t>(drag.index)]->Translate(step.x, step.y, step.z, firstMove, 0);
+}
+
+void Geometry::DragPolygonPoint(const Math::Matrix& viewMatrix, const Math::Point& current, bool firstMove)
+{
+    if (drag.index < 0 || static_cast<size_t>(drag.index) >= parameters.polygonPoints.size())
+        return;
+    Math::GeometryObjectPoint hit;
+    Math::Point model;
+    if (!PickPoint(current.x, current.y, viewMatrix, hit) || !GetObjectPoint(hit, model))
+        return;
+    // Recorded with the first move that hits: a drag whose first move misses
+    // is still one step.
+    RecordPendingParameters();
+    parameters.polygonPoints[static_cast<size_t>(drag.index)] = model;
+    if (firstMove) {
+        ObjectsRepaint();
+        ComponentsChanged();
+    }
+}
+
 bool Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high)
 {
     Math::GeometryObjectPoint hit;
@@ -107,10 +177,7 @@ bool Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
         static_cast<size_t>(drag.pointIndex) < parameters.polygonPoints.size()) {
         Math::Point model;
         if (GetObjectPoint(hit, model)) {
-            if (drag.pendingSet == nullptr) {
-                History::HistorySet* set = GetPendingSet();
-                set->Add(new HistoryCommandGeometry(set, HistoryCommandGeometry::kParameters, this, &parameters));
-            }
+            RecordPendingParameters();
             parameters.polygonPoints[static_cast<size_t>(drag.pointIndex)] = model;
             Repaint();
             taken = true;

@@ -1,6 +1,7 @@
 // Geometry: interaction modes, the picks of the views and the selection.
 #include "geometry/geometry.h"
 
+#include "cephalometry/cephalometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -26,6 +27,8 @@ constexpr int32_t kNoSelection = 9999;
 constexpr int32_t kRayPointMode = 1;
 constexpr int32_t kPolygonMode = 26;
 constexpr int32_t kArticulatorPointMode = 35;
+// The type range of the model point picks of mode 35.
+constexpr uint32_t kModelPointCodes = 999999;
 constexpr size_t kPlanePointsForSection = 3;
 constexpr float kPickStartDistance = 10000.0f;
 // The set-up step value with no step applied; 0 is what a record that was
@@ -482,11 +485,26 @@ bool Geometry::PickOnObjects(float x, float y, const Math::Matrix& viewMatrix, M
     return found;
 }
 
-bool Geometry::PickPoint(float /*x*/, float /*y*/, const Math::Matrix& /*viewMatrix*/,
-                         Math::GeometryObjectPoint& /*point*/)
+bool Geometry::PickPoint(float x, float y, const Math::Matrix& viewMatrix, Math::GeometryObjectPoint& point)
 {
-    // The picture plane picks and the cephalometric points on the model
-    // come with the pictures and cephalometry; nothing is placed here yet.
+    if (!IsPickingEnabled())
+        return false;
+    // Mode 35: the current cephalometric point is taken off the model.
+    if (parameters.interactionMode == kArticulatorPointMode) {
+        Cephalometry::Cephalometry* cephalometry = GetCurrentXRayImage();
+        const int32_t current = cephalometry != nullptr ? cephalometry->currentPointIndex : -1;
+        if (current >= 0 && static_cast<size_t>(current) < cephalometry->points.size()) {
+            Cephalometry::CephalometryPoint& target = cephalometry->points[static_cast<size_t>(current)];
+            Math::GeometryObjectPoint hit;
+            if (target.toothPoint && PickOnObjects(x, y, viewMatrix, hit, 0, kModelPointCodes)) {
+                target.placed = true;
+                target.toothPosition = hit;
+                point = hit;
+                return true;
+            }
+        }
+    }
+    // The X-ray plane picks of modes 33, 34 and the cephalometry answer false.
     return false;
 }
 

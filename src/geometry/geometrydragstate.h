@@ -13,10 +13,17 @@ namespace Geometry {
 struct GeometryDragState
 {
     // Kinds of DragStep: 1 plane point, 2 condyle point, 3 region note label,
-    // 6 tooth-axis point, 8 polygon point, 10 object, 14 derived bracket point.
+    // 4 and 5 upper and lower arch, 6 tooth-axis point, 7 bracket on its
+    // tooth, 8 polygon point, 9 cephalometric point, 10 object, 11
+    // cephalometric help element, 14 derived bracket point, 15 and 16 upper
+    // and lower arch curve point.
     int32_t kind = 0;
-    int32_t index = 0; // the point, or the object's type code
+    int32_t index = 0; // the point, the arch's picked value, or the object's type code
     int32_t axis = 0;  // 1, 2 or 4: X, Y or Z of the model
+    // The cephalometric drags: the soft-tissue contour or help line, and the
+    // point of it (a help line's first end 0, second end 1).
+    int32_t line = 0;
+    int32_t element = 0;
     int32_t submode = 0; // 0 none, 1 translation, 2 rotation; kept to the release
     float distance = 0.0f;
     bool distanceShown = false;

@@ -103,6 +103,15 @@ HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_
         m_whole = std::make_unique<CephalometryRecord>(*current, current->owner);
 }
 
+HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Studies::Study* study,
+                                                       const std::pair<int32_t, int32_t>& helpLineChoice)
+    : HistoryCommand(owner)
+    , m_mode(mode)
+    , m_study(study)
+    , m_helpLineChoice(helpLineChoice)
+{
+}
+
 HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_t mode,
                                                        Vreo::Geometry::Geometry* geometry)
     : HistoryCommand(owner)
@@ -114,6 +123,34 @@ HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_
 }
 
 HistoryCommandCephalometry::~HistoryCommandCephalometry() = default;
+
+HistoryCommand* HistoryCommandCephalometry::Make(HistorySet* owner, Vreo::Geometry::Geometry& document, int32_t mode,
+                                                 int32_t index)
+{
+    if (mode == kCompare)
+        return new HistoryCommandCephalometry(owner, mode, &document);
+    Studies::Study* study = document.GetStudy();
+    if (study == nullptr)
+        return nullptr;
+    if (mode == kWhole)
+        return new HistoryCommandCephalometry(owner, mode, study);
+    const CephalometryRecord* current = study->CurrentCephalometry();
+    if (current == nullptr)
+        return nullptr;
+    switch (mode) {
+    case kPoint:
+        if (!InList(current->points, index))
+            return nullptr;
+        return new HistoryCommandCephalometry(owner, mode, study, current->points[static_cast<size_t>(index)], index);
+    case kPointList:
+        return new HistoryCommandCephalometry(owner, mode, study, current->points);
+    case kHelpLineChoice:
+        return new HistoryCommandCephalometry(
+            owner, mode, study, std::make_pair(current->currentHelpLineIndex, current->moveAlongHelpLine ? 1 : 0));
+    default:
+        return new HistoryCommandCephalometry(owner, mode, study, index);
+    }
+}
 
 std::unique_ptr<CephalometryRecord>* HistoryCommandCephalometry::CurrentSlot() const
 {
@@ -160,6 +197,13 @@ void HistoryCommandCephalometry::Swap()
     case kPointList:
         current->points.swap(m_points);
         break;
+    case kHelpLineChoice: {
+        const std::pair<int32_t, int32_t> live{current->currentHelpLineIndex, current->moveAlongHelpLine ? 1 : 0};
+        current->currentHelpLineIndex = m_helpLineChoice.first;
+        current->moveAlongHelpLine = m_helpLineChoice.second != 0;
+        m_helpLineChoice = live;
+        break;
+    }
     case kContourRemoved:
         if (PutBack(current->softTissues, m_contourIndex, m_contour))
             m_mode = kContourAdded;
@@ -199,6 +243,8 @@ void HistoryCommandCephalometry::After()
 
 void HistoryCommandCephalometry::Discard()
 {
+    // The compare cephalometry belongs to its picture.
+    m_compare = nullptr;
     if (m_whole != nullptr) {
         m_whole->Clear();
         m_whole.reset();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Vreo {
@@ -26,6 +27,8 @@ namespace Cephalometry {
 //   3 the picture's whole cephalometry is exchanged with the stored one;
 //   4 the stored contour is out of the list (swap inserts it; mode 5);
 //   5 the contour at the index is in the list (swap takes it out; mode 4);
+//   6 the current help line index and the move-along-help-line flag are
+//     exchanged with the stored pair;
 //   7 and 8 the same as 4 and 5 for a help line;
 //   9 the model's compare cephalometry is exchanged with the stored one.
 class HistoryCommandCephalometry : public HistoryCommand
@@ -38,6 +41,7 @@ public:
         kWhole = 3,
         kContourRemoved = 4,
         kContourAdded = 5,
+        kHelpLineChoice = 6,
         kHelpLineRemoved = 7,
         kHelpLineAdded = 8,
         kCompare = 9,
@@ -56,9 +60,19 @@ public:
     // Mode 3: a copy of the study's current cephalometry (none when absent)
     // is stored.
     HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Studies::Study* study);
+    // Mode 6: the current help line index and the move-along flag to restore.
+    HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Studies::Study* study,
+                               const std::pair<int32_t, int32_t>& helpLineChoice);
     // Mode 9: the model's compare cephalometry as it is now.
     HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Vreo::Geometry::Geometry* geometry);
     ~HistoryCommandCephalometry() override;
+
+    // The model document's factory (Geometry::SetCephalometryCommandFactory):
+    // the command of the mode for the document's study, taking from its
+    // current analysis what the mode stores (index: the point of modes 0 and
+    // 1, the element of modes 4, 5, 7 and 8). Null without a study or, but
+    // for modes 3 and 9, without a current analysis.
+    static HistoryCommand* Make(HistorySet* owner, Vreo::Geometry::Geometry& document, int32_t mode, int32_t index);
 
     void Before() override {}
     void Swap() override;
@@ -74,9 +88,10 @@ private:
     std::unique_ptr<Vreo::Cephalometry::Cephalometry>* CurrentSlot() const;
 
     int32_t m_mode;
-    Studies::Study* m_study; // not owned
-    Vreo::Geometry::Geometry* m_geometry = nullptr;                // not owned
-    Vreo::Cephalometry::Cephalometry* m_compare = nullptr;         // not owned
+    Studies::Study* m_study = nullptr; // not owned
+    Vreo::Geometry::Geometry* m_geometry = nullptr; // not owned (mode 9)
+    Vreo::Cephalometry::Cephalometry* m_compare = nullptr; // not owned (mode 9)
+    std::pair<int32_t, int32_t> m_helpLineChoice{0, 0};
     int32_t m_pointIndex = -1;
     int32_t m_recordIndex = -1;
     Vreo::Cephalometry::CephalometryPoint m_point;

@@ -3,6 +3,7 @@
 #include "studies/study.h"
 
 #include "applicationsettings/settings.h"
+#include "geometry/cephalometryhistory.h"
 #include "geometry/crosssectionoutline.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
@@ -10,6 +11,7 @@
 #include "interview/doctorinterview.h"
 #include "interview/interview.h"
 #include "interview/treatmentschedule.h"
+#include "studies/historycommandcephalometry.h"
 #include "studies/personalinformation.h"
 #include "studies/studyobserver.h"
 #include "studies/studytextrecord.h"
@@ -38,6 +40,9 @@ Study::Study(bool createFirstModel)
     // The views' section outline finds a study's current model through this.
     if (Geometry::CrossSectionOutline::GetModelLookup() == nullptr)
         Geometry::CrossSectionOutline::SetModelLookup(&CurrentModelOf);
+    // The model documents record the cephalometry edits through this.
+    if (Geometry::GetCephalometryCommandFactory() == nullptr)
+        Geometry::SetCephalometryCommandFactory(&History::Cephalometry::HistoryCommandCephalometry::Make);
     if (createFirstModel) {
         GeometryPtr model = NewGeometry(true, false);
         models.push_back(model);

@@ -4,9 +4,15 @@
 #include "geometry/geometry.h"
 
 #include "documentfixtures.h"
+#include "arches/arch.h"
+#include "arches/archcurve.h"
+#include "cephalometry/cephalometry.h"
+#include "geometry/bigimagewithmatrix.h"
 #include "geometry/geometryobject.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
+#include "images/internalimage.h"
+#include "math/volumepoint.h"
 #include "measurements/guideline.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +231,73 @@ TEST_F(GeometryDragTest, EachPointDragKindMovesItsTargetInOneUndoStep)
             d.brackets[8].settings.derivedPoints[1] = Point(2, 3, 4);
         };
     };
+    // The wires and curves: Arch::kWire picks the whole wire.
+    const SetUp jawsShown = [](Document& d) { d.SetRenderOptions(true, true); };
+    const SetUp upperHidden = [](Document& d) { d.SetRenderOptions(false, true); };
+    // The lower jaw's movement comes from the mouse points through G (scaled by 2 here).
+    const SetUp lowerScaled = [](Document& d) { d.parameters.globalMatrix.Scale(2.0f, 2.0f, 2.0f); };
+    const auto curves = [](bool distances, bool shift) {
+        return [distances, shift](Document& d) {
+            for (Vreo::Arches::ArchCurve* curve : {d.upperArchCurve.get(), d.lowerArchCurve.get()})
+                curve->controlPoints = {Point(-4, 0, 0), Point(-3, 0, 0), Point(0, 5, 0), Point(3, 0, 0),
+                                        Point(4, 0, 0)};
+            d.parameters.teethDistancesDisplay[0] = distances;
+            d.parameters.teethDistancesDisplay[1] = distances;
+            d.drag.shiftHeld = shift;
+        };
+    };
+    // A used bracket on tooth 21 (index 8), handle centre at the origin, the
+    // cross arrow along x, the long arrow along y.
+    const auto bracket = [this](int32_t handle, bool accepted, bool shift) {
+        return [this, handle, accepted, shift](Document& d) {
+            AddCube(d, 0x1500, Point());
+            d.parameters.currentToothObject = 8;
+            Vreo::Brackets::Bracket& b = d.brackets[8];
+            b.settings.used = true;
+            b.settings.accepted = accepted;
+            for (bool& set : b.settings.referencePointSet)
+                set = true;
+            b.settings.handlePoints[1] = Point(1, 0, 0);
+            b.settings.handlePoints[2] = Point(0, 1, 0);
+            b.settings.labValues[0] = 0.5f;
+            b.settings.labValues[2] = 9.0f;
+            b.profileLength = 8.0f;
+            b.pickedHandle = handle;
+            d.drag.shiftHeld = shift;
+        };
+    };
+    // Mode 35 picks the current cephalometric point, a point on the model,
+    // on the cube under (1, 2): the polygon point follows the hit.
+    const SetUp modelPick = [this](Document& d) {
+        AddCube(d, 0x100, Point(0.5f, 1.5f, 0.0f));
+        d.parameters.polygonPoints = {Point(), Point(7, 7, 7), Point()};
+        d.parameters.interactionMode = 35;
+        auto* picture = new Vreo::Images::InternalImage(-1);
+        picture->cephalometry = std::make_unique<Vreo::Cephalometry::Cephalometry>(&d);
+        picture->cephalometry->points.resize(1);
+        picture->cephalometry->points[0].toothPoint = true;
+        picture->cephalometry->currentPointIndex = 0;
+        d.pictures.push_back(picture);
+        d.parameters.sideXRayIndex = 0;
+    };
+    const Read upperWire = [](Document& d) { return d.upperArch->position; };
+    const Read upperIsCurrent = [](Document& d) {
+        return Point(d.parameters.currentArch == d.upperArch.get() ? 1.0f : 0.0f, 0, 0);
+    };
+    const Read lowerWire = [](Document& d) { return d.lowerArch->position; };
+    const Read upperCurvePoint = [](Document& d) { return d.upperArchCurve->controlPoints[1]; };
+    const Read upperPartner = [](Document& d) { return d.upperArchCurve->controlPoints[3]; };
+    const Read lowerCurvePoint = [](Document& d) { return d.lowerArchCurve->controlPoints[2]; };
+    // The profile distance (value 3) and the mesio-distal position (value 1).
+    const Read bracketValues = [](Document& d) {
+        return Point(d.brackets[8].settings.labValues[2], d.brackets[8].settings.labValues[0], 0);
+    };
+    const Read polygonPoint = [](Document& d) { return d.parameters.polygonPoints[1]; };
+    const SetUp nothing = [](Document&) {};
+    const Read planeOffset = [](Document& d) {
+        const Matrix& m = d.picturePlanes[2]->placement;
+        return Point(static_cast<float>(m.m[12]), static_cast<float>(m.m[13]), static_cast<float>(m.m[14]));
+    };
     const Read planePoint = [](Document& d) { return d.parameters.pickedPoints[1]; };
     const Read note = [](Document& d) { return d.regions[9].position; };
     const Read axisPoint = [](Document& d) { return d.brackets[3].settings.axisPoints[2]; };
@@ -252,6 +325,33 @@ TEST_F(GeometryDragTest, EachPointDragKindMovesItsTargetInOneUndoStep)
         {"derived point along y", 14, 1, 2, derived(true), derivedPoint, Point(2, 7, 4), 1},
         {"derived point, axis not ready", 14, 1, 2, derived(false), derivedPoint, Point(2, 3, 4), 0},
         {"kind 12 moves nothing", 12, 1, 4, planePoints, planePoint, Point(2, 2, 2), 0},
+        {"upper wire", 4, Vreo::Arches::Arch::kWire, 0, jawsShown, upperWire, Point(2, -16, 6), 1},
+        {"the dragged wire becomes the current arch", 4, Vreo::Arches::Arch::kWire, 0, jawsShown, upperIsCurrent,
+         Point(1, 0, 0), 1},
+        {"upper wire, upper jaw not shown", 4, Vreo::Arches::Arch::kWire, 0, upperHidden, upperWire,
+         Point(0, -20, 0), 0},
+        {"lower wire moves by the mouse through G", 5, Vreo::Arches::Arch::kWire, 0, lowerScaled, lowerWire,
+         Point(1, -18, 3), 1},
+        {"upper curve point", 15, 1, 0, curves(true, false), upperCurvePoint, Point(-1, 4, 6), 1},
+        {"upper curve point, distances off", 15, 1, 0, curves(false, false), upperCurvePoint, Point(-3, 0, 0), 0},
+        {"upper curve point with Shift moves its partner mirrored", 15, 1, 0, curves(true, true), upperPartner,
+         Point(1, 4, 6), 1},
+        {"lower curve point past the list", 16, 5, 0, curves(true, false), lowerCurvePoint, Point(0, 5, 0), 0},
+        {"lower curve point", 16, 2, 0, curves(true, false), lowerCurvePoint, Point(2, 9, 6), 1},
+        {"bracket long arrow, kept below the profile length", 7, 0, 0, bracket(4, false, false), bracketValues,
+         Point(5, 0.5f, 0), 1},
+        {"bracket cross arrow with Shift, twenty times finer", 7, 0, 0, bracket(1, false, true), bracketValues,
+         Point(9, 0.4f, 0), 1},
+        {"accepted bracket", 7, 0, 0, bracket(4, true, false), bracketValues, Point(9, 0.5f, 0), 0},
+        {"polygon point to the model pick", 8, 1, 0, modelPick, polygonPoint, Point(1, 2, 1), 1},
+        {"polygon point, no pick outside mode 35", 8, 1, 0,
+         [&modelPick](Document& d) {
+             modelPick(d);
+             d.parameters.interactionMode = 0;
+         },
+         polygonPoint, Point(7, 7, 7), 0},
+        {"picture plane along y", 17, 2, 2, nothing, planeOffset, Point(0, 4, 0), 1},
+        {"picture plane past the four", 17, 4, 2, nothing, planeOffset, Point(), 0},
     };
     for (const Case& c : cases) {
         ResetHistory();
@@ -429,6 +529,76 @@ TEST_F(GeometryDragTest, SameJawRuleChangeIsOneUndoStep)
     EXPECT_TRUE(document.parameters.superimpositionOption);
     HistoryManager::Instance().Undo();
     EXPECT_FALSE(document.parameters.superimpositionOption);
+}
+
+TEST_F(GeometryDragTest, SuperimpositionPointDragsFollowTheHitUnderTheSameJawRule)
+{
+    Document document(nullptr);
+    AddCube(document, 0x100, Point(0, 0, 0));   // screen x 100..110
+    AddCube(document, 0x10100, Point(2, 0, 0)); // 120..130
+    AddCube(document, 0x200, Point(4, 0, 0));   // 140..150
+    GeometryObjectPoint grabbed;
+    grabbed.objectType = 0x100;
+    grabbed.point = Point(0.5f, 0.5f, 1.0f);
+    GeometryObjectPoint partner;
+    partner.point = Point(9, 9, 9);
+
+    struct Case
+    {
+        const char* name;
+        bool sameJaw;
+        bool volume;
+        uint32_t last; // of the type range
+        float x;       // where the mouse goes
+        int32_t objectType;
+        Point partner;
+        size_t steps;
+    };
+    const Case cases[] = {
+        {"onto the other jaw", false, false, 0xFFFFFFFFu, 125, 0x10100, Point(9, 9, 9), 1},
+        {"same-jaw rule: not onto the other jaw", true, false, 0xFFFFFFFFu, 125, 0x100, Point(9, 9, 9), 0},
+        {"same-jaw rule: onto the same jaw", true, false, 0xFFFFFFFFu, 145, 0x200, Point(9, 9, 9), 1},
+        {"a miss", false, false, 0xFFFFFFFFu, 300, 0x100, Point(9, 9, 9), 0},
+        {"on a volume: the partner takes the model point", false, true, 0xFFFFFFFFu, 125, 0x100,
+         Point(2.5f, 0.5f, 1.0f), 1},
+        {"on a volume, range short of the secondary codes", false, true, 0x1FFFFu, 125, 0x10100, Point(9, 9, 9), 1},
+    };
+    for (const Case& c : cases) {
+        ResetHistory();
+        document.parameters.firstSuperimpositionPoints = {grabbed};
+        document.parameters.secondSuperimpositionPoints = {partner};
+        document.parameters.superimpositionOption = c.sameJaw;
+        document.dragTargets.volumeSuperimposition = c.volume;
+        document.dragTargets.pairPointDrag = true;
+        document.dragTargets.pairPointIndex = 0;
+        for (int move = 0; move < 2; ++move)
+            EXPECT_FALSE(document.MoveSuperimpositionPoint(c.x, 105.0f, TopView(), 0, c.last)) << c.name;
+        document.CommitPendingHistory();
+        EXPECT_EQ(c.objectType, document.parameters.firstSuperimpositionPoints[0].objectType) << c.name;
+        ExpectNear(c.partner, document.parameters.secondSuperimpositionPoints[0].point, c.name);
+        EXPECT_EQ(c.steps, HistoryManager::Instance().GetUndoCount()) << c.name;
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(0x100, document.parameters.firstSuperimpositionPoints[0].objectType) << c.name;
+        ExpectNear(Point(9, 9, 9), document.parameters.secondSuperimpositionPoints[0].point, c.name);
+    }
+
+    // The volume point of the grabbed pair, only while that drag is on.
+    Vreo::Math::VolumePoint volumePoint;
+    volumePoint.point = Point(3, 4, 5);
+    for (bool dragging : {false, true}) {
+        ResetHistory();
+        document.dragTargets.volumePointDrag = dragging;
+        EXPECT_FALSE(document.MoveSuperimpositionVolumePoint(TopView(), volumePoint));
+        volumePoint.point = Point(6, 7, 8);
+        document.MoveSuperimpositionVolumePoint(TopView(), volumePoint);
+        document.CommitPendingHistory();
+        ExpectNear(dragging ? Point(6, 7, 8) : Point(9, 9, 9), document.parameters.secondSuperimpositionPoints[0].point,
+                   "volume point");
+        EXPECT_EQ(dragging ? 1u : 0u, HistoryManager::Instance().GetUndoCount());
+        HistoryManager::Instance().Undo();
+        ExpectNear(Point(9, 9, 9), document.parameters.secondSuperimpositionPoints[0].point, "volume point undone");
+        volumePoint.point = Point(3, 4, 5);
+    }
 }
 
 } // namespace

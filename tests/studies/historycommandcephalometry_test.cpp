@@ -77,12 +77,21 @@ std::string Describe(const Study& study)
     out << c->name << L" current " << c->currentPointIndex << L" points";
     for (const CephalometryPoint& p : c->points)
         out << L' ' << p.name << L'@' << p.position.x;
+    for (const CephalometryPoint& p : c->points)
+        out << L' ' << p.position.y << L',' << p.position.z << (p.placed ? L"+" : L"-");
     out << L" contours";
-    for (const SoftTissueContour& s : c->softTissues)
+    for (const SoftTissueContour& s : c->softTissues) {
         out << L' ' << s.position.x << L'/' << s.points.size();
+        for (const SoftTissueContour::ContourPoint& p : s.points)
+            out << L':' << p.position.y;
+    }
+    out << L" current contour " << c->currentContourIndex;
     out << L" help";
     for (const HelpLine& h : c->helpLines)
-        out << L' ' << h.text;
+        out << L' ' << h.text << L'(' << h.first.y << L',' << h.second.y << L')';
+    out << L" current line " << c->currentHelpLineIndex << (c->moveAlongHelpLine ? L" along" : L" free");
+    const Cephalometry* compared = c->owner != nullptr ? c->owner->compareCephalometry : nullptr;
+    out << L" compared " << (compared != nullptr ? compared->name : L"none");
     const std::wstring text = out.str();
     return std::string(text.begin(), text.end());
 }
@@ -109,6 +118,8 @@ protected:
     void TearDown() override { StudyTest::ResetHistory(); }
 
     Cephalometry& Live() { return *study.CurrentCephalometry(); }
+    // The model shows the picture as its X-ray.
+    void ShowAsXRay() { model->parameters.sideXRayIndex = static_cast<int32_t>(model->pictures.size()) - 1; }
 
     Study study{true};
     Vreo::Geometry::Geometry* model = nullptr;
@@ -128,6 +139,9 @@ struct Case
 
 TEST_F(HistoryCommandCephalometryTest, EveryKindOfChangeIsUndoneAndRedone)
 {
+    // The tracing of another picture: only pointed to, never owned.
+    Cephalometry compared(model);
+    compared.name = L"other";
     const std::vector<Case> cases = {
         {"current point", false,
          [](Study& s, Cephalometry& c) { return new Command(nullptr, Command::kCurrentPoint, &s, c.currentPointIndex); },
@@ -162,12 +176,25 @@ TEST_F(HistoryCommandCephalometryTest, EveryKindOfChangeIsUndoneAndRedone)
         {"help line added", true,
          [](Study& s, Cephalometry&) { return new Command(nullptr, Command::kHelpLineAdded, &s, 2); },
          [](InternalImage&, Cephalometry& c) { c.helpLines.push_back(HelpLineNamed(L"third")); }},
+        {"help line choice", false,
+         [](Study& s, Cephalometry& c) {
+             return new Command(nullptr, Command::kHelpLineChoice, &s,
+                                std::make_pair(c.currentHelpLineIndex, c.moveAlongHelpLine ? 1 : 0));
+         },
+         [](InternalImage&, Cephalometry& c) {
+             c.currentHelpLineIndex = 1;
+             c.moveAlongHelpLine = true;
+         }},
+        {"compare cephalometry", false,
+         [](Study&, Cephalometry& c) { return new Command(nullptr, Command::kCompare, c.owner); },
+         [&compared](InternalImage&, Cephalometry& c) { c.owner->compareCephalometry = &compared; }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         StudyTest::ResetHistory();
         picture->cephalometry = std::make_unique<Cephalometry>(model);
         Fill(*picture->cephalometry, L"old");
+        model->compareCephalometry = nullptr;
         const std::string before = Describe(study);
         HistoryCommand* command = nullptr;
         if (!k.recordAfter)
@@ -187,6 +214,68 @@ TEST_F(HistoryCommandCephalometryTest, EveryKindOfChangeIsUndoneAndRedone)
         EXPECT_NE(journal.end(), std::find(journal.begin(), journal.end(), "study:GeometryObjectsRepaint"));
         HistoryManager::Instance().Redo();
         EXPECT_EQ(after, Describe(study));
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(before, Describe(study));
+    }
+    // Dropping the steps leaves the compared tracing alone.
+    StudyTest::ResetHistory();
+    EXPECT_EQ(L"other", compared.name);
+}
+
+// The model's drags of the cephalometric elements record through the study's
+// commands: one step per drag, one undo restores.
+TEST_F(HistoryCommandCephalometryTest, CephalometricDragsOfTheModelAreOneUndoStep)
+{
+    struct DragCase
+    {
+        const char* name;
+        int32_t kind, mode, index, line, element;
+        Point hit;
+        size_t steps;
+    };
+    const DragCase cases[] = {
+        {"current point", 9, 0, 1, 0, 0, Point(0, 5, 6), 1},
+        {"a point at the origin is no hit", 9, 0, 1, 0, 0, Point(0.0001f, 0, 0), 0},
+        {"mode 34 moves no point", 9, 34, 1, 0, 0, Point(0, 5, 6), 0},
+        {"point past the list", 9, 0, 7, 0, 0, Point(0, 5, 6), 0},
+        {"soft-tissue point", 9, 33, 0, 1, 2, Point(0, 5, 6), 1},
+        {"soft-tissue point past its contour", 9, 33, 0, 1, 3, Point(0, 5, 6), 0},
+        {"help line's first end", 11, 0, 0, 1, 0, Point(0, 5, 6), 1},
+        {"help line past the list", 11, 0, 0, 2, 0, Point(0, 5, 6), 0},
+    };
+    ShowAsXRay();
+    for (const DragCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StudyTest::ResetHistory();
+        picture->cephalometry = std::make_unique<Cephalometry>(model);
+        Fill(*picture->cephalometry, L"old");
+        const std::string before = Describe(study);
+        model->drag.kind = c.kind;
+        model->drag.index = c.index;
+        model->drag.line = c.line;
+        model->drag.element = c.element;
+        model->parameters.interactionMode = c.mode;
+        Vreo::Math::GeometryObjectPoint hit;
+        hit.point = c.hit * 0.5f;
+        model->MoveCephalometryElementTo(hit);
+        hit.point = c.hit;
+        model->MoveCephalometryElementTo(hit);
+        model->CommitPendingHistory();
+        EXPECT_EQ(c.steps, HistoryManager::Instance().GetUndoCount());
+        const Cephalometry& live = Live();
+        if (c.steps != 0) {
+            const Point moved = c.kind == 11 ? live.helpLines[1].first
+                                : c.mode == 33 ? live.softTissues[1].points[2].position
+                                               : live.points[1].position;
+            EXPECT_EQ(c.hit.y, moved.y);
+            EXPECT_EQ(c.hit.z, moved.z);
+            if (c.kind == 11)
+                EXPECT_EQ(1, live.currentHelpLineIndex);
+            if (c.mode == 33)
+                EXPECT_EQ(1, live.currentContourIndex);
+        } else {
+            EXPECT_EQ(before, Describe(study));
+        }
         HistoryManager::Instance().Undo();
         EXPECT_EQ(before, Describe(study));
     }
