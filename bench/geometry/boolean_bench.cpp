@@ -60,6 +60,22 @@ Mesh UvSphere(int segments, int rings, float radius, const Point& centre)
     return mesh;
 }
 
+// Order-sensitive digest of a result (positions and corner indices), to see that a change keeps it.
+double ResultDigest(const std::vector<Vreo::Geometry::MeshVertex>& v, const std::vector<Vreo::Geometry::MeshFace>& faces)
+{
+    uint32_t h = 2166136261u;
+    const auto mix = [&h](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i)
+            h = (h ^ bytes[i]) * 16777619u;
+    };
+    for (const auto& vertex : v)
+        mix(&vertex.position, sizeof(vertex.position));
+    for (const auto& f : faces)
+        mix(f.vertices, sizeof(f.vertices));
+    return static_cast<double>(h);
+}
+
 Mesh Mirrored(Mesh mesh)
 {
     for (auto& v : mesh.vertices)
@@ -112,6 +128,7 @@ void BM_BooleanUnionOfSpheres(benchmark::State& state)
         state.counters["faces"] = static_cast<double>(job.ResultFaces().size());
         state.counters["closed"] = job.ResultClosed() ? 1 : 0;
         state.counters["volume"] = InwardVolume(job.ResultVertices(), job.ResultFaces());
+        state.counters["digest"] = ResultDigest(job.ResultVertices(), job.ResultFaces());
     }
     state.counters["inputFaces"] = static_cast<double>(a.FaceCount() + b.FaceCount());
 }
@@ -158,6 +175,15 @@ void BM_FrontOnRoundHole(benchmark::State& state)
         }
         state.counters["closed"] = closed ? 1 : 0;
         state.counters["faces"] = static_cast<double>(job.Faces().size() - plate.faces.size());
+        std::vector<Vreo::Geometry::MeshVertex> vertices;
+        std::vector<Vreo::Geometry::MeshFace> faces;
+        for (const auto& v : job.Vertices())
+            vertices.push_back(v.vertex);
+        for (const auto& f : job.Faces()) {
+            if (!f.removed)
+                faces.push_back(f.face);
+        }
+        state.counters["digest"] = ResultDigest(vertices, faces);
     }
 }
 BENCHMARK(BM_FrontOnRoundHole)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

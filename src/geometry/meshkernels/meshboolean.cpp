@@ -293,9 +293,13 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
                 m_connections[v].count += 3;
         }
     }
+    // One slot more than the entries: a list grows when an append would fill its last slot.
     for (VertexConnections& c : m_connections) {
-        if (c.count != 0 && !c.MemoryAlloc())
-            return false;
+        if (c.count != 0) {
+            ++c.count;
+            if (!c.MemoryAlloc())
+                return false;
+        }
         c.count = 0;
     }
     BooleanOperand* operands[2] = {&m_operandA, &m_operandB};
@@ -376,6 +380,7 @@ bool MeshBoolean::CheckDegenerateEdges()
             const int first = std::min(edge.vertices[0], edge.vertices[1]);
             const int second = std::max(edge.vertices[0], edge.vertices[1]);
             edge.shortEdge = 1;
+            ++m_collapsedEdges;
             std::vector<int> removedFaces;
             std::vector<int> collected;
             const VertexConnections& fc = m_connections[static_cast<size_t>(first)];

@@ -59,7 +59,8 @@ void MeshBoolean::Run(Utils::Progress* progress)
             fail("Error in CheckDegenerateEdges");
             return;
         }
-        if (!PrepareVerticesBelongingToFacesAndEdgesData()) {
+        // Without a collapsed edge the lists would come out as they are.
+        if (m_collapsedEdges != 0 && !PrepareVerticesBelongingToFacesAndEdgesData()) {
             fail("Error in PrepareVerticesBelongingToFacesAndEdgesData");
             return;
         }
