@@ -70,10 +70,11 @@ void MeshHoleFilling::UpdateFrontEntry(std::vector<FrontEntry>& front, ClosedSha
     for (FrontEntry& entry : front) {
         if (entry.edge == edge) {
             entry.angle = value;
+            entry.changed = true;
             return;
         }
     }
-    front.push_back({edge, value});
+    front.push_back({edge, value, true});
 }
 
 void MeshHoleFilling::UpdatePreviousFrontEntry(std::vector<FrontEntry>& front, ClosedShape& shape,
@@ -91,6 +92,81 @@ void MeshHoleFilling::RemoveFrontEntry(std::vector<FrontEntry>& front, ClosedSha
         }
     }
     Log("Edge not found 2");
+}
+
+void MeshHoleFilling::HoldOutlineEdge(const HoleBorderEdge& edge)
+{
+    if (m_indexedShape == nullptr)
+        return;
+    if (edge.face < 0 || static_cast<size_t>(edge.face) >= m_faces.size()) {
+        m_indexedShape = nullptr; // IsValidNewFace scans the outline from now on
+        return;
+    }
+    if (m_outlineHolders.size() < m_faces.size())
+        m_outlineHolders.resize(m_faces.size());
+    OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(edge.face)];
+    if (holders.count == 3) {
+        m_indexedShape = nullptr;
+        return;
+    }
+    holders.ends[holders.count][0] = edge.start;
+    holders.ends[holders.count][1] = edge.end;
+    ++holders.count;
+    if (holders.listed)
+        return;
+    holders.listed = true;
+    const uint32_t* v = m_faces[static_cast<size_t>(edge.face)].face.vertices;
+    const Point p0 = P(static_cast<int>(v[0]));
+    const Point p1 = P(static_cast<int>(v[1]));
+    const Point p2 = P(static_cast<int>(v[2]));
+    const Point lo(std::min({p0.x, p1.x, p2.x}), std::min({p0.y, p1.y, p2.y}), std::min({p0.z, p1.z, p2.z}));
+    const Point hi(std::max({p0.x, p1.x, p2.x}), std::max({p0.y, p1.y, p2.y}), std::max({p0.z, p1.z, p2.z}));
+    ForCells(lo, hi, [&](int64_t key) { m_outlineFaceCells[key].push_back(edge.face); });
+}
+
+void MeshHoleFilling::ReleaseOutlineEdge(const HoleBorderEdge& edge)
+{
+    if (m_indexedShape == nullptr)
+        return;
+    if (edge.face < 0 || static_cast<size_t>(edge.face) >= m_outlineHolders.size()) {
+        m_indexedShape = nullptr;
+        return;
+    }
+    OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(edge.face)];
+    for (int k = 0; k < holders.count; ++k) {
+        if (holders.ends[k][0] == edge.start && holders.ends[k][1] == edge.end) {
+            --holders.count;
+            holders.ends[k][0] = holders.ends[holders.count][0];
+            holders.ends[k][1] = holders.ends[holders.count][1];
+            return;
+        }
+    }
+    m_indexedShape = nullptr;
+}
+
+void MeshHoleFilling::CollectNearby(const std::unordered_map<int64_t, std::vector<int>>& cells, const Point& lo,
+                                    const Point& hi, const std::vector<int>* faceOfIndex) const
+{
+    m_nearby.clear();
+    if (m_faceVisit.size() < m_faces.size())
+        m_faceVisit.resize(m_faces.size(), 0);
+    if (++m_visitMark == 0) {
+        std::fill(m_faceVisit.begin(), m_faceVisit.end(), 0);
+        m_visitMark = 1;
+    }
+    ForCells(lo, hi, [&](int64_t key) {
+        const auto found = cells.find(key);
+        if (found == cells.end())
+            return;
+        for (int entry : found->second) {
+            const int face = faceOfIndex != nullptr ? (*faceOfIndex)[static_cast<size_t>(entry)] : entry;
+            uint32_t& mark = m_faceVisit[static_cast<size_t>(face)];
+            if (mark == m_visitMark)
+                continue;
+            mark = m_visitMark;
+            m_nearby.push_back(entry);
+        }
+    });
 }
 
 // The side s0-s1 meets the plane strictly between its ends at a point inside the three walls.
@@ -157,32 +233,43 @@ bool MeshHoleFilling::IsValidNewFace(const ClosedShape& shape, ClosedShape::iter
     const Point hi(std::max({a.x, b.x, point.x}), std::max({a.y, b.y, point.y}), std::max({a.z, b.z, point.z}));
     // Crossing triangles share a point, so a face whose box lies apart cannot cross.
     constexpr float kBoxMargin = 1e-3f;
-    for (auto it = shape.begin(); crossingTest && it != shape.end(); ++it) {
-        if (it == ClosedShape::const_iterator(edge))
-            continue;
-        if (it->start == edge->start || it->start == edge->end || it->end == edge->start || it->end == edge->end)
-            continue;
-        const uint32_t* v = m_faces[static_cast<size_t>(it->face)].face.vertices;
+    const auto apart = [&](int face) {
+        const uint32_t* v = m_faces[static_cast<size_t>(face)].face.vertices;
         const Point p0 = P(static_cast<int>(v[0]));
         const Point p1 = P(static_cast<int>(v[1]));
         const Point p2 = P(static_cast<int>(v[2]));
-        if (std::max({p0.x, p1.x, p2.x}) < lo.x - kBoxMargin || std::min({p0.x, p1.x, p2.x}) > hi.x + kBoxMargin ||
-            std::max({p0.y, p1.y, p2.y}) < lo.y - kBoxMargin || std::min({p0.y, p1.y, p2.y}) > hi.y + kBoxMargin ||
-            std::max({p0.z, p1.z, p2.z}) < lo.z - kBoxMargin || std::min({p0.z, p1.z, p2.z}) > hi.z + kBoxMargin)
-            continue;
-        if (TrianglesCross(a, b, point, it->face))
-            return false;
+        return std::max({p0.x, p1.x, p2.x}) < lo.x - kBoxMargin || std::min({p0.x, p1.x, p2.x}) > hi.x + kBoxMargin ||
+               std::max({p0.y, p1.y, p2.y}) < lo.y - kBoxMargin || std::min({p0.y, p1.y, p2.y}) > hi.y + kBoxMargin ||
+               std::max({p0.z, p1.z, p2.z}) < lo.z - kBoxMargin || std::min({p0.z, p1.z, p2.z}) > hi.z + kBoxMargin;
+    };
+    const auto sharesEnd = [&](int s, int e) {
+        return s == edge->start || s == edge->end || e == edge->start || e == edge->end;
+    };
+    if (crossingTest && m_indexedShape == &shape) {
+        // The outline's faces near the triangle, through the cells the front keeps.
+        const Point margin(kBoxMargin, kBoxMargin, kBoxMargin);
+        CollectNearby(m_outlineFaceCells, lo - margin, hi + margin, nullptr);
+        for (int face : m_nearby) {
+            const OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(face)];
+            bool tested = false;
+            for (int k = 0; k < holders.count && !tested; ++k)
+                tested = !sharesEnd(holders.ends[k][0], holders.ends[k][1]);
+            if (!tested || apart(face))
+                continue;
+            if (TrianglesCross(a, b, point, face))
+                return false;
+        }
+    } else if (crossingTest) {
+        for (auto it = shape.begin(); it != shape.end(); ++it) {
+            if (it == ClosedShape::const_iterator(edge) || sharesEnd(it->start, it->end) || apart(it->face))
+                continue;
+            if (TrianglesCross(a, b, point, it->face))
+                return false;
+        }
     }
     // The faces this front added, in every case, so it never folds over its own fill.
-    std::vector<int> nearby;
-    ForCells(lo, hi, [&](int64_t key) {
-        const auto found = m_frontFaceCells.find(key);
-        if (found != m_frontFaceCells.end())
-            nearby.insert(nearby.end(), found->second.begin(), found->second.end());
-    });
-    std::sort(nearby.begin(), nearby.end());
-    nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
-    for (int i : nearby) {
+    CollectNearby(m_frontFaceCells, lo, hi, &m_frontFaces);
+    for (int i : m_nearby) {
         const auto& bounds = m_frontFaceBounds[static_cast<size_t>(i)];
         if (hi.x < bounds.first.x || lo.x > bounds.second.x || hi.y < bounds.first.y || lo.y > bounds.second.y ||
             hi.z < bounds.first.z || lo.z > bounds.second.z)
@@ -210,6 +297,18 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
     m_frontFaces.clear();
     m_frontFaceBounds.clear();
     m_frontFaceCells.clear();
+    m_outlineFaceCells.clear();
+    // Room for the whole budget up front: growing by doubling copies and touches
+    // fresh memory again and again.
+    const size_t room = static_cast<size_t>(kFaceBudget) + 8;
+    m_faces.reserve(m_faces.size() + room);
+    m_vertices.reserve(m_vertices.size() + room);
+    m_connections.reserve(m_connections.size() + room);
+    m_outlineHolders.reserve(m_faces.size() + room);
+    m_outlineHolders.assign(m_faces.size(), OutlineHolders());
+    m_indexedShape = &shape;
+    for (const HoleBorderEdge& e : shape)
+        HoldOutlineEdge(e);
     const auto addFace = [&](int a, int b, int c) {
         const int face = AddFace(a, b, c, 10);
         const Point pa = P(a);
@@ -241,11 +340,45 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
     std::vector<FrontEntry> front;
     for (auto it = shape.begin(); it != shape.end(); ++it)
         front.push_back({it, GetAngleValue(*it, *NextOf(shape, it))});
+    std::stable_sort(front.begin(), front.end(),
+                     [](const FrontEntry& x, const FrontEntry& y) { return x.angle > y.angle; });
+    // The same order as a stable sort by angle (largest first): the entries left
+    // alone are still in that order, so only the changed ones are sorted (ties by
+    // their place) and merged in.
+    std::vector<FrontEntry> merged;
+    std::vector<size_t> keptAt;
+    std::vector<size_t> changedAt;
     const auto sortFront = [&]() {
-        std::stable_sort(front.begin(), front.end(),
-                         [](const FrontEntry& x, const FrontEntry& y) { return x.angle > y.angle; });
+        keptAt.clear();
+        changedAt.clear();
+        for (size_t i = 0; i < front.size(); ++i) {
+            if (front[i].changed)
+                changedAt.push_back(i);
+            else
+                keptAt.push_back(i);
+        }
+        if (changedAt.empty())
+            return;
+        std::sort(changedAt.begin(), changedAt.end(), [&](size_t x, size_t y) {
+            return front[x].angle > front[y].angle || (front[x].angle == front[y].angle && x < y);
+        });
+        merged.clear();
+        size_t j = 0;
+        for (size_t i : keptAt) {
+            while (j < changedAt.size() && (front[changedAt[j]].angle > front[i].angle ||
+                                             (front[changedAt[j]].angle == front[i].angle && changedAt[j] < i))) {
+                merged.push_back(front[changedAt[j]]);
+                merged.back().changed = false;
+                ++j;
+            }
+            merged.push_back(front[i]);
+        }
+        for (; j < changedAt.size(); ++j) {
+            merged.push_back(front[changedAt[j]]);
+            merged.back().changed = false;
+        }
+        front.swap(merged);
     };
-    sortFront();
 
     int budget = kFaceBudget;
     size_t index = 0;
@@ -309,11 +442,15 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
                     continue;
                 const int wv = AddVertex(w);
                 const int f1 = addFace(wv, b, a);
+                ReleaseOutlineEdge(*nEdge);
                 nEdge->end = wv;
                 nEdge->face = f1;
+                HoldOutlineEdge(*nEdge);
                 const int f2 = addFace(wv, c, b);
+                ReleaseOutlineEdge(*oEdge);
                 oEdge->start = wv;
                 oEdge->face = f2;
+                HoldOutlineEdge(*oEdge);
                 budget -= 2;
                 UpdatePreviousFrontEntry(front, shape, nEdge);
                 UpdateFrontEntry(front, shape, nEdge);
@@ -332,6 +469,8 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
                     RemoveFrontEntry(front, oEdge);
                     auto after = NextOf(shape, oEdge);
                     const bool onlyTwo = shape.size() == 2;
+                    ReleaseOutlineEdge(*nEdge);
+                    ReleaseOutlineEdge(*oEdge);
                     shape.erase(nEdge);
                     shape.erase(oEdge);
                     if (onlyTwo)
@@ -345,6 +484,7 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
                         const int face = addFace(pj, b, previous);
                         --budget;
                         inserted = shape.insert(after, {previous, pj, face, 0});
+                        HoldOutlineEdge(*inserted);
                         if (shape.size() > 1)
                             UpdatePreviousFrontEntry(front, shape, inserted);
                         previous = pj;
@@ -354,9 +494,12 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
                 } else {
                     const int face = addFace(c, b, a);
                     --budget;
+                    ReleaseOutlineEdge(*oEdge);
                     oEdge->start = a;
                     oEdge->face = face;
+                    HoldOutlineEdge(*oEdge);
                     RemoveFrontEntry(front, nEdge);
+                    ReleaseOutlineEdge(*nEdge);
                     shape.erase(nEdge);
                     UpdateFrontEntry(front, shape, oEdge);
                     UpdatePreviousFrontEntry(front, shape, oEdge);
@@ -374,6 +517,9 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
     m_frontFaces.clear();
     m_frontFaceBounds.clear();
     m_frontFaceCells.clear();
+    m_indexedShape = nullptr;
+    m_outlineFaceCells.clear();
+    m_outlineHolders.clear();
     return IsClosedOutline(shape);
 }
 
