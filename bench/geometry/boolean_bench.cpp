@@ -30,36 +30,6 @@ int SphereSegments()
     return segments >= 8 ? segments : 1000;
 }
 
-// UV sphere wound outwards, about 2 * segments * rings faces.
-Mesh UvSphere(int segments, int rings, float radius, const Point& centre)
-{
-    Mesh mesh;
-    const double pi = 3.14159265358979323846;
-    mesh.AddVertex(centre + Point(0, 0, radius));
-    for (int r = 1; r < rings; ++r) {
-        const double polar = pi * r / rings;
-        for (int i = 0; i < segments; ++i) {
-            const double a = 2.0 * pi * i / segments;
-            mesh.AddVertex(centre + Point(static_cast<float>(radius * std::sin(polar) * std::cos(a)),
-                                          static_cast<float>(radius * std::sin(polar) * std::sin(a)),
-                                          static_cast<float>(radius * std::cos(polar))));
-        }
-    }
-    const uint32_t south = mesh.AddVertex(centre + Point(0, 0, -radius));
-    const auto ring = [&](int r, int i) { return static_cast<uint32_t>(1 + (r - 1) * segments + (i % segments)); };
-    for (int i = 0; i < segments; ++i)
-        mesh.AddFace(0, ring(1, i), ring(1, i + 1));
-    for (int r = 1; r + 1 < rings; ++r) {
-        for (int i = 0; i < segments; ++i) {
-            mesh.AddFace(ring(r, i), ring(r + 1, i), ring(r + 1, i + 1));
-            mesh.AddFace(ring(r, i), ring(r + 1, i + 1), ring(r, i + 1));
-        }
-    }
-    for (int i = 0; i < segments; ++i)
-        mesh.AddFace(ring(rings - 1, i), south, ring(rings - 1, i + 1));
-    return mesh;
-}
-
 // Order-sensitive digest of a result (positions and corner indices), to see that a change keeps it.
 double ResultDigest(const std::vector<Vreo::Geometry::MeshVertex>& v, const std::vector<Vreo::Geometry::MeshFace>& faces)
 {
@@ -97,13 +67,13 @@ double InwardVolume(const std::vector<Vreo::Geometry::MeshVertex>& v, const std:
 
 const Mesh& SphereA()
 {
-    static const Mesh mesh = Mirrored(UvSphere(SphereSegments(), SphereSegments() / 2 + 1, 10.0f, Point(0, 0, 0)));
+    static const Mesh mesh = Mirrored(MeshFixtures::UvSphere(SphereSegments(), SphereSegments() / 2 + 1, 10.0f, Point(0, 0, 0)));
     return mesh;
 }
 const Mesh& SphereB()
 {
     static const Mesh mesh =
-        Mirrored(UvSphere(SphereSegments(), SphereSegments() / 2 + 1, 10.0f, Point(10, 0.013f, 0.021f)));
+        Mirrored(MeshFixtures::UvSphere(SphereSegments(), SphereSegments() / 2 + 1, 10.0f, Point(10, 0.013f, 0.021f)));
     return mesh;
 }
 
@@ -207,8 +177,8 @@ SurfaceMesh ToCgal(const Mesh& mesh)
 void BM_CgalUnionOfSpheres(benchmark::State& state)
 {
     const int segments = SphereSegments();
-    const SurfaceMesh a = ToCgal(UvSphere(segments, segments / 2 + 1, 10.0f, Point(0, 0, 0)));
-    const SurfaceMesh b = ToCgal(UvSphere(segments, segments / 2 + 1, 10.0f, Point(10, 0.013f, 0.021f)));
+    const SurfaceMesh a = ToCgal(MeshFixtures::UvSphere(segments, segments / 2 + 1, 10.0f, Point(0, 0, 0)));
+    const SurfaceMesh b = ToCgal(MeshFixtures::UvSphere(segments, segments / 2 + 1, 10.0f, Point(10, 0.013f, 0.021f)));
     for (auto _ : state) {
         state.PauseTiming();
         SurfaceMesh ca = a;

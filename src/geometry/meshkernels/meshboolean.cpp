@@ -240,8 +240,31 @@ bool MeshBoolean::LoadOperands()
     m_degenerateFaces = degenerate;
     if (degenerate != 0)
         Log("Found degenerate faces: %d", degenerate);
-    m_operandsClosed[0] = OperandClosed(m_a);
-    m_operandsClosed[1] = OperandClosed(m_b);
+    // Each operand's edge check on its own thread (A's on the pool).
+    bool closedA = false;
+    bool failedA = false;
+    m_threadPool->start([this, &closedA, &failedA]() {
+        try {
+            closedA = OperandClosed(m_a);
+        } catch (const std::bad_alloc&) {
+            failedA = true;
+        }
+    });
+    bool closedB = false;
+    bool failedB = false;
+    try {
+        closedB = OperandClosed(m_b);
+    } catch (const std::bad_alloc&) {
+        failedB = true;
+    }
+    m_threadPool->waitForDone();
+    if (failedA || failedB) {
+        Log("GeometryJobBoolean::DoThreadJob memory error 1");
+        m_succeeded = false;
+        return false;
+    }
+    m_operandsClosed[0] = closedA;
+    m_operandsClosed[1] = closedB;
     return true;
 }
 
@@ -260,7 +283,20 @@ bool MeshBoolean::AddVerticesBelongingToFaceAndEdgesData(int face, int k)
     }
     const int u = static_cast<int>(first);
     const int w = static_cast<int>(second);
-    int edge = m_edgeTable.Find(u, w);
+    int edge = -1;
+    if (m_edgesFromConnections) {
+        // Every edge so far was made here, so u's list names it: a short local scan
+        // instead of a probe of the large table.
+        const VertexConnections& c = m_connections[first];
+        for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+            if (c.entries[i] == w) {
+                edge = c.entries[i + 2];
+                break;
+            }
+        }
+    } else {
+        edge = m_edgeTable.Find(u, w);
+    }
     if (edge < 0) {
         try {
             BooleanEdge e;
@@ -303,6 +339,12 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
         c.count = 0;
     }
     BooleanOperand* operands[2] = {&m_operandA, &m_operandB};
+    struct ScanGuard
+    {
+        bool& flag;
+        ~ScanGuard() { flag = false; }
+    } guard{m_edgesFromConnections};
+    m_edgesFromConnections = m_edges.empty();
     for (int o = 0; o < 2; ++o) {
         BooleanOperand& operand = *operands[o];
         const size_t before = m_edges.size();

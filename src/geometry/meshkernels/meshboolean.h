@@ -123,6 +123,8 @@ public:
     bool PrepareVerticesBelongingToFacesAndEdgesData();
     bool CheckDegenerateEdges();
     void BuildBoxTree(BooleanOperand& operand);
+    // A's tree, then B's (built side by side); throws std::bad_alloc as BuildBoxTree does.
+    void BuildBoxTrees();
     bool FindCrossingCandidates(int maxThreads = 0);
     void FindCrossingsPass1();
     void FindCrossingsPass2();
@@ -235,6 +237,7 @@ private:
     std::vector<BooleanEdge> m_edges;
     size_t m_edgeFaceLimit = 0; // faces known when the edge face sets were built
     std::set<int> m_crossingEdges;
+    std::vector<uint8_t> m_crossingEdgeFlags; // 1 for the edges of m_crossingEdges, for the floods
     Utils::MemoryBlockPool m_connectionPool;
     std::vector<VertexConnections> m_connections;
     EdgeTable m_edgeTable;
@@ -260,6 +263,7 @@ private:
     int m_lostAreas = 0;
     int m_degenerateFaces = 0;
     int m_collapsedEdges = 0; // short edges CheckDegenerateEdges took out
+    bool m_edgesFromConnections = false; // edges are looked up in the vertex lists (first build)
     int m_crossingVertexStart = 0;
     std::vector<MeshVertex> m_resultVertices;
     std::vector<MeshFace> m_resultFaces;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace Vreo {
 namespace Geometry {
@@ -36,6 +37,28 @@ void MeshBoolean::BuildBoxTree(BooleanOperand& operand)
         items.push_back(f);
     }
     operand.faceTree.Build(boxes, items);
+}
+
+void MeshBoolean::BuildBoxTrees()
+{
+    // The two trees read only the shared arrays, so A's is built on the pool beside B's.
+    bool outOfMemory = false;
+    m_threadPool->start([this, &outOfMemory]() {
+        try {
+            BuildBoxTree(m_operandA);
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        }
+    });
+    try {
+        BuildBoxTree(m_operandB);
+    } catch (const std::bad_alloc&) {
+        m_threadPool->waitForDone();
+        throw;
+    }
+    m_threadPool->waitForDone();
+    if (outOfMemory)
+        throw std::bad_alloc();
 }
 
 bool MeshBoolean::FindCrossingCandidates(int maxThreads)

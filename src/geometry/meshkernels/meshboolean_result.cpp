@@ -69,8 +69,7 @@ void MeshBoolean::Run(Utils::Progress* progress)
         return;
     }
     try {
-        BuildBoxTree(m_operandA);
-        BuildBoxTree(m_operandB);
+        BuildBoxTrees();
         SetProgressStep();
         FindCrossingCandidates();
         FindCrossingsPass1();
