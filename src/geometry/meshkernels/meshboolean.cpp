@@ -226,6 +226,23 @@ bool MeshBoolean::LoadOperands()
             f.removed = 0;
         }
     }
+    for (int o = 0; o < 2; ++o) {
+        const BooleanOperand& operand = *operands[o];
+        const double margin = 4.0 * m_tolerance;
+        AxisBounds& reach = m_operandReach[o];
+        if (operand.vertexCount == 0) {
+            // Nothing reaches an operand without vertices.
+            reach.lo[0] = reach.lo[1] = reach.lo[2] = 1.0;
+            reach.hi[0] = reach.hi[1] = reach.hi[2] = -1.0;
+            continue;
+        }
+        reach.lo[0] = operand.box.min.x - margin;
+        reach.lo[1] = operand.box.min.y - margin;
+        reach.lo[2] = operand.box.min.z - margin;
+        reach.hi[0] = operand.box.max.x + margin;
+        reach.hi[1] = operand.box.max.y + margin;
+        reach.hi[2] = operand.box.max.z + margin;
+    }
     m_crossingVertexStart = static_cast<int>(vertexTotal);
     for (VertexConnections& c : m_connections)
         c.pool = &m_connectionPool;

@@ -229,6 +229,8 @@ private:
     double m_tolerance;
     BooleanOperand m_operandA;
     BooleanOperand m_operandB;
+    // Each operand's vertex extent widened by four times the tolerance (set by LoadOperands).
+    AxisBounds m_operandReach[2];
     CandidateTable m_candidates;
     Math::PlaneD m_firstPlane;
     Math::PlaneD m_secondPlane;

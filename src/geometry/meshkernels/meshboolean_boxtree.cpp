@@ -25,6 +25,8 @@ void MeshBoolean::BuildBoxTree(BooleanOperand& operand)
     box.cells.clear();
     box.vertices.clear();
     box.faces.clear();
+    // Only faces that reach the other operand's extent can pair with its faces.
+    const AxisBounds& reach = m_operandReach[&operand == &m_operandA ? 1 : 0];
     std::vector<AxisBounds> boxes;
     std::vector<int> items;
     boxes.reserve(static_cast<size_t>(operand.faceCount));
@@ -33,7 +35,10 @@ void MeshBoolean::BuildBoxTree(BooleanOperand& operand)
         const BooleanFace& face = m_faces[static_cast<size_t>(f)];
         if (face.removed)
             continue;
-        boxes.push_back(BooleanCrossingCandidatesJob::FaceBounds(m_vertices, face, m_tolerance));
+        const AxisBounds bounds = BooleanCrossingCandidatesJob::FaceBounds(m_vertices, face, m_tolerance);
+        if (!bounds.Meets(reach))
+            continue;
+        boxes.push_back(bounds);
         items.push_back(f);
     }
     operand.faceTree.Build(boxes, items);
