@@ -40,8 +40,9 @@ struct FrontEntry
 {
     ClosedShape::iterator edge;
     double angle = 0.0;
-    bool changed = false; // set or added since the front was last sorted
 };
+
+class FrontQueue;
 
 struct SurfaceGridNode
 {
@@ -152,9 +153,9 @@ private:
     void LogOpenOutline(const ClosedShape& shape);
 
     // Advancing front.
-    void UpdateFrontEntry(std::vector<FrontEntry>& front, ClosedShape& shape, ClosedShape::iterator edge) const;
-    void UpdatePreviousFrontEntry(std::vector<FrontEntry>& front, ClosedShape& shape, ClosedShape::iterator edge) const;
-    void RemoveFrontEntry(std::vector<FrontEntry>& front, ClosedShape::iterator edge) const;
+    void UpdateFrontEntry(FrontQueue& front, ClosedShape& shape, ClosedShape::iterator edge) const;
+    void UpdatePreviousFrontEntry(FrontQueue& front, ClosedShape& shape, ClosedShape::iterator edge) const;
+    void RemoveFrontEntry(FrontQueue& front, ClosedShape::iterator edge) const;
     bool SideCrossesTriangle(const Math::Point& s0, const Math::Point& s1, const Math::Plane& plane,
                              const Math::Plane walls[3]) const;
     bool TrianglesCross(const Math::Point& a, const Math::Point& b, const Math::Point& p, int face) const;

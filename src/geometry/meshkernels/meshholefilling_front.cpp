@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <unordered_map>
 
 namespace Vreo {
 namespace Geometry {
@@ -58,40 +60,155 @@ double ClampedAcos(double x)
 
 } // namespace
 
-void MeshHoleFilling::UpdateFrontEntry(std::vector<FrontEntry>& front, ClosedShape& shape,
-                                       ClosedShape::iterator edge) const
+// The front's corners in the order a stable sort by angle (largest first) gives
+// after every step. Each corner has a key (minus its angle, a sequence number);
+// corners changed or added during a step wait aside and get keys that put them
+// where the stable sort would: a changed corner whose angle fell goes before
+// every corner of its new angle, one whose angle rose after them, one whose
+// angle stayed keeps its key; added corners come last among their angle.
+class FrontQueue
+{
+public:
+    struct Key
+    {
+        double negativeAngle;
+        int64_t sequence;
+        bool operator<(const Key& o) const
+        {
+            return negativeAngle < o.negativeAngle || (negativeAngle == o.negativeAngle && sequence < o.sequence);
+        }
+    };
+    using Order = std::map<Key, ClosedShape::iterator>;
+
+    // The corners in the given order, sorted stably by angle.
+    void Start(std::vector<FrontEntry> entries)
+    {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const FrontEntry& x, const FrontEntry& y) { return x.angle > y.angle; });
+        m_order.clear();
+        m_keyOf.clear();
+        m_pending.clear();
+        m_low = 0;
+        m_high = 0;
+        for (const FrontEntry& e : entries) {
+            const Key key{-e.angle, m_high++};
+            m_order.emplace(key, e.edge);
+            m_keyOf.emplace(&*e.edge, key);
+        }
+    }
+    size_t Size() const { return m_order.size() + m_pending.size(); }
+    Order::const_iterator Begin() const { return m_order.begin(); }
+    Order::const_iterator End() const { return m_order.end(); }
+
+    void Set(ClosedShape::iterator edge, double angle)
+    {
+        for (Pending& p : m_pending) {
+            if (p.edge == edge) {
+                p.angle = angle;
+                return;
+            }
+        }
+        const auto known = m_keyOf.find(&*edge);
+        if (known != m_keyOf.end()) {
+            m_pending.push_back({edge, angle, true, known->second});
+            m_order.erase(known->second);
+            m_keyOf.erase(known);
+            return;
+        }
+        m_pending.push_back({edge, angle, false, Key{0.0, 0}});
+    }
+
+    bool Remove(ClosedShape::iterator edge)
+    {
+        const auto known = m_keyOf.find(&*edge);
+        if (known != m_keyOf.end()) {
+            m_order.erase(known->second);
+            m_keyOf.erase(known);
+            return true;
+        }
+        for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+            if (it->edge == edge) {
+                m_pending.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Puts the waiting corners in place.
+    void Sort()
+    {
+        if (m_pending.empty())
+            return;
+        m_changed.clear();
+        for (size_t i = 0; i < m_pending.size(); ++i) {
+            if (m_pending[i].known)
+                m_changed.push_back(i);
+        }
+        std::sort(m_changed.begin(), m_changed.end(),
+                  [&](size_t x, size_t y) { return m_pending[x].oldKey < m_pending[y].oldKey; });
+        std::vector<Key>& keys = m_keys;
+        keys.assign(m_pending.size(), Key{0.0, 0});
+        for (auto it = m_changed.rbegin(); it != m_changed.rend(); ++it) {
+            const Pending& p = m_pending[*it];
+            if (-p.oldKey.negativeAngle > p.angle)
+                keys[*it] = Key{-p.angle, --m_low};
+        }
+        for (size_t i : m_changed) {
+            const Pending& p = m_pending[i];
+            const double oldAngle = -p.oldKey.negativeAngle;
+            if (oldAngle == p.angle)
+                keys[i] = Key{-p.angle, p.oldKey.sequence};
+            else if (oldAngle < p.angle)
+                keys[i] = Key{-p.angle, ++m_high};
+        }
+        for (size_t i = 0; i < m_pending.size(); ++i) {
+            if (!m_pending[i].known)
+                keys[i] = Key{-m_pending[i].angle, ++m_high};
+        }
+        for (size_t i = 0; i < m_pending.size(); ++i) {
+            m_order.emplace(keys[i], m_pending[i].edge);
+            m_keyOf.emplace(&*m_pending[i].edge, keys[i]);
+        }
+        m_pending.clear();
+    }
+
+private:
+    struct Pending
+    {
+        ClosedShape::iterator edge;
+        double angle;
+        bool known; // had a key at the last sort
+        Key oldKey;
+    };
+    Order m_order;
+    std::unordered_map<const HoleBorderEdge*, Key> m_keyOf;
+    std::vector<Pending> m_pending;
+    std::vector<size_t> m_changed;
+    std::vector<Key> m_keys;
+    int64_t m_low = 0;
+    int64_t m_high = 0;
+};
+
+void MeshHoleFilling::UpdateFrontEntry(FrontQueue& front, ClosedShape& shape, ClosedShape::iterator edge) const
 {
     const auto next = NextOf(shape, edge);
     if (edge->end != next->start) {
         Log("Error in closed shape");
         return;
     }
-    const double value = GetAngleValue(*edge, *next);
-    for (FrontEntry& entry : front) {
-        if (entry.edge == edge) {
-            entry.angle = value;
-            entry.changed = true;
-            return;
-        }
-    }
-    front.push_back({edge, value, true});
+    front.Set(edge, GetAngleValue(*edge, *next));
 }
 
-void MeshHoleFilling::UpdatePreviousFrontEntry(std::vector<FrontEntry>& front, ClosedShape& shape,
-                                               ClosedShape::iterator edge) const
+void MeshHoleFilling::UpdatePreviousFrontEntry(FrontQueue& front, ClosedShape& shape, ClosedShape::iterator edge) const
 {
     UpdateFrontEntry(front, shape, PreviousOf(shape, edge));
 }
 
-void MeshHoleFilling::RemoveFrontEntry(std::vector<FrontEntry>& front, ClosedShape::iterator edge) const
+void MeshHoleFilling::RemoveFrontEntry(FrontQueue& front, ClosedShape::iterator edge) const
 {
-    for (auto it = front.begin(); it != front.end(); ++it) {
-        if (it->edge == edge) {
-            front.erase(it);
-            return;
-        }
-    }
-    Log("Edge not found 2");
+    if (!front.Remove(edge))
+        Log("Edge not found 2");
 }
 
 void MeshHoleFilling::HoldOutlineEdge(const HoleBorderEdge& edge)
@@ -337,64 +454,27 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
     m_capPlane.Set(n * static_cast<float>(u + 10.0), n);
 
     // 2. The front, sharpest corner first.
-    std::vector<FrontEntry> front;
+    std::vector<FrontEntry> entries;
     for (auto it = shape.begin(); it != shape.end(); ++it)
-        front.push_back({it, GetAngleValue(*it, *NextOf(shape, it))});
-    std::stable_sort(front.begin(), front.end(),
-                     [](const FrontEntry& x, const FrontEntry& y) { return x.angle > y.angle; });
-    // The same order as a stable sort by angle (largest first): the entries left
-    // alone are still in that order, so only the changed ones are sorted (ties by
-    // their place) and merged in.
-    std::vector<FrontEntry> merged;
-    std::vector<size_t> keptAt;
-    std::vector<size_t> changedAt;
-    const auto sortFront = [&]() {
-        keptAt.clear();
-        changedAt.clear();
-        for (size_t i = 0; i < front.size(); ++i) {
-            if (front[i].changed)
-                changedAt.push_back(i);
-            else
-                keptAt.push_back(i);
-        }
-        if (changedAt.empty())
-            return;
-        std::sort(changedAt.begin(), changedAt.end(), [&](size_t x, size_t y) {
-            return front[x].angle > front[y].angle || (front[x].angle == front[y].angle && x < y);
-        });
-        merged.clear();
-        size_t j = 0;
-        for (size_t i : keptAt) {
-            while (j < changedAt.size() && (front[changedAt[j]].angle > front[i].angle ||
-                                             (front[changedAt[j]].angle == front[i].angle && changedAt[j] < i))) {
-                merged.push_back(front[changedAt[j]]);
-                merged.back().changed = false;
-                ++j;
-            }
-            merged.push_back(front[i]);
-        }
-        for (; j < changedAt.size(); ++j) {
-            merged.push_back(front[changedAt[j]]);
-            merged.back().changed = false;
-        }
-        front.swap(merged);
-    };
+        entries.push_back({it, GetAngleValue(*it, *NextOf(shape, it))});
+    FrontQueue front;
+    front.Start(std::move(entries));
 
     int budget = kFaceBudget;
-    size_t index = 0;
+    auto cursor = front.Begin();
     int iteration = 0;
     const double wideCorner = std::cos(2.356125);
     while (budget > 0) {
         ++iteration;
-        if (front.size() < 2)
+        if (front.Size() < 2)
             break;
-        if (front.size() != shape.size()) {
+        if (front.Size() != shape.size()) {
             Log("Error: different sizes of lists");
             break;
         }
-        if (index >= front.size())
+        if (cursor == front.End())
             break;
-        const FrontEntry entry = front[index];
+        const FrontEntry entry{cursor->second, -cursor->first.negativeAngle};
         const auto nEdge = entry.edge;
         const auto oEdge = NextOf(shape, nEdge);
         if (nEdge->end != oEdge->start) {
@@ -408,7 +488,7 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
         const float cb = (P(c) - P(b)).Length();
         if (ab < 1e-5f || cb < 1e-5f) {
             Log("FillEdgesClosedShape: zero length %.5f %.5f", static_cast<double>(ab), static_cast<double>(cb));
-            ++index;
+            ++cursor;
             continue;
         }
         bool done = false;
@@ -508,10 +588,10 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
             }
         }
         if (done) {
-            sortFront();
-            index = 0;
+            front.Sort();
+            cursor = front.Begin();
         } else {
-            ++index;
+            ++cursor;
         }
     }
     m_frontFaces.clear();
