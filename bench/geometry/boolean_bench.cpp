@@ -30,34 +30,20 @@ int SphereSegments()
     return segments >= 8 ? segments : 1000;
 }
 
-// UV sphere wound outwards, about 2 * segments * rings faces.
-Mesh UvSphere(int segments, int rings, float radius, const Point& centre)
+// Order-sensitive digest of a result (positions and corner indices), to see that a change keeps it.
+double ResultDigest(const std::vector<Vreo::Geometry::MeshVertex>& v, const std::vector<Vreo::Geometry::MeshFace>& faces)
 {
-    Mesh mesh;
-    const double pi = 3.14159265358979323846;
-    mesh.AddVertex(centre + Point(0, 0, radius));
-    for (int r = 1; r < rings; ++r) {
-        const double polar = pi * r / rings;
-        for (int i = 0; i < segments; ++i) {
-            const double a = 2.0 * pi * i / segments;
-            mesh.AddVertex(centre + Point(static_cast<float>(radius * std::sin(polar) * std::cos(a)),
-                                          static_cast<float>(radius * std::sin(polar) * std::sin(a)),
-                                          static_cast<float>(radius * std::cos(polar))));
-        }
-    }
-    const uint32_t south = mesh.AddVertex(centre + Point(0, 0, -radius));
-    const auto ring = [&](int r, int i) { return static_cast<uint32_t>(1 + (r - 1) * segments + (i % segments)); };
-    for (int i = 0; i < segments; ++i)
-        mesh.AddFace(0, ring(1, i), ring(1, i + 1));
-    for (int r = 1; r + 1 < rings; ++r) {
-        for (int i = 0; i < segments; ++i) {
-            mesh.AddFace(ring(r, i), ring(r + 1, i), ring(r + 1, i + 1));
-            mesh.AddFace(ring(r, i), ring(r + 1, i + 1), ring(r, i + 1));
-        }
-    }
-    for (int i = 0; i < segments; ++i)
-        mesh.AddFace(ring(rings - 1, i), south, ring(rings - 1, i + 1));
-    return mesh;
+    uint32_t h = 2166136261u;
+    const auto mix = [&h](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i)
+            h = (h ^ bytes[i]) * 16777619u;
+    };
+    for (const auto& vertex : v)
+        mix(&vertex.position, sizeof(vertex.position));
+    for (const auto& f : faces)
+        mix(f.vertices, sizeof(f.vertices));
+    return static_cast<double>(h);
 }
 
 Mesh Mirrored(Mesh mesh)
@@ -81,13 +67,13 @@ double InwardVolume(const std::vector<Vreo::Geometry::MeshVertex>& v, const std:
 
 const Mesh& SphereA()
 {
-    static const Mesh mesh = Mirrored(UvSphere(SphereSegments(), SphereSegments() / 2 + 1, 10.0f, Point(0, 0, 0)));
+    static const Mesh mesh = Mirrored(MeshFixtures::UvSphere(SphereSegments(), SphereSegments() / 2 + 1, 10.0f, Point(0, 0, 0)));
     return mesh;
 }
 const Mesh& SphereB()
 {
     static const Mesh mesh =
-        Mirrored(UvSphere(SphereSegments(), SphereSegments() / 2 + 1, 10.0f, Point(10, 0.013f, 0.021f)));
+        Mirrored(MeshFixtures::UvSphere(SphereSegments(), SphereSegments() / 2 + 1, 10.0f, Point(10, 0.013f, 0.021f)));
     return mesh;
 }
 
@@ -112,6 +98,7 @@ void BM_BooleanUnionOfSpheres(benchmark::State& state)
         state.counters["faces"] = static_cast<double>(job.ResultFaces().size());
         state.counters["closed"] = job.ResultClosed() ? 1 : 0;
         state.counters["volume"] = InwardVolume(job.ResultVertices(), job.ResultFaces());
+        state.counters["digest"] = ResultDigest(job.ResultVertices(), job.ResultFaces());
     }
     state.counters["inputFaces"] = static_cast<double>(a.FaceCount() + b.FaceCount());
 }
@@ -158,6 +145,15 @@ void BM_FrontOnRoundHole(benchmark::State& state)
         }
         state.counters["closed"] = closed ? 1 : 0;
         state.counters["faces"] = static_cast<double>(job.Faces().size() - plate.faces.size());
+        std::vector<Vreo::Geometry::MeshVertex> vertices;
+        std::vector<Vreo::Geometry::MeshFace> faces;
+        for (const auto& v : job.Vertices())
+            vertices.push_back(v.vertex);
+        for (const auto& f : job.Faces()) {
+            if (!f.removed)
+                faces.push_back(f.face);
+        }
+        state.counters["digest"] = ResultDigest(vertices, faces);
     }
 }
 BENCHMARK(BM_FrontOnRoundHole)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
@@ -181,8 +177,8 @@ SurfaceMesh ToCgal(const Mesh& mesh)
 void BM_CgalUnionOfSpheres(benchmark::State& state)
 {
     const int segments = SphereSegments();
-    const SurfaceMesh a = ToCgal(UvSphere(segments, segments / 2 + 1, 10.0f, Point(0, 0, 0)));
-    const SurfaceMesh b = ToCgal(UvSphere(segments, segments / 2 + 1, 10.0f, Point(10, 0.013f, 0.021f)));
+    const SurfaceMesh a = ToCgal(MeshFixtures::UvSphere(segments, segments / 2 + 1, 10.0f, Point(0, 0, 0)));
+    const SurfaceMesh b = ToCgal(MeshFixtures::UvSphere(segments, segments / 2 + 1, 10.0f, Point(10, 0.013f, 0.021f)));
     for (auto _ : state) {
         state.PauseTiming();
         SurfaceMesh ca = a;

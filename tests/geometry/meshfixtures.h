@@ -146,6 +146,37 @@ inline Mesh Icosphere(int levels, float radius = 1.0f, const Point& centre = Poi
     return mesh;
 }
 
+// UV sphere wound outwards (faces around each pole meet in one vertex): rings - 1
+// circles of `segments` vertices and 2 * segments * (rings - 1) faces.
+inline Mesh UvSphere(int segments, int rings, float radius, const Point& centre)
+{
+    Mesh mesh;
+    const double pi = 3.14159265358979323846;
+    mesh.AddVertex(centre + Point(0, 0, radius));
+    for (int r = 1; r < rings; ++r) {
+        const double polar = pi * r / rings;
+        for (int i = 0; i < segments; ++i) {
+            const double a = 2.0 * pi * i / segments;
+            mesh.AddVertex(centre + Point(static_cast<float>(radius * std::sin(polar) * std::cos(a)),
+                                          static_cast<float>(radius * std::sin(polar) * std::sin(a)),
+                                          static_cast<float>(radius * std::cos(polar))));
+        }
+    }
+    const uint32_t south = mesh.AddVertex(centre + Point(0, 0, -radius));
+    const auto ring = [&](int r, int i) { return static_cast<uint32_t>(1 + (r - 1) * segments + (i % segments)); };
+    for (int i = 0; i < segments; ++i)
+        mesh.AddFace(0, ring(1, i), ring(1, i + 1));
+    for (int r = 1; r + 1 < rings; ++r) {
+        for (int i = 0; i < segments; ++i) {
+            mesh.AddFace(ring(r, i), ring(r + 1, i), ring(r + 1, i + 1));
+            mesh.AddFace(ring(r, i), ring(r + 1, i + 1), ring(r, i + 1));
+        }
+    }
+    for (int i = 0; i < segments; ++i)
+        mesh.AddFace(ring(rings - 1, i), south, ring(rings - 1, i + 1));
+    return mesh;
+}
+
 // Closed torus around the z axis: `around` segments of the ring, `tube`
 // segments of the tube; around * tube vertices, 2 * around * tube faces.
 inline Mesh TorusGrid(uint32_t around, uint32_t tube, float majorRadius = 20.0f, float minorRadius = 6.0f,

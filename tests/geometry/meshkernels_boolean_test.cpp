@@ -205,6 +205,36 @@ TEST(MeshBooleanResult, KnownVolumesOfOverlappingCubes)
     }
 }
 
+TEST(MeshBooleanResult, OverlappingUvSpheresGiveAClosedShellOfTheLensVolume)
+{
+    // Radius 10, centres 10 apart: the true union is 2 * 4000 pi / 3 - 50 pi * 100 / 12.
+    // The pole fans and the slivers around them lie in the lens (along z) or apart from it (along x).
+    const double pi = 3.14159265358979323846;
+    const double sphere = 4000.0 * pi / 3.0;
+    const double trueUnion = 2.0 * sphere - 50.0 * pi * 100.0 / 12.0;
+    const Point offsets[2] = {Point(10, 0.013f, 0.021f), Point(0.013f, 0.021f, 10)};
+    for (const Point& offset : offsets) {
+        SCOPED_TRACE(offset.z);
+        const Mesh a = Mirrored(MeshFixtures::UvSphere(64, 33, 10.0f, Point()));
+        const Mesh b = Mirrored(MeshFixtures::UvSphere(64, 33, 10.0f, offset));
+        const double va = InwardVolume(a);
+        const double vb = InwardVolume(b);
+        const Outcome unite = RunBoolean(a, b, 0, kFineTolerance);
+        const Outcome aMinusB = RunBoolean(a, b, 1, kFineTolerance);
+        ASSERT_TRUE(unite.succeeded);
+        ASSERT_TRUE(aMinusB.succeeded);
+        EXPECT_TRUE(IsClosed(unite.faces));
+        EXPECT_TRUE(IsClosed(aMinusB.faces));
+        EXPECT_FALSE(HasNaN(unite.vertices));
+        const double vu = InwardVolume(unite.vertices, unite.faces);
+        const double vab = InwardVolume(aMinusB.vertices, aMinusB.faces);
+        EXPECT_NEAR(vu, vab + vb, 1e-6 * vu);
+        // The facets lose the same share of each sphere and of the union.
+        EXPECT_NEAR(vu / trueUnion, va / sphere, 1e-3);
+        EXPECT_NEAR(vb, va, 1e-6 * va);
+    }
+}
+
 TEST(MeshBooleanResult, NestedOperandsByWindingNumber)
 {
     const Mesh a = Box(1, 1, 1, Point(0, 0, 0));

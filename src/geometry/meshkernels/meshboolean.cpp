@@ -226,6 +226,23 @@ bool MeshBoolean::LoadOperands()
             f.removed = 0;
         }
     }
+    for (int o = 0; o < 2; ++o) {
+        const BooleanOperand& operand = *operands[o];
+        const double margin = 4.0 * m_tolerance;
+        AxisBounds& reach = m_operandReach[o];
+        if (operand.vertexCount == 0) {
+            // Nothing reaches an operand without vertices.
+            reach.lo[0] = reach.lo[1] = reach.lo[2] = 1.0;
+            reach.hi[0] = reach.hi[1] = reach.hi[2] = -1.0;
+            continue;
+        }
+        reach.lo[0] = operand.box.min.x - margin;
+        reach.lo[1] = operand.box.min.y - margin;
+        reach.lo[2] = operand.box.min.z - margin;
+        reach.hi[0] = operand.box.max.x + margin;
+        reach.hi[1] = operand.box.max.y + margin;
+        reach.hi[2] = operand.box.max.z + margin;
+    }
     m_crossingVertexStart = static_cast<int>(vertexTotal);
     for (VertexConnections& c : m_connections)
         c.pool = &m_connectionPool;
@@ -240,8 +257,31 @@ bool MeshBoolean::LoadOperands()
     m_degenerateFaces = degenerate;
     if (degenerate != 0)
         Log("Found degenerate faces: %d", degenerate);
-    m_operandsClosed[0] = OperandClosed(m_a);
-    m_operandsClosed[1] = OperandClosed(m_b);
+    // Each operand's edge check on its own thread (A's on the pool).
+    bool closedA = false;
+    bool failedA = false;
+    m_threadPool->start([this, &closedA, &failedA]() {
+        try {
+            closedA = OperandClosed(m_a);
+        } catch (const std::bad_alloc&) {
+            failedA = true;
+        }
+    });
+    bool closedB = false;
+    bool failedB = false;
+    try {
+        closedB = OperandClosed(m_b);
+    } catch (const std::bad_alloc&) {
+        failedB = true;
+    }
+    m_threadPool->waitForDone();
+    if (failedA || failedB) {
+        Log("GeometryJobBoolean::DoThreadJob memory error 1");
+        m_succeeded = false;
+        return false;
+    }
+    m_operandsClosed[0] = closedA;
+    m_operandsClosed[1] = closedB;
     return true;
 }
 
@@ -260,7 +300,20 @@ bool MeshBoolean::AddVerticesBelongingToFaceAndEdgesData(int face, int k)
     }
     const int u = static_cast<int>(first);
     const int w = static_cast<int>(second);
-    int edge = m_edgeTable.Find(u, w);
+    int edge = -1;
+    if (m_edgesFromConnections) {
+        // Every edge so far was made here, so u's list names it: a short local scan
+        // instead of a probe of the large table.
+        const VertexConnections& c = m_connections[first];
+        for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+            if (c.entries[i] == w) {
+                edge = c.entries[i + 2];
+                break;
+            }
+        }
+    } else {
+        edge = m_edgeTable.Find(u, w);
+    }
     if (edge < 0) {
         try {
             BooleanEdge e;
@@ -293,12 +346,22 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
                 m_connections[v].count += 3;
         }
     }
+    // One slot more than the entries: a list grows when an append would fill its last slot.
     for (VertexConnections& c : m_connections) {
-        if (c.count != 0 && !c.MemoryAlloc())
-            return false;
+        if (c.count != 0) {
+            ++c.count;
+            if (!c.MemoryAlloc())
+                return false;
+        }
         c.count = 0;
     }
     BooleanOperand* operands[2] = {&m_operandA, &m_operandB};
+    struct ScanGuard
+    {
+        bool& flag;
+        ~ScanGuard() { flag = false; }
+    } guard{m_edgesFromConnections};
+    m_edgesFromConnections = m_edges.empty();
     for (int o = 0; o < 2; ++o) {
         BooleanOperand& operand = *operands[o];
         const size_t before = m_edges.size();
@@ -376,6 +439,7 @@ bool MeshBoolean::CheckDegenerateEdges()
             const int first = std::min(edge.vertices[0], edge.vertices[1]);
             const int second = std::max(edge.vertices[0], edge.vertices[1]);
             edge.shortEdge = 1;
+            ++m_collapsedEdges;
             std::vector<int> removedFaces;
             std::vector<int> collected;
             const VertexConnections& fc = m_connections[static_cast<size_t>(first)];

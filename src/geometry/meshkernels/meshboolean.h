@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/meshkernels/booleanface.h"
+#include "geometry/meshkernels/faceboxtree.h"
 #include "geometry/meshvertex.h"
 #include "geometry/vertexconnections.h"
 #include "math/boxd.h"
@@ -45,10 +46,12 @@ struct BooleanEdge
     int32_t spare = 0;
 };
 
-// One operand: its box (the root of its box tree) and its ranges in the working arrays.
+// One operand: its box (widened by the tolerance once its tree is built), the
+// tree of its face boxes and its ranges in the working arrays.
 struct BooleanOperand
 {
     Math::BoxD box{Math::PointD(), Math::PointD(), 0};
+    FaceBoxTree faceTree;
     int firstVertex = 0;
     int vertexCount = 0;
     int firstFace = 0;
@@ -120,6 +123,8 @@ public:
     bool PrepareVerticesBelongingToFacesAndEdgesData();
     bool CheckDegenerateEdges();
     void BuildBoxTree(BooleanOperand& operand);
+    // A's tree, then B's (built side by side); throws std::bad_alloc as BuildBoxTree does.
+    void BuildBoxTrees();
     bool FindCrossingCandidates(int maxThreads = 0);
     void FindCrossingsPass1();
     void FindCrossingsPass2();
@@ -224,6 +229,8 @@ private:
     double m_tolerance;
     BooleanOperand m_operandA;
     BooleanOperand m_operandB;
+    // Each operand's vertex extent widened by four times the tolerance (set by LoadOperands).
+    AxisBounds m_operandReach[2];
     CandidateTable m_candidates;
     Math::PlaneD m_firstPlane;
     Math::PlaneD m_secondPlane;
@@ -232,6 +239,7 @@ private:
     std::vector<BooleanEdge> m_edges;
     size_t m_edgeFaceLimit = 0; // faces known when the edge face sets were built
     std::set<int> m_crossingEdges;
+    std::vector<uint8_t> m_crossingEdgeFlags; // 1 for the edges of m_crossingEdges, for the floods
     Utils::MemoryBlockPool m_connectionPool;
     std::vector<VertexConnections> m_connections;
     EdgeTable m_edgeTable;
@@ -256,30 +264,37 @@ private:
     bool m_resultClosed = false;
     int m_lostAreas = 0;
     int m_degenerateFaces = 0;
+    int m_collapsedEdges = 0; // short edges CheckDegenerateEdges took out
+    bool m_edgesFromConnections = false; // edges are looked up in the vertex lists (first build)
     int m_crossingVertexStart = 0;
     std::vector<MeshVertex> m_resultVertices;
     std::vector<MeshFace> m_resultFaces;
 };
 
-// One work unit of the candidate search: its own box against the whole tree of
-// the other operand; the pairs found are merged into the shared table under the lock.
+// One work unit of the candidate search: a run of faces of one operand, each
+// walked through the face box tree of the other; the pairs found are merged
+// into the shared table under the lock.
 class BooleanCrossingCandidatesJob : public QObject, public QRunnable
 {
 public:
     BooleanCrossingCandidatesJob(const std::vector<BooleanVertex>* vertices, const std::vector<BooleanFace>* faces,
-                                 const Math::BoxD* box, const Math::BoxD* otherRoot, QMutex* lock, double tolerance,
-                                 CandidateTable* candidates);
+                                 const int* walkFaces, int walkCount, const FaceBoxTree* otherTree, QMutex* lock,
+                                 double tolerance, CandidateTable* candidates);
     ~BooleanCrossingCandidatesJob() override;
     void run() override;
 
+    // The box a face is searched with: its corners' bounds widened by twice
+    // the tolerance, so every pair that any crossing test can join is met.
+    static AxisBounds FaceBounds(const std::vector<BooleanVertex>& vertices, const BooleanFace& face, double tolerance);
+
 private:
-    void Search(const Math::BoxD& first, const Math::BoxD& second);
     void TestFaces(int f, int g);
 
     const std::vector<BooleanVertex>* m_vertices;
     const std::vector<BooleanFace>* m_faces;
-    const Math::BoxD* m_box;
-    const Math::BoxD* m_otherRoot;
+    const int* m_walkFaces;
+    int m_walkCount;
+    const FaceBoxTree* m_otherTree;
     QMutex* m_lock;
     double m_tolerance;
     CandidateTable* m_candidates;

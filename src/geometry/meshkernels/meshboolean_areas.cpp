@@ -109,11 +109,37 @@ void MeshBoolean::BuildFaceBoundaryChain(BooleanFaceRecord& record, std::vector<
 
 void MeshBoolean::PrepareFaceRecords()
 {
+    // Edges and vertices that any crossing table names, and faces with a record:
+    // a face without any of them has no crossing point and is passed over.
+    std::vector<uint8_t> named(m_edges.size() + m_vertices.size() + m_faces.size(), 0);
+    uint8_t* edgeNamed = named.data();
+    uint8_t* vertexNamed = edgeNamed + m_edges.size();
+    uint8_t* faceNamed = vertexNamed + m_vertices.size();
+    for (const auto* table : {&m_vertexOnEdge, &m_edgeEdge, &m_faceOfEdge}) {
+        for (const auto& entry : *table) {
+            if (entry.first >= 0 && static_cast<size_t>(entry.first) < m_edges.size())
+                edgeNamed[entry.first] = 1;
+        }
+    }
+    for (const auto& entry : m_vertexVertex) {
+        if (entry.first >= 0 && static_cast<size_t>(entry.first) < m_vertices.size())
+            vertexNamed[entry.first] = 1;
+    }
+    for (const auto& entry : m_faceRecords) {
+        if (entry.first >= 0 && static_cast<size_t>(entry.first) < m_faces.size())
+            faceNamed[entry.first] = 1;
+    }
+    std::vector<int> lists[3]; // reused from face to face
     for (size_t f = 0; f < m_faces.size(); ++f) {
         if (m_faces[f].removed)
             continue;
+        const BooleanFace& bf = m_faces[f];
+        if (!faceNamed[f] && !edgeNamed[bf.edges[0]] && !edgeNamed[bf.edges[1]] && !edgeNamed[bf.edges[2]] &&
+            !vertexNamed[bf.face.vertices[0]] && !vertexNamed[bf.face.vertices[1]] && !vertexNamed[bf.face.vertices[2]])
+            continue;
         const int face = static_cast<int>(f);
-        std::vector<int> lists[3];
+        for (auto& list : lists)
+            list.clear();
         bool crossed = m_faceRecords.count(face) != 0;
         for (int k = 0; k < 3; ++k) {
             const int s = static_cast<int>(m_faces[f].face.vertices[k]);

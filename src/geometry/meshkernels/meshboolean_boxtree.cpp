@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace Vreo {
 namespace Geometry {
@@ -15,178 +16,81 @@ using Math::BoxD;
 using Math::PlaneD;
 using Math::PointD;
 
-namespace {
-
-constexpr size_t kSplitFaceCount = 50;
-// Past the fixed levels, leaves that still hold many faces are halved further
-// (fine scans would otherwise test thousands of pairs per leaf), at most this often.
-constexpr int kExtraLevels = 12;
-
-struct TreeBuilder
-{
-    const std::vector<BooleanVertex>& vertices;
-    const std::vector<BooleanFace>& faces;
-    double tolerance;
-
-    PointD Corner(int face, int k) const
-    {
-        return vertices[faces[static_cast<size_t>(face)].face.vertices[k]].position;
-    }
-
-    // Splits the box into floor(size / cell) + 1 cells per axis (each widened by
-    // the tolerance) and hands its faces to them; empty cells are dropped.
-    void Split(BoxD& box, double cell) const
-    {
-        const PointD size = box.max - box.min;
-        const int nx = static_cast<int>(std::floor(size.x / cell)) + 1;
-        const int ny = static_cast<int>(std::floor(size.y / cell)) + 1;
-        const int nz = static_cast<int>(std::floor(size.z / cell)) + 1;
-        const PointD step(size.x / nx, size.y / ny, size.z / nz);
-        std::vector<BoxD> cells;
-        cells.reserve(static_cast<size_t>(nx) * ny * nz);
-        for (int ix = 0; ix < nx; ++ix) {
-            for (int iy = 0; iy < ny; ++iy) {
-                for (int iz = 0; iz < nz; ++iz) {
-                    const PointD lo(box.min.x + step.x * ix, box.min.y + step.y * iy, box.min.z + step.z * iz);
-                    const PointD hi(ix + 1 == nx ? box.max.x : box.min.x + step.x * (ix + 1),
-                                    iy + 1 == ny ? box.max.y : box.min.y + step.y * (iy + 1),
-                                    iz + 1 == nz ? box.max.z : box.min.z + step.z * (iz + 1));
-                    cells.emplace_back(lo, hi, 0);
-                    cells.back().Inflate(tolerance);
-                }
-            }
-        }
-        const auto range = [&](double lo, double hi, double origin, double width, int n, int& first, int& last) {
-            if (width <= 0.0) {
-                first = 0;
-                last = n - 1;
-                return;
-            }
-            first = std::max(0, static_cast<int>(std::floor((lo - origin - 2.0 * tolerance) / width)) - 1);
-            last = std::min(n - 1, static_cast<int>(std::floor((hi - origin + 2.0 * tolerance) / width)) + 1);
-        };
-        for (int face : box.faces) {
-            const PointD p = Corner(face, 0);
-            const PointD q = Corner(face, 1);
-            const PointD r = Corner(face, 2);
-            const PointD lo(std::min({p.x, q.x, r.x}), std::min({p.y, q.y, r.y}), std::min({p.z, q.z, r.z}));
-            const PointD hi(std::max({p.x, q.x, r.x}), std::max({p.y, q.y, r.y}), std::max({p.z, q.z, r.z}));
-            int x0, x1, y0, y1, z0, z1;
-            range(lo.x, hi.x, box.min.x, step.x, nx, x0, x1);
-            range(lo.y, hi.y, box.min.y, step.y, ny, y0, y1);
-            range(lo.z, hi.z, box.min.z, step.z, nz, z0, z1);
-            bool moved = false;
-            for (int ix = x0; ix <= x1 && !moved; ++ix) {
-                for (int iy = y0; iy <= y1 && !moved; ++iy) {
-                    for (int iz = z0; iz <= z1 && !moved; ++iz) {
-                        BoxD& c = cells[static_cast<size_t>((ix * ny + iy) * nz + iz)];
-                        if (hi.x < c.min.x || lo.x > c.max.x || hi.y < c.min.y || lo.y > c.max.y || hi.z < c.min.z ||
-                            lo.z > c.max.z)
-                            continue;
-                        const int inside = static_cast<int>(c.Contains(p)) + static_cast<int>(c.Contains(q)) +
-                                           static_cast<int>(c.Contains(r));
-                        if (inside == 3) {
-                            c.faces.push_back(face);
-                            moved = true;
-                        } else if (inside > 0 || c.MayIntersectTriangle(p, q, r)) {
-                            c.faces.push_back(face);
-                        }
-                    }
-                }
-            }
-        }
-        int tag = box.tag + 1;
-        for (BoxD& c : cells) {
-            if (c.faces.empty())
-                continue;
-            c.tag = tag++;
-            box.cells.push_back(std::move(c));
-        }
-        if (!box.cells.empty()) {
-            box.faces.clear();
-            box.faces.shrink_to_fit();
-        }
-    }
-
-    void SplitRecursive(BoxD& box, double cell, int depth, int extra) const
-    {
-        if (box.faces.size() < kSplitFaceCount)
-            return;
-        if (depth == 0) {
-            if (extra >= kExtraLevels || cell < 8.0 * tolerance)
-                return;
-            ++extra;
-        }
-        const size_t before = box.faces.size();
-        Split(box, cell);
-        for (BoxD& c : box.cells) {
-            if (depth == 0 && c.faces.size() >= before)
-                continue; // no gain from splitting this one further
-            SplitRecursive(c, cell * 0.5, depth > 0 ? depth - 1 : 0, extra);
-        }
-    }
-};
-
-inline bool BoxesMeet(const BoxD& a, const BoxD& b)
-{
-    return !(a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y ||
-             a.max.z < b.min.z || b.max.z < a.min.z);
-}
-
-} // namespace
-
 void MeshBoolean::BuildBoxTree(BooleanOperand& operand)
 {
     BoxD& box = operand.box;
-    if (!box.cells.empty())
+    if (!operand.faceTree.Empty())
         return;
     box.Inflate(m_tolerance);
     box.cells.clear();
     box.vertices.clear();
     box.faces.clear();
+    // Only faces that reach the other operand's extent can pair with its faces.
+    const AxisBounds& reach = m_operandReach[&operand == &m_operandA ? 1 : 0];
+    std::vector<AxisBounds> boxes;
+    std::vector<int> items;
+    boxes.reserve(static_cast<size_t>(operand.faceCount));
+    items.reserve(static_cast<size_t>(operand.faceCount));
     for (int f = operand.firstFace; f < operand.firstFace + operand.faceCount; ++f) {
-        if (!m_faces[static_cast<size_t>(f)].removed)
-            box.faces.push_back(f);
-    }
-    const TreeBuilder builder{m_vertices, m_faces, m_tolerance};
-    builder.Split(box, 40.0);
-    for (BoxD& child : box.cells) {
-        if (child.faces.size() < kSplitFaceCount)
+        const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+        if (face.removed)
             continue;
-        builder.Split(child, 20.0);
-        for (BoxD& grandchild : child.cells)
-            builder.SplitRecursive(grandchild, 10.0, 3, 0);
+        const AxisBounds bounds = BooleanCrossingCandidatesJob::FaceBounds(m_vertices, face, m_tolerance);
+        if (!bounds.Meets(reach))
+            continue;
+        boxes.push_back(bounds);
+        items.push_back(f);
     }
+    operand.faceTree.Build(boxes, items);
+}
+
+void MeshBoolean::BuildBoxTrees()
+{
+    // The two trees read only the shared arrays, so A's is built on the pool beside B's.
+    bool outOfMemory = false;
+    m_threadPool->start([this, &outOfMemory]() {
+        try {
+            BuildBoxTree(m_operandA);
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        }
+    });
+    try {
+        BuildBoxTree(m_operandB);
+    } catch (const std::bad_alloc&) {
+        m_threadPool->waitForDone();
+        throw;
+    }
+    m_threadPool->waitForDone();
+    if (outOfMemory)
+        throw std::bad_alloc();
 }
 
 bool MeshBoolean::FindCrossingCandidates(int maxThreads)
 {
-    m_threadPool->setMaxThreadCount(maxThreads > 0 ? maxThreads : 2 * QThread::idealThreadCount());
-    const auto levelThreeCount = [](const BoxD& root) {
-        size_t count = 0;
-        for (const BoxD& child : root.cells) {
-            for (const BoxD& grandchild : child.cells)
-                count += grandchild.cells.size();
-        }
-        return count;
-    };
-    const bool useA = levelThreeCount(m_operandA.box) > levelThreeCount(m_operandB.box);
-    const BoxD& chosen = useA ? m_operandA.box : m_operandB.box;
-    const BoxD& other = useA ? m_operandB.box : m_operandA.box;
-    // Every leaf belongs to one unit: a first-level cell without children is a
-    // unit of its own, else each of its children is.
-    std::vector<const BoxD*> units;
-    for (const BoxD& child : chosen.cells) {
-        if (child.cells.empty()) {
-            units.push_back(&child);
-        } else {
-            for (const BoxD& grandchild : child.cells)
-                units.push_back(&grandchild);
-        }
+    const int threads = maxThreads > 0 ? maxThreads : 2 * QThread::idealThreadCount();
+    m_threadPool->setMaxThreadCount(threads);
+    const BooleanOperand& a = m_operandA;
+    const BooleanOperand& b = m_operandB;
+    if (a.faceTree.Empty() || b.faceTree.Empty())
+        return true;
+    // The operand with fewer faces walks the tree of the other; only its faces
+    // whose boxes meet the other's tree can pair.
+    const bool walkA = a.faceTree.ItemCount() <= b.faceTree.ItemCount();
+    const BooleanOperand& walker = walkA ? a : b;
+    const FaceBoxTree& other = walkA ? b.faceTree : a.faceTree;
+    std::vector<int> walk;
+    for (int f = walker.firstFace; f < walker.firstFace + walker.faceCount; ++f) {
+        const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+        if (!face.removed && BooleanCrossingCandidatesJob::FaceBounds(m_vertices, face, m_tolerance).Meets(other.RootBounds()))
+            walk.push_back(f);
     }
-    for (const BoxD* unit : units) {
-        auto* job = new BooleanCrossingCandidatesJob(&m_vertices, &m_faces, unit, &other, &m_lock, m_tolerance,
-                                                     &m_candidates);
+    // Several units per thread even out their work; each merges its pairs once.
+    const size_t unit = std::max<size_t>(256, walk.size() / (4 * static_cast<size_t>(threads)) + 1);
+    for (size_t first = 0; first < walk.size(); first += unit) {
+        const int count = static_cast<int>(std::min(unit, walk.size() - first));
+        auto* job = new BooleanCrossingCandidatesJob(&m_vertices, &m_faces, walk.data() + first, count, &other, &m_lock,
+                                                     m_tolerance, &m_candidates);
         job->setAutoDelete(true);
         m_threadPool->start(job, 0);
     }
@@ -195,13 +99,14 @@ bool MeshBoolean::FindCrossingCandidates(int maxThreads)
 }
 
 BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(const std::vector<BooleanVertex>* vertices,
-                                                           const std::vector<BooleanFace>* faces, const BoxD* box,
-                                                           const BoxD* otherRoot, QMutex* lock, double tolerance,
-                                                           CandidateTable* candidates)
+                                                           const std::vector<BooleanFace>* faces, const int* walkFaces,
+                                                           int walkCount, const FaceBoxTree* otherTree, QMutex* lock,
+                                                           double tolerance, CandidateTable* candidates)
     : m_vertices(vertices)
     , m_faces(faces)
-    , m_box(box)
-    , m_otherRoot(otherRoot)
+    , m_walkFaces(walkFaces)
+    , m_walkCount(walkCount)
+    , m_otherTree(otherTree)
     , m_lock(lock)
     , m_tolerance(tolerance)
     , m_candidates(candidates)
@@ -210,9 +115,34 @@ BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(const std::vector<Boo
 
 BooleanCrossingCandidatesJob::~BooleanCrossingCandidatesJob() = default;
 
+AxisBounds BooleanCrossingCandidatesJob::FaceBounds(const std::vector<BooleanVertex>& vertices, const BooleanFace& face,
+                                                    double tolerance)
+{
+    const PointD& p = vertices[face.face.vertices[0]].position;
+    const PointD& q = vertices[face.face.vertices[1]].position;
+    const PointD& r = vertices[face.face.vertices[2]].position;
+    const double margin = 2.0 * tolerance;
+    AxisBounds bounds;
+    bounds.lo[0] = std::min({p.x, q.x, r.x}) - margin;
+    bounds.lo[1] = std::min({p.y, q.y, r.y}) - margin;
+    bounds.lo[2] = std::min({p.z, q.z, r.z}) - margin;
+    bounds.hi[0] = std::max({p.x, q.x, r.x}) + margin;
+    bounds.hi[1] = std::max({p.y, q.y, r.y}) + margin;
+    bounds.hi[2] = std::max({p.z, q.z, r.z}) + margin;
+    return bounds;
+}
+
 void BooleanCrossingCandidatesJob::run()
 {
-    Search(*m_box, *m_otherRoot);
+    std::vector<int> stack;
+    for (int k = 0; k < m_walkCount; ++k) {
+        const int f = m_walkFaces[k];
+        const AxisBounds bounds = FaceBounds(*m_vertices, (*m_faces)[static_cast<size_t>(f)], m_tolerance);
+        m_otherTree->ForEachMeeting(bounds, stack, [&](int g) {
+            if (!(*m_faces)[static_cast<size_t>(g)].removed)
+                TestFaces(f, g);
+        });
+    }
     QMutexLocker locker(m_lock);
     for (auto& entry : m_localCandidates) {
         auto found = m_candidates->find(entry.first);
@@ -222,30 +152,6 @@ void BooleanCrossingCandidatesJob::run()
             found->second.insert(entry.second.begin(), entry.second.end());
     }
     m_localCandidates.clear();
-}
-
-void BooleanCrossingCandidatesJob::Search(const BoxD& first, const BoxD& second)
-{
-    if (!BoxesMeet(first, second))
-        return;
-    if (!first.cells.empty()) {
-        for (const BoxD& child : first.cells)
-            Search(child, second);
-        return;
-    }
-    if (!second.cells.empty()) {
-        for (const BoxD& child : second.cells)
-            Search(first, child);
-        return;
-    }
-    for (int f : first.faces) {
-        if ((*m_faces)[static_cast<size_t>(f)].removed)
-            continue;
-        for (int g : second.faces) {
-            if (!(*m_faces)[static_cast<size_t>(g)].removed)
-                TestFaces(f, g);
-        }
-    }
 }
 
 void BooleanCrossingCandidatesJob::TestFaces(int f, int g)

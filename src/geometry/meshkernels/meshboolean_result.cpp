@@ -59,7 +59,8 @@ void MeshBoolean::Run(Utils::Progress* progress)
             fail("Error in CheckDegenerateEdges");
             return;
         }
-        if (!PrepareVerticesBelongingToFacesAndEdgesData()) {
+        // Without a collapsed edge the lists would come out as they are.
+        if (m_collapsedEdges != 0 && !PrepareVerticesBelongingToFacesAndEdgesData()) {
             fail("Error in PrepareVerticesBelongingToFacesAndEdgesData");
             return;
         }
@@ -68,8 +69,7 @@ void MeshBoolean::Run(Utils::Progress* progress)
         return;
     }
     try {
-        BuildBoxTree(m_operandA);
-        BuildBoxTree(m_operandB);
+        BuildBoxTrees();
         SetProgressStep();
         FindCrossingCandidates();
         FindCrossingsPass1();

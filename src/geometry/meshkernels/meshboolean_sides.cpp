@@ -124,6 +124,9 @@ void MeshBoolean::PrepareFaceBelongingFlag()
     }
 
     // Flood each class to the faces joined to it, never across a crossing edge.
+    m_crossingEdgeFlags.assign(m_edges.size(), 0);
+    for (int edge : m_crossingEdges)
+        m_crossingEdgeFlags[static_cast<size_t>(edge)] = 1;
     std::vector<int> stack;
     for (size_t start = 0; start < m_faces.size(); ++start) {
         const BooleanFace& origin = m_faces[start];
@@ -137,7 +140,7 @@ void MeshBoolean::PrepareFaceBelongingFlag()
             stack.pop_back();
             const BooleanFace& face = m_faces[static_cast<size_t>(f)];
             for (int edge : face.edges) {
-                if (m_crossingEdges.count(edge) != 0)
+                if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
                     continue;
                 const VertexConnections& c = m_connections[static_cast<size_t>(m_edges[static_cast<size_t>(edge)].vertices[0])];
                 for (uint32_t i = 0; i + 2 < c.count; i += 3) {
@@ -258,7 +261,7 @@ void MeshBoolean::ClassifyUntouchedByWinding()
             const int f = stack.back();
             stack.pop_back();
             for (int edge : m_faces[static_cast<size_t>(f)].edges) {
-                if (m_crossingEdges.count(edge) != 0)
+                if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
                     continue;
                 const VertexConnections& c = m_connections[static_cast<size_t>(m_edges[static_cast<size_t>(edge)].vertices[0])];
                 for (uint32_t i = 0; i + 2 < c.count; i += 3) {

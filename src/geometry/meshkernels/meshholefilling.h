@@ -42,6 +42,8 @@ struct FrontEntry
     double angle = 0.0;
 };
 
+class FrontQueue;
+
 struct SurfaceGridNode
 {
     uint8_t valid = 0;
@@ -151,12 +153,17 @@ private:
     void LogOpenOutline(const ClosedShape& shape);
 
     // Advancing front.
-    void UpdateFrontEntry(std::vector<FrontEntry>& front, ClosedShape& shape, ClosedShape::iterator edge) const;
-    void UpdatePreviousFrontEntry(std::vector<FrontEntry>& front, ClosedShape& shape, ClosedShape::iterator edge) const;
-    void RemoveFrontEntry(std::vector<FrontEntry>& front, ClosedShape::iterator edge) const;
+    void UpdateFrontEntry(FrontQueue& front, ClosedShape& shape, ClosedShape::iterator edge) const;
+    void UpdatePreviousFrontEntry(FrontQueue& front, ClosedShape& shape, ClosedShape::iterator edge) const;
+    void RemoveFrontEntry(FrontQueue& front, ClosedShape::iterator edge) const;
     bool SideCrossesTriangle(const Math::Point& s0, const Math::Point& s1, const Math::Plane& plane,
                              const Math::Plane walls[3]) const;
     bool TrianglesCross(const Math::Point& a, const Math::Point& b, const Math::Point& p, int face) const;
+    void HoldOutlineEdge(const HoleBorderEdge& edge);
+    void ReleaseOutlineEdge(const HoleBorderEdge& edge);
+    // Faces listed in the cells of [lo, hi] of the table, each once.
+    void CollectNearby(const std::unordered_map<int64_t, std::vector<int>>& cells, const Math::Point& lo,
+                       const Math::Point& hi, const std::vector<int>* faceOfIndex) const;
 
     // Surface patch.
     void CloseRimWithSurface(ClosedShape& rim, int r, int s);
@@ -188,6 +195,22 @@ private:
     std::vector<std::pair<Math::Point, Math::Point>> m_frontFaceBounds;
     // Cells of 1 unit -> indices into m_frontFaces whose bounds touch the cell.
     std::unordered_map<int64_t, std::vector<int>> m_frontFaceCells;
+    // The outline edges of the running front call by the face each one holds:
+    // cells of 1 unit -> faces whose bounds touch the cell (once per face), and
+    // per face the ends of the outline edges that hold it.
+    struct OutlineHolders
+    {
+        int count = 0;
+        bool listed = false;
+        int32_t ends[3][2] = {{0, 0}, {0, 0}, {0, 0}};
+    };
+    const ClosedShape* m_indexedShape = nullptr; // null when the index is not kept (IsValidNewFace scans)
+    std::unordered_map<int64_t, std::vector<int>> m_outlineFaceCells;
+    std::vector<OutlineHolders> m_outlineHolders;
+    // Visit marks per face for the nearby searches.
+    mutable std::vector<uint32_t> m_faceVisit;
+    mutable uint32_t m_visitMark = 0;
+    mutable std::vector<int> m_nearby;
 
     bool m_succeeded = true;
     int m_openOutlines = 0;

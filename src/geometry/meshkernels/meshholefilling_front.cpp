@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <unordered_map>
 
 namespace Vreo {
 namespace Geometry {
@@ -58,39 +60,230 @@ double ClampedAcos(double x)
 
 } // namespace
 
-void MeshHoleFilling::UpdateFrontEntry(std::vector<FrontEntry>& front, ClosedShape& shape,
-                                       ClosedShape::iterator edge) const
+// The front's corners in the order a stable sort by angle (largest first) gives
+// after every step. Each corner has a key (minus its angle, a sequence number);
+// corners changed or added during a step wait aside and get keys that put them
+// where the stable sort would: a changed corner whose angle fell goes before
+// every corner of its new angle, one whose angle rose after them, one whose
+// angle stayed keeps its key; added corners come last among their angle.
+class FrontQueue
+{
+public:
+    struct Key
+    {
+        double negativeAngle;
+        int64_t sequence;
+        bool operator<(const Key& o) const
+        {
+            return negativeAngle < o.negativeAngle || (negativeAngle == o.negativeAngle && sequence < o.sequence);
+        }
+    };
+    using Order = std::map<Key, ClosedShape::iterator>;
+
+    // The corners in the given order, sorted stably by angle.
+    void Start(std::vector<FrontEntry> entries)
+    {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const FrontEntry& x, const FrontEntry& y) { return x.angle > y.angle; });
+        m_order.clear();
+        m_keyOf.clear();
+        m_pending.clear();
+        m_low = 0;
+        m_high = 0;
+        for (const FrontEntry& e : entries) {
+            const Key key{-e.angle, m_high++};
+            m_order.emplace(key, e.edge);
+            m_keyOf.emplace(&*e.edge, key);
+        }
+    }
+    size_t Size() const { return m_order.size() + m_pending.size(); }
+    Order::const_iterator Begin() const { return m_order.begin(); }
+    Order::const_iterator End() const { return m_order.end(); }
+
+    void Set(ClosedShape::iterator edge, double angle)
+    {
+        for (Pending& p : m_pending) {
+            if (p.edge == edge) {
+                p.angle = angle;
+                return;
+            }
+        }
+        const auto known = m_keyOf.find(&*edge);
+        if (known != m_keyOf.end()) {
+            m_pending.push_back({edge, angle, true, known->second});
+            m_order.erase(known->second);
+            m_keyOf.erase(known);
+            return;
+        }
+        m_pending.push_back({edge, angle, false, Key{0.0, 0}});
+    }
+
+    bool Remove(ClosedShape::iterator edge)
+    {
+        const auto known = m_keyOf.find(&*edge);
+        if (known != m_keyOf.end()) {
+            m_order.erase(known->second);
+            m_keyOf.erase(known);
+            return true;
+        }
+        for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+            if (it->edge == edge) {
+                m_pending.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Puts the waiting corners in place.
+    void Sort()
+    {
+        if (m_pending.empty())
+            return;
+        m_changed.clear();
+        for (size_t i = 0; i < m_pending.size(); ++i) {
+            if (m_pending[i].known)
+                m_changed.push_back(i);
+        }
+        std::sort(m_changed.begin(), m_changed.end(),
+                  [&](size_t x, size_t y) { return m_pending[x].oldKey < m_pending[y].oldKey; });
+        std::vector<Key>& keys = m_keys;
+        keys.assign(m_pending.size(), Key{0.0, 0});
+        for (auto it = m_changed.rbegin(); it != m_changed.rend(); ++it) {
+            const Pending& p = m_pending[*it];
+            if (-p.oldKey.negativeAngle > p.angle)
+                keys[*it] = Key{-p.angle, --m_low};
+        }
+        for (size_t i : m_changed) {
+            const Pending& p = m_pending[i];
+            const double oldAngle = -p.oldKey.negativeAngle;
+            if (oldAngle == p.angle)
+                keys[i] = Key{-p.angle, p.oldKey.sequence};
+            else if (oldAngle < p.angle)
+                keys[i] = Key{-p.angle, ++m_high};
+        }
+        for (size_t i = 0; i < m_pending.size(); ++i) {
+            if (!m_pending[i].known)
+                keys[i] = Key{-m_pending[i].angle, ++m_high};
+        }
+        for (size_t i = 0; i < m_pending.size(); ++i) {
+            m_order.emplace(keys[i], m_pending[i].edge);
+            m_keyOf.emplace(&*m_pending[i].edge, keys[i]);
+        }
+        m_pending.clear();
+    }
+
+private:
+    struct Pending
+    {
+        ClosedShape::iterator edge;
+        double angle;
+        bool known; // had a key at the last sort
+        Key oldKey;
+    };
+    Order m_order;
+    std::unordered_map<const HoleBorderEdge*, Key> m_keyOf;
+    std::vector<Pending> m_pending;
+    std::vector<size_t> m_changed;
+    std::vector<Key> m_keys;
+    int64_t m_low = 0;
+    int64_t m_high = 0;
+};
+
+void MeshHoleFilling::UpdateFrontEntry(FrontQueue& front, ClosedShape& shape, ClosedShape::iterator edge) const
 {
     const auto next = NextOf(shape, edge);
     if (edge->end != next->start) {
         Log("Error in closed shape");
         return;
     }
-    const double value = GetAngleValue(*edge, *next);
-    for (FrontEntry& entry : front) {
-        if (entry.edge == edge) {
-            entry.angle = value;
-            return;
-        }
-    }
-    front.push_back({edge, value});
+    front.Set(edge, GetAngleValue(*edge, *next));
 }
 
-void MeshHoleFilling::UpdatePreviousFrontEntry(std::vector<FrontEntry>& front, ClosedShape& shape,
-                                               ClosedShape::iterator edge) const
+void MeshHoleFilling::UpdatePreviousFrontEntry(FrontQueue& front, ClosedShape& shape, ClosedShape::iterator edge) const
 {
     UpdateFrontEntry(front, shape, PreviousOf(shape, edge));
 }
 
-void MeshHoleFilling::RemoveFrontEntry(std::vector<FrontEntry>& front, ClosedShape::iterator edge) const
+void MeshHoleFilling::RemoveFrontEntry(FrontQueue& front, ClosedShape::iterator edge) const
 {
-    for (auto it = front.begin(); it != front.end(); ++it) {
-        if (it->edge == edge) {
-            front.erase(it);
+    if (!front.Remove(edge))
+        Log("Edge not found 2");
+}
+
+void MeshHoleFilling::HoldOutlineEdge(const HoleBorderEdge& edge)
+{
+    if (m_indexedShape == nullptr)
+        return;
+    if (edge.face < 0 || static_cast<size_t>(edge.face) >= m_faces.size()) {
+        m_indexedShape = nullptr; // IsValidNewFace scans the outline from now on
+        return;
+    }
+    if (m_outlineHolders.size() < m_faces.size())
+        m_outlineHolders.resize(m_faces.size());
+    OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(edge.face)];
+    if (holders.count == 3) {
+        m_indexedShape = nullptr;
+        return;
+    }
+    holders.ends[holders.count][0] = edge.start;
+    holders.ends[holders.count][1] = edge.end;
+    ++holders.count;
+    if (holders.listed)
+        return;
+    holders.listed = true;
+    const uint32_t* v = m_faces[static_cast<size_t>(edge.face)].face.vertices;
+    const Point p0 = P(static_cast<int>(v[0]));
+    const Point p1 = P(static_cast<int>(v[1]));
+    const Point p2 = P(static_cast<int>(v[2]));
+    const Point lo(std::min({p0.x, p1.x, p2.x}), std::min({p0.y, p1.y, p2.y}), std::min({p0.z, p1.z, p2.z}));
+    const Point hi(std::max({p0.x, p1.x, p2.x}), std::max({p0.y, p1.y, p2.y}), std::max({p0.z, p1.z, p2.z}));
+    ForCells(lo, hi, [&](int64_t key) { m_outlineFaceCells[key].push_back(edge.face); });
+}
+
+void MeshHoleFilling::ReleaseOutlineEdge(const HoleBorderEdge& edge)
+{
+    if (m_indexedShape == nullptr)
+        return;
+    if (edge.face < 0 || static_cast<size_t>(edge.face) >= m_outlineHolders.size()) {
+        m_indexedShape = nullptr;
+        return;
+    }
+    OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(edge.face)];
+    for (int k = 0; k < holders.count; ++k) {
+        if (holders.ends[k][0] == edge.start && holders.ends[k][1] == edge.end) {
+            --holders.count;
+            holders.ends[k][0] = holders.ends[holders.count][0];
+            holders.ends[k][1] = holders.ends[holders.count][1];
             return;
         }
     }
-    Log("Edge not found 2");
+    m_indexedShape = nullptr;
+}
+
+void MeshHoleFilling::CollectNearby(const std::unordered_map<int64_t, std::vector<int>>& cells, const Point& lo,
+                                    const Point& hi, const std::vector<int>* faceOfIndex) const
+{
+    m_nearby.clear();
+    if (m_faceVisit.size() < m_faces.size())
+        m_faceVisit.resize(m_faces.size(), 0);
+    if (++m_visitMark == 0) {
+        std::fill(m_faceVisit.begin(), m_faceVisit.end(), 0);
+        m_visitMark = 1;
+    }
+    ForCells(lo, hi, [&](int64_t key) {
+        const auto found = cells.find(key);
+        if (found == cells.end())
+            return;
+        for (int entry : found->second) {
+            const int face = faceOfIndex != nullptr ? (*faceOfIndex)[static_cast<size_t>(entry)] : entry;
+            uint32_t& mark = m_faceVisit[static_cast<size_t>(face)];
+            if (mark == m_visitMark)
+                continue;
+            mark = m_visitMark;
+            m_nearby.push_back(entry);
+        }
+    });
 }
 
 // The side s0-s1 meets the plane strictly between its ends at a point inside the three walls.
@@ -157,32 +350,43 @@ bool MeshHoleFilling::IsValidNewFace(const ClosedShape& shape, ClosedShape::iter
     const Point hi(std::max({a.x, b.x, point.x}), std::max({a.y, b.y, point.y}), std::max({a.z, b.z, point.z}));
     // Crossing triangles share a point, so a face whose box lies apart cannot cross.
     constexpr float kBoxMargin = 1e-3f;
-    for (auto it = shape.begin(); crossingTest && it != shape.end(); ++it) {
-        if (it == ClosedShape::const_iterator(edge))
-            continue;
-        if (it->start == edge->start || it->start == edge->end || it->end == edge->start || it->end == edge->end)
-            continue;
-        const uint32_t* v = m_faces[static_cast<size_t>(it->face)].face.vertices;
+    const auto apart = [&](int face) {
+        const uint32_t* v = m_faces[static_cast<size_t>(face)].face.vertices;
         const Point p0 = P(static_cast<int>(v[0]));
         const Point p1 = P(static_cast<int>(v[1]));
         const Point p2 = P(static_cast<int>(v[2]));
-        if (std::max({p0.x, p1.x, p2.x}) < lo.x - kBoxMargin || std::min({p0.x, p1.x, p2.x}) > hi.x + kBoxMargin ||
-            std::max({p0.y, p1.y, p2.y}) < lo.y - kBoxMargin || std::min({p0.y, p1.y, p2.y}) > hi.y + kBoxMargin ||
-            std::max({p0.z, p1.z, p2.z}) < lo.z - kBoxMargin || std::min({p0.z, p1.z, p2.z}) > hi.z + kBoxMargin)
-            continue;
-        if (TrianglesCross(a, b, point, it->face))
-            return false;
+        return std::max({p0.x, p1.x, p2.x}) < lo.x - kBoxMargin || std::min({p0.x, p1.x, p2.x}) > hi.x + kBoxMargin ||
+               std::max({p0.y, p1.y, p2.y}) < lo.y - kBoxMargin || std::min({p0.y, p1.y, p2.y}) > hi.y + kBoxMargin ||
+               std::max({p0.z, p1.z, p2.z}) < lo.z - kBoxMargin || std::min({p0.z, p1.z, p2.z}) > hi.z + kBoxMargin;
+    };
+    const auto sharesEnd = [&](int s, int e) {
+        return s == edge->start || s == edge->end || e == edge->start || e == edge->end;
+    };
+    if (crossingTest && m_indexedShape == &shape) {
+        // The outline's faces near the triangle, through the cells the front keeps.
+        const Point margin(kBoxMargin, kBoxMargin, kBoxMargin);
+        CollectNearby(m_outlineFaceCells, lo - margin, hi + margin, nullptr);
+        for (int face : m_nearby) {
+            const OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(face)];
+            bool tested = false;
+            for (int k = 0; k < holders.count && !tested; ++k)
+                tested = !sharesEnd(holders.ends[k][0], holders.ends[k][1]);
+            if (!tested || apart(face))
+                continue;
+            if (TrianglesCross(a, b, point, face))
+                return false;
+        }
+    } else if (crossingTest) {
+        for (auto it = shape.begin(); it != shape.end(); ++it) {
+            if (it == ClosedShape::const_iterator(edge) || sharesEnd(it->start, it->end) || apart(it->face))
+                continue;
+            if (TrianglesCross(a, b, point, it->face))
+                return false;
+        }
     }
     // The faces this front added, in every case, so it never folds over its own fill.
-    std::vector<int> nearby;
-    ForCells(lo, hi, [&](int64_t key) {
-        const auto found = m_frontFaceCells.find(key);
-        if (found != m_frontFaceCells.end())
-            nearby.insert(nearby.end(), found->second.begin(), found->second.end());
-    });
-    std::sort(nearby.begin(), nearby.end());
-    nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
-    for (int i : nearby) {
+    CollectNearby(m_frontFaceCells, lo, hi, &m_frontFaces);
+    for (int i : m_nearby) {
         const auto& bounds = m_frontFaceBounds[static_cast<size_t>(i)];
         if (hi.x < bounds.first.x || lo.x > bounds.second.x || hi.y < bounds.first.y || lo.y > bounds.second.y ||
             hi.z < bounds.first.z || lo.z > bounds.second.z)
@@ -210,6 +414,18 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
     m_frontFaces.clear();
     m_frontFaceBounds.clear();
     m_frontFaceCells.clear();
+    m_outlineFaceCells.clear();
+    // Room for the whole budget up front: growing by doubling copies and touches
+    // fresh memory again and again.
+    const size_t room = static_cast<size_t>(kFaceBudget) + 8;
+    m_faces.reserve(m_faces.size() + room);
+    m_vertices.reserve(m_vertices.size() + room);
+    m_connections.reserve(m_connections.size() + room);
+    m_outlineHolders.reserve(m_faces.size() + room);
+    m_outlineHolders.assign(m_faces.size(), OutlineHolders());
+    m_indexedShape = &shape;
+    for (const HoleBorderEdge& e : shape)
+        HoldOutlineEdge(e);
     const auto addFace = [&](int a, int b, int c) {
         const int face = AddFace(a, b, c, 10);
         const Point pa = P(a);
@@ -238,30 +454,27 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
     m_capPlane.Set(n * static_cast<float>(u + 10.0), n);
 
     // 2. The front, sharpest corner first.
-    std::vector<FrontEntry> front;
+    std::vector<FrontEntry> entries;
     for (auto it = shape.begin(); it != shape.end(); ++it)
-        front.push_back({it, GetAngleValue(*it, *NextOf(shape, it))});
-    const auto sortFront = [&]() {
-        std::stable_sort(front.begin(), front.end(),
-                         [](const FrontEntry& x, const FrontEntry& y) { return x.angle > y.angle; });
-    };
-    sortFront();
+        entries.push_back({it, GetAngleValue(*it, *NextOf(shape, it))});
+    FrontQueue front;
+    front.Start(std::move(entries));
 
     int budget = kFaceBudget;
-    size_t index = 0;
+    auto cursor = front.Begin();
     int iteration = 0;
     const double wideCorner = std::cos(2.356125);
     while (budget > 0) {
         ++iteration;
-        if (front.size() < 2)
+        if (front.Size() < 2)
             break;
-        if (front.size() != shape.size()) {
+        if (front.Size() != shape.size()) {
             Log("Error: different sizes of lists");
             break;
         }
-        if (index >= front.size())
+        if (cursor == front.End())
             break;
-        const FrontEntry entry = front[index];
+        const FrontEntry entry{cursor->second, -cursor->first.negativeAngle};
         const auto nEdge = entry.edge;
         const auto oEdge = NextOf(shape, nEdge);
         if (nEdge->end != oEdge->start) {
@@ -275,7 +488,7 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
         const float cb = (P(c) - P(b)).Length();
         if (ab < 1e-5f || cb < 1e-5f) {
             Log("FillEdgesClosedShape: zero length %.5f %.5f", static_cast<double>(ab), static_cast<double>(cb));
-            ++index;
+            ++cursor;
             continue;
         }
         bool done = false;
@@ -309,11 +522,15 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
                     continue;
                 const int wv = AddVertex(w);
                 const int f1 = addFace(wv, b, a);
+                ReleaseOutlineEdge(*nEdge);
                 nEdge->end = wv;
                 nEdge->face = f1;
+                HoldOutlineEdge(*nEdge);
                 const int f2 = addFace(wv, c, b);
+                ReleaseOutlineEdge(*oEdge);
                 oEdge->start = wv;
                 oEdge->face = f2;
+                HoldOutlineEdge(*oEdge);
                 budget -= 2;
                 UpdatePreviousFrontEntry(front, shape, nEdge);
                 UpdateFrontEntry(front, shape, nEdge);
@@ -332,6 +549,8 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
                     RemoveFrontEntry(front, oEdge);
                     auto after = NextOf(shape, oEdge);
                     const bool onlyTwo = shape.size() == 2;
+                    ReleaseOutlineEdge(*nEdge);
+                    ReleaseOutlineEdge(*oEdge);
                     shape.erase(nEdge);
                     shape.erase(oEdge);
                     if (onlyTwo)
@@ -345,6 +564,7 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
                         const int face = addFace(pj, b, previous);
                         --budget;
                         inserted = shape.insert(after, {previous, pj, face, 0});
+                        HoldOutlineEdge(*inserted);
                         if (shape.size() > 1)
                             UpdatePreviousFrontEntry(front, shape, inserted);
                         previous = pj;
@@ -354,9 +574,12 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
                 } else {
                     const int face = addFace(c, b, a);
                     --budget;
+                    ReleaseOutlineEdge(*oEdge);
                     oEdge->start = a;
                     oEdge->face = face;
+                    HoldOutlineEdge(*oEdge);
                     RemoveFrontEntry(front, nEdge);
+                    ReleaseOutlineEdge(*nEdge);
                     shape.erase(nEdge);
                     UpdateFrontEntry(front, shape, oEdge);
                     UpdatePreviousFrontEntry(front, shape, oEdge);
@@ -365,15 +588,18 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
             }
         }
         if (done) {
-            sortFront();
-            index = 0;
+            front.Sort();
+            cursor = front.Begin();
         } else {
-            ++index;
+            ++cursor;
         }
     }
     m_frontFaces.clear();
     m_frontFaceBounds.clear();
     m_frontFaceCells.clear();
+    m_indexedShape = nullptr;
+    m_outlineFaceCells.clear();
+    m_outlineHolders.clear();
     return IsClosedOutline(shape);
 }
 

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Vreo {
+namespace Geometry {
+namespace MeshKernels {
+
+// Axis-aligned bounds in double precision.
+struct AxisBounds
+{
+    double lo[3] = {0.0, 0.0, 0.0};
+    double hi[3] = {0.0, 0.0, 0.0};
+
+    bool Meets(const AxisBounds& o) const
+    {
+        return !(hi[0] < o.lo[0] || o.hi[0] < lo[0] || hi[1] < o.lo[1] || o.hi[1] < lo[1] || hi[2] < o.lo[2] ||
+                 o.hi[2] < lo[2]);
+    }
+    void Include(const AxisBounds& o)
+    {
+        for (int a = 0; a < 3; ++a) {
+            lo[a] = o.lo[a] < lo[a] ? o.lo[a] : lo[a];
+            hi[a] = o.hi[a] > hi[a] ? o.hi[a] : hi[a];
+        }
+    }
+};
+
+// A binary tree over item boxes (one box per item id): items are split at the
+// median of their centres along the longest axis down to leaves of at most
+// kLeafItems. Building and walking use explicit stacks; the tree only reads
+// the boxes it was built from, so walks may run on several threads at once.
+class FaceBoxTree
+{
+public:
+    static constexpr int kLeafItems = 4;
+
+    void Build(const std::vector<AxisBounds>& boxes, const std::vector<int>& items);
+    void Clear();
+    bool Empty() const { return m_nodes.empty(); }
+    const AxisBounds& RootBounds() const { return m_nodes.front().bounds; }
+    size_t ItemCount() const { return m_items.size(); }
+
+    // Calls visit(item) for every item whose box meets the query box, in leaf
+    // order; stack is the caller's scratch (kept between calls to save allocations).
+    template <typename Visit>
+    void ForEachMeeting(const AxisBounds& query, std::vector<int>& stack, Visit&& visit) const
+    {
+        if (m_nodes.empty())
+            return;
+        stack.clear();
+        stack.push_back(0);
+        while (!stack.empty()) {
+            const Node& node = m_nodes[static_cast<size_t>(stack.back())];
+            stack.pop_back();
+            if (!node.bounds.Meets(query))
+                continue;
+            if (node.count > 0) {
+                for (int k = node.first; k < node.first + node.count; ++k) {
+                    if (m_boxes[static_cast<size_t>(k)].Meets(query))
+                        visit(m_items[static_cast<size_t>(k)]);
+                }
+                continue;
+            }
+            stack.push_back(node.second);
+            stack.push_back(node.first);
+        }
+    }
+
+private:
+    // An inner node (count 0) has its children at first and second; a leaf
+    // lists m_items[first .. first + count).
+    struct Node
+    {
+        AxisBounds bounds;
+        int first = 0;
+        int count = 0;
+        int second = 0;
+    };
+    std::vector<Node> m_nodes;
+    std::vector<int> m_items;
+    std::vector<AxisBounds> m_boxes; // the item boxes in m_items' order
+};
+
+} // namespace MeshKernels
+} // namespace Geometry
+} // namespace Vreo
