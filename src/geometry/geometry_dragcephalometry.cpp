@@ -46,12 +46,15 @@ T* At(std::vector<T>& list, int32_t index)
 
 } // namespace
 
-bool Geometry::PickXRayDragHit(const Math::Matrix& /*viewMatrix*/, const Math::Point& /*current*/,
-                               Math::GeometryObjectPoint& /*hit*/)
+bool Geometry::PickXRayDragHit(const Math::Matrix& viewMatrix, const Math::Point& current,
+                               Math::GeometryObjectPoint& hit)
 {
-    // The lateral X-ray plane record that the pick intersects is not kept
-    // by this document yet, so no drag reaches the picture.
-    return false;
+    // A grab only asks where the X-ray plane lies under the pointer.
+    Math::Point point;
+    if (!IntersectXRayPlane(current.x, current.y, viewMatrix, point, true))
+        return false;
+    hit.point = point;
+    return true;
 }
 
 void Geometry::MoveCephalometryElementTo(const Math::GeometryObjectPoint& hit)

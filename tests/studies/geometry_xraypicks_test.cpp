@@ -158,6 +158,29 @@ TEST_F(XRayPlaneTest, AClickPlacesTheCurrentPointAndMovesToTheNextOneToPlace)
     EXPECT_FALSE(model->PickOnXRayPlanes(40, 2, identity, point, false, false, false, false));
 }
 
+TEST_F(XRayPlaneTest, ACephalometricPointDragFollowsThePlaneUnderThePointer)
+{
+    Cephalometry& ceph = *picture->cephalometry;
+    ceph.points = {Landmark(0, true), Landmark(0, true)};
+    ceph.points[1].position = Point(1, 1, 2);
+    model->parameters.interactionMode = 0;
+    model->drag.kind = 9;
+    model->drag.index = 1;
+    const Matrix identity;
+    const size_t steps = HistoryManager::Instance().GetUndoCount();
+    model->DragStep(identity, Point(1, 1, 0), Point(2, 3, 0), Vreo::Math::Vector(), true);
+    model->DragStep(identity, Point(2, 3, 0), Point(3, 4, 0), Vreo::Math::Vector(), false);
+    // Beside the plane the point stays where the last hit put it.
+    model->DragStep(identity, Point(3, 4, 0), Point(40, 4, 0), Vreo::Math::Vector(), false);
+    model->CommitPendingHistory();
+    EXPECT_TRUE(ceph.points[1].position.IsNear(Point(3, 4, 2), 1e-4))
+        << ceph.points[1].position.x << " " << ceph.points[1].position.y << " " << ceph.points[1].position.z;
+    EXPECT_EQ(steps + 1, HistoryManager::Instance().GetUndoCount());
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(ceph.points[1].position.IsNear(Point(1, 1, 2), 1e-4));
+    model->drag.kind = 0;
+}
+
 TEST_F(XRayPlaneTest, CompareCephalometryIsOneUndoStepBackToTheOneBefore)
 {
     Cephalometry first(model);
