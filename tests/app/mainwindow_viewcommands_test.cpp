@@ -382,7 +382,7 @@ TEST_F(MainWindowViewCommandsTest, LayoutCommandsRecordOneStepAndUndoReturns)
     const struct
     {
         Slot slot;
-        Vreo::App::ViewLayout* (MainWindow::*layout)() const;
+        Vreo::App::ViewLayout* (MainWindow::*layout)();
     } cases[] = {
         {&MainWindow::FourViewActionTriggered, &MainWindow::GetFourViewWidget},
         {&MainWindow::DoubleViewActionTriggered, &MainWindow::GetDoubleViewWidget},
