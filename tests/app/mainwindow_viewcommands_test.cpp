@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -455,6 +457,7 @@ TEST_F(MainWindowViewCommandsTest, OcclusionLayoutComputesTheOcclusionInTheSameS
 
 TEST_F(MainWindowViewCommandsTest, ProjectionTwiceReturnsEveryLayoutAndStereoSetsTheMultipliers)
 {
+    window().GetFourViewWidget(); // layouts are made on first use
     std::vector<Vreo::App::ViewLayout*> layouts;
     for (int i = 0; i < window().GetCentralStack()->count(); ++i)
         if (auto* layout = qobject_cast<Vreo::App::ViewLayout*>(window().GetCentralStack()->widget(i)))
@@ -464,6 +467,11 @@ TEST_F(MainWindowViewCommandsTest, ProjectionTwiceReturnsEveryLayoutAndStereoSet
     window().PerspectiveOrIsometricViewActionTriggered();
     for (Vreo::App::ViewLayout* layout : layouts)
         EXPECT_EQ(layout->IsPerspective(), !first);
+    // A layout made afterwards takes the common projection.
+    if (std::find(layouts.begin(), layouts.end(), window().GetDoubleViewWidget()) == layouts.end()) {
+        EXPECT_EQ(window().GetDoubleViewWidget()->IsPerspective(), !first);
+        layouts.push_back(window().GetDoubleViewWidget());
+    }
     window().PerspectiveOrIsometricViewActionTriggered();
     for (Vreo::App::ViewLayout* layout : layouts)
         EXPECT_EQ(layout->IsPerspective(), first);
@@ -480,6 +488,11 @@ TEST_F(MainWindowViewCommandsTest, ProjectionTwiceReturnsEveryLayoutAndStereoSet
     EXPECT_NEAR(helper.GetColorMultiplierBlue(), 0.392f, 1e-3);
     for (Vreo::App::ViewLayout* layout : layouts)
         EXPECT_TRUE(layout->IsStereo());
+    // And the stereo mode.
+    if (std::find(layouts.begin(), layouts.end(), window().GetSixViewWidget()) == layouts.end()) {
+        EXPECT_TRUE(window().GetSixViewWidget()->IsStereo());
+        layouts.push_back(window().GetSixViewWidget());
+    }
     window().StereoViewActionTriggered();
     EXPECT_EQ(helper.GetColorMultiplierRed(), 1.0f);
     EXPECT_EQ(helper.GetColorMultiplierGreen(), 1.0f);
