@@ -14,6 +14,7 @@
 #include "geometry/modelfile/modelmesh.h"
 #include "geometry/modelfile/modelobjectchunks.h"
 #include "geometry/modelfile/modelvaluechunks.h"
+#include "history/historyset.h"
 #include "images/internalimage.h"
 #include "math/matrix.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -348,11 +349,17 @@ bool Geometry::LoadVREOStream(std::istream& stream, const std::wstring& fileName
     }
 
     EnsureSelection(nullptr);
+    {
+        // Derived from the loaded tooth measurements; no undo step.
+        History::HistorySet scratch;
+        CalculateParIndexSegmentsFromTeethMeasurements(&scratch);
+    }
     if (digest.Matches())
         GetStateDigest(modelDigest);
     modelFileFaceTables.Clear();
     OrientReferencePoints(brackets);
     SetGeometryName(Utils::FileUtils::GetFileName(fileName));
+    UpdateJawObjectsFromTeeth(true, true, nullptr, false);
     if (parameters.segmentationState == 5)
         TakeReferencePointsFromToothMeasurements(*this);
     return true;

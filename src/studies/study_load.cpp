@@ -677,10 +677,16 @@ void Study::FinishStudyFileRead(bool dropPicturesAndNotes)
         return;
     }
     Geometry::Geometry& model = *workingModel;
+    {
+        // Derived from the loaded tooth measurements; no undo step.
+        History::HistorySet scratch;
+        model.CalculateParIndexSegmentsFromTeethMeasurements(&scratch);
+    }
     if (dropPicturesAndNotes) {
         DropPicturesAndNotes(model);
     }
     model.EnsureSelection(nullptr);
+    model.UpdateJawObjectsFromTeeth(true, true, nullptr, false);
     model.ValidateObjects();
     model.CalculateObjectAxes();
     RestoreSelection(model);

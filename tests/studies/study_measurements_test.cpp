@@ -1,7 +1,10 @@
 // The measurements of a model's list and of its tooth-measurement map in study files.
 #include "studies/study.h"
 
+#include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historymanager.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/customplane.h"
 #include "measurements/overbitemeasurement.h"
@@ -198,6 +201,48 @@ TEST_F(StudyMeasurementsTest, EveryKindSurvivesASaveInListAndKeyOrder)
 
     EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
     delete deleted;
+}
+
+TEST_F(StudyMeasurementsTest, OpeningDerivesThePARSegmentsFromTheToothWidthsWhenTheSettingIsOn)
+{
+    std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 1);
+    Geometry& model = *study->GetModels().front();
+    ASSERT_FALSE(model.objects.empty());
+    const int32_t object = model.objects.front()->GetTypeCode();
+    // Widths of teeth 8 and 9 (key 60 between them); the ends 1 and 0 are closest.
+    auto* eight = new PointToPointMeasurement(&model, L"8", At(0, object, 0), 2);
+    eight->data.points[1] = At(5, object, 0);
+    eight->data.picked[1] = true;
+    auto* nine = new PointToPointMeasurement(&model, L"9", At(6, object, 0), 2);
+    nine->data.points[1] = At(12, object, 0);
+    nine->data.picked[1] = true;
+    model.toothMeasurements[8] = eight;
+    model.toothMeasurements[9] = nine;
+    const std::string saved = Save(*study, "widths.qzt");
+
+    auto& settings = *Vreo::ApplicationSettings::Settings::GetInstance();
+    const bool before = settings.CreateParIndexSegments;
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "setting on" : "setting off");
+        settings.CreateParIndexSegments = on;
+        std::unique_ptr<Study> back = Load(saved);
+        ASSERT_NE(nullptr, back);
+        const Geometry& read = *back->GetModels().front();
+        const auto found = read.toothMeasurements.find(60);
+        if (!on) {
+            EXPECT_TRUE(found == read.toothMeasurements.end());
+            continue;
+        }
+        ASSERT_TRUE(found != read.toothMeasurements.end());
+        const auto* segment = As<PointToPointMeasurement>(found->second);
+        ASSERT_NE(nullptr, segment);
+        EXPECT_TRUE(segment->data.picked[0] && segment->data.picked[1]);
+        EXPECT_TRUE(segment->data.points[0].point == Point(5, 6, 7));
+        EXPECT_TRUE(segment->data.points[1].point == Point(6, 7, 8));
+        // No undo step comes with the opening.
+        EXPECT_EQ(0u, Vreo::History::HistoryManager::Instance().GetUndoCount());
+    }
+    settings.CreateParIndexSegments = before;
 }
 
 TEST_F(StudyMeasurementsTest, HandLaidChunksOfEveryVersion)
