@@ -1,5 +1,6 @@
 // Geometry: the mouse drags of the views, each one undo step.
 #include "geometry/geometry.h"
+#include "geometry/movestep.h"
 
 #include "geometry/dragaxis.h"
 #include "geometry/geometrygroup.h"
@@ -241,11 +242,7 @@ void Geometry::DragObject(const Math::Matrix& viewMatrix, const Math::Point& pre
         else if (auto* group = dynamic_cast<GeometryGroup*>(item))
             HighlightCollisionsOfGroup(group->GetId());
     }
-    if (parameters.occlusionDisplay && parameters.occlusionMode == 1 && !parameters.automaticOcclusionUpdate) {
-        parameters.occlusionDisplay = false;
-        parameters.occlusionMode = 0;
-    }
-    parameters.toothContacts = ToothContacts();
+    EndMoveStep(parameters);
     if (set != nullptr)
         History::HistoryManager::Instance().AddSet(set);
 }

@@ -3,6 +3,7 @@
 // moved tooth and the gingiva that follows the teeth. Each drag is one undo
 // step, recorded at its first move.
 #include "geometry/geometry.h"
+#include "geometry/movestep.h"
 
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
@@ -152,13 +153,9 @@ void Geometry::FinishSelectionStep(History::HistorySet* set, bool group)
 {
     if (set != nullptr)
         set->Add(new HistoryCommandGeometry(set, HistoryCommandGeometry::kParameters, this, &parameters));
-    if (parameters.occlusionDisplay && (group || (parameters.occlusionMode == 1 && !parameters.automaticOcclusionUpdate))) {
-        parameters.occlusionDisplay = false;
-        parameters.occlusionMode = 0;
-    }
+    EndMoveStep(parameters, group);
     if (set != nullptr)
         History::HistoryManager::Instance().AddSet(set);
-    parameters.toothContacts = ToothContacts();
     ComponentsChanged();
     ObjectsRepaint();
     Modified();
@@ -185,11 +182,7 @@ bool Geometry::ScaleSelection(const Math::Matrix& view, const Math::Point& last,
             HighlightCollisionsOfObject(object);
         else if (auto* group = dynamic_cast<GeometryGroup*>(item))
             HighlightCollisionsOfGroup(group->GetId());
-        if (parameters.occlusionDisplay && parameters.occlusionMode == 1 && !parameters.automaticOcclusionUpdate) {
-            parameters.occlusionDisplay = false;
-            parameters.occlusionMode = 0;
-        }
-        parameters.toothContacts = ToothContacts();
+        EndMoveStep(parameters);
     }
     // An empty set is dropped there.
     if (set != nullptr)
