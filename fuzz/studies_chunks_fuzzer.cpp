@@ -10,7 +10,6 @@
 #include "studies/meshblock.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"
-#include "studies/studykeptframing.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -224,17 +223,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             ReadGroup(chunk, guard);
             break;
         default:
-            if (KeptChunkFramingOf(chunk.Id()) == KeptChunkFraming::Texts) {
-                // A chunk kept unread, walked by its texts: its bytes are those it passed.
-                std::vector<uint8_t> payload;
-                const KeptChunkFrame frame = FrameKeptChunkByTexts(chunk, payload);
-                guard.Verify();
-                Check(frame != KeptChunkFrame::Framed
-                          || (payload.size() == chunk.Consumed() && chunk.Remaining() == 0
-                              && payload.size() <= chunk.Length()),
-                      "a framed chunk holds what was read");
-                break;
-            }
             ReadGeneric(chunk, guard);
             break;
         }

@@ -1,6 +1,7 @@
 #include "geometry/historycommandinternalimage.h"
 
 #include "geometry/geometry.h"
+#include "geometry/listmembership.h"
 #include "images/internalimage.h"
 #include "images/internalimageobserver.h"
 
@@ -50,25 +51,17 @@ void HistoryCommandInternalImage::Swap()
     case kState:
         std::swap(m_picture->state, m_state);
         break;
-    case kOutOfDocument: {
-        if (m_geometry == nullptr)
-            return;
-        std::vector<InternalImage*>& pictures = m_geometry->pictures;
-        m_picture->AddObserver(m_geometry);
-        const bool append = m_index < 0 || static_cast<size_t>(m_index) > pictures.size();
-        pictures.insert(append ? pictures.end() : pictures.begin() + m_index, m_picture);
-        m_mode = kInDocument;
-        break;
-    }
+    case kOutOfDocument:
     case kInDocument: {
         if (m_geometry == nullptr)
             return;
-        std::vector<InternalImage*>& pictures = m_geometry->pictures;
-        const auto found = std::find(pictures.begin(), pictures.end(), m_picture);
-        if (found != pictures.end())
-            pictures.erase(found);
-        m_picture->ClearObservers();
-        m_mode = kOutOfDocument;
+        const bool toDocument = m_mode == kOutOfDocument;
+        if (toDocument)
+            m_picture->AddObserver(m_geometry);
+        Vreo::Geometry::SwapListMembership(m_geometry->pictures, m_picture, !toDocument, m_index);
+        if (!toDocument)
+            m_picture->ClearObservers();
+        m_mode = toDocument ? kInDocument : kOutOfDocument;
         break;
     }
     case kData:

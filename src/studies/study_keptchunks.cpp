@@ -7,7 +7,6 @@
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"
 #include "studies/studyfilewriter.h"
-#include "studies/studykeptframing.h"
 #include "utils/log.h"
 
 #include <algorithm>
@@ -165,37 +164,16 @@ void Study::KeepChunk(StudyChunkReader& chunk, KeptChunkCursor& cursor)
     Geometry::FileChunk kept;
     kept.id = chunk.Id();
     kept.length = chunk.Length();
-    if (KeptChunkFramingOf(kept.id) == KeptChunkFraming::Texts) {
-        // Ends where the family's reader would end: after its texts, 4 bytes short of the
-        // length per character beyond the Basic Multilingual Plane.
-        switch (FrameKeptChunkByTexts(chunk, kept.payload)) {
-        case KeptChunkFrame::Framed:
-            break;
-        case KeptChunkFrame::FileEnds:
-            return; // cut short by the end of the file: the walk ends with it
-        case KeptChunkFrame::MemoryError:
+    if (!chunk.CanRead(chunk.Length(), 1)) {
+        return; // cut short by the end of the file: the walk ends with it
+    }
+    if (!chunk.ReadBytes(kept.payload, chunk.Length())) {
+        if (chunk.GetStatus() == StudyFileReader::Status::MemoryError) {
             Log("Study::Load can not keep chunk %x of %u bytes: out of memory", kept.id,
                 static_cast<unsigned>(chunk.Length()));
             cursor.lost = true;
-            return;
-        case KeptChunkFrame::Unframed:
-            // Where the next chunk begins is not known: the rest of the file is not read.
-            Log("Study::Load chunk %x: a text runs past the end of the chunk", kept.id);
-            cursor.unframed = true;
-            return;
         }
-    } else {
-        if (!chunk.CanRead(chunk.Length(), 1)) {
-            return; // cut short by the end of the file: the walk ends with it
-        }
-        if (!chunk.ReadBytes(kept.payload, chunk.Length())) {
-            if (chunk.GetStatus() == StudyFileReader::Status::MemoryError) {
-                Log("Study::Load can not keep chunk %x of %u bytes: out of memory", kept.id,
-                    static_cast<unsigned>(chunk.Length()));
-                cursor.lost = true;
-            }
-            return;
-        }
+        return;
     }
 
     using Phase = KeptChunkCursor::Phase;

@@ -11,7 +11,6 @@
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/personalinformation.h"
 #include "studies/studychunkids.h"
-#include "studies/studykeptframing.h"
 
 #include "bytebuilder.h"
 #include "chunklayouts.h"
@@ -184,26 +183,12 @@ protected:
     std::vector<StudyTest::FramedChunk> m_chunks;
 };
 
-// The library and the tests agree on which families are walked by their texts: every
-// family with texts has its reader now, so none is, and what is kept is framed by its length.
-TEST_F(StudyTextChunksTest, EveryKeptFamilyWithTextsIsFramedByThem)
+// Every family with texts has its reader: what is kept is of no family and is framed by
+// its length alone.
+TEST_F(StudyTextChunksTest, NoKeptFamilyCarriesTexts)
 {
     const std::vector<uint32_t> ids = KeptTextFamilies();
     EXPECT_TRUE(ids.empty()) << std::hex << "kept with texts: " << (ids.empty() ? 0 : ids.front());
-    for (uint32_t id : ids) {
-        EXPECT_EQ(KeptChunkFraming::Texts, KeptChunkFramingOf(id)) << std::hex << id;
-    }
-    size_t count = 0;
-    const StudyChunkFamily* families = StudyChunkFamilies(count);
-    for (size_t f = 0; f < count; ++f) {
-        for (size_t i = 0; i < families[f].idCount; ++i) {
-            const uint32_t id = families[f].ids[i];
-            if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
-                EXPECT_EQ(KeptChunkFraming::Length, KeptChunkFramingOf(id)) << std::hex << id;
-            }
-        }
-    }
-    EXPECT_EQ(KeptChunkFraming::Length, KeptChunkFramingOf(0x7777));
 }
 
 // The table: the chunks of the text families that were kept unread before they got their
