@@ -406,11 +406,7 @@ void MainWindow::CheckSetupStripping(Studies::Study* study)
 {
     if (m_activeViewWidget != nullptr) {
         const bool perspective = m_activeViewWidget->IsPerspective();
-        for (int i = 0; i < m_centralStack->count(); ++i) {
-            auto* layout = qobject_cast<ViewLayout*>(m_centralStack->widget(i));
-            if (layout == nullptr) {
-                continue;
-            }
+        for (ViewLayout* layout : StackLayouts()) {
             if (!perspective) {
                 layout->SetPerspective(true, nullptr);
             }
@@ -527,11 +523,8 @@ void MainWindow::UpdateTabTitles()
 
 Components::GLWidget* MainWindow::SetActiveViewWidget(ViewLayout* layout)
 {
-    for (ViewLayout* each : {m_fourView, m_doubleView, m_occlusionView, m_sixView, m_customView,
-                             m_superimpositionView, m_oneView}) {
-        if (each != nullptr) {
-            each->SetActive(each == layout);
-        }
+    for (ViewLayout* each : StackLayouts()) {
+        each->SetActive(each == layout);
     }
     // The custom layout left behind starts with empty panels next time.
     if (m_activeViewWidget != nullptr && m_activeViewWidget == m_customView) {

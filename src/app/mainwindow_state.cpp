@@ -86,7 +86,7 @@ void MainWindow::UpdateComponents()
     Geometry::Geometry* model = hasStudy ? study->GetCurrentGeometry() : nullptr;
     const bool studyAndModel = hasStudy && model != nullptr;
     const bool cephTab = m_cephalometryTab != nullptr;
-    const bool cephShown = TabShown(m_cephalometryTab);
+    const bool cephShown = IsCephalometryTabActive();
     const bool notCeph = !cephShown;
 
     // 3. The layout actions are for the 3D models, not for the cephalometry.
@@ -311,7 +311,7 @@ void MainWindow::UpdateComponents()
     SetLayoutCheckMarks();
     if (ViewLayout* shown = ShownViewLayout()) {
         const int mode = shown->GetViewMouseMode();
-        Check(RotateViewAction, mode == 1 && !TabShown(m_cephalometryTab));
+        Check(RotateViewAction, mode == 1 && !IsCephalometryTabActive());
         Check(TranslateViewAction, mode == 2 || mode == 4);
         Check(ScaleViewAction, mode == 3 || mode == 5);
         Check(PickPointAction, mode == 6);

@@ -100,11 +100,8 @@ void MainWindow::UseStudy(Studies::Study* study)
     if (updates) {
         central->setUpdatesEnabled(false);
     }
-    for (ViewLayout* layout : {m_superimpositionView, m_oneView, m_fourView, m_doubleView, m_occlusionView,
-                               m_sixView, m_customView}) {
-        if (layout != nullptr) {
-            layout->SetStudy(nullptr);
-        }
+    for (ViewLayout* layout : StackLayouts()) {
+        layout->SetStudy(nullptr);
     }
     if (m_objects3DTab != nullptr) {
         m_objects3DTab->RefreshTree(nullptr);
@@ -137,11 +134,8 @@ void MainWindow::UseStudy(Studies::Study* study)
     }
     LayersChanged();
     LayersRepaint();
-    for (ViewLayout* layout : {m_superimpositionView, m_oneView, m_fourView, m_doubleView, m_occlusionView,
-                               m_sixView, m_customView}) {
-        if (layout != nullptr) {
-            layout->SetStudy(study);
-        }
+    for (ViewLayout* layout : StackLayouts()) {
+        layout->SetStudy(study);
     }
     m_bindingStudy = false;
     if (updates) {

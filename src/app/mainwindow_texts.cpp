@@ -48,10 +48,8 @@ void MainWindow::LanguageChangingActionTriggered()
     RetranslateMenus();
     RetranslateToolbars();
     RetranslateTabCaptions();
-    for (int i = 0; m_centralStack != nullptr && i < m_centralStack->count(); ++i) {
-        if (auto* layout = qobject_cast<ViewLayout*>(m_centralStack->widget(i)))
-            layout->RetranslateViews();
-    }
+    for (ViewLayout* layout : StackLayouts())
+        layout->RetranslateViews();
     UpdateWindowTitle();
 }
 

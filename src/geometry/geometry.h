@@ -240,8 +240,6 @@ public:
     void RemoveGeometryObjectOfType(int32_t typeCode, History::HistorySet* pSet, bool dontAsk);
     // The selected object (object mode only), asking as above.
     void RemoveSelectedGeometryObject();
-    // Dissolves the selected group (group mode only), one undo step.
-    void RemoveSelectedGeometryGroup();
     // A copy of the selected object (mesh copied with the argument) with a free
     // code near the source's, selected, as one undo step; false when nothing
     // is selected or the copy failed.

@@ -19,21 +19,6 @@ namespace {
 using History::Geometry::HistoryCommandGeometry;
 using Types = GeometryObjectTypes;
 
-constexpr int32_t kPlanePointDrag = 1;
-constexpr int32_t kCondyleDrag = 2;
-constexpr int32_t kRegionNoteDrag = 3;
-constexpr int32_t kUpperArchDrag = 4;
-constexpr int32_t kLowerArchDrag = 5;
-constexpr int32_t kToothAxisPointDrag = 6;
-constexpr int32_t kBracketDrag = 7;
-constexpr int32_t kPolygonPointDrag = 8;
-constexpr int32_t kCephalometryPointDrag = 9;
-constexpr int32_t kObjectDrag = 10;
-constexpr int32_t kCephalometryHelpDrag = 11;
-constexpr int32_t kDerivedPointDrag = 14;
-constexpr int32_t kUpperArchCurveDrag = 15;
-constexpr int32_t kLowerArchCurveDrag = 16;
-constexpr int32_t kPicturePlaneDrag = 17;
 constexpr float kCondyleLimit = 5.0f;
 
 void AddSnapshot(Geometry& document, History::HistorySet* set)

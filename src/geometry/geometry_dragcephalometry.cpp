@@ -14,7 +14,6 @@ namespace Geometry {
 
 namespace {
 
-constexpr int32_t kHelpDrag = 11;
 constexpr int32_t kSoftTissueMode = 33;
 constexpr int32_t kLinePointMode = 34;
 // Modes of the cephalometry command: one point record, the whole analysis.
@@ -62,7 +61,7 @@ void Geometry::MoveCephalometryElementTo(const Math::GeometryObjectPoint& hit)
     Cephalometry::Cephalometry* cephalometry = GetCurrentXRayImage();
     if (cephalometry == nullptr)
         return;
-    const bool help = drag.kind == kHelpDrag;
+    const bool help = drag.kind == kCephalometryHelpDrag;
     const int32_t mode = parameters.interactionMode;
     if (!help && mode != kSoftTissueMode) {
         if (mode == kLinePointMode || hit.point.Length() < kOriginTolerance)

@@ -33,8 +33,6 @@ constexpr int32_t kPolygonPoint = 9;
 constexpr int32_t kBrushSelection = 10;
 constexpr int32_t kContourModes[] = {19, 20};
 constexpr int32_t kBrushMode = 31;
-constexpr int32_t kLowerArchDrag = 5;
-constexpr int32_t kLowerArchCurveDrag = 16;
 
 // The first tooth object with the tooth index, or null.
 GeometryObject* ToothObject(const std::vector<GeometryObject*>& objects, int32_t tooth)

@@ -109,12 +109,6 @@ void Geometry::RemoveSelectedGeometryObject()
         RemoveGeometryObjectOfType(parameters.selectedObjectId, nullptr, false);
 }
 
-void Geometry::RemoveSelectedGeometryGroup()
-{
-    if (!parameters.objectSelectionMode)
-        DissolveGroup(GetGeometryGroup(parameters.selectedGroupId));
-}
-
 bool Geometry::RemoveGroup()
 {
     if (!DissolveGroup(GetGeometryGroup(GeometryGroup::TopLevelGroupId())))

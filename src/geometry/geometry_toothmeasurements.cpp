@@ -152,20 +152,10 @@ void Geometry::CalculateParIndexSegmentsFromTeethMeasurements(History::HistorySe
 void Geometry::CalculateParIndexSegmentFromTeethMeasurements(int32_t a, int32_t b, int32_t key,
                                                              History::HistorySet* pSet)
 {
-    PointToPointMeasurement* segment = nullptr;
-    const auto found = toothMeasurements.find(key);
-    if (found == toothMeasurements.end()) {
-        segment = dynamic_cast<PointToPointMeasurement*>(MakeToothMeasurement(this, key));
-        if (segment == nullptr) {
-            Log("Geometry::CalculateParIndexSegmentFromTeethMeasurements Memory error");
-            return;
-        }
-        toothMeasurements[key] = segment;
-    } else {
-        segment = dynamic_cast<PointToPointMeasurement*>(found->second);
-        if (segment == nullptr || segment->data.picked[0] || segment->data.picked[1])
-            return;
-    }
+    // Made on first use; a segment picked by hand is kept.
+    auto* segment = dynamic_cast<PointToPointMeasurement*>(GetToothMeasurement(key));
+    if (segment == nullptr || segment->data.picked[0] || segment->data.picked[1])
+        return;
     const auto width = [this](int32_t tooth) -> const PointToPointMeasurement* {
         const auto entry = toothMeasurements.find(tooth);
         if (entry == toothMeasurements.end())

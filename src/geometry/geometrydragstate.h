@@ -8,16 +8,30 @@ class HistorySet;
 }
 namespace Geometry {
 
+// The kinds of DragStep.
+enum DragKind : int32_t {
+    kPlanePointDrag = 1,
+    kCondyleDrag = 2,
+    kRegionNoteDrag = 3,
+    kUpperArchDrag = 4,
+    kLowerArchDrag = 5,
+    kToothAxisPointDrag = 6,
+    kBracketDrag = 7,
+    kPolygonPointDrag = 8,
+    kCephalometryPointDrag = 9,
+    kObjectDrag = 10,
+    kCephalometryHelpDrag = 11,
+    kDerivedPointDrag = 14,
+    kUpperArchCurveDrag = 15,
+    kLowerArchCurveDrag = 16,
+    kPicturePlaneDrag = 17,
+};
+
 // The mouse drag of the model document, from the press that sets the kind to
 // EndDrag. Distances in millimetres.
 struct GeometryDragState
 {
-    // Kinds of DragStep: 1 plane point, 2 condyle point, 3 region note label,
-    // 4 and 5 upper and lower arch, 6 tooth-axis point, 7 bracket on its
-    // tooth, 8 polygon point, 9 cephalometric point, 10 object, 11
-    // cephalometric help element, 14 derived bracket point, 15 and 16 upper
-    // and lower arch curve point.
-    int32_t kind = 0;
+    int32_t kind = 0; // a DragKind, 0 while no drag runs
     int32_t index = 0; // the point, the arch's picked value, or the object's type code
     int32_t axis = 0;  // 1, 2 or 4: X, Y or Z of the model
     // The cephalometric drags: the soft-tissue contour or help line, and the
