@@ -262,11 +262,7 @@ std::unique_ptr<Vreo::Geometry::Geometry> JawDocument(const std::vector<Ray>& ra
         const MeshFixtures::Mesh& mesh = Jaw(which);
         auto* object = new GeometryObject(document.get(), false);
         object->SetTypeCode(codes[which]);
-        object->CreateVertices(mesh.VertexCount());
-        object->CreateFaces(mesh.FaceCount());
-        std::copy(mesh.vertices.begin(), mesh.vertices.end(), object->vertices.get());
-        std::copy(mesh.faces.begin(), mesh.faces.end(), object->faces.get());
-        object->RefreshMesh();
+        Fill(*object, mesh);
         object->AddObserver(document.get());
         document->objects.push_back(object);
     }

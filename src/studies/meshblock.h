@@ -234,20 +234,5 @@ void UnpackMeshVertices(const uint8_t* packed, uint32_t count, VertexSink&& vert
     }
 }
 
-// Unpacks an inflated mesh (raw holds MeshRawSize(faceCount, vertexCount, layout) bytes):
-// face(i, const MeshBlockFace&) for every face, then vertex(i, const Math::Point&) for
-// every vertex. False, with nothing more passed on, at the first face that names a
-// vertex at or above the vertex count.
-template <typename FaceSink, typename VertexSink>
-bool UnpackMeshBlock(const uint8_t* raw, uint32_t faceCount, uint32_t vertexCount, MeshFaceLayout layout,
-                     FaceSink&& face, VertexSink&& vertex)
-{
-    if (!UnpackMeshFaces(raw, faceCount, vertexCount, layout, face)) {
-        return false;
-    }
-    UnpackMeshVertices(raw + static_cast<size_t>(faceCount) * static_cast<size_t>(layout), vertexCount, vertex);
-    return true;
-}
-
 } // namespace Studies
 } // namespace Vreo
