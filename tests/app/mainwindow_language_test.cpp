@@ -1,6 +1,8 @@
 // Changing the language at run time: Russian and back to English through the
-// language dialog, with Qt's own texts following; cancelling changes nothing.
+// language dialog, with Qt's own texts following; cancelling changes nothing;
+// every translation installed from the resources replaces the window's texts.
 
+#include "app/languages.h"
 #include "app/mainwindow.h"
 #include "app/shellwidgets.h"
 #include "applicationsettings/settings.h"
@@ -87,6 +89,51 @@ TEST(MainWindowLanguageTest, RussianAndBack)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     // A retranslation mends the constructor's spelling.
     EXPECT_EQ(window.LoadAttachmentAction->text(), QStringLiteral("Load attachment"));
+}
+
+// Each language's translation, installed from the resources, replaces the window's
+// texts; Qt's own texts follow only where the language has a Qt translation.
+TEST(MainWindowLanguageTest, EveryLanguageTranslatesTheWindow)
+{
+    struct Case
+    {
+        unsigned int language;
+        const char* view;
+        const char* oneView;
+        const char* tabs;
+        const char* loadAttachment;
+        const char* qtCancel;
+    };
+    const Case cases[] = {
+        {2, "&Widok", "Jeden widok", "Karty", "Wczytaj atachment", "Anuluj"},
+        {3, "&Visualizza", "Una vista", "Schede", "Carica attachment", "Annulla"},
+        {5, "&Вид", "Один вид", "Вкладки", "Загрузить аттачмент", "Отмена"},
+        {8, "&Zobrazit", "Jeden pohled", "Karty", "Načíst attachment", "Cancel"},
+        {11, "&Vue", "Une vue", "Onglets", "Charger un taquet", "Cancel"},
+        {12, "&Ver", "Una vista", "Pestañas", "Cargar attachment", "Cancel"},
+        {14, "&Ansicht", "Eine Ansicht", "Registerkarten", "Attachment laden", "Cancel"},
+    };
+    Settings* settings = Settings::GetInstance();
+    settings->Language = 1;
+    settings->DisableUpdate = true;
+    MainWindow window;
+    for (const Case& c : cases) {
+        settings->Language = c.language;
+        Vreo::App::InstallLanguage(*QCoreApplication::instance(), *settings);
+        window.RetranslateActions();
+        window.RetranslateMenus();
+        window.RetranslateToolbars();
+        const QStringList titles = MenuTitles(window);
+        EXPECT_TRUE(titles.contains(QString::fromUtf8(c.view)))
+            << c.language << " " << titles.join(' ').toStdString();
+        EXPECT_EQ(window.OneViewAction->text(), QString::fromUtf8(c.oneView)) << c.language;
+        EXPECT_EQ(window.GetTabsDock()->windowTitle(), QString::fromUtf8(c.tabs)) << c.language;
+        EXPECT_EQ(window.LoadAttachmentAction->text(), QString::fromUtf8(c.loadAttachment)) << c.language;
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.qtCancel))
+            << c.language;
+    }
+    settings->Language = 1;
+    Vreo::App::InstallLanguage(*QCoreApplication::instance(), *settings);
 }
 
 TEST(MainWindowLanguageTest, DialogStartsOnTheStoredLanguage)

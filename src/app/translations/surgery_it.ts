@@ -2,963 +2,1309 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Axis</name>
+    <message>
+        <location filename="../../geometry/geometryobject_render.cpp" line="+30"/>
+        <source>Sagittal</source>
+        <translation>Sagittale</translation>
+    </message>
+</context>
+<context>
+    <name>Geometry</name>
+    <message>
+        <location filename="../../geometry/geometry_measuresupport.cpp" line="+288"/>
+        <source>Suspicious points</source>
+        <translation>Punti sospetti</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+65"/>
+        <source>Plane to plane</source>
+        <translation>Piano a piano</translation>
+    </message>
+</context>
+<context>
     <name>Objects3DTabActionsGenerator</name>
     <message>
         <location filename="../../applicationsettings/actionsgenerator.cpp" line="+30"/>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia nome oggetto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change object color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia colore oggetto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove object</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi oggetto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duplicate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica oggetto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reverse object</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti oggetto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia nome gruppo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change group color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia colore gruppo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove group (ungroup objects)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi gruppo (separa gli oggetti)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duplicate group</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica gruppo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reverse group</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti gruppo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta oggetto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upload object</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica oggetto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upload object with scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica oggetto con scan body</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add inserts to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi inserti all&apos;oggetto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add abutments to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi abutment all&apos;oggetto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut holes by implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia fori sugli impianti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut holes by inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia fori sugli inserti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hide all</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi tutto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nervo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
 </context>
 <context>
     <name>QLabel</name>
     <message>
-        <location filename="../startup.cpp" line="+125"/>
+        <location filename="../startup.cpp" line="+128"/>
         <source>Software initialization. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione del programma. Attendere...</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Application is already running!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;applicazione è già in esecuzione!</translation>
     </message>
     <message>
         <location filename="../../applicationsettings/settings_file.cpp" line="+276"/>
         <source>Set_Me_In_Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Set_Me_In_Settings</translation>
+    </message>
+    <message>
+        <location filename="../../geometry/geometry_objectops.cpp" line="+146"/>
+        <location filename="../../geometry/geometrygroup_edits.cpp" line="+119"/>
+        <location filename="../../geometry/geometryobject.cpp" line="+300"/>
+        <source>Duplicate</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Splitting object...</source>
+        <translation>Divisione dell&apos;oggetto...</translation>
+    </message>
+    <message>
+        <location filename="../../namedmatrices/namedmatricesmanager.cpp" line="+60"/>
+        <source>Initial position</source>
+        <translation>Posizione iniziale</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Manual setup</source>
+        <translation>Set-up manuale</translation>
+    </message>
+    <message>
+        <location filename="../../studies/geometry_card.cpp" line="+28"/>
+        <source>Generating medical card...</source>
+        <translation>Generazione della cartella clinica...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The medical card could not be written.</source>
+        <translation>Impossibile scrivere la cartella clinica.</translation>
+    </message>
+    <message>
+        <location filename="../../utils/log.cpp" line="+38"/>
+        <source>version</source>
+        <translation>versione</translation>
+    </message>
+    <message>
+        <location filename="../../utils/objectcolor.cpp" line="+21"/>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coral</source>
+        <translation>Corallo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grey</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lime</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maroon</source>
+        <translation>Marrone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Navy</source>
+        <translation>Blu navy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orchid</source>
+        <translation>Orchidea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plum</source>
+        <translation>Prugna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple</source>
+        <translation>Porpora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silver</source>
+        <translation>Argento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tomato</source>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turquoise</source>
+        <translation>Turchese</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Violet</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <location filename="../../utils/version.cpp" line="+10"/>
+        <source>Mirova</source>
+        <translation>Mirova</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <location filename="../../interview/diagnostic.h" line="+21"/>
+        <source>Diagnostic</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <location filename="../../interview/doctorinterview.h" line="+19"/>
+        <location filename="../../interview/treatmentschedule.h" line="+25"/>
+        <source>Doctor interview</source>
+        <translation>Colloquio con il paziente</translation>
+    </message>
+    <message>
+        <location filename="../../studies/study_models.cpp" line="+286"/>
+        <source>Comparison study</source>
+        <translation>Studio di confronto</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Superimposition</source>
+        <translation>Sovrapposizione</translation>
+    </message>
+</context>
+<context>
+    <name>Study</name>
+    <message>
+        <location line="-34"/>
+        <source>ORIGINAL</source>
+        <translation>ORIGINALE</translation>
     </message>
 </context>
 <context>
     <name>Vreo::App::AboutDialog</name>
     <message>
-        <location filename="../shellwidgets.cpp" line="+81"/>
+        <location filename="../shellwidgets.cpp" line="+87"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>version</source>
+        <translation>versione</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Vreo::App::LanguageDialog</name>
     <message>
-        <location line="-29"/>
+        <location line="-51"/>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia lingua</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>Vreo::App::MainWindow</name>
     <message>
-        <location filename="../mainwindow.cpp" line="+277"/>
+        <location filename="../mainwindow.cpp" line="+349"/>
         <source>Modified model file</source>
-        <translation type="unfinished"></translation>
+        <translation>File del modello modificato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Do you want to save model file ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare il file del modello?</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+333"/>
+        <location line="+35"/>
         <source>Study saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio dello studio</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-34"/>
+        <location line="+35"/>
         <source>This file will be saved on your local machine. It will not change on Halvik&apos;s server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file verrà salvato sul computer locale. Non cambierà sul server di Halvik.</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+278"/>
-        <source>Saving study file</source>
-        <translation type="unfinished"></translation>
+        <location line="+127"/>
+        <source>version</source>
+        <translation>versione</translation>
     </message>
     <message>
-        <location line="-276"/>
-        <location line="+278"/>
+        <location filename="../mainwindow_cdcontainer.cpp" line="+43"/>
+        <source>Save CD image</source>
+        <translation>Salva immagine CD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ISO images (*.iso)</source>
+        <translation>Immagini ISO (*.iso)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The image cannot be written inside %1</source>
+        <translation>L&apos;immagine non può essere scritta all&apos;interno di %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Creating CD container...</source>
+        <translation>Creazione del contenitore CD...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-16"/>
+        <location line="+58"/>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di salvataggio</translation>
     </message>
     <message>
-        <location line="-278"/>
-        <location line="+278"/>
-        <source>Error during saving study file</source>
-        <translation type="unfinished"></translation>
+        <location line="+0"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-58"/>
+        <source>Error during saving model file(s)</source>
+        <translation>Errore durante il salvataggio dei file del modello</translation>
     </message>
     <message>
-        <location line="-247"/>
-        <location line="+22"/>
-        <source>Loading error</source>
-        <translation type="unfinished"></translation>
+        <location filename="../mainwindow_modelfiles.cpp" line="+28"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-314"/>
+        <source>Model files (*.qzt *.q7m)</source>
+        <translation>File di modello (*.qzt *.q7m)</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+13"/>
-        <source>Error during memory allocation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <location line="+13"/>
-        <source>Loading model file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-4"/>
-        <source>Memory error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Error during loading model file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>Calculating stripping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+153"/>
-        <location filename="../mainwindow_actions.cpp" line="+69"/>
         <location line="+50"/>
-        <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <location line="+126"/>
+        <location line="+121"/>
+        <location filename="../mainwindow_models.cpp" line="+136"/>
+        <location line="+43"/>
+        <location line="+26"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+21"/>
+        <location line="+175"/>
+        <location line="+20"/>
+        <source>Loading error</source>
+        <translation>Errore di caricamento</translation>
+    </message>
+    <message>
+        <location line="-171"/>
+        <source>Error!</source>
+        <translation>Errore!</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You can not add more models to this case</source>
+        <translation>Non è possibile aggiungere altri modelli a questo caso</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Load model file</source>
+        <translation>Carica file del modello</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+18"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-28"/>
+        <location line="+23"/>
+        <source>Loading study file</source>
+        <translation>Caricamento del file dello studio</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <location line="+22"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-15"/>
+        <location line="+20"/>
+        <source>Error during loading study file</source>
+        <translation>Errore durante il caricamento del file dello studio</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>New model</source>
+        <translation>Nuovo modello</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
+        <translation>File mesh (*.stl *.obj *.ply *.wrl)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>STL files (*.stl)</source>
+        <translation>File STL (*.stl)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Model files (*.qzt *.qzt2 *.q7s *.q7rm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <source>Import STL file</source>
+        <translation>Importa file STL</translation>
     </message>
     <message>
+        <location filename="../mainwindow.cpp" line="-234"/>
+        <location line="+18"/>
+        <location line="+30"/>
+        <location filename="../mainwindow_models.cpp" line="-69"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-195"/>
+        <source>Error during memory allocation</source>
+        <translation>Errore di allocazione della memoria</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-163"/>
         <location line="+28"/>
-        <location filename="../mainwindow_actions.cpp" line="-46"/>
+        <location line="+112"/>
+        <location line="+79"/>
+        <location filename="../mainwindow_models.cpp" line="+36"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+184"/>
+        <source>Loading model file</source>
+        <translation>Caricamento del file del modello</translation>
+    </message>
+    <message>
+        <location line="-144"/>
+        <location line="+18"/>
+        <location line="+30"/>
+        <source>Memory error</source>
+        <translation>Errore di memoria</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-219"/>
+        <location line="+29"/>
+        <location line="+112"/>
+        <location line="+82"/>
+        <location filename="../mainwindow_models.cpp" line="+7"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+1"/>
+        <source>Error during loading model file</source>
+        <translation>Errore durante il caricamento del file del modello</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Calculating stripping</source>
+        <translation>Calcolo dello stripping</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow_actions.cpp" line="+70"/>
+        <location line="+50"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-208"/>
+        <location filename="../mainwindow_models.cpp" line="-27"/>
+        <location line="+65"/>
+        <location line="+50"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+33"/>
+        <source>Open model file</source>
+        <translation>Apri file del modello</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+94"/>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file del modello con nome</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Study files (*.qzt)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../mainwindow_actions.cpp" line="-5"/>
+        <location line="-5"/>
         <source>New file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo file</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file del modello per il confronto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file del modello</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul modello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi file del modello</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../mainwindow_stlexport.cpp" line="+23"/>
+        <location line="+15"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export visible objects seperately</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta separatamente gli oggetti visibili</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../mainwindow_models.cpp" line="-77"/>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file dell&apos;articolatore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print view</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa vista</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa vista (sfondo bianco)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa occlusione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa vista frontale del modello 1:1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa vista sinistra del modello 1:1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa vista destra del modello 1:1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa vista dall&apos;alto del modello 1:1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa vista dal basso del modello 1:1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati personali</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa cefalometria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta cefalometria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina cefalometria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open next model</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri modello successivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci modelli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrapponi modelli</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla sovrapposizione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Account</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open study</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri studio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open study for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri studio per il confronto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Upload model</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica modello</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica attachment</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merge upper objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci oggetti superiori</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Merge lower objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci oggetti inferiori</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Merge upper objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci oggetti superiori dalla vista</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Merge lower objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci oggetti inferiori dalla vista</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci oggetto</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../mainwindow_merge.cpp" line="+52"/>
         <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentazione dei denti in serie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lock study</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca studio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta attachment</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera PDF con sei viste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri finestra di gestione</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei viste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Custom views</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste personalizzate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista di sovrapposizione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Four views</source>
-        <translation type="unfinished"></translation>
+        <translation>Quattro viste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One view</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vista</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista dell&apos;occlusione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Two views</source>
-        <translation type="unfinished"></translation>
+        <translation>Due viste</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista prospettica</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stereo view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista stereo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina vista</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista frontale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista posteriore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista sinistra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista destra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista dall&apos;alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista dal basso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra griglia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show both jaws</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra entrambe le arcate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra mascellare</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra mandibola</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hide bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi zoccoli</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hide left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi lato sinistro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hide right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi lato destro</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+5"/>
-        <location filename="../mainwindow_texts.cpp" line="+78"/>
+        <location filename="../mainwindow_texts.cpp" line="+76"/>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Singola</translation>
     </message>
     <message>
         <location line="-4"/>
         <location line="+5"/>
         <location filename="../mainwindow_texts.cpp" line="+4"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pick point</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli punto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pan object</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta oggetto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rotate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota oggetto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta perno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scale object</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala oggetto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra oggetti 3D</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano orizzontale</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano sagittale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano frontale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta il piano corrente in avanti (+1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta il piano corrente in avanti (+0.1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta il piano corrente indietro (+1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta il piano corrente indietro (+0.1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezione con il piano corrente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti sezione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina sezione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura punto-punto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura punto-piano</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura dell&apos;angolo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura del segmento</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura piano-piano</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Proietta sul piano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa misure</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura del punto di riferimento</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra piani</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra volume</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra contorno</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../mainwindow_texts.cpp" line="-55"/>
+        <location filename="../mainwindow_texts.cpp" line="-53"/>
         <source>Show MIP</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra MIP</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra volume in alta qualità</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella cronologia</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatta immagine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera XML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra occlusione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra contatti occlusali</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna occlusione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra collisioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Scuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiaro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dell&apos;applicazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia lingua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show/Hide all tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi tutte le schede</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina l&apos;interfaccia del programma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia feedback</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva collisioni</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia delle versioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni per l&apos;uso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna</translation>
     </message>
     <message>
-        <location filename="../mainwindow_state.cpp" line="+321"/>
-        <location filename="../mainwindow_texts.cpp" line="+58"/>
+        <location filename="../mainwindow_state.cpp" line="+324"/>
+        <location filename="../mainwindow_texts.cpp" line="+56"/>
         <location filename="../mainwindow_ui.cpp" line="+261"/>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione finale</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../mainwindow_texts.cpp" line="+0"/>
         <source>Begin position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione iniziale</translation>
     </message>
     <message>
-        <location filename="../mainwindow_texts.cpp" line="-59"/>
+        <location filename="../mainwindow_texts.cpp" line="-57"/>
         <source>Load attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica attachment</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa cefalometria</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow_cephalometryfiles.cpp" line="+52"/>
+        <source>Pick cefalometry file</source>
+        <translation>Scegli file di cefalometria</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Cefalometry files (*.xml)</source>
+        <translation>File di cefalometria (*.xml)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Cephalometry with that name already exist. Do you want to continue?</source>
+        <translation>Esiste già una cefalometria con questo nome. Continuare?</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location filename="../mainwindow_texts.cpp" line="+1"/>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta cefalometria</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Delete cephalometry</source>
-        <translation type="unfinished"></translation>
+        <source>Cephalometry file (*.xml)</source>
+        <translation>File di cefalometria (*.xml)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+41"/>
+        <source>Remove?</source>
+        <translation>Rimuovere?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Do you want remove this cephalometry? This action can not be undone!</source>
+        <translation>Rimuovere questa cefalometria? L&apos;operazione non può essere annullata!</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow_texts.cpp" line="+1"/>
+        <source>Delete cephalometry</source>
+        <translation>Elimina cefalometria</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <location filename="../mainwindow_ui.cpp" line="-202"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../mainwindow_ui.cpp" line="+19"/>
         <source>Print model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa modello 1:1</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow_ui.cpp" line="+20"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../mainwindow_ui.cpp" line="+5"/>
         <source>&amp;Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ovimento</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow_ui.cpp" line="+11"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../mainwindow_ui.cpp" line="+9"/>
         <source>Current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista corrente</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow_ui.cpp" line="+11"/>
         <source>Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Piani</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../mainwindow_ui.cpp" line="+10"/>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -966,173 +1312,302 @@
         <location line="+103"/>
         <location line="+218"/>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../mainwindow_ui.cpp" line="-203"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Strumenti</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow_ui.cpp" line="+9"/>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tema</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../mainwindow_ui.cpp" line="+7"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow_ui.cpp" line="+3"/>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre degli strumenti</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../mainwindow_ui.cpp" line="+15"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;iuto</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../mainwindow_ui.cpp" line="-11"/>
         <source>&amp;Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gestisci modelli</translation>
     </message>
     <message>
         <location line="+11"/>
         <location filename="../mainwindow_ui.cpp" line="+22"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../mainwindow_ui.cpp" line="+2"/>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../mainwindow_ui.cpp" line="+2"/>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <location filename="../mainwindow_ui.cpp" line="+106"/>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Schede</translation>
     </message>
     <message>
         <location filename="../mainwindow_ui.cpp" line="-287"/>
         <location line="+260"/>
         <location line="+78"/>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <location line="-337"/>
         <location line="+331"/>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti 3D</translation>
     </message>
     <message>
         <location line="-330"/>
         <location line="+257"/>
         <location line="+78"/>
         <source>Articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Articolatore</translation>
     </message>
     <message>
         <location line="-334"/>
         <location line="+252"/>
         <location line="+78"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi</translation>
     </message>
     <message>
         <location line="-329"/>
         <location line="+260"/>
         <location line="+78"/>
         <source>IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA</translation>
     </message>
     <message>
         <location line="-336"/>
         <location line="+259"/>
         <location line="+78"/>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento</translation>
     </message>
     <message>
         <location line="-336"/>
         <location line="+337"/>
         <source>Patient card</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella del paziente</translation>
     </message>
     <message>
-        <location line="-336"/>
+        <location filename="../mainwindow_cephalometryfiles.cpp" line="-71"/>
+        <location filename="../mainwindow_ui.cpp" line="-336"/>
         <location line="+333"/>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cefalometria</translation>
     </message>
     <message>
-        <location line="-332"/>
+        <location filename="../mainwindow_ui.cpp" line="-332"/>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentazione dei denti</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+251"/>
         <location line="+78"/>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineatori</translation>
     </message>
     <message>
         <location line="-328"/>
         <location line="+244"/>
         <location line="+78"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location line="-321"/>
         <location line="+245"/>
         <location line="+78"/>
         <source>Arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcate</translation>
     </message>
     <message>
         <location line="-82"/>
         <source>Object 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto 3D</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+78"/>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up</translation>
     </message>
     <message>
         <location line="-76"/>
         <source>Cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cefalometria</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>RUS</source>
-        <translation type="unfinished"></translation>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow_merge.cpp" line="+1"/>
+        <location filename="../mainwindow_models.cpp" line="-36"/>
+        <source>Model files (*.q7m)</source>
+        <translation>File di modello (*.q7m)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Merging upper teeth</source>
+        <translation>Unione dei denti superiori</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Merging lower teeth</source>
+        <translation>Unione dei denti inferiori</translation>
+    </message>
+    <message>
+        <location line="+152"/>
+        <source>Preparing semi-pro models...</source>
+        <translation>Preparazione dei modelli semi-pro...</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow_models.cpp" line="+38"/>
+        <source>Articulator files (*.txt)</source>
+        <translation>File dell&apos;articolatore (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Loading articulator file</source>
+        <translation>Caricamento del file dell&apos;articolatore</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Error during loading articulator file</source>
+        <translation>Errore durante il caricamento del file dell&apos;articolatore</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+49"/>
+        <source>Model files (*.stl)</source>
+        <translation>File di modello (*.stl)</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Object replace</source>
+        <translation>Sostituzione oggetto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Select object</source>
+        <translation>Seleziona oggetto</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+41"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+85"/>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <location line="+41"/>
+        <source>No objects found</source>
+        <translation>Nessun oggetto trovato</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Attachment import</source>
+        <translation>Importazione attachment</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Select parent tooth</source>
+        <translation>Seleziona il dente di appartenenza</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow_stlexport.cpp" line="-22"/>
+        <source>Export error</source>
+        <translation>Errore di esportazione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error during file export</source>
+        <translation>Errore durante l&apos;esportazione del file</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>STL (*.stl)</source>
+        <translation>STL (*.stl)</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow_studyfiles.cpp" line="-419"/>
+        <source>Study files (*.qzt *.q7s *.qzt2)</source>
+        <translation>File di studio (*.qzt *.q7s *.qzt2)</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Cutting objects...</source>
+        <translation>Taglio degli oggetti...</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <location line="+75"/>
+        <source>Load study file</source>
+        <translation>Carica file dello studio</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <location line="+56"/>
+        <source>Saving model file</source>
+        <translation>Salvataggio del file del modello</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Model file (*.qzt)</source>
+        <translation>File di modello (*.qzt)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Error during saving model file</source>
+        <translation>Errore durante il salvataggio del file del modello</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+9"/>
+        <source>Question</source>
+        <translation>Domanda</translation>
     </message>
 </context>
 <context>
@@ -1140,82 +1615,82 @@
     <message>
         <location filename="../shortcutsdialog.cpp" line="+78"/>
         <source>Define shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Definisci scorciatoie</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Shortcut for selected operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoia per l&apos;operazione selezionata:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Assign new shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna nuova scorciatoia</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>New shortcut is already assigned to:</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova scorciatoia è già assegnata a:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina predefinito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file del modello</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file del modello per il confronto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Last opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperto di recente %1</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>informazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New keyboard shortcuts will work after restarting the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nuove scorciatoie da tastiera funzioneranno dopo il riavvio del programma</translation>
     </message>
 </context>
 <context>
@@ -1223,498 +1698,1128 @@
     <message>
         <location filename="../../components/applicationsettingsdialog.cpp" line="+89"/>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore di sfondo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore della griglia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maxilla arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcata superiore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maxilla arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure dell&apos;arcata superiore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mandible arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcata inferiore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mandible arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure dell&apos;arcata inferiore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Active measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura attiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Symetry axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse di simmetria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maxilla symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Simmetria mascellare sinistra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maxilla symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Simmetria mascellare destra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mandible symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Simmetria mandibolare sinistra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mandible symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Simmetria mandibolare destra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano orizzontale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Active horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano orizzontale attivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano sagittale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Active sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano sagittale attivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano frontale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Active frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano frontale attivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tooth contour points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti del contorno del dente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not finished tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorni dei denti non completati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorni dei denti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tooth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse del dente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maxilla arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcata superiore 3D</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mandible arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcata inferiore 3D</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arch 3D points 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti dell&apos;arcata 3D 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arch 3D points 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti dell&apos;arcata 3D 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yellow Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco di brackets giallo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blue Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco di brackets blu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Red Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco di brackets rosso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gingiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Gengiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Point of pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di pressione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri elementi</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>First additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima etichetta aggiuntiva per le immagini</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda etichetta aggiuntiva per le immagini</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Third additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Terza etichetta aggiuntiva per le immagini</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fourth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarta etichetta aggiuntiva per le immagini</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fifth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta etichetta aggiuntiva per le immagini</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorsi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <location line="+12"/>
         <source> Ok </source>
-        <translation type="unfinished"></translation>
+        <translation> OK </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Cancel </source>
-        <translation type="unfinished"></translation>
+        <translation> Annulla </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Reset to defaults </source>
-        <translation type="unfinished"></translation>
+        <translation> Ripristina predefiniti </translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separatore decimale</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>From operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal sistema operativo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Maximum size of added pictures (in pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione massima delle immagini aggiunte (in pixel)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Do not crop pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ritagliare le immagini</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do not apply to RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Non applicare alle radiografie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Tooth description format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato di descrizione dei denti:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Eyes distance in stereo mode (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza tra gli occhi in modalità stereo (in mm)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum red color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore massimo del rosso in modalità stereo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum cyan color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore massimo del ciano in modalità stereo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Initial sagittal views rotation (in agles)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione iniziale delle viste sagittali (in gradi)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Offset step in after positioning mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo di spostamento in modalità di posizionamento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Allow only one copy of application running</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti una sola copia dell&apos;applicazione in esecuzione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra righello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show co-ordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra sistema di coordinate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export measurements and analysis to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta misure e analisi in un file XML</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Force export occlusion statistics to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta sempre le statistiche dell&apos;occlusione in un file XML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display planes at the end of the measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i piani alla fine delle misure</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Create Par-index segments from teeth measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea i segmenti dell&apos;indice PAR dalle misure dei denti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show shinning models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra modelli lucidi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra suggerimenti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set custom widget at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la vista personalizzata all&apos;avvio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable mod custom widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti la modifica della vista personalizzata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable mod tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti la modifica delle schede</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show information about new version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra informazioni sulla nuova versione all&apos;avvio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The height of the incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza degli incisivi</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Rotation single step (in degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo di rotazione (in gradi)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Translation single step (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo di traslazione (in mm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Soft tissue movement multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplicatore del movimento dei tessuti molli</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Always open models from following path</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri sempre i modelli dal seguente percorso</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>  Select  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Seleziona  </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Use update address location</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa l&apos;indirizzo di aggiornamento</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del piano</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia del piano XY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia del piano YZ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia del piano ZX</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Show grid at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra griglia all&apos;avvio</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Use this tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa questa etichetta</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Pick icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli icona</translation>
     </message>
     <message>
         <location line="+129"/>
         <location line="+30"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>To apply settings please restart application</source>
-        <translation type="unfinished"></translation>
+        <translation>Per applicare le impostazioni riavviare l&apos;applicazione</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The settings could not be saved to the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le impostazioni nel file %1.</translation>
     </message>
     <message>
         <location line="+191"/>
         <source>Select icon to tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona l&apos;icona per l&apos;etichetta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di immagine (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::ChooseModelForSuperimpositionDialog</name>
+    <message>
+        <location filename="../../views/choosemodelforsuperimpositiondialog.cpp" line="+17"/>
+        <source>Choose models to superimposition</source>
+        <translation>Scegli i modelli da sovrapporre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First model</source>
+        <translation>Primo modello</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second model</source>
+        <translation>Secondo modello</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare</source>
+        <translation>Confronta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::ExportCephalometryDialog</name>
+    <message>
+        <location filename="../../components/exportcephalometrydialog.cpp" line="+16"/>
+        <source>Export cephalometry</source>
+        <translation>Esporta cefalometria</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::GLWidget</name>
+    <message>
+        <location filename="../../views/custompanelrows.cpp" line="+56"/>
+        <source> [no date]</source>
+        <translation> [senza data]</translation>
+    </message>
+    <message>
+        <location filename="../../views/glwidget_menus.cpp" line="+94"/>
+        <source>Set minimum tooth distance</source>
+        <translation>Imposta la distanza minima tra i denti</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Distance:</source>
+        <translation>Distanza:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Set tooth distal stripping (-)</source>
+        <translation>Imposta lo stripping distale del dente (-)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+6"/>
+        <source>Stripping:</source>
+        <translation>Stripping:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set tooth mesial stripping (-)</source>
+        <translation>Imposta lo stripping mesiale del dente (-)</translation>
+    </message>
+    <message>
+        <location filename="../../views/glwidget_overlays.cpp" line="+262"/>
+        <location line="+133"/>
+        <source>Coronal</source>
+        <translation>Coronale</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <location line="+130"/>
+        <source>Sagittal</source>
+        <translation>Sagittale</translation>
+    </message>
+    <message>
+        <location line="-129"/>
+        <location line="+130"/>
+        <source>Axial</source>
+        <translation>Assiale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rotation %4: %1, %5: %2, %6: %3</source>
+        <translation>Rotazione %4: %1, %5: %2, %6: %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Panning %4: %1, %5: %2, %6: %3</source>
+        <translation>Spostamento %4: %1, %5: %2, %6: %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation>Protrusione dell&apos;articolatore virtuale: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation>Rotazione dell&apos;articolatore virtuale attorno ai condili: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation>Rotazione dell&apos;articolatore virtuale attorno al condilo destro: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation>Rotazione dell&apos;articolatore virtuale attorno al condilo sinistro: %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location line="+3"/>
+        <source>Right mouse click on the model to pick point for superimposition</source>
+        <translation>Clic destro sul modello per scegliere un punto di sovrapposizione</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+3"/>
+        <source>You have picked %1 point(s)</source>
+        <translation>Hai scelto %1 punto/i</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Right mouse click to pick point for surgery</source>
+        <translation>Clic destro per scegliere un punto per la chirurgia</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Right mouse click to pick global coordinate system point</source>
+        <translation>Clic destro per scegliere un punto del sistema di coordinate globale</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Right mouse click to pick right condyle point</source>
+        <translation>Clic destro per scegliere il punto del condilo destro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Right mouse click to pick left condyle point</source>
+        <translation>Clic destro per scegliere il punto del condilo sinistro</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Right mouse click to pick object to split</source>
+        <translation>Clic destro per scegliere l&apos;oggetto da dividere</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+18"/>
+        <source>Right mouse click to pick measurement point</source>
+        <translation>Clic destro per scegliere un punto di misura</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Right mouse click to pick macro measurement point</source>
+        <translation>Clic destro per scegliere un punto di macromisura</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Right mouse click to pick guide point</source>
+        <translation>Clic destro per scegliere un punto guida</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Right mouse click to pick plane point</source>
+        <translation>Clic destro per scegliere un punto del piano</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Right mouse click to pick symetry point</source>
+        <translation>Clic destro per scegliere un punto di simmetria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
+        <translation>Non è possibile scegliere più di un punto contemporaneamente sullo stesso lato dell&apos;asse «y»</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Right mouse click to add note region</source>
+        <translation>Clic destro per aggiungere una regione di nota</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Right mouse click to pick drill guide points</source>
+        <translation>Clic destro per scegliere i punti della dima chirurgica</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Collision detected</source>
+        <translation>Collisione rilevata</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Right mouse click to pick contour point</source>
+        <translation>Clic destro per scegliere un punto del contorno</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Right mouse click on contour point to add new point</source>
+        <translation>Clic destro su un punto del contorno per aggiungere un nuovo punto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Right mouse click on contour point to remove this point</source>
+        <translation>Clic destro su un punto del contorno per rimuovere questo punto</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::HowAddNewModelDialog</name>
+    <message>
+        <location filename="../../components/howaddnewmodeldialog.cpp" line="+14"/>
+        <source>How to add a new model?</source>
+        <translation>Come aggiungere un nuovo modello?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add only 3D model</source>
+        <translation>Aggiungi solo il modello 3D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Merge it another model</source>
+        <translation>Uniscilo a un altro modello</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::MenageModelWidget</name>
+    <message>
+        <location filename="../../components/menagemodelwidget.cpp" line="+21"/>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove selected</source>
+        <translation>Rimuovi selezionati</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Warning!</source>
+        <translation>Attenzione!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This operation will delete all notes and photos. Do you want to continue?</source>
+        <translation>Questa operazione eliminerà tutte le note e le foto. Continuare?</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::Objects3DTabWidget</name>
+    <message>
+        <location filename="../../views/objects3dtabwidget.cpp" line="+152"/>
+        <location line="+148"/>
+        <source>Unattach attachments</source>
+        <translation>Scollega attachment</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Objects movements lock</source>
+        <translation>Blocco dello spostamento degli oggetti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Objects grouping lock</source>
+        <translation>Blocco del raggruppamento degli oggetti</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Transparency</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Object panning</source>
+        <translation>Spostamento dell&apos;oggetto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Object rotation</source>
+        <translation>Rotazione dell&apos;oggetto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use pivot point transformations</source>
+        <translation>Trasformazioni attorno al punto perno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset transformation</source>
+        <translation>Ripristina trasformazione</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../views/objects3dtabwidget_commands.cpp" line="+181"/>
+        <source>Change object name</source>
+        <translation>Cambia nome oggetto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change object color</source>
+        <translation>Cambia colore oggetto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove object</source>
+        <translation>Rimuovi oggetto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../views/objects3dtabwidget_commands.cpp" line="+168"/>
+        <source>Export object</source>
+        <translation>Esporta oggetto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show all</source>
+        <translation>Mostra tutto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide all</source>
+        <translation>Nascondi tutto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove group (ungroup objects)</source>
+        <translation>Rimuovi gruppo (separa gli oggetti)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../views/objects3dtabwidget_commands.cpp" line="-168"/>
+        <source>Change group name</source>
+        <translation>Cambia nome gruppo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change group color</source>
+        <translation>Cambia colore gruppo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Create group from visible objects</source>
+        <translation>Crea gruppo dagli oggetti visibili</translation>
+    </message>
+    <message>
+        <location filename="../../views/objects3dtabwidget_commands.cpp" line="+1"/>
+        <source>New name:</source>
+        <translation>Nuovo nome:</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Group</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Object propeties</source>
+        <translation>Proprietà dell&apos;oggetto</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Object name:</source>
+        <translation>Nome dell&apos;oggetto:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Color:</source>
+        <translation>Colore:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Surface:</source>
+        <translation>Superficie:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mm^2</source>
+        <translation>mm^2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mm^3</source>
+        <translation>mm^3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number of faces:</source>
+        <translation>Numero di facce:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invert</source>
+        <translation>Inverti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>STL (*.stl)</source>
+        <translation>STL (*.stl)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exporting STL file...</source>
+        <translation>Esportazione del file STL...</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Export error</source>
+        <translation>Errore di esportazione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error during file export</source>
+        <translation>Errore durante l&apos;esportazione del file</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::OptimizeDialog</name>
+    <message>
+        <location filename="../../components/optimizedialog.cpp" line="+17"/>
+        <source>Optimization</source>
+        <translation>Ottimizzazione</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Face treshold:</source>
+        <translation>Soglia delle facce:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Min angle:</source>
+        <translation>Angolo min.:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Min triangle edge:</source>
+        <translation>Lato min. del triangolo:</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::PlaneToPlaneMeasurementWidget</name>
+    <message>
+        <location filename="../../components/planetoplanemeasurementwidget.cpp" line="+31"/>
+        <source>Plane to plane measurement</source>
+        <translation>Misura piano-piano</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>First plane</source>
+        <translation>Primo piano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Second plane</source>
+        <translation>Secondo piano</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::ProjectOnPlaneWidget</name>
+    <message>
+        <location filename="../../components/projectonplanewidget.cpp" line="+21"/>
+        <source>Project on plane</source>
+        <translation>Proietta sul piano</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Project measurements on plane</source>
+        <translation>Proietta le misure sul piano</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Project maxilla teeth measurements on plane</source>
+        <translation>Proietta le misure dei denti superiori sul piano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Project mandible teeth measurements on plane</source>
+        <translation>Proietta le misure dei denti inferiori sul piano</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::STLImportDialog</name>
+    <message>
+        <location filename="../../components/stlimportdialog.cpp" line="+17"/>
+        <source>STL Import options</source>
+        <translation>Opzioni di importazione STL</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select file import options</source>
+        <translation>Seleziona le opzioni di importazione del file</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Center 3D geometry</source>
+        <translation>Centra la geometria 3D</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invert 3D geometry</source>
+        <translation>Inverti la geometria 3D</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Scale:</source>
+        <translation>Scala:</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::SuperimpositionViewWidget</name>
+    <message>
+        <location filename="../../views/superimpositionviewwidget.cpp" line="+44"/>
+        <source>Show volume left section</source>
+        <translation>Mostra la sezione sinistra del volume</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show volume front section</source>
+        <translation>Mostra la sezione frontale del volume</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show volume right section</source>
+        <translation>Mostra la sezione destra del volume</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Superimpose</source>
+        <translation>Sovrapponi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear points</source>
+        <translation>Cancella punti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear last point on upper view</source>
+        <translation>Cancella l&apos;ultimo punto nella vista superiore</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear last point on lower view</source>
+        <translation>Cancella l&apos;ultimo punto nella vista inferiore</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Superimpose each part separately</source>
+        <translation>Sovrapponi ogni parte separatamente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Common transformation</source>
+        <translation>Trasformazione comune</translation>
     </message>
 </context>
 <context>
@@ -1722,12 +2827,920 @@
     <message>
         <location filename="../../components/tabvisibility.cpp" line="+28"/>
         <source>Move tab up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta scheda in alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move tab down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta scheda in basso</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::TipDialog</name>
+    <message>
+        <location filename="../../components/tipdialog.cpp" line="+18"/>
+        <source>Tips</source>
+        <translation>Suggerimenti</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Show tips</source>
+        <translation>Mostra suggerimenti</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::VersionHistoryDialog</name>
+    <message>
+        <location filename="../../components/versionhistorydialog.cpp" line="+18"/>
+        <source>Version history</source>
+        <translation>Cronologia delle versioni</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>New superimposition layout with two models side by side and overlaid</source>
+        <translation>Nuovo layout di sovrapposizione con due modelli affiancati e sovrapposti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom view layouts: any number of views in a grid chosen by the user</source>
+        <translation>Layout di viste personalizzati: qualsiasi numero di viste in una griglia scelta dall&apos;utente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Models of several stages kept in one study and managed in one window</source>
+        <translation>Modelli di più fasi conservati in uno studio e gestiti in una finestra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Model manager: rename, reorder and remove models of a study</source>
+        <translation>Gestione modelli: rinomina, riordina e rimuovi i modelli di uno studio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replacing a model by another model file keeps its treatment plan</source>
+        <translation>Sostituire un modello con un altro file di modello mantiene il piano di trattamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replacing a single object by a mesh file as one undo step</source>
+        <translation>Sostituzione di un singolo oggetto con un file mesh in un unico passo di annullamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attachments imported from files and linked to the chosen tooth</source>
+        <translation>Attachment importati da file e collegati al dente scelto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Merging of teeth, gingiva and attachments for the setup</source>
+        <translation>Unione di denti, gengiva e attachment per il set-up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Batch processing of several model files one after another</source>
+        <translation>Elaborazione in serie di più file di modello uno dopo l&apos;altro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Study container for CD with the program and its study</source>
+        <translation>Contenitore dello studio per CD con il programma e il suo studio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New 3D objects tab with groups, icons and context menu</source>
+        <translation>Nuova scheda degli oggetti 3D con gruppi, icone e menu contestuale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tabs of the right-hand dock can be moved up and down</source>
+        <translation>Le schede del pannello destro possono essere spostate in alto e in basso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collapsible groups in every tab</source>
+        <translation>Gruppi comprimibili in ogni scheda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New value fields with step keys and mouse wheel</source>
+        <translation>Nuovi campi di valore con tasti di passo e rotella del mouse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour choice for every object from its context menu</source>
+        <translation>Scelta del colore di ogni oggetto dal suo menu contestuale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard shortcuts of every operation can be redefined</source>
+        <translation>Le scorciatoie da tastiera di ogni operazione possono essere ridefinite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conflicting shortcuts are found and can be reassigned</source>
+        <translation>Le scorciatoie in conflitto vengono rilevate e possono essere riassegnate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shortcuts can be reset to their defaults</source>
+        <translation>Le scorciatoie possono essere riportate ai valori predefiniti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Russian user interface</source>
+        <translation>Interfaccia utente in russo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language can be changed without restarting the program</source>
+        <translation>La lingua può essere cambiata senza riavviare il programma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Five skins with their own icons</source>
+        <translation>Cinque temi con icone proprie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tips next to the controls, which can be switched off</source>
+        <translation>Suggerimenti accanto ai controlli, disattivabili</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plane to plane measurements</source>
+        <translation>Misure piano-piano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Point to point measurements with pick tools</source>
+        <translation>Misure punto-punto con strumenti di selezione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Showing only the contact areas of the teeth</source>
+        <translation>Visualizzazione delle sole aree di contatto dei denti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Millimetre grid in the views</source>
+        <translation>Griglia millimetrata nelle viste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screenshots of the whole layout</source>
+        <translation>Schermate dell&apos;intero layout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importing meshes in STL, OBJ, PLY and VRML formats</source>
+        <translation>Importazione di mesh nei formati STL, OBJ, PLY e VRML</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exporting meshes in binary and text STL</source>
+        <translation>Esportazione di mesh in STL binario e testuale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Removal of small separate parts of a mesh</source>
+        <translation>Rimozione di piccole parti separate di una mesh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opening and saving of studies no longer blocks the window</source>
+        <translation>L&apos;apertura e il salvataggio degli studi non bloccano più la finestra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Progress shown for every long operation</source>
+        <translation>Avanzamento mostrato per ogni operazione lunga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window size and toolbar positions are restored at start</source>
+        <translation>Dimensione della finestra e posizione delle barre degli strumenti ripristinate all&apos;avvio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset of the window layout from the menu</source>
+        <translation>Ripristino del layout della finestra dal menu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only one copy of the program runs at a time</source>
+        <translation>Viene eseguita una sola copia del programma alla volta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faster start with large models</source>
+        <translation>Avvio più rapido con modelli grandi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Many smaller corrections of the user interface</source>
+        <translation>Molte piccole correzioni dell&apos;interfaccia utente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Collision detection between teeth of both jaws</source>
+        <translation>Rilevamento delle collisioni tra i denti di entrambe le arcate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Penetration depth of colliding teeth shown in colour</source>
+        <translation>Profondità di penetrazione dei denti in collisione mostrata a colori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interproximal reduction planned per contact</source>
+        <translation>Riduzione interprossimale pianificata per ogni contatto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stripping check before the setup is saved</source>
+        <translation>Controllo dello stripping prima del salvataggio del set-up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setup stages with their own tooth positions</source>
+        <translation>Fasi del set-up con proprie posizioni dei denti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Final position shown from the toolbar</source>
+        <translation>Posizione finale mostrata dalla barra degli strumenti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bolton analysis</source>
+        <translation>Analisi di Bolton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arch length discrepancy</source>
+        <translation>Discrepanza di lunghezza dell&apos;arcata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tooth widths measured along the arch</source>
+        <translation>Larghezze dei denti misurate lungo l&apos;arcata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overjet and overbite measurements</source>
+        <translation>Misure di overjet e overbite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curve of Spee shown in the side view</source>
+        <translation>Curva di Spee mostrata nella vista laterale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Occlusal plane defined by three points</source>
+        <translation>Piano occlusale definito da tre punti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sections by a plane through the models</source>
+        <translation>Sezioni dei modelli con un piano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Planes moved anteriorly and posteriorly by keys</source>
+        <translation>Piani spostati in avanti e indietro con i tasti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bases of the models can be hidden</source>
+        <translation>Gli zoccoli dei modelli possono essere nascosti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left or right side of the models can be hidden</source>
+        <translation>Il lato sinistro o destro dei modelli può essere nascosto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Perspective and isometric projection</source>
+        <translation>Proiezione prospettica e isometrica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stereo view</source>
+        <translation>Vista stereo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attachments of cube, ball, oval and trapezoid shape</source>
+        <translation>Attachment a forma di cubo, sfera, ovale e trapezio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printing of the current view</source>
+        <translation>Stampa della vista corrente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF report with six views of the models</source>
+        <translation>Report PDF con sei viste dei modelli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notes and pictures added to the main or the active model</source>
+        <translation>Note e immagini aggiunte al modello principale o attivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Undo and redo of every model change</source>
+        <translation>Annulla e ripeti per ogni modifica del modello</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faster drawing of large models</source>
+        <translation>Disegno più rapido dei modelli grandi</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cephalometric analysis on lateral radiographs</source>
+        <translation>Analisi cefalometrica su teleradiografie laterali</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cephalometric points placed with a magnifier</source>
+        <translation>Punti cefalometrici posizionati con una lente d&apos;ingrandimento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cephalometric analyses of several authors</source>
+        <translation>Analisi cefalometriche di diversi autori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export of cephalometric results to a table</source>
+        <translation>Esportazione dei risultati cefalometrici in una tabella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracing of the soft tissue profile</source>
+        <translation>Tracciato del profilo dei tessuti molli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Superimposition of two cephalograms</source>
+        <translation>Sovrapposizione di due cefalogrammi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Large radiographs shown in tiles</source>
+        <translation>Radiografie grandi mostrate a riquadri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brightness and contrast of pictures</source>
+        <translation>Luminosità e contrasto delle immagini</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotation and mirroring of pictures</source>
+        <translation>Rotazione e specchiatura delle immagini</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calibration of pictures by a known distance</source>
+        <translation>Calibrazione delle immagini tramite una distanza nota</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pictures of the patient kept in the study</source>
+        <translation>Immagini del paziente conservate nello studio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interview of the patient with printable answers</source>
+        <translation>Colloquio con il paziente con risposte stampabili</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagnosis list with the user&apos;s own entries</source>
+        <translation>Elenco delle diagnosi con voci proprie dell&apos;utente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment plan text in the study</source>
+        <translation>Testo del piano di trattamento nello studio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Study files compressed to a smaller size</source>
+        <translation>File di studio compressi a dimensioni minori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Older study files are opened and converted</source>
+        <translation>I file di studio più vecchi vengono aperti e convertiti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Study saved safely: the old file is kept until the new one is written</source>
+        <translation>Salvataggio sicuro dello studio: il vecchio file viene conservato finché il nuovo non è scritto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last opened files in the file menu</source>
+        <translation>File aperti di recente nel menu File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Settings dialog with program options</source>
+        <translation>Finestra delle impostazioni con le opzioni del programma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Corrections of measurements in the lower jaw</source>
+        <translation>Correzioni delle misure nella mandibola</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Volume data from CT scans shown beside the models</source>
+        <translation>Dati volumetrici TC mostrati accanto ai modelli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume rendering in good and MIP quality</source>
+        <translation>Rendering volumetrico in alta qualità e MIP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range of densities chosen with a slider</source>
+        <translation>Intervallo di densità scelto con un cursore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slices of the volume in three directions</source>
+        <translation>Sezioni del volume in tre direzioni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Models created from volume layers</source>
+        <translation>Modelli creati dagli strati del volume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Implant planning in the volume</source>
+        <translation>Pianificazione implantare nel volume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Implants of several makers in a catalogue</source>
+        <translation>Impianti di diversi produttori in un catalogo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nerve canal traced through the slices</source>
+        <translation>Canale del nervo tracciato attraverso le sezioni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance of an implant to the nerve canal</source>
+        <translation>Distanza di un impianto dal canale del nervo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Panoramic curve drawn on the axial slice</source>
+        <translation>Curva panoramica disegnata sulla sezione assiale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Panoramic image computed from the volume</source>
+        <translation>Immagine panoramica calcolata dal volume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DICOM series read from folders</source>
+        <translation>Serie DICOM lette da cartelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DICOM files kept with the study</source>
+        <translation>File DICOM conservati con lo studio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Models registered to the volume by points</source>
+        <translation>Modelli registrati sul volume tramite punti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screenshots of the volume views</source>
+        <translation>Schermate delle viste del volume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse modes for rotation, panning and zoom</source>
+        <translation>Modalità del mouse per rotazione, spostamento e zoom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help manual opened from the menu</source>
+        <translation>Manuale di aiuto aperto dal menu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faster loading of volume data</source>
+        <translation>Caricamento più rapido dei dati volumetrici</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Virtual setup of the teeth</source>
+        <translation>Set-up virtuale dei denti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teeth moved and rotated with the mouse</source>
+        <translation>Denti spostati e ruotati con il mouse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tooth movements entered as values</source>
+        <translation>Movimenti dei denti inseriti come valori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tooth axes shown and edited</source>
+        <translation>Assi dei denti mostrati e modificabili</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gingiva follows the moved teeth</source>
+        <translation>La gengiva segue i denti spostati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segmentation of the teeth from the model</source>
+        <translation>Segmentazione dei denti dal modello</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tooth contours edited point by point</source>
+        <translation>Contorni dei denti modificati punto per punto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tooth numbering in FDI and universal notation</source>
+        <translation>Numerazione dei denti in notazione FDI e universale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing teeth marked in the study</source>
+        <translation>Denti mancanti segnati nello studio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Virtual articulator files loaded with the models</source>
+        <translation>File dell&apos;articolatore virtuale caricati con i modelli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Occlusion contacts shown in colour</source>
+        <translation>Contatti occlusali mostrati a colori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Models of both jaws aligned in occlusion</source>
+        <translation>Modelli di entrambe le arcate allineati in occlusione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Objects listed with their visibility and transparency</source>
+        <translation>Oggetti elencati con visibilità e trasparenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Objects grouped and ungrouped</source>
+        <translation>Oggetti raggruppati e separati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Object colours stored in the study</source>
+        <translation>Colori degli oggetti salvati nello studio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toolbars can be moved and hidden</source>
+        <translation>Le barre degli strumenti possono essere spostate e nascoste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New icons</source>
+        <translation>Nuove icone</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Several view layouts: one, two and four views</source>
+        <translation>Diversi layout di viste: una, due e quattro viste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Views from the front, back, left, right, top and bottom</source>
+        <translation>Viste frontale, posteriore, sinistra, destra, dall&apos;alto e dal basso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each view keeps its own camera</source>
+        <translation>Ogni vista mantiene la propria telecamera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lighting of the models improved</source>
+        <translation>Illuminazione dei modelli migliorata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transparency of every object</source>
+        <translation>Trasparenza di ogni oggetto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Measurements of distances on the models</source>
+        <translation>Misure di distanze sui modelli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Measurements of angles on the models</source>
+        <translation>Misure di angoli sui modelli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Measurements listed and saved with the study</source>
+        <translation>Misure elencate e salvate con lo studio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arch form shown over the model</source>
+        <translation>Forma dell&apos;arcata mostrata sul modello</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symmetry of the arch checked against the midline</source>
+        <translation>Simmetria dell&apos;arcata verificata rispetto alla linea mediana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Study files of the previous version are read</source>
+        <translation>Vengono letti i file di studio della versione precedente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Study opened from the command line</source>
+        <translation>Studio aperto dalla riga di comando</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loading errors reported in a message</source>
+        <translation>Errori di caricamento segnalati in un messaggio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Corrections of the printing of views</source>
+        <translation>Correzioni della stampa delle viste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Upper and lower models in one study</source>
+        <translation>Modelli superiore e inferiore in un unico studio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Models opened from STL files</source>
+        <translation>Modelli aperti da file STL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bases added to the models</source>
+        <translation>Zoccoli aggiunti ai modelli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Models trimmed by a plane</source>
+        <translation>Modelli rifilati con un piano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Models rotated into the occlusal plane</source>
+        <translation>Modelli ruotati nel piano occlusale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom to fit the models in the view</source>
+        <translation>Zoom per adattare i modelli alla vista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient data entered with the study</source>
+        <translation>Dati del paziente inseriti con lo studio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Study saved in its own file format</source>
+        <translation>Studio salvato nel proprio formato di file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Views printed with the patient&apos;s name</source>
+        <translation>Viste stampate con il nome del paziente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard keys for the standard views</source>
+        <translation>Tasti della tastiera per le viste standard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faster drawing on older graphics cards</source>
+        <translation>Disegno più rapido su schede grafiche meno recenti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Corrections of the model loading</source>
+        <translation>Correzioni del caricamento dei modelli</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>First released version</source>
+        <translation>Prima versione pubblicata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digital dental models shown in 3D</source>
+        <translation>Modelli dentali digitali mostrati in 3D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Models rotated, moved and zoomed with the mouse</source>
+        <translation>Modelli ruotati, spostati e ingranditi con il mouse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Model colour chosen by the user</source>
+        <translation>Colore del modello scelto dall&apos;utente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simple distance measurement</source>
+        <translation>Misura semplice della distanza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screenshots of the view saved as pictures</source>
+        <translation>Schermate della vista salvate come immagini</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Views printed</source>
+        <translation>Stampa delle viste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English user interface</source>
+        <translation>Interfaccia utente in inglese</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Program settings kept between sessions</source>
+        <translation>Impostazioni del programma conservate tra le sessioni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About window with the version of the program</source>
+        <translation>Finestra Informazioni con la versione del programma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installation from CD</source>
+        <translation>Installazione da CD</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Vreo version 3.0</source>
+        <translation>Vreo versione 3.0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vreo version 2.8</source>
+        <translation>Vreo versione 2.8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vreo version 2.6</source>
+        <translation>Vreo versione 2.6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vreo version 2.4</source>
+        <translation>Vreo versione 2.4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vreo version 2.0</source>
+        <translation>Vreo versione 2.0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vreo version 1.6</source>
+        <translation>Vreo versione 1.6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vreo version 1.4</source>
+        <translation>Vreo versione 1.4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vreo version 1.2</source>
+        <translation>Vreo versione 1.2</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::ViewPictureWidgetWithDescription</name>
+    <message>
+        <location filename="../../views/custompicturewidget.cpp" line="+182"/>
+        <source>View picture</source>
+        <translation>Visualizza immagine</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::WhereAddResources</name>
+    <message>
+        <location filename="../../components/whereaddresources.cpp" line="+16"/>
+        <source>Where to add?</source>
+        <translation>Dove aggiungere?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where do you want to add resources?</source>
+        <translation>Dove aggiungere le risorse?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Main model</source>
+        <translation>Modello principale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active model</source>
+        <translation>Modello attivo</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::YesNoDialog</name>
+    <message>
+        <location filename="../../components/yesnodialog.cpp" line="+32"/>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Geometry::GeometryJobMerger</name>
+    <message>
+        <location filename="../../meshprocessing/geometryjobmerger.cpp" line="+47"/>
+        <source>No geometry loaded</source>
+        <translation>Nessuna geometria caricata</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No named matrices</source>
+        <translation>Nessuna matrice con nome</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No teeth</source>
+        <translation>Nessun dente</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Merging</source>
+        <translation>Unione</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source> lower - merged DONE</source>
+        <translation> inferiore - unione COMPLETATA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> upper - merged</source>
+        <translation> superiore - unito</translation>
     </message>
 </context>
 </TS>
