@@ -2339,7 +2339,7 @@
         <location line="-2"/>
         <location line="+3"/>
         <source>You have picked %1 point(s)</source>
-        <translation>لقد اخترت %1 نقطة (نقاط)</translation>
+        <translation>عدد النقاط التي اخترتها: %1</translation>
     </message>
     <message>
         <location line="+9"/>

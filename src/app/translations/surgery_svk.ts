@@ -2339,7 +2339,7 @@
         <location line="-2"/>
         <location line="+3"/>
         <source>You have picked %1 point(s)</source>
-        <translation>Vybrali ste %1 bod(y/ov)</translation>
+        <translation>Počet vybraných bodov: %1</translation>
     </message>
     <message>
         <location line="+9"/>
