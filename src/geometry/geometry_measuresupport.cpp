@@ -280,11 +280,12 @@ void Geometry::CheckSuspiciousPoints(bool thisSide)
     const double d2 = distance(other[k - 1].point, other[k].point);
     if (std::fabs(d1 - d2) <= kSuspiciousDistance)
         return;
-    const char* text = studyFields.comparisonMark
-                           ? "Distance between point %1 and %2 is\n    %3 mm on first compared study\n    %4 mm on "
-                             "second compared study\n\nPlease check if points are picked correctly"
-                           : "Distance between point %1 and %2 is\n    %3 mm on Vreo model\n    %4 mm on volume data "
-                             "(DICOM files)\n\nPlease check if points are picked correctly";
+    static const char* const texts[] = {
+        QT_TRANSLATE_NOOP("Geometry", "Distance between point %1 and %2 is\n    %3 mm on first compared study\n    %4 mm "
+                                      "on second compared study\n\nPlease check if points are picked correctly"),
+        QT_TRANSLATE_NOOP("Geometry", "Distance between point %1 and %2 is\n    %3 mm on Vreo model\n    %4 mm on volume "
+                                      "data (DICOM files)\n\nPlease check if points are picked correctly")};
+    const char* text = texts[studyFields.comparisonMark ? 0 : 1];
     ShowInformation(QCoreApplication::translate("Geometry", "Suspicious points"),
                     QCoreApplication::translate("Geometry", text)
                         .arg(k)
