@@ -183,6 +183,23 @@ TEST_F(Objects3DTabTest, GroupsFollowTheirObjectsAndTheSelectionFollowsTheModel)
     EXPECT_EQ(upper->currentRow(), 2);
     EXPECT_EQ(tab->GetLowerList()->currentRow(), -1);
 
+    // With a group listed, a refresh of the unchanged model keeps the items;
+    // a renamed group or object makes new ones.
+    QListWidgetItem* groupItem = upper->item(2);
+    QListWidgetItem* lowerItem = tab->GetLowerList()->item(0);
+    tab->RefreshTree(study.get());
+    EXPECT_EQ(upper->item(2), groupItem) << "an unchanged model rebuilt the lists";
+    EXPECT_EQ(tab->GetLowerList()->item(0), lowerItem);
+    group->GetState().name = L"Anterior";
+    tab->RefreshTree(study.get());
+    ASSERT_EQ(upper->count(), 3);
+    EXPECT_EQ(upper->item(2)->text(), QStringLiteral("Anterior"));
+    tooth->SetNameNoHistory(L"Incisor");
+    tab->RefreshTree(study.get());
+    EXPECT_EQ(upper->item(1)->text(), QStringLiteral("Incisor"));
+    group->GetState().name = L"Front";
+    Select(4, false);
+
     // A row chosen in the lower list selects that object in the model.
     tab->GetLowerList()->setCurrentRow(0);
     bool isObject = false;
