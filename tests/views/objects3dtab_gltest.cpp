@@ -185,11 +185,14 @@ TEST_F(Objects3DTabTest, GroupsFollowTheirObjectsAndTheSelectionFollowsTheModel)
 
     // With a group listed, a refresh of the unchanged model keeps the items;
     // a renamed group or object makes new ones.
-    QListWidgetItem* groupItem = upper->item(2);
-    QListWidgetItem* lowerItem = tab->GetLowerList()->item(0);
+    // A mark on the items survives only when they are kept (a rebuilt item
+    // may reuse the old address).
+    constexpr int kMarkRole = Qt::UserRole + 50;
+    upper->item(2)->setData(kMarkRole, 7);
+    tab->GetLowerList()->item(0)->setData(kMarkRole, 8);
     tab->RefreshTree(study.get());
-    EXPECT_EQ(upper->item(2), groupItem) << "an unchanged model rebuilt the lists";
-    EXPECT_EQ(tab->GetLowerList()->item(0), lowerItem);
+    EXPECT_EQ(upper->item(2)->data(kMarkRole).toInt(), 7) << "an unchanged model rebuilt the lists";
+    EXPECT_EQ(tab->GetLowerList()->item(0)->data(kMarkRole).toInt(), 8);
     group->GetState().name = L"Anterior";
     tab->RefreshTree(study.get());
     ASSERT_EQ(upper->count(), 3);
