@@ -8,6 +8,7 @@
 #include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
+#include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
 #include "geometry/userprompts.h"
 #include "history/historymanager.h"
@@ -375,6 +376,7 @@ void MainWindow::CloseStudyActionTriggered()
     }
     SetStudy(nullptr);
     BuildGeometryMenu();
+    m_logoutFlag = false;
 }
 
 std::wstring MainWindow::GetCDStudyPath() { return CDStudyPath(); }
@@ -404,15 +406,7 @@ void MainWindow::OpenFileFromCommandLine(std::wstring path)
 
 void MainWindow::CheckSetupStripping(Studies::Study* study)
 {
-    if (m_activeViewWidget != nullptr) {
-        const bool perspective = m_activeViewWidget->IsPerspective();
-        for (ViewLayout* layout : StackLayouts()) {
-            if (!perspective) {
-                layout->SetPerspective(true, nullptr);
-            }
-            layout->ResetViews(nullptr);
-        }
-    }
+    SetPerspectiveView(true, nullptr);
     if (study == nullptr) {
         return;
     }
@@ -579,6 +573,15 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The point hints of the shown cephalometries reset.
+    if (m_study != nullptr) {
+        for (const Studies::Study::GeometryPtr& model : m_study->GetModels()) {
+            if (model == nullptr)
+                continue;
+            if (Cephalometry::Cephalometry* cephalometry = model->GetCurrentXRayImage())
+                cephalometry->UpdateGeometry();
+        }
+    }
     if (m_cephalometryTab != nullptr) {
         m_cephalometryTab->HideFloatingWindows();
     }

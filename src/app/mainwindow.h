@@ -130,6 +130,9 @@ public:
     void SetStudy(Studies::Study* study);
     Studies::Study* GetStudy() const { return m_study; }
     bool AskSaveModified();
+    // The patient card tab asks the save question first when true; cleared
+    // when the study closes and when a new file starts.
+    bool NeedsSaveBeforeCardLogout() const { return m_logoutFlag; }
     void OpenFileFromCommandLine(std::wstring path);
     static std::wstring GetCDStudyPath();
     // Always false here: the program never runs from a CD container on this platform.
@@ -755,6 +758,7 @@ private:
     QString m_importFiles[3];
     bool m_addOnlyFlag = false;
     bool m_newModel = false; // the study was started with "New file"
+    bool m_logoutFlag = false;
     MainWindowThreadProgressJob* m_jobWorker = nullptr;
     MainWindowThreadLoadStudy* m_loadWorker = nullptr;
     MainWindowThreadSaveStudy* m_saveWorker = nullptr;

@@ -14,6 +14,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
+#include "measurements/measurement.h"
 #include "history/historyset.h"
 #include "opengl/glhelper.h"
 #include "studies/study.h"
@@ -251,10 +252,16 @@ void MainWindow::ResetViewActionTriggered()
             if (m_oneView != nullptr) {
                 m_oneView->SetViewMouseModeNoUndo(1);
             }
-            // Every object shows again, the part-kind 6 pieces excepted; not undone.
+            // Every object shows again, the part-kind 6 pieces excepted, and
+            // every measurement hides; not undone.
             for (Geometry::GeometryObject* object : model->objects) {
                 if (object != nullptr && !Geometry::GeometryObjectTypes::IsPartKind6(object->GetTypeCode())) {
                     object->GetMoveableState().visible = true;
+                }
+            }
+            for (Measurements::Measurement* measurement : model->measurements) {
+                if (measurement != nullptr) {
+                    measurement->SetVisibleNoHistory(false);
                 }
             }
         }
@@ -269,7 +276,17 @@ void MainWindow::ResetViewActionTriggered()
         }
         History::HistoryManager::Instance().AddSet(set);
     }
+    if (Geometry::Geometry* model = CurrentModel()) {
+        model->SetHideBases(false);
+    }
     UpdateComponents();
+}
+
+void MainWindow::HideBasesActionTriggered()
+{
+    if (Geometry::Geometry* model = CurrentModel()) {
+        model->SetHideBases(HideBasesAction->isChecked());
+    }
 }
 
 // ---- Projection and stereo: every layout of the stack ----
@@ -290,39 +307,44 @@ void MainWindow::PerspectiveOrIsometricViewActionTriggered()
     if (m_activeViewWidget == nullptr) {
         return;
     }
-    const bool perspective = m_activeViewWidget->IsPerspective();
     auto* set = new History::HistorySet();
-    for (ViewLayout* layout : StackLayouts()) {
-        layout->SetPerspective(!perspective, set);
-        layout->ResetViews(set);
-    }
+    SetPerspectiveView(!m_activeViewWidget->IsPerspective(), set);
     History::HistoryManager::Instance().AddSet(set);
     UpdateComponents();
     GeometryObjectsRepaint();
 }
 
-void MainWindow::SetPerspectiveView(bool on, History::HistorySet* pSet)
+namespace {
+
+// Every layout takes the projection when the active one has another; with
+// reset every layout also resets its views.
+void ApplyProjection(const ViewLayout* active, const std::vector<ViewLayout*>& layouts, bool on, bool reset,
+                     History::HistorySet* pSet)
 {
-    if (m_activeViewWidget == nullptr) {
+    if (active == nullptr) {
         return;
     }
-    const bool change = m_activeViewWidget->IsPerspective() != on;
-    for (ViewLayout* layout : StackLayouts()) {
+    const bool change = active->IsPerspective() != on;
+    for (ViewLayout* layout : layouts) {
         if (change) {
             layout->SetPerspective(on, pSet);
         }
-        layout->ResetViews(pSet);
+        if (reset) {
+            layout->ResetViews(pSet);
+        }
     }
+}
+
+} // namespace
+
+void MainWindow::SetPerspectiveView(bool on, History::HistorySet* pSet)
+{
+    ApplyProjection(m_activeViewWidget, StackLayouts(), on, true, pSet);
 }
 
 void MainWindow::SetPerspectiveViewWithoutViewReset(bool on, History::HistorySet* pSet)
 {
-    if (m_activeViewWidget == nullptr || m_activeViewWidget->IsPerspective() == on) {
-        return;
-    }
-    for (ViewLayout* layout : StackLayouts()) {
-        layout->SetPerspective(on, pSet);
-    }
+    ApplyProjection(m_activeViewWidget, StackLayouts(), on, false, pSet);
 }
 
 void MainWindow::ResetViews(History::HistorySet* pSet)
@@ -529,6 +551,12 @@ void MainWindow::SetupStepActionTriggered()
     if (UpdatingComponents || CurrentModel() == nullptr) {
         return;
     }
+    // Checked shows the initial positions, unchecked the planned ones; the
+    // stage sets both words of the step record, so one undo step holds it.
+    const int32_t step = SetupStepAction->isChecked() ? 0 : 1000;
+    Geometry::Geometry* model = CurrentModel();
+    model->SetSetupStage(step, true);
+    model->SetSetupStep(step, false);
     UpdateComponents();
     GeometryRepaint();
 }

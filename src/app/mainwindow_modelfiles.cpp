@@ -223,6 +223,7 @@ void MainWindow::NewModelFileActionTrigered()
     }
     UseStudy(nullptr);
     BuildGeometryMenu();
+    m_logoutFlag = false;
     Studies::Study* study = NewStudy(false);
     if (study == nullptr) {
         return;

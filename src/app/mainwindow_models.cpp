@@ -6,6 +6,8 @@
 #include "app/mainwindow.h"
 #include "applicationsettings/settings.h"
 #include "components/menagemodelwidget.h"
+#include "components/modelinfodialog.h"
+#include "components/personalinformationdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -99,6 +101,30 @@ void MainWindow::MenageModelsActionTriggeredStep2()
         m_study->GeometryObjectsRepaint();
         m_study->LayersSliceChanged();
     }
+}
+
+// ---- Model information and personal data ----
+
+void MainWindow::ModelPropertiesActionTriggered()
+{
+    auto* dialog = new Components::ModelInfoDialog(this);
+    if (m_study != nullptr) {
+        dialog->SetStudy(m_study);
+    }
+    dialog->exec();
+    delete dialog;
+}
+
+void MainWindow::OpenPersonalDialog()
+{
+    if (m_study == nullptr) {
+        return;
+    }
+    auto* dialog = new Components::PersonalInformationDialog(m_study, true, true, this);
+    dialog->exec();
+    delete dialog;
+    // Whatever the answer: the record may have been saved from the form.
+    m_study->MarkPersonalDataChanged();
 }
 
 // ---- Superimposition ----

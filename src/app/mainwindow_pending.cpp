@@ -17,7 +17,6 @@ void MainWindow::LoadAttachmentOval(int) {}
 void MainWindow::LoadAttachmentTrapezoid(int) {}
 void MainWindow::Skin4ActionTriggered() {}
 void MainWindow::CreateGeometryFromLayersActionTriggered() {}
-void MainWindow::HideBasesActionTriggered() {}
 void MainWindow::HideLeftActionTriggered() {}
 void MainWindow::HideRightActionTriggered() {}
 void MainWindow::VolumeRangeChangedSlot(ushort, ushort) {}
@@ -39,7 +38,6 @@ void MainWindow::PrintSurgicalGuideActionTriggered() {}
 void MainWindow::PrintDrillGuideActionTriggered() {}
 void MainWindow::PrintMeasurementsActionTriggered() {}
 void MainWindow::ApplicationSettingsActionTriggered() {}
-void MainWindow::ModelPropertiesActionTriggered() {}
 void MainWindow::LockStudyActionTriggered() {}
 void MainWindow::ShowAllTabsActionTriggered() {}
 void MainWindow::OpenAccountWindowActionTriggered() {}
@@ -71,7 +69,6 @@ void MainWindow::SendFeedbackActionTriggered() {}
 void MainWindow::MenuHovered(QAction*) {}
 void MainWindow::GeneratePDFwithSixViews() {}
 void MainWindow::OpenFTPManagementDialog() {}
-void MainWindow::OpenPersonalDialog() {}
 void MainWindow::ShowDatabaseActionTriggered() {}
 void MainWindow::ShowInterviewActionTriggered() {}
 void MainWindow::ShowCracowActionTriggered() {}

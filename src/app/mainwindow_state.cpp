@@ -122,8 +122,8 @@ void MainWindow::UpdateComponents()
     Check(PerspectiveOrIsometricViewAction, layout->IsPerspective());
     Check(StereoViewAction, layout->IsStereo());
     if (studyAndModel) {
-        // The model keeps no hidden bases or side yet: both read as off.
-        Check(HideBasesAction, false);
+        // The model keeps no hidden side yet: both read as off.
+        Check(HideBasesAction, model->AreBasesHidden());
         Check(HideLeftAction, false);
         Check(HideRightAction, false);
         Check(ShowGridAction, model->IsGridShown());
@@ -319,7 +319,7 @@ void MainWindow::UpdateComponents()
     UpdatingComponents = true;
     if (SetupStepAction != nullptr) {
         if (studyAndModel && model->IsSegmented()) {
-            const bool first = model->setup.setupProgress == 0;
+            const bool first = model->GetSetupStage() == 0;
             SetupStepAction->setChecked(first);
             SetupStepAction->setText(first ? tr("Final position") : tr("Begin position"));
             SetupStepAction->setIcon(Components::CreateIcon(QString::fromStdWString(settings->GetLayoutResourceFolder(

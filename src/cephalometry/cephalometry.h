@@ -116,6 +116,9 @@ public:
     // told in every case. Defined with the model document it notifies
     // (geometry/cephalometryedits.cpp).
     void SetPointPosition(int32_t index, const Math::Point& position, bool record);
+    // The owner tells its observers TabValueChanged(0): the point hint
+    // resets (geometry/cephalometryedits.cpp). Nothing without an owner.
+    void UpdateGeometry();
 
     // Frees every element.
     void Clear()

@@ -34,5 +34,11 @@ void Cephalometry::SetPointPosition(int32_t index, const Math::Point& position, 
     }
 }
 
+void Cephalometry::UpdateGeometry()
+{
+    if (owner != nullptr)
+        owner->TabValueChanged(0);
+}
+
 } // namespace Cephalometry
 } // namespace Vreo

@@ -722,6 +722,21 @@ public:
     bool GetSegmentationOption() const;
     // The third word of the set-up step record.
     int32_t GetSetupRecordValue() const;
+    // The hide-bases display switch. A changed value is one undo step of the
+    // parameter record; objects repaint and components changed.
+    void SetHideBases(bool hide);
+    bool AreBasesHidden() const;
+
+    // ---- Set-up stage and step (geometry_setupsteps.cpp) ----
+    // 0 the initial positions, 1000 the planned ones. The stage is the stored
+    // step of every tooth, the step the current one of the previewed tooth;
+    // SetSetupStage sets both. With record one undo step holds the parameter
+    // record and the step record, and an occlusion display ends. The jaw
+    // objects follow the teeth; the tooth contacts are cleared.
+    void SetSetupStage(int32_t step, bool record);
+    void SetSetupStep(int32_t step, bool record);
+    int32_t GetSetupStage() const;
+    int32_t GetSetupStep() const;
 
     // ---- Object transformation commands (geometry_transforms.cpp) ----
     // The selection is the selected object (object selection) or the selected

@@ -450,5 +450,15 @@ int32_t Geometry::GetSetupRecordValue() const
     return setup.stepRecord.third;
 }
 
+void Geometry::SetHideBases(bool hide)
+{
+    SetRecordedParameter(*this, parameters.basesHidden, hide);
+}
+
+bool Geometry::AreBasesHidden() const
+{
+    return parameters.basesHidden;
+}
+
 } // namespace Geometry
 } // namespace Vreo

@@ -157,6 +157,7 @@ struct GeometryParameters
     bool setupDisplayBytes[2] = {false, false};
     bool showArchesOption = false;
     bool segmentationTabShown = false;
+    bool basesHidden = false;
     // A section plane of the model and whether its kept side is inverted.
     struct SectionPlane
     {

@@ -34,6 +34,14 @@ struct GeometrySetupState
         int32_t third = 0; // kept with the study
     };
     StepRecord stepRecord;
+
+    // The transforms read the progress values: the stage for every tooth,
+    // the step for the previewed one.
+    void ApplyStepRecord()
+    {
+        setupProgress = stepRecord.stage;
+        secondProgress = stepRecord.step;
+    }
 };
 
 } // namespace Geometry

@@ -71,6 +71,7 @@ void HistoryCommandGeometry::Swap()
     }
     case kSetupSteps:
         std::swap(m_geometry->setup.stepRecord, m_setupSteps);
+        m_geometry->setup.ApplyStepRecord();
         break;
     default:
         break;

@@ -26,6 +26,9 @@ public:
     // A tooth measurement is handed to the document that draws it.
     void SetOwner(Geometry::Geometry* owner) { m_owner = owner; }
     int32_t GetTag() const { return m_tag; }
+    // The kind's visible flag, without undo or notification; kinds without
+    // one ignore it.
+    virtual void SetVisibleNoHistory(bool) {}
 
 private:
     Geometry::Geometry* m_owner; // not owned

@@ -51,6 +51,7 @@ public:
     }
 
     int32_t GetProjectionMode() const { return m_projectionMode; }
+    void SetVisibleNoHistory(bool visible) override { data.visible = visible; }
     bool IsComplete() const
     {
         for (bool picked : data.picked) {

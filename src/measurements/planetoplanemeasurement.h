@@ -19,6 +19,7 @@ public:
     static constexpr int32_t kTag = 6;
 
     explicit PlaneToPlaneMeasurement(Geometry::Geometry* owner) : Measurement(owner, kTag) {}
+    void SetVisibleNoHistory(bool shown) override { visible = shown; }
 
     std::wstring name;
     bool visible = true;

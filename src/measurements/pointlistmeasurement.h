@@ -48,6 +48,7 @@ public:
     }
 
     int32_t GetProjectionMode() const { return m_projectionMode; }
+    void SetVisibleNoHistory(bool visible) override { data.visible = visible; }
 
     PointListData data;
 

@@ -30,6 +30,7 @@ public:
     // Unavailable, or both points picked.
     bool IsComplete() const { return data.unavailable || (data.picked[0] && data.picked[1]); }
     bool IsLocked() const { return data.unavailable; }
+    void SetVisibleNoHistory(bool visible) override { data.visible = visible; }
 
     PointToPointMeasurementData data;
 

@@ -280,6 +280,12 @@ void Study::SetModified()
     results.modified = true;
 }
 
+void Study::MarkPersonalDataChanged()
+{
+    flags.personalDataChanged = true;
+    results.modified = true;
+}
+
 void Study::UseRegionColors()
 {
     if (Geometry::Geometry* model = GetCurrentGeometry())

@@ -121,6 +121,7 @@ struct StudyFlags
     bool strippedSave = false;
     bool comparison = false;   // the study compares two treatment states
     bool superimposed = false; // a second study was superimposed on this one
+    bool personalDataChanged = false; // the personal data form was used
 };
 
 // The open patient study: its models (one shared Geometry each) with a
@@ -209,6 +210,9 @@ public:
     bool& IsTemporaryFile() { return flags.temporaryFile; }
     bool& FromLaboratoryServer() { return flags.fromLaboratory; }
     bool& StrippedSaveFlag() { return flags.strippedSave; }
+    // After the personal data form: the mark set and the study modified.
+    virtual void MarkPersonalDataChanged();
+    bool IsPersonalDataChanged() const { return flags.personalDataChanged; }
     // Appends the observer (not owned, never removed); null is ignored, one
     // added twice is called twice.
     void AddObserver(StudyObserver* observer);

@@ -85,22 +85,35 @@ QListWidgetItem* NewItem(QListWidget* list, const std::wstring& name, bool visib
     return item;
 }
 
-// An item still stands for its object: check state, name and jaw switch.
-bool ItemMatches(const QListWidgetItem* item, const GeometryObject& object)
+// An item still stands for its entry: id, kind, check state, name and jaw switch.
+bool ItemShows(const QListWidgetItem* item, int32_t id, bool isGroup, bool visible, const std::wstring& name,
+               bool jawShown)
 {
-    if (item->checkState() != CheckStateOf(object.GetState().visible))
-        return false;
-    if (item->text() != QString::fromStdWString(object.GetName()))
-        return false;
-    return (item->flags() == Qt::NoItemFlags) == !object.IsJawShown();
+    return item->data(Objects3DTabWidget::kIdRole).toInt() == id && item->data(kIsGroupRole).toBool() == isGroup &&
+           item->checkState() == CheckStateOf(visible) && item->text() == QString::fromStdWString(name) &&
+           (item->flags() == Qt::NoItemFlags) == !jawShown;
 }
 
-bool ListMatches(const QListWidget* list, const std::vector<GeometryObject*>& objects)
+// The list shows the objects of its jaw, then its listed groups, as they are.
+bool ListMatches(const QListWidget* list, const Geometry::Geometry& model, bool upper)
 {
-    if (static_cast<int>(objects.size()) != list->count())
+    const std::vector<GeometryObject*> objects = ObjectsOfList(model, upper);
+    const std::vector<GeometryGroup*> groups = GroupsOfList(model, upper);
+    if (static_cast<int>(objects.size() + groups.size()) != list->count())
         return false;
-    for (int row = 0; row < list->count(); ++row) {
-        if (!ItemMatches(list->item(row), *objects[static_cast<size_t>(row)]))
+    int row = 0;
+    for (const GeometryObject* object : objects) {
+        const QListWidgetItem* item = list->item(row++);
+        const bool hidden = (object->IsInGroup() && !object->IsInTopLevelGroup()) || object->IsMerged();
+        if (!ItemShows(item, object->GetTypeCode(), false, object->GetState().visible, object->GetName(),
+                       object->IsJawShown()) ||
+            item->isHidden() != hidden)
+            return false;
+    }
+    for (const GeometryGroup* group : groups) {
+        const GeometryObject* first = FirstMember(model, *group);
+        if (!ItemShows(list->item(row++), group->GetId(), true, group->GetState().visible, group->GetName(),
+                       first->IsJawShown()))
             return false;
     }
     return true;
@@ -376,10 +389,7 @@ void Objects3DTabWidget::RefreshTree(Studies::Study* study)
 
 bool Objects3DTabWidget::ListsNeedRebuild(Geometry::Geometry& model)
 {
-    const int items = m_upperList->count() + m_lowerList->count();
-    if (static_cast<int>(model.objects.size() + model.groups.size()) != items)
-        return true;
-    if (!ListMatches(m_upperList, ObjectsOfList(model, true)) || !ListMatches(m_lowerList, ObjectsOfList(model, false)))
+    if (!ListMatches(m_upperList, model, true) || !ListMatches(m_lowerList, model, false))
         return true;
     const bool changed = model.groupsChanged;
     model.groupsChanged = false;

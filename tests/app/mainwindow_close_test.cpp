@@ -6,9 +6,15 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "applicationsettings/settings.h"
+#include "cephalometry/cephalometry.h"
+#include "geometry/documentfixtures.h"
+#include "images/internalimage.h"
 #include "studies/study.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -101,6 +107,38 @@ TEST_F(MainWindowCloseTest, CancelKeepsTheWindowAndStoresNothingElseClosesAndSto
     EXPECT_EQ(Store()->value(QStringLiteral("geometry")).toByteArray(), m_window->saveGeometry());
     EXPECT_EQ(Store()->value(QStringLiteral("state")).toByteArray(), m_window->saveState(0));
     EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(MainWindowCloseTest, ClosingResetsThePointHintOfEveryShownCephalometry)
+{
+    Vreo::Studies::Study* study = m_window->GetStudy();
+    study->AddGeometry(study->NewGeometry(false, false));
+    study->AddGeometry(study->NewGeometry(false, false));
+    // Model 0 shows a picture with a cephalometry, model 1 one without,
+    // model 2 points past its pictures.
+    DocumentTest::RecordingGeometryObserver observers[3];
+    for (uint32_t i = 0; i < 3; ++i) {
+        Vreo::Geometry::Geometry* model = study->GetGeometry(i);
+        ASSERT_NE(model, nullptr);
+        auto* picture = new Vreo::Images::InternalImage(static_cast<int32_t>(i));
+        if (i == 0)
+            picture->cephalometry = std::make_unique<Vreo::Cephalometry::Cephalometry>(model);
+        model->pictures.push_back(picture);
+        model->parameters.sideXRayIndex = i == 2 ? 1 : 0;
+        model->AddObserver(&observers[i]);
+    }
+    {
+        BoxAnswerer cancel(QMessageBox::Cancel);
+        EXPECT_FALSE(m_window->close());
+    }
+    const auto count = [](const DocumentTest::Calls& calls) {
+        return std::count(calls.begin(), calls.end(), std::string("TabValueChanged"));
+    };
+    EXPECT_EQ(count(observers[0].calls), 1);
+    EXPECT_EQ(count(observers[1].calls), 0);
+    EXPECT_EQ(count(observers[2].calls), 0);
+    for (uint32_t i = 0; i < 3; ++i)
+        study->GetGeometry(i)->RemoveObserver(&observers[i]);
 }
 
 TEST_F(MainWindowCloseTest, ResetSoftwareGuiStartsACopyThatCanTakeTheGuard)

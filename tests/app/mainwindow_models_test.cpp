@@ -7,6 +7,9 @@
 #include "sharedmainwindowtest.h"
 #include "applicationsettings/settings.h"
 #include "components/menagemodelwidget.h"
+#include "components/modelinfodialog.h"
+#include "components/personalinformationdialog.h"
+#include "studies/personalinformation.h"
 #include "components/yesnodialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -22,6 +25,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QApplication>
@@ -683,3 +688,58 @@ TEST_F(MainWindowModelsTest, SectionButtonsCutSwapAndResetTheCurrentModel)
 }
 
 } // namespace
+
+// ---- Model information and personal data ----
+
+TEST_F(MainWindowModelsTest, ModelInformationListsTheStudyModelsAndRunsWithoutAStudy)
+{
+    for (bool withStudy : {false, true}) {
+        if (withStudy) {
+            Vreo::Geometry::Geometry& model = OpenStudy();
+            model.SetGeometryName(L"Initial");
+            model.studyFields.modificationCounter = 4;
+        }
+        QString chosen;
+        QString counter;
+        int shown = 0;
+        QTimer::singleShot(50, [&]() {
+            auto* dialog = qobject_cast<Vreo::Components::ModelInfoDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ++shown;
+            EXPECT_EQ(dialog->parentWidget(), &window());
+            chosen = dialog->GetModelChooser()->currentText();
+            counter = dialog->GetCounterLabel()->text();
+            dialog->OkClickSlot();
+        });
+        window().ModelPropertiesActionTriggered();
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(chosen, withStudy ? QStringLiteral("Initial") : QString());
+        EXPECT_EQ(counter, withStudy ? QStringLiteral("4") : QStringLiteral("0"));
+    }
+}
+
+TEST_F(MainWindowModelsTest, PersonalDataFormSavesIntoTheStudyAndMarksIt)
+{
+    // Without a study nothing opens (a dialog would wait here).
+    int shown = 0;
+    window().OpenPersonalDialog();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    OpenStudy();
+    Study* study = window().GetStudy();
+    ASSERT_FALSE(study->IsPersonalDataChanged());
+    QTimer::singleShot(50, [&]() {
+        auto* dialog =
+            qobject_cast<Vreo::Components::PersonalInformationDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ++shown;
+        dialog->GetNameEdit()->setText(QStringLiteral("Ewa"));
+        dialog->GetSurnameEdit()->setText(QStringLiteral("Lis"));
+        dialog->GetSaveButton()->click();
+        dialog->GetQuitButton()->click();
+    });
+    window().OpenPersonalDialog();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(study->GetPersonalInformation()->name, std::wstring(L"Ewa"));
+    EXPECT_TRUE(study->IsPersonalDataChanged());
+}

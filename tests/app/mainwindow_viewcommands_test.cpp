@@ -592,3 +592,96 @@ TEST_F(MainWindowViewCommandsTest, MouseModesAndTheTitle)
 }
 
 } // namespace
+
+TEST_F(MainWindowViewCommandsTest, SetupStepShowsTheChosenPositionsAsOneUndoStep)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    model.setup.stepRecord = {0, 0, 5};
+    model.setup.ApplyStepRecord();
+    model.parameters.automaticOcclusionUpdate = true;
+    HistoryManager::Instance().Clear();
+    struct Case
+    {
+        bool checked;
+        int32_t shown;
+        int32_t before;
+    };
+    // Unchecked shows the planned positions, checked the initial ones.
+    const Case cases[] = {{false, 1000, 0}, {true, 0, 1000}};
+    size_t steps = 0;
+    for (const Case& c : cases) {
+        window().SetupStepAction->setChecked(c.checked);
+        window().SetupStepActionTriggered();
+        EXPECT_EQ(model.GetSetupStage(), c.shown) << c.checked;
+        EXPECT_EQ(model.GetSetupStep(), c.shown) << c.checked;
+        // What the tooth transforms read follows.
+        EXPECT_EQ(model.setup.setupProgress, c.shown);
+        EXPECT_EQ(model.setup.secondProgress, c.shown);
+        EXPECT_EQ(model.setup.stepRecord.third, 5);
+        EXPECT_FALSE(model.parameters.automaticOcclusionUpdate);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), ++steps);
+
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(model.GetSetupStage(), c.before);
+        EXPECT_EQ(model.GetSetupStep(), c.before);
+        EXPECT_EQ(model.setup.setupProgress, c.before);
+        EXPECT_EQ(model.setup.secondProgress, c.before);
+        HistoryManager::Instance().Redo();
+        EXPECT_EQ(model.GetSetupStage(), c.shown);
+        EXPECT_EQ(model.setup.secondProgress, c.shown);
+    }
+
+    // Without a study nothing is recorded.
+    window().SetStudy(nullptr);
+    HistoryManager::Instance().Clear();
+    window().SetupStepActionTriggered();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+}
+
+TEST_F(MainWindowViewCommandsTest, SetupStepAloneMovesOnlyThePreviewedToothWithUndo)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    model.SetSetupStage(1000, false);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+    model.parameters.occlusionDisplay = true;
+    model.parameters.occlusionMode = 2;
+    model.SetSetupStep(300, true);
+    EXPECT_EQ(model.GetSetupStage(), 1000);
+    EXPECT_EQ(model.GetSetupStep(), 300);
+    EXPECT_EQ(model.setup.setupProgress, 1000);
+    EXPECT_EQ(model.setup.secondProgress, 300);
+    // A recorded change ends the occlusion display.
+    EXPECT_FALSE(model.parameters.occlusionDisplay);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(model.GetSetupStep(), 1000);
+    EXPECT_EQ(model.setup.secondProgress, 1000);
+    EXPECT_TRUE(model.parameters.occlusionDisplay);
+}
+
+TEST_F(MainWindowViewCommandsTest, ResetViewHidesTheMeasurementsAndShowsTheBasesAgain)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    auto* measurement = new Vreo::Measurements::PlaneToPlaneMeasurement(&model);
+    model.measurements.push_back(measurement);
+    window().HideBasesAction->setChecked(true);
+    window().HideBasesActionTriggered();
+    EXPECT_TRUE(model.AreBasesHidden());
+    EXPECT_TRUE(window().HideBasesAction->isChecked());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+
+    window().ResetViewActionTriggered();
+    EXPECT_FALSE(measurement->visible);
+    EXPECT_FALSE(model.AreBasesHidden());
+    EXPECT_FALSE(window().HideBasesAction->isChecked()); // the refresh reads the model
+    // The reset and the bases each make a step; the bases come back with undo.
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3u);
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(model.AreBasesHidden());
+    // With the bases shown already only the reset makes a step.
+    HistoryManager::Instance().Clear();
+    window().ResetViewActionTriggered();
+    window().ResetViewActionTriggered();
+    EXPECT_FALSE(model.AreBasesHidden());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3u);
+}

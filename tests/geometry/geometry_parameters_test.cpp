@@ -196,6 +196,7 @@ TEST(GeometryParameters, StartValues)
         {"setupDisplayBytes[1]", p.setupDisplayBytes[1], 0},
         {"showArchesOption", p.showArchesOption, 0},
         {"segmentationTabShown", p.segmentationTabShown, 0},
+        {"basesHidden", p.basesHidden, 0},
         {"reserved", p.reserved, 0},
         {"sparePoint.x", p.sparePoint.x, 0.0},
         {"sparePoint.y", p.sparePoint.y, 0.0},

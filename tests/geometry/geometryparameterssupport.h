@@ -39,7 +39,7 @@ using Vreo::Math::Point;
     X(contourTooth) X(axisTooth) X(currentToothObject) X(selectedImplant) X(displayBytes) X(spareDisplayOption)    \
     X(drillGuideValues) X(wireOption) X(segmentationStep) X(setupSteps) X(maxDistancePerStep)                      \
     X(maxRotationPerStep) X(cephalometryValues) X(occlusionContactsOnly) X(manualSegmentation) X(coneSize)         \
-    X(setupDisplayBytes) X(showArchesOption) X(segmentationTabShown) X(sectionPlanes) X(temporaryItems)            \
+    X(setupDisplayBytes) X(showArchesOption) X(segmentationTabShown) X(basesHidden) X(sectionPlanes) X(temporaryItems)            \
     X(reserved) X(sparePoint) X(jawObjectsFromTeeth) X(teethDistancesDisplay)
 
 template <typename T>
@@ -227,6 +227,7 @@ inline void ChangeEveryField(GeometryParameters& p, Vreo::Measurements::Analyse*
     p.setupDisplayBytes[0] = true;
     p.showArchesOption = true;
     p.segmentationTabShown = true;
+    p.basesHidden = true;
     GeometryParameters::SectionPlane section;
     section.plane.SetFromPoints(Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0));
     section.inverted = true;

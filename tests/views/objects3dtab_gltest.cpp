@@ -183,6 +183,26 @@ TEST_F(Objects3DTabTest, GroupsFollowTheirObjectsAndTheSelectionFollowsTheModel)
     EXPECT_EQ(upper->currentRow(), 2);
     EXPECT_EQ(tab->GetLowerList()->currentRow(), -1);
 
+    // With a group listed, a refresh of the unchanged model keeps the items;
+    // a renamed group or object makes new ones.
+    // A mark on the items survives only when they are kept (a rebuilt item
+    // may reuse the old address).
+    constexpr int kMarkRole = Qt::UserRole + 50;
+    upper->item(2)->setData(kMarkRole, 7);
+    tab->GetLowerList()->item(0)->setData(kMarkRole, 8);
+    tab->RefreshTree(study.get());
+    EXPECT_EQ(upper->item(2)->data(kMarkRole).toInt(), 7) << "an unchanged model rebuilt the lists";
+    EXPECT_EQ(tab->GetLowerList()->item(0)->data(kMarkRole).toInt(), 8);
+    group->GetState().name = L"Anterior";
+    tab->RefreshTree(study.get());
+    ASSERT_EQ(upper->count(), 3);
+    EXPECT_EQ(upper->item(2)->text(), QStringLiteral("Anterior"));
+    tooth->SetNameNoHistory(L"Incisor");
+    tab->RefreshTree(study.get());
+    EXPECT_EQ(upper->item(1)->text(), QStringLiteral("Incisor"));
+    group->GetState().name = L"Front";
+    Select(4, false);
+
     // A row chosen in the lower list selects that object in the model.
     tab->GetLowerList()->setCurrentRow(0);
     bool isObject = false;
