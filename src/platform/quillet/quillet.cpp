@@ -60,6 +60,23 @@ void A_GetBF(int library, int index, int j, int& a, int& b, int& c)
     }
 }
 
+int A_GetNOCP(int shape, int size)
+{
+    const AttachmentMesh* mesh = Find(shape, size);
+    return mesh != nullptr ? static_cast<int>(mesh->criticalPoints.size() / 3) : 0;
+}
+
+void A_GetCP(int shape, int size, int i, float& x, float& y, float& z)
+{
+    x = y = z = 0.0f;
+    const AttachmentMesh* mesh = Find(shape, size);
+    if (mesh != nullptr && i >= 0 && static_cast<size_t>(i) * 3 + 2 < mesh->criticalPoints.size()) {
+        x = mesh->criticalPoints[static_cast<size_t>(i) * 3];
+        y = mesh->criticalPoints[static_cast<size_t>(i) * 3 + 1];
+        z = mesh->criticalPoints[static_cast<size_t>(i) * 3 + 2];
+    }
+}
+
 } // namespace Quillet
 } // namespace Platform
 } // namespace Vreo
