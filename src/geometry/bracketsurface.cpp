@@ -33,6 +33,29 @@ bool Positive(const Math::Plane& plane, const Math::Point& p)
     return plane.IsOnPositiveSide(p, kSide);
 }
 
+using Segment = std::pair<int32_t, int32_t>;
+
+// Moves the pool segments that continue the profile at its end (forward) or
+// its start onto it, turned to run the profile's way, until none does.
+void ExtendProfile(std::vector<Segment>& profile, std::vector<Segment>& pool, bool forward)
+{
+    while (!pool.empty() && !profile.empty()) {
+        const int32_t k = forward ? profile.back().second : profile.front().first;
+        auto match = std::find_if(pool.begin(), pool.end(),
+                                  [k](const Segment& s) { return s.first == k || s.second == k; });
+        if (match == pool.end())
+            return;
+        // Forward a segment must start with k, backward end with it.
+        const bool keep = forward ? match->first == k : match->second == k;
+        const Segment segment = keep ? *match : Segment(match->second, match->first);
+        if (forward)
+            profile.push_back(segment);
+        else
+            profile.insert(profile.begin(), segment);
+        pool.erase(match);
+    }
+}
+
 } // namespace
 
 void Bracket::PositionOnSurface(Geometry::GeometryObject* tooth, bool force)
@@ -60,30 +83,12 @@ int32_t Bracket::GetCutPoint(const Math::Plane& plane, const Math::Point& a, con
 
 void Bracket::ExtendProfileForward(std::vector<std::pair<int32_t, int32_t>>& pool)
 {
-    auto& profile = surface.profile;
-    while (!pool.empty() && !profile.empty()) {
-        const int32_t k = profile.back().second;
-        auto match = std::find_if(pool.begin(), pool.end(),
-                                  [k](const std::pair<int32_t, int32_t>& s) { return s.first == k || s.second == k; });
-        if (match == pool.end())
-            return;
-        profile.push_back(match->first == k ? *match : std::make_pair(match->second, match->first));
-        pool.erase(match);
-    }
+    ExtendProfile(surface.profile, pool, true);
 }
 
 void Bracket::ExtendProfileBackward(std::vector<std::pair<int32_t, int32_t>>& pool)
 {
-    auto& profile = surface.profile;
-    while (!pool.empty() && !profile.empty()) {
-        const int32_t k = profile.front().first;
-        auto match = std::find_if(pool.begin(), pool.end(),
-                                  [k](const std::pair<int32_t, int32_t>& s) { return s.first == k || s.second == k; });
-        if (match == pool.end())
-            return;
-        profile.insert(profile.begin(), match->second == k ? *match : std::make_pair(match->second, match->first));
-        pool.erase(match);
-    }
+    ExtendProfile(surface.profile, pool, false);
 }
 
 void Bracket::BuildProfile(Geometry::GeometryObject* tooth, bool force, bool retry, bool axis)

@@ -174,6 +174,17 @@ protected:
         document.parameters.manipulationModes[0] = true;
     }
 
+    // The attachment's handles at its centre: the cross arrow along x.
+    Point ShowHandles()
+    {
+        const Point centre = Centre();
+        attachment->GetState().rotationCentres[0] = centre;
+        attachment->GetState().centreIndex = 0;
+        attachment->axes.sagittal = Point(5, 0, 0);
+        attachment->axes.axial = Point(0, 0, 5);
+        attachment->axes.coronal = Point(0, 5, 0);
+        return centre;
+    }
     const Bracket& Record() const { return attachment->GetState().attachmentRecord; }
     // The critical points where the attachment's frame puts them.
     std::vector<Point> Feet() const
@@ -272,13 +283,7 @@ TEST_F(AttachmentTest, CrossArrowDragSlidesTheAttachmentOverTheToothInOneUndoSte
     Document document(nullptr);
     Build(document, 0.5f);
     const Matrix view = FrontView();
-    // The cross arrow of the attachment's handles, along x from its centre.
-    const Point centre = Centre();
-    attachment->GetState().rotationCentres[0] = centre;
-    attachment->GetState().centreIndex = 0;
-    attachment->axes.sagittal = Point(5, 0, 0);
-    attachment->axes.axial = Point(0, 0, 5);
-    attachment->axes.coronal = Point(0, 5, 0);
+    const Point centre = ShowHandles();
     const Matrix placed = Record().GetBracketFrameMatrix();
     const Point press(centre.x + 2.0f, centre.z, 0);
     ASSERT_TRUE(document.BeginAttachmentDrag(view, press));
@@ -349,11 +354,7 @@ TEST_F(AttachmentTest, PressBesideTheHandlesDragsNothing)
     Document document(nullptr);
     Build(document, 0.5f);
     const Matrix view = FrontView();
-    const Point centre = Centre();
-    attachment->GetState().rotationCentres[0] = centre;
-    attachment->axes.sagittal = Point(5, 0, 0);
-    attachment->axes.axial = Point(0, 0, 5);
-    attachment->axes.coronal = Point(0, 5, 0);
+    const Point centre = ShowHandles();
     const Matrix placed = Record().GetBracketFrameMatrix();
     const Point press(centre.x - 3.0f, centre.z + 3.0f, 0);
     EXPECT_FALSE(document.BeginAttachmentDrag(view, press));
@@ -366,6 +367,36 @@ TEST_F(AttachmentTest, PressBesideTheHandlesDragsNothing)
     document.parameters.selectedObjectId = kToothCode;
     EXPECT_FALSE(document.BeginAttachmentDrag(view, press));
     EXPECT_FALSE(document.EndAttachmentDrag());
+}
+
+TEST_F(AttachmentTest, AngulationRingOfABracketFollowsTheMouseAcrossTheZeroDirection)
+{
+    Document document(nullptr);
+    Build(document, 0.5f);
+    Bracket& record = document.brackets[0];
+    record.owner = &document;
+    record.pickedHandle = Bracket::kAngulationRing;
+    // The ring in the z = 0 plane about the origin, seen down z.
+    const Point frame[4] = {Point(1, 0, 0), Point(), Point(-1, 0, 0), Point(0, 1, 0)};
+    for (int i = 0; i < 4; ++i)
+        record.settings.framePoints[i].point = frame[i];
+    const auto at = [](float degrees) {
+        const float t = degrees * 3.14159265f / 180.0f;
+        return Point(2.0f * std::cos(t), 2.0f * std::sin(t), 0);
+    };
+    const Matrix view;
+    // Thirty degrees counter-clockwise a move; the second and third moves
+    // fall below the start angle and go on without a jump.
+    const float expected[] = {0.0f, 30.0f, 60.0f};
+    for (int i = 0; i < 3; ++i) {
+        record.MoveOnTooth(tooth, view, at(10.0f + 30.0f * static_cast<float>(i - 1)),
+                           at(10.0f + 30.0f * static_cast<float>(i)), i == 0, false);
+        EXPECT_NEAR(expected[i], record.settings.GetAngulation(), 0.05f) << "move " << i;
+    }
+    EXPECT_TRUE(record.pendingPlacement);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    HistoryManager::Instance().Undo();
+    EXPECT_FLOAT_EQ(0.0f, document.brackets[0].settings.GetAngulation());
 }
 
 TEST(BracketDragAngle, AngleAroundTheRingFromMinusTheFirstDirection)
