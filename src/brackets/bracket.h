@@ -6,13 +6,53 @@
 #include "platform/solvend/solvend.h"
 
 #include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace Vreo {
+namespace Math {
+struct Plane;
+}
 namespace Geometry {
 class Geometry;
 class GeometryObject;
 }
 namespace Brackets {
+
+// The angle in degrees, minus 90, at which the pick ray through mouse (view
+// coordinates, carried back by the inverse of view) meets the plane through
+// centre spanned by dir1 and dir2, measured from -dir1 and turning towards dir2.
+// The ring drags of brackets, attachments and motion appliances use it.
+float ComputeDragAngle(const Math::Matrix* view, Math::Point centre, Math::Point dir1, Math::Point dir2,
+                       Math::Point mouse);
+
+// What the surface fitting keeps of its last run on the tooth mesh. A copy
+// starts empty: the faces and cut points belong to the tooth it was built on.
+struct BracketSurfaceCache
+{
+    BracketSurfaceCache() = default;
+    BracketSurfaceCache(const BracketSurfaceCache&) {}
+    BracketSurfaceCache& operator=(const BracketSurfaceCache&) { return *this; }
+    void Clear()
+    {
+        candidateFaces.clear();
+        cutPoints.clear();
+        cutCache.clear();
+        profile.clear();
+    }
+
+    // Tooth faces near the site that face the bracket side (the ray tests visit only these).
+    std::vector<uint32_t> candidateFaces;
+    // Where mesh edges cross the cutting plane, one per edge (keyed by its vertex pair).
+    std::vector<Math::Point> cutPoints;
+    std::map<std::pair<uint32_t, uint32_t>, int32_t> cutCache;
+    // The surface profile: chained segments of cut point indices.
+    std::vector<std::pair<int32_t, int32_t>> profile;
+    Math::Point sectionEnds[2];
+    int32_t edgeEnd = 0; // the edge point is sectionEnds[edgeEnd]
+    bool profileValid = false;
+};
 
 // The per-tooth bracket record of a model, as far as the mesh objects and
 // the indirect matrix read it. The placement, the library queries and the
@@ -38,6 +78,18 @@ public:
             settings.referencePointSet[i] = false;
         }
     }
+    bool HasAllReferencePoints() const
+    {
+        return settings.referencePointSet[0] && settings.referencePointSet[1] && settings.referencePointSet[2] &&
+               settings.referencePointSet[3];
+    }
+    // Incisors and canines by the bracket number.
+    bool IsFrontTooth() const
+    {
+        const int32_t position = settings.bracketNumber % 8;
+        return settings.bracketNumber >= 0 && settings.bracketNumber < 32 && position <= 2;
+    }
+    bool IsLowerTooth() const { return settings.toothIndex < 0 || settings.toothIndex > 15; }
     bool IsUsedAndFitted() const { return settings.used && settings.fitted; }
     bool IsPlaced() const { return settings.placed; }
     // The stored lingual flag, else the bracket library's answer for the
@@ -68,17 +120,41 @@ public:
 
     // Handles of a drag (pickedHandle).
     enum Handle : int32_t {
-        kCrossArrow = 1, // X handle: the mesio-distal position
-        kLongArrow = 4,  // Y handle: the distance along the surface profile
+        kCrossArrow = 1,     // X handle: the mesio-distal position
+        kLongArrow = 4,      // Y handle: the distance along the surface profile
+        kAxialRing = 8,      // after-mode turn about the axial axis
+        kAngulationRing = 16,
+        kSagittalRing = 32,  // after-mode turn about the sagittal axis
     };
 
-    // One mouse move of a handle drag over the tooth: view maps model
+    // One mouse move of a handle drag over the tooth: view maps the tooth's
     // coordinates to those of the two mouse points; firstEvent records the
-    // drag's one undo step (the record before the move). Only for a used,
-    // unaccepted bracket with all four reference points; in normal mode.
+    // drag's one undo step (the record before the move) and starts the ring
+    // angles. Only for a used, unaccepted bracket with all four reference
+    // points. attachment: the record is an attachment's, whose model document
+    // records the object and fits it after the move; nothing is recorded here.
     // Defined with the model document it notifies (geometry/bracketmove.cpp).
     void MoveOnTooth(Geometry::GeometryObject* tooth, const Math::Matrix& view, const Math::Point& start,
                      const Math::Point& end, bool firstEvent, bool attachment);
+    // The angle of the point under mouse around the angulation ring (frame
+    // point 1, directions 5 x unit(F1 - F3) and 5 x unit(F0 - F1)).
+    float GetAngulationRingAngle(const Math::Matrix& view, const Math::Point& mouse) const;
+
+    // ---- Surface fitting (geometry/bracketsurface.cpp) ----
+
+    // Cut the tooth mesh (tooth coordinates) with the plane through the tooth,
+    // chain the cut into the surface profile and put the handle points at the
+    // profile distance (value 3) from the edge point and the placement points
+    // above them. The axis variant needs the derived tooth axis; the other
+    // only the four reference points. Cached: rebuilt when forced.
+    void PositionOnSurface(Geometry::GeometryObject* tooth, bool force);
+    void PositionOnSurfaceWithoutAxis(Geometry::GeometryObject* tooth, bool force, bool retry);
+    // The nearest crossing of the line through origin along direction with a
+    // candidate face that faces the ray: the signed distance (negative when
+    // origin lies behind that face, inside the tooth) and the point. False
+    // (distance 10000) when none; frontOnly ignores the negative crossings.
+    bool CastRayOnTooth(const Geometry::GeometryObject* tooth, const Math::Point& origin,
+                        const Math::Point& direction, Math::Point& hit, float& distance, bool frontOnly) const;
 
     BracketSettings settings;
     // The handle the current drag moves (Handle), set by the handle picking.
@@ -87,6 +163,21 @@ public:
     float profileLength = 0.0f;
     // A full placement is due when the drag ends.
     bool pendingPlacement = false;
+    // Ring drags: start, current and accumulated angle (degrees).
+    float angulationRing[3] = {0.0f, 0.0f, 0.0f};
+    float axialRing[3] = {0.0f, 0.0f, 0.0f};
+    float sagittalRing[3] = {0.0f, 0.0f, 0.0f};
+    // The frame points as shown at the start of an angulation-ring drag.
+    Math::Point frameCopy[4];
+    Math::Point dragPoint; // the sagittal ring's first mouse point
+    bool pendingQuick = false;
+    bool pendingAxial = false;
+    bool pendingSagittal = false;
+    // The surface fitting's result: the bracket point on the profile and its
+    // straight distance from the edge point.
+    Math::Point surfacePoint;
+    float distanceToEdge = 0.0f;
+    BracketSurfaceCache surface;
     // Where the bracket sits on the arch wire and its angle about z (degrees),
     // read from the study's laboratory bracket chunks.
     Math::Point wirePosition;
@@ -97,6 +188,13 @@ public:
     // The document that keeps the record (not owned); its undo commands
     // mute and refresh it.
     Geometry::Geometry* owner = nullptr;
+
+private:
+    void BuildProfile(Geometry::GeometryObject* tooth, bool force, bool retry, bool axis);
+    int32_t GetCutPoint(const Math::Plane& plane, const Math::Point& a, const Math::Point& b, uint32_t ia,
+                        uint32_t ib);
+    void ExtendProfileForward(std::vector<std::pair<int32_t, int32_t>>& pool);
+    void ExtendProfileBackward(std::vector<std::pair<int32_t, int32_t>>& pool);
 };
 
 } // namespace Brackets

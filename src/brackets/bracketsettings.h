@@ -90,15 +90,23 @@ struct BracketSettings
             axisPoints[1] = axisPoints[0] + d * (10.0f / length);
     }
 
-    // The angulation wrapped into -180..180 degrees.
-    float GetAngulation() const
+    // An angle wrapped into -180..180 degrees.
+    static float WrapAngle(float a)
     {
-        float a = afterMode ? afterModeAngle : angle;
-        while (a > 180.0f)
-            a -= 360.0f;
-        while (a < -180.0f)
-            a += 360.0f;
-        return a;
+        double value = a;
+        while (value > 180.0)
+            value -= 360.0;
+        while (value < -180.0)
+            value += 360.0;
+        return static_cast<float>(value);
+    }
+    // The angulation wrapped into -180..180 degrees.
+    float GetAngulation() const { return WrapAngle(afterMode ? afterModeAngle : angle); }
+    // Wrapped and clamped into -180..180; the after-mode angle while in after-mode.
+    void SetAngulation(float a)
+    {
+        const float value = std::fmax(-180.0f, std::fmin(180.0f, WrapAngle(a)));
+        (afterMode ? afterModeAngle : angle) = value;
     }
     // Frame point i (0..3); a default entry for a larger i.
     Math::GeometryObjectPoint GetFramePoint(unsigned i) const

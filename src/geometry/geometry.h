@@ -1259,9 +1259,23 @@ public:
                                bool first);
     bool DragPictureHandleTurn(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step,
                                bool first);
+    // The drag of the selected attachment over its tooth (geometry_attachments.cpp):
+    // the press picks its handle and ring angle (view without the global
+    // matrix, as the press handling has it); each move slides its record on
+    // the tooth and fits it again (view with the global matrix, as the moves
+    // have it); the first move records the attachment as the drag's one undo
+    // step; the release fits it once more. False when nothing was done.
     bool BeginAttachmentDrag(const Math::Matrix& view, const Math::Point& point);
     bool DragAttachment(const Math::Matrix& view, const Math::Point& current, const Math::Point& last);
     bool EndAttachmentDrag();
+    // Fits the attachment to its tooth: its record (a copy of the tooth's with
+    // copyRecord) is positioned on the surface, pushed along its frame normal
+    // until the first critical point touches the tooth and, unless
+    // skipRotation, rocked about two axes until the others rest on it;
+    // storeFrame keeps the frame as the record's stored frame. Nothing without
+    // the tooth's bracket record.
+    void PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copyRecord, bool storeFrame,
+                                bool skipRotation);
     // The handle drags of the selection, one undo step per drag (recorded at
     // the first move); view already carries the global matrix.
     bool DragSelection(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step, bool first);

@@ -191,21 +191,6 @@ bool Geometry::EndObjectPointDrag()
     return false;
 }
 
-bool Geometry::BeginAttachmentDrag(const Math::Matrix&, const Math::Point&)
-{
-    return false;
-}
-
-bool Geometry::DragAttachment(const Math::Matrix&, const Math::Point&, const Math::Point&)
-{
-    return false;
-}
-
-bool Geometry::EndAttachmentDrag()
-{
-    return false;
-}
-
 bool Geometry::EndSuperimpositionDrag()
 {
     return false;

@@ -68,6 +68,8 @@ struct GeometryDragState
     // The point drags and strokes of one press gather their undo here; the
     // release makes it one step. Owned.
     History::HistorySet* pendingSet = nullptr;
+    // An attachment drag has moved since its press (its undo step is recorded).
+    bool attachmentMoved = false;
 };
 
 } // namespace Geometry

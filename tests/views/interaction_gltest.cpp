@@ -5,6 +5,9 @@
 #include "oneviewtest.h"
 #include "viewtestsupport.h"
 
+#include "geometry/crownfixture.h"
+#include "platform/quillet/quillet.h"
+
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -22,6 +25,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace Vreo;
 using namespace Vreo::Components;
@@ -407,6 +412,61 @@ TEST_F(InteractionTest, AHandleDragMovesTheSelectionAsOneUndoStep)
     EXPECT_EQ(History().GetUndoCount(), steps + 1);
     History().Undo();
     EXPECT_TRUE(jaw->GetMatrix() == start);
+}
+
+TEST_F(InteractionTest, AnAttachmentDragSlidesItOverItsToothAsOneUndoStep)
+{
+    // A crown with an attachment on it, selected, in a later (movable) model.
+    CrownFixture::InstallAttachments();
+    Geometry::Geometry* model = study->GetOrCreateSetupGeometry();
+    ASSERT_NE(model, nullptr);
+    study->SelectGeometry(1);
+    ASSERT_EQ(Model(), model);
+    Geometry::GeometryObject* tooth = nullptr;
+    Geometry::GeometryObject* attachment = CrownFixture::AddAttachedCrown(*model, 0.5f, tooth);
+    CrownFixture::ShowHandles(*attachment);
+    model->SetTransformMode(true);
+    layout->SetObjectMouseModeNoUndo(2);
+    view->updateGL();
+    ViewTest::Settle();
+
+    // The pixels of the cross arrow, as the press hit-tests it; the press
+    // on the first, the moves towards the last, along the arrow.
+    Math::Matrix m;
+    view->GetViewMatrix(m, true, true, true);
+    std::vector<std::pair<int, int>> arrow;
+    for (int y = 2; y < view->height() - 2; y += 2) {
+        for (int x = 2; x < view->width() - 2; x += 2) {
+            float vx = 0.0f;
+            float vy = 0.0f;
+            view->ScreenToView(x, y, vx, vy);
+            if (attachment->HitTestAxisHandles(m, Math::Point(vx, vy, 0.0f), true) == 1u)
+                arrow.emplace_back(x, y);
+        }
+    }
+    ASSERT_GE(arrow.size(), 2u) << "the cross arrow is not on the screen";
+    const int px = arrow.front().first;
+    const int py = arrow.front().second;
+    const float length = std::hypot(float(arrow.back().first - px), float(arrow.back().second - py));
+    ASSERT_GT(length, 4.0f);
+    const float ux = float(arrow.back().first - px) / length;
+    const float uy = float(arrow.back().second - py) / length;
+    const Brackets::Bracket& record = attachment->GetState().attachmentRecord;
+    const Math::Matrix start = record.GetBracketFrameMatrix();
+    const float fraction = record.settings.labValues[0];
+    const size_t steps = History().GetUndoCount();
+    Mouse(QEvent::MouseButtonPress, px, py, Qt::LeftButton);
+    for (int i = 1; i <= 3; ++i)
+        Mouse(QEvent::MouseMove, px + int(std::lround(ux * 2 * i)), py + int(std::lround(uy * 2 * i)), Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, px + int(std::lround(ux * 6)), py + int(std::lround(uy * 6)), Qt::LeftButton);
+
+    EXPECT_NE(fraction, record.settings.labValues[0]);
+    EXPECT_FALSE(record.GetBracketFrameMatrix() == start);
+    EXPECT_EQ(0, record.pickedHandle);
+    EXPECT_EQ(History().GetUndoCount(), steps + 1);
+    History().Undo();
+    EXPECT_TRUE(attachment->GetState().attachmentRecord.GetBracketFrameMatrix() == start);
+    Platform::Quillet::InstalledAttachmentLibraries().clear();
 }
 
 } // namespace

@@ -24,6 +24,17 @@ const AttachmentMesh* Find(int library, int index)
     return nullptr;
 }
 
+// Point i of a list of x, y, z triples; zeros without the list or past its end.
+void ReadPoint(const std::vector<float>* points, int i, float& x, float& y, float& z)
+{
+    x = y = z = 0.0f;
+    if (points != nullptr && i >= 0 && static_cast<size_t>(i) * 3 + 2 < points->size()) {
+        x = (*points)[static_cast<size_t>(i) * 3];
+        y = (*points)[static_cast<size_t>(i) * 3 + 1];
+        z = (*points)[static_cast<size_t>(i) * 3 + 2];
+    }
+}
+
 } // namespace
 
 int A_GetNOBP(int library, int index)
@@ -40,13 +51,8 @@ int A_GetNOBF(int library, int index)
 
 void A_GetBP(int library, int index, int i, float& x, float& y, float& z)
 {
-    x = y = z = 0.0f;
     const AttachmentMesh* mesh = Find(library, index);
-    if (mesh != nullptr && i >= 0 && static_cast<size_t>(i) * 3 + 2 < mesh->points.size()) {
-        x = mesh->points[static_cast<size_t>(i) * 3];
-        y = mesh->points[static_cast<size_t>(i) * 3 + 1];
-        z = mesh->points[static_cast<size_t>(i) * 3 + 2];
-    }
+    ReadPoint(mesh != nullptr ? &mesh->points : nullptr, i, x, y, z);
 }
 
 void A_GetBF(int library, int index, int j, int& a, int& b, int& c)
@@ -58,6 +64,18 @@ void A_GetBF(int library, int index, int j, int& a, int& b, int& c)
         b = mesh->faces[static_cast<size_t>(j) * 3 + 1];
         c = mesh->faces[static_cast<size_t>(j) * 3 + 2];
     }
+}
+
+int A_GetNOCP(int shape, int size)
+{
+    const AttachmentMesh* mesh = Find(shape, size);
+    return mesh != nullptr ? static_cast<int>(mesh->criticalPoints.size() / 3) : 0;
+}
+
+void A_GetCP(int shape, int size, int i, float& x, float& y, float& z)
+{
+    const AttachmentMesh* mesh = Find(shape, size);
+    ReadPoint(mesh != nullptr ? &mesh->criticalPoints : nullptr, i, x, y, z);
 }
 
 } // namespace Quillet

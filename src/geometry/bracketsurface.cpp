@@ -1,0 +1,405 @@
+// The surface fitting of a bracket record on its tooth: the surface profile
+// through the tooth, the handle points on it and the placement frame above
+// them, and the ray test against the faces near the bracket site.
+#include "brackets/bracket.h"
+
+#include "geometry/geometryobject.h"
+#include "math/plane.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vreo {
+namespace Brackets {
+
+namespace {
+
+constexpr double kSide = Math::Plane::kSideTolerance;
+constexpr float kDegreesToRadians = 3.1415f / 180.0f;
+
+Math::Point ProjZ(const Math::Point& p)
+{
+    return Math::Point(p.x, p.y, 0.0f);
+}
+
+Math::Point Unit(Math::Point p)
+{
+    p.Normalize();
+    return p;
+}
+
+bool Positive(const Math::Plane& plane, const Math::Point& p)
+{
+    return plane.IsOnPositiveSide(p, kSide);
+}
+
+using Segment = std::pair<int32_t, int32_t>;
+
+// Moves the pool segments that continue the profile at its end (forward) or
+// its start onto it, turned to run the profile's way, until none does.
+void ExtendProfile(std::vector<Segment>& profile, std::vector<Segment>& pool, bool forward)
+{
+    while (!pool.empty() && !profile.empty()) {
+        const int32_t k = forward ? profile.back().second : profile.front().first;
+        auto match = std::find_if(pool.begin(), pool.end(),
+                                  [k](const Segment& s) { return s.first == k || s.second == k; });
+        if (match == pool.end())
+            return;
+        // Forward a segment must start with k, backward end with it.
+        const bool keep = forward ? match->first == k : match->second == k;
+        const Segment segment = keep ? *match : Segment(match->second, match->first);
+        if (forward)
+            profile.push_back(segment);
+        else
+            profile.insert(profile.begin(), segment);
+        pool.erase(match);
+    }
+}
+
+} // namespace
+
+void Bracket::PositionOnSurface(Geometry::GeometryObject* tooth, bool force)
+{
+    BuildProfile(tooth, force, false, true);
+}
+
+void Bracket::PositionOnSurfaceWithoutAxis(Geometry::GeometryObject* tooth, bool force, bool retry)
+{
+    BuildProfile(tooth, force, retry, false);
+}
+
+int32_t Bracket::GetCutPoint(const Math::Plane& plane, const Math::Point& a, const Math::Point& b, uint32_t ia,
+                             uint32_t ib)
+{
+    const std::pair<uint32_t, uint32_t> key(std::min(ia, ib), std::max(ia, ib));
+    const auto found = surface.cutCache.find(key);
+    if (found != surface.cutCache.end())
+        return found->second;
+    const int32_t index = static_cast<int32_t>(surface.cutPoints.size());
+    surface.cutPoints.push_back(plane.IntersectLine(a, b));
+    surface.cutCache.emplace(key, index);
+    return index;
+}
+
+void Bracket::ExtendProfileForward(std::vector<std::pair<int32_t, int32_t>>& pool)
+{
+    ExtendProfile(surface.profile, pool, true);
+}
+
+void Bracket::ExtendProfileBackward(std::vector<std::pair<int32_t, int32_t>>& pool)
+{
+    ExtendProfile(surface.profile, pool, false);
+}
+
+void Bracket::BuildProfile(Geometry::GeometryObject* tooth, bool force, bool retry, bool axis)
+{
+    if (!HasAllReferencePoints() || tooth == nullptr || tooth->vertices == nullptr || tooth->faces == nullptr) {
+        surface.cutCache.clear();
+        surface.cutPoints.clear();
+        surface.profile.clear();
+        return;
+    }
+    if (surface.profileValid && !force)
+        return;
+    if (!axis)
+        distanceToEdge = 0.0f;
+    surface.profileValid = true;
+    surface.Clear();
+
+    BracketSettings& s = settings;
+    const bool lingual = IsLingual();
+    // Landmarks: the width points R0, R1 and the axis points R2, R3.
+    const Math::Point r0 = s.referencePoints[0];
+    const Math::Point r1 = s.referencePoints[1];
+    Math::Point r2 = s.referencePoints[2];
+    Math::Point r3 = s.referencePoints[3];
+    if (!axis && ProjZ(r3).Length() < ProjZ(r2).Length())
+        std::swap(r2, r3);
+    Math::Point a = ProjZ(r0);
+    Math::Point b = ProjZ(r1);
+
+    // Which width point is which side of the vertical plane through the axis.
+    Math::Plane vertical;
+    vertical.SetFromPoints(r2, r3, r3 + Math::Point(0.0f, 0.0f, 1.0f));
+    const bool positive0 = Positive(vertical, r0);
+    const bool positive1 = Positive(vertical, r1);
+    const bool upper = !IsLowerTooth();
+    if (positive0 != positive1) {
+        if (!(upper ? positive1 : !positive1))
+            std::swap(a, b);
+    } else if (positive0) {
+        if (vertical.GetDistance(r0) > vertical.GetDistance(r1))
+            std::swap(a, b);
+    } else if (vertical.GetDistance(r1) > vertical.GetDistance(r0)) {
+        std::swap(a, b);
+    }
+
+    const float param1 = s.labValues[1];
+    const float param2 = s.labValues[0];
+    const float param3 = s.labValues[2];
+    const Math::Point pV = axis ? r2 - (r3 - r2) * param1 : r2 + (r3 - r2) * param1;
+    const Math::Point pH = r0 + (b - a) * param2;
+
+    // The cutting plane through the tooth.
+    Math::Plane cut;
+    Math::Point cutPoints[3];
+    Math::Point toothPoint = s.toothPoints[IsFrontTooth() ? 1 : 2];
+    if (axis) {
+        if ((toothPoint - r2).Length() == 0.0f)
+            toothPoint = s.toothPoints[1];
+        const Math::Point t = lingual ? toothPoint : s.toothPoints[1];
+        cutPoints[0] = r3;
+        cutPoints[1] = t;
+        cutPoints[2] = r2;
+        cut.SetFromPoints(r3, t, r2);
+    } else {
+        cut.Set((a + b) * 0.5f, a - b);
+    }
+    // The faces on the bracket's side of the tooth.
+    Math::Plane facing;
+    facing.SetFromPoints(r3, r2, r2 + cut.normal);
+    const Math::Point back = facing.normal;
+    facing.SetFromPoints(r3 - back, r2 - back, r2 + cut.normal - back);
+
+    if (axis) {
+        s.axisPoints[0] = s.derivedPoints[0];
+        s.axisPoints[1] = s.derivedPoints[1];
+    } else {
+        s.axisPoints[0] = pV;
+        s.axisPoints[1] = pV + (pH - pV) * 2.0f;
+    }
+
+    const Math::Point centre = (r0 + r1 + r2 + r3) * 0.25f;
+    float reach = 0.0f;
+    for (const Math::Point& p : {r0, r1, r2, r3})
+        reach = std::max(reach, (p - centre).Length());
+    const float radius = 2.5f * reach;
+
+    std::vector<std::pair<int32_t, int32_t>> pool;
+    for (uint32_t f = 0; f < tooth->faceCount; ++f) {
+        const uint32_t* corner = tooth->faces[f].vertices;
+        if (corner[0] >= tooth->vertexCount || corner[1] >= tooth->vertexCount || corner[2] >= tooth->vertexCount)
+            continue;
+        const Math::Point p[3] = {tooth->vertices[corner[0]].position, tooth->vertices[corner[1]].position,
+                                  tooth->vertices[corner[2]].position};
+        if ((p[0] - centre).Length() >= radius && (p[1] - centre).Length() >= radius &&
+            (p[2] - centre).Length() >= radius)
+            continue;
+        if (!Positive(facing, p[0]) || !Positive(facing, p[1]) || !Positive(facing, p[2]))
+            continue;
+        surface.candidateFaces.push_back(f);
+        const bool side[3] = {Positive(cut, p[0]), Positive(cut, p[1]), Positive(cut, p[2])};
+        if (side[0] == side[1] && side[1] == side[2])
+            continue;
+        int32_t ends[2];
+        int found = 0;
+        for (int e = 0; e < 3 && found < 2; ++e) {
+            const int n = (e + 1) % 3;
+            if (side[e] != side[n])
+                ends[found++] = GetCutPoint(cut, p[e], p[n], corner[e], corner[n]);
+        }
+        if (found == 2 && ends[0] != ends[1])
+            pool.emplace_back(ends[0], ends[1]);
+    }
+
+    // The start segment, then the profile grown from it both ways.
+    const auto at = [this](int32_t i) { return surface.cutPoints[static_cast<size_t>(i)]; };
+    size_t start = pool.size();
+    if (axis) {
+        const Math::Point& landmark = lingual ? r2 : r3;
+        float best = 1000.0f;
+        for (size_t i = 0; i < pool.size(); ++i) {
+            const float d = std::min((at(pool[i].first) - landmark).Length(), (at(pool[i].second) - landmark).Length());
+            if (d < best) {
+                best = d;
+                start = i;
+            }
+            if (best <= 2.0f)
+                break;
+        }
+    } else {
+        const Math::Point& landmark = retry ? r3 : r2;
+        float best = -1.0f;
+        for (size_t i = 0; i < pool.size(); ++i) {
+            const float d = std::max((at(pool[i].second) - landmark).Length(), (at(pool[i].first) - r2).Length());
+            if (d > best) {
+                best = d;
+                start = i;
+            }
+            if (best <= 3.0f)
+                break;
+        }
+    }
+    if (start < pool.size()) {
+        surface.profile.push_back(pool[start]);
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(start));
+        ExtendProfileBackward(pool);
+        ExtendProfileForward(pool);
+    }
+    const std::vector<std::pair<int32_t, int32_t>>& profile = surface.profile;
+    float total = 0.0f;
+    for (const auto& segment : profile)
+        total += (at(segment.second) - at(segment.first)).Length();
+    if (!axis && (profile.empty() || total < 2.0f) && !retry) {
+        BuildProfile(tooth, true, true, false);
+        return;
+    }
+
+    Math::Point* handles = s.handlePoints;
+    Math::Plane bracketPlane;
+    if (!profile.empty()) {
+        // The section ends on either side of the equator plane.
+        surface.sectionEnds[0] = surface.sectionEnds[1] = Math::Point();
+        Math::Plane equator;
+        equator.SetFromPoints(r2 + (r3 - r2) * std::min(0.99f, std::max(0.01f, param1)), r0, r1);
+        const Math::Point first = at(profile.front().first);
+        const Math::Point last = at(profile.back().second);
+        const Math::Point firstFoot = equator.ProjectPoint(first);
+        const Math::Point lastFoot = equator.ProjectPoint(last);
+        const bool firstSide = Positive(equator, first);
+        size_t endIndex[2] = {0, 0};
+        float far[2] = {-1.0f, -1.0f};
+        for (size_t i = 0; i < profile.size(); ++i) {
+            const Math::Point p = at(profile[i].first);
+            const int k = Positive(equator, p) == firstSide ? 0 : 1;
+            const float d = (equator.ProjectPoint(p) - (k == 0 ? firstFoot : lastFoot)).Length();
+            if (d > far[k]) {
+                far[k] = d;
+                surface.sectionEnds[k] = p;
+                endIndex[k] = i;
+            }
+        }
+        if (axis) {
+            const Math::Point targets[2] = {s.toothPoints[1], s.toothPoints[IsFrontTooth() ? 1 : 2]};
+            for (int k = 0; k < 2; ++k) {
+                float nearest = 1000.0f;
+                for (size_t i = 0; i < profile.size(); ++i) {
+                    const float d = (at(profile[i].first) - targets[k]).Length();
+                    if (d <= nearest) {
+                        nearest = d;
+                        surface.sectionEnds[k] = at(profile[i].first);
+                        endIndex[k] = i;
+                    }
+                }
+            }
+        }
+
+        // Walk from the edge point along the profile.
+        bool forward = ProjZ(last).Length() > ProjZ(first).Length();
+        if (axis && lingual)
+            forward = !forward;
+        if (axis) {
+            Math::Point moved[3];
+            for (int i = 0; i < 3; ++i)
+                moved[i] = cutPoints[i] + (b - a) * (param2 - 0.5f);
+            bracketPlane.SetFromPoints(moved[0], moved[1], moved[2]);
+            surface.edgeEnd = lingual ? 1 : 0;
+        } else {
+            bracketPlane.Set(a + (b - a) * param2, cut.normal);
+            surface.edgeEnd = forward ? 1 : 0;
+        }
+        const size_t edge = endIndex[surface.edgeEnd];
+        float walked = 0.0f;
+        bool past = false;
+        bool placed = false;
+        for (size_t step = 0; step < profile.size(); ++step) {
+            const size_t i = forward ? step : profile.size() - 1 - step;
+            const Math::Point from = at(forward ? profile[i].first : profile[i].second);
+            const Math::Point to = at(forward ? profile[i].second : profile[i].first);
+            if (!past) {
+                past = i == edge;
+                continue;
+            }
+            const float length = (to - from).Length();
+            if (!placed && walked <= param3 && param3 <= walked + length) {
+                const Math::Point direction = Unit(to - from);
+                const Math::Point x = bracketPlane.ProjectPoint(from + direction * (param3 - walked));
+                if (axis)
+                    surfacePoint = x;
+                Math::Point side = Unit(bracketPlane.normal);
+                if (axis && lingual)
+                    side = side * -1.0f;
+                handles[0] = x;
+                handles[2] = x - direction * 10.0f;
+                handles[1] = x + side * 10.0f;
+                placed = true;
+            }
+            walked += length;
+        }
+        profileLength = walked;
+    }
+
+    // The placement frame above the handle centre, turned by the angulation.
+    const Math::Point z0 = Unit(handles[2] - handles[0]);
+    const Math::Point z1 = Unit(handles[1] - handles[0]);
+    Math::Plane handlePlane;
+    handlePlane.SetFromPoints(handles[0], handles[2], handles[1]);
+    const Math::Point n = Unit(handlePlane.normal);
+    const Math::Point u = axis ? (s.afterMode ? centre : handles[0] + n * 30.0f) : handles[0] + n * 3.0f;
+    const float angle = -s.GetAngulation() * kDegreesToRadians;
+    const Math::Point d = Unit(z0 * std::cos(angle) + z1 * std::sin(angle));
+    const Math::Point w = Unit(d.Cross(n)) * 3.0f;
+    s.placementPoints[0].point = u + w;
+    s.placementPoints[1].point = u;
+    s.placementPoints[2].point = u - w;
+    s.placementPoints[3].point = u + d;
+
+    if (!profile.empty()) {
+        Math::Point e = surface.sectionEnds[surface.edgeEnd];
+        if (!axis)
+            e = bracketPlane.ProjectPoint(e);
+        distanceToEdge = (surfacePoint - e).Length();
+    }
+}
+
+bool Bracket::CastRayOnTooth(const Geometry::GeometryObject* tooth, const Math::Point& origin,
+                             const Math::Point& direction, Math::Point& hit, float& distance, bool frontOnly) const
+{
+    distance = 10000.0f;
+    if (tooth == nullptr || tooth->vertices == nullptr || tooth->faces == nullptr)
+        return false;
+    const Math::Point dir = Unit(direction);
+    bool found = false;
+    float nearest = 10000.0f;
+    for (uint32_t f : surface.candidateFaces) {
+        if (f >= tooth->faceCount)
+            continue;
+        const uint32_t* corner = tooth->faces[f].vertices;
+        if (corner[0] >= tooth->vertexCount || corner[1] >= tooth->vertexCount || corner[2] >= tooth->vertexCount)
+            continue;
+        const Math::Point p0 = tooth->vertices[corner[0]].position;
+        const Math::Point e1 = tooth->vertices[corner[1]].position - p0;
+        const Math::Point e2 = tooth->vertices[corner[2]].position - p0;
+        const Math::Point normal = e1.Cross(e2);
+        // Only faces the ray meets from their front.
+        if (normal.Dot(dir) >= 0.0f)
+            continue;
+        // The line through the triangle (Moeller-Trumbore, either direction).
+        const Math::Point pv = dir.Cross(e2);
+        const float det = e1.Dot(pv);
+        if (std::fabs(det) < 1e-12f)
+            continue;
+        const float inverse = 1.0f / det;
+        const Math::Point tv = origin - p0;
+        const float bu = tv.Dot(pv) * inverse;
+        if (bu < 0.0f || bu > 1.0f)
+            continue;
+        const Math::Point qv = tv.Cross(e1);
+        const float bv = dir.Dot(qv) * inverse;
+        if (bv < 0.0f || bu + bv > 1.0f)
+            continue;
+        const float t = e2.Dot(qv) * inverse;
+        if (frontOnly && t < 0.0f)
+            continue;
+        if (std::fabs(t) < nearest) {
+            nearest = std::fabs(t);
+            distance = t;
+            hit = origin + dir * t;
+            found = true;
+        }
+    }
+    return found;
+}
+
+} // namespace Brackets
+} // namespace Vreo
