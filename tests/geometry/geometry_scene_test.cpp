@@ -327,16 +327,23 @@ TEST_F(SceneTest, DragTargetsFollowTheirOrderOfPrecedence)
     }
 }
 
-TEST_F(SceneTest, PairPointsAreTestedInTheirIdRangeAndACommittedHitIsOneStep)
+// A point on a new object of the code that stands 10 further along x.
+Vreo::Math::GeometryObjectPoint PointOnMovedObject(Geometry& document, int32_t code, const Point& point)
 {
-    const auto view = SmallView();
-    GeometryObject* object = DocumentTest::AddObject(document, 0x20005);
+    GeometryObject* object = DocumentTest::AddObject(document, code);
     Vreo::Math::Matrix moved;
     moved.Translate(10, 0, 0);
     object->SetMatrix(moved);
-    Vreo::Math::GeometryObjectPoint first;
-    first.point = Point(0, 0, 0);
-    first.objectType = 0x20005;
+    Vreo::Math::GeometryObjectPoint onObject;
+    onObject.point = point;
+    onObject.objectType = code;
+    return onObject;
+}
+
+TEST_F(SceneTest, PairPointsAreTestedInTheirIdRangeAndACommittedHitIsOneStep)
+{
+    const auto view = SmallView();
+    const Vreo::Math::GeometryObjectPoint first = PointOnMovedObject(document, 0x20005, Point(0, 0, 0));
     Vreo::Math::GeometryObjectPoint second = first;
     second.point = Point(0, 30, 0);
     document.parameters.firstSuperimpositionPoints = {first, second};
@@ -355,17 +362,10 @@ TEST_F(SceneTest, PairPointsAreTestedInTheirIdRangeAndACommittedHitIsOneStep)
 TEST_F(SceneTest, MarkedPointsAndTheVolumeSideOfThePairsAreHitByTheirOwnLists)
 {
     const auto view = SmallView();
-    GeometryObject* object = DocumentTest::AddObject(document, 0x20205);
-    Vreo::Math::Matrix moved;
-    moved.Translate(10, 0, 0);
-    object->SetMatrix(moved);
-    Vreo::Math::GeometryObjectPoint marked;
-    marked.point = Point(0, 30, 0); // on the screen at (0.1, 0.3), moved with its object
-    marked.objectType = 0x20205;
-    document.parameters.objectPoints = {marked};
-    Vreo::Math::GeometryObjectPoint volumePoint;
+    // On the screen at (0.1, 0.3), moved with its object.
+    document.parameters.objectPoints = {PointOnMovedObject(document, 0x20205, Point(0, 30, 0))};
+    Vreo::Math::GeometryObjectPoint volumePoint = document.parameters.objectPoints.front();
     volumePoint.point = Point(0, -30, 0); // at (0, -0.3): the view alone
-    volumePoint.objectType = 0x20205;
     document.parameters.secondSuperimpositionPoints = {volumePoint, volumePoint};
     document.parameters.secondSuperimpositionPoints[1].point = Point(40, 40, 0);
 
