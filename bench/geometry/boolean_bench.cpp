@@ -102,7 +102,7 @@ void BM_BooleanUnionOfSpheres(benchmark::State& state)
     }
     state.counters["inputFaces"] = static_cast<double>(a.FaceCount() + b.FaceCount());
 }
-BENCHMARK(BM_BooleanUnionOfSpheres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_BooleanUnionOfSpheres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 // A plate in z = 0 with a round hole of 1000 edges (radius 20), n in its plane.
 Mesh HolePlate(int segments)
@@ -156,7 +156,7 @@ void BM_FrontOnRoundHole(benchmark::State& state)
         state.counters["digest"] = ResultDigest(vertices, faces);
     }
 }
-BENCHMARK(BM_FrontOnRoundHole)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_FrontOnRoundHole)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 #ifdef MIROVA_BENCH_CGAL
 using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
@@ -190,7 +190,7 @@ void BM_CgalUnionOfSpheres(benchmark::State& state)
         state.counters["faces"] = static_cast<double>(result.number_of_faces());
     }
 }
-BENCHMARK(BM_CgalUnionOfSpheres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_CgalUnionOfSpheres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 void BM_CgalFairRoundHole(benchmark::State& state)
 {
@@ -213,7 +213,7 @@ void BM_CgalFairRoundHole(benchmark::State& state)
         state.counters["faces"] = static_cast<double>(faces.size());
     }
 }
-BENCHMARK(BM_CgalFairRoundHole)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_CgalFairRoundHole)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 #endif
 
 } // namespace

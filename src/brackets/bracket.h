@@ -69,6 +69,12 @@ public:
     Math::Point GetReferencePoint(int i) const { return settings.referencePoints[i]; }
     // Both reference points of the tooth are set.
     bool HasToothPoints() const { return settings.referencePointSet[0] && settings.referencePointSet[1]; }
+    // All four reference points of the tooth are set.
+    bool HasAllReferencePoints() const
+    {
+        return settings.referencePointSet[0] && settings.referencePointSet[1] && settings.referencePointSet[2] &&
+               settings.referencePointSet[3];
+    }
     // The four reference points of the tooth, unset.
     void ClearReferencePoints()
     {

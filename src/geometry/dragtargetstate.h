@@ -34,7 +34,11 @@ struct DragTargetState
     int32_t part = 0;  // the arm (1 x, 2 y, 3 z) or the component's own answer
     int32_t index = 0; // which point of the list
 
-    // A point of the superimposition point pairs being dragged.
+    // A marked object point being dragged.
+    bool markedPointDrag = false;
+    int32_t markedPointIndex = 0;
+    // A point of the superimposition point pairs being dragged: the flag for
+    // either list, the one for the volume side, and the index.
     bool pairPointDrag = false;
     bool volumePointDrag = false;
     int32_t pairPointIndex = 0;

@@ -222,6 +222,18 @@ public:
     // a fresh id and colour as one undo step. Nothing without exactly three
     // points or when the job builds nothing.
     void FillHolesOfSelectedObject();
+    // The contour job clips the jaws into teeth by their contours ("Teeth
+    // segmentation...") into pSet. False when it failed, with the names of the
+    // failed teeth, each followed by a blank, and their indices.
+    bool SegmentTeeth(History::HistorySet* pSet, std::wstring& failedText, std::vector<int32_t>& failedTeeth);
+    // Copies the contours into the backup map (savedContours[0]), contours
+    // every tooth ("Conturing...") into pSet (may be null) and sets the
+    // segmentation state to 2 whatever the outcome; the job's success.
+    bool ContourAllTeeth(History::HistorySet* pSet);
+    // The closed contour of the current contour tooth from its picked points
+    // ("Creating tooth contour...", its own undo step); a finished contour or
+    // fewer than 4 points get a warning. False only when the job failed.
+    bool CreateToothContour();
     // Replace the selected object by its copy cut by the visible implants'
     // holes, inserts or abutments, as one undo step. False, the model
     // unchanged, when no object was produced.
@@ -417,9 +429,27 @@ public:
     static int HitTestPointHandle(const Math::Matrix& m, const Math::Point& point, float x, float y, float length);
     // A point of the superimposition pairs whose object code lies in
     // [lowest, highest]: with commit one undo step and the pair-point drag.
+    // With the comparison flag and a range over the secondary jaw, then the
+    // volume side (PickVolumePoint).
     bool PickPairPoint(float x, float y, const Math::Matrix& viewMatrix, int32_t lowest, int32_t highest,
                        bool commit);
+    // A marked object point (parameters.objectPoints) whose object code lies
+    // in [lowest, highest]: with commit one undo step and the marked-point drag.
+    bool PickMarkedPoint(float x, float y, const Math::Matrix& viewMatrix, int32_t lowest, int32_t highest,
+                         bool commit);
+    // A point of the volume side of the pairs, taken to the screen by the view
+    // matrix only: with commit one undo step and the volume pair-point drag.
+    bool PickVolumePoint(float x, float y, const Math::Matrix& viewMatrix, bool commit);
     DragTargetState dragTargets;
+
+private:
+    // The index of the first point of the list in [lowest, highest] under the cursor, -1 none.
+    int HitObjectPointList(const std::vector<Math::GeometryObjectPoint>& points, float x, float y,
+                           const Math::Matrix& viewMatrix, int32_t lowest, int32_t highest) const;
+    // The parameter record as its own undo step, before a point drag.
+    void RecordPickedPointDrag();
+
+public:
 
     // ---- STL export (in the meshprocessing library, geometry_export.cpp) ----
 

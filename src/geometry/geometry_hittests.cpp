@@ -1,6 +1,7 @@
 // Geometry: point and handle hit tests under the cursor.
 #include "geometry/geometry.h"
 
+#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -51,12 +52,9 @@ int Geometry::HitTestPointHandle(const Math::Matrix& m, const Math::Point& point
     return 0;
 }
 
-bool Geometry::PickPairPoint(float x, float y, const Math::Matrix& viewMatrix, int32_t lowest, int32_t highest,
-                             bool commit)
+int Geometry::HitObjectPointList(const std::vector<Math::GeometryObjectPoint>& points, float x, float y,
+                                 const Math::Matrix& viewMatrix, int32_t lowest, int32_t highest) const
 {
-    dragTargets.pairPointDrag = false;
-    dragTargets.volumePointDrag = false;
-    const std::vector<Math::GeometryObjectPoint>& points = parameters.firstSuperimpositionPoints;
     for (size_t i = 0; i < points.size(); ++i) {
         const Math::GeometryObjectPoint& p = points[i];
         if (p.objectType < lowest || p.objectType > highest) {
@@ -64,16 +62,76 @@ bool Geometry::PickPairPoint(float x, float y, const Math::Matrix& viewMatrix, i
         }
         Math::Matrix m = viewMatrix;
         m.Multiply(GetGeometryObjectMatrix(p.objectType));
-        if (!PointHit(p.point.Transform(m), x, y)) {
+        if (PointHit(p.point.Transform(m), x, y)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void Geometry::RecordPickedPointDrag()
+{
+    auto set = std::make_unique<History::HistorySet>();
+    set->Add(new History::Geometry::HistoryCommandGeometry(
+        set.get(), History::Geometry::HistoryCommandGeometry::kParameters, this, &parameters));
+    History::HistoryManager::Instance().AddSet(set.release());
+}
+
+bool Geometry::PickMarkedPoint(float x, float y, const Math::Matrix& viewMatrix, int32_t lowest, int32_t highest,
+                               bool commit)
+{
+    dragTargets.markedPointDrag = false;
+    const int hit = HitObjectPointList(parameters.objectPoints, x, y, viewMatrix, lowest, highest);
+    if (hit < 0) {
+        return false;
+    }
+    if (commit) {
+        RecordPickedPointDrag();
+        dragTargets.markedPointIndex = hit;
+        dragTargets.markedPointDrag = true;
+        ComponentsChanged();
+    }
+    return true;
+}
+
+bool Geometry::PickPairPoint(float x, float y, const Math::Matrix& viewMatrix, int32_t lowest, int32_t highest,
+                             bool commit)
+{
+    dragTargets.pairPointDrag = false;
+    dragTargets.volumePointDrag = false;
+    const int hit = HitObjectPointList(parameters.firstSuperimpositionPoints, x, y, viewMatrix, lowest, highest);
+    if (hit >= 0) {
+        if (commit) {
+            RecordPickedPointDrag();
+            dragTargets.pairPointIndex = hit;
+            dragTargets.pairPointDrag = true;
+            ComponentsChanged();
+        }
+        return true;
+    }
+    // The volume side only for a range over the secondary jaw.
+    if (IsComparisonModel() && lowest <= GeometryObjectTypes::MaxillaSecondaryFirstCode2() &&
+        highest >= GeometryObjectTypes::SecondaryEndCode()) {
+        return PickVolumePoint(x, y, viewMatrix, commit);
+    }
+    return false;
+}
+
+bool Geometry::PickVolumePoint(float x, float y, const Math::Matrix& viewMatrix, bool commit)
+{
+    dragTargets.pairPointDrag = false;
+    dragTargets.volumePointDrag = false;
+    const std::vector<Math::GeometryObjectPoint>& points = parameters.secondSuperimpositionPoints;
+    for (size_t i = 0; i < points.size(); ++i) {
+        // Volume points are in the view's frame already.
+        if (!PointHit(points[i].point.Transform(viewMatrix), x, y)) {
             continue;
         }
         if (commit) {
-            auto set = std::make_unique<History::HistorySet>();
-            set->Add(new History::Geometry::HistoryCommandGeometry(
-                set.get(), History::Geometry::HistoryCommandGeometry::kParameters, this, &parameters));
-            History::HistoryManager::Instance().AddSet(set.release());
+            RecordPickedPointDrag();
             dragTargets.pairPointIndex = static_cast<int32_t>(i);
             dragTargets.pairPointDrag = true;
+            dragTargets.volumePointDrag = true;
             ComponentsChanged();
         }
         return true;

@@ -65,7 +65,10 @@ bool VertexConnections::Append(const int32_t* values, uint32_t k, uint32_t spare
 {
     const uint64_t needed = static_cast<uint64_t>(count) + k;
     if (needed < capacity) {
-        std::memcpy(entries + count, values, k * sizeof(int32_t));
+        // At most three entries: a plain loop, not a library call per append.
+        for (uint32_t i = 0; i < k; ++i) {
+            entries[count + i] = values[i];
+        }
         count += k;
         return true;
     }

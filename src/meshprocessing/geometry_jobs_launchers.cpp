@@ -1,10 +1,15 @@
-// Geometry: the object launchers of the mesh jobs (fill holes, implant cuts).
+// Geometry: the launchers of the mesh jobs (fill holes, implant cuts) and of
+// the contour job.
 #include "geometry/geometry.h"
 
+#include "contours/toothcontour.h"
 #include "geometry/geometryobject.h"
+#include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "geometry/userprompts.h"
+#include "meshprocessing/geometryjobcontour.h"
 #include "meshprocessing/geometryjobfillholes.h"
 #include "meshprocessing/geometryjobimplantcut.h"
 #include "utils/objectcolor.h"
@@ -124,6 +129,71 @@ bool Geometry::CutObjectByInserts(bool cutHoles, bool inserts)
                                    : (inserts ? "Adding inserts to object..." : "Adding abutments to object...");
     job.Run(GetProgress(), Translate(caption));
     return ReplaceObjectByJobResult(source, job.TakeResult());
+}
+
+bool Geometry::SegmentTeeth(History::HistorySet* pSet, std::wstring& failedText, std::vector<int32_t>& failedTeeth)
+{
+    GeometryJobContour job(this);
+    job.SetParameters(false, true, false, false, false, false, false, pSet, true);
+    job.Run(GetProgress(), Translate("Teeth segmentation..."));
+    if (job.Succeeded()) {
+        return true;
+    }
+    failedText.clear();
+    failedTeeth = std::move(job.GetFailedToothIndices());
+    for (const std::wstring& name : job.GetFailedTeeth()) {
+        failedText += name + L" ";
+    }
+    return false;
+}
+
+bool Geometry::ContourAllTeeth(History::HistorySet* pSet)
+{
+    std::map<int32_t, Contours::ToothContour*>& backup = savedContours[0];
+    for (auto& entry : backup) {
+        delete entry.second;
+    }
+    backup.clear();
+    for (const auto& entry : toothContours) {
+        if (entry.second != nullptr) {
+            backup[entry.first] = new Contours::ToothContour(*entry.second);
+        }
+    }
+    GeometryJobContour job(this);
+    job.SetParameters(false, false, false, false, false, false, true, pSet, true);
+    job.Run(GetProgress(), Translate("Conturing..."));
+    if (pSet != nullptr) {
+        pSet->Add(new History::Geometry::HistoryCommandGeometry(
+            pSet, History::Geometry::HistoryCommandGeometry::kParameters, this, &parameters));
+    }
+    parameters.segmentationState = 2;
+    ObjectsRepaint();
+    ComponentsChanged();
+    Modified();
+    return job.Succeeded();
+}
+
+bool Geometry::CreateToothContour()
+{
+    const auto current = toothContours.find(parameters.contourTooth);
+    if (current == toothContours.end() || current->second == nullptr) {
+        return true;
+    }
+    if (current->second->complete) {
+        GetUserPrompts().ShowError(Translate("Warning"), Translate("Contour already created"));
+        return true;
+    }
+    if (current->second->points.size() <= 3) {
+        GetUserPrompts().ShowError(Translate("Warning"), Translate("Pick at least 4 points"));
+        return true;
+    }
+    GeometryJobContour job(this);
+    job.SetParameters(false, false, false, true, false, false, false, nullptr, true);
+    job.Run(GetProgress(), Translate("Creating tooth contour..."));
+    ObjectsRepaint();
+    ComponentsChanged();
+    Modified();
+    return job.Succeeded();
 }
 
 } // namespace Geometry

@@ -327,16 +327,23 @@ TEST_F(SceneTest, DragTargetsFollowTheirOrderOfPrecedence)
     }
 }
 
-TEST_F(SceneTest, PairPointsAreTestedInTheirIdRangeAndACommittedHitIsOneStep)
+// A point on a new object of the code that stands 10 further along x.
+Vreo::Math::GeometryObjectPoint PointOnMovedObject(Geometry& document, int32_t code, const Point& point)
 {
-    const auto view = SmallView();
-    GeometryObject* object = DocumentTest::AddObject(document, 0x20005);
+    GeometryObject* object = DocumentTest::AddObject(document, code);
     Vreo::Math::Matrix moved;
     moved.Translate(10, 0, 0);
     object->SetMatrix(moved);
-    Vreo::Math::GeometryObjectPoint first;
-    first.point = Point(0, 0, 0);
-    first.objectType = 0x20005;
+    Vreo::Math::GeometryObjectPoint onObject;
+    onObject.point = point;
+    onObject.objectType = code;
+    return onObject;
+}
+
+TEST_F(SceneTest, PairPointsAreTestedInTheirIdRangeAndACommittedHitIsOneStep)
+{
+    const auto view = SmallView();
+    const Vreo::Math::GeometryObjectPoint first = PointOnMovedObject(document, 0x20005, Point(0, 0, 0));
     Vreo::Math::GeometryObjectPoint second = first;
     second.point = Point(0, 30, 0);
     document.parameters.firstSuperimpositionPoints = {first, second};
@@ -350,6 +357,73 @@ TEST_F(SceneTest, PairPointsAreTestedInTheirIdRangeAndACommittedHitIsOneStep)
     EXPECT_TRUE(document.dragTargets.pairPointDrag);
     EXPECT_EQ(document.dragTargets.pairPointIndex, 1);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+}
+
+TEST_F(SceneTest, MarkedPointsAndTheVolumeSideOfThePairsAreHitByTheirOwnLists)
+{
+    const auto view = SmallView();
+    // On the screen at (0.1, 0.3), moved with its object.
+    document.parameters.objectPoints = {PointOnMovedObject(document, 0x20205, Point(0, 30, 0))};
+    Vreo::Math::GeometryObjectPoint volumePoint = document.parameters.objectPoints.front();
+    volumePoint.point = Point(0, -30, 0); // at (0, -0.3): the view alone
+    document.parameters.secondSuperimpositionPoints = {volumePoint, volumePoint};
+    document.parameters.secondSuperimpositionPoints[1].point = Point(40, 40, 0);
+
+    enum Pick { kMarked, kPair, kVolume };
+    struct Case
+    {
+        const char* name;
+        Pick pick;
+        float x, y;
+        int32_t lowest, highest;
+        bool comparison;
+        bool hit;
+        int index;
+    };
+    const Case cases[] = {
+        {"marked point where its object put it", kMarked, 0.1f, 0.3f, 0, 0xFFFFF, false, true, 0},
+        {"marked point where it lay before the move", kMarked, 0.0f, 0.3f, 0, 0xFFFFF, false, false, 0},
+        {"marked point outside the id range", kMarked, 0.1f, 0.3f, 0x20206, 0xFFFFF, false, false, 0},
+        {"volume point, view matrix only", kVolume, 0.0f, -0.3f, 0, 0, false, true, 0},
+        {"second volume point", kVolume, 0.4f, 0.4f, 0, 0, false, true, 1},
+        {"volume point missed", kVolume, 0.1f, -0.3f, 0, 0, false, false, 0},
+        {"pairs reach the volume side in a comparison over the secondary jaw", kPair, 0.4f, 0.4f, 0x20201,
+         0x20400, true, true, 1},
+        {"not without the comparison flag", kPair, 0.4f, 0.4f, 0x20201, 0x20400, false, false, 0},
+        {"not when the range stops short of the secondary jaw", kPair, 0.4f, 0.4f, 0x20201, 0x203FF, true,
+         false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentTest::ResetHistory();
+        document.studyFields.comparisonMark = c.comparison;
+        document.dragTargets = Vreo::Geometry::DragTargetState();
+        const auto pick = [&](bool commit) {
+            switch (c.pick) {
+            case kMarked:
+                return document.PickMarkedPoint(c.x, c.y, view, c.lowest, c.highest, commit);
+            case kPair:
+                return document.PickPairPoint(c.x, c.y, view, c.lowest, c.highest, commit);
+            case kVolume:
+                break;
+            }
+            return document.PickVolumePoint(c.x, c.y, view, commit);
+        };
+        ASSERT_EQ(pick(false), c.hit);
+        EXPECT_FALSE(document.dragTargets.markedPointDrag || document.dragTargets.pairPointDrag ||
+                     document.dragTargets.volumePointDrag);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+        ASSERT_EQ(pick(true), c.hit);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), c.hit ? 1u : 0u);
+        const bool marked = c.pick == kMarked;
+        EXPECT_EQ(document.dragTargets.markedPointDrag, c.hit && marked);
+        EXPECT_EQ(document.dragTargets.pairPointDrag, c.hit && !marked);
+        EXPECT_EQ(document.dragTargets.volumePointDrag, c.hit && !marked);
+        if (c.hit) {
+            EXPECT_EQ(marked ? document.dragTargets.markedPointIndex : document.dragTargets.pairPointIndex,
+                      c.index);
+        }
+    }
 }
 
 } // namespace

@@ -42,6 +42,9 @@ public:
     bool Empty() const { return m_nodes.empty(); }
     const AxisBounds& RootBounds() const { return m_nodes.front().bounds; }
     size_t ItemCount() const { return m_items.size(); }
+    // The items in leaf order with their boxes, parallel.
+    const std::vector<int>& Items() const { return m_items; }
+    const std::vector<AxisBounds>& Boxes() const { return m_boxes; }
 
     // Calls visit(item) for every item whose box meets the query box, in leaf
     // order; stack is the caller's scratch (kept between calls to save allocations).

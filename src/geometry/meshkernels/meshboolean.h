@@ -272,14 +272,15 @@ private:
 };
 
 // One work unit of the candidate search: a run of faces of one operand, each
-// walked through the face box tree of the other; the pairs found are merged
+// walked with its box through the face box tree of the other; the pairs found are merged
 // into the shared table under the lock.
 class BooleanCrossingCandidatesJob : public QObject, public QRunnable
 {
 public:
     BooleanCrossingCandidatesJob(const std::vector<BooleanVertex>* vertices, const std::vector<BooleanFace>* faces,
-                                 const int* walkFaces, int walkCount, const FaceBoxTree* otherTree, QMutex* lock,
-                                 double tolerance, CandidateTable* candidates);
+                                 const int* walkFaces, const AxisBounds* walkBounds, int walkCount,
+                                 const FaceBoxTree* otherTree, QMutex* lock, double tolerance,
+                                 CandidateTable* candidates);
     ~BooleanCrossingCandidatesJob() override;
     void run() override;
 
@@ -293,6 +294,7 @@ private:
     const std::vector<BooleanVertex>* m_vertices;
     const std::vector<BooleanFace>* m_faces;
     const int* m_walkFaces;
+    const AxisBounds* m_walkBounds; // the search box of each walked face
     int m_walkCount;
     const FaceBoxTree* m_otherTree;
     QMutex* m_lock;

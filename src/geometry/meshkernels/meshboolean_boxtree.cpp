@@ -75,22 +75,29 @@ bool MeshBoolean::FindCrossingCandidates(int maxThreads)
     if (a.faceTree.Empty() || b.faceTree.Empty())
         return true;
     // The operand with fewer faces walks the tree of the other; only its faces
-    // whose boxes meet the other's tree can pair.
+    // whose boxes meet the other's tree can pair. Its own tree holds every face
+    // that can (those reaching the other operand's extent) with the box it was
+    // built with, in leaf order, so neighbouring faces share a unit.
     const bool walkA = a.faceTree.ItemCount() <= b.faceTree.ItemCount();
-    const BooleanOperand& walker = walkA ? a : b;
+    const FaceBoxTree& walker = walkA ? a.faceTree : b.faceTree;
     const FaceBoxTree& other = walkA ? b.faceTree : a.faceTree;
     std::vector<int> walk;
-    for (int f = walker.firstFace; f < walker.firstFace + walker.faceCount; ++f) {
-        const BooleanFace& face = m_faces[static_cast<size_t>(f)];
-        if (!face.removed && BooleanCrossingCandidatesJob::FaceBounds(m_vertices, face, m_tolerance).Meets(other.RootBounds()))
-            walk.push_back(f);
+    std::vector<AxisBounds> walkBounds;
+    walk.reserve(walker.ItemCount());
+    walkBounds.reserve(walker.ItemCount());
+    for (size_t k = 0; k < walker.ItemCount(); ++k) {
+        if (walker.Boxes()[k].Meets(other.RootBounds())) {
+            walk.push_back(walker.Items()[k]);
+            walkBounds.push_back(walker.Boxes()[k]);
+        }
     }
     // Several units per thread even out their work; each merges its pairs once.
     const size_t unit = std::max<size_t>(256, walk.size() / (4 * static_cast<size_t>(threads)) + 1);
     for (size_t first = 0; first < walk.size(); first += unit) {
         const int count = static_cast<int>(std::min(unit, walk.size() - first));
-        auto* job = new BooleanCrossingCandidatesJob(&m_vertices, &m_faces, walk.data() + first, count, &other, &m_lock,
-                                                     m_tolerance, &m_candidates);
+        auto* job = new BooleanCrossingCandidatesJob(&m_vertices, &m_faces, walk.data() + first,
+                                                     walkBounds.data() + first, count, &other, &m_lock, m_tolerance,
+                                                     &m_candidates);
         job->setAutoDelete(true);
         m_threadPool->start(job, 0);
     }
@@ -100,11 +107,13 @@ bool MeshBoolean::FindCrossingCandidates(int maxThreads)
 
 BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(const std::vector<BooleanVertex>* vertices,
                                                            const std::vector<BooleanFace>* faces, const int* walkFaces,
-                                                           int walkCount, const FaceBoxTree* otherTree, QMutex* lock,
-                                                           double tolerance, CandidateTable* candidates)
+                                                           const AxisBounds* walkBounds, int walkCount,
+                                                           const FaceBoxTree* otherTree, QMutex* lock, double tolerance,
+                                                           CandidateTable* candidates)
     : m_vertices(vertices)
     , m_faces(faces)
     , m_walkFaces(walkFaces)
+    , m_walkBounds(walkBounds)
     , m_walkCount(walkCount)
     , m_otherTree(otherTree)
     , m_lock(lock)
@@ -137,8 +146,7 @@ void BooleanCrossingCandidatesJob::run()
     std::vector<int> stack;
     for (int k = 0; k < m_walkCount; ++k) {
         const int f = m_walkFaces[k];
-        const AxisBounds bounds = FaceBounds(*m_vertices, (*m_faces)[static_cast<size_t>(f)], m_tolerance);
-        m_otherTree->ForEachMeeting(bounds, stack, [&](int g) {
+        m_otherTree->ForEachMeeting(m_walkBounds[k], stack, [&](int g) {
             if (!(*m_faces)[static_cast<size_t>(g)].removed)
                 TestFaces(f, g);
         });

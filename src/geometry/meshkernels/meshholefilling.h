@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/meshkernels/booleanface.h"
+#include "geometry/meshkernels/facecellgrid.h"
 #include "geometry/meshvertexentry.h"
 #include "geometry/vertexconnections.h"
 #include "math/plane.h"
@@ -162,8 +163,8 @@ private:
     void HoldOutlineEdge(const HoleBorderEdge& edge);
     void ReleaseOutlineEdge(const HoleBorderEdge& edge);
     // Faces listed in the cells of [lo, hi] of the table, each once.
-    void CollectNearby(const std::unordered_map<int64_t, std::vector<int>>& cells, const Math::Point& lo,
-                       const Math::Point& hi, const std::vector<int>* faceOfIndex) const;
+    void CollectNearby(const FaceCellGrid& cells, const Math::Point& lo, const Math::Point& hi,
+                       const std::vector<int>* faceOfIndex) const;
 
     // Surface patch.
     void CloseRimWithSurface(ClosedShape& rim, int r, int s);
@@ -194,7 +195,7 @@ private:
     std::vector<int> m_frontFaces;
     std::vector<std::pair<Math::Point, Math::Point>> m_frontFaceBounds;
     // Cells of 1 unit -> indices into m_frontFaces whose bounds touch the cell.
-    std::unordered_map<int64_t, std::vector<int>> m_frontFaceCells;
+    FaceCellGrid m_frontFaceCells;
     // The outline edges of the running front call by the face each one holds:
     // cells of 1 unit -> faces whose bounds touch the cell (once per face), and
     // per face the ends of the outline edges that hold it.
@@ -205,7 +206,7 @@ private:
         int32_t ends[3][2] = {{0, 0}, {0, 0}, {0, 0}};
     };
     const ClosedShape* m_indexedShape = nullptr; // null when the index is not kept (IsValidNewFace scans)
-    std::unordered_map<int64_t, std::vector<int>> m_outlineFaceCells;
+    FaceCellGrid m_outlineFaceCells;
     std::vector<OutlineHolders> m_outlineHolders;
     // Visit marks per face for the nearby searches.
     mutable std::vector<uint32_t> m_faceVisit;

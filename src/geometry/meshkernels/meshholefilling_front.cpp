@@ -18,6 +18,8 @@ using Math::Point;
 namespace {
 
 constexpr double kSide = Plane::kSideTolerance;
+// How far beyond the outline's box the flat cells of the front reach.
+constexpr float kFlatCellMargin = 12.0f;
 
 ClosedShape::iterator NextOf(ClosedShape& shape, ClosedShape::iterator it)
 {
@@ -32,21 +34,24 @@ ClosedShape::iterator PreviousOf(ClosedShape& shape, ClosedShape::iterator it)
     return --it;
 }
 
-int64_t CellKey(int64_t x, int64_t y, int64_t z)
+// Cells of the face lists per unit along each axis.
+constexpr float kCellsPerUnit = 1.0f;
+
+int64_t CellOf(float v)
 {
-    return (x * 73856093) ^ (y * 19349663) ^ (z * 83492791);
+    return static_cast<int64_t>(std::floor(v * kCellsPerUnit));
 }
 
 template <typename F>
 void ForCells(const Point& lo, const Point& hi, F f)
 {
-    const int64_t x0 = static_cast<int64_t>(std::floor(lo.x)), x1 = static_cast<int64_t>(std::floor(hi.x));
-    const int64_t y0 = static_cast<int64_t>(std::floor(lo.y)), y1 = static_cast<int64_t>(std::floor(hi.y));
-    const int64_t z0 = static_cast<int64_t>(std::floor(lo.z)), z1 = static_cast<int64_t>(std::floor(hi.z));
+    const int64_t x0 = CellOf(lo.x), x1 = CellOf(hi.x);
+    const int64_t y0 = CellOf(lo.y), y1 = CellOf(hi.y);
+    const int64_t z0 = CellOf(lo.z), z1 = CellOf(hi.z);
     for (int64_t x = x0; x <= x1; ++x)
         for (int64_t y = y0; y <= y1; ++y)
             for (int64_t z = z0; z <= z1; ++z)
-                f(CellKey(x, y, z));
+                f(x, y, z);
 }
 
 double ClampedAcos(double x)
@@ -238,7 +243,7 @@ void MeshHoleFilling::HoldOutlineEdge(const HoleBorderEdge& edge)
     const Point p2 = P(static_cast<int>(v[2]));
     const Point lo(std::min({p0.x, p1.x, p2.x}), std::min({p0.y, p1.y, p2.y}), std::min({p0.z, p1.z, p2.z}));
     const Point hi(std::max({p0.x, p1.x, p2.x}), std::max({p0.y, p1.y, p2.y}), std::max({p0.z, p1.z, p2.z}));
-    ForCells(lo, hi, [&](int64_t key) { m_outlineFaceCells[key].push_back(edge.face); });
+    ForCells(lo, hi, [&](int64_t x, int64_t y, int64_t z) { m_outlineFaceCells.Add(x, y, z, edge.face); });
 }
 
 void MeshHoleFilling::ReleaseOutlineEdge(const HoleBorderEdge& edge)
@@ -261,8 +266,8 @@ void MeshHoleFilling::ReleaseOutlineEdge(const HoleBorderEdge& edge)
     m_indexedShape = nullptr;
 }
 
-void MeshHoleFilling::CollectNearby(const std::unordered_map<int64_t, std::vector<int>>& cells, const Point& lo,
-                                    const Point& hi, const std::vector<int>* faceOfIndex) const
+void MeshHoleFilling::CollectNearby(const FaceCellGrid& cells, const Point& lo, const Point& hi,
+                                    const std::vector<int>* faceOfIndex) const
 {
     m_nearby.clear();
     if (m_faceVisit.size() < m_faces.size())
@@ -271,11 +276,11 @@ void MeshHoleFilling::CollectNearby(const std::unordered_map<int64_t, std::vecto
         std::fill(m_faceVisit.begin(), m_faceVisit.end(), 0);
         m_visitMark = 1;
     }
-    ForCells(lo, hi, [&](int64_t key) {
-        const auto found = cells.find(key);
-        if (found == cells.end())
+    ForCells(lo, hi, [&](int64_t x, int64_t y, int64_t z) {
+        const std::vector<int>* found = cells.Find(x, y, z);
+        if (found == nullptr)
             return;
-        for (int entry : found->second) {
+        for (int entry : *found) {
             const int face = faceOfIndex != nullptr ? (*faceOfIndex)[static_cast<size_t>(entry)] : entry;
             uint32_t& mark = m_faceVisit[static_cast<size_t>(face)];
             if (mark == m_visitMark)
@@ -413,8 +418,22 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
     const Point n = m_pickedPlane.normal;
     m_frontFaces.clear();
     m_frontFaceBounds.clear();
-    m_frontFaceCells.clear();
-    m_outlineFaceCells.clear();
+    // The front stays below the cap plane, 10 beyond the outline along n: the
+    // flat cells span the outline's box widened by a little more.
+    Point outlineLo;
+    Point outlineHi;
+    bool firstEnd = true;
+    for (const HoleBorderEdge& e : shape) {
+        const Point p = P(e.start);
+        outlineLo = firstEnd ? p : Point(std::min(outlineLo.x, p.x), std::min(outlineLo.y, p.y), std::min(outlineLo.z, p.z));
+        outlineHi = firstEnd ? p : Point(std::max(outlineHi.x, p.x), std::max(outlineHi.y, p.y), std::max(outlineHi.z, p.z));
+        firstEnd = false;
+    }
+    const Point reach(kFlatCellMargin, kFlatCellMargin, kFlatCellMargin);
+    const Point cellsLo = (outlineLo - reach) * kCellsPerUnit;
+    const Point cellsHi = (outlineHi + reach) * kCellsPerUnit;
+    m_frontFaceCells.Reset(cellsLo, cellsHi);
+    m_outlineFaceCells.Reset(cellsLo, cellsHi);
     // Room for the whole budget up front: growing by doubling copies and touches
     // fresh memory again and again.
     const size_t room = static_cast<size_t>(kFaceBudget) + 8;
@@ -436,7 +455,7 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
         const int index = static_cast<int>(m_frontFaces.size());
         m_frontFaces.push_back(face);
         m_frontFaceBounds.emplace_back(lo, hi);
-        ForCells(lo, hi, [&](int64_t key) { m_frontFaceCells[key].push_back(index); });
+        ForCells(lo, hi, [&](int64_t x, int64_t y, int64_t z) { m_frontFaceCells.Add(x, y, z, index); });
         return face;
     };
 
@@ -596,9 +615,9 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
     }
     m_frontFaces.clear();
     m_frontFaceBounds.clear();
-    m_frontFaceCells.clear();
+    m_frontFaceCells.Clear();
     m_indexedShape = nullptr;
-    m_outlineFaceCells.clear();
+    m_outlineFaceCells.Clear();
     m_outlineHolders.clear();
     return IsClosedOutline(shape);
 }

@@ -1,0 +1,50 @@
+#include "geometry/historycommandtoothcontourpoint.h"
+
+#include "contours/toothcontour.h"
+#include "geometry/geometry.h"
+#include "geometry/geometrymute.h"
+
+#include <utility>
+
+namespace Vreo {
+namespace History {
+namespace Contours {
+
+HistoryCommandToothContourPoint::HistoryCommandToothContourPoint(HistorySet* owner, int32_t mode,
+                                                                 Vreo::Geometry::Geometry* geometry, int32_t tooth,
+                                                                 int32_t index, const Math::GeometryObjectPoint& point)
+    : HistoryCommand(owner)
+    , m_geometry(geometry)
+    , m_mode(mode)
+    , m_tooth(tooth)
+    , m_index(index)
+    , m_point(point)
+{
+}
+
+void HistoryCommandToothContourPoint::Before()
+{
+    Vreo::Geometry::MuteGeometry(m_geometry);
+}
+
+void HistoryCommandToothContourPoint::Swap()
+{
+    if (m_geometry == nullptr || m_mode != kPoint || m_index < 0)
+        return;
+    const auto found = m_geometry->toothContours.find(m_tooth);
+    if (found == m_geometry->toothContours.end() || found->second == nullptr)
+        return;
+    std::vector<Math::GeometryObjectPoint>& points = found->second->points;
+    if (static_cast<size_t>(m_index) >= points.size())
+        return;
+    std::swap(points[static_cast<size_t>(m_index)], m_point);
+}
+
+void HistoryCommandToothContourPoint::After()
+{
+    Vreo::Geometry::UnmuteGeometry(m_geometry);
+}
+
+} // namespace Contours
+} // namespace History
+} // namespace Vreo

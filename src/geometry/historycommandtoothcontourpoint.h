@@ -1,0 +1,45 @@
+#pragma once
+
+#include "history/historycommand.h"
+#include "math/geometryobjectpoint.h"
+
+#include <cstdint>
+
+namespace Vreo {
+namespace Geometry {
+class Geometry;
+} // namespace Geometry
+
+namespace History {
+namespace Contours {
+
+// Undo of one point of a tooth contour (mode 0): the point at the index of
+// the tooth's contour is exchanged with the copy. The contour is found again
+// by its tooth index, so a contour replaced in between is still reached; a
+// missing contour or index does nothing.
+class HistoryCommandToothContourPoint : public HistoryCommand
+{
+public:
+    enum Mode : int32_t {
+        kPoint = 0,
+    };
+
+    HistoryCommandToothContourPoint(HistorySet* owner, int32_t mode, Vreo::Geometry::Geometry* geometry,
+                                    int32_t tooth, int32_t index, const Math::GeometryObjectPoint& point);
+
+    void Before() override;
+    void Swap() override;
+    void After() override;
+    void Discard() override {}
+
+private:
+    Vreo::Geometry::Geometry* m_geometry; // not owned
+    int32_t m_mode;
+    int32_t m_tooth;
+    int32_t m_index;
+    Math::GeometryObjectPoint m_point;
+};
+
+} // namespace Contours
+} // namespace History
+} // namespace Vreo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "meshprocessing/geometryjob.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Vreo {
+namespace History {
+class HistorySet;
+}
+namespace Geometry {
+
+// The one job of teeth segmentation: its flags choose the steps (contour
+// search, jaw clipping, cones, one or all tooth contours, the analysis
+// check). Every change goes into one history set, so a step is one undo
+// step; a failed run executes the set once silently, which puts the document
+// back. The jaw clipping, the cones and the contour creation are the
+// segmentation's own runs; until they are built they answer "failed".
+class GeometryJobContour : public GeometryJob
+{
+public:
+    explicit GeometryJobContour(Geometry* owner);
+    // Frees a set the job made itself and still holds.
+    ~GeometryJobContour();
+
+    // The seven step flags in this order, then the set (null: the job makes
+    // and owns one) and whether a set of its own goes into the history on
+    // success.
+    void SetParameters(bool searchContours, bool clipTeeth, bool addCones, bool createContour, bool analyseModel,
+                       bool fromBrackets, bool createAllContours, History::HistorySet* set, bool addToHistory);
+    void DoThreadJob() override;
+
+    // After a failed jaw clipping: the name and the index of each failed tooth.
+    const std::vector<std::wstring>& GetFailedTeeth() const { return m_failedTeeth; }
+    std::vector<int32_t>& GetFailedToothIndices() { return m_failedToothIndices; }
+
+    // The progress total of the flags (n: the current tooth's contour points).
+    int Budget(int n) const;
+
+private:
+    bool ClipTeethByTeethContour(History::HistorySet* set);
+    bool AddCones(History::HistorySet* set);
+    // index -1: the current contour tooth.
+    bool CreateToothContourManualMode(History::HistorySet* set, int32_t index);
+    // The tooth meshes are smoothed along their borders (no undo).
+    void SmoothToothBorders();
+    void FreeOwnSet();
+
+    bool m_setGiven = false;
+    bool m_addToHistory = false;
+    bool m_doClipTeeth = false;
+    bool m_doAddCones = false;
+    bool m_doSearchContours = false;
+    bool m_doCreateContour = false;
+    bool m_doAnalyseModel = false;
+    bool m_fromBrackets = false;
+    bool m_doCreateAllContours = false;
+    History::HistorySet* m_set = nullptr;
+    std::vector<std::wstring> m_failedTeeth;
+    std::vector<int32_t> m_failedToothIndices;
+};
+
+} // namespace Geometry
+} // namespace Vreo

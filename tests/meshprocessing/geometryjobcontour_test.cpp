@@ -1,0 +1,285 @@
+// The contour job of teeth segmentation: its steps, progress budget, undo set
+// and failure roll-back, the border smoothing of the teeth, and the contour
+// launchers of the model document.
+#include "contours/toothcontour.h"
+#include "geometry/documentfixtures.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/meshfixtures.h"
+#include "geometry/userprompts.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "meshprocessing/geometryjobcontour.h"
+#include "support/logcapture.h"
+#include "support/recordingprogress.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Vreo::Contours::ToothContour;
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryJobContour;
+using Vreo::Geometry::GeometryObject;
+using Vreo::History::HistoryManager;
+using Vreo::History::HistorySet;
+using Vreo::Math::Point;
+
+class ContourJobTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTest::ResetHistory();
+        Vreo::Geometry::GetUserPrompts().showError = [this](const std::wstring& title, const std::wstring& text) {
+            warnings.push_back(title + L": " + text);
+        };
+    }
+    void TearDown() override
+    {
+        Vreo::Geometry::GetUserPrompts().showError = nullptr;
+        DocumentTest::ResetHistory();
+    }
+
+    // A contour of the tooth with n points along x.
+    ToothContour* AddContour(int32_t tooth, int n)
+    {
+        auto* contour = new ToothContour(&document);
+        contour->SetToothIndex(tooth);
+        for (int i = 0; i < n; ++i) {
+            Vreo::Math::GeometryObjectPoint p;
+            p.point = Point(static_cast<float>(i), 0, 0);
+            contour->points.push_back(p);
+        }
+        document.toothContours[tooth] = contour;
+        return contour;
+    }
+
+    Geometry document{nullptr};
+    std::vector<std::wstring> warnings;
+};
+
+TEST_F(ContourJobTest, StepsBudgetAndUndoFollowTheFlags)
+{
+    struct Case
+    {
+        const char* name;
+        bool search, clip, cones, create, analyse, createAll;
+        bool withContours;  // a contour of 6 points for the current tooth 3
+        bool analysisTooth; // tooth 31 has all reference points and a ready axis
+        bool ownSet, addToHistory;
+        bool succeeded;
+        int total; // 0: the job ends before its progress starts
+        int steps;
+        int32_t state;     // the segmentation state afterwards (1 before)
+        size_t undoSteps;  // in the history afterwards
+        const char* logged; // nullptr: nothing
+    };
+    const Case cases[] = {
+        {"clipping without contours fails at once", false, true, false, false, false, false, false, false, true,
+         true, false, 0, 0, 1, 0, nullptr},
+        {"clipping and cones drop the search; the clipping is not built yet", true, true, true, false, false,
+         false, true, false, true, true, false, 243, 0, 1, 0, "GeometryJobContour::ClipTeethByTeethContour() failed"},
+        {"a failed clipping rolls the search's state back", true, true, false, false, false, false, true, false,
+         true, true, false, 240, 100, 1, 0, "GeometryJobContour::ClipTeethByTeethContour() failed"},
+        {"the search sets state 3 in one undo step", true, false, false, false, false, false, true, false, true,
+         true, true, 100, 100, 3, 1, nullptr},
+        {"an own set kept out of the history", true, false, false, false, false, false, true, false, true, false,
+         true, 100, 100, 3, 0, nullptr},
+        {"the current tooth's contour of 6 points", false, false, false, true, false, false, true, false, true,
+         true, false, 16, 0, 1, 0, "GeometryJobContour::CreateToothContourManualMode() failed"},
+        {"all contours succeed by their own step", false, false, false, false, false, true, true, false, true,
+         true, true, 448, 0, 1, 1, nullptr},
+        {"the analysis finds tooth 31 after 31 steps", false, false, false, false, true, false, false, true, true,
+         true, true, 32, 31, 1, 1, nullptr},
+        {"the analysis without a ready tooth fails", false, false, false, false, true, false, false, false, true,
+         true, false, 32, 32, 1, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentTest::ResetHistory();
+        for (auto& entry : document.toothContours) {
+            delete entry.second;
+        }
+        document.toothContours.clear();
+        document.brackets.clear();
+        document.parameters.segmentationState = 1;
+        document.parameters.contourTooth = 3;
+        if (c.withContours) {
+            AddContour(3, 6);
+        }
+        if (c.analysisTooth) {
+            auto& settings = document.brackets[31].settings;
+            std::fill(std::begin(settings.referencePointSet), std::end(settings.referencePointSet), true);
+            settings.derivedPoints[0] = Point(1, 0, 0);
+            settings.axisComputed = true;
+            document.brackets[30].settings.axisComputed = true; // not all points: no answer
+        }
+        DocumentTest::LogCapture log;
+        TestSupport::RecordingProgress progress;
+        HistorySet given;
+        GeometryJobContour job(&document);
+        job.SetParameters(c.search, c.clip, c.cones, c.create, c.analyse, false, c.createAll,
+                          c.ownSet ? nullptr : &given, c.addToHistory);
+        job.Run(&progress, L"Conturing...");
+
+        EXPECT_EQ(job.Succeeded(), c.succeeded);
+        EXPECT_EQ(document.parameters.segmentationState, c.state);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), c.undoSteps);
+        if (c.total == 0) {
+            EXPECT_TRUE(progress.ranges.empty());
+        } else {
+            ASSERT_EQ(progress.ranges.size(), 1u);
+            EXPECT_EQ(progress.ranges[0], std::make_pair(0, c.total));
+            ASSERT_FALSE(progress.values.empty());
+            EXPECT_EQ(progress.values.back(), c.total);
+        }
+        EXPECT_EQ(progress.steps, c.steps);
+        const QStringList messages = log.Messages();
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(messages.contains(QString::fromLatin1(c.logged))) << messages.join('|').toStdString();
+        } else {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        }
+        if (c.succeeded && c.undoSteps == 1) {
+            // One undo puts the parameters back.
+            HistoryManager::Instance().Undo();
+            EXPECT_EQ(document.parameters.segmentationState, 1);
+        }
+    }
+}
+
+TEST_F(ContourJobTest, AFailedRunPutsTheContourPointsBackSilently)
+{
+    ToothContour* contour = AddContour(5, 4);
+    document.parameters.segmentationState = 1;
+    HistorySet given;
+    GeometryJobContour job(&document);
+    job.SetParameters(true, true, false, false, false, false, false, &given, true);
+    job.Run(nullptr, L"Teeth segmentation...");
+    EXPECT_FALSE(job.Succeeded());
+    EXPECT_EQ(document.parameters.segmentationState, 1);
+    EXPECT_EQ(given.GetCount(), 5u); // the parameters and four points, already executed
+    // The set holds the values the run recorded: executed once more, a
+    // point moved since comes back.
+    contour->points[2].point = Point(9, 9, 9);
+    given.Execute();
+    EXPECT_EQ(contour->points[2].point.x, 2.0f);
+}
+
+TEST_F(ContourJobTest, OnlyOpenTeethAreSmoothedAlongTheirBorders)
+{
+    const auto openBox = [](bool open) {
+        MeshFixtures::Mesh mesh = MeshFixtures::Cube(10.0f);
+        if (open) {
+            // Drop the two faces of the top (z = 10): a border of four edges.
+            mesh.faces.erase(std::remove_if(mesh.faces.begin(), mesh.faces.end(),
+                                            [&mesh](const Vreo::Geometry::MeshFace& f) {
+                                                return mesh.vertices[f.vertices[0]].position.z > 5 &&
+                                                       mesh.vertices[f.vertices[1]].position.z > 5 &&
+                                                       mesh.vertices[f.vertices[2]].position.z > 5;
+                                            }),
+                             mesh.faces.end());
+        }
+        return mesh;
+    };
+    struct Case
+    {
+        const char* name;
+        int32_t code;
+        bool open;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"an open tooth", 11 << 8, true, true},
+        {"a closed tooth", 12 << 8, false, false},
+        {"an open object that is no tooth", 0x10000, true, false},
+    };
+    std::vector<GeometryObject*> objects;
+    for (const Case& c : cases) {
+        GeometryObject* object = DocumentTest::AddObject(document, c.code);
+        const MeshFixtures::Mesh mesh = openBox(c.open);
+        ASSERT_TRUE(object->CreateVertices(mesh.VertexCount()));
+        ASSERT_TRUE(object->CreateFaces(mesh.FaceCount()));
+        std::copy(mesh.vertices.begin(), mesh.vertices.end(), object->vertices.get());
+        std::copy(mesh.faces.begin(), mesh.faces.end(), object->faces.get());
+        objects.push_back(object);
+    }
+    std::vector<std::vector<Point>> before;
+    for (GeometryObject* object : objects) {
+        std::vector<Point> points;
+        for (uint32_t v = 0; v < object->vertexCount; ++v) {
+            points.push_back(object->vertices[v].position);
+        }
+        before.push_back(points);
+    }
+    AddContour(0, 4);
+    GeometryJobContour job(&document);
+    job.SetParameters(true, false, false, false, false, false, false, nullptr, false);
+    job.Run(nullptr, L"Searching contours...");
+    ASSERT_TRUE(job.Succeeded());
+    for (size_t i = 0; i < objects.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_EQ(objects[i]->vertexCount, before[i].size());
+        bool moved = false;
+        for (uint32_t v = 0; v < objects[i]->vertexCount; ++v) {
+            const Point& p = objects[i]->vertices[v].position;
+            moved = moved || p.x != before[i][v].x || p.y != before[i][v].y || p.z != before[i][v].z;
+        }
+        EXPECT_EQ(moved, cases[i].moved);
+    }
+}
+
+TEST_F(ContourJobTest, LaunchersRunTheJobAndReport)
+{
+    TestSupport::RecordingProgress progress;
+    document.SetProgress(&progress);
+    document.parameters.contourTooth = 7;
+
+    // Creating one contour: the warnings, then the job itself.
+    EXPECT_TRUE(document.CreateToothContour()); // no contour: nothing
+    EXPECT_TRUE(warnings.empty());
+    ToothContour* contour = AddContour(7, 3);
+    EXPECT_TRUE(document.CreateToothContour());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.back(), L"Warning: Pick at least 4 points");
+    EXPECT_TRUE(progress.ranges.empty());
+    contour->points.push_back(contour->points.back());
+    EXPECT_FALSE(document.CreateToothContour()); // the contour run is not built yet: the job fails
+    ASSERT_EQ(progress.ranges.size(), 1u);
+    EXPECT_EQ(progress.ranges.back(), std::make_pair(0, 14));
+    EXPECT_EQ(progress.values.back(), 14);
+    contour->complete = true;
+    EXPECT_TRUE(document.CreateToothContour());
+    EXPECT_EQ(warnings.back(), L"Warning: Contour already created");
+
+    // Contouring every tooth: a backup of the contours first, state 2 after.
+    document.parameters.segmentationState = 3;
+    HistorySet set;
+    EXPECT_TRUE(document.ContourAllTeeth(&set));
+    EXPECT_EQ(document.parameters.segmentationState, 2);
+    ASSERT_EQ(document.savedContours[0].size(), 1u);
+    ASSERT_NE(document.savedContours[0][7], contour);
+    EXPECT_EQ(document.savedContours[0][7]->points.size(), 4u);
+    EXPECT_EQ(progress.ranges.back(), std::make_pair(0, 448));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u); // the caller's set
+    EXPECT_FALSE(set.IsEmpty());
+
+    // Segmenting: the clipping is not built yet, so the teeth fail and nothing is left recorded.
+    std::wstring failedText = L"old";
+    std::vector<int32_t> failedTeeth = {1};
+    HistorySet segmentation;
+    EXPECT_FALSE(document.SegmentTeeth(&segmentation, failedText, failedTeeth));
+    EXPECT_TRUE(failedText.empty());
+    EXPECT_TRUE(failedTeeth.empty());
+    EXPECT_EQ(document.parameters.segmentationState, 2);
+    EXPECT_EQ(progress.ranges.back(), std::make_pair(0, 140));
+    document.SetProgress(nullptr);
+}
+
+} // namespace
