@@ -124,6 +124,12 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
 MainWindow::~MainWindow()
 {
+    if (m_readAheadStudy != nullptr) {
+        // Read ahead but never opened.
+        m_loadWorker->wait();
+        delete m_readAheadStudy;
+        m_readAheadStudy = nullptr;
+    }
     Geometry::GetUserPrompts().askYesNo = nullptr;
     Geometry::GetUserPrompts().showError = nullptr;
     History::HistoryUpdateNotifier& notifier = History::HistoryUpdateNotifier::Instance();
@@ -212,17 +218,37 @@ void MainWindow::MoveGLContextToThread(QThread* thread)
 
 void MainWindow::RunWorker(MainWindowThread* worker, const QString& label, GLHandOver handOver)
 {
+    StartWorker(worker, label, handOver);
+    WaitForWorker(worker);
+}
+
+void MainWindow::StartWorker(MainWindowThread* worker, const QString& label, GLHandOver handOver)
+{
     QProgressDialog* dialog = GetProgressDialog();
     dialog->setLabelText(label);
     m_runningWorker = worker;
+    m_reportedMaximum = false;
     // A worker that never reports its maximum still ends the modal wait.
     connect(worker, &QThread::finished, dialog, &QProgressDialog::reset);
-    OpenGL::GLHelper::Instance().SetUpdatesEnabled(false);
+    if (handOver != GLHandOver::Later) {
+        OpenGL::GLHelper::Instance().SetUpdatesEnabled(false);
+    }
     if (handOver == GLHandOver::Context) {
         MoveGLContextToThread(worker);
     }
     worker->start(QThread::InheritPriority);
-    dialog->exec();
+}
+
+void MainWindow::WaitForWorker(MainWindowThread* worker)
+{
+    QProgressDialog* dialog = GetProgressDialog();
+    OpenGL::GLHelper::Instance().SetUpdatesEnabled(false);
+    // A worker that has already ended has had its finished signal, the
+    // dialog's reset, delivered: the modal wait would never end. One whose
+    // progress is queued may have reached its maximum, the dialog's reset, too.
+    if (!worker->isFinished() && (worker->ReportsWait() || !m_reportedMaximum)) {
+        dialog->exec();
+    }
     // The dialog may have reset early (the job reached its maximum before its
     // end): wait for the worker without letting user input in meanwhile.
     while (worker->isRunning()) {
@@ -243,6 +269,16 @@ void MainWindow::RunWorker(MainWindowThread* worker, const QString& label, GLHan
 
 bool MainWindow::RunLoadWorker(Studies::Study* study, bool addOnly, const QString& label, GLHandOver handOver)
 {
+    if (!StartLoadWorker(study, addOnly, label, handOver)) {
+        return false;
+    }
+    WaitForWorker(m_loadWorker);
+    return true;
+}
+
+bool MainWindow::StartLoadWorker(Studies::Study* study, bool addOnly, const QString& label, GLHandOver handOver,
+                                 bool quiet, bool reportsWait)
+{
     GetProgressDialog()->setLabelText(label);
     delete m_loadWorker;
     m_loadWorker = nullptr;
@@ -252,10 +288,13 @@ bool MainWindow::RunLoadWorker(Studies::Study* study, bool addOnly, const QStrin
         m_loadWorker = nullptr;
     }
     if (m_loadWorker == nullptr) {
-        QMessageBox::critical(this, tr("Memory error"), tr("Error during memory allocation"));
+        if (!quiet) {
+            QMessageBox::critical(this, tr("Memory error"), tr("Error during memory allocation"));
+        }
         return false;
     }
-    RunWorker(m_loadWorker, label, handOver);
+    m_loadWorker->SetReportsWait(reportsWait);
+    StartWorker(m_loadWorker, label, handOver);
     return true;
 }
 
@@ -309,6 +348,8 @@ void MainWindow::Start(const std::wstring& caption)
 void MainWindow::Init(int first, int total)
 {
     Progress::Init(first, total);
+    m_reportTotal = total;
+    m_reportedMaximum = first == total;
     if (QThread::currentThread() == thread()) {
         // A blocking queued emission on the GUI thread would wait for itself.
         QProgressDialog* dialog = GetProgressDialog();
@@ -323,6 +364,9 @@ void MainWindow::Init(int first, int total)
 void MainWindow::SetValue(int value)
 {
     Progress::SetValue(value);
+    if (value == m_reportTotal) {
+        m_reportedMaximum = true;
+    }
     if (QThread::currentThread() == thread()) {
         GetProgressDialog()->setValue(value);
         return;
@@ -383,22 +427,69 @@ std::wstring MainWindow::GetCDStudyPath() { return CDStudyPath(); }
 
 bool MainWindow::IsRunningFromCD() { return App::IsRunningFromCD(); }
 
+namespace {
+
+bool IsScanFile(const std::wstring& path)
+{
+    return QString::fromStdWString(path).endsWith(QStringLiteral(".stl"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void MainWindow::ReadAheadFileFromCommandLine(const std::wstring& path)
+{
+    if (path.empty() || IsScanFile(path) || m_readAheadStudy != nullptr || IsWorkerRunning()) {
+        return;
+    }
+    // Failures are left to the open, which reports them.
+    Studies::Study* study = nullptr;
+    try {
+        study = new Studies::Study(false);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    study->SetModelFile(path, this);
+    // The reader does not use the OpenGL context: the window is drawn meanwhile,
+    // and the reader must not wait for the GUI thread to take its progress.
+    if (!StartLoadWorker(study, false, tr("Loading model file"), GLHandOver::Later, true, false)) {
+        delete study;
+        return;
+    }
+    m_readAheadStudy = study;
+    m_readAheadPath = path;
+}
+
 void MainWindow::OpenFileFromCommandLine(std::wstring path)
 {
     if (path.empty()) {
         return;
     }
-    if (RefuseWhileWorkerRuns("opening a file")) {
+    Studies::Study* readAhead = m_readAheadStudy;
+    m_readAheadStudy = nullptr;
+    if (readAhead != nullptr) {
+        // The study's views are made while the reading goes on.
+        if (m_readAheadPath == path) {
+            Layout(StudyLayoutKind());
+        }
+        WaitForWorker(m_loadWorker);
+        if (m_readAheadPath != path) {
+            delete readAhead;
+            readAhead = nullptr;
+        }
+    }
+    if (readAhead == nullptr && RefuseWhileWorkerRuns("opening a file")) {
         return;
     }
-    const QString file = QString::fromStdWString(path);
-    if (file.endsWith(QStringLiteral(".stl"), Qt::CaseInsensitive)) {
+    if (readAhead == nullptr && IsScanFile(path)) {
         // A scan opens as the upper jaw of a new study, with the import dialog's defaults.
-        ImportMeshFile(file, Studies::kLoadMaxillaSTL, Geometry::STLImportParameters());
+        ImportMeshFile(QString::fromStdWString(path), Studies::kLoadMaxillaSTL, Geometry::STLImportParameters());
         return;
     }
-    if (Studies::Study* study = ReadModelFileIntoNewStudy(path, tr("Loading model file"),
-                                                          tr("Error during loading model file"), GLHandOver::Context)) {
+    const QString failure = tr("Error during loading model file");
+    Studies::Study* study = readAhead != nullptr
+        ? LoadedStudyOrFailure(readAhead, failure)
+        : ReadModelFileIntoNewStudy(path, tr("Loading model file"), failure, GLHandOver::Context);
+    if (study != nullptr) {
         CheckSetupStripping(study);
         UseStudy(study);
     }
@@ -573,6 +664,11 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_readAheadStudy != nullptr) {
+        // The file named at start is still read ahead, before the dialog's wait.
+        event->ignore();
+        return;
+    }
     // The point hints of the shown cephalometries reset.
     if (m_study != nullptr) {
         for (const Studies::Study::GeometryPtr& model : m_study->GetModels()) {

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <functional>
 #include <string>
@@ -134,6 +135,11 @@ public:
     // when the study closes and when a new file starts.
     bool NeedsSaveBeforeCardLogout() const { return m_logoutFlag; }
     void OpenFileFromCommandLine(std::wstring path);
+    // Starts reading the study or model file named at start on the load worker
+    // while the window is being shown; OpenFileFromCommandLine of the same path
+    // then waits for it behind the progress dialog. A scan (".stl") is not read
+    // ahead.
+    void ReadAheadFileFromCommandLine(const std::wstring& path);
     static std::wstring GetCDStudyPath();
     // Always false here: the program never runs from a CD container on this platform.
     static bool IsRunningFromCD();
@@ -517,9 +523,23 @@ private:
     {
         Context,    // updates off, the context goes to the worker
         UpdatesOff, // updates off only
+        Later,      // the views keep drawing until the wait for the worker begins
     };
     // Runs a worker behind the shared dialog until it ends (one at a time).
     void RunWorker(MainWindowThread* worker, const QString& label, GLHandOver handOver = GLHandOver::Context);
+    // The two halves of RunWorker: the start, and the wait behind the dialog.
+    void StartWorker(MainWindowThread* worker, const QString& label, GLHandOver handOver);
+    void WaitForWorker(MainWindowThread* worker);
+    // The load worker's start of RunLoadWorker; false when no worker could be
+    // made (the memory error was shown, unless quiet). reportsWait: see
+    // MainWindowThread::SetReportsWait.
+    bool StartLoadWorker(Studies::Study* study, bool addOnly, const QString& label, GLHandOver handOver,
+                         bool quiet = false, bool reportsWait = true);
+    // The study of a finished model file read, or null (and deleted) after the
+    // error box with the failure text.
+    Studies::Study* LoadedStudyOrFailure(Studies::Study* study, const QString& failure);
+    // The layout a newly opened study is shown in.
+    Components::ViewLayoutKind StudyLayoutKind() const;
     // True (and logged) when a worker runs: a command started meanwhile does nothing.
     bool RefuseWhileWorkerRuns(const char* command) const;
     // Replaces the load worker and runs it on the study; false when no worker
@@ -762,6 +782,11 @@ private:
     MainWindowThreadProgressJob* m_jobWorker = nullptr;
     MainWindowThreadLoadStudy* m_loadWorker = nullptr;
     MainWindowThreadSaveStudy* m_saveWorker = nullptr;
+    Studies::Study* m_readAheadStudy = nullptr; // read by the load worker for the file named at start
+    // The range's end and whether the running worker has reported it (set on its thread).
+    std::atomic<int> m_reportTotal{0};
+    std::atomic<bool> m_reportedMaximum{false};
+    std::wstring m_readAheadPath;
     Studies::Study* m_study = nullptr;
     Studies::Study* m_superimpositionStudy = nullptr; // auxiliary study of a superimposition
     Studies::Study* m_setAsideStudy = nullptr;        // the study set aside while superimposed

@@ -74,6 +74,11 @@ Studies::Study* MainWindow::ReadModelFileIntoNewStudy(const std::wstring& path, 
         delete study;
         return nullptr;
     }
+    return LoadedStudyOrFailure(study, failure);
+}
+
+Studies::Study* MainWindow::LoadedStudyOrFailure(Studies::Study* study, const QString& failure)
+{
     if (!study->GetResultFlags().loadSucceeded) {
         QMessageBox::critical(this, tr("Loading error"), failure);
         delete study;

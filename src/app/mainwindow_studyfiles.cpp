@@ -109,8 +109,7 @@ void MainWindow::UseStudy(Studies::Study* study)
     // A layout made here gets the study with the others below.
     m_bindingStudy = true;
     if (study != nullptr) {
-        SetActiveViewWidget(Layout(Settings::GetInstance()->StartCustomWidget ? Components::ViewLayoutKind::kCustom
-                                                                              : Components::ViewLayoutKind::kSixViews));
+        SetActiveViewWidget(Layout(StudyLayoutKind()));
     }
     History::HistoryManager::Instance().Clear();
     Studies::Study* previous = m_study;
@@ -157,6 +156,12 @@ void MainWindow::UseStudy(Studies::Study* study)
     if (!updates) {
         GeometryRepaint();
     }
+}
+
+Components::ViewLayoutKind MainWindow::StudyLayoutKind() const
+{
+    return Settings::GetInstance()->StartCustomWidget ? Components::ViewLayoutKind::kCustom
+                                                      : Components::ViewLayoutKind::kSixViews;
 }
 
 void MainWindow::LoadAttachments(Studies::Study* study)

@@ -46,12 +46,11 @@ void MainWindowThread::run()
     // Connected here for this run and removed by handle afterwards, so that
     // no other connection of the two signals is touched.
     QProgressDialog* dialog = m_window->GetProgressDialog();
+    const Qt::ConnectionType type = m_reportsWait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection;
     const QMetaObject::Connection value =
-        connect(m_window, &MainWindow::SetProgressDialogValue, dialog, &QProgressDialog::setValue,
-                Qt::BlockingQueuedConnection);
+        connect(m_window, &MainWindow::SetProgressDialogValue, dialog, &QProgressDialog::setValue, type);
     const QMetaObject::Connection range =
-        connect(m_window, &MainWindow::SetProgressDialogRange, dialog, &QProgressDialog::setRange,
-                Qt::BlockingQueuedConnection);
+        connect(m_window, &MainWindow::SetProgressDialogRange, dialog, &QProgressDialog::setRange, type);
     OpenGL::GLHelper& gl = OpenGL::GLHelper::Instance();
     if (m_context != nullptr) {
         gl.MakeCurrent();

@@ -30,6 +30,10 @@ public:
     void TakeGLContext();
     // Makes the context current on the GUI thread again after the run.
     void ReturnGLContext();
+    // Off: the progress goes to the dialog queued, without waiting for the GUI
+    // thread to take each value (set before the start).
+    void SetReportsWait(bool wait) { m_reportsWait = wait; }
+    bool ReportsWait() const { return m_reportsWait; }
 
 protected:
     void run() final;
@@ -39,6 +43,7 @@ protected:
 
 private:
     QGLContext* m_context = nullptr;
+    bool m_reportsWait = true;
 };
 
 class MainWindowThreadLoadStudy : public MainWindowThread

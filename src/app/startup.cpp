@@ -138,18 +138,24 @@ int RunApplication(int argc, char** argv, const StartupHooks* hooks)
                          SLOT(FocusChangedSlot(QWidget*, QWidget*)));
         ApplyNumberLocale(*settings);
         window.setLocale(QLocale());
+        std::wstring startFile;
+        if (MainWindow::IsRunningFromCD()) {
+            startFile = MainWindow::GetCDStudyPath();
+        } else {
+            const QStringList arguments = QCoreApplication::arguments();
+            if (arguments.size() >= 2) {
+                startFile = arguments.at(1).toStdWString();
+            }
+        }
+        // Read while the window is shown; opened (and waited for) below.
+        window.ReadAheadFileFromCommandLine(startFile);
         window.showMaximized();
         splash.finish(&window);
         if (hooks != nullptr && hooks->windowShown) {
             hooks->windowShown(window);
         }
-        if (MainWindow::IsRunningFromCD()) {
-            window.OpenFileFromCommandLine(MainWindow::GetCDStudyPath());
-        } else {
-            const QStringList arguments = QCoreApplication::arguments();
-            if (arguments.size() >= 2) {
-                window.OpenFileFromCommandLine(arguments.at(1).toStdWString());
-            }
+        if (!startFile.empty()) {
+            window.OpenFileFromCommandLine(startFile);
         }
         Log("args");
         result = app.exec();

@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -657,6 +658,70 @@ TEST_F(MainWindowTest, AFileThatCannotBeLoadedShowsOneErrorAndLeavesNoStudy)
     ModalAnswerer answerer(QMessageBox::Ok);
     window().OpenFileFromCommandLine(std::wstring());
     EXPECT_TRUE(answerer.messages.isEmpty());
+}
+
+// The file named at start is read while the window is shown; the open then
+// takes the read study, also when the reading ended before the open waits.
+TEST_F(MainWindowTest, AFileReadAheadAtStartIsTakenByTheOpen)
+{
+    using Vreo::Components::ViewLayoutKind;
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(QStringLiteral("broken.qzt"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3000, '\x5a'));
+    }
+    const QString sample = SamplePath(4000);
+    const QString other = SamplePath(500);
+    struct Case
+    {
+        QString readAhead;
+        QString opened;
+        bool waitForTheEnd; // the reading ends before the open
+        QStringList messages;
+        QString title;      // part of the title after the open; empty: no study
+    };
+    const QStringList loadError = {QStringLiteral("Loading error|Error during loading model file")};
+    const Case cases[] = {
+        {sample, sample, true, {}, QStringLiteral("sample4000")},
+        {sample, sample, false, {}, QStringLiteral("sample4000")},
+        {broken, broken, true, loadError, QString()},
+        {sample, other, true, {}, QStringLiteral("sample500")},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(index++);
+        window().SetStudy(nullptr);
+        ModalAnswerer answerer(QMessageBox::Ok);
+        window().ReadAheadFileFromCommandLine(c.readAhead.toStdWString());
+        ASSERT_TRUE(window().IsWorkerRunning());
+        ASSERT_NE(window().GetLoadWorker(), nullptr);
+        // Commands wait for the open, and the window does not close meanwhile.
+        EXPECT_FALSE(window().close());
+        if (c.waitForTheEnd) {
+            while (!window().GetLoadWorker()->isFinished()) {
+                QCoreApplication::processEvents();
+                QThread::msleep(1);
+            }
+            QCoreApplication::processEvents();
+        }
+        window().OpenFileFromCommandLine(c.opened.toStdWString());
+        EXPECT_EQ(answerer.messages, c.messages);
+        EXPECT_FALSE(window().IsWorkerRunning());
+        EXPECT_TRUE(window().GetLoadWorker()->isFinished());
+        EXPECT_FALSE(window().GetProgressDialog()->isVisible());
+        if (c.title.isEmpty()) {
+            EXPECT_EQ(window().GetStudy(), nullptr);
+            continue;
+        }
+        ASSERT_NE(window().GetStudy(), nullptr);
+        EXPECT_TRUE(window().windowTitle().contains(c.title)) << window().windowTitle().toStdString();
+        EXPECT_EQ(window().GetStudy()->GetCurrentGeometry()->objects.size(), 2u);
+        EXPECT_EQ(window().GetActiveViewWidget(), window().MadeViewLayout(ViewLayoutKind::kSixViews));
+        EXPECT_EQ(window().GetActiveViewWidget()->GetStudy(), window().GetStudy());
+    }
+    window().SetStudy(nullptr);
 }
 
 // ---- Closing a modified study ----
