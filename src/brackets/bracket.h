@@ -84,11 +84,6 @@ public:
             settings.referencePointSet[i] = false;
         }
     }
-    bool HasAllReferencePoints() const
-    {
-        return settings.referencePointSet[0] && settings.referencePointSet[1] && settings.referencePointSet[2] &&
-               settings.referencePointSet[3];
-    }
     // Incisors and canines by the bracket number.
     bool IsFrontTooth() const
     {
