@@ -47,7 +47,7 @@ void Populate(Vreo::Studies::Study& study)
         model->pictures.push_back(picture);
     }
     model->pictures[1]->cephalometry = std::make_unique<Vreo::Cephalometry::Cephalometry>(model.get());
-    study.cephalometryPictureIndex = 1;
+    study.load.currentCephalometryIndex = 1;
     model->implants.push_back(new Vreo::Implants::Implant(model.get()));
 }
 

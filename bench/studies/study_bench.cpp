@@ -105,19 +105,7 @@ std::string FamilyChunks()
         if (file.name == "model_value_chunks.qzt" || file.name == "measurement_chunks.qzt" ||
             file.name == "arch_appliance_card_chunks.qzt" ||
             file.name == "volume_implant_cephalometry_interview_chunks.qzt") {
-            // Without the file header, and without the overlay chunk 0x2506, whose
-            // fixture is laid out for an older version of its reader.
-            for (size_t at = 4; at + 8 <= file.bytes.size();) {
-                uint32_t id = 0;
-                uint32_t length = 0;
-                std::memcpy(&id, file.bytes.data() + at, 4);
-                std::memcpy(&length, file.bytes.data() + at + 4, 4);
-                const size_t end = std::min(file.bytes.size(), at + 8 + static_cast<size_t>(length));
-                if (id != 0x2506) {
-                    chunks.append(file.bytes, at, end - at);
-                }
-                at = end;
-            }
+            chunks.append(file.bytes, 4, std::string::npos); // without the file header
         }
     }
     return chunks;

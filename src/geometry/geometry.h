@@ -817,6 +817,9 @@ public:
     // While the occlusion display is on and a set is given: an occlusion
     // refresh entry into it (recompute in occlusion mode 1, else repaint).
     void AddToHistoryParameters(History::HistorySet* pSet);
+    // A snapshot of the parameter record into pSet, or as its own undo step
+    // without one.
+    void RecordParameters(History::HistorySet* pSet);
 
     // ---- Interaction modes, picks and selection (geometry_interaction.cpp) ----
 
@@ -1139,6 +1142,10 @@ public:
     // tooth widths (tooth indices), each from the closest pair of end points.
     void CalculateParIndexSegmentsFromTeethMeasurements(History::HistorySet* pSet);
     void CalculateParIndexSegmentFromTeethMeasurements(int32_t a, int32_t b, int32_t key, History::HistorySet* pSet);
+    // The point-to-point measurements of the neighbour, next-but-one and
+    // cross-arch keys bound to their two teeth, recorded into pSet; without
+    // one, into a set of their own appended as one undo step.
+    void InitNeighbourTeethPairs(History::HistorySet* pSet);
     // Plane j shows in projection view m exactly when j is the m-th index
     // (-1 for none), one undo step when anything changed.
     void SetProjectionPlanes(int32_t first, int32_t second, int32_t third);

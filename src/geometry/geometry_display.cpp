@@ -93,11 +93,6 @@ constexpr int kViewCount = 6;
 
 const Math::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-HistoryCommandGeometry* SnapshotOf(Geometry& document, History::HistorySet* owner)
-{
-    return new HistoryCommandGeometry(owner, HistoryCommandGeometry::kParameters, &document, &document.parameters);
-}
-
 // The setters that record the whole parameter record as their own undo step
 // before they change one field of it.
 template <typename T>
@@ -105,13 +100,22 @@ void SetRecordedParameter(Geometry& document, T& field, const T& value)
 {
     if (field == value)
         return;
-    History::HistoryManager::Instance().AddCommand(SnapshotOf(document, nullptr));
+    document.RecordParameters(nullptr);
     field = value;
     document.ComponentsChanged();
     document.ObjectsRepaint();
 }
 
 } // namespace
+
+void Geometry::RecordParameters(History::HistorySet* pSet)
+{
+    auto* command = new HistoryCommandGeometry(pSet, HistoryCommandGeometry::kParameters, this, &parameters);
+    if (pSet != nullptr)
+        pSet->Add(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
+}
 
 bool GeometryDisplayFlags::ShowGridAtStartup()
 {
@@ -177,10 +181,7 @@ void Geometry::SetPrintOption(bool on, History::HistorySet* pSet)
     bool& field = parameters.displayBytes[kPrintOptionDisplayByte];
     if (field == on)
         return;
-    if (pSet != nullptr)
-        pSet->Add(SnapshotOf(*this, pSet));
-    else
-        History::HistoryManager::Instance().AddCommand(SnapshotOf(*this, nullptr));
+    RecordParameters(pSet);
     field = on;
     ObjectsRepaint();
     ComponentsChanged();
@@ -193,7 +194,7 @@ bool Geometry::GetPrintOption() const
 
 void Geometry::SetOcclusionOption(bool on)
 {
-    History::HistoryManager::Instance().AddCommand(SnapshotOf(*this, nullptr));
+    RecordParameters(nullptr);
     parameters.occlusionContactsOnly = on;
     // A shown occlusion takes the other colour table at once.
     UpdateOcclusionNow();
@@ -327,12 +328,9 @@ void Geometry::SelectImplant(int32_t index, History::HistorySet* pSet)
 {
     if (index < 0 || static_cast<size_t>(index) >= implants.size() || index == parameters.selectedImplant)
         return;
-    if (pSet != nullptr) {
-        pSet->Add(SnapshotOf(*this, pSet));
-        parameters.selectedImplant = index;
-    } else {
-        History::HistoryManager::Instance().AddCommand(SnapshotOf(*this, nullptr));
-        parameters.selectedImplant = index;
+    RecordParameters(pSet);
+    parameters.selectedImplant = index;
+    if (pSet == nullptr) {
         ObjectsRepaint();
         ComponentsChanged();
     }

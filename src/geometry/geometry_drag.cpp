@@ -21,11 +21,6 @@ using Types = GeometryObjectTypes;
 
 constexpr float kCondyleLimit = 5.0f;
 
-void AddSnapshot(Geometry& document, History::HistorySet* set)
-{
-    set->Add(new HistoryCommandGeometry(set, HistoryCommandGeometry::kParameters, &document, &document.parameters));
-}
-
 } // namespace
 
 int32_t Geometry::IsDragging() const
@@ -209,7 +204,7 @@ void Geometry::DragObject(const Math::Matrix& viewMatrix, const Math::Point& pre
         AddToHistoryParameters(set);
         drag.contactsDirty = true;
         occlusionRecomputeSet = GetOverlappingTypeCodes(object->GetTypeCode());
-        AddSnapshot(*this, set);
+        RecordParameters(set);
     } else if (drag.shiftHeld || drag.submode == 2) {
         drag.submode = 2;
         item->drag.dragging = true;

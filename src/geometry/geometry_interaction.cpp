@@ -20,7 +20,6 @@ namespace Geometry {
 
 namespace {
 
-using History::Geometry::HistoryCommandGeometry;
 using Types = GeometryObjectTypes;
 
 constexpr int32_t kNoSelection = 9999;
@@ -38,20 +37,6 @@ constexpr int32_t kNoSetupStep = 1000;
 bool SetupStepApplied(int32_t step)
 {
     return step != kNoSetupStep && step != 0;
-}
-
-HistoryCommandGeometry* Snapshot(Geometry& document, History::HistorySet* owner)
-{
-    return new HistoryCommandGeometry(owner, HistoryCommandGeometry::kParameters, &document, &document.parameters);
-}
-
-// A snapshot into pSet, or as its own undo step.
-void RecordInto(Geometry& document, History::HistorySet* pSet)
-{
-    if (pSet != nullptr)
-        pSet->Add(Snapshot(document, pSet));
-    else
-        History::HistoryManager::Instance().AddCommand(Snapshot(document, nullptr));
 }
 
 // Whether a symmetry analysis is the current analysis.
@@ -99,13 +84,7 @@ void Geometry::ClearPickedPointLists()
 
 void Geometry::SetPickingMode(int32_t mode, History::HistorySet* pSet)
 {
-    if (pSet != nullptr) {
-        pSet->Add(Snapshot(*this, pSet));
-    } else {
-        auto* set = new History::HistorySet();
-        set->Add(Snapshot(*this, set));
-        History::HistoryManager::Instance().AddSet(set);
-    }
+    RecordParameters(pSet);
     ClearPickedPointLists();
     parameters.interactionMode = mode;
     if (mode != kArticulatorPointMode)
@@ -117,9 +96,7 @@ void Geometry::SetPickingMode(int32_t mode, History::HistorySet* pSet)
 
 void Geometry::EnterMode(int32_t mode, bool toggle, ModeNotice notice)
 {
-    auto* set = new History::HistorySet();
-    set->Add(Snapshot(*this, set));
-    History::HistoryManager::Instance().AddSet(set);
+    RecordParameters(nullptr);
     ClearPickedPointLists();
     parameters.interactionMode = toggle && parameters.interactionMode == mode ? 0 : mode;
     switch (notice) {
@@ -180,7 +157,7 @@ void Geometry::StartIntraoralPoints()
 void Geometry::ToggleOverjetOrOverbite(int32_t mode)
 {
     auto* set = new History::HistorySet();
-    set->Add(Snapshot(*this, set));
+    RecordParameters(set);
     ClearPickedPointLists();
     parameters.overbiteOverjetPicking = 0;
     parameters.interactionMode = parameters.interactionMode == mode ? 0 : mode;
@@ -324,7 +301,7 @@ int32_t Geometry::SetCurrentObjectId(int32_t id, bool isObject, History::History
     if (parameters.objectSelectionMode == isObject &&
         (isObject ? parameters.selectedObjectId : parameters.selectedGroupId) == id)
         return 0;
-    RecordInto(*this, pSet);
+    RecordParameters(pSet);
     parameters.currentToothObject = kNoTooth;
     parameters.manipulationModes[0] = true;
     parameters.objectSelectionMode = isObject;
@@ -357,7 +334,7 @@ bool Geometry::SelectItemById(int32_t id)
     }
     if (!parameters.objectSelectionMode && parameters.selectedGroupId == id)
         return false;
-    RecordInto(*this, nullptr);
+    RecordParameters(nullptr);
     parameters.selectedGroupId = id;
     parameters.currentToothObject = kNoTooth;
     parameters.manipulationModes[0] = true;
@@ -543,7 +520,7 @@ bool Geometry::HitTestSelectionHandles(const Math::Matrix& viewMatrix, float x, 
 
 void Geometry::ClickBracketTooth(int32_t tooth)
 {
-    RecordInto(*this, nullptr);
+    RecordParameters(nullptr);
     parameters.currentToothObject = parameters.currentToothObject == tooth ? kNoTooth : tooth;
     ObjectsRepaint();
     ComponentsChanged();

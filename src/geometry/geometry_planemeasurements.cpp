@@ -24,13 +24,6 @@ namespace {
 using Measurements::CustomPlane;
 using Measurements::CustomPlaneData;
 
-bool IsComplete(const CustomPlaneData& data)
-{
-    if (data.kind == 2)
-        return data.pointSet[0] && data.pointSet[1] && data.pointSet[2];
-    return (data.kind == 0 || data.kind == 1) && data.pointSet[0];
-}
-
 // The rotation of the global matrix, without its translation and scale.
 Math::Matrix GlobalRotation(const Math::Matrix& global)
 {
@@ -89,7 +82,7 @@ bool CreatePlaneToPlaneMeasurement(Geometry& model, uint32_t first, uint32_t sec
 void PassToCurrentMeasurement(Geometry& model, float distance)
 {
     CustomPlane* plane = model.GetSelectedCustomPlane();
-    if (plane == nullptr || !IsComplete(plane->data))
+    if (plane == nullptr || !plane->IsComplete())
         return;
     CustomPlaneData& data = plane->data;
     const int used = data.kind == 2 ? 3 : 1;

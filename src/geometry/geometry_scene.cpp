@@ -22,20 +22,11 @@ namespace Geometry {
 
 namespace {
 
-using History::Geometry::HistoryCommandGeometry;
 using History::Geometry::HistoryCommandGeometryObject;
 
 constexpr int32_t kUpperGingivaCode = 0x700;
 constexpr int32_t kLowerGingivaCode = 0x10700;
 constexpr int32_t kToothWidthKeyBase = 76;
-
-void RecordParameters(Geometry& document, History::HistorySet* pSet)
-{
-    if (pSet != nullptr) {
-        pSet->Add(new HistoryCommandGeometry(pSet, HistoryCommandGeometry::kParameters, &document,
-                                             &document.parameters));
-    }
-}
 
 Math::GeometryObjectPoint ReferencePoint(const Brackets::Bracket& record, int i, int32_t toothIndex)
 {
@@ -71,7 +62,7 @@ void Geometry::ClearPicking()
         return;
     }
     auto set = std::make_unique<History::HistorySet>();
-    RecordParameters(*this, set.get());
+    RecordParameters(set.get());
     History::HistoryManager::Instance().AddSet(set.release());
     p.pickedPoints.clear();
     p.secondPickedPoints.clear();
@@ -102,7 +93,8 @@ void Geometry::EnsureSelection(History::HistorySet* pSet)
             }
         }
     }
-    RecordParameters(*this, pSet);
+    if (pSet != nullptr)
+        RecordParameters(pSet);
     if (!groups.empty()) {
         for (const GeometryGroup* group : groups) {
             if (group != nullptr && !InAGroup(*group) && group->IsVisible()) {
@@ -165,7 +157,8 @@ void Geometry::RestoreSegmentationSnapshot(History::HistorySet* pSet)
             toothContours[entry.first] = new Contours::ToothContour(*entry.second);
         }
     }
-    RecordParameters(*this, pSet);
+    if (pSet != nullptr)
+        RecordParameters(pSet);
     parameters.segmentationState = 3;
     // Without a set of the caller the objects' commands are kept all the same,
     // so that the taken objects stay owned.

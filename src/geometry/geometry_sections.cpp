@@ -21,14 +21,6 @@ using History::Geometry::HistoryCommandGeometryObject;
 
 namespace {
 
-// Kinds 0 and 1 need their first point, kind 2 all three.
-bool IsPlaneComplete(const Measurements::CustomPlaneData& data)
-{
-    if (data.kind == 2)
-        return data.pointSet[0] && data.pointSet[1] && data.pointSet[2];
-    return data.pointSet[0];
-}
-
 // Undo of the list of section cap fillers, which lives beside the parameter record.
 class CapFillersCommand : public History::HistoryCommand
 {
@@ -52,7 +44,7 @@ private:
 bool Geometry::GetCustomPlanePoints(const Measurements::CustomPlane& plane, Math::Point points[3]) const
 {
     const Measurements::CustomPlaneData& data = plane.data;
-    if (!IsPlaneComplete(data) || !GetObjectPoint(data.points[0], points[0]))
+    if (!plane.IsComplete() || !GetObjectPoint(data.points[0], points[0]))
         return false;
     if (data.kind == 2)
         return GetObjectPoint(data.points[1], points[1]) && GetObjectPoint(data.points[2], points[2]);

@@ -16,7 +16,6 @@ namespace Geometry {
 
 namespace {
 
-using History::Geometry::HistoryCommandGeometry;
 using History::Geometry::HistoryCommandGeometryObject;
 using Types = GeometryObjectTypes;
 
@@ -29,19 +28,12 @@ bool InFirstComparedModel(int32_t code)
     return u >= kFirstComparedLow && u <= kFirstComparedHigh;
 }
 
-// A parameter snapshot as its own undo step, before a change of the lists.
-void RecordParameters(Geometry& model)
-{
-    History::HistoryManager::Instance().AddCommand(
-        new HistoryCommandGeometry(nullptr, HistoryCommandGeometry::kParameters, &model, &model.parameters));
-}
-
 // The last point of the list as one undo step; false for an empty list.
 bool RemoveLastPoint(Geometry& model, std::vector<Math::GeometryObjectPoint>& list)
 {
     if (list.empty())
         return false;
-    RecordParameters(model);
+    model.RecordParameters(nullptr);
     list.pop_back();
     model.ComponentsChanged();
     model.Repaint();
@@ -71,7 +63,7 @@ bool Geometry::AddSuperimpositionPoint(const Math::GeometryObjectPoint& point)
 {
     std::vector<Math::GeometryObjectPoint>& first = parameters.firstSuperimpositionPoints;
     if (IsComparisonModel()) {
-        RecordParameters(*this);
+        RecordParameters(nullptr);
         if (InFirstComparedModel(point.objectType)) {
             first.push_back(point);
             interaction.lastSuperimpositionPointFirst = true;
@@ -105,7 +97,7 @@ bool Geometry::AddSuperimpositionPoint(const Math::GeometryObjectPoint& point)
         if (!same)
             return false;
     }
-    RecordParameters(*this);
+    RecordParameters(nullptr);
     first.push_back(point);
     interaction.lastSuperimpositionPointFirst = true;
     Repaint();
@@ -115,7 +107,7 @@ bool Geometry::AddSuperimpositionPoint(const Math::GeometryObjectPoint& point)
 
 bool Geometry::AddSecondSuperimpositionPoint(const Math::Point& point)
 {
-    RecordParameters(*this);
+    RecordParameters(nullptr);
     Math::GeometryObjectPoint entry;
     entry.objectType = Types::NoTypeCode();
     entry.point = point;
@@ -141,9 +133,7 @@ bool Geometry::SetSingleMode(bool single)
 {
     if (parameters.superimpositionOption == single)
         return false;
-    auto* set = new History::HistorySet();
-    set->Add(new HistoryCommandGeometry(set, HistoryCommandGeometry::kParameters, this, &parameters));
-    History::HistoryManager::Instance().AddSet(set);
+    RecordParameters(nullptr);
     parameters.superimpositionOption = single;
     ComponentsChanged();
     ObjectsRepaint();
@@ -213,7 +203,7 @@ bool Geometry::Superimpose()
     // Nothing to move: the points stay for another try.
     if (!moved)
         return false;
-    set->Add(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::kParameters, this, &parameters));
+    RecordParameters(set.get());
     parameters.firstSuperimpositionPoints.clear();
     parameters.secondSuperimpositionPoints.clear();
     History::HistoryManager::Instance().AddSet(set.release());
@@ -225,7 +215,7 @@ bool Geometry::Superimpose()
 
 bool Geometry::ClearSuperimpositionPoints()
 {
-    RecordParameters(*this);
+    RecordParameters(nullptr);
     parameters.firstSuperimpositionPoints.clear();
     parameters.secondSuperimpositionPoints.clear();
     ComponentsChanged();

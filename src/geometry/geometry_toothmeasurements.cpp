@@ -77,6 +77,30 @@ const ParSegment kParSegments[] = {
     {25, 26, 72},  {26, 27, 73},  {27, 28, 74},  {28, 29, 75},
 };
 
+// The teeth each neighbour, next-but-one and cross-arch key measures between,
+// as FDI numbers.
+struct NeighbourPair
+{
+    int32_t key;
+    int32_t first;
+    int32_t second;
+};
+const NeighbourPair kNeighbourTeethPairs[] = {
+    {32, 15, 16},  {33, 13, 14},  {34, 11, 12},  {35, 21, 22},  {36, 23, 24},  {37, 25, 26},  {38, 35, 36},
+    {39, 33, 34},  {40, 31, 32},  {41, 41, 42},  {42, 43, 44},  {43, 45, 46},  {44, 13, 15},  {45, 23, 25},
+    {46, 33, 35},  {47, 43, 45},  {48, 16, 26},  {49, 14, 24},  {50, 34, 44},  {51, 36, 46},  {54, 15, 16},
+    {55, 14, 15},  {56, 13, 14},  {57, 12, 13},  {58, 11, 12},  {59, 21, 11},  {60, 21, 22},  {61, 22, 23},
+    {62, 23, 24},  {63, 24, 25},  {64, 25, 26},  {65, 35, 36},  {66, 34, 35},  {67, 33, 34},  {68, 32, 33},
+    {69, 31, 32},  {70, 41, 31},  {71, 41, 42},  {72, 42, 43},  {73, 43, 44},  {74, 44, 45},  {75, 45, 46},
+    {121, 13, 23}, {122, 16, 26}, {124, 33, 43}, {125, 36, 46},
+};
+
+// Type code of the tooth object of an FDI number.
+int32_t TypeOfFdi(int32_t fdi)
+{
+    return fdi >= 31 ? (fdi + 256) << 8 : fdi << 8;
+}
+
 double SquaredDistance(const Math::Point& p, const Math::Point& q)
 {
     const double dx = static_cast<double>(p.x) - q.x;
@@ -191,6 +215,27 @@ void Geometry::CalculateParIndexSegmentFromTeethMeasurements(int32_t a, int32_t 
     }
     SetNextMeasurementPoint(*segment, first->data.points[bestA], pSet);
     SetNextMeasurementPoint(*segment, second->data.points[bestB], pSet);
+}
+
+void Geometry::InitNeighbourTeethPairs(History::HistorySet* pSet)
+{
+    std::unique_ptr<History::HistorySet> own;
+    if (pSet == nullptr) {
+        own = std::make_unique<History::HistorySet>();
+        pSet = own.get();
+    }
+    for (const NeighbourPair& pair : kNeighbourTeethPairs) {
+        const auto found = toothMeasurements.find(pair.key);
+        if (found == toothMeasurements.end())
+            continue;
+        auto* measurement = dynamic_cast<PointToPointMeasurement*>(found->second);
+        if (measurement == nullptr)
+            continue;
+        pSet->Add(new SubjectDataCommand<PointToPointMeasurement>(pSet, this, measurement));
+        measurement->SetObjects(TypeOfFdi(pair.first), TypeOfFdi(pair.second));
+    }
+    if (own != nullptr)
+        History::HistoryManager::Instance().AddSet(own.release());
 }
 
 void Geometry::SetProjectionPlanes(int32_t first, int32_t second, int32_t third)

@@ -51,12 +51,6 @@ void Grow(Math::Box& box, bool& started, const Math::Point& p)
     }
 }
 
-void RecordParameters(Geometry& model)
-{
-    History::HistoryManager::Instance().AddCommand(new History::Geometry::HistoryCommandGeometry(
-        nullptr, History::Geometry::HistoryCommandGeometry::kParameters, &model, &model.parameters));
-}
-
 } // namespace
 
 void Geometry::GetVisibleBounds(Math::Box& box, uint32_t low, uint32_t high, int& count, const Math::Matrix& m) const
@@ -212,7 +206,7 @@ void Geometry::PickRayPoint(const Math::Point& point, const Math::Vector& /*dire
 {
     if (!IsPickingPoints() || parameters.pickedPoints.size() >= kMaxRayPoints)
         return;
-    RecordParameters(*this);
+    RecordParameters(nullptr);
     parameters.pickedPoints.push_back(point);
     parameters.lastRayPoint = point;
     ObjectsRepaint();
@@ -223,7 +217,7 @@ void Geometry::InsertPolygonPoint(const Math::Point& point)
 {
     if (parameters.interactionMode != kPolygonMode)
         return;
-    RecordParameters(*this);
+    RecordParameters(nullptr);
     parameters.polygonPoints.push_back(point);
     ObjectsRepaint();
     ComponentsChanged();

@@ -19,7 +19,6 @@
 namespace Vreo {
 namespace Geometry {
 
-using History::Geometry::HistoryCommandGeometry;
 using History::Images::HistoryCommandInternalImage;
 
 namespace {
@@ -40,19 +39,6 @@ bool KeepOnPicture(int32_t& index, int32_t removed)
 
 } // namespace
 
-// A parameter snapshot into pSet, or as its own undo step without one.
-static void RecordParameters(Geometry& geometry, History::HistorySet* pSet)
-{
-    std::unique_ptr<History::HistorySet> own;
-    if (pSet == nullptr) {
-        own = std::make_unique<History::HistorySet>();
-        pSet = own.get();
-    }
-    pSet->Add(new HistoryCommandGeometry(pSet, HistoryCommandGeometry::kParameters, &geometry, &geometry.parameters));
-    if (own != nullptr)
-        History::HistoryManager::Instance().AddSet(own.release());
-}
-
 int Geometry::GetXRayIndex() const
 {
     return parameters.sideXRayIndex;
@@ -66,7 +52,7 @@ void Geometry::SetXRayIndex(int32_t index, bool record, bool rebuild, History::H
         return;
     }
     if (record)
-        RecordParameters(*this, pSet);
+        RecordParameters(pSet);
     display.xRayTextureDirty = rebuild;
     parameters.sideXRayIndex = index;
     Repaint();
@@ -81,7 +67,7 @@ void Geometry::SetXRayPlaneIndex(int32_t index, bool record, bool rebuild, Histo
         return;
     }
     if (record)
-        RecordParameters(*this, pSet);
+        RecordParameters(pSet);
     parameters.segmentationPicturePlane.pictureIndex = index;
     display.segmentationPictureDirty = rebuild;
     if (record) {
@@ -118,7 +104,7 @@ void Geometry::SetXRayAdjustments(int32_t a, int32_t b, int32_t c, bool record)
     if (record) {
         auto set = std::make_unique<History::HistorySet>();
         ReplaceGeometryObjects(set.get(), true);
-        set->Add(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::kParameters, this, &parameters));
+        RecordParameters(set.get());
         History::HistoryManager::Instance().AddSet(set.release());
     }
     parameters.cephalometryValues[0] = c;
@@ -177,7 +163,7 @@ void Geometry::SetPicturePlaneImage(int32_t plane, int32_t picture, bool record,
         return;
     }
     if (record)
-        RecordParameters(*this, pSet);
+        RecordParameters(pSet);
     parameters.imagePlanePictures[plane] = picture;
     display.pictureTextureDirty = rebuild;
     Modified();
@@ -195,7 +181,7 @@ void Geometry::ResetPicturePlanes(bool record, bool rebuild, History::HistorySet
         return;
     }
     if (record)
-        RecordParameters(*this, pSet);
+        RecordParameters(pSet);
     for (int32_t& index : parameters.imagePlanePictures)
         index = -1;
     display.pictureTextureDirty = rebuild;
@@ -216,7 +202,7 @@ int32_t Geometry::RemovePicture(int32_t index, History::HistorySet* pSet)
     Images::InternalImage* picture = pictures[index];
     // The command holds the picture once it is out of the list.
     pSet->Add(new HistoryCommandInternalImage(pSet, HistoryCommandInternalImage::kOutOfDocument, this, picture, index));
-    pSet->Add(new HistoryCommandGeometry(pSet, HistoryCommandGeometry::kParameters, this, &parameters));
+    RecordParameters(pSet);
     bool xRayMoved = KeepOnPicture(parameters.sideXRayIndex, index);
     xRayMoved = KeepOnPicture(parameters.frontXRayIndex, index) || xRayMoved;
     if (xRayMoved)

@@ -18,6 +18,10 @@ public:
     CustomPlane(const CustomPlane&) = default;
     CustomPlane& operator=(const CustomPlane&) = default;
 
+    // Kinds 0 and 1 need their first point, kind 2 all three; any other kind
+    // is never complete.
+    bool IsComplete() const;
+
     CustomPlaneData data;
     // A hidden plane is neither drawn nor hit.
     bool visible = true;

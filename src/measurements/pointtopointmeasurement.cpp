@@ -19,5 +19,13 @@ PointToPointMeasurement::PointToPointMeasurement(Geometry::Geometry* owner, cons
 
 PointToPointMeasurement::~PointToPointMeasurement() = default;
 
+void PointToPointMeasurement::SetObjects(int32_t firstType, int32_t secondType)
+{
+    data.points[0].objectType = firstType;
+    data.points[0].faceIndex = 0;
+    data.points[1].objectType = secondType;
+    data.points[1].faceIndex = 0;
+}
+
 } // namespace Measurements
 } // namespace Vreo

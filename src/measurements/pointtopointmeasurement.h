@@ -31,6 +31,9 @@ public:
     bool IsComplete() const { return data.unavailable || (data.picked[0] && data.picked[1]); }
     bool IsLocked() const { return data.unavailable; }
     void SetVisibleNoHistory(bool visible) override { data.visible = visible; }
+    // Binds the two points to the objects of the codes (their face indices
+    // cleared); the caller records the undo state first.
+    void SetObjects(int32_t firstType, int32_t secondType);
 
     PointToPointMeasurementData data;
 

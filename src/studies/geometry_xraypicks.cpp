@@ -22,16 +22,16 @@ constexpr int32_t kCalibrationMode = 32;
 // The current point takes the position and is placed; then the walk moves
 // on past derived and already placed points to the next point to place (the
 // end of the list when none is left). Both recorded into the set.
-void PlaceCurrentPoint(Cephalometry::Cephalometry& cephalometry, Studies::Study* study, const Math::Point& position,
+void PlaceCurrentPoint(Cephalometry::Cephalometry& cephalometry, Geometry& document, const Math::Point& position,
                        History::HistorySet* set)
 {
     const auto n = static_cast<int32_t>(cephalometry.points.size());
     int32_t& c = cephalometry.currentPointIndex;
     Cephalometry::CephalometryPoint& point = cephalometry.points[static_cast<size_t>(c)];
-    set->Add(new HistoryCommandCephalometry(set, HistoryCommandCephalometry::kPointList, study, cephalometry.points));
+    set->Add(HistoryCommandCephalometry::Make(set, document, HistoryCommandCephalometry::kPointList, 0));
     point.position = position;
     point.placed = true;
-    set->Add(new HistoryCommandCephalometry(set, HistoryCommandCephalometry::kCurrentPoint, study, c));
+    set->Add(HistoryCommandCephalometry::Make(set, document, HistoryCommandCephalometry::kCurrentPoint, c));
     if (c >= n - 1) {
         c = n;
         return;
@@ -50,7 +50,7 @@ void PlaceCurrentPoint(Cephalometry::Cephalometry& cephalometry, Studies::Study*
 void Geometry::SetCompareCephalometry(Cephalometry::Cephalometry* cephalometry)
 {
     History::HistoryManager::Instance().AddCommand(
-        new HistoryCommandCephalometry(nullptr, HistoryCommandCephalometry::kCompare, this));
+        HistoryCommandCephalometry::Make(nullptr, *this, HistoryCommandCephalometry::kCompare, 0));
     compareCephalometry = cephalometry;
     ComponentsChanged();
 }
@@ -76,7 +76,7 @@ bool Geometry::PickOnXRayPlanes(float x, float y, const Math::Matrix& viewMatrix
     if (m_study == nullptr || m_study->CurrentCephalometry() != cephalometry)
         return true;
     auto* set = new History::HistorySet();
-    PlaceCurrentPoint(*cephalometry, m_study, hit, set);
+    PlaceCurrentPoint(*cephalometry, *this, hit, set);
     History::HistoryManager::Instance().AddSet(set);
     ComponentsChanged();
     return true;

@@ -157,9 +157,9 @@ std::unique_ptr<CephalometryRecord>* HistoryCommandCephalometry::CurrentSlot() c
     if (m_study == nullptr)
         return nullptr;
     const std::vector<Images::InternalImage*> pictures = m_study->CephalometryPictureList();
-    if (!InList(pictures, m_study->cephalometryPictureIndex))
+    if (!InList(pictures, m_study->load.currentCephalometryIndex))
         return nullptr;
-    Images::InternalImage* picture = pictures[static_cast<size_t>(m_study->cephalometryPictureIndex)];
+    Images::InternalImage* picture = pictures[static_cast<size_t>(m_study->load.currentCephalometryIndex)];
     return picture == nullptr ? nullptr : &picture->cephalometry;
 }
 

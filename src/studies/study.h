@@ -88,15 +88,17 @@ struct StudyLoadState
     int32_t importObjectType = -1; // load mode 7; -1 none
     // After a successful save the study file takes the save name.
     bool adoptSaveName = false;
-    // The value ranges of the FILTERRANGE chunks: first low, high, second low,
-    // high; LayerContainer::kRangeNotGiven when not given.
+    // The value ranges of the FILTERRANGE chunks (FILTERRANGE2, or FILTERRANGE
+    // twice): first low, high, second low, high; LayerContainer::kRangeNotGiven
+    // when not given.
     uint16_t loadedRanges[4] = {Layers::LayerContainer::kRangeNotGiven, Layers::LayerContainer::kRangeNotGiven,
                                 Layers::LayerContainer::kRangeNotGiven, Layers::LayerContainer::kRangeNotGiven};
     bool skipVolume = false;  // the reader steps over the DICOM slices
     bool skipNormals = false; // oldest object chunks get no normals or bound box
     // The working model made before the first chunk still has to be appended.
     bool initialModel = true;
-    // The cephalometry that the following cephalometry chunks fill.
+    // The picture (of CephalometryPictureList) whose cephalometry the following
+    // cephalometry chunks fill.
     int32_t currentCephalometryIndex = -1;
 };
 
@@ -737,8 +739,6 @@ public:
     // file is read as further models (its volume is not this study's).
     Layers::LayerContainer& ReadVolume() { return furtherVolume ? *furtherVolume : volume; }
     std::unique_ptr<Layers::LayerContainer> furtherVolume;
-    // FILTERRANGE2 (or FILTERRANGE twice) as read; 0xFFFF: not given.
-    uint16_t loadedRanges[4] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
 
     // ---- Implant chunks (study_implants.cpp) ----
 
@@ -779,7 +779,7 @@ public:
     // The pictures of the models the read brought, then the working model's again:
     // a CEPHALOMETRY chunk's picture number indexes this list.
     std::vector<Images::InternalImage*> CephalometryPictureList() const;
-    // The cephalometry of the picture at cephalometryPictureIndex; null when none.
+    // The cephalometry of the picture at load.currentCephalometryIndex; null when none.
     Cephalometry::Cephalometry* CurrentCephalometry() const;
     // Every cephalometry of the working model's pictures with its elements; nothing
     // for a stripped save.
@@ -787,8 +787,6 @@ public:
     bool SaveCephalometryOf(StudyFileWriter& writer, const Cephalometry::Cephalometry& c, uint32_t number);
     // 0x2504 of the working model; nothing for a stripped save.
     bool SaveCephalometryDiagnosisField(StudyFileWriter& writer);
-    // The picture whose cephalometry the element chunks being read belong to.
-    int32_t cephalometryPictureIndex = -1;
     // The first model takes over the other study's first model's card, pictures (with
     // copies of their cephalometries), X-ray index and region notes, and this study the
     // personal information and interview records; with clear, this model's pictures

@@ -134,10 +134,10 @@ std::vector<Images::InternalImage*> Study::CephalometryPictureList() const
 Cephalometry::Cephalometry* Study::CurrentCephalometry() const
 {
     const std::vector<Images::InternalImage*> list = CephalometryPictureList();
-    if (cephalometryPictureIndex < 0 || static_cast<size_t>(cephalometryPictureIndex) >= list.size()) {
+    if (load.currentCephalometryIndex < 0 || static_cast<size_t>(load.currentCephalometryIndex) >= list.size()) {
         return nullptr;
     }
-    return list[static_cast<size_t>(cephalometryPictureIndex)]->cephalometry.get();
+    return list[static_cast<size_t>(load.currentCephalometryIndex)]->cephalometry.get();
 }
 
 bool Study::LoadChunkCEPHALOMETRY(StudyChunkReader& chunk, uint32_t id)
@@ -174,7 +174,7 @@ bool Study::LoadChunkCEPHALOMETRY(StudyChunkReader& chunk, uint32_t id)
         Log("Study::LoadChunkCEPHALOMETRY read Accept error(3)");
         return false;
     }
-    cephalometryPictureIndex = index;
+    load.currentCephalometryIndex = index;
     if (picture == nullptr) {
         // No picture to hold it: the chunks of its elements find no cephalometry.
         Log("Study::LoadChunkCEPHALOMETRY no picture %d: the cephalometry is skipped", index);

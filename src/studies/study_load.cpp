@@ -445,8 +445,8 @@ bool Study::ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPict
 
     KeptChunkCursor cursor;
     firstModelOfRead = models.size();
-    cephalometryPictureIndex = -1;
-    std::fill(std::begin(loadedRanges), std::end(loadedRanges), Layers::LayerContainer::kRangeNotGiven);
+    load.currentCephalometryIndex = -1;
+    std::fill(std::begin(load.loadedRanges), std::end(load.loadedRanges), Layers::LayerContainer::kRangeNotGiven);
     StudyChunkWalker walker(file, fileSize, kStudyFileHeaderSize);
     while (walker.Next() == StudyChunkWalker::Step::Chunk) {
         StudyChunkReader& chunk = walker.Chunk();
@@ -688,6 +688,11 @@ void Study::FinishStudyFileRead(bool dropPicturesAndNotes)
     model.EnsureSelection(nullptr);
     model.UpdateJawObjectsFromTeeth(true, true, nullptr, false);
     model.ValidateObjects();
+    if (model.IsSegmented()) {
+        // Derived from the loaded measurements as well: no undo step.
+        History::HistorySet scratch;
+        model.InitNeighbourTeethPairs(&scratch);
+    }
     model.CalculateObjectAxes();
     RestoreSelection(model);
 }

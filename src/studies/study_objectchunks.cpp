@@ -11,6 +11,7 @@
 #include "measurements/measurement.h"
 #include "studies/boundedread.h"
 #include "studies/compressedblock.h"
+#include "studies/fieldreader.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"
 #include "studies/studyfilevalues.h"
@@ -258,25 +259,19 @@ bool Study::LoadChunkGUIDELINE(StudyChunkReader& chunk)
     }
     auto line = std::make_unique<Measurements::GuideLine>(workingModel.get(), L"", Math::GeometryObjectPoint());
     Measurements::GuideLineData& data = line->data;
-    if (!chunk.ReadWString(data.name)) {
-        return Fail(kName, "1-2");
+    FieldReader r(chunk, kName);
+    if (!r.Name(data.name)) {
+        return false;
     }
     for (size_t i = 0; i < 2; ++i) {
-        const int failed = ReadObjectPoint(chunk, data.points[i]);
-        if (failed != 0) {
-            return Fail(kName, failed == 1 ? "3" : (failed == 2 ? "4" : "5"));
-        }
         bool picked = false;
-        if (!chunk.ReadBool(picked)) {
-            return Fail(kName, "6");
+        if (!r.Point(data.points[i], picked)) {
+            return false;
         }
         data.pointSet[i] = picked;
     }
-    if (!chunk.ReadBool(data.visible)) {
-        return Fail(kName, "7");
-    }
-    if (!chunk.ReadPackedColor(data.color)) {
-        return Fail(kName, "8");
+    if (!r.Bool(data.visible, "7") || !r.Color(data.color, "8")) {
+        return false;
     }
     workingModel->guideLines.push_back(line.release());
     return true;
@@ -315,20 +310,21 @@ bool Study::LoadChunkMACROPROGRAM(StudyChunkReader& chunk)
         Log("%s macro not found", kMacro);
         return false;
     }
+    FieldReader r(chunk, kMacro);
     std::wstring name;
-    if (!chunk.ReadWString(name)) {
-        return Fail(kMacro, "1");
+    if (!r.Text(name, "1")) {
+        return false;
     }
     auto program = std::make_unique<Measurements::MacroProgram>(workingModel->macroPrograms.get(), name);
     // Items to the end of the chunk; one that the end cuts is its field's read error.
     while (chunk.Remaining() != 0) {
         uint32_t id = 0;
         uint32_t length = 0;
-        if (!chunk.ReadU32(id)) {
-            return Fail(kMacro, "2");
+        if (!r.U32(id, "2")) {
+            return false;
         }
         if (!chunk.ReadU32(length) || length > chunk.Remaining()) {
-            return Fail(kMacro, "3");
+            return r.Fail("3");
         }
         StudyChunkReader nested = chunk.Nested(id, length);
         std::unique_ptr<Measurements::Measurement> measurement;
@@ -353,24 +349,13 @@ bool Study::LoadChunkMACROPROGRAM(StudyChunkReader& chunk)
             return false; // the measurement's reader logged its read error
         }
         if (!nested.Finish() || !chunk.EndNested(nested)) {
-            return Fail(kMacro, "3");
+            return r.Fail("3");
         }
         auto item = std::make_unique<Measurements::MacroProgramItem>(program.get(), measurement.release());
         Measurements::MacroProgramItemData& data = item->data;
-        if (!chunk.ReadPoint(data.rotation)) {
-            return Fail(kMacro, "4");
-        }
-        if (!chunk.ReadPoint(data.translation)) {
-            return Fail(kMacro, "5");
-        }
-        if (!chunk.ReadFloat(data.scale)) {
-            return Fail(kMacro, "6");
-        }
-        if (!chunk.ReadBool(data.maxilla)) {
-            return Fail(kMacro, "7");
-        }
-        if (!chunk.ReadBool(data.mandible)) {
-            return Fail(kMacro, "8");
+        if (!r.Vector(data.rotation, "4") || !r.Vector(data.translation, "5") || !r.Float(data.scale, "6")
+            || !r.Bool(data.maxilla, "7") || !r.Bool(data.mandible, "8")) {
+            return false;
         }
         program->items.push_back(std::move(item));
     }

@@ -183,15 +183,15 @@ bool Study::LoadVolumeChunk(StudyChunkReader& chunk)
         const bool single = chunk.Id() == ChunkId::FILTERRANGE;
         const int count = single ? 2 : 4;
         for (int i = 0; i < count; ++i) {
-            if (!chunk.ReadU16(loadedRanges[i])) {
+            if (!chunk.ReadU16(load.loadedRanges[i])) {
                 Log(single ? "Study::LoadChunkFILTERRANGE read error(%d)" : "Study::LoadChunkFILTERRANGE2 read error(%d)",
                     i + 1);
                 return false;
             }
         }
         if (single) {
-            loadedRanges[2] = loadedRanges[0];
-            loadedRanges[3] = loadedRanges[1];
+            load.loadedRanges[2] = load.loadedRanges[0];
+            load.loadedRanges[3] = load.loadedRanges[1];
         }
         return true;
     }
@@ -516,10 +516,10 @@ void Study::ApplyLoadedRanges()
     Layers::LayerContainerParameters& p = volume.parameters;
     for (int r = 0; r < 2; ++r) {
         uint16_t* range = r == 0 ? p.firstRange : p.secondRange;
-        if (loadedRanges[2 * r] != Layers::LayerContainer::kRangeNotGiven
-            && loadedRanges[2 * r + 1] != Layers::LayerContainer::kRangeNotGiven) {
-            range[0] = loadedRanges[2 * r];
-            range[1] = loadedRanges[2 * r + 1];
+        if (load.loadedRanges[2 * r] != Layers::LayerContainer::kRangeNotGiven
+            && load.loadedRanges[2 * r + 1] != Layers::LayerContainer::kRangeNotGiven) {
+            range[0] = load.loadedRanges[2 * r];
+            range[1] = load.loadedRanges[2 * r + 1];
         }
     }
 }

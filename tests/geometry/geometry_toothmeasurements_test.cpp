@@ -191,6 +191,39 @@ TEST_F(ToothMeasurementsTest, ParSegmentsTakeTheClosestEndsOfTheNeighbouringWidt
     EXPECT_EQ(0u, document.toothMeasurements.count(54));
 }
 
+// Without a set of the caller the pairs are bound in one undo step of their own.
+TEST_F(ToothMeasurementsTest, NeighbourPairsAreBoundInOneUndoStep)
+{
+    GeometryObjectPoint a = On(0x10000, Point(1, 2, 3));
+    a.faceIndex = 7;
+    GeometryObjectPoint b = On(0x10000, Point(4, 5, 6));
+    b.faceIndex = 8;
+    PointToPointMeasurement* across = AddWidth(70, a, b); // 41 and 31
+    PointToPointMeasurement* cross = AddWidth(122, a, b); // 16 and 26
+    PointToPointMeasurement* width = AddWidth(9, a, b);   // no pair key
+    const auto objects = [](const PointToPointMeasurement* m) {
+        return std::vector<int32_t>{m->data.points[0].objectType, m->data.points[0].faceIndex,
+                                    m->data.points[1].objectType, m->data.points[1].faceIndex};
+    };
+    const std::vector<int32_t> stored{0x10000, 7, 0x10000, 8};
+
+    document.InitNeighbourTeethPairs(nullptr);
+    EXPECT_EQ((std::vector<int32_t>{(41 + 256) << 8, 0, (31 + 256) << 8, 0}), objects(across));
+    EXPECT_EQ((std::vector<int32_t>{16 << 8, 0, 26 << 8, 0}), objects(cross));
+    EXPECT_EQ(stored, objects(width));
+    ASSERT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(stored, objects(across));
+    EXPECT_EQ(stored, objects(cross));
+
+    // Into the caller's set: nothing reaches the history.
+    HistoryManager::Instance().Clear();
+    Vreo::History::HistorySet set;
+    document.InitNeighbourTeethPairs(&set);
+    EXPECT_EQ(16 << 8, cross->data.points[0].objectType);
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+}
+
 TEST_F(ToothMeasurementsTest, ProjectionPlanesAreMarkedInOneUndoStep)
 {
     for (int i = 0; i < 3; ++i)

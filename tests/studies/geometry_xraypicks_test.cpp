@@ -51,7 +51,7 @@ protected:
         const std::vector<InternalImage*> list = study.CephalometryPictureList();
         const auto found = std::find(list.begin(), list.end(), picture);
         ASSERT_NE(list.end(), found);
-        study.cephalometryPictureIndex = static_cast<int32_t>(found - list.begin());
+        study.load.currentCephalometryIndex = static_cast<int32_t>(found - list.begin());
         picture->cephalometry = std::make_unique<Cephalometry>(model);
         // The plane z = 2, from -10 to 10 (turned a quarter about z when placed).
         const Point corners[4] = {Point(-10, -10, 2), Point(10, -10, 2), Point(10, 10, 2), Point(-10, 10, 2)};

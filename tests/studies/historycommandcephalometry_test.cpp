@@ -110,7 +110,7 @@ protected:
         const std::vector<InternalImage*> list = study.CephalometryPictureList();
         const auto found = std::find(list.begin(), list.end(), picture);
         ASSERT_NE(list.end(), found);
-        study.cephalometryPictureIndex = static_cast<int32_t>(found - list.begin());
+        study.load.currentCephalometryIndex = static_cast<int32_t>(found - list.begin());
         picture->cephalometry = std::make_unique<Cephalometry>(model);
         Fill(*picture->cephalometry, L"old");
         study.AddObserver(&observer);
@@ -286,10 +286,10 @@ TEST_F(HistoryCommandCephalometryTest, NothingHappensWithoutACurrentAnalysis)
     HistoryManager::Instance().AddCommand(new Command(nullptr, Command::kContourAdded, &study, 0));
     HistoryManager::Instance().AddCommand(new Command(nullptr, Command::kPointList, &study, std::vector<CephalometryPoint>{}));
     const std::string before = Describe(study);
-    study.cephalometryPictureIndex += 5; // no picture there
+    study.load.currentCephalometryIndex += 5; // no picture there
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();
-    study.cephalometryPictureIndex -= 5;
+    study.load.currentCephalometryIndex -= 5;
     EXPECT_EQ(before, Describe(study));
 }
 

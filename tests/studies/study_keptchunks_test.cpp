@@ -326,7 +326,9 @@ TEST_F(StudyKeptChunksTest, ASavedStudyIsAFixedPointOfLoadAndSave)
         WriteBytes(Path("input.qzt"), file.bytes);
         Study study(false);
         study.SetStudyFile(WPath("input.qzt"), nullptr);
-        if (!study.Load(nullptr, false, false)) {
+        const bool loaded = study.Load(nullptr, false, false);
+        EXPECT_EQ(file.read != StudyTest::SeedRead::Refused, loaded);
+        if (!loaded) {
             continue; // refused files have nothing to save
         }
         const std::string first = Save(study, "first.qzt");
@@ -338,7 +340,7 @@ TEST_F(StudyKeptChunksTest, ASavedStudyIsAFixedPointOfLoadAndSave)
             << "the second save differs from the first";
         ++saved;
     }
-    EXPECT_GE(saved, 12); // most fixtures open (13 of 18 now)
+    EXPECT_GE(saved, 12); // most fixtures open (18 of 24 now)
 }
 
 // A chunk of no family stays in the part of the file it stood in: the volume before

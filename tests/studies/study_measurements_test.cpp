@@ -245,6 +245,67 @@ TEST_F(StudyMeasurementsTest, OpeningDerivesThePARSegmentsFromTheToothWidthsWhen
     settings.CreateParIndexSegments = before;
 }
 
+// Opening a segmented model binds the pair measurements of the tooth map to their teeth.
+TEST_F(StudyMeasurementsTest, OpeningASegmentedModelBindsThePairMeasurementsToTheirTeeth)
+{
+    std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 1);
+    Geometry& model = *study->GetModels().front();
+    const int32_t object = model.objects.front()->GetTypeCode();
+    const auto pair = [&](int32_t key, float x) {
+        auto* m = new PointToPointMeasurement(&model, L"pair", At(x, object, 3), 0);
+        m->data.points[1] = At(x + 1, object, 4);
+        m->data.picked[1] = true;
+        model.toothMeasurements[key] = m;
+    };
+    // A neighbour pair across the midline, a next-but-one pair, a pair across the lower
+    // arch and one of the upper arch; a key of the table holding another kind; a width.
+    pair(59, 1);
+    pair(45, 2);
+    pair(124, 3);
+    pair(48, 4);
+    pair(5, 5);
+    auto* line = new PointToLineMeasurement(&model, L"line", At(6, object, 7), 3);
+    model.toothMeasurements[44] = line;
+
+    struct Expected
+    {
+        int32_t key;
+        float x;
+        int32_t first;
+        int32_t second;
+    } const bound[] = {
+        {59, 1, 21 << 8, 11 << 8},
+        {45, 2, 23 << 8, 25 << 8},
+        {124, 3, (33 + 256) << 8, (43 + 256) << 8},
+        {48, 4, 16 << 8, 26 << 8},
+    };
+    for (const int32_t state : {4, 5}) {
+        SCOPED_TRACE(state);
+        model.parameters.segmentationState = state;
+        std::unique_ptr<Study> back = Load(Save(*study, "pairs.qzt"));
+        ASSERT_NE(nullptr, back);
+        const Geometry& read = *back->GetModels().front();
+        for (const Expected& e : bound) {
+            SCOPED_TRACE(e.key);
+            const auto* m = As<PointToPointMeasurement>(read.toothMeasurements.at(e.key));
+            ASSERT_NE(nullptr, m);
+            const bool segmented = state == 5;
+            EXPECT_EQ(segmented ? e.first : object, m->data.points[0].objectType);
+            EXPECT_EQ(segmented ? e.second : object, m->data.points[1].objectType);
+            EXPECT_EQ(segmented ? 0 : 3, m->data.points[0].faceIndex);
+            EXPECT_EQ(segmented ? 0 : 4, m->data.points[1].faceIndex);
+            // Only the objects change: the points keep their places and picks.
+            EXPECT_TRUE(m->data.picked[0] && m->data.picked[1]);
+            EXPECT_TRUE(m->data.points[0].point == Point(e.x, e.x + 1, e.x + 2));
+            EXPECT_TRUE(m->data.points[1].point == Point(e.x + 1, e.x + 2, e.x + 3));
+        }
+        // Keys outside the table and measurements of another kind stay as stored.
+        EXPECT_EQ(object, As<PointToPointMeasurement>(read.toothMeasurements.at(5))->data.points[0].objectType);
+        EXPECT_EQ(7, As<PointToLineMeasurement>(read.toothMeasurements.at(44))->data.points[0].faceIndex);
+        EXPECT_EQ(0u, Vreo::History::HistoryManager::Instance().GetUndoCount());
+    }
+}
+
 TEST_F(StudyMeasurementsTest, HandLaidChunksOfEveryVersion)
 {
     ByteBuilder plane;

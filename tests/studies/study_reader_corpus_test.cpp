@@ -3,7 +3,9 @@
 // (fuzz/corpus/study_reader/); otherwise the files in the repository are compared with
 // the list, so that the two cannot drift apart.
 #include "framingvalidator.h"
+#include "studyfiletest.h"
 #include "studyreaderfixtures.h"
+#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,36 @@ TEST(StudyReaderCorpus, TheRepositoryHoldsTheFixtures)
                                       << " differs: write the corpus again (see the top of this file)";
         // The validator walked what the corpus holds, too.
         EXPECT_EQ(StudyTest::ValidateStudyFraming(stored).ok, file.framed);
+    }
+}
+
+// Each seed reads as its fixture says: the written forms to their end without a read
+// error, so that a reader that grows past its seed is seen here and not only by the fuzzer.
+class StudyReaderSeedTest : public StudyTest::StudyFileTest
+{
+protected:
+    TestSupport::LogCapture m_log;
+};
+
+TEST_F(StudyReaderSeedTest, EverySeedReadsAsItsFixtureSays)
+{
+    for (const StudyTest::CorpusFile& file : StudyTest::StudyReaderCorpus()) {
+        SCOPED_TRACE(file.name);
+        m_log.Clear();
+        const std::string stored = StudyTest::ReadWholeFile(kCorpus + file.name);
+        ASSERT_FALSE(stored.empty());
+        const bool loads = file.read != StudyTest::SeedRead::Refused;
+        std::unique_ptr<Vreo::Studies::Study> study = Load(stored, loads);
+        if (!loads) {
+            continue;
+        }
+        EXPECT_EQ(file.read == StudyTest::SeedRead::Cut, study->cutStudyFileRead);
+        if (file.read == StudyTest::SeedRead::Whole) {
+            for (const QString& message : m_log.Messages()) {
+                EXPECT_FALSE(message.contains(QStringLiteral("error"), Qt::CaseInsensitive))
+                    << message.toStdString();
+            }
+        }
     }
 }
 

@@ -216,19 +216,28 @@ inline StudyFileBuilder ObjectGuideMacroChunks()
     return b;
 }
 
+// How the study reader takes a seed.
+enum class SeedRead {
+    Whole,   // it loads to its end without a read error
+    Cut,     // it loads as far as the file goes, marked as cut
+    Refused, // the load fails
+};
+
 struct CorpusFile
 {
     std::string name;
     std::string bytes;
     bool framed; // the framing validator walks it to its end
+    SeedRead read;
 };
 
 // Named fixtures: the seed corpus of the fuzz target.
 inline std::vector<CorpusFile> StudyReaderCorpus()
 {
     std::vector<CorpusFile> files;
-    auto add = [&files](const std::string& name, const StudyFileBuilder& b, bool framed = true) {
-        files.push_back({name, b.Str(), framed});
+    auto add = [&files](const std::string& name, const StudyFileBuilder& b, SeedRead read = SeedRead::Whole,
+                        bool framed = true) {
+        files.push_back({name, b.Str(), framed, read});
     };
 
     add("header_only.qzt", StudyFileBuilder());
@@ -311,7 +320,7 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
             .Chunk(0x2100, ByteBuilder().U32(1).Point(1, 1, 1).Raw(zeros.substr(0, 192)))
             .Chunk(0x2000, ByteBuilder().Raw(zeros.substr(0, 196)))
             .Chunk(0x2511, ByteBuilder().I32(0))
-            .Chunk(0x2506, ByteBuilder().U8(0).U8(1).I32(-1).Raw(zeros.substr(0, 20)).F32(1).I32(100).I32(0).U8(0).U8(0))
+            .Chunk(0x2506, ByteBuilder().U8(0).U8(1).I32(-1).Raw(zeros.substr(0, 16)).F32(1).I32(100).I32(0).U8(0).U8(0))
             .Chunk(0x1B13, ByteBuilder().Raw(zeros.substr(0, 3854)))
             .Chunk(0x1B14, ByteBuilder().U8(1).U8(0));
     }
@@ -513,35 +522,36 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
     pastChunk.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0))
         .Chunk(0xA10, 8, ByteBuilder().U32(1000).U32(0x41))
         .Chunk(0x202, ByteBuilder().U32(1));
-    add("kept_text_past_its_chunk.qzt", pastChunk, false);
+    add("kept_text_past_its_chunk.qzt", pastChunk, SeedRead::Cut, false);
 
     StudyFileBuilder unknown;
     unknown.Chunk(0x7777, ByteBuilder(), CutInside::ReadsEnd)
         .Chunk(0x100, ByteBuilder().U32(1).U32(2), CutInside::ReadsEnd)
         .Chunk(0x202, ByteBuilder().U32(2));
-    add("unknown_chunks.qzt", unknown);
+    add("unknown_chunks.qzt", unknown, SeedRead::Refused); // 0x100 ends before its bit depth
 
     ObjectFixture liar;
     liar.mesh.rawSize = 9999;
-    add("mesh_raw_size_lies.qzt", StudyFileBuilder().Chunk(0x311, liar.Payload()));
+    add("mesh_raw_size_lies.qzt", StudyFileBuilder().Chunk(0x311, liar.Payload()), SeedRead::Refused);
     ObjectFixture badIndex;
     badIndex.faces = {{0, 1, 3, 0, 0}};
-    add("mesh_index_out_of_range.qzt", StudyFileBuilder().Chunk(0x311, badIndex.Payload()));
+    add("mesh_index_out_of_range.qzt", StudyFileBuilder().Chunk(0x311, badIndex.Payload()), SeedRead::Refused);
     ObjectFixture huge;
     huge.mesh.compressedSize = 0xFFFFFFF0;
-    add("mesh_compressed_size_beyond_file.qzt", StudyFileBuilder().Chunk(0x311, huge.Payload()));
+    add("mesh_compressed_size_beyond_file.qzt", StudyFileBuilder().Chunk(0x311, huge.Payload()), SeedRead::Refused);
 
     const StudyFileBuilder small = SmallStudy();
     StudyFileBuilder cut;
     cut.Raw(small.Str().substr(4, small.Size() - 4 - 30));
-    add("payload_cut.qzt", cut, false);
+    add("payload_cut.qzt", cut, SeedRead::Refused, false);
     StudyFileBuilder trailing;
     trailing.Raw(small.Str().substr(4)).Raw("\x01\x02");
-    add("trailing_bytes.qzt", trailing, false);
+    add("trailing_bytes.qzt", trailing, SeedRead::Cut, false);
     StudyFileBuilder missingLength;
     missingLength.Raw(small.Str().substr(4)).Raw(ByteBuilder().U32(0x202).Str());
-    add("length_missing.qzt", missingLength, false);
-    add("chunk_length_beyond_file.qzt", StudyFileBuilder().Chunk(0x7777, 0xFFFFFFF0, ByteBuilder().U32(5)), false);
+    add("length_missing.qzt", missingLength, SeedRead::Refused, false);
+    add("chunk_length_beyond_file.qzt", StudyFileBuilder().Chunk(0x7777, 0xFFFFFFF0, ByteBuilder().U32(5)),
+        SeedRead::Cut, false);
     return files;
 }
 
