@@ -1208,6 +1208,18 @@ public:
     bool HitEditablePoint(float x, float y, const Math::Matrix& view, bool grab);
     bool IsEditablePointDragActive() const;
     bool MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high);
+    // While measurements are shown and the point target is 1: the grabbed
+    // measurement point becomes the point, on no object (geometry_measurementpoints.cpp).
+    bool MovePointInSpace(const Math::Point& point);
+    // The measurement at the list index, or null.
+    Measurements::Measurement* GetMeasurement(int32_t list) const;
+    // The point of a measurement kind with a point record, or null.
+    Math::GeometryObjectPoint* GetMeasurementPoint(int32_t list, int32_t index) const;
+    // Replaces one point of a measurement (no undo); false without that point.
+    bool SetMeasurementPoint(int32_t list, int32_t index, const Math::GeometryObjectPoint& point);
+    // A state command of the measurement's kind into the set, or as its own
+    // step; false for a measurement without a command here.
+    bool RecordMeasurement(int32_t list, History::HistorySet* pSet);
     // The grabbed entry of the object points to the surface under the mouse; answers false.
     bool MoveObjectPoint(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high);
     // The grabbed superimposition pair point to the surface under the mouse
@@ -1458,6 +1470,18 @@ private:
     // ---- Mouse dragging (geometry_drag.cpp) ----
     void DragObject(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
                     bool firstMove);
+    // ---- Implant and motion appliance drags (geometry_dragimplant.cpp) ----
+    // Kind 13: the implant at the drag index, translated (Control) or turned
+    // about the view axis (Shift); the first move that moves records.
+    void DragImplant(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
+                     bool firstMove);
+    // The implant at the drag index, or null.
+    Implants::Implant* GetDraggedImplant() const;
+    // ---- Measurement points (geometry_measurementpoints.cpp) ----
+    // The grabbed measurement point (point list and index of the drag) becomes
+    // the point; the press's first change records the measurement into the
+    // pending set. False when there is no such point.
+    bool MoveMeasurementPoint(const Math::GeometryObjectPoint& point);
     // ---- Point drags (geometry_dragpoints.cpp) ----
     // Kinds 3, 6 and 14 of DragStep.
     void DragRegionNoteLabel(const Math::Point& previous, const Math::Point& current, bool firstMove);

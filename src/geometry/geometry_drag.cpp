@@ -10,6 +10,7 @@
 #include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "implants/implant.h"
 
 namespace Vreo {
 namespace Geometry {
@@ -168,6 +169,9 @@ void Geometry::DragStep(const Math::Matrix& viewMatrix, const Math::Point& previ
     case kDerivedPointDrag:
         DragBracketPoint(movement, firstMove, true);
         break;
+    case kImplantDrag:
+        DragImplant(viewMatrix, previous, current, firstMove);
+        break;
     default:
         break;
     }
@@ -268,6 +272,14 @@ void Geometry::EndDrag()
             }
         }
     }
+    if (drag.kind == kImplantDrag) {
+        if (Implants::Implant* implant = GetDraggedImplant()) {
+            implant->drag.dragging = false;
+            implant->drag.rotating = false;
+            implant->drag.startRotation = Math::Point();
+            implant->drag.startTranslation = Math::Point();
+        }
+    }
     drag.kind = 0;
     drag.submode = 0;
 }
@@ -277,6 +289,7 @@ void Geometry::CommitPendingHistory()
     delete drag.pressSet;
     drag.pressSet = nullptr;
     drag.pointTarget = 0;
+    drag.pointRecorded = false;
     if (drag.pendingSet == nullptr)
         return;
     History::HistorySet* set = drag.pendingSet;

@@ -28,6 +28,7 @@ namespace {
 
 using History::Geometry::HistoryCommandGeometry;
 
+constexpr int32_t kMeasurementPoint = 1;
 constexpr int32_t kGuideLinePoint = 5;
 constexpr int32_t kPolygonPoint = 9;
 constexpr int32_t kBrushSelection = 10;
@@ -170,6 +171,9 @@ bool Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     Math::GeometryObjectPoint hit;
     const bool picked = PickOnObjects(x, y, view, hit, low, high);
     bool taken = false;
+
+    if (picked && (IsMeasurementsShown(0) || IsTeethAnalysesShown()) && drag.pointTarget == kMeasurementPoint)
+        taken = MoveMeasurementPoint(hit);
 
     if (picked && IsPolygonToolOn() && drag.pointTarget == kPolygonPoint && drag.pointIndex >= 0 &&
         static_cast<size_t>(drag.pointIndex) < parameters.polygonPoints.size()) {

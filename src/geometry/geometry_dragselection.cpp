@@ -3,6 +3,7 @@
 // moved tooth and the gingiva that follows the teeth. Each drag is one undo
 // step, recorded at its first move.
 #include "geometry/geometry.h"
+#include "implants/implant.h"
 #include "geometry/movestep.h"
 
 #include "applicationsettings/settings.h"
@@ -231,6 +232,14 @@ bool Geometry::DragPivot(const Math::Matrix& view, const Math::Point& last, cons
 
 bool Geometry::EndSelectionDrag()
 {
+    // An implant dragged through its handles ends alone.
+    Implants::Implant* implant = GetSelectedImplant();
+    if (implant != nullptr && implant->IsVisible() && (implant->drag.dragging || implant->drag.rotating) &&
+        !IsImplantsLocked()) {
+        implant->EndDrag();
+        Repaint();
+        return true;
+    }
     GeometryObject* object = GetSelectedGeometryObject();
     if (GeometryGroup* group = object == nullptr ? GetSelectedGeometryGroup() : nullptr)
         EndDragOfGroup(*this, group);

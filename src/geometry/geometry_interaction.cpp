@@ -7,6 +7,7 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/xrayplanepick.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"
@@ -25,6 +26,8 @@ using Types = GeometryObjectTypes;
 constexpr int32_t kNoSelection = 9999;
 constexpr int32_t kRayPointMode = 1;
 constexpr int32_t kPolygonMode = 26;
+constexpr int32_t kSoftTissueMode = 33;
+constexpr int32_t kMode34 = 34;
 constexpr int32_t kArticulatorPointMode = 35;
 // The type range of the model point picks of mode 35.
 constexpr uint32_t kModelPointCodes = 999999;
@@ -481,7 +484,11 @@ bool Geometry::PickPoint(float x, float y, const Math::Matrix& viewMatrix, Math:
             }
         }
     }
-    // The X-ray plane picks of modes 33, 34 and the cephalometry answer false.
+    // The X-ray plane takes the click in modes 33 (soft tissue) and 34 and
+    // while the cephalometry is shown; the answer stays false.
+    const int32_t mode = parameters.interactionMode;
+    if (mode == kSoftTissueMode || mode == kMode34 || IsCephalometryShown())
+        PickOnXRayPlanesOf(*this, x, y, viewMatrix, point, false, mode == kSoftTissueMode, false, false);
     return false;
 }
 

@@ -21,10 +21,12 @@ enum DragKind : int32_t {
     kCephalometryPointDrag = 9,
     kObjectDrag = 10,
     kCephalometryHelpDrag = 11,
+    kImplantDrag = 13,
     kDerivedPointDrag = 14,
     kUpperArchCurveDrag = 15,
     kLowerArchCurveDrag = 16,
     kPicturePlaneDrag = 17,
+    kMotionDrag = 18,
 };
 
 // The mouse drag of the model document, from the press that sets the kind to
@@ -62,6 +64,8 @@ struct GeometryDragState
     int32_t pointList = 0;  // the measurement, plane or guide line
     int32_t pointKey = 0;   // the tooth measurement key
     int32_t pointIndex = 0; // the point of it
+    // The grabbed measurement is recorded in the pending set of this press.
+    bool pointRecorded = false;
     // The grabbed entry of the object points.
     bool objectPointDrag = false;
     int32_t objectPointIndex = 0;

@@ -1,36 +1,47 @@
 #pragma once
 
+#include "geometry/moveable.h"
 #include "implants/implantdefinition.h"
 #include "implants/implantparameters.h"
 #include "math/matrix.h"
-#include "math/point.h"
 
 #include <memory>
 
 namespace Vreo {
-namespace Geometry {
-class Geometry;
-}
 namespace Implants {
 
-// A dental implant of a model document, which owns it. Its placement as a
-// movable item, generating and drawing it come with the implants.
-class Implant
+// A dental implant of a model document, which owns it: a movable item whose
+// placement state is its parameter record. Its bodies are in the geometry
+// library (geometry/implant_moveable.cpp), beside the other movable items.
+// Generating and drawing the shape come with the implants.
+class Implant : public Geometry::Moveable
 {
 public:
     // The owner is not owned; the implant gets an empty definition.
     explicit Implant(Geometry::Geometry* owner);
-    virtual ~Implant();
+    ~Implant() override;
 
-    Implant(const Implant&) = delete;
-    Implant& operator=(const Implant&) = delete;
+    Geometry::Geometry* GetOwner() const { return GetGeometry(); }
 
-    Geometry::Geometry* GetOwner() const { return m_owner; }
-    bool IsVisible() const { return parameters.visible; }
-    // Places the implant's layers in the model.
-    const Math::Matrix& GetTransform() const { return transform; }
-    // Composes the matrix with the implant's transform (no undo).
-    void Transform(const Math::Matrix& matrix) { transform.Multiply(matrix); }
+    // Forward to the owner's notifications; nothing without an owner.
+    void NotifyRepaint() override;
+    void NotifyLayersChanged() override;
+    void NotifyObjectsRepaint() override;
+    void NotifyComponentsChanged() override;
+    void NotifyModified() override;
+    // A state snapshot of the parameters into the set, or its own undo step.
+    void RecordHistory(History::HistorySet* pSet) override;
+    Geometry::MoveableState& GetMoveableState() override { return parameters; }
+    const Geometry::MoveableState& GetMoveableState() const override { return parameters; }
+    bool IsTooth() const override { return false; }
+    // 0 unless the implant is visible and the owner's manipulation is active.
+    uint32_t HitTestHandles(const Math::Matrix& screen, const Math::Point& pick, bool rings) override;
+    // (0, 0, 20), (-20, 0, 0) and (0, -20, 0).
+    void CalculateAxes() override;
+
+    // Makes the matrix the movement matrix as one step (recorded when asked);
+    // the current rotation centre follows the change.
+    void Transform(const Math::Matrix& matrix, bool record);
     // Makes the layers' meshes from the definition. Building the shapes comes with
     // the implants; until then the layers keep what they hold.
     bool Generate() { return definition != nullptr; }
@@ -38,12 +49,7 @@ public:
 
     ImplantParameters parameters;
     std::unique_ptr<ImplantDefinition> definition;
-    Math::Matrix transform;
-    Math::Point rotationCentre{0.0f, 0.0f, 0.0f};
     bool selected = false;
-
-private:
-    Geometry::Geometry* m_owner; // not owned
 };
 
 } // namespace Implants

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "math/color.h"
+#include "geometry/moveablestate.h"
 
 #include <cstdint>
 #include <string>
@@ -8,15 +8,15 @@
 namespace Vreo {
 namespace Implants {
 
-// The stored state of an implant, copied whole by its undo command.
-struct ImplantParameters
+// The stored state of an implant, copied whole by its undo command: the
+// placement state of a movable item (matrix, rotation centres, visible,
+// colour, locked), then the implant's own values.
+struct ImplantParameters : Geometry::MoveableState
 {
+    bool implantFlag = false;   // a mark stored with the implant
+    uint32_t implantValue = 0;  // an integer stored with the implant
+    bool secondFlag = false;    // a mark that is not stored
     std::wstring name;
-    bool visible = true;
-    Math::Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    bool locked = false;
-    bool implantFlag = false;
-    uint32_t implantValue = 0;
     int32_t tooth = -1; // FDI position; -1 none
 };
 

@@ -4,6 +4,7 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/cephalometryhistory.h"
+#include "geometry/xrayplanepick.h"
 #include "geometry/crosssectionoutline.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
@@ -43,6 +44,13 @@ Study::Study(bool createFirstModel)
     // The model documents record the cephalometry edits through this.
     if (Geometry::GetCephalometryCommandFactory() == nullptr)
         Geometry::SetCephalometryCommandFactory(&History::Cephalometry::HistoryCommandCephalometry::Make);
+    // ... and pick on the X-ray plane through this.
+    if (Geometry::GetXRayPlanePickFunction() == nullptr)
+        Geometry::SetXRayPlanePickFunction([](Geometry::Geometry& document, float x, float y,
+                                              const Math::Matrix& viewMatrix, Math::GeometryObjectPoint& point,
+                                              bool grab, bool second, bool noAction, bool fourth) {
+            return document.PickOnXRayPlanes(x, y, viewMatrix, point, grab, second, noAction, fourth);
+        });
     if (createFirstModel) {
         GeometryPtr model = NewGeometry(true, false);
         models.push_back(model);

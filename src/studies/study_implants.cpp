@@ -194,10 +194,12 @@ bool ReadImplant(ImplantFields& f, Implant& implant)
                 return f.Fail(kMatrix);
             }
         }
-        implant.Transform(matrix);
+        // A new implant: its centre is read next, so the matrix is simply set
+        // (no undo scope on the load worker).
+        implant.SetMatrix(matrix);
     }
-    if (!f.Float(kCentreX, implant.rotationCentre.x) || !f.Float(kCentreY, implant.rotationCentre.y)
-        || !f.Float(kCentreZ, implant.rotationCentre.z)) {
+    Math::Point& centre = p.GetCurrentRotationCentre();
+    if (!f.Float(kCentreX, centre.x) || !f.Float(kCentreY, centre.y) || !f.Float(kCentreZ, centre.z)) {
         return false;
     }
     if (v >= 4 && (!f.Byte(kFlag, p.implantFlag) || !f.U32(kValue, p.implantValue))) {
@@ -341,7 +343,7 @@ bool Study::SaveImplants(StudyFileWriter& writer)
         writer.WriteBool(p.visible);
         writer.WritePackedColor(color);
         writer.WriteMatrix(implant->GetTransform());
-        writer.WritePoint(implant->rotationCentre);
+        writer.WritePoint(p.GetCurrentRotationCentre());
         writer.WriteBool(p.implantFlag);
         writer.WriteU32(p.implantValue);
         writer.WriteBool(p.locked);

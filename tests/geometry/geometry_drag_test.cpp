@@ -12,8 +12,12 @@
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
+#include "implants/implant.h"
 #include "math/volumepoint.h"
+#include "measurements/anglemeasurement.h"
 #include "measurements/guideline.h"
+#include "measurements/pointlistmeasurement.h"
+#include "measurements/pointtopointmeasurement.h"
 
 #include <gtest/gtest.h>
 
@@ -298,6 +302,22 @@ TEST_F(GeometryDragTest, EachPointDragKindMovesItsTargetInOneUndoStep)
         const Matrix& m = d.picturePlanes[2]->placement;
         return Point(static_cast<float>(m.m[12]), static_cast<float>(m.m[13]), static_cast<float>(m.m[14]));
     };
+    // One implant; Control and Shift held as given; the implants lock in force when locked.
+    const auto implant = [](bool control, bool shift, bool locked) {
+        return [control, shift, locked](Document& d) {
+            d.implants.push_back(new Vreo::Implants::Implant(&d));
+            d.drag.controlHeld = control;
+            d.drag.shiftHeld = shift;
+            if (locked) {
+                d.SetImplantsLock("p", "c");
+                d.UnlockImplants("q");
+            }
+        };
+    };
+    const Read implantOffset = [](Document& d) {
+        const Matrix m = d.implants[0]->GetTransform();
+        return Point(static_cast<float>(m.m[12]), static_cast<float>(m.m[13]), static_cast<float>(m.m[14]));
+    };
     const Read planePoint = [](Document& d) { return d.parameters.pickedPoints[1]; };
     const Read note = [](Document& d) { return d.regions[9].position; };
     const Read axisPoint = [](Document& d) { return d.brackets[3].settings.axisPoints[2]; };
@@ -352,6 +372,11 @@ TEST_F(GeometryDragTest, EachPointDragKindMovesItsTargetInOneUndoStep)
          polygonPoint, Point(7, 7, 7), 0},
         {"picture plane along y", 17, 2, 2, nothing, planeOffset, Point(0, 4, 0), 1},
         {"picture plane past the four", 17, 4, 2, nothing, planeOffset, Point(), 0},
+        // An implant moves from the first move on, unlike an object.
+        {"implant with Control", 13, 0, 0, implant(true, false, false), implantOffset, Point(2, 4, 6), 1},
+        {"implant with neither key", 13, 0, 0, implant(false, false, false), implantOffset, Point(), 0},
+        {"implant past the list", 13, 1, 0, implant(true, false, false), implantOffset, Point(), 0},
+        {"implant while the implants are locked", 13, 0, 0, implant(true, false, true), implantOffset, Point(), 0},
     };
     for (const Case& c : cases) {
         ResetHistory();
@@ -382,6 +407,7 @@ TEST_F(GeometryDragTest, PointDragsOnSurfacesFollowTheHitAndAreOneUndoStep)
     line->data.points.resize(2);
     line->data.points[1].point = Point(7, 7, 7);
     document.guideLines.push_back(line);
+    document.measurements.push_back(new Vreo::Measurements::PointToPointMeasurement(&document, 0));
     document.parameters.interactionMode = 26; // polygon tool
     document.parameters.polygonPoints = {Point(), Point(), Point(9, 9, 9)};
 
@@ -395,12 +421,13 @@ TEST_F(GeometryDragTest, PointDragsOnSurfacesFollowTheHitAndAreOneUndoStep)
     const Case cases[] = {
         {"guide line point", 5, [](Document& d) { return d.guideLines[0]->data.points[1].point; }, Point(7, 7, 7)},
         {"polygon point", 9, [](Document& d) { return d.parameters.polygonPoints[2]; }, Point(9, 9, 9)},
+        {"measurement point", 1, [](Document& d) { return d.GetMeasurementPoint(0, 1)->point; }, Point()},
     };
     for (const Case& c : cases) {
         ResetHistory();
         document.drag.pointTarget = c.target;
         document.drag.pointList = 0;
-        document.drag.pointIndex = c.target == 5 ? 1 : 2;
+        document.drag.pointIndex = c.target == 9 ? 2 : 1;
         // A miss leaves the point where it was.
         EXPECT_FALSE(document.MoveGeometryObjectPoint(500.0f, 500.0f, TopView(), 0, 0xFFFFFFFFu)) << c.name;
         ExpectNear(c.before, c.read(document), c.name);
@@ -410,6 +437,8 @@ TEST_F(GeometryDragTest, PointDragsOnSurfacesFollowTheHitAndAreOneUndoStep)
         ExpectNear(Point(0.5f, 0.6f, 1.0f), c.read(document), c.name);
         if (c.target == 5)
             EXPECT_EQ(0x100, document.guideLines[0]->data.points[1].objectType) << "the point keeps its object";
+        if (c.target == 1)
+            EXPECT_EQ(0x100, document.GetMeasurementPoint(0, 1)->objectType) << "the point keeps its object";
         document.CommitPendingHistory();
         EXPECT_EQ(0, document.drag.pointTarget);
         EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount()) << c.name;
@@ -598,6 +627,108 @@ TEST_F(GeometryDragTest, SuperimpositionPointDragsFollowTheHitUnderTheSameJawRul
         HistoryManager::Instance().Undo();
         ExpectNear(Point(9, 9, 9), document.parameters.secondSuperimpositionPoints[0].point, "volume point undone");
         volumePoint.point = Point(3, 4, 5);
+    }
+}
+
+TEST_F(GeometryDragTest, ImplantDragTurnsWithShiftRecordsTheStepThatMovesAndEndsAtTheRelease)
+{
+    Document document(nullptr);
+    auto* implant = new Vreo::Implants::Implant(&document);
+    document.implants.push_back(implant);
+    document.parameters.selectedImplant = 0;
+    Matrix placed;
+    placed.Translate(0.0f, 0.0f, 4.0f);
+    implant->SetMatrix(placed);
+    const Matrix start = implant->GetTransform();
+    document.drag.kind = 13;
+    document.drag.index = 0;
+
+    // No key at the first move: nothing moves, nothing is recorded, but the start values are taken.
+    document.DragStep(Matrix(), Point(1, 0, 0), Point(1, 0, 0), Point(), true);
+    EXPECT_TRUE(start == implant->GetTransform());
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+    EXPECT_NEAR(4.0f, implant->drag.startTranslation.z, 1e-5f);
+    // Shift pressed later: the turn starts here and this step records.
+    document.drag.shiftHeld = true;
+    document.DragStep(Matrix(), Point(1, 0, 0), Point(1, 0, 0), Point(), false);
+    EXPECT_EQ(2, document.drag.submode);
+    EXPECT_TRUE(implant->drag.rotating);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    // Shift let go, Control pressed: still a turn about the view axis through the centre.
+    document.drag.shiftHeld = false;
+    document.drag.controlHeld = true;
+    document.DragStep(Matrix(), Point(1, 0, 0), Point(0, 1, 0), Point(), false);
+    EXPECT_EQ(2, document.drag.submode);
+    const Matrix turned = implant->GetTransform();
+    EXPECT_FALSE(start == turned);
+    EXPECT_NEAR(4.0f, static_cast<float>(turned.m[14]), 1e-4f) << "the centre's offset along the view axis stays";
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount()) << "one drag, one step";
+
+    // The release through the selection ends the selected implant's drag; EndDrag clears its start values.
+    EXPECT_TRUE(document.EndSelectionDrag());
+    EXPECT_FALSE(implant->drag.rotating);
+    document.EndDrag();
+    EXPECT_EQ(0, document.IsDragging());
+    EXPECT_NEAR(0.0f, implant->drag.startTranslation.z, 1e-6f);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(start == implant->GetTransform());
+    HistoryManager::Instance().Redo();
+    EXPECT_TRUE(turned == implant->GetTransform());
+}
+
+TEST_F(GeometryDragTest, MeasurementPointsMoveIntoSpaceAsOneUndoStep)
+{
+    using Vreo::Measurements::AngleMeasurement;
+    using Vreo::Measurements::PointToPointMeasurement;
+    using Vreo::Measurements::SegmentMeasurement;
+    GeometryObjectPoint first;
+    first.point = Point(1, 1, 1);
+    first.objectType = 0x100;
+    struct Case
+    {
+        const char* name;
+        bool shown;
+        int32_t target, list, index;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"point-to-point, second point", true, 1, 0, 1, true},
+        {"angle, third point", true, 1, 1, 2, true},
+        {"segment, first point", true, 1, 2, 0, true},
+        {"measurements hidden", false, 1, 0, 1, false},
+        {"a plane point target", true, 2, 0, 1, false},
+        {"point past the record", true, 1, 0, 2, false},
+        {"measurement past the list", true, 1, 3, 0, false},
+    };
+    for (const Case& c : cases) {
+        ResetHistory();
+        Document document(nullptr);
+        document.measurements.push_back(new PointToPointMeasurement(&document, L"a", first, 0));
+        document.measurements.push_back(new AngleMeasurement(&document, L"b", first));
+        document.measurements.push_back(new SegmentMeasurement(&document, L"c", first, 0));
+        const auto read = [&document, &c]() {
+            const GeometryObjectPoint* point = document.GetMeasurementPoint(c.list, c.index);
+            return point != nullptr ? *point : GeometryObjectPoint();
+        };
+        const GeometryObjectPoint before = read();
+        document.display.measurementsShown[0] = c.shown;
+        document.drag.pointTarget = c.target;
+        document.drag.pointList = c.list;
+        document.drag.pointIndex = c.index;
+        EXPECT_EQ(c.moves, document.MovePointInSpace(Point(4, 5, 6))) << c.name;
+        EXPECT_EQ(c.moves, document.MovePointInSpace(Point(7, 8, 9))) << c.name;
+        document.CommitPendingHistory();
+        EXPECT_EQ(c.moves ? 1u : 0u, HistoryManager::Instance().GetUndoCount()) << c.name;
+        if (!c.moves)
+            continue;
+        ExpectNear(Point(7, 8, 9), read().point, c.name);
+        EXPECT_EQ(-1, read().objectType) << c.name << ": on no object";
+        HistoryManager::Instance().Undo();
+        ExpectNear(before.point, read().point, c.name);
+        EXPECT_EQ(before.objectType, read().objectType) << c.name;
+        HistoryManager::Instance().Redo();
+        ExpectNear(Point(7, 8, 9), read().point, c.name);
     }
 }
 

@@ -6,9 +6,11 @@
 #include "geometry/geometry.h"
 #include "geometry/historycommandbracketsettings.h"
 #include "geometry/historycommandguideline.h"
+#include "geometry/historycommandimplant.h"
 #include "geometry/historycommandregionnote.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "implants/implant.h"
 #include "measurements/guideline.h"
 #include "notes/regionnote.h"
 
@@ -19,7 +21,9 @@
 using namespace DocumentTest;
 using Vreo::History::HistoryManager;
 using Vreo::History::Brackets::HistoryCommandBracketSettings;
+using Vreo::History::Implants::HistoryCommandImplant;
 using Vreo::History::Measurements::HistoryCommandGuideLine;
+using Vreo::Implants::Implant;
 using Vreo::History::Notes::HistoryCommandRegionNote;
 using Vreo::Math::Point;
 using Vreo::Measurements::GuideLine;
@@ -219,6 +223,125 @@ TEST_F(HistoryCommandSubjectsTest, BracketRecordsAreExchangedWholeWithTheDocumen
         bracket.settings.offset = 2.0f;
         HistoryManager::Instance().Undo();
         EXPECT_EQ(c.restored ? 1.0f : 2.0f, bracket.settings.offset) << c.name;
+    }
+}
+
+TEST_F(HistoryCommandSubjectsTest, ImplantsKeepTheirPlaceTheirPlacementAndTheirDefinition)
+{
+    std::vector<Implant*> implants;
+    for (int i = 0; i < 3; ++i) {
+        implants.push_back(new Implant(&document));
+        document.implants.push_back(implants.back());
+    }
+    // The second of three removed, undone: back at position two; redone: out again.
+    HistoryManager::Instance().AddCommand(
+        new HistoryCommandImplant(nullptr, HistoryCommandImplant::kRemoved, &document, implants[1], 1));
+    document.implants.erase(document.implants.begin() + 1);
+    observer.calls.clear();
+    HistoryManager::Instance().Undo();
+    ExpectOneRefresh("undo of a removal");
+    EXPECT_EQ(implants, document.implants);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ((std::vector<Implant*>{implants[0], implants[2]}), document.implants);
+    HistoryManager::Instance().Undo();
+
+    // An addition undone is taken out; redone it is appended.
+    ResetHistory();
+    HistoryManager::Instance().AddCommand(new HistoryCommandImplant(
+        nullptr, HistoryCommandImplant::kAdded, &document, implants[0],
+        static_cast<const Vreo::Implants::ImplantParameters*>(nullptr)));
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ((std::vector<Implant*>{implants[1], implants[2]}), document.implants);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(implants[0], document.implants.back());
+
+    // A state change exchanges the whole record: placement, centre, name, marks.
+    ResetHistory();
+    Implant& implant = *implants[2];
+    implant.parameters.name = L"old";
+    implant.RecordHistory(nullptr);
+    Vreo::Math::Matrix moved;
+    moved.Translate(1.0f, 2.0f, 3.0f);
+    implant.SetMatrix(moved);
+    implant.parameters.GetCurrentRotationCentre() = Point(1, 2, 3);
+    implant.parameters.name = L"new";
+    implant.parameters.tooth = 36;
+    implant.parameters.visible = false;
+    observer.calls.clear();
+    HistoryManager::Instance().Undo();
+    ExpectOneRefresh("undo of a state change");
+    EXPECT_TRUE(Vreo::Math::Matrix() == implant.GetMatrix());
+    EXPECT_TRUE(Point() == implant.parameters.GetCurrentRotationCentre());
+    EXPECT_EQ(std::wstring(L"old"), implant.parameters.name);
+    EXPECT_EQ(-1, implant.parameters.tooth);
+    EXPECT_TRUE(implant.IsVisible());
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(std::wstring(L"new"), implant.parameters.name);
+
+    // The definition is exchanged whole; the one the step holds goes with it.
+    ResetHistory();
+    Vreo::Implants::ImplantDefinition* kept = implant.definition.get();
+    auto* other = new Vreo::Implants::ImplantDefinition();
+    other->name = L"other";
+    HistoryManager::Instance().AddCommand(
+        new HistoryCommandImplant(nullptr, HistoryCommandImplant::kDefinition, &document, &implant, other));
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(other, implant.definition.get());
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(kept, implant.definition.get());
+    ResetHistory();
+
+    // A removed implant the step still holds is freed with the step (checked
+    // under the sanitizers); one put back is not.
+    Implant* removed = document.implants.back();
+    HistoryManager::Instance().AddCommand(new HistoryCommandImplant(
+        nullptr, HistoryCommandImplant::kRemoved, &document, removed,
+        static_cast<int32_t>(document.implants.size()) - 1));
+    document.implants.pop_back();
+    ResetHistory();
+    EXPECT_EQ(2u, document.implants.size());
+}
+
+TEST_F(HistoryCommandSubjectsTest, ImplantTransformCarriesTheCentreAndRecordsWhenAsked)
+{
+    auto* implant = new Implant(&document);
+    document.implants.push_back(implant);
+    Vreo::Math::Matrix start;
+    start.Translate(0.0f, 0.0f, 2.0f);
+    implant->SetMatrix(start);
+    implant->parameters.GetCurrentRotationCentre() = Point(1, 1, 2);
+    struct Case
+    {
+        const char* name;
+        Point shift; // m = translation by shift x the current transform
+        bool record;
+        Point centre;
+        size_t steps;
+    };
+    const Case cases[] = {
+        {"the current transform again", Point(), true, Point(1, 1, 2), 1},
+        {"five along x, recorded", Point(5, 0, 0), true, Point(6, 1, 2), 1},
+        {"five along x, not recorded", Point(5, 0, 0), false, Point(6, 1, 2), 0},
+    };
+    for (const Case& c : cases) {
+        ResetHistory();
+        implant->SetMatrix(start);
+        implant->parameters.GetCurrentRotationCentre() = Point(1, 1, 2);
+        Vreo::Math::Matrix m;
+        m.Translate(c.shift.x, c.shift.y, c.shift.z);
+        m.Multiply(implant->GetTransform());
+        implant->Transform(m, c.record);
+        const Point centre = implant->parameters.GetCurrentRotationCentre();
+        EXPECT_NEAR(c.centre.x, centre.x, 1e-5f) << c.name;
+        EXPECT_NEAR(c.centre.y, centre.y, 1e-5f) << c.name;
+        EXPECT_NEAR(c.centre.z, centre.z, 1e-5f) << c.name;
+        EXPECT_TRUE(m == implant->GetMatrix()) << c.name;
+        EXPECT_EQ(c.steps, HistoryManager::Instance().GetUndoCount()) << c.name;
+        if (c.steps == 0)
+            continue;
+        HistoryManager::Instance().Undo();
+        EXPECT_TRUE(start == implant->GetMatrix()) << c.name;
+        EXPECT_TRUE(Point(1, 1, 2) == implant->parameters.GetCurrentRotationCentre()) << c.name;
     }
 }
 

@@ -108,7 +108,7 @@ protected:
         layer.vertices = body.vertices;
         layer.faces = body.faces;
         implant->definition->SetLayer(key, layer);
-        implant->transform = Translation(at.x, at.y, at.z);
+        implant->SetMatrix(Translation(at.x, at.y, at.z));
         implant->parameters.visible = visible;
         document.implants.push_back(implant);
         return implant;
@@ -267,7 +267,7 @@ TEST_F(MeshJobsTest, InsertsAndAbutmentsAreAddedOrCutByTheirFlags)
         abutment.vertices = wide.vertices;
         abutment.faces = wide.faces;
         implant->definition->SetLayer(ImplantDefinition::kAbutmentLayer, abutment);
-        implant->transform = Translation(5, 5, 0);
+        implant->SetMatrix(Translation(5, 5, 0));
         model.implants.push_back(implant);
         GeometryJobCutObjectByInserts job(&model);
         job.SetParameters(slab, c.cut, c.inserts);

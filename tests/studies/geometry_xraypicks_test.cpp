@@ -158,6 +158,45 @@ TEST_F(XRayPlaneTest, AClickPlacesTheCurrentPointAndMovesToTheNextOneToPlace)
     EXPECT_FALSE(model->PickOnXRayPlanes(40, 2, identity, point, false, false, false, false));
 }
 
+TEST_F(XRayPlaneTest, PickPointGivesTheClickToThePlaneInModes33And34AndWhileShown)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t mode;
+        bool shown;
+        bool hit;    // the point is filled with the plane's hit
+        bool placed; // the current point is placed as one step
+    };
+    const Case cases[] = {
+        {"cephalometry shown", 0, true, true, true},
+        // The soft-tissue and mode-34 tools take the click themselves.
+        {"soft tissue", 33, true, true, false},
+        {"mode 34", 34, true, true, false},
+        // The plane is only hit while it is shown.
+        {"soft tissue, cephalometry hidden", 33, false, false, false},
+        {"nothing shown, no mode", 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        Cephalometry& ceph = *picture->cephalometry;
+        ceph.points = {Landmark(0, false), Landmark(0, false)};
+        ceph.currentPointIndex = 0;
+        model->parameters.interactionMode = c.mode;
+        model->display.cephalometryShown = c.shown;
+        const size_t steps = HistoryManager::Instance().GetUndoCount();
+        GeometryObjectPoint point;
+        point.point = Point(7, 7, 7);
+        EXPECT_FALSE(model->PickPoint(3, 4, Matrix(), point)) << c.name;
+        EXPECT_TRUE(point.point.IsNear(c.hit ? Point(3, 4, 2) : Point(7, 7, 7), 1e-4)) << c.name;
+        EXPECT_EQ(c.placed, ceph.points[0].placed) << c.name;
+        EXPECT_EQ(steps + (c.placed ? 1 : 0), HistoryManager::Instance().GetUndoCount()) << c.name;
+        if (c.placed) {
+            HistoryManager::Instance().Undo();
+            EXPECT_FALSE(ceph.points[0].placed) << c.name;
+        }
+    }
+}
+
 TEST_F(XRayPlaneTest, ACephalometricPointDragFollowsThePlaneUnderThePointer)
 {
     Cephalometry& ceph = *picture->cephalometry;

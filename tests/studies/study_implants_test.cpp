@@ -50,8 +50,12 @@ Implant& AddImplant(Geometry& model, const std::wstring& name)
     implant->parameters.implantValue = 77;
     implant->parameters.locked = true;
     implant->parameters.tooth = 36;
-    implant->transform.Translate(1, 2, 3);
-    implant->rotationCentre = Point(4, 5, 6);
+    {
+        Vreo::Math::Matrix placed;
+        placed.Translate(1, 2, 3);
+        implant->SetMatrix(placed);
+    }
+    implant->parameters.GetCurrentRotationCentre() = Point(4, 5, 6);
     ImplantDefinition& d = *implant->definition;
     d.producer = L"Producer";
     d.line = L"Line \U0001F9B7";
@@ -98,7 +102,7 @@ TEST_F(StudyImplantsTest, ImplantsComeBackWithTheirDefinitionsAndLayers)
     EXPECT_TRUE(i.parameters.locked);
     EXPECT_EQ(36, i.parameters.tooth);
     EXPECT_EQ(3.0, i.GetTransform().m[14]);
-    EXPECT_TRUE(i.rotationCentre == Point(4, 5, 6));
+    EXPECT_TRUE(i.parameters.GetCurrentRotationCentre() == Point(4, 5, 6));
     const ImplantDefinition& d = *i.definition;
     EXPECT_EQ(L"Line \U0001F9B7", d.line);
     EXPECT_EQ(L"D 4.1", d.name);
@@ -188,7 +192,7 @@ TEST_F(StudyImplantsTest, OlderFormsReadTheFieldsOfTheirVersion)
         ASSERT_EQ(1u, model.implants.size());
         const Implant& i = *model.implants[0];
         EXPECT_EQ(L"Old", i.parameters.name);
-        EXPECT_TRUE(i.rotationCentre == Point(1, 2, 3));
+        EXPECT_TRUE(i.parameters.GetCurrentRotationCentre() == Point(1, 2, 3));
         EXPECT_EQ(version >= 4 ? 5u : 0u, i.parameters.implantValue);
         EXPECT_EQ(version >= 5, i.parameters.locked);
         EXPECT_EQ(version >= 8 ? 21 : -1, i.parameters.tooth);

@@ -1,4 +1,4 @@
-#include "implants/implant.h"
+#include "implants/implantdefinition.h"
 
 namespace Vreo {
 namespace Implants {
@@ -23,12 +23,6 @@ void ImplantDefinition::SetLayer(int key, const ImplantLayer& layer)
         return;
     m_layers[key] = std::make_unique<ImplantLayer>(layer);
 }
-
-Implant::Implant(Geometry::Geometry* owner) : definition(std::make_unique<ImplantDefinition>()), m_owner(owner)
-{
-}
-
-Implant::~Implant() = default;
 
 } // namespace Implants
 } // namespace Vreo
