@@ -12,7 +12,33 @@
 <context>
     <name>Geometry</name>
     <message>
-        <location filename="../../geometry/geometry_measuresupport.cpp" line="+288"/>
+        <location filename="../../geometry/geometry_measuresupport.cpp" line="+284"/>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>المسافة بين النقطتين %1 و%2 هي
+    %3 مم في الدراسة المقارنة الأولى
+    %4 مم في الدراسة المقارنة الثانية
+
+يرجى التحقق من اختيار النقاط بشكل صحيح</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Vreo model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>المسافة بين النقطتين %1 و%2 هي
+    %3 مم على نموذج Vreo
+    %4 مم في البيانات الحجمية (ملفات DICOM)
+
+يرجى التحقق من اختيار النقاط بشكل صحيح</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Suspicious points</source>
         <translation>نقاط مشكوك فيها</translation>
     </message>
@@ -20,7 +46,7 @@
 <context>
     <name>Measurement</name>
     <message>
-        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+65"/>
+        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+58"/>
         <source>Plane to plane</source>
         <translation>مستوى إلى مستوى</translation>
     </message>
@@ -141,7 +167,7 @@
         <translation>جارٍ تهيئة البرنامج. يرجى الانتظار...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>Application is already running!</source>
         <translation>التطبيق قيد التشغيل بالفعل!</translation>
     </message>
@@ -369,7 +395,7 @@
 <context>
     <name>Vreo::App::MainWindow</name>
     <message>
-        <location filename="../mainwindow.cpp" line="+349"/>
+        <location filename="../mainwindow.cpp" line="+394"/>
         <source>Modified model file</source>
         <translation>ملف نموذج معدَّل</translation>
     </message>
@@ -380,7 +406,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+333"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+338"/>
         <location line="+35"/>
         <source>Study saving</source>
         <translation>حفظ الدراسة</translation>
@@ -393,7 +419,7 @@
         <translation>سيُحفظ هذا الملف على جهازك المحلي. لن يتغير على خادم Halvik.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+167"/>
         <source>version</source>
         <translation>الإصدار</translation>
     </message>
@@ -432,25 +458,25 @@
     </message>
     <message>
         <location filename="../mainwindow_modelfiles.cpp" line="+28"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-314"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-319"/>
         <source>Model files (*.qzt *.q7m)</source>
         <translation>ملفات النماذج (*.qzt *.q7m)</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+55"/>
         <location line="+126"/>
-        <location line="+121"/>
-        <location filename="../mainwindow_models.cpp" line="+136"/>
+        <location line="+122"/>
+        <location filename="../mainwindow_models.cpp" line="+162"/>
         <location line="+43"/>
         <location line="+26"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+21"/>
-        <location line="+175"/>
+        <location line="+180"/>
         <location line="+20"/>
         <source>Loading error</source>
         <translation>خطأ في التحميل</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Error!</source>
         <translation>خطأ!</translation>
     </message>
@@ -481,7 +507,7 @@
         <translation>خطأ أثناء تحميل ملف الدراسة</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>New model</source>
         <translation>نموذج جديد</translation>
     </message>
@@ -501,37 +527,38 @@
         <translation>استيراد ملف STL</translation>
     </message>
     <message>
-        <location filename="../mainwindow.cpp" line="-234"/>
-        <location line="+18"/>
+        <location filename="../mainwindow.cpp" line="-281"/>
+        <location line="+20"/>
         <location line="+30"/>
         <location filename="../mainwindow_models.cpp" line="-69"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-195"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-200"/>
         <source>Error during memory allocation</source>
         <translation>خطأ أثناء تخصيص الذاكرة</translation>
     </message>
     <message>
-        <location line="+96"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-163"/>
-        <location line="+28"/>
         <location line="+112"/>
+        <location line="+37"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-164"/>
+        <location line="+28"/>
+        <location line="+113"/>
         <location line="+79"/>
         <location filename="../mainwindow_models.cpp" line="+36"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+184"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+189"/>
         <source>Loading model file</source>
         <translation>جارٍ تحميل ملف النموذج</translation>
     </message>
     <message>
-        <location line="-144"/>
-        <location line="+18"/>
+        <location line="-199"/>
+        <location line="+20"/>
         <location line="+30"/>
         <source>Memory error</source>
         <translation>خطأ في الذاكرة</translation>
     </message>
     <message>
-        <location line="+97"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-219"/>
+        <location line="+146"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-220"/>
         <location line="+29"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <location line="+82"/>
         <location filename="../mainwindow_models.cpp" line="+7"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+1"/>
@@ -539,14 +566,14 @@
         <translation>خطأ أثناء تحميل ملف النموذج</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>Calculating stripping</source>
         <translation>جارٍ حساب التشذيب بين السنيّ</translation>
     </message>
     <message>
         <location filename="../mainwindow_actions.cpp" line="+70"/>
         <location line="+50"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-208"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-209"/>
         <location filename="../mainwindow_models.cpp" line="-27"/>
         <location line="+65"/>
         <location line="+50"/>
@@ -1572,17 +1599,17 @@
         <translation>STL (*.stl)</translation>
     </message>
     <message>
-        <location filename="../mainwindow_studyfiles.cpp" line="-419"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-424"/>
         <source>Study files (*.qzt *.q7s *.qzt2)</source>
         <translation>ملفات الدراسات (*.qzt *.q7s *.qzt2)</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>Cutting objects...</source>
         <translation>جارٍ قطع الكائنات...</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+84"/>
         <location line="+75"/>
         <source>Load study file</source>
         <translation>تحميل ملف دراسة</translation>
@@ -2480,9 +2507,52 @@
     </message>
 </context>
 <context>
+    <name>Vreo::Components::ModelInfoDialog</name>
+    <message>
+        <location filename="../../components/modelinfodialog.cpp" line="+21"/>
+        <source>Model information</source>
+        <translation>معلومات النموذج</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Model</source>
+        <translation>النموذج</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Modification counter</source>
+        <translation>عداد التعديلات</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Digital signature</source>
+        <translation>التوقيع الرقمي</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checksum not found</source>
+        <translation>لم يتم العثور على المجموع الاختباري</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checksum details</source>
+        <translation>تفاصيل المجموع الاختباري</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Model is original</source>
+        <translation>النموذج أصلي</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Model was modified</source>
+        <translation>تم تعديل النموذج</translation>
+    </message>
+</context>
+<context>
     <name>Vreo::Components::Objects3DTabWidget</name>
     <message>
-        <location filename="../../views/objects3dtabwidget.cpp" line="+152"/>
+        <location filename="../../views/objects3dtabwidget.cpp" line="+165"/>
         <location line="+148"/>
         <source>Unattach attachments</source>
         <translation>فصل الملحقات</translation>
@@ -2683,6 +2753,161 @@
         <location line="+1"/>
         <source>Min triangle edge:</source>
         <translation>أدنى ضلع مثلث:</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::PersonalInformationDialog</name>
+    <message>
+        <location filename="../../components/personalinformationdialog.cpp" line="+54"/>
+        <location line="+178"/>
+        <source>Personal information</source>
+        <translation>المعلومات الشخصية</translation>
+    </message>
+    <message>
+        <location line="-176"/>
+        <source>General</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surname:</source>
+        <translation>اسم العائلة:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PESEL:</source>
+        <translation>PESEL:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Born</source>
+        <translation>الميلاد</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date:</source>
+        <translation>التاريخ:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Place:</source>
+        <translation>المكان:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adress</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Street</source>
+        <translation>الشارع</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>House</source>
+        <translation>رقم المنزل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>City</source>
+        <translation>المدينة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post code</source>
+        <translation>الرمز البريدي</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contact</source>
+        <translation>الاتصال</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Phone:</source>
+        <translation>الهاتف:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>البريد الإلكتروني:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Photo</source>
+        <translation>الصورة</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Treatment</source>
+        <translation>العلاج</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Treatment completed</source>
+        <translation>اكتمل العلاج</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment start</source>
+        <translation>بداية العلاج</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment end</source>
+        <translation>نهاية العلاج</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+127"/>
+        <source>Quit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>Nowy pacjent</source>
+        <translation>مريض جديد</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Patient:</source>
+        <translation>المريض:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Quit without saving</source>
+        <translation>خروج دون حفظ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please fill at least name and surname fields!</source>
+        <translation>يرجى ملء حقلي الاسم واسم العائلة على الأقل!</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Confirm quiting</source>
+        <translation>تأكيد الخروج</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure you want to quit without saving?</source>
+        <translation>هل أنت متأكد أنك تريد الخروج دون حفظ؟</translation>
     </message>
 </context>
 <context>

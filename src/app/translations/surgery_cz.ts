@@ -12,7 +12,33 @@
 <context>
     <name>Geometry</name>
     <message>
-        <location filename="../../geometry/geometry_measuresupport.cpp" line="+288"/>
+        <location filename="../../geometry/geometry_measuresupport.cpp" line="+284"/>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>Vzdálenost mezi body %1 a %2 je
+    %3 mm v první porovnávané studii
+    %4 mm ve druhé porovnávané studii
+
+Zkontrolujte, zda jsou body vybrány správně</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Vreo model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>Vzdálenost mezi body %1 a %2 je
+    %3 mm na modelu Vreo
+    %4 mm v objemových datech (soubory DICOM)
+
+Zkontrolujte, zda jsou body vybrány správně</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Suspicious points</source>
         <translation>Podezřelé body</translation>
     </message>
@@ -20,7 +46,7 @@
 <context>
     <name>Measurement</name>
     <message>
-        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+65"/>
+        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+58"/>
         <source>Plane to plane</source>
         <translation>Rovina k rovině</translation>
     </message>
@@ -141,7 +167,7 @@
         <translation>Inicializace programu. Počkejte prosím...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>Application is already running!</source>
         <translation>Program již běží!</translation>
     </message>
@@ -369,7 +395,7 @@
 <context>
     <name>Vreo::App::MainWindow</name>
     <message>
-        <location filename="../mainwindow.cpp" line="+349"/>
+        <location filename="../mainwindow.cpp" line="+394"/>
         <source>Modified model file</source>
         <translation>Změněný soubor modelu</translation>
     </message>
@@ -380,7 +406,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+333"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+338"/>
         <location line="+35"/>
         <source>Study saving</source>
         <translation>Ukládání studie</translation>
@@ -393,7 +419,7 @@
         <translation>Tento soubor bude uložen ve vašem počítači. Na serveru Halvik se nezmění.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+167"/>
         <source>version</source>
         <translation>verze</translation>
     </message>
@@ -432,25 +458,25 @@
     </message>
     <message>
         <location filename="../mainwindow_modelfiles.cpp" line="+28"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-314"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-319"/>
         <source>Model files (*.qzt *.q7m)</source>
         <translation>Soubory modelů (*.qzt *.q7m)</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+55"/>
         <location line="+126"/>
-        <location line="+121"/>
-        <location filename="../mainwindow_models.cpp" line="+136"/>
+        <location line="+122"/>
+        <location filename="../mainwindow_models.cpp" line="+162"/>
         <location line="+43"/>
         <location line="+26"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+21"/>
-        <location line="+175"/>
+        <location line="+180"/>
         <location line="+20"/>
         <source>Loading error</source>
         <translation>Chyba načítání</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Error!</source>
         <translation>Chyba!</translation>
     </message>
@@ -481,7 +507,7 @@
         <translation>Chyba při načítání souboru studie</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>New model</source>
         <translation>Nový model</translation>
     </message>
@@ -501,37 +527,38 @@
         <translation>Importovat soubor STL</translation>
     </message>
     <message>
-        <location filename="../mainwindow.cpp" line="-234"/>
-        <location line="+18"/>
+        <location filename="../mainwindow.cpp" line="-281"/>
+        <location line="+20"/>
         <location line="+30"/>
         <location filename="../mainwindow_models.cpp" line="-69"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-195"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-200"/>
         <source>Error during memory allocation</source>
         <translation>Chyba při přidělování paměti</translation>
     </message>
     <message>
-        <location line="+96"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-163"/>
-        <location line="+28"/>
         <location line="+112"/>
+        <location line="+37"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-164"/>
+        <location line="+28"/>
+        <location line="+113"/>
         <location line="+79"/>
         <location filename="../mainwindow_models.cpp" line="+36"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+184"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+189"/>
         <source>Loading model file</source>
         <translation>Načítání souboru modelu</translation>
     </message>
     <message>
-        <location line="-144"/>
-        <location line="+18"/>
+        <location line="-199"/>
+        <location line="+20"/>
         <location line="+30"/>
         <source>Memory error</source>
         <translation>Chyba paměti</translation>
     </message>
     <message>
-        <location line="+97"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-219"/>
+        <location line="+146"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-220"/>
         <location line="+29"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <location line="+82"/>
         <location filename="../mainwindow_models.cpp" line="+7"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+1"/>
@@ -539,14 +566,14 @@
         <translation>Chyba při načítání souboru modelu</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>Calculating stripping</source>
         <translation>Výpočet strippingu</translation>
     </message>
     <message>
         <location filename="../mainwindow_actions.cpp" line="+70"/>
         <location line="+50"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-208"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-209"/>
         <location filename="../mainwindow_models.cpp" line="-27"/>
         <location line="+65"/>
         <location line="+50"/>
@@ -1572,17 +1599,17 @@
         <translation>STL (*.stl)</translation>
     </message>
     <message>
-        <location filename="../mainwindow_studyfiles.cpp" line="-419"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-424"/>
         <source>Study files (*.qzt *.q7s *.qzt2)</source>
         <translation>Soubory studií (*.qzt *.q7s *.qzt2)</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>Cutting objects...</source>
         <translation>Řezání objektů...</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+84"/>
         <location line="+75"/>
         <source>Load study file</source>
         <translation>Načíst soubor studie</translation>
@@ -2480,9 +2507,52 @@
     </message>
 </context>
 <context>
+    <name>Vreo::Components::ModelInfoDialog</name>
+    <message>
+        <location filename="../../components/modelinfodialog.cpp" line="+21"/>
+        <source>Model information</source>
+        <translation>Informace o modelu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Modification counter</source>
+        <translation>Počítadlo změn</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Digital signature</source>
+        <translation>Digitální podpis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checksum not found</source>
+        <translation>Kontrolní součet nebyl nalezen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checksum details</source>
+        <translation>Podrobnosti kontrolního součtu</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Model is original</source>
+        <translation>Model je původní</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Model was modified</source>
+        <translation>Model byl změněn</translation>
+    </message>
+</context>
+<context>
     <name>Vreo::Components::Objects3DTabWidget</name>
     <message>
-        <location filename="../../views/objects3dtabwidget.cpp" line="+152"/>
+        <location filename="../../views/objects3dtabwidget.cpp" line="+165"/>
         <location line="+148"/>
         <source>Unattach attachments</source>
         <translation>Odpojit attachmenty</translation>
@@ -2683,6 +2753,161 @@
         <location line="+1"/>
         <source>Min triangle edge:</source>
         <translation>Min. hrana trojúhelníku:</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::PersonalInformationDialog</name>
+    <message>
+        <location filename="../../components/personalinformationdialog.cpp" line="+54"/>
+        <location line="+178"/>
+        <source>Personal information</source>
+        <translation>Osobní údaje</translation>
+    </message>
+    <message>
+        <location line="-176"/>
+        <source>General</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name:</source>
+        <translation>Jméno:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surname:</source>
+        <translation>Příjmení:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PESEL:</source>
+        <translation>PESEL:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Born</source>
+        <translation>Narození</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Place:</source>
+        <translation>Místo:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adress</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Street</source>
+        <translation>Ulice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>House</source>
+        <translation>Číslo domu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>City</source>
+        <translation>Město</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post code</source>
+        <translation>PSČ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Photo</source>
+        <translation>Fotografie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Treatment</source>
+        <translation>Léčba</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Treatment completed</source>
+        <translation>Léčba dokončena</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment start</source>
+        <translation>Začátek léčby</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment end</source>
+        <translation>Konec léčby</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+127"/>
+        <source>Quit</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>Nowy pacjent</source>
+        <translation>Nový pacient</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Patient:</source>
+        <translation>Pacient:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Quit without saving</source>
+        <translation>Ukončit bez uložení</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please fill at least name and surname fields!</source>
+        <translation>Vyplňte alespoň pole jméno a příjmení!</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Confirm quiting</source>
+        <translation>Potvrzení ukončení</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure you want to quit without saving?</source>
+        <translation>Opravdu chcete skončit bez uložení?</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,33 @@
 <context>
     <name>Geometry</name>
     <message>
-        <location filename="../../geometry/geometry_measuresupport.cpp" line="+288"/>
+        <location filename="../../geometry/geometry_measuresupport.cpp" line="+284"/>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>La distancia entre los puntos %1 y %2 es de
+    %3 mm en el primer estudio comparado
+    %4 mm en el segundo estudio comparado
+
+Compruebe si los puntos están bien seleccionados</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Vreo model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>La distancia entre los puntos %1 y %2 es de
+    %3 mm en el modelo Vreo
+    %4 mm en los datos volumétricos (archivos DICOM)
+
+Compruebe si los puntos están bien seleccionados</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Suspicious points</source>
         <translation>Puntos sospechosos</translation>
     </message>
@@ -20,7 +46,7 @@
 <context>
     <name>Measurement</name>
     <message>
-        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+65"/>
+        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+58"/>
         <source>Plane to plane</source>
         <translation>Plano a plano</translation>
     </message>
@@ -141,7 +167,7 @@
         <translation>Inicializando el programa. Espere, por favor...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>Application is already running!</source>
         <translation>¡La aplicación ya se está ejecutando!</translation>
     </message>
@@ -369,7 +395,7 @@
 <context>
     <name>Vreo::App::MainWindow</name>
     <message>
-        <location filename="../mainwindow.cpp" line="+349"/>
+        <location filename="../mainwindow.cpp" line="+394"/>
         <source>Modified model file</source>
         <translation>Archivo de modelo modificado</translation>
     </message>
@@ -380,7 +406,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+333"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+338"/>
         <location line="+35"/>
         <source>Study saving</source>
         <translation>Guardando el estudio</translation>
@@ -393,7 +419,7 @@
         <translation>Este archivo se guardará en su equipo. No cambiará en el servidor de Halvik.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+167"/>
         <source>version</source>
         <translation>versión</translation>
     </message>
@@ -432,25 +458,25 @@
     </message>
     <message>
         <location filename="../mainwindow_modelfiles.cpp" line="+28"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-314"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-319"/>
         <source>Model files (*.qzt *.q7m)</source>
         <translation>Archivos de modelo (*.qzt *.q7m)</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+55"/>
         <location line="+126"/>
-        <location line="+121"/>
-        <location filename="../mainwindow_models.cpp" line="+136"/>
+        <location line="+122"/>
+        <location filename="../mainwindow_models.cpp" line="+162"/>
         <location line="+43"/>
         <location line="+26"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+21"/>
-        <location line="+175"/>
+        <location line="+180"/>
         <location line="+20"/>
         <source>Loading error</source>
         <translation>Error de carga</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Error!</source>
         <translation>¡Error!</translation>
     </message>
@@ -481,7 +507,7 @@
         <translation>Error al cargar el archivo de estudio</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>New model</source>
         <translation>Nuevo modelo</translation>
     </message>
@@ -501,37 +527,38 @@
         <translation>Importar archivo STL</translation>
     </message>
     <message>
-        <location filename="../mainwindow.cpp" line="-234"/>
-        <location line="+18"/>
+        <location filename="../mainwindow.cpp" line="-281"/>
+        <location line="+20"/>
         <location line="+30"/>
         <location filename="../mainwindow_models.cpp" line="-69"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-195"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-200"/>
         <source>Error during memory allocation</source>
         <translation>Error al asignar memoria</translation>
     </message>
     <message>
-        <location line="+96"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-163"/>
-        <location line="+28"/>
         <location line="+112"/>
+        <location line="+37"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-164"/>
+        <location line="+28"/>
+        <location line="+113"/>
         <location line="+79"/>
         <location filename="../mainwindow_models.cpp" line="+36"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+184"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+189"/>
         <source>Loading model file</source>
         <translation>Cargando el archivo de modelo</translation>
     </message>
     <message>
-        <location line="-144"/>
-        <location line="+18"/>
+        <location line="-199"/>
+        <location line="+20"/>
         <location line="+30"/>
         <source>Memory error</source>
         <translation>Error de memoria</translation>
     </message>
     <message>
-        <location line="+97"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-219"/>
+        <location line="+146"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-220"/>
         <location line="+29"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <location line="+82"/>
         <location filename="../mainwindow_models.cpp" line="+7"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+1"/>
@@ -539,14 +566,14 @@
         <translation>Error al cargar el archivo de modelo</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>Calculating stripping</source>
         <translation>Calculando el stripping</translation>
     </message>
     <message>
         <location filename="../mainwindow_actions.cpp" line="+70"/>
         <location line="+50"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-208"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-209"/>
         <location filename="../mainwindow_models.cpp" line="-27"/>
         <location line="+65"/>
         <location line="+50"/>
@@ -1572,17 +1599,17 @@
         <translation>STL (*.stl)</translation>
     </message>
     <message>
-        <location filename="../mainwindow_studyfiles.cpp" line="-419"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-424"/>
         <source>Study files (*.qzt *.q7s *.qzt2)</source>
         <translation>Archivos de estudio (*.qzt *.q7s *.qzt2)</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>Cutting objects...</source>
         <translation>Cortando objetos...</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+84"/>
         <location line="+75"/>
         <source>Load study file</source>
         <translation>Cargar archivo de estudio</translation>
@@ -2480,9 +2507,52 @@
     </message>
 </context>
 <context>
+    <name>Vreo::Components::ModelInfoDialog</name>
+    <message>
+        <location filename="../../components/modelinfodialog.cpp" line="+21"/>
+        <source>Model information</source>
+        <translation>Información del modelo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Modification counter</source>
+        <translation>Contador de modificaciones</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Digital signature</source>
+        <translation>Firma digital</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checksum not found</source>
+        <translation>No se encontró la suma de comprobación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checksum details</source>
+        <translation>Detalles de la suma de comprobación</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Model is original</source>
+        <translation>El modelo es original</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Model was modified</source>
+        <translation>El modelo ha sido modificado</translation>
+    </message>
+</context>
+<context>
     <name>Vreo::Components::Objects3DTabWidget</name>
     <message>
-        <location filename="../../views/objects3dtabwidget.cpp" line="+152"/>
+        <location filename="../../views/objects3dtabwidget.cpp" line="+165"/>
         <location line="+148"/>
         <source>Unattach attachments</source>
         <translation>Desvincular attachments</translation>
@@ -2683,6 +2753,161 @@
         <location line="+1"/>
         <source>Min triangle edge:</source>
         <translation>Arista de triángulo mín.:</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::PersonalInformationDialog</name>
+    <message>
+        <location filename="../../components/personalinformationdialog.cpp" line="+54"/>
+        <location line="+178"/>
+        <source>Personal information</source>
+        <translation>Datos personales</translation>
+    </message>
+    <message>
+        <location line="-176"/>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surname:</source>
+        <translation>Apellidos:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PESEL:</source>
+        <translation>PESEL:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Born</source>
+        <translation>Nacimiento</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Place:</source>
+        <translation>Lugar:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adress</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Street</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>House</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post code</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Phone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>Correo electrónico:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Treatment</source>
+        <translation>Tratamiento</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Treatment completed</source>
+        <translation>Tratamiento finalizado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment start</source>
+        <translation>Inicio del tratamiento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment end</source>
+        <translation>Fin del tratamiento</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+127"/>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>Nowy pacjent</source>
+        <translation>Nuevo paciente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Patient:</source>
+        <translation>Paciente:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Quit without saving</source>
+        <translation>Salir sin guardar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please fill at least name and surname fields!</source>
+        <translation>¡Rellene al menos los campos de nombre y apellidos!</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Confirm quiting</source>
+        <translation>Confirmar salida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure you want to quit without saving?</source>
+        <translation>¿Seguro que desea salir sin guardar?</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,33 @@
 <context>
     <name>Geometry</name>
     <message>
-        <location filename="../../geometry/geometry_measuresupport.cpp" line="+288"/>
+        <location filename="../../geometry/geometry_measuresupport.cpp" line="+284"/>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>La distance entre les points %1 et %2 est de
+    %3 mm sur la première étude comparée
+    %4 mm sur la seconde étude comparée
+
+Veuillez vérifier que les points sont correctement placés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Vreo model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>La distance entre les points %1 et %2 est de
+    %3 mm sur le modèle Vreo
+    %4 mm sur les données volumiques (fichiers DICOM)
+
+Veuillez vérifier que les points sont correctement placés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Suspicious points</source>
         <translation>Points suspects</translation>
     </message>
@@ -20,7 +46,7 @@
 <context>
     <name>Measurement</name>
     <message>
-        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+65"/>
+        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+58"/>
         <source>Plane to plane</source>
         <translation>Plan à plan</translation>
     </message>
@@ -141,7 +167,7 @@
         <translation>Initialisation du logiciel. Veuillez patienter...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>Application is already running!</source>
         <translation>L&apos;application est déjà en cours d&apos;exécution !</translation>
     </message>
@@ -369,7 +395,7 @@
 <context>
     <name>Vreo::App::MainWindow</name>
     <message>
-        <location filename="../mainwindow.cpp" line="+349"/>
+        <location filename="../mainwindow.cpp" line="+394"/>
         <source>Modified model file</source>
         <translation>Fichier de modèle modifié</translation>
     </message>
@@ -380,7 +406,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+333"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+338"/>
         <location line="+35"/>
         <source>Study saving</source>
         <translation>Enregistrement de l&apos;étude</translation>
@@ -393,7 +419,7 @@
         <translation>Ce fichier sera enregistré sur votre ordinateur. Il ne sera pas modifié sur le serveur de Halvik.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+167"/>
         <source>version</source>
         <translation>version</translation>
     </message>
@@ -432,25 +458,25 @@
     </message>
     <message>
         <location filename="../mainwindow_modelfiles.cpp" line="+28"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-314"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-319"/>
         <source>Model files (*.qzt *.q7m)</source>
         <translation>Fichiers de modèle (*.qzt *.q7m)</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+55"/>
         <location line="+126"/>
-        <location line="+121"/>
-        <location filename="../mainwindow_models.cpp" line="+136"/>
+        <location line="+122"/>
+        <location filename="../mainwindow_models.cpp" line="+162"/>
         <location line="+43"/>
         <location line="+26"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+21"/>
-        <location line="+175"/>
+        <location line="+180"/>
         <location line="+20"/>
         <source>Loading error</source>
         <translation>Erreur de chargement</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Error!</source>
         <translation>Erreur !</translation>
     </message>
@@ -481,7 +507,7 @@
         <translation>Erreur lors du chargement du fichier d&apos;étude</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>New model</source>
         <translation>Nouveau modèle</translation>
     </message>
@@ -501,37 +527,38 @@
         <translation>Importer un fichier STL</translation>
     </message>
     <message>
-        <location filename="../mainwindow.cpp" line="-234"/>
-        <location line="+18"/>
+        <location filename="../mainwindow.cpp" line="-281"/>
+        <location line="+20"/>
         <location line="+30"/>
         <location filename="../mainwindow_models.cpp" line="-69"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-195"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-200"/>
         <source>Error during memory allocation</source>
         <translation>Erreur d&apos;allocation de mémoire</translation>
     </message>
     <message>
-        <location line="+96"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-163"/>
-        <location line="+28"/>
         <location line="+112"/>
+        <location line="+37"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-164"/>
+        <location line="+28"/>
+        <location line="+113"/>
         <location line="+79"/>
         <location filename="../mainwindow_models.cpp" line="+36"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+184"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+189"/>
         <source>Loading model file</source>
         <translation>Chargement du fichier de modèle</translation>
     </message>
     <message>
-        <location line="-144"/>
-        <location line="+18"/>
+        <location line="-199"/>
+        <location line="+20"/>
         <location line="+30"/>
         <source>Memory error</source>
         <translation>Erreur de mémoire</translation>
     </message>
     <message>
-        <location line="+97"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-219"/>
+        <location line="+146"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-220"/>
         <location line="+29"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <location line="+82"/>
         <location filename="../mainwindow_models.cpp" line="+7"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+1"/>
@@ -539,14 +566,14 @@
         <translation>Erreur lors du chargement du fichier de modèle</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>Calculating stripping</source>
         <translation>Calcul du stripping</translation>
     </message>
     <message>
         <location filename="../mainwindow_actions.cpp" line="+70"/>
         <location line="+50"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-208"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-209"/>
         <location filename="../mainwindow_models.cpp" line="-27"/>
         <location line="+65"/>
         <location line="+50"/>
@@ -1572,17 +1599,17 @@
         <translation>STL (*.stl)</translation>
     </message>
     <message>
-        <location filename="../mainwindow_studyfiles.cpp" line="-419"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-424"/>
         <source>Study files (*.qzt *.q7s *.qzt2)</source>
         <translation>Fichiers d&apos;étude (*.qzt *.q7s *.qzt2)</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>Cutting objects...</source>
         <translation>Découpe des objets...</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+84"/>
         <location line="+75"/>
         <source>Load study file</source>
         <translation>Charger un fichier d&apos;étude</translation>
@@ -2480,9 +2507,52 @@
     </message>
 </context>
 <context>
+    <name>Vreo::Components::ModelInfoDialog</name>
+    <message>
+        <location filename="../../components/modelinfodialog.cpp" line="+21"/>
+        <source>Model information</source>
+        <translation>Informations sur le modèle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Modification counter</source>
+        <translation>Compteur de modifications</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Digital signature</source>
+        <translation>Signature numérique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checksum not found</source>
+        <translation>Somme de contrôle introuvable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checksum details</source>
+        <translation>Détails de la somme de contrôle</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Model is original</source>
+        <translation>Le modèle est original</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Model was modified</source>
+        <translation>Le modèle a été modifié</translation>
+    </message>
+</context>
+<context>
     <name>Vreo::Components::Objects3DTabWidget</name>
     <message>
-        <location filename="../../views/objects3dtabwidget.cpp" line="+152"/>
+        <location filename="../../views/objects3dtabwidget.cpp" line="+165"/>
         <location line="+148"/>
         <source>Unattach attachments</source>
         <translation>Détacher les taquets</translation>
@@ -2683,6 +2753,161 @@
         <location line="+1"/>
         <source>Min triangle edge:</source>
         <translation>Arête de triangle min. :</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::PersonalInformationDialog</name>
+    <message>
+        <location filename="../../components/personalinformationdialog.cpp" line="+54"/>
+        <location line="+178"/>
+        <source>Personal information</source>
+        <translation>Informations personnelles</translation>
+    </message>
+    <message>
+        <location line="-176"/>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surname:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PESEL:</source>
+        <translation>PESEL :</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Born</source>
+        <translation>Naissance</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Place:</source>
+        <translation>Lieu :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adress</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Street</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>House</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post code</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Phone:</source>
+        <translation>Téléphone :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Treatment</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Treatment completed</source>
+        <translation>Traitement terminé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment start</source>
+        <translation>Début du traitement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment end</source>
+        <translation>Fin du traitement</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+127"/>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>Nowy pacjent</source>
+        <translation>Nouveau patient</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Patient:</source>
+        <translation>Patient :</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Quit without saving</source>
+        <translation>Quitter sans enregistrer</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please fill at least name and surname fields!</source>
+        <translation>Veuillez remplir au moins les champs prénom et nom !</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Confirm quiting</source>
+        <translation>Confirmer la fermeture</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure you want to quit without saving?</source>
+        <translation>Voulez-vous vraiment quitter sans enregistrer ?</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,33 @@
 <context>
     <name>Geometry</name>
     <message>
-        <location filename="../../geometry/geometry_measuresupport.cpp" line="+288"/>
+        <location filename="../../geometry/geometry_measuresupport.cpp" line="+284"/>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>Odległość między punktami %1 i %2 wynosi
+    %3 mm w pierwszym porównywanym badaniu
+    %4 mm w drugim porównywanym badaniu
+
+Sprawdź, czy punkty zostały wskazane poprawnie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Vreo model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>Odległość między punktami %1 i %2 wynosi
+    %3 mm na modelu Vreo
+    %4 mm w danych wolumetrycznych (pliki DICOM)
+
+Sprawdź, czy punkty zostały wskazane poprawnie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Suspicious points</source>
         <translation>Podejrzane punkty</translation>
     </message>
@@ -20,7 +46,7 @@
 <context>
     <name>Measurement</name>
     <message>
-        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+65"/>
+        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+58"/>
         <source>Plane to plane</source>
         <translation>Płaszczyzna do płaszczyzny</translation>
     </message>
@@ -141,7 +167,7 @@
         <translation>Inicjalizacja programu. Proszę czekać...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>Application is already running!</source>
         <translation>Program jest już uruchomiony!</translation>
     </message>
@@ -369,7 +395,7 @@
 <context>
     <name>Vreo::App::MainWindow</name>
     <message>
-        <location filename="../mainwindow.cpp" line="+349"/>
+        <location filename="../mainwindow.cpp" line="+394"/>
         <source>Modified model file</source>
         <translation>Zmieniony plik modelu</translation>
     </message>
@@ -380,7 +406,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+333"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+338"/>
         <location line="+35"/>
         <source>Study saving</source>
         <translation>Zapisywanie badania</translation>
@@ -393,7 +419,7 @@
         <translation>Ten plik zostanie zapisany na Twoim komputerze. Nie zmieni się na serwerze Halvik.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+167"/>
         <source>version</source>
         <translation>wersja</translation>
     </message>
@@ -432,25 +458,25 @@
     </message>
     <message>
         <location filename="../mainwindow_modelfiles.cpp" line="+28"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-314"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-319"/>
         <source>Model files (*.qzt *.q7m)</source>
         <translation>Pliki modeli (*.qzt *.q7m)</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+55"/>
         <location line="+126"/>
-        <location line="+121"/>
-        <location filename="../mainwindow_models.cpp" line="+136"/>
+        <location line="+122"/>
+        <location filename="../mainwindow_models.cpp" line="+162"/>
         <location line="+43"/>
         <location line="+26"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+21"/>
-        <location line="+175"/>
+        <location line="+180"/>
         <location line="+20"/>
         <source>Loading error</source>
         <translation>Błąd wczytywania</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Error!</source>
         <translation>Błąd!</translation>
     </message>
@@ -481,7 +507,7 @@
         <translation>Błąd podczas wczytywania pliku badania</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>New model</source>
         <translation>Nowy model</translation>
     </message>
@@ -501,37 +527,38 @@
         <translation>Importuj plik STL</translation>
     </message>
     <message>
-        <location filename="../mainwindow.cpp" line="-234"/>
-        <location line="+18"/>
+        <location filename="../mainwindow.cpp" line="-281"/>
+        <location line="+20"/>
         <location line="+30"/>
         <location filename="../mainwindow_models.cpp" line="-69"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-195"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-200"/>
         <source>Error during memory allocation</source>
         <translation>Błąd przydziału pamięci</translation>
     </message>
     <message>
-        <location line="+96"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-163"/>
-        <location line="+28"/>
         <location line="+112"/>
+        <location line="+37"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-164"/>
+        <location line="+28"/>
+        <location line="+113"/>
         <location line="+79"/>
         <location filename="../mainwindow_models.cpp" line="+36"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+184"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+189"/>
         <source>Loading model file</source>
         <translation>Wczytywanie pliku modelu</translation>
     </message>
     <message>
-        <location line="-144"/>
-        <location line="+18"/>
+        <location line="-199"/>
+        <location line="+20"/>
         <location line="+30"/>
         <source>Memory error</source>
         <translation>Błąd pamięci</translation>
     </message>
     <message>
-        <location line="+97"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-219"/>
+        <location line="+146"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-220"/>
         <location line="+29"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <location line="+82"/>
         <location filename="../mainwindow_models.cpp" line="+7"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+1"/>
@@ -539,14 +566,14 @@
         <translation>Błąd podczas wczytywania pliku modelu</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>Calculating stripping</source>
         <translation>Obliczanie strippingu</translation>
     </message>
     <message>
         <location filename="../mainwindow_actions.cpp" line="+70"/>
         <location line="+50"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-208"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-209"/>
         <location filename="../mainwindow_models.cpp" line="-27"/>
         <location line="+65"/>
         <location line="+50"/>
@@ -1572,17 +1599,17 @@
         <translation>STL (*.stl)</translation>
     </message>
     <message>
-        <location filename="../mainwindow_studyfiles.cpp" line="-419"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-424"/>
         <source>Study files (*.qzt *.q7s *.qzt2)</source>
         <translation>Pliki badań (*.qzt *.q7s *.qzt2)</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>Cutting objects...</source>
         <translation>Przycinanie obiektów...</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+84"/>
         <location line="+75"/>
         <source>Load study file</source>
         <translation>Wczytaj plik badania</translation>
@@ -2480,9 +2507,52 @@
     </message>
 </context>
 <context>
+    <name>Vreo::Components::ModelInfoDialog</name>
+    <message>
+        <location filename="../../components/modelinfodialog.cpp" line="+21"/>
+        <source>Model information</source>
+        <translation>Informacje o modelu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Modification counter</source>
+        <translation>Licznik modyfikacji</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Digital signature</source>
+        <translation>Podpis cyfrowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checksum not found</source>
+        <translation>Nie znaleziono sumy kontrolnej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checksum details</source>
+        <translation>Szczegóły sumy kontrolnej</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Model is original</source>
+        <translation>Model jest oryginalny</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Model was modified</source>
+        <translation>Model został zmodyfikowany</translation>
+    </message>
+</context>
+<context>
     <name>Vreo::Components::Objects3DTabWidget</name>
     <message>
-        <location filename="../../views/objects3dtabwidget.cpp" line="+152"/>
+        <location filename="../../views/objects3dtabwidget.cpp" line="+165"/>
         <location line="+148"/>
         <source>Unattach attachments</source>
         <translation>Odłącz atachmenty</translation>
@@ -2683,6 +2753,161 @@
         <location line="+1"/>
         <source>Min triangle edge:</source>
         <translation>Min. krawędź trójkąta:</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::PersonalInformationDialog</name>
+    <message>
+        <location filename="../../components/personalinformationdialog.cpp" line="+54"/>
+        <location line="+178"/>
+        <source>Personal information</source>
+        <translation>Dane osobowe</translation>
+    </message>
+    <message>
+        <location line="-176"/>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name:</source>
+        <translation>Imię:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surname:</source>
+        <translation>Nazwisko:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PESEL:</source>
+        <translation>PESEL:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Born</source>
+        <translation>Urodzenie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Place:</source>
+        <translation>Miejsce:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adress</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Street</source>
+        <translation>Ulica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>House</source>
+        <translation>Nr domu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>City</source>
+        <translation>Miasto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post code</source>
+        <translation>Kod pocztowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note</source>
+        <translation>Notatka</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Photo</source>
+        <translation>Zdjęcie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Treatment</source>
+        <translation>Leczenie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Treatment completed</source>
+        <translation>Leczenie zakończone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment start</source>
+        <translation>Początek leczenia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment end</source>
+        <translation>Koniec leczenia</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+127"/>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>Nowy pacjent</source>
+        <translation>Nowy pacjent</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Patient:</source>
+        <translation>Pacjent:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Quit without saving</source>
+        <translation>Zakończ bez zapisywania</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please fill at least name and surname fields!</source>
+        <translation>Wypełnij przynajmniej pola imię i nazwisko!</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Confirm quiting</source>
+        <translation>Potwierdź zakończenie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure you want to quit without saving?</source>
+        <translation>Czy na pewno chcesz zakończyć bez zapisywania?</translation>
     </message>
 </context>
 <context>
