@@ -1302,6 +1302,9 @@ public:
     // The current X-ray picture's index into the pictures, -1 for none (geometry_xray.cpp).
     int GetXRayIndex() const;
     int HitPictureHandles(const Math::Matrix& view, float x, float y, bool rotate);
+    // With "MoveAndRotateImplantsIn3DView" on, the arrows of the selected
+    // implant under (x, y) (view without the global matrix): 1, 2, 4 or 0.
+    // A hit makes the implant the drag of kind 13 (geometry_dragimplant.cpp).
     int HitImplantHandles(const Math::Matrix& view, float x, float y, bool rotate);
     bool DragPictureHandle(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step, bool first);
     bool DragPictureHandleMove(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step,

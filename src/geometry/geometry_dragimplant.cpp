@@ -1,6 +1,8 @@
 // Geometry: the implant drag of the views, one undo step per drag.
 #include "geometry/geometry.h"
 
+#include "applicationsettings/settings.h"
+
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"
@@ -13,6 +15,28 @@ Implants::Implant* Geometry::GetDraggedImplant() const
     if (drag.index < 0 || static_cast<size_t>(drag.index) >= implants.size())
         return nullptr;
     return implants[static_cast<size_t>(drag.index)];
+}
+
+int Geometry::HitImplantHandles(const Math::Matrix& view, float x, float y, bool)
+{
+    if (!ApplicationSettings::Settings::GetInstance()->MoveAndRotateImplantsIn3DView)
+        return 0;
+    Implants::Implant* implant = GetSelectedImplant();
+    if (implant == nullptr)
+        return 0;
+    // The implant turns with Shift about the view axis: only its arrows are
+    // offered, never the rings.
+    implant->CalculateAxes();
+    Math::Matrix screen = view;
+    screen.Multiply(parameters.globalMatrix);
+    const float depth = Math::Point(0.0f, 0.0f, 0.0f).Transform(view).z;
+    const uint32_t handle = implant->HitTestHandles(screen, Math::Point(x, y, depth), false);
+    if (handle == 0)
+        return 0;
+    drag.kind = kImplantDrag;
+    drag.index = parameters.selectedImplant;
+    drag.submode = 0;
+    return static_cast<int>(handle);
 }
 
 void Geometry::DragImplant(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,

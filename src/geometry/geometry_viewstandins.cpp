@@ -166,11 +166,6 @@ int Geometry::HitPictureHandles(const Math::Matrix&, float, float, bool)
     return 0;
 }
 
-int Geometry::HitImplantHandles(const Math::Matrix&, float, float, bool)
-{
-    return 0;
-}
-
 bool Geometry::DragPictureHandle(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
 {
     return false;

@@ -255,8 +255,9 @@ bool GLWidget::DragModel(int px, int py)
     Geometry::Geometry* model = GetModel();
     if (model == nullptr)
         return false;
-    Math::Matrix m;
-    GetViewMatrix(m, true, true, true);
+    Math::Matrix view;
+    GetViewMatrix(view, true, true, true);
+    Math::Matrix m = view;
     m.Multiply(model->parameters.globalMatrix);
     float lx = 0.0f;
     float ly = 0.0f;
@@ -277,8 +278,16 @@ bool GLWidget::DragModel(int px, int py)
         model->DragApplianceHandle(m, current, last, ModelStep(m, px, py), undoOnFirstMove);
         return finish();
     }
-    if (dragKind == 3 && !forcedRotation)
-        return true;
+    if (dragKind == 3 && !forcedRotation) {
+        // The press grabbed the current implant's handles: the model moves it.
+        if (model->IsDragging() != Geometry::kImplantDrag)
+            return true;
+        const Qt::KeyboardModifiers keys = QGuiApplication::keyboardModifiers();
+        model->drag.controlHeld = (keys & Qt::ControlModifier) != 0;
+        model->drag.shiftHeld = (keys & Qt::ShiftModifier) != 0;
+        model->DragStep(view, last, current, ModelStep(m, px, py), undoOnFirstMove);
+        return finish();
+    }
     const int mode = camera.objectMouseMode;
     const bool both = ControlAndShiftHeld();
     if (((dragKind == 2 && !forcedRotation) || both) && ((mode >= 1 && mode <= 4) || both)) {
@@ -410,7 +419,7 @@ void GLWidget::ReleaseModelDrags()
     const int mode = camera.objectMouseMode;
     if (mode == 1 || mode == 2)
         model->EndSelectionDrag();
-    if (mode == 1)
+    if (mode == 1 || model->IsDragging() == Geometry::kImplantDrag)
         model->EndDrag();
     if (mode == 3)
         model->EndPivotDrag();

@@ -4,6 +4,7 @@
 #include "geometry/geometry.h"
 
 #include "documentfixtures.h"
+#include "applicationsettings/settings.h"
 #include "arches/arch.h"
 #include "arches/archcurve.h"
 #include "cephalometry/cephalometry.h"
@@ -730,6 +731,73 @@ TEST_F(GeometryDragTest, MeasurementPointsMoveIntoSpaceAsOneUndoStep)
         HistoryManager::Instance().Redo();
         ExpectNear(Point(7, 8, 9), read().point, c.name);
     }
+}
+
+TEST_F(GeometryDragTest, APressOnAnArrowOfTheSelectedImplantStartsItsDrag)
+{
+    // A view turned about two axes, so that no arrow is seen end on.
+    Matrix view;
+    view.RotateX(30.0f);
+    view.RotateY(-40.0f);
+    Matrix global;
+    global.Translate(3.0f, -2.0f, 1.0f);
+    // A point of the selected implant's arrow (its centre at the origin, the
+    // arrows 20 mm along -X, -Y and +Z), in the view's co-ordinates.
+    const auto onArrow = [&](const Point& model) {
+        Matrix screen = view;
+        screen.Multiply(global);
+        return model.Transform(screen);
+    };
+    struct Case
+    {
+        const char* name;
+        Point model;
+        bool setting;
+        bool manipulation;
+        bool visible;
+        int32_t selected;
+        int expected;
+    };
+    const Case cases[] = {
+        {"sagittal arrow", Point(-12, 0, 0), true, true, true, 1, 1},
+        {"coronal arrow", Point(0, -12, 0), true, true, true, 1, 2},
+        {"axial arrow", Point(0, 0, 12), true, true, true, 1, 4},
+        {"beside the arrows", Point(8, 8, 0), true, true, true, 1, 0},
+        {"past the arrow's end", Point(-26, 0, 0), true, true, true, 1, 0},
+        {"setting off", Point(-12, 0, 0), false, true, true, 1, 0},
+        {"no manipulation mode", Point(-12, 0, 0), true, false, true, 1, 0},
+        {"hidden implant", Point(-12, 0, 0), true, true, false, 1, 0},
+        {"no implant selected", Point(-12, 0, 0), true, true, true, 2, 0},
+    };
+    auto& settings = *Vreo::ApplicationSettings::Settings::GetInstance();
+    for (const Case& c : cases) {
+        settings.MoveAndRotateImplantsIn3DView = c.setting;
+        Document document(nullptr);
+        document.parameters.globalMatrix = global;
+        document.parameters.manipulationModes[1] = c.manipulation;
+        // The first implant lies elsewhere; the second is selected.
+        auto* other = new Vreo::Implants::Implant(&document);
+        Matrix away;
+        away.Translate(40.0f, 40.0f, 0.0f);
+        other->Transform(away, false);
+        document.implants.push_back(other);
+        auto* implant = new Vreo::Implants::Implant(&document);
+        implant->GetMoveableState().visible = c.visible;
+        document.implants.push_back(implant);
+        document.parameters.selectedImplant = c.selected;
+        document.drag.submode = 2;
+
+        const Point pick = onArrow(c.model);
+        EXPECT_EQ(c.expected, document.HitImplantHandles(view, pick.x, pick.y, true)) << c.name;
+        if (c.expected != 0) {
+            EXPECT_EQ(13, document.IsDragging()) << c.name;
+            EXPECT_EQ(1, document.drag.index) << c.name;
+            EXPECT_EQ(0, document.drag.submode) << c.name;
+        } else {
+            EXPECT_EQ(0, document.IsDragging()) << c.name;
+        }
+    }
+    settings.MoveAndRotateImplantsIn3DView = false;
 }
 
 } // namespace
