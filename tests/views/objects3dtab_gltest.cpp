@@ -455,9 +455,9 @@ TEST_F(Objects3DTabTest, ExportProposesTheNameWithoutColonsAndWritesBinaryStl)
     EXPECT_EQ(tab->ProposedExportName(), QStringLiteral("ab.stl"));
 
     const auto saveAs = [](const QString& path) {
-        OnNextModal([path](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
+        // A progress dialog of the export before may still be up under load.
+        OnModal([](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; }, [path](QWidget* modal) {
+            auto* dialog = static_cast<QFileDialog*>(modal);
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Export object"));
             dialog->selectFile(path);
             static_cast<QDialog*>(dialog)->accept();
