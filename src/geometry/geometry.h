@@ -265,6 +265,10 @@ public:
     // The jaw objects (codes below 0x20000) of the source replace this
     // document's, one undo step; secondary objects stay. Nothing is sent.
     void ReplaceGeometry(Geometry* source);
+    // Reads a Zebris recorder export as the model's recorded jaw motion, one
+    // undo step (parameters, then the record replaced); movement and frame 0.
+    // False, the document unchanged and the reason logged, when it cannot be read.
+    bool ImportZebris(const std::wstring& fileName, Utils::Progress* progress);
     // A copy of the selected group and its members (the argument passed to
     // the mesh copies), selected, as one undo step; nothing outside group mode.
     void DuplicateGroup(int argument);

@@ -14,7 +14,10 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "utils/log.h"
 #include "utils/objectcolor.h"
+#include "utils/progress.h"
+#include "zebris/zebris.h"
 
 #include <QCoreApplication>
 
@@ -334,6 +337,30 @@ void Geometry::ReplaceGeometry(Geometry* source)
     if (!set->IsEmpty())
         History::HistoryManager::Instance().AddSet(set.release());
     SortGeometryObjects();
+}
+
+bool Geometry::ImportZebris(const std::wstring& fileName, Utils::Progress* progress)
+{
+    if (progress != nullptr) {
+        progress->Init(0, 100);
+        progress->SetValue(0);
+    }
+    auto record = std::make_unique<Zebris::Zebris>();
+    if (!record->Read(fileName)) {
+        Log("Geometry::ImportZebris: %s", record->error.c_str());
+        return false;
+    }
+    auto set = std::make_unique<History::HistorySet>();
+    RecordParameters(set.get());
+    set->Add(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::kArticulator, this,
+                                              virtualArticulator.release()));
+    parameters.articulatorFrame = 0;
+    parameters.articulatorMovement = 0;
+    virtualArticulator = std::move(record);
+    History::HistoryManager::Instance().AddSet(set.release());
+    if (progress != nullptr)
+        progress->SetValue(100);
+    return true;
 }
 
 } // namespace Geometry

@@ -13,6 +13,11 @@
 #include "measurements/pointtopointmeasurement.h"
 #include "meshfixtures.h"
 #include "meshobjectfixtures.h"
+#include "utils/progress.h"
+#include "zebris/zebris.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -316,6 +321,58 @@ TEST_F(ObjectOperationsTest, ReplacingTheModelKeepsTheSecondaryObjects)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(document.GetGeometryObjectOfType(0x0000)->GetName(), L"Old upper");
     EXPECT_EQ(document.GetGeometryObjectOfType(0x10000), nullptr);
+}
+
+TEST_F(ObjectOperationsTest, ImportingJawMotionReplacesTheRecordingInOneStepAndAFailedReadChangesNothing)
+{
+    QTemporaryDir dir;
+    const auto write = [&dir](const char* name, const std::string& text) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        return dir.filePath(name).toStdWString();
+    };
+    std::string frames;
+    for (const char* number : {"0", "1", "0"}) {
+        frames += number;
+        for (int t = 1; t < 28; ++t)
+            frames += " " + std::to_string(t);
+        frames += "\n";
+    }
+    const std::wstring good = write("good.txt", frames);
+    const std::wstring bad = write("bad.txt", "Person John Sex m Born");
+
+    auto* old = new Vreo::Zebris::Zebris();
+    old->movements.resize(4);
+    document.virtualArticulator.reset(old);
+    document.parameters.articulatorMovement = 3;
+    document.parameters.articulatorFrame = 7;
+
+    Vreo::Utils::InlineProgress progress;
+    EXPECT_FALSE(document.ImportZebris(bad, &progress));
+    EXPECT_EQ(document.GetVirtualArticulator(), old);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+    EXPECT_FALSE(document.ImportZebris(dir.filePath("absent.txt").toStdWString(), nullptr));
+    EXPECT_EQ(document.GetVirtualArticulator(), old);
+
+    ASSERT_TRUE(document.ImportZebris(good, &progress));
+    EXPECT_EQ(progress.GetHighestValue(), 100);
+    const Vreo::Zebris::Zebris* imported = document.GetVirtualArticulator();
+    ASSERT_NE(imported, nullptr);
+    ASSERT_NE(imported, old);
+    ASSERT_EQ(imported->movements.size(), 2u);
+    EXPECT_EQ(imported->movements[0].size(), 2u);
+    EXPECT_EQ(document.GetArticulatorMovement(), 0);
+    EXPECT_EQ(document.parameters.articulatorFrame, 0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(document.GetVirtualArticulator(), old);
+    EXPECT_EQ(document.GetArticulatorMovement(), 3);
+    EXPECT_EQ(document.parameters.articulatorFrame, 7);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(document.GetVirtualArticulator(), imported);
+    EXPECT_EQ(document.GetArticulatorMovement(), 0);
 }
 
 TEST_F(ObjectOperationsTest, SplittingShowsOnlyTheSplitResult)
