@@ -72,8 +72,7 @@ int Geometry::HitObjectPointList(const std::vector<Math::GeometryObjectPoint>& p
 void Geometry::RecordPickedPointDrag()
 {
     auto set = std::make_unique<History::HistorySet>();
-    set->Add(new History::Geometry::HistoryCommandGeometry(
-        set.get(), History::Geometry::HistoryCommandGeometry::kParameters, this, &parameters));
+    RecordParameters(set.get());
     History::HistoryManager::Instance().AddSet(set.release());
 }
 

@@ -21,7 +21,7 @@ void ChangeSetupSteps(Geometry& document, int32_t stage, int32_t step, bool reco
     if (record) {
         set = std::make_unique<History::HistorySet>();
         document.AddToHistoryParameters(set.get());
-        set->Add(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::kParameters, &document, &parameters));
+        document.RecordParameters(set.get());
         set->Add(new HistoryCommandGeometry(set.get(), &document, document.setup.stepRecord));
         if (parameters.occlusionDisplay) {
             parameters.occlusionDisplay = false;

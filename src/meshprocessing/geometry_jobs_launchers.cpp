@@ -162,10 +162,8 @@ bool Geometry::ContourAllTeeth(History::HistorySet* pSet)
     GeometryJobContour job(this);
     job.SetParameters(false, false, false, false, false, false, true, pSet, true);
     job.Run(GetProgress(), Translate("Conturing..."));
-    if (pSet != nullptr) {
-        pSet->Add(new History::Geometry::HistoryCommandGeometry(
-            pSet, History::Geometry::HistoryCommandGeometry::kParameters, this, &parameters));
-    }
+    if (pSet != nullptr)
+        RecordParameters(pSet);
     parameters.segmentationState = 2;
     ObjectsRepaint();
     ComponentsChanged();
