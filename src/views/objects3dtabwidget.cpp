@@ -85,6 +85,12 @@ QListWidgetItem* NewItem(QListWidget* list, const std::wstring& name, bool visib
     return item;
 }
 
+// A member of a nested group or a merged object is listed but not shown.
+bool IsHiddenInList(const GeometryObject& object)
+{
+    return (object.IsInGroup() && !object.IsInTopLevelGroup()) || object.IsMerged();
+}
+
 // An item still stands for its entry: id, kind, check state, name and jaw switch.
 bool ItemShows(const QListWidgetItem* item, int32_t id, bool isGroup, bool visible, const std::wstring& name,
                bool jawShown)
@@ -104,10 +110,9 @@ bool ListMatches(const QListWidget* list, const Geometry::Geometry& model, bool 
     int row = 0;
     for (const GeometryObject* object : objects) {
         const QListWidgetItem* item = list->item(row++);
-        const bool hidden = (object->IsInGroup() && !object->IsInTopLevelGroup()) || object->IsMerged();
         if (!ItemShows(item, object->GetTypeCode(), false, object->GetState().visible, object->GetName(),
                        object->IsJawShown()) ||
-            item->isHidden() != hidden)
+            item->isHidden() != IsHiddenInList(*object))
             return false;
     }
     for (const GeometryGroup* group : groups) {
@@ -411,7 +416,7 @@ void Objects3DTabWidget::RebuildLists(Geometry::Geometry& model)
         item->setData(kIsObjectRole, !object->IsInGroup());
         item->setData(kTopLevelRole, object->IsInTopLevelGroup());
         item->setData(kIsGroupRole, false);
-        item->setHidden((object->IsInGroup() && !object->IsInTopLevelGroup()) || object->IsMerged());
+        item->setHidden(IsHiddenInList(*object));
     }
     for (GeometryGroup* group : model.groups) {
         if (group == nullptr || group->IsUnlisted())
