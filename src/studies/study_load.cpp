@@ -340,9 +340,16 @@ bool Study::LoadJawSTL()
 bool Study::LoadArticulator()
 {
     results.articulatorImportSucceeded = false;
-    Log("Study::Load can not import the jaw motion file '%ls': jaw motion import is not available",
-        files.articulatorFile.c_str());
-    return false;
+    if (!workingModel) {
+        return false;
+    }
+    if (!workingModel->ImportZebris(files.articulatorFile, progress)) {
+        Log("Study::Load can not import the jaw motion file '%ls'", files.articulatorFile.c_str());
+        return false;
+    }
+    results.articulatorImportSucceeded = true;
+    results.modified = true;
+    return true;
 }
 
 bool Study::LoadSTLObject(History::HistorySet* pSet, bool phantom)

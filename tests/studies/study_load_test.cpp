@@ -9,6 +9,7 @@
 #include "studies/personalinformation.h"
 #include "utils/fileutils.h"
 #include "utils/progress.h"
+#include "zebris/zebris.h"
 
 #include "support/largestallocation.h"
 #include "bytebuilder.h"
@@ -631,7 +632,7 @@ TEST_F(StudyLoadTest, ModesWithoutTheirFileOrReaderFailWithALogLine)
         {"mandible STL", [](Study& s) { s.SetMandibleSTLFile(L"lower.stl", {}, nullptr); },
          "Study::Load can not import the jaw STL file 'lower.stl'"},
         {"jaw motion", [](Study& s) { s.SetArticulatorFile(L"motion.txt", nullptr); },
-         "Study::Load can not import the jaw motion file 'motion.txt': jaw motion import is not available"},
+         "Study::Load can not import the jaw motion file 'motion.txt'"},
         {"STL object", [](Study& s) { s.SetReplaceModelFile(L"tooth.stl", {}, L"Tooth", nullptr); },
          "Study::Load can not import the mesh file 'tooth.stl'"},
     };
@@ -720,8 +721,51 @@ TEST_F(StudyLoadTest, JawAndObjectModesReadMeshFiles)
     EXPECT_GE(m_study->GetCurrentGeometry()->objects.back()->GetTypeCode(), 0x20001);
 }
 
+TEST_F(StudyLoadTest, JawMotionModeImportsTheRecordingIntoTheWorkingModelAsOneUndoStep)
+{
+    const std::wstring path = Path("motion.txt");
+    {
+        std::ofstream out(QFile::encodeName(QString::fromStdWString(path)).constData(), std::ios::binary);
+        for (const char* number : {"0", "1", "0"}) {
+            out << number << " 1 10 0";
+            for (int k = 2; k <= 8; ++k)
+                out << ' ' << k << ' ' << 10 * k << " 0";
+            out << " 0.5 2 3\n";
+        }
+    }
+    NewStudy(true);
+    Vreo::Geometry::Geometry* model = m_study->GetWorkingModel().get();
+    auto& history = Vreo::History::HistoryManager::Instance();
+    history.Clear();
+    m_study->SetArticulatorFile(path, nullptr);
+    ASSERT_TRUE(m_study->Load(nullptr, false, false));
+    EXPECT_TRUE(m_study->GetResultFlags().articulatorImportSucceeded);
+    EXPECT_TRUE(m_study->GetResultFlags().modified);
+    ASSERT_NE(model->GetVirtualArticulator(), nullptr);
+    EXPECT_EQ(model->GetVirtualArticulator()->movements.size(), 2u);
+    ASSERT_EQ(history.GetUndoCount(), 1u);
+    history.Undo();
+    EXPECT_EQ(model->GetVirtualArticulator(), nullptr);
+    history.Clear();
+
+    // A file that is not a recording changes nothing and clears the flag.
+    {
+        std::ofstream out(QFile::encodeName(QString::fromStdWString(path)).constData(), std::ios::binary);
+        out << "Patient John\n";
+    }
+    m_study->SetArticulatorFile(path, nullptr);
+    EXPECT_FALSE(m_study->Load(nullptr, false, false));
+    EXPECT_FALSE(m_study->GetResultFlags().articulatorImportSucceeded);
+    EXPECT_EQ(model->GetVirtualArticulator(), nullptr);
+    EXPECT_EQ(history.GetUndoCount(), 0u);
+}
+
 TEST_F(StudyLoadTest, ImportModesWithoutAModelFailWithoutReading)
 {
+    NewStudy(false);
+    m_study->SetArticulatorFile(L"motion.txt", nullptr);
+    EXPECT_FALSE(m_study->Load(nullptr, false, false));
+    EXPECT_FALSE(m_study->GetResultFlags().articulatorImportSucceeded);
     NewStudy(false);
     m_study->SetMaxillaSTLFile(L"upper.stl", {}, nullptr);
     EXPECT_FALSE(m_study->Load(nullptr, false, false));
