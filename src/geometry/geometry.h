@@ -423,11 +423,42 @@ public:
     // the view matrix, z dropped. A point is hit within 0.01.
 
     // What lies under the cursor, in a fixed order of precedence: the picked
-    // ray points (with three of them), the reference points of the current
-    // contour tooth's record in segmentation state 3, those of the selected
-    // tooth. Records the drag target unless testOnly. Kind and part are
-    // cleared first.
+    // ray points (with three of them), the articulator points, region notes,
+    // arch curves, arches, the reference points of the current contour
+    // tooth's record in segmentation state 3 and those of the selected or
+    // current bracket tooth, the bracket, the motion appliance, the
+    // cephalometry on the X-ray picture, the selected tooth or implant of a
+    // segmented final set-up (Shift or Control), the X-ray image plane
+    // handles. Kind and part are cleared first. The drag target is recorded
+    // unless testOnly; the cephalometry, selected tooth, implant and image
+    // plane hits are recorded always.
     bool PickDragTarget(float x, float y, const Math::Matrix& viewMatrix, int width, int height, bool testOnly);
+    // The current measurement's and custom plane's points (measurements
+    // shown), the analysis points, the guide lines and the macro item, then
+    // the contour points of the segmentation (state below 3). With commit the
+    // element kind is cleared first and a hit is recorded; a contour point
+    // in mode 19 is removed, in mode 20 one is inserted there (mode back to 0).
+    bool PickMeasurementElement(float x, float y, const Math::Matrix& viewMatrix, bool commit);
+    // The first point, of those placed whose object is shown, under (x, y):
+    // its world point (its object's matrix) taken to the screen by the view,
+    // z dropped; -1 none.
+    int32_t PickPlacedPoint(const Math::GeometryObjectPoint* points, const bool* placed, size_t count, float x,
+                            float y, const Math::Matrix& view) const;
+    // The measurement's point hit test: a placed point of a visible
+    // measurement kind with a point record; record: the measurement's state
+    // becomes the coming drag's undo step. -1 none.
+    int32_t PickMeasurementPoint(Measurements::Measurement* measurement, float x, float y, const Math::Matrix& view,
+                                 bool record);
+    // The motion appliance of the current motion object under the cursor,
+    // when not farther than nearest (the nearest object hit so far).
+    bool HitMotionDragTarget(float x, float y, const Math::Matrix& modelView, float& nearest);
+    // The handle of X-ray image plane 0..3 under the cursor: 1, 2, 3; 0 none.
+    int HitTestImagePlaneHandles(int plane, const Math::Matrix& viewMatrix, float x, float y);
+    // Pixel width of a text in the views' overlay font; the views set it.
+    // Without one every text is 0 wide.
+    using TextWidthFunction = int (*)(const std::wstring& text);
+    static void SetTextWidthFunction(TextWidthFunction function);
+    static int TextWidthOf(const std::wstring& text);
     // 1, 2 or 3 when the cursor lies on the arm of the given length that runs
     // from the point along -x, -y or -z (m takes model points to the screen).
     static int HitTestPointHandle(const Math::Matrix& m, const Math::Point& point, float x, float y, float length);
@@ -452,6 +483,11 @@ private:
                            const Math::Matrix& viewMatrix, int32_t lowest, int32_t highest) const;
     // The parameter record as its own undo step, before a point drag.
     void RecordPickedPointDrag();
+    // The nearest ray hit over the visible objects, from the distance given.
+    float NearestVisibleObjectHit(float x, float y, const Math::Matrix& viewMatrix, float nearest) const;
+    // Steps of PickDragTarget with several parts.
+    bool PickCephalometryOnPicture(float x, float y, const Math::Matrix& viewMatrix);
+    bool PickSelectedToothOrImplant(float x, float y, const Math::Matrix& viewMatrix);
 
 public:
 

@@ -69,6 +69,20 @@ int Geometry::HitObjectPointList(const std::vector<Math::GeometryObjectPoint>& p
     return -1;
 }
 
+int32_t Geometry::PickPlacedPoint(const Math::GeometryObjectPoint* points, const bool* placed, size_t count, float x,
+                                  float y, const Math::Matrix& view) const
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (!placed[i])
+            continue;
+        bool shown = false;
+        const Math::Matrix m = GetGeometryObjectMatrix(points[i].objectType, shown);
+        if (shown && PointHit(points[i].point.Transform(m).Transform(view), x, y))
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
 void Geometry::RecordPickedPointDrag()
 {
     auto set = std::make_unique<History::HistorySet>();

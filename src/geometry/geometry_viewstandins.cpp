@@ -166,6 +166,12 @@ int Geometry::HitPictureHandles(const Math::Matrix&, float, float, bool)
     return 0;
 }
 
+// No hit until the image planes draw their handles.
+int Geometry::HitTestImagePlaneHandles(int, const Math::Matrix&, float, float)
+{
+    return 0;
+}
+
 bool Geometry::DragPictureHandle(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
 {
     return false;

@@ -88,6 +88,7 @@ GLWidget::GLWidget(QWidget* parent, BaseViewWidget* owner, int type, float scale
     ++g_liveViews;
     // The tooth collisions of the drags measure with the views' GL contexts.
     Geometry::Geometry::SetPenetrationDepthFunction(&Mesh::CalculatePenetrationDept);
+    Geometry::Geometry::SetTextWidthFunction(&GLWidget::TextWidth);
     CreateCursors();
 
     lateralAngle = float(AppSettings().InitialSagitalViewRotation);
