@@ -66,6 +66,17 @@ struct DragTargetState
     // How many contour points on each side follow a dragged one (0 to 10).
     uint32_t contourNeighbours = 1;
 
+    // The custom plane handle drag: the handle (a point, n the centroid,
+    // n + 1 the normal, n + 2 a ring), the ring (8, 16, 32; 0 none), its
+    // angles and the rotation applied so far.
+    bool planeDrag = false;
+    int32_t planeHandle = 0;
+    int32_t planeRing = 0;
+    float planeAngle = 0.0f;
+    float planeStartAngle = 0.0f;
+    float planeRotation = 0.0f;
+    bool planeRotating = false;
+
     // Switches of the tabs that gate the picks. The segmentation tab's arch
     // curve flags and wire flag, the study's wire flag, the wire-brackets mode
     // and the cephalometry tab's hide flag.

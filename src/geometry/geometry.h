@@ -449,6 +449,56 @@ public:
     // becomes the coming drag's undo step. -1 none.
     int32_t PickMeasurementPoint(Measurements::Measurement* measurement, float x, float y, const Math::Matrix& view,
                                  bool record);
+    // A handle of the custom plane under the pick ray (origin and direction,
+    // model coordinates): a point i, the centroid (n, from two points on),
+    // a ring of radius 5 about it (n + 2) or the normal's tip (n + 1). With
+    // commit a hit is its own undo step and starts the plane drag (a ring
+    // with its start angle); a miss ends it. The ring is cleared first.
+    bool PickPlaneHandle(const Math::Matrix& viewMatrix, const Math::Point& rayOrigin, const Math::Point& rayDirection,
+                         bool commit);
+    // The handle of the selection under (x, y): 0 unless a handle display
+    // flag (handleMode bits 1, 2, 4) is on, the movement is not locked,
+    // fewer than three ray points exist, the selection may be moved and
+    // neither arches nor brackets are shown. An object answers 1, 8, 2, 16,
+    // 4 or 32 in that precedence (a dependent copy only 1, 16 and 4, by its
+    // axis handles; movableOnly: only a movable object); a group 1, 2 or 4.
+    uint32_t HitTestSelectionHandles(const Math::Matrix& viewMatrix, float x, float y, int32_t handleMode,
+                                     bool movableOnly);
+    // The current implant's handle under (x, y), 1, 2 or 4, with
+    // "MoveAndRotateImplantsIn3DView" on, the implants not locked and a
+    // shown implant display flag (handleMode bits 1 to 8); 0 otherwise.
+    int HitTestImplantHandles(const Math::Matrix& viewMatrix, float x, float y, int32_t handleMode);
+    // In mode 33 with a cephalometry on the X-ray picture: a soft-tissue
+    // contour point within 1 gives line times 8; else with line a help line
+    // end gives 8, without it a placed point gives 1; else 0.
+    struct CephalometryPick
+    {
+        Math::Matrix view;
+        float x = 0.0f;
+        float y = 0.0f;
+        int line = 0;
+    };
+    int PickCephalometryElement(const CephalometryPick& pick);
+    // The model side of a new point pair is checked against the other side
+    // ("Suspicious points"), the volume side in a comparison on the first
+    // model; always true.
+    bool CheckPointPairAfterPick();
+    bool CheckPointPairAfterVolumePick();
+    // The tooth contact label (kind 1) or the arch point (kind 2) under the
+    // cursor while the segmentation's arch curve flags allow; (-1, 0) none.
+    struct ArchElement
+    {
+        int32_t index = -1;
+        int32_t kind = 0;
+    };
+    ArchElement& PickArchElement(ArchElement& out, float x, float y, const Math::Matrix& viewMatrix);
+    // The held Control and Shift keys; the views set it.
+    using ModifierKeysFunction = void (*)(bool& control, bool& shift);
+    static void SetModifierKeysFunction(ModifierKeysFunction function);
+    // Degrees of the screen point round the ring (8, 16, 32, the first bit
+    // set) about centre; 0 for no ring.
+    float GetRingAngle(const Math::Matrix& view, const Math::Point& screen, const Math::Point& centre,
+                       int32_t ring) const;
     // The motion appliance of the current motion object under the cursor,
     // when not farther than nearest (the nearest object hit so far).
     bool HitMotionDragTarget(float x, float y, const Math::Matrix& modelView, float& nearest);

@@ -9,6 +9,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/toothobject.h"
 #include "implants/implant.h"
 #include "measurements/analyse.h"
 #include "measurements/customplane.h"
@@ -47,17 +48,6 @@ constexpr int32_t kUpperTeeth = 16;
 constexpr float kSurfaceDepthSlack = 0.01f;
 
 Geometry::TextWidthFunction g_textWidth = nullptr;
-
-// The first tooth object with the tooth index, or null.
-GeometryObject* ToothObjectOfIndex(const std::vector<GeometryObject*>& objects, int32_t tooth)
-{
-    for (GeometryObject* object : objects) {
-        if (object != nullptr && GeometryObjectTypes::IsTooth(object->GetTypeCode()) &&
-            Geometry::GetToothNumberIndex(object->GetTypeCode()) == tooth)
-            return object;
-    }
-    return nullptr;
-}
 
 // Visible and unlocked, as is its outermost group.
 bool IsFreeToPick(const Geometry& document, GeometryObject* object)
@@ -159,29 +149,23 @@ bool Geometry::PickDragTarget(float x, float y, const Math::Matrix& viewMatrix, 
         }
     }
 
+    // Each jaw's curve or wire while its jaw is drawn, the upper jaw first.
+    const auto testJaws = [&](int32_t upperKind, const auto* upper, const auto* lower) {
+        return (display.renderOptions[0] && upper != nullptr &&
+                curveAnswer(upperKind, upper->HitTest(cursor, modelView))) ||
+               (display.renderOptions[1] && lower != nullptr &&
+                curveAnswer(upperKind + 1, lower->HitTest(cursor, modelView)));
+    };
     // The arch curves of the segmentation while no Fiorelli arch is complete.
     const bool* curveFlags = dragTargets.archCurveFlags;
-    if (curveFlags[0] && (curveFlags[1] || curveFlags[2]) && !IsFiorelliArchComplete()) {
-        if (display.renderOptions[0] && upperArchCurve != nullptr &&
-            curveAnswer(DragTargetState::kUpperArchCurve, upperArchCurve->HitTest(cursor, modelView))) {
-            return true;
-        }
-        if (display.renderOptions[1] && lowerArchCurve != nullptr &&
-            curveAnswer(DragTargetState::kLowerArchCurve, lowerArchCurve->HitTest(cursor, modelView))) {
-            return true;
-        }
+    if (curveFlags[0] && (curveFlags[1] || curveFlags[2]) && !IsFiorelliArchComplete() &&
+        testJaws(DragTargetState::kUpperArchCurve, upperArchCurve.get(), lowerArchCurve.get())) {
+        return true;
     }
-
     // The arch wires.
-    if (IsArchesShown() || (dragTargets.segmentationWire && dragTargets.studyWire)) {
-        if (display.renderOptions[0] && upperArch != nullptr &&
-            curveAnswer(DragTargetState::kUpperArch, upperArch->HitTest(cursor, modelView))) {
-            return true;
-        }
-        if (display.renderOptions[1] && lowerArch != nullptr &&
-            curveAnswer(DragTargetState::kLowerArch, lowerArch->HitTest(cursor, modelView))) {
-            return true;
-        }
+    if ((IsArchesShown() || (dragTargets.segmentationWire && dragTargets.studyWire)) &&
+        testJaws(DragTargetState::kUpperArch, upperArch.get(), lowerArch.get())) {
+        return true;
     }
 
     // The reference points of the current contour tooth's record while its axis is edited.
@@ -205,7 +189,7 @@ bool Geometry::PickDragTarget(float x, float y, const Math::Matrix& viewMatrix, 
     if (IsSegmentationShown() && parameters.objectSelectionMode) {
         pointTooth = GetSelectedGeometryObject();
     } else if (GetBracketsShown() != 0) {
-        pointTooth = ToothObjectOfIndex(objects, parameters.currentToothObject);
+        pointTooth = ToothObjectOfIndex(*this, parameters.currentToothObject);
     }
     if (pointTooth != nullptr && display.renderFlag && pointTooth->IsVisible()) {
         const Brackets::Bracket* toothRecord = GetBracketOfType(pointTooth->GetTypeCode());
@@ -224,7 +208,7 @@ bool Geometry::PickDragTarget(float x, float y, const Math::Matrix& viewMatrix, 
     // The bracket of the current bracket tooth, unless an object lies nearer.
     if ((GetBracketsShown() != 0 && !IsArchesShown()) || (dragTargets.wireBracketsMode && dragTargets.studyWire)) {
         const float nearest = NearestVisibleObjectHit(x, y, viewMatrix, kNearestStart);
-        GeometryObject* tooth = ToothObjectOfIndex(objects, parameters.currentToothObject);
+        GeometryObject* tooth = ToothObjectOfIndex(*this, parameters.currentToothObject);
         const Brackets::Bracket* bracket = tooth != nullptr ? GetBracketOfType(tooth->GetTypeCode()) : nullptr;
         if (bracket != nullptr && tooth->IsVisible()) {
             Math::Matrix m = viewMatrix;

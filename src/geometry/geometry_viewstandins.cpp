@@ -6,10 +6,6 @@
 namespace Vreo {
 namespace Geometry {
 
-void Geometry::HandleModifierKeys()
-{
-}
-
 bool Geometry::HandleKeyLeft()
 {
     return false;

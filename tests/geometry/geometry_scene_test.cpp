@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -594,6 +595,185 @@ TEST_F(SceneTest, ContourPointPicksInModes19And20RemoveOrInsertThePointAsOneStep
     EXPECT_FALSE(document.PickMeasurementElement(0.3f, 0.3f, view, true));
     EXPECT_EQ(document.parameters.interactionMode, 19);
     EXPECT_EQ(contour->points.size(), 3u);
+}
+
+TEST_F(SceneTest, CustomPlaneHandlesNeedTwoPointsBeyondThePointsThemselves)
+{
+    const auto view = SmallView();
+    // The plane 12y + 5z = 0 through both points; the normal's tip stands at
+    // (20, 12, 5) over the centroid (20, 0, 0).
+    document.parameters.customPlaneNormal = Point(0, 12, 5);
+    struct Case
+    {
+        const char* name;
+        int points;
+        float x, y;
+        bool hit;
+        int handle, ring;
+    };
+    const float c45 = 0.2f + 0.05f * std::cos(0.785398f), s45 = 0.05f * std::sin(0.785398f);
+    const Case cases[] = {
+        {"the only point", 1, 0.0f, 0.0f, true, 0, 0},
+        {"no ring about a single point", 1, 0.035355f, 0.035355f, false, 0, 0},
+        {"no normal over a single point", 1, 0.0f, 0.12f, false, 0, 0},
+        {"the second point", 2, 0.4f, 0.0f, true, 1, 0},
+        {"the centroid of two", 2, 0.2f, 0.0f, true, 2, 0},
+        {"the z ring about it", 2, c45, s45, true, 4, 32},
+        {"the normal's tip", 2, 0.2f, 0.12f, true, 3, 0},
+        {"nothing", 2, -0.5f, 0.5f, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.parameters.customPlanePoints = {Point(0, 0, 0), Point(40, 0, 0)};
+        document.parameters.customPlanePoints.resize(static_cast<size_t>(c.points));
+        DocumentTest::ResetHistory();
+        document.dragTargets.planeDrag = true;
+        document.dragTargets.planeRing = 99;
+        const Point origin(c.x * 100, c.y * 100, -50);
+        const Point along(0, 0, 1);
+        ASSERT_EQ(document.PickPlaneHandle(view, origin, along, false), c.hit);
+        EXPECT_TRUE(document.dragTargets.planeDrag); // only a committed pick changes the drag
+        EXPECT_EQ(document.dragTargets.planeRing, c.ring);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+        ASSERT_EQ(document.PickPlaneHandle(view, origin, along, true), c.hit);
+        EXPECT_EQ(document.dragTargets.planeDrag, c.hit);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), c.hit ? 1u : 0u);
+        if (c.hit) {
+            EXPECT_EQ(document.dragTargets.planeHandle, c.handle);
+        }
+        if (c.ring != 0) {
+            EXPECT_TRUE(document.dragTargets.planeRotating);
+            EXPECT_NEAR(document.dragTargets.planeStartAngle, 45.0f, 1.0f);
+            EXPECT_EQ(document.dragTargets.planeAngle, document.dragTargets.planeStartAngle);
+            EXPECT_EQ(document.dragTargets.planeRotation, 0.0f);
+        }
+    }
+}
+
+TEST_F(SceneTest, SelectionHandleCodesComeInTheirPrecedenceBehindTheirGates)
+{
+    Vreo::Math::Matrix top;
+    top.Scale(0.025f, 0.025f, 0.025f); // the sagittal arrow runs from (0, 0) to (0.5, 0)
+    GeometryObject* tooth = DocumentTest::AddObject(document, 11 << 8);
+    tooth->GetState().visible = true;
+    tooth->axes.sagittal = Point(20, 0, 0);
+    tooth->axes.coronal = Point(0, 20, 0);
+    tooth->axes.axial = Point(0, 0, 20);
+    auto* group = DocumentTest::AddGroup(document, 5);
+    group->axes = tooth->axes;
+    DocumentTest::AddObject(document, 12 << 8, 5); // a group is movable by its first member
+    document.parameters.manipulationModes[0] = true;
+    document.parameters.selectedObjectId = 11 << 8;
+    document.parameters.selectedGroupId = 5;
+
+    struct Case
+    {
+        const char* name;
+        bool objectMode;
+        int32_t handleMode;
+        int rayPoints;
+        bool arches;
+        float x, y;
+        uint32_t code;
+    };
+    const Case cases[] = {
+        {"the object's arrow", true, 1, 0, false, 0.25f, 0.0f, 1},
+        {"no handle shown", true, 0, 0, false, 0.25f, 0.0f, 0},
+        {"three ray points", true, 1, 3, false, 0.25f, 0.0f, 0},
+        {"arches shown", true, 1, 0, true, 0.25f, 0.0f, 0},
+        {"the group's ring reduced to its axis", false, 1, 0, false, 0.3f, 0.4f, 4},
+        {"the group's arrow", false, 2, 0, false, 0.25f, 0.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.parameters.objectSelectionMode = c.objectMode;
+        document.parameters.pickedPoints.assign(static_cast<size_t>(c.rayPoints), Point());
+        document.display.archesShown = c.arches;
+        EXPECT_EQ(document.HitTestSelectionHandles(top, c.x, c.y, c.handleMode, false), c.code);
+    }
+}
+
+TEST_F(SceneTest, ModifierKeysSetTheManipulationFlags)
+{
+    static bool control = false;
+    static bool shift = false;
+    Geometry::SetModifierKeysFunction([](bool& c, bool& s) {
+        c = control;
+        s = shift;
+    });
+    struct Case
+    {
+        bool control, shift;
+        bool firstBefore, secondBefore;
+        bool first, second;
+    };
+    const Case cases[] = {
+        {false, false, false, false, true, false}, // neither held
+        {true, true, true, false, false, true},    // both held
+        {true, false, false, false, false, false}, // one held changes nothing
+        {false, true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        control = c.control;
+        shift = c.shift;
+        document.parameters.manipulationModes[0] = c.firstBefore;
+        document.parameters.manipulationModes[1] = c.secondBefore;
+        document.HandleModifierKeys();
+        EXPECT_EQ(document.parameters.manipulationModes[0], c.first) << c.control << c.shift;
+        EXPECT_EQ(document.parameters.manipulationModes[1], c.second) << c.control << c.shift;
+    }
+    Geometry::SetModifierKeysFunction(nullptr);
+}
+
+TEST_F(SceneTest, CephalometryElementsOnThePictureAnswerByTheLineFlag)
+{
+    const auto view = SmallView();
+    auto* picture = new Vreo::Images::InternalImage(-1);
+    document.pictures.push_back(picture);
+    document.parameters.sideXRayIndex = 0;
+    picture->cephalometry = std::make_unique<Vreo::Cephalometry::Cephalometry>(&document);
+    auto& cephalometry = *picture->cephalometry;
+    cephalometry.points.resize(1);
+    cephalometry.points[0].position = Point(0, 5, 2);
+    cephalometry.points[0].placed = true;
+    cephalometry.softTissues.resize(1);
+    cephalometry.softTissues[0].points.resize(1);
+    cephalometry.softTissues[0].points[0].position = Point(-5, 0, 2);
+    cephalometry.helpLines.resize(1);
+    cephalometry.helpLines[0].second = Point(5, 0, 2);
+    cephalometry.helpLines[0].secondEnd = true;
+    const Point corners[4] = {Point(-10, -10, 2), Point(10, -10, 2), Point(10, 10, 2), Point(-10, 10, 2)};
+    document.GetXRayPlaneRecord().SetCorners(corners);
+    document.display.cephalometryShown = true;
+
+    struct Case
+    {
+        const char* name;
+        int32_t mode;
+        float x, y;
+        int line;
+        int answer;
+    };
+    const Case cases[] = {
+        {"a contour point, line flag 2", 33, -0.05f, 0.0f, 2, 16},
+        {"a contour point without the flag", 33, -0.05f, 0.0f, 0, 0},
+        {"a help line end with the flag", 33, 0.05f, 0.0f, 1, 8},
+        {"not without it", 33, 0.05f, 0.0f, 0, 0},
+        {"a point without the flag", 33, 0.0f, 0.05f, 0, 1},
+        {"not with it", 33, 0.0f, 0.05f, 1, 0},
+        {"only in mode 33", 34, -0.05f, 0.0f, 2, 0},
+        {"off the picture", 33, 0.5f, 0.5f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.parameters.interactionMode = c.mode;
+        Geometry::CephalometryPick pick;
+        pick.view = view;
+        pick.x = c.x;
+        pick.y = c.y;
+        pick.line = c.line;
+        EXPECT_EQ(document.PickCephalometryElement(pick), c.answer);
+    }
 }
 
 // A point on a new object of the code that stands 10 further along x.
