@@ -60,6 +60,17 @@ bool IsFreeToPick(const Geometry& document, GeometryObject* object)
     return root == nullptr || root == object || (root->IsVisible() && !root->IsLocked());
 }
 
+// The object's own ray search, from kObjectSearch, under view x indirect x global.
+bool ObjectRayHit(GeometryObject& object, const GeometryObjectIndirectMatrix& indirect, const Math::Matrix& global,
+                  float x, float y, const Math::Matrix& viewMatrix, float& distance, Math::GeometryObjectPoint& hit)
+{
+    Math::Matrix m = viewMatrix;
+    m.Multiply(indirect.GetMatrixForObject(&object));
+    m.Multiply(global);
+    distance = kObjectSearch;
+    return object.Pick(x, y, m, distance, hit, GeometryObject::PickFilter());
+}
+
 } // namespace
 
 void Geometry::SetTextWidthFunction(TextWidthFunction function)
@@ -78,12 +89,10 @@ float Geometry::NearestVisibleObjectHit(float x, float y, const Math::Matrix& vi
     for (GeometryObject* object : objects) {
         if (object == nullptr || !object->IsVisible())
             continue;
-        Math::Matrix m = viewMatrix;
-        m.Multiply(indirect.GetMatrixForObject(object));
-        m.Multiply(parameters.globalMatrix);
-        float distance = kObjectSearch;
+        float distance = 0.0f;
         Math::GeometryObjectPoint hit;
-        if (object->Pick(x, y, m, distance, hit, GeometryObject::PickFilter()) && distance < nearest)
+        if (ObjectRayHit(*object, indirect, parameters.globalMatrix, x, y, viewMatrix, distance, hit) &&
+            distance < nearest)
             nearest = distance;
     }
     return nearest;
@@ -300,12 +309,10 @@ bool Geometry::PickSelectedToothOrImplant(float x, float y, const Math::Matrix& 
     for (GeometryObject* object : objects) {
         if (object == nullptr || !IsFreeToPick(*this, object))
             continue;
-        Math::Matrix m = viewMatrix;
-        m.Multiply(indirect.GetMatrixForObject(object));
-        m.Multiply(parameters.globalMatrix);
-        float distance = kObjectSearch;
+        float distance = 0.0f;
         Math::GeometryObjectPoint hit;
-        if (!object->Pick(x, y, m, distance, hit, GeometryObject::PickFilter()) || distance >= nearest)
+        if (!ObjectRayHit(*object, indirect, parameters.globalMatrix, x, y, viewMatrix, distance, hit) ||
+            distance >= nearest)
             continue;
         nearest = distance;
         const bool selected = parameters.objectSelectionMode
