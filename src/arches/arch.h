@@ -83,6 +83,9 @@ public:
     // wire); record: the arch's values before the move become one undo step.
     // Defined with the model document it notifies (geometry/archmoves.cpp).
     void Drag(const Math::Matrix& toView, int32_t picked, const Math::Point& delta, bool record);
+    // The point under the cursor, kWire for the wire, -1 none. No hit until
+    // the wire's drawn shape is built.
+    int32_t HitTest(const Math::Point& /*cursor*/, const Math::Matrix& /*view*/) const { return -1; }
 
     // The wire shapes of the library.
     std::vector<ArchShape> shapes;

@@ -43,6 +43,9 @@ public:
     // undo step. Nothing for an index past the list. Defined with the model
     // document it notifies (geometry/archmoves.cpp).
     void MoveControlPoint(const Math::Matrix& toView, int32_t index, const Math::Point& delta, bool record);
+    // The control point under the cursor, 99999 for the curve, -1 none. No
+    // hit until the curve's drawn shape is built.
+    int32_t HitTest(const Math::Point& /*cursor*/, const Math::Matrix& /*view*/) const { return -1; }
 
     Geometry::Geometry* owner; // not owned
     int32_t firstToothIndex;

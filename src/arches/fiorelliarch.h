@@ -1,7 +1,10 @@
 #pragma once
 
 #include "arches/curvetoothtable.h"
+#include "math/matrix.h"
 #include "math/point.h"
+
+#include <cstdint>
 
 #include <vector>
 
@@ -47,6 +50,9 @@ public:
         upperCurve = upperLine;
         lowerCurve = lowerLine;
     }
+
+    // The point under the cursor, -1 none. No hit until the curves are drawn.
+    int32_t HitTest(const Math::Point& /*cursor*/, const Math::Matrix& /*view*/) const { return -1; }
 
     Geometry::Geometry* owner; // not owned
     std::vector<Math::Point> upperLine;

@@ -63,6 +63,12 @@ public:
     Bracket() = default;
 
     bool IsAxisReady() const { return settings.IsAxisReady(); }
+    // The handle code under the cursor and its depth, 0 none. No hit until
+    // the bracket's mesh is built from its library.
+    int32_t HitTest(const Math::Matrix& /*matrix*/, const Math::Point& /*cursor*/, float& /*distance*/) const
+    {
+        return 0;
+    }
     // i is 0 or 1 / 0 to 3 / 0 or 1; object coordinates of the tooth.
     Math::Point GetDerivedPoint(int i) const { return settings.derivedPoints[i]; }
     Math::Point GetToothPoint(int i) const { return settings.toothPoints[i]; }

@@ -119,6 +119,12 @@ public:
     // The owner tells its observers TabValueChanged(0): the point hint
     // resets (geometry/cephalometryedits.cpp). Nothing without an owner.
     void UpdateGeometry();
+    // The soft-tissue contour point (after its contour's matrix) and the help
+    // line end nearest to p: the element's position and the point or end are
+    // written whether or not it lies within the tolerance; true when it does
+    // (geometry/cephalometryedits.cpp).
+    bool FindNearestContourPoint(const Math::Point& p, float tolerance, int32_t& contour, int32_t& point) const;
+    bool FindNearestHelpLineEnd(const Math::Point& p, float tolerance, int32_t& line, int32_t& end) const;
 
     // Frees every element.
     void Clear()

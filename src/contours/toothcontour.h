@@ -1,6 +1,8 @@
 #pragma once
 
 #include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
+#include "math/pointd.h"
 
 #include <cstdint>
 #include <string>
@@ -9,6 +11,9 @@
 namespace Vreo {
 namespace Geometry {
 class Geometry;
+}
+namespace History {
+class HistorySet;
 }
 namespace Contours {
 
@@ -32,6 +37,24 @@ public:
         toothIndex = index;
         name = L"Tooth: " + std::to_wstring((index / 8 + 1) * 10 + index % 8 + 1);
     }
+
+    // Point editing, with its undo; defined with the model document it
+    // notifies (geometry/toothcontourpoints.cpp).
+    // The first point under (x, y) (normalised view coordinates, view with
+    // the perspective divide) in front of depth, on a visible object's face
+    // turned to the viewer; -1 none. record: the point and up to neighbours
+    // points on each side become the coming drag's undo step.
+    int32_t FindPointAt(float x, float y, float depth, const Math::Matrix& view, uint32_t neighbours, bool record);
+    // Mode 0 records of the point and its neighbours into the set.
+    void RecordNeighbourPoints(int32_t index, uint32_t count, History::HistorySet* set);
+    // Removes the point (its own undo step); an index outside the points is ignored.
+    void RemovePoint(int32_t index);
+    // A new point halfway towards the farther neighbour, walked on the
+    // surface (its own undo step); false when the walk fails.
+    bool InsertPoint(int32_t index);
+    // Walks the point over its object's mesh towards the target, as far as
+    // the straight distance; false, the point unchanged, when it cannot.
+    bool MovePointOnSurface(Math::GeometryObjectPoint& point, const Math::PointD& target) const;
 
     Geometry::Geometry* owner; // not owned
     std::vector<Math::GeometryObjectPoint> points;

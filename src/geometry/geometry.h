@@ -423,11 +423,92 @@ public:
     // the view matrix, z dropped. A point is hit within 0.01.
 
     // What lies under the cursor, in a fixed order of precedence: the picked
-    // ray points (with three of them), the reference points of the current
-    // contour tooth's record in segmentation state 3, those of the selected
-    // tooth. Records the drag target unless testOnly. Kind and part are
-    // cleared first.
+    // ray points (with three of them), the articulator points, region notes,
+    // arch curves, arches, the reference points of the current contour
+    // tooth's record in segmentation state 3 and those of the selected or
+    // current bracket tooth, the bracket, the motion appliance, the
+    // cephalometry on the X-ray picture, the selected tooth or implant of a
+    // segmented final set-up (Shift or Control), the X-ray image plane
+    // handles. Kind and part are cleared first. The drag target is recorded
+    // unless testOnly; the cephalometry, selected tooth, implant and image
+    // plane hits are recorded always.
     bool PickDragTarget(float x, float y, const Math::Matrix& viewMatrix, int width, int height, bool testOnly);
+    // The current measurement's and custom plane's points (measurements
+    // shown), the analysis points, the guide lines and the macro item, then
+    // the contour points of the segmentation (state below 3). With commit the
+    // element kind is cleared first and a hit is recorded; a contour point
+    // in mode 19 is removed, in mode 20 one is inserted there (mode back to 0).
+    bool PickMeasurementElement(float x, float y, const Math::Matrix& viewMatrix, bool commit);
+    // The first point, of those placed whose object is shown, under (x, y):
+    // its world point (its object's matrix) taken to the screen by the view,
+    // z dropped; -1 none.
+    int32_t PickPlacedPoint(const Math::GeometryObjectPoint* points, const bool* placed, size_t count, float x,
+                            float y, const Math::Matrix& view) const;
+    // The measurement's point hit test: a placed point of a visible
+    // measurement kind with a point record; record: the measurement's state
+    // becomes the coming drag's undo step. -1 none.
+    int32_t PickMeasurementPoint(Measurements::Measurement* measurement, float x, float y, const Math::Matrix& view,
+                                 bool record);
+    // A handle of the custom plane under the pick ray (origin and direction,
+    // model coordinates): a point i, the centroid (n, from two points on),
+    // a ring of radius 5 about it (n + 2) or the normal's tip (n + 1). With
+    // commit a hit is its own undo step and starts the plane drag (a ring
+    // with its start angle); a miss ends it. The ring is cleared first.
+    bool PickPlaneHandle(const Math::Matrix& viewMatrix, const Math::Point& rayOrigin, const Math::Point& rayDirection,
+                         bool commit);
+    // The handle of the selection under (x, y): 0 unless a handle display
+    // flag (handleMode bits 1, 2, 4) is on, the movement is not locked,
+    // fewer than three ray points exist, the selection may be moved and
+    // neither arches nor brackets are shown. An object answers 1, 8, 2, 16,
+    // 4 or 32 in that precedence (a dependent copy only 1, 16 and 4, by its
+    // axis handles; movableOnly: only a movable object); a group 1, 2 or 4.
+    uint32_t HitTestSelectionHandles(const Math::Matrix& viewMatrix, float x, float y, int32_t handleMode,
+                                     bool movableOnly);
+    // The current implant's handle under (x, y), 1, 2 or 4, with
+    // "MoveAndRotateImplantsIn3DView" on, the implants not locked and a
+    // shown implant display flag (handleMode bits 1 to 8); 0 otherwise.
+    int HitTestImplantHandles(const Math::Matrix& viewMatrix, float x, float y, int32_t handleMode);
+    // In mode 33 with a cephalometry on the X-ray picture: a soft-tissue
+    // contour point within 1 gives line times 8; else with line a help line
+    // end gives 8, without it a placed point gives 1; else 0.
+    struct CephalometryPick
+    {
+        Math::Matrix view;
+        float x = 0.0f;
+        float y = 0.0f;
+        int line = 0;
+    };
+    int PickCephalometryElement(const CephalometryPick& pick);
+    // The model side of a new point pair is checked against the other side
+    // ("Suspicious points"), the volume side in a comparison on the first
+    // model; always true.
+    bool CheckPointPairAfterPick();
+    bool CheckPointPairAfterVolumePick();
+    // The tooth contact label (kind 1) or the arch point (kind 2) under the
+    // cursor while the segmentation's arch curve flags allow; (-1, 0) none.
+    struct ArchElement
+    {
+        int32_t index = -1;
+        int32_t kind = 0;
+    };
+    ArchElement& PickArchElement(ArchElement& out, float x, float y, const Math::Matrix& viewMatrix);
+    // The held Control and Shift keys; the views set it.
+    using ModifierKeysFunction = void (*)(bool& control, bool& shift);
+    static void SetModifierKeysFunction(ModifierKeysFunction function);
+    // Degrees of the screen point round the ring (8, 16, 32, the first bit
+    // set) about centre; 0 for no ring.
+    float GetRingAngle(const Math::Matrix& view, const Math::Point& screen, const Math::Point& centre,
+                       int32_t ring) const;
+    // The motion appliance of the current motion object under the cursor,
+    // when not farther than nearest (the nearest object hit so far).
+    bool HitMotionDragTarget(float x, float y, const Math::Matrix& modelView, float& nearest);
+    // The handle of X-ray image plane 0..3 under the cursor: 1, 2, 3; 0 none.
+    int HitTestImagePlaneHandles(int plane, const Math::Matrix& viewMatrix, float x, float y);
+    // Pixel width of a text in the views' overlay font; the views set it.
+    // Without one every text is 0 wide.
+    using TextWidthFunction = int (*)(const std::wstring& text);
+    static void SetTextWidthFunction(TextWidthFunction function);
+    static int TextWidthOf(const std::wstring& text);
     // 1, 2 or 3 when the cursor lies on the arm of the given length that runs
     // from the point along -x, -y or -z (m takes model points to the screen).
     static int HitTestPointHandle(const Math::Matrix& m, const Math::Point& point, float x, float y, float length);
@@ -452,6 +533,11 @@ private:
                            const Math::Matrix& viewMatrix, int32_t lowest, int32_t highest) const;
     // The parameter record as its own undo step, before a point drag.
     void RecordPickedPointDrag();
+    // The nearest ray hit over the visible objects, from the distance given.
+    float NearestVisibleObjectHit(float x, float y, const Math::Matrix& viewMatrix, float nearest) const;
+    // Steps of PickDragTarget with several parts.
+    bool PickCephalometryOnPicture(float x, float y, const Math::Matrix& viewMatrix);
+    bool PickSelectedToothOrImplant(float x, float y, const Math::Matrix& viewMatrix);
 
 public:
 

@@ -71,6 +71,12 @@ int Geometry::HitTestAxisArrows(const Math::Point& centre, const Math::Matrix& v
 
 float Geometry::GetDialAngle(const Math::Matrix& view, const Math::Point& screen, const Math::Point& centre) const
 {
+    return GetRingAngle(view, screen, centre, GetPickedHandleMask());
+}
+
+float Geometry::GetRingAngle(const Math::Matrix& view, const Math::Point& screen, const Math::Point& centre,
+                             int32_t mask) const
+{
     struct Ring
     {
         int32_t mask;
@@ -83,7 +89,6 @@ float Geometry::GetDialAngle(const Math::Matrix& view, const Math::Point& screen
         {16, Math::Point(0, -kDialOffset, 0), Math::Point(1, 0, 0), Math::Point(0, 0, 1)},
         {32, Math::Point(0, 0, kDialOffset), Math::Point(1, 0, 0), Math::Point(0, 1, 0)},
     };
-    const int32_t mask = GetPickedHandleMask();
     const Ring* ring = nullptr;
     for (const Ring& candidate : rings) {
         if ((mask & candidate.mask) != 0) {

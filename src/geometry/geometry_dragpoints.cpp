@@ -13,6 +13,7 @@
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandguideline.h"
 #include "geometry/historycommandregionnote.h"
+#include "geometry/toothobject.h"
 #include "geometry/selection.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -35,16 +36,6 @@ constexpr int32_t kBrushSelection = 10;
 constexpr int32_t kContourModes[] = {19, 20};
 constexpr int32_t kBrushMode = 31;
 
-// The first tooth object with the tooth index, or null.
-GeometryObject* ToothObject(const std::vector<GeometryObject*>& objects, int32_t tooth)
-{
-    for (GeometryObject* object : objects) {
-        if (object != nullptr && GeometryObjectTypes::IsTooth(object->GetTypeCode()) &&
-            Geometry::GetToothNumberIndex(object->GetTypeCode()) == tooth)
-            return object;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -79,7 +70,7 @@ void Geometry::DragBracketPoint(const Math::Vector& movement, bool firstMove, bo
         if (IsSegmentationShown())
             object = GetGeometryObjectOfType(parameters.selectedObjectId);
         else if (display.bracketsShown != 0)
-            object = ToothObject(objects, parameters.currentToothObject);
+            object = ToothObjectOfIndex(*this, parameters.currentToothObject);
         if (object == nullptr || !object->IsVisible())
             return;
         tooth = GetToothNumberIndex(object->GetTypeCode());
@@ -130,7 +121,7 @@ void Geometry::DragArchPoint(const Math::Matrix& viewMatrix, const Math::Point& 
 void Geometry::DragBracketOnTooth(const Math::Matrix& viewMatrix, const Math::Point& previous,
                                   const Math::Point& current, bool firstMove)
 {
-    GeometryObject* tooth = ToothObject(objects, parameters.currentToothObject);
+    GeometryObject* tooth = ToothObjectOfIndex(*this, parameters.currentToothObject);
     const auto found = brackets.find(parameters.currentToothObject);
     if (tooth == nullptr || !tooth->IsVisible() || found == brackets.end())
         return;

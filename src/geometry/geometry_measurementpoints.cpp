@@ -8,6 +8,9 @@
 #include "history/historyset.h"
 
 #include <iterator>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 namespace Vreo {
 namespace Geometry {
@@ -64,6 +67,16 @@ Math::GeometryObjectPoint& PointOf(Kinds::ListedPoint& point)
     return point.point;
 }
 
+// Whether point i of a measurement's record is placed.
+template <typename Data>
+bool IsPlaced(const Data& data, size_t i)
+{
+    if constexpr (std::is_same_v<std::decay_t<decltype(data.points[0])>, Kinds::ListedPoint>)
+        return data.points[i].picked;
+    else
+        return data.picked[i];
+}
+
 } // namespace
 
 Measurements::Measurement* Geometry::GetMeasurement(int32_t list) const
@@ -103,6 +116,29 @@ bool Geometry::RecordMeasurement(int32_t list, History::HistorySet* pSet)
         else
             History::HistoryManager::Instance().AddCommand(command);
     });
+}
+
+int32_t Geometry::PickMeasurementPoint(Measurements::Measurement* measurement, float x, float y,
+                                       const Math::Matrix& view, bool record)
+{
+    int32_t hit = -1;
+    VisitMeasurement(measurement, [&](auto& subject, auto kind) {
+        if (!subject.data.visible)
+            return;
+        std::vector<Math::GeometryObjectPoint> points;
+        std::unique_ptr<bool[]> placed(new bool[std::size(subject.data.points)]);
+        for (size_t i = 0; i < std::size(subject.data.points); ++i) {
+            points.push_back(PointOf(subject.data.points[i]));
+            placed[i] = IsPlaced(subject.data, i);
+        }
+        hit = PickPlacedPoint(points.data(), placed.get(), points.size(), x, y, view);
+        if (hit >= 0 && record) {
+            using Command = typename decltype(kind)::CommandType;
+            History::HistoryManager::Instance().AddCommand(
+                new Command(nullptr, Command::kState, this, &subject, &subject.data));
+        }
+    });
+    return hit;
 }
 
 bool Geometry::MoveMeasurementPoint(const Math::GeometryObjectPoint& point)

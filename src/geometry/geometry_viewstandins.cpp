@@ -6,10 +6,6 @@
 namespace Vreo {
 namespace Geometry {
 
-void Geometry::HandleModifierKeys()
-{
-}
-
 bool Geometry::HandleKeyLeft()
 {
     return false;
@@ -162,6 +158,12 @@ bool Geometry::PickTeethDistanceLabel(float, float, const Math::Matrix&, int32_t
 }
 
 int Geometry::HitPictureHandles(const Math::Matrix&, float, float, bool)
+{
+    return 0;
+}
+
+// No hit until the image planes draw their handles.
+int Geometry::HitTestImagePlaneHandles(int, const Math::Matrix&, float, float)
 {
     return 0;
 }

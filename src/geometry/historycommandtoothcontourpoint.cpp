@@ -29,15 +29,34 @@ void HistoryCommandToothContourPoint::Before()
 
 void HistoryCommandToothContourPoint::Swap()
 {
-    if (m_geometry == nullptr || m_mode != kPoint || m_index < 0)
+    if (m_geometry == nullptr || m_index < 0)
         return;
     const auto found = m_geometry->toothContours.find(m_tooth);
     if (found == m_geometry->toothContours.end() || found->second == nullptr)
         return;
     std::vector<Math::GeometryObjectPoint>& points = found->second->points;
-    if (static_cast<size_t>(m_index) >= points.size())
-        return;
-    std::swap(points[static_cast<size_t>(m_index)], m_point);
+    const auto index = static_cast<size_t>(m_index);
+    switch (m_mode) {
+    case kPoint:
+        if (index < points.size())
+            std::swap(points[index], m_point);
+        break;
+    case kRemoved:
+        if (index <= points.size()) {
+            points.insert(points.begin() + m_index, m_point);
+            m_mode = kAdded;
+        }
+        break;
+    case kAdded:
+        if (index < points.size()) {
+            m_point = points[index];
+            points.erase(points.begin() + m_index);
+            m_mode = kRemoved;
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void HistoryCommandToothContourPoint::After()

@@ -13,15 +13,20 @@ class Geometry;
 namespace History {
 namespace Contours {
 
-// Undo of one point of a tooth contour (mode 0): the point at the index of
-// the tooth's contour is exchanged with the copy. The contour is found again
-// by its tooth index, so a contour replaced in between is still reached; a
+// Undo of one point of a tooth contour. Mode 0: the point at the index of
+// the tooth's contour is exchanged with the copy. Mode 1 (recorded before a
+// removal): the copy is put back at the index and the command becomes mode 2;
+// mode 2 (recorded after an insertion): the point at the index is taken out
+// into the copy and the command becomes mode 1. The contour is found again by
+// its tooth index, so a contour replaced in between is still reached; a
 // missing contour or index does nothing.
 class HistoryCommandToothContourPoint : public HistoryCommand
 {
 public:
     enum Mode : int32_t {
         kPoint = 0,
+        kRemoved = 1,
+        kAdded = 2,
     };
 
     HistoryCommandToothContourPoint(HistorySet* owner, int32_t mode, Vreo::Geometry::Geometry* geometry,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "math/matrix.h"
+#include "math/point.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -49,6 +52,10 @@ struct ToothContacts
             return static_cast<uint32_t>(a.second) < static_cast<uint32_t>(b.second);
         }
     };
+
+    // The contact whose label is under the cursor, -1 none. No hit until the
+    // labels are drawn.
+    int32_t HitTestLabel(const Math::Point& /*cursor*/, const Math::Matrix& /*view*/) const { return -1; }
 
     // Empties the contacts and their index; the distance lists stay.
     void Clear()

@@ -22,6 +22,9 @@ public:
     ~Implant() override;
 
     Geometry::Geometry* GetOwner() const { return GetGeometry(); }
+    // The pick ray under the cursor against the implant's mesh: a hit nearer
+    // than distance lowers it. No hit until the implant's mesh is built.
+    bool Pick(float /*x*/, float /*y*/, const Math::Matrix& /*view*/, float& /*distance*/) const { return false; }
 
     // Forward to the owner's notifications; nothing without an owner.
     void NotifyRepaint() override;

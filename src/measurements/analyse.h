@@ -25,6 +25,9 @@ public:
 
     // The first tooth-measurement key of the analysis.
     virtual int32_t GetKindConstant() const = 0;
+    // Whether the analysis reads the tooth measurement of the key. None
+    // until the analyses list their keys.
+    virtual bool UsesToothMeasurement(int32_t /*key*/) const { return false; }
 
     Geometry::Geometry* GetOwner() const { return m_owner; }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "math/matrix.h"
 #include "measurements/customplanedata.h"
+
+#include <cstdint>
 
 namespace Vreo {
 namespace Measurements {
@@ -21,6 +24,10 @@ public:
     // Kinds 0 and 1 need their first point, kind 2 all three; any other kind
     // is never complete.
     bool IsComplete() const;
+    // The placed point under (x, y) on a visible object, -1 none; record:
+    // the plane's state becomes the coming drag's undo step. The view takes
+    // world points to normalised view coordinates (geometry/measurementpicks.cpp).
+    int32_t Pick(float x, float y, const Math::Matrix& view, bool record);
 
     CustomPlaneData data;
     // A hidden plane is neither drawn nor hit.

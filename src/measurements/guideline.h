@@ -1,5 +1,6 @@
 #pragma once
 
+#include "math/matrix.h"
 #include "measurements/guidelinedata.h"
 
 #include <string>
@@ -22,6 +23,10 @@ public:
 
     GuideLine(const GuideLine&) = delete;
     GuideLine& operator=(const GuideLine&) = delete;
+
+    // Point 0 or 1 under (x, y) on a visible object, -1 none; record: the
+    // line's state becomes the coming drag's undo step (geometry/measurementpicks.cpp).
+    int32_t Pick(float x, float y, const Math::Matrix& view, bool record);
 
     GuideLineData data;
     Geometry::Geometry* owner = nullptr; // not owned

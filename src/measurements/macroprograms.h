@@ -1,5 +1,6 @@
 #pragma once
 
+#include "math/matrix.h"
 #include "measurements/macroprogram.h"
 
 #include <cstdint>
@@ -25,6 +26,10 @@ public:
 
     MacroPrograms(const MacroPrograms&) = delete;
     MacroPrograms& operator=(const MacroPrograms&) = delete;
+
+    // The point of the current item's measurement under (x, y), -1 none or
+    // without a current item (geometry/measurementpicks.cpp).
+    int32_t HitTest(float x, float y, const Math::Matrix& view, bool recordUndo);
 
     Geometry::Geometry* owner; // not owned
     std::vector<std::unique_ptr<MacroProgram>> programs;

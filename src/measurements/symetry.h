@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,10 @@ public:
 
     // The owner is not owned.
     explicit Symetry(Geometry::Geometry* owner) : owner(owner) {}
+
+    // The point under the cursor, -1 none. No hit until the symmetry's
+    // picking is built.
+    int32_t HitTest(float /*x*/, float /*y*/, const Math::Matrix& /*view*/, bool /*recordUndo*/) { return -1; }
 
     Geometry::Geometry* owner; // not owned
     float axis[3] = {0.0f, 0.0f, 0.0f};

@@ -88,6 +88,12 @@ GLWidget::GLWidget(QWidget* parent, BaseViewWidget* owner, int type, float scale
     ++g_liveViews;
     // The tooth collisions of the drags measure with the views' GL contexts.
     Geometry::Geometry::SetPenetrationDepthFunction(&Mesh::CalculatePenetrationDept);
+    Geometry::Geometry::SetTextWidthFunction(&GLWidget::TextWidth);
+    Geometry::Geometry::SetModifierKeysFunction([](bool& control, bool& shift) {
+        const KeyboardState& keys = KeyboardState::GetInstance();
+        control = keys.IsKeyPressed(Qt::Key_Control);
+        shift = keys.IsKeyPressed(Qt::Key_Shift);
+    });
     CreateCursors();
 
     lateralAngle = float(AppSettings().InitialSagitalViewRotation);

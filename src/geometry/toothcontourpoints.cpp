@@ -1,0 +1,269 @@
+// ToothContour: finding, removing, inserting and walking its points on the
+// model surface, with their undo.
+#include "contours/toothcontour.h"
+
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/historycommandtoothcontourpoint.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/planed.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace Vreo {
+namespace Contours {
+
+namespace {
+
+using History::Contours::HistoryCommandToothContourPoint;
+
+constexpr float kPointTolerance = 0.01f;
+constexpr uint32_t kMostNeighbours = 10;
+constexpr double kSideTolerance = 2.220446049250313e-16; // 2^-52
+constexpr double kBelowDepth = 5.0;
+
+Math::PointD Unit(Math::PointD v)
+{
+    v.Normalize();
+    return v;
+}
+
+// The three edges of a face, in the order they are tried.
+constexpr int kEdges[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+
+Math::PointD Corner(const Geometry::GeometryObject& object, const Geometry::MeshFace& face, int corner)
+{
+    return Math::PointD(object.vertices[face.vertices[corner]].position);
+}
+
+} // namespace
+
+int32_t ToothContour::FindPointAt(float x, float y, float depth, const Math::Matrix& view, uint32_t neighbours,
+                                  bool record)
+{
+    if (owner == nullptr || points.empty())
+        return -1;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Math::GeometryObjectPoint& p = points[i];
+        bool visible = false;
+        const Math::Matrix m = owner->GetGeometryObjectMatrix(p.objectType, visible);
+        Geometry::GeometryObject* object = owner->GetGeometryObjectOfType(p.objectType);
+        if (object == nullptr || !visible)
+            continue;
+        const Math::PointD s = Math::PointD(p.point.Transform(m)).Transform(view);
+        if (!(s.z < depth) || std::hypot(x - s.x, y - s.y) >= kPointTolerance)
+            continue;
+        auto set = std::make_unique<History::HistorySet>();
+        owner->ReplaceGeometryObjects(set.get(), true);
+        bool facing = false;
+        if (object->vertexCount > 0 && object->faceCount > 0 && p.faceIndex >= 0 &&
+            static_cast<uint32_t>(p.faceIndex) < object->faceCount) {
+            const Geometry::MeshFace& face = object->faces[static_cast<size_t>(p.faceIndex)];
+            if (face.CornersBelow(object->vertexCount)) {
+                Math::PointD c[3];
+                for (int k = 0; k < 3; ++k)
+                    c[k] = Math::PointD(Corner(*object, face, k).Transform(m)).Transform(view);
+                facing = Unit((c[2] - c[1]).Cross(c[0] - c[1])).z > 0.0;
+            }
+        }
+        if (facing && record) {
+            RecordNeighbourPoints(static_cast<int32_t>(i), neighbours, set.get());
+            owner->RecordParameters(set.get());
+        }
+        const bool recorded = !set->IsEmpty();
+        if (recorded)
+            History::HistoryManager::Instance().AddSet(set.release());
+        if (facing) {
+            if (recorded) {
+                owner->ObjectsRepaint();
+                owner->ComponentsChanged();
+            }
+            return static_cast<int32_t>(i);
+        }
+        if (recorded) {
+            owner->Repaint();
+            owner->ObjectsRepaint();
+        }
+    }
+    return -1;
+}
+
+void ToothContour::RecordNeighbourPoints(int32_t index, uint32_t count, History::HistorySet* set)
+{
+    const auto n = static_cast<int32_t>(points.size());
+    if (set == nullptr || index < 0 || index >= n)
+        return;
+    const auto add = [this, set](int32_t i) {
+        set->Add(new HistoryCommandToothContourPoint(set, HistoryCommandToothContourPoint::kPoint, owner, toothIndex,
+                                                     i, points[static_cast<size_t>(i)]));
+    };
+    add(index);
+    for (int32_t k = 0; k < static_cast<int32_t>(std::min(count, kMostNeighbours)); ++k) {
+        int32_t before = index - 1 - k;
+        if (before < 0)
+            before += n;
+        int32_t after = index + 1 + k;
+        if (after >= n)
+            after -= n;
+        add(std::max(before, 0));
+        add(after >= n ? 0 : after);
+    }
+    if (owner != nullptr)
+        owner->Repaint();
+}
+
+void ToothContour::RemovePoint(int32_t index)
+{
+    if (index >= 0 && static_cast<size_t>(index) < points.size()) {
+        History::HistoryManager::Instance().AddCommand(new HistoryCommandToothContourPoint(
+            nullptr, HistoryCommandToothContourPoint::kRemoved, owner, toothIndex, index,
+            points[static_cast<size_t>(index)]));
+        if (owner != nullptr)
+            owner->Repaint();
+        points.erase(points.begin() + index);
+    }
+    if (owner != nullptr) {
+        owner->Modified();
+        owner->Repaint();
+        owner->ComponentsChanged();
+    }
+}
+
+bool ToothContour::InsertPoint(int32_t index)
+{
+    const auto n = static_cast<int32_t>(points.size());
+    bool inserted = false;
+    // A single point has no neighbour to go halfway to.
+    if (n >= 2 && index >= 0 && index < n) {
+        const int32_t previous = index == 0 ? n - 1 : index - 1;
+        const int32_t next = index == n - 1 ? 0 : index + 1;
+        const Math::Point& a = points[static_cast<size_t>(index)].point;
+        const Math::Point& p = points[static_cast<size_t>(previous)].point;
+        const Math::Point& q = points[static_cast<size_t>(next)].point;
+        const bool towardsPrevious = (a - p).Length() > (q - a).Length();
+        const Math::Point& other = towardsPrevious ? p : q;
+        const int32_t at = towardsPrevious ? index : next;
+        Math::GeometryObjectPoint copy = points[static_cast<size_t>(index)];
+        const Math::PointD target = (Math::PointD(a) + Math::PointD(other)) * 0.5;
+        if (MovePointOnSurface(copy, target)) {
+            points.insert(points.begin() + at, copy);
+            History::HistoryManager::Instance().AddCommand(new HistoryCommandToothContourPoint(
+                nullptr, HistoryCommandToothContourPoint::kAdded, owner, toothIndex, at, copy));
+            inserted = true;
+            if (owner != nullptr)
+                owner->Repaint();
+        }
+    }
+    if (owner != nullptr) {
+        owner->Modified();
+        owner->Repaint();
+        owner->ComponentsChanged();
+    }
+    return inserted;
+}
+
+bool ToothContour::MovePointOnSurface(Math::GeometryObjectPoint& point, const Math::PointD& target) const
+{
+    const Geometry::GeometryObject* object = owner != nullptr ? owner->GetGeometryObjectOfType(point.objectType)
+                                                              : nullptr;
+    if (object == nullptr)
+        return true;
+    if (point.faceIndex < 0 || static_cast<uint32_t>(point.faceIndex) >= object->faceCount)
+        return false;
+    const Math::PointD s(point.point);
+    uint32_t face = static_cast<uint32_t>(point.faceIndex);
+    const Math::PointD below = s - Math::PointD(object->faces[face].normal) * kBelowDepth;
+    const auto length = static_cast<float>((s - target).Length());
+    // B holds the point, the target and the point below; C's positive side lies ahead.
+    Math::PlaneD cut;
+    cut.SetFromPoints(s, target, below);
+    Math::PlaneD ahead;
+    ahead.SetFromPoints(s, below, s + cut.normal);
+    if (length == 0.0f)
+        return false;
+    const auto crosses = [&cut](const Math::PointD& a, const Math::PointD& b) {
+        return cut.IsOnPositiveSide(a, kSideTolerance) != cut.IsOnPositiveSide(b, kSideTolerance);
+    };
+
+    // The exit edge of the first face: crossed by B ahead of the point; the last one found.
+    const Geometry::MeshFace* current = &object->faces[face];
+    if (!current->CornersBelow(object->vertexCount))
+        return false;
+    int exitEdge = -1;
+    Math::PointD exit;
+    for (int e = 0; e < 3; ++e) {
+        const Math::PointD a = Corner(*object, *current, kEdges[e][0]);
+        const Math::PointD b = Corner(*object, *current, kEdges[e][1]);
+        if (!crosses(a, b))
+            continue;
+        const Math::PointD crossing = cut.IntersectLine(a, b);
+        if (ahead.IsOnPositiveSide(crossing, kSideTolerance)) {
+            exitEdge = e;
+            exit = crossing;
+        }
+    }
+    if (exitEdge < 0)
+        return false;
+    double travelled = (exit - s).Length();
+    Math::PointD end;
+    if (travelled > length) {
+        end = exit - Unit(exit - s) * (travelled - length);
+    } else {
+        // Across the neighbouring faces along the section; a section cannot
+        // cross more faces than the mesh has without running round it.
+        const uint64_t bound = 4ull * object->faceCount + 4;
+        uint64_t steps = 0;
+        for (;;) {
+            if (++steps > bound)
+                return false;
+            const uint32_t va = current->vertices[kEdges[exitEdge][0]];
+            const uint32_t vb = current->vertices[kEdges[exitEdge][1]];
+            uint32_t next = object->faceCount;
+            int entered = -1;
+            for (uint32_t g = 0; g < object->faceCount && entered < 0; ++g) {
+                if (g == face || !object->faces[g].CornersBelow(object->vertexCount))
+                    continue;
+                for (int e = 0; e < 3; ++e) {
+                    const uint32_t ga = object->faces[g].vertices[kEdges[e][0]];
+                    const uint32_t gb = object->faces[g].vertices[kEdges[e][1]];
+                    if ((ga == va && gb == vb) || (ga == vb && gb == va)) {
+                        next = g;
+                        entered = e;
+                        break;
+                    }
+                }
+            }
+            if (entered < 0)
+                return false;
+            const Geometry::MeshFace& g = object->faces[next];
+            int leave = -1;
+            for (int e = 0; e < 3; ++e) {
+                if (e != entered &&
+                    crosses(Corner(*object, g, kEdges[e][0]), Corner(*object, g, kEdges[e][1])))
+                    leave = e;
+            }
+            if (leave < 0)
+                return false;
+            const Math::PointD crossing =
+                cut.IntersectLine(Corner(*object, g, kEdges[leave][0]), Corner(*object, g, kEdges[leave][1]));
+            travelled += (crossing - exit).Length();
+            face = next;
+            current = &g;
+            if (travelled > length) {
+                end = crossing - Unit(crossing - exit) * (travelled - length);
+                break;
+            }
+            exit = crossing;
+            exitEdge = leave;
+        }
+    }
+    point.faceIndex = static_cast<int32_t>(face);
+    point.point = Math::Point(end);
+    return true;
+}
+
+} // namespace Contours
+} // namespace Vreo
