@@ -9,6 +9,7 @@
 #include "geometry/geometrydragstate.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "history/historyset.h"
 #include "math/plane.h"
 #include "platform/kinvale/kinvale.h"
 
@@ -284,4 +285,299 @@ TEST_F(MotionTest, AHeadThatMissesTheToothStaysInTheProfileFrameUnfitted)
     document.motions[13] = &other;
     other.Place(tooth, 2.5, false, nullptr, true);
     EXPECT_FALSE(other.settings.placed);
+}
+
+namespace {
+
+// A point of a ring of the given radius around centre, at degrees from u towards v.
+Point RingPoint(const Point& centre, const Point& u, const Point& v, float radius, float degrees)
+{
+    const float a = degrees * 3.1415f / 180.0f;
+    return centre + Unit(u) * (radius * std::cos(a)) + Unit(v) * (radius * std::sin(a));
+}
+
+Point HeadNormal(const Motion& motion)
+{
+    const auto& f = motion.settings.framePoints;
+    Vreo::Math::Plane plane;
+    plane.SetFromPoints(f[3].point, f[1].point, f[0].point);
+    return Unit(plane.normal);
+}
+
+void ShowOnly(Motion& motion, int32_t handle)
+{
+    auto& s = motion.settings;
+    s.showYAxis = (handle & Motion::kYArrow) != 0;
+    s.showXAxis = (handle & Motion::kXArrow) != 0;
+    s.showZAxis = (handle & Motion::kAngulationRing) != 0;
+    s.showAfterMode[0] = (handle & Motion::kSagittalRing) != 0;
+    s.showAfterMode[1] = (handle & Motion::kAxialRing) != 0;
+    s.showFurther = (handle & Motion::kArmRing) != 0;
+}
+
+constexpr int32_t kAllHandles = 0x7D;
+
+} // namespace
+
+TEST_F(MotionTest, HandleTestFindsTheFirstShownHandleUnderThePoint)
+{
+    Document document(nullptr);
+    Motion& motion = Build(document);
+    motion.Place(tooth, 2.5, false, nullptr, true);
+    ASSERT_TRUE(motion.IsFitted());
+    const Matrix view = FrontView();
+    const Point* h = motion.settings.handlePoints;
+    const Point f0 = motion.settings.framePoints[0].point;
+    const Point f1 = motion.settings.framePoints[1].point;
+    const Point f2 = motion.settings.framePoints[2].point;
+    const Point f3 = motion.settings.framePoints[3].point;
+    const Point n = HeadNormal(motion);
+    const Point xArrow = Screen(h[0] + (h[1] - h[0]) * 0.5f, view);
+    struct Case
+    {
+        const char* what;
+        int32_t shown;
+        Point picked;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"Y arrow", Motion::kYArrow, Screen(h[0] + (h[2] - h[0]) * 0.5f, view), Motion::kYArrow},
+        {"Y arrow, back half", Motion::kYArrow, Screen(h[0] - (h[2] - h[0]) * 0.5f, view), Motion::kYArrow},
+        {"X arrow", Motion::kXArrow, xArrow, Motion::kXArrow},
+        {"angulation ring", Motion::kAngulationRing, Screen(RingPoint(f1, f3 - f1, f0 - f1, 5, 40), view),
+         Motion::kAngulationRing},
+        {"sagittal ring", Motion::kSagittalRing, Screen(RingPoint(f1, f2 - f1, n, 5, 40), view),
+         Motion::kSagittalRing},
+        {"axial ring", Motion::kAxialRing, Screen(RingPoint(f1, f3 - f1, n, 5, 40), view), Motion::kAxialRing},
+        {"arm ring", Motion::kArmRing, Screen(RingPoint(f1, f3 - f1, f0 - f1, kLength, 40), view), Motion::kArmRing},
+        {"beside the X arrow", Motion::kXArrow, xArrow + Point(0, 0.5f, 0), 0},
+        {"beyond the X arrow's end", Motion::kXArrow, Screen(h[1] + (h[1] - h[0]) * 0.2f, view), 0},
+        {"every handle hidden", 0, xArrow, 0},
+        {"a hidden handle", Motion::kYArrow, xArrow, 0},
+        // Where the Y arrow crosses the angulation ring the arrow wins.
+        {"arrow before ring", kAllHandles, Screen(RingPoint(f1, f3 - f1, f0 - f1, 5, 0), view), Motion::kYArrow},
+        {"all shown, X arrow", kAllHandles, xArrow, Motion::kXArrow},
+    };
+    for (const Case& c : cases) {
+        ShowOnly(motion, c.shown);
+        motion.pickedHandle = 99;
+        float depth = 1e9f;
+        EXPECT_EQ(c.expected, motion.HitTestHandles(view, c.picked, depth)) << c.what;
+        EXPECT_EQ(c.expected, motion.pickedHandle) << c.what;
+        if (c.expected != 0)
+            EXPECT_LT(depth, 1e8f) << c.what;
+    }
+
+    // Not used, or without a profile (as loaded): no handle.
+    ShowOnly(motion, kAllHandles);
+    float depth = 0.0f;
+    motion.settings.used = false;
+    EXPECT_EQ(0, motion.HitTestHandles(view, xArrow, depth));
+    motion.settings.used = true;
+    motion.surface.profile.clear();
+    EXPECT_EQ(0, motion.HitTestHandles(view, xArrow, depth));
+}
+
+TEST_F(MotionTest, HandleDragsChangeTheirValueAndGlueAgain)
+{
+    const Matrix view = FrontView();
+    enum class Value { Position, Profile, Angulation, ArmTilt };
+    struct Case
+    {
+        const char* what;
+        int32_t handle;
+        bool shift;
+        bool accepted;
+        float screenMove; // along the handle on the screen; degrees on a ring
+        Value value;
+        float change;     // expected size of the change (sign free for the arrows)
+    };
+    // The Y arrow is 10 long in the model and 9.95 on the screen.
+    const float profileScale = 10.0f / 9.9504f;
+    const Case cases[] = {
+        {"X arrow", Motion::kXArrow, false, false, 0.1f, Value::Position, 0.1f},
+        {"X arrow with Shift", Motion::kXArrow, true, false, 0.1f, Value::Position, 0.005f},
+        {"Y arrow", Motion::kYArrow, false, false, 0.5f, Value::Profile, 0.5f * profileScale},
+        {"Y arrow with Shift", Motion::kYArrow, true, false, 0.5f, Value::Profile, 0.025f * profileScale},
+        {"angulation ring", Motion::kAngulationRing, false, false, 10.0f, Value::Angulation, -10.0f},
+        // From tilt 5: 7 at most, the other 8 degrees go to the angulation.
+        {"arm ring", Motion::kArmRing, false, false, 10.0f, Value::ArmTilt, -8.0f},
+        {"accepted", Motion::kXArrow, false, true, 0.1f, Value::Position, 0.0f},
+    };
+    for (const Case& c : cases) {
+        ResetHistory();
+        Document document(nullptr);
+        Motion& motion = Build(document);
+        motion.Place(tooth, 2.5, false, nullptr, true);
+        ASSERT_TRUE(motion.IsFitted()) << c.what;
+        motion.armTilt = 5.0f;
+        motion.settings.accepted = c.accepted;
+        document.drag.shiftHeld = c.shift;
+        motion.pickedHandle = c.handle;
+        const Point* h = motion.settings.handlePoints;
+        Point press;
+        Point current;
+        if (c.handle == Motion::kXArrow || c.handle == Motion::kYArrow) {
+            const Point tip = h[c.handle == Motion::kXArrow ? 1 : 2];
+            press = Screen(h[0] + (tip - h[0]) * 0.3f, view);
+            current = press + Unit(Screen(tip, view) - Screen(h[0], view)) * c.screenMove;
+        } else {
+            const auto& f = motion.settings.framePoints;
+            const Point s0 = f[0].point;
+            const Point s1 = f[1].point;
+            const Point s3 = f[3].point;
+            const Point dir1 = Unit(s1 - s3);
+            const Point dir2 = Unit(s0 - s1);
+            const float radius = c.handle == Motion::kArmRing ? static_cast<float>(kLength) : 5.0f;
+            press = Screen(RingPoint(s1, dir1 * -1.0f, dir2, radius, 30), view);
+            current = Screen(RingPoint(s1, dir1 * -1.0f, dir2, radius, 30 + c.screenMove), view);
+        }
+        const float position = motion.settings.labValues[0];
+        const float profile = motion.settings.labValues[2];
+        motion.Drag(tooth, view, press, press, true);
+        motion.Drag(tooth, view, press, current, false);
+        switch (c.value) {
+        case Value::Position:
+            EXPECT_NEAR(c.change, std::fabs(motion.settings.labValues[0] - position), 1e-4f) << c.what;
+            break;
+        case Value::Profile:
+            EXPECT_NEAR(c.change, std::fabs(motion.settings.labValues[2] - profile), 1e-3f) << c.what;
+            break;
+        case Value::Angulation:
+            EXPECT_NEAR(c.change, motion.settings.GetAngulation(), 0.05f) << c.what;
+            break;
+        case Value::ArmTilt:
+            EXPECT_EQ(7.0f, motion.armTilt) << c.what;
+            EXPECT_NEAR(c.change, motion.settings.GetAngulation(), 0.05f) << c.what;
+            break;
+        }
+        // Each move glued quickly; the release glues fully.
+        EXPECT_EQ(!c.accepted, motion.IsGluePending()) << c.what;
+        motion.FinishDrag(tooth);
+        EXPECT_FALSE(motion.IsGluePending()) << c.what;
+        EXPECT_TRUE(motion.IsFitted()) << c.what;
+        EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount()) << c.what;
+    }
+}
+
+TEST_F(MotionTest, YArrowKeepsTheProfileDistanceWithinTheProfile)
+{
+    Document document(nullptr);
+    Motion& motion = Build(document);
+    motion.Place(tooth, 2.5, false, nullptr, true);
+    const Matrix view = FrontView();
+    motion.pickedHandle = Motion::kYArrow;
+    const Point* h = motion.settings.handlePoints;
+    const Point along = Unit(Screen(h[2], view) - Screen(h[0], view));
+    const Point press = Screen(h[0], view);
+    const float length = motion.profileLength;
+    motion.Drag(tooth, view, press, press + along * -100.0f, true);
+    EXPECT_EQ(length, motion.settings.labValues[2]);
+    // From the placed state again (the handles moved with the head).
+    motion.Place(tooth, 2.5, false, nullptr, true);
+    motion.Drag(tooth, view, press, press + along * 100.0f, true);
+    EXPECT_EQ(1.0f, motion.settings.labValues[2]);
+}
+
+TEST_F(MotionTest, TheDocumentDragsTheSelectedApplianceAndGluesItAtTheRelease)
+{
+    Document document(nullptr);
+    Motion& motion = Build(document);
+    motion.Place(tooth, 2.5, false, nullptr, true);
+    document.ShowMotion(true);
+    const Matrix view = FrontView();
+    const Point* h = motion.settings.handlePoints;
+    const Point press = Screen(h[0] + (h[1] - h[0]) * 0.3f, view);
+
+    // Only the selected tooth's appliance, only in front of what is nearer.
+    float nearest = 1e9f;
+    EXPECT_FALSE(document.HitMotionDragTarget(press.x, press.y, view, nearest));
+    document.SetSelectedMotionTooth(kMolar);
+    nearest = -1e9f;
+    EXPECT_FALSE(document.HitMotionDragTarget(press.x, press.y, view, nearest));
+    nearest = 1e9f;
+    ASSERT_TRUE(document.HitMotionDragTarget(press.x, press.y, view, nearest));
+    EXPECT_LT(nearest, 1e8f);
+    EXPECT_EQ(Motion::kXArrow, motion.pickedHandle);
+
+    const Point frame = motion.settings.framePoints[1].point;
+    const float position = motion.settings.labValues[0];
+    document.drag.kind = Vreo::Geometry::kMotionDrag;
+    const Point step(0.1f, 0, 0);
+    document.DragStep(view, press, press + step, step, true);
+    document.DragStep(view, press + step, press + step * 2.0f, step, false);
+    EXPECT_NEAR(0.2f, std::fabs(motion.settings.labValues[0] - position), 1e-4f);
+    EXPECT_TRUE(motion.IsGluePending());
+    // The quick glues move the head, not the stored frame.
+    EXPECT_EQ(frame, motion.settings.framePoints[1].point);
+    document.EndDrag();
+    EXPECT_EQ(0, document.drag.kind);
+    EXPECT_FALSE(motion.IsGluePending());
+    EXPECT_TRUE(motion.IsFitted());
+    // The full glue stored the frame where the head went: the fraction of the 8 wide crown.
+    EXPECT_NEAR(8.0f * 0.2f, std::fabs(motion.settings.framePoints[1].point.x - frame.x), 0.05f);
+    // No step recorded, none lost.
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+    EXPECT_EQ(0u, HistoryManager::Instance().GetRedoCount());
+
+    // A hidden tooth is not dragged.
+    auto* hiddenSet = new Vreo::History::HistorySet();
+    tooth->SetVisible(false, hiddenSet);
+    delete hiddenSet;
+    const float before = motion.settings.labValues[0];
+    document.drag.kind = Vreo::Geometry::kMotionDrag;
+    document.DragStep(view, press, press + step, step, true);
+    EXPECT_EQ(before, motion.settings.labValues[0]);
+    document.EndDrag();
+}
+
+TEST_F(MotionTest, PickingTheHeadSelectsTheToothThenDeselectsItAsOneUndoStep)
+{
+    Document document(nullptr);
+    Motion& motion = Build(document);
+    motion.Place(tooth, 2.5, false, nullptr, true);
+    const Matrix view = FrontView();
+    const Point head = Screen(Point().Transform(motion.GetHeadMatrix()), view);
+
+    EXPECT_FALSE(document.PickMotion(head.x, head.y, view)) << "motion is not shown";
+    document.ShowMotion(true);
+    EXPECT_FALSE(document.PickMotion(head.x + 6.0f, head.y, view));
+    EXPECT_EQ(Document::kNoTooth, document.GetSelectedMotionTooth());
+
+    ASSERT_TRUE(document.PickMotion(head.x, head.y, view));
+    EXPECT_EQ(kMolar, document.GetSelectedMotionTooth());
+    EXPECT_EQ(1, document.GetActiveTool());
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+
+    ASSERT_TRUE(document.PickMotion(head.x, head.y, view));
+    EXPECT_EQ(Document::kNoTooth, document.GetSelectedMotionTooth());
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(kMolar, document.GetSelectedMotionTooth());
+}
+
+TEST_F(MotionTest, TheDocumentsSettersActOnTheSelectedAppliance)
+{
+    Document document(nullptr);
+    Motion& motion = Build(document);
+    // Nothing selected: nothing changes.
+    document.SetSelectedMotionAngulation(12.0f, true);
+    EXPECT_EQ(0.0f, motion.settings.GetAngulation());
+
+    document.LayMotionOnTooth(kMolar, 2.5, true);
+    EXPECT_TRUE(motion.IsFitted());
+    EXPECT_NEAR(2.5f, motion.distanceToEdge, 1e-4f);
+    document.SetSelectedMotionTooth(kMolar);
+    EXPECT_EQ(&motion, document.GetMotionOfTooth(kMolar));
+    EXPECT_EQ(nullptr, document.GetMotionOfTooth(13));
+    EXPECT_EQ(0u, document.motions.count(13)) << "a lookup adds nothing";
+
+    document.SetSelectedMotionAngulation(12.0f, true);
+    EXPECT_EQ(12.0f, motion.settings.GetAngulation());
+    EXPECT_TRUE(motion.IsFitted());
+    document.SetSelectedMotionLength(kLength + 1);
+    EXPECT_EQ(kLength + 1, motion.settings.bracketNumber);
+    // No appliance of that length in the library: no critical points, not fitted.
+    EXPECT_FALSE(motion.IsFitted());
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
 }
