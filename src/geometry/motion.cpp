@@ -2,6 +2,7 @@
 // for picking and the setters the motion tab and the document call.
 #include "brackets/motion.h"
 
+#include "applicationsettings/processvalues.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -164,6 +165,7 @@ void Motion::ApplyLibrary(int32_t toothIndex, int32_t libraryId, int32_t length,
 {
     settings.toothIndex = toothIndex;
     settings.libraryId = libraryId;
+    ApplicationSettings::SetLastUsedBracketLibrary(libraryId);
     settings.bracketNumber = length;
     motionType = type;
     rightSide = right ? 1 : 0;

@@ -581,3 +581,35 @@ TEST_F(MotionTest, TheDocumentsSettersActOnTheSelectedAppliance)
     EXPECT_FALSE(motion.IsFitted());
     EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
 }
+
+TEST_F(MotionTest, ApplyingALibraryAndResettingPlaceTheHeadAtTheirDistances)
+{
+    struct Case
+    {
+        bool upper;
+        float distance;
+    };
+    for (const Case& c : {Case{true, 2.5f}, Case{false, 3.5f}}) {
+        Document document(nullptr);
+        Motion& motion = Build(document);
+        motion.settings.used = false;
+        motion.ApplyLibrary(kMolar, kLibrary, kLength, 0, true, c.upper, tooth);
+        EXPECT_TRUE(motion.IsUsed());
+        EXPECT_EQ(c.upper ? 1 : 0, motion.upperJaw);
+        EXPECT_TRUE(motion.IsFitted()) << c.upper;
+        EXPECT_FALSE(motion.IsCanineAngulationRequested());
+        EXPECT_NEAR(c.distance, motion.distanceToEdge, 1e-4f) << c.upper;
+
+        // A reset goes back to the centre, angulation 0, 2.5 from the edge.
+        motion.settings.labValues[0] = 0.7f;
+        motion.settings.SetAngulation(20.0f);
+        motion.SetAccepted(true);
+        motion.Reset(tooth);
+        EXPECT_FALSE(motion.settings.accepted);
+        EXPECT_EQ(0.5f, motion.settings.labValues[0]);
+        EXPECT_EQ(0.0f, motion.settings.GetAngulation());
+        EXPECT_TRUE(motion.IsFitted());
+        EXPECT_NEAR(2.5f, motion.distanceToEdge, 1e-4f) << c.upper;
+        EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+    }
+}
