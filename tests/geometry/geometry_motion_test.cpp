@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -612,4 +611,27 @@ TEST_F(MotionTest, ApplyingALibraryAndResettingPlaceTheHeadAtTheirDistances)
         EXPECT_NEAR(2.5f, motion.distanceToEdge, 1e-4f) << c.upper;
         EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
     }
+}
+
+TEST_F(MotionTest, WithTheToothAxisTheHeadGoesOnTheFaceOfToothPoint1)
+{
+    Document document(nullptr);
+    Motion& motion = Build(document);
+    auto& s = motion.settings;
+    // Tooth point 1 inside the crown near the labial cervical end, 2 at the lingual one.
+    s.toothPoints[1] = Point(0, 9, 9);
+    s.toothPoints[2] = Point(0, Lingual(0, 10), 10);
+    s.derivedPoints[0] = Point(0, 9, 10);
+    s.derivedPoints[1] = Point(0, 9, 0);
+    s.axisComputed = true;
+    ASSERT_TRUE(s.IsAxisReady());
+    motion.Place(tooth, 2.5, false, nullptr, true);
+    ASSERT_TRUE(motion.IsFitted());
+    EXPECT_NEAR(2.5f, motion.distanceToEdge, 1e-4f);
+    // The arc length goes to both profile values.
+    EXPECT_EQ(s.labValues[2], s.labValues[3]);
+    EXPECT_GT(s.labValues[2], 1.0f);
+    // The profile through tooth point 1 runs over the edge; its end nearest to
+    // tooth point 1 is the lingual cervical one, so the head sits lingually.
+    ExpectOnTheLingualFace(motion, "axis");
 }
