@@ -28,6 +28,24 @@ namespace Brackets {
 float ComputeDragAngle(const Math::Matrix* view, Math::Point centre, Math::Point dir1, Math::Point dir2,
                        Math::Point mouse);
 
+// The appliance frame from the placement points P0..P3: origin (P0 + P2) / 2,
+// Y from P2 towards P1, Z from P3 towards P1, X = Y x Z.
+inline Math::Matrix FrameOfPlacementPoints(const BracketSettings& s)
+{
+    const Math::Point& p0 = s.placementPoints[0].point;
+    const Math::Point& p1 = s.placementPoints[1].point;
+    const Math::Point& p2 = s.placementPoints[2].point;
+    const Math::Point& p3 = s.placementPoints[3].point;
+    const Math::Point centre = (p0 + p2) * 0.5f;
+    Math::Matrix rotation;
+    rotation.SetRotationFromAxes(p1 - p2, p1 - p3);
+    rotation.Invert();
+    Math::Matrix frame;
+    frame.Translate(centre.x, centre.y, centre.z);
+    frame.Multiply(rotation);
+    return frame;
+}
+
 // What the surface fitting keeps of its last run on the tooth mesh. A copy
 // starts empty: the faces and cut points belong to the tooth it was built on.
 struct BracketSurfaceCache
@@ -145,24 +163,8 @@ public:
         return storedLingual ||
                Platform::Solvend::IsLingual(settings.libraryId, settings.bracketNumber, settings.torqueIndex);
     }
-    // The bracket's placement frame from the placement points P0..P3: origin
-    // (P0 + P2) / 2, Y from P2 towards P1, Z from P3 towards P1, X = Y x Z.
-    // Maps bracket coordinates into tooth coordinates.
-    Math::Matrix GetBracketFrameMatrix() const
-    {
-        const Math::Point& p0 = settings.placementPoints[0].point;
-        const Math::Point& p1 = settings.placementPoints[1].point;
-        const Math::Point& p2 = settings.placementPoints[2].point;
-        const Math::Point& p3 = settings.placementPoints[3].point;
-        const Math::Point centre = (p0 + p2) * 0.5f;
-        Math::Matrix rotation;
-        rotation.SetRotationFromAxes(p1 - p2, p1 - p3);
-        rotation.Invert();
-        Math::Matrix frame;
-        frame.Translate(centre.x, centre.y, centre.z);
-        frame.Multiply(rotation);
-        return frame;
-    }
+    // The bracket's placement frame: bracket coordinates into tooth coordinates.
+    Math::Matrix GetBracketFrameMatrix() const { return FrameOfPlacementPoints(settings); }
 
     // Handles of a drag (pickedHandle).
     enum Handle : int32_t {

@@ -68,16 +68,23 @@ bool HitsRing(const Math::Point& centre, const Math::Point& u, const Math::Point
     return false;
 }
 
-// The two mouse points projected onto the vertical screen plane through a and b.
-void ProjectOntoLine(const Math::Point& a, const Math::Point& b, const Math::Point& press, const Math::Point& current,
-                     Math::Point& pressOnLine, Math::Point& currentOnLine)
+// The mouse motion along the screen line of the arrow from centre to tip:
+// the length of its projection onto the vertical screen plane through them
+// (a twentieth with fine), and the cosine of its direction with the arrow's.
+float ArrowMotion(const Math::Point& centre, const Math::Point& tip, const Math::Matrix& view,
+                  const Math::Point& press, const Math::Point& current, bool fine, float& along)
 {
+    const Math::Point a = Screen(centre, view);
+    const Math::Point b = Screen(tip, view);
     Math::Plane plane;
     plane.SetFromPoints(a, b, b + Math::Point(0.0f, 0.0f, 1.0f));
-    pressOnLine = plane.ProjectPoint(press);
-    currentOnLine = plane.ProjectPoint(current);
+    Math::Point pressOnLine = plane.ProjectPoint(press);
+    Math::Point currentOnLine = plane.ProjectPoint(current);
     pressOnLine.z = 0.0f;
     currentOnLine.z = 0.0f;
+    along = Unit(currentOnLine - pressOnLine).Dot(Unit(b - a));
+    const float amount = (currentOnLine - pressOnLine).Length();
+    return fine ? amount / kFineDrag : amount;
 }
 
 // Start, current and applied angle of a ring; the change of this move.
@@ -168,14 +175,8 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
 
     switch (pickedHandle) {
     case kXArrow: {
-        const Math::Point a = Screen(h[0], view);
-        const Math::Point b = Screen(h[1], view);
-        Math::Point pressOnLine;
-        Math::Point currentOnLine;
-        ProjectOntoLine(a, b, pressPoint, currentPoint, pressOnLine, currentOnLine);
-        float amount = (currentOnLine - pressOnLine).Length();
-        if (shift)
-            amount /= kFineDrag;
+        float along = 0.0f;
+        float amount = ArrowMotion(h[0], h[1], view, pressPoint, currentPoint, shift, along);
         // Which way the position fraction runs on this tooth.
         const Math::Point r0(s.referencePoints[0].x, s.referencePoints[0].y, 0.0f);
         const Math::Point r1(s.referencePoints[1].x, s.referencePoints[1].y, 0.0f);
@@ -190,19 +191,12 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
         if (reversed)
             amount = -amount;
         modified();
-        const float along = Unit(currentOnLine - pressOnLine).Dot(Unit(b - a));
         s.labValues[0] = std::min(0.99f, std::max(0.01f, s.labValues[0] + along * amount));
         break;
     }
     case kYArrow: {
-        const Math::Point a = Screen(h[0], view);
-        const Math::Point b = Screen(h[2], view);
-        Math::Point pressOnLine;
-        Math::Point currentOnLine;
-        ProjectOntoLine(a, b, pressPoint, currentPoint, pressOnLine, currentOnLine);
-        float screenAmount = (currentOnLine - pressOnLine).Length();
-        if (shift)
-            screenAmount /= kFineDrag;
+        float along = 0.0f;
+        const float screenAmount = ArrowMotion(h[0], h[2], view, pressPoint, currentPoint, shift, along);
         // The screen amount in model units along the arrow.
         Math::Matrix back = view;
         back.Invert();
@@ -214,7 +208,6 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
         float amount = (moved.Transform(back) - h[0]).Length();
         if (reversed)
             amount = -amount;
-        const float along = Unit(currentOnLine - pressOnLine).Dot(Unit(b - a));
         const float value = std::max(1.0f, std::min(profileLength, s.labValues[2] - along * amount));
         modified();
         s.labValues[2] = value;

@@ -131,18 +131,7 @@ bool Motion::CastRayOnJaw(const Geometry::GeometryObject* tooth, const Math::Poi
 
 Math::Matrix Motion::GetHeadMatrix() const
 {
-    const Math::Point& p0 = settings.placementPoints[0].point;
-    const Math::Point& p1 = settings.placementPoints[1].point;
-    const Math::Point& p2 = settings.placementPoints[2].point;
-    const Math::Point& p3 = settings.placementPoints[3].point;
-    const Math::Point centre = (p0 + p2) * 0.5f;
-    Math::Matrix rotation;
-    rotation.SetRotationFromAxes(p1 - p2, p1 - p3);
-    rotation.Invert();
-    Math::Matrix frame;
-    frame.Translate(centre.x, centre.y, centre.z);
-    frame.Multiply(rotation);
-    return frame;
+    return FrameOfPlacementPoints(settings);
 }
 
 void Motion::Place(Geometry::GeometryObject* tooth, double distance, bool, History::HistorySet*, bool glueFlag)

@@ -363,8 +363,9 @@ TEST_F(MotionTest, HandleTestFindsTheFirstShownHandleUnderThePoint)
         float depth = 1e9f;
         EXPECT_EQ(c.expected, motion.HitTestHandles(view, c.picked, depth)) << c.what;
         EXPECT_EQ(c.expected, motion.pickedHandle) << c.what;
-        if (c.expected != 0)
+        if (c.expected != 0) {
             EXPECT_LT(depth, 1e8f) << c.what;
+        }
     }
 
     // Not used, or without a profile (as loaded): no handle.
