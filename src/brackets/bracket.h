@@ -5,6 +5,7 @@
 #include "math/point.h"
 #include "platform/solvend/solvend.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -26,6 +27,24 @@ namespace Brackets {
 // The ring drags of brackets, attachments and motion appliances use it.
 float ComputeDragAngle(const Math::Matrix* view, Math::Point centre, Math::Point dir1, Math::Point dir2,
                        Math::Point mouse);
+
+// The appliance frame from the placement points P0..P3: origin (P0 + P2) / 2,
+// Y from P2 towards P1, Z from P3 towards P1, X = Y x Z.
+inline Math::Matrix FrameOfPlacementPoints(const BracketSettings& s)
+{
+    const Math::Point& p0 = s.placementPoints[0].point;
+    const Math::Point& p1 = s.placementPoints[1].point;
+    const Math::Point& p2 = s.placementPoints[2].point;
+    const Math::Point& p3 = s.placementPoints[3].point;
+    const Math::Point centre = (p0 + p2) * 0.5f;
+    Math::Matrix rotation;
+    rotation.SetRotationFromAxes(p1 - p2, p1 - p3);
+    rotation.Invert();
+    Math::Matrix frame;
+    frame.Translate(centre.x, centre.y, centre.z);
+    frame.Multiply(rotation);
+    return frame;
+}
 
 // What the surface fitting keeps of its last run on the tooth mesh. A copy
 // starts empty: the faces and cut points belong to the tooth it was built on.
@@ -51,8 +70,52 @@ struct BracketSurfaceCache
     std::vector<std::pair<int32_t, int32_t>> profile;
     Math::Point sectionEnds[2];
     int32_t edgeEnd = 0; // the edge point is sectionEnds[edgeEnd]
+    // The profile segment that starts at the edge point, and whether the
+    // walk from it runs towards the profile's end.
+    size_t edgeSegment = 0;
+    bool walkForward = true;
     bool profileValid = false;
 };
+
+// One run of the surface fitting on a record and its caches, with the rules
+// in which a bracket and a motion appliance differ.
+struct SurfaceFit
+{
+    BracketSettings& settings;
+    BracketSurfaceCache& surface;
+    Math::Point& surfacePoint;
+    float& distanceToEdge;
+    float& profileLength;
+    bool lingual = false;
+    bool frontTooth = false;
+    // The jaw the side ordering of the width points takes.
+    bool upperJaw = true;
+    // Faces farther than this many times the landmarks' reach from their
+    // centre are skipped; 0 keeps every face.
+    float siteRadius = 2.5f;
+    // Motion appliance rules: the cutting plane always through tooth point 1,
+    // the second section end nearest to tooth point 2, every face crossing the
+    // cutting plane in the profile, the frame base always 30 above the surface.
+    bool motion = false;
+
+    // The profile builder (axis variant or not); see Bracket::PositionOnSurface.
+    void Build(Geometry::GeometryObject* tooth, bool force, bool retry, bool axis);
+    // The point of the current profile at the straight distance from its edge
+    // point: surfacePoint, distanceToEdge and value 3 (the arc length, at least
+    // 1; with secondValue also lab value 4). False, nothing changed, when no
+    // segment after the edge point spans the distance.
+    bool PlaceAtEdgeDistance(double distance, bool secondValue);
+};
+
+// The nearest crossing of the line through origin along direction with a face
+// of the object that faces the ray (faces: the indices to test, null for all):
+// the signed distance (negative when origin lies behind that face) and the
+// point. Keeps distance and hit when no face is nearer than |distance|, and
+// with frontOnly when the nearest crossing lies behind origin (inside).
+// True when this object gave the hit.
+bool CastRayOnFaces(const Geometry::GeometryObject* object, const std::vector<uint32_t>* faces,
+                    const Math::Point& origin, const Math::Point& direction, Math::Point& hit, float& distance,
+                    bool frontOnly);
 
 // The per-tooth bracket record of a model, as far as the mesh objects and
 // the indirect matrix read it. The placement, the library queries and the
@@ -106,24 +169,8 @@ public:
         return storedLingual ||
                Platform::Solvend::IsLingual(settings.libraryId, settings.bracketNumber, settings.torqueIndex);
     }
-    // The bracket's placement frame from the placement points P0..P3: origin
-    // (P0 + P2) / 2, Y from P2 towards P1, Z from P3 towards P1, X = Y x Z.
-    // Maps bracket coordinates into tooth coordinates.
-    Math::Matrix GetBracketFrameMatrix() const
-    {
-        const Math::Point& p0 = settings.placementPoints[0].point;
-        const Math::Point& p1 = settings.placementPoints[1].point;
-        const Math::Point& p2 = settings.placementPoints[2].point;
-        const Math::Point& p3 = settings.placementPoints[3].point;
-        const Math::Point centre = (p0 + p2) * 0.5f;
-        Math::Matrix rotation;
-        rotation.SetRotationFromAxes(p1 - p2, p1 - p3);
-        rotation.Invert();
-        Math::Matrix frame;
-        frame.Translate(centre.x, centre.y, centre.z);
-        frame.Multiply(rotation);
-        return frame;
-    }
+    // The bracket's placement frame: bracket coordinates into tooth coordinates.
+    Math::Matrix GetBracketFrameMatrix() const { return FrameOfPlacementPoints(settings); }
 
     // Handles of a drag (pickedHandle).
     enum Handle : int32_t {
@@ -159,7 +206,7 @@ public:
     // The nearest crossing of the line through origin along direction with a
     // candidate face that faces the ray: the signed distance (negative when
     // origin lies behind that face, inside the tooth) and the point. False
-    // (distance 10000) when none; frontOnly ignores the negative crossings.
+    // (distance 10000) when none, and with frontOnly when the nearest lies behind origin.
     bool CastRayOnTooth(const Geometry::GeometryObject* tooth, const Math::Point& origin,
                         const Math::Point& direction, Math::Point& hit, float& distance, bool frontOnly) const;
 
@@ -197,11 +244,7 @@ public:
     Geometry::Geometry* owner = nullptr;
 
 private:
-    void BuildProfile(Geometry::GeometryObject* tooth, bool force, bool retry, bool axis);
-    int32_t GetCutPoint(const Math::Plane& plane, const Math::Point& a, const Math::Point& b, uint32_t ia,
-                        uint32_t ib);
-    void ExtendProfileForward(std::vector<std::pair<int32_t, int32_t>>& pool);
-    void ExtendProfileBackward(std::vector<std::pair<int32_t, int32_t>>& pool);
+    SurfaceFit Fit();
 };
 
 } // namespace Brackets

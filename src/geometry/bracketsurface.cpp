@@ -56,20 +56,9 @@ void ExtendProfile(std::vector<Segment>& profile, std::vector<Segment>& pool, bo
     }
 }
 
-} // namespace
-
-void Bracket::PositionOnSurface(Geometry::GeometryObject* tooth, bool force)
-{
-    BuildProfile(tooth, force, false, true);
-}
-
-void Bracket::PositionOnSurfaceWithoutAxis(Geometry::GeometryObject* tooth, bool force, bool retry)
-{
-    BuildProfile(tooth, force, retry, false);
-}
-
-int32_t Bracket::GetCutPoint(const Math::Plane& plane, const Math::Point& a, const Math::Point& b, uint32_t ia,
-                             uint32_t ib)
+// The cut point of the mesh edge (ia, ib), one per edge.
+int32_t GetCutPoint(BracketSurfaceCache& surface, const Math::Plane& plane, const Math::Point& a,
+                    const Math::Point& b, uint32_t ia, uint32_t ib)
 {
     const std::pair<uint32_t, uint32_t> key(std::min(ia, ib), std::max(ia, ib));
     const auto found = surface.cutCache.find(key);
@@ -81,19 +70,32 @@ int32_t Bracket::GetCutPoint(const Math::Plane& plane, const Math::Point& a, con
     return index;
 }
 
-void Bracket::ExtendProfileForward(std::vector<std::pair<int32_t, int32_t>>& pool)
+} // namespace
+
+SurfaceFit Bracket::Fit()
 {
-    ExtendProfile(surface.profile, pool, true);
+    SurfaceFit fit{settings, surface, surfacePoint, distanceToEdge, profileLength};
+    fit.lingual = IsLingual();
+    fit.frontTooth = IsFrontTooth();
+    fit.upperJaw = !IsLowerTooth();
+    return fit;
 }
 
-void Bracket::ExtendProfileBackward(std::vector<std::pair<int32_t, int32_t>>& pool)
+void Bracket::PositionOnSurface(Geometry::GeometryObject* tooth, bool force)
 {
-    ExtendProfile(surface.profile, pool, false);
+    Fit().Build(tooth, force, false, true);
 }
 
-void Bracket::BuildProfile(Geometry::GeometryObject* tooth, bool force, bool retry, bool axis)
+void Bracket::PositionOnSurfaceWithoutAxis(Geometry::GeometryObject* tooth, bool force, bool retry)
 {
-    if (!HasAllReferencePoints() || tooth == nullptr || tooth->vertices == nullptr || tooth->faces == nullptr) {
+    Fit().Build(tooth, force, retry, false);
+}
+
+void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, bool axis)
+{
+    const bool* set = settings.referencePointSet;
+    if (!(set[0] && set[1] && set[2] && set[3]) || tooth == nullptr || tooth->vertices == nullptr ||
+        tooth->faces == nullptr) {
         surface.cutCache.clear();
         surface.cutPoints.clear();
         surface.profile.clear();
@@ -107,7 +109,6 @@ void Bracket::BuildProfile(Geometry::GeometryObject* tooth, bool force, bool ret
     surface.Clear();
 
     BracketSettings& s = settings;
-    const bool lingual = IsLingual();
     // Landmarks: the width points R0, R1 and the axis points R2, R3.
     const Math::Point r0 = s.referencePoints[0];
     const Math::Point r1 = s.referencePoints[1];
@@ -123,7 +124,7 @@ void Bracket::BuildProfile(Geometry::GeometryObject* tooth, bool force, bool ret
     vertical.SetFromPoints(r2, r3, r3 + Math::Point(0.0f, 0.0f, 1.0f));
     const bool positive0 = Positive(vertical, r0);
     const bool positive1 = Positive(vertical, r1);
-    const bool upper = !IsLowerTooth();
+    const bool upper = upperJaw;
     if (positive0 != positive1) {
         if (!(upper ? positive1 : !positive1))
             std::swap(a, b);
@@ -143,7 +144,7 @@ void Bracket::BuildProfile(Geometry::GeometryObject* tooth, bool force, bool ret
     // The cutting plane through the tooth.
     Math::Plane cut;
     Math::Point cutPoints[3];
-    Math::Point toothPoint = s.toothPoints[IsFrontTooth() ? 1 : 2];
+    Math::Point toothPoint = s.toothPoints[frontTooth ? 1 : 2];
     if (axis) {
         if ((toothPoint - r2).Length() == 0.0f)
             toothPoint = s.toothPoints[1];
@@ -173,7 +174,7 @@ void Bracket::BuildProfile(Geometry::GeometryObject* tooth, bool force, bool ret
     float reach = 0.0f;
     for (const Math::Point& p : {r0, r1, r2, r3})
         reach = std::max(reach, (p - centre).Length());
-    const float radius = 2.5f * reach;
+    const float radius = siteRadius * reach;
 
     std::vector<std::pair<int32_t, int32_t>> pool;
     for (uint32_t f = 0; f < tooth->faceCount; ++f) {
@@ -182,12 +183,14 @@ void Bracket::BuildProfile(Geometry::GeometryObject* tooth, bool force, bool ret
             continue;
         const Math::Point p[3] = {tooth->vertices[corner[0]].position, tooth->vertices[corner[1]].position,
                                   tooth->vertices[corner[2]].position};
-        if ((p[0] - centre).Length() >= radius && (p[1] - centre).Length() >= radius &&
+        if (siteRadius > 0.0f && (p[0] - centre).Length() >= radius && (p[1] - centre).Length() >= radius &&
             (p[2] - centre).Length() >= radius)
             continue;
-        if (!Positive(facing, p[0]) || !Positive(facing, p[1]) || !Positive(facing, p[2]))
+        const bool facesSite = Positive(facing, p[0]) && Positive(facing, p[1]) && Positive(facing, p[2]);
+        if (facesSite)
+            surface.candidateFaces.push_back(f);
+        else if (!(motion && axis))
             continue;
-        surface.candidateFaces.push_back(f);
         const bool side[3] = {Positive(cut, p[0]), Positive(cut, p[1]), Positive(cut, p[2])};
         if (side[0] == side[1] && side[1] == side[2])
             continue;
@@ -196,7 +199,7 @@ void Bracket::BuildProfile(Geometry::GeometryObject* tooth, bool force, bool ret
         for (int e = 0; e < 3 && found < 2; ++e) {
             const int n = (e + 1) % 3;
             if (side[e] != side[n])
-                ends[found++] = GetCutPoint(cut, p[e], p[n], corner[e], corner[n]);
+                ends[found++] = GetCutPoint(surface, cut, p[e], p[n], corner[e], corner[n]);
         }
         if (found == 2 && ends[0] != ends[1])
             pool.emplace_back(ends[0], ends[1]);
@@ -233,15 +236,15 @@ void Bracket::BuildProfile(Geometry::GeometryObject* tooth, bool force, bool ret
     if (start < pool.size()) {
         surface.profile.push_back(pool[start]);
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(start));
-        ExtendProfileBackward(pool);
-        ExtendProfileForward(pool);
+        ExtendProfile(surface.profile, pool, false);
+        ExtendProfile(surface.profile, pool, true);
     }
     const std::vector<std::pair<int32_t, int32_t>>& profile = surface.profile;
     float total = 0.0f;
     for (const auto& segment : profile)
         total += (at(segment.second) - at(segment.first)).Length();
     if (!axis && (profile.empty() || total < 2.0f) && !retry) {
-        BuildProfile(tooth, true, true, false);
+        Build(tooth, true, true, false);
         return;
     }
 
@@ -270,7 +273,7 @@ void Bracket::BuildProfile(Geometry::GeometryObject* tooth, bool force, bool ret
             }
         }
         if (axis) {
-            const Math::Point targets[2] = {s.toothPoints[1], s.toothPoints[IsFrontTooth() ? 1 : 2]};
+            const Math::Point targets[2] = {s.toothPoints[1], s.toothPoints[motion ? 2 : (frontTooth ? 1 : 2)]};
             for (int k = 0; k < 2; ++k) {
                 float nearest = 1000.0f;
                 for (size_t i = 0; i < profile.size(); ++i) {
@@ -299,6 +302,8 @@ void Bracket::BuildProfile(Geometry::GeometryObject* tooth, bool force, bool ret
             surface.edgeEnd = forward ? 1 : 0;
         }
         const size_t edge = endIndex[surface.edgeEnd];
+        surface.edgeSegment = edge;
+        surface.walkForward = forward;
         float walked = 0.0f;
         bool past = false;
         bool placed = false;
@@ -335,7 +340,8 @@ void Bracket::BuildProfile(Geometry::GeometryObject* tooth, bool force, bool ret
     Math::Plane handlePlane;
     handlePlane.SetFromPoints(handles[0], handles[2], handles[1]);
     const Math::Point n = Unit(handlePlane.normal);
-    const Math::Point u = axis ? (s.afterMode ? centre : handles[0] + n * 30.0f) : handles[0] + n * 3.0f;
+    const Math::Point u =
+        axis ? (s.afterMode && !motion ? centre : handles[0] + n * 30.0f) : handles[0] + n * 3.0f;
     const float angle = -s.GetAngulation() * kDegreesToRadians;
     const Math::Point d = Unit(z0 * std::cos(angle) + z1 * std::sin(angle));
     const Math::Point w = Unit(d.Cross(n)) * 3.0f;
@@ -352,24 +358,64 @@ void Bracket::BuildProfile(Geometry::GeometryObject* tooth, bool force, bool ret
     }
 }
 
-bool Bracket::CastRayOnTooth(const Geometry::GeometryObject* tooth, const Math::Point& origin,
-                             const Math::Point& direction, Math::Point& hit, float& distance, bool frontOnly) const
+bool SurfaceFit::PlaceAtEdgeDistance(double distance, bool secondValue)
 {
-    distance = 10000.0f;
-    if (tooth == nullptr || tooth->vertices == nullptr || tooth->faces == nullptr)
+    const std::vector<std::pair<int32_t, int32_t>>& profile = surface.profile;
+    if (profile.empty() || surface.edgeSegment >= profile.size())
+        return false;
+    const auto at = [this](int32_t i) { return surface.cutPoints[static_cast<size_t>(i)]; };
+    const Math::Point edge = surface.sectionEnds[surface.edgeEnd];
+    const bool forward = surface.walkForward;
+    const double x = distance;
+    float walked = 0.0f;
+    bool past = false;
+    for (size_t step = 0; step < profile.size(); ++step) {
+        const size_t i = forward ? step : profile.size() - 1 - step;
+        if (!past) {
+            past = i == surface.edgeSegment;
+            continue;
+        }
+        const Math::Point from = at(forward ? profile[i].first : profile[i].second);
+        const Math::Point to = at(forward ? profile[i].second : profile[i].first);
+        const double ds = (from - edge).Length();
+        const double de = (to - edge).Length();
+        if (x >= std::min(ds, de) && x <= std::max(ds, de)) {
+            const float t = de != ds ? static_cast<float>((x - ds) / (de - ds)) : 0.0f;
+            const Math::Point point = from + (to - from) * t;
+            settings.labValues[2] = std::max(1.0f, walked + (point - from).Length());
+            if (secondValue)
+                settings.labValues[3] = settings.labValues[2];
+            surfacePoint = point;
+            distanceToEdge = (surfacePoint - edge).Length();
+            return true;
+        }
+        walked += (to - from).Length();
+    }
+    return false;
+}
+
+bool CastRayOnFaces(const Geometry::GeometryObject* object, const std::vector<uint32_t>* faces,
+                    const Math::Point& origin, const Math::Point& direction, Math::Point& hit, float& distance,
+                    bool frontOnly)
+{
+    if (object == nullptr || object->vertices == nullptr || object->faces == nullptr)
         return false;
     const Math::Point dir = Unit(direction);
     bool found = false;
-    float nearest = 10000.0f;
-    for (uint32_t f : surface.candidateFaces) {
-        if (f >= tooth->faceCount)
+    float nearest = std::fabs(distance);
+    float nearestT = 0.0f;
+    const uint32_t count = faces != nullptr ? static_cast<uint32_t>(faces->size()) : object->faceCount;
+    for (uint32_t k = 0; k < count; ++k) {
+        const uint32_t f = faces != nullptr ? (*faces)[k] : k;
+        if (f >= object->faceCount)
             continue;
-        const uint32_t* corner = tooth->faces[f].vertices;
-        if (corner[0] >= tooth->vertexCount || corner[1] >= tooth->vertexCount || corner[2] >= tooth->vertexCount)
+        const uint32_t* corner = object->faces[f].vertices;
+        if (corner[0] >= object->vertexCount || corner[1] >= object->vertexCount ||
+            corner[2] >= object->vertexCount)
             continue;
-        const Math::Point p0 = tooth->vertices[corner[0]].position;
-        const Math::Point e1 = tooth->vertices[corner[1]].position - p0;
-        const Math::Point e2 = tooth->vertices[corner[2]].position - p0;
+        const Math::Point p0 = object->vertices[corner[0]].position;
+        const Math::Point e1 = object->vertices[corner[1]].position - p0;
+        const Math::Point e2 = object->vertices[corner[2]].position - p0;
         const Math::Point normal = e1.Cross(e2);
         // Only faces the ray meets from their front.
         if (normal.Dot(dir) >= 0.0f)
@@ -389,16 +435,25 @@ bool Bracket::CastRayOnTooth(const Geometry::GeometryObject* tooth, const Math::
         if (bv < 0.0f || bu + bv > 1.0f)
             continue;
         const float t = e2.Dot(qv) * inverse;
-        if (frontOnly && t < 0.0f)
-            continue;
         if (std::fabs(t) < nearest) {
             nearest = std::fabs(t);
-            distance = t;
-            hit = origin + dir * t;
+            nearestT = t;
             found = true;
         }
     }
-    return found;
+    // The nearest crossing decides: behind origin it is no hit for frontOnly.
+    if (!found || (frontOnly && nearestT < 0.0f))
+        return false;
+    distance = nearestT;
+    hit = origin + dir * nearestT;
+    return true;
+}
+
+bool Bracket::CastRayOnTooth(const Geometry::GeometryObject* tooth, const Math::Point& origin,
+                             const Math::Point& direction, Math::Point& hit, float& distance, bool frontOnly) const
+{
+    distance = 10000.0f;
+    return CastRayOnFaces(tooth, &surface.candidateFaces, origin, direction, hit, distance, frontOnly);
 }
 
 } // namespace Brackets

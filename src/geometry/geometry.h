@@ -1347,7 +1347,28 @@ public:
     bool HitRayPoint(const Math::Matrix& view, const Math::Point& start, const Math::Vector& direction, bool grab);
     bool DragRayPoint(const Math::Matrix& view, const Math::Point& start, const Math::Vector& direction);
     bool PickBracket(float x, float y, const Math::Matrix& view, int32_t& tooth);
+    // ---- Motion appliances (geometry_motion.cpp) ----
+    // While motion is shown: the first appliance (ascending tooth index) whose
+    // head is under (x, y) on its visible tooth. Another tooth becomes the
+    // selected motion tooth without undo; the selected one is deselected
+    // (99999) as one undo step. False when none is hit.
     bool PickMotion(float x, float y, const Math::Matrix& view);
+    // The handle test of the selected motion tooth's appliance on its visible
+    // tooth (modelView: the view matrix times the global matrix); a hit no
+    // deeper than nearest wins, lowering it and keeping the handle in the appliance.
+    bool HitMotionDragTarget(float x, float y, const Math::Matrix& modelView, float& nearest);
+    // The tooth's appliance, or null; never adds an entry.
+    Brackets::Motion* GetMotionOfTooth(int32_t toothIndex) const;
+    // Plain value, no undo.
+    void SetSelectedMotionTooth(int32_t toothIndex);
+    int32_t GetSelectedMotionTooth() const { return parameters.selectedMotionTooth; }
+    // On the selected tooth's appliance; nothing without one.
+    void SetSelectedMotionAngulation(float value, bool record);
+    // Then repaint, components changed and modified.
+    void SetSelectedMotionLength(int32_t length);
+    // Places the tooth's appliance at the distance from the profile's edge
+    // when its object is visible; then components changed, repaint, modified.
+    void LayMotionOnTooth(int32_t toothIndex, double distance, bool record);
     bool PickToothMeasuringPoint(const Math::Matrix& view, float x, float y);
     // Dissolves the top-level group (id -6) as one undo step and raises
     // groupsChanged (geometry_objectops.cpp); false when there is none.
@@ -1583,6 +1604,9 @@ private:
     // curve's point of the jaw the kind names, while the view shows that jaw.
     void DragArchPoint(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
                        const Math::Vector& movement, bool firstMove, bool curve);
+    // Kind 18: the handle drag of the selected motion tooth's appliance.
+    void DragMotionOnTooth(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
+                           bool firstMove);
     // Kind 7: the bracket of the current bracket tooth slides over the tooth.
     void DragBracketOnTooth(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
                             bool firstMove);

@@ -2,6 +2,7 @@
 #include "geometry/geometry.h"
 #include "geometry/movestep.h"
 
+#include "brackets/motion.h"
 #include "geometry/dragaxis.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -150,6 +151,9 @@ void Geometry::DragStep(const Math::Matrix& viewMatrix, const Math::Point& previ
     case kBracketDrag:
         DragBracketOnTooth(viewMatrix, previous, current, firstMove);
         break;
+    case kMotionDrag:
+        DragMotionOnTooth(viewMatrix, previous, current, firstMove);
+        break;
     case kPolygonPointDrag:
         DragPolygonPoint(viewMatrix, current, firstMove);
         break;
@@ -247,6 +251,18 @@ void Geometry::EndDrag()
             if (tooth == nullptr || !tooth->IsVisible())
                 continue;
             entry.second.pendingPlacement = false;
+            ObjectsRepaint();
+            ComponentsChanged();
+        }
+        UpdateOcclusionNow();
+    } else if (drag.kind == kMotionDrag) {
+        // Every appliance on a visible tooth is glued fully again.
+        for (auto& entry : motions) {
+            GeometryObject* tooth = GetGeometryObjectOfTooth(entry.first);
+            if (entry.second == nullptr || tooth == nullptr || !tooth->IsVisible())
+                continue;
+            entry.second->owner = this;
+            entry.second->FinishDrag(tooth);
             ObjectsRepaint();
             ComponentsChanged();
         }

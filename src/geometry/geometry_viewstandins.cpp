@@ -106,11 +106,6 @@ bool Geometry::PickBracket(float, float, const Math::Matrix&, int32_t&)
     return false;
 }
 
-bool Geometry::PickMotion(float, float, const Math::Matrix&)
-{
-    return false;
-}
-
 bool Geometry::PickToothMeasuringPoint(const Math::Matrix&, float, float)
 {
     return false;

@@ -349,7 +349,7 @@ bool Study::LoadChunkLAB_BRACKET(StudyChunkReader& chunk)
     }
     Brackets::Bracket bracket;
     bracket.settings.toothIndex = static_cast<int32_t>(toothIndex);
-    Brackets::Motion motion(static_cast<int32_t>(toothIndex));
+    Brackets::Motion motion(&*workingModel, static_cast<int32_t>(toothIndex), 0);
     BlockHead head;
     BracketSettings& s = bracket.settings;
     try {
@@ -385,13 +385,13 @@ bool Study::LoadChunkLAB_BRACKET(StudyChunkReader& chunk)
     // A record already held for the tooth stays.
     workingModel->brackets.emplace(key, bracket);
     if (IsFirstMolar(key) && workingModel->motions.find(key) == workingModel->motions.end()) {
-        auto* record = new Brackets::Motion(key);
+        auto* record = new Brackets::Motion(&*workingModel, key, 0);
         record->settings = m;
         record->motionType = motion.motionType;
-        record->variantA = motion.variantA;
-        record->variantB = motion.variantB;
-        record->glueAngle = motion.glueAngle;
-        record->secondAngle = motion.secondAngle;
+        record->rightSide = motion.rightSide;
+        record->upperJaw = motion.upperJaw;
+        record->armAngle = motion.armAngle;
+        record->armTilt = motion.armTilt;
         workingModel->motions.emplace(key, record);
     }
     return true;
@@ -437,18 +437,18 @@ bool Study::LoadChunkMOTION(StudyChunkReader& chunk)
     BracketSettings s = motion.settings;
     BlockHead head;
     uint32_t motionType = 0;
-    uint8_t variantA = 0;
-    uint8_t variantB = 0;
-    float glueAngle = 0.0f;
-    float secondAngle = 0.0f;
+    uint8_t rightSide = 0;
+    uint8_t upperJaw = 0;
+    float armAngle = 0.0f;
+    float armTilt = 0.0f;
     try {
         BlockReader block(chunk, BlockForm::Full);
         block.Read(head, s);
         block.U32(motionType, "read error(53)");
-        block.Byte(variantA, "read error(53)");
-        block.Byte(variantB, "read error(53)");
-        block.Float(glueAngle, "read error(53)");
-        block.Float(secondAngle, "read error(53)");
+        block.Byte(rightSide, "read error(53)");
+        block.Byte(upperJaw, "read error(53)");
+        block.Float(armAngle, "read error(53)");
+        block.Float(armTilt, "read error(53)");
     } catch (const BlockError& e) {
         Log("%s %s", kName, e.suffix.c_str());
         return false;
@@ -459,11 +459,11 @@ bool Study::LoadChunkMOTION(StudyChunkReader& chunk)
     s.torqueIndex = head.torqueIndex;
     FinishRecord(s, head, head.accepted != 0);
     motion.settings = s;
-    motion.motionType = motionType;
-    motion.variantA = variantA;
-    motion.variantB = variantB;
-    motion.glueAngle = glueAngle;
-    motion.secondAngle = secondAngle;
+    motion.motionType = static_cast<int32_t>(motionType);
+    motion.rightSide = rightSide;
+    motion.upperJaw = upperJaw;
+    motion.armAngle = armAngle;
+    motion.armTilt = armTilt;
     return true;
 }
 
@@ -499,11 +499,11 @@ bool Study::SaveLabBrackets(StudyFileWriter& writer)
         }
         writer.WriteU32(static_cast<uint32_t>(entry.first));
         WriteSettingsBlock(writer, motion.settings);
-        writer.WriteU32(motion.motionType);
-        writer.WriteByte(motion.variantA);
-        writer.WriteByte(motion.variantB);
-        writer.WriteFloat(motion.glueAngle);
-        writer.WriteFloat(motion.secondAngle);
+        writer.WriteU32(static_cast<uint32_t>(motion.motionType));
+        writer.WriteByte(motion.rightSide);
+        writer.WriteByte(motion.upperJaw);
+        writer.WriteFloat(motion.armAngle);
+        writer.WriteFloat(motion.armTilt);
         if (!writer.EndChunk()) {
             return false;
         }

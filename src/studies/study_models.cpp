@@ -175,7 +175,7 @@ Study::GeometryPtr Study::CreateSetupGeometry()
         for (const auto& entry : source->motions) {
             if (entry.second == nullptr || copy->motions.count(entry.first) != 0)
                 continue;
-            auto motion = std::make_unique<Brackets::Motion>();
+            auto motion = std::make_unique<Brackets::Motion>(copy.get(), entry.first, 0);
             motion->settings = entry.second->settings;
             copy->motions[entry.first] = motion.release();
         }

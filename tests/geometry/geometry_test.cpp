@@ -433,7 +433,7 @@ TEST(GeometryDocument, ClearAndDestructionFreeTheSceneContent)
         EXPECT_EQ(document.analyses.size(), 11u) << "Clear keeps the owned components";
 
         // What only the destructor frees (ASan reports a leak otherwise).
-        document.motions[5] = new Brackets::Motion;
+        document.motions[5] = new Brackets::Motion(&document, 5, 0);
         document.savedContours[0][4] = new Contours::ToothContour(&document);
         document.savedContours[1][4] = new Contours::ToothContour(&document);
         document.savedObjects.push_back(new GeometryObject(&document, false));

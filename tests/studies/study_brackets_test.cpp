@@ -163,14 +163,14 @@ TEST_F(StudyBracketsTest, AppliancesComeBackFromASave)
         model.brackets[key] = bracket;
     }
     model.brackets[12].settings.accepted = false;
-    auto* motion = new Vreo::Brackets::Motion(5);
+    auto* motion = new Vreo::Brackets::Motion(&model, 5, 0);
     FillSettings(motion->settings, 50.0f);
     motion->motionType = 2;
-    motion->variantA = 0;
-    motion->glueAngle = -30.0f;
-    motion->secondAngle = 4.0f;
+    motion->rightSide = 0;
+    motion->armAngle = -30.0f;
+    motion->armTilt = 4.0f;
     model.motions[5] = motion;
-    model.motions[6] = new Vreo::Brackets::Motion(6); // no first molar: not written
+    model.motions[6] = new Vreo::Brackets::Motion(&model, 6, 0); // no first molar: not written
     Bracket& embedded = attachment->GetState().attachmentRecord;
     FillSettings(embedded.settings, 70.0f);
     embedded.settings.catalogueTexts[1] = L"Knopf \U0001F9B7";
@@ -243,11 +243,11 @@ TEST_F(StudyBracketsTest, AppliancesComeBackFromASave)
 
     ASSERT_EQ(1u, read.motions.size());
     const Vreo::Brackets::Motion& m = *read.motions.at(5);
-    EXPECT_EQ(2u, m.motionType);
-    EXPECT_EQ(0, m.variantA);
-    EXPECT_EQ(1, m.variantB);
-    EXPECT_EQ(-30.0f, m.glueAngle);
-    EXPECT_EQ(4.0f, m.secondAngle);
+    EXPECT_EQ(2, m.motionType);
+    EXPECT_EQ(0, m.rightSide);
+    EXPECT_EQ(1, m.upperJaw);
+    EXPECT_EQ(-30.0f, m.armAngle);
+    EXPECT_EQ(4.0f, m.armTilt);
     EXPECT_EQ(50.0f, m.settings.placementPoints[0].point.x);
     EXPECT_TRUE(m.settings.used);
 
@@ -361,9 +361,9 @@ TEST_F(StudyBracketsTest, MotionAttachmentAndOverlayChunks)
     std::unique_ptr<Study> study = Load(WithObjects({0x10000, toothCode, code}, chunks));
     const Geometry& model = *study->GetModels().front();
     const Vreo::Brackets::Motion& m = *model.motions.at(5);
-    EXPECT_EQ(3u, m.motionType);
-    EXPECT_EQ(2, m.variantB);
-    EXPECT_EQ(7.0f, m.secondAngle);
+    EXPECT_EQ(3, m.motionType);
+    EXPECT_EQ(2, m.upperJaw);
+    EXPECT_EQ(7.0f, m.armTilt);
     EXPECT_EQ(7, m.settings.libraryId);
     EXPECT_TRUE(m.settings.accepted);
     const Bracket& e = model.GetGeometryObjectOfType(code)->GetState().attachmentRecord;

@@ -90,7 +90,7 @@ TEST_F(StudySetupModel, CopyOfTheFirstModel)
     AddObject(source, 0x100, L"Upper", Vreo::Math::Color(0.5f, 0.25f, 1.0f, 1.0f));
     AddObject(source, 0x10200, L"Lower", Vreo::Math::Color(0.0f, 1.0f, 0.0f, 0.5f));
     source.brackets[3].settings.bracketNumber = 17;
-    auto* motion = new Vreo::Brackets::Motion();
+    auto* motion = new Vreo::Brackets::Motion(&source, 5, 0);
     motion->settings.torqueIndex = 2;
     source.motions[5] = motion;
     source.InitDefaultMatrixSets();

@@ -167,7 +167,7 @@ bool Geometry::LoadVREOToothPoints(std::istream& stream, uint32_t length)
             }
             s.loadedPoints = true;
             if (tooth == 5 || tooth == 13 || tooth == 21 || tooth == 29) {
-                auto* motion = new Brackets::Motion(tooth);
+                auto* motion = new Brackets::Motion(this, tooth, 0);
                 motion->settings = s;
                 const auto existing = motions.find(tooth);
                 if (existing != motions.end()) {
