@@ -499,9 +499,6 @@ public:
     // set) about centre; 0 for no ring.
     float GetRingAngle(const Math::Matrix& view, const Math::Point& screen, const Math::Point& centre,
                        int32_t ring) const;
-    // The motion appliance of the current motion object under the cursor,
-    // when not farther than nearest (the nearest object hit so far).
-    bool HitMotionDragTarget(float x, float y, const Math::Matrix& modelView, float& nearest);
     // The handle of X-ray image plane 0..3 under the cursor: 1, 2, 3; 0 none.
     int HitTestImagePlaneHandles(int plane, const Math::Matrix& viewMatrix, float x, float y);
     // Pixel width of a text in the views' overlay font; the views set it.

@@ -3,6 +3,7 @@
 
 #include "arches/arch.h"
 #include "arches/archcurve.h"
+#include "brackets/motion.h"
 #include "cephalometry/cephalometry.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
@@ -234,9 +235,8 @@ bool Geometry::PickDragTarget(float x, float y, const Math::Matrix& viewMatrix, 
     if (IsMotionShown()) {
         float nearest = NearestVisibleObjectHit(x, y, viewMatrix, kNearestStart);
         if (HitMotionDragTarget(x, y, modelView, nearest)) {
-            if (!testOnly)
-                dragTargets.kind = DragTargetState::kMotion;
-            return true;
+            const Brackets::Motion* motion = GetMotionOfTooth(parameters.selectedMotionTooth);
+            return record(DragTargetState::kMotion, 0, motion != nullptr ? motion->pickedHandle : 0);
         }
     }
 
