@@ -2,6 +2,7 @@
 #include "geometry/meshkernels/edgecheck.h"
 
 #include "geometry/meshface.h"
+#include "utils/largeblock.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -126,9 +127,11 @@ bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCou
         std::vector<EdgeCounter> flipped;
         if (2 * bits + 1 <= 64) {
             std::unique_ptr<uint64_t[]> keys(new uint64_t[n]);
+            Utils::AdviseHugePages(keys.get(), n * sizeof(uint64_t));
             FillKeys(faces, faceCount, bits, keys.get());
             {
                 std::unique_ptr<uint64_t[]> scratch(new uint64_t[n]);
+                Utils::AdviseHugePages(scratch.get(), n * sizeof(uint64_t));
                 RadixSort(keys.get(), scratch.get(), n, 2 * bits + 1);
             }
             CollectEdges(keys.get(), n, bits, found, flipped);

@@ -1,5 +1,7 @@
 #include "geometry/meshkernels/faceboxtree.h"
 
+#include "utils/largeblock.h"
+
 #include <algorithm>
 
 namespace Vreo {
@@ -20,15 +22,19 @@ void FaceBoxTree::Build(const std::vector<AxisBounds>& boxes, const std::vector<
         return;
     const size_t n = items.size();
     // Positions into items; sorted range by range as the tree grows.
-    std::vector<int> order(n);
-    std::vector<double> centre(3 * n);
+    std::vector<int> order;
+    std::vector<double> centre;
+    Utils::ReserveLarge(order, n);
+    Utils::ReserveLarge(centre, 3 * n);
+    order.resize(n);
+    centre.resize(3 * n);
     for (size_t i = 0; i < n; ++i) {
         order[i] = static_cast<int>(i);
         const AxisBounds& b = boxes[i];
         for (int a = 0; a < 3; ++a)
             centre[3 * i + static_cast<size_t>(a)] = 0.5 * (b.lo[a] + b.hi[a]);
     }
-    m_nodes.reserve(2 * (n / kLeafItems + 1));
+    Utils::ReserveLarge(m_nodes, 2 * (n / kLeafItems + 1));
     struct Range
     {
         int node;
@@ -79,6 +85,8 @@ void FaceBoxTree::Build(const std::vector<AxisBounds>& boxes, const std::vector<
         stack.push_back({second, mid, r.end});
         stack.push_back({first, r.begin, mid});
     }
+    Utils::ReserveLarge(m_items, n);
+    Utils::ReserveLarge(m_boxes, n);
     m_items.resize(n);
     m_boxes.resize(n);
     for (size_t k = 0; k < n; ++k) {

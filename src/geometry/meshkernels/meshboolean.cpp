@@ -3,6 +3,7 @@
 
 #include "geometry/meshkernels/edgecheck.h"
 #include "math/lined.h"
+#include "utils/largeblock.h"
 #include "utils/log.h"
 
 #include <algorithm>
@@ -44,6 +45,8 @@ void MeshBoolean::EdgeTable::Reserve(size_t n)
     std::vector<int32_t> oldValues;
     oldKeys.swap(keys);
     oldValues.swap(values);
+    Utils::ReserveLarge(keys, slotCount);
+    Utils::ReserveLarge(values, slotCount);
     keys.assign(slotCount, 0);
     values.assign(slotCount, -1);
     used = 0;
@@ -137,7 +140,42 @@ void MeshBoolean::SetParameters(const BooleanOperandMesh& a, const BooleanOperan
 
 int MeshBoolean::FindEdge(int u, int w) const
 {
-    return m_edgeTable.Find(u, w);
+    const int edge = m_edgeTable.Find(u, w);
+    if (edge >= 0 || m_firstBuildEdges == 0)
+        return edge;
+    return FindEdgeInConnections(u, w);
+}
+
+// An edge of the first build, from u's list: no face of that build was taken out of
+// the lists yet, so every such edge is named there.
+int MeshBoolean::FindEdgeInConnections(int u, int w) const
+{
+    if (u < 0 || static_cast<size_t>(u) >= m_connections.size())
+        return -1;
+    const VertexConnections& c = m_connections[static_cast<size_t>(u)];
+    for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+        if (c.entries[i] == w && c.entries[i + 2] < m_firstBuildEdges)
+            return c.entries[i + 2];
+    }
+    return -1;
+}
+
+bool MeshBoolean::CompleteEdgeTable()
+{
+    if (m_firstBuildEdges == 0)
+        return true;
+    try {
+        m_edgeTable.Reserve(m_edgeTable.used + static_cast<size_t>(m_firstBuildEdges));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (int e = 0; e < m_firstBuildEdges; ++e) {
+        const BooleanEdge& edge = m_edges[static_cast<size_t>(e)];
+        if (!m_edgeTable.Insert(edge.vertices[0], edge.vertices[1], e))
+            return false;
+    }
+    m_firstBuildEdges = 0;
+    return true;
 }
 
 PlaneD MeshBoolean::FacePlane(int face) const
@@ -180,14 +218,18 @@ bool MeshBoolean::LoadOperands()
     const size_t vertexTotal = static_cast<size_t>(m_a.vertexCount) + m_b.vertexCount;
     const size_t faceTotal = static_cast<size_t>(m_a.faceCount) + m_b.faceCount;
     try {
-        m_edges.reserve(static_cast<size_t>(static_cast<unsigned int>(1.5 * static_cast<double>(faceTotal))));
-        m_vertices.reserve(vertexTotal * 2);
-        m_connections.reserve(vertexTotal * 2);
-        m_faces.reserve(faceTotal * 2);
+        // A closed mesh has 1.5 edges a face; the crossings add a few more.
+        Utils::ReserveLarge(m_edges, static_cast<size_t>(static_cast<unsigned int>(1.5 * static_cast<double>(faceTotal))) +
+                                         faceTotal / 8 + 1024);
+        Utils::ReserveLarge(m_vertices, vertexTotal * 2);
+        Utils::ReserveLarge(m_connections, vertexTotal * 2);
+        Utils::ReserveLarge(m_faces, faceTotal * 2);
         m_vertices.resize(vertexTotal);
         m_connections.resize(vertexTotal);
         m_faces.resize(faceTotal);
-        m_edgeTable.Reserve(static_cast<size_t>(1.5 * static_cast<double>(faceTotal)) + 16);
+        // The operands' own edges enter the table only when a short edge is collapsed
+        // (CompleteEdgeTable); until then it holds the edges made after the first build.
+        m_edgeTable.Reserve(1024);
     } catch (const std::bad_alloc&) {
         Log("GeometryJobBoolean::DoThreadJob memory error 1");
         m_succeeded = false;
@@ -312,7 +354,7 @@ bool MeshBoolean::AddVerticesBelongingToFaceAndEdgesData(int face, int k)
             }
         }
     } else {
-        edge = m_edgeTable.Find(u, w);
+        edge = FindEdge(u, w);
     }
     if (edge < 0) {
         try {
@@ -325,7 +367,8 @@ bool MeshBoolean::AddVerticesBelongingToFaceAndEdgesData(int face, int k)
             return false;
         }
         edge = static_cast<int>(m_edges.size() - 1);
-        if (!m_edgeTable.Insert(u, w, edge)) {
+        // The first build's edges are found in the lists (see FindEdge).
+        if (!m_edgesFromConnections && !m_edgeTable.Insert(u, w, edge)) {
             Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
             return false;
         }
@@ -338,6 +381,11 @@ bool MeshBoolean::AddVerticesBelongingToFaceAndEdgesData(int face, int k)
 
 bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
 {
+    // The lists are built anew, so the edges known so far must be in the table.
+    if (!m_edges.empty() && !CompleteEdgeTable()) {
+        Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
+        return false;
+    }
     for (const BooleanFace& f : m_faces) {
         if (f.removed)
             continue;
@@ -373,6 +421,8 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
                     return false;
             }
         }
+        if (m_edgesFromConnections)
+            m_firstBuildEdges = static_cast<int>(m_edges.size());
         if (o == 0) {
             m_operandA.edgeCount = static_cast<int>(m_edges.size());
             m_operandB.firstEdge = static_cast<int>(m_edges.size());
@@ -387,7 +437,7 @@ int MeshBoolean::AddEdge(int first, int second)
 {
     if (first == second)
         Log("Something goes wrong in GeometryJobBoolean::AddEdge");
-    const int known = m_edgeTable.Find(first, second);
+    const int known = FindEdge(first, second);
     if (known >= 0)
         return known;
     BooleanEdge e;
@@ -432,6 +482,11 @@ bool MeshBoolean::CheckDegenerateEdges()
                 shortEdges.emplace_back(EdgeKey(edge.vertices[0], edge.vertices[1]), static_cast<int>(e));
         }
         std::sort(shortEdges.begin(), shortEdges.end());
+        // Collapsing takes faces out of the lists, so from here edges are looked up in the table.
+        if (!shortEdges.empty() && !CompleteEdgeTable()) {
+            Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
+            return false;
+        }
         for (const auto& entry : shortEdges) {
             BooleanEdge& edge = m_edges[static_cast<size_t>(entry.second)];
             if (edge.shortEdge != 0)

@@ -168,6 +168,8 @@ public:
     const std::map<int, std::map<int, int>>& VertexInFaceTable() const { return m_vertexInFace; }
     const std::map<int, std::map<int, int>>& EdgeThroughFaceTable() const { return m_edgeThroughFace; }
     int FindEdge(int u, int w) const;
+    // Puts the edges of the first build into the edge table; false without memory.
+    bool CompleteEdgeTable();
     // Twice the area of a working face.
     double DoubledArea(int face) const;
 
@@ -184,6 +186,7 @@ private:
         bool Insert(int u, int w, int edge);
     };
 
+    int FindEdgeInConnections(int u, int w) const;
     Math::PointD Position(int v) const { return m_vertices[static_cast<size_t>(v)].position; }
     Math::PlaneD FacePlane(int face) const;
     Math::PlaneD FacePlaneReversed(int face) const;
@@ -266,6 +269,7 @@ private:
     int m_degenerateFaces = 0;
     int m_collapsedEdges = 0; // short edges CheckDegenerateEdges took out
     bool m_edgesFromConnections = false; // edges are looked up in the vertex lists (first build)
+    int m_firstBuildEdges = 0; // edges [0, n) of the first build, not in the edge table yet
     int m_crossingVertexStart = 0;
     std::vector<MeshVertex> m_resultVertices;
     std::vector<MeshFace> m_resultFaces;

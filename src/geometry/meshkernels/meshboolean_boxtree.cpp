@@ -1,6 +1,8 @@
 // Mesh boolean: box trees of the operands and the parallel search for face pairs that may cross.
 #include "geometry/meshkernels/meshboolean.h"
 
+#include "utils/largeblock.h"
+
 #include <QMutexLocker>
 #include <QThread>
 
@@ -29,8 +31,8 @@ void MeshBoolean::BuildBoxTree(BooleanOperand& operand)
     const AxisBounds& reach = m_operandReach[&operand == &m_operandA ? 1 : 0];
     std::vector<AxisBounds> boxes;
     std::vector<int> items;
-    boxes.reserve(static_cast<size_t>(operand.faceCount));
-    items.reserve(static_cast<size_t>(operand.faceCount));
+    Utils::ReserveLarge(boxes, static_cast<size_t>(operand.faceCount));
+    Utils::ReserveLarge(items, static_cast<size_t>(operand.faceCount));
     for (int f = operand.firstFace; f < operand.firstFace + operand.faceCount; ++f) {
         const BooleanFace& face = m_faces[static_cast<size_t>(f)];
         if (face.removed)

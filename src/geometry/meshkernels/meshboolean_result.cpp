@@ -2,6 +2,7 @@
 #include "geometry/meshkernels/meshboolean.h"
 
 #include "geometry/meshkernels/edgecheck.h"
+#include "utils/largeblock.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 
@@ -485,12 +486,19 @@ void MeshBoolean::BuildResult()
         v.used = 0;
         v.newIndex = 0;
     }
+    size_t kept = 0;
     for (const BooleanFace& f : m_faces) {
         if (f.removed || f.faceClass != 10)
             continue;
+        ++kept;
         for (uint32_t v : f.face.vertices)
             m_vertices[v].used = 1;
     }
+    size_t used = 0;
+    for (const BooleanVertex& v : m_vertices)
+        used += v.used != 0 ? 1 : 0;
+    Utils::ReserveLarge(m_resultVertices, used);
+    Utils::ReserveLarge(m_resultFaces, kept);
     int next = 0;
     for (BooleanVertex& v : m_vertices) {
         if (!v.used)

@@ -1,6 +1,7 @@
 // Mesh boolean: on which side of the other operand every working face lies.
 #include "geometry/meshkernels/meshboolean.h"
 
+#include "utils/largeblock.h"
 #include "utils/log.h"
 
 #include <algorithm>
@@ -124,6 +125,7 @@ void MeshBoolean::PrepareFaceBelongingFlag()
     }
 
     // Flood each class to the faces joined to it, never across a crossing edge.
+    Utils::ReserveLarge(m_crossingEdgeFlags, m_edges.size());
     m_crossingEdgeFlags.assign(m_edges.size(), 0);
     for (int edge : m_crossingEdges)
         m_crossingEdgeFlags[static_cast<size_t>(edge)] = 1;
@@ -247,6 +249,7 @@ void MeshBoolean::ClassifyUntouchedByWinding()
 {
     std::vector<int> component;
     std::vector<int> stack;
+    Utils::ReserveLarge(component, m_faces.size());
     for (size_t start = 0; start < m_faces.size(); ++start) {
         const BooleanFace& origin = m_faces[start];
         if (origin.removed || origin.faceClass != 0)
