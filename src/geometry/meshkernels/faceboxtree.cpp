@@ -34,7 +34,8 @@ void FaceBoxTree::Build(const std::vector<AxisBounds>& boxes, const std::vector<
         for (int a = 0; a < 3; ++a)
             centre[3 * i + static_cast<size_t>(a)] = 0.5 * (b.lo[a] + b.hi[a]);
     }
-    Utils::ReserveLarge(m_nodes, 2 * (n / kLeafItems + 1));
+    // Median splits leave at least two items in a leaf, so fewer than n nodes.
+    Utils::ReserveLarge(m_nodes, n + 1);
     struct Range
     {
         int node;

@@ -223,6 +223,7 @@ private:
     void CountDuplicateFaces() const;
     void MarkSharedAreaFaces();
     void ClassifyUntouchedByWinding();
+    void BuildEdgeFaceLists();
     double WindingNumber(const Math::PointD& point, int operand) const;
     void SetProgressStep();
 
@@ -243,6 +244,8 @@ private:
     size_t m_edgeFaceLimit = 0; // faces known when the edge face sets were built
     std::set<int> m_crossingEdges;
     std::vector<uint8_t> m_crossingEdgeFlags; // 1 for the edges of m_crossingEdges, for the floods
+    std::vector<uint32_t> m_edgeFaceStart;    // the floods' faces of edge e: m_edgeFaceList[start[e] .. start[e + 1])
+    std::vector<int> m_edgeFaceList;
     Utils::MemoryBlockPool m_connectionPool;
     std::vector<VertexConnections> m_connections;
     EdgeTable m_edgeTable;

@@ -127,6 +127,7 @@ void MeshBoolean::PrepareFaceBelongingFlag()
     // Flood each class to the faces joined to it, never across a crossing edge.
     Utils::ReserveLarge(m_crossingEdgeFlags, m_edges.size());
     m_crossingEdgeFlags.assign(m_edges.size(), 0);
+    BuildEdgeFaceLists();
     for (int edge : m_crossingEdges)
         m_crossingEdgeFlags[static_cast<size_t>(edge)] = 1;
     std::vector<int> stack;
@@ -144,21 +145,52 @@ void MeshBoolean::PrepareFaceBelongingFlag()
             for (int edge : face.edges) {
                 if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
                     continue;
-                const VertexConnections& c = m_connections[static_cast<size_t>(m_edges[static_cast<size_t>(edge)].vertices[0])];
-                for (uint32_t i = 0; i + 2 < c.count; i += 3) {
-                    if (c.entries[i + 2] != edge)
-                        continue;
-                    BooleanFace& neighbour = m_faces[static_cast<size_t>(c.entries[i + 1])];
+                for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)]; k < m_edgeFaceStart[static_cast<size_t>(edge) + 1];
+                     ++k) {
+                    const int g = m_edgeFaceList[k];
+                    BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
                     if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != face.operand)
                         continue;
                     neighbour.faceClass = cls;
-                    stack.push_back(c.entries[i + 1]);
+                    stack.push_back(g);
                 }
             }
         }
     }
 
     ClassifyUntouchedByWinding();
+    std::vector<uint32_t>().swap(m_edgeFaceStart);
+    std::vector<int>().swap(m_edgeFaceList);
+}
+
+// The faces of every edge, in the order its first vertex's list names them, so
+// that the floods step from face to face without scanning the lists.
+void MeshBoolean::BuildEdgeFaceLists()
+{
+    const size_t edgeCount = m_edges.size();
+    Utils::ReserveLarge(m_edgeFaceStart, edgeCount + 1);
+    m_edgeFaceStart.assign(edgeCount + 1, 0);
+    const auto forEachEdgeFace = [this, edgeCount](auto&& visit) {
+        for (size_t v = 0; v < m_connections.size(); ++v) {
+            const VertexConnections& c = m_connections[v];
+            for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+                const int e = c.entries[i + 2];
+                if (e >= 0 && static_cast<size_t>(e) < edgeCount &&
+                    m_edges[static_cast<size_t>(e)].vertices[0] == static_cast<int>(v))
+                    visit(static_cast<size_t>(e), c.entries[i + 1]);
+            }
+        }
+    };
+    forEachEdgeFace([this](size_t e, int) { ++m_edgeFaceStart[e + 1]; });
+    for (size_t e = 0; e < edgeCount; ++e)
+        m_edgeFaceStart[e + 1] += m_edgeFaceStart[e];
+    Utils::ReserveLarge(m_edgeFaceList, m_edgeFaceStart[edgeCount]);
+    m_edgeFaceList.resize(m_edgeFaceStart[edgeCount]);
+    // Filled through the starts, which then stand one edge on; moved back after.
+    forEachEdgeFace([this](size_t e, int f) { m_edgeFaceList[m_edgeFaceStart[e]++] = f; });
+    for (size_t e = edgeCount; e > 0; --e)
+        m_edgeFaceStart[e] = m_edgeFaceStart[e - 1];
+    m_edgeFaceStart[0] = 0;
 }
 
 // Faces that lie inside a face of the other operand, in its plane: 12 when
@@ -266,16 +298,15 @@ void MeshBoolean::ClassifyUntouchedByWinding()
             for (int edge : m_faces[static_cast<size_t>(f)].edges) {
                 if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
                     continue;
-                const VertexConnections& c = m_connections[static_cast<size_t>(m_edges[static_cast<size_t>(edge)].vertices[0])];
-                for (uint32_t i = 0; i + 2 < c.count; i += 3) {
-                    if (c.entries[i + 2] != edge)
-                        continue;
-                    BooleanFace& neighbour = m_faces[static_cast<size_t>(c.entries[i + 1])];
+                for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)]; k < m_edgeFaceStart[static_cast<size_t>(edge) + 1];
+                     ++k) {
+                    const int g = m_edgeFaceList[k];
+                    BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
                     if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != operand)
                         continue;
                     neighbour.faceClass = -1;
-                    component.push_back(c.entries[i + 1]);
-                    stack.push_back(c.entries[i + 1]);
+                    component.push_back(g);
+                    stack.push_back(g);
                 }
             }
         }
