@@ -389,9 +389,10 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
     for (const BooleanFace& f : m_faces) {
         if (f.removed)
             continue;
+        // Each corner gets two entries of three (one for each of its two edges in the face).
         for (uint32_t v : f.face.vertices) {
             if (v < m_connections.size())
-                m_connections[v].count += 3;
+                m_connections[v].count += 6;
         }
     }
     // One slot more than the entries: a list grows when an append would fill its last slot.
