@@ -6,6 +6,8 @@
 #include "utils/largeblock.h"
 #include "utils/log.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -117,6 +119,7 @@ bool MeshBoolean::EdgeTable::Insert(int u, int w, int edge)
 MeshBoolean::MeshBoolean(double tolerance)
     : m_tolerance(tolerance)
     , m_connectionPool(kConnectionBlockSize)
+    , m_connectionPoolB(kConnectionBlockSize)
     , m_threadPool(new QThreadPool)
 {
 }
@@ -126,6 +129,7 @@ MeshBoolean::~MeshBoolean()
     m_threadPool.reset();
     m_connections.clear();
     m_connectionPool.Release();
+    m_connectionPoolB.Release();
 }
 
 void MeshBoolean::SetParameters(const BooleanOperandMesh& a, const BooleanOperandMesh& b, int operation)
@@ -302,13 +306,17 @@ bool MeshBoolean::LoadOperands()
     // Each operand's edge check on its own thread (A's on the pool).
     bool closedA = false;
     bool failedA = false;
-    m_threadPool->start([this, &closedA, &failedA]() {
+    const auto checkA = [this, &closedA, &failedA]() {
         try {
             closedA = OperandClosed(m_a);
         } catch (const std::bad_alloc&) {
             failedA = true;
         }
-    });
+    };
+    if (ThreadCount() > 1)
+        m_threadPool->start(checkA);
+    else
+        checkA();
     bool closedB = false;
     bool failedB = false;
     try {
@@ -395,6 +403,13 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
                 m_connections[v].count += 6;
         }
     }
+    // The first build runs B beside A when every face keeps to its own operand's
+    // vertices; B's lists then take their storage from a pool of their own.
+    const bool sideBySide = m_edges.empty() && ThreadCount() > 1 && FacesKeepToTheirOperands();
+    if (sideBySide) {
+        for (int v = m_operandB.firstVertex; v < m_operandB.firstVertex + m_operandB.vertexCount; ++v)
+            m_connections[static_cast<size_t>(v)].pool = &m_connectionPoolB;
+    }
     // One slot more than the entries: a list grows when an append would fill its last slot.
     for (VertexConnections& c : m_connections) {
         if (c.count != 0) {
@@ -411,6 +426,8 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
         ~ScanGuard() { flag = false; }
     } guard{m_edgesFromConnections};
     m_edgesFromConnections = m_edges.empty();
+    if (sideBySide)
+        return BuildFirstEdgesSideBySide();
     for (int o = 0; o < 2; ++o) {
         BooleanOperand& operand = *operands[o];
         const size_t before = m_edges.size();
@@ -431,6 +448,119 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
             m_operandB.edgeCount = static_cast<int>(m_edges.size() - before);
         }
     }
+    return true;
+}
+
+int MeshBoolean::ThreadCount() const
+{
+    return m_threadCount > 0 ? m_threadCount : QThread::idealThreadCount();
+}
+
+bool MeshBoolean::FacesKeepToTheirOperands() const
+{
+    for (const BooleanOperand* operand : {&m_operandA, &m_operandB}) {
+        const uint32_t first = static_cast<uint32_t>(operand->firstVertex);
+        const uint32_t end = first + static_cast<uint32_t>(operand->vertexCount);
+        for (int f = operand->firstFace; f < operand->firstFace + operand->faceCount; ++f) {
+            const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+            if (face.removed)
+                continue;
+            for (uint32_t v : face.face.vertices) {
+                if (v < first || v >= end)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+// What AddVerticesBelongingToFaceAndEdgesData does in the first build, for the faces
+// of one operand: the edge of a pair is found in the first vertex's list, a new one is
+// appended to edges with its index there. 0 on success, 1 without memory for an edge,
+// 2 when an append to a list failed (the list logs it).
+int MeshBoolean::BuildFirstEdges(const BooleanOperand& operand, std::vector<BooleanEdge>& edges)
+{
+    for (int f = operand.firstFace; f < operand.firstFace + operand.faceCount; ++f) {
+        BooleanFace& face = m_faces[static_cast<size_t>(f)];
+        if (face.removed)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int u = static_cast<int>(face.face.vertices[k]);
+            const int w = static_cast<int>(face.face.vertices[(k + 1) % 3]);
+            VertexConnections& c = m_connections[static_cast<size_t>(u)];
+            int edge = -1;
+            for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+                if (c.entries[i] == w) {
+                    edge = c.entries[i + 2];
+                    break;
+                }
+            }
+            if (edge < 0) {
+                try {
+                    BooleanEdge e;
+                    e.vertices[0] = u;
+                    e.vertices[1] = w;
+                    edges.push_back(e);
+                } catch (const std::bad_alloc&) {
+                    return 1;
+                }
+                edge = static_cast<int>(edges.size() - 1);
+            }
+            face.edges[k] = edge;
+            const bool firstOk = c.AddConnection(w, f, edge);
+            const bool secondOk = m_connections[static_cast<size_t>(w)].AddConnection(u, f, edge);
+            if (!firstOk || !secondOk)
+                return 2;
+        }
+    }
+    return 0;
+}
+
+// The first build with B on the pool beside A. B's edges are numbered from 0 on its
+// thread and moved behind A's afterwards, so the edges, the faces' edges and the lists
+// come out as the build of A then B on one thread makes them.
+bool MeshBoolean::BuildFirstEdgesSideBySide()
+{
+    std::vector<BooleanEdge> edgesB;
+    int resultB = 0;
+    m_threadPool->start([this, &edgesB, &resultB]() {
+        try {
+            Utils::ReserveLarge(edgesB, static_cast<size_t>(m_operandB.faceCount) * 3 / 2 + 1024);
+            resultB = BuildFirstEdges(m_operandB, edgesB);
+        } catch (const std::bad_alloc&) {
+            resultB = 1;
+        }
+    });
+    const int resultA = BuildFirstEdges(m_operandA, m_edges);
+    m_threadPool->waitForDone();
+    if (resultA != 0 || resultB != 0) {
+        if (resultA == 1 || resultB == 1)
+            Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
+        return false;
+    }
+    const int offset = static_cast<int>(m_edges.size());
+    m_operandA.edgeCount = offset;
+    m_operandB.firstEdge = offset;
+    m_operandB.edgeCount = static_cast<int>(edgesB.size());
+    try {
+        m_edges.insert(m_edges.end(), edgesB.begin(), edgesB.end());
+    } catch (const std::bad_alloc&) {
+        Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
+        return false;
+    }
+    for (int f = m_operandB.firstFace; f < m_operandB.firstFace + m_operandB.faceCount; ++f) {
+        BooleanFace& face = m_faces[static_cast<size_t>(f)];
+        if (face.removed)
+            continue;
+        for (int& edge : face.edges)
+            edge += offset;
+    }
+    for (int v = m_operandB.firstVertex; v < m_operandB.firstVertex + m_operandB.vertexCount; ++v) {
+        VertexConnections& c = m_connections[static_cast<size_t>(v)];
+        for (uint32_t i = 2; i < c.count; i += 3)
+            c.entries[i] += offset;
+    }
+    m_firstBuildEdges = static_cast<int>(m_edges.size());
     return true;
 }
 

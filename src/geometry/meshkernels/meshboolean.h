@@ -102,6 +102,9 @@ public:
     MeshBoolean& operator=(const MeshBoolean&) = delete;
 
     void SetParameters(const BooleanOperandMesh& a, const BooleanOperandMesh& b, int operation);
+    // Threads the parallel steps may use: 0 (the default) as many as the machine has,
+    // 1 every step on the calling thread. The result is the same for every count.
+    void SetThreadCount(int threads) { m_threadCount = threads; }
     // Every step in order. With a progress: range 0..10, ending at 10 on every path.
     void Run(Utils::Progress* progress);
 
@@ -187,6 +190,10 @@ private:
     };
 
     int FindEdgeInConnections(int u, int w) const;
+    int ThreadCount() const;
+    bool FacesKeepToTheirOperands() const;
+    int BuildFirstEdges(const BooleanOperand& operand, std::vector<BooleanEdge>& edges);
+    bool BuildFirstEdgesSideBySide();
     Math::PointD Position(int v) const { return m_vertices[static_cast<size_t>(v)].position; }
     Math::PlaneD FacePlane(int face) const;
     Math::PlaneD FacePlaneReversed(int face) const;
@@ -247,6 +254,7 @@ private:
     std::vector<uint32_t> m_edgeFaceStart;    // the floods' faces of edge e: m_edgeFaceList[start[e] .. start[e + 1])
     std::vector<int> m_edgeFaceList;
     Utils::MemoryBlockPool m_connectionPool;
+    Utils::MemoryBlockPool m_connectionPoolB; // B's lists when the first build runs B on its own thread
     std::vector<VertexConnections> m_connections;
     EdgeTable m_edgeTable;
     std::map<int, std::map<int, int>> m_vertexVertex;
@@ -259,6 +267,7 @@ private:
     std::map<int, BooleanFaceRecord> m_faceRecords;
     std::map<int, std::vector<int>> m_coplanarPartners;
     int m_progressStep = 0;
+    int m_threadCount = 0;
     std::unique_ptr<QThreadPool> m_threadPool;
     QMutex m_lock;
     int m_operation = 0;

@@ -50,13 +50,17 @@ void MeshBoolean::BuildBoxTrees()
 {
     // The two trees read only the shared arrays, so A's is built on the pool beside B's.
     bool outOfMemory = false;
-    m_threadPool->start([this, &outOfMemory]() {
+    const auto buildA = [this, &outOfMemory]() {
         try {
             BuildBoxTree(m_operandA);
         } catch (const std::bad_alloc&) {
             outOfMemory = true;
         }
-    });
+    };
+    if (ThreadCount() > 1)
+        m_threadPool->start(buildA);
+    else
+        buildA();
     try {
         BuildBoxTree(m_operandB);
     } catch (const std::bad_alloc&) {
@@ -70,7 +74,7 @@ void MeshBoolean::BuildBoxTrees()
 
 bool MeshBoolean::FindCrossingCandidates(int maxThreads)
 {
-    const int threads = maxThreads > 0 ? maxThreads : 2 * QThread::idealThreadCount();
+    const int threads = maxThreads > 0 ? maxThreads : (m_threadCount > 0 ? m_threadCount : 2 * QThread::idealThreadCount());
     m_threadPool->setMaxThreadCount(threads);
     const BooleanOperand& a = m_operandA;
     const BooleanOperand& b = m_operandB;
