@@ -96,6 +96,36 @@ void FaceBoxTree::Build(const std::vector<AxisBounds>& boxes, const std::vector<
     }
 }
 
+std::vector<std::pair<int, int>> FaceBoxTree::NodePairs(const FaceBoxTree& other, size_t wanted) const
+{
+    std::vector<std::pair<int, int>> done;
+    if (m_nodes.empty() || other.m_nodes.empty())
+        return done;
+    std::vector<std::pair<int, int>> current(1, std::make_pair(0, 0));
+    std::vector<std::pair<int, int>> next;
+    while (!current.empty() && current.size() + done.size() < wanted) {
+        next.clear();
+        for (const auto& pair : current) {
+            const Node& a = m_nodes[static_cast<size_t>(pair.first)];
+            const Node& b = other.m_nodes[static_cast<size_t>(pair.second)];
+            if (!a.bounds.Meets(b.bounds))
+                continue;
+            if (a.count > 0 && b.count > 0) {
+                done.push_back(pair);
+            } else if (SplitsFirst(a, b)) {
+                next.emplace_back(a.first, pair.second);
+                next.emplace_back(a.second, pair.second);
+            } else {
+                next.emplace_back(pair.first, b.first);
+                next.emplace_back(pair.first, b.second);
+            }
+        }
+        current.swap(next);
+    }
+    done.insert(done.end(), current.begin(), current.end());
+    return done;
+}
+
 } // namespace MeshKernels
 } // namespace Geometry
 } // namespace Vreo

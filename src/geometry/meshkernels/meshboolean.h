@@ -287,16 +287,15 @@ private:
     std::vector<MeshFace> m_resultFaces;
 };
 
-// One work unit of the candidate search: a run of faces of one operand, each
-// walked with its box through the face box tree of the other; the pairs found are merged
-// into the shared table under the lock.
+// One work unit of the candidate search: pairs of nodes of the two operands' face box
+// trees, each walked down to the face pairs whose boxes meet; the pairs that pass the
+// plane test are merged into the shared table under the lock.
 class BooleanCrossingCandidatesJob : public QObject, public QRunnable
 {
 public:
     BooleanCrossingCandidatesJob(const std::vector<BooleanVertex>* vertices, const std::vector<BooleanFace>* faces,
-                                 const int* walkFaces, const AxisBounds* walkBounds, int walkCount,
-                                 const FaceBoxTree* otherTree, QMutex* lock, double tolerance,
-                                 CandidateTable* candidates);
+                                 const std::pair<int, int>* starts, int startCount, const FaceBoxTree* treeA,
+                                 const FaceBoxTree* treeB, QMutex* lock, double tolerance, CandidateTable* candidates);
     ~BooleanCrossingCandidatesJob() override;
     void run() override;
 
@@ -309,10 +308,10 @@ private:
 
     const std::vector<BooleanVertex>* m_vertices;
     const std::vector<BooleanFace>* m_faces;
-    const int* m_walkFaces;
-    const AxisBounds* m_walkBounds; // the search box of each walked face
-    int m_walkCount;
-    const FaceBoxTree* m_otherTree;
+    const std::pair<int, int>* m_starts; // (node of A's tree, node of B's tree)
+    int m_startCount;
+    const FaceBoxTree* m_treeA;
+    const FaceBoxTree* m_treeB;
     QMutex* m_lock;
     double m_tolerance;
     CandidateTable* m_candidates;
