@@ -240,13 +240,19 @@ bool MeshBoolean::LoadOperands()
         return false;
     }
     BooleanOperand* operands[2] = {&m_operandA, &m_operandB};
-    size_t vertex = 0;
-    size_t face = 0;
-    for (int o = 0; o < 2; ++o) {
+    m_operandA.firstVertex = 0;
+    m_operandA.vertexCount = static_cast<int>(m_a.vertexCount);
+    m_operandB.firstVertex = static_cast<int>(m_a.vertexCount);
+    m_operandB.vertexCount = static_cast<int>(m_b.vertexCount);
+    m_operandA.firstFace = 0;
+    m_operandA.faceCount = static_cast<int>(m_a.faceCount);
+    m_operandB.firstFace = static_cast<int>(m_a.faceCount);
+    m_operandB.faceCount = static_cast<int>(m_b.faceCount);
+    // Each operand fills its own ranges: A's on the pool beside B's.
+    const auto copyOperand = [this, &inputs, &operands](int o) {
         const BooleanOperandMesh& mesh = *inputs[o];
         BooleanOperand& operand = *operands[o];
-        operand.firstVertex = static_cast<int>(vertex);
-        operand.vertexCount = static_cast<int>(mesh.vertexCount);
+        size_t vertex = static_cast<size_t>(operand.firstVertex);
         for (uint32_t i = 0; i < mesh.vertexCount; ++i, ++vertex) {
             const PointD p = PointD(mesh.vertices[i].position).Transform(mesh.transform);
             m_vertices[vertex].position = p;
@@ -255,13 +261,8 @@ bool MeshBoolean::LoadOperands()
             else
                 operand.box.Include(p);
         }
-    }
-    for (int o = 0; o < 2; ++o) {
-        const BooleanOperandMesh& mesh = *inputs[o];
-        BooleanOperand& operand = *operands[o];
-        operand.firstFace = static_cast<int>(face);
-        operand.faceCount = static_cast<int>(mesh.faceCount);
         const uint32_t offset = static_cast<uint32_t>(operand.firstVertex);
+        size_t face = static_cast<size_t>(operand.firstFace);
         for (uint32_t i = 0; i < mesh.faceCount; ++i, ++face) {
             BooleanFace& f = m_faces[face];
             f.face = mesh.faces[i];
@@ -271,6 +272,14 @@ bool MeshBoolean::LoadOperands()
             f.faceClass = 0;
             f.removed = 0;
         }
+    };
+    if (ThreadCount() > 1) {
+        m_threadPool->start([&copyOperand]() { copyOperand(0); });
+        copyOperand(1);
+        m_threadPool->waitForDone();
+    } else {
+        copyOperand(0);
+        copyOperand(1);
     }
     for (int o = 0; o < 2; ++o) {
         const BooleanOperand& operand = *operands[o];
