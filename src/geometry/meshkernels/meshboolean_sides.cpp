@@ -279,9 +279,13 @@ double MeshBoolean::WindingNumber(const PointD& point, int operand) const
 // operand by its winding number. Under operation 2 the faces of A keep no class.
 void MeshBoolean::ClassifyUntouchedByWinding()
 {
-    std::vector<int> component;
+    // The components first (a face stays marked -1 until its component is classified),
+    // then their winding numbers side by side.
+    std::vector<int> members; // the faces of every component, one component after the other
+    std::vector<size_t> ends;
+    std::vector<int> operands;
     std::vector<int> stack;
-    Utils::ReserveLarge(component, m_faces.size());
+    Utils::ReserveLarge(members, m_faces.size());
     for (size_t start = 0; start < m_faces.size(); ++start) {
         const BooleanFace& origin = m_faces[start];
         if (origin.removed || origin.faceClass != 0)
@@ -289,7 +293,7 @@ void MeshBoolean::ClassifyUntouchedByWinding()
         const int operand = origin.operand;
         if (!m_operandsClosed[1 - operand] || (operand == 0 && m_operation == 2))
             continue;
-        component.assign(1, static_cast<int>(start));
+        members.push_back(static_cast<int>(start));
         m_faces[start].faceClass = -1; // visited
         stack.assign(1, static_cast<int>(start));
         while (!stack.empty()) {
@@ -305,31 +309,49 @@ void MeshBoolean::ClassifyUntouchedByWinding()
                     if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != operand)
                         continue;
                     neighbour.faceClass = -1;
-                    component.push_back(g);
+                    members.push_back(g);
                     stack.push_back(g);
                 }
             }
         }
+        ends.push_back(members.size());
+        operands.push_back(operand);
+    }
+    std::vector<int> classes(ends.size(), 0);
+    const auto classify = [this, &members, &ends, &operands, &classes](size_t c) {
+        const size_t begin = c == 0 ? 0 : ends[c - 1];
         // The centre of a face with area; a centre on the other surface says
         // nothing, so the next faces are tried.
         double clearest = 0.5;
         int tried = 0;
-        for (int f : component) {
+        for (size_t i = begin; i < ends[c]; ++i) {
+            const int f = members[i];
             if (IsDegenerateFace(f))
                 continue;
             const MeshFace& face = m_faces[static_cast<size_t>(f)].face;
             const PointD centre = (Position(static_cast<int>(face.vertices[0])) + Position(static_cast<int>(face.vertices[1])) +
                                    Position(static_cast<int>(face.vertices[2]))) *
                                   (1.0 / 3.0);
-            const double w = std::fabs(WindingNumber(centre, 1 - operand));
+            const double w = std::fabs(WindingNumber(centre, 1 - operands[c]));
             if (std::fabs(w - 0.5) > std::fabs(clearest - 0.5))
                 clearest = w;
             if (std::fabs(w - 0.5) > 0.25 || ++tried >= 16)
                 break;
         }
-        const int cls = clearest > 0.5 ? 10 : 11;
-        for (int f : component)
-            m_faces[static_cast<size_t>(f)].faceClass = cls;
+        classes[c] = clearest > 0.5 ? 10 : 11;
+    };
+    if (ThreadCount() > 1 && ends.size() > 1) {
+        for (size_t c = 1; c < ends.size(); ++c)
+            m_threadPool->start([&classify, c]() { classify(c); });
+        classify(0);
+        m_threadPool->waitForDone();
+    } else {
+        for (size_t c = 0; c < ends.size(); ++c)
+            classify(c);
+    }
+    for (size_t c = 0; c < ends.size(); ++c) {
+        for (size_t i = c == 0 ? 0 : ends[c - 1]; i < ends[c]; ++i)
+            m_faces[static_cast<size_t>(members[i])].faceClass = classes[c];
     }
     for (BooleanFace& f : m_faces) {
         if (f.faceClass == -1)
