@@ -534,6 +534,31 @@ TEST(MeshBooleanThreads, OneAndEightThreadsGiveTheSameWorkingMeshAndResult)
     }
 }
 
+TEST(MeshBooleanSteps, CrossingVertexIsTheFirstOneNearerThanTheTolerance)
+{
+    const Mesh a = Box(1, 1, 1, Point(0, 0, 0));
+    const Mesh b = Box(1, 1, 1, Point(0.5f, 0.5f, 0.5f));
+    MeshBoolean job(0.01);
+    job.SetParameters(Operand(a), Operand(b), 0);
+    ASSERT_TRUE(job.LoadOperands());
+    const int first = static_cast<int>(job.Vertices().size());
+    // 0.02-wide cells: 0.0199 and 0.0201 lie in neighbouring cells, 0.0095 apart.
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.0199, 0.3, 0.3)), first);
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.0294, 0.3, 0.3)), first);
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.0301, 0.3, 0.3)), first + 1);
+    // Near both earlier vertices: the lower index wins.
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.025, 0.3, 0.3)), first);
+    // Near in every axis but not in distance.
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.0199 - 0.006, 0.306, 0.306)), first + 2);
+    // A point without a cell is searched by the scan, and so is everything after it.
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(1e300, 0.3, 0.3)), first + 3);
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.0301, 0.3, 0.3)), first + 1);
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.5, 0.5, 0.5)), first + 4);
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.505, 0.5, 0.5)), first + 4);
+    // The operands' own vertices are never crossing vertices.
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0, 0, 0)), first + 5);
+}
+
 TEST(MeshBooleanCandidates, FarApartAndOneSidedPairsAreNoCandidates)
 {
     Mesh a;

@@ -695,17 +695,72 @@ bool MeshBoolean::HasEdgeEdgeCrossing(int e, int f) const
     return found != m_edgeEdge.end() && found->second.count(f) != 0;
 }
 
+namespace {
+inline uint64_t CellKey(int64_t x, int64_t y, int64_t z)
+{
+    uint64_t h = static_cast<uint64_t>(x) * 0x9e3779b97f4a7c15ULL;
+    h ^= static_cast<uint64_t>(y) * 0xc2b2ae3d27d4eb4fULL + (h << 6) + (h >> 2);
+    h ^= static_cast<uint64_t>(z) * 0x165667b19e3779f9ULL + (h << 6) + (h >> 2);
+    return h;
+}
+} // namespace
+
+// The cell of the crossing vertex grid (cells twice the tolerance wide, so a vertex
+// nearer than the tolerance lies in a neighbouring cell); false when the point has none.
+bool MeshBoolean::CrossingCell(const PointD& point, int64_t cell[3]) const
+{
+    const double size = 2.0 * m_tolerance;
+    if (!(size > 0.0))
+        return false;
+    const double c[3] = {point.x / size, point.y / size, point.z / size};
+    for (int a = 0; a < 3; ++a) {
+        if (!(std::fabs(c[a]) < 1e15))
+            return false;
+        cell[a] = static_cast<int64_t>(std::floor(c[a]));
+    }
+    return true;
+}
+
 int MeshBoolean::FindOrAddCrossingVertex(const PointD& point)
 {
-    for (size_t v = static_cast<size_t>(m_crossingVertexStart); v < m_vertices.size(); ++v) {
-        if (m_vertices[v].position.IsNear(point, m_tolerance))
-            return static_cast<int>(v);
+    // The first crossing vertex nearer than the tolerance: the lowest index among
+    // those in the neighbouring cells, or by the scan of all of them.
+    int64_t cell[3];
+    const bool inGrid = m_crossingCellsUsable && CrossingCell(point, cell);
+    if (inGrid) {
+        int found = -1;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dz = -1; dz <= 1; ++dz) {
+                    const auto entry = m_crossingCells.find(CellKey(cell[0] + dx, cell[1] + dy, cell[2] + dz));
+                    if (entry == m_crossingCells.end())
+                        continue;
+                    for (int v : entry->second) {
+                        if ((found < 0 || v < found) && m_vertices[static_cast<size_t>(v)].position.IsNear(point, m_tolerance))
+                            found = v;
+                    }
+                }
+            }
+        }
+        if (found >= 0)
+            return found;
+    } else {
+        for (size_t v = static_cast<size_t>(m_crossingVertexStart); v < m_vertices.size(); ++v) {
+            if (m_vertices[v].position.IsNear(point, m_tolerance))
+                return static_cast<int>(v);
+        }
     }
     BooleanVertex vertex;
     vertex.position = point;
     m_vertices.push_back(vertex);
     m_connections.emplace_back(&m_connectionPool);
-    return static_cast<int>(m_vertices.size() - 1);
+    const int index = static_cast<int>(m_vertices.size() - 1);
+    // A vertex without a cell turns the grid off: from then on every search scans.
+    if (inGrid)
+        m_crossingCells[CellKey(cell[0], cell[1], cell[2])].push_back(index);
+    else
+        m_crossingCellsUsable = false;
+    return index;
 }
 
 bool MeshBoolean::IsPointInPolygon(const PointD& point, const std::vector<int>& polygon, const PlaneD& plane) const

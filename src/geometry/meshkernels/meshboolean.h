@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace Vreo {
@@ -190,6 +191,7 @@ private:
     };
 
     int FindEdgeInConnections(int u, int w) const;
+    bool CrossingCell(const Math::PointD& point, int64_t cell[3]) const;
     int ThreadCount() const;
     bool FacesKeepToTheirOperands() const;
     int BuildFirstEdges(const BooleanOperand& operand, std::vector<BooleanEdge>& edges);
@@ -283,6 +285,9 @@ private:
     bool m_edgesFromConnections = false; // edges are looked up in the vertex lists (first build)
     int m_firstBuildEdges = 0; // edges [0, n) of the first build, not in the edge table yet
     int m_crossingVertexStart = 0;
+    // The crossing vertices by grid cell (hash of the cell; a shared key only adds entries to test).
+    std::unordered_map<uint64_t, std::vector<int>> m_crossingCells;
+    bool m_crossingCellsUsable = true;
     std::vector<MeshVertex> m_resultVertices;
     std::vector<MeshFace> m_resultFaces;
 };
