@@ -23,6 +23,30 @@ using Math::PointD;
 namespace {
 constexpr int kConnectionBlockSize = 10000000;
 
+// The edge that a list names for the neighbour w, or -1.
+int ListedEdge(const VertexConnections& c, int w)
+{
+    for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+        if (c.entries[i] == w)
+            return c.entries[i + 2];
+    }
+    return -1;
+}
+
+// Appends the edge (u, w); false without memory.
+bool AppendEdge(std::vector<BooleanEdge>& edges, int u, int w)
+{
+    try {
+        BooleanEdge e;
+        e.vertices[0] = u;
+        e.vertices[1] = w;
+        edges.push_back(e);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 bool OperandClosed(const BooleanOperandMesh& mesh)
 {
     if (mesh.faces == nullptr || mesh.faceCount == 0)
@@ -156,12 +180,9 @@ int MeshBoolean::FindEdgeInConnections(int u, int w) const
 {
     if (u < 0 || static_cast<size_t>(u) >= m_connections.size())
         return -1;
-    const VertexConnections& c = m_connections[static_cast<size_t>(u)];
-    for (uint32_t i = 0; i + 2 < c.count; i += 3) {
-        if (c.entries[i] == w && c.entries[i + 2] < m_firstBuildEdges)
-            return c.entries[i + 2];
-    }
-    return -1;
+    // Every entry of a pair names the same edge.
+    const int edge = ListedEdge(m_connections[static_cast<size_t>(u)], w);
+    return edge < m_firstBuildEdges ? edge : -1;
 }
 
 bool MeshBoolean::CompleteEdgeTable()
@@ -363,23 +384,12 @@ bool MeshBoolean::AddVerticesBelongingToFaceAndEdgesData(int face, int k)
     if (m_edgesFromConnections) {
         // Every edge so far was made here, so u's list names it: a short local scan
         // instead of a probe of the large table.
-        const VertexConnections& c = m_connections[first];
-        for (uint32_t i = 0; i + 2 < c.count; i += 3) {
-            if (c.entries[i] == w) {
-                edge = c.entries[i + 2];
-                break;
-            }
-        }
+        edge = ListedEdge(m_connections[first], w);
     } else {
         edge = FindEdge(u, w);
     }
     if (edge < 0) {
-        try {
-            BooleanEdge e;
-            e.vertices[0] = u;
-            e.vertices[1] = w;
-            m_edges.push_back(e);
-        } catch (const std::bad_alloc&) {
+        if (!AppendEdge(m_edges, u, w)) {
             Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
             return false;
         }
@@ -497,22 +507,10 @@ int MeshBoolean::BuildFirstEdges(const BooleanOperand& operand, std::vector<Bool
             const int u = static_cast<int>(face.face.vertices[k]);
             const int w = static_cast<int>(face.face.vertices[(k + 1) % 3]);
             VertexConnections& c = m_connections[static_cast<size_t>(u)];
-            int edge = -1;
-            for (uint32_t i = 0; i + 2 < c.count; i += 3) {
-                if (c.entries[i] == w) {
-                    edge = c.entries[i + 2];
-                    break;
-                }
-            }
+            int edge = ListedEdge(c, w);
             if (edge < 0) {
-                try {
-                    BooleanEdge e;
-                    e.vertices[0] = u;
-                    e.vertices[1] = w;
-                    edges.push_back(e);
-                } catch (const std::bad_alloc&) {
+                if (!AppendEdge(edges, u, w))
                     return 1;
-                }
                 edge = static_cast<int>(edges.size() - 1);
             }
             face.edges[k] = edge;
