@@ -95,10 +95,13 @@ void BM_BooleanUnionOfSpheres(benchmark::State& state)
         MeshBoolean job(1.1920928955078125e-7);
         job.SetParameters(Operand(a), Operand(b), 0);
         job.Run(nullptr);
+        // The checks of the result are not the kernel's time (CGAL's copies are not timed either).
+        state.PauseTiming();
         state.counters["faces"] = static_cast<double>(job.ResultFaces().size());
         state.counters["closed"] = job.ResultClosed() ? 1 : 0;
         state.counters["volume"] = InwardVolume(job.ResultVertices(), job.ResultFaces());
         state.counters["digest"] = ResultDigest(job.ResultVertices(), job.ResultFaces());
+        state.ResumeTiming();
     }
     state.counters["inputFaces"] = static_cast<double>(a.FaceCount() + b.FaceCount());
 }

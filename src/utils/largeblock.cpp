@@ -80,6 +80,18 @@ void FreeLargeBlock(void* block) noexcept
     }
 }
 
+void AdviseHugePages(const void* data, std::size_t size) noexcept
+{
+    if (data == nullptr || size < kHugePage) {
+        return;
+    }
+    const std::uintptr_t begin = RoundUp(reinterpret_cast<std::uintptr_t>(data), kHugePage);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + size) / kHugePage * kHugePage;
+    if (end > begin) {
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+}
+
 void* NewLargeBlock(std::size_t size)
 {
     void* block = AllocateLargeBlock(size);

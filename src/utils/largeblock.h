@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 namespace Vreo {
 namespace Utils {
@@ -14,6 +15,19 @@ void* AllocateLargeBlock(std::size_t size) noexcept;
 void FreeLargeBlock(void* block) noexcept;
 // AllocateLargeBlock that throws std::bad_alloc instead of answering null.
 void* NewLargeBlock(std::size_t size);
+
+// Offers the whole 2 MiB pages inside [data, data + size) to the kernel for transparent huge
+// pages. Only advice, and only for memory not written yet: fresh storage of a large array
+// (a reserved vector) then takes a page fault per 2 MiB instead of one per 4 KiB.
+void AdviseHugePages(const void* data, std::size_t size) noexcept;
+
+// Reserves room for n elements and advises the storage not yet written for huge pages.
+template <typename T, typename Allocator>
+void ReserveLarge(std::vector<T, Allocator>& v, std::size_t n)
+{
+    v.reserve(n);
+    AdviseHugePages(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T));
+}
 
 // The array forms of new and delete of a record type whose arrays take large blocks.
 #define MIROVA_LARGE_BLOCK_ARRAYS                                                                                     \

@@ -1,5 +1,7 @@
 #include "utils/memoryblockpool.h"
 
+#include "utils/largeblock.h"
+
 #include <cstddef>
 #include <new>
 
@@ -27,6 +29,7 @@ void* MemoryBlockPool::Allocate(unsigned int n)
     if (block == nullptr) {
         return nullptr;
     }
+    AdviseHugePages(block, static_cast<std::size_t>(m_blockSize));
     try {
         m_blocks.push_back(block);
     } catch (const std::bad_alloc&) {

@@ -446,6 +446,119 @@ TEST(MeshBooleanCandidates, SmallOperandsAreSearchedAndThreadCountDoesNotMatter)
     EXPECT_EQ(tables[0], tables[1]);
 }
 
+// What a run leaves behind: the working edges and face edges after the first build,
+// the candidates, and the result.
+struct RunRecord
+{
+    std::vector<std::pair<int, int>> firstEdges;
+    std::vector<int> faceEdges;
+    int edgesOfB[2] = {0, 0};
+    CandidateTable candidates;
+    std::vector<std::pair<int, int>> edges;
+    std::vector<Point> positions;
+    std::vector<uint32_t> corners;
+    bool succeeded = false;
+};
+
+RunRecord RecordRun(const Mesh& a, const Mesh& b, double tolerance, int threads)
+{
+    RunRecord record;
+    const auto edgePairs = [](const std::vector<BooleanEdge>& edges) {
+        std::vector<std::pair<int, int>> pairs;
+        for (const BooleanEdge& e : edges)
+            pairs.emplace_back(e.vertices[0], e.vertices[1]);
+        return pairs;
+    };
+    {
+        MeshBoolean steps(tolerance);
+        steps.SetThreadCount(threads);
+        steps.SetParameters(Operand(a), Operand(b), 0);
+        EXPECT_TRUE(steps.LoadOperands());
+        EXPECT_TRUE(steps.PrepareVerticesBelongingToFacesAndEdgesData());
+        record.firstEdges = edgePairs(steps.Edges());
+        for (const BooleanFace& f : steps.Faces())
+            record.faceEdges.insert(record.faceEdges.end(), f.edges, f.edges + 3);
+        record.edgesOfB[0] = steps.OperandB().firstEdge;
+        record.edgesOfB[1] = steps.OperandB().edgeCount;
+    }
+    MeshBoolean job(tolerance);
+    job.SetThreadCount(threads);
+    job.SetParameters(Operand(a), Operand(b), 0);
+    job.Run(nullptr);
+    record.succeeded = job.Succeeded();
+    record.candidates = job.Candidates();
+    record.edges = edgePairs(job.Edges());
+    for (const MeshVertex& v : job.ResultVertices())
+        record.positions.push_back(v.position);
+    for (const MeshFace& f : job.ResultFaces())
+        record.corners.insert(record.corners.end(), f.vertices, f.vertices + 3);
+    return record;
+}
+
+TEST(MeshBooleanThreads, OneAndEightThreadsGiveTheSameWorkingMeshAndResult)
+{
+    Mesh shortEdged = MeshFixtures::Icosphere(2, 10.0f);
+    // A short edge: its collapse sends the later steps to the edge table.
+    const uint32_t moved = shortEdged.faces[0].vertices[1];
+    shortEdged.vertices[moved].position = shortEdged.vertices[shortEdged.faces[0].vertices[0]].position + Point(0.001f, 0, 0);
+    struct Case
+    {
+        const char* name;
+        Mesh a;
+        Mesh b;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {"icospheres", Mirrored(MeshFixtures::Icosphere(4, 10.0f)),
+         Mirrored(MeshFixtures::Icosphere(4, 10.0f, Point(7, 1, 2))), kFineTolerance},
+        {"uv spheres with pole fans", Mirrored(MeshFixtures::UvSphere(40, 21, 10.0f, Point(0, 0, 0))),
+         Mirrored(MeshFixtures::UvSphere(40, 21, 10.0f, Point(10, 0.013f, 0.021f))), kFineTolerance},
+        {"short edge collapsed", Mirrored(shortEdged), Box(12, 12, 12, Point(2, 2, 2)), 0.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunRecord one = RecordRun(c.a, c.b, c.tolerance, 1);
+        const RunRecord eight = RecordRun(c.a, c.b, c.tolerance, 8);
+        EXPECT_TRUE(one.succeeded);
+        EXPECT_FALSE(one.candidates.empty());
+        EXPECT_FALSE(one.corners.empty());
+        EXPECT_EQ(one.firstEdges, eight.firstEdges);
+        EXPECT_EQ(one.faceEdges, eight.faceEdges);
+        EXPECT_EQ(one.edgesOfB[0], eight.edgesOfB[0]);
+        EXPECT_EQ(one.edgesOfB[1], eight.edgesOfB[1]);
+        EXPECT_EQ(one.candidates, eight.candidates);
+        EXPECT_EQ(one.edges, eight.edges);
+        EXPECT_EQ(one.positions, eight.positions);
+        EXPECT_EQ(one.corners, eight.corners);
+        EXPECT_EQ(one.succeeded, eight.succeeded);
+    }
+}
+
+TEST(MeshBooleanSteps, CrossingVertexIsTheFirstOneNearerThanTheTolerance)
+{
+    const Mesh a = Box(1, 1, 1, Point(0, 0, 0));
+    const Mesh b = Box(1, 1, 1, Point(0.5f, 0.5f, 0.5f));
+    MeshBoolean job(0.01);
+    job.SetParameters(Operand(a), Operand(b), 0);
+    ASSERT_TRUE(job.LoadOperands());
+    const int first = static_cast<int>(job.Vertices().size());
+    // 0.02-wide cells: 0.0199 and 0.0201 lie in neighbouring cells, 0.0095 apart.
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.0199, 0.3, 0.3)), first);
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.0294, 0.3, 0.3)), first);
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.0301, 0.3, 0.3)), first + 1);
+    // Near both earlier vertices: the lower index wins.
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.025, 0.3, 0.3)), first);
+    // Near in every axis but not in distance.
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.0199 - 0.006, 0.306, 0.306)), first + 2);
+    // A point without a cell is searched by the scan, and so is everything after it.
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(1e300, 0.3, 0.3)), first + 3);
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.0301, 0.3, 0.3)), first + 1);
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.5, 0.5, 0.5)), first + 4);
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0.505, 0.5, 0.5)), first + 4);
+    // The operands' own vertices are never crossing vertices.
+    EXPECT_EQ(job.FindOrAddCrossingVertex(PointD(0, 0, 0)), first + 5);
+}
+
 TEST(MeshBooleanCandidates, FarApartAndOneSidedPairsAreNoCandidates)
 {
     Mesh a;

@@ -2,11 +2,13 @@
 #include "geometry/meshkernels/edgecheck.h"
 
 #include "geometry/meshface.h"
+#include "utils/largeblock.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace Vreo {
 namespace Geometry {
@@ -49,6 +51,42 @@ void RadixSort(uint64_t* keys, uint64_t* scratch, size_t n, int keyBits)
     }
     if (from != keys)
         std::copy(from, from + n, keys);
+}
+
+// The same order for keys whose top part (from bit `shift` on) is at most `largest`:
+// a counting pass on that part, then each bucket sorted on its own. Buckets hold the
+// few edges that start at one vertex, so this is about two passes over the keys.
+void SortByTopPart(uint64_t* keys, uint64_t* scratch, size_t n, int shift, uint32_t largest)
+{
+    std::vector<size_t> start;
+    Utils::ReserveLarge(start, static_cast<size_t>(largest) + 2);
+    start.assign(static_cast<size_t>(largest) + 2, 0);
+    for (size_t i = 0; i < n; ++i)
+        ++start[static_cast<size_t>(keys[i] >> shift) + 1];
+    for (size_t b = 1; b < start.size(); ++b)
+        start[b] += start[b - 1];
+    for (size_t i = 0; i < n; ++i)
+        scratch[start[static_cast<size_t>(keys[i] >> shift)]++] = keys[i];
+    // Each start now stands at the end of its bucket.
+    size_t begin = 0;
+    for (size_t b = 0; b + 1 < start.size(); ++b) {
+        const size_t end = start[b];
+        if (end - begin > 16) {
+            std::sort(scratch + begin, scratch + end);
+        } else {
+            for (size_t i = begin + 1; i < end; ++i) {
+                const uint64_t key = scratch[i];
+                size_t j = i;
+                while (j > begin && scratch[j - 1] > key) {
+                    scratch[j] = scratch[j - 1];
+                    --j;
+                }
+                scratch[j] = key;
+            }
+        }
+        begin = end;
+    }
+    std::copy(scratch, scratch + n, keys);
 }
 
 int BitWidth(uint32_t value)
@@ -126,10 +164,16 @@ bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCou
         std::vector<EdgeCounter> flipped;
         if (2 * bits + 1 <= 64) {
             std::unique_ptr<uint64_t[]> keys(new uint64_t[n]);
+            Utils::AdviseHugePages(keys.get(), n * sizeof(uint64_t));
             FillKeys(faces, faceCount, bits, keys.get());
             {
                 std::unique_ptr<uint64_t[]> scratch(new uint64_t[n]);
-                RadixSort(keys.get(), scratch.get(), n, 2 * bits + 1);
+                Utils::AdviseHugePages(scratch.get(), n * sizeof(uint64_t));
+                // A bucket per lower index when there are not many more indices than keys.
+                if (static_cast<uint64_t>(largest) <= 4 * static_cast<uint64_t>(n))
+                    SortByTopPart(keys.get(), scratch.get(), n, bits + 1, largest);
+                else
+                    RadixSort(keys.get(), scratch.get(), n, 2 * bits + 1);
             }
             CollectEdges(keys.get(), n, bits, found, flipped);
         } else {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Vreo {
@@ -72,6 +73,47 @@ public:
         }
     }
 
+    // Pairs of nodes, one of this tree and one of other, reached from the two roots by
+    // splitting pairs whose bounds meet, until there are at least `wanted` or only pairs
+    // of leaves are left: the starts of walks that can run side by side.
+    std::vector<std::pair<int, int>> NodePairs(const FaceBoxTree& other, size_t wanted) const;
+
+    // Calls visit(a, b) for every item a of this tree and b of other below the node
+    // pair start whose boxes meet, each such pair once. stack is the caller's scratch.
+    template <typename Visit>
+    void ForEachMeetingPair(const FaceBoxTree& other, std::pair<int, int> start, std::vector<std::pair<int, int>>& stack,
+                            Visit&& visit) const
+    {
+        if (m_nodes.empty() || other.m_nodes.empty())
+            return;
+        stack.assign(1, start);
+        while (!stack.empty()) {
+            const std::pair<int, int> pair = stack.back();
+            stack.pop_back();
+            const Node& a = m_nodes[static_cast<size_t>(pair.first)];
+            const Node& b = other.m_nodes[static_cast<size_t>(pair.second)];
+            if (!a.bounds.Meets(b.bounds))
+                continue;
+            if (a.count > 0 && b.count > 0) {
+                for (int i = a.first; i < a.first + a.count; ++i) {
+                    const AxisBounds& box = m_boxes[static_cast<size_t>(i)];
+                    for (int j = b.first; j < b.first + b.count; ++j) {
+                        if (box.Meets(other.m_boxes[static_cast<size_t>(j)]))
+                            visit(m_items[static_cast<size_t>(i)], other.m_items[static_cast<size_t>(j)]);
+                    }
+                }
+                continue;
+            }
+            if (SplitsFirst(a, b)) {
+                stack.emplace_back(a.second, pair.second);
+                stack.emplace_back(a.first, pair.second);
+            } else {
+                stack.emplace_back(pair.first, b.second);
+                stack.emplace_back(pair.first, b.first);
+            }
+        }
+    }
+
 private:
     // An inner node (count 0) has its children at first and second; a leaf
     // lists m_items[first .. first + count).
@@ -82,6 +124,23 @@ private:
         int count = 0;
         int second = 0;
     };
+    // Of a pair with an inner node: whether the first node is split (it is inner and the
+    // second is a leaf or has the smaller box).
+    static bool SplitsFirst(const Node& a, const Node& b)
+    {
+        if (a.count > 0)
+            return false;
+        if (b.count > 0)
+            return true;
+        double sa = 0.0;
+        double sb = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            sa += a.bounds.hi[k] - a.bounds.lo[k];
+            sb += b.bounds.hi[k] - b.bounds.lo[k];
+        }
+        return sa >= sb;
+    }
+
     std::vector<Node> m_nodes;
     std::vector<int> m_items;
     std::vector<AxisBounds> m_boxes; // the item boxes in m_items' order

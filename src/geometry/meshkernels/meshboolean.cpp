@@ -3,7 +3,10 @@
 
 #include "geometry/meshkernels/edgecheck.h"
 #include "math/lined.h"
+#include "utils/largeblock.h"
 #include "utils/log.h"
+
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +22,30 @@ using Math::PointD;
 
 namespace {
 constexpr int kConnectionBlockSize = 10000000;
+
+// The edge that a list names for the neighbour w, or -1.
+int ListedEdge(const VertexConnections& c, int w)
+{
+    for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+        if (c.entries[i] == w)
+            return c.entries[i + 2];
+    }
+    return -1;
+}
+
+// Appends the edge (u, w); false without memory.
+bool AppendEdge(std::vector<BooleanEdge>& edges, int u, int w)
+{
+    try {
+        BooleanEdge e;
+        e.vertices[0] = u;
+        e.vertices[1] = w;
+        edges.push_back(e);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
 
 bool OperandClosed(const BooleanOperandMesh& mesh)
 {
@@ -44,6 +71,8 @@ void MeshBoolean::EdgeTable::Reserve(size_t n)
     std::vector<int32_t> oldValues;
     oldKeys.swap(keys);
     oldValues.swap(values);
+    Utils::ReserveLarge(keys, slotCount);
+    Utils::ReserveLarge(values, slotCount);
     keys.assign(slotCount, 0);
     values.assign(slotCount, -1);
     used = 0;
@@ -114,6 +143,7 @@ bool MeshBoolean::EdgeTable::Insert(int u, int w, int edge)
 MeshBoolean::MeshBoolean(double tolerance)
     : m_tolerance(tolerance)
     , m_connectionPool(kConnectionBlockSize)
+    , m_connectionPoolB(kConnectionBlockSize)
     , m_threadPool(new QThreadPool)
 {
 }
@@ -123,6 +153,7 @@ MeshBoolean::~MeshBoolean()
     m_threadPool.reset();
     m_connections.clear();
     m_connectionPool.Release();
+    m_connectionPoolB.Release();
 }
 
 void MeshBoolean::SetParameters(const BooleanOperandMesh& a, const BooleanOperandMesh& b, int operation)
@@ -137,7 +168,39 @@ void MeshBoolean::SetParameters(const BooleanOperandMesh& a, const BooleanOperan
 
 int MeshBoolean::FindEdge(int u, int w) const
 {
-    return m_edgeTable.Find(u, w);
+    const int edge = m_edgeTable.Find(u, w);
+    if (edge >= 0 || m_firstBuildEdges == 0)
+        return edge;
+    return FindEdgeInConnections(u, w);
+}
+
+// An edge of the first build, from u's list: no face of that build was taken out of
+// the lists yet, so every such edge is named there.
+int MeshBoolean::FindEdgeInConnections(int u, int w) const
+{
+    if (u < 0 || static_cast<size_t>(u) >= m_connections.size())
+        return -1;
+    // Every entry of a pair names the same edge.
+    const int edge = ListedEdge(m_connections[static_cast<size_t>(u)], w);
+    return edge < m_firstBuildEdges ? edge : -1;
+}
+
+bool MeshBoolean::CompleteEdgeTable()
+{
+    if (m_firstBuildEdges == 0)
+        return true;
+    try {
+        m_edgeTable.Reserve(m_edgeTable.used + static_cast<size_t>(m_firstBuildEdges));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (int e = 0; e < m_firstBuildEdges; ++e) {
+        const BooleanEdge& edge = m_edges[static_cast<size_t>(e)];
+        if (!m_edgeTable.Insert(edge.vertices[0], edge.vertices[1], e))
+            return false;
+    }
+    m_firstBuildEdges = 0;
+    return true;
 }
 
 PlaneD MeshBoolean::FacePlane(int face) const
@@ -180,27 +243,37 @@ bool MeshBoolean::LoadOperands()
     const size_t vertexTotal = static_cast<size_t>(m_a.vertexCount) + m_b.vertexCount;
     const size_t faceTotal = static_cast<size_t>(m_a.faceCount) + m_b.faceCount;
     try {
-        m_edges.reserve(static_cast<size_t>(static_cast<unsigned int>(1.5 * static_cast<double>(faceTotal))));
-        m_vertices.reserve(vertexTotal * 2);
-        m_connections.reserve(vertexTotal * 2);
-        m_faces.reserve(faceTotal * 2);
+        // A closed mesh has 1.5 edges a face; the crossings add a few more.
+        Utils::ReserveLarge(m_edges, static_cast<size_t>(static_cast<unsigned int>(1.5 * static_cast<double>(faceTotal))) +
+                                         faceTotal / 8 + 1024);
+        Utils::ReserveLarge(m_vertices, vertexTotal * 2);
+        Utils::ReserveLarge(m_connections, vertexTotal * 2);
+        Utils::ReserveLarge(m_faces, faceTotal * 2);
         m_vertices.resize(vertexTotal);
         m_connections.resize(vertexTotal);
         m_faces.resize(faceTotal);
-        m_edgeTable.Reserve(static_cast<size_t>(1.5 * static_cast<double>(faceTotal)) + 16);
+        // The operands' own edges enter the table only when a short edge is collapsed
+        // (CompleteEdgeTable); until then it holds the edges made after the first build.
+        m_edgeTable.Reserve(1024);
     } catch (const std::bad_alloc&) {
         Log("GeometryJobBoolean::DoThreadJob memory error 1");
         m_succeeded = false;
         return false;
     }
     BooleanOperand* operands[2] = {&m_operandA, &m_operandB};
-    size_t vertex = 0;
-    size_t face = 0;
-    for (int o = 0; o < 2; ++o) {
+    m_operandA.firstVertex = 0;
+    m_operandA.vertexCount = static_cast<int>(m_a.vertexCount);
+    m_operandB.firstVertex = static_cast<int>(m_a.vertexCount);
+    m_operandB.vertexCount = static_cast<int>(m_b.vertexCount);
+    m_operandA.firstFace = 0;
+    m_operandA.faceCount = static_cast<int>(m_a.faceCount);
+    m_operandB.firstFace = static_cast<int>(m_a.faceCount);
+    m_operandB.faceCount = static_cast<int>(m_b.faceCount);
+    // Each operand fills its own ranges: A's on the pool beside B's.
+    const auto copyOperand = [this, &inputs, &operands](int o) {
         const BooleanOperandMesh& mesh = *inputs[o];
         BooleanOperand& operand = *operands[o];
-        operand.firstVertex = static_cast<int>(vertex);
-        operand.vertexCount = static_cast<int>(mesh.vertexCount);
+        size_t vertex = static_cast<size_t>(operand.firstVertex);
         for (uint32_t i = 0; i < mesh.vertexCount; ++i, ++vertex) {
             const PointD p = PointD(mesh.vertices[i].position).Transform(mesh.transform);
             m_vertices[vertex].position = p;
@@ -209,13 +282,8 @@ bool MeshBoolean::LoadOperands()
             else
                 operand.box.Include(p);
         }
-    }
-    for (int o = 0; o < 2; ++o) {
-        const BooleanOperandMesh& mesh = *inputs[o];
-        BooleanOperand& operand = *operands[o];
-        operand.firstFace = static_cast<int>(face);
-        operand.faceCount = static_cast<int>(mesh.faceCount);
         const uint32_t offset = static_cast<uint32_t>(operand.firstVertex);
+        size_t face = static_cast<size_t>(operand.firstFace);
         for (uint32_t i = 0; i < mesh.faceCount; ++i, ++face) {
             BooleanFace& f = m_faces[face];
             f.face = mesh.faces[i];
@@ -225,6 +293,14 @@ bool MeshBoolean::LoadOperands()
             f.faceClass = 0;
             f.removed = 0;
         }
+    };
+    if (ThreadCount() > 1) {
+        m_threadPool->start([&copyOperand]() { copyOperand(0); });
+        copyOperand(1);
+        m_threadPool->waitForDone();
+    } else {
+        copyOperand(0);
+        copyOperand(1);
     }
     for (int o = 0; o < 2; ++o) {
         const BooleanOperand& operand = *operands[o];
@@ -260,13 +336,17 @@ bool MeshBoolean::LoadOperands()
     // Each operand's edge check on its own thread (A's on the pool).
     bool closedA = false;
     bool failedA = false;
-    m_threadPool->start([this, &closedA, &failedA]() {
+    const auto checkA = [this, &closedA, &failedA]() {
         try {
             closedA = OperandClosed(m_a);
         } catch (const std::bad_alloc&) {
             failedA = true;
         }
-    });
+    };
+    if (ThreadCount() > 1)
+        m_threadPool->start(checkA);
+    else
+        checkA();
     bool closedB = false;
     bool failedB = false;
     try {
@@ -304,28 +384,18 @@ bool MeshBoolean::AddVerticesBelongingToFaceAndEdgesData(int face, int k)
     if (m_edgesFromConnections) {
         // Every edge so far was made here, so u's list names it: a short local scan
         // instead of a probe of the large table.
-        const VertexConnections& c = m_connections[first];
-        for (uint32_t i = 0; i + 2 < c.count; i += 3) {
-            if (c.entries[i] == w) {
-                edge = c.entries[i + 2];
-                break;
-            }
-        }
+        edge = ListedEdge(m_connections[first], w);
     } else {
-        edge = m_edgeTable.Find(u, w);
+        edge = FindEdge(u, w);
     }
     if (edge < 0) {
-        try {
-            BooleanEdge e;
-            e.vertices[0] = u;
-            e.vertices[1] = w;
-            m_edges.push_back(e);
-        } catch (const std::bad_alloc&) {
+        if (!AppendEdge(m_edges, u, w)) {
             Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
             return false;
         }
         edge = static_cast<int>(m_edges.size() - 1);
-        if (!m_edgeTable.Insert(u, w, edge)) {
+        // The first build's edges are found in the lists (see FindEdge).
+        if (!m_edgesFromConnections && !m_edgeTable.Insert(u, w, edge)) {
             Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
             return false;
         }
@@ -338,13 +408,26 @@ bool MeshBoolean::AddVerticesBelongingToFaceAndEdgesData(int face, int k)
 
 bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
 {
+    // The lists are built anew, so the edges known so far must be in the table.
+    if (!m_edges.empty() && !CompleteEdgeTable()) {
+        Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
+        return false;
+    }
     for (const BooleanFace& f : m_faces) {
         if (f.removed)
             continue;
+        // Each corner gets two entries of three (one for each of its two edges in the face).
         for (uint32_t v : f.face.vertices) {
             if (v < m_connections.size())
-                m_connections[v].count += 3;
+                m_connections[v].count += 6;
         }
+    }
+    // The first build runs B beside A when every face keeps to its own operand's
+    // vertices; B's lists then take their storage from a pool of their own.
+    const bool sideBySide = m_edges.empty() && ThreadCount() > 1 && FacesKeepToTheirOperands();
+    if (sideBySide) {
+        for (int v = m_operandB.firstVertex; v < m_operandB.firstVertex + m_operandB.vertexCount; ++v)
+            m_connections[static_cast<size_t>(v)].pool = &m_connectionPoolB;
     }
     // One slot more than the entries: a list grows when an append would fill its last slot.
     for (VertexConnections& c : m_connections) {
@@ -362,6 +445,8 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
         ~ScanGuard() { flag = false; }
     } guard{m_edgesFromConnections};
     m_edgesFromConnections = m_edges.empty();
+    if (sideBySide)
+        return BuildFirstEdgesSideBySide();
     for (int o = 0; o < 2; ++o) {
         BooleanOperand& operand = *operands[o];
         const size_t before = m_edges.size();
@@ -373,6 +458,8 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
                     return false;
             }
         }
+        if (m_edgesFromConnections)
+            m_firstBuildEdges = static_cast<int>(m_edges.size());
         if (o == 0) {
             m_operandA.edgeCount = static_cast<int>(m_edges.size());
             m_operandB.firstEdge = static_cast<int>(m_edges.size());
@@ -383,11 +470,112 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
     return true;
 }
 
+int MeshBoolean::ThreadCount() const
+{
+    return m_threadCount > 0 ? m_threadCount : QThread::idealThreadCount();
+}
+
+bool MeshBoolean::FacesKeepToTheirOperands() const
+{
+    for (const BooleanOperand* operand : {&m_operandA, &m_operandB}) {
+        const uint32_t first = static_cast<uint32_t>(operand->firstVertex);
+        const uint32_t end = first + static_cast<uint32_t>(operand->vertexCount);
+        for (int f = operand->firstFace; f < operand->firstFace + operand->faceCount; ++f) {
+            const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+            if (face.removed)
+                continue;
+            for (uint32_t v : face.face.vertices) {
+                if (v < first || v >= end)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+// What AddVerticesBelongingToFaceAndEdgesData does in the first build, for the faces
+// of one operand: the edge of a pair is found in the first vertex's list, a new one is
+// appended to edges with its index there. 0 on success, 1 without memory for an edge,
+// 2 when an append to a list failed (the list logs it).
+int MeshBoolean::BuildFirstEdges(const BooleanOperand& operand, std::vector<BooleanEdge>& edges)
+{
+    for (int f = operand.firstFace; f < operand.firstFace + operand.faceCount; ++f) {
+        BooleanFace& face = m_faces[static_cast<size_t>(f)];
+        if (face.removed)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int u = static_cast<int>(face.face.vertices[k]);
+            const int w = static_cast<int>(face.face.vertices[(k + 1) % 3]);
+            VertexConnections& c = m_connections[static_cast<size_t>(u)];
+            int edge = ListedEdge(c, w);
+            if (edge < 0) {
+                if (!AppendEdge(edges, u, w))
+                    return 1;
+                edge = static_cast<int>(edges.size() - 1);
+            }
+            face.edges[k] = edge;
+            const bool firstOk = c.AddConnection(w, f, edge);
+            const bool secondOk = m_connections[static_cast<size_t>(w)].AddConnection(u, f, edge);
+            if (!firstOk || !secondOk)
+                return 2;
+        }
+    }
+    return 0;
+}
+
+// The first build with B on the pool beside A. B's edges are numbered from 0 on its
+// thread and moved behind A's afterwards, so the edges, the faces' edges and the lists
+// come out as the build of A then B on one thread makes them.
+bool MeshBoolean::BuildFirstEdgesSideBySide()
+{
+    std::vector<BooleanEdge> edgesB;
+    int resultB = 0;
+    m_threadPool->start([this, &edgesB, &resultB]() {
+        try {
+            Utils::ReserveLarge(edgesB, static_cast<size_t>(m_operandB.faceCount) * 3 / 2 + 1024);
+            resultB = BuildFirstEdges(m_operandB, edgesB);
+        } catch (const std::bad_alloc&) {
+            resultB = 1;
+        }
+    });
+    const int resultA = BuildFirstEdges(m_operandA, m_edges);
+    m_threadPool->waitForDone();
+    if (resultA != 0 || resultB != 0) {
+        if (resultA == 1 || resultB == 1)
+            Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
+        return false;
+    }
+    const int offset = static_cast<int>(m_edges.size());
+    m_operandA.edgeCount = offset;
+    m_operandB.firstEdge = offset;
+    m_operandB.edgeCount = static_cast<int>(edgesB.size());
+    try {
+        m_edges.insert(m_edges.end(), edgesB.begin(), edgesB.end());
+    } catch (const std::bad_alloc&) {
+        Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
+        return false;
+    }
+    for (int f = m_operandB.firstFace; f < m_operandB.firstFace + m_operandB.faceCount; ++f) {
+        BooleanFace& face = m_faces[static_cast<size_t>(f)];
+        if (face.removed)
+            continue;
+        for (int& edge : face.edges)
+            edge += offset;
+    }
+    for (int v = m_operandB.firstVertex; v < m_operandB.firstVertex + m_operandB.vertexCount; ++v) {
+        VertexConnections& c = m_connections[static_cast<size_t>(v)];
+        for (uint32_t i = 2; i < c.count; i += 3)
+            c.entries[i] += offset;
+    }
+    m_firstBuildEdges = static_cast<int>(m_edges.size());
+    return true;
+}
+
 int MeshBoolean::AddEdge(int first, int second)
 {
     if (first == second)
         Log("Something goes wrong in GeometryJobBoolean::AddEdge");
-    const int known = m_edgeTable.Find(first, second);
+    const int known = FindEdge(first, second);
     if (known >= 0)
         return known;
     BooleanEdge e;
@@ -432,6 +620,11 @@ bool MeshBoolean::CheckDegenerateEdges()
                 shortEdges.emplace_back(EdgeKey(edge.vertices[0], edge.vertices[1]), static_cast<int>(e));
         }
         std::sort(shortEdges.begin(), shortEdges.end());
+        // Collapsing takes faces out of the lists, so from here edges are looked up in the table.
+        if (!shortEdges.empty() && !CompleteEdgeTable()) {
+            Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
+            return false;
+        }
         for (const auto& entry : shortEdges) {
             BooleanEdge& edge = m_edges[static_cast<size_t>(entry.second)];
             if (edge.shortEdge != 0)
@@ -500,17 +693,72 @@ bool MeshBoolean::HasEdgeEdgeCrossing(int e, int f) const
     return found != m_edgeEdge.end() && found->second.count(f) != 0;
 }
 
+namespace {
+inline uint64_t CellKey(int64_t x, int64_t y, int64_t z)
+{
+    uint64_t h = static_cast<uint64_t>(x) * 0x9e3779b97f4a7c15ULL;
+    h ^= static_cast<uint64_t>(y) * 0xc2b2ae3d27d4eb4fULL + (h << 6) + (h >> 2);
+    h ^= static_cast<uint64_t>(z) * 0x165667b19e3779f9ULL + (h << 6) + (h >> 2);
+    return h;
+}
+} // namespace
+
+// The cell of the crossing vertex grid (cells twice the tolerance wide, so a vertex
+// nearer than the tolerance lies in a neighbouring cell); false when the point has none.
+bool MeshBoolean::CrossingCell(const PointD& point, int64_t cell[3]) const
+{
+    const double size = 2.0 * m_tolerance;
+    if (!(size > 0.0))
+        return false;
+    const double c[3] = {point.x / size, point.y / size, point.z / size};
+    for (int a = 0; a < 3; ++a) {
+        if (!(std::fabs(c[a]) < 1e15))
+            return false;
+        cell[a] = static_cast<int64_t>(std::floor(c[a]));
+    }
+    return true;
+}
+
 int MeshBoolean::FindOrAddCrossingVertex(const PointD& point)
 {
-    for (size_t v = static_cast<size_t>(m_crossingVertexStart); v < m_vertices.size(); ++v) {
-        if (m_vertices[v].position.IsNear(point, m_tolerance))
-            return static_cast<int>(v);
+    // The first crossing vertex nearer than the tolerance: the lowest index among
+    // those in the neighbouring cells, or by the scan of all of them.
+    int64_t cell[3];
+    const bool inGrid = m_crossingCellsUsable && CrossingCell(point, cell);
+    if (inGrid) {
+        int found = -1;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dz = -1; dz <= 1; ++dz) {
+                    const auto entry = m_crossingCells.find(CellKey(cell[0] + dx, cell[1] + dy, cell[2] + dz));
+                    if (entry == m_crossingCells.end())
+                        continue;
+                    for (int v : entry->second) {
+                        if ((found < 0 || v < found) && m_vertices[static_cast<size_t>(v)].position.IsNear(point, m_tolerance))
+                            found = v;
+                    }
+                }
+            }
+        }
+        if (found >= 0)
+            return found;
+    } else {
+        for (size_t v = static_cast<size_t>(m_crossingVertexStart); v < m_vertices.size(); ++v) {
+            if (m_vertices[v].position.IsNear(point, m_tolerance))
+                return static_cast<int>(v);
+        }
     }
     BooleanVertex vertex;
     vertex.position = point;
     m_vertices.push_back(vertex);
     m_connections.emplace_back(&m_connectionPool);
-    return static_cast<int>(m_vertices.size() - 1);
+    const int index = static_cast<int>(m_vertices.size() - 1);
+    // A vertex without a cell turns the grid off: from then on every search scans.
+    if (inGrid)
+        m_crossingCells[CellKey(cell[0], cell[1], cell[2])].push_back(index);
+    else
+        m_crossingCellsUsable = false;
+    return index;
 }
 
 bool MeshBoolean::IsPointInPolygon(const PointD& point, const std::vector<int>& polygon, const PlaneD& plane) const

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace Vreo {
@@ -102,6 +103,9 @@ public:
     MeshBoolean& operator=(const MeshBoolean&) = delete;
 
     void SetParameters(const BooleanOperandMesh& a, const BooleanOperandMesh& b, int operation);
+    // Threads the parallel steps may use: 0 (the default) as many as the machine has,
+    // 1 every step on the calling thread. The result is the same for every count.
+    void SetThreadCount(int threads) { m_threadCount = threads; }
     // Every step in order. With a progress: range 0..10, ending at 10 on every path.
     void Run(Utils::Progress* progress);
 
@@ -168,6 +172,8 @@ public:
     const std::map<int, std::map<int, int>>& VertexInFaceTable() const { return m_vertexInFace; }
     const std::map<int, std::map<int, int>>& EdgeThroughFaceTable() const { return m_edgeThroughFace; }
     int FindEdge(int u, int w) const;
+    // Puts the edges of the first build into the edge table; false without memory.
+    bool CompleteEdgeTable();
     // Twice the area of a working face.
     double DoubledArea(int face) const;
 
@@ -184,6 +190,12 @@ private:
         bool Insert(int u, int w, int edge);
     };
 
+    int FindEdgeInConnections(int u, int w) const;
+    bool CrossingCell(const Math::PointD& point, int64_t cell[3]) const;
+    int ThreadCount() const;
+    bool FacesKeepToTheirOperands() const;
+    int BuildFirstEdges(const BooleanOperand& operand, std::vector<BooleanEdge>& edges);
+    bool BuildFirstEdgesSideBySide();
     Math::PointD Position(int v) const { return m_vertices[static_cast<size_t>(v)].position; }
     Math::PlaneD FacePlane(int face) const;
     Math::PlaneD FacePlaneReversed(int face) const;
@@ -220,6 +232,7 @@ private:
     void CountDuplicateFaces() const;
     void MarkSharedAreaFaces();
     void ClassifyUntouchedByWinding();
+    void BuildEdgeFaceLists();
     double WindingNumber(const Math::PointD& point, int operand) const;
     void SetProgressStep();
 
@@ -240,7 +253,10 @@ private:
     size_t m_edgeFaceLimit = 0; // faces known when the edge face sets were built
     std::set<int> m_crossingEdges;
     std::vector<uint8_t> m_crossingEdgeFlags; // 1 for the edges of m_crossingEdges, for the floods
+    std::vector<uint32_t> m_edgeFaceStart;    // the floods' faces of edge e: m_edgeFaceList[start[e] .. start[e + 1])
+    std::vector<int> m_edgeFaceList;
     Utils::MemoryBlockPool m_connectionPool;
+    Utils::MemoryBlockPool m_connectionPoolB; // B's lists when the first build runs B on its own thread
     std::vector<VertexConnections> m_connections;
     EdgeTable m_edgeTable;
     std::map<int, std::map<int, int>> m_vertexVertex;
@@ -253,6 +269,7 @@ private:
     std::map<int, BooleanFaceRecord> m_faceRecords;
     std::map<int, std::vector<int>> m_coplanarPartners;
     int m_progressStep = 0;
+    int m_threadCount = 0;
     std::unique_ptr<QThreadPool> m_threadPool;
     QMutex m_lock;
     int m_operation = 0;
@@ -266,21 +283,24 @@ private:
     int m_degenerateFaces = 0;
     int m_collapsedEdges = 0; // short edges CheckDegenerateEdges took out
     bool m_edgesFromConnections = false; // edges are looked up in the vertex lists (first build)
+    int m_firstBuildEdges = 0; // edges [0, n) of the first build, not in the edge table yet
     int m_crossingVertexStart = 0;
+    // The crossing vertices by grid cell (hash of the cell; a shared key only adds entries to test).
+    std::unordered_map<uint64_t, std::vector<int>> m_crossingCells;
+    bool m_crossingCellsUsable = true;
     std::vector<MeshVertex> m_resultVertices;
     std::vector<MeshFace> m_resultFaces;
 };
 
-// One work unit of the candidate search: a run of faces of one operand, each
-// walked with its box through the face box tree of the other; the pairs found are merged
-// into the shared table under the lock.
+// One work unit of the candidate search: pairs of nodes of the two operands' face box
+// trees, each walked down to the face pairs whose boxes meet; the pairs that pass the
+// plane test are merged into the shared table under the lock.
 class BooleanCrossingCandidatesJob : public QObject, public QRunnable
 {
 public:
     BooleanCrossingCandidatesJob(const std::vector<BooleanVertex>* vertices, const std::vector<BooleanFace>* faces,
-                                 const int* walkFaces, const AxisBounds* walkBounds, int walkCount,
-                                 const FaceBoxTree* otherTree, QMutex* lock, double tolerance,
-                                 CandidateTable* candidates);
+                                 const std::pair<int, int>* starts, int startCount, const FaceBoxTree* treeA,
+                                 const FaceBoxTree* treeB, QMutex* lock, double tolerance, CandidateTable* candidates);
     ~BooleanCrossingCandidatesJob() override;
     void run() override;
 
@@ -293,10 +313,10 @@ private:
 
     const std::vector<BooleanVertex>* m_vertices;
     const std::vector<BooleanFace>* m_faces;
-    const int* m_walkFaces;
-    const AxisBounds* m_walkBounds; // the search box of each walked face
-    int m_walkCount;
-    const FaceBoxTree* m_otherTree;
+    const std::pair<int, int>* m_starts; // (node of A's tree, node of B's tree)
+    int m_startCount;
+    const FaceBoxTree* m_treeA;
+    const FaceBoxTree* m_treeB;
     QMutex* m_lock;
     double m_tolerance;
     CandidateTable* m_candidates;

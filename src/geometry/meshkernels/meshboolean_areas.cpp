@@ -2,6 +2,7 @@
 #include "geometry/meshkernels/meshboolean.h"
 
 #include "math/lined.h"
+#include "utils/largeblock.h"
 #include "utils/log.h"
 
 #include <algorithm>
@@ -111,7 +112,9 @@ void MeshBoolean::PrepareFaceRecords()
 {
     // Edges and vertices that any crossing table names, and faces with a record:
     // a face without any of them has no crossing point and is passed over.
-    std::vector<uint8_t> named(m_edges.size() + m_vertices.size() + m_faces.size(), 0);
+    std::vector<uint8_t> named;
+    Utils::ReserveLarge(named, m_edges.size() + m_vertices.size() + m_faces.size());
+    named.assign(m_edges.size() + m_vertices.size() + m_faces.size(), 0);
     uint8_t* edgeNamed = named.data();
     uint8_t* vertexNamed = edgeNamed + m_edges.size();
     uint8_t* faceNamed = vertexNamed + m_vertices.size();

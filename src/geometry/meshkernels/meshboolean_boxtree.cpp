@@ -1,6 +1,8 @@
 // Mesh boolean: box trees of the operands and the parallel search for face pairs that may cross.
 #include "geometry/meshkernels/meshboolean.h"
 
+#include "utils/largeblock.h"
+
 #include <QMutexLocker>
 #include <QThread>
 
@@ -29,8 +31,8 @@ void MeshBoolean::BuildBoxTree(BooleanOperand& operand)
     const AxisBounds& reach = m_operandReach[&operand == &m_operandA ? 1 : 0];
     std::vector<AxisBounds> boxes;
     std::vector<int> items;
-    boxes.reserve(static_cast<size_t>(operand.faceCount));
-    items.reserve(static_cast<size_t>(operand.faceCount));
+    Utils::ReserveLarge(boxes, static_cast<size_t>(operand.faceCount));
+    Utils::ReserveLarge(items, static_cast<size_t>(operand.faceCount));
     for (int f = operand.firstFace; f < operand.firstFace + operand.faceCount; ++f) {
         const BooleanFace& face = m_faces[static_cast<size_t>(f)];
         if (face.removed)
@@ -48,13 +50,17 @@ void MeshBoolean::BuildBoxTrees()
 {
     // The two trees read only the shared arrays, so A's is built on the pool beside B's.
     bool outOfMemory = false;
-    m_threadPool->start([this, &outOfMemory]() {
+    const auto buildA = [this, &outOfMemory]() {
         try {
             BuildBoxTree(m_operandA);
         } catch (const std::bad_alloc&) {
             outOfMemory = true;
         }
-    });
+    };
+    if (ThreadCount() > 1)
+        m_threadPool->start(buildA);
+    else
+        buildA();
     try {
         BuildBoxTree(m_operandB);
     } catch (const std::bad_alloc&) {
@@ -68,36 +74,23 @@ void MeshBoolean::BuildBoxTrees()
 
 bool MeshBoolean::FindCrossingCandidates(int maxThreads)
 {
-    const int threads = maxThreads > 0 ? maxThreads : 2 * QThread::idealThreadCount();
+    const int threads = maxThreads > 0 ? maxThreads : (m_threadCount > 0 ? m_threadCount : 2 * QThread::idealThreadCount());
     m_threadPool->setMaxThreadCount(threads);
     const BooleanOperand& a = m_operandA;
     const BooleanOperand& b = m_operandB;
     if (a.faceTree.Empty() || b.faceTree.Empty())
         return true;
-    // The operand with fewer faces walks the tree of the other; only its faces
-    // whose boxes meet the other's tree can pair. Its own tree holds every face
-    // that can (those reaching the other operand's extent) with the box it was
-    // built with, in leaf order, so neighbouring faces share a unit.
-    const bool walkA = a.faceTree.ItemCount() <= b.faceTree.ItemCount();
-    const FaceBoxTree& walker = walkA ? a.faceTree : b.faceTree;
-    const FaceBoxTree& other = walkA ? b.faceTree : a.faceTree;
-    std::vector<int> walk;
-    std::vector<AxisBounds> walkBounds;
-    walk.reserve(walker.ItemCount());
-    walkBounds.reserve(walker.ItemCount());
-    for (size_t k = 0; k < walker.ItemCount(); ++k) {
-        if (walker.Boxes()[k].Meets(other.RootBounds())) {
-            walk.push_back(walker.Items()[k]);
-            walkBounds.push_back(walker.Boxes()[k]);
-        }
-    }
+    // The two trees are walked side by side from pairs of their nodes whose bounds
+    // meet; every pair of faces whose boxes meet is tested once. Both trees hold every
+    // face that can pair (those reaching the other operand's extent).
+    const std::vector<std::pair<int, int>> starts =
+        a.faceTree.NodePairs(b.faceTree, 32 * static_cast<size_t>(threads));
     // Several units per thread even out their work; each merges its pairs once.
-    const size_t unit = std::max<size_t>(256, walk.size() / (4 * static_cast<size_t>(threads)) + 1);
-    for (size_t first = 0; first < walk.size(); first += unit) {
-        const int count = static_cast<int>(std::min(unit, walk.size() - first));
-        auto* job = new BooleanCrossingCandidatesJob(&m_vertices, &m_faces, walk.data() + first,
-                                                     walkBounds.data() + first, count, &other, &m_lock, m_tolerance,
-                                                     &m_candidates);
+    const size_t unit = std::max<size_t>(1, starts.size() / (4 * static_cast<size_t>(threads)));
+    for (size_t first = 0; first < starts.size(); first += unit) {
+        const int count = static_cast<int>(std::min(unit, starts.size() - first));
+        auto* job = new BooleanCrossingCandidatesJob(&m_vertices, &m_faces, starts.data() + first, count, &a.faceTree,
+                                                     &b.faceTree, &m_lock, m_tolerance, &m_candidates);
         job->setAutoDelete(true);
         m_threadPool->start(job, 0);
     }
@@ -106,16 +99,16 @@ bool MeshBoolean::FindCrossingCandidates(int maxThreads)
 }
 
 BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(const std::vector<BooleanVertex>* vertices,
-                                                           const std::vector<BooleanFace>* faces, const int* walkFaces,
-                                                           const AxisBounds* walkBounds, int walkCount,
-                                                           const FaceBoxTree* otherTree, QMutex* lock, double tolerance,
-                                                           CandidateTable* candidates)
+                                                           const std::vector<BooleanFace>* faces,
+                                                           const std::pair<int, int>* starts, int startCount,
+                                                           const FaceBoxTree* treeA, const FaceBoxTree* treeB,
+                                                           QMutex* lock, double tolerance, CandidateTable* candidates)
     : m_vertices(vertices)
     , m_faces(faces)
-    , m_walkFaces(walkFaces)
-    , m_walkBounds(walkBounds)
-    , m_walkCount(walkCount)
-    , m_otherTree(otherTree)
+    , m_starts(starts)
+    , m_startCount(startCount)
+    , m_treeA(treeA)
+    , m_treeB(treeB)
     , m_lock(lock)
     , m_tolerance(tolerance)
     , m_candidates(candidates)
@@ -143,11 +136,10 @@ AxisBounds BooleanCrossingCandidatesJob::FaceBounds(const std::vector<BooleanVer
 
 void BooleanCrossingCandidatesJob::run()
 {
-    std::vector<int> stack;
-    for (int k = 0; k < m_walkCount; ++k) {
-        const int f = m_walkFaces[k];
-        m_otherTree->ForEachMeeting(m_walkBounds[k], stack, [&](int g) {
-            if (!(*m_faces)[static_cast<size_t>(g)].removed)
+    std::vector<std::pair<int, int>> stack;
+    for (int k = 0; k < m_startCount; ++k) {
+        m_treeA->ForEachMeetingPair(*m_treeB, m_starts[k], stack, [&](int f, int g) {
+            if (!(*m_faces)[static_cast<size_t>(f)].removed && !(*m_faces)[static_cast<size_t>(g)].removed)
                 TestFaces(f, g);
         });
     }

@@ -2,6 +2,7 @@
 #include "geometry/meshkernels/meshboolean.h"
 
 #include "geometry/meshkernels/edgecheck.h"
+#include "utils/largeblock.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 
@@ -485,21 +486,38 @@ void MeshBoolean::BuildResult()
         v.used = 0;
         v.newIndex = 0;
     }
+    size_t kept = 0;
     for (const BooleanFace& f : m_faces) {
         if (f.removed || f.faceClass != 10)
             continue;
+        ++kept;
         for (uint32_t v : f.face.vertices)
             m_vertices[v].used = 1;
     }
+    size_t used = 0;
+    for (const BooleanVertex& v : m_vertices)
+        used += v.used != 0 ? 1 : 0;
+    Utils::ReserveLarge(m_resultVertices, used);
+    Utils::ReserveLarge(m_resultFaces, kept);
     int next = 0;
     for (BooleanVertex& v : m_vertices) {
-        if (!v.used)
-            continue;
-        v.newIndex = next++;
-        MeshVertex out;
-        out.position = Math::Point(v.position);
-        m_resultVertices.push_back(out);
+        if (v.used)
+            v.newIndex = next++;
     }
+    // The vertices are written on the pool while the faces are written and checked here.
+    const auto writeVertices = [this]() {
+        for (const BooleanVertex& v : m_vertices) {
+            if (!v.used)
+                continue;
+            MeshVertex out;
+            out.position = Math::Point(v.position);
+            m_resultVertices.push_back(out);
+        }
+    };
+    if (ThreadCount() > 1)
+        m_threadPool->start(writeVertices);
+    else
+        writeVertices();
     for (const BooleanFace& f : m_faces) {
         if (f.removed || f.faceClass != 10)
             continue;
@@ -514,12 +532,15 @@ void MeshBoolean::BuildResult()
         out.normal = Math::Point(n);
         m_resultFaces.push_back(out);
     }
+    std::vector<EdgeCounter> bad;
+    const bool checked = !m_resultFaces.empty() &&
+                         FindBadEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), bad);
+    m_threadPool->waitForDone();
     if (m_resultFaces.empty()) {
         m_resultVertices.clear();
         return;
     }
-    std::vector<EdgeCounter> bad;
-    m_resultClosed = FindBadEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), bad) && bad.empty();
+    m_resultClosed = checked && bad.empty();
     if (!m_resultClosed)
         Log("Boolean object mesh error");
     Log("Triangles in object: %d", static_cast<int>(m_resultFaces.size()));

@@ -1,6 +1,7 @@
 // Mesh boolean: on which side of the other operand every working face lies.
 #include "geometry/meshkernels/meshboolean.h"
 
+#include "utils/largeblock.h"
 #include "utils/log.h"
 
 #include <algorithm>
@@ -124,7 +125,9 @@ void MeshBoolean::PrepareFaceBelongingFlag()
     }
 
     // Flood each class to the faces joined to it, never across a crossing edge.
+    Utils::ReserveLarge(m_crossingEdgeFlags, m_edges.size());
     m_crossingEdgeFlags.assign(m_edges.size(), 0);
+    BuildEdgeFaceLists();
     for (int edge : m_crossingEdges)
         m_crossingEdgeFlags[static_cast<size_t>(edge)] = 1;
     std::vector<int> stack;
@@ -142,21 +145,52 @@ void MeshBoolean::PrepareFaceBelongingFlag()
             for (int edge : face.edges) {
                 if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
                     continue;
-                const VertexConnections& c = m_connections[static_cast<size_t>(m_edges[static_cast<size_t>(edge)].vertices[0])];
-                for (uint32_t i = 0; i + 2 < c.count; i += 3) {
-                    if (c.entries[i + 2] != edge)
-                        continue;
-                    BooleanFace& neighbour = m_faces[static_cast<size_t>(c.entries[i + 1])];
+                for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)]; k < m_edgeFaceStart[static_cast<size_t>(edge) + 1];
+                     ++k) {
+                    const int g = m_edgeFaceList[k];
+                    BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
                     if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != face.operand)
                         continue;
                     neighbour.faceClass = cls;
-                    stack.push_back(c.entries[i + 1]);
+                    stack.push_back(g);
                 }
             }
         }
     }
 
     ClassifyUntouchedByWinding();
+    std::vector<uint32_t>().swap(m_edgeFaceStart);
+    std::vector<int>().swap(m_edgeFaceList);
+}
+
+// The faces of every edge, in the order its first vertex's list names them, so
+// that the floods step from face to face without scanning the lists.
+void MeshBoolean::BuildEdgeFaceLists()
+{
+    const size_t edgeCount = m_edges.size();
+    Utils::ReserveLarge(m_edgeFaceStart, edgeCount + 1);
+    m_edgeFaceStart.assign(edgeCount + 1, 0);
+    const auto forEachEdgeFace = [this, edgeCount](auto&& visit) {
+        for (size_t v = 0; v < m_connections.size(); ++v) {
+            const VertexConnections& c = m_connections[v];
+            for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+                const int e = c.entries[i + 2];
+                if (e >= 0 && static_cast<size_t>(e) < edgeCount &&
+                    m_edges[static_cast<size_t>(e)].vertices[0] == static_cast<int>(v))
+                    visit(static_cast<size_t>(e), c.entries[i + 1]);
+            }
+        }
+    };
+    forEachEdgeFace([this](size_t e, int) { ++m_edgeFaceStart[e + 1]; });
+    for (size_t e = 0; e < edgeCount; ++e)
+        m_edgeFaceStart[e + 1] += m_edgeFaceStart[e];
+    Utils::ReserveLarge(m_edgeFaceList, m_edgeFaceStart[edgeCount]);
+    m_edgeFaceList.resize(m_edgeFaceStart[edgeCount]);
+    // Filled through the starts, which then stand one edge on; moved back after.
+    forEachEdgeFace([this](size_t e, int f) { m_edgeFaceList[m_edgeFaceStart[e]++] = f; });
+    for (size_t e = edgeCount; e > 0; --e)
+        m_edgeFaceStart[e] = m_edgeFaceStart[e - 1];
+    m_edgeFaceStart[0] = 0;
 }
 
 // Faces that lie inside a face of the other operand, in its plane: 12 when
@@ -245,8 +279,13 @@ double MeshBoolean::WindingNumber(const PointD& point, int operand) const
 // operand by its winding number. Under operation 2 the faces of A keep no class.
 void MeshBoolean::ClassifyUntouchedByWinding()
 {
-    std::vector<int> component;
+    // The components first (a face stays marked -1 until its component is classified),
+    // then their winding numbers side by side.
+    std::vector<int> members; // the faces of every component, one component after the other
+    std::vector<size_t> ends;
+    std::vector<int> operands;
     std::vector<int> stack;
+    Utils::ReserveLarge(members, m_faces.size());
     for (size_t start = 0; start < m_faces.size(); ++start) {
         const BooleanFace& origin = m_faces[start];
         if (origin.removed || origin.faceClass != 0)
@@ -254,7 +293,7 @@ void MeshBoolean::ClassifyUntouchedByWinding()
         const int operand = origin.operand;
         if (!m_operandsClosed[1 - operand] || (operand == 0 && m_operation == 2))
             continue;
-        component.assign(1, static_cast<int>(start));
+        members.push_back(static_cast<int>(start));
         m_faces[start].faceClass = -1; // visited
         stack.assign(1, static_cast<int>(start));
         while (!stack.empty()) {
@@ -263,39 +302,56 @@ void MeshBoolean::ClassifyUntouchedByWinding()
             for (int edge : m_faces[static_cast<size_t>(f)].edges) {
                 if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
                     continue;
-                const VertexConnections& c = m_connections[static_cast<size_t>(m_edges[static_cast<size_t>(edge)].vertices[0])];
-                for (uint32_t i = 0; i + 2 < c.count; i += 3) {
-                    if (c.entries[i + 2] != edge)
-                        continue;
-                    BooleanFace& neighbour = m_faces[static_cast<size_t>(c.entries[i + 1])];
+                for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)]; k < m_edgeFaceStart[static_cast<size_t>(edge) + 1];
+                     ++k) {
+                    const int g = m_edgeFaceList[k];
+                    BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
                     if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != operand)
                         continue;
                     neighbour.faceClass = -1;
-                    component.push_back(c.entries[i + 1]);
-                    stack.push_back(c.entries[i + 1]);
+                    members.push_back(g);
+                    stack.push_back(g);
                 }
             }
         }
+        ends.push_back(members.size());
+        operands.push_back(operand);
+    }
+    std::vector<int> classes(ends.size(), 0);
+    const auto classify = [this, &members, &ends, &operands, &classes](size_t c) {
+        const size_t begin = c == 0 ? 0 : ends[c - 1];
         // The centre of a face with area; a centre on the other surface says
         // nothing, so the next faces are tried.
         double clearest = 0.5;
         int tried = 0;
-        for (int f : component) {
+        for (size_t i = begin; i < ends[c]; ++i) {
+            const int f = members[i];
             if (IsDegenerateFace(f))
                 continue;
             const MeshFace& face = m_faces[static_cast<size_t>(f)].face;
             const PointD centre = (Position(static_cast<int>(face.vertices[0])) + Position(static_cast<int>(face.vertices[1])) +
                                    Position(static_cast<int>(face.vertices[2]))) *
                                   (1.0 / 3.0);
-            const double w = std::fabs(WindingNumber(centre, 1 - operand));
+            const double w = std::fabs(WindingNumber(centre, 1 - operands[c]));
             if (std::fabs(w - 0.5) > std::fabs(clearest - 0.5))
                 clearest = w;
             if (std::fabs(w - 0.5) > 0.25 || ++tried >= 16)
                 break;
         }
-        const int cls = clearest > 0.5 ? 10 : 11;
-        for (int f : component)
-            m_faces[static_cast<size_t>(f)].faceClass = cls;
+        classes[c] = clearest > 0.5 ? 10 : 11;
+    };
+    if (ThreadCount() > 1 && ends.size() > 1) {
+        for (size_t c = 1; c < ends.size(); ++c)
+            m_threadPool->start([&classify, c]() { classify(c); });
+        classify(0);
+        m_threadPool->waitForDone();
+    } else {
+        for (size_t c = 0; c < ends.size(); ++c)
+            classify(c);
+    }
+    for (size_t c = 0; c < ends.size(); ++c) {
+        for (size_t i = c == 0 ? 0 : ends[c - 1]; i < ends[c]; ++i)
+            m_faces[static_cast<size_t>(members[i])].faceClass = classes[c];
     }
     for (BooleanFace& f : m_faces) {
         if (f.faceClass == -1)
