@@ -294,12 +294,26 @@ void MeshHoleFilling::FillClosedShapes(std::vector<ClosedShape>& shapes, int pas
     }
 }
 
+Point MeshHoleFilling::EdgeTangent(const HoleBorderEdge& e) const
+{
+    Point dir = P(e.end) - P(e.start);
+    dir.Normalize();
+    return dir.Cross(FaceNormal(e.face));
+}
+
 Point MeshHoleFilling::GetInwardTangent(const ClosedShape& shape, ClosedShape::const_iterator node) const
 {
+    const bool kept = m_indexedShape == &shape;
     const auto t = [&](const HoleBorderEdge& e) {
-        Point dir = P(e.end) - P(e.start);
-        dir.Normalize();
-        return dir.Cross(FaceNormal(e.face));
+        if (kept && e.face >= 0 && static_cast<size_t>(e.face) < m_outlineHolders.size()) {
+            // The front keeps the tangents of its outline edges.
+            const OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(e.face)];
+            for (int k = 0; k < holders.count; ++k) {
+                if (holders.ends[k][0] == e.start && holders.ends[k][1] == e.end)
+                    return holders.tangents[k];
+            }
+        }
+        return EdgeTangent(e);
     };
     Point sum = t(*node);
     const int k = static_cast<int>(shape.size());

@@ -44,6 +44,7 @@ struct FrontEntry
 };
 
 class FrontQueue;
+struct FrontCandidate;
 
 struct SurfaceGridNode
 {
@@ -157,14 +158,11 @@ private:
     void UpdateFrontEntry(FrontQueue& front, ClosedShape& shape, ClosedShape::iterator edge) const;
     void UpdatePreviousFrontEntry(FrontQueue& front, ClosedShape& shape, ClosedShape::iterator edge) const;
     void RemoveFrontEntry(FrontQueue& front, ClosedShape::iterator edge) const;
-    bool SideCrossesTriangle(const Math::Point& s0, const Math::Point& s1, const Math::Plane& plane,
-                             const Math::Plane walls[3]) const;
-    bool TrianglesCross(const Math::Point& a, const Math::Point& b, const Math::Point& p, int face) const;
+    bool TrianglesCross(FrontCandidate& candidate, int face) const;
+    // The bounds of the face, kept for the cell searches of the front.
+    const CellBox& KeepFaceBox(int face);
     void HoldOutlineEdge(const HoleBorderEdge& edge);
     void ReleaseOutlineEdge(const HoleBorderEdge& edge);
-    // Faces listed in the cells of [lo, hi] of the table, each once.
-    void CollectNearby(const FaceCellGrid& cells, const Math::Point& lo, const Math::Point& hi,
-                       const std::vector<int>* faceOfIndex) const;
 
     // Surface patch.
     void CloseRimWithSurface(ClosedShape& rim, int r, int s);
@@ -191,27 +189,25 @@ private:
 
     std::unique_ptr<Utils::MemoryBlockPool> m_pool;
     std::vector<VertexConnections> m_connections;
-    // Faces added by the running front call, with their bounds.
-    std::vector<int> m_frontFaces;
-    std::vector<std::pair<Math::Point, Math::Point>> m_frontFaceBounds;
-    // Cells of 1 unit -> indices into m_frontFaces whose bounds touch the cell.
+    // The faces added by the running front call, by their bounds.
     FaceCellGrid m_frontFaceCells;
+    // Bounds per face, set for the faces in the two cell grids.
+    std::vector<CellBox> m_faceBoxes;
     // The outline edges of the running front call by the face each one holds:
-    // cells of 1 unit -> faces whose bounds touch the cell (once per face), and
-    // per face the ends of the outline edges that hold it.
+    // the faces holding an outline edge by their bounds, and per face the ends
+    // of the outline edges that hold it.
     struct OutlineHolders
     {
         int count = 0;
         bool listed = false;
         int32_t ends[3][2] = {{0, 0}, {0, 0}, {0, 0}};
+        Math::Point tangents[3]; // of each edge, see EdgeTangent
     };
+    // The edge's direction crossed with its face's normal (towards the hole).
+    Math::Point EdgeTangent(const HoleBorderEdge& e) const;
     const ClosedShape* m_indexedShape = nullptr; // null when the index is not kept (IsValidNewFace scans)
     FaceCellGrid m_outlineFaceCells;
     std::vector<OutlineHolders> m_outlineHolders;
-    // Visit marks per face for the nearby searches.
-    mutable std::vector<uint32_t> m_faceVisit;
-    mutable uint32_t m_visitMark = 0;
-    mutable std::vector<int> m_nearby;
 
     bool m_succeeded = true;
     int m_openOutlines = 0;
