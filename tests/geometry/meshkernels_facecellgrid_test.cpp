@@ -20,7 +20,7 @@ using Vreo::Math::Point;
 std::map<int, int> Search(const FaceCellGrid& grid, const CellBox& search, const std::vector<CellBox>& boxes)
 {
     std::map<int, int> seen;
-    grid.AnyMeeting(search, boxes.data(), [&](int entry) {
+    grid.AnyMeeting(search, boxes, [&](int entry) {
         ++seen[entry];
         return false;
     });
@@ -132,12 +132,12 @@ TEST(FaceCellGrid, SearchStopsAtTheFirstAnswerAndClearEmptiesTheGrid)
         grid.Add(k, boxes.back());
     }
     int calls = 0;
-    EXPECT_TRUE(grid.AnyMeeting(CellBox(Point(1.5f, 1.5f, 1.5f), Point(3, 3, 3)), boxes.data(), [&](int) {
+    EXPECT_TRUE(grid.AnyMeeting(CellBox(Point(1.5f, 1.5f, 1.5f), Point(3, 3, 3)), boxes, [&](int) {
         ++calls;
         return true;
     }));
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(grid.AnyMeeting(CellBox(Point(2.5f, 2.5f, 2.5f), Point(3, 3, 3)), boxes.data(), [](int) { return true; }));
+    EXPECT_FALSE(grid.AnyMeeting(CellBox(Point(2.5f, 2.5f, 2.5f), Point(3, 3, 3)), boxes, [](int) { return true; }));
     // The cell size doubles until the flat cells fit.
     FaceCellGrid wide;
     wide.Reset(Point(-1000, -1000, -1000), Point(1000, 1000, 1000), 0.25f);

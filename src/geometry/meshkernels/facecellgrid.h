@@ -52,10 +52,10 @@ public:
     // Takes the entry out again; the box as it was added with.
     void Remove(int entry, const CellBox& box);
 
-    // Calls f(entry) for every entry whose box (boxes[entry]) meets the search
-    // box until f returns true; returns whether it did.
-    template <typename F>
-    bool AnyMeeting(const CellBox& search, const CellBox* boxes, F f) const;
+    // Calls f(entry) for every entry whose box (boxes[entry], a CellBox) meets
+    // the search box until f returns true; returns whether it did.
+    template <typename Boxes, typename F>
+    bool AnyMeeting(const CellBox& search, const Boxes& boxes, F f) const;
 
 private:
     struct Cell
@@ -157,11 +157,11 @@ void FaceCellGrid::ForCells(const int32_t lo[3], const int32_t hi[3], Visit visi
                 visit(c);
 }
 
-template <typename F>
-bool FaceCellGrid::AnyMeeting(const CellBox& search, const CellBox* boxes, F f) const
+template <typename Boxes, typename F>
+bool FaceCellGrid::AnyMeeting(const CellBox& search, const Boxes& boxes, F f) const
 {
     for (int32_t entry : m_large) {
-        if (boxes[entry].Meets(search) && f(entry))
+        if (static_cast<const CellBox&>(boxes[static_cast<size_t>(entry)]).Meets(search) && f(entry))
             return true;
     }
     int32_t clo[3];
@@ -175,7 +175,7 @@ bool FaceCellGrid::AnyMeeting(const CellBox& search, const CellBox* boxes, F f) 
         if (list == nullptr)
             return;
         for (int32_t entry : *list) {
-            const CellBox& box = boxes[entry];
+            const CellBox& box = boxes[static_cast<size_t>(entry)];
             if (!box.Meets(search))
                 continue;
             // Reported only in the first cell that the entry and the search share.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/meshkernels/blockvector.h"
 #include "geometry/meshkernels/booleanface.h"
 #include "geometry/meshkernels/facecellgrid.h"
 #include "geometry/meshvertexentry.h"
@@ -192,7 +193,7 @@ private:
     // The faces added by the running front call, by their bounds.
     FaceCellGrid m_frontFaceCells;
     // Bounds per face, set for the faces in the two cell grids.
-    std::vector<CellBox> m_faceBoxes;
+    BlockVector<CellBox> m_faceBoxes;
     // The outline edges of the running front call by the face each one holds:
     // the faces holding an outline edge by their bounds, and per face the ends
     // of the outline edges that hold it.
@@ -207,7 +208,7 @@ private:
     Math::Point EdgeTangent(const HoleBorderEdge& e) const;
     const ClosedShape* m_indexedShape = nullptr; // null when the index is not kept (IsValidNewFace scans)
     FaceCellGrid m_outlineFaceCells;
-    std::vector<OutlineHolders> m_outlineHolders;
+    BlockVector<OutlineHolders> m_outlineHolders;
 
     bool m_succeeded = true;
     int m_openOutlines = 0;

@@ -297,8 +297,7 @@ void MeshHoleFilling::HoldOutlineEdge(const HoleBorderEdge& edge)
         m_indexedShape = nullptr; // IsValidNewFace scans the outline from now on
         return;
     }
-    if (m_outlineHolders.size() < m_faces.size())
-        m_outlineHolders.resize(m_faces.size());
+    m_outlineHolders.GrowTo(m_faces.size());
     OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(edge.face)];
     if (holders.count == 3) {
         m_indexedShape = nullptr;
@@ -341,8 +340,7 @@ void MeshHoleFilling::ReleaseOutlineEdge(const HoleBorderEdge& edge)
 
 const CellBox& MeshHoleFilling::KeepFaceBox(int face)
 {
-    if (m_faceBoxes.size() < m_faces.size())
-        m_faceBoxes.resize(m_faces.size());
+    m_faceBoxes.GrowTo(m_faces.size());
     const uint32_t* v = m_faces[static_cast<size_t>(face)].face.vertices;
     Point lo;
     Point hi;
@@ -382,7 +380,7 @@ bool MeshHoleFilling::IsValidNewFace(const ClosedShape& shape, ClosedShape::iter
     if (crossingTest && m_indexedShape == &shape) {
         // The outline's faces near the triangle, through the cells the front keeps.
         const CellBox search(lo - margin, hi + margin);
-        const bool crossed = m_outlineFaceCells.AnyMeeting(search, m_faceBoxes.data(), [&](int face) {
+        const bool crossed = m_outlineFaceCells.AnyMeeting(search, m_faceBoxes, [&](int face) {
             const OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(face)];
             bool tested = false;
             for (int k = 0; k < holders.count && !tested; ++k)
@@ -409,7 +407,7 @@ bool MeshHoleFilling::IsValidNewFace(const ClosedShape& shape, ClosedShape::iter
         }
     }
     // The faces this front added, in every case, so it never folds over its own fill.
-    const bool crossed = m_frontFaceCells.AnyMeeting(CellBox(lo, hi), m_faceBoxes.data(), [&](int face) {
+    const bool crossed = m_frontFaceCells.AnyMeeting(CellBox(lo, hi), m_faceBoxes, [&](int face) {
         if (!Live(face))
             return false;
         const uint32_t* v = m_faces[static_cast<size_t>(face)].face.vertices;
@@ -446,15 +444,13 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
                                 std::max(outlineHi.z, outlineHi.z + towardsCap.z)) + reach;
     m_frontFaceCells.Reset(cellsLo, cellsHi, kCellSize);
     m_outlineFaceCells.Reset(cellsLo, cellsHi, kCellSize);
-    m_faceBoxes.reserve(m_faces.size() + static_cast<size_t>(kFaceBudget) + 8);
     // Room for the whole budget up front: growing by doubling copies and touches
     // fresh memory again and again.
     const size_t room = static_cast<size_t>(kFaceBudget) + 8;
     m_faces.reserve(m_faces.size() + room);
     m_vertices.reserve(m_vertices.size() + room);
     m_connections.reserve(m_connections.size() + room);
-    m_outlineHolders.reserve(m_faces.size() + room);
-    m_outlineHolders.assign(m_faces.size(), OutlineHolders());
+    m_outlineHolders.Assign(m_faces.size());
     m_indexedShape = &shape;
     for (const HoleBorderEdge& e : shape)
         HoldOutlineEdge(e);
@@ -619,10 +615,10 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
         }
     }
     m_frontFaceCells.Clear();
-    m_faceBoxes.clear();
+    m_faceBoxes.Clear();
     m_indexedShape = nullptr;
     m_outlineFaceCells.Clear();
-    m_outlineHolders.clear();
+    m_outlineHolders.Clear();
     return IsClosedOutline(shape);
 }
 
