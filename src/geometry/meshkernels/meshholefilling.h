@@ -195,8 +195,8 @@ private:
     // Bounds per face, set for the faces in the two cell grids.
     BlockVector<CellBox> m_faceBoxes;
     // The outline edges of the running front call by the face each one holds:
-    // the faces holding an outline edge by their bounds, and per face the ends
-    // of the outline edges that hold it.
+    // per face the ends and tangents of the outline edges it holds, and the
+    // faces from before the call that hold one, by their bounds.
     struct OutlineHolders
     {
         int count = 0;
@@ -207,6 +207,7 @@ private:
     // The edge's direction crossed with its face's normal (towards the hole).
     Math::Point EdgeTangent(const HoleBorderEdge& e) const;
     const ClosedShape* m_indexedShape = nullptr; // null when the index is not kept (IsValidNewFace scans)
+    int m_firstFrontFace = 0;                     // faces from here on were added by the running front call
     FaceCellGrid m_outlineFaceCells;
     BlockVector<OutlineHolders> m_outlineHolders;
 

@@ -307,7 +307,8 @@ void MeshHoleFilling::HoldOutlineEdge(const HoleBorderEdge& edge)
     holders.ends[holders.count][1] = edge.end;
     holders.tangents[holders.count] = EdgeTangent(edge);
     ++holders.count;
-    if (holders.listed)
+    // The front's own faces are found through its face cells.
+    if (holders.listed || edge.face >= m_firstFrontFace)
         return;
     holders.listed = true;
     m_outlineFaceCells.Add(edge.face, KeepFaceBox(edge.face));
@@ -377,19 +378,44 @@ bool MeshHoleFilling::IsValidNewFace(const ClosedShape& shape, ClosedShape::iter
     const auto sharesEnd = [&](int s, int e) {
         return s == edge->start || s == edge->end || e == edge->start || e == edge->end;
     };
+    // An outline face is tested unless each outline edge it holds shares an end with the edge.
+    const auto outlineTested = [&](int face) {
+        const OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(face)];
+        for (int k = 0; k < holders.count; ++k) {
+            if (!sharesEnd(holders.ends[k][0], holders.ends[k][1]))
+                return true;
+        }
+        return false;
+    };
+    // A face this front added is tested when it is live and shares no vertex with the edge.
+    const auto frontTested = [&](int face) {
+        if (!Live(face))
+            return false;
+        const uint32_t* v = m_faces[static_cast<size_t>(face)].face.vertices;
+        for (int k = 0; k < 3; ++k) {
+            if (static_cast<int>(v[k]) == edge->start || static_cast<int>(v[k]) == edge->end)
+                return false;
+        }
+        return true;
+    };
+    const CellBox tight(lo, hi);
     if (crossingTest && m_indexedShape == &shape) {
-        // The outline's faces near the triangle, through the cells the front keeps.
+        // The outline's faces near the triangle (within the margin): the source's
+        // through the outline cells, the front's own through the front cells, where
+        // each face is tested once under either rule.
         const CellBox search(lo - margin, hi + margin);
         const bool crossed = m_outlineFaceCells.AnyMeeting(search, m_faceBoxes, [&](int face) {
-            const OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(face)];
-            bool tested = false;
-            for (int k = 0; k < holders.count && !tested; ++k)
-                tested = !sharesEnd(holders.ends[k][0], holders.ends[k][1]);
-            return tested && TrianglesCross(candidate, face);
+            return outlineTested(face) && TrianglesCross(candidate, face);
         });
         if (crossed)
             return false;
-    } else if (crossingTest) {
+        return !m_frontFaceCells.AnyMeeting(search, m_faceBoxes, [&](int face) {
+            const bool tested = (m_faceBoxes[static_cast<size_t>(face)].Meets(tight) && frontTested(face)) ||
+                                outlineTested(face);
+            return tested && TrianglesCross(candidate, face);
+        });
+    }
+    if (crossingTest) {
         const Point wideLo = lo - margin;
         const Point wideHi = hi + margin;
         for (auto it = shape.begin(); it != shape.end(); ++it) {
@@ -407,17 +433,8 @@ bool MeshHoleFilling::IsValidNewFace(const ClosedShape& shape, ClosedShape::iter
         }
     }
     // The faces this front added, in every case, so it never folds over its own fill.
-    const bool crossed = m_frontFaceCells.AnyMeeting(CellBox(lo, hi), m_faceBoxes, [&](int face) {
-        if (!Live(face))
-            return false;
-        const uint32_t* v = m_faces[static_cast<size_t>(face)].face.vertices;
-        for (int k = 0; k < 3; ++k) {
-            if (static_cast<int>(v[k]) == edge->start || static_cast<int>(v[k]) == edge->end)
-                return false;
-        }
-        return TrianglesCross(candidate, face);
-    });
-    return !crossed;
+    return !m_frontFaceCells.AnyMeeting(tight, m_faceBoxes,
+                                        [&](int face) { return frontTested(face) && TrianglesCross(candidate, face); });
 }
 
 bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
@@ -451,6 +468,7 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
     m_vertices.reserve(m_vertices.size() + room);
     m_connections.reserve(m_connections.size() + room);
     m_outlineHolders.Assign(m_faces.size());
+    m_firstFrontFace = static_cast<int>(m_faces.size());
     m_indexedShape = &shape;
     for (const HoleBorderEdge& e : shape)
         HoldOutlineEdge(e);
