@@ -305,15 +305,7 @@ Point MeshHoleFilling::GetInwardTangent(const ClosedShape& shape, ClosedShape::c
 {
     const bool kept = m_indexedShape == &shape;
     const auto t = [&](const HoleBorderEdge& e) {
-        if (kept && e.face >= 0 && static_cast<size_t>(e.face) < m_outlineHolders.size()) {
-            // The front keeps the tangents of its outline edges.
-            const OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(e.face)];
-            for (int k = 0; k < holders.count; ++k) {
-                if (holders.ends[k][0] == e.start && holders.ends[k][1] == e.end)
-                    return holders.tangents[k];
-            }
-        }
-        return EdgeTangent(e);
+        return kept ? e.tangent : EdgeTangent(e); // the front keeps the tangents of its outline
     };
     Point sum = t(*node);
     const int k = static_cast<int>(shape.size());

@@ -31,6 +31,9 @@ struct HoleBorderEdge
     int32_t end = 0;
     int32_t face = 0;
     int32_t path = 0; // 1 for edges of the path that closes the rim above it
+    // Kept by the running advancing front for the edges of its outline: the
+    // direction crossed with the face's normal.
+    Math::Point tangent;
 };
 
 // A circular sequence of border edges (next of the last is the first).
@@ -162,7 +165,7 @@ private:
     bool TrianglesCross(FrontCandidate& candidate, int face) const;
     // The bounds of the face, kept for the cell searches of the front.
     const CellBox& KeepFaceBox(int face);
-    void HoldOutlineEdge(const HoleBorderEdge& edge);
+    void HoldOutlineEdge(HoleBorderEdge& edge);
     void ReleaseOutlineEdge(const HoleBorderEdge& edge);
 
     // Surface patch.
@@ -202,7 +205,6 @@ private:
         int count = 0;
         bool listed = false;
         int32_t ends[3][2] = {{0, 0}, {0, 0}, {0, 0}};
-        Math::Point tangents[3]; // of each edge, see EdgeTangent
     };
     // The edge's direction crossed with its face's normal (towards the hole).
     Math::Point EdgeTangent(const HoleBorderEdge& e) const;

@@ -289,7 +289,7 @@ void MeshHoleFilling::RemoveFrontEntry(FrontQueue& front, ClosedShape::iterator 
         Log("Edge not found 2");
 }
 
-void MeshHoleFilling::HoldOutlineEdge(const HoleBorderEdge& edge)
+void MeshHoleFilling::HoldOutlineEdge(HoleBorderEdge& edge)
 {
     if (m_indexedShape == nullptr)
         return;
@@ -297,6 +297,7 @@ void MeshHoleFilling::HoldOutlineEdge(const HoleBorderEdge& edge)
         m_indexedShape = nullptr; // IsValidNewFace scans the outline from now on
         return;
     }
+    edge.tangent = EdgeTangent(edge);
     m_outlineHolders.GrowTo(m_faces.size());
     OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(edge.face)];
     if (holders.count == 3) {
@@ -305,7 +306,6 @@ void MeshHoleFilling::HoldOutlineEdge(const HoleBorderEdge& edge)
     }
     holders.ends[holders.count][0] = edge.start;
     holders.ends[holders.count][1] = edge.end;
-    holders.tangents[holders.count] = EdgeTangent(edge);
     ++holders.count;
     // The front's own faces are found through its face cells.
     if (holders.listed || edge.face >= m_firstFrontFace)
@@ -328,7 +328,6 @@ void MeshHoleFilling::ReleaseOutlineEdge(const HoleBorderEdge& edge)
             --holders.count;
             holders.ends[k][0] = holders.ends[holders.count][0];
             holders.ends[k][1] = holders.ends[holders.count][1];
-            holders.tangents[k] = holders.tangents[holders.count];
             if (holders.count == 0 && holders.listed) {
                 holders.listed = false;
                 m_outlineFaceCells.Remove(edge.face, m_faceBoxes[static_cast<size_t>(edge.face)]);
@@ -470,7 +469,7 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
     m_outlineHolders.Assign(m_faces.size());
     m_firstFrontFace = static_cast<int>(m_faces.size());
     m_indexedShape = &shape;
-    for (const HoleBorderEdge& e : shape)
+    for (HoleBorderEdge& e : shape)
         HoldOutlineEdge(e);
     const auto addFace = [&](int a, int b, int c) {
         const int face = AddFace(a, b, c, 10);
