@@ -189,8 +189,7 @@ public:
         const auto known = m_keyOf.find(&*edge);
         if (known != m_keyOf.end()) {
             m_pending.push_back({edge, angle, true, known->second});
-            m_order.erase(known->second);
-            m_keyOf.erase(known);
+            Forget(known);
             return;
         }
         m_pending.push_back({edge, angle, false, Key{0.0, 0}});
@@ -200,8 +199,7 @@ public:
     {
         const auto known = m_keyOf.find(&*edge);
         if (known != m_keyOf.end()) {
-            m_order.erase(known->second);
-            m_keyOf.erase(known);
+            Forget(known);
             return true;
         }
         for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
@@ -244,14 +242,39 @@ public:
             if (!m_pending[i].known)
                 keys[i] = Key{-m_pending[i].angle, ++m_high};
         }
-        for (size_t i = 0; i < m_pending.size(); ++i) {
-            m_order.emplace(keys[i], m_pending[i].edge);
-            m_keyOf.emplace(&*m_pending[i].edge, keys[i]);
-        }
+        for (size_t i = 0; i < m_pending.size(); ++i)
+            Place(keys[i], m_pending[i].edge);
         m_pending.clear();
     }
 
 private:
+    using KeyOf = std::unordered_map<const HoleBorderEdge*, Key>;
+
+    // Takes the corner out; its nodes are kept for the next Place.
+    void Forget(KeyOf::iterator known)
+    {
+        m_spareOrder.push_back(m_order.extract(known->second));
+        m_spareKeyOf.push_back(m_keyOf.extract(known));
+    }
+    void Place(const Key& key, ClosedShape::iterator edge)
+    {
+        if (m_spareOrder.empty()) {
+            m_order.emplace(key, edge);
+            m_keyOf.emplace(&*edge, key);
+            return;
+        }
+        Order::node_type order = std::move(m_spareOrder.back());
+        m_spareOrder.pop_back();
+        order.key() = key;
+        order.mapped() = edge;
+        m_order.insert(std::move(order));
+        KeyOf::node_type keyOf = std::move(m_spareKeyOf.back());
+        m_spareKeyOf.pop_back();
+        keyOf.key() = &*edge;
+        keyOf.mapped() = key;
+        m_keyOf.insert(std::move(keyOf));
+    }
+
     struct Pending
     {
         ClosedShape::iterator edge;
@@ -260,7 +283,9 @@ private:
         Key oldKey;
     };
     Order m_order;
-    std::unordered_map<const HoleBorderEdge*, Key> m_keyOf;
+    KeyOf m_keyOf;
+    std::vector<Order::node_type> m_spareOrder;
+    std::vector<KeyOf::node_type> m_spareKeyOf;
     std::vector<Pending> m_pending;
     std::vector<size_t> m_changed;
     std::vector<Key> m_keys;
