@@ -15,6 +15,7 @@ void FaceCellGrid::Clear()
         m_lists[i].clear();
     m_listsInUse = 0;
     m_large.clear();
+    m_listed = 0;
     for (int a = 0; a < 3; ++a) {
         m_origin[a] = 0;
         m_size[a] = 0;
@@ -100,18 +101,23 @@ void FaceCellGrid::Add(int entry, const CellBox& box)
     CellsOf(box, clo, chi);
     if (IsLarge(clo, chi)) {
         m_large.push_back(entry);
+        ++m_listed;
         return;
     }
-    ForCells(clo, chi, [&](const int32_t c[3]) { ListForAdd(c).push_back(entry); });
+    ForCells(clo, chi, [&](const int32_t c[3]) {
+        ListForAdd(c).push_back(entry);
+        ++m_listed;
+    });
 }
 
 void FaceCellGrid::Remove(int entry, const CellBox& box)
 {
-    const auto unlist = [entry](std::vector<int32_t>& list) {
+    const auto unlist = [&](std::vector<int32_t>& list) {
         for (size_t i = 0; i < list.size(); ++i) {
             if (list[i] == entry) {
                 list[i] = list.back();
                 list.pop_back();
+                --m_listed;
                 return;
             }
         }

@@ -101,6 +101,7 @@ private:
     std::vector<std::vector<int32_t>> m_lists;
     size_t m_listsInUse = 0;
     std::vector<int32_t> m_large; // the entries kept outside the cells
+    size_t m_listed = 0;          // list places in use, m_large's included
 };
 
 inline int32_t FaceCellGrid::CellOf(float v) const
@@ -160,6 +161,8 @@ void FaceCellGrid::ForCells(const int32_t lo[3], const int32_t hi[3], Visit visi
 template <typename Boxes, typename F>
 bool FaceCellGrid::AnyMeeting(const CellBox& search, const Boxes& boxes, F f) const
 {
+    if (m_listed == 0)
+        return false;
     for (int32_t entry : m_large) {
         if (static_cast<const CellBox&>(boxes[static_cast<size_t>(entry)]).Meets(search) && f(entry))
             return true;
@@ -167,28 +170,45 @@ bool FaceCellGrid::AnyMeeting(const CellBox& search, const Boxes& boxes, F f) co
     int32_t clo[3];
     int32_t chi[3];
     CellsOf(search, clo, chi);
-    bool stopped = false;
-    ForCells(clo, chi, [&](const int32_t c[3]) {
-        if (stopped)
-            return;
-        const std::vector<int32_t>* list = List(c);
-        if (list == nullptr)
-            return;
-        for (int32_t entry : *list) {
+    // Each entry is reported only in the first cell that it and the search share.
+    const auto scan = [&](const std::vector<int32_t>& list, const int32_t c[3]) {
+        for (int32_t entry : list) {
             const CellBox& box = boxes[static_cast<size_t>(entry)];
             if (!box.Meets(search))
                 continue;
-            // Reported only in the first cell that the entry and the search share.
             bool first = true;
             for (int a = 0; a < 3 && first; ++a) {
                 const int32_t from = CellOf(box.lo[a]);
                 first = c[a] == (from > clo[a] ? from : clo[a]);
             }
-            if (first && f(entry)) {
-                stopped = true;
-                return;
+            if (first && f(entry))
+                return true;
+        }
+        return false;
+    };
+    bool stopped = false;
+    const uint32_t* base = FlatSlot(clo);
+    if (base != nullptr && FlatSlot(chi) != nullptr) {
+        // All cells flat: step through the array.
+        int32_t c[3];
+        for (c[0] = clo[0]; c[0] <= chi[0] && !stopped; ++c[0]) {
+            const uint32_t* row = base + (c[0] - clo[0]) * m_stride[0];
+            for (c[1] = clo[1]; c[1] <= chi[1] && !stopped; ++c[1]) {
+                const uint32_t* column = row + (c[1] - clo[1]) * m_stride[1];
+                for (c[2] = clo[2]; c[2] <= chi[2] && !stopped; ++c[2]) {
+                    const uint32_t slot = column[(c[2] - clo[2]) * m_stride[2]];
+                    if (slot != 0)
+                        stopped = scan(m_lists[slot - 1], c);
+                }
             }
         }
+        return stopped;
+    }
+    ForCells(clo, chi, [&](const int32_t c[3]) {
+        if (stopped)
+            return;
+        if (const std::vector<int32_t>* list = List(c))
+            stopped = scan(*list, c);
     });
     return stopped;
 }
