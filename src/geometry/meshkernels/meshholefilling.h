@@ -27,6 +27,9 @@ namespace MeshKernels {
 // lies to the left of start -> end seen against its normal, the hole to the right.
 struct HoleBorderEdge
 {
+    HoleBorderEdge() = default;
+    HoleBorderEdge(int32_t s, int32_t e, int32_t f, int32_t p) : start(s), end(e), face(f), path(p) {}
+
     int32_t start = 0;
     int32_t end = 0;
     int32_t face = 0;
