@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <ostream>
 #include <random>
@@ -138,6 +139,14 @@ TEST(FaceCellGrid, SearchStopsAtTheFirstAnswerAndClearEmptiesTheGrid)
     }));
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(grid.AnyMeeting(CellBox(Point(2.5f, 2.5f, 2.5f), Point(3, 3, 3)), boxes, [](int) { return true; }));
+    // A box without end and a search over very many cells still give each entry once.
+    const float inf = std::numeric_limits<float>::infinity();
+    boxes.emplace_back(Point(-inf, 0, 0), Point(inf, 1, 1));
+    grid.Add(10, boxes.back());
+    const std::map<int, int> all = Search(grid, CellBox(Point(-1e6f, -1e6f, -1e6f), Point(1e6f, 1e6f, 1e6f)), boxes);
+    ASSERT_EQ(all.size(), 11u);
+    for (const auto& e : all)
+        EXPECT_EQ(e.second, 1) << "entry " << e.first;
     // The cell size doubles until the flat cells fit.
     FaceCellGrid wide;
     wide.Reset(Point(-1000, -1000, -1000), Point(1000, 1000, 1000), 0.25f);

@@ -86,12 +86,15 @@ std::vector<int32_t>* FaceCellGrid::ListForRemove(const int32_t c[3])
     return slot == 0 ? nullptr : &m_lists[slot - 1];
 }
 
-bool FaceCellGrid::IsLarge(const int32_t lo[3], const int32_t hi[3])
+bool FaceCellGrid::IsLarge(const int32_t lo[3], const int32_t hi[3], int64_t limit)
 {
     int64_t cells = 1;
-    for (int a = 0; a < 3; ++a)
+    for (int a = 0; a < 3; ++a) {
         cells *= static_cast<int64_t>(hi[a]) - lo[a] + 1;
-    return cells > kMaxEntryCells;
+        if (cells > limit)
+            return true;
+    }
+    return false;
 }
 
 void FaceCellGrid::Add(int entry, const CellBox& box)

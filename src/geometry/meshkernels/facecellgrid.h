@@ -2,6 +2,7 @@
 
 #include "math/point.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -40,6 +41,8 @@ public:
     static constexpr int64_t kMaxFlatCells = int64_t(1) << 20;
     // An entry touching more cells is kept in one list that every search reads.
     static constexpr int64_t kMaxEntryCells = 512;
+    // A search over more cells reads every list instead.
+    static constexpr int64_t kMaxSearchCells = int64_t(1) << 16;
 
     // Empties the grid and lays the flat array over [lo, hi]: cells of
     // cellSize, doubled until the flat cells fit kMaxFlatCells.
@@ -85,7 +88,7 @@ private:
     std::vector<int32_t>* ListForRemove(const int32_t c[3]);
     // The slot (list index + 1) of a cell of the flat array, null outside it.
     uint32_t* FlatSlot(const int32_t c[3]) const;
-    static bool IsLarge(const int32_t lo[3], const int32_t hi[3]);
+    static bool IsLarge(const int32_t lo[3], const int32_t hi[3], int64_t limit = kMaxEntryCells);
     template <typename Visit>
     static void ForCells(const int32_t lo[3], const int32_t hi[3], Visit visit);
 
@@ -170,6 +173,23 @@ bool FaceCellGrid::AnyMeeting(const CellBox& search, const Boxes& boxes, F f) co
     int32_t clo[3];
     int32_t chi[3];
     CellsOf(search, clo, chi);
+    if (IsLarge(clo, chi, kMaxSearchCells)) {
+        // A search over very many cells reads every list instead, each entry once.
+        std::vector<int32_t> met;
+        for (size_t i = 0; i < m_listsInUse; ++i) {
+            for (int32_t entry : m_lists[i]) {
+                if (boxes[static_cast<size_t>(entry)].Meets(search))
+                    met.push_back(entry);
+            }
+        }
+        std::sort(met.begin(), met.end());
+        met.erase(std::unique(met.begin(), met.end()), met.end());
+        for (int32_t entry : met) {
+            if (f(entry))
+                return true;
+        }
+        return false;
+    }
     // Each entry is reported only in the first cell that it and the search share.
     const auto scan = [&](const std::vector<int32_t>& list, const int32_t c[3]) {
         for (int32_t entry : list) {
