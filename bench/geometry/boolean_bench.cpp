@@ -146,6 +146,8 @@ void BM_FrontOnRoundHole(benchmark::State& state)
             if (job.Vertices()[static_cast<size_t>(s.front().start)].vertex.position.Length() < 21.0f)
                 closed = job.FillEdgesClosedShape(s);
         }
+        // The digest of the result is not part of the time.
+        state.PauseTiming();
         state.counters["closed"] = closed ? 1 : 0;
         state.counters["faces"] = static_cast<double>(job.Faces().size() - plate.faces.size());
         std::vector<Vreo::Geometry::MeshVertex> vertices;
@@ -157,6 +159,7 @@ void BM_FrontOnRoundHole(benchmark::State& state)
                 faces.push_back(f.face);
         }
         state.counters["digest"] = ResultDigest(vertices, faces);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_FrontOnRoundHole)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);

@@ -2,7 +2,11 @@
 
 #include "math/point.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -10,59 +14,224 @@ namespace Vreo {
 namespace Geometry {
 namespace MeshKernels {
 
-// Entry lists per integer cell (x, y, z), the caller's scaled coordinates
-// floored: a flat array over the cells of the box given to Reset, and a hash
-// table for the cells outside it. Cells the hash table mixes up give extra entries, never fewer.
+// The bounds of an entry of a FaceCellGrid.
+struct CellBox
+{
+    float lo[3] = {0.0f, 0.0f, 0.0f};
+    float hi[3] = {0.0f, 0.0f, 0.0f};
+
+    CellBox() = default;
+    CellBox(const Math::Point& l, const Math::Point& h) : lo{l.x, l.y, l.z}, hi{h.x, h.y, h.z} {}
+    // Whether the closed boxes meet.
+    bool Meets(const CellBox& o) const
+    {
+        return !(o.hi[0] < lo[0] || o.lo[0] > hi[0] || o.hi[1] < lo[1] || o.lo[1] > hi[1] || o.hi[2] < lo[2] ||
+                 o.lo[2] > hi[2]);
+    }
+};
+
+// Entries (indices into the caller's array of boxes) listed in the cubic cells
+// their boxes touch: a flat array over the cells of the box given to Reset, and
+// a hash table for cells outside it. A search reports each entry whose box
+// meets the search box exactly once, in no particular order.
 class FaceCellGrid
 {
 public:
-    // At most this many cells are kept flat; a larger box keeps all in the table.
+    // At most this many cells are kept flat.
     static constexpr int64_t kMaxFlatCells = int64_t(1) << 20;
+    // An entry touching more cells is kept in one list that every search reads.
+    static constexpr int64_t kMaxEntryCells = 512;
+    // A search over more cells reads every list instead.
+    static constexpr int64_t kMaxSearchCells = int64_t(1) << 16;
 
-    // Empties the grid and lays the flat array over the cells of [lo, hi]
-    // (in cell coordinates).
-    void Reset(const Math::Point& lo, const Math::Point& hi);
+    // Empties the grid and lays the flat array over [lo, hi]: cells of
+    // cellSize, doubled until the flat cells fit kMaxFlatCells.
+    void Reset(const Math::Point& lo, const Math::Point& hi, float cellSize);
+    // Empties the grid; the lists keep their storage for the next Reset.
     void Clear();
+    float CellSize() const { return m_cellSize; }
 
-    void Add(int64_t x, int64_t y, int64_t z, int entry)
-    {
-        const int64_t at = FlatIndex(x, y, z);
-        if (at >= 0)
-            m_cells[static_cast<size_t>(at)].push_back(entry);
-        else
-            m_outside[Key(x, y, z)].push_back(entry);
-    }
-    // The entries of the cell; null when it has none.
-    const std::vector<int>* Find(int64_t x, int64_t y, int64_t z) const
-    {
-        const int64_t at = FlatIndex(x, y, z);
-        if (at >= 0) {
-            const std::vector<int>& cell = m_cells[static_cast<size_t>(at)];
-            return cell.empty() ? nullptr : &cell;
-        }
-        if (m_outside.empty())
-            return nullptr;
-        const auto found = m_outside.find(Key(x, y, z));
-        return found == m_outside.end() ? nullptr : &found->second;
-    }
+    void Add(int entry, const CellBox& box);
+    // Takes the entry out again; the box as it was added with.
+    void Remove(int entry, const CellBox& box);
+
+    // Calls f(entry) for every entry whose box (boxes[entry], a CellBox) meets
+    // the search box until f returns true; returns whether it did.
+    template <typename Boxes, typename F>
+    bool AnyMeeting(const CellBox& search, const Boxes& boxes, F f) const;
 
 private:
-    static int64_t Key(int64_t x, int64_t y, int64_t z) { return (x * 73856093) ^ (y * 19349663) ^ (z * 83492791); }
-    int64_t FlatIndex(int64_t x, int64_t y, int64_t z) const
+    struct Cell
     {
-        const int64_t i = x - m_origin[0];
-        const int64_t j = y - m_origin[1];
-        const int64_t k = z - m_origin[2];
-        if (i < 0 || j < 0 || k < 0 || i >= m_size[0] || j >= m_size[1] || k >= m_size[2])
-            return -1;
-        return (i * m_size[1] + j) * m_size[2] + k;
-    }
+        int32_t c[3];
+        bool operator==(const Cell& o) const { return c[0] == o.c[0] && c[1] == o.c[1] && c[2] == o.c[2]; }
+    };
+    struct CellHash
+    {
+        size_t operator()(const Cell& k) const
+        {
+            return static_cast<size_t>(static_cast<uint64_t>(static_cast<uint32_t>(k.c[0])) * 73856093u ^
+                                       static_cast<uint64_t>(static_cast<uint32_t>(k.c[1])) * 19349663u ^
+                                       static_cast<uint64_t>(static_cast<uint32_t>(k.c[2])) * 83492791u);
+        }
+    };
+    struct FreeDeleter
+    {
+        void operator()(uint32_t* p) const { std::free(p); }
+    };
 
-    int64_t m_origin[3] = {0, 0, 0};
+    int32_t CellOf(float v) const;
+    void CellsOf(const CellBox& box, int32_t lo[3], int32_t hi[3]) const;
+    // The list of a cell; null when it has none.
+    const std::vector<int32_t>* List(const int32_t c[3]) const;
+    std::vector<int32_t>& ListForAdd(const int32_t c[3]);
+    std::vector<int32_t>* ListForRemove(const int32_t c[3]);
+    // The slot (list index + 1) of a cell of the flat array, null outside it.
+    uint32_t* FlatSlot(const int32_t c[3]) const;
+    static bool IsLarge(const int32_t lo[3], const int32_t hi[3], int64_t limit = kMaxEntryCells);
+    template <typename Visit>
+    static void ForCells(const int32_t lo[3], const int32_t hi[3], Visit visit);
+
+    float m_scale = 1.0f;
+    float m_cellSize = 1.0f;
+    int32_t m_origin[3] = {0, 0, 0};
     int64_t m_size[3] = {0, 0, 0};
-    std::vector<std::vector<int>> m_cells;
-    std::unordered_map<int64_t, std::vector<int>> m_outside;
+    int64_t m_stride[3] = {0, 0, 0};
+    // Zeroed lazily by calloc: only the pages of cells in use are touched.
+    std::unique_ptr<uint32_t, FreeDeleter> m_slots;
+    std::unordered_map<Cell, uint32_t, CellHash> m_outside;
+    // The lists of the cells in use; emptied lists keep their storage for the next Reset.
+    std::vector<std::vector<int32_t>> m_lists;
+    size_t m_listsInUse = 0;
+    std::vector<int32_t> m_large; // the entries kept outside the cells
+    size_t m_listed = 0;          // list places in use, m_large's included
 };
+
+inline int32_t FaceCellGrid::CellOf(float v) const
+{
+    constexpr float kLimit = 1.0e9f;
+    const float s = v * m_scale;
+    if (!(s > -kLimit))
+        return -1000000000; // also NaN
+    if (s > kLimit)
+        return 1000000000;
+    return static_cast<int32_t>(std::floor(s));
+}
+
+inline uint32_t* FaceCellGrid::FlatSlot(const int32_t c[3]) const
+{
+    int64_t at = 0;
+    for (int a = 0; a < 3; ++a) {
+        const int64_t i = static_cast<int64_t>(c[a]) - m_origin[a];
+        if (i < 0 || i >= m_size[a])
+            return nullptr;
+        at += i * m_stride[a];
+    }
+    return m_slots.get() + at;
+}
+
+inline void FaceCellGrid::CellsOf(const CellBox& box, int32_t lo[3], int32_t hi[3]) const
+{
+    for (int a = 0; a < 3; ++a) {
+        lo[a] = CellOf(box.lo[a]);
+        hi[a] = CellOf(box.hi[a]);
+    }
+}
+
+inline const std::vector<int32_t>* FaceCellGrid::List(const int32_t c[3]) const
+{
+    uint32_t slot = 0;
+    if (const uint32_t* flat = FlatSlot(c)) {
+        slot = *flat;
+    } else if (!m_outside.empty()) {
+        const auto found = m_outside.find(Cell{{c[0], c[1], c[2]}});
+        if (found != m_outside.end())
+            slot = found->second;
+    }
+    return slot == 0 ? nullptr : &m_lists[slot - 1];
+}
+
+template <typename Visit>
+void FaceCellGrid::ForCells(const int32_t lo[3], const int32_t hi[3], Visit visit)
+{
+    int32_t c[3];
+    for (c[0] = lo[0]; c[0] <= hi[0]; ++c[0])
+        for (c[1] = lo[1]; c[1] <= hi[1]; ++c[1])
+            for (c[2] = lo[2]; c[2] <= hi[2]; ++c[2])
+                visit(c);
+}
+
+template <typename Boxes, typename F>
+bool FaceCellGrid::AnyMeeting(const CellBox& search, const Boxes& boxes, F f) const
+{
+    if (m_listed == 0)
+        return false;
+    for (int32_t entry : m_large) {
+        if (static_cast<const CellBox&>(boxes[static_cast<size_t>(entry)]).Meets(search) && f(entry))
+            return true;
+    }
+    int32_t clo[3];
+    int32_t chi[3];
+    CellsOf(search, clo, chi);
+    if (IsLarge(clo, chi, kMaxSearchCells)) {
+        // A search over very many cells reads every list instead, each entry once.
+        std::vector<int32_t> met;
+        for (size_t i = 0; i < m_listsInUse; ++i) {
+            for (int32_t entry : m_lists[i]) {
+                if (boxes[static_cast<size_t>(entry)].Meets(search))
+                    met.push_back(entry);
+            }
+        }
+        std::sort(met.begin(), met.end());
+        met.erase(std::unique(met.begin(), met.end()), met.end());
+        for (int32_t entry : met) {
+            if (f(entry))
+                return true;
+        }
+        return false;
+    }
+    // Each entry is reported only in the first cell that it and the search share.
+    const auto scan = [&](const std::vector<int32_t>& list, const int32_t c[3]) {
+        for (int32_t entry : list) {
+            const CellBox& box = boxes[static_cast<size_t>(entry)];
+            if (!box.Meets(search))
+                continue;
+            bool first = true;
+            for (int a = 0; a < 3 && first; ++a) {
+                const int32_t from = CellOf(box.lo[a]);
+                first = c[a] == (from > clo[a] ? from : clo[a]);
+            }
+            if (first && f(entry))
+                return true;
+        }
+        return false;
+    };
+    bool stopped = false;
+    const uint32_t* base = FlatSlot(clo);
+    if (base != nullptr && FlatSlot(chi) != nullptr) {
+        // All cells flat: step through the array.
+        int32_t c[3];
+        for (c[0] = clo[0]; c[0] <= chi[0] && !stopped; ++c[0]) {
+            const uint32_t* row = base + (c[0] - clo[0]) * m_stride[0];
+            for (c[1] = clo[1]; c[1] <= chi[1] && !stopped; ++c[1]) {
+                const uint32_t* column = row + (c[1] - clo[1]) * m_stride[1];
+                for (c[2] = clo[2]; c[2] <= chi[2] && !stopped; ++c[2]) {
+                    const uint32_t slot = column[(c[2] - clo[2]) * m_stride[2]];
+                    if (slot != 0)
+                        stopped = scan(m_lists[slot - 1], c);
+                }
+            }
+        }
+        return stopped;
+    }
+    ForCells(clo, chi, [&](const int32_t c[3]) {
+        if (stopped)
+            return;
+        if (const std::vector<int32_t>* list = List(c))
+            stopped = scan(*list, c);
+    });
+    return stopped;
+}
 
 } // namespace MeshKernels
 } // namespace Geometry

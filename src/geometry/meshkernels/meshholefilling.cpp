@@ -294,12 +294,18 @@ void MeshHoleFilling::FillClosedShapes(std::vector<ClosedShape>& shapes, int pas
     }
 }
 
+Point MeshHoleFilling::EdgeTangent(const HoleBorderEdge& e) const
+{
+    Point dir = P(e.end) - P(e.start);
+    dir.Normalize();
+    return dir.Cross(FaceNormal(e.face));
+}
+
 Point MeshHoleFilling::GetInwardTangent(const ClosedShape& shape, ClosedShape::const_iterator node) const
 {
+    const bool kept = m_indexedShape == &shape;
     const auto t = [&](const HoleBorderEdge& e) {
-        Point dir = P(e.end) - P(e.start);
-        dir.Normalize();
-        return dir.Cross(FaceNormal(e.face));
+        return kept ? e.tangent : EdgeTangent(e); // the front keeps the tangents of its outline
     };
     Point sum = t(*node);
     const int k = static_cast<int>(shape.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/meshkernels/blockvector.h"
 #include "geometry/meshkernels/booleanface.h"
 #include "geometry/meshkernels/facecellgrid.h"
 #include "geometry/meshvertexentry.h"
@@ -26,10 +27,16 @@ namespace MeshKernels {
 // lies to the left of start -> end seen against its normal, the hole to the right.
 struct HoleBorderEdge
 {
+    HoleBorderEdge() = default;
+    HoleBorderEdge(int32_t s, int32_t e, int32_t f, int32_t p) : start(s), end(e), face(f), path(p) {}
+
     int32_t start = 0;
     int32_t end = 0;
     int32_t face = 0;
     int32_t path = 0; // 1 for edges of the path that closes the rim above it
+    // Kept by the running advancing front for the edges of its outline: the
+    // direction crossed with the face's normal.
+    Math::Point tangent;
 };
 
 // A circular sequence of border edges (next of the last is the first).
@@ -44,6 +51,7 @@ struct FrontEntry
 };
 
 class FrontQueue;
+struct FrontCandidate;
 
 struct SurfaceGridNode
 {
@@ -157,14 +165,11 @@ private:
     void UpdateFrontEntry(FrontQueue& front, ClosedShape& shape, ClosedShape::iterator edge) const;
     void UpdatePreviousFrontEntry(FrontQueue& front, ClosedShape& shape, ClosedShape::iterator edge) const;
     void RemoveFrontEntry(FrontQueue& front, ClosedShape::iterator edge) const;
-    bool SideCrossesTriangle(const Math::Point& s0, const Math::Point& s1, const Math::Plane& plane,
-                             const Math::Plane walls[3]) const;
-    bool TrianglesCross(const Math::Point& a, const Math::Point& b, const Math::Point& p, int face) const;
-    void HoldOutlineEdge(const HoleBorderEdge& edge);
+    bool TrianglesCross(FrontCandidate& candidate, int face) const;
+    // The bounds of the face, kept for the cell searches of the front.
+    const CellBox& KeepFaceBox(int face);
+    void HoldOutlineEdge(HoleBorderEdge& edge);
     void ReleaseOutlineEdge(const HoleBorderEdge& edge);
-    // Faces listed in the cells of [lo, hi] of the table, each once.
-    void CollectNearby(const FaceCellGrid& cells, const Math::Point& lo, const Math::Point& hi,
-                       const std::vector<int>* faceOfIndex) const;
 
     // Surface patch.
     void CloseRimWithSurface(ClosedShape& rim, int r, int s);
@@ -191,27 +196,25 @@ private:
 
     std::unique_ptr<Utils::MemoryBlockPool> m_pool;
     std::vector<VertexConnections> m_connections;
-    // Faces added by the running front call, with their bounds.
-    std::vector<int> m_frontFaces;
-    std::vector<std::pair<Math::Point, Math::Point>> m_frontFaceBounds;
-    // Cells of 1 unit -> indices into m_frontFaces whose bounds touch the cell.
+    // The faces added by the running front call, by their bounds.
     FaceCellGrid m_frontFaceCells;
+    // Bounds per face, set for the faces in the two cell grids.
+    BlockVector<CellBox> m_faceBoxes;
     // The outline edges of the running front call by the face each one holds:
-    // cells of 1 unit -> faces whose bounds touch the cell (once per face), and
-    // per face the ends of the outline edges that hold it.
+    // per face the ends and tangents of the outline edges it holds, and the
+    // faces from before the call that hold one, by their bounds.
     struct OutlineHolders
     {
         int count = 0;
         bool listed = false;
         int32_t ends[3][2] = {{0, 0}, {0, 0}, {0, 0}};
     };
+    // The edge's direction crossed with its face's normal (towards the hole).
+    Math::Point EdgeTangent(const HoleBorderEdge& e) const;
     const ClosedShape* m_indexedShape = nullptr; // null when the index is not kept (IsValidNewFace scans)
+    int m_firstFrontFace = 0;                     // faces from here on were added by the running front call
     FaceCellGrid m_outlineFaceCells;
-    std::vector<OutlineHolders> m_outlineHolders;
-    // Visit marks per face for the nearby searches.
-    mutable std::vector<uint32_t> m_faceVisit;
-    mutable uint32_t m_visitMark = 0;
-    mutable std::vector<int> m_nearby;
+    BlockVector<OutlineHolders> m_outlineHolders;
 
     bool m_succeeded = true;
     int m_openOutlines = 0;

@@ -18,8 +18,10 @@ using Math::Point;
 namespace {
 
 constexpr double kSide = Plane::kSideTolerance;
-// How far beyond the outline's box the flat cells of the front reach.
-constexpr float kFlatCellMargin = 12.0f;
+// How far the cap plane lies beyond the outline along n.
+constexpr float kCapDistance = 10.0f;
+// How far beyond the outline's box, swept towards the cap, the flat cells of the front reach.
+constexpr float kFlatCellMargin = 2.0f;
 
 ClosedShape::iterator NextOf(ClosedShape& shape, ClosedShape::iterator it)
 {
@@ -34,25 +36,90 @@ ClosedShape::iterator PreviousOf(ClosedShape& shape, ClosedShape::iterator it)
     return --it;
 }
 
-// Cells of the face lists per unit along each axis.
-constexpr float kCellsPerUnit = 1.0f;
+// Cells of the front's face lists, in units (the grid doubles them for a large outline).
+constexpr float kCellSize = 0.25f;
 
-int64_t CellOf(float v)
+void BoxOf(const Point& p0, const Point& p1, const Point& p2, Point& lo, Point& hi)
 {
-    return static_cast<int64_t>(std::floor(v * kCellsPerUnit));
+    lo = Point(std::min({p0.x, p1.x, p2.x}), std::min({p0.y, p1.y, p2.y}), std::min({p0.z, p1.z, p2.z}));
+    hi = Point(std::max({p0.x, p1.x, p2.x}), std::max({p0.y, p1.y, p2.y}), std::max({p0.z, p1.z, p2.z}));
 }
 
-template <typename F>
-void ForCells(const Point& lo, const Point& hi, F f)
+// A plane with the length of its coefficients, for side tests without a square root each.
+struct SidePlane
 {
-    const int64_t x0 = CellOf(lo.x), x1 = CellOf(hi.x);
-    const int64_t y0 = CellOf(lo.y), y1 = CellOf(hi.y);
-    const int64_t z0 = CellOf(lo.z), z1 = CellOf(hi.z);
-    for (int64_t x = x0; x <= x1; ++x)
-        for (int64_t y = y0; y <= y1; ++y)
-            for (int64_t z = z0; z <= z1; ++z)
-                f(x, y, z);
-}
+    Plane plane;
+    double length = 0.0;
+
+    void SetFromPoints(const Point& p1, const Point& p2, const Point& p3)
+    {
+        plane.SetFromPoints(p1, p2, p3);
+        length = std::sqrt(plane.a * plane.a + plane.b * plane.b + plane.c * plane.c);
+    }
+    // As Plane::IsOnPositiveSide with the usual tolerance.
+    bool IsOnPositiveSide(const Point& p) const
+    {
+        const double value = plane.Evaluate(p);
+        return (length != 0.0 ? value / length : value) >= -kSide;
+    }
+};
+
+// Planes of a triangle: its own and the three walls through its sides along its normal.
+struct TrianglePlanes
+{
+    Point corner[3];
+    SidePlane face;
+    SidePlane walls[3];
+    bool wallsSet = false;
+
+    void Set(const Point& p0, const Point& p1, const Point& p2)
+    {
+        corner[0] = p0;
+        corner[1] = p1;
+        corner[2] = p2;
+        face.SetFromPoints(p0, p1, p2);
+        wallsSet = false;
+    }
+    void SetWalls()
+    {
+        if (wallsSet)
+            return;
+        const Point n = face.plane.normal;
+        walls[0].SetFromPoints(corner[0], corner[1], corner[1] + n);
+        walls[1].SetFromPoints(corner[1], corner[2], corner[2] + n);
+        walls[2].SetFromPoints(corner[2], corner[0], corner[0] + n);
+        wallsSet = true;
+    }
+    // Some side of the other triangle meets this plane strictly between its ends
+    // at a point inside the three walls.
+    bool CrossedBy(const Point other[3])
+    {
+        const bool side[3] = {face.IsOnPositiveSide(other[0]), face.IsOnPositiveSide(other[1]),
+                              face.IsOnPositiveSide(other[2])};
+        for (int i = 0; i < 3; ++i) {
+            const int j = (i + 1) % 3;
+            if (side[i] == side[j])
+                continue;
+            SetWalls();
+            const Point& s0 = other[i];
+            const Point& s1 = other[j];
+            const Point x = face.plane.IntersectLine(s0, s1);
+            const bool w0 = walls[0].IsOnPositiveSide(x);
+            const bool w1 = walls[1].IsOnPositiveSide(x);
+            const bool w2 = walls[2].IsOnPositiveSide(x);
+            if (w0 != w1 || w1 != w2)
+                continue;
+            const Point e = s0 - s1;
+            Plane atStart;
+            atStart.Set(s0, e);
+            Plane atEnd;
+            atEnd.Set(s1, e);
+            if (!atStart.IsOnPositiveSide(x, kSide) && atEnd.IsOnPositiveSide(x, kSide))
+                return true;
+        }
+        return false;
+    }
+};
 
 double ClampedAcos(double x)
 {
@@ -64,6 +131,12 @@ double ClampedAcos(double x)
 }
 
 } // namespace
+
+// A triangle tried for the front, against which the nearby faces are tested.
+struct FrontCandidate
+{
+    TrianglePlanes planes;
+};
 
 // The front's corners in the order a stable sort by angle (largest first) gives
 // after every step. Each corner has a key (minus its angle, a sequence number);
@@ -116,8 +189,7 @@ public:
         const auto known = m_keyOf.find(&*edge);
         if (known != m_keyOf.end()) {
             m_pending.push_back({edge, angle, true, known->second});
-            m_order.erase(known->second);
-            m_keyOf.erase(known);
+            Forget(known);
             return;
         }
         m_pending.push_back({edge, angle, false, Key{0.0, 0}});
@@ -127,8 +199,7 @@ public:
     {
         const auto known = m_keyOf.find(&*edge);
         if (known != m_keyOf.end()) {
-            m_order.erase(known->second);
-            m_keyOf.erase(known);
+            Forget(known);
             return true;
         }
         for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
@@ -171,14 +242,39 @@ public:
             if (!m_pending[i].known)
                 keys[i] = Key{-m_pending[i].angle, ++m_high};
         }
-        for (size_t i = 0; i < m_pending.size(); ++i) {
-            m_order.emplace(keys[i], m_pending[i].edge);
-            m_keyOf.emplace(&*m_pending[i].edge, keys[i]);
-        }
+        for (size_t i = 0; i < m_pending.size(); ++i)
+            Place(keys[i], m_pending[i].edge);
         m_pending.clear();
     }
 
 private:
+    using KeyOf = std::unordered_map<const HoleBorderEdge*, Key>;
+
+    // Takes the corner out; its nodes are kept for the next Place.
+    void Forget(KeyOf::iterator known)
+    {
+        m_spareOrder.push_back(m_order.extract(known->second));
+        m_spareKeyOf.push_back(m_keyOf.extract(known));
+    }
+    void Place(const Key& key, ClosedShape::iterator edge)
+    {
+        if (m_spareOrder.empty()) {
+            m_order.emplace(key, edge);
+            m_keyOf.emplace(&*edge, key);
+            return;
+        }
+        Order::node_type order = std::move(m_spareOrder.back());
+        m_spareOrder.pop_back();
+        order.key() = key;
+        order.mapped() = edge;
+        m_order.insert(std::move(order));
+        KeyOf::node_type keyOf = std::move(m_spareKeyOf.back());
+        m_spareKeyOf.pop_back();
+        keyOf.key() = &*edge;
+        keyOf.mapped() = key;
+        m_keyOf.insert(std::move(keyOf));
+    }
+
     struct Pending
     {
         ClosedShape::iterator edge;
@@ -187,7 +283,9 @@ private:
         Key oldKey;
     };
     Order m_order;
-    std::unordered_map<const HoleBorderEdge*, Key> m_keyOf;
+    KeyOf m_keyOf;
+    std::vector<Order::node_type> m_spareOrder;
+    std::vector<KeyOf::node_type> m_spareKeyOf;
     std::vector<Pending> m_pending;
     std::vector<size_t> m_changed;
     std::vector<Key> m_keys;
@@ -216,7 +314,7 @@ void MeshHoleFilling::RemoveFrontEntry(FrontQueue& front, ClosedShape::iterator 
         Log("Edge not found 2");
 }
 
-void MeshHoleFilling::HoldOutlineEdge(const HoleBorderEdge& edge)
+void MeshHoleFilling::HoldOutlineEdge(HoleBorderEdge& edge)
 {
     if (m_indexedShape == nullptr)
         return;
@@ -224,8 +322,8 @@ void MeshHoleFilling::HoldOutlineEdge(const HoleBorderEdge& edge)
         m_indexedShape = nullptr; // IsValidNewFace scans the outline from now on
         return;
     }
-    if (m_outlineHolders.size() < m_faces.size())
-        m_outlineHolders.resize(m_faces.size());
+    edge.tangent = EdgeTangent(edge);
+    m_outlineHolders.GrowTo(m_faces.size());
     OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(edge.face)];
     if (holders.count == 3) {
         m_indexedShape = nullptr;
@@ -234,16 +332,11 @@ void MeshHoleFilling::HoldOutlineEdge(const HoleBorderEdge& edge)
     holders.ends[holders.count][0] = edge.start;
     holders.ends[holders.count][1] = edge.end;
     ++holders.count;
-    if (holders.listed)
+    // The front's own faces are found through its face cells.
+    if (holders.listed || edge.face >= m_firstFrontFace)
         return;
     holders.listed = true;
-    const uint32_t* v = m_faces[static_cast<size_t>(edge.face)].face.vertices;
-    const Point p0 = P(static_cast<int>(v[0]));
-    const Point p1 = P(static_cast<int>(v[1]));
-    const Point p2 = P(static_cast<int>(v[2]));
-    const Point lo(std::min({p0.x, p1.x, p2.x}), std::min({p0.y, p1.y, p2.y}), std::min({p0.z, p1.z, p2.z}));
-    const Point hi(std::max({p0.x, p1.x, p2.x}), std::max({p0.y, p1.y, p2.y}), std::max({p0.z, p1.z, p2.z}));
-    ForCells(lo, hi, [&](int64_t x, int64_t y, int64_t z) { m_outlineFaceCells.Add(x, y, z, edge.face); });
+    m_outlineFaceCells.Add(edge.face, KeepFaceBox(edge.face));
 }
 
 void MeshHoleFilling::ReleaseOutlineEdge(const HoleBorderEdge& edge)
@@ -260,86 +353,35 @@ void MeshHoleFilling::ReleaseOutlineEdge(const HoleBorderEdge& edge)
             --holders.count;
             holders.ends[k][0] = holders.ends[holders.count][0];
             holders.ends[k][1] = holders.ends[holders.count][1];
+            if (holders.count == 0 && holders.listed) {
+                holders.listed = false;
+                m_outlineFaceCells.Remove(edge.face, m_faceBoxes[static_cast<size_t>(edge.face)]);
+            }
             return;
         }
     }
     m_indexedShape = nullptr;
 }
 
-void MeshHoleFilling::CollectNearby(const FaceCellGrid& cells, const Point& lo, const Point& hi,
-                                    const std::vector<int>* faceOfIndex) const
+const CellBox& MeshHoleFilling::KeepFaceBox(int face)
 {
-    m_nearby.clear();
-    if (m_faceVisit.size() < m_faces.size())
-        m_faceVisit.resize(m_faces.size(), 0);
-    if (++m_visitMark == 0) {
-        std::fill(m_faceVisit.begin(), m_faceVisit.end(), 0);
-        m_visitMark = 1;
-    }
-    ForCells(lo, hi, [&](int64_t x, int64_t y, int64_t z) {
-        const std::vector<int>* found = cells.Find(x, y, z);
-        if (found == nullptr)
-            return;
-        for (int entry : *found) {
-            const int face = faceOfIndex != nullptr ? (*faceOfIndex)[static_cast<size_t>(entry)] : entry;
-            uint32_t& mark = m_faceVisit[static_cast<size_t>(face)];
-            if (mark == m_visitMark)
-                continue;
-            mark = m_visitMark;
-            m_nearby.push_back(entry);
-        }
-    });
-}
-
-// The side s0-s1 meets the plane strictly between its ends at a point inside the three walls.
-bool MeshHoleFilling::SideCrossesTriangle(const Point& s0, const Point& s1, const Plane& plane,
-                                          const Plane walls[3]) const
-{
-    if (plane.IsOnPositiveSide(s0, kSide) == plane.IsOnPositiveSide(s1, kSide))
-        return false;
-    const Point x = plane.IntersectLine(s0, s1);
-    const bool w0 = walls[0].IsOnPositiveSide(x, kSide);
-    const bool w1 = walls[1].IsOnPositiveSide(x, kSide);
-    const bool w2 = walls[2].IsOnPositiveSide(x, kSide);
-    if (w0 != w1 || w1 != w2)
-        return false;
-    const Point e = s0 - s1;
-    Plane atStart;
-    atStart.Set(s0, e);
-    Plane atEnd;
-    atEnd.Set(s1, e);
-    return !atStart.IsOnPositiveSide(x, kSide) && atEnd.IsOnPositiveSide(x, kSide);
-}
-
-// Whether the candidate triangle (a, b, p) and the face cross each other.
-bool MeshHoleFilling::TrianglesCross(const Point& a, const Point& b, const Point& p, int face) const
-{
-    Plane t;
-    t.SetFromPoints(a, b, p);
-    const Point nT = t.normal;
-    Plane walls[3];
-    walls[0].SetFromPoints(a, b, b + nT);
-    walls[1].SetFromPoints(b, p, p + nT);
-    walls[2].SetFromPoints(p, a, a + nT);
+    m_faceBoxes.GrowTo(m_faces.size());
     const uint32_t* v = m_faces[static_cast<size_t>(face)].face.vertices;
-    const Point f[3] = {P(static_cast<int>(v[0])), P(static_cast<int>(v[1])), P(static_cast<int>(v[2]))};
-    for (int i = 0; i < 3; ++i) {
-        if (SideCrossesTriangle(f[i], f[(i + 1) % 3], t, walls))
-            return true;
-    }
-    Plane pf;
-    pf.SetFromPoints(f[0], f[1], f[2]);
-    const Point nF = pf.normal;
-    Plane fw[3];
-    fw[0].SetFromPoints(f[0], f[1], f[1] + nF);
-    fw[1].SetFromPoints(f[1], f[2], f[2] + nF);
-    fw[2].SetFromPoints(f[2], f[0], f[0] + nF);
-    const Point c[3] = {a, b, p};
-    for (int i = 0; i < 3; ++i) {
-        if (SideCrossesTriangle(c[i], c[(i + 1) % 3], pf, fw))
-            return true;
-    }
-    return false;
+    Point lo;
+    Point hi;
+    BoxOf(P(static_cast<int>(v[0])), P(static_cast<int>(v[1])), P(static_cast<int>(v[2])), lo, hi);
+    CellBox& box = m_faceBoxes[static_cast<size_t>(face)];
+    box = CellBox(lo, hi);
+    return box;
+}
+
+// Whether the candidate triangle and the face cross each other.
+bool MeshHoleFilling::TrianglesCross(FrontCandidate& candidate, int face) const
+{
+    const uint32_t* v = m_faces[static_cast<size_t>(face)].face.vertices;
+    TrianglePlanes other;
+    other.Set(P(static_cast<int>(v[0])), P(static_cast<int>(v[1])), P(static_cast<int>(v[2])));
+    return candidate.planes.CrossedBy(other.corner) || other.CrossedBy(candidate.planes.corner);
 }
 
 bool MeshHoleFilling::IsValidNewFace(const ClosedShape& shape, ClosedShape::iterator edge, const Point& point,
@@ -347,68 +389,76 @@ bool MeshHoleFilling::IsValidNewFace(const ClosedShape& shape, ClosedShape::iter
 {
     const Point a = P(edge->start);
     const Point b = P(edge->end);
-    Plane t;
-    t.SetFromPoints(a, b, point);
-    if (t.normal.Dot(FaceNormal(edge->face)) <= 0.0f)
+    FrontCandidate candidate;
+    candidate.planes.Set(a, b, point);
+    if (candidate.planes.face.plane.normal.Dot(FaceNormal(edge->face)) <= 0.0f)
         return false;
-    const Point lo(std::min({a.x, b.x, point.x}), std::min({a.y, b.y, point.y}), std::min({a.z, b.z, point.z}));
-    const Point hi(std::max({a.x, b.x, point.x}), std::max({a.y, b.y, point.y}), std::max({a.z, b.z, point.z}));
+    Point lo;
+    Point hi;
+    BoxOf(a, b, point, lo, hi);
     // Crossing triangles share a point, so a face whose box lies apart cannot cross.
     constexpr float kBoxMargin = 1e-3f;
-    const auto apart = [&](int face) {
-        const uint32_t* v = m_faces[static_cast<size_t>(face)].face.vertices;
-        const Point p0 = P(static_cast<int>(v[0]));
-        const Point p1 = P(static_cast<int>(v[1]));
-        const Point p2 = P(static_cast<int>(v[2]));
-        return std::max({p0.x, p1.x, p2.x}) < lo.x - kBoxMargin || std::min({p0.x, p1.x, p2.x}) > hi.x + kBoxMargin ||
-               std::max({p0.y, p1.y, p2.y}) < lo.y - kBoxMargin || std::min({p0.y, p1.y, p2.y}) > hi.y + kBoxMargin ||
-               std::max({p0.z, p1.z, p2.z}) < lo.z - kBoxMargin || std::min({p0.z, p1.z, p2.z}) > hi.z + kBoxMargin;
-    };
+    const Point margin(kBoxMargin, kBoxMargin, kBoxMargin);
     const auto sharesEnd = [&](int s, int e) {
         return s == edge->start || s == edge->end || e == edge->start || e == edge->end;
     };
-    if (crossingTest && m_indexedShape == &shape) {
-        // The outline's faces near the triangle, through the cells the front keeps.
-        const Point margin(kBoxMargin, kBoxMargin, kBoxMargin);
-        CollectNearby(m_outlineFaceCells, lo - margin, hi + margin, nullptr);
-        for (int face : m_nearby) {
-            const OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(face)];
-            bool tested = false;
-            for (int k = 0; k < holders.count && !tested; ++k)
-                tested = !sharesEnd(holders.ends[k][0], holders.ends[k][1]);
-            if (!tested || apart(face))
-                continue;
-            if (TrianglesCross(a, b, point, face))
+    // An outline face is tested unless each outline edge it holds shares an end with the edge.
+    const auto outlineTested = [&](int face) {
+        const OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(face)];
+        for (int k = 0; k < holders.count; ++k) {
+            if (!sharesEnd(holders.ends[k][0], holders.ends[k][1]))
+                return true;
+        }
+        return false;
+    };
+    // A face this front added is tested when it is live and shares no vertex with the edge.
+    const auto frontTested = [&](int face) {
+        if (!Live(face))
+            return false;
+        const uint32_t* v = m_faces[static_cast<size_t>(face)].face.vertices;
+        for (int k = 0; k < 3; ++k) {
+            if (static_cast<int>(v[k]) == edge->start || static_cast<int>(v[k]) == edge->end)
                 return false;
         }
-    } else if (crossingTest) {
+        return true;
+    };
+    const CellBox tight(lo, hi);
+    if (crossingTest && m_indexedShape == &shape) {
+        // The outline's faces near the triangle (within the margin): the source's
+        // through the outline cells, the front's own through the front cells, where
+        // each face is tested once under either rule.
+        const CellBox search(lo - margin, hi + margin);
+        const bool crossed = m_outlineFaceCells.AnyMeeting(search, m_faceBoxes, [&](int face) {
+            return outlineTested(face) && TrianglesCross(candidate, face);
+        });
+        if (crossed)
+            return false;
+        return !m_frontFaceCells.AnyMeeting(search, m_faceBoxes, [&](int face) {
+            const bool tested = (m_faceBoxes[static_cast<size_t>(face)].Meets(tight) && frontTested(face)) ||
+                                outlineTested(face);
+            return tested && TrianglesCross(candidate, face);
+        });
+    }
+    if (crossingTest) {
+        const Point wideLo = lo - margin;
+        const Point wideHi = hi + margin;
         for (auto it = shape.begin(); it != shape.end(); ++it) {
-            if (it == ClosedShape::const_iterator(edge) || sharesEnd(it->start, it->end) || apart(it->face))
+            if (it == ClosedShape::const_iterator(edge) || sharesEnd(it->start, it->end))
                 continue;
-            if (TrianglesCross(a, b, point, it->face))
+            const uint32_t* v = m_faces[static_cast<size_t>(it->face)].face.vertices;
+            Point faceLo;
+            Point faceHi;
+            BoxOf(P(static_cast<int>(v[0])), P(static_cast<int>(v[1])), P(static_cast<int>(v[2])), faceLo, faceHi);
+            if (faceHi.x < wideLo.x || faceLo.x > wideHi.x || faceHi.y < wideLo.y || faceLo.y > wideHi.y ||
+                faceHi.z < wideLo.z || faceLo.z > wideHi.z)
+                continue;
+            if (TrianglesCross(candidate, it->face))
                 return false;
         }
     }
     // The faces this front added, in every case, so it never folds over its own fill.
-    CollectNearby(m_frontFaceCells, lo, hi, &m_frontFaces);
-    for (int i : m_nearby) {
-        const auto& bounds = m_frontFaceBounds[static_cast<size_t>(i)];
-        if (hi.x < bounds.first.x || lo.x > bounds.second.x || hi.y < bounds.first.y || lo.y > bounds.second.y ||
-            hi.z < bounds.first.z || lo.z > bounds.second.z)
-            continue;
-        const int face = m_frontFaces[static_cast<size_t>(i)];
-        if (!Live(face))
-            continue;
-        const uint32_t* v = m_faces[static_cast<size_t>(face)].face.vertices;
-        bool shared = false;
-        for (int k = 0; k < 3; ++k)
-            shared = shared || static_cast<int>(v[k]) == edge->start || static_cast<int>(v[k]) == edge->end;
-        if (shared)
-            continue;
-        if (TrianglesCross(a, b, point, face))
-            return false;
-    }
-    return true;
+    return !m_frontFaceCells.AnyMeeting(tight, m_faceBoxes,
+                                        [&](int face) { return frontTested(face) && TrianglesCross(candidate, face); });
 }
 
 bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
@@ -416,10 +466,6 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
     if (shape.empty())
         return true;
     const Point n = m_pickedPlane.normal;
-    m_frontFaces.clear();
-    m_frontFaceBounds.clear();
-    // The front stays below the cap plane, 10 beyond the outline along n: the
-    // flat cells span the outline's box widened by a little more.
     Point outlineLo;
     Point outlineHi;
     bool firstEnd = true;
@@ -429,33 +475,30 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
         outlineHi = firstEnd ? p : Point(std::max(outlineHi.x, p.x), std::max(outlineHi.y, p.y), std::max(outlineHi.z, p.z));
         firstEnd = false;
     }
+    // The front stays below the cap plane, 10 beyond the outline along n: the
+    // flat cells span the outline's box swept towards it, widened a little.
+    const Point towardsCap = n * kCapDistance;
     const Point reach(kFlatCellMargin, kFlatCellMargin, kFlatCellMargin);
-    const Point cellsLo = (outlineLo - reach) * kCellsPerUnit;
-    const Point cellsHi = (outlineHi + reach) * kCellsPerUnit;
-    m_frontFaceCells.Reset(cellsLo, cellsHi);
-    m_outlineFaceCells.Reset(cellsLo, cellsHi);
+    const Point cellsLo = Point(std::min(outlineLo.x, outlineLo.x + towardsCap.x), std::min(outlineLo.y, outlineLo.y + towardsCap.y),
+                                std::min(outlineLo.z, outlineLo.z + towardsCap.z)) - reach;
+    const Point cellsHi = Point(std::max(outlineHi.x, outlineHi.x + towardsCap.x), std::max(outlineHi.y, outlineHi.y + towardsCap.y),
+                                std::max(outlineHi.z, outlineHi.z + towardsCap.z)) + reach;
+    m_frontFaceCells.Reset(cellsLo, cellsHi, kCellSize);
+    m_outlineFaceCells.Reset(cellsLo, cellsHi, kCellSize);
     // Room for the whole budget up front: growing by doubling copies and touches
     // fresh memory again and again.
     const size_t room = static_cast<size_t>(kFaceBudget) + 8;
     m_faces.reserve(m_faces.size() + room);
     m_vertices.reserve(m_vertices.size() + room);
     m_connections.reserve(m_connections.size() + room);
-    m_outlineHolders.reserve(m_faces.size() + room);
-    m_outlineHolders.assign(m_faces.size(), OutlineHolders());
+    m_outlineHolders.Assign(m_faces.size());
+    m_firstFrontFace = static_cast<int>(m_faces.size());
     m_indexedShape = &shape;
-    for (const HoleBorderEdge& e : shape)
+    for (HoleBorderEdge& e : shape)
         HoldOutlineEdge(e);
     const auto addFace = [&](int a, int b, int c) {
         const int face = AddFace(a, b, c, 10);
-        const Point pa = P(a);
-        const Point pb = P(b);
-        const Point pc = P(c);
-        const Point lo(std::min({pa.x, pb.x, pc.x}), std::min({pa.y, pb.y, pc.y}), std::min({pa.z, pb.z, pc.z}));
-        const Point hi(std::max({pa.x, pb.x, pc.x}), std::max({pa.y, pb.y, pc.y}), std::max({pa.z, pb.z, pc.z}));
-        const int index = static_cast<int>(m_frontFaces.size());
-        m_frontFaces.push_back(face);
-        m_frontFaceBounds.emplace_back(lo, hi);
-        ForCells(lo, hi, [&](int64_t x, int64_t y, int64_t z) { m_frontFaceCells.Add(x, y, z, index); });
+        m_frontFaceCells.Add(face, KeepFaceBox(face));
         return face;
     };
 
@@ -613,12 +656,11 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
             ++cursor;
         }
     }
-    m_frontFaces.clear();
-    m_frontFaceBounds.clear();
     m_frontFaceCells.Clear();
+    m_faceBoxes.Clear();
     m_indexedShape = nullptr;
     m_outlineFaceCells.Clear();
-    m_outlineHolders.clear();
+    m_outlineHolders.Clear();
     return IsClosedOutline(shape);
 }
 
