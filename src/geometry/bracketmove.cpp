@@ -23,12 +23,6 @@ Math::Point Flat(const Math::Point& p)
     return Math::Point(p.x, p.y, 0.0f);
 }
 
-Math::Point Unit(Math::Point p)
-{
-    p.Normalize();
-    return p;
-}
-
 // N(F): the unit normal of the plane through F3, F1, F0.
 Math::Point FrameNormal(const BracketSettings& s)
 {

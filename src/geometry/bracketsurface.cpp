@@ -22,12 +22,6 @@ Math::Point ProjZ(const Math::Point& p)
     return Math::Point(p.x, p.y, 0.0f);
 }
 
-Math::Point Unit(Math::Point p)
-{
-    p.Normalize();
-    return p;
-}
-
 bool Positive(const Math::Plane& plane, const Math::Point& p)
 {
     return plane.IsOnPositiveSide(p, kSide);

@@ -20,24 +20,10 @@ namespace {
 constexpr float kNoContact = 10000.0f;
 constexpr float kMissPenalty = 10.0f;
 
-Math::Point Unit(Math::Point p)
-{
-    p.Normalize();
-    return p;
-}
-
 Math::Matrix Inverse(Math::Matrix m)
 {
     m.Invert();
     return m;
-}
-
-// The unit normal of the plane through the three points, in this order.
-Math::Point PlaneNormal(const Math::Point& a, const Math::Point& b, const Math::Point& c)
-{
-    Math::Plane plane;
-    plane.SetFromPoints(a, b, c);
-    return Unit(plane.normal);
 }
 
 // The selected attachment that follows its tooth, and the tooth.

@@ -23,12 +23,6 @@ constexpr float kFineDrag = 20.0f;
 constexpr float kDegreesToRadians = 3.1415f / 180.0f;
 constexpr float kTiltLimit = 7.0f;
 
-Math::Point Unit(Math::Point p)
-{
-    p.Normalize();
-    return p;
-}
-
 Math::Point Screen(const Math::Point& p, const Math::Matrix& view)
 {
     Math::Point s = p.Transform(view);

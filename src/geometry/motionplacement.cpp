@@ -27,19 +27,6 @@ using Types = Geometry::GeometryObjectTypes;
 constexpr float kNoHit = 10000.0f;
 constexpr float kMissCost = 10.0f;
 
-Math::Point Unit(Math::Point p)
-{
-    p.Normalize();
-    return p;
-}
-
-Math::Point PlaneNormal(const Math::Point& a, const Math::Point& b, const Math::Point& c)
-{
-    Math::Plane plane;
-    plane.SetFromPoints(a, b, c);
-    return Unit(plane.normal);
-}
-
 using PointReader = void (*)(int, int, int, int, int, int, float*, float*, float*);
 using PointCounter = int (*)(int, int, int, int, int);
 

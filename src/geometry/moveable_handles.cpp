@@ -92,12 +92,6 @@ Math::Matrix AboutPoint(const Math::Point& centre, const Math::Matrix& inner)
     return Product(Product(Translation(centre), inner), Translation(-centre));
 }
 
-Math::Vector Unit(Math::Vector v)
-{
-    v.Normalize();
-    return v;
-}
-
 // The rotation Q of a drag step in the handle frame, about x, y or z.
 struct AxisRotation
 {

@@ -26,12 +26,6 @@ void Vertex(const Math::Point& p)
     glVertex3f(p.x, p.y, p.z);
 }
 
-Math::Point Unit(Math::Point v)
-{
-    v.Normalize();
-    return v;
-}
-
 // The line from h along the axis and its wire cone at the tip; across is a
 // direction not along the axis that fixes the rim's orientation. Inside
 // glBegin(GL_LINES).

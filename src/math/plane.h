@@ -56,5 +56,14 @@ private:
     double NormalLength() const;
 };
 
+// The unit normal of the plane through the three points, in this order;
+// zero for collinear points.
+inline Point PlaneNormal(const Point& a, const Point& b, const Point& c)
+{
+    Plane plane;
+    plane.SetFromPoints(a, b, c);
+    return plane.normal;
+}
+
 } // namespace Math
 } // namespace Vreo

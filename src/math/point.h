@@ -133,6 +133,13 @@ struct Point
 // A direction; the same record under a second name.
 using Vector = Point;
 
+// The unit vector of p; a zero vector stays zero.
+inline Point Unit(Point p)
+{
+    p.Normalize();
+    return p;
+}
+
 inline float Distance(const Point& a, const Point& b)
 {
     return (a - b).Length();

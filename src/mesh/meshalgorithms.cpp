@@ -251,12 +251,6 @@ const ObjectSlot& SlotFor(QOpenGLFunctions& gl, Resources& r, const std::vector<
     return *chosen;
 }
 
-Math::Point Unit(const Math::Point& p)
-{
-    const float length = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
-    return length > 0.0f ? p / length : p;
-}
-
 Math::Point Cross(const Math::Point& a, const Math::Point& b)
 {
     return Math::Point(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);

@@ -142,12 +142,6 @@ Point Screen(const Point& p, const Matrix& view)
     return s;
 }
 
-Point Unit(Point p)
-{
-    p.Normalize();
-    return p;
-}
-
 } // namespace
 
 TEST_F(MotionTest, ANewApplianceIsAnUnplacedUpperRightOneAndTheSideFollowsTheTooth)

@@ -216,12 +216,6 @@ void LeafVertices(const Box& cell, std::vector<int>& out)
         out.insert(out.end(), cell.vertices.begin(), cell.vertices.end());
 }
 
-Point Unit(const Point& p)
-{
-    const float l = p.Length();
-    return l > 0.0f ? p / l : p;
-}
-
 float Dot(const Point& a, const Point& b)
 {
     return a.x * b.x + a.y * b.y + a.z * b.z;

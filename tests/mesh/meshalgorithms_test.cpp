@@ -33,12 +33,6 @@ float Dot(const Point& a, const Point& b)
 {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
-Point Unit(const Point& p)
-{
-    const float l = std::sqrt(Dot(p, p));
-    return p / l;
-}
-
 std::vector<Point> WorldTriangles(GeometryObject& object)
 {
     std::vector<Point> out;

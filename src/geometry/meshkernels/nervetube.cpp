@@ -25,23 +25,9 @@ constexpr double kTangentShare = 0.4;
 
 using Ring = std::array<uint32_t, kNerveRingVertices>;
 
-Point Unit(Point p)
-{
-    p.Normalize();
-    return p;
-}
-
 bool IsZero(const Point& p)
 {
     return p.x == 0.0f && p.y == 0.0f && p.z == 0.0f;
-}
-
-// Unit normal of the plane through the points; zero for collinear points.
-Point PlaneNormal(const Point& a, const Point& b, const Point& c)
-{
-    Math::Plane plane;
-    plane.SetFromPoints(a, b, c);
-    return plane.normal;
 }
 
 // Direction at an inner path point, from the incoming and outgoing segments
