@@ -1602,6 +1602,9 @@ private:
     void DragArchPoint(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
                        const Math::Vector& movement, bool firstMove, bool curve);
     // Kind 18: the handle drag of the selected motion tooth's appliance.
+    // The selected motion tooth's appliance and tooth object; true when both
+    // exist and the tooth is visible.
+    bool SelectedMotionOnVisibleTooth(Brackets::Motion*& motion, GeometryObject*& tooth) const;
     void DragMotionOnTooth(const Math::Matrix& viewMatrix, const Math::Point& previous, const Math::Point& current,
                            bool firstMove);
     // Kind 7: the bracket of the current bracket tooth slides over the tooth.

@@ -22,6 +22,13 @@ Brackets::Motion* Geometry::GetMotionOfTooth(int32_t toothIndex) const
     return found != motions.end() ? found->second : nullptr;
 }
 
+bool Geometry::SelectedMotionOnVisibleTooth(Brackets::Motion*& motion, GeometryObject*& tooth) const
+{
+    motion = GetMotionOfTooth(parameters.selectedMotionTooth);
+    tooth = GetGeometryObjectOfTooth(parameters.selectedMotionTooth);
+    return motion != nullptr && tooth != nullptr && tooth->IsVisible();
+}
+
 bool Geometry::PickMotion(float x, float y, const Math::Matrix& view)
 {
     if (!IsMotionShown())
@@ -34,7 +41,6 @@ bool Geometry::PickMotion(float x, float y, const Math::Matrix& view)
             continue;
         Math::Matrix screen = view;
         screen.Multiply(GetGeometryObjectMatrix(tooth->GetTypeCode()));
-        motion->owner = this;
         Math::GeometryObjectPoint hit;
         if (!motion->HitTestHead(x, y, screen, best, hit))
             continue;
@@ -56,9 +62,9 @@ bool Geometry::HitMotionDragTarget(float x, float y, const Math::Matrix& modelVi
 {
     if (!IsMotionShown())
         return false;
-    Brackets::Motion* motion = GetMotionOfTooth(parameters.selectedMotionTooth);
-    GeometryObject* tooth = GetGeometryObjectOfTooth(parameters.selectedMotionTooth);
-    if (motion == nullptr || tooth == nullptr || !tooth->IsVisible())
+    Brackets::Motion* motion = nullptr;
+    GeometryObject* tooth = nullptr;
+    if (!SelectedMotionOnVisibleTooth(motion, tooth))
         return false;
     // The tooth's screen matrix of the drag: the view, then the tooth's own matrix.
     Math::Matrix global = parameters.globalMatrix;
@@ -66,7 +72,6 @@ bool Geometry::HitMotionDragTarget(float x, float y, const Math::Matrix& modelVi
     Math::Matrix screen = modelView;
     screen.Multiply(global);
     screen.Multiply(GetGeometryObjectMatrix(tooth->GetTypeCode()));
-    motion->owner = this;
     float depth = 0.0f;
     if (motion->HitTestHandles(screen, Math::Point(x, y, 0.0f), depth) == 0 || depth > nearest)
         return false;
@@ -77,13 +82,12 @@ bool Geometry::HitMotionDragTarget(float x, float y, const Math::Matrix& modelVi
 void Geometry::DragMotionOnTooth(const Math::Matrix& viewMatrix, const Math::Point& previous,
                                  const Math::Point& current, bool firstMove)
 {
-    Brackets::Motion* motion = GetMotionOfTooth(parameters.selectedMotionTooth);
-    GeometryObject* tooth = GetGeometryObjectOfTooth(parameters.selectedMotionTooth);
-    if (motion == nullptr || tooth == nullptr || !tooth->IsVisible())
+    Brackets::Motion* motion = nullptr;
+    GeometryObject* tooth = nullptr;
+    if (!SelectedMotionOnVisibleTooth(motion, tooth))
         return;
     Math::Matrix screen = viewMatrix;
     screen.Multiply(GetGeometryObjectMatrix(tooth->GetTypeCode()));
-    motion->owner = this;
     motion->Drag(tooth, screen, previous, current, firstMove);
 }
 
@@ -97,7 +101,6 @@ void Geometry::SetSelectedMotionAngulation(float value, bool record)
     Brackets::Motion* motion = GetMotionOfTooth(parameters.selectedMotionTooth);
     if (motion == nullptr)
         return;
-    motion->owner = this;
     motion->SetAngulation(GetGeometryObjectOfTooth(parameters.selectedMotionTooth), value, record);
 }
 
@@ -106,7 +109,6 @@ void Geometry::SetSelectedMotionLength(int32_t length)
     Brackets::Motion* motion = GetMotionOfTooth(parameters.selectedMotionTooth);
     if (motion == nullptr)
         return;
-    motion->owner = this;
     motion->SetLength(length, GetGeometryObjectOfTooth(parameters.selectedMotionTooth));
     Repaint();
     ComponentsChanged();
@@ -120,7 +122,6 @@ void Geometry::LayMotionOnTooth(int32_t toothIndex, double distance, bool record
         return;
     Brackets::Motion* motion = GetMotionOfTooth(toothIndex);
     if (tooth->IsVisible() && motion != nullptr) {
-        motion->owner = this;
         motion->Place(tooth, distance, record, nullptr, true);
     }
     ComponentsChanged();
