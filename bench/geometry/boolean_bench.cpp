@@ -14,6 +14,8 @@
 #include <CGAL/Polygon_mesh_processing/corefinement.h>
 #include <CGAL/Polygon_mesh_processing/triangulate_hole.h>
 #include <CGAL/Surface_mesh.h>
+
+#include <tuple>
 #endif
 
 namespace {
@@ -198,7 +200,18 @@ void BM_CgalUnionOfSpheres(benchmark::State& state)
 }
 BENCHMARK(BM_CgalUnionOfSpheres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
-void BM_CgalFairRoundHole(benchmark::State& state)
+// Whether the mesh has no border edge inside the hole's radius (the outer rim of the plate stays open).
+bool HoleClosed(const SurfaceMesh& m)
+{
+    for (auto h : m.halfedges()) {
+        if (m.is_border(h) && CGAL::squared_distance(m.point(m.target(h)), Kernel::Point_3(0, 0, 0)) < 21.0 * 21.0)
+            return false;
+    }
+    return true;
+}
+
+// CGAL's refine-and-fair fill of the round hole; densityFactor 0 keeps CGAL's default density.
+void CgalFairRoundHole(benchmark::State& state, double densityFactor)
 {
     const Mesh plate = HolePlate(1000);
     for (auto _ : state) {
@@ -214,12 +227,43 @@ void BM_CgalFairRoundHole(benchmark::State& state)
         std::vector<SurfaceMesh::Face_index> faces;
         std::vector<SurfaceMesh::Vertex_index> vertices;
         state.ResumeTiming();
-        CGAL::Polygon_mesh_processing::triangulate_refine_and_fair_hole(m, border, std::back_inserter(faces),
-                                                                        std::back_inserter(vertices));
+        bool faired = false;
+        if (densityFactor > 0.0) {
+            faired = std::get<0>(CGAL::Polygon_mesh_processing::triangulate_refine_and_fair_hole(
+                m, border, std::back_inserter(faces), std::back_inserter(vertices),
+                CGAL::parameters::density_control_factor(densityFactor)));
+        } else {
+            faired = std::get<0>(CGAL::Polygon_mesh_processing::triangulate_refine_and_fair_hole(
+                m, border, std::back_inserter(faces), std::back_inserter(vertices)));
+        }
+        state.PauseTiming();
+        state.counters["faired"] = faired ? 1 : 0;
         state.counters["faces"] = static_cast<double>(faces.size());
+        state.counters["closed"] = HoleClosed(m) && CGAL::is_valid_polygon_mesh(m) ? 1 : 0;
+        state.ResumeTiming();
     }
 }
+
+void BM_CgalFairRoundHole(benchmark::State& state)
+{
+    CgalFairRoundHole(state, 0.0);
+}
 BENCHMARK(BM_CgalFairRoundHole)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// The same fill refined to about as many faces as our front makes (127,576).
+double DenseFactor()
+{
+    const char* value = std::getenv("MIROVA_BENCH_DENSITY");
+    const double factor = value != nullptr ? std::atof(value) : 0.0;
+    return factor > 0.0 ? factor : 10.9;
+}
+
+void BM_CgalFairRoundHoleDense(benchmark::State& state)
+{
+    CgalFairRoundHole(state, DenseFactor());
+    state.counters["density"] = DenseFactor();
+}
+BENCHMARK(BM_CgalFairRoundHoleDense)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 #endif
 
 } // namespace

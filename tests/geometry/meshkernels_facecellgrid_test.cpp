@@ -157,4 +157,54 @@ TEST(FaceCellGrid, SearchStopsAtTheFirstAnswerAndClearEmptiesTheGrid)
     EXPECT_TRUE(Search(grid, CellBox(Point(0, 0, 0), Point(4, 4, 4)), boxes).empty());
 }
 
+// Boxes by entry for entries too large to index a vector.
+struct SparseBoxes
+{
+    std::map<int, CellBox> byEntry;
+    const CellBox& operator[](size_t entry) const { return byEntry.at(static_cast<int>(entry)); }
+};
+
+TEST(FaceCellGrid, EntriesOfEveryIndexBitComeBackWholeAndLeaveAgain)
+{
+    const int top = static_cast<int>(FaceCellGrid::kMaxCellEntry);
+    // Below the limit an entry shares its list place with the lowest-cell marks;
+    // at and above it the entry is kept outside the cells.
+    const std::vector<int> entries = {0, top / 2 + 1, top - 1, top, top + 5, 0x7fffffff};
+    FaceCellGrid grid;
+    grid.Reset(Point(0, 0, 0), Point(4, 4, 4), 0.5f);
+    SparseBoxes boxes;
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const float x = 0.3f * static_cast<float>(k);
+        boxes.byEntry[entries[k]] = CellBox(Point(x, 0.2f, 0.2f), Point(x + 1.1f, 1.3f, 0.9f));
+        grid.Add(entries[k], boxes.byEntry[entries[k]]);
+    }
+    const CellBox everything(Point(-1, -1, -1), Point(5, 5, 5));
+    const auto seen = [&]() {
+        std::map<int, int> out;
+        grid.AnyMeeting(everything, boxes, [&](int entry) {
+            ++out[entry];
+            return false;
+        });
+        return out;
+    };
+    std::map<int, int> expected;
+    for (int e : entries)
+        expected[e] = 1;
+    EXPECT_EQ(seen(), expected);
+    // A search in the upper cells only still reports the entries reaching into them once.
+    std::map<int, int> upper;
+    grid.AnyMeeting(CellBox(Point(1.2f, 1.0f, 0.6f), Point(3, 3, 3)), boxes, [&](int entry) {
+        ++upper[entry];
+        return false;
+    });
+    for (const auto& e : upper)
+        EXPECT_EQ(e.second, 1) << "entry " << e.first;
+    EXPECT_EQ(upper.size(), entries.size() - 1); // the first box ends at x = 1.1
+    for (int e : {top - 1, top + 5}) {
+        grid.Remove(e, boxes.byEntry[e]);
+        expected.erase(e);
+    }
+    EXPECT_EQ(seen(), expected);
+}
+
 } // namespace

@@ -61,7 +61,7 @@ void FaceCellGrid::Reset(const Math::Point& lo, const Math::Point& hi, float cel
     }
 }
 
-std::vector<int32_t>& FaceCellGrid::ListForAdd(const int32_t c[3])
+std::vector<uint32_t>& FaceCellGrid::ListForAdd(const int32_t c[3])
 {
     uint32_t* flat = FlatSlot(c);
     uint32_t& slot = flat != nullptr ? *flat : m_outside[Cell{{c[0], c[1], c[2]}}];
@@ -73,7 +73,7 @@ std::vector<int32_t>& FaceCellGrid::ListForAdd(const int32_t c[3])
     return m_lists[slot - 1];
 }
 
-std::vector<int32_t>* FaceCellGrid::ListForRemove(const int32_t c[3])
+std::vector<uint32_t>* FaceCellGrid::ListForRemove(const int32_t c[3])
 {
     uint32_t slot = 0;
     if (const uint32_t* flat = FlatSlot(c)) {
@@ -102,22 +102,22 @@ void FaceCellGrid::Add(int entry, const CellBox& box)
     int32_t clo[3];
     int32_t chi[3];
     CellsOf(box, clo, chi);
-    if (IsLarge(clo, chi)) {
+    if (IsLarge(clo, chi) || entry < 0 || entry >= kMaxCellEntry) {
         m_large.push_back(entry);
         ++m_listed;
         return;
     }
     ForCells(clo, chi, [&](const int32_t c[3]) {
-        ListForAdd(c).push_back(entry);
+        ListForAdd(c).push_back(Place(entry, c, clo));
         ++m_listed;
     });
 }
 
 void FaceCellGrid::Remove(int entry, const CellBox& box)
 {
-    const auto unlist = [&](std::vector<int32_t>& list) {
+    const auto unlist = [&](auto& list, auto place) {
         for (size_t i = 0; i < list.size(); ++i) {
-            if (list[i] == entry) {
+            if (list[i] == place) {
                 list[i] = list.back();
                 list.pop_back();
                 --m_listed;
@@ -128,13 +128,13 @@ void FaceCellGrid::Remove(int entry, const CellBox& box)
     int32_t clo[3];
     int32_t chi[3];
     CellsOf(box, clo, chi);
-    if (IsLarge(clo, chi)) {
-        unlist(m_large);
+    if (IsLarge(clo, chi) || entry < 0 || entry >= kMaxCellEntry) {
+        unlist(m_large, static_cast<int32_t>(entry));
         return;
     }
     ForCells(clo, chi, [&](const int32_t c[3]) {
-        if (std::vector<int32_t>* list = ListForRemove(c))
-            unlist(*list);
+        if (std::vector<uint32_t>* list = ListForRemove(c))
+            unlist(*list, Place(entry, c, clo));
     });
 }
 

@@ -43,6 +43,10 @@ public:
     static constexpr int64_t kMaxEntryCells = 512;
     // A search over more cells reads every list instead.
     static constexpr int64_t kMaxSearchCells = int64_t(1) << 16;
+    // Entries at or above this go into the list every search reads: a list place
+    // holds the entry in its low bits and, in its top three, whether the cell is
+    // the lowest of the entry's cells along x, y, z.
+    static constexpr int64_t kMaxCellEntry = int64_t(1) << 29;
 
     // Empties the grid and lays the flat array over [lo, hi]: cells of
     // cellSize, doubled until the flat cells fit kMaxFlatCells.
@@ -80,12 +84,17 @@ private:
         void operator()(uint32_t* p) const { std::free(p); }
     };
 
+    static constexpr uint32_t kEntryMask = static_cast<uint32_t>(kMaxCellEntry - 1);
+    static constexpr int kLowestShift = 29;
+
     int32_t CellOf(float v) const;
     void CellsOf(const CellBox& box, int32_t lo[3], int32_t hi[3]) const;
     // The list of a cell; null when it has none.
-    const std::vector<int32_t>* List(const int32_t c[3]) const;
-    std::vector<int32_t>& ListForAdd(const int32_t c[3]);
-    std::vector<int32_t>* ListForRemove(const int32_t c[3]);
+    const std::vector<uint32_t>* List(const int32_t c[3]) const;
+    std::vector<uint32_t>& ListForAdd(const int32_t c[3]);
+    std::vector<uint32_t>* ListForRemove(const int32_t c[3]);
+    // The list place of an entry in cell c of the cells [lo, ...].
+    static uint32_t Place(int entry, const int32_t c[3], const int32_t lo[3]);
     // The slot (list index + 1) of a cell of the flat array, null outside it.
     uint32_t* FlatSlot(const int32_t c[3]) const;
     static bool IsLarge(const int32_t lo[3], const int32_t hi[3], int64_t limit = kMaxEntryCells);
@@ -101,7 +110,7 @@ private:
     std::unique_ptr<uint32_t, FreeDeleter> m_slots;
     std::unordered_map<Cell, uint32_t, CellHash> m_outside;
     // The lists of the cells in use; emptied lists keep their storage for the next Reset.
-    std::vector<std::vector<int32_t>> m_lists;
+    std::vector<std::vector<uint32_t>> m_lists;
     size_t m_listsInUse = 0;
     std::vector<int32_t> m_large; // the entries kept outside the cells
     size_t m_listed = 0;          // list places in use, m_large's included
@@ -138,7 +147,17 @@ inline void FaceCellGrid::CellsOf(const CellBox& box, int32_t lo[3], int32_t hi[
     }
 }
 
-inline const std::vector<int32_t>* FaceCellGrid::List(const int32_t c[3]) const
+inline uint32_t FaceCellGrid::Place(int entry, const int32_t c[3], const int32_t lo[3])
+{
+    uint32_t place = static_cast<uint32_t>(entry);
+    for (int a = 0; a < 3; ++a) {
+        if (c[a] == lo[a])
+            place |= uint32_t(1) << (kLowestShift + a);
+    }
+    return place;
+}
+
+inline const std::vector<uint32_t>* FaceCellGrid::List(const int32_t c[3]) const
 {
     uint32_t slot = 0;
     if (const uint32_t* flat = FlatSlot(c)) {
@@ -177,7 +196,8 @@ bool FaceCellGrid::AnyMeeting(const CellBox& search, const Boxes& boxes, F f) co
         // A search over very many cells reads every list instead, each entry once.
         std::vector<int32_t> met;
         for (size_t i = 0; i < m_listsInUse; ++i) {
-            for (int32_t entry : m_lists[i]) {
+            for (uint32_t place : m_lists[i]) {
+                const int32_t entry = static_cast<int32_t>(place & kEntryMask);
                 if (boxes[static_cast<size_t>(entry)].Meets(search))
                     met.push_back(entry);
             }
@@ -190,18 +210,20 @@ bool FaceCellGrid::AnyMeeting(const CellBox& search, const Boxes& boxes, F f) co
         }
         return false;
     }
-    // Each entry is reported only in the first cell that it and the search share.
-    const auto scan = [&](const std::vector<int32_t>& list, const int32_t c[3]) {
-        for (int32_t entry : list) {
-            const CellBox& box = boxes[static_cast<size_t>(entry)];
-            if (!box.Meets(search))
+    // Each entry is reported only in the first cell that it and the search share:
+    // along every axis where the cell lies above the search's lowest, it must be
+    // the entry's lowest cell, which its list place tells without reading the box.
+    const auto scan = [&](const std::vector<uint32_t>& list, const int32_t c[3]) {
+        uint32_t needed = 0;
+        for (int a = 0; a < 3; ++a) {
+            if (c[a] != clo[a])
+                needed |= uint32_t(1) << (kLowestShift + a);
+        }
+        for (uint32_t place : list) {
+            if ((place & needed) != needed)
                 continue;
-            bool first = true;
-            for (int a = 0; a < 3 && first; ++a) {
-                const int32_t from = CellOf(box.lo[a]);
-                first = c[a] == (from > clo[a] ? from : clo[a]);
-            }
-            if (first && f(entry))
+            const int32_t entry = static_cast<int32_t>(place & kEntryMask);
+            if (boxes[static_cast<size_t>(entry)].Meets(search) && f(entry))
                 return true;
         }
         return false;
@@ -227,7 +249,7 @@ bool FaceCellGrid::AnyMeeting(const CellBox& search, const Boxes& boxes, F f) co
     ForCells(clo, chi, [&](const int32_t c[3]) {
         if (stopped)
             return;
-        if (const std::vector<int32_t>* list = List(c))
+        if (const std::vector<uint32_t>* list = List(c))
             stopped = scan(*list, c);
     });
     return stopped;

@@ -201,7 +201,7 @@ private:
     // Bounds per face, set for the faces in the two cell grids.
     BlockVector<CellBox> m_faceBoxes;
     // The outline edges of the running front call by the face each one holds:
-    // per face the ends and tangents of the outline edges it holds, and the
+    // per face the ends of the outline edges it holds, and the
     // faces from before the call that hold one, by their bounds.
     struct OutlineHolders
     {
@@ -214,7 +214,18 @@ private:
     const ClosedShape* m_indexedShape = nullptr; // null when the index is not kept (IsValidNewFace scans)
     int m_firstFrontFace = 0;                     // faces from here on were added by the running front call
     FaceCellGrid m_outlineFaceCells;
-    BlockVector<OutlineHolders> m_outlineHolders;
+    // Per face the place + 1 of its record in m_outlineHolders, 0 while it holds no
+    // outline edge: few faces hold one at a time, so the records are reused.
+    BlockVector<int32_t> m_outlineHolderOf;
+    std::vector<OutlineHolders> m_outlineHolders;
+    std::vector<int32_t> m_freeOutlineHolders;
+    // The holders of a face, null when it holds no outline edge.
+    const OutlineHolders* HoldersOf(int face) const
+    {
+        const size_t f = static_cast<size_t>(face);
+        const int32_t place = f < m_outlineHolderOf.size() ? m_outlineHolderOf[f] : 0;
+        return place == 0 ? nullptr : &m_outlineHolders[static_cast<size_t>(place - 1)];
+    }
 
     bool m_succeeded = true;
     int m_openOutlines = 0;

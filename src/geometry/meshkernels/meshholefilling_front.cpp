@@ -323,8 +323,19 @@ void MeshHoleFilling::HoldOutlineEdge(HoleBorderEdge& edge)
         return;
     }
     edge.tangent = EdgeTangent(edge);
-    m_outlineHolders.GrowTo(m_faces.size());
-    OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(edge.face)];
+    m_outlineHolderOf.GrowTo(m_faces.size());
+    int32_t& place = m_outlineHolderOf[static_cast<size_t>(edge.face)];
+    if (place == 0) {
+        if (m_freeOutlineHolders.empty()) {
+            m_outlineHolders.emplace_back();
+            place = static_cast<int32_t>(m_outlineHolders.size());
+        } else {
+            place = m_freeOutlineHolders.back() + 1;
+            m_freeOutlineHolders.pop_back();
+            m_outlineHolders[static_cast<size_t>(place - 1)] = OutlineHolders();
+        }
+    }
+    OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(place - 1)];
     if (holders.count == 3) {
         m_indexedShape = nullptr;
         return;
@@ -343,20 +354,27 @@ void MeshHoleFilling::ReleaseOutlineEdge(const HoleBorderEdge& edge)
 {
     if (m_indexedShape == nullptr)
         return;
-    if (edge.face < 0 || static_cast<size_t>(edge.face) >= m_outlineHolders.size()) {
+    const int32_t place = edge.face >= 0 && static_cast<size_t>(edge.face) < m_outlineHolderOf.size()
+                              ? m_outlineHolderOf[static_cast<size_t>(edge.face)]
+                              : 0;
+    if (place == 0) {
         m_indexedShape = nullptr;
         return;
     }
-    OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(edge.face)];
+    OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(place - 1)];
     for (int k = 0; k < holders.count; ++k) {
         if (holders.ends[k][0] == edge.start && holders.ends[k][1] == edge.end) {
             --holders.count;
             holders.ends[k][0] = holders.ends[holders.count][0];
             holders.ends[k][1] = holders.ends[holders.count][1];
-            if (holders.count == 0 && holders.listed) {
+            if (holders.count > 0)
+                return;
+            if (holders.listed) {
                 holders.listed = false;
                 m_outlineFaceCells.Remove(edge.face, m_faceBoxes[static_cast<size_t>(edge.face)]);
             }
+            m_outlineHolderOf[static_cast<size_t>(edge.face)] = 0;
+            m_freeOutlineHolders.push_back(place - 1);
             return;
         }
     }
@@ -404,9 +422,11 @@ bool MeshHoleFilling::IsValidNewFace(const ClosedShape& shape, ClosedShape::iter
     };
     // An outline face is tested unless each outline edge it holds shares an end with the edge.
     const auto outlineTested = [&](int face) {
-        const OutlineHolders& holders = m_outlineHolders[static_cast<size_t>(face)];
-        for (int k = 0; k < holders.count; ++k) {
-            if (!sharesEnd(holders.ends[k][0], holders.ends[k][1]))
+        const OutlineHolders* holders = HoldersOf(face);
+        if (holders == nullptr)
+            return false;
+        for (int k = 0; k < holders->count; ++k) {
+            if (!sharesEnd(holders->ends[k][0], holders->ends[k][1]))
                 return true;
         }
         return false;
@@ -491,7 +511,9 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
     m_faces.reserve(m_faces.size() + room);
     m_vertices.reserve(m_vertices.size() + room);
     m_connections.reserve(m_connections.size() + room);
-    m_outlineHolders.Assign(m_faces.size());
+    m_outlineHolderOf.Assign(m_faces.size());
+    m_outlineHolders.clear();
+    m_freeOutlineHolders.clear();
     m_firstFrontFace = static_cast<int>(m_faces.size());
     m_indexedShape = &shape;
     for (HoleBorderEdge& e : shape)
@@ -660,7 +682,9 @@ bool MeshHoleFilling::FillEdgesClosedShape(ClosedShape& shape)
     m_faceBoxes.Clear();
     m_indexedShape = nullptr;
     m_outlineFaceCells.Clear();
-    m_outlineHolders.Clear();
+    m_outlineHolderOf.Clear();
+    m_outlineHolders.clear();
+    m_freeOutlineHolders.clear();
     return IsClosedOutline(shape);
 }
 
