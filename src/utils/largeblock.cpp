@@ -1,9 +1,11 @@
 #include "utils/largeblock.h"
 
 #include <cstdint>
+#include <mutex>
 #include <new>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace Vreo {
 namespace Utils {
@@ -26,6 +28,88 @@ std::size_t RoundUp(std::size_t value, std::size_t unit)
     return (value + unit - 1) / unit * unit;
 }
 
+// Freed mapped blocks, kept for the next large arrays: their pages are still in memory, so
+// filling them again takes no page faults. Their contents are given up (MADV_FREE), so the
+// kernel takes the pages back when it runs short.
+class BlockCache
+{
+public:
+    // A kept block of at least `length` bytes and at most twice as long, or null.
+    char* Take(std::size_t length, std::size_t& taken)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int best = -1;
+        for (int i = 0; i < m_count; ++i) {
+            const std::size_t l = m_blocks[i].length;
+            if (l >= length && l <= 2 * length && (best < 0 || l < m_blocks[best].length))
+                best = i;
+        }
+        if (best < 0)
+            return nullptr;
+        char* const start = m_blocks[best].start;
+        taken = m_blocks[best].length;
+        m_total -= taken;
+        for (int i = best + 1; i < m_count; ++i)
+            m_blocks[i - 1] = m_blocks[i];
+        --m_count;
+        return start;
+    }
+
+    // Keeps the block, dropping the oldest ones beyond the limits; false when it is not kept.
+    bool Keep(char* start, std::size_t length)
+    {
+        const std::size_t limit = Limit();
+        if (length > limit)
+            return false;
+        madvise(start, length, MADV_FREE);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        while (m_count > 0 && (m_count == kMaxBlocks || m_total + length > limit)) {
+            munmap(m_blocks[0].start, m_blocks[0].length);
+            m_total -= m_blocks[0].length;
+            for (int i = 1; i < m_count; ++i)
+                m_blocks[i - 1] = m_blocks[i];
+            --m_count;
+        }
+        m_blocks[m_count++] = {start, length};
+        m_total += length;
+        return true;
+    }
+
+private:
+    static constexpr int kMaxBlocks = 64;
+
+    // A quarter of the memory, at most 4 GiB.
+    static std::size_t Limit()
+    {
+        static const std::size_t limit = [] {
+            const long pages = sysconf(_SC_PHYS_PAGES);
+            const long pageSize = sysconf(_SC_PAGESIZE);
+            const std::size_t physical =
+                pages > 0 && pageSize > 0 ? static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize) : 0;
+            const std::size_t most = std::size_t(4) << 30;
+            return physical / 4 < most ? physical / 4 : most;
+        }();
+        return limit;
+    }
+
+    struct Block
+    {
+        char* start;
+        std::size_t length;
+    };
+    std::mutex m_mutex;
+    Block m_blocks[kMaxBlocks] = {};
+    int m_count = 0;
+    std::size_t m_total = 0;
+};
+
+// Never destroyed: blocks may be freed while the program ends.
+BlockCache& Cache()
+{
+    static BlockCache* const cache = new BlockCache;
+    return *cache;
+}
+
 } // namespace
 
 void* AllocateLargeBlock(std::size_t size) noexcept
@@ -45,6 +129,11 @@ void* AllocateLargeBlock(std::size_t size) noexcept
         return static_cast<char*>(block) + kHeaderSize;
     }
     const std::size_t length = RoundUp(total, kHugePage);
+    std::size_t keptLength = 0;
+    if (char* const kept = Cache().Take(length, keptLength)) {
+        reinterpret_cast<Header*>(kept)->mappedLength = keptLength;
+        return kept + kHeaderSize;
+    }
     // One huge page more, so that an aligned start can be cut out of the mapping.
     void* mapped = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) {
@@ -75,7 +164,7 @@ void FreeLargeBlock(void* block) noexcept
     const std::size_t length = reinterpret_cast<Header*>(start)->mappedLength;
     if (length == 0) {
         ::operator delete[](start);
-    } else {
+    } else if (!Cache().Keep(start, length)) {
         munmap(start, length);
     }
 }

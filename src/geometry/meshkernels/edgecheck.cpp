@@ -2,7 +2,7 @@
 #include "geometry/meshkernels/edgecheck.h"
 
 #include "geometry/meshface.h"
-#include "utils/largeblock.h"
+#include "utils/largeblockallocator.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -58,7 +58,7 @@ void RadixSort(uint64_t* keys, uint64_t* scratch, size_t n, int keyBits)
 // few edges that start at one vertex, so this is about two passes over the keys.
 void SortByTopPart(uint64_t* keys, uint64_t* scratch, size_t n, int shift, uint32_t largest)
 {
-    std::vector<size_t> start;
+    Utils::LargeVector<size_t> start;
     Utils::ReserveLarge(start, static_cast<size_t>(largest) + 2);
     start.assign(static_cast<size_t>(largest) + 2, 0);
     for (size_t i = 0; i < n; ++i)
@@ -87,6 +87,20 @@ void SortByTopPart(uint64_t* keys, uint64_t* scratch, size_t n, int shift, uint3
         begin = end;
     }
     std::copy(scratch, scratch + n, keys);
+}
+
+struct LargeBlockFree
+{
+    void operator()(uint64_t* block) const noexcept { Utils::FreeLargeBlock(block); }
+};
+using KeyArray = std::unique_ptr<uint64_t[], LargeBlockFree>;
+
+// Uninitialised keys in a large block (one freed before is reused with its pages).
+KeyArray NewKeys(size_t n)
+{
+    if (n > static_cast<size_t>(-1) / sizeof(uint64_t))
+        throw std::bad_alloc();
+    return KeyArray(static_cast<uint64_t*>(Utils::NewLargeBlock(n * sizeof(uint64_t))));
 }
 
 int BitWidth(uint32_t value)
@@ -163,12 +177,10 @@ bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCou
         std::vector<EdgeCounter> found;
         std::vector<EdgeCounter> flipped;
         if (2 * bits + 1 <= 64) {
-            std::unique_ptr<uint64_t[]> keys(new uint64_t[n]);
-            Utils::AdviseHugePages(keys.get(), n * sizeof(uint64_t));
+            const KeyArray keys = NewKeys(n);
             FillKeys(faces, faceCount, bits, keys.get());
             {
-                std::unique_ptr<uint64_t[]> scratch(new uint64_t[n]);
-                Utils::AdviseHugePages(scratch.get(), n * sizeof(uint64_t));
+                const KeyArray scratch = NewKeys(n);
                 // A bucket per lower index when there are not many more indices than keys.
                 if (static_cast<uint64_t>(largest) <= 4 * static_cast<uint64_t>(n))
                     SortByTopPart(keys.get(), scratch.get(), n, bits + 1, largest);

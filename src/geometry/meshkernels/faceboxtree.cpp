@@ -15,7 +15,7 @@ void FaceBoxTree::Clear()
     m_boxes.clear();
 }
 
-void FaceBoxTree::Build(const std::vector<AxisBounds>& boxes, const std::vector<int>& items)
+void FaceBoxTree::Build(const Utils::LargeVector<AxisBounds>& boxes, const Utils::LargeVector<int>& items)
 {
     Clear();
     if (items.empty())
@@ -28,7 +28,7 @@ void FaceBoxTree::Build(const std::vector<AxisBounds>& boxes, const std::vector<
         double centre[3];
         int index;
     };
-    std::vector<Entry> entries;
+    Utils::LargeVector<Entry> entries;
     Utils::ReserveLarge(entries, n);
     entries.resize(n);
     for (size_t i = 0; i < n; ++i) {

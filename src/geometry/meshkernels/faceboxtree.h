@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/largeblockallocator.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -38,14 +40,14 @@ class FaceBoxTree
 public:
     static constexpr int kLeafItems = 4;
 
-    void Build(const std::vector<AxisBounds>& boxes, const std::vector<int>& items);
+    void Build(const Utils::LargeVector<AxisBounds>& boxes, const Utils::LargeVector<int>& items);
     void Clear();
     bool Empty() const { return m_nodes.empty(); }
     const AxisBounds& RootBounds() const { return m_nodes.front().bounds; }
     size_t ItemCount() const { return m_items.size(); }
     // The items in leaf order with their boxes, parallel.
-    const std::vector<int>& Items() const { return m_items; }
-    const std::vector<AxisBounds>& Boxes() const { return m_boxes; }
+    const Utils::LargeVector<int>& Items() const { return m_items; }
+    const Utils::LargeVector<AxisBounds>& Boxes() const { return m_boxes; }
 
     // Calls visit(item) for every item whose box meets the query box, in leaf
     // order; stack is the caller's scratch (kept between calls to save allocations).
@@ -141,9 +143,9 @@ private:
         return sa >= sb;
     }
 
-    std::vector<Node> m_nodes;
-    std::vector<int> m_items;
-    std::vector<AxisBounds> m_boxes; // the item boxes in m_items' order
+    Utils::LargeVector<Node> m_nodes;
+    Utils::LargeVector<int> m_items;
+    Utils::LargeVector<AxisBounds> m_boxes; // the item boxes in m_items' order
 };
 
 } // namespace MeshKernels

@@ -34,7 +34,7 @@ int ListedEdge(const VertexConnections& c, int w)
 }
 
 // Appends the edge (u, w); false without memory.
-bool AppendEdge(std::vector<BooleanEdge>& edges, int u, int w)
+bool AppendEdge(Utils::LargeVector<BooleanEdge>& edges, int u, int w)
 {
     try {
         BooleanEdge e;
@@ -67,8 +67,8 @@ void MeshBoolean::EdgeTable::Reserve(size_t n)
         slotCount <<= 1;
     if (slotCount <= keys.size())
         return;
-    std::vector<uint64_t> oldKeys;
-    std::vector<int32_t> oldValues;
+    Utils::LargeVector<uint64_t> oldKeys;
+    Utils::LargeVector<int32_t> oldValues;
     oldKeys.swap(keys);
     oldValues.swap(values);
     Utils::ReserveLarge(keys, slotCount);
@@ -497,7 +497,7 @@ bool MeshBoolean::FacesKeepToTheirOperands() const
 // of one operand: the edge of a pair is found in the first vertex's list, a new one is
 // appended to edges with its index there. 0 on success, 1 without memory for an edge,
 // 2 when an append to a list failed (the list logs it).
-int MeshBoolean::BuildFirstEdges(const BooleanOperand& operand, std::vector<BooleanEdge>& edges)
+int MeshBoolean::BuildFirstEdges(const BooleanOperand& operand, Utils::LargeVector<BooleanEdge>& edges)
 {
     for (int f = operand.firstFace; f < operand.firstFace + operand.faceCount; ++f) {
         BooleanFace& face = m_faces[static_cast<size_t>(f)];
@@ -528,7 +528,7 @@ int MeshBoolean::BuildFirstEdges(const BooleanOperand& operand, std::vector<Bool
 // come out as the build of A then B on one thread makes them.
 bool MeshBoolean::BuildFirstEdgesSideBySide()
 {
-    std::vector<BooleanEdge> edgesB;
+    Utils::LargeVector<BooleanEdge> edgesB;
     int resultB = 0;
     m_threadPool->start([this, &edgesB, &resultB]() {
         try {

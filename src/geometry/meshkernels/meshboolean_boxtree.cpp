@@ -29,8 +29,8 @@ void MeshBoolean::BuildBoxTree(BooleanOperand& operand)
     box.faces.clear();
     // Only faces that reach the other operand's extent can pair with its faces.
     const AxisBounds& reach = m_operandReach[&operand == &m_operandA ? 1 : 0];
-    std::vector<AxisBounds> boxes;
-    std::vector<int> items;
+    Utils::LargeVector<AxisBounds> boxes;
+    Utils::LargeVector<int> items;
     Utils::ReserveLarge(boxes, static_cast<size_t>(operand.faceCount));
     Utils::ReserveLarge(items, static_cast<size_t>(operand.faceCount));
     for (int f = operand.firstFace; f < operand.firstFace + operand.faceCount; ++f) {
@@ -98,8 +98,8 @@ bool MeshBoolean::FindCrossingCandidates(int maxThreads)
     return true;
 }
 
-BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(const std::vector<BooleanVertex>* vertices,
-                                                           const std::vector<BooleanFace>* faces,
+BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(const Utils::LargeVector<BooleanVertex>* vertices,
+                                                           const Utils::LargeVector<BooleanFace>* faces,
                                                            const std::pair<int, int>* starts, int startCount,
                                                            const FaceBoxTree* treeA, const FaceBoxTree* treeB,
                                                            QMutex* lock, double tolerance, CandidateTable* candidates)
@@ -117,7 +117,7 @@ BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(const std::vector<Boo
 
 BooleanCrossingCandidatesJob::~BooleanCrossingCandidatesJob() = default;
 
-AxisBounds BooleanCrossingCandidatesJob::FaceBounds(const std::vector<BooleanVertex>& vertices, const BooleanFace& face,
+AxisBounds BooleanCrossingCandidatesJob::FaceBounds(const Utils::LargeVector<BooleanVertex>& vertices, const BooleanFace& face,
                                                     double tolerance)
 {
     const PointD& p = vertices[face.face.vertices[0]].position;

@@ -159,8 +159,8 @@ void MeshBoolean::PrepareFaceBelongingFlag()
     }
 
     ClassifyUntouchedByWinding();
-    std::vector<uint32_t>().swap(m_edgeFaceStart);
-    std::vector<int>().swap(m_edgeFaceList);
+    Utils::LargeVector<uint32_t>().swap(m_edgeFaceStart);
+    Utils::LargeVector<int>().swap(m_edgeFaceList);
 }
 
 // The faces of every edge, in the order its first vertex's list names them, so
@@ -281,7 +281,7 @@ void MeshBoolean::ClassifyUntouchedByWinding()
 {
     // The components first (a face stays marked -1 until its component is classified),
     // then their winding numbers side by side.
-    std::vector<int> members; // the faces of every component, one component after the other
+    Utils::LargeVector<int> members; // the faces of every component, one component after the other
     std::vector<size_t> ends;
     std::vector<int> operands;
     std::vector<int> stack;
