@@ -1,4 +1,5 @@
 #include "utils/largeblock.h"
+#include "utils/largeblockallocator.h"
 
 #include <cstdint>
 #include <mutex>
@@ -179,6 +180,21 @@ void AdviseHugePages(const void* data, std::size_t size) noexcept
     if (end > begin) {
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
     }
+}
+
+void PopulateForWriting(const void* data, std::size_t size) noexcept
+{
+#ifdef MADV_POPULATE_WRITE
+    const std::size_t page = 4096;
+    const std::uintptr_t begin = RoundUp(reinterpret_cast<std::uintptr_t>(data), page);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + size) / page * page;
+    if (data != nullptr && end > begin) {
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    }
+#else
+    (void)data;
+    (void)size;
+#endif
 }
 
 void* NewLargeBlock(std::size_t size)

@@ -9,6 +9,11 @@
 namespace Vreo {
 namespace Utils {
 
+// Faults the whole pages of [data, data + size) in for writing (MADV_POPULATE_WRITE), so that
+// storage reserved but not written yet can be made ready from several threads, each its own
+// range. Only a hint: nothing happens where the kernel cannot do it.
+void PopulateForWriting(const void* data, std::size_t size) noexcept;
+
 // A standard allocator on AllocateLargeBlock, for the large working arrays of the mesh kernels.
 // Freed mapped blocks are kept (up to a quarter of the memory, at most 4 GiB) and handed out
 // again for blocks of at least half their size, so that large arrays made one after the other

@@ -183,7 +183,7 @@ void MeshBoolean::BuildEdgeFaceLists()
         }
     };
     const size_t vertexCount = m_connections.size();
-    const size_t parts = ThreadCount() > 1 && vertexCount >= 65536 ? static_cast<size_t>(std::min(ThreadCount(), 8)) : 1;
+    const size_t parts = ThreadCount() > 1 && vertexCount >= 4096 ? static_cast<size_t>(std::min(ThreadCount(), 8)) : 1;
     const auto sideBySide = [this, parts, vertexCount](auto&& part) {
         for (size_t p = 1; p < parts; ++p)
             m_threadPool->start([&part, p, parts, vertexCount]() { part(vertexCount * p / parts, vertexCount * (p + 1) / parts); });
