@@ -22,6 +22,7 @@ constexpr std::size_t kHeaderSize = 64;
 struct Header
 {
     std::size_t mappedLength; // 0: from the global array new
+    std::size_t fresh;        // 1: newly mapped, none of its pages in memory yet
 };
 
 std::size_t RoundUp(std::size_t value, std::size_t unit)
@@ -127,12 +128,14 @@ void* AllocateLargeBlock(std::size_t size) noexcept
             return nullptr;
         }
         static_cast<Header*>(block)->mappedLength = 0;
+        static_cast<Header*>(block)->fresh = 0;
         return static_cast<char*>(block) + kHeaderSize;
     }
     const std::size_t length = RoundUp(total, kHugePage);
     std::size_t keptLength = 0;
     if (char* const kept = Cache().Take(length, keptLength)) {
         reinterpret_cast<Header*>(kept)->mappedLength = keptLength;
+        reinterpret_cast<Header*>(kept)->fresh = 0;
         return kept + kHeaderSize;
     }
     // One huge page more, so that an aligned start can be cut out of the mapping.
@@ -153,6 +156,7 @@ void* AllocateLargeBlock(std::size_t size) noexcept
     // Only advice: without huge pages the block works as any other.
     madvise(start, length, MADV_HUGEPAGE);
     reinterpret_cast<Header*>(start)->mappedLength = length;
+    reinterpret_cast<Header*>(start)->fresh = 1;
     return start + kHeaderSize;
 }
 
@@ -180,6 +184,11 @@ void AdviseHugePages(const void* data, std::size_t size) noexcept
     if (end > begin) {
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
     }
+}
+
+bool IsFreshMappedBlock(const void* block) noexcept
+{
+    return block != nullptr && reinterpret_cast<const Header*>(static_cast<const char*>(block) - kHeaderSize)->fresh != 0;
 }
 
 void PopulateForWriting(const void* data, std::size_t size) noexcept

@@ -14,6 +14,10 @@ namespace Utils {
 // range. Only a hint: nothing happens where the kernel cannot do it.
 void PopulateForWriting(const void* data, std::size_t size) noexcept;
 
+// True for a block of AllocateLargeBlock that was mapped for it (not one kept from before,
+// nor a small one): its pages are not in memory yet.
+bool IsFreshMappedBlock(const void* block) noexcept;
+
 // A standard allocator on AllocateLargeBlock, for the large working arrays of the mesh kernels.
 // Freed mapped blocks are kept (up to a quarter of the memory, at most 4 GiB) and handed out
 // again for blocks of at least half their size, so that large arrays made one after the other

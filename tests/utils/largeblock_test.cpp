@@ -61,17 +61,20 @@ TEST(LargeBlock, FreedMappedBlocksAreHandedOutAgainForSizesUpToTwiceSmaller)
     const std::size_t mb = std::size_t(1) << 20;
     auto* first = static_cast<unsigned char*>(AllocateLargeBlock(33 * mb));
     ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Vreo::Utils::IsFreshMappedBlock(first));
     std::memset(first, 0x5A, 33 * mb);
     FreeLargeBlock(first);
     // Half the size or more takes the kept block, whole and writable.
     auto* again = static_cast<unsigned char*>(AllocateLargeBlock(20 * mb));
     EXPECT_EQ(again, first);
+    EXPECT_FALSE(Vreo::Utils::IsFreshMappedBlock(again));
     std::memset(again, 0x3C, 20 * mb);
     EXPECT_EQ(again[20 * mb - 1], 0x3C);
     // While it is in use, another block is mapped.
     auto* other = static_cast<unsigned char*>(AllocateLargeBlock(20 * mb));
     ASSERT_NE(other, nullptr);
     EXPECT_NE(other, again);
+    EXPECT_TRUE(Vreo::Utils::IsFreshMappedBlock(other));
     std::memset(other, 0x11, 20 * mb);
     FreeLargeBlock(other);
     FreeLargeBlock(again);
@@ -84,6 +87,15 @@ TEST(LargeBlock, FreedMappedBlocksAreHandedOutAgainForSizesUpToTwiceSmaller)
     EXPECT_NE(larger, other);
     EXPECT_NE(smaller, first);
     EXPECT_NE(smaller, other);
+    EXPECT_TRUE(Vreo::Utils::IsFreshMappedBlock(larger));
+    void* tiny = AllocateLargeBlock(100);
+    EXPECT_FALSE(Vreo::Utils::IsFreshMappedBlock(tiny));
+    EXPECT_FALSE(Vreo::Utils::IsFreshMappedBlock(nullptr));
+    FreeLargeBlock(tiny);
+    // Storage made ready for writing keeps what was written before.
+    std::memset(larger, 0x22, 20 * mb);
+    Vreo::Utils::PopulateForWriting(larger + 10 * mb, 30 * mb);
+    EXPECT_EQ(larger[20 * mb - 1], 0x22);
     std::memset(larger, 0x22, 40 * mb);
     std::memset(smaller, 0x33, 5 * mb);
     EXPECT_EQ(larger[40 * mb - 1], 0x22);

@@ -249,6 +249,13 @@ bool MeshBoolean::LoadOperands()
         Utils::ReserveLarge(m_vertices, vertexTotal * 2);
         Utils::ReserveLarge(m_connections, vertexTotal * 2);
         Utils::ReserveLarge(m_faces, faceTotal * 2);
+        // Newly mapped storage is faulted in by several threads (kept blocks are in memory).
+        const auto fresh = [](const auto& v, size_t n) {
+            return std::make_pair(static_cast<const void*>(v.data()),
+                                  Utils::IsFreshMappedBlock(v.data()) ? n * sizeof(v[0]) : size_t(0));
+        };
+        PopulateSideBySide({fresh(m_vertices, vertexTotal), fresh(m_connections, vertexTotal),
+                            fresh(m_faces, faceTotal), fresh(m_edges, m_edges.capacity())});
         m_vertices.resize(vertexTotal);
         m_connections.resize(vertexTotal);
         m_faces.resize(faceTotal);
@@ -468,6 +475,27 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
         }
     }
     return true;
+}
+
+void MeshBoolean::PopulateSideBySide(std::initializer_list<std::pair<const void*, size_t>> ranges)
+{
+    const size_t parts = static_cast<size_t>(std::min(ThreadCount(), 8));
+    size_t total = 0;
+    for (const auto& range : ranges)
+        total += range.second;
+    if (parts < 2 || total == 0)
+        return;
+    const auto populate = [&ranges, parts](size_t p) {
+        for (const auto& range : ranges) {
+            const size_t from = range.second * p / parts;
+            const size_t to = range.second * (p + 1) / parts;
+            Utils::PopulateForWriting(static_cast<const char*>(range.first) + from, to - from);
+        }
+    };
+    for (size_t p = 1; p < parts; ++p)
+        m_threadPool->start([&populate, p]() { populate(p); });
+    populate(0);
+    m_threadPool->waitForDone();
 }
 
 int MeshBoolean::ThreadCount() const

@@ -17,11 +17,13 @@
 #include <QThreadPool>
 
 #include <cstdint>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Vreo {
@@ -194,6 +196,8 @@ private:
     int FindEdgeInConnections(int u, int w) const;
     bool CrossingCell(const Math::PointD& point, int64_t cell[3]) const;
     int ThreadCount() const;
+    // Faults the given fresh storage in for writing, each range cut into parts for the threads.
+    void PopulateSideBySide(std::initializer_list<std::pair<const void*, size_t>> ranges);
     bool FacesKeepToTheirOperands() const;
     int BuildFirstEdges(const BooleanOperand& operand, Utils::LargeVector<BooleanEdge>& edges);
     bool BuildFirstEdgesSideBySide();

@@ -515,21 +515,8 @@ void MeshBoolean::BuildResult()
             v.newIndex = next++;
     }
     // The fresh storage of the result is faulted in by several threads at once.
-    if (parts > 1) {
-        const auto populate = [this, parts](size_t p) {
-            const auto range = [p, parts](const void* data, size_t size) {
-                const size_t from = size * p / parts;
-                const size_t to = size * (p + 1) / parts;
-                Utils::PopulateForWriting(static_cast<const char*>(data) + from, to - from);
-            };
-            range(m_resultVertices.data(), m_resultVertices.capacity() * sizeof(MeshVertex));
-            range(m_resultFaces.data(), m_resultFaces.capacity() * sizeof(MeshFace));
-        };
-        for (size_t p = 1; p < parts; ++p)
-            m_threadPool->start([&populate, p]() { populate(p); });
-        populate(0);
-        m_threadPool->waitForDone();
-    }
+    PopulateSideBySide({{m_resultVertices.data(), m_resultVertices.capacity() * sizeof(MeshVertex)},
+                        {m_resultFaces.data(), m_resultFaces.capacity() * sizeof(MeshFace)}});
     m_resultFaces.resize(kept);
     const auto writeFaces = [this, &partBegin, &partOffsets](size_t p) {
         MeshFace* out = m_resultFaces.data() + partOffsets[p];
