@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -40,7 +41,12 @@ class FaceBoxTree
 public:
     static constexpr int kLeafItems = 4;
 
-    void Build(const Utils::LargeVector<AxisBounds>& boxes, const Utils::LargeVector<int>& items);
+    // Runs task(0) .. task(count - 1), each once, and returns when all are done.
+    using SideBySide = std::function<void(size_t count, const std::function<void(size_t)>& task)>;
+
+    // With a runner, large trees are split and built in parts side by side; the tree is the same.
+    void Build(const Utils::LargeVector<AxisBounds>& boxes, const Utils::LargeVector<int>& items,
+               const SideBySide& runner = SideBySide());
     void Clear();
     bool Empty() const { return m_nodes.empty(); }
     const AxisBounds& RootBounds() const { return m_nodes.front().bounds; }
@@ -117,6 +123,12 @@ public:
     }
 
 private:
+    struct Entry;
+    struct Range;
+    // Items from which a runner is used, and the levels split before the parts are built.
+    static constexpr size_t kSideBySideFrom = 2048;
+    static constexpr int kSharedLevels = 3;
+
     // An inner node (count 0) has its children at first and second; a leaf
     // lists m_items[first .. first + count).
     struct Node
@@ -128,6 +140,11 @@ private:
     };
     // Of a pair with an inner node: whether the first node is split (it is inner and the
     // second is a leaf or has the smaller box).
+    // Splits entries [begin, end) at the median of the centres along their longest axis (ties
+    // by position, so the same split on any thread); the middle position.
+    static int SplitRange(Entry* entries, int begin, int end);
+    // The subtree of entries [begin, end) with its own numbers (its root is node 0).
+    static void BuildRange(Entry* entries, int begin, int end, Utils::LargeVector<Node>& nodes);
     static bool SplitsFirst(const Node& a, const Node& b)
     {
         if (a.count > 0)

@@ -196,6 +196,7 @@ private:
     int FindEdgeInConnections(int u, int w) const;
     bool CrossingCell(const Math::PointD& point, int64_t cell[3]) const;
     int ThreadCount() const;
+    FaceBoxTree::SideBySide TreeRunner() const;
     // Faults the given fresh storage in for writing, each range cut into parts for the threads.
     void PopulateSideBySide(std::initializer_list<std::pair<const void*, size_t>> ranges);
     bool FacesKeepToTheirOperands() const;
