@@ -293,27 +293,37 @@ double MeshBoolean::WindingNumber(const PointD& point, int operand) const
 // operand by its winding number. Under operation 2 the faces of A keep no class.
 void MeshBoolean::ClassifyUntouchedByWinding()
 {
-    // The components first (a face stays marked -1 until its component is classified),
-    // then their winding numbers side by side. A flood stays in its operand, so each
-    // operand's components are found on their own thread; merged by their first face,
-    // they come in the order of one scan over all faces.
+    // The components first, then their winding numbers side by side. A flood stays in its
+    // operand, so each operand's components are found on their own thread; merged by their
+    // first face, they come in the order of one scan over all faces. The floods read two
+    // byte arrays instead of the face records: each face's operand, and whether it is still
+    // open (kept, without a class, not reached yet), which only its operand's thread writes.
     struct Components
     {
         Utils::LargeVector<int> members; // the faces of every component, one after the other
         std::vector<size_t> ends;
     };
     Components found[2];
-    const auto findComponents = [this](int operand, Components& out) {
+    Utils::LargeVector<uint8_t> operandOf;
+    Utils::LargeVector<uint8_t> open;
+    Utils::ReserveLarge(operandOf, m_faces.size());
+    Utils::ReserveLarge(open, m_faces.size());
+    operandOf.resize(m_faces.size());
+    open.resize(m_faces.size());
+    for (size_t f = 0; f < m_faces.size(); ++f) {
+        operandOf[f] = m_faces[f].operand;
+        open[f] = !m_faces[f].removed && m_faces[f].faceClass == 0 ? 1 : 0;
+    }
+    const auto findComponents = [this, &operandOf, &open](int operand, Components& out) {
         if (!m_operandsClosed[1 - operand] || (operand == 0 && m_operation == 2))
             return;
         std::vector<int> stack;
         Utils::ReserveLarge(out.members, static_cast<size_t>(operand == 0 ? m_operandA.faceCount : m_operandB.faceCount));
         for (size_t start = 0; start < m_faces.size(); ++start) {
-            const BooleanFace& origin = m_faces[start];
-            if (origin.operand != operand || origin.removed || origin.faceClass != 0)
+            if (operandOf[start] != operand || open[start] == 0)
                 continue;
             out.members.push_back(static_cast<int>(start));
-            m_faces[start].faceClass = -1; // visited
+            open[start] = 0;
             stack.assign(1, static_cast<int>(start));
             while (!stack.empty()) {
                 const int f = stack.back();
@@ -323,14 +333,13 @@ void MeshBoolean::ClassifyUntouchedByWinding()
                         continue;
                     for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)];
                          k < m_edgeFaceStart[static_cast<size_t>(edge) + 1]; ++k) {
-                        const int g = m_edgeFaceList[k];
-                        BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
+                        const size_t g = static_cast<size_t>(m_edgeFaceList[k]);
                         // The operand first: the other operand's faces belong to the other thread.
-                        if (neighbour.operand != operand || neighbour.removed || neighbour.faceClass != 0)
+                        if (operandOf[g] != operand || open[g] == 0)
                             continue;
-                        neighbour.faceClass = -1;
-                        out.members.push_back(g);
-                        stack.push_back(g);
+                        open[g] = 0;
+                        out.members.push_back(static_cast<int>(g));
+                        stack.push_back(static_cast<int>(g));
                     }
                 }
             }
@@ -405,10 +414,6 @@ void MeshBoolean::ClassifyUntouchedByWinding()
         const Utils::LargeVector<int>& members = found[components[c].operand].members;
         for (size_t i = components[c].begin; i < components[c].end; ++i)
             m_faces[static_cast<size_t>(members[i])].faceClass = classes[c];
-    }
-    for (BooleanFace& f : m_faces) {
-        if (f.faceClass == -1)
-            f.faceClass = 0;
     }
 }
 
