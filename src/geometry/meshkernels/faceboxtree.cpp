@@ -54,6 +54,16 @@ int FaceBoxTree::SplitRange(Entry* entries, int begin, int end)
     return mid;
 }
 
+std::pair<int, int> FaceBoxTree::AddChildren(Utils::LargeVector<Node>& nodes, int parent)
+{
+    const int first = static_cast<int>(nodes.size());
+    nodes.emplace_back();
+    nodes.emplace_back();
+    nodes[static_cast<size_t>(parent)].first = first;
+    nodes[static_cast<size_t>(parent)].second = first + 1;
+    return {first, first + 1};
+}
+
 void FaceBoxTree::BuildRange(Entry* entries, int begin, int end, Utils::LargeVector<Node>& nodes)
 {
     std::vector<Range> stack;
@@ -68,14 +78,9 @@ void FaceBoxTree::BuildRange(Entry* entries, int begin, int end, Utils::LargeVec
             continue;
         }
         const int mid = SplitRange(entries, r.begin, r.end);
-        const int first = static_cast<int>(nodes.size());
-        nodes.emplace_back();
-        const int second = static_cast<int>(nodes.size());
-        nodes.emplace_back();
-        nodes[static_cast<size_t>(r.node)].first = first;
-        nodes[static_cast<size_t>(r.node)].second = second;
-        stack.push_back({second, mid, r.end});
-        stack.push_back({first, r.begin, mid});
+        const std::pair<int, int> children = AddChildren(nodes, r.node);
+        stack.push_back({children.second, mid, r.end});
+        stack.push_back({children.first, r.begin, mid});
     }
 }
 
@@ -165,14 +170,9 @@ void FaceBoxTree::Build(const Utils::LargeVector<AxisBounds>& boxes, const Utils
                 continue;
             }
             const int mid = splits[static_cast<size_t>(level)][find(levels[static_cast<size_t>(level)], r.begin)];
-            const int first = static_cast<int>(m_nodes.size());
-            m_nodes.emplace_back();
-            const int second = static_cast<int>(m_nodes.size());
-            m_nodes.emplace_back();
-            m_nodes[static_cast<size_t>(r.node)].first = first;
-            m_nodes[static_cast<size_t>(r.node)].second = second;
-            stack.push_back({{second, mid, r.end}, level + 1});
-            stack.push_back({{first, r.begin, mid}, level + 1});
+            const std::pair<int, int> children = AddChildren(m_nodes, r.node);
+            stack.push_back({{children.second, mid, r.end}, level + 1});
+            stack.push_back({{children.first, r.begin, mid}, level + 1});
         }
     }
     Utils::ReserveLarge(m_items, n);

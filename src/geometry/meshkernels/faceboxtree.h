@@ -143,6 +143,8 @@ private:
     // Splits entries [begin, end) at the median of the centres along their longest axis (ties
     // by position, so the same split on any thread); the middle position.
     static int SplitRange(Entry* entries, int begin, int end);
+    // Appends the two children of node parent; their numbers.
+    static std::pair<int, int> AddChildren(Utils::LargeVector<Node>& nodes, int parent);
     // The subtree of entries [begin, end) with its own numbers (its root is node 0).
     static void BuildRange(Entry* entries, int begin, int end, Utils::LargeVector<Node>& nodes);
     static bool SplitsFirst(const Node& a, const Node& b)
