@@ -10,10 +10,12 @@
 #include <cstdlib>
 
 #ifdef MIROVA_BENCH_CGAL
+#include <CGAL/Exact_predicates_exact_constructions_kernel.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_mesh_processing/corefinement.h>
 #include <CGAL/Polygon_mesh_processing/triangulate_hole.h>
 #include <CGAL/Surface_mesh.h>
+#include <CGAL/boost/graph/helpers.h>
 
 #include <tuple>
 #endif
@@ -170,35 +172,79 @@ BENCHMARK(BM_FrontOnRoundHole)->Unit(benchmark::kMillisecond)->Iterations(1)->Re
 using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
 using SurfaceMesh = CGAL::Surface_mesh<Kernel::Point_3>;
 
-// The outward-wound fixture as a CGAL mesh.
-SurfaceMesh ToCgal(const Mesh& mesh)
+// The outward-wound fixture as a CGAL mesh of kernel K.
+template <typename K>
+CGAL::Surface_mesh<typename K::Point_3> ToCgal(const Mesh& mesh)
 {
-    SurfaceMesh out;
-    std::vector<SurfaceMesh::Vertex_index> index;
+    CGAL::Surface_mesh<typename K::Point_3> out;
+    std::vector<typename CGAL::Surface_mesh<typename K::Point_3>::Vertex_index> index;
     for (const auto& v : mesh.vertices)
-        index.push_back(out.add_vertex(Kernel::Point_3(v.position.x, v.position.y, v.position.z)));
+        index.push_back(out.add_vertex(typename K::Point_3(v.position.x, v.position.y, v.position.z)));
     for (const auto& f : mesh.faces)
         out.add_face(index[f.vertices[0]], index[f.vertices[1]], index[f.vertices[2]]);
     return out;
 }
 
-void BM_CgalUnionOfSpheres(benchmark::State& state)
+// Volume of an outward-wound CGAL mesh, summed in doubles like ours.
+template <typename MeshType>
+double OutwardVolume(const MeshType& mesh)
 {
+    double sum = 0.0;
+    for (auto f : mesh.faces()) {
+        double p[3][3];
+        int i = 0;
+        for (auto v : CGAL::vertices_around_face(mesh.halfedge(f), mesh)) {
+            if (i < 3) {
+                const auto& q = mesh.point(v);
+                p[i][0] = CGAL::to_double(q.x());
+                p[i][1] = CGAL::to_double(q.y());
+                p[i][2] = CGAL::to_double(q.z());
+            }
+            ++i;
+        }
+        if (i != 3)
+            continue;
+        sum += p[0][0] * (p[1][1] * p[2][2] - p[1][2] * p[2][1]) - p[0][1] * (p[1][0] * p[2][2] - p[1][2] * p[2][0]) +
+               p[0][2] * (p[1][0] * p[2][1] - p[1][1] * p[2][0]);
+    }
+    return sum / 6.0;
+}
+
+// CGAL's union with kernel K (Epick: exact predicates; Epeck: exact constructions too).
+template <typename K>
+void CgalUnionOfSpheres(benchmark::State& state)
+{
+    using CgalMesh = CGAL::Surface_mesh<typename K::Point_3>;
     const int segments = SphereSegments();
-    const SurfaceMesh a = ToCgal(MeshFixtures::UvSphere(segments, segments / 2 + 1, 10.0f, Point(0, 0, 0)));
-    const SurfaceMesh b = ToCgal(MeshFixtures::UvSphere(segments, segments / 2 + 1, 10.0f, Point(10, 0.013f, 0.021f)));
+    const CgalMesh a = ToCgal<K>(MeshFixtures::UvSphere(segments, segments / 2 + 1, 10.0f, Point(0, 0, 0)));
+    const CgalMesh b = ToCgal<K>(MeshFixtures::UvSphere(segments, segments / 2 + 1, 10.0f, Point(10, 0.013f, 0.021f)));
     for (auto _ : state) {
         state.PauseTiming();
-        SurfaceMesh ca = a;
-        SurfaceMesh cb = b;
-        SurfaceMesh result;
+        CgalMesh ca = a;
+        CgalMesh cb = b;
+        CgalMesh result;
         state.ResumeTiming();
         const bool ok = CGAL::Polygon_mesh_processing::corefine_and_compute_union(ca, cb, result);
+        state.PauseTiming();
         state.counters["ok"] = ok ? 1 : 0;
         state.counters["faces"] = static_cast<double>(result.number_of_faces());
+        state.counters["closed"] = CGAL::is_closed(result) ? 1 : 0;
+        state.counters["volume"] = OutwardVolume(result);
+        state.ResumeTiming();
     }
 }
+
+void BM_CgalUnionOfSpheres(benchmark::State& state)
+{
+    CgalUnionOfSpheres<Kernel>(state);
+}
 BENCHMARK(BM_CgalUnionOfSpheres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void BM_CgalExactUnionOfSpheres(benchmark::State& state)
+{
+    CgalUnionOfSpheres<CGAL::Exact_predicates_exact_constructions_kernel>(state);
+}
+BENCHMARK(BM_CgalExactUnionOfSpheres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 // Whether the mesh has no border edge inside the hole's radius (the outer rim of the plate stays open).
 bool HoleClosed(const SurfaceMesh& m)
@@ -216,7 +262,7 @@ void CgalFairRoundHole(benchmark::State& state, double densityFactor)
     const Mesh plate = HolePlate(1000);
     for (auto _ : state) {
         state.PauseTiming();
-        SurfaceMesh m = ToCgal(plate);
+        SurfaceMesh m = ToCgal<Kernel>(plate);
         SurfaceMesh::Halfedge_index border;
         for (auto h : m.halfedges()) {
             if (m.is_border(h) && CGAL::squared_distance(m.point(m.target(h)), Kernel::Point_3(0, 0, 0)) < 21.0 * 21.0) {

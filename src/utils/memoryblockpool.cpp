@@ -25,15 +25,14 @@ void* MemoryBlockPool::Allocate(unsigned int n)
         m_used += static_cast<int>(n);
         return piece;
     }
-    char* block = new (std::nothrow) char[static_cast<std::size_t>(m_blockSize)];
+    char* block = static_cast<char*>(AllocateLargeBlock(static_cast<std::size_t>(m_blockSize)));
     if (block == nullptr) {
         return nullptr;
     }
-    AdviseHugePages(block, static_cast<std::size_t>(m_blockSize));
     try {
         m_blocks.push_back(block);
     } catch (const std::bad_alloc&) {
-        delete[] block;
+        FreeLargeBlock(block);
         return nullptr;
     }
     m_used = static_cast<int>(n);
@@ -43,7 +42,7 @@ void* MemoryBlockPool::Allocate(unsigned int n)
 void MemoryBlockPool::Clear()
 {
     for (char* block : m_blocks) {
-        delete[] block;
+        FreeLargeBlock(block);
     }
     m_blocks.clear();
     m_used = 0;

@@ -463,7 +463,7 @@ struct RunRecord
 RunRecord RecordRun(const Mesh& a, const Mesh& b, double tolerance, int threads)
 {
     RunRecord record;
-    const auto edgePairs = [](const std::vector<BooleanEdge>& edges) {
+    const auto edgePairs = [](const Vreo::Utils::LargeVector<BooleanEdge>& edges) {
         std::vector<std::pair<int, int>> pairs;
         for (const BooleanEdge& e : edges)
             pairs.emplace_back(e.vertices[0], e.vertices[1]);

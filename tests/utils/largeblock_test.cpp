@@ -1,4 +1,5 @@
 #include "utils/largeblock.h"
+#include "utils/largeblockallocator.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,71 @@ TEST(LargeBlock, ArraysOfTheRecordsAreConstructedAndFreedThroughIt)
         thrown[count - 1].value = 9;
         EXPECT_EQ(thrown[count - 1].value, 9u);
     }
+}
+
+TEST(LargeBlock, FreedMappedBlocksAreHandedOutAgainForSizesUpToTwiceSmaller)
+{
+    using Vreo::Utils::AllocateLargeBlock;
+    using Vreo::Utils::FreeLargeBlock;
+    const std::size_t mb = std::size_t(1) << 20;
+    auto* first = static_cast<unsigned char*>(AllocateLargeBlock(33 * mb));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Vreo::Utils::IsFreshMappedBlock(first));
+    std::memset(first, 0x5A, 33 * mb);
+    FreeLargeBlock(first);
+    // Half the size or more takes the kept block, whole and writable.
+    auto* again = static_cast<unsigned char*>(AllocateLargeBlock(20 * mb));
+    EXPECT_EQ(again, first);
+    EXPECT_FALSE(Vreo::Utils::IsFreshMappedBlock(again));
+    std::memset(again, 0x3C, 20 * mb);
+    EXPECT_EQ(again[20 * mb - 1], 0x3C);
+    // While it is in use, another block is mapped.
+    auto* other = static_cast<unsigned char*>(AllocateLargeBlock(20 * mb));
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, again);
+    EXPECT_TRUE(Vreo::Utils::IsFreshMappedBlock(other));
+    std::memset(other, 0x11, 20 * mb);
+    FreeLargeBlock(other);
+    FreeLargeBlock(again);
+    // Larger than the kept blocks, or less than half of them: a block of its own.
+    auto* larger = static_cast<unsigned char*>(AllocateLargeBlock(40 * mb));
+    auto* smaller = static_cast<unsigned char*>(AllocateLargeBlock(5 * mb));
+    ASSERT_NE(larger, nullptr);
+    ASSERT_NE(smaller, nullptr);
+    EXPECT_NE(larger, first);
+    EXPECT_NE(larger, other);
+    EXPECT_NE(smaller, first);
+    EXPECT_NE(smaller, other);
+    EXPECT_TRUE(Vreo::Utils::IsFreshMappedBlock(larger));
+    void* tiny = AllocateLargeBlock(100);
+    EXPECT_FALSE(Vreo::Utils::IsFreshMappedBlock(tiny));
+    EXPECT_FALSE(Vreo::Utils::IsFreshMappedBlock(nullptr));
+    FreeLargeBlock(tiny);
+    // Storage made ready for writing keeps what was written before.
+    std::memset(larger, 0x22, 20 * mb);
+    Vreo::Utils::PopulateForWriting(larger + 10 * mb, 30 * mb);
+    EXPECT_EQ(larger[20 * mb - 1], 0x22);
+    std::memset(larger, 0x22, 40 * mb);
+    std::memset(smaller, 0x33, 5 * mb);
+    EXPECT_EQ(larger[40 * mb - 1], 0x22);
+    EXPECT_EQ(smaller[5 * mb - 1], 0x33);
+    FreeLargeBlock(larger);
+    FreeLargeBlock(smaller);
+}
+
+TEST(LargeBlock, VectorsOnTheAllocatorGrowCopyAndCompare)
+{
+    Vreo::Utils::LargeVector<uint32_t> values;
+    for (uint32_t i = 0; i < 3000000; ++i)
+        values.push_back(i * 7u);
+    const Vreo::Utils::LargeVector<uint32_t> copy = values;
+    ASSERT_EQ(copy.size(), 3000000u);
+    EXPECT_EQ(copy[2999999], 2999999u * 7u);
+    EXPECT_TRUE(copy == values);
+    values.clear();
+    values.shrink_to_fit();
+    EXPECT_TRUE(values.empty());
+    EXPECT_THROW(values.reserve(values.max_size()), std::bad_alloc);
 }
 
 } // namespace

@@ -19,6 +19,36 @@ namespace {
 constexpr int kDigitBits = 11;
 constexpr size_t kBuckets = size_t(1) << kDigitBits;
 
+// Arrays of at least 4 MiB are mapped blocks, reused with their pages when freed; smaller
+// ones come from the global array new, as any other small array.
+constexpr size_t kMappedArrayBytes = size_t(4) << 20;
+
+template <typename T>
+struct ArrayFree
+{
+    bool mapped = false;
+    void operator()(T* block) const noexcept
+    {
+        if (mapped)
+            Utils::FreeLargeBlock(block);
+        else
+            delete[] block;
+    }
+};
+template <typename T>
+using WorkArray = std::unique_ptr<T[], ArrayFree<T>>;
+
+// Uninitialised working array of n elements.
+template <typename T>
+WorkArray<T> NewArray(size_t n)
+{
+    if (n > static_cast<size_t>(-1) / sizeof(T))
+        throw std::bad_alloc();
+    if (n * sizeof(T) < kMappedArrayBytes)
+        return WorkArray<T>(new T[n], ArrayFree<T>{false});
+    return WorkArray<T>(static_cast<T*>(Utils::NewLargeBlock(n * sizeof(T))), ArrayFree<T>{true});
+}
+
 // Least significant digit first; `keys` holds the sorted result. Passes whose
 // digit is the same for every key are skipped.
 void RadixSort(uint64_t* keys, uint64_t* scratch, size_t n, int keyBits)
@@ -58,18 +88,19 @@ void RadixSort(uint64_t* keys, uint64_t* scratch, size_t n, int keyBits)
 // few edges that start at one vertex, so this is about two passes over the keys.
 void SortByTopPart(uint64_t* keys, uint64_t* scratch, size_t n, int shift, uint32_t largest)
 {
-    std::vector<size_t> start;
-    Utils::ReserveLarge(start, static_cast<size_t>(largest) + 2);
-    start.assign(static_cast<size_t>(largest) + 2, 0);
+    const size_t buckets = static_cast<size_t>(largest) + 2;
+    const WorkArray<size_t> starts = NewArray<size_t>(buckets);
+    size_t* const start = starts.get();
+    std::fill(start, start + buckets, size_t(0));
     for (size_t i = 0; i < n; ++i)
         ++start[static_cast<size_t>(keys[i] >> shift) + 1];
-    for (size_t b = 1; b < start.size(); ++b)
+    for (size_t b = 1; b < buckets; ++b)
         start[b] += start[b - 1];
     for (size_t i = 0; i < n; ++i)
         scratch[start[static_cast<size_t>(keys[i] >> shift)]++] = keys[i];
     // Each start now stands at the end of its bucket.
     size_t begin = 0;
-    for (size_t b = 0; b + 1 < start.size(); ++b) {
+    for (size_t b = 0; b + 1 < buckets; ++b) {
         const size_t end = start[b];
         if (end - begin > 16) {
             std::sort(scratch + begin, scratch + end);
@@ -163,12 +194,10 @@ bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCou
         std::vector<EdgeCounter> found;
         std::vector<EdgeCounter> flipped;
         if (2 * bits + 1 <= 64) {
-            std::unique_ptr<uint64_t[]> keys(new uint64_t[n]);
-            Utils::AdviseHugePages(keys.get(), n * sizeof(uint64_t));
+            const WorkArray<uint64_t> keys = NewArray<uint64_t>(n);
             FillKeys(faces, faceCount, bits, keys.get());
             {
-                std::unique_ptr<uint64_t[]> scratch(new uint64_t[n]);
-                Utils::AdviseHugePages(scratch.get(), n * sizeof(uint64_t));
+                const WorkArray<uint64_t> scratch = NewArray<uint64_t>(n);
                 // A bucket per lower index when there are not many more indices than keys.
                 if (static_cast<uint64_t>(largest) <= 4 * static_cast<uint64_t>(n))
                     SortByTopPart(keys.get(), scratch.get(), n, bits + 1, largest);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "utils/largeblockallocator.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -38,14 +41,19 @@ class FaceBoxTree
 public:
     static constexpr int kLeafItems = 4;
 
-    void Build(const std::vector<AxisBounds>& boxes, const std::vector<int>& items);
+    // Runs task(0) .. task(count - 1), each once, and returns when all are done.
+    using SideBySide = std::function<void(size_t count, const std::function<void(size_t)>& task)>;
+
+    // With a runner, large trees are split and built in parts side by side; the tree is the same.
+    void Build(const Utils::LargeVector<AxisBounds>& boxes, const Utils::LargeVector<int>& items,
+               const SideBySide& runner = SideBySide());
     void Clear();
     bool Empty() const { return m_nodes.empty(); }
     const AxisBounds& RootBounds() const { return m_nodes.front().bounds; }
     size_t ItemCount() const { return m_items.size(); }
     // The items in leaf order with their boxes, parallel.
-    const std::vector<int>& Items() const { return m_items; }
-    const std::vector<AxisBounds>& Boxes() const { return m_boxes; }
+    const Utils::LargeVector<int>& Items() const { return m_items; }
+    const Utils::LargeVector<AxisBounds>& Boxes() const { return m_boxes; }
 
     // Calls visit(item) for every item whose box meets the query box, in leaf
     // order; stack is the caller's scratch (kept between calls to save allocations).
@@ -115,6 +123,12 @@ public:
     }
 
 private:
+    struct Entry;
+    struct Range;
+    // Items from which a runner is used, and the levels split before the parts are built.
+    static constexpr size_t kSideBySideFrom = 2048;
+    static constexpr int kSharedLevels = 3;
+
     // An inner node (count 0) has its children at first and second; a leaf
     // lists m_items[first .. first + count).
     struct Node
@@ -126,6 +140,13 @@ private:
     };
     // Of a pair with an inner node: whether the first node is split (it is inner and the
     // second is a leaf or has the smaller box).
+    // Splits entries [begin, end) at the median of the centres along their longest axis (ties
+    // by position, so the same split on any thread); the middle position.
+    static int SplitRange(Entry* entries, int begin, int end);
+    // Appends the two children of node parent; their numbers.
+    static std::pair<int, int> AddChildren(Utils::LargeVector<Node>& nodes, int parent);
+    // The subtree of entries [begin, end) with its own numbers (its root is node 0).
+    static void BuildRange(Entry* entries, int begin, int end, Utils::LargeVector<Node>& nodes);
     static bool SplitsFirst(const Node& a, const Node& b)
     {
         if (a.count > 0)
@@ -141,9 +162,9 @@ private:
         return sa >= sb;
     }
 
-    std::vector<Node> m_nodes;
-    std::vector<int> m_items;
-    std::vector<AxisBounds> m_boxes; // the item boxes in m_items' order
+    Utils::LargeVector<Node> m_nodes;
+    Utils::LargeVector<int> m_items;
+    Utils::LargeVector<AxisBounds> m_boxes; // the item boxes in m_items' order
 };
 
 } // namespace MeshKernels

@@ -34,7 +34,7 @@ int ListedEdge(const VertexConnections& c, int w)
 }
 
 // Appends the edge (u, w); false without memory.
-bool AppendEdge(std::vector<BooleanEdge>& edges, int u, int w)
+bool AppendEdge(Utils::LargeVector<BooleanEdge>& edges, int u, int w)
 {
     try {
         BooleanEdge e;
@@ -67,8 +67,8 @@ void MeshBoolean::EdgeTable::Reserve(size_t n)
         slotCount <<= 1;
     if (slotCount <= keys.size())
         return;
-    std::vector<uint64_t> oldKeys;
-    std::vector<int32_t> oldValues;
+    Utils::LargeVector<uint64_t> oldKeys;
+    Utils::LargeVector<int32_t> oldValues;
     oldKeys.swap(keys);
     oldValues.swap(values);
     Utils::ReserveLarge(keys, slotCount);
@@ -249,6 +249,13 @@ bool MeshBoolean::LoadOperands()
         Utils::ReserveLarge(m_vertices, vertexTotal * 2);
         Utils::ReserveLarge(m_connections, vertexTotal * 2);
         Utils::ReserveLarge(m_faces, faceTotal * 2);
+        // Newly mapped storage is faulted in by several threads (kept blocks are in memory).
+        const auto fresh = [](const auto& v, size_t n) {
+            return std::make_pair(static_cast<const void*>(v.data()),
+                                  Utils::IsFreshMappedBlock(v.data()) ? n * sizeof(v[0]) : size_t(0));
+        };
+        PopulateSideBySide({fresh(m_vertices, vertexTotal), fresh(m_connections, vertexTotal),
+                            fresh(m_faces, faceTotal), fresh(m_edges, m_edges.capacity())});
         m_vertices.resize(vertexTotal);
         m_connections.resize(vertexTotal);
         m_faces.resize(faceTotal);
@@ -470,6 +477,27 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
     return true;
 }
 
+void MeshBoolean::PopulateSideBySide(std::initializer_list<std::pair<const void*, size_t>> ranges)
+{
+    const size_t parts = static_cast<size_t>(std::min(ThreadCount(), 8));
+    size_t total = 0;
+    for (const auto& range : ranges)
+        total += range.second;
+    if (parts < 2 || total == 0)
+        return;
+    const auto populate = [&ranges, parts](size_t p) {
+        for (const auto& range : ranges) {
+            const size_t from = range.second * p / parts;
+            const size_t to = range.second * (p + 1) / parts;
+            Utils::PopulateForWriting(static_cast<const char*>(range.first) + from, to - from);
+        }
+    };
+    for (size_t p = 1; p < parts; ++p)
+        m_threadPool->start([&populate, p]() { populate(p); });
+    populate(0);
+    m_threadPool->waitForDone();
+}
+
 int MeshBoolean::ThreadCount() const
 {
     return m_threadCount > 0 ? m_threadCount : QThread::idealThreadCount();
@@ -497,7 +525,7 @@ bool MeshBoolean::FacesKeepToTheirOperands() const
 // of one operand: the edge of a pair is found in the first vertex's list, a new one is
 // appended to edges with its index there. 0 on success, 1 without memory for an edge,
 // 2 when an append to a list failed (the list logs it).
-int MeshBoolean::BuildFirstEdges(const BooleanOperand& operand, std::vector<BooleanEdge>& edges)
+int MeshBoolean::BuildFirstEdges(const BooleanOperand& operand, Utils::LargeVector<BooleanEdge>& edges)
 {
     for (int f = operand.firstFace; f < operand.firstFace + operand.faceCount; ++f) {
         BooleanFace& face = m_faces[static_cast<size_t>(f)];
@@ -528,7 +556,7 @@ int MeshBoolean::BuildFirstEdges(const BooleanOperand& operand, std::vector<Bool
 // come out as the build of A then B on one thread makes them.
 bool MeshBoolean::BuildFirstEdgesSideBySide()
 {
-    std::vector<BooleanEdge> edgesB;
+    Utils::LargeVector<BooleanEdge> edgesB;
     int resultB = 0;
     m_threadPool->start([this, &edgesB, &resultB]() {
         try {

@@ -8,6 +8,7 @@
 #include "math/matrix.h"
 #include "math/planed.h"
 #include "math/pointd.h"
+#include "utils/largeblockallocator.h"
 #include "utils/memoryblockpool.h"
 
 #include <QMutex>
@@ -16,11 +17,13 @@
 #include <QThreadPool>
 
 #include <cstdint>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Vreo {
@@ -159,9 +162,9 @@ public:
     double CornerMeasure(int a, int b, int c, const Math::PlaneD& plane) const;
     bool AreaContainsFace(int f, int g) const;
 
-    const std::vector<BooleanVertex>& Vertices() const { return m_vertices; }
-    const std::vector<BooleanFace>& Faces() const { return m_faces; }
-    const std::vector<BooleanEdge>& Edges() const { return m_edges; }
+    const Utils::LargeVector<BooleanVertex>& Vertices() const { return m_vertices; }
+    const Utils::LargeVector<BooleanFace>& Faces() const { return m_faces; }
+    const Utils::LargeVector<BooleanEdge>& Edges() const { return m_edges; }
     const CandidateTable& Candidates() const { return m_candidates; }
     const BooleanOperand& OperandA() const { return m_operandA; }
     const BooleanOperand& OperandB() const { return m_operandB; }
@@ -182,8 +185,8 @@ private:
 
     struct EdgeTable
     {
-        std::vector<uint64_t> keys; // 0 = empty slot; key = (low + 1) << 32 | (high + 1)
-        std::vector<int32_t> values;
+        Utils::LargeVector<uint64_t> keys; // 0 = empty slot; key = (low + 1) << 32 | (high + 1)
+        Utils::LargeVector<int32_t> values;
         size_t used = 0;
         void Reserve(size_t n);
         int Find(int u, int w) const;
@@ -193,8 +196,11 @@ private:
     int FindEdgeInConnections(int u, int w) const;
     bool CrossingCell(const Math::PointD& point, int64_t cell[3]) const;
     int ThreadCount() const;
+    FaceBoxTree::SideBySide TreeRunner() const;
+    // Faults the given fresh storage in for writing, each range cut into parts for the threads.
+    void PopulateSideBySide(std::initializer_list<std::pair<const void*, size_t>> ranges);
     bool FacesKeepToTheirOperands() const;
-    int BuildFirstEdges(const BooleanOperand& operand, std::vector<BooleanEdge>& edges);
+    int BuildFirstEdges(const BooleanOperand& operand, Utils::LargeVector<BooleanEdge>& edges);
     bool BuildFirstEdgesSideBySide();
     Math::PointD Position(int v) const { return m_vertices[static_cast<size_t>(v)].position; }
     Math::PlaneD FacePlane(int face) const;
@@ -247,17 +253,17 @@ private:
     CandidateTable m_candidates;
     Math::PlaneD m_firstPlane;
     Math::PlaneD m_secondPlane;
-    std::vector<BooleanVertex> m_vertices;
-    std::vector<BooleanFace> m_faces;
-    std::vector<BooleanEdge> m_edges;
+    Utils::LargeVector<BooleanVertex> m_vertices;
+    Utils::LargeVector<BooleanFace> m_faces;
+    Utils::LargeVector<BooleanEdge> m_edges;
     size_t m_edgeFaceLimit = 0; // faces known when the edge face sets were built
     std::set<int> m_crossingEdges;
-    std::vector<uint8_t> m_crossingEdgeFlags; // 1 for the edges of m_crossingEdges, for the floods
-    std::vector<uint32_t> m_edgeFaceStart;    // the floods' faces of edge e: m_edgeFaceList[start[e] .. start[e + 1])
-    std::vector<int> m_edgeFaceList;
+    Utils::LargeVector<uint8_t> m_crossingEdgeFlags; // 1 for the edges of m_crossingEdges, for the floods
+    Utils::LargeVector<uint32_t> m_edgeFaceStart; // the floods' faces of edge e: m_edgeFaceList[start[e] .. start[e + 1])
+    Utils::LargeVector<int> m_edgeFaceList;
     Utils::MemoryBlockPool m_connectionPool;
     Utils::MemoryBlockPool m_connectionPoolB; // B's lists when the first build runs B on its own thread
-    std::vector<VertexConnections> m_connections;
+    Utils::LargeVector<VertexConnections> m_connections;
     EdgeTable m_edgeTable;
     std::map<int, std::map<int, int>> m_vertexVertex;
     std::map<int, std::map<int, int>> m_vertexOnEdge;
@@ -298,7 +304,7 @@ private:
 class BooleanCrossingCandidatesJob : public QObject, public QRunnable
 {
 public:
-    BooleanCrossingCandidatesJob(const std::vector<BooleanVertex>* vertices, const std::vector<BooleanFace>* faces,
+    BooleanCrossingCandidatesJob(const Utils::LargeVector<BooleanVertex>* vertices, const Utils::LargeVector<BooleanFace>* faces,
                                  const std::pair<int, int>* starts, int startCount, const FaceBoxTree* treeA,
                                  const FaceBoxTree* treeB, QMutex* lock, double tolerance, CandidateTable* candidates);
     ~BooleanCrossingCandidatesJob() override;
@@ -306,13 +312,13 @@ public:
 
     // The box a face is searched with: its corners' bounds widened by twice
     // the tolerance, so every pair that any crossing test can join is met.
-    static AxisBounds FaceBounds(const std::vector<BooleanVertex>& vertices, const BooleanFace& face, double tolerance);
+    static AxisBounds FaceBounds(const Utils::LargeVector<BooleanVertex>& vertices, const BooleanFace& face, double tolerance);
 
 private:
     void TestFaces(int f, int g);
 
-    const std::vector<BooleanVertex>* m_vertices;
-    const std::vector<BooleanFace>* m_faces;
+    const Utils::LargeVector<BooleanVertex>* m_vertices;
+    const Utils::LargeVector<BooleanFace>* m_faces;
     const std::pair<int, int>* m_starts; // (node of A's tree, node of B's tree)
     int m_startCount;
     const FaceBoxTree* m_treeA;

@@ -112,7 +112,7 @@ void MeshBoolean::PrepareFaceRecords()
 {
     // Edges and vertices that any crossing table names, and faces with a record:
     // a face without any of them has no crossing point and is passed over.
-    std::vector<uint8_t> named;
+    Utils::LargeVector<uint8_t> named;
     Utils::ReserveLarge(named, m_edges.size() + m_vertices.size() + m_faces.size());
     named.assign(m_edges.size() + m_vertices.size() + m_faces.size(), 0);
     uint8_t* edgeNamed = named.data();

@@ -7,6 +7,11 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <thread>
+#include <vector>
 #include <cmath>
 #include <new>
 
@@ -17,6 +22,42 @@ namespace MeshKernels {
 using Math::BoxD;
 using Math::PlaneD;
 using Math::PointD;
+
+// Threads of their own, since the two trees are built side by side on the pool.
+FaceBoxTree::SideBySide MeshBoolean::TreeRunner() const
+{
+    const size_t threads = static_cast<size_t>(std::min(ThreadCount(), 8));
+    if (threads < 2)
+        return FaceBoxTree::SideBySide();
+    return [threads](size_t count, const std::function<void(size_t)>& task) {
+        const size_t workers = std::min(count, threads);
+        std::vector<std::exception_ptr> errors(workers);
+        std::atomic<size_t> next(0);
+        const auto work = [&task, &errors, &next, count](size_t worker) {
+            try {
+                for (size_t i = next++; i < count; i = next++)
+                    task(i);
+            } catch (...) {
+                errors[worker] = std::current_exception();
+            }
+        };
+        std::vector<std::thread> helpers;
+        try {
+            helpers.reserve(workers);
+            for (size_t w = 1; w < workers; ++w)
+                helpers.emplace_back(work, w);
+        } catch (...) {
+            // Without more threads this one takes the rest.
+        }
+        work(0);
+        for (std::thread& helper : helpers)
+            helper.join();
+        for (const std::exception_ptr& error : errors) {
+            if (error)
+                std::rethrow_exception(error);
+        }
+    };
+}
 
 void MeshBoolean::BuildBoxTree(BooleanOperand& operand)
 {
@@ -29,8 +70,8 @@ void MeshBoolean::BuildBoxTree(BooleanOperand& operand)
     box.faces.clear();
     // Only faces that reach the other operand's extent can pair with its faces.
     const AxisBounds& reach = m_operandReach[&operand == &m_operandA ? 1 : 0];
-    std::vector<AxisBounds> boxes;
-    std::vector<int> items;
+    Utils::LargeVector<AxisBounds> boxes;
+    Utils::LargeVector<int> items;
     Utils::ReserveLarge(boxes, static_cast<size_t>(operand.faceCount));
     Utils::ReserveLarge(items, static_cast<size_t>(operand.faceCount));
     for (int f = operand.firstFace; f < operand.firstFace + operand.faceCount; ++f) {
@@ -43,7 +84,7 @@ void MeshBoolean::BuildBoxTree(BooleanOperand& operand)
         boxes.push_back(bounds);
         items.push_back(f);
     }
-    operand.faceTree.Build(boxes, items);
+    operand.faceTree.Build(boxes, items, TreeRunner());
 }
 
 void MeshBoolean::BuildBoxTrees()
@@ -98,8 +139,8 @@ bool MeshBoolean::FindCrossingCandidates(int maxThreads)
     return true;
 }
 
-BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(const std::vector<BooleanVertex>* vertices,
-                                                           const std::vector<BooleanFace>* faces,
+BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(const Utils::LargeVector<BooleanVertex>* vertices,
+                                                           const Utils::LargeVector<BooleanFace>* faces,
                                                            const std::pair<int, int>* starts, int startCount,
                                                            const FaceBoxTree* treeA, const FaceBoxTree* treeB,
                                                            QMutex* lock, double tolerance, CandidateTable* candidates)
@@ -117,7 +158,7 @@ BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(const std::vector<Boo
 
 BooleanCrossingCandidatesJob::~BooleanCrossingCandidatesJob() = default;
 
-AxisBounds BooleanCrossingCandidatesJob::FaceBounds(const std::vector<BooleanVertex>& vertices, const BooleanFace& face,
+AxisBounds BooleanCrossingCandidatesJob::FaceBounds(const Utils::LargeVector<BooleanVertex>& vertices, const BooleanFace& face,
                                                     double tolerance)
 {
     const PointD& p = vertices[face.face.vertices[0]].position;

@@ -486,14 +486,24 @@ void MeshBoolean::BuildResult()
         v.used = 0;
         v.newIndex = 0;
     }
+    // The faces are written in parts side by side, each part at the offset of the kept
+    // faces before it, so in the order of one pass.
+    const size_t parts = ThreadCount() > 1 && m_faces.size() >= 4096 ? static_cast<size_t>(std::min(ThreadCount(), 8)) : 1;
+    const auto partBegin = [this, parts](size_t p) { return m_faces.size() * p / parts; };
+    std::vector<size_t> partOffsets(parts + 1, 0);
     size_t kept = 0;
-    for (const BooleanFace& f : m_faces) {
-        if (f.removed || f.faceClass != 10)
-            continue;
-        ++kept;
-        for (uint32_t v : f.face.vertices)
-            m_vertices[v].used = 1;
+    for (size_t p = 0; p < parts; ++p) {
+        partOffsets[p] = kept;
+        for (size_t i = partBegin(p); i < partBegin(p + 1); ++i) {
+            const BooleanFace& f = m_faces[i];
+            if (f.removed || f.faceClass != 10)
+                continue;
+            ++kept;
+            for (uint32_t v : f.face.vertices)
+                m_vertices[v].used = 1;
+        }
     }
+    partOffsets[parts] = kept;
     size_t used = 0;
     for (const BooleanVertex& v : m_vertices)
         used += v.used != 0 ? 1 : 0;
@@ -504,7 +514,28 @@ void MeshBoolean::BuildResult()
         if (v.used)
             v.newIndex = next++;
     }
-    // The vertices are written on the pool while the faces are written and checked here.
+    // The fresh storage of the result is faulted in by several threads at once.
+    PopulateSideBySide({{m_resultVertices.data(), m_resultVertices.capacity() * sizeof(MeshVertex)},
+                        {m_resultFaces.data(), m_resultFaces.capacity() * sizeof(MeshFace)}});
+    m_resultFaces.resize(kept);
+    const auto writeFaces = [this, &partBegin, &partOffsets](size_t p) {
+        MeshFace* out = m_resultFaces.data() + partOffsets[p];
+        for (size_t i = partBegin(p); i < partBegin(p + 1); ++i) {
+            const BooleanFace& f = m_faces[i];
+            if (f.removed || f.faceClass != 10)
+                continue;
+            *out = f.face;
+            for (uint32_t& v : out->vertices)
+                v = static_cast<uint32_t>(m_vertices[v].newIndex);
+            const PointD a = m_vertices[f.face.vertices[0]].position;
+            const PointD b = m_vertices[f.face.vertices[1]].position;
+            const PointD c = m_vertices[f.face.vertices[2]].position;
+            PointD n = (b - a).Cross(c - a);
+            n.Normalize();
+            out->normal = Math::Point(n);
+            ++out;
+        }
+    };
     const auto writeVertices = [this]() {
         for (const BooleanVertex& v : m_vertices) {
             if (!v.used)
@@ -514,23 +545,15 @@ void MeshBoolean::BuildResult()
             m_resultVertices.push_back(out);
         }
     };
-    if (ThreadCount() > 1)
+    if (ThreadCount() > 1) {
         m_threadPool->start(writeVertices);
-    else
+        for (size_t p = 1; p < parts; ++p)
+            m_threadPool->start([&writeFaces, p]() { writeFaces(p); });
+        writeFaces(0);
+        m_threadPool->waitForDone();
+    } else {
         writeVertices();
-    for (const BooleanFace& f : m_faces) {
-        if (f.removed || f.faceClass != 10)
-            continue;
-        MeshFace out = f.face;
-        for (uint32_t& v : out.vertices)
-            v = static_cast<uint32_t>(m_vertices[v].newIndex);
-        const PointD a = m_vertices[f.face.vertices[0]].position;
-        const PointD b = m_vertices[f.face.vertices[1]].position;
-        const PointD c = m_vertices[f.face.vertices[2]].position;
-        PointD n = (b - a).Cross(c - a);
-        n.Normalize();
-        out.normal = Math::Point(n);
-        m_resultFaces.push_back(out);
+        writeFaces(0);
     }
     std::vector<EdgeCounter> bad;
     const bool checked = !m_resultFaces.empty() &&

@@ -159,19 +159,20 @@ void MeshBoolean::PrepareFaceBelongingFlag()
     }
 
     ClassifyUntouchedByWinding();
-    std::vector<uint32_t>().swap(m_edgeFaceStart);
-    std::vector<int>().swap(m_edgeFaceList);
+    Utils::LargeVector<uint32_t>().swap(m_edgeFaceStart);
+    Utils::LargeVector<int>().swap(m_edgeFaceList);
 }
 
 // The faces of every edge, in the order its first vertex's list names them, so
-// that the floods step from face to face without scanning the lists.
+// that the floods step from face to face without scanning the lists. Only its first
+// vertex names an edge here, so ranges of vertices are counted and filled side by side.
 void MeshBoolean::BuildEdgeFaceLists()
 {
     const size_t edgeCount = m_edges.size();
     Utils::ReserveLarge(m_edgeFaceStart, edgeCount + 1);
     m_edgeFaceStart.assign(edgeCount + 1, 0);
-    const auto forEachEdgeFace = [this, edgeCount](auto&& visit) {
-        for (size_t v = 0; v < m_connections.size(); ++v) {
+    const auto forEachEdgeFace = [this, edgeCount](size_t first, size_t end, auto&& visit) {
+        for (size_t v = first; v < end; ++v) {
             const VertexConnections& c = m_connections[v];
             for (uint32_t i = 0; i + 2 < c.count; i += 3) {
                 const int e = c.entries[i + 2];
@@ -181,13 +182,26 @@ void MeshBoolean::BuildEdgeFaceLists()
             }
         }
     };
-    forEachEdgeFace([this](size_t e, int) { ++m_edgeFaceStart[e + 1]; });
+    const size_t vertexCount = m_connections.size();
+    const size_t parts = ThreadCount() > 1 && vertexCount >= 4096 ? static_cast<size_t>(std::min(ThreadCount(), 8)) : 1;
+    const auto sideBySide = [this, parts, vertexCount](auto&& part) {
+        for (size_t p = 1; p < parts; ++p)
+            m_threadPool->start([&part, p, parts, vertexCount]() { part(vertexCount * p / parts, vertexCount * (p + 1) / parts); });
+        part(0, vertexCount / parts);
+        if (parts > 1)
+            m_threadPool->waitForDone();
+    };
+    sideBySide([this, &forEachEdgeFace](size_t first, size_t end) {
+        forEachEdgeFace(first, end, [this](size_t e, int) { ++m_edgeFaceStart[e + 1]; });
+    });
     for (size_t e = 0; e < edgeCount; ++e)
         m_edgeFaceStart[e + 1] += m_edgeFaceStart[e];
     Utils::ReserveLarge(m_edgeFaceList, m_edgeFaceStart[edgeCount]);
     m_edgeFaceList.resize(m_edgeFaceStart[edgeCount]);
     // Filled through the starts, which then stand one edge on; moved back after.
-    forEachEdgeFace([this](size_t e, int f) { m_edgeFaceList[m_edgeFaceStart[e]++] = f; });
+    sideBySide([this, &forEachEdgeFace](size_t first, size_t end) {
+        forEachEdgeFace(first, end, [this](size_t e, int f) { m_edgeFaceList[m_edgeFaceStart[e]++] = f; });
+    });
     for (size_t e = edgeCount; e > 0; --e)
         m_edgeFaceStart[e] = m_edgeFaceStart[e - 1];
     m_edgeFaceStart[0] = 0;
@@ -279,52 +293,99 @@ double MeshBoolean::WindingNumber(const PointD& point, int operand) const
 // operand by its winding number. Under operation 2 the faces of A keep no class.
 void MeshBoolean::ClassifyUntouchedByWinding()
 {
-    // The components first (a face stays marked -1 until its component is classified),
-    // then their winding numbers side by side.
-    std::vector<int> members; // the faces of every component, one component after the other
-    std::vector<size_t> ends;
-    std::vector<int> operands;
-    std::vector<int> stack;
-    Utils::ReserveLarge(members, m_faces.size());
-    for (size_t start = 0; start < m_faces.size(); ++start) {
-        const BooleanFace& origin = m_faces[start];
-        if (origin.removed || origin.faceClass != 0)
-            continue;
-        const int operand = origin.operand;
+    // The components first, then their winding numbers side by side. A flood stays in its
+    // operand, so each operand's components are found on their own thread; merged by their
+    // first face, they come in the order of one scan over all faces. The floods read two
+    // byte arrays instead of the face records: each face's operand, and whether it is still
+    // open (kept, without a class, not reached yet), which only its operand's thread writes.
+    struct Components
+    {
+        Utils::LargeVector<int> members; // the faces of every component, one after the other
+        std::vector<size_t> ends;
+    };
+    Components found[2];
+    Utils::LargeVector<uint8_t> operandOf;
+    Utils::LargeVector<uint8_t> open;
+    Utils::ReserveLarge(operandOf, m_faces.size());
+    Utils::ReserveLarge(open, m_faces.size());
+    operandOf.resize(m_faces.size());
+    open.resize(m_faces.size());
+    for (size_t f = 0; f < m_faces.size(); ++f) {
+        operandOf[f] = m_faces[f].operand;
+        open[f] = !m_faces[f].removed && m_faces[f].faceClass == 0 ? 1 : 0;
+    }
+    const auto findComponents = [this, &operandOf, &open](int operand, Components& out) {
         if (!m_operandsClosed[1 - operand] || (operand == 0 && m_operation == 2))
-            continue;
-        members.push_back(static_cast<int>(start));
-        m_faces[start].faceClass = -1; // visited
-        stack.assign(1, static_cast<int>(start));
-        while (!stack.empty()) {
-            const int f = stack.back();
-            stack.pop_back();
-            for (int edge : m_faces[static_cast<size_t>(f)].edges) {
-                if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
-                    continue;
-                for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)]; k < m_edgeFaceStart[static_cast<size_t>(edge) + 1];
-                     ++k) {
-                    const int g = m_edgeFaceList[k];
-                    BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
-                    if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != operand)
+            return;
+        std::vector<int> stack;
+        Utils::ReserveLarge(out.members, static_cast<size_t>(operand == 0 ? m_operandA.faceCount : m_operandB.faceCount));
+        for (size_t start = 0; start < m_faces.size(); ++start) {
+            if (operandOf[start] != operand || open[start] == 0)
+                continue;
+            out.members.push_back(static_cast<int>(start));
+            open[start] = 0;
+            stack.assign(1, static_cast<int>(start));
+            while (!stack.empty()) {
+                const int f = stack.back();
+                stack.pop_back();
+                for (int edge : m_faces[static_cast<size_t>(f)].edges) {
+                    if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
                         continue;
-                    neighbour.faceClass = -1;
-                    members.push_back(g);
-                    stack.push_back(g);
+                    for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)];
+                         k < m_edgeFaceStart[static_cast<size_t>(edge) + 1]; ++k) {
+                        const size_t g = static_cast<size_t>(m_edgeFaceList[k]);
+                        // The operand first: the other operand's faces belong to the other thread.
+                        if (operandOf[g] != operand || open[g] == 0)
+                            continue;
+                        open[g] = 0;
+                        out.members.push_back(static_cast<int>(g));
+                        stack.push_back(static_cast<int>(g));
+                    }
                 }
             }
+            out.ends.push_back(out.members.size());
         }
-        ends.push_back(members.size());
-        operands.push_back(operand);
+    };
+    if (ThreadCount() > 1) {
+        m_threadPool->start([&findComponents, &found]() { findComponents(1, found[1]); });
+        findComponents(0, found[0]);
+        m_threadPool->waitForDone();
+    } else {
+        findComponents(0, found[0]);
+        findComponents(1, found[1]);
     }
-    std::vector<int> classes(ends.size(), 0);
-    const auto classify = [this, &members, &ends, &operands, &classes](size_t c) {
-        const size_t begin = c == 0 ? 0 : ends[c - 1];
+    // Component c of the merged order: its operand and its range in that operand's members.
+    struct Component
+    {
+        int operand;
+        size_t begin;
+        size_t end;
+    };
+    std::vector<Component> components;
+    components.reserve(found[0].ends.size() + found[1].ends.size());
+    {
+        size_t next[2] = {0, 0};
+        const auto firstFace = [&found](int o, size_t c) {
+            return found[o].members[c == 0 ? 0 : found[o].ends[c - 1]];
+        };
+        while (next[0] < found[0].ends.size() || next[1] < found[1].ends.size()) {
+            int o = 0;
+            if (next[0] == found[0].ends.size() ||
+                (next[1] < found[1].ends.size() && firstFace(1, next[1]) < firstFace(0, next[0])))
+                o = 1;
+            const size_t c = next[o]++;
+            components.push_back({o, c == 0 ? 0 : found[o].ends[c - 1], found[o].ends[c]});
+        }
+    }
+    std::vector<int> classes(components.size(), 0);
+    const auto classify = [this, &found, &components, &classes](size_t c) {
+        const Component& component = components[c];
+        const Utils::LargeVector<int>& members = found[component.operand].members;
         // The centre of a face with area; a centre on the other surface says
         // nothing, so the next faces are tried.
         double clearest = 0.5;
         int tried = 0;
-        for (size_t i = begin; i < ends[c]; ++i) {
+        for (size_t i = component.begin; i < component.end; ++i) {
             const int f = members[i];
             if (IsDegenerateFace(f))
                 continue;
@@ -332,7 +393,7 @@ void MeshBoolean::ClassifyUntouchedByWinding()
             const PointD centre = (Position(static_cast<int>(face.vertices[0])) + Position(static_cast<int>(face.vertices[1])) +
                                    Position(static_cast<int>(face.vertices[2]))) *
                                   (1.0 / 3.0);
-            const double w = std::fabs(WindingNumber(centre, 1 - operands[c]));
+            const double w = std::fabs(WindingNumber(centre, 1 - component.operand));
             if (std::fabs(w - 0.5) > std::fabs(clearest - 0.5))
                 clearest = w;
             if (std::fabs(w - 0.5) > 0.25 || ++tried >= 16)
@@ -340,22 +401,19 @@ void MeshBoolean::ClassifyUntouchedByWinding()
         }
         classes[c] = clearest > 0.5 ? 10 : 11;
     };
-    if (ThreadCount() > 1 && ends.size() > 1) {
-        for (size_t c = 1; c < ends.size(); ++c)
+    if (ThreadCount() > 1 && components.size() > 1) {
+        for (size_t c = 1; c < components.size(); ++c)
             m_threadPool->start([&classify, c]() { classify(c); });
         classify(0);
         m_threadPool->waitForDone();
     } else {
-        for (size_t c = 0; c < ends.size(); ++c)
+        for (size_t c = 0; c < components.size(); ++c)
             classify(c);
     }
-    for (size_t c = 0; c < ends.size(); ++c) {
-        for (size_t i = c == 0 ? 0 : ends[c - 1]; i < ends[c]; ++i)
+    for (size_t c = 0; c < components.size(); ++c) {
+        const Utils::LargeVector<int>& members = found[components[c].operand].members;
+        for (size_t i = components[c].begin; i < components[c].end; ++i)
             m_faces[static_cast<size_t>(members[i])].faceClass = classes[c];
-    }
-    for (BooleanFace& f : m_faces) {
-        if (f.faceClass == -1)
-            f.faceClass = 0;
     }
 }
 
