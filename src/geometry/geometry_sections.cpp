@@ -119,7 +119,7 @@ void Geometry::CutObjects(PlaneCutFiller& filler, bool indirect, bool exchange, 
         set->Add(new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::kInDocument, this, parts[0],
                                                   nullptr));
         // A part cut again is held by the command; an unsectioned object
-        // stays alive as the section source of its parts.
+        // stays alive through its parts' references as their cut source.
         const bool wasPart = object->GetCutSource() != nullptr;
         set->Add(new HistoryCommandGeometryObject(
             set, wasPart ? HistoryCommandGeometryObject::kOutOfDocument : HistoryCommandGeometryObject::kOutOfDocumentLinked,
@@ -187,14 +187,21 @@ void Geometry::ReplaceGeometryObjects(History::HistorySet* pSet, bool record)
     for (GeometryObject*& object : objects) {
         if (object == nullptr || object->GetCutSource() == nullptr)
             continue;
-        GeometryObject* source = object->GetCutSource();
+        GeometryObject* part = object;
+        GeometryObject* source = part->GetCutSource();
+        object = source;
         if (record && pSet != nullptr) {
             pSet->Add(new HistoryCommandGeometryObject(pSet, HistoryCommandGeometryObject::kInDocumentLinked, this,
                                                        source, nullptr));
             pSet->Add(new HistoryCommandGeometryObject(pSet, HistoryCommandGeometryObject::kOutOfDocument, this,
-                                                       object, nullptr));
+                                                       part, nullptr));
+        } else {
+            // Without undo the part goes for good; the list holds the source now.
+            source->AddRef();
+            part->ClearObservers();
+            if (part->Release())
+                delete part;
         }
-        object = source;
         source->ClearObservers();
         source->AddObserver(this);
     }

@@ -49,7 +49,10 @@ GeometryObject::GeometryObject(Geometry* owner, bool nerve)
     axes.axial = Math::Point(0.0f, 0.0f, -HandleAxes::kLength);
 }
 
-GeometryObject::~GeometryObject() = default;
+GeometryObject::~GeometryObject()
+{
+    SetCutSource(nullptr);
+}
 
 void GeometryObject::AddRef()
 {

@@ -120,8 +120,8 @@ public:
     // Y (0, 20, 0), Z (0, 0, -20). nerve: only for the nerve objects that the
     // model document creates.
     GeometryObject(Geometry* owner, bool nerve);
-    // Frees what the object owns (mesh structure, other section part, arrays,
-    // weights, buffer); observers, linked objects and references are not owned.
+    // Frees what the object owns (mesh structure, other section part, arrays, weights,
+    // buffer, its hold on the cut source); observers, linked and reference objects are not.
     ~GeometryObject() override;
 
     void AddRef();
@@ -571,7 +571,7 @@ private:
     bool m_boundBoxCellsBuilt = false;
     float m_collapseClearance = 0.0f;
     std::unique_ptr<GeometryObject> m_otherSectionPart;
-    GeometryObject* m_cutSource = nullptr; // not owned
+    GeometryObject* m_cutSource = nullptr; // one reference held (SetCutSource)
     // While a model file loads: stored face index -> face index in this object.
     std::vector<int32_t> m_faceRenumbering;
     Utils::Progress* m_progress = nullptr; // not owned

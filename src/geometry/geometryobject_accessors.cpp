@@ -134,9 +134,17 @@ GeometryObject* GeometryObject::GetCutSource() const
     return m_cutSource;
 }
 
+// A section part holds a reference of its cut source, so the source lives as
+// long as the last part, list or undo step that holds it; the previous source
+// is released and deleted at count 0.
 void GeometryObject::SetCutSource(GeometryObject* source)
 {
+    if (source != nullptr)
+        source->AddRef();
+    GeometryObject* previous = m_cutSource;
     m_cutSource = source;
+    if (previous != nullptr && previous->Release())
+        delete previous;
 }
 
 GeometryObject* GeometryObject::GetOtherSectionPart() const

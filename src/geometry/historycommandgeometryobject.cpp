@@ -41,6 +41,12 @@ HistoryCommandGeometryObject::HistoryCommandGeometryObject(HistorySet* owner, in
         m_state = *state;
     if ((mode == kOutOfDocument || mode == kOutOfDocumentLinked) && object != nullptr)
         object->ClearObservers();
+    if (object == nullptr)
+        return;
+    if (mode == kOutOfDocumentLinked)
+        ListReferenceDropped();
+    else if (mode == kInDocumentLinked)
+        ListReferenceAdded();
 }
 
 HistoryCommandGeometryObject::HistoryCommandGeometryObject(HistorySet* owner, int32_t mode, Document* geometry,
@@ -84,6 +90,19 @@ void HistoryCommandGeometryObject::SwapState()
     std::swap(m_object->GetState(), m_state);
 }
 
+void HistoryCommandGeometryObject::ListReferenceAdded()
+{
+    m_object->AddRef();
+}
+
+void HistoryCommandGeometryObject::ListReferenceDropped()
+{
+    if (m_object->GetReferenceCount() > 1)
+        m_object->Release();
+    else
+        m_mode = kOutOfDocument;
+}
+
 void HistoryCommandGeometryObject::SwapListed(bool toDocument)
 {
     if (m_geometry == nullptr)
@@ -94,15 +113,20 @@ void HistoryCommandGeometryObject::SwapListed(bool toDocument)
         m_geometry->objects.push_back(m_object);
         m_geometry->SortGeometryObjects();
         m_mode = linked ? kInDocumentLinked : kInDocument;
+        if (linked)
+            ListReferenceAdded();
         return;
     }
     std::vector<GeometryObject*>& objects = m_geometry->objects;
     const auto found = std::find(objects.begin(), objects.end(), m_object);
-    if (found != objects.end()) {
+    const bool listed = found != objects.end();
+    if (listed) {
         objects.erase(found);
         m_object->ClearObservers();
     }
     m_mode = linked ? kOutOfDocumentLinked : kOutOfDocument;
+    if (linked && listed)
+        ListReferenceDropped();
 }
 
 void HistoryCommandGeometryObject::SwapInterchanged()
@@ -224,10 +248,10 @@ void HistoryCommandGeometryObject::Discard()
     if (!object->Release())
         return;
     if (m_geometry != nullptr) {
-        // Another object may still own it as its other section part, or point
-        // at it as its cut source; freeing it then would leave a dangling pointer.
+        // A listed object may still own it as its other section part. (Parts
+        // hold references of their cut source, so a source never gets here.)
         for (const GeometryObject* other : m_geometry->objects) {
-            if (other != nullptr && (other->GetOtherSectionPart() == object || other->GetCutSource() == object))
+            if (other != nullptr && other->GetOtherSectionPart() == object)
                 return;
         }
     }

@@ -50,9 +50,12 @@ public:
     static constexpr int32_t kInterchanged = 4;
     // The flag and region bytes of the faces in the face-state list.
     static constexpr int32_t kFaceStates = 5;
-    // As 1 and 2, but the object is never owned by the command (an object
-    // replaced by a section part, kept through its section link, and the
-    // object that replaced another): 6 <-> 7.
+    // As 1 and 2 for a cut source, which its section parts keep alive through
+    // their references: out of the list it is held by none of the document's
+    // references, so the list's reference goes with every removal and comes
+    // back with every listing (the constructor does the same for the change
+    // the caller just made): 6 <-> 7. Should nothing else hold it when it
+    // leaves, the command keeps the last reference and turns into mode 1.
     static constexpr int32_t kOutOfDocumentLinked = 6;
     static constexpr int32_t kInDocumentLinked = 7;
     // The model's recorded jaw motion was replaced; the command owns the
@@ -90,8 +93,8 @@ public:
     void Before() override;
     void Swap() override;
     void After() override;
-    // Mode 1 only: releases the object and deletes it at count 0 unless
-    // another object of the model still refers to it.
+    // Mode 1 only: releases the object and deletes it at count 0 unless a
+    // listed object of the model owns it as its other section part.
     void Discard() override;
 
     int32_t GetMode() const { return m_mode; }
@@ -106,7 +109,7 @@ private:
     void SwapState();
 
     Vreo::Geometry::Geometry* m_geometry;     // not owned
-    Vreo::Geometry::GeometryObject* m_object; // owned only in mode 1
+    Vreo::Geometry::GeometryObject* m_object; // one reference held only in mode 1
     int32_t m_mode;
     Vreo::Geometry::GeometryObjectState m_state;
     Math::Matrix m_matrix;
@@ -114,6 +117,9 @@ private:
     std::vector<FaceState> m_faceStates;
     std::unique_ptr<Zebris::Zebris> m_articulator;
     void SwapListed(bool toDocument);
+    // Modes 6 and 7: the list's reference of the object.
+    void ListReferenceAdded();
+    void ListReferenceDropped();
     void SwapInterchanged();
     void SwapFaceStates();
     void SwapArticulator();

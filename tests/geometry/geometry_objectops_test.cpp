@@ -437,6 +437,12 @@ protected:
     // A three-point plane through the points (local to the first object).
     void AddPlane(const Vreo::Math::Point& a, const Vreo::Math::Point& b, const Vreo::Math::Point& c)
     {
+        AddPlaneTo(document, a, b, c);
+    }
+
+    static void AddPlaneTo(Geometry& document, const Vreo::Math::Point& a, const Vreo::Math::Point& b,
+                           const Vreo::Math::Point& c)
+    {
         auto* plane = new Vreo::Measurements::CustomPlane();
         plane->data.kind = 2;
         const Vreo::Math::Point points[3] = {a, b, c};
@@ -535,6 +541,78 @@ TEST_F(SectionTest, ASecondPlaneCutsThePartsAgainKeepingTheFirstSource)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2u);
     document.ReplaceGeometryObjects(nullptr, true);
     EXPECT_EQ(document.objects[0], first);
+}
+
+// Counts its deletions: a cut source must be freed exactly once.
+class CountedObject : public GeometryObject
+{
+public:
+    CountedObject(Geometry* owner, int* deletions) : GeometryObject(owner, false), m_deletions(deletions) {}
+    ~CountedObject() override { ++*m_deletions; }
+
+private:
+    int* m_deletions;
+};
+
+TEST_F(SectionTest, ACutSourceIsFreedOnceInWhateverStateTheStudyCloses)
+{
+    // Section, inverse, second plane, re-join; then so many undos.
+    struct Case
+    {
+        const char* name;
+        int undos;
+        bool sourceListed;
+    };
+    const Case cases[] = {
+        {"re-joined", 0, true},
+        {"cut twice", 1, false},
+        {"sectioned once", 3, false},
+        {"section undone", 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int deletions = 0;
+        {
+            Geometry study(nullptr);
+            auto* source = new CountedObject(&study, &deletions);
+            source->SetTypeCode(0x20001);
+            MeshFixtures::FillObject(*source, MeshFixtures::Cube(1.0f));
+            source->CalculateNormals();
+            source->ResetBoundBox();
+            source->AddObserver(&study);
+            study.objects.push_back(source);
+
+            AddPlaneTo(study, Vreo::Math::Point(0, 0, 0.5f), Vreo::Math::Point(0, 1, 0.5f),
+                       Vreo::Math::Point(1, 0, 0.5f));
+            study.SectionByPlane();
+            ASSERT_EQ(study.objects[0]->GetCutSource(), source);
+            study.InterchangeGeometryObjects(nullptr);
+            AddPlaneTo(study, Vreo::Math::Point(0.5f, 0, 0), Vreo::Math::Point(0.5f, 0, 1),
+                       Vreo::Math::Point(0.5f, 1, 0));
+            study.SectionByPlane();
+            ASSERT_EQ(study.objects[0]->GetCutSource(), source);
+            study.ReplaceGeometryObjects(nullptr, true);
+            ASSERT_EQ(study.objects[0], source);
+            ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 4u);
+
+            for (int i = 0; i < c.undos; ++i)
+                HistoryManager::Instance().Undo();
+            // Undo and redo of the last step bring the same state back.
+            if (c.undos > 0) {
+                HistoryManager::Instance().Redo();
+                HistoryManager::Instance().Undo();
+            }
+            ASSERT_EQ(study.objects.size(), 1u);
+            EXPECT_EQ(study.objects[0] == source, c.sourceListed);
+            if (!c.sourceListed)
+                EXPECT_EQ(study.objects[0]->GetCutSource(), source);
+            EXPECT_EQ(source->faceCount, 12u) << "the source keeps its whole mesh";
+
+            DocumentTest::ResetHistory();
+            EXPECT_EQ(deletions, 0) << "the steps are gone, the study still shows the source or its parts";
+        }
+        EXPECT_EQ(deletions, 1);
+    }
 }
 
 TEST_F(SectionTest, AnIncompletePlaneDoesNothing)

@@ -78,9 +78,20 @@ protected:
         return point;
     }
 
-    // A width of both points under the key.
+    // Deletes the measurement under the key, if any (the map owns it).
+    void RemoveToothMeasurement(int32_t key)
+    {
+        const auto found = document.toothMeasurements.find(key);
+        if (found == document.toothMeasurements.end())
+            return;
+        delete found->second;
+        document.toothMeasurements.erase(found);
+    }
+
+    // A width of both points under the key, in place of the one there.
     PointToPointMeasurement* AddWidth(int32_t key, const GeometryObjectPoint& a, const GeometryObjectPoint& b)
     {
+        RemoveToothMeasurement(key);
         auto* width = new PointToPointMeasurement(&document, 2);
         width->data.points[0] = a;
         width->data.points[1] = b;
@@ -153,7 +164,9 @@ TEST_F(ToothMeasurementsTest, ParSegmentsTakeTheClosestEndsOfTheNeighbouringWidt
     };
     Vreo::ApplicationSettings::Settings::GetInstance()->CreateParIndexSegments = true;
     for (const Case& c : cases) {
-        document.toothMeasurements.erase(54);
+        // The last case's undo step refers to its measurements.
+        DocumentTest::ResetHistory();
+        RemoveToothMeasurement(54);
         AddWidth(4, On(0x0F00, c.a0), On(0x0F00, c.a1));
         AddWidth(5, On(0x1000, c.b0), On(0x1000, c.b1));
         auto* set = new Vreo::History::HistorySet();
@@ -186,7 +199,8 @@ TEST_F(ToothMeasurementsTest, ParSegmentsTakeTheClosestEndsOfTheNeighbouringWidt
 
     // Off: nothing is made.
     Vreo::ApplicationSettings::Settings::GetInstance()->CreateParIndexSegments = false;
-    document.toothMeasurements.erase(54);
+    DocumentTest::ResetHistory();
+    RemoveToothMeasurement(54);
     document.CalculateParIndexSegmentsFromTeethMeasurements(nullptr);
     EXPECT_EQ(0u, document.toothMeasurements.count(54));
 }

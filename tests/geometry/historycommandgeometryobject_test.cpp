@@ -205,9 +205,13 @@ TEST_F(HistoryCommandGeometryObjectTest, DiscardFreesAHeldObjectOnlyAtItsLastRef
         EXPECT_EQ(deleted, c.deleted);
         if (deleted)
             continue;
-        const int32_t count = c.mode == Command::kOutOfDocument && !c.extraReference ? 0 : 1;
-        EXPECT_EQ(object->GetReferenceCount(), count);
+        // A part holds a reference of its cut source.
+        const bool lastReference = c.mode == Command::kOutOfDocument && !c.extraReference && !c.heldAsCutSource;
+        EXPECT_EQ(object->GetReferenceCount(), lastReference ? 0 : 1);
         holder->SetCutSource(nullptr);
+        EXPECT_EQ(deleted, c.heldAsCutSource) << "the part's reference was the last one";
+        if (deleted)
+            continue;
         if (c.heldAsSectionPart)
             continue; // the holder owns it now
         if (c.mode != Command::kInDocument)
@@ -483,7 +487,7 @@ TEST_F(HistoryCommandGeometryObjectTest, FaceStatesRestoreTheFlagAndRegionBytes)
     EXPECT_TRUE(orphan.GetFaceStates().empty());
 }
 
-TEST_F(HistoryCommandGeometryObjectTest, LinkedModesFlipBetweenSixAndSevenAndNeverFree)
+TEST_F(HistoryCommandGeometryObjectTest, LinkedModesFlipBetweenSixAndSevenAndMoveTheListsReference)
 {
     AddToDocument(0x100);
     bool sourceDeleted = false;
@@ -493,39 +497,71 @@ TEST_F(HistoryCommandGeometryObjectTest, LinkedModesFlipBetweenSixAndSevenAndNev
     auto* part = new TrackedObject(&document, &partDeleted);
     part->SetTypeCode(0x201);
     part->AddObserver(&document);
+    // As a section does it: the part refers to its source and takes its place.
+    part->SetCutSource(source);
     document.objects.push_back(part);
-    part->SetCutSource(source); // the section link keeps the source alive
 
-    {
-        auto* set = new HistorySet;
-        auto* replaced = new Command(set, Command::kOutOfDocumentLinked, &document, source, nullptr);
-        auto* replacing = new Command(set, Command::kInDocumentLinked, &document, part, nullptr);
-        set->Add(replaced);
-        set->Add(replacing);
-        HistoryManager::Instance().AddSet(set);
+    auto* set = new HistorySet;
+    auto* replacing = new Command(set, Command::kInDocument, &document, part, nullptr);
+    auto* replaced = new Command(set, Command::kOutOfDocumentLinked, &document, source, nullptr);
+    set->Add(replacing);
+    set->Add(replaced);
+    HistoryManager::Instance().AddSet(set);
+    EXPECT_EQ(source->GetReferenceCount(), 1) << "only the part holds the source";
 
-        HistoryManager::Instance().Undo();
-        EXPECT_EQ(Codes(document), std::vector<int32_t>({0x100, 0x200}));
-        EXPECT_EQ(replaced->GetMode(), Command::kInDocumentLinked);
-        EXPECT_EQ(replacing->GetMode(), Command::kOutOfDocumentLinked);
-        ASSERT_EQ(source->GetObservers().size(), 1u);
-        EXPECT_TRUE(part->GetObservers().empty());
-
-        HistoryManager::Instance().Redo();
-        EXPECT_EQ(Codes(document), std::vector<int32_t>({0x100, 0x201}));
-        EXPECT_EQ(replaced->GetMode(), Command::kOutOfDocumentLinked);
-        EXPECT_EQ(replacing->GetMode(), Command::kInDocumentLinked);
-
-        // Deleting the step in either state frees nothing.
-        HistoryManager::Instance().Undo();
-        HistoryManager::Instance().Clear();
-        EXPECT_FALSE(sourceDeleted);
-        EXPECT_FALSE(partDeleted);
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        const bool undone = run % 2 == 0;
+        if (undone)
+            HistoryManager::Instance().Undo();
+        else
+            HistoryManager::Instance().Redo();
+        EXPECT_EQ(Codes(document), std::vector<int32_t>({0x100, undone ? 0x200 : 0x201}));
+        EXPECT_EQ(replaced->GetMode(), undone ? Command::kInDocumentLinked : Command::kOutOfDocumentLinked);
+        EXPECT_EQ(replacing->GetMode(), undone ? Command::kOutOfDocument : Command::kInDocument);
+        EXPECT_EQ(source->GetReferenceCount(), undone ? 2 : 1);
+        EXPECT_EQ(source->GetObservers().size(), undone ? 1u : 0u);
+        EXPECT_EQ(part->GetObservers().size(), undone ? 0u : 1u);
     }
-    // Back to the sectioned state for the document to own the part again.
+
+    // Deleting the undone step frees the part it holds; the list keeps the source.
+    HistoryManager::Instance().Clear();
+    EXPECT_TRUE(partDeleted);
+    EXPECT_FALSE(sourceDeleted);
+    EXPECT_EQ(source->GetReferenceCount(), 1);
+
+    // A source that nothing else holds stays with the command, which frees it.
     document.objects.erase(std::find(document.objects.begin(), document.objects.end(), source));
+    {
+        HistorySet lone;
+        auto* command = new Command(&lone, Command::kOutOfDocumentLinked, &document, source, nullptr);
+        lone.Add(command);
+        EXPECT_EQ(command->GetMode(), Command::kOutOfDocument);
+        EXPECT_FALSE(sourceDeleted);
+    }
+    EXPECT_TRUE(sourceDeleted);
+}
+
+TEST_F(HistoryCommandGeometryObjectTest, ASectionedSourceGoesWithItsLastPartWhenTheDocumentClears)
+{
+    bool sourceDeleted = false;
+    bool partDeleted = false;
+    auto* source = new TrackedObject(&document, &sourceDeleted);
+    source->SetTypeCode(0x200);
+    auto* part = new TrackedObject(&document, &partDeleted);
+    part->SetTypeCode(0x201);
+    part->AddObserver(&document);
+    part->SetCutSource(source);
     document.objects.push_back(part);
-    delete source;
+    {
+        HistorySet set;
+        set.Add(new Command(&set, Command::kInDocument, &document, part, nullptr));
+        set.Add(new Command(&set, Command::kOutOfDocumentLinked, &document, source, nullptr));
+    } // the step is deleted in the sectioned state: it frees nothing
+    EXPECT_FALSE(sourceDeleted);
+    EXPECT_FALSE(partDeleted);
+    document.Clear();
+    EXPECT_TRUE(partDeleted);
     EXPECT_TRUE(sourceDeleted);
 }
 
