@@ -9,6 +9,7 @@
 #include "applicationsettings/settings.h"
 #include "geometry/informationbox.h"
 #include "utils/fileutils.h"
+#include "utils/graphicsdrivers.h"
 #include "utils/log.h"
 
 #include <QApplication>
@@ -25,36 +26,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#if defined(__SANITIZE_ADDRESS__) && defined(__linux__)
-#include <dlfcn.h>
-#include <link.h>
-
-#include <cstring>
-#endif
 
 namespace Vreo {
 namespace App {
-
-namespace {
-
-// Sanitizer builds: Mesa unloads its DRI driver when the application closes the
-// display, and the blocks the driver's globals still point at then look leaked
-// to the leak check at exit, with no frame left to name them. Every loaded
-// driver stays in memory.
-void KeepGraphicsDriversLoaded()
-{
-#if defined(__SANITIZE_ADDRESS__) && defined(__linux__)
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "/dri/") != nullptr)
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-#endif
-}
-
-} // namespace
 
 using ApplicationSettings::Settings;
 
@@ -193,7 +167,7 @@ int RunApplication(int argc, char** argv, const StartupHooks* hooks)
         QMessageBox::critical(&window, QString::fromStdWString(Settings::GetApplicationName()),
                               QLabel::tr("Application is already running!"), QMessageBox::Ok);
     }
-    KeepGraphicsDriversLoaded();
+    Utils::KeepGraphicsDriversLoaded();
     return result;
 }
 
