@@ -14,7 +14,8 @@
 //                       OpenGL view; also prints "VIEWSHOT_LAYOUT <class>"
 //   --keys SEQUENCE     once idle (with a file to open, once its study is
 //                       shown), send the key sequence to the main window
-//   --quit-after MS     quit MS ms after the window is shown
+//   --quit-after MS     close the window MS ms after it is shown, and again every
+//                       100 ms while it stays open and no box is shown
 //   --print-state       print the window's state before it closes
 //   --fill-screen       give the window the whole screen (Xvfb has no window
 //                       manager to maximise it)
@@ -299,7 +300,17 @@ int main(int argc, char** argv)
             });
         }
         if (g_options.quitAfter >= 0) {
-            QTimer::singleShot(g_options.quitAfter, &window, [&window]() { window.close(); });
+            // The window refuses to close while the file named at start is
+            // still read (slow builds): ask again until it closes.
+            QTimer::singleShot(g_options.quitAfter, &window, [&window]() {
+                auto* retry = new QTimer(&window);
+                QObject::connect(retry, &QTimer::timeout, &window, [&window]() {
+                    if (window.isVisible() && QApplication::activeModalWidget() == nullptr)
+                        window.close();
+                });
+                retry->start(100);
+                window.close();
+            });
         }
     };
     return Vreo::App::RunApplication(restCount, rest.data(), &hooks);
