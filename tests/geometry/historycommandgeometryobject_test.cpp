@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace ObjectTestSupport;
@@ -61,6 +62,20 @@ protected:
         document.AddObserver(&documentLog);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
+
+    // As a section does it: a part (0x201) that refers to its source (0x200)
+    // takes the source's place in the list.
+    std::pair<TrackedObject*, TrackedObject*> ListSectionPart(bool* sourceDeleted, bool* partDeleted)
+    {
+        auto* source = new TrackedObject(&document, sourceDeleted);
+        source->SetTypeCode(0x200);
+        auto* part = new TrackedObject(&document, partDeleted);
+        part->SetTypeCode(0x201);
+        part->AddObserver(&document);
+        part->SetCutSource(source);
+        document.objects.push_back(part);
+        return {source, part};
+    }
 
     GeometryObject* AddToDocument(int32_t code)
     {
@@ -492,14 +507,7 @@ TEST_F(HistoryCommandGeometryObjectTest, LinkedModesFlipBetweenSixAndSevenAndMov
     AddToDocument(0x100);
     bool sourceDeleted = false;
     bool partDeleted = false;
-    auto* source = new TrackedObject(&document, &sourceDeleted);
-    source->SetTypeCode(0x200);
-    auto* part = new TrackedObject(&document, &partDeleted);
-    part->SetTypeCode(0x201);
-    part->AddObserver(&document);
-    // As a section does it: the part refers to its source and takes its place.
-    part->SetCutSource(source);
-    document.objects.push_back(part);
+    auto [source, part] = ListSectionPart(&sourceDeleted, &partDeleted);
 
     auto* set = new HistorySet;
     auto* replacing = new Command(set, Command::kInDocument, &document, part, nullptr);
@@ -546,13 +554,7 @@ TEST_F(HistoryCommandGeometryObjectTest, ASectionedSourceGoesWithItsLastPartWhen
 {
     bool sourceDeleted = false;
     bool partDeleted = false;
-    auto* source = new TrackedObject(&document, &sourceDeleted);
-    source->SetTypeCode(0x200);
-    auto* part = new TrackedObject(&document, &partDeleted);
-    part->SetTypeCode(0x201);
-    part->AddObserver(&document);
-    part->SetCutSource(source);
-    document.objects.push_back(part);
+    auto [source, part] = ListSectionPart(&sourceDeleted, &partDeleted);
     {
         HistorySet set;
         set.Add(new Command(&set, Command::kInDocument, &document, part, nullptr));
