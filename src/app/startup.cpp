@@ -160,7 +160,9 @@ int RunApplication(int argc, char** argv, const StartupHooks* hooks)
             window.OpenFileFromCommandLine(startFile);
         }
         Log("args");
-        result = app.exec();
+        // Closed while the start file was opened, before the main loop ran:
+        // its quit went nowhere, and a loop without a window would never end.
+        result = window.isVisible() ? app.exec() : 0;
         settings->Save();
     } else {
         splash.close();

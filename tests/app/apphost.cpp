@@ -3,6 +3,7 @@
 // program's own arguments:
 //   --answer BUTTON     answer every message box with Yes, No, Cancel or Ok and
 //                       print "MESSAGE <title>|<text>" for each
+//   --close-before-answer  close the main window before answering a box
 //   --first-frame       print "FIRST_FRAME <ms>" when the first OpenGL view has
 //                       painted (ms since MIROVA_T0_NS, a CLOCK_REALTIME time in
 //                       nanoseconds, else since the host started) and quit; with a
@@ -48,6 +49,7 @@ namespace {
 struct Options
 {
     QString answer;
+    bool closeBeforeAnswer = false;
     bool firstFrame = false;
     QString screenshot;
     QString viewShot;
@@ -122,6 +124,9 @@ void AnswerMessageBoxes()
             continue;
         }
         box->setProperty("answered", true);
+        if (g_options.closeBeforeAnswer && g_window != nullptr) {
+            g_window->close();
+        }
         Print(QStringLiteral("MESSAGE %1|%2").arg(box->windowTitle(), box->text()));
         QMessageBox::StandardButton wanted = QMessageBox::Ok;
         if (g_options.answer == QLatin1String("Yes")) {
@@ -186,7 +191,9 @@ int main(int argc, char** argv)
     int i = 1;
     for (; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--answer" && i + 1 < argc) {
+        if (arg == "--close-before-answer") {
+            g_options.closeBeforeAnswer = true;
+        } else if (arg == "--answer" && i + 1 < argc) {
             g_options.answer = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--first-frame") {
             g_options.firstFrame = true;

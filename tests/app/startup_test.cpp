@@ -210,6 +210,18 @@ TEST_F(StartupTest, AFileThatCannotBeOpenedAtStartIsReportedOnce)
         << run.Starting("STATE ").first().toStdString();
 }
 
+TEST_F(StartupTest, ClosingTheWindowWhileTheStartFileReportsItsErrorEndsTheProgram)
+{
+    // The close comes while the start file is still being opened, before the
+    // main loop runs; the program must not stay on without a window.
+    ProgramRun run = Execute({"--answer", "Ok", "--close-before-answer", "--print-state",
+                              m_root.filePath(QStringLiteral("missing.qzt"))});
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.Starting("MESSAGE "), QStringList{"Loading error|Error during loading model file"});
+    EXPECT_EQ(run.Starting("STATE ").size(), 1);
+}
+
 // Share of the pixels in the middle fifth of the frame that are lit (clearly
 // brighter than the dark background) and warm (red above blue), as the model's
 // colour is.
