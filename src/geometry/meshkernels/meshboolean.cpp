@@ -485,16 +485,25 @@ void MeshBoolean::PopulateSideBySide(std::initializer_list<std::pair<const void*
         total += range.second;
     if (parts < 2 || total == 0)
         return;
-    const auto populate = [&ranges, parts](size_t p) {
+    RunParts(parts, [&ranges, parts](size_t p) {
         for (const auto& range : ranges) {
             const size_t from = range.second * p / parts;
             const size_t to = range.second * (p + 1) / parts;
             Utils::PopulateForWriting(static_cast<const char*>(range.first) + from, to - from);
         }
-    };
+    });
+}
+
+size_t MeshBoolean::PartCount(size_t items) const
+{
+    return ThreadCount() > 1 && items >= 4096 ? static_cast<size_t>(std::min(ThreadCount(), 8)) : 1;
+}
+
+void MeshBoolean::RunParts(size_t parts, const std::function<void(size_t)>& part)
+{
     for (size_t p = 1; p < parts; ++p)
-        m_threadPool->start([&populate, p]() { populate(p); });
-    populate(0);
+        m_threadPool->start([&part, p]() { part(p); });
+    part(0);
     m_threadPool->waitForDone();
 }
 

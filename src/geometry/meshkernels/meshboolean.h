@@ -17,6 +17,7 @@
 #include <QThreadPool>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <list>
 #include <map>
@@ -197,6 +198,11 @@ private:
     bool CrossingCell(const Math::PointD& point, int64_t cell[3]) const;
     int ThreadCount() const;
     FaceBoxTree::SideBySide TreeRunner() const;
+    // Parts of a pass over `items`: one per thread, at most 8, from 4096 items.
+    size_t PartCount(size_t items) const;
+    // part(p) for every p below parts, part 0 on this thread and the others on the pool;
+    // returns when the pool has nothing left.
+    void RunParts(size_t parts, const std::function<void(size_t)>& part);
     // Faults the given fresh storage in for writing, each range cut into parts for the threads.
     void PopulateSideBySide(std::initializer_list<std::pair<const void*, size_t>> ranges);
     bool FacesKeepToTheirOperands() const;

@@ -488,7 +488,7 @@ void MeshBoolean::BuildResult()
     }
     // The faces are written in parts side by side, each part at the offset of the kept
     // faces before it, so in the order of one pass.
-    const size_t parts = ThreadCount() > 1 && m_faces.size() >= 4096 ? static_cast<size_t>(std::min(ThreadCount(), 8)) : 1;
+    const size_t parts = PartCount(m_faces.size());
     const auto partBegin = [this, parts](size_t p) { return m_faces.size() * p / parts; };
     std::vector<size_t> partOffsets(parts + 1, 0);
     size_t kept = 0;
@@ -545,16 +545,11 @@ void MeshBoolean::BuildResult()
             m_resultVertices.push_back(out);
         }
     };
-    if (ThreadCount() > 1) {
+    if (ThreadCount() > 1)
         m_threadPool->start(writeVertices);
-        for (size_t p = 1; p < parts; ++p)
-            m_threadPool->start([&writeFaces, p]() { writeFaces(p); });
-        writeFaces(0);
-        m_threadPool->waitForDone();
-    } else {
+    else
         writeVertices();
-        writeFaces(0);
-    }
+    RunParts(parts, writeFaces);
     std::vector<EdgeCounter> bad;
     const bool checked = !m_resultFaces.empty() &&
                          FindBadEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), bad);

@@ -183,13 +183,11 @@ void MeshBoolean::BuildEdgeFaceLists()
         }
     };
     const size_t vertexCount = m_connections.size();
-    const size_t parts = ThreadCount() > 1 && vertexCount >= 4096 ? static_cast<size_t>(std::min(ThreadCount(), 8)) : 1;
+    const size_t parts = PartCount(vertexCount);
     const auto sideBySide = [this, parts, vertexCount](auto&& part) {
-        for (size_t p = 1; p < parts; ++p)
-            m_threadPool->start([&part, p, parts, vertexCount]() { part(vertexCount * p / parts, vertexCount * (p + 1) / parts); });
-        part(0, vertexCount / parts);
-        if (parts > 1)
-            m_threadPool->waitForDone();
+        RunParts(parts, [&part, parts, vertexCount](size_t p) {
+            part(vertexCount * p / parts, vertexCount * (p + 1) / parts);
+        });
     };
     sideBySide([this, &forEachEdgeFace](size_t first, size_t end) {
         forEachEdgeFace(first, end, [this](size_t e, int) { ++m_edgeFaceStart[e + 1]; });
