@@ -3,6 +3,8 @@
 # `make bench` builds and runs every benchmark (Release, build/); `make clean` removes the
 # build folders (build/, build-asan/, build-fuzz/).
 # `make run [FILE=path]` builds the program and starts it on the sample study or on FILE.
+# `make fuzz` builds every fuzz target with clang in build-fuzz/ (libFuzzer, ASan, UBSan);
+# `make test` builds them too (without running them), so that they keep compiling.
 
 JOBS ?= $(shell nproc)
 # Compiler cache entries independent of where the tree is cloned.
@@ -19,7 +21,7 @@ endif
 
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
 
-.PHONY: all deps configure build test bench run clean
+.PHONY: all deps configure build test bench run clean fuzz
 
 all: build
 
@@ -32,8 +34,19 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-test: build
+test: build fuzz
 	$(XVFB) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The libraries the fuzz targets need, instrumented, at -O1 with line tables (quick to build,
+# fast enough to fuzz, stack traces with lines); no tests or benchmarks in this build.
+FUZZ_DIR := build-fuzz
+
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+		-DMIROVA_BUILD_FUZZERS=ON -DMIROVA_BUILD_TESTS=OFF -DMIROVA_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 
 # Every benchmark program, built in Release in build/ (whatever SANITIZE says) and run one
 # after the other under an X server (the OpenGL one needs it).

@@ -404,6 +404,14 @@ public:
     // With "DoFrontMeasurement" on: the "11-41" measurement between the
     // first reference points of teeth 0 and 24.
     void CreateMidlineMeasurement();
+    // After a model file's tooth points: a visible width measurement (no projection) from
+    // tooth point 0 to tooth point 1 of every tooth whose bracket record has both set,
+    // under the key tooth index + 76.
+    void CreateToothPointMeasurements();
+    // With "DoFrontMeasurement" on and the tooth points of teeth 0 and 24: the hidden
+    // "11-41" measurement from tooth point 0 of the one to tooth point 0 of the other,
+    // appended to the measurement list.
+    void CreateFrontMeasurement();
 
     // ---- Moving teeth with the set-up arch (geometry_setup.cpp) ----
 

@@ -337,5 +337,62 @@ void Geometry::CreateMidlineMeasurement()
     measurements.push_back(midline);
 }
 
+namespace {
+
+bool HasBothToothPoints(const Brackets::Bracket& record)
+{
+    return record.settings.toothPointSet[0] && record.settings.toothPointSet[1];
+}
+
+Math::GeometryObjectPoint ToothPoint(const Brackets::Bracket& record, int i)
+{
+    Math::GeometryObjectPoint point;
+    point.point = record.settings.toothPoints[i];
+    point.objectType = record.settings.toothPointObjects[i];
+    return point;
+}
+
+} // namespace
+
+void Geometry::CreateToothPointMeasurements()
+{
+    for (int32_t tooth = 0; tooth < 32; ++tooth) {
+        const auto record = brackets.find(tooth);
+        if (record == brackets.end() || !HasBothToothPoints(record->second)) {
+            continue;
+        }
+        auto* width = new Measurements::PointToPointMeasurement(this, 0);
+        for (int i = 0; i < 2; ++i) {
+            width->data.points[i] = ToothPoint(record->second, i);
+            width->data.picked[i] = true;
+        }
+        width->data.visible = true;
+        Measurements::Measurement*& slot = toothMeasurements[tooth + kToothWidthKeyBase];
+        delete slot;
+        slot = width;
+    }
+}
+
+void Geometry::CreateFrontMeasurement()
+{
+    if (!ApplicationSettings::Settings::GetInstance()->DoFrontMeasurement) {
+        return;
+    }
+    const auto upper = brackets.find(0);
+    const auto lower = brackets.find(24);
+    if (upper == brackets.end() || lower == brackets.end() || !HasBothToothPoints(upper->second) ||
+        !HasBothToothPoints(lower->second)) {
+        return;
+    }
+    auto* front = new Measurements::PointToPointMeasurement(this, 0);
+    front->data.name = L"11-41";
+    front->data.points[0] = ToothPoint(upper->second, 0);
+    front->data.points[1] = ToothPoint(lower->second, 0);
+    front->data.picked[0] = true;
+    front->data.picked[1] = true;
+    front->data.visible = false;
+    measurements.push_back(front);
+}
+
 } // namespace Geometry
 } // namespace Vreo

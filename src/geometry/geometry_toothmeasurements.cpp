@@ -7,6 +7,7 @@
 #include "geometry/historycommandcustomplane.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/subjectdatacommand.h"
+#include "geometry/toothmeasurementmode.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/customplane.h"
@@ -46,20 +47,11 @@ Measurements::Measurement* MakeToothMeasurement(Geometry* owner, int32_t key)
         return new (std::nothrow) Measurements::PointToPTPMeasurement(owner, 50);
     if (key == 53)
         return new (std::nothrow) Measurements::PointToPTPMeasurement(owner, 49);
-    if (KeyIn(key, {108, 109, 110, 113, 114, 117, 118, 119}) || (key >= 123 && key <= 125))
-        return new (std::nothrow) PointToPointMeasurement(owner, 3);
+    const int32_t mode = ToothMeasurementProjectionMode(static_cast<uint32_t>(key));
     if (KeyIn(key, {111, 112, 115, 116}))
-        return new (std::nothrow) Measurements::PointToLineMeasurement(owner, 3);
-    if (key >= 120 && key <= 122)
-        return new (std::nothrow) PointToPointMeasurement(owner, 2);
-    if (key == 126)
-        return new (std::nothrow) Measurements::ReferencePointMeasurement(owner, 2);
-    if (key == 127)
-        return new (std::nothrow) Measurements::ReferencePointMeasurement(owner, 3);
-    const auto k = static_cast<uint32_t>(key);
-    const int32_t mode = GeometryParameters::IsMaxillaToothMeasurement(k)    ? 2
-                         : GeometryParameters::IsMandibleToothMeasurement(k) ? 3
-                                                                              : 0;
+        return new (std::nothrow) Measurements::PointToLineMeasurement(owner, mode);
+    if (key == 126 || key == 127)
+        return new (std::nothrow) Measurements::ReferencePointMeasurement(owner, mode);
     return new (std::nothrow) PointToPointMeasurement(owner, mode);
 }
 

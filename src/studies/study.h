@@ -100,6 +100,9 @@ struct StudyLoadState
     // The picture (of CephalometryPictureList) whose cephalometry the following
     // cephalometry chunks fill.
     int32_t currentCephalometryIndex = -1;
+    // The last cephalometry chunk named no picture: the chunks of its elements are
+    // stepped over until the next cephalometry.
+    bool cephalometrySkipped = false;
 };
 
 // What the last load or save did; the main window reads them after its worker ends.
@@ -779,6 +782,9 @@ public:
     // The pictures of the models the read brought, then the working model's again:
     // a CEPHALOMETRY chunk's picture number indexes this list.
     std::vector<Images::InternalImage*> CephalometryPictureList() const;
+    // For an element chunk that finds no current cephalometry: true (the chunk is stepped
+    // over) while the current cephalometry is one that was skipped, else false.
+    bool SkipCephalometryElement() const;
     // The cephalometry of the picture at load.currentCephalometryIndex; null when none.
     Cephalometry::Cephalometry* CurrentCephalometry() const;
     // Every cephalometry of the working model's pictures with its elements; nothing
@@ -833,6 +839,13 @@ public:
     bool LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptChunkCursor& cursor);
     // The steps after the last chunk, on the working model.
     void FinishStudyFileRead(bool dropPicturesAndNotes);
+    // After a read: every attachment object (a negative type code, the code of its tooth
+    // times -10 less its number) of the models the read brought follows its tooth again
+    // as a reference copy, so that a save writes its vectors and bracket record.
+    void LinkAttachmentObjects();
+    // After a load has numbered the pictures: a picture number of the custom view layout
+    // that names no picture of the study shows none (logged).
+    void CheckViewLayoutPictures();
     // Each load mode of Study::Load.
     bool LoadDicom();
     bool LoadStudy();

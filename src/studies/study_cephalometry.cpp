@@ -175,8 +175,9 @@ bool Study::LoadChunkCEPHALOMETRY(StudyChunkReader& chunk, uint32_t id)
         return false;
     }
     load.currentCephalometryIndex = index;
+    load.cephalometrySkipped = picture == nullptr;
     if (picture == nullptr) {
-        // No picture to hold it: the chunks of its elements find no cephalometry.
+        // No picture to hold it: the chunks of its elements are stepped over.
         Log("Study::LoadChunkCEPHALOMETRY no picture %d: the cephalometry is skipped", index);
         return true;
     }
@@ -184,11 +185,17 @@ bool Study::LoadChunkCEPHALOMETRY(StudyChunkReader& chunk, uint32_t id)
     return true;
 }
 
+bool Study::SkipCephalometryElement() const
+{
+    // The skip was logged with its cephalometry chunk.
+    return load.cephalometrySkipped;
+}
+
 bool Study::LoadChunkCEFALOMETRYPOINT(StudyChunkReader& chunk, uint32_t id)
 {
     Cephalometry::Cephalometry* cephalometry = CurrentCephalometry();
     if (cephalometry == nullptr) {
-        return false;
+        return SkipCephalometryElement();
     }
     CephalometryPoint point;
     const auto fail = [](int step) {
@@ -253,7 +260,7 @@ bool Study::LoadChunkCEFALOMETRYLINE(StudyChunkReader& chunk, uint32_t id)
 {
     Cephalometry::Cephalometry* cephalometry = CurrentCephalometry();
     if (cephalometry == nullptr) {
-        return false;
+        return SkipCephalometryElement();
     }
     CephalometryLine line;
     const auto fail = [](int step) {
@@ -294,7 +301,7 @@ bool Study::LoadChunkCEFALOMETRYFUNCTION(StudyChunkReader& chunk, uint32_t id)
 {
     Cephalometry::Cephalometry* cephalometry = CurrentCephalometry();
     if (cephalometry == nullptr) {
-        return false;
+        return SkipCephalometryElement();
     }
     CephalometryFunction function;
     const auto fail = [](int step) {
@@ -329,7 +336,7 @@ bool Study::LoadChunkCEPHALOMETRY_IMAGE(StudyChunkReader& chunk)
 {
     Cephalometry::Cephalometry* cephalometry = CurrentCephalometry();
     if (cephalometry == nullptr) {
-        return false;
+        return SkipCephalometryElement();
     }
     uint32_t size = 0;
     if (!chunk.ReadU32(size)) {
@@ -360,7 +367,7 @@ bool Study::LoadChunkCEPHALOMETRY_SOFT_TISUE(StudyChunkReader& chunk, uint32_t s
 {
     Cephalometry::Cephalometry* cephalometry = CurrentCephalometry();
     if (cephalometry == nullptr) {
-        return false;
+        return SkipCephalometryElement();
     }
     uint32_t count = 0;
     if (!chunk.ReadU32(count) || !chunk.CanRead(count, kSoftTissuePointSize)) {
@@ -402,7 +409,7 @@ bool Study::LoadChunkCEPHALOMETRY_HELP_LINE(StudyChunkReader& chunk)
 {
     Cephalometry::Cephalometry* cephalometry = CurrentCephalometry();
     if (cephalometry == nullptr) {
-        return false;
+        return SkipCephalometryElement();
     }
     HelpLine line;
     if (!chunk.ReadBoolNonZero(line.firstEnd)) {

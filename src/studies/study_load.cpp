@@ -3,6 +3,7 @@
 
 #include "applicationsettings/settings.h"
 #include "arches/archcurve.h"
+#include "components/customviewlayout.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -221,6 +222,7 @@ bool Study::LoadStudy()
     }
     EnsureProjectionPictures();
     NumberPictures();
+    CheckViewLayoutPictures();
     InitModelMatrixSets();
     return true;
 }
@@ -316,6 +318,7 @@ bool Study::LoadModelFile(bool dropPicturesAndNotes)
         Settings::GetInstance()->AddLastOpened(QString::fromStdWString(files.studyFile));
     }
     NumberPictures();
+    CheckViewLayoutPictures();
     InitModelMatrixSets();
     ArrangeModelsAfterModelFile();
     return true;
@@ -453,6 +456,7 @@ bool Study::ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPict
     KeptChunkCursor cursor;
     firstModelOfRead = models.size();
     load.currentCephalometryIndex = -1;
+    load.cephalometrySkipped = false;
     std::fill(std::begin(load.loadedRanges), std::end(load.loadedRanges), Layers::LayerContainer::kRangeNotGiven);
     StudyChunkWalker walker(file, fileSize, kStudyFileHeaderSize);
     while (walker.Next() == StudyChunkWalker::Step::Chunk) {
@@ -678,8 +682,57 @@ bool Study::LoadChunkCOMPARISON(StudyChunkReader& chunk)
     return true;
 }
 
+void Study::LinkAttachmentObjects()
+{
+    for (size_t i = firstModelOfRead; i < models.size(); ++i) {
+        if (!models[i]) {
+            continue;
+        }
+        std::vector<Geometry::GeometryObject*>& objects = models[i]->objects;
+        for (Geometry::GeometryObject* object : objects) {
+            const int32_t code = object != nullptr ? object->GetTypeCode() : 0;
+            if (code >= 0) {
+                continue;
+            }
+            const int32_t toothCode = code / -10;
+            const auto tooth = std::find_if(objects.begin(), objects.end(), [toothCode](const Geometry::GeometryObject* each) {
+                return each != nullptr && each->GetTypeCode() == toothCode;
+            });
+            if (tooth == objects.end()) {
+                continue;
+            }
+            object->SetReferenceObject(code, *tooth);
+            std::vector<Geometry::GeometryObject*>& linked = (*tooth)->GetLinkedObjects();
+            if (std::find(linked.begin(), linked.end(), object) == linked.end()) {
+                linked.push_back(object);
+            }
+            object->CalculateAxes();
+        }
+    }
+}
+
+void Study::CheckViewLayoutPictures()
+{
+    using Components::CustomViewLayout;
+    if (!customViewLayout) {
+        return;
+    }
+    CustomViewLayout& layout = *customViewLayout;
+    for (int slot = 0; slot < CustomViewLayout::kSlotCount; ++slot) {
+        const int32_t number = layout.pictureIndexes[slot];
+        // The first slot's word holds its note byte unless that panel shows a picture.
+        const bool picture = slot != 0 || layout.panelKinds[0] == CustomViewLayout::kPicturePanel;
+        if (number == CustomViewLayout::kNoPicture || !picture || FindPicture(number) != nullptr) {
+            continue;
+        }
+        Log("Study::LoadCustomViewLayout picture %d of slot %d not found: the panel shows none", number, slot);
+        layout.pictureIndexes[slot] = CustomViewLayout::kNoPicture;
+    }
+}
+
 void Study::FinishStudyFileRead(bool dropPicturesAndNotes)
 {
+    LinkAttachmentObjects();
     if (!workingModel) {
         return;
     }

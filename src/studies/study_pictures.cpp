@@ -89,9 +89,9 @@ bool Study::LoadChunkINTERNALIMAGE(StudyChunkReader& chunk)
             Log("Study::LoadChunkINTERNALIMAGEa memory error (1)");
             return false;
         }
-        // The bytes must stand in the chunk before their buffer is made.
+        // The bytes must stand in the chunk and in the file before their buffer is made.
         const uint64_t stored = chunk.Remaining() == 0 ? 0 : size;
-        if (stored > chunk.Remaining()) {
+        if (!chunk.CanRead(stored, 1)) {
             throw BoundedReadError(5);
         }
         if (!picture->AllocateBuffer(stored, name, description)) {

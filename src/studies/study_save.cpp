@@ -161,6 +161,18 @@ bool Study::SaveCopy(const std::wstring& path)
     return saved;
 }
 
+namespace {
+
+// The object a save writes for a listed one: the cut source of a section part (its pending
+// replacement), else the object itself.
+Geometry::GeometryObject* WrittenObject(Geometry::GeometryObject* listed)
+{
+    Geometry::GeometryObject* source = listed->GetCutSource();
+    return source != nullptr ? source : listed;
+}
+
+} // namespace
+
 bool Study::SaveGeometry(StudyFileWriter& writer)
 {
     for (const GeometryPtr& entry : models) {
@@ -179,10 +191,12 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
         if (!SaveChunkFC_NEXTGEOMETRY(writer, model) || !SaveKeptChunks(writer, kept.chunksAfterName)) {
             return false;
         }
-        for (Geometry::GeometryObject* object : model.objects) {
-            if (object == nullptr) {
+        for (Geometry::GeometryObject* listed : model.objects) {
+            if (listed == nullptr) {
                 continue;
             }
+            // A section part is written as the whole object it was cut from.
+            Geometry::GeometryObject* object = WrittenObject(listed);
             if (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_311, encoder)
                 || !SaveObjectDataChunks(writer, *object) || !SaveChunkGEOMETRYOBJECT_NAMEDMATRICES(writer, *object)
                 || !SaveChunkGEOMETRYOBJECT_TEXTURES(writer, *object) || !SaveKeptChunks(writer, object->KeptFileChunks())) {
@@ -224,7 +238,8 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
             return false;
         }
         // The objects that the segmentation put aside, restored when it is undone.
-        for (Geometry::GeometryObject* object : model.savedObjects) {
+        for (Geometry::GeometryObject* listed : model.savedObjects) {
+            Geometry::GeometryObject* object = listed != nullptr ? WrittenObject(listed) : nullptr;
             if (object != nullptr
                 && (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_1650, encoder)
                     || !SaveChunkNerveData(writer, *object) || !SaveKeptChunks(writer, object->KeptFileChunks()))) {

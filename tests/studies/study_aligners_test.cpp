@@ -27,7 +27,7 @@ namespace {
 
 constexpr int32_t kTooth11 = 0xB00;
 constexpr int32_t kTooth21 = 0x1500;
-constexpr int32_t kTooth22 = 0x1600;
+constexpr int32_t kAttachment21 = -(10 * kTooth21) - 1;
 
 Matrix Translation(double x)
 {
@@ -57,8 +57,8 @@ TEST_F(StudyAlignersTest, StepsMatricesAndDistancesSurviveASave)
     Geometry& model = *study->GetModels().front();
     GeometryObject& first = StudyTest::AddMeshObject(model, kTooth11, L"11", 1, 1.0f);
     GeometryObject& second = StudyTest::AddMeshObject(model, kTooth21, L"21", 1, 2.0f);
-    GeometryObject& attachment = StudyTest::AddMeshObject(model, kTooth22, L"22", 1, 3.0f);
-    attachment.GetState().referenceCopy = true;
+    GeometryObject& attachment = StudyTest::AddMeshObject(model, kAttachment21, L"on 21", 1, 3.0f);
+    attachment.SetReferenceObject(kAttachment21, &second);
     attachment.GetAlignerStepMatrixMap()[1] = Translation(9);
     first.GetAlignerStepMatrixMap()[3] = Translation(3);
     first.GetAlignerStepMatrixMap()[1] = Translation(1);
@@ -99,9 +99,9 @@ TEST_F(StudyAlignersTest, StepsMatricesAndDistancesSurviveASave)
     EXPECT_EQ(8, rows[1].key);
     EXPECT_TRUE(rows[1].distances.empty());
     ASSERT_EQ(1u, read.parameters.toothContacts.setupDistances.size());
-    // The reference-copy flag of the attachment is not restored by a load yet.
-    ASSERT_NE(nullptr, read.GetGeometryObjectOfType(kTooth22));
-    read.GetGeometryObjectOfType(kTooth22)->GetState().referenceCopy = true;
+    // The attachment follows its tooth again after the load: no entry of its own.
+    ASSERT_NE(nullptr, read.GetGeometryObjectOfType(kAttachment21));
+    EXPECT_TRUE(read.GetGeometryObjectOfType(kAttachment21)->IsReferenceCopy());
     EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
 
     // A model without aligner data: four zero counts and empty tables.

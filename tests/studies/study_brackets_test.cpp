@@ -271,8 +271,13 @@ TEST_F(StudyBracketsTest, AppliancesComeBackFromASave)
     EXPECT_EQ(40, p.segmentationPicturePlane.opacity);
     EXPECT_TRUE(p.segmentationPicturePlane.tilt);
 
-    // What a load makes of the records is kept by every later save.
+    // What a load makes of the records is kept by every later save; the attachment, linked
+    // to its tooth again by the load, keeps its vectors and its record.
     const std::string again = Save(*back, "again.qzt");
+    EXPECT_EQ(Payloads(saved, 0x2200), Payloads(again, 0x2200));
+    ASSERT_EQ(1u, Payloads(again, 0x2511).size());
+    EXPECT_EQ(Payloads(saved, 0x2511)[0].size(), Payloads(again, 0x2511)[0].size());
+    EXPECT_EQ(Payloads(saved, 0x2511)[0].substr(0, 8), Payloads(again, 0x2511)[0].substr(0, 8)); // count, code
     std::unique_ptr<Study> third = Load(again);
     EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*third, "third.qzt")) == StudyTest::WithoutSaveCounters(again));
 }

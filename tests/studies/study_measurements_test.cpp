@@ -394,7 +394,7 @@ TEST_F(StudyMeasurementsTest, HandLaidChunksOfEveryVersion)
         const wchar_t* name;
         int32_t mode;
     };
-    for (const KeyCase& c : {KeyCase{5, L"second", 2}, KeyCase{20, L"lower", 3}, KeyCase{110, L"other", 0}}) {
+    for (const KeyCase& c : {KeyCase{5, L"second", 2}, KeyCase{20, L"lower", 3}, KeyCase{110, L"other", 3}}) {
         SCOPED_TRACE(c.key);
         const auto* m = As<PointToPointMeasurement>(model.toothMeasurements.at(c.key));
         ASSERT_NE(nullptr, m);

@@ -57,16 +57,6 @@ GeometryObjectPoint ObjectPoint(float x, int32_t object, int32_t face)
     return p;
 }
 
-// The attachments follow their teeth again, as the main window makes them after a load.
-void RestoreReferences(Geometry& model)
-{
-    for (GeometryObject* object : model.objects) {
-        if (object->GetTypeCode() < 0) {
-            object->SetReferenceObject(object->GetTypeCode(), model.GetGeometryObjectOfType(object->GetTypeCode() / -10));
-        }
-    }
-}
-
 template <typename Kind>
 Kind* NewPicked(Geometry& model, const std::wstring& name, float seed)
 {
@@ -270,8 +260,8 @@ TEST_F(StudyObjectChunksTest, EveryFamilyRoundTrips)
     EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x360u));
     EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 0x2200u));
 
-    // The texture's picture is written back as it was read, not encoded again.
-    RestoreReferences(read);
+    // The texture's picture is written back as it was read, not encoded again; the
+    // attachment, linked to its tooth again by the load, with its vectors.
     const std::string again = Save(*back, "again.qzt");
     EXPECT_TRUE(StudyTest::WithoutSaveCounters(again) == StudyTest::WithoutSaveCounters(saved))
         << "the second save differs from the first";

@@ -518,6 +518,46 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
     }
     add("volume_implant_cephalometry_interview_chunks.qzt", records);
 
+    // Tooth contours of both later forms, the study text record, the aligner step matrices
+    // and both distance tables, each with content.
+    StudyFileBuilder setup;
+    {
+        const auto contour = [](uint32_t tooth, float x) {
+            ByteBuilder b;
+            b.U32(tooth).U32(3);
+            for (int i = 0; i < 3; ++i) {
+                b.Point(x + i, 1, 2).I32(0xB00).I32(i);
+            }
+            return b.U32(0).U8(1);
+        };
+        ByteBuilder matrices;
+        matrices.U32(2).I32(1).WString(U"eins").I32(2).WString(U"zwei 🦷");
+        matrices.U32(1).I32(7).WString(U"unten");
+        matrices.U32(2).U32(1).U32(0).U32(4).U32(5);
+        matrices.U32(2).I32(0xB00).U32(2).I32(1).Matrix(IdentityMatrix()).I32(3).Matrix(shift);
+        matrices.I32(0x10000).U32(1).I32(2).Matrix(shift);
+        const auto distances = [](float d) {
+            ByteBuilder b;
+            b.U32(2).U32(2).U32(3).I32(0xB00).I32(0x1500).F32(d).I32(0x1500).I32(0xB00).F32(-d);
+            return b.U32(0).U32(8);
+        };
+        ByteBuilder record;
+        for (const char32_t* text : {U"Dr. A", U"Klinik", U"", U"Überweisung", U"x", U"Notiz 🦷"}) {
+            record.WString(text);
+        }
+        record.U32(2024).U32(2).U32(29).U32(13).U32(45).U32(10);
+        setup.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0))
+            .Chunk(0x311, ObjectFixture().Payload())
+            .Chunk(0x1700, contour(4, 1))
+            .Chunk(0x1750, contour(9, 5))
+            .Chunk(0x1750, contour(40, 2)) // no such tooth index: skipped
+            .ChunkBeyondPlane(0x2300, matrices)
+            .Chunk(0x2450, distances(0.25f))
+            .Chunk(0x2500, distances(-1.5f))
+            .ChunkBeyondPlane(0x1B70, record);
+    }
+    add("contour_setup_text_chunks.qzt", setup);
+
     StudyFileBuilder pastChunk;
     pastChunk.Chunk(0x1872, NextGeometryPayload(0x1872, U"Upper", U"", 0))
         .Chunk(0xA10, 8, ByteBuilder().U32(1000).U32(0x41))

@@ -182,6 +182,8 @@ bool Geometry::LoadVREOToothPoints(std::istream& stream, uint32_t length)
         // The chunk is read as far as it goes.
         Log("Geometry::LoadVREOToothPoints the chunk ends before its 32 blocks");
     }
+    CreateToothPointMeasurements();
+    CreateFrontMeasurement();
     return true;
 }
 

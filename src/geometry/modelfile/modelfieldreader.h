@@ -7,6 +7,7 @@
 #include "utils/stringutils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -85,12 +86,22 @@ public:
         Check(m_chunk.ReadBytes(bytes, size), number);
         return Utils::StringUtils::FromLocal8Bit(std::string(bytes.begin(), bytes.end()));
     }
-    // Three floats red, green, blue; alpha 1.
+    // One colour channel: NaN and the infinities read as 0, the rest is kept within [0, 1],
+    // so that a damaged file gives a colour that converts to 8 bits safely.
+    float Channel(int number)
+    {
+        const float value = Float(number);
+        if (!std::isfinite(value)) {
+            return 0.0f;
+        }
+        return std::min(std::max(value, 0.0f), 1.0f);
+    }
+    // Three channels red, green, blue; alpha 1.
     Math::Color Rgb(int number)
     {
-        const float r = Float(number);
-        const float g = Float(number);
-        const float b = Float(number);
+        const float r = Channel(number);
+        const float g = Channel(number);
+        const float b = Channel(number);
         return Math::Color(r, g, b, 1.0f);
     }
     void Skip(uint64_t size, int number) { Check(m_chunk.Skip(size), number); }

@@ -34,7 +34,7 @@ bool LoadVREOObjectNameAndColor(Geometry& model, ModelChunkReader& chunk)
         const std::wstring name = r.FixedText(kObjectNameSize, 3);
         float rgba[4];
         for (float& value : rgba) {
-            value = r.Float(4);
+            value = r.Channel(4);
         }
         const Math::Color color(rgba[0], rgba[1], rgba[2], rgba[3]);
         if (GeometryObject* object = model.GetGeometryObjectOfType(code)) {
