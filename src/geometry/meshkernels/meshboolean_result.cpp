@@ -546,14 +546,14 @@ void MeshBoolean::BuildResult()
         }
     };
     if (ThreadCount() > 1)
-        m_threadPool->start(writeVertices);
+        Pool().start(writeVertices);
     else
         writeVertices();
     RunParts(parts, writeFaces);
     std::vector<EdgeCounter> bad;
     const bool checked = !m_resultFaces.empty() &&
                          FindBadEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), bad);
-    m_threadPool->waitForDone();
+    WaitForPool();
     if (m_resultFaces.empty()) {
         m_resultVertices.clear();
         return;
