@@ -217,6 +217,8 @@ private:
     bool BuildFirstEdgesSideBySide();
     Math::PointD Position(int v) const { return m_vertices[static_cast<size_t>(v)].position; }
     Math::PlaneD FacePlane(int face) const;
+    // Twice the vector area of a closed polygon of working vertices.
+    Math::PointD Winding(const std::vector<int>& polygon) const;
     Math::PlaneD FacePlaneReversed(int face) const;
     bool IsDegenerateFace(int face) const;
     void RemoveFaceConnections(int face);
