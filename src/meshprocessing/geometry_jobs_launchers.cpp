@@ -12,6 +12,7 @@
 #include "meshprocessing/geometryjobcontour.h"
 #include "meshprocessing/geometryjobfillholes.h"
 #include "meshprocessing/geometryjobimplantcut.h"
+#include "utils/log.h"
 #include "utils/objectcolor.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,18 @@ struct FaceMarksGuard
     ~FaceMarksGuard() { std::fill(std::begin(GeometryJobFillHoles::faceMarks), std::end(GeometryJobFillHoles::faceMarks), -1); }
 };
 
+// A cut whose boolean failed for some implant leaves the source as it was (the tab
+// reports the false result).
+bool ReplaceObjectByCutResult(Geometry& document, GeometryObject* source, GeometryJobImplantCut& job)
+{
+    std::unique_ptr<GeometryObject> result(job.TakeResult());
+    if (result && !job.Succeeded()) {
+        Log("Geometry: a cut by the implants failed, the object is kept as it was");
+        return false;
+    }
+    return document.ReplaceObjectByJobResult(source, result.release());
+}
+
 } // namespace
 
 GeometryObject* Geometry::GetSelectedListedObject() const
@@ -72,6 +85,10 @@ void Geometry::FillHolesOfSelectedObject()
     GeometryObject* result = job.TakeResult();
     if (result == nullptr) {
         return;
+    }
+    if (!job.Succeeded()) {
+        // The result goes beside the untouched source, which is still there to try again.
+        Log("Geometry::FillHolesOfSelectedObject: some holes were left open; the source is kept beside the result");
     }
     result->GetState() = source->GetState();
     result->GetState().surfacePoints.clear();
@@ -117,7 +134,7 @@ bool Geometry::CutObjectByImplants()
     GeometryJobCutObjectByImplants job(this);
     job.SetSource(source);
     job.Run(GetProgress(), Translate("Cutting holes in object..."));
-    return ReplaceObjectByJobResult(source, job.TakeResult());
+    return ReplaceObjectByCutResult(*this, source, job);
 }
 
 bool Geometry::CutObjectByInserts(bool cutHoles, bool inserts)
@@ -128,7 +145,7 @@ bool Geometry::CutObjectByInserts(bool cutHoles, bool inserts)
     const char* caption = cutHoles ? "Cutting holes in object..."
                                    : (inserts ? "Adding inserts to object..." : "Adding abutments to object...");
     job.Run(GetProgress(), Translate(caption));
-    return ReplaceObjectByJobResult(source, job.TakeResult());
+    return ReplaceObjectByCutResult(*this, source, job);
 }
 
 bool Geometry::SegmentTeeth(History::HistorySet* pSet, std::wstring& failedText, std::vector<int32_t>& failedTeeth)

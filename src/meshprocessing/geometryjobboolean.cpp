@@ -5,9 +5,13 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/meshkernels/meshboolean.h"
 #include "meshprocessing/meshresult.h"
+#include "utils/log.h"
 #include "utils/progress.h"
 
+#include <QString>
+
 #include <memory>
+#include <string>
 
 namespace Vreo {
 namespace Geometry {
@@ -29,16 +33,23 @@ void GeometryJobBoolean::SetParameters(GeometryObject* a, GeometryObject* b, int
     m_operation = operation;
 }
 
-void GeometryJobBoolean::JoinInto(Geometry* owner, GeometryObject*& a, GeometryObject* b, int operation)
+bool GeometryJobBoolean::JoinInto(Geometry* owner, GeometryObject*& a, GeometryObject* b, int operation)
 {
     GeometryJobBoolean job(owner, kTolerance);
     job.SetParameters(a, b, operation);
     job.Run(nullptr, std::wstring());
-    if (GeometryObject* result = job.TakeResult()) {
+    std::unique_ptr<GeometryObject> result(job.TakeResult());
+    const bool joined = job.Succeeded() && result != nullptr;
+    if (joined) {
         delete a;
-        a = result;
+        a = result.release();
+    } else {
+        const std::string name = b != nullptr ? QString::fromStdWString(b->GetName()).toStdString() : std::string();
+        Log("GeometryJobBoolean::JoinInto: %s of \"%s\" failed, the mesh before it is kept",
+            operation == 0 ? "union" : "difference", name.c_str());
     }
     a->ClearObservers();
+    return joined;
 }
 
 GeometryObject* GeometryJobBoolean::TakeResult()

@@ -33,9 +33,10 @@ public:
     // Hands the result over to the caller (null when nothing was built).
     GeometryObject* TakeResult();
 
-    // a := a joined with b (0 union, 1 difference) at once in this thread,
-    // at kTolerance; a stays when the job gives nothing. a's observers are cleared.
-    static void JoinInto(Geometry* owner, GeometryObject*& a, GeometryObject* b, int operation);
+    // a := a joined with b (0 union, 1 difference) at once in this thread, at
+    // kTolerance. a stays, and the failure is logged, when the job gives nothing or
+    // fails (an open result of closed operands); false then. a's observers are cleared.
+    static bool JoinInto(Geometry* owner, GeometryObject*& a, GeometryObject* b, int operation);
 
 private:
     // The result object from arrays in the document's frame.

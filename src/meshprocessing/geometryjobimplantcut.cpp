@@ -84,9 +84,14 @@ void GeometryJobImplantCut::Cut(int layerKey, int operation, const char* memoryE
         GeometryJobBoolean boolean(owner, GeometryJobBoolean::kTolerance);
         boolean.SetParameters(result.get(), cutter.get(), operation);
         boolean.Run(nullptr, std::wstring());
-        if (GeometryObject* next = boolean.TakeResult()) {
-            result.reset(next);
+        std::unique_ptr<GeometryObject> next(boolean.TakeResult());
+        if (next && boolean.Succeeded()) {
+            result = std::move(next);
             delivered = true;
+        } else if (!boolean.Succeeded()) {
+            // An open mesh is never handed on: the mesh before this implant stays.
+            Log("GeometryJobImplantCut::Cut: the boolean with implant %d failed, the mesh before it is kept", built);
+            succeeded = false;
         }
         if (progress != nullptr) {
             progress->SetValue(built);

@@ -9,7 +9,9 @@ class GeometryObject;
 
 // What the implant cuts share: a copy of the source changed by one mesh
 // boolean per visible implant with one layer of the implant's shape. The
-// result takes the source's state and id; the caller takes it over.
+// result takes the source's state and id; the caller takes it over. A boolean
+// that fails (an open result of closed operands) is logged and passed over, the
+// mesh before it goes on, and the job reports the failure.
 class GeometryJobImplantCut : public GeometryJob
 {
 public:

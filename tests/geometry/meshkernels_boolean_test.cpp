@@ -130,6 +130,9 @@ std::vector<TableCase> Cases()
     cases.push_back({"Nested", unit, Box(0.5f, 0.5f, 0.5f, Point(0.25f, 0.25f, 0.25f)), true});
     cases.push_back({"Disjoint", unit, Box(1, 1, 1, Point(3, 0, 0)), true});
     cases.push_back({"SphereCube", unit, Mirrored(MeshFixtures::Icosphere(3, 0.45f, Point(1.2f, 0.47f, 0.52f))), true});
+    // B stands on part of A's top face, across the diagonal of A's two top triangles.
+    cases.push_back({"StandingAcrossDiagonal", unit, Box(0.5f, 0.3f, 0.5f, Point(0.1f, 0.55f, 1.0f)), true});
+    cases.push_back({"OffCentreOnBlock", Box(6, 4, 3, Point(16, 8, -3)), Box(1.5f, 1.25f, 2, Point(19.0f, 10.25f, 0)), true});
     return cases;
 }
 
@@ -174,7 +177,7 @@ TEST_P(BooleanTable, VolumesAddUpAndResultsAreClosed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BooleanTable,
-                         ::testing::Combine(::testing::Range(0, 9), ::testing::Values(kFineTolerance, 0.01)),
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(Cases().size())), ::testing::Values(kFineTolerance, 0.01)),
                          [](const ::testing::TestParamInfo<std::tuple<int, double>>& info) {
                              return std::string(Cases()[static_cast<size_t>(std::get<0>(info.param))].name) +
                                     (std::get<1>(info.param) < 0.001 ? "_Fine" : "_Coarse");

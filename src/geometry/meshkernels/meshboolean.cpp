@@ -144,7 +144,6 @@ MeshBoolean::MeshBoolean(double tolerance)
     : m_tolerance(tolerance)
     , m_connectionPool(kConnectionBlockSize)
     , m_connectionPoolB(kConnectionBlockSize)
-    , m_threadPool(new QThreadPool)
 {
 }
 
@@ -242,6 +241,7 @@ bool MeshBoolean::LoadOperands()
     const BooleanOperandMesh* inputs[2] = {&m_a, &m_b};
     const size_t vertexTotal = static_cast<size_t>(m_a.vertexCount) + m_b.vertexCount;
     const size_t faceTotal = static_cast<size_t>(m_a.faceCount) + m_b.faceCount;
+    m_smallOperands = faceTotal < kOneThreadFaceLimit;
     try {
         // A closed mesh has 1.5 edges a face; the crossings add a few more.
         Utils::ReserveLarge(m_edges, static_cast<size_t>(static_cast<unsigned int>(1.5 * static_cast<double>(faceTotal))) +
@@ -302,9 +302,9 @@ bool MeshBoolean::LoadOperands()
         }
     };
     if (ThreadCount() > 1) {
-        m_threadPool->start([&copyOperand]() { copyOperand(0); });
+        Pool().start([&copyOperand]() { copyOperand(0); });
         copyOperand(1);
-        m_threadPool->waitForDone();
+        WaitForPool();
     } else {
         copyOperand(0);
         copyOperand(1);
@@ -351,7 +351,7 @@ bool MeshBoolean::LoadOperands()
         }
     };
     if (ThreadCount() > 1)
-        m_threadPool->start(checkA);
+        Pool().start(checkA);
     else
         checkA();
     bool closedB = false;
@@ -361,7 +361,7 @@ bool MeshBoolean::LoadOperands()
     } catch (const std::bad_alloc&) {
         failedB = true;
     }
-    m_threadPool->waitForDone();
+    WaitForPool();
     if (failedA || failedB) {
         Log("GeometryJobBoolean::DoThreadJob memory error 1");
         m_succeeded = false;
@@ -502,14 +502,30 @@ size_t MeshBoolean::PartCount(size_t items) const
 void MeshBoolean::RunParts(size_t parts, const std::function<void(size_t)>& part)
 {
     for (size_t p = 1; p < parts; ++p)
-        m_threadPool->start([&part, p]() { part(p); });
+        Pool().start([&part, p]() { part(p); });
     part(0);
-    m_threadPool->waitForDone();
+    WaitForPool();
 }
 
 int MeshBoolean::ThreadCount() const
 {
-    return m_threadCount > 0 ? m_threadCount : QThread::idealThreadCount();
+    if (m_threadCount > 0)
+        return m_threadCount;
+    // Starting threads costs more than a few thousand faces take on one.
+    return m_smallOperands ? 1 : QThread::idealThreadCount();
+}
+
+QThreadPool& MeshBoolean::Pool()
+{
+    if (!m_threadPool)
+        m_threadPool.reset(new QThreadPool);
+    return *m_threadPool;
+}
+
+void MeshBoolean::WaitForPool()
+{
+    if (m_threadPool)
+        m_threadPool->waitForDone();
 }
 
 bool MeshBoolean::FacesKeepToTheirOperands() const
@@ -567,7 +583,7 @@ bool MeshBoolean::BuildFirstEdgesSideBySide()
 {
     Utils::LargeVector<BooleanEdge> edgesB;
     int resultB = 0;
-    m_threadPool->start([this, &edgesB, &resultB]() {
+    Pool().start([this, &edgesB, &resultB]() {
         try {
             Utils::ReserveLarge(edgesB, static_cast<size_t>(m_operandB.faceCount) * 3 / 2 + 1024);
             resultB = BuildFirstEdges(m_operandB, edgesB);
@@ -576,7 +592,7 @@ bool MeshBoolean::BuildFirstEdgesSideBySide()
         }
     });
     const int resultA = BuildFirstEdges(m_operandA, m_edges);
-    m_threadPool->waitForDone();
+    WaitForPool();
     if (resultA != 0 || resultB != 0) {
         if (resultA == 1 || resultB == 1)
             Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");

@@ -107,8 +107,9 @@ public:
     MeshBoolean& operator=(const MeshBoolean&) = delete;
 
     void SetParameters(const BooleanOperandMesh& a, const BooleanOperandMesh& b, int operation);
-    // Threads the parallel steps may use: 0 (the default) as many as the machine has,
-    // 1 every step on the calling thread. The result is the same for every count.
+    // Threads the parallel steps may use: 0 (the default) as many as the machine has, or
+    // one for operands of fewer than kOneThreadFaceLimit faces together; 1 every step on
+    // the calling thread. The result is the same for every count.
     void SetThreadCount(int threads) { m_threadCount = threads; }
     // Every step in order. With a progress: range 0..10, ending at 10 on every path.
     void Run(Utils::Progress* progress);
@@ -116,6 +117,9 @@ public:
     // Cleared by a failed step; also when, with closed operands, the result is
     // not closed or an area got no triangles (the result is then still built).
     bool Succeeded() const { return m_succeeded; }
+    // Whether any step handed work to other threads.
+    bool UsedOtherThreads() const { return m_threadPool != nullptr; }
+    static constexpr size_t kOneThreadFaceLimit = 4096;
     bool HasResult() const { return !m_resultFaces.empty(); }
     // The result in the model document's frame: faces of class 10, vertices in
     // ascending working index; empty when no face was selected.
@@ -197,6 +201,9 @@ private:
     int FindEdgeInConnections(int u, int w) const;
     bool CrossingCell(const Math::PointD& point, int64_t cell[3]) const;
     int ThreadCount() const;
+    // The pool, made at its first use.
+    QThreadPool& Pool();
+    void WaitForPool();
     FaceBoxTree::SideBySide TreeRunner() const;
     // Parts of a pass over `items`: one per thread, at most 8, from 4096 items.
     size_t PartCount(size_t items) const;
@@ -210,6 +217,8 @@ private:
     bool BuildFirstEdgesSideBySide();
     Math::PointD Position(int v) const { return m_vertices[static_cast<size_t>(v)].position; }
     Math::PlaneD FacePlane(int face) const;
+    // Twice the vector area of a closed polygon of working vertices.
+    Math::PointD Winding(const std::vector<int>& polygon) const;
     Math::PlaneD FacePlaneReversed(int face) const;
     bool IsDegenerateFace(int face) const;
     void RemoveFaceConnections(int face);
@@ -282,6 +291,7 @@ private:
     std::map<int, std::vector<int>> m_coplanarPartners;
     int m_progressStep = 0;
     int m_threadCount = 0;
+    bool m_smallOperands = false; // fewer faces than kOneThreadFaceLimit (set by LoadOperands)
     std::unique_ptr<QThreadPool> m_threadPool;
     QMutex m_lock;
     int m_operation = 0;

@@ -99,24 +99,24 @@ void MeshBoolean::BuildBoxTrees()
         }
     };
     if (ThreadCount() > 1)
-        m_threadPool->start(buildA);
+        Pool().start(buildA);
     else
         buildA();
     try {
         BuildBoxTree(m_operandB);
     } catch (const std::bad_alloc&) {
-        m_threadPool->waitForDone();
+        WaitForPool();
         throw;
     }
-    m_threadPool->waitForDone();
+    WaitForPool();
     if (outOfMemory)
         throw std::bad_alloc();
 }
 
 bool MeshBoolean::FindCrossingCandidates(int maxThreads)
 {
-    const int threads = maxThreads > 0 ? maxThreads : (m_threadCount > 0 ? m_threadCount : 2 * QThread::idealThreadCount());
-    m_threadPool->setMaxThreadCount(threads);
+    const int automatic = ThreadCount() > 1 ? 2 * QThread::idealThreadCount() : 1;
+    const int threads = maxThreads > 0 ? maxThreads : (m_threadCount > 0 ? m_threadCount : automatic);
     const BooleanOperand& a = m_operandA;
     const BooleanOperand& b = m_operandB;
     if (a.faceTree.Empty() || b.faceTree.Empty())
@@ -128,14 +128,21 @@ bool MeshBoolean::FindCrossingCandidates(int maxThreads)
         a.faceTree.NodePairs(b.faceTree, 32 * static_cast<size_t>(threads));
     // Several units per thread even out their work; each merges its pairs once.
     const size_t unit = std::max<size_t>(1, starts.size() / (4 * static_cast<size_t>(threads)));
+    if (threads == 1) {
+        BooleanCrossingCandidatesJob job(&m_vertices, &m_faces, starts.data(), static_cast<int>(starts.size()), &a.faceTree,
+                                         &b.faceTree, &m_lock, m_tolerance, &m_candidates);
+        job.run();
+        return true;
+    }
+    Pool().setMaxThreadCount(threads);
     for (size_t first = 0; first < starts.size(); first += unit) {
         const int count = static_cast<int>(std::min(unit, starts.size() - first));
         auto* job = new BooleanCrossingCandidatesJob(&m_vertices, &m_faces, starts.data() + first, count, &a.faceTree,
                                                      &b.faceTree, &m_lock, m_tolerance, &m_candidates);
         job->setAutoDelete(true);
-        m_threadPool->start(job, 0);
+        Pool().start(job, 0);
     }
-    m_threadPool->waitForDone();
+    WaitForPool();
     return true;
 }
 

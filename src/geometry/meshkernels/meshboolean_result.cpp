@@ -230,6 +230,14 @@ void MeshBoolean::ExtractSharedRuns(std::vector<int>& area, std::vector<int>& ot
     }
 }
 
+PointD MeshBoolean::Winding(const std::vector<int>& polygon) const
+{
+    PointD sum;
+    for (size_t i = 0; i < polygon.size(); ++i)
+        sum += Position(polygon[i]).Cross(Position(polygon[(i + 1) % polygon.size()]));
+    return sum;
+}
+
 bool MeshBoolean::PrepareFaceDataTriangulateParallelFaces()
 {
     std::vector<int> faces;
@@ -246,8 +254,22 @@ bool MeshBoolean::PrepareFaceDataTriangulateParallelFaces()
                 continue;
             std::vector<std::vector<int>> polygons;
             for (auto& area : entry.second.areas) {
-                for (auto& otherArea : other->second.areas)
-                    ExtractSharedRuns(area, otherArea, polygons);
+                for (auto& otherArea : other->second.areas) {
+                    // A run is cut off only into the area: a run that bends out of it
+                    // borders the other area from outside (facing faces traverse a
+                    // common border the same way), and its polygon would lie over both.
+                    std::vector<int> keptArea = area;
+                    std::vector<int> keptOther = otherArea;
+                    std::vector<std::vector<int>> runs;
+                    ExtractSharedRuns(keptArea, keptOther, runs);
+                    const PointD along = Winding(area);
+                    if (std::all_of(runs.begin(), runs.end(),
+                                    [&](const std::vector<int>& run) { return Winding(run).Dot(along) > 0.0; })) {
+                        area.swap(keptArea);
+                        otherArea.swap(keptOther);
+                        polygons.insert(polygons.end(), runs.begin(), runs.end());
+                    }
+                }
             }
             const PlaneD plane = FacePlaneReversed(face);
             for (const auto& polygon : polygons) {
@@ -546,14 +568,14 @@ void MeshBoolean::BuildResult()
         }
     };
     if (ThreadCount() > 1)
-        m_threadPool->start(writeVertices);
+        Pool().start(writeVertices);
     else
         writeVertices();
     RunParts(parts, writeFaces);
     std::vector<EdgeCounter> bad;
     const bool checked = !m_resultFaces.empty() &&
                          FindBadEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), bad);
-    m_threadPool->waitForDone();
+    WaitForPool();
     if (m_resultFaces.empty()) {
         m_resultVertices.clear();
         return;

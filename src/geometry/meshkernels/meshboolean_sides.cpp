@@ -345,9 +345,9 @@ void MeshBoolean::ClassifyUntouchedByWinding()
         }
     };
     if (ThreadCount() > 1) {
-        m_threadPool->start([&findComponents, &found]() { findComponents(1, found[1]); });
+        Pool().start([&findComponents, &found]() { findComponents(1, found[1]); });
         findComponents(0, found[0]);
-        m_threadPool->waitForDone();
+        WaitForPool();
     } else {
         findComponents(0, found[0]);
         findComponents(1, found[1]);
@@ -401,9 +401,9 @@ void MeshBoolean::ClassifyUntouchedByWinding()
     };
     if (ThreadCount() > 1 && components.size() > 1) {
         for (size_t c = 1; c < components.size(); ++c)
-            m_threadPool->start([&classify, c]() { classify(c); });
+            Pool().start([&classify, c]() { classify(c); });
         classify(0);
-        m_threadPool->waitForDone();
+        WaitForPool();
     } else {
         for (size_t c = 0; c < components.size(); ++c)
             classify(c);

@@ -4,8 +4,8 @@
 #include "geometry/meshvertex.h"
 #include "math/box.h"
 #include "math/matrix.h"
-#include "math/plane.h"
 
+#include <cmath>
 #include <vector>
 
 namespace Vreo {
@@ -14,63 +14,46 @@ namespace MeshKernels {
 
 namespace {
 
-constexpr double kSideTolerance = 2.220446049250313e-16; // 2^-52
-
-bool IsDegenerate(const Math::Plane& plane)
+// Sign of the volume of (a, b, c, d): 0 when the value computed in double lies
+// within its rounding bound, so points that lie exactly on a plane are on it at
+// any distance from the origin.
+int Orient(const Math::Point& a, const Math::Point& b, const Math::Point& c, const Math::Point& d)
 {
-    return plane.a == 0.0 && plane.b == 0.0 && plane.c == 0.0;
+    const double bx = static_cast<double>(b.x) - a.x, by = static_cast<double>(b.y) - a.y,
+                 bz = static_cast<double>(b.z) - a.z;
+    const double cx = static_cast<double>(c.x) - a.x, cy = static_cast<double>(c.y) - a.y,
+                 cz = static_cast<double>(c.z) - a.z;
+    const double dx = static_cast<double>(d.x) - a.x, dy = static_cast<double>(d.y) - a.y,
+                 dz = static_cast<double>(d.z) - a.z;
+    const double det = bx * (cy * dz - cz * dy) - by * (cx * dz - cz * dx) + bz * (cx * dy - cy * dx);
+    const double permanent = std::fabs(bx) * (std::fabs(cy * dz) + std::fabs(cz * dy)) +
+                             std::fabs(by) * (std::fabs(cx * dz) + std::fabs(cz * dx)) +
+                             std::fabs(bz) * (std::fabs(cx * dy) + std::fabs(cy * dx));
+    const double bound = 1e-15 * permanent;
+    return det > bound ? 1 : (det < -bound ? -1 : 0);
 }
 
-// p lies within the prism over triangle t (plane given), boundary included.
-bool InsideTriangle(const Math::Point& p, const Math::Point (&t)[3], const Math::Plane& plane)
+// Segment pq meets the closed triangle t (boundary included); a segment in t's
+// plane, or any segment of a triangle without a plane, meets nothing here.
+bool SegmentMeetsTriangle(const Math::Point& p, const Math::Point& q, const Math::Point (&t)[3])
 {
-    for (int i = 0; i < 3; ++i) {
-        const Math::Point& from = t[i];
-        const Math::Point& to = t[(i + 1) % 3];
-        // The plane through the edge along the normal; the third corner marks the inside.
-        Math::Plane edge;
-        edge.SetFromPoints(from, to, from + plane.normal);
-        if (IsDegenerate(edge))
-            return false;
-        const double inside = edge.GetSignedDistance(t[(i + 2) % 3]);
-        const double side = edge.GetSignedDistance(p);
-        if (inside > 0.0 ? side < -kSideTolerance : side > kSideTolerance)
-            return false;
-    }
-    return true;
+    const int sp = Orient(t[0], t[1], t[2], p);
+    const int sq = Orient(t[0], t[1], t[2], q);
+    if ((sp == 0 && sq == 0) || sp * sq > 0)
+        return false;
+    const int e0 = Orient(p, q, t[0], t[1]);
+    const int e1 = Orient(p, q, t[1], t[2]);
+    const int e2 = Orient(p, q, t[2], t[0]);
+    const bool positive = e0 > 0 || e1 > 0 || e2 > 0;
+    const bool negative = e0 < 0 || e1 < 0 || e2 < 0;
+    return !(positive && negative);
 }
 
-// Where the edges of a reach b's plane, one of those points lies in b.
+// Some edge of a meets the triangle b.
 bool EdgesOfFirstCrossSecond(const Math::Point (&a)[3], const Math::Point (&b)[3])
 {
-    Math::Plane plane;
-    plane.SetFromPoints(b[0], b[1], b[2]);
-    if (IsDegenerate(plane))
-        return false;
-    double d[3];
-    int positive = 0;
-    int negative = 0;
     for (int i = 0; i < 3; ++i) {
-        d[i] = plane.GetSignedDistance(a[i]);
-        if (d[i] > kSideTolerance)
-            ++positive;
-        else if (d[i] < -kSideTolerance)
-            ++negative;
-    }
-    if (positive == 3 || negative == 3 || (positive == 0 && negative == 0))
-        return false;
-    for (int i = 0; i < 3; ++i) {
-        const bool onPlane = d[i] <= kSideTolerance && d[i] >= -kSideTolerance;
-        if (onPlane && InsideTriangle(a[i], b, plane))
-            return true;
-        const int j = (i + 1) % 3;
-        const bool crosses = (d[i] > kSideTolerance && d[j] < -kSideTolerance)
-            || (d[i] < -kSideTolerance && d[j] > kSideTolerance);
-        if (!crosses)
-            continue;
-        const float t = static_cast<float>(d[i] / (d[i] - d[j]));
-        const Math::Point crossing = a[i] + (a[j] - a[i]) * t;
-        if (InsideTriangle(crossing, b, plane))
+        if (SegmentMeetsTriangle(a[i], a[(i + 1) % 3], b))
             return true;
     }
     return false;

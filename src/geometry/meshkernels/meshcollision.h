@@ -16,12 +16,12 @@ struct MeshVertex;
 
 namespace MeshKernels {
 
-// Two triangles (corners in one frame) intersect: the corners of each are
-// classified against the other's plane (tolerance 2^-52); where its edges
-// reach that plane, the points are tested against the planes through the
-// other's edges (perpendicular to it, boundary included). Made both ways, so
-// a degenerate triangle (no plane) is tested by its edges alone. Coplanar
-// triangles count as not intersecting.
+// Two triangles (corners in one frame) intersect: some edge of one meets the
+// other, boundary included. The sides are signs of volumes of four corners,
+// zero within their rounding bound, so edges that cross exactly on a plane far
+// from the origin still meet. Made both ways, so a degenerate triangle (no
+// plane) is tested by its edges alone. Coplanar triangles count as not
+// intersecting.
 bool TrianglesIntersect(const Math::Point (&a)[3], const Math::Point (&b)[3]);
 
 // One mesh with its built bound-box tree and the matrix that places it.

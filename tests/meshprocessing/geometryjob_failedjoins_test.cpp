@@ -1,0 +1,158 @@
+// A boolean that fails (an open result of closed operands) never replaces the
+// mesh before it: the joins of the merger and the implant cuts keep that mesh
+// and log the failure.
+#include "geometry/documentfixtures.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/meshfixtures.h"
+#include "history/historymanager.h"
+#include "implants/implant.h"
+#include "math/matrix.h"
+#include "meshprocessing/geometryjobboolean.h"
+#include "support/logcapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using MeshFixtures::Mesh;
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryJobBoolean;
+using Vreo::Geometry::GeometryObject;
+using Vreo::History::HistoryManager;
+using Vreo::Implants::Implant;
+using Vreo::Implants::ImplantDefinition;
+using Vreo::Implants::ImplantLayer;
+using Vreo::Math::Point;
+
+// An axis-aligned box with its faces wound inwards, as imported meshes are.
+Mesh Box(const Point& low, const Point& high)
+{
+    Mesh mesh = MeshFixtures::Cube();
+    for (auto& v : mesh.vertices) {
+        const Point& p = v.position;
+        v.position = Point(low.x + p.x * (high.x - low.x), low.y + p.y * (high.y - low.y),
+                           low.z + p.z * (high.z - low.z));
+    }
+    for (auto& f : mesh.faces) {
+        std::swap(f.vertices[1], f.vertices[2]);
+    }
+    return mesh;
+}
+
+void SetMesh(GeometryObject& object, const Mesh& mesh)
+{
+    ASSERT_TRUE(object.CreateVertices(mesh.VertexCount()));
+    ASSERT_TRUE(object.CreateFaces(mesh.FaceCount()));
+    std::copy(mesh.vertices.begin(), mesh.vertices.end(), object.vertices.get());
+    std::copy(mesh.faces.begin(), mesh.faces.end(), object.faces.get());
+}
+
+bool Closed(const GeometryObject& object)
+{
+    return MeshFixtures::IsClosedAndConsistent(object.faces.get(), object.faceCount);
+}
+
+// A box and the same box a ten-millionth off: at the fine tolerance the kernel
+// gives no closed result for them.
+const Point kLow(0, 0, 0);
+const Point kHigh(10, 10, 2);
+const Point kNudge(1e-7f, 1e-7f, 1e-7f);
+
+class FailedJoinsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { DocumentTest::ResetHistory(); }
+    void TearDown() override { DocumentTest::ResetHistory(); }
+
+    std::unique_ptr<GeometryObject> Loose(const Mesh& mesh, const wchar_t* name)
+    {
+        auto object = std::make_unique<GeometryObject>(&document, false);
+        SetMesh(*object, mesh);
+        object->CalculateNormals();
+        object->GetState().name = name;
+        return object;
+    }
+
+    Geometry document{nullptr};
+};
+
+TEST_F(FailedJoinsTest, JoinIntoKeepsTheMeshBeforeAFailedJoinAndLogsIt)
+{
+    const std::unique_ptr<GeometryObject> near = Loose(Box(kLow + kNudge, kHigh + kNudge), L"near");
+    const std::unique_ptr<GeometryObject> apart = Loose(Box(Point(5, 5, 1), Point(12, 12, 3)), L"apart");
+    struct Case
+    {
+        const char* what;
+        GeometryObject* other;
+        int operation;
+        bool joined;
+    } cases[] = {
+        {"union with the near copy", near.get(), 0, false},
+        {"difference of the near copy", near.get(), 1, false},
+        {"union with an overlapping box", apart.get(), 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<GeometryObject> start = Loose(Box(kLow, kHigh), L"start");
+        {
+            // The fixture: the kernel reports the failure for the near copy only.
+            GeometryJobBoolean job(&document, GeometryJobBoolean::kTolerance);
+            job.SetParameters(start.get(), c.other, c.operation);
+            job.Run(nullptr, std::wstring());
+            delete job.TakeResult();
+            ASSERT_EQ(job.Succeeded(), c.joined);
+        }
+        TestSupport::LogCapture log;
+        GeometryObject* before = start.get();
+        // A join deletes the mesh it replaces.
+        GeometryObject* merged = start.release();
+        EXPECT_EQ(GeometryJobBoolean::JoinInto(&document, merged, c.other, c.operation), c.joined);
+        start.reset(merged);
+        if (c.joined) {
+            EXPECT_NE(merged, before);
+            EXPECT_GT(start->faceCount, 12u);
+            EXPECT_EQ(log.Count("failed, the mesh before it is kept"), 0);
+        } else {
+            EXPECT_EQ(merged, before);
+            EXPECT_EQ(start->faceCount, 12u);
+            EXPECT_EQ(log.Count(c.operation == 0 ? "GeometryJobBoolean::JoinInto: union of \"near\" failed"
+                                                 : "GeometryJobBoolean::JoinInto: difference of \"near\" failed"),
+                      1);
+        }
+        EXPECT_TRUE(Closed(*start));
+    }
+}
+
+TEST_F(FailedJoinsTest, AnInsertWhoseBooleanFailsLeavesTheObjectAsItWas)
+{
+    GeometryObject* slab = DocumentTest::AddObject(document, 0x20005);
+    SetMesh(*slab, Box(kLow, kHigh));
+    slab->CalculateNormals();
+    document.parameters.objectSelectionMode = true;
+    document.parameters.selectedObjectId = 0x20005;
+    auto* implant = new Implant(&document);
+    ImplantLayer layer;
+    const Mesh cutter = Box(kLow + kNudge, kHigh + kNudge);
+    layer.vertices = cutter.vertices;
+    layer.faces = cutter.faces;
+    implant->definition->SetLayer(ImplantDefinition::kInsertLayer, layer);
+    implant->SetMatrix(Vreo::Math::Matrix());
+    implant->parameters.visible = true;
+    document.implants.push_back(implant);
+
+    TestSupport::LogCapture log;
+    // The insert is added: a union, which fails for the near copy.
+    EXPECT_FALSE(document.CutObjectByInserts(false, true));
+    ASSERT_EQ(document.objects.size(), 1u);
+    EXPECT_EQ(document.objects.front(), slab);
+    EXPECT_EQ(slab->faceCount, 12u);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+    EXPECT_EQ(log.Count("GeometryJobImplantCut::Cut: the boolean with implant 1 failed"), 1);
+    EXPECT_EQ(log.Count("Geometry: a cut by the implants failed, the object is kept as it was"), 1);
+}
+
+} // namespace
