@@ -71,6 +71,20 @@ bool Geometry::MoveSuperimpositionPoint(float x, float y, const Math::Matrix& vi
     return false;
 }
 
+bool Geometry::EndSuperimpositionDrag()
+{
+    if (!dragTargets.pairPointDrag && !dragTargets.volumePointDrag)
+        return false;
+    dragTargets.pairPointDrag = false;
+    dragTargets.volumePointDrag = false;
+    // The moves of the drag become one undo step here when the release did
+    // not commit them already.
+    if (drag.pendingSet != nullptr)
+        CommitPendingHistory();
+    ComponentsChanged();
+    return true;
+}
+
 bool Geometry::MoveSuperimpositionVolumePoint(const Math::Matrix& /*view*/, const Math::VolumePoint& point)
 {
     const int32_t pair = dragTargets.pairPointIndex;

@@ -151,6 +151,9 @@ bool Geometry::PickMarkedPoint(float x, float y, const Math::Matrix& viewMatrix,
         RecordPickedPointDrag();
         dragTargets.markedPointIndex = hit;
         dragTargets.markedPointDrag = true;
+        // MoveObjectPoint moves the grabbed entry until EndObjectPointDrag.
+        drag.objectPointDrag = true;
+        drag.objectPointIndex = hit;
         ComponentsChanged();
     }
     return true;
