@@ -585,6 +585,35 @@ TEST_F(ModelOperationsTest, TheReleaseOfASuperimpositionPointEndsTheDragAndCommi
     }
 }
 
+TEST_F(ModelOperationsTest, AGrabbedPairPointMovedTwiceIsOneUndoStep)
+{
+    AddCube(0x100);
+    GeometryObjectPoint grabbed;
+    grabbed.point = Point(0.5f, 0.5f, 1.0f);
+    grabbed.objectType = 0x100;
+    for (int moves : {0, 2}) {
+        SCOPED_TRACE(moves);
+        ResetHistory();
+        document.parameters.firstSuperimpositionPoints = {grabbed};
+        ASSERT_TRUE(document.PickPairPoint(105.0f, 105.0f, TopView(), 0, 0xFFFFF, true));
+        for (int k = 0; k < moves; ++k)
+            document.MoveSuperimpositionPoint(102.0f + k, 103.0f, TopView(), 0, 0xFFFFFFFFu);
+        EXPECT_TRUE(document.EndSuperimpositionDrag());
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+        ExpectNear(moves > 0 ? Point(0.3f, 0.3f, 1.0f) : Point(0.5f, 0.5f, 1.0f),
+                   document.parameters.firstSuperimpositionPoints[0].point, "moved");
+        HistoryManager::Instance().Undo();
+        ExpectNear(Point(0.5f, 0.5f, 1.0f), document.parameters.firstSuperimpositionPoints[0].point, "undone");
+    }
+    // A later drag without a grabbing press records its moves again.
+    ResetHistory();
+    document.dragTargets.pairPointDrag = true;
+    document.dragTargets.pairPointIndex = 0;
+    document.MoveSuperimpositionPoint(102.0f, 103.0f, TopView(), 0, 0xFFFFFFFFu);
+    document.EndSuperimpositionDrag();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+}
+
 // ---- Picking mode and segmentation resets ----
 
 TEST_F(ModelOperationsTest, ResetPickingModeLeavesTheToolAsOneStep)
