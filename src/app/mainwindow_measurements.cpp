@@ -97,7 +97,7 @@ void MainWindow::MoveCurrentPlane(float distance)
 {
     if (Geometry::Geometry* model = CurrentModel()) {
         ShowTabMeasurementActionTriggered();
-        Geometry::PassToCurrentMeasurement(*model, distance);
+        model->MoveSelectedPlane(distance);
     }
 }
 

@@ -19,6 +19,9 @@ namespace Geometry {
 class Geometry;
 class GeometryObject;
 }
+namespace History {
+class HistorySet;
+}
 namespace Brackets {
 
 // The angle in degrees, minus 90, at which the pick ray through mouse (view
@@ -153,6 +156,19 @@ public:
             settings.referencePointSet[i] = false;
         }
     }
+    // Reference point i (0..3; the zero point otherwise) with points 0 and 1
+    // ordered for the tooth's jaw across the plane through points 2 and 3
+    // that holds the Z direction (geometry/bracketpoints.cpp).
+    Math::Point GetJawReferencePoint(int i) const;
+    // The picked point goes to the next tooth point slot (front teeth 0, 1,
+    // 2; posterior teeth 0, 2, 1, 3), the record first into set when given;
+    // the last point of the tooth builds the tooth axis from them
+    // (geometry/bracketpoints.cpp).
+    void SetToothPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set);
+    // The tooth axis from tooth points 0, 1, 2 (front) or all four
+    // (posterior); false, the axis flag cleared, when one is missing.
+    bool BuildAxisFromThreeToothPoints();
+    bool BuildAxisFromFourToothPoints();
     // Incisors and canines by the bracket number.
     bool IsFrontTooth() const
     {

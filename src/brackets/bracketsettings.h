@@ -56,6 +56,8 @@ struct BracketSettings
     bool showAfterMode[2] = {false, false};
     bool derivedPointSet[2] = {false, false};
     bool toothPointSet[4] = {false, false, false, false};
+    // The slot the next picked tooth point goes to.
+    int32_t toothPointCounter = 0;
     // Lab values 1 to 3 and a fourth that no file stores. Value 1: the
     // mesio-distal position, 0.01..0.99 (0.5 the centre); value 2: a lower
     // limit of the placement; value 3: 1 or above.

@@ -285,6 +285,11 @@ public:
     bool ExportModelAs(const std::wstring& fileName);
     // The three world points of a complete custom plane; false otherwise.
     bool GetCustomPlanePoints(const Measurements::CustomPlane& plane, Math::Point points[3]) const;
+    // Moves the selected custom plane by the distance in millimetres along
+    // its normal (a sagittal or frontal plane against its rotated axis), as
+    // its own undo step; nothing without a complete selected plane
+    // (geometry_planemeasurements.cpp).
+    void MoveSelectedPlane(float distance);
     // Cuts every object by the current custom plane, one undo step; the same
     // plane twice changes nothing.
     void SectionByPlane();
@@ -295,9 +300,19 @@ public:
                          History::HistorySet* pSet);
     // Every section part changes places with its other part.
     void InterchangeGeometryObjects(History::HistorySet* pSet);
+    // The selected object changes places with its other section part as one
+    // undo step; nothing in group mode or for an object without one.
+    void InvertSelectedObjectSection();
     void InvertLastSectionPlane(History::HistorySet* pSet);
     // The unsectioned objects return to the list.
     void ReplaceGeometryObjects(History::HistorySet* pSet, bool record);
+
+private:
+    // The object of the list entry changes places with its other section
+    // part, recorded into pSet; false when it has none.
+    bool InterchangeSectionParts(GeometryObject*& object, History::HistorySet* pSet);
+
+public:
     void ResetSectionPlanes(History::HistorySet* pSet, bool record);
     // The medical card as "<study file without its last four characters>_card.pdf"
     // through the card job, then opened (studies/geometry_card.cpp). False
@@ -372,6 +387,18 @@ public:
     // points with their values back at 10, 1 and 2) and returns to
     // interaction mode 0 as one undo step; nothing when all is empty already.
     void ClearPicking();
+    // Interaction mode 0 through SetPickingMode, as one undo step.
+    void ResetPickingMode();
+    // Back before the contouring: the objects put aside replace the object
+    // list (the list stays when none were put aside), the tooth contours
+    // are emptied, segmentation state 2 and step 0. Into pSet, or one undo
+    // step of its own that also notifies.
+    void ResetSegmentation(History::HistorySet* pSet);
+    // The tooth contours become copies of the backup map (taken before the
+    // contouring) / of the snapshot map; each contour leaving or entering
+    // the map is recorded into pSet, or one undo step of its own.
+    void RestoreContoursFromBackup(History::HistorySet* pSet);
+    void RestoreContoursFromSnapshot(History::HistorySet* pSet);
     // Keeps the selection on a listed group or a listed ungrouped object;
     // else selects the first visible top-level group, or the first object
     // when there are no groups, or -1 in object mode when the scene is empty.
@@ -382,6 +409,13 @@ public:
     // The objects put aside replace the object list and the snapshot contours
     // the tooth contours; segmentation state 3.
     void RestoreSegmentationSnapshot(History::HistorySet* pSet);
+
+private:
+    // Every tooth contour leaves the map, recorded into pSet (not null).
+    void ClearToothContours(History::HistorySet* pSet);
+    void RestoreContoursFrom(const std::map<int32_t, Contours::ToothContour*>& source, History::HistorySet* pSet);
+
+public:
     // Region faces of the key become plain faces, one undo step; nothing
     // when no face carries the key or the key has no note.
     void ClearRegionFaces(uint8_t key);
@@ -645,8 +679,9 @@ public:
     // The group id of the root when it is a group, else the item's own group id.
     int32_t GetRootGroupId(Moveable* item) const;
     // Copies the group with the id and each enclosing group, innermost first,
-    // with fresh ids and colours, each copy in the next one; appends them.
-    void CopyGroupChain(std::vector<GeometryGroup*>& copies, int32_t groupId);
+    // with fresh ids and colours, each copy in the next one; appends them
+    // and returns the list.
+    std::vector<GeometryGroup*>& DuplicateGroupChain(std::vector<GeometryGroup*>& copies, int32_t groupId);
     // The region note of the key, or null.
     Notes::RegionNote* GetRegion(uint8_t key) const;
     // The bracket record of a tooth code (type code -> tooth index -> record);
@@ -740,6 +775,10 @@ public:
     // Carries this model's superimposition points onto the other side's;
     // identity while either list is empty.
     Math::Matrix GetSuperimpositionMatrix() const;
+    // While set, the objects' indirect matrices include the superimposition
+    // matrix. A display byte of the views: no undo; a change repaints.
+    void SetSuperimpositionActive(bool active);
+    bool IsSuperimpositionActive() const { return display.superimpositionActive; }
     // The matrix of the parameter record that places the whole model (also the scene matrix).
     const Math::Matrix& GetGlobalMatrix() const { return parameters.globalMatrix; }
 
@@ -1004,6 +1043,17 @@ public:
     void CalculateOcclusion(bool show, History::HistorySet* pSet);
     // Switches the collision display (mode 2); always its own step and notifies.
     void CalculateCollisions(bool show);
+    // For the occlusion print page: the occlusion job runs unless the
+    // distances are shown already, and the occlusion display is switched on;
+    // the display as it was is kept for EndOcclusionPrint. No undo
+    // (geometry_occlusionprint.cpp).
+    void PrepareOcclusionPrint();
+    // The contacts between neighbouring teeth anew (the parameter record's
+    // tooth contacts), as one undo step (geometry_toothcontacts.cpp).
+    void CalculateToothContacts();
+    // The occlusion display as it was before PrepareOcclusionPrint; nothing
+    // without a prepared print.
+    void EndOcclusionPrint();
     // The automatic occlusion update flag; a change is one undo step that
     // also shows or clears the occlusion.
     void SetAutomaticOcclusionUpdate(bool on);
@@ -1351,6 +1401,10 @@ public:
     bool DragVolumePointList(const Math::Point& point);
     bool HitRayPoint(const Math::Matrix& view, const Math::Point& start, const Math::Vector& direction, bool grab);
     bool DragRayPoint(const Math::Matrix& view, const Math::Point& start, const Math::Vector& direction);
+    // While brackets are shown or in the wire-bracket mode: the first
+    // bracket (ascending tooth index) on a visible tooth whose hit test
+    // answers nearer than the start distance; its tooth index goes to tooth
+    // (geometry_bracketpicks.cpp).
     bool PickBracket(float x, float y, const Math::Matrix& view, int32_t& tooth);
     // ---- Motion appliances (geometry_motion.cpp) ----
     // While motion is shown: the first appliance (ascending tooth index) whose
@@ -1374,6 +1428,10 @@ public:
     // Places the tooth's appliance at the distance from the profile's edge
     // when its object is visible; then components changed, repaint, modified.
     void LayMotionOnTooth(int32_t toothIndex, double distance, bool record);
+    // While the tooth measuring is on with the bracket placement tool (1):
+    // the nearest hit on the visible objects becomes the next tooth point of
+    // the current bracket tooth's record, as one undo step. False on a miss
+    // or without that record (geometry_bracketpicks.cpp).
     bool PickToothMeasuringPoint(const Math::Matrix& view, float x, float y);
     // Dissolves the top-level group (id -6) as one undo step and raises
     // groupsChanged (geometry_objectops.cpp); false when there is none.
@@ -1453,7 +1511,14 @@ public:
     bool DragPivot(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step, bool first);
     bool EndSelectionDrag();
     bool EndPivotDrag();
+    // The release of a marked object point grabbed by PickMarkedPoint:
+    // MoveObjectPoint stops; ComponentsChanged. False when none was grabbed
+    // (geometry_dragpoints.cpp).
     bool EndObjectPointDrag();
+    // The release of a superimposition pair or volume point: the drag ends
+    // and its moves, when still pending, become one undo step;
+    // ComponentsChanged. False when none was grabbed
+    // (geometry_dragsuperimposition.cpp).
     bool EndSuperimpositionDrag();
     bool EndRayPointDrag();
     bool EndEditablePointDrag();
@@ -1683,6 +1748,12 @@ private:
     std::vector<GeometryObserver*> m_observers; // not owned
     Utils::Progress* m_progress = nullptr;      // not owned
     bool m_superimpositionPaintMode = false;
+    // The occlusion display kept by PrepareOcclusionPrint.
+    struct OcclusionPrintState
+    {
+        bool active = false;
+        bool savedDisplay = false;
+    } m_occlusionPrint;
     const Math::Matrix* m_paintingViewRotation = nullptr; // not owned
 };
 

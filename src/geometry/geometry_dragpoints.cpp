@@ -205,6 +205,16 @@ bool Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     return taken;
 }
 
+bool Geometry::EndObjectPointDrag()
+{
+    if (!drag.objectPointDrag && !dragTargets.markedPointDrag)
+        return false;
+    drag.objectPointDrag = false;
+    dragTargets.markedPointDrag = false;
+    ComponentsChanged();
+    return true;
+}
+
 bool Geometry::MoveObjectPoint(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high)
 {
     if (!drag.objectPointDrag || drag.objectPointIndex < 0 ||

@@ -56,7 +56,8 @@ bool Geometry::MoveSuperimpositionPoint(float x, float y, const Math::Matrix& vi
         Math::Point model;
         if (index >= parameters.secondSuperimpositionPoints.size() || !GetObjectPoint(hit, model))
             return false;
-        RecordPendingParameters();
+        if (!drag.pairPressRecorded) // the grabbing press made the step
+            RecordPendingParameters();
         parameters.secondSuperimpositionPoints[index].point = model;
     } else {
         if (index >= parameters.firstSuperimpositionPoints.size())
@@ -64,11 +65,27 @@ bool Geometry::MoveSuperimpositionPoint(float x, float y, const Math::Matrix& vi
         Math::GeometryObjectPoint& grabbed = parameters.firstSuperimpositionPoints[index];
         if (parameters.superimpositionOption && !StandsWith(grabbed.objectType, hit.objectType))
             return false;
-        RecordPendingParameters();
+        if (!drag.pairPressRecorded) // the grabbing press made the step
+            RecordPendingParameters();
         grabbed = hit;
     }
     Repaint();
     return false;
+}
+
+bool Geometry::EndSuperimpositionDrag()
+{
+    if (!dragTargets.pairPointDrag && !dragTargets.volumePointDrag)
+        return false;
+    dragTargets.pairPointDrag = false;
+    dragTargets.volumePointDrag = false;
+    drag.pairPressRecorded = false;
+    // The moves of the drag become one undo step here when the release did
+    // not commit them already.
+    if (drag.pendingSet != nullptr)
+        CommitPendingHistory();
+    ComponentsChanged();
+    return true;
 }
 
 bool Geometry::MoveSuperimpositionVolumePoint(const Math::Matrix& /*view*/, const Math::VolumePoint& point)
@@ -77,7 +94,8 @@ bool Geometry::MoveSuperimpositionVolumePoint(const Math::Matrix& /*view*/, cons
     if (!dragTargets.volumePointDrag || pair < 0 ||
         static_cast<size_t>(pair) >= parameters.secondSuperimpositionPoints.size())
         return false;
-    RecordPendingParameters();
+    if (!drag.pairPressRecorded)
+        RecordPendingParameters();
     parameters.secondSuperimpositionPoints[static_cast<size_t>(pair)].point = point.point;
     ObjectsRepaint();
     return false;

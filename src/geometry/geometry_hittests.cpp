@@ -151,6 +151,9 @@ bool Geometry::PickMarkedPoint(float x, float y, const Math::Matrix& viewMatrix,
         RecordPickedPointDrag();
         dragTargets.markedPointIndex = hit;
         dragTargets.markedPointDrag = true;
+        // MoveObjectPoint moves the grabbed entry until EndObjectPointDrag.
+        drag.objectPointDrag = true;
+        drag.objectPointIndex = hit;
         ComponentsChanged();
     }
     return true;
@@ -161,10 +164,12 @@ bool Geometry::PickPairPoint(float x, float y, const Math::Matrix& viewMatrix, i
 {
     dragTargets.pairPointDrag = false;
     dragTargets.volumePointDrag = false;
+    drag.pairPressRecorded = false;
     const int hit = HitObjectPointList(parameters.firstSuperimpositionPoints, x, y, viewMatrix, lowest, highest);
     if (hit >= 0) {
         if (commit) {
             RecordPickedPointDrag();
+            drag.pairPressRecorded = true;
             dragTargets.pairPointIndex = hit;
             dragTargets.pairPointDrag = true;
             ComponentsChanged();
@@ -183,6 +188,7 @@ bool Geometry::PickVolumePoint(float x, float y, const Math::Matrix& viewMatrix,
 {
     dragTargets.pairPointDrag = false;
     dragTargets.volumePointDrag = false;
+    drag.pairPressRecorded = false;
     const std::vector<Math::GeometryObjectPoint>& points = parameters.secondSuperimpositionPoints;
     for (size_t i = 0; i < points.size(); ++i) {
         // Volume points are in the view's frame already.
@@ -191,6 +197,7 @@ bool Geometry::PickVolumePoint(float x, float y, const Math::Matrix& viewMatrix,
         }
         if (commit) {
             RecordPickedPointDrag();
+            drag.pairPressRecorded = true;
             dragTargets.pairPointIndex = static_cast<int32_t>(i);
             dragTargets.pairPointDrag = true;
             dragTargets.volumePointDrag = true;

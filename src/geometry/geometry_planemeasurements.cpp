@@ -79,19 +79,19 @@ bool CreatePlaneToPlaneMeasurement(Geometry& model, uint32_t first, uint32_t sec
     return true;
 }
 
-void PassToCurrentMeasurement(Geometry& model, float distance)
+void Geometry::MoveSelectedPlane(float distance)
 {
-    CustomPlane* plane = model.GetSelectedCustomPlane();
+    CustomPlane* plane = GetSelectedCustomPlane();
     if (plane == nullptr || !plane->IsComplete())
         return;
     CustomPlaneData& data = plane->data;
     const int used = data.kind == 2 ? 3 : 1;
     Math::Point world[3];
     for (int i = 0; i < used; ++i)
-        world[i] = data.points[i].point.Transform(model.GetGeometryObjectMatrix(data.points[i].objectType));
+        world[i] = data.points[i].point.Transform(GetGeometryObjectMatrix(data.points[i].objectType));
 
     History::HistoryManager::Instance().AddCommand(new History::Measurements::HistoryCommandCustomPlane(
-        nullptr, History::Measurements::HistoryCommandCustomPlane::kState, &model, plane));
+        nullptr, History::Measurements::HistoryCommandCustomPlane::kState, this, plane));
 
     Math::Point shift;
     if (data.kind == 2) {
@@ -102,19 +102,19 @@ void PassToCurrentMeasurement(Geometry& model, float distance)
         // A sagittal plane stands across the rotated x axis, a frontal one across y;
         // a positive distance moves it against that axis.
         const Math::Point axis = data.kind == 0 ? Math::Point(1.0f, 0.0f, 0.0f) : Math::Point(0.0f, 1.0f, 0.0f);
-        Math::Point direction = axis.Transform(GlobalRotation(model.GetGlobalMatrix()));
+        Math::Point direction = axis.Transform(GlobalRotation(GetGlobalMatrix()));
         direction.Normalize();
         shift = direction * -distance;
     }
     for (int i = 0; i < used; ++i) {
-        Math::Matrix toLocal = model.GetGeometryObjectMatrix(data.points[i].objectType);
+        Math::Matrix toLocal = GetGeometryObjectMatrix(data.points[i].objectType);
         if (!toLocal.Invert())
             continue;
         data.points[i].point = (world[i] + shift).Transform(toLocal);
     }
-    model.Modified();
-    model.ComponentsChanged();
-    model.ObjectsRepaint();
+    Modified();
+    ComponentsChanged();
+    ObjectsRepaint();
 }
 
 } // namespace Geometry

@@ -124,10 +124,10 @@ int32_t Geometry::GetRootGroupId(Moveable* item) const
     return item->GetGroupId();
 }
 
-void Geometry::CopyGroupChain(std::vector<GeometryGroup*>& copies, int32_t groupId)
+std::vector<GeometryGroup*>& Geometry::DuplicateGroupChain(std::vector<GeometryGroup*>& copies, int32_t groupId)
 {
     std::vector<GeometryGroup*> chain;
-    GroupWalkGuard guard("Geometry::CopyGroupChain");
+    GroupWalkGuard guard("Geometry::DuplicateGroupChain");
     for (GeometryGroup* group = GetGeometryGroup(groupId); group != nullptr && guard.Enter(group->GetId());
          group = GetGeometryGroup(group->GetGroupId())) {
         chain.push_back(group);
@@ -135,7 +135,7 @@ void Geometry::CopyGroupChain(std::vector<GeometryGroup*>& copies, int32_t group
             break;
     }
     if (chain.empty())
-        return;
+        return copies;
 
     int32_t nextId = 0;
     for (const GeometryGroup* group : groups) {
@@ -157,6 +157,7 @@ void Geometry::CopyGroupChain(std::vector<GeometryGroup*>& copies, int32_t group
         copy->AddObserver(this);
         copies.push_back(copy);
     }
+    return copies;
 }
 
 Notes::RegionNote* Geometry::GetRegion(uint8_t key) const

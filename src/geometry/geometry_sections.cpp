@@ -138,6 +138,42 @@ void Geometry::SectionByPoints(const Math::Point& p0, const Math::Point& p1, con
     CutObjects(filler, true, false, pSet);
 }
 
+bool Geometry::InterchangeSectionParts(GeometryObject*& object, History::HistorySet* pSet)
+{
+    if (object == nullptr || object->GetOtherSectionPart() == nullptr)
+        return false;
+    GeometryObject* other = object->TakeOtherSectionPart();
+    other->SetOtherSectionPart(object);
+    object = other;
+    object->ClearObservers();
+    object->AddObserver(this);
+    pSet->Add(new HistoryCommandGeometryObject(pSet, HistoryCommandGeometryObject::kInterchanged, this, object,
+                                               nullptr));
+    return true;
+}
+
+void Geometry::InvertSelectedObjectSection()
+{
+    bool isObject = false;
+    int32_t id = 0;
+    GetCurrentObjectId(isObject, id);
+    if (!isObject)
+        return;
+    for (GeometryObject*& object : objects) {
+        if (object == nullptr || object->GetTypeCode() != id)
+            continue;
+        auto set = std::make_unique<History::HistorySet>();
+        if (!InterchangeSectionParts(object, set.get()))
+            return;
+        // Both parts carry the object's type code: the selection stays on it.
+        History::HistoryManager::Instance().AddSet(set.release());
+        Modified();
+        ObjectsRepaint();
+        ComponentsChanged();
+        return;
+    }
+}
+
 void Geometry::InterchangeGeometryObjects(History::HistorySet* pSet)
 {
     std::unique_ptr<History::HistorySet> own;
@@ -145,17 +181,8 @@ void Geometry::InterchangeGeometryObjects(History::HistorySet* pSet)
         own = std::make_unique<History::HistorySet>();
         pSet = own.get();
     }
-    for (GeometryObject*& object : objects) {
-        if (object == nullptr || object->GetOtherSectionPart() == nullptr)
-            continue;
-        GeometryObject* other = object->TakeOtherSectionPart();
-        other->SetOtherSectionPart(object);
-        object = other;
-        object->ClearObservers();
-        object->AddObserver(this);
-        pSet->Add(new HistoryCommandGeometryObject(pSet, HistoryCommandGeometryObject::kInterchanged, this, object,
-                                                   nullptr));
-    }
+    for (GeometryObject*& object : objects)
+        InterchangeSectionParts(object, pSet);
     if (own != nullptr) {
         History::HistoryManager::Instance().AddSet(own.release());
         Repaint();

@@ -233,5 +233,14 @@ bool Geometry::RemoveLastSecondListPoint()
     return RemoveLastPoint(*this, parameters.secondSuperimpositionPoints);
 }
 
+void Geometry::SetSuperimpositionActive(bool active)
+{
+    if (display.superimpositionActive == active)
+        return;
+    display.superimpositionActive = active;
+    // Every superimposed object is drawn and picked at its new place.
+    ObjectsRepaint();
+}
+
 } // namespace Geometry
 } // namespace Vreo

@@ -101,16 +101,6 @@ bool Geometry::DragRayPoint(const Math::Matrix&, const Math::Point&, const Math:
     return false;
 }
 
-bool Geometry::PickBracket(float, float, const Math::Matrix&, int32_t&)
-{
-    return false;
-}
-
-bool Geometry::PickToothMeasuringPoint(const Math::Matrix&, float, float)
-{
-    return false;
-}
-
 bool Geometry::AddAttachment(GeometryObject*)
 {
     return false;
@@ -174,16 +164,6 @@ bool Geometry::DragPictureHandleMove(const Math::Matrix&, const Math::Point&, co
 }
 
 bool Geometry::DragPictureHandleTurn(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
-{
-    return false;
-}
-
-bool Geometry::EndObjectPointDrag()
-{
-    return false;
-}
-
-bool Geometry::EndSuperimpositionDrag()
 {
     return false;
 }

@@ -69,6 +69,9 @@ struct GeometryDragState
     // The grabbed entry of the object points.
     bool objectPointDrag = false;
     int32_t objectPointIndex = 0;
+    // The press that grabbed a superimposition point recorded the undo step
+    // of its drag: the moves add none.
+    bool pairPressRecorded = false;
     // The point drags and strokes of one press gather their undo here; the
     // release makes it one step. Owned.
     History::HistorySet* pendingSet = nullptr;

@@ -137,7 +137,7 @@ bool GeometryObject::SplitIntoParts()
     others->m_state.visible = false;
     if (IsInGroup() && m_owner != nullptr) {
         const size_t first = m_splitGroups->size();
-        m_owner->CopyGroupChain(*m_splitGroups, GetGroupId());
+        m_owner->DuplicateGroupChain(*m_splitGroups, GetGroupId());
         // The copies come innermost first: the rest joins the copy of its own group.
         if (m_splitGroups->size() > first)
             others->m_state.groupId = (*m_splitGroups)[first]->GetId();

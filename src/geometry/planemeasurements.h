@@ -19,10 +19,6 @@ class Geometry;
 // when there are fewer than two planes or an index is not below their count.
 bool CreatePlaneToPlaneMeasurement(Geometry& model, uint32_t first, uint32_t second);
 
-// Moves the model's selected custom plane by the distance in millimetres along
-// its normal, as its own undo step; nothing without a complete selected plane.
-void PassToCurrentMeasurement(Geometry& model, float distance);
-
 // The plane's world plane; the all-zero plane when it is incomplete.
 Math::Plane GetCustomPlaneWorldPlane(const Geometry& model, const Measurements::CustomPlane& plane);
 

@@ -12,6 +12,9 @@
 namespace Vreo {
 namespace Geometry {
 
+class Geometry;
+class GeometryObject;
+
 // One contact between two neighbouring teeth.
 struct ToothContact
 {
@@ -56,6 +59,20 @@ struct ToothContacts
     // The contact whose label is under the cursor, -1 none. No hit until the
     // labels are drawn.
     int32_t HitTestLabel(const Math::Point& /*cursor*/, const Math::Matrix& /*view*/) const { return -1; }
+
+    // Empties the contacts, then walks each jaw from its last tooth of the
+    // left side (28 and 48) round to the right (18 and 38), pairing each
+    // tooth with the next one present; a pair without a contact (a tooth
+    // without a bracket record) is left out (toothcontacts.cpp).
+    void Calculate(const Geometry& model);
+    // The contact of two neighbouring teeth placed by the transforms (the
+    // objects' indirect matrices before them): the midpoint between the
+    // first tooth's jaw reference point 1 and the second's point 0, and the
+    // gap across the plane there. Distance FLT_MAX unless both are teeth
+    // with bracket records.
+    static ToothContact CalculateContact(const Geometry& model, const GeometryObject* first,
+                                         const Math::Matrix& firstTransform, const GeometryObject* second,
+                                         const Math::Matrix& secondTransform);
 
     // Empties the contacts and their index; the distance lists stay.
     void Clear()

@@ -160,16 +160,16 @@ TEST(GeometryRegistry, RootWalksStopOnCycles)
         EXPECT_EQ(log.Count("Geometry::GetRootItem"), 4); // one line per walk
 
         std::vector<GeometryGroup*> copies;
-        document.CopyGroupChain(copies, 1);
+        document.DuplicateGroupChain(copies, 1);
         EXPECT_EQ(copies.size(), static_cast<size_t>(n));
-        EXPECT_EQ(log.Count("Geometry::CopyGroupChain group id 1 reached twice"), 1);
+        EXPECT_EQ(log.Count("Geometry::DuplicateGroupChain group id 1 reached twice"), 1);
         EXPECT_EQ(copies.back()->GetGroupId(), -1);
         for (GeometryGroup* copy : copies)
             delete copy;
     }
 }
 
-TEST(GeometryRegistry, CopyGroupChain)
+TEST(GeometryRegistry, DuplicateGroupChain)
 {
     Document document(nullptr);
     GeometryGroup* top = AddGroup(document, 2);
@@ -193,7 +193,7 @@ TEST(GeometryRegistry, CopyGroupChain)
     std::vector<GeometryGroup*> copies;
     GeometryGroup* earlier = new GeometryGroup(nullptr);
     copies.push_back(earlier); // appended after what is there
-    document.CopyGroupChain(copies, 5);
+    document.DuplicateGroupChain(copies, 5);
     ASSERT_EQ(copies.size(), 4u);
     const GeometryGroup* sources[3] = {bottom, middle, top};
     for (size_t i = 0; i < 3; ++i) {
@@ -216,7 +216,7 @@ TEST(GeometryRegistry, CopyGroupChain)
         delete copy;
 
     copies.clear();
-    document.CopyGroupChain(copies, 77);
+    document.DuplicateGroupChain(copies, 77);
     EXPECT_TRUE(copies.empty());
 }
 
