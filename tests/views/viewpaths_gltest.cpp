@@ -12,6 +12,8 @@
 #include "geometry/geometryobserver.h"
 #include "geometry/textlabels.h"
 #include "history/historymanager.h"
+#include "measurements/guideline.h"
+#include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
 #include "notes/regionnote.h"
 #include "views/custompicturewidget.h"
@@ -215,6 +217,43 @@ TEST_F(ViewPathsTest, AGrabbedPointFollowsTheMouseOverTheModelAsOneUndoStep)
         History().Undo();
         EXPECT_TRUE(Near(points[0].point, start.point)) << "undo did not give the point back";
         points.clear();
+    }
+}
+
+TEST_F(ViewPathsTest, AGrabbedMeasurementOrGuideLinePointIsOneUndoStep)
+{
+    Geometry::Geometry* model = Model();
+    model->display.measurementsShown[0] = true;
+    Math::GeometryObjectPoint start;
+    Math::GeometryObjectPoint other;
+    Math::GeometryObjectPoint target;
+    ASSERT_TRUE(SurfaceAt(300, 200, start));
+    ASSERT_TRUE(SurfaceAt(250, 180, other));
+    ASSERT_TRUE(SurfaceAt(340, 215, target));
+    enum Kind { kMeasurement, kGuideLine };
+    for (Kind kind : {kMeasurement, kGuideLine}) {
+        SCOPED_TRACE(kind == kMeasurement ? "measurement point" : "guide line point");
+        DocumentTest::ResetHistory();
+        // Read again after each change: undo exchanges the records.
+        std::function<Math::Point()> moved;
+        if (kind == kMeasurement) {
+            auto* measurement = new Measurements::PointToPointMeasurement(model, L"m", start, 0);
+            measurement->data.points[1] = other;
+            measurement->data.picked[1] = true;
+            model->measurements.push_back(measurement);
+            model->parameters.selectedMeasurement = 0;
+            moved = [measurement]() { return measurement->data.points[0].point; };
+        } else {
+            model->parameters.selectedMeasurement = -1;
+            model->guideLines.push_back(new Measurements::GuideLine(model, L"g", start));
+            moved = [model]() { return model->guideLines.back()->data.points[0].point; };
+        }
+        const QPoint from = PixelOf(start.point, model->GetGeometryObjectMatrix(start.objectType));
+        Drag(from, QPoint(340, 215));
+        EXPECT_TRUE(Near(moved(), target.point, 0.5f)) << moved().x << " " << moved().y << " " << moved().z;
+        EXPECT_EQ(History().GetUndoCount(), 1u);
+        History().Undo();
+        EXPECT_TRUE(Near(moved(), start.point)) << "undo did not give the point back";
     }
 }
 
