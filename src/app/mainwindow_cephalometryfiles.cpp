@@ -117,11 +117,15 @@ void MainWindow::ExportCefalometryActionTiggeredStep3()
     const QString source = m_cephalometryExportList->GetSelectedFile();
     if (files.isEmpty() || files.first().isEmpty() || source.isEmpty())
         return;
-    // The chosen path as it is; an existing file there is never replaced.
+    // The chosen path as it is. The save dialog has asked before it let an
+    // existing file be chosen: that answer was "replace".
     const QString target = files.first();
-    if (QFileInfo::exists(target))
-        return;
-    if (!QFile::copy(source, target))
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(source).canonicalFilePath())
+        return; // the definition itself: already there
+    const bool written = targetInfo.exists() ? QFileInfo::exists(source) && ReplaceFile(source, target)
+                                             : QFile::copy(source, target);
+    if (!written)
         ShowExportError();
 }
 

@@ -19,6 +19,7 @@
 #include "opengl/glhelper.h"
 #include "studies/study.h"
 #include "views/customviewwidget.h"
+#include "views/glwidget.h"
 #include "views/superimpositionviewwidget.h"
 #include "views/viewlayouts.h"
 
@@ -660,11 +661,46 @@ void MainWindow::SetJawsVisibility(bool upper, bool lower, History::HistorySet* 
     }
 }
 
+// The model sends no camera request in this form: nothing to answer.
 void MainWindow::ScaledViewRequest(int, int, int) {}
-void MainWindow::DrawText3D(double, double, double, double, const std::list<std::wstring>&, int, int, int) {}
-void MainWindow::DrawTextAt(float, float, const std::wstring&, int) {}
-void MainWindow::DrawTextAtPixel(int, int, const std::wstring&, int) {}
-int MainWindow::TextWidth(int) { return 0; }
+
+namespace {
+
+// The view that is drawing at the moment (the current GL widget while it
+// paints): the texts of the model go over its picture. Off-screen renders
+// and calls outside a paint have none.
+Components::GLWidget* PaintingView()
+{
+    Components::GLWidget* view = Components::GLWidget::GetPaintingView();
+    return view != nullptr && OpenGL::GLHelper::Instance().GetCurrentWidget() == view ? view : nullptr;
+}
+
+} // namespace
+
+void MainWindow::DrawText3D(double x1, double y1, double x2, double y2, const std::list<std::wstring>& lines,
+                            int colour, int fontSize, int fillColour)
+{
+    if (Components::GLWidget* view = PaintingView())
+        view->DrawLabelOverlay(x1, y1, x2, y2, lines, colour, fontSize, fillColour);
+}
+
+void MainWindow::DrawTextAt(float x, float y, const std::wstring& text, int colour)
+{
+    if (Components::GLWidget* view = PaintingView())
+        view->DrawTextOverlay(x, y, text, colour);
+}
+
+void MainWindow::DrawTextAtPixel(int x, int y, const std::wstring& text, int colour)
+{
+    if (Components::GLWidget* view = PaintingView())
+        view->DrawTextOverlay(x, y, text, colour);
+}
+
+// The width of the value's digits in the view font; 0 while no view paints.
+int MainWindow::TextWidth(int value)
+{
+    return PaintingView() != nullptr ? Components::GLWidget::TextWidth(std::to_wstring(value)) : 0;
+}
 void MainWindow::FloatingWindowsUpdate()
 {
     for (Components::TabVisibility* tab : m_tabList) {

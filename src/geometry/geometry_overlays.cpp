@@ -59,6 +59,17 @@ std::wstring Number(int value)
     return std::to_wstring(value);
 }
 
+// The label of articulator point 0 (right condyle), 1 (left condyle) or 2
+// (incisal point), with " (d.dd mm)" while that point is dragged.
+std::wstring ArticulatorLabel(const GeometryDragState& drag, int point)
+{
+    static const char* const names[3] = {"Right Condyle", "Left Condyle", "Incisal Point"};
+    QString text = QCoreApplication::translate("Geometry", names[point]);
+    if (drag.kind == kCondyleDrag && drag.index == point && drag.distanceShown)
+        text += QString::asprintf(" (%.2f mm)", double(drag.distance));
+    return text.toStdWString();
+}
+
 } // namespace
 
 void Geometry::PaintMarker(const Math::Point& point, const std::wstring& text, int colour, int mode)
@@ -239,7 +250,8 @@ void Geometry::PaintSuperimpositionMarks()
 
 void Geometry::PaintArticulator()
 {
-    if (!display.virtualArticulatorShown)
+    // The condyle tool's display byte, not the articulator tab's switch.
+    if (!interaction.articulatorDisplay)
         return;
     Math::Matrix inverseGlobal = parameters.globalMatrix;
     inverseGlobal.Invert();
@@ -291,11 +303,8 @@ void Geometry::PaintArticulator()
     }
     glEnd();
     glLineWidth(1.0f);
-    const char* names[3] = {"Right Condyle", "Left Condyle", "Incisal Point"};
-    for (size_t i = 0; i < points.size(); ++i) {
-        const QString text = QCoreApplication::translate("Geometry", names[i]);
-        PaintMarker(points[i], text.toStdWString(), 0x00FFFF, 1);
-    }
+    for (size_t i = 0; i < points.size(); ++i)
+        PaintMarker(points[i], ArticulatorLabel(drag, int(i)), 0x00FFFF, 1);
     glPopMatrix();
 }
 

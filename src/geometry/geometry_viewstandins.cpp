@@ -1,6 +1,21 @@
-// Model-side operations the 3D views call that are not built yet: each does
-// nothing and answers false, so the views run their full event handling.
-// A few thin forms delegate to what the model already has.
+// Model-side operations the 3D views call whose subsystem is not built yet:
+// each does nothing and answers false (or 0), so the views run their full
+// event handling. What the model has is wired in geometry_viewpoints.cpp.
+//
+// - The arrow and Tab keys of the bracket editing, list and contour-order
+//   modes: brackets, the tooth measurement order of the measurements, the
+//   tooth contours.
+// - The handle of the mode-1 ray tool (HitRayPoint, DragRayPoint,
+//   EndRayPointDrag): measurements. The three ray points themselves are
+//   drag targets (geometry_dragtargets.cpp).
+// - PickBracket: brackets and motion appliances.
+// - PickToothMeasuringPoint: measurements.
+// - AddAttachment, EditAttachment: the attachment dialog.
+// - GetSetupValue, PickTeethDistanceLabel: set-up contacts and stripping.
+// - The X-ray picture handles of mode 33 (HitPictureHandles,
+//   DragPictureHandle, DragPictureHandleMove, DragPictureHandleTurn) and the
+//   image plane handles (HitTestImagePlaneHandles): cephalometry and the
+//   pictures kept in a study.
 #include "geometry/geometry.h"
 
 namespace Vreo {
@@ -31,66 +46,6 @@ bool Geometry::HandleKeyTab()
     return false;
 }
 
-bool Geometry::HitEditablePoint(float, float, const Math::Matrix&, bool)
-{
-    return false;
-}
-
-bool Geometry::IsEditablePointDragActive() const
-{
-    return false;
-}
-
-bool Geometry::MoveEditablePointToVolume(const Math::Point&)
-{
-    return false;
-}
-
-bool Geometry::HitPointListA(float, float, const Math::Matrix&, uint32_t, uint32_t, bool)
-{
-    return false;
-}
-
-bool Geometry::HitPointListB(float, float, const Math::Matrix&, uint32_t, uint32_t, bool)
-{
-    return false;
-}
-
-bool Geometry::HitVolumePointList(float, float, const Math::Matrix&, bool)
-{
-    return false;
-}
-
-bool Geometry::IsPointListADragActive() const
-{
-    return false;
-}
-
-bool Geometry::IsPointListBDragActive() const
-{
-    return false;
-}
-
-bool Geometry::IsVolumePointListDragActive() const
-{
-    return false;
-}
-
-bool Geometry::DragPointListA(float, float, const Math::Matrix&, uint32_t, uint32_t)
-{
-    return false;
-}
-
-bool Geometry::DragPointListB(float, float, const Math::Matrix&, uint32_t, uint32_t)
-{
-    return false;
-}
-
-bool Geometry::DragVolumePointList(const Math::Point&)
-{
-    return false;
-}
-
 bool Geometry::HitRayPoint(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
 {
     return false;
@@ -107,27 +62,6 @@ bool Geometry::AddAttachment(GeometryObject*)
 }
 
 bool Geometry::EditAttachment(GeometryObject*)
-{
-    return false;
-}
-
-bool Geometry::IsApplianceEditingActive() const
-{
-    return false;
-}
-
-bool Geometry::HitApplianceHandle(float, float, const Math::Matrix&, int, int, bool)
-{
-    return false;
-}
-
-int Geometry::GetApplianceHandleMask() const
-{
-    return 0;
-}
-
-bool Geometry::DragApplianceHandle(const Math::Matrix&, const Math::Point&, const Math::Point&, const Math::Vector&,
-                                   bool)
 {
     return false;
 }
@@ -171,22 +105,6 @@ bool Geometry::DragPictureHandleTurn(const Math::Matrix&, const Math::Point&, co
 bool Geometry::EndRayPointDrag()
 {
     return false;
-}
-
-bool Geometry::EndEditablePointDrag()
-{
-    return false;
-}
-
-void Geometry::MoveSelection(const Math::Matrix& translation, bool record)
-{
-    NudgeSelection(translation, record);
-}
-
-void Geometry::NotifyObjectsChanged()
-{
-    ObjectsRepaint();
-    ComponentsChanged();
 }
 
 } // namespace Geometry

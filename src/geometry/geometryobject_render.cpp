@@ -2,15 +2,13 @@
 // the two overlays (bound box, rotation sector). Needs a current OpenGL context.
 #include "geometry/geometryobject.h"
 
+#include "brackets/namedaxes.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/meshkernels/vertexbufferfill.h"
-#include "math/axisdescriptor.h"
 #include "notes/regionnote.h"
 #include "opengl/glhelper.h"
 #include "utils/log.h"
-
-#include <QCoreApplication>
 
 #include <climits>
 #include <cmath>
@@ -22,14 +20,6 @@ namespace {
 
 constexpr float kDegreesToRadians = 3.1415f / 180.0f;
 constexpr int kMaxSectorSteps = 720; // ten full turns of 5 degree steps
-
-// The sagittal axis: its colour draws the rotation sector.
-const Math::AxisDescriptor& SagittalAxis()
-{
-    static const Math::AxisDescriptor axis(Math::Color(1.0f, 0.0f, 0.0f, 1.0f),
-                                           QCoreApplication::translate("Axis", "Sagittal"), QStringLiteral("X"));
-    return axis;
-}
 
 // The CPU copies go only when buffer objects hold the data; without buffer
 // objects the buffer is drawn from them.
@@ -283,7 +273,7 @@ void GeometryObject::DrawRotationSector()
     const float end = drag.currentAngle;
     if (!std::isfinite(start) || !std::isfinite(end))
         return;
-    const Math::Color& colour = SagittalAxis().color;
+    const Math::Color colour = Brackets::GetNamedAxisSagittal().color;
     OpenGL::GLHelper& gl = OpenGL::GLHelper::Instance();
 
     const auto onCircle = [&u, &v](const Math::Point& origin, float degrees) {

@@ -7,12 +7,15 @@
 #include "geometry/xrayplanepick.h"
 #include "geometry/crosssectionoutline.h"
 #include "geometry/geometry.h"
+#include "geometry/regionnotepanels.h"
 #include "images/internalimage.h"
 #include "interview/diagnostic.h"
 #include "interview/doctorinterview.h"
 #include "interview/interview.h"
 #include "interview/treatmentschedule.h"
+#include "history/historyset.h"
 #include "studies/historycommandcephalometry.h"
+#include "studies/historycommandcustomviewwidget.h"
 #include "studies/personalinformation.h"
 #include "studies/studyobserver.h"
 #include "studies/studytextrecord.h"
@@ -50,6 +53,12 @@ Study::Study(bool createFirstModel)
                                               const Math::Matrix& viewMatrix, Math::GeometryObjectPoint& point,
                                               bool grab, bool second, bool noAction, bool fourth) {
             return document.PickOnXRayPlanes(x, y, viewMatrix, point, grab, second, noAction, fourth);
+        });
+    // ... and let a removed note go from the custom view panels through this.
+    if (Geometry::GetRegionNotePanelsFunction() == nullptr)
+        Geometry::SetRegionNotePanelsFunction([](Study* study, uint8_t key, History::HistorySet* set) {
+            set->Add(new Components::HistoryCommandCustomViewWidget(set, nullptr, study));
+            study->GetCustomViewLayout().RemoveNoteIndex(key);
         });
     if (createFirstModel) {
         GeometryPtr model = NewGeometry(true, false);

@@ -2,6 +2,7 @@
 // superimposition), their order after a model file, the picture numbers, the
 // region note texts and the projection pictures.
 #include "studies/study.h"
+#include "studies/notetext.h"
 
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
@@ -56,6 +57,18 @@ std::vector<GatheredNote> GatherNotes(const std::vector<Study::GeometryPtr>& mod
             break;
     }
     return notes;
+}
+
+// Date, heading and text of the note; a null string for none.
+QString NoteText(const Notes::RegionNote* found)
+{
+    if (found == nullptr)
+        return QString();
+    return QStringLiteral("%1.%2.%3\n\n%4\n\n%5")
+        .arg(found->year)
+        .arg(found->month)
+        .arg(found->day)
+        .arg(QString::fromStdWString(found->heading), QString::fromStdWString(found->text));
 }
 
 // The text by which the notes are put in time order: the time stamp, then at
@@ -350,13 +363,19 @@ QString Study::GetNoteText(int key) const
             }
         }
     }
-    if (found == nullptr)
+    return NoteText(found);
+}
+
+QString NoteTextOfModel(const Study& study, int key, int model)
+{
+    const std::vector<Study::GeometryPtr>& models = study.GetModels();
+    if (key < 0 || model < 0 || static_cast<size_t>(model) >= models.size())
+        return study.GetNoteText(key);
+    const Study::GeometryPtr& geometry = models[static_cast<size_t>(model)];
+    if (!geometry)
         return QString();
-    return QStringLiteral("%1.%2.%3\n\n%4\n\n%5")
-        .arg(found->year)
-        .arg(found->month)
-        .arg(found->day)
-        .arg(QString::fromStdWString(found->heading), QString::fromStdWString(found->text));
+    const auto found = geometry->regions.find(static_cast<uint8_t>(key));
+    return NoteText(found != geometry->regions.end() ? &found->second : nullptr);
 }
 
 int Study::GetEarliestNoteIndex() const

@@ -3,7 +3,7 @@
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "studies/study.h"
-#include "views/historycommandcustomviewwidget.h"
+#include "studies/historycommandcustomviewwidget.h"
 #include "views/picturesitemdelegate.h"
 
 #include <QCoreApplication>

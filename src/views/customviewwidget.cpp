@@ -3,6 +3,7 @@
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "opengl/glhelper.h"
+#include "studies/notetext.h"
 #include "studies/study.h"
 #include "views/custompicturewidget.h"
 #include "views/glwidget.h"
@@ -28,7 +29,7 @@ constexpr int kDefaultTypes[6] = {3, 0, 2, 4, 1, 5};
 } // namespace
 
 CustomViewWidget::CustomViewWidget(QWidget* parent)
-    : FixedViewWidget(parent, "CustomViewWidget")
+    : FixedViewWidget(parent, "CustomViewWidget", true)
 {
     mainSplitter = MakeSplitter(Qt::Horizontal, this);
     for (QSplitter*& column : columns)
@@ -173,7 +174,7 @@ void CustomViewWidget::RefreshCustomPanels()
         case CustomViewLayout::kNotePanel: {
             const uint8_t note = record.GetNote(panel);
             const int key = note == CustomViewLayout::kNewestNote ? -2 : note == CustomViewLayout::kNoNote ? -1 : note;
-            const QString text = study->GetNoteText(key);
+            const QString text = Studies::NoteTextOfModel(*study, key, record.GetModel(panel));
             if (!text.isEmpty()) {
                 panelNotes[panel]->SetText(text);
                 panelStacks[panel]->setCurrentIndex(2);

@@ -20,12 +20,15 @@
 namespace Vreo {
 namespace Components {
 
-FixedViewWidget::FixedViewWidget(QWidget* parent, const char* className)
+FixedViewWidget::FixedViewWidget(QWidget* parent, const char* className, bool baseFlags)
     : BaseViewWidget(parent)
     , m_className(className)
+    , m_baseFlags(baseFlags)
 {
-    state.showVolume = false;
-    state.showPlanes = false;
+    if (!baseFlags) {
+        state.showVolume = false;
+        state.showPlanes = false;
+    }
     state.showModels = true;
 }
 
@@ -118,7 +121,7 @@ void FixedViewWidget::RetranslateViews()
 
 bool FixedViewWidget::CanShowPlanes()
 {
-    return false;
+    return m_baseFlags && BaseViewWidget::CanShowPlanes();
 }
 
 QImage* FixedViewWidget::NewShotImage(unsigned a, unsigned b, QPainter*& painter) const

@@ -62,8 +62,10 @@ public:
     GLWidget* GetInformationView() const { return informationView; }
 
 protected:
-    // className names the layout in the screenshot's log lines.
-    FixedViewWidget(QWidget* parent, const char* className);
+    // className names the layout in the screenshot's log lines. The fixed
+    // layouts show neither the volume nor its planes; the custom and the
+    // superimposition layouts (baseFlags) keep the flags of every layout.
+    FixedViewWidget(QWidget* parent, const char* className, bool baseFlags = false);
     // The splitter proportions for the layout's current size.
     virtual void SetSplitterSizes() = 0;
     // The views in drawing order with their offsets for an image of a x b.
@@ -87,6 +89,7 @@ protected:
 
 private:
     const char* m_className;
+    bool m_baseFlags;
 };
 
 } // namespace Components

@@ -218,6 +218,13 @@ void GLWidget::resizeGL(int w, int h)
     updateGL();
 }
 
+GLWidget* GLWidget::s_paintingView = nullptr;
+
+GLWidget* GLWidget::GetPaintingView()
+{
+    return s_paintingView;
+}
+
 void GLWidget::paintGL()
 {
     if (GetUpdateCount() != 0 || !GL().GetUpdatesEnabled())
@@ -234,6 +241,13 @@ void GLWidget::paintGL()
         if (OpenGL::TileRendering::IsActive() && flags.whiteBackground)
             glClearColor(1.0f, 1.0f, 1.0f, alpha);
         GL().SetCurrentWidget(this);
+        // The model's texts go over this picture while it is drawn.
+        struct PaintingScope
+        {
+            explicit PaintingScope(GLWidget* view) : previous(s_paintingView) { s_paintingView = view; }
+            ~PaintingScope() { s_paintingView = previous; }
+            GLWidget* previous;
+        } painting(this);
         const bool stereo = layout != nullptr && layout->IsStereo();
         if (!stereo) {
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

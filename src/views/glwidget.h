@@ -212,6 +212,8 @@ public:
     void DrawLabelOverlay(double lineX, double lineY, double labelX, double labelY,
                           const std::list<std::wstring>& texts, int textColour, int size, int firstFillColour);
     static int TextWidth(const std::wstring& text);
+    // The view whose picture is being drawn (inside its paintGL), or null.
+    static GLWidget* GetPaintingView();
     void DrawRotateModeCorners();
     void DrawCoordinateAxes(QPainter* painter);
     void DrawRuler(QPainter* painter);
@@ -357,7 +359,10 @@ private:
     QAction* noteActions[7] = {};
     int panelIndex;
     int modelIndex = -1;
+    static GLWidget* s_paintingView;
     float savedGingivaAlpha[2] = {1.0f, 1.0f};
+    // The press saved them: only its own release gives them back.
+    bool gingivaAlphaSaved = false;
     int cameraDragMode = 0;
     Geometry::CrossSectionOutline crossSectionOutline;
     int nudgeUndoSerial = 0;

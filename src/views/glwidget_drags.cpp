@@ -31,6 +31,14 @@ bool ControlAndShiftHeld()
     return (modifiers & Qt::ControlModifier) && (modifiers & Qt::ShiftModifier);
 }
 
+// The held Shift and Control of the model's own drags.
+void StoreDragModifiers(Geometry::Geometry* model)
+{
+    const Qt::KeyboardModifiers keys = QGuiApplication::keyboardModifiers();
+    model->drag.controlHeld = (keys & Qt::ControlModifier) != 0;
+    model->drag.shiftHeld = (keys & Qt::ShiftModifier) != 0;
+}
+
 // An attachment that follows its tooth.
 bool IsFollowingAttachment(const Geometry::GeometryObject* object)
 {
@@ -130,6 +138,8 @@ bool GLWidget::GrabHandle(int px, int py)
             return true;
         }
     }
+    if (model != nullptr)
+        StoreDragModifiers(model);
     if (model != nullptr && model->IsApplianceEditingActive() &&
         model->HitApplianceHandle(f.x, f.y, f.view, width(), height(), false)) {
         applianceDragActive = true;
@@ -275,16 +285,17 @@ bool GLWidget::DragModel(int px, int py)
         return true;
     };
     if (applianceDragActive) {
-        model->DragApplianceHandle(m, current, last, ModelStep(m, px, py), undoOnFirstMove);
+        StoreDragModifiers(model);
+        // The drag targets take the view without the model's global matrix
+        // and the step in the model's frame.
+        model->DragApplianceHandle(view, current, last, ModelStep(m, px, py), undoOnFirstMove);
         return finish();
     }
     if (dragKind == 3 && !forcedRotation) {
         // The press grabbed the current implant's handles: the model moves it.
         if (model->IsDragging() != Geometry::kImplantDrag)
             return true;
-        const Qt::KeyboardModifiers keys = QGuiApplication::keyboardModifiers();
-        model->drag.controlHeld = (keys & Qt::ControlModifier) != 0;
-        model->drag.shiftHeld = (keys & Qt::ShiftModifier) != 0;
+        StoreDragModifiers(model);
         model->DragStep(view, last, current, ModelStep(m, px, py), undoOnFirstMove);
         return finish();
     }
@@ -332,8 +343,7 @@ void GLWidget::Hover(const QPoint& pos)
     if (cursor == nullptr) {
         bool overButton = false;
         for (int i = 0; i < kButtonCount && !overButton; ++i) {
-            const bool shown = i < 6 ? showViewButtons : i < 12 ? showViewButtons && showSecondViewButtons
-                                                                 : showLayoutButtons;
+            const bool shown = i < 6 ? showViewButtons : i < 12 ? showSecondViewButtons : showLayoutButtons;
             overButton = shown && buttonRects[i].contains(pos);
         }
         if (overButton) {
@@ -419,15 +429,20 @@ void GLWidget::ReleaseModelDrags()
     const int mode = camera.objectMouseMode;
     if (mode == 1 || mode == 2)
         model->EndSelectionDrag();
-    if (mode == 1 || model->IsDragging() == Geometry::kImplantDrag)
-        model->EndDrag();
+    // The drag targets are grabbed in every object mode.
+    model->EndDrag();
     if (mode == 3)
         model->EndPivotDrag();
+    // Each point drag ends by committing the press: one undo step per drag.
     model->EndObjectPointDrag();
     model->EndRayPointDrag();
     model->EndEditablePointDrag();
     model->EndSuperimpositionDrag();
-    model->SetGingivaTransparency(savedGingivaAlpha[0], savedGingivaAlpha[1], false);
+    // A release without a press of this view (a click into another view ends
+    // the drags of this one) has nothing to give back.
+    if (gingivaAlphaSaved)
+        model->SetGingivaTransparency(savedGingivaAlpha[0], savedGingivaAlpha[1], false);
+    gingivaAlphaSaved = false;
 }
 
 bool GLWidget::WheelOnHandles(QWheelEvent* e, int steps)

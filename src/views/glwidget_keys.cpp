@@ -18,16 +18,12 @@
 #include <QPanGesture>
 #include <QPinchGesture>
 
-#include <algorithm>
-
 namespace Vreo {
 namespace Components {
 
 namespace {
 
 constexpr float kNudgeStep = 0.005f;
-constexpr float kMinPinchScale = 0.1f;
-constexpr float kMaxPinchScale = 5.0f;
 
 bool UpdatesEnabled()
 {
@@ -270,8 +266,9 @@ void GLWidget::PinchGestureStep(Qt::GestureState state, int changes, float scale
         gestureUndoPending = false;
     }
     if (changes & QPinchGesture::ScaleFactorChanged) {
+        // The one clamp rule of every zoom but the wheel's.
         const float old = camera.scale;
-        camera.scale = std::min(std::max(camera.scale * scaleFactor, kMinPinchScale), kMaxPinchScale);
+        ScaleBy(camera.scale * scaleFactor - old);
         float delta = camera.scale - old;
         if (layout != nullptr)
             layout->OnScaleChanged(&delta, this);

@@ -197,6 +197,11 @@ void GLWidget::wheelEvent(QWheelEvent* e)
     if (e->buttons() != Qt::NoButton || !UpdatesEnabled())
         return;
     const int steps = e->angleDelta().y() / 120;
+    // Less than a notch (a touchpad's small steps) changes nothing and records nothing.
+    if (steps == 0) {
+        e->accept();
+        return;
+    }
     if (WheelOnHandles(e, steps)) {
         e->accept();
         return;

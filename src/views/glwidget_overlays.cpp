@@ -5,6 +5,7 @@
 #include "views/glwidget.h"
 
 #include "applicationsettings/settings.h"
+#include "brackets/namedaxes.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -238,11 +240,20 @@ void GLWidget::DrawCoordinateAxes(QPainter* painter)
         QColor colour;
         QString name;
     };
+    const Math::AxisDescriptor named[3] = {Brackets::GetNamedAxisCoronal(),
+                                           Brackets::GetNamedAxisSagittal(),
+                                           Brackets::GetNamedAxisAxial()};
+    const auto axesOfLength = [&named](float l) {
+        const Math::Point ends[3] = {Math::Point(0, -l, 0), Math::Point(-l, 0, 0), Math::Point(0, 0, l)};
+        std::array<Axis, 3> axes;
+        for (int i = 0; i < 3; ++i) {
+            const Math::Color& c = named[i].color;
+            axes[size_t(i)] = {ends[i], QColor::fromRgbF(double(c.r), double(c.g), double(c.b)), named[i].name};
+        }
+        return axes;
+    };
     if (painter == nullptr) {
-        const float l = float(w + h) / 20.0f;
-        const Axis axes[3] = {{Math::Point(0, -l, 0), QColor(0, 0, 255), QString()},
-                              {Math::Point(-l, 0, 0), QColor(255, 0, 0), QString()},
-                              {Math::Point(0, 0, l), QColor(0, 255, 0), QString()}};
+        const std::array<Axis, 3> axes = axesOfLength(float(w + h) / 20.0f);
         glPushMatrix();
         glLoadMatrixd(m.m);
         glLineWidth(2.0f);
@@ -258,10 +269,7 @@ void GLWidget::DrawCoordinateAxes(QPainter* painter)
         glPopMatrix();
         return;
     }
-    const float l = float(w + h) / 19.0f;
-    const Axis axes[3] = {{Math::Point(0, -l, 0), QColor(0, 0, 255), tr("Coronal")},
-                          {Math::Point(-l, 0, 0), QColor(255, 0, 0), tr("Sagittal")},
-                          {Math::Point(0, 0, l), QColor(0, 255, 0), tr("Axial")}};
+    const std::array<Axis, 3> axes = axesOfLength(float(w + h) / 19.0f);
     for (const Axis& axis : axes) {
         const Math::Point p = axis.end.Transform(m);
         painter->setPen(axis.colour);
@@ -390,9 +398,9 @@ void GLWidget::PaintOverlayPass()
     if (study != nullptr && layout != nullptr && showMovementInfo && model != nullptr && modelsShown &&
         model->IsPlaneIncomplete()) {
         auto poseLines = [&](const Math::Point& angles, const Math::Point& t) {
-            const QString sagittal = tr("Sagittal");
-            const QString axial = tr("Axial");
-            const QString coronal = tr("Coronal");
+            const QString sagittal = Brackets::GetNamedAxisSagittal().name;
+            const QString axial = Brackets::GetNamedAxisAxial().name;
+            const QString coronal = Brackets::GetNamedAxisCoronal().name;
             line(tr("Rotation %4: %1, %5: %2, %6: %3")
                      .arg(angles.x, 0, 'f', 2)
                      .arg(angles.z, 0, 'f', 2)

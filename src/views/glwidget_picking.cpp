@@ -65,6 +65,7 @@ void GLWidget::mousePressEvent(QMouseEvent* e)
     Geometry::Geometry* model = GetModel();
     if (model != nullptr) {
         model->GetGingivaTransparency(savedGingivaAlpha[0], savedGingivaAlpha[1]);
+        gingivaAlphaSaved = true;
         model->SetSuperimpositionPaintMode(superimpositionMode);
         if (GrabPoint(e->x(), e->y()))
             return;
@@ -178,7 +179,8 @@ bool GLWidget::Pick(QMouseEvent* e)
             return true;
         }
     }
-    if (model->IsSegmented() && haveModel) {
+    // While the condyle tool shows the articulator points a click on a tooth does not select it.
+    if (model->IsSegmented() && haveModel && !model->interaction.articulatorDisplay) {
         const int32_t code = modelPoint.objectType;
         Geometry::GeometryObject* inCurrent = study->GetCurrentGeometry() != nullptr
                                                   ? study->GetCurrentGeometry()->GetGeometryObjectOfType(code)
@@ -296,11 +298,11 @@ void GLWidget::AveragePivotCentres(Geometry::GeometryGroup* pivot, const std::ve
 
 void GLWidget::PressViewButtons(const QPoint& pos, bool)
 {
-    if (!showViewButtons)
-        return;
+    // Each group of view buttons answers while it is drawn: the icon group is
+    // the one the layouts show, without the letters.
     for (int group = 0; group < 2; ++group) {
-        if (group == 1 && !showSecondViewButtons)
-            break;
+        if ((group == 0 && !showViewButtons) || (group == 1 && !showSecondViewButtons))
+            continue;
         for (int i = 0; i < 6; ++i) {
             if (!buttonRects[group * 6 + i].contains(pos))
                 continue;

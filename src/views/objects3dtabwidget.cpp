@@ -352,6 +352,8 @@ void Objects3DTabWidget::visibilityChangedSlot(bool visible)
         return;
     if (visible)
         model->SetActiveTool(6);
+    // The tab's switch among the model's manipulation permissions.
+    model->drag.manipulationPermissions[0] = visible;
     m_study->GeometryRepaint();
 }
 
@@ -369,6 +371,7 @@ void Objects3DTabWidget::RefreshTree(Studies::Study* study)
         }
         return;
     }
+    model->drag.manipulationPermissions[0] = m_tabVisible;
     m_listGuard = true;
     m_upperList->setUpdatesEnabled(false);
     m_lowerList->setUpdatesEnabled(false);

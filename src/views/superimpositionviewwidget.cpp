@@ -39,7 +39,7 @@ unsigned Share(unsigned a, unsigned part, unsigned whole)
 } // namespace
 
 SuperimpositionViewWidget::SuperimpositionViewWidget(QWidget* parent)
-    : FixedViewWidget(parent, "SuperimpositionViewWidget")
+    : FixedViewWidget(parent, "SuperimpositionViewWidget", true)
 {
     ShowVolumeLeftSectionAction = MakeAction(QT_TR_NOOP("Show volume left section"), "toolbar/leftsection.png",
                                              true, &SuperimpositionViewWidget::ShowVolumeLeftSectionActionTriggered);

@@ -230,8 +230,10 @@ TEST_F(MainWindowExportsTest, ExportCopiesToTheChosenPathAndReportsFailures)
     const QString taken = outside.filePath(QStringLiteral("taken.xml"));
     WriteFile(taken, "<keep/>");
     const QString late = outside.filePath(QStringLiteral("late.xml"));
-    for (const Case& c : {Case{fresh, false, "<ricketts/>"}, Case{taken, false, "<keep/>"},
-                          Case{late, true, QByteArray()}}) {
+    // A file that is there already was confirmed by the save dialog ("replace"):
+    // it gets the definition; the definition chosen as its own target stays as it is.
+    for (const Case& c : {Case{fresh, false, "<ricketts/>"}, Case{taken, false, "<ricketts/>"},
+                          Case{source, false, "<ricketts/>"}, Case{late, true, QByteArray()}}) {
         SCOPED_TRACE(c.target.toStdString());
         Answerer answerer(QMessageBox::Yes, c.target);
         window().ExportCefalometryActionTiggered();
@@ -246,7 +248,9 @@ TEST_F(MainWindowExportsTest, ExportCopiesToTheChosenPathAndReportsFailures)
         QTest::qWait(50);
         WaitFor([]() { return !Dialogs(); });
         EXPECT_EQ(ReadFile(c.target), c.expected);
-        // The save dialog may ask itself before it replaces a file; the command never replaces one.
+        // No copy left beside the target.
+        EXPECT_FALSE(QFile::exists(c.target + QStringLiteral(".part")));
+        EXPECT_FALSE(QFile::exists(c.target + QStringLiteral(".old")));
         const QStringList errors = answerer.messages.filter(QStringLiteral("Export error"));
         EXPECT_EQ(errors.size(), c.sourceGone ? 1 : 0);
         if (!errors.isEmpty()) {

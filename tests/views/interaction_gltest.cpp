@@ -217,10 +217,16 @@ TEST_F(InteractionTest, ControlAltArrowsNudgeTheSelectionAsOneUndoStep)
     const Math::Point back = upper->GetMatrix().GetTranslation() - start.GetTranslation();
     EXPECT_LT(std::sqrt(back.x * back.x + back.y * back.y + back.z * back.z), 1e-4f);
 
-    // Tab stays in the view; the key register follows Shift and Control.
+    // Tab stays in the view (the window is made active so that the focus can
+    // move at all); the key register follows Shift and Control.
+    QApplication::setActiveWindow(layout.get());
     view->setFocus();
-    Key(Qt::Key_Tab, Qt::NoModifier);
-    EXPECT_TRUE(view->hasFocus() || !layout->isActiveWindow());
+    ASSERT_TRUE(view->hasFocus());
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_TRUE(QApplication::sendEvent(view, &tab));
+    EXPECT_TRUE(tab.isAccepted());
+    EXPECT_TRUE(view->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), view);
     QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
     QApplication::sendEvent(view, &shift);
     EXPECT_TRUE(KeyboardState::GetInstance().IsKeyPressed(Qt::Key_Shift));

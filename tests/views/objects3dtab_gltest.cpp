@@ -152,9 +152,13 @@ TEST_F(Objects3DTabTest, ListsHoldUpperCodesAboveAndEveryOtherCodeBelow)
     tab->resize(260, 560);
     ViewTest::Snapshot(tab->grab().toImage(), QStringLiteral("objects3dtab_lists"));
 
-    QListWidgetItem* before = tab->GetLowerList()->item(1);
+    // A mark on the item survives only when it is kept (a rebuilt item may
+    // reuse the old address).
+    constexpr int kMarkRole = Qt::UserRole + 51;
+    tab->GetLowerList()->item(1)->setData(kMarkRole, 9);
     tab->RefreshTree(study.get());
-    EXPECT_EQ(tab->GetLowerList()->item(1), before) << "an unchanged model rebuilt the lists";
+    QListWidgetItem* before = tab->GetLowerList()->item(1);
+    EXPECT_EQ(before->data(kMarkRole).toInt(), 9) << "an unchanged model rebuilt the lists";
 
     // The check box of the code of neither jaw hides that object, not a neighbour.
     ASSERT_EQ(before->text(), QStringLiteral("code ff10"));

@@ -1,4 +1,4 @@
-#include "views/historycommandcustomviewwidget.h"
+#include "studies/historycommandcustomviewwidget.h"
 
 #include "history/historymanager.h"
 #include "history/historyset.h"
