@@ -20,6 +20,7 @@ PACKAGES=(
   libembree-dev # yardstick of the pick benchmark
   libnanoflann-dev libfcl-dev # yardsticks of the occlusion and collision benchmarks
   genisoimage xorriso # the CD image tool (mkisofs) and isoinfo, which lists the images in the tests
+  python3-numpy admesh # the independent check of the appliance set libraries' tables and exported STL
 )
 
 missing=()

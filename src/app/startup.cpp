@@ -8,6 +8,7 @@
 #include "app/updater.h"
 #include "applicationsettings/settings.h"
 #include "geometry/informationbox.h"
+#include "platform/kinvale/kinvale.h"
 #include "utils/fileutils.h"
 #include "utils/graphicsdrivers.h"
 #include "utils/log.h"
@@ -103,6 +104,11 @@ int RunApplication(int argc, char** argv, const StartupHooks* hooks)
     QCoreApplication::addLibraryPath(programFolder + QStringLiteral("/imageformats"));
     QCoreApplication::addLibraryPath(programFolder + QStringLiteral("/sqldrivers"));
     Log("Program folder %s", programFolder.toUtf8().constData());
+    // The motion library loads its sets now; what it skipped or refused goes to the log.
+    Log("Motion libraries %d", GetNumberOfKinvale());
+    for (const std::string& message : Platform::Kinvale::LoadMessages()) {
+        Log("%s", message.c_str());
+    }
 
     QApplication app(argc, argv);
     Log("Library paths %s", QCoreApplication::libraryPaths().join(QLatin1Char(',')).toUtf8().constData());

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cmath>
-
+#ifndef MIROVA_NO_QT
 #include <QString>
-
+#endif
 namespace Vreo {
 namespace Math {
 

@@ -1,11 +1,16 @@
 #include "opengl/glhelper.h"
 
-#include "math/color.h"
 #include "utils/log.h"
+
+#ifdef MIROVA_NO_QT
+#include <GL/glx.h>
+#else
+#include "math/color.h"
 
 #include <QGLWidget>
 #include <QOpenGLContext>
 #include <QWidget>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -18,11 +23,29 @@ namespace {
 constexpr GLenum kGPUMemoryTotalAvailable = 0x9048;
 constexpr GLenum kGPUMemoryCurrentAvailable = 0x9049;
 
+#ifdef MIROVA_NO_QT
+using Context = const void;
+
+Context* CurrentContext() { return glXGetCurrentContext(); }
+
+template <typename Function>
+void Lookup(Context* context, Function& entry, const char* name)
+{
+    entry = context != nullptr
+        ? reinterpret_cast<Function>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)))
+        : nullptr;
+}
+#else
+using Context = QOpenGLContext;
+
+Context* CurrentContext() { return QOpenGLContext::currentContext(); }
+
 template <typename Function>
 void Lookup(QOpenGLContext* context, Function& entry, const char* name)
 {
     entry = context != nullptr ? reinterpret_cast<Function>(context->getProcAddress(name)) : nullptr;
 }
+#endif
 
 std::string StringOr(GLenum name, const char* fallback)
 {
@@ -45,8 +68,8 @@ void GLHelper::LoadExtensions()
         return;
     }
     m_loaded = true;
-    QOpenGLContext* context = QOpenGLContext::currentContext();
-    m_loadedContext = context;
+    Context* context = CurrentContext();
+    m_loadedContext = static_cast<decltype(m_loadedContext)>(context);
 #define MIROVA_GL_ENTRY_POINT_LOOKUP(type, name) Lookup(context, m_entryPoints.name, #name);
     MIROVA_GL_ENTRY_POINTS(MIROVA_GL_ENTRY_POINT_LOOKUP)
 #undef MIROVA_GL_ENTRY_POINT_LOOKUP
@@ -62,7 +85,7 @@ void GLHelper::ReloadExtensions()
 
 void GLHelper::ContextMadeCurrent()
 {
-    const QOpenGLContext* context = QOpenGLContext::currentContext();
+    const Context* context = CurrentContext();
     if (context == nullptr) {
         return;
     }
@@ -176,6 +199,7 @@ void GLHelper::SetColor(float r, float g, float b, float a)
     glColor4f(r * m_red, g * m_green, b * m_blue, a);
 }
 
+#ifndef MIROVA_NO_QT
 void GLHelper::SetColor(const Math::Color& color) { SetColor(color.r, color.g, color.b, color.a); }
 
 void GLHelper::RegisterWidget(QWidget* widget) { m_widgets.append(widget); }
@@ -216,6 +240,7 @@ void GLHelper::SetUpdatesEnabled(bool enabled)
         widget->setUpdatesEnabled(enabled);
     }
 }
+#endif
 
 std::string GLHelper::GetRenderer() const { return StringOr(GL_RENDERER, "Unknown"); }
 
@@ -275,6 +300,7 @@ void GLHelper::CheckGLError(const char* text) const
 
 } // namespace OpenGL
 
+#ifndef MIROVA_NO_QT
 namespace Math {
 
 void Color::SetGLColorFiltered(OpenGL::GLHelper& helper, float alpha) const
@@ -283,4 +309,5 @@ void Color::SetGLColorFiltered(OpenGL::GLHelper& helper, float alpha) const
 }
 
 } // namespace Math
+#endif
 } // namespace Vreo

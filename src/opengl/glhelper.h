@@ -1,10 +1,10 @@
 #pragma once
 
-// qopengl.h first: it brings gl.h together with Qt's own copy of glext.h.
-#include <QtGui/qopengl.h>
-
+#ifndef MIROVA_NO_QT
+#include <QtGui/qopengl.h> // first: it brings gl.h together with Qt's own copy of glext.h
+// Without Qt (the set libraries' build), setlibraries/noqt.h brings the GL headers.
 #include <QVector>
-
+#endif
 #include <cstddef>
 #include <queue>
 #include <string>

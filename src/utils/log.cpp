@@ -1,13 +1,16 @@
 #include "utils/log.h"
 
+#ifndef MIROVA_NO_QT
 #include "utils/version.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QString>
+#endif
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace Vreo {
@@ -30,6 +33,7 @@ std::tm LocalTime()
     return local;
 }
 
+#ifndef MIROVA_NO_QT
 // "<name> version 1.0.10_2020": places one, two and four, then three.
 QString VersionStamp()
 {
@@ -39,8 +43,49 @@ QString VersionStamp()
         + QStringLiteral("%1.%2.%3_%4").arg(v[0]).arg(v[1]).arg(v[3]).arg(v[2]);
 }
 
+#endif
+
 } // namespace
 
+#ifdef MIROVA_NO_QT
+// The build of the appliance set libraries: no version stamp, the file is
+// opened for appending per message and the prefix is never changed.
+int Log(const char* format, ...)
+{
+    if (format == nullptr) {
+        return 0;
+    }
+    char message[kMaxMessage + 2];
+    va_list args;
+    va_start(args, format);
+    int length = std::vsnprintf(message, kMaxMessage + 1, format, args);
+    va_end(args);
+    if (length < 0) {
+        std::snprintf(message, kMaxMessage + 1, "%s", format);
+        length = static_cast<int>(std::strlen(message));
+    }
+    if (length > kMaxMessage) {
+        length = kMaxMessage;
+    }
+    message[length] = '\0';
+
+    const std::tm date = LocalTime();
+    std::string fileName;
+    for (const wchar_t c : LogFilePrefix) {
+        fileName += static_cast<char>(c < 0x80 ? c : '_');
+    }
+    char stamp[48];
+    std::snprintf(stamp, sizeof(stamp), "%04d%02d%02d.log", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
+    fileName += stamp;
+    std::FILE* file = std::fopen(fileName.c_str(), "a");
+    if (file == nullptr) {
+        return 0;
+    }
+    const int written = std::fprintf(file, "%02d:%02d:%02d %s\n", date.tm_hour, date.tm_min, date.tm_sec, message);
+    std::fclose(file);
+    return written;
+}
+#else
 int Log(const char* format, ...)
 {
     if (format == nullptr) {
@@ -76,5 +121,6 @@ int Log(const char* format, ...)
     file.close();
     return static_cast<int>(line.size());
 }
+#endif
 
 } // namespace Vreo

@@ -29,6 +29,121 @@ using Vreo::Math::Point;
 using Document = Vreo::Geometry::Geometry;
 namespace Kinvale = Vreo::Platform::Kinvale;
 
+// A motion library of this process that answers from a table of appliances.
+namespace MotionFixture {
+
+struct MotionAppliance
+{
+    int length = 0;
+    int type = 0;
+    bool right = true;
+    bool upper = true;
+    std::string catalogNr;
+    std::string catalogInfo;
+    std::vector<float> headVertices;       // x, y, z per vertex
+    std::vector<int> headFaces;            // three vertex indices per face
+    std::vector<float> headCriticalPoints; // x, y, z each: where the head rests on the tooth
+    std::vector<float> armCriticalPoints;  // x, y, z each, arm coordinates
+};
+
+std::vector<MotionAppliance>& Appliances()
+{
+    static std::vector<MotionAppliance> appliances;
+    return appliances;
+}
+
+int& Number()
+{
+    static int number = -1;
+    return number;
+}
+
+const MotionAppliance* Find(int lib, int len, int type, int right, int upper)
+{
+    if (lib != Number())
+        return nullptr;
+    for (const MotionAppliance& a : Appliances()) {
+        if (a.length == len && a.type == type && a.right == ((right & 0xFF) != 0) && a.upper == ((upper & 0xFF) != 0))
+            return &a;
+    }
+    return nullptr;
+}
+
+template <typename T>
+int Count(const std::vector<T>* values)
+{
+    return values != nullptr ? static_cast<int>(values->size() / 3) : 0;
+}
+
+template <typename T>
+void Entry(const std::vector<T>* values, int i, T* x, T* y, T* z)
+{
+    if (values != nullptr && i >= 0 && i < Count(values)) {
+        *x = (*values)[3 * i];
+        *y = (*values)[3 * i + 1];
+        *z = (*values)[3 * i + 2];
+    }
+}
+
+#define MOTION_FIXTURE_TABLE(field)                                                             \
+    [](int lib, int len, int type, int right, int upper) {                                      \
+        const MotionAppliance* a = Find(lib, len, type, right, upper);                         \
+        return a != nullptr ? &a->field : nullptr;                                             \
+    }
+
+void Install(int number)
+{
+    Number() = number;
+    Kinvale::MotionSetCalls calls;
+    calls.GetKinvaleNr = [] { return Number(); };
+    calls.GetCatalogNr = [](int lib, int len, int type, int right, int upper) {
+        const MotionAppliance* a = Find(lib, len, type, right, upper);
+        return a != nullptr ? a->catalogNr.c_str() : nullptr; // no text: the layer answers ""
+    };
+    calls.GetCatalogNrAdditonalInfo = [](int lib, int len, int type, int right, int upper) {
+        const MotionAppliance* a = Find(lib, len, type, right, upper);
+        return a != nullptr ? a->catalogInfo.c_str() : nullptr;
+    };
+    calls.GetNumberOfVerticesForHead = [](int lib, int len, int type, int right, int upper) {
+        return Count(MOTION_FIXTURE_TABLE(headVertices)(lib, len, type, right, upper));
+    };
+    calls.GetVerticeForHeadAtIndex = [](int lib, int len, int type, int right, int upper, int i, float* x, float* y,
+                                        float* z) {
+        Entry(MOTION_FIXTURE_TABLE(headVertices)(lib, len, type, right, upper), i, x, y, z);
+    };
+    calls.GetNumberOfFaceForHead = [](int lib, int len, int type, int right, int upper) {
+        return Count(MOTION_FIXTURE_TABLE(headFaces)(lib, len, type, right, upper));
+    };
+    calls.GetFaceForHeadAtIndex = [](int lib, int len, int type, int right, int upper, int i, int* a, int* b, int* c) {
+        Entry(MOTION_FIXTURE_TABLE(headFaces)(lib, len, type, right, upper), i, a, b, c);
+    };
+    calls.GetNumberOfCriticalPointsForHead = [](int lib, int len, int type, int right, int upper) {
+        return Count(MOTION_FIXTURE_TABLE(headCriticalPoints)(lib, len, type, right, upper));
+    };
+    calls.GetCriticalPointsForHeadAtIndex = [](int lib, int len, int type, int right, int upper, int i, float* x,
+                                               float* y, float* z) {
+        Entry(MOTION_FIXTURE_TABLE(headCriticalPoints)(lib, len, type, right, upper), i, x, y, z);
+    };
+    calls.GetNumberOfCriticalPointsForArm = [](int lib, int len, int type, int right, int upper) {
+        return Count(MOTION_FIXTURE_TABLE(armCriticalPoints)(lib, len, type, right, upper));
+    };
+    calls.GetCriticalPointsForArmAtIndex = [](int lib, int len, int type, int right, int upper, int i, float* x,
+                                              float* y, float* z) {
+        Entry(MOTION_FIXTURE_TABLE(armCriticalPoints)(lib, len, type, right, upper), i, x, y, z);
+    };
+    ASSERT_TRUE(Kinvale::AddFixtureLibrary(calls));
+}
+
+#undef MOTION_FIXTURE_TABLE
+
+void Uninstall()
+{
+    Kinvale::RemoveFixtureLibraries();
+    Appliances().clear();
+}
+
+} // namespace MotionFixture
+
 namespace {
 
 constexpr int32_t kMolarCode = 0x1000; // FDI 16, tooth index 5
@@ -43,9 +158,9 @@ std::vector<Point> HeadFeet()
     return {Point(1, -1.5f, -1), Point(1, 1.5f, -1), Point(1, 1.5f, 1), Point(1, -1.5f, 1)};
 }
 
-Kinvale::MotionAppliance Appliance(bool right, bool upper)
+MotionFixture::MotionAppliance Appliance(bool right, bool upper)
 {
-    Kinvale::MotionAppliance a;
+    MotionFixture::MotionAppliance a;
     a.length = kLength;
     a.right = right;
     a.upper = upper;
@@ -65,13 +180,11 @@ Kinvale::MotionAppliance Appliance(bool right, bool upper)
 
 void InstallMotionLibrary()
 {
-    Kinvale::MotionLibrary library;
-    library.id = kLibrary;
     for (bool right : {true, false}) {
         for (bool upper : {true, false})
-            library.appliances.push_back(Appliance(right, upper));
+            MotionFixture::Appliances().push_back(Appliance(right, upper));
     }
-    Kinvale::InstalledMotionLibraries().push_back(library);
+    MotionFixture::Install(kLibrary);
 }
 
 class MotionTest : public ::testing::Test
@@ -84,7 +197,7 @@ protected:
     }
     void TearDown() override
     {
-        Kinvale::InstalledMotionLibraries().clear();
+        MotionFixture::Uninstall();
         ResetHistory();
     }
 
@@ -258,7 +371,7 @@ TEST_F(MotionTest, AHeadThatMissesTheToothStaysInTheProfileFrameUnfitted)
     Motion& motion = Build(document);
     motion.settings.labValues[2] = 2.5f;
     // Feet 20 to the side of the crown.
-    for (Kinvale::MotionAppliance& a : Kinvale::InstalledMotionLibraries()[0].appliances) {
+    for (MotionFixture::MotionAppliance& a : MotionFixture::Appliances()) {
         for (size_t i = 1; i < a.headCriticalPoints.size(); i += 3)
             a.headCriticalPoints[i] += 20.0f;
     }

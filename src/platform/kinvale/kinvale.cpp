@@ -1,124 +1,298 @@
 #include "platform/kinvale/kinvale.h"
 
-#include <cstddef>
+#include "platform/setlibraryloader/setlibraryloader.h"
+
+#include <mutex>
 
 namespace Vreo {
 namespace Platform {
 namespace Kinvale {
 
-std::vector<MotionLibrary>& InstalledMotionLibraries()
-{
-    static std::vector<MotionLibrary> libraries;
-    return libraries;
-}
-
 namespace {
 
-const MotionAppliance* Find(int lib, int len, int type, int right, int upper)
+struct Library
 {
-    const bool isRight = (right & 0xFF) != 0;
-    const bool isUpper = (upper & 0xFF) != 0;
-    for (const MotionLibrary& library : InstalledMotionLibraries()) {
-        if (library.id != lib)
+    int id = -1;
+    MotionSetCalls calls;
+    bool fixture = false;
+};
+
+struct Table
+{
+    std::once_flag loaded;
+    std::mutex lock; // guards changes after loading (fixtures, messages)
+    std::string folder;
+    std::vector<Library> libraries;
+    std::vector<std::string> messages;
+};
+
+Table& State()
+{
+    static Table table;
+    return table;
+}
+
+// Calls a library leaves out (a test's fixture) answer nothing.
+MotionSetCalls Completed(MotionSetCalls c)
+{
+    using Text5 = const char* (*)(int, int, int, int, int);
+    using Int5 = int (*)(int, int, int, int, int);
+    const Text5 noText = [](int, int, int, int, int) -> const char* { return nullptr; };
+    const Int5 none = [](int, int, int, int, int) { return 0; };
+    const auto noPoint = [](int, int, int, int, int, int, float*, float*, float*) {};
+    const auto noDraw = [](int, int, int, int, int) {};
+    if (!c.GetLibraryVersion) c.GetLibraryVersion = []() -> const char* { return nullptr; };
+    if (!c.GetKinvaleName) c.GetKinvaleName = [](int) -> const char* { return nullptr; };
+    if (!c.GetAvalibleMotion) c.GetAvalibleMotion = [](int, int, int, int, int) { return false; };
+    if (!c.GetMotionLengthName) c.GetMotionLengthName = noText;
+    if (!c.GetCatalogNr) c.GetCatalogNr = noText;
+    if (!c.GetCatalogNrAdditonalInfo) c.GetCatalogNrAdditonalInfo = noText;
+    if (!c.GetNumberOfVerticesForHead) c.GetNumberOfVerticesForHead = none;
+    if (!c.GetVerticeForHeadAtIndex) c.GetVerticeForHeadAtIndex = noPoint;
+    if (!c.GetNumberOfFaceForHead) c.GetNumberOfFaceForHead = none;
+    if (!c.GetFaceForHeadAtIndex) c.GetFaceForHeadAtIndex = [](int, int, int, int, int, int, int*, int*, int*) {};
+    if (!c.GetNumberOfCriticalPointsForHead) c.GetNumberOfCriticalPointsForHead = none;
+    if (!c.GetCriticalPointsForHeadAtIndex) c.GetCriticalPointsForHeadAtIndex = noPoint;
+    if (!c.GetNumberOfCriticalPointsForArm) c.GetNumberOfCriticalPointsForArm = none;
+    if (!c.GetCriticalPointsForArmAtIndex) c.GetCriticalPointsForArmAtIndex = noPoint;
+    if (!c.OGLRenderHead) c.OGLRenderHead = noDraw;
+    if (!c.OGLRenderArm) c.OGLRenderArm = noDraw;
+    return c;
+}
+
+// Adds a library unless its number is -1 or taken; the caller holds the lock
+// or runs inside the one-time load.
+bool Add(Table& t, const MotionSetCalls& calls, bool fixture, const std::string& what)
+{
+    const int id = calls.GetKinvaleNr != nullptr ? calls.GetKinvaleNr() : -1;
+    if (id == -1) {
+        t.messages.push_back("Motion library " + what + " skipped: no library number");
+        return false;
+    }
+    for (const Library& l : t.libraries) {
+        if (l.id == id) {
+            t.messages.push_back("Motion library " + what + " refused: number " + std::to_string(id) +
+                                 " is taken");
+            return false;
+        }
+    }
+    t.libraries.push_back({id, Completed(calls), fixture});
+    return true;
+}
+
+template <typename Function>
+bool BindCall(void* handle, const char* name, Function& call)
+{
+    call = SetLibraryLoader::Bind<Function>(handle, name);
+    return call != nullptr;
+}
+
+void Load(Table& t)
+{
+    const std::string folder = t.folder.empty() ? SetLibraryLoader::DefaultFolder() : t.folder;
+    for (const SetLibraryLoader::OpenedLibrary& opened : SetLibraryLoader::OpenAll(folder, t.messages)) {
+        void* h = opened.handle;
+        MotionSetCalls c;
+        if (!BindCall(h, "GetKinvaleNr", c.GetKinvaleNr)) {
+            continue; // not a motion set library (a bracket set, for one); it stays loaded
+        }
+        const bool complete = BindCall(h, "GetLibraryVersion", c.GetLibraryVersion)
+            & BindCall(h, "GetKinvaleName", c.GetKinvaleName) & BindCall(h, "GetAvalibleMotion", c.GetAvalibleMotion)
+            & BindCall(h, "GetMotionLengthName", c.GetMotionLengthName) & BindCall(h, "GetCatalogNr", c.GetCatalogNr)
+            & BindCall(h, "GetCatalogNrAdditonalInfo", c.GetCatalogNrAdditonalInfo)
+            & BindCall(h, "GetNumberOfVerticesForHead", c.GetNumberOfVerticesForHead)
+            & BindCall(h, "GetVerticeForHeadAtIndex", c.GetVerticeForHeadAtIndex)
+            & BindCall(h, "GetNumberOfFaceForHead", c.GetNumberOfFaceForHead)
+            & BindCall(h, "GetFaceForHeadAtIndex", c.GetFaceForHeadAtIndex)
+            & BindCall(h, "GetNumberOfCriticalPointsForHead", c.GetNumberOfCriticalPointsForHead)
+            & BindCall(h, "GetCriticalPointsForHeadAtIndex", c.GetCriticalPointsForHeadAtIndex)
+            & BindCall(h, "GetNumberOfCriticalPointsForArm", c.GetNumberOfCriticalPointsForArm)
+            & BindCall(h, "GetCriticalPointsForArmAtIndex", c.GetCriticalPointsForArmAtIndex)
+            & BindCall(h, "OGLRenderHead", c.OGLRenderHead) & BindCall(h, "OGLRenderArm", c.OGLRenderArm);
+        if (!complete) {
+            t.messages.push_back("Motion library " + opened.path + " refused: calls missing");
             continue;
-        for (const MotionAppliance& appliance : library.appliances) {
-            if (appliance.length == len && appliance.type == type && appliance.right == isRight &&
-                appliance.upper == isUpper)
-                return &appliance;
+        }
+        Add(t, c, false, opened.path);
+    }
+}
+
+Table& Loaded()
+{
+    Table& t = State();
+    std::call_once(t.loaded, [&t] { Load(t); });
+    return t;
+}
+
+const MotionSetCalls* Find(int lib)
+{
+    for (const Library& l : Loaded().libraries) {
+        if (l.id == lib) {
+            return &l.calls;
         }
     }
     return nullptr;
 }
 
-int Count(const std::vector<float>& points)
-{
-    return static_cast<int>(points.size() / 3);
-}
-
-// Triple i of a list; zeros past its end.
-template <typename T>
-void ReadTriple(const std::vector<T>* values, int i, T* x, T* y, T* z)
-{
-    T a = T();
-    T b = T();
-    T c = T();
-    if (values != nullptr && i >= 0 && static_cast<size_t>(i) * 3 + 2 < values->size()) {
-        a = (*values)[static_cast<size_t>(i) * 3];
-        b = (*values)[static_cast<size_t>(i) * 3 + 1];
-        c = (*values)[static_cast<size_t>(i) * 3 + 2];
-    }
-    if (x != nullptr)
-        *x = a;
-    if (y != nullptr)
-        *y = b;
-    if (z != nullptr)
-        *z = c;
-}
+const char* Text(const char* text) { return text != nullptr ? text : ""; }
 
 } // namespace
 
-const char* GetMotionCatalogNr(int lib, int len, int type, int right, int upper)
+void SetSetLibraryFolder(const std::string& folder)
 {
-    const MotionAppliance* appliance = Find(lib, len, type, right, upper);
-    return appliance != nullptr ? appliance->catalogNr.c_str() : "";
+    Table& t = State();
+    std::lock_guard<std::mutex> guard(t.lock);
+    t.folder = folder;
 }
 
-const char* GetMotionCatalogNrAdditonalInfo(int lib, int len, int type, int right, int upper)
+bool AddFixtureLibrary(const MotionSetCalls& calls)
 {
-    const MotionAppliance* appliance = Find(lib, len, type, right, upper);
-    return appliance != nullptr ? appliance->catalogInfo.c_str() : "";
+    Table& t = Loaded();
+    std::lock_guard<std::mutex> guard(t.lock);
+    return Add(t, calls, true, "fixture");
 }
 
-int GetNumberOfVerticesForHead(int lib, int len, int type, int right, int upper)
+void RemoveFixtureLibraries()
 {
-    const MotionAppliance* appliance = Find(lib, len, type, right, upper);
-    return appliance != nullptr ? Count(appliance->headVertices) : 0;
+    Table& t = Loaded();
+    std::lock_guard<std::mutex> guard(t.lock);
+    std::vector<Library> kept;
+    for (const Library& l : t.libraries) {
+        if (!l.fixture) {
+            kept.push_back(l);
+        }
+    }
+    t.libraries = kept;
 }
 
-void GetVerticeForHeadAtIndex(int lib, int len, int type, int right, int upper, int i, float* x, float* y, float* z)
+std::vector<std::string> LoadMessages()
 {
-    const MotionAppliance* appliance = Find(lib, len, type, right, upper);
-    ReadTriple(appliance != nullptr ? &appliance->headVertices : nullptr, i, x, y, z);
-}
-
-int GetNumberOfFaceForHead(int lib, int len, int type, int right, int upper)
-{
-    const MotionAppliance* appliance = Find(lib, len, type, right, upper);
-    return appliance != nullptr ? static_cast<int>(appliance->headFaces.size() / 3) : 0;
-}
-
-void GetFaceForHeadAtIndex(int lib, int len, int type, int right, int upper, int i, int* a, int* b, int* c)
-{
-    const MotionAppliance* appliance = Find(lib, len, type, right, upper);
-    ReadTriple(appliance != nullptr ? &appliance->headFaces : nullptr, i, a, b, c);
-}
-
-int GetNumberOfCriticalPointsForHead(int lib, int len, int type, int right, int upper)
-{
-    const MotionAppliance* appliance = Find(lib, len, type, right, upper);
-    return appliance != nullptr ? Count(appliance->headCriticalPoints) : 0;
-}
-
-void GetCriticalPointsForHeadAtIndex(int lib, int len, int type, int right, int upper, int i, float* x, float* y,
-                                     float* z)
-{
-    const MotionAppliance* appliance = Find(lib, len, type, right, upper);
-    ReadTriple(appliance != nullptr ? &appliance->headCriticalPoints : nullptr, i, x, y, z);
-}
-
-int GetNumberOfCriticalPointsForArm(int lib, int len, int type, int right, int upper)
-{
-    const MotionAppliance* appliance = Find(lib, len, type, right, upper);
-    return appliance != nullptr ? Count(appliance->armCriticalPoints) : 0;
-}
-
-void GetCriticalPointsForArmAtIndex(int lib, int len, int type, int right, int upper, int i, float* x, float* y,
-                                    float* z)
-{
-    const MotionAppliance* appliance = Find(lib, len, type, right, upper);
-    ReadTriple(appliance != nullptr ? &appliance->armCriticalPoints : nullptr, i, x, y, z);
+    Table& t = Loaded();
+    std::lock_guard<std::mutex> guard(t.lock);
+    return t.messages;
 }
 
 } // namespace Kinvale
 } // namespace Platform
 } // namespace Vreo
+
+using Vreo::Platform::Kinvale::MotionSetCalls;
+
+namespace {
+
+const MotionSetCalls* Lib(int lib) { return Vreo::Platform::Kinvale::Find(lib); }
+
+} // namespace
+
+int GetNumberOfKinvale() { return static_cast<int>(Vreo::Platform::Kinvale::Loaded().libraries.size()); }
+
+int GetKinvaleID(int index)
+{
+    const auto& libraries = Vreo::Platform::Kinvale::Loaded().libraries;
+    return index >= 0 && static_cast<std::size_t>(index) < libraries.size() ? libraries[index].id : -1;
+}
+
+const char* GetKinvaleName(int lib)
+{
+    const MotionSetCalls* c = Lib(lib);
+    return c != nullptr ? Vreo::Platform::Kinvale::Text(c->GetKinvaleName(lib)) : "";
+}
+
+const char* GetKinvaleVersion(int lib)
+{
+    const MotionSetCalls* c = Lib(lib);
+    return c != nullptr ? Vreo::Platform::Kinvale::Text(c->GetLibraryVersion()) : "";
+}
+
+bool GetAvalibleMotion(int lib, int len, int type, int right, int upper)
+{
+    const MotionSetCalls* c = Lib(lib);
+    return c != nullptr && c->GetAvalibleMotion(lib, len, type, right, upper);
+}
+
+const char* GetMotionLengthName(int lib, int len, int type, int right, int upper)
+{
+    const MotionSetCalls* c = Lib(lib);
+    return c != nullptr ? Vreo::Platform::Kinvale::Text(c->GetMotionLengthName(lib, len, type, right, upper)) : "";
+}
+
+const char* GetMotionCatalogNr(int lib, int len, int type, int right, int upper)
+{
+    const MotionSetCalls* c = Lib(lib);
+    return c != nullptr ? Vreo::Platform::Kinvale::Text(c->GetCatalogNr(lib, len, type, right, upper)) : "";
+}
+
+const char* GetMotionCatalogNrAdditonalInfo(int lib, int len, int type, int right, int upper)
+{
+    const MotionSetCalls* c = Lib(lib);
+    return c != nullptr ? Vreo::Platform::Kinvale::Text(c->GetCatalogNrAdditonalInfo(lib, len, type, right, upper))
+                        : "";
+}
+
+int GetNumberOfVerticesForHead(int lib, int len, int type, int right, int upper)
+{
+    const MotionSetCalls* c = Lib(lib);
+    return c != nullptr ? c->GetNumberOfVerticesForHead(lib, len, type, right, upper) : 0;
+}
+
+void GetVerticeForHeadAtIndex(int lib, int len, int type, int right, int upper, int i, float* x, float* y, float* z)
+{
+    if (const MotionSetCalls* c = Lib(lib)) {
+        c->GetVerticeForHeadAtIndex(lib, len, type, right, upper, i, x, y, z);
+    }
+}
+
+int GetNumberOfFaceForHead(int lib, int len, int type, int right, int upper)
+{
+    const MotionSetCalls* c = Lib(lib);
+    return c != nullptr ? c->GetNumberOfFaceForHead(lib, len, type, right, upper) : 0;
+}
+
+void GetFaceForHeadAtIndex(int lib, int len, int type, int right, int upper, int i, int* a, int* b, int* c)
+{
+    if (const MotionSetCalls* calls = Lib(lib)) {
+        calls->GetFaceForHeadAtIndex(lib, len, type, right, upper, i, a, b, c);
+    }
+}
+
+int GetNumberOfCriticalPointsForHead(int lib, int len, int type, int right, int upper)
+{
+    const MotionSetCalls* c = Lib(lib);
+    return c != nullptr ? c->GetNumberOfCriticalPointsForHead(lib, len, type, right, upper) : 0;
+}
+
+void GetCriticalPointsForHeadAtIndex(int lib, int len, int type, int right, int upper, int i, float* x, float* y,
+                                     float* z)
+{
+    if (const MotionSetCalls* c = Lib(lib)) {
+        c->GetCriticalPointsForHeadAtIndex(lib, len, type, right, upper, i, x, y, z);
+    }
+}
+
+int GetNumberOfCriticalPointsForArm(int lib, int len, int type, int right, int upper)
+{
+    const MotionSetCalls* c = Lib(lib);
+    return c != nullptr ? c->GetNumberOfCriticalPointsForArm(lib, len, type, right, upper) : 0;
+}
+
+void GetCriticalPointsForArmAtIndex(int lib, int len, int type, int right, int upper, int i, float* x, float* y,
+                                    float* z)
+{
+    if (const MotionSetCalls* c = Lib(lib)) {
+        c->GetCriticalPointsForArmAtIndex(lib, len, type, right, upper, i, x, y, z);
+    }
+}
+
+void OGLRenderHead(int lib, int len, int type, int right, int upper)
+{
+    if (const MotionSetCalls* c = Lib(lib)) {
+        c->OGLRenderHead(lib, len, type, right, upper);
+    }
+}
+
+void OGLRenderArm(int lib, int len, int type, int right, int upper)
+{
+    if (const MotionSetCalls* c = Lib(lib)) {
+        c->OGLRenderArm(lib, len, type, right, upper);
+    }
+}

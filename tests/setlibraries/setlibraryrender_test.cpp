@@ -1,0 +1,125 @@
+// The set libraries draw in the caller's current context: the first draw of
+// a mesh builds its buffers, later draws make no new ones and give the same image.
+
+#include "opengl/gltestsupport.h"
+#include "setlibraries/setlibraryhandles.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using SetLibraryTests::SetLibraryHandle;
+
+// Buffer names in use among the first few hundred.
+int BufferNamesInUse()
+{
+    using IsBuffer = GLboolean (*)(GLuint);
+    auto isBuffer = reinterpret_cast<IsBuffer>(QOpenGLContext::currentContext()->getProcAddress("glIsBuffer"));
+    int count = 0;
+    for (GLuint name = 1; name < 512; ++name) {
+        count += isBuffer(name) ? 1 : 0;
+    }
+    return count;
+}
+
+std::vector<GLTest::Pixel> Image()
+{
+    std::vector<GLTest::Pixel> pixels(GLTest::kSize * GLTest::kSize);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, GLTest::kSize, GLTest::kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+int LitPixels(const std::vector<GLTest::Pixel>& pixels)
+{
+    int lit = 0;
+    for (const GLTest::Pixel& p : pixels) {
+        lit += p[0] != 0 ? 1 : 0;
+    }
+    return lit;
+}
+
+void Project(double halfWidth, double halfHeight, double centreY)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-halfWidth, halfWidth, centreY - halfHeight, centreY + halfHeight, -50, 50);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+TEST(SetLibraryRenderTest, MotionSetDrawsOnceBuiltAndThenOnlyDraws)
+{
+    QGLWidget* widget = nullptr;
+    ASSERT_NO_FATAL_FAILURE(GLTest::MakeSharedContextCurrent(widget));
+    SetLibraryHandle carvex("Carvex");
+    ASSERT_TRUE(carvex.IsOpen()) << dlerror();
+    auto renderArm = carvex.Bind<void (*)(int, int, int, int, int)>("OGLRenderArm");
+    auto renderHead = carvex.Bind<void (*)(int, int, int, int, int)>("OGLRenderHead");
+    ASSERT_NE(renderArm, nullptr);
+
+    GLTest::Framebuffer fbo;
+    ASSERT_TRUE(fbo.IsValid());
+    // Another number, the lower jaw and a length Carvex lacks draw nothing.
+    Project(16, 16, 14);
+    renderArm(2, 27, 0, 1, 1);
+    renderArm(1, 27, 0, 1, 0);
+    renderArm(1, 17, 0, 1, 1);
+    EXPECT_EQ(LitPixels(Image()), 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    const int before = BufferNamesInUse();
+    glColor4f(1, 0, 0, 1);
+    renderArm(1, 27, 0, 1, 1);
+    const std::vector<GLTest::Pixel> first = Image();
+    fbo.Snapshot("carvex_arm_27_right");
+    const int built = BufferNamesInUse();
+    // Head and arm, positions and normals: four buffers.
+    EXPECT_EQ(built - before, 4);
+    EXPECT_GT(LitPixels(first), 40);
+    // The arm runs along +y on the right side: the lower half of the view stays dark.
+    int lowRow = 0;
+    for (int x = 0; x < GLTest::kSize; ++x) {
+        lowRow += first[x][0] != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(lowRow, 0);
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    renderArm(1, 27, 5, 257, 1); // variation not read, side by its low byte
+    EXPECT_EQ(Image(), first);
+    renderHead(1, 27, 0, 1, 1);
+    EXPECT_EQ(BufferNamesInUse(), built);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST(SetLibraryRenderTest, BracketDrawsForTorqueZeroOnly)
+{
+    QGLWidget* widget = nullptr;
+    ASSERT_NO_FATAL_FAILURE(GLTest::MakeSharedContextCurrent(widget));
+    SetLibraryHandle pembra("Pembra");
+    ASSERT_TRUE(pembra.IsOpen()) << dlerror();
+    auto oglr = pembra.Bind<void (*)(int, int, int)>("OGLR");
+    ASSERT_NE(oglr, nullptr);
+    GLTest::Framebuffer fbo;
+    Project(4, 4, 0);
+    glColor4f(1, 1, 1, 1);
+    oglr(1, 0, 1);
+    oglr(1, 7, 0);
+    oglr(2, 0, 0);
+    EXPECT_EQ(LitPixels(Image()), 0);
+    const int before = BufferNamesInUse();
+    oglr(1, 5, 0);
+    const std::vector<GLTest::Pixel> first = Image();
+    fbo.Snapshot("pembra_tooth_16");
+    EXPECT_GT(LitPixels(first), 200);
+    EXPECT_EQ(BufferNamesInUse() - before, 2);
+    glClear(GL_COLOR_BUFFER_BIT);
+    oglr(1, 5, 0);
+    EXPECT_EQ(Image(), first);
+    EXPECT_EQ(BufferNamesInUse() - before, 2);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+} // namespace
