@@ -19,6 +19,9 @@ namespace Geometry {
 class Geometry;
 class GeometryObject;
 }
+namespace History {
+class HistorySet;
+}
 namespace Brackets {
 
 // The angle in degrees, minus 90, at which the pick ray through mouse (view
@@ -210,6 +213,15 @@ public:
     bool CastRayOnTooth(const Geometry::GeometryObject* tooth, const Math::Point& origin,
                         const Math::Point& direction, Math::Point& hit, float& distance, bool frontOnly) const;
 
+    // ---- Tooth and reference points (geometry/bracketpoints.cpp) ----
+
+    // Each call records the record as it was into pSet (when given) first.
+    // The tooth points fill the four slots in turn, then start again at the
+    // first; tag: the type code of the object the point lies on.
+    void SetToothPoint(const Math::Point& point, int32_t tag, History::HistorySet* pSet);
+    // Reference points 0 and 1, alternately.
+    void AddReferencePoint(const Math::Point& point, int32_t tag, History::HistorySet* pSet);
+
     BracketSettings settings;
     // The handle the current drag moves (Handle), set by the handle picking.
     int32_t pickedHandle = 0;
@@ -239,6 +251,9 @@ public:
     // An attachment whose record has this set no longer follows its tooth's bracket frame.
     bool independent = false;
     bool storedLingual = false;
+    // The slots the next SetToothPoint and AddReferencePoint fill.
+    int32_t nextToothPoint = 0;
+    int32_t nextReferencePoint = 0;
     // The document that keeps the record (not owned); its undo commands
     // mute and refresh it.
     Geometry::Geometry* owner = nullptr;
