@@ -43,6 +43,9 @@ QString Label(const QString& name)
         {"frontview", "F"}, {"backview", "B"}, {"leftview", "L"}, {"rightview", "R"}, {"topview", "T"},
         {"bottomview", "Bo"}, {"resetview", "\u21BA"}, {"upperjaw", "Mx"}, {"lowerjaw", "Md"}, {"bothjaw", "MM"},
         {"rotateview", "\u27F3"}, {"translateview", "\u2725"}, {"scaleview", "\u00B1"}, {"pickpoint", "\u2022"},
+        {"lock_objects", "LM"}, {"lock_grouping", "LG"}, {"bulb", "!"}, {"clearlastup", "C\u2191"},
+        {"clearlastdown", "C\u2193"}, {"clearpoints", "CP"}, {"frontsection", "FS"}, {"leftsection", "LS"},
+        {"rightsection", "RS"}, {"commontransformation", "CT"}, {"singlemode", "SM"}, {"arrow_down", "\u2193"},
     };
     if (own.contains(stem)) {
         return own.value(stem);

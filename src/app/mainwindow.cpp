@@ -76,6 +76,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
     CreateTabWidgets();
     CreateActions();
+    DisableUnbuiltCommands();
     CreateMenus();
     CreateToolBars();
     ApplySkin();
@@ -429,9 +430,12 @@ bool MainWindow::IsRunningFromCD() { return App::IsRunningFromCD(); }
 
 namespace {
 
+// The mesh formats a jaw scan comes in; anything else is a study or model file.
 bool IsScanFile(const std::wstring& path)
 {
-    return QString::fromStdWString(path).endsWith(QStringLiteral(".stl"), Qt::CaseInsensitive);
+    const QString suffix = QFileInfo(QString::fromStdWString(path)).suffix().toLower();
+    return suffix == QLatin1String("stl") || suffix == QLatin1String("ply") || suffix == QLatin1String("obj") ||
+           suffix == QLatin1String("wrl");
 }
 
 } // namespace
@@ -539,6 +543,14 @@ void MainWindow::ClearAlignersOnContourChange()
     if (m_alignersTab != nullptr) {
         m_alignersTab->Clear();
     }
+    if (Geometry::Geometry* model = CurrentModel()) {
+        // New contours make the model's aligner steps void.
+        for (auto& steps : model->setup.alignerStepNames) {
+            steps.clear();
+        }
+        model->setup.alignerRowPairs.clear();
+        model->parameters.setupSteps.clear();
+    }
 }
 
 void MainWindow::GeometryIndexChanged(QAction* action)
@@ -547,6 +559,10 @@ void MainWindow::GeometryIndexChanged(QAction* action)
         return;
     }
     m_study->SelectGeometry(action->data().toUInt());
+    Geometry::Geometry* model = CurrentModel();
+    if (model != nullptr && model->IsSegmented() && m_contourTab != nullptr) {
+        model->SetSegmentationTabShown(m_contourTab->IsTabVisible());
+    }
     if (m_tabStack->currentWidget() == m_cephalometryTab) {
         return;
     }

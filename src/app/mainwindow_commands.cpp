@@ -423,27 +423,19 @@ void MainWindow::HideShowActionTriggered()
     setUpdatesEnabled(true);
 }
 
-// The measuring modes of the model come with the measurements; the buttons
-// bring the measurements tab to the front.
 void MainWindow::AngleMeasurementButtonButtonClickedSlot()
 {
-    if (CurrentModel() != nullptr) {
-        ShowTabMeasurementActionTriggered();
-    }
+    TogglePickTool(&Geometry::Geometry::ToggleAngleTool);
 }
 
 void MainWindow::FrontalPlaneButtonClickedSlot()
 {
-    if (CurrentModel() != nullptr) {
-        ShowTabMeasurementActionTriggered();
-    }
+    TogglePickTool(&Geometry::Geometry::ToggleFrontalPlaneTool);
 }
 
 void MainWindow::HorizontalPlaneButtonClickedSlot()
 {
-    if (CurrentModel() != nullptr) {
-        ShowTabMeasurementActionTriggered();
-    }
+    TogglePickTool(&Geometry::Geometry::ToggleHorizontalPlaneTool);
 }
 
 // ---- Edit ----

@@ -1,6 +1,7 @@
 // The skins: style sheets with matching icon folders.
 
 #include "app/mainwindow.h"
+#include "views/objects3dtabwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "components/groupbox.h"
@@ -77,6 +78,9 @@ void MainWindow::LayoutChanged()
     const QString hover = GroupBoxHoverStyle(text);
     if (!hover.isEmpty())
         Components::GroupBox::SetHoverStyleSheet(hover);
+    // The tabs' own skin pictures.
+    if (m_objects3DTab != nullptr)
+        m_objects3DTab->UpdateLockIcons();
 }
 
 } // namespace App

@@ -80,7 +80,7 @@ void MainWindow::UpdateComponents()
     const bool hasStudy = study != nullptr;
     const bool comparison = hasStudy && study->GetFlags().comparison;
     const bool zeroModel = hasStudy && study->GetFlags().zeroModel;
-    const bool hasModelData = hasStudy && study->GetResultFlags().loadSucceeded;
+    const bool hasModelData = hasStudy && study->HasModelData();
     const bool temporary = hasStudy && study->GetFlags().temporaryFile;
     const bool superimposed = hasStudy && study->GetFlags().superimposed;
     Geometry::Geometry* model = hasStudy ? study->GetCurrentGeometry() : nullptr;
@@ -98,8 +98,10 @@ void MainWindow::UpdateComponents()
 
     // 4. The active layout.
     ViewLayout* layout = ShownViewLayout();
-    if (layout == nullptr)
+    if (layout == nullptr) {
+        DisableUnbuiltCommands();
         return;
+    }
     Components::GLWidget* view0 = layout->GetViews().empty() ? nullptr : layout->GetViews().front();
 
     // Jaw, side and display actions.
@@ -216,9 +218,9 @@ void MainWindow::UpdateComponents()
     Enable(PointToPlaneMeasurementAction, onePlane);
     Enable(PlaneToPlaneMeasurementAction, studyAndModel && planes >= 2);
     Enable(SectionByPlaneAction, onePlane);
-    // Sectioned objects are not kept by the model yet.
-    Enable(InverseSectionAction, false);
-    Enable(ResetSectionAction, false);
+    const bool sectioned = studyAndModel && model->HasSectionedObjects();
+    Enable(InverseSectionAction, sectioned);
+    Enable(ResetSectionAction, sectioned);
     for (QAction* action : {MovePlaneAnteriorlyAction, MovePlaneAnteriorlySmallAction, MovePlanePosteriorlyAction,
                             MovePlanePosteriorlySmallAction})
         Enable(action, onePlane);
@@ -334,7 +336,18 @@ void MainWindow::UpdateComponents()
     if (m_objects3DTab != nullptr) {
         m_objects3DTab->RefreshControls();
     }
+    DisableUnbuiltCommands();
     UpdatingComponents = false;
+}
+
+void MainWindow::DisableUnbuiltCommands()
+{
+    // Printing and print previews, the take-picture command of the pictures
+    // tab, and the laboratory service's account and feedback windows.
+    for (QAction* action : {PrintViewAction, PrintViewWhiteAction, PrintOcclusionAction, Print1To1FrontAction,
+                            Print1To1LeftAction, Print1To1RightAction, Print1To1TopAction, Print1To1BottomAction,
+                            PrintMeasurementsAction, TakePictureAction, SendFeedbackAction, OpenAccountWindowAction})
+        Enable(action, false);
 }
 
 void MainWindow::SetLayoutCheckMarks()

@@ -35,6 +35,9 @@ using ApplicationSettings::Settings;
 
 namespace {
 
+// The set-up stage and step that select no set-up step.
+constexpr int32_t kNoSetupStep = 1000;
+
 const char* const kStudyFilter = QT_TRANSLATE_NOOP("Vreo::App::MainWindow", "Study files (*.qzt *.q7s *.qzt2)");
 const char* const kModelFilter = QT_TRANSLATE_NOOP("Vreo::App::MainWindow", "Model files (*.qzt *.q7m)");
 
@@ -87,6 +90,12 @@ QString MainWindow::ChosenFile(QFileDialog* dialog, bool setWorkingDirectory)
 void MainWindow::UseStudy(Studies::Study* study)
 {
     m_newModel = false;
+    if (study != nullptr && study != m_study) {
+        // A study opens on no set-up step.
+        if (Geometry::Geometry* model = study->GetCurrentGeometry()) {
+            model->SetSetupStage(kNoSetupStep, false);
+        }
+    }
     if (study != nullptr) {
         LoadAttachments(study);
     }

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPixmap>
@@ -87,7 +88,16 @@ SingleInstanceGuard* SingleInstanceGuard::Current() { return g_heldGuard; }
 
 QString SingleInstanceGuard::LockFilePath()
 {
-    return QDir(QDir::tempPath()).filePath(QString::fromLatin1(kGuardKey) + QStringLiteral(".lock"));
+    // One guard per user: the user's runtime folder when the session has one,
+    // else the user's settings folder. A shared folder would let one user's
+    // copy, or its stale lock, refuse another user.
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QFileInfo runtime(folder);
+    if (folder.isEmpty() || !runtime.isDir() || !runtime.isWritable()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Mirova");
+        QDir().mkpath(folder);
+    }
+    return QDir(folder).filePath(QString::fromLatin1(kGuardKey) + QStringLiteral(".lock"));
 }
 
 int RunApplication(int argc, char** argv, const StartupHooks* hooks)

@@ -21,8 +21,9 @@ struct StartupHooks
     std::function<void(MainWindow&)> windowShown;
 };
 
-// The guard against a second running instance: a lock file in the temporary
-// folder that a crashed process leaves stale, so the next start takes it over.
+// The guard against a second running instance of the same user: a lock file
+// in the user's runtime (or settings) folder that a crashed process leaves
+// stale, so the next start takes it over.
 class SingleInstanceGuard
 {
 public:

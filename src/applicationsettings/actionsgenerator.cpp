@@ -2,6 +2,7 @@
 #include "applicationsettings/objects3dtabactionsgenerator.h"
 
 #include <QAction>
+#include <QMetaObject>
 #include <QObject>
 
 namespace Vreo {
@@ -18,8 +19,20 @@ void ActionsGenerator::Generate() { GenerateActions(); }
 
 QAction* ActionsGenerator::GetAction(const QByteArray& key) const { return m_registry.value(key, nullptr); }
 
+bool ActionsGenerator::OwnerHasSlot(const QObject* owner, const char* slot)
+{
+    // SLOT() puts a method code before the signature.
+    if (owner == nullptr || slot == nullptr || slot[0] == '\0')
+        return false;
+    const QByteArray signature = QMetaObject::normalizedSignature(slot + 1);
+    return owner->metaObject()->indexOfSlot(signature.constData()) >= 0;
+}
+
 QAction* ActionsGenerator::AddAction(const QByteArray& key, const QString& text, const char* slot)
 {
+    // An action whose slot the owner lacks would be a dead menu entry.
+    if (!OwnerHasSlot(m_owner, slot))
+        return nullptr;
     auto* action = new QAction(text, m_owner);
     m_registry.insert(key, action);
     QObject::connect(action, SIGNAL(triggered()), m_owner, slot, Qt::AutoConnection);

@@ -27,8 +27,10 @@ public:
 protected:
     virtual void GenerateActions() = 0;
     // slot: a slot signature as SLOT() makes it. A later action under the same
-    // key takes the key; the earlier one stays a child of the owner.
+    // key takes the key; the earlier one stays a child of the owner. No action
+    // (null, nothing stored) when the owner has no such slot.
     QAction* AddAction(const QByteArray& key, const QString& text, const char* slot);
+    static bool OwnerHasSlot(const QObject* owner, const char* slot);
 
     QObject* m_owner = nullptr;
 

@@ -226,6 +226,13 @@ public:
     bool CastRayOnTooth(const Geometry::GeometryObject* tooth, const Math::Point& origin,
                         const Math::Point& direction, Math::Point& hit, float& distance, bool frontOnly) const;
 
+    // ---- Tooth and reference points (geometry/bracketpoints.cpp) ----
+
+    // Reference points 0 and 1, alternately (referenceSlot), the record as it
+    // was into pSet (when given) first; tag: the type code of the object the
+    // point lies on.
+    void AddReferencePoint(const Math::Point& point, int32_t tag, History::HistorySet* pSet);
+
     BracketSettings settings;
     // The handle the current drag moves (Handle), set by the handle picking.
     int32_t pickedHandle = 0;
@@ -255,6 +262,8 @@ public:
     // An attachment whose record has this set no longer follows its tooth's bracket frame.
     bool independent = false;
     bool storedLingual = false;
+    // The reference slot (0 or 1) the next AddReferencePoint fills.
+    int32_t referenceSlot = 0;
     // The document that keeps the record (not owned); its undo commands
     // mute and refresh it.
     Geometry::Geometry* owner = nullptr;

@@ -164,7 +164,9 @@ ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent, Studies::S
 
     auto* layout = new QVBoxLayout(this);
     auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(false);
+    // The pages are sized by their layouts once shown: a container sized here,
+    // before its pages are, would stay a few pixels small.
+    scroll->setWidgetResizable(true);
     auto* container = new QWidget;
     auto* containerLayout = new QVBoxLayout(container);
     containerLayout->setContentsMargins(0, 0, 0, 0);
@@ -187,7 +189,6 @@ ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent, Studies::S
     m_tabs->addTab(BuildPathsPage(), tr("Paths"));
     m_tabs->addTab(BuildGridPage(), tr("Grid"));
     m_tabs->addTab(BuildPicturesPage(), tr("Pictures"));
-    container->adjustSize();
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(5, 5, 5, 5);
@@ -718,7 +719,7 @@ void ApplicationSettingsDialog::SelectPathPushButtonClickedSlot()
 
 void ApplicationSettingsDialog::ShowSwatch(const Math::Color& color)
 {
-    m_swatch->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);background-image: url(none);")
+    m_swatch->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);background-image: none;")
                                 .arg(color.GetRed255())
                                 .arg(color.GetGreen255())
                                 .arg(color.GetBlue255()));

@@ -3,8 +3,10 @@
 #include "brackets/bracket.h"
 
 #include "geometry/historycommandbracketsettings.h"
+#include "geometry/historycommandmeasurement.h"
 #include "history/historyset.h"
 #include "math/plane.h"
+#include "measurements/pointtopointmeasurement.h"
 
 #include <utility>
 
@@ -135,5 +137,35 @@ bool Bracket::BuildAxisFromFourToothPoints()
     return true;
 }
 
+void Bracket::AddReferencePoint(const Math::Point& point, int32_t tag, History::HistorySet* pSet)
+{
+    if (pSet != nullptr)
+        pSet->Add(new History::Brackets::HistoryCommandBracketSettings(pSet, this, &settings));
+    const int slot = referenceSlot == 1 ? 1 : 0;
+    settings.referencePoints[slot] = point;
+    settings.referencePointTags[slot][0] = tag;
+    settings.referencePointTags[slot][1] = 0;
+    settings.referencePointSet[slot] = true;
+    referenceSlot = 1 - slot;
+}
+
 } // namespace Brackets
+
+namespace Measurements {
+
+void PointToPointMeasurement::SetNextPoint(const Math::GeometryObjectPoint& point, History::HistorySet* pSet)
+{
+    if (pSet != nullptr) {
+        pSet->Add(new History::Measurements::HistoryCommandMeasurement<PointToPointMeasurement>(
+            pSet, History::Measurements::HistoryCommandMeasurement<PointToPointMeasurement>::kState, GetOwner(), this,
+            &data));
+    }
+    if (data.picked[0] && data.picked[1])
+        data.picked[0] = data.picked[1] = false;
+    const int slot = data.picked[0] ? 1 : 0;
+    data.points[slot] = point;
+    data.picked[slot] = true;
+}
+
+} // namespace Measurements
 } // namespace Vreo

@@ -207,9 +207,9 @@ public:
     // record and its width measurement; nothing for a tooth without a record
     // or without a preset row.
     void SetPhantomMeasuremenst(int32_t typeCode, History::HistorySet* pSet);
-    // Reads an STL file as the upper (mandible false) or lower jaw model of
-    // this document, centred when the parameters ask for it; replaces the jaw
-    // model of that code. False, the model unchanged, when nothing was read.
+    // Reads a mesh file (STL, OBJ, PLY or VRML, by its extension) as the
+    // upper (mandible false) or lower jaw model of this document, centred when
+    // the parameters ask for it; replaces the jaw model of that code. False, the model unchanged, when nothing was read.
     bool ImportJawSTL(const std::wstring& fileName, const STLImportParameters& parameters,
                       Utils::Progress* progress, bool mandible);
 

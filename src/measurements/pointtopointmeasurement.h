@@ -8,6 +8,9 @@
 #include <string>
 
 namespace Vreo {
+namespace History {
+class HistorySet;
+}
 namespace Measurements {
 
 // The distance between two points picked on a model's objects, measured in
@@ -34,6 +37,11 @@ public:
     // Binds the two points to the objects of the codes (their face indices
     // cleared); the caller records the undo state first.
     void SetObjects(int32_t firstType, int32_t secondType);
+    // The first point not picked yet takes the point; with both picked, the
+    // measurement starts again from the first. The data as it was goes into
+    // pSet (when given) first. Defined with the undo commands of the model
+    // document (geometry/bracketpoints.cpp).
+    void SetNextPoint(const Math::GeometryObjectPoint& point, History::HistorySet* pSet);
 
     PointToPointMeasurementData data;
 

@@ -119,7 +119,7 @@ bool Geometry::ImportGeometryObjects(const std::wstring& fileName, Utils::Progre
     return true;
 }
 
-void Geometry::SetPhantomMeasuremenst(int32_t typeCode, History::HistorySet*)
+void Geometry::SetPhantomMeasuremenst(int32_t typeCode, History::HistorySet* pSet)
 {
     const int32_t toothCode = typeCode / 256;
     const int32_t index = GetToothNumberIndex(typeCode);
@@ -137,28 +137,24 @@ void Geometry::SetPhantomMeasuremenst(int32_t typeCode, History::HistorySet*)
     if (preset == nullptr || record == nullptr) {
         return;
     }
-    Brackets::BracketSettings& values = record->settings;
+    // Through the record's and the measurement's own operations, each change
+    // into the import's undo set.
+    auto* width = dynamic_cast<Measurements::PointToPointMeasurement*>(GetToothMeasurement(index));
     for (int i = 0; i < preset->toothPointCount; ++i) {
-        values.toothPoints[i] = preset->toothPoints[i];
-        values.toothPointSet[i] = true;
+        Math::GeometryObjectPoint point;
+        point.point = preset->toothPoints[i];
+        point.objectType = typeCode;
+        record->SetToothPoint(point, pSet);
     }
     for (int i = 0; i < 2; ++i) {
-        values.referencePoints[i] = preset->referencePoints[i];
-        values.referencePointSet[i] = true;
-    }
-    const auto found = toothMeasurements.find(index);
-    if (found == toothMeasurements.end()) {
-        return;
-    }
-    auto* width = dynamic_cast<Measurements::PointToPointMeasurement*>(found->second);
-    if (width == nullptr) {
-        return;
-    }
-    for (int i = 0; i < 2; ++i) {
-        width->data.points[i].point = preset->referencePoints[i];
-        width->data.points[i].objectType = typeCode;
-        width->data.points[i].faceIndex = 0;
-        width->data.picked[i] = true;
+        record->AddReferencePoint(preset->referencePoints[i], typeCode, pSet);
+        if (width != nullptr) {
+            Math::GeometryObjectPoint point;
+            point.point = preset->referencePoints[i];
+            point.objectType = typeCode;
+            point.faceIndex = 0;
+            width->SetNextPoint(point, pSet);
+        }
     }
 }
 
@@ -166,8 +162,13 @@ bool Geometry::ImportJawSTL(const std::wstring& fileName, const STLImportParamet
                             Utils::Progress* progress, bool mandible)
 {
     const Importers::ImportSettings settings(parameters);
-    Importers::STLImporter importer(fileName, progress, this, &settings);
-    std::vector<GeometryObject*> imported = importer.Import();
+    // A scan in any of the mesh formats, chosen by the file name's extension.
+    std::unique_ptr<Importers::GeometryObjectImporter> importer =
+        Importers::CreateGeometryObjectImporter(fileName, progress, this, &settings);
+    if (!importer) {
+        return false;
+    }
+    std::vector<GeometryObject*> imported = importer->Import();
     if (imported.size() != 1 || imported[0]->vertexCount == 0 || imported[0]->faceCount == 0) {
         Importers::DeleteObjects(imported);
         return false;

@@ -227,6 +227,8 @@ public:
     uint32_t GetStudySignature() const { return studySignature; }
     Utils::Progress* GetProgress() const { return progress; }
     const StudyResultFlags& GetResultFlags() const { return results; }
+    // Read from, or saved into, a study or model file: "Save model file" has a file to write.
+    bool HasModelData() const { return results.loadSucceeded || results.saved; }
     const StudyFlags& GetFlags() const { return flags; }
     const std::wstring& GetStudyFileName() const { return files.studyFile; }
     const std::wstring& GetSaveFileName() const { return files.saveFile; }

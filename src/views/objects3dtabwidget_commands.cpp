@@ -273,7 +273,7 @@ void Objects3DTabWidget::ShowObjectPropertiesActionTriggered()
     auto* grid = new QGridLayout(dialog);
     const Math::Color& color = object->GetState().color;
     auto* swatch = new QWidget();
-    swatch->setStyleSheet(QStringLiteral("background-image: url(none); background-color: rgb(%1, %2, %3);")
+    swatch->setStyleSheet(QStringLiteral("background-image: none; background-color: rgb(%1, %2, %3);")
                               .arg(color.GetRed255())
                               .arg(color.GetGreen255())
                               .arg(color.GetBlue255()));

@@ -1,6 +1,6 @@
 // The skins: each slot applies its style sheet; "Dark" and "Light" also change
 // the toolbar icons and the group boxes' hover style, the others do not; every
-// skin folder holds every icon the program names.
+// skin folder holds every icon the program's code names.
 
 #include "app/mainwindow.h"
 #include "applicationsettings/settings.h"
@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QIcon>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -100,24 +102,53 @@ TEST(MainWindowSkinsTest, SheetTextStopsAtAZeroByteAndHoverStyleNeedsItsBlock)
         EXPECT_EQ(MainWindow::GroupBoxHoverStyle(QString::fromLatin1(c.sheet)), QString::fromLatin1(c.hover)) << c.sheet;
 }
 
-TEST(MainWindowSkinsTest, EverySkinFolderHoldsEveryIcon)
+// The skin icon names the program's code uses: "toolbar/..." names, names in a
+// skin folder path (":/layout_light/arrow_down.png") and the icons given to
+// the window's actions.
+QStringList SkinIconNamesInCode()
 {
-    // The program's own icon names: the dark folder's, and those named in code.
+    const QRegularExpression patterns[] = {
+        QRegularExpression(QStringLiteral("\"(toolbar/[A-Za-z0-9_.-]+\\.png)\"")),
+        QRegularExpression(QStringLiteral("\":/layout_[a-z]+/([A-Za-z0-9_/.-]+\\.png)\"")),
+        QRegularExpression(QStringLiteral("NewAction\\([^;]*?,\\s*\"([A-Za-z0-9_/.-]+\\.png)\"")),
+    };
     QStringList names;
-    QDirIterator it(QStringLiteral(":/layout_dark"), QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(MIROVA_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString path = it.next();
-        if (it.fileInfo().isFile())
-            names << path.mid(QStringLiteral(":/layout_dark/").size());
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QRegularExpression& pattern : patterns) {
+            QRegularExpressionMatchIterator match = pattern.globalMatch(text);
+            while (match.hasNext()) {
+                const QString name = match.next().captured(1);
+                if (!names.contains(name))
+                    names << name;
+            }
+        }
     }
-    ASSERT_GT(names.size(), 20);
+    names.sort();
+    return names;
+}
+
+TEST(MainWindowSkinsTest, EverySkinFolderHoldsEveryIconTheCodeNames)
+{
+    const QStringList names = SkinIconNamesInCode();
+    ASSERT_GT(names.size(), 60);
     for (const char* name : {"toolbar/begin_position.png", "toolbar/end_position.png", "toolbar/fourview.png",
-                             "toolbar/two_views.png", "toolbar/stereo.png", "toolbar/perspective.png"})
+                             "toolbar/two_views.png", "toolbar/stereo.png", "toolbar/perspective.png",
+                             "toolbar/bulb.png", "toolbar/lock_objects.png", "toolbar/lock_grouping.png",
+                             "toolbar/frontsection.png", "toolbar/clearpoints.png", "arrow_up.png", "arrow_down.png"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
-    for (const char* folder : {":/layout_light/", ":/layout_beige/", ":/layout_moon/", ":/layout_grey/",
-                               ":/layout_fenwa/"}) {
-        for (const QString& name : names)
-            EXPECT_TRUE(QFile::exists(QString::fromLatin1(folder) + name)) << folder << name.toStdString();
+    for (const char* folder : {":/layout_dark/", ":/layout_light/", ":/layout_beige/", ":/layout_moon/",
+                               ":/layout_grey/", ":/layout_fenwa/"}) {
+        for (const QString& name : names) {
+            const QString path = QString::fromLatin1(folder) + name;
+            EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+            EXPECT_FALSE(QIcon(path).pixmap(QSize(24, 24)).isNull()) << path.toStdString();
+        }
     }
     for (const char* sheet : {":/dark.qss", ":/light.qss", ":/beige.qss", ":/moon.qss", ":/grey.qss"})
         EXPECT_FALSE(MainWindow::GroupBoxHoverStyle(MainWindow::ReadStyleSheet(QString::fromLatin1(sheet))).isEmpty())

@@ -171,6 +171,8 @@ TEST_F(ShortcutsDialogTest, ConflictIsFoundWhateverTheModifierOrderAndTheKeyMove
     g_warnings.clear();
     QtMessageHandler previous = qInstallMessageHandler(RecordWarning);
     QApplication::setActiveWindow(s_window);
+    // Printing is not built yet and its entry stays disabled; the key map is what counts here.
+    s_window->PrintViewAction->setEnabled(true);
     QTest::keyClick(s_window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     qInstallMessageHandler(previous);
     EXPECT_EQ(print.count(), 1);

@@ -46,12 +46,13 @@ protected:
         ASSERT_TRUE(m_root.isValid());
         QDir(m_root.path()).mkpath(QStringLiteral("home/Documents/Mirova"));
         QDir(m_root.path()).mkpath(QStringLiteral("tmp"));
+        QDir(m_root.path()).mkpath(QStringLiteral("runtime"));
         WriteSettings(QString());
     }
 
     QString Home() const { return m_root.filePath(QStringLiteral("home")); }
     QString SettingsFile() const { return m_root.filePath(QStringLiteral("home/Documents/Mirova/MirovaSettings.xml")); }
-    QString LockFile() const { return m_root.filePath(QStringLiteral("tmp/61BB200D-3579-453e-9043-.lock")); }
+    QString LockFile() const { return m_root.filePath(QStringLiteral("runtime/61BB200D-3579-453e-9043-.lock")); }
 
     // The settings every start sees: English chosen, no updater; `extra` adds
     // elements to the General section ("<AllowOnly1Copy Value=\"1\"/>") or, when it
@@ -78,14 +79,22 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QProcess* Start(const QStringList& arguments)
+    // home: the user's home folder (Home() when empty); runtime: the user's
+    // runtime folder (none when empty).
+    QProcess* Start(const QStringList& arguments, QString home = QString(), QString runtime = QStringLiteral("runtime"))
     {
+        if (home.isEmpty())
+            home = Home();
         auto* process = new QProcess();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), Home());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Home() + QStringLiteral("/.config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), Home() + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
         env.insert(QStringLiteral("TMPDIR"), m_root.filePath(QStringLiteral("tmp")));
+        if (runtime.isEmpty())
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        else
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.filePath(runtime));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         process->setProcessEnvironment(env);
         process->setWorkingDirectory(m_root.path());
@@ -181,6 +190,48 @@ TEST_F(StartupTest, SecondInstanceRefusesToRunUntilTheFirstIsGone)
     EXPECT_EQ(third.exitCode, 0);
     EXPECT_TRUE(third.Starting("MESSAGE ").isEmpty()) << third.lines.join('\n').toStdString();
     EXPECT_EQ(third.Starting("STATE ").size(), 1);
+}
+
+TEST_F(StartupTest, TheOneCopyRuleHoldsPerUser)
+{
+    // A second user, with a home and a runtime folder of their own.
+    WriteSettings(QStringLiteral("<AllowOnly1Copy Value=\"1\"/>"));
+    const QString other = m_root.filePath(QStringLiteral("other"));
+    QDir(m_root.path()).mkpath(QStringLiteral("other/Documents/Mirova"));
+    QDir(m_root.path()).mkpath(QStringLiteral("runtime-other"));
+    ASSERT_TRUE(QFile::copy(SettingsFile(), other + QStringLiteral("/Documents/Mirova/MirovaSettings.xml")));
+
+    QProcess* first = Start({"--quit-after", "60000"});
+    for (int i = 0; i < 400 && !QFileInfo::exists(LockFile()); ++i) {
+        QThread::msleep(25);
+    }
+    ASSERT_TRUE(QFileInfo::exists(LockFile()));
+    // Nothing of the guard lies in the shared temporary folder.
+    EXPECT_TRUE(QDir(m_root.filePath(QStringLiteral("tmp"))).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty());
+
+    ProgramRun second = Finish(Start({"--answer", "Ok", "--print-state", "--quit-after", "300"}, other,
+                                     QStringLiteral("runtime-other")));
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_TRUE(second.Starting("MESSAGE ").isEmpty()) << second.lines.join('\n').toStdString();
+    EXPECT_EQ(second.Starting("STATE ").size(), 1);
+
+    // Without a runtime folder the guard lies in the user's settings folder,
+    // and still refuses a second copy of that user.
+    const QString configLock = other + QStringLiteral("/.config/Mirova/61BB200D-3579-453e-9043-.lock");
+    QProcess* third = Start({"--quit-after", "60000"}, other, QString());
+    for (int i = 0; i < 400 && !QFileInfo::exists(configLock); ++i) {
+        QThread::msleep(25);
+    }
+    EXPECT_TRUE(QFileInfo::exists(configLock));
+    ProgramRun fourth = Finish(Start({"--answer", "Ok"}, other, QString()));
+    EXPECT_EQ(fourth.exitCode, 255);
+    EXPECT_EQ(fourth.Starting("MESSAGE "), QStringList{"Mirova|Application is already running!"});
+
+    for (QProcess* process : {first, third}) {
+        process->kill();
+        process->waitForFinished();
+        delete process;
+    }
 }
 
 TEST_F(StartupTest, WithoutTheOneCopyRuleTwoInstancesRunSideBySide)

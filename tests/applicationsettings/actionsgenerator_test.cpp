@@ -70,6 +70,13 @@ public slots:
     void ShowObjectPropertiesActionTriggered() { calls << "ShowObjectPropertiesActionTriggered"; }
 };
 
+// Reaches the generator's slot check.
+class ActionsGeneratorSlotProbe : public ActionsGenerator
+{
+public:
+    static bool Has(const QObject* owner, const char* slot) { return OwnerHasSlot(owner, slot); }
+};
+
 } // namespace
 
 TEST(ActionsGeneratorTest, LaterActionTakesTheKeyAndBothStayWithTheOwner)
@@ -119,6 +126,45 @@ TEST(ActionsGeneratorTest, ObjectsTabActionsArePresentAtOnceAndReachTheirSlots)
     EXPECT_EQ(owner.calls, triggered);
     EXPECT_EQ(owner.calls.first(), QStringLiteral("ChangeObjectNameActionTriggered"));
     EXPECT_EQ(owner.calls.last(), QStringLiteral("ShowObjectPropertiesActionTriggered"));
+}
+
+namespace {
+
+QStringList g_qtWarnings;
+
+void RecordQtWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_qtWarnings << message;
+}
+
+} // namespace
+
+TEST(ActionsGeneratorTest, EntriesWhoseSlotTheOwnerLacksMakeNoAction)
+{
+    // The owner has two of the table's slots.
+    Owner owner;
+    g_qtWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordQtWarning);
+    {
+        Objects3DTabActionsGenerator generator(&owner);
+        EXPECT_EQ(generator.Count(), 2);
+        for (int i = 0; i < Objects3DTabActionsGenerator::kEntryCount; ++i) {
+            const auto& entry = Objects3DTabActionsGenerator::kEntries[i];
+            const bool present = QByteArray(entry.key) == "Show all" || QByteArray(entry.key) == "Hide all";
+            EXPECT_EQ(generator.GetAction(entry.key) != nullptr, present) << entry.key;
+        }
+        generator.GetAction("Hide all")->trigger();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_qtWarnings.isEmpty()) << g_qtWarnings.join('\n').toStdString();
+    EXPECT_EQ(owner.calls, QStringList{QStringLiteral("HideAll")});
+    EXPECT_EQ(owner.findChildren<QAction*>().size(), 2);
+    // A slot given without its method code, or no slot, is no slot.
+    EXPECT_FALSE(ActionsGeneratorSlotProbe::Has(&owner, "ShowAllActionTriggered()"));
+    EXPECT_FALSE(ActionsGeneratorSlotProbe::Has(&owner, nullptr));
+    EXPECT_TRUE(ActionsGeneratorSlotProbe::Has(&owner, SLOT(ShowAllActionTriggered())));
+    EXPECT_TRUE(ActionsGeneratorSlotProbe::Has(&owner, SLOT( ShowAllActionTriggered( ) )));
 }
 
 #include "actionsgenerator_test.moc"

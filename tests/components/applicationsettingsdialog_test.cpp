@@ -302,7 +302,7 @@ private slots:
         m_services.color = QColor(10, 20, 30);
         Click(dialog.get(), "PickColorButton");
         QCOMPARE(m_services.colorDialogs, 1);
-        const QString style("background-color: rgb(10, 20, 30);background-image: url(none);");
+        const QString style("background-color: rgb(10, 20, 30);background-image: none;");
         QCOMPARE(swatch->styleSheet(), style);
         list->setCurrentRow(0);
         QVERIFY(swatch->styleSheet() != style);

@@ -1,0 +1,47 @@
+// Tools > Application settings: the settings dialog, then what its values
+// change in the running program.
+
+#include "app/mainwindow.h"
+#include "applicationsettings/settings.h"
+#include "components/applicationsettingsdialog.h"
+#include "geometry/geometry.h"
+#include "opengl/glhelper.h"
+#include "studies/study.h"
+
+#include <QLocale>
+
+namespace Vreo {
+namespace App {
+
+using ApplicationSettings::Settings;
+
+void MainWindow::ApplicationSettingsActionTriggered()
+{
+    auto* dialog = new Components::ApplicationSettingsDialog(this, m_study);
+    dialog->exec();
+
+    const Settings* settings = Settings::GetInstance();
+    // The number format, as at start.
+    QLocale::setDefault(settings->DecimalSeparator == 1 ? QLocale(QLocale::C, QLocale::AnyCountry) : QLocale::system());
+    setLocale(QLocale());
+
+    OpenGL::GLHelper& helper = OpenGL::GLHelper::Instance();
+    if (m_activeViewWidget != nullptr && m_activeViewWidget->IsStereo()) {
+        const float cyan = settings->MaximumCyanColorInStereoMode / 255.0f;
+        helper.SetColorMultipliers(settings->MaximumRedColorInStereoMode / 255.0f, cyan, cyan);
+    } else {
+        helper.SetColorMultipliers(1.0f, 1.0f, 1.0f);
+    }
+
+    // The Grid page moved the open model's grid as a preview: the model takes
+    // the grid of the settings again (the new one after Ok, the old after Cancel).
+    if (Geometry::Geometry* model = CurrentModel()) {
+        model->grid.LoadFromSettings();
+    }
+    UpdateComponents();
+    GeometryObjectsRepaint();
+    delete dialog;
+}
+
+} // namespace App
+} // namespace Vreo

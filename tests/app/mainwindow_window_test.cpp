@@ -1,0 +1,538 @@
+// The window's own paths, driven as a user does: clicks into the menu bar and
+// its menus, the dialogs answered through their buttons, screenshots of what
+// shows. Settings dialog, measuring tools, section entries, saving a new
+// study, the start without connection warnings, the skin icons of the tabs,
+// the study switch steps, scans named at start and the entries of areas not
+// built yet.
+
+#include "app/mainwindow.h"
+#include "app/tabwidgets.h"
+#include "sharedmainwindowtest.h"
+#include "applicationsettings/settings.h"
+#include "components/applicationsettingsdialog.h"
+#include "components/tabvisibility.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/meshfixtures.h"
+#include "history/historymanager.h"
+#include "measurements/customplane.h"
+#include "opengl/glhelper.h"
+#include "studies/study.h"
+#include "views/objects3dtabwidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QDoubleSpinBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+using Vreo::App::MainWindow;
+using Vreo::ApplicationSettings::Settings;
+using Vreo::Geometry::GeometryObject;
+using Vreo::History::HistoryManager;
+using Vreo::Math::Point;
+using Vreo::Studies::Study;
+
+namespace {
+
+constexpr int32_t kUpperTooth = 11 * 256;
+
+QString Plain(QString text) { return text.remove(QLatin1Char('&')); }
+
+QAction* FindEntry(const QList<QAction*>& actions, const QString& text)
+{
+    for (QAction* action : actions) {
+        if (!action->isSeparator() && Plain(action->text()) == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// Goes through the menu bar with the mouse: the menu of path[0], then each
+// sub-menu, then the entry (pointed at and chosen with Return). The entry's command may open a modal dialog: the click returns
+// when it is closed. False when an entry is missing or does not show.
+bool ClickMenu(MainWindow& window, const QStringList& path)
+{
+    QMenuBar* bar = window.menuBar();
+    QAction* top = FindEntry(bar->actions(), path.first());
+    if (top == nullptr || top->menu() == nullptr) {
+        ADD_FAILURE() << "no menu " << path.first().toStdString();
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(top).center());
+    QMenu* menu = top->menu();
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000)) {
+        ADD_FAILURE() << "menu did not open: " << path.first().toStdString();
+        return false;
+    }
+    for (int i = 1; i < path.size(); ++i) {
+        QAction* entry = FindEntry(menu->actions(), path.at(i));
+        if (entry == nullptr || !entry->isVisible()) {
+            ADD_FAILURE() << "no entry " << path.at(i).toStdString();
+            menu->close();
+            return false;
+        }
+        const QPoint at = menu->actionGeometry(entry).center();
+        if (entry->menu() != nullptr) {
+            QTest::mouseMove(menu, at);
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+            QMenu* sub = entry->menu();
+            if (!QTest::qWaitFor([sub] { return sub->isVisible(); }, 3000)) {
+                ADD_FAILURE() << "sub-menu did not open: " << path.at(i).toStdString();
+                return false;
+            }
+            menu = sub;
+            continue;
+        }
+        // The entry under the mouse, chosen with the Return key.
+        QTest::mouseMove(menu, at);
+        menu->setActiveAction(entry);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+    QTest::qWait(20);
+    return true;
+}
+
+// Runs the answer on the first modal widget of type T once it shows.
+template <typename T>
+class WhenShown
+{
+public:
+    explicit WhenShown(std::function<void(T&)> answer) : m_answer(std::move(answer))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* wanted = qobject_cast<T*>(widget);
+                if (wanted == nullptr || !wanted->isVisible())
+                    continue;
+                m_timer.stop();
+                m_answer(*wanted);
+                answered = true;
+                return;
+            }
+        });
+        m_timer.start(20);
+    }
+
+    bool answered = false;
+
+private:
+    std::function<void(T&)> m_answer;
+    QTimer m_timer;
+};
+
+class MainWindowWindowTest : public SharedMainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        window().SetStudy(nullptr);
+        HistoryManager::Instance().Clear();
+        QApplication::setActiveWindow(&window());
+    }
+
+    void TearDown() override
+    {
+        window().SetStudy(nullptr);
+        HistoryManager::Instance().Clear();
+    }
+
+    // A study whose model holds one 2 mm cube, the upper tooth 11.
+    static Vreo::Geometry::Geometry& OpenStudy()
+    {
+        window().SetStudy(new Study(true));
+        Vreo::Geometry::Geometry& model = *window().GetStudy()->GetCurrentGeometry();
+        model.parameters.globalMatrix = Vreo::Math::Matrix();
+        auto* cube = new GeometryObject(&model, false);
+        cube->SetTypeCode(kUpperTooth);
+        const MeshFixtures::Mesh mesh = MeshFixtures::Cube(2);
+        EXPECT_TRUE(cube->CreateVertices(mesh.VertexCount()));
+        EXPECT_TRUE(cube->CreateFaces(mesh.FaceCount()));
+        std::copy(mesh.vertices.begin(), mesh.vertices.end(), cube->vertices.get());
+        std::copy(mesh.faces.begin(), mesh.faces.end(), cube->faces.get());
+        cube->AddObserver(&model);
+        model.objects.push_back(cube);
+        window().UpdateComponents();
+        return model;
+    }
+
+    static QString ShotFolder()
+    {
+        // MIROVA_SHOTS keeps the pictures for a look after the run.
+        const QString folder = qEnvironmentVariable("MIROVA_SHOTS", QDir::current().filePath(QStringLiteral("shots")));
+        QDir().mkpath(folder);
+        return folder;
+    }
+};
+
+// Distinct colours of a picture: a blank page has one or two.
+int ColourCount(const QImage& image)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    }
+    return static_cast<int>(colours.size());
+}
+
+// ---- Tools > Application settings ----
+
+TEST_F(MainWindowWindowTest, ApplicationSettingsShowsEveryPageFilledAndCancelRestoresTheGrid)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    model.grid.LoadFromSettings();
+    const Point gridBefore = model.grid.GetPosition();
+    Vreo::OpenGL::GLHelper::Instance().SetColorMultipliers(0.5f, 0.25f, 0.25f);
+
+    QStringList pages;
+    std::vector<QSize> pageSizes;
+    std::vector<int> colours;
+    Point previewed;
+    WhenShown<Vreo::Components::ApplicationSettingsDialog> answer([&](Vreo::Components::ApplicationSettingsDialog& dialog) {
+        auto* tabs = dialog.findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr);
+        QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < tabs->count(); ++i) {
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+            QTest::qWait(20);
+            EXPECT_EQ(tabs->currentIndex(), i);
+            pages << tabs->tabText(i);
+            pageSizes.push_back(tabs->currentWidget()->size());
+            const QImage shot = dialog.grab().toImage();
+            shot.save(ShotFolder() + QStringLiteral("/settings-page-%1.png").arg(i));
+            colours.push_back(ColourCount(tabs->currentWidget()->grab().toImage()));
+            if (tabs->tabText(i) == QLatin1String("Grid")) {
+                // A preview on the open model.
+                auto* x = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("XPosGrid"));
+                ASSERT_NE(x, nullptr);
+                x->setFocus();
+                x->selectAll();
+                QTest::keyClicks(x, QStringLiteral("7"));
+                QTest::keyClick(x, Qt::Key_Enter);
+                previewed = model.grid.GetPosition();
+            }
+        }
+        auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("CancelButton"));
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    ASSERT_TRUE(ClickMenu(window(), {"Tools", "Application settings"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered; }, 5000));
+    EXPECT_EQ(pages, (QStringList{"General", "Colors", "Paths", "Grid", "Pictures"}));
+    ASSERT_EQ(pageSizes.size(), 5u);
+    for (std::size_t i = 0; i < pageSizes.size(); ++i) {
+        SCOPED_TRACE(pages.value(int(i)).toStdString());
+        EXPECT_GT(pageSizes[i].width(), 300);
+        EXPECT_GT(pageSizes[i].height(), 200);
+        EXPECT_GT(colours[i], 8);
+    }
+    // The preview moved the grid; Cancel gives the model the settings' grid again.
+    EXPECT_FALSE(previewed == gridBefore);
+    EXPECT_EQ(model.grid.GetPosition(), gridBefore);
+    // Not in stereo: the colours are drawn as they are.
+    const Vreo::OpenGL::GLHelper& helper = Vreo::OpenGL::GLHelper::Instance();
+    EXPECT_EQ(helper.GetColorMultiplierRed(), 1.0f);
+    EXPECT_EQ(helper.GetColorMultiplierGreen(), 1.0f);
+    EXPECT_EQ(helper.GetColorMultiplierBlue(), 1.0f);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// ---- Measuring tools through their menu entries ----
+
+TEST_F(MainWindowWindowTest, MeasuringEntriesToggleTheirToolAndBringTheMeasurementsTab)
+{
+    struct Case
+    {
+        QStringList path;
+        QAction* MainWindow::*action;
+        int32_t mode;
+    };
+    const Case cases[] = {
+        {{"Measurements", "Angle measurement"}, &MainWindow::AngleMeasurementAction, 10},
+        {{"Planes", "Frontal plane"}, &MainWindow::FrontalPlaneAction, 13},
+        {{"Planes", "Horizontal plane"}, &MainWindow::HorizontalPlaneAction, 14},
+        {{"Planes", "Sagittal plane"}, &MainWindow::SagittalPlaneAction, 12},
+        {{"Measurements", "Point to point measurement"}, &MainWindow::PointToPointMeasurementAction, 7},
+    };
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    QStackedWidget* tabs = window().GetTabStack();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.join(" > ").toStdString());
+        window().ShowTabNotesAction->trigger();
+        const std::size_t steps = HistoryManager::Instance().GetUndoCount();
+        ASSERT_TRUE(ClickMenu(window(), c.path));
+        EXPECT_EQ(model.parameters.interactionMode, c.mode);
+        EXPECT_EQ(tabs->currentWidget(), window().GetMeasurementsTab());
+        EXPECT_TRUE((window().*c.action)->isChecked());
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
+        ASSERT_TRUE(ClickMenu(window(), c.path));
+        EXPECT_EQ(model.parameters.interactionMode, 0);
+        EXPECT_FALSE((window().*c.action)->isChecked());
+    }
+}
+
+// ---- Planes > Section ----
+
+TEST_F(MainWindowWindowTest, InverseAndResetSectionAreOfferedOnceTheModelIsSectioned)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    auto* plane = new Vreo::Measurements::CustomPlane();
+    plane->data.kind = 2;
+    const Point points[3] = {Point(0, 0, 1), Point(0, 1, 1), Point(1, 0, 1)};
+    for (int i = 0; i < 3; ++i) {
+        plane->data.points[i].point = points[i];
+        plane->data.points[i].objectType = kUpperTooth;
+        plane->data.pointSet[i] = true;
+    }
+    model.customPlanes.push_back(plane);
+    window().UpdateComponents();
+    EXPECT_TRUE(window().SectionByPlaneAction->isEnabled());
+    EXPECT_FALSE(window().InverseSectionAction->isEnabled());
+    EXPECT_FALSE(window().ResetSectionAction->isEnabled());
+
+    ASSERT_TRUE(ClickMenu(window(), {"Planes", "Section", "Section by current plane"}));
+    ASSERT_TRUE(model.HasSectionedObjects());
+    EXPECT_TRUE(window().InverseSectionAction->isEnabled());
+    EXPECT_TRUE(window().ResetSectionAction->isEnabled());
+
+    ASSERT_TRUE(ClickMenu(window(), {"Planes", "Section", "Inverse section"}));
+    EXPECT_TRUE(model.HasSectionedObjects());
+    ASSERT_TRUE(ClickMenu(window(), {"Planes", "Section", "Reset section"}));
+    EXPECT_FALSE(model.HasSectionedObjects());
+    EXPECT_FALSE(window().InverseSectionAction->isEnabled());
+    EXPECT_FALSE(window().ResetSectionAction->isEnabled());
+}
+
+// ---- File > Save model file after "Save model file as" ----
+
+TEST_F(MainWindowWindowTest, SaveIsOfferedOnceANewStudyWasSavedAs)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("new study.qzt"));
+    ASSERT_TRUE(ClickMenu(window(), {"File", "New file"}));
+    ASSERT_NE(window().GetStudy(), nullptr);
+    EXPECT_FALSE(window().SaveStudyAction->isEnabled());
+    EXPECT_TRUE(window().SaveStudyAsAction->isEnabled());
+
+    WhenShown<QFileDialog> answer([&](QFileDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(file);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    ASSERT_TRUE(ClickMenu(window(), {"File", "Save model file as"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered && QFile::exists(file); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().GetStudy()->GetResultFlags().saved; }, 10000));
+    EXPECT_TRUE(window().SaveStudyAction->isEnabled());
+
+    // "Save model file" writes the same file again, asking nothing.
+    QFile::remove(file);
+    ASSERT_TRUE(ClickMenu(window(), {"File", "Save model file"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file); }, 10000));
+    EXPECT_TRUE(window().SaveStudyAction->isEnabled());
+}
+
+// ---- Start-up, skins, study switch ----
+
+QStringList g_messages;
+
+void RecordMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    // The offscreen test platform's notice for each OpenGL view is not the program's.
+    if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith(QLatin1String("This plugin does not support")))
+        g_messages << text;
+}
+
+TEST_F(MainWindowWindowTest, AWindowIsBuiltWithoutAQtWarning)
+{
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordMessage);
+    {
+        MainWindow second;
+        second.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&second));
+        // The 3D objects tab keeps the menu actions it has slots for.
+        auto* tab = second.GetObjects3DTab();
+        ASSERT_NE(tab, nullptr);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join('\n').toStdString();
+}
+
+TEST_F(MainWindowWindowTest, SkinEntriesAlsoChangeTheLockIconsOfTheObjectsTab)
+{
+    Settings* settings = Settings::GetInstance();
+    const unsigned int stored = settings->Layout;
+    Vreo::Components::Objects3DTabWidget* tab = window().GetObjects3DTab();
+    ASSERT_NE(tab, nullptr);
+    auto lockImage = [&] {
+        return tab->GetMovementLockAction()->icon().pixmap(QSize(24, 24)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    auto fileImage = [](const char* skin) {
+        return Vreo::Components::CreateIcon(QStringLiteral(":/layout_%1/toolbar/lock_objects.png").arg(QLatin1String(skin)))
+            .pixmap(QSize(24, 24))
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    ASSERT_NE(fileImage("dark"), fileImage("light"));
+    // The light pictures first (release builds store the dark skin for "Light":
+    // the index goes in directly).
+    settings->Layout = 1;
+    window().LayoutChanged();
+    EXPECT_EQ(lockImage(), fileImage("light"));
+    ASSERT_TRUE(ClickMenu(window(), {"Tools", "Skin", "Dark"}));
+    EXPECT_EQ(settings->Layout, 0u);
+    EXPECT_EQ(lockImage(), fileImage("dark"));
+    settings->Layout = stored;
+}
+
+TEST_F(MainWindowWindowTest, AnOpenedStudyShowsNoSetupStepAndNewContoursDropTheAlignerSteps)
+{
+    auto* study = new Study(true);
+    Vreo::Geometry::Geometry& model = *study->GetCurrentGeometry();
+    model.setup.stepRecord.stage = 0;
+    model.setup.stepRecord.step = 3;
+    model.setup.alignerStepNames[0][1] = L"upper 1";
+    model.setup.alignerStepNames[1][1] = L"lower 1";
+    model.setup.alignerRowPairs.push_back({1, 1});
+    model.parameters.setupSteps = {1, 2};
+    window().SetStudy(study);
+    EXPECT_EQ(model.GetSetupStage(), 1000);
+    EXPECT_EQ(model.GetSetupStep(), 1000);
+    EXPECT_EQ(model.setup.setupProgress, 1000);
+
+    // The segmentation tab's signal reaches the window.
+    auto* contour = window().findChild<Vreo::App::ContourTabWidget*>();
+    ASSERT_NE(contour, nullptr);
+    QMetaObject::invokeMethod(contour, "claerAligners");
+    EXPECT_TRUE(model.setup.alignerStepNames[0].empty());
+    EXPECT_TRUE(model.setup.alignerStepNames[1].empty());
+    EXPECT_TRUE(model.setup.alignerRowPairs.empty());
+    EXPECT_TRUE(model.parameters.setupSteps.empty());
+}
+
+TEST_F(MainWindowWindowTest, ChoosingASegmentedModelInTheModelsMenuTakesTheSegmentationTabFlag)
+{
+    auto* study = new Study(true);
+    study->GetCurrentGeometry()->SetGeometryName(L"First");
+    Study::GeometryPtr second = study->NewGeometry(true, true);
+    second->SetGeometryName(L"Second");
+    second->parameters.segmentationState = 5;
+    second->parameters.segmentationTabShown = true;
+    study->AddGeometry(second);
+    window().SetStudy(study);
+    auto* contour = window().findChild<Vreo::App::ContourTabWidget*>();
+    ASSERT_NE(contour, nullptr);
+
+    // The segmentation tab not shown: the flag goes off.
+    window().ShowTabNotesAction->trigger();
+    ASSERT_FALSE(contour->IsTabVisible());
+    ASSERT_TRUE(ClickMenu(window(), {"Manage models", "B - Second"}));
+    EXPECT_EQ(window().GetStudy()->GetCurrentGeometry(), second.get());
+    EXPECT_FALSE(second->IsSegmentationTabShown());
+
+    // Shown: it goes on.
+    ASSERT_TRUE(ClickMenu(window(), {"Manage models", "A - First"}));
+    EXPECT_NE(window().GetStudy()->GetCurrentGeometry(), second.get());
+    window().ShowTabSetupAction->trigger();
+    ASSERT_TRUE(contour->IsTabVisible());
+    ASSERT_TRUE(ClickMenu(window(), {"Manage models", "B - Second"}));
+    EXPECT_TRUE(second->IsSegmentationTabShown());
+}
+
+// ---- Scans named at start ----
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST_F(MainWindowWindowTest, MeshFilesNamedAtStartOpenAsTheUpperJaw)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray ply = "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+                           "property float z\nelement face 1\nproperty list uchar int vertex_indices\nend_header\n"
+                           "0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n";
+    const QByteArray obj = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
+    const QByteArray wrl = "#VRML V2.0 utf8\nShape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, "
+                           "1 0 0, 0 1 0 ] } coordIndex [ 0, 1, 2, -1 ] } }\n";
+    const QByteArray stl = QByteArray("solid t\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\n"
+                                      "vertex 0 1 0\nendloop\nendfacet\nendsolid t\n");
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {{"scan.ply", ply}, {"scan.OBJ", obj}, {"scan.wrl", wrl}, {"scan.stl", stl}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().SetStudy(nullptr);
+        const QString path = folder.filePath(QLatin1String(c.name));
+        WriteFile(path, c.bytes);
+        window().OpenFileFromCommandLine(path.toStdWString());
+        ASSERT_NE(window().GetStudy(), nullptr);
+        const Vreo::Geometry::Geometry* model = window().GetStudy()->GetCurrentGeometry();
+        ASSERT_NE(model, nullptr);
+        ASSERT_EQ(model->objects.size(), 1u);
+        EXPECT_EQ(model->objects.front()->GetTypeCode(), 0); // the upper jaw
+        EXPECT_EQ(model->objects.front()->faceCount, 1u);
+        EXPECT_EQ(model->GetGeometryName(), L"scan");
+    }
+}
+
+// ---- Entries of areas not built yet ----
+
+TEST_F(MainWindowWindowTest, EntriesOfAreasNotBuiltYetAreDisabledWithAStudyOpen)
+{
+    OpenStudy();
+    const struct
+    {
+        QStringList path;
+        QAction* MainWindow::*action;
+    } gated[] = {
+        {{"File", "Print view"}, &MainWindow::PrintViewAction},
+        {{"File", "Print view (white background)"}, &MainWindow::PrintViewWhiteAction},
+        {{"File", "Print occlusion"}, &MainWindow::PrintOcclusionAction},
+        {{"File", "Print model 1:1", "Print model front view 1:1"}, &MainWindow::Print1To1FrontAction},
+        {{"File", "Print model 1:1", "Print model bottom view 1:1"}, &MainWindow::Print1To1BottomAction},
+        {{"Measurements", "Print measurements"}, &MainWindow::PrintMeasurementsAction},
+        {{"Tools", "Take picture"}, &MainWindow::TakePictureAction},
+        {{"Help", "Send feedback"}, &MainWindow::SendFeedbackAction},
+    };
+    for (const auto& g : gated) {
+        SCOPED_TRACE(g.path.join(" > ").toStdString());
+        EXPECT_FALSE((window().*g.action)->isEnabled());
+    }
+    EXPECT_FALSE(window().OpenAccountWindowAction->isEnabled());
+    // Hidden until the model keeps a hidden side.
+    EXPECT_FALSE(window().HideLeftAction->isVisible());
+    EXPECT_FALSE(window().HideRightAction->isVisible());
+    // The built neighbours stay enabled.
+    EXPECT_TRUE(window().GenerateXMLAction->isEnabled());
+    EXPECT_TRUE(window().ApplicationSettingsAction->isEnabled());
+}
+
+} // namespace
