@@ -26,11 +26,6 @@ bool Geometry::HandleKeyDown()
     return false;
 }
 
-bool Geometry::HandleKeyTab()
-{
-    return false;
-}
-
 bool Geometry::HitEditablePoint(float, float, const Math::Matrix&, bool)
 {
     return false;
