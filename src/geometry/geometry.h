@@ -975,6 +975,24 @@ public:
     // Teeth in the order the Tab key steps through their brackets.
     std::vector<int32_t> bracketOrder;
 
+    // ---- Arch fitting, soft tissue and pivot points (geometry_archfitting.cpp) ----
+    // The wire ends of both arches at the first molars, from their bracket
+    // records (no undo); a jaw missing a record or tooth keeps its ends.
+    void CalculateBeginEndShape();
+    // Nothing without an arch or a set, or when it is current.
+    void SetCurrentArch(Arches::Arch* arch, History::HistorySet* pSet);
+    // The arch of the jaw becomes current, the jaw shown alone and the view
+    // turned to it: one undo step, none when it is current already.
+    void SelectArchJaw(bool upper);
+    bool IsCurrentArchMaxilla() const;
+    // A changed switch is one undo step; on, the gingiva follow the teeth,
+    // off, they return to their scanned shape.
+    void SetSoftTissueSimulation(bool on);
+    // Every object's second pivot point (teeth from their bracket records)
+    // and every group's averaged one; one undo step.
+    void UseSecondPivotPoint(bool use);
+    bool IsSecondPivotPointUsed() const;
+
     // ---- Object transformation commands (geometry_transforms.cpp) ----
     // The selection is the selected object (object selection) or the selected
     // group; a group's objects are those whose outermost group it is. G is the
