@@ -993,6 +993,42 @@ public:
     void UseSecondPivotPoint(bool use);
     bool IsSecondPivotPointUsed() const;
 
+    // ---- Articulator and X-ray placement values (geometry_articulator.cpp) ----
+    // With record the change is undoable; the articulator family ends an
+    // occlusion display and raises the articulator-active byte.
+    void SetArticulatorFrame(int32_t frame, bool record);
+    bool SetArticulatorMovement(int32_t movement, bool record);
+    void SetArticulatorProtrusion(float value, bool record);
+    void SetRotationAroundCondyles(float value, bool record);
+    void SetRotationAroundLeftCondyle(float value, bool record);
+    void SetRotationAroundRightCondyle(float value, bool record);
+    void SetLeftCondyleEminenceAngle(float value, bool record);
+    void SetRightCondyleEminenceAngle(float value, bool record);
+    bool IsArticulatorActive() const { return articulatorActive; }
+    // Changes within 0.001 of the stored value are ignored.
+    void SetXRayPositionY(float value, bool record);
+    void SetXRayPositionZ(float value, bool record);
+    void SetXRayRotation(float value, bool record);
+    void SetFrontXRayPositionX(float value, bool record);
+    void SetFrontXRayPositionY(float value, bool record);
+    void SetFrontXRayPositionZ(float value, bool record);
+    void SetFrontXRayRotation(float value, bool record);
+    // -1 none; 0 when unchanged, else the index.
+    int32_t SetFrontXRayIndex(int32_t index, bool record);
+    // 1 about the left condyle, 2 about the right; 0 when unchanged.
+    int32_t SetVirtualArticulatorCondyle(int32_t mode, History::HistorySet* pSet, bool record);
+    // Groups first, then objects; the current selection records nothing.
+    void SelectItemByIndex(int32_t index);
+    // The tooth whose arch value the stripping between two teeth raises.
+    static int32_t StrippingMovingTooth(int32_t from, int32_t to);
+    // The 1-based position of the stage in the step list (0 absent) and its size.
+    void GetSetupStepPosition(int32_t& position, int32_t& count) const;
+    // The stage becomes the first step above it (the last, or 0 without steps).
+    void NextRequiredSetupStep();
+    void SetRequiredMaxDistance(float value, bool record);
+    void SetRequiredMaxRotation(float value, bool record);
+    bool articulatorActive = false;
+
     // ---- Object transformation commands (geometry_transforms.cpp) ----
     // The selection is the selected object (object selection) or the selected
     // group; a group's objects are those whose outermost group it is. G is the
