@@ -181,7 +181,8 @@ void Geometry::UseSecondPivotPoint(bool use)
             const Math::Point p0 = record->GetToothPoint(0).Transform(m);
             const Math::Point p1 = record->GetToothPoint(1).Transform(m);
             const float d = (p1 - p0).Length();
-            const int32_t fdi = code >> 8;
+            const int32_t index = GetToothNumberIndex(code);
+            const int32_t fdi = (index / 8 + 1) * 10 + index % 8 + 1;
             ApplicationSettings::Settings::GetInstance()->SetToothValue(fdi, 2.0f * d);
             const Math::Point base = Types::IsFrontTooth(code)
                                          ? p1

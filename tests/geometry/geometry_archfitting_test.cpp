@@ -201,4 +201,45 @@ TEST_F(ArchFittingTest, TheCurrentArchFollowsTheJaw)
     EXPECT_FALSE(set.IsEmpty());
 }
 
+TEST_F(ArchFittingTest, SecondPivotPointsLieTwiceTheToothWidthFromTheirBase)
+{
+    // A canine (13): base at tooth point 1, towards derived point 1.
+    GeometryObject* canine = AddObject(document, 0x0D00);
+    Vreo::Brackets::BracketSettings& c = document.brackets[2].settings;
+    c.toothPoints[0] = Point(0.0f, 0.0f, 0.0f);
+    c.toothPoints[1] = Point(0.0f, 3.0f, 0.0f);
+    c.derivedPoints[1] = Point(0.0f, 3.0f, 5.0f);
+    // A lower molar (46): base halfway between tooth points 1 and 2.
+    GeometryObject* molar = AddObject(document, Document::GetObjectTypeOfTooth(29));
+    Vreo::Brackets::BracketSettings& m = document.brackets[29].settings;
+    m.toothPoints[0] = Point(0.0f, 0.0f, 0.0f);
+    m.toothPoints[1] = Point(2.0f, 0.0f, 0.0f);
+    m.toothPoints[2] = Point(4.0f, 0.0f, 0.0f);
+    m.derivedPoints[1] = Point(3.0f, 9.0f, 0.0f);
+    GeometryObject* other = AddObject(document, 0x20001);
+    other->GetState().rotationCentres[0] = Point(1.0f, 2.0f, 3.0f);
+
+    document.UseSecondPivotPoint(true);
+    EXPECT_TRUE(document.IsSecondPivotPointUsed());
+    const Point cp = canine->GetState().rotationCentres[1];
+    EXPECT_NEAR(0.0f, cp.x, 1e-5f);
+    EXPECT_NEAR(3.0f, cp.y, 1e-5f);
+    EXPECT_NEAR(6.0f, cp.z, 1e-5f); // 2 x 3 from tooth point 1
+    const Point mp = molar->GetState().rotationCentres[1];
+    EXPECT_NEAR(3.0f, mp.x, 1e-5f);
+    EXPECT_NEAR(4.0f, mp.y, 1e-5f); // 2 x 2 from the midpoint
+    auto* settings = Vreo::ApplicationSettings::Settings::GetInstance();
+    EXPECT_NEAR(6.0, settings->GetToothValue(13), 1e-5);
+    EXPECT_NEAR(4.0, settings->GetToothValue(46), 1e-5);
+    // Every object uses its second centre; the stored centre is that centre.
+    EXPECT_EQ(1, other->GetState().centreIndex);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(document.IsSecondPivotPointUsed());
+    EXPECT_EQ(0, molar->GetState().centreIndex);
+    document.UseSecondPivotPoint(false);
+    EXPECT_FALSE(document.IsSecondPivotPointUsed());
+}
+
 } // namespace

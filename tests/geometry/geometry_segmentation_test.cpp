@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace DocumentTest;
@@ -433,6 +434,63 @@ TEST_F(SegmentationTest, FinishingIsOneStepThatSegmentsTheModel)
     auto* given = new HistorySet();
     EXPECT_TRUE(document.FinishSegmentationWith(ok, text, given));
     EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+}
+
+TEST_F(SegmentationTest, ClearingTheContourToothIsOneStep)
+{
+    ToothContour* contour = AddContour(9, 5);
+    contour->accepted = true;
+    document.parameters.contourTooth = 9;
+    document.ClearContourOfContourTooth();
+    EXPECT_TRUE(contour->points.empty());
+    EXPECT_EQ(9, document.parameters.axisTooth);
+    EXPECT_EQ(23, document.parameters.interactionMode); // picking again
+    ASSERT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(5u, contour->points.size());
+    EXPECT_TRUE(contour->accepted);
+    EXPECT_EQ(99999, document.parameters.axisTooth);
+
+    // Without a contour: notified, nothing recorded.
+    ResetHistory();
+    document.parameters.contourTooth = 12;
+    observer.calls.clear();
+    document.ClearContourOfContourTooth();
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+    EXPECT_NE(observer.calls.end(), std::find(observer.calls.begin(), observer.calls.end(), "GeometryModified"));
+}
+
+TEST_F(SegmentationTest, DisplaySwitchesHideAndRestoreObjects)
+{
+    Vreo::Geometry::GeometryObject* upper = AddObject(document, 0x0000);
+    Vreo::Geometry::GeometryObject* gingiva = AddObject(document, 0x10700);
+    Vreo::Geometry::GeometryObject* tooth = AddObject(document, 0x0B00);
+    tooth->GetState().visible = false;
+
+    // The gingiva and jaw models only; recorded with commit.
+    document.ShowGingiva(false, true);
+    EXPECT_FALSE(upper->GetState().visible);
+    EXPECT_FALSE(gingiva->GetState().visible);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    document.ShowGingiva(true, false); // without commit: no step
+    EXPECT_TRUE(upper->GetState().visible);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+
+    // Only the contours: every object hidden, then each back as it was.
+    document.ShowToothContoursOnly(true);
+    EXPECT_FALSE(upper->GetState().visible);
+    document.ShowToothContoursOnly(false);
+    EXPECT_TRUE(upper->GetState().visible);
+    EXPECT_TRUE(gingiva->GetState().visible);
+    EXPECT_FALSE(tooth->GetState().visible);
+    EXPECT_EQ(3u, HistoryManager::Instance().GetUndoCount());
+
+    // The contour tab's flag notifies only on a change.
+    observer.calls.clear();
+    document.SetContourTabVisible(true);
+    EXPECT_EQ(2u, observer.calls.size());
+    document.SetContourTabVisible(true);
+    EXPECT_EQ(2u, observer.calls.size());
 }
 
 } // namespace
