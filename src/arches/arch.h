@@ -90,6 +90,32 @@ public:
     // The wire shapes of the library.
     std::vector<ArchShape> shapes;
 
+    // The wire's begin (the patient's right first molar) and end (the left
+    // one): mesial and distal point each, in world coordinates. Taken only
+    // while a wire shape is current; the shape computes its clip values
+    // from them.
+    void SetBeginPoints(const Math::Point& mesial, const Math::Point& distal)
+    {
+        if (!HasCurrentShape())
+            return;
+        beginPoints[0] = mesial;
+        beginPoints[1] = distal;
+        beginPointsSet = true;
+    }
+    void SetEndPoints(const Math::Point& mesial, const Math::Point& distal)
+    {
+        if (!HasCurrentShape())
+            return;
+        endPoints[0] = mesial;
+        endPoints[1] = distal;
+        endPointsSet = true;
+    }
+    bool HasCurrentShape() const { return currentShape >= 0 && static_cast<size_t>(currentShape) < shapes.size(); }
+    Math::Point beginPoints[2];
+    Math::Point endPoints[2];
+    bool beginPointsSet = false;
+    bool endPointsSet = false;
+
 private:
     Geometry::Geometry* m_owner; // not owned
 };

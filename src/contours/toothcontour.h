@@ -38,6 +38,19 @@ public:
         name = L"Tooth: " + std::to_wstring((index / 8 + 1) * 10 + index % 8 + 1);
     }
 
+    // Empties the points and lowers the accepted and complete flags (no undo).
+    void Clear()
+    {
+        points.clear();
+        accepted = false;
+        complete = false;
+    }
+    // Removes every point and the accepted flag with their undo: one state
+    // record, then one record a point from the last to the first, into the
+    // set, or as one own step when none is given
+    // (geometry/toothcontour_clear.cpp).
+    void ClearPoints(History::HistorySet* set);
+
     // Point editing, with its undo; defined with the model document it
     // notifies (geometry/toothcontourpoints.cpp).
     // The first point under (x, y) (normalised view coordinates, view with

@@ -12,6 +12,7 @@
 #include "geometry/geometryparameters.h"
 #include "geometry/penetrationrecord.h"
 #include "geometry/geometrysetupstate.h"
+#include "geometry/jawmeshvertex.h"
 #include "geometry/geometrystudystate.h"
 #include "geometry/grid.h"
 #include "geometry/importers/stlimportparameters.h"
@@ -102,6 +103,7 @@ class GeometryObject;
 class GeometryObserver;
 class Moveable;
 class Renderable;
+struct MeshFace;
 
 // The model document: one model state of a study with its 3D objects and
 // groups and everything the tabs and views act on. Shared by reference
@@ -902,6 +904,178 @@ public:
     int32_t GetSetupStage() const;
     int32_t GetSetupStep() const;
 
+    // ---- Tooth contours and segmentation (geometry_segmentation.cpp) ----
+    // The segmentation wizard's state (0..5) and step (0..8) live in the
+    // parameter record, so undo of any step restores state, step, contour
+    // tooth, axis tooth and interaction mode together.
+
+    // The contour of the tooth index, or null; no entry is added.
+    Contours::ToothContour* GetContourOfTooth(int32_t toothIndex) const;
+    Contours::ToothContour* GetContour(int32_t toothIndex) const;
+    // The contour of the tooth of a type code, or null.
+    Contours::ToothContour* GetContourOfType(int32_t typeCode) const;
+    // The tooth index of the type code when the map holds its contour, else 0.
+    int32_t GetContourToothIndex(int32_t typeCode) const;
+    // The tooth index of a tooth type code (the contour and bracket maps'
+    // rule); jaw models and gingiva give negative values.
+    static int32_t ToothIndexOfTypeCode(int32_t typeCode);
+    static bool IsUpperToothIndex(int32_t toothIndex) { return toothIndex >= 0 && toothIndex <= 15; }
+    static bool IsLowerToothIndex(int32_t toothIndex) { return toothIndex >= 16 && toothIndex <= 31; }
+    int32_t GetSegmentationState() const;
+    int32_t GetCurrentSegmentationStep() const;
+    int32_t GetConeSize() const;
+    bool GetShowArchesOption() const;
+    bool GetCalculatePenetration() const;
+    // Attachment kinds 1 classic, 2 recessed, 3 other.
+    bool IsAttachmentKindDisabled(int kind) const;
+    int32_t GetFocusedTooth() const { return focusedTooth; }
+    bool IsContourTabVisible() const { return contourTabVisible; }
+    // With a set, a parameter snapshot into it first; then the state.
+    void SetSegmentationState(int32_t state, History::HistorySet* pSet);
+    // The step's preset of state, jaws, view and tooth selection, recorded
+    // into the set (or one own step: components changed, repaint).
+    void SetCurrentSegmentationStep(int32_t step, History::HistorySet* pSet);
+    // The contour tooth (interaction mode 23, or 0 when its contour is
+    // accepted; no axis tooth) and its jaw shown alone; own step: objects
+    // repaint, components changed.
+    void SelectContourTooth(int32_t toothIndex, History::HistorySet* pSet);
+    // The axis tooth and its jaw shown alone; from state 4 on no contour
+    // tooth and mode 0.
+    void SelectAxisTooth(int32_t toothIndex, History::HistorySet* pSet);
+    // The order the segmentation visits the teeth, by state and step.
+    void RebuildContourOrder();
+    // The next tooth of the active tool's list (1 brackets, 3 contours).
+    void StepToNextTooth();
+    // Removes the contour tooth's points with undo and selects it again.
+    void ClearContourOfContourTooth();
+    // One undo step of the parameter record (the set is not used); modified.
+    void SetSegmentationMethod(uint8_t method, History::HistorySet* pSet);
+    // Clamped to 0..10; one undo step only with commit; the settings'
+    // default cone size takes the size as given.
+    void SetConeSize(int32_t size, bool commit);
+    // The faces and vertices of the jaw's model objects, one after the
+    // other; later objects' faces are shifted by the vertices before them.
+    void CollectJawMesh(bool upper, std::vector<MeshFace>& faces, std::vector<JawMeshVertex>& vertices) const;
+    // Display switches of the segmentation tab.
+    void ShowOnlySelectedTooth(bool on, bool record, History::HistorySet* pSet);
+    void ShowToothContoursOnly(bool on);
+    void ShowGingiva(bool visible, bool commit);
+    void SetContourTabVisible(bool visible);
+    void SetCalculatePenetration(bool on);
+    void SetShowArchesOption(bool on);
+    void SetToothAxisEditing(bool on, History::HistorySet* pSet);
+    void SetFocusedTooth(int32_t toothIndex);
+    // The launchers of the contour job (in the meshprocessing library,
+    // geometry_segmentation_launchers.cpp).
+    bool AnalyseModel();
+    void SearchContours(History::HistorySet* pSet);
+    bool Recontour(History::HistorySet* pSet, bool commitJobSet);
+    // Clips the teeth and adds their cones as one undo step; on failure the
+    // wizard goes back to the first failed tooth's contour.
+    bool FinishSegmentation(std::wstring& failedText, History::HistorySet* pSet);
+    // The contour job run with the add-cones option ("Adding cones..."):
+    // false with the failed teeth's names and indices as SegmentTeeth.
+    bool AddTeethCones(History::HistorySet* pSet, std::wstring& failedText, std::vector<int32_t>& failedTeeth);
+    // The two jobs FinishSegmentation runs: the clipping, then the cones.
+    struct SegmentationLaunchers
+    {
+        using Launcher = std::function<bool(History::HistorySet*, std::wstring&, std::vector<int32_t>&)>;
+        Launcher clipTeeth;
+        Launcher addCones;
+    };
+    // FinishSegmentation with the given jobs (geometry_segmentation.cpp).
+    bool FinishSegmentationWith(const SegmentationLaunchers& launchers, std::wstring& failedText,
+                                History::HistorySet* pSet);
+
+    // ---- Appliances on teeth (geometry_appliances.cpp) ----
+    // Lookups never add a record: a tooth without one gives null.
+    Brackets::Bracket* GetBracketOfTooth(int32_t toothIndex) const;
+    Brackets::Bracket* GetToothBracket(int32_t toothIndex) const;
+    // The tooth index of the code when the bracket map holds it, else 0.
+    int32_t GetBracketToothIndex(int32_t typeCode) const;
+    int32_t GetBracketCount() const { return static_cast<int32_t>(brackets.size()); }
+    int32_t GetSelectedBracketTooth() const { return parameters.currentToothObject; }
+    // The teeth whose record has all four reference points, in the visiting
+    // order of the contours (18 to 11, 21 to 28, 38 to 31, 41 to 48).
+    void RebuildBracketOrder();
+    // The tooth's bracket becomes the edited one: one undo step with its jaw
+    // shown alone (and the views turned to it with AutoRotateModelBracket).
+    // Nothing for 99999, the selected tooth or a tooth without a record.
+    void SelectBracketTooth(int32_t toothIndex);
+    // The tooth after the selected one in the bracket order (cyclic).
+    void StepToNextBracketTooth();
+    // The secondary and main views turned to the tooth, recorded into the set.
+    void TurnViewsToBracketTooth(int32_t toothIndex, History::HistorySet* pSet);
+    // The brackets display byte; only on a segmented model. While a
+    // segmentation step 1..7 is open that step is returned and nothing
+    // changes; otherwise 0.
+    int32_t SetWireBracketsMode(bool on, bool record, History::HistorySet* pSet);
+    bool GetWireBracketsMode() const { return parameters.setupDisplayBytes[1]; }
+    // The bytes that keep new or selected attachments of kind 1, 2 or 3 from
+    // being selected; a changed byte is one undo step.
+    void SetAttachmentsDisabled(bool disabled);
+    void SetNegativeAttachmentsDisabled(bool disabled);
+    void SetOtherAttachmentsDisabled(bool disabled);
+    // The type code and name of the next attachment of the tooth.
+    static int32_t NextAttachmentTypeCode(GeometryObject& tooth);
+    static std::wstring NextAttachmentName(GeometryObject& tooth);
+    // Teeth in the order the Tab key steps through their brackets.
+    std::vector<int32_t> bracketOrder;
+
+    // ---- Arch fitting, soft tissue and pivot points (geometry_archfitting.cpp) ----
+    // The wire ends of both arches at the first molars, from their bracket
+    // records (no undo); a jaw missing a record or tooth keeps its ends.
+    void CalculateBeginEndShape();
+    // Nothing without an arch or a set, or when it is current.
+    void SetCurrentArch(Arches::Arch* arch, History::HistorySet* pSet);
+    // The arch of the jaw becomes current, the jaw shown alone and the view
+    // turned to it: one undo step, none when it is current already.
+    void SelectArchJaw(bool upper);
+    bool IsCurrentArchMaxilla() const;
+    // A changed switch is one undo step; on, the gingiva follow the teeth,
+    // off, they return to their scanned shape.
+    void SetSoftTissueSimulation(bool on);
+    // Every object's second pivot point (teeth from their bracket records)
+    // and every group's averaged one; one undo step.
+    void UseSecondPivotPoint(bool use);
+    bool IsSecondPivotPointUsed() const;
+
+    // ---- Articulator and X-ray placement values (geometry_articulator.cpp) ----
+    // With record the change is undoable; the articulator family ends an
+    // occlusion display and raises the articulator-active byte.
+    void SetArticulatorFrame(int32_t frame, bool record);
+    bool SetArticulatorMovement(int32_t movement, bool record);
+    void SetArticulatorProtrusion(float value, bool record);
+    void SetRotationAroundCondyles(float value, bool record);
+    void SetRotationAroundLeftCondyle(float value, bool record);
+    void SetRotationAroundRightCondyle(float value, bool record);
+    void SetLeftCondyleEminenceAngle(float value, bool record);
+    void SetRightCondyleEminenceAngle(float value, bool record);
+    bool IsArticulatorActive() const { return articulatorActive; }
+    // Changes within 0.001 of the stored value are ignored.
+    void SetXRayPositionY(float value, bool record);
+    void SetXRayPositionZ(float value, bool record);
+    void SetXRayRotation(float value, bool record);
+    void SetFrontXRayPositionX(float value, bool record);
+    void SetFrontXRayPositionY(float value, bool record);
+    void SetFrontXRayPositionZ(float value, bool record);
+    void SetFrontXRayRotation(float value, bool record);
+    // -1 none; 0 when unchanged, else the index.
+    int32_t SetFrontXRayIndex(int32_t index, bool record);
+    // 1 about the left condyle, 2 about the right; 0 when unchanged.
+    int32_t SetVirtualArticulatorCondyle(int32_t mode, History::HistorySet* pSet, bool record);
+    // Groups first, then objects; the current selection records nothing.
+    void SelectItemByIndex(int32_t index);
+    // The tooth whose arch value the stripping between two teeth raises.
+    static int32_t StrippingMovingTooth(int32_t from, int32_t to);
+    // The 1-based position of the stage in the step list (0 absent) and its size.
+    void GetSetupStepPosition(int32_t& position, int32_t& count) const;
+    // The stage becomes the first step above it (the last, or 0 without steps).
+    void NextRequiredSetupStep();
+    void SetRequiredMaxDistance(float value, bool record);
+    void SetRequiredMaxRotation(float value, bool record);
+    bool articulatorActive = false;
+
     // ---- Object transformation commands (geometry_transforms.cpp) ----
     // The selection is the selected object (object selection) or the selected
     // group; a group's objects are those whose outermost group it is. G is the
@@ -1604,6 +1778,9 @@ public:
     std::set<int32_t> occlusionRecomputeSet;
     // Tooth indices in the order the segmentation visits them.
     std::vector<int32_t> contourOrder;
+    // The tooth whose entry of the segmentation tab has the focus; not recorded.
+    int32_t focusedTooth = GeometryParameters::kNoToothSelected;
+    bool contourTabVisible = false;
     // A group was dissolved; the objects tab rebuilds its tree and clears it.
     bool groupsChanged = false;
     int32_t jobKind = kNoJob;

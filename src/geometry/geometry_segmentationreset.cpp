@@ -32,7 +32,7 @@ void Geometry::ClearToothContours(History::HistorySet* pSet)
 {
     for (auto& entry : toothContours) {
         if (entry.second != nullptr)
-            pSet->Add(new HistoryCommandToothContour(pSet, HistoryCommandToothContour::kRemoved, this, entry.second,
+            pSet->Add(new HistoryCommandToothContour(pSet, HistoryCommandToothContour::kOut, this, entry.second,
                                                      entry.first));
     }
     toothContours.clear();
@@ -52,7 +52,7 @@ void Geometry::RestoreContoursFrom(const std::map<int32_t, Contours::ToothContou
     ClearToothContours(set);
     for (const auto& entry : copies) {
         toothContours[entry.first] = entry.second;
-        set->Add(new HistoryCommandToothContour(set, HistoryCommandToothContour::kAdded, this, entry.second,
+        set->Add(new HistoryCommandToothContour(set, HistoryCommandToothContour::kIn, this, entry.second,
                                                 entry.first));
     }
     if (pSet == nullptr) {

@@ -2,14 +2,12 @@
 // each does nothing and answers false (or 0), so the views run their full
 // event handling. What the model has is wired in geometry_viewpoints.cpp.
 //
-// - The arrow and Tab keys of the bracket editing, list and contour-order
+// - The arrow keys of the bracket editing, list and contour-order
 //   modes: brackets, the tooth measurement order of the measurements, the
 //   tooth contours.
 // - The handle of the mode-1 ray tool (HitRayPoint, DragRayPoint,
 //   EndRayPointDrag): measurements. The three ray points themselves are
 //   drag targets (geometry_dragtargets.cpp).
-// - PickBracket: brackets and motion appliances.
-// - PickToothMeasuringPoint: measurements.
 // - AddAttachment, EditAttachment: the attachment dialog.
 // - GetSetupValue, PickTeethDistanceLabel: set-up contacts and stripping.
 // - The X-ray picture handles of mode 33 (HitPictureHandles,
@@ -37,11 +35,6 @@ bool Geometry::HandleKeyUp()
 }
 
 bool Geometry::HandleKeyDown()
-{
-    return false;
-}
-
-bool Geometry::HandleKeyTab()
 {
     return false;
 }

@@ -26,7 +26,7 @@ namespace Measurements {
 //   1 the measurement is out of the list, owned by the command (swap inserts
 //     it at the index, or appends at -1 or the list's length; mode 2);
 //   2 it is in the list (swap removes its first occurrence; mode 1).
-// With stateOnly, modes 1 and 2 do nothing.
+// With stateOnly, modes 1 and 2 do nothing and nothing is freed.
 template <typename Subject, bool stateOnly = false>
 class HistoryCommandMeasurement : public HistoryCommand
 {
@@ -84,7 +84,9 @@ public:
 
     void Discard() override
     {
-        if (m_mode == kRemoved)
+        // A state-only command never takes its subject out of the list, so
+        // it never owns it.
+        if (!stateOnly && m_mode == kRemoved)
             delete m_subject;
         m_subject = nullptr;
     }

@@ -3,8 +3,6 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 
-#include <utility>
-
 namespace Vreo {
 namespace History {
 namespace Contours {
@@ -12,45 +10,37 @@ namespace Contours {
 HistoryCommandToothContour::HistoryCommandToothContour(HistorySet* owner, int32_t mode,
                                                        Vreo::Geometry::Geometry* geometry,
                                                        Vreo::Contours::ToothContour* contour, int32_t key)
-    : HistoryCommand(owner)
-    , m_geometry(geometry)
-    , m_mode(mode)
-    , m_contour(contour)
-    , m_key(key)
+    : HistoryCommand(owner), m_mode(mode), m_geometry(geometry), m_contour(contour), m_key(key)
 {
 }
 
 void HistoryCommandToothContour::Swap()
 {
-    if (m_geometry == nullptr)
+    if (m_geometry == nullptr || m_contour == nullptr)
         return;
     auto& map = m_geometry->toothContours;
-    if (m_mode == kRemoved) {
-        if (m_contour == nullptr)
+    if (m_mode == kOut) {
+        // A contour that took the key meanwhile is not dropped silently:
+        // only an empty key is filled.
+        if (map.count(m_key) != 0 && map[m_key] != m_contour)
             return;
-        auto found = map.find(m_key);
-        if (found != map.end() && found->second != nullptr) {
-            // The key is taken: the two contours change places, nothing is lost.
-            std::swap(found->second, m_contour);
-            return;
-        }
         map[m_key] = m_contour;
-        m_contour = nullptr;
-        m_mode = kAdded;
-        return;
+        m_mode = kIn;
+    } else if (m_mode == kIn) {
+        const auto found = map.find(m_key);
+        if (found == map.end() || found->second != m_contour)
+            return;
+        map.erase(found);
+        m_mode = kOut;
     }
-    auto found = map.find(m_key);
-    if (found == map.end())
-        return;
-    m_contour = found->second;
-    map.erase(found);
-    m_mode = kRemoved;
 }
 
 void HistoryCommandToothContour::Discard()
 {
-    if (m_mode == kRemoved)
+    if (m_mode == kOut && m_contour != nullptr) {
+        m_contour->Clear();
         delete m_contour;
+    }
     m_contour = nullptr;
 }
 

@@ -22,6 +22,17 @@ HistoryCommandToothContourPoint::HistoryCommandToothContourPoint(HistorySet* own
 {
 }
 
+HistoryCommandToothContourPoint::HistoryCommandToothContourPoint(HistorySet* owner, Vreo::Geometry::Geometry* geometry,
+                                                                 int32_t tooth, int32_t mode, uint8_t state)
+    : HistoryCommand(owner)
+    , m_geometry(geometry)
+    , m_mode(mode)
+    , m_tooth(tooth)
+    , m_index(0)
+    , m_state(state)
+{
+}
+
 void HistoryCommandToothContourPoint::Before()
 {
     Vreo::Geometry::MuteGeometry(m_geometry);
@@ -34,6 +45,12 @@ void HistoryCommandToothContourPoint::Swap()
     const auto found = m_geometry->toothContours.find(m_tooth);
     if (found == m_geometry->toothContours.end() || found->second == nullptr)
         return;
+    if (m_mode == kState) {
+        const uint8_t live = found->second->accepted ? 1 : 0;
+        found->second->accepted = m_state != 0;
+        m_state = live;
+        return;
+    }
     std::vector<Math::GeometryObjectPoint>& points = found->second->points;
     const auto index = static_cast<size_t>(m_index);
     switch (m_mode) {
