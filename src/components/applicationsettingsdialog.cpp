@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -164,9 +165,8 @@ ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent, Studies::S
 
     auto* layout = new QVBoxLayout(this);
     auto* scroll = new QScrollArea(this);
-    // The pages are sized by their layouts once shown: a container sized here,
-    // before its pages are, would stay a few pixels small.
-    scroll->setWidgetResizable(true);
+    scroll->setWidgetResizable(false);
+    m_scroll = scroll;
     auto* container = new QWidget;
     auto* containerLayout = new QVBoxLayout(container);
     containerLayout->setContentsMargins(0, 0, 0, 0);
@@ -219,6 +219,15 @@ ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent, Studies::S
 }
 
 ApplicationSettingsDialog::~ApplicationSettingsDialog() = default;
+
+void ApplicationSettingsDialog::showEvent(QShowEvent* event)
+{
+    // The pages have their sizes once the dialog is polished and shown: the
+    // container takes them then (sized before, it stays a few pixels small).
+    if (QWidget* container = m_scroll->widget())
+        container->adjustSize();
+    QDialog::showEvent(event);
+}
 
 QCheckBox* ApplicationSettingsDialog::AddCheck(QWidget* parent, const QString& text, const char* name, bool restart)
 {

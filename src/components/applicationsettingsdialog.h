@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class QTabWidget;
 
@@ -99,6 +100,9 @@ public slots:
     void AdditionalPictureTagSelectIcon4Clicked();
     void AdditionalPictureTagSelectIcon5Clicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* BuildGeneralPage();
     QWidget* BuildColorsPage();
@@ -127,6 +131,7 @@ private:
     std::map<int, uint32_t> m_planesSize;
     int m_rowColorIndex[kColorRows];
 
+    QScrollArea* m_scroll = nullptr;
     QTabWidget* m_tabs = nullptr;
     // General
     QRadioButton* m_separatorSystem = nullptr;

@@ -9,6 +9,7 @@
 #include "studies/study.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -119,8 +120,12 @@ private:
             scroll->ensureWidgetVisible(button, 5, 5);
         QCoreApplication::processEvents();
         const QRect shown = button->visibleRegion().boundingRect();
+        // Check and radio boxes take a click on their box or text, not on the
+        // empty rest of a stretched row.
+        const bool box = qobject_cast<QCheckBox*>(button) != nullptr || qobject_cast<QRadioButton*>(button) != nullptr;
+        const QPoint at = box ? QPoint(shown.left() + 6, shown.center().y()) : shown.center();
         if (button->isVisible() && !shown.isEmpty())
-            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, shown.center());
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
         else
             button->click();
     }

@@ -22,10 +22,14 @@ QtMessageHandler g_previousHandler = nullptr;
 
 // The offscreen platform that the tests run on lacks native child windows
 // (the OpenGL views), raising windows and grabbing the keyboard (menus) and
-// says so each time; the program runs on a windowing system that has them.
+// says so each time; the X server without a window manager refuses the input
+// focus for a window it has not mapped yet (SetInputFocus, major code 42).
+// The program runs on a windowing system that has all of these.
 bool IsTestPlatformNotice(const QString& message)
 {
-    return message.startsWith(QLatin1String("This plugin does not support"));
+    return message.startsWith(QLatin1String("This plugin does not support")) ||
+           (message.startsWith(QLatin1String("QXcbConnection: XCB error: 8 (BadMatch)")) &&
+            message.contains(QLatin1String("major code: 42 (SetInputFocus)")));
 }
 
 void FailOnQtWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
