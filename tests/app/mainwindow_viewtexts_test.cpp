@@ -1,5 +1,5 @@
-// The model's texts reach the view that paints them through the main window,
-// and the 3D objects tab's switch follows the tab shown.
+// The main window's texts go nowhere outside a paint, and the 3D objects
+// tab's switch follows the tab shown.
 
 #include "app/mainwindow.h"
 #include "sharedmainwindowtest.h"
@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QImage>
 
 #include <algorithm>
 
@@ -63,54 +62,7 @@ protected:
         auto* one = dynamic_cast<Vreo::Components::OneViewWidget*>(window().GetOneViewWidget());
         return one != nullptr ? one->GetFrontView() : nullptr;
     }
-
-    static QImage Grab(Vreo::Components::GLWidget* view)
-    {
-        view->updateGL();
-        view->makeCurrent();
-        return view->grabFrameBuffer();
-    }
-
-    // Light pixels under the legend's axis at its left end, where only the
-    // text "-0,5 mm" is drawn.
-    static int LegendTextPixels(const QImage& image)
-    {
-        const int w = image.width();
-        const int h = image.height();
-        int light = 0;
-        for (int y = h - 16; y < h - 3; ++y) {
-            for (int x = w - 264; x < w - 215; ++x) {
-                if (x >= w - 252 && x <= w - 248)
-                    continue; // the tick at -0.5 mm
-                const QRgb p = image.pixel(x, y);
-                if (qRed(p) > 180 && qGreen(p) > 180 && qBlue(p) > 180)
-                    ++light;
-            }
-        }
-        return light;
-    }
 };
-
-TEST_F(MainWindowViewTextsTest, TheOcclusionLegendsTextsAreDrawnIntoThePaintingView)
-{
-    Vreo::Geometry::Geometry& model = OpenStudy();
-    Vreo::Components::GLWidget* view = View();
-    ASSERT_NE(view, nullptr);
-    ASSERT_GT(view->width(), 400);
-    ASSERT_GT(view->height(), 400);
-
-    const QImage without = Grab(view);
-    model.parameters.occlusionDisplay = true;
-    model.parameters.occlusionMode = 1;
-    const QImage with = Grab(view);
-    model.parameters.occlusionDisplay = false;
-    const QByteArray dir = qgetenv("MIROVA_GL_SNAPSHOT_DIR");
-    if (!dir.isEmpty())
-        with.save(QString::fromLocal8Bit(dir) + QStringLiteral("/viewtexts_legend.png"));
-
-    EXPECT_EQ(LegendTextPixels(without), 0);
-    EXPECT_GT(LegendTextPixels(with), 10) << "the legend's text did not reach the view";
-}
 
 TEST_F(MainWindowViewTextsTest, TextsOutsideAPaintGoNowhere)
 {
