@@ -56,7 +56,7 @@ TEST_F(StudyAlignersTest, StepsMatricesAndDistancesSurviveASave)
     std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 1);
     Geometry& model = *study->GetModels().front();
     GeometryObject& first = StudyTest::AddMeshObject(model, kTooth11, L"11", 1, 1.0f);
-    GeometryObject& second = StudyTest::AddMeshObject(model, kTooth21, L"21", 1, 2.0f);
+    StudyTest::AddMeshObject(model, kTooth21, L"21", 1, 2.0f); // a tooth without steps of its own
     GeometryObject& attachment = StudyTest::AddMeshObject(model, kTooth22, L"22", 1, 3.0f);
     attachment.GetState().referenceCopy = true;
     attachment.GetAlignerStepMatrixMap()[1] = Translation(9);
