@@ -5,11 +5,19 @@
 # `make run [FILE=path]` builds the program and starts it on the sample study or on FILE.
 # `make fuzz` builds every fuzz target with clang in build-fuzz/ (libFuzzer, ASan, UBSan);
 # `make test` builds them too (without running them), so that they keep compiling.
+# The builds in build/ and build-asan/ use -Werror: a compiler warning fails them (WERROR=0 to try something).
 
 JOBS ?= $(shell nproc)
 # Compiler cache entries independent of where the tree is cloned.
 export CCACHE_BASEDIR ?= $(CURDIR)
 BUILD_TYPE ?= Release
+# A compiler warning stops the build (WERROR=0 lets it through while trying something).
+WERROR ?= 1
+ifeq ($(WERROR),1)
+CMAKE_FLAGS += -DMIROVA_WERROR=ON
+else
+CMAKE_FLAGS += -DMIROVA_WERROR=OFF
+endif
 
 ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-asan
@@ -51,7 +59,7 @@ fuzz: deps
 # Every benchmark program, built in Release in build/ (whatever SANITIZE says) and run one
 # after the other under an X server (the OpenGL one needs it).
 bench: deps
-	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIROVA_BUILD_BENCH=ON >/dev/null
+	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIROVA_BUILD_BENCH=ON $(filter -DMIROVA_WERROR=%,$(CMAKE_FLAGS)) >/dev/null
 	@cmake --build build -j $(JOBS) --target all bench_yardsticks
 	@benches=$$(find build/bench -type f -name 'bench_*' -perm -u+x | sort); \
 	if [ -z "$$benches" ]; then echo "No benchmarks were built (is libbenchmark-dev installed?)"; exit 1; fi; \

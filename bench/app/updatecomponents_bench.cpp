@@ -1,8 +1,8 @@
 // The main window's one refresh of every action and tab state, on a study whose
 // model lists 300 objects, against the yardstick: Qt setting the same enabled,
 // checked and visible states on every action and the enabled state of every tab
-// directly. Needs an X server:
-//   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_updatecomponents \
+// directly. Needs an X server, e.g. (one command line):
+//   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_updatecomponents
 //     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "app/mainwindow.h"

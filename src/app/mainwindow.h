@@ -140,8 +140,11 @@ public:
     // then waits for it behind the progress dialog. A scan (".stl") is not read
     // ahead.
     void ReadAheadFileFromCommandLine(const std::wstring& path);
+    // The study of a CD container ("study/study.q7s" beside the program folder).
     static std::wstring GetCDStudyPath();
-    // Always false here: the program never runs from a CD container on this platform.
+    // Whether the program runs from a CD container: its folder is "software" at the
+    // root of a read-only volume (on Windows, of a full drive). Start-up then opens
+    // GetCDStudyPath instead of the file named on the command line.
     static bool IsRunningFromCD();
     void ClearAlignersOnContourChange();
 

@@ -15,7 +15,9 @@ void MainWindow::ShortcutsSettingsActionTriggered()
     auto dialog = std::make_unique<ShortcutsDialog>(this);
     if (dialog->exec() == QDialog::Accepted)
         UpdateActionsShortcuts();
-    // The dialog writes its entries back into the settings as it goes.
+    // The dialog's copy of the entries goes back into the settings when it is
+    // destroyed here, so the actions above still carry the keys they had: the new
+    // ones act after a restart, as the dialog's OK box says.
     dialog.reset();
 }
 

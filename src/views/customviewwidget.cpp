@@ -159,7 +159,8 @@ void CustomViewWidget::RefreshCustomPanels()
     for (int panel : {2, 3, 5, 0, 4, 1}) {
         switch (record.GetKind(panel)) {
         case CustomViewLayout::kModelPanel:
-            panelViews[panel]->SetModelIndex(record.GetModel(panel));
+            if (GLWidget* view = GetPanelView(panel))
+                view->SetModelIndex(record.GetModel(panel));
             panelStacks[panel]->setCurrentIndex(0);
             break;
         case CustomViewLayout::kPicturePanel:

@@ -122,7 +122,6 @@ GLWidget::GLWidget(QWidget* parent, BaseViewWidget* owner, int type, float scale
     connect(noteActions[6], &QAction::triggered, this, &GLWidget::SetToothDistalStrippingTriggered);
 
     setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_MacNoClickThrough);
     setAttribute(Qt::WA_MacNoShadow);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_MouseNoMask);

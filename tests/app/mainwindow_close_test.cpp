@@ -70,7 +70,7 @@ protected:
         settings->SetResetSoftwareGUI(false);
         m_window = std::make_unique<MainWindow>();
         m_window->show();
-        QTest::qWaitForWindowExposed(m_window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
         Store()->clear();
         Store()->sync();
         // A modified study.

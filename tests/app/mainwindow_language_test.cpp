@@ -52,7 +52,7 @@ TEST(MainWindowLanguageTest, RussianAndBack)
     settings->DisableUpdate = true;
     MainWindow window;
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QStringList english = MenuTitles(window);
     ASSERT_TRUE(english.contains(QStringLiteral("&File")));
     EXPECT_EQ(window.LoadAttachmentAction->text(), QStringLiteral("Load attachement"));

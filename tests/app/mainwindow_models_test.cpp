@@ -393,9 +393,11 @@ TEST_F(MainWindowModelsTest, ViewMergeJoinsTeethAttachmentsAndTheLaterGingiva)
         EXPECT_EQ(merged->GetName(), c.lower ? L"Lower atachement" : L"Upper atachement") << c.what;
         EXPECT_NEAR(merged->GetVolume(), c.volume, 1e-3f) << c.what;
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u) << c.what;
-        for (const GeometryObject* object : model.objects)
-            if (object != merged)
+        for (const GeometryObject* object : model.objects) {
+            if (object != merged) {
                 EXPECT_NE(object->GetTypeCode(), merged->GetTypeCode()) << c.what;
+            }
+        }
     }
 }
 

@@ -38,7 +38,7 @@ TEST(MainWindowSkinsTest, SlotsApplyTheirSheetAndOnlyDarkAndLightTheIcons)
     settings->DisableUpdate = true;
     MainWindow window;
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // The icons of the light folder, so that a change back to the stored skin shows.
     settings->SetLayoutIndex(1);
     window.LayoutChanged();

@@ -41,7 +41,7 @@ protected:
             path.clear();
         s_window = new MainWindow();
         s_window->show();
-        QTest::qWaitForWindowExposed(s_window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window));
     }
 
     static void TearDownTestSuite()

@@ -105,7 +105,7 @@ protected:
         s_window = new MainWindow();
         s_window->show();
         QApplication::setActiveWindow(s_window);
-        QTest::qWaitForWindowExposed(s_window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window));
     }
 
     static void TearDownTestSuite()

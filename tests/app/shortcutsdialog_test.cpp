@@ -44,7 +44,7 @@ protected:
         settings->DisableUpdate = true;
         s_window = new MainWindow();
         s_window->show();
-        QTest::qWaitForWindowExposed(s_window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window));
     }
 
     static void TearDownTestSuite()
@@ -59,7 +59,7 @@ protected:
         s_window->UpdateActionsShortcuts();
         m_dialog = std::make_unique<ShortcutsDialog>(s_window);
         m_dialog->show();
-        QTest::qWaitForWindowExposed(m_dialog.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
     }
 
     void TearDown() override { m_dialog.reset(); }

@@ -436,10 +436,12 @@ TEST_F(GeometryDragTest, PointDragsOnSurfacesFollowTheHitAndAreOneUndoStep)
         EXPECT_TRUE(document.MoveGeometryObjectPoint(102.0f, 103.0f, TopView(), 0, 0xFFFFFFFFu)) << c.name;
         EXPECT_TRUE(document.MoveGeometryObjectPoint(105.0f, 106.0f, TopView(), 0, 0xFFFFFFFFu)) << c.name;
         ExpectNear(Point(0.5f, 0.6f, 1.0f), c.read(document), c.name);
-        if (c.target == 5)
+        if (c.target == 5) {
             EXPECT_EQ(0x100, document.guideLines[0]->data.points[1].objectType) << "the point keeps its object";
-        if (c.target == 1)
+        }
+        if (c.target == 1) {
             EXPECT_EQ(0x100, document.GetMeasurementPoint(0, 1)->objectType) << "the point keeps its object";
+        }
         document.CommitPendingHistory();
         EXPECT_EQ(0, document.drag.pointTarget);
         EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount()) << c.name;

@@ -243,8 +243,9 @@ TEST(ToothCollisionsTest, PenetrationRecordsKeepTheDepthsOfTouchingNeighbours)
         EXPECT_EQ(doc.penetrationRecords.front().matrixSetId, doc.GetCurrentMatrixSetId());
         EXPECT_EQ(g_measured, std::make_pair(0x0C00, 0x0B00));
         ASSERT_EQ(depths.size(), c.stored ? 1u : 0u);
-        if (c.stored)
+        if (c.stored) {
             EXPECT_FLOAT_EQ(depths.at({0x0B00, 0x0C00}), c.depth);
+        }
     }
     // A reference copy and an object that is no tooth are not measured.
     far->SetReferenceObject(0x1500, tooth11);

@@ -604,8 +604,9 @@ TEST_F(SectionTest, ACutSourceIsFreedOnceInWhateverStateTheStudyCloses)
             }
             ASSERT_EQ(study.objects.size(), 1u);
             EXPECT_EQ(study.objects[0] == source, c.sourceListed);
-            if (!c.sourceListed)
+            if (!c.sourceListed) {
                 EXPECT_EQ(study.objects[0]->GetCutSource(), source);
+            }
             EXPECT_EQ(source->faceCount, 12u) << "the source keeps its whole mesh";
 
             DocumentTest::ResetHistory();

@@ -98,8 +98,9 @@ TEST_F(XRayPlaneTest, NormalAndThePointUnderTheScreenPoint)
         model->display.cephalometryShown = c.shown;
         Point got;
         EXPECT_EQ(c.hit, model->IntersectXRayPlane(c.x, c.y, *c.view, got, c.boundsCheck)) << c.name;
-        if (c.hit)
+        if (c.hit) {
             EXPECT_TRUE(got.IsNear(c.expected, 1e-4)) << c.name << ": " << got.x << " " << got.y << " " << got.z;
+        }
     }
 }
 

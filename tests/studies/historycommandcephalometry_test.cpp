@@ -269,10 +269,12 @@ TEST_F(HistoryCommandCephalometryTest, CephalometricDragsOfTheModelAreOneUndoSte
                                                : live.points[1].position;
             EXPECT_EQ(c.hit.y, moved.y);
             EXPECT_EQ(c.hit.z, moved.z);
-            if (c.kind == 11)
+            if (c.kind == 11) {
                 EXPECT_EQ(1, live.currentHelpLineIndex);
-            if (c.mode == 33)
+            }
+            if (c.mode == 33) {
                 EXPECT_EQ(1, live.currentContourIndex);
+            }
         } else {
             EXPECT_EQ(before, Describe(study));
         }

@@ -45,7 +45,10 @@ int32_t I32At(const std::string& bytes, size_t at)
 void FillCard(RusianCardData& c)
 {
     int n = 0;
-    auto text = [&n] { return L"t" + std::to_wstring(++n) + (n % 50 == 0 ? L" \U0001F9B7" : L""); };
+    auto text = [&n] {
+        ++n;
+        return L"t" + std::to_wstring(n) + (n % 50 == 0 ? L" \U0001F9B7" : L"");
+    };
     for (std::wstring* t : {&c.FirstName, &c.Surname, &c.Patronymic, &c.RegistrationPlace, &c.Workplace,
                             &c.PolicySeries, &c.PolicyNumber, &c.Snils, &c.InsurerName, &c.BenefitCode,
                             &c.BenefitNote, &c.ReferralMainDiagnosis, &c.ReferralComplication,

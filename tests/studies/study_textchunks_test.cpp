@@ -69,18 +69,6 @@ std::vector<uint32_t> KeptTextFamilies()
     return ids;
 }
 
-// Where a saved study holds a chunk of the family.
-enum class Place { Volume, Model, Tail };
-Place PlaceOf(uint32_t id)
-{
-    static const std::set<uint32_t> tail = {0x1B10, 0x1B11, 0x1B13, 0x1B30, 0x1B32, 0x1B50, 0x1B51,
-                                            0x1B52, 0x1B53, 0x1C50, 0x1C51, 0x1D50, 0x1D51};
-    if (id == 0x1C10) {
-        return Place::Volume;
-    }
-    return tail.count(id) != 0 ? Place::Tail : Place::Model;
-}
-
 class StudyTextChunksTest : public ::testing::Test
 {
 protected:
