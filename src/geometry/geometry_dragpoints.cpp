@@ -211,6 +211,10 @@ bool Geometry::EndObjectPointDrag()
         return false;
     drag.objectPointDrag = false;
     dragTargets.markedPointDrag = false;
+    // The moves of the drag become one undo step here when the release did
+    // not commit them already.
+    if (drag.pendingSet != nullptr)
+        CommitPendingHistory();
     ComponentsChanged();
     return true;
 }

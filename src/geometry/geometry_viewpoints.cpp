@@ -138,15 +138,6 @@ bool Geometry::DragPointListA(float x, float y, const Math::Matrix& view, uint32
     return true;
 }
 
-bool Geometry::EndObjectPointDrag()
-{
-    const bool active = drag.objectPointDrag;
-    drag.objectPointDrag = false;
-    dragTargets.markedPointDrag = false;
-    CommitPendingHistory();
-    return active;
-}
-
 // ---- The superimposition pairs (list B) and their volume side ----
 
 bool Geometry::HitPointListB(float x, float y, const Math::Matrix& view, uint32_t low, uint32_t high, bool grab)
@@ -196,15 +187,6 @@ bool Geometry::DragVolumePointList(const Math::Point& point)
     volumePoint.point = point;
     MoveSuperimpositionVolumePoint(Math::Matrix(), volumePoint);
     return true;
-}
-
-bool Geometry::EndSuperimpositionDrag()
-{
-    const bool active = dragTargets.pairPointDrag || dragTargets.volumePointDrag;
-    dragTargets.pairPointDrag = false;
-    dragTargets.volumePointDrag = false;
-    CommitPendingHistory();
-    return active;
 }
 
 // ---- The drag targets of the document ----

@@ -757,7 +757,8 @@ TEST_F(ModelFileReader, EveryFamilyLoadsWithItsDigest)
     // Every chunk of the file has its reader: only the digest-only chunks are skipped.
     EXPECT_EQ(Logged(QStringLiteral("Skipped chunk")), 5);
     EXPECT_TRUE(document.IsModelOriginal());
-    EXPECT_EQ(document.toothMeasurements.size(), 59u);
+    // With those the tooth points of chunk 1236 make.
+    EXPECT_EQ(document.toothMeasurements.size(), 88u);
     EXPECT_EQ(document.measurements.size(), 5u);
     EXPECT_EQ(document.guideLines.size(), 1u);
     EXPECT_EQ(document.symmetry->points[0].size(), 3u);

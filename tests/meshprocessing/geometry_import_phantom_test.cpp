@@ -90,18 +90,21 @@ TEST_F(GeometryImportPhantomTest, OneUndoTakesThePresetsBackAndRedoPutsThemAgain
     EXPECT_TRUE(width->IsComplete());
 }
 
-TEST_F(GeometryImportPhantomTest, ASecondLoadFillsTheRotatingSlotsAgain)
+TEST_F(GeometryImportPhantomTest, ASecondLoadFillsTheToothPointSlotsAgainFromTheFirst)
 {
     Load();
     Load();
-    // Three tooth points per load into four slots: the second load takes 3, 0 and 1.
+    // The third tooth point of a front tooth builds its axis and starts the slots
+    // again: the second load takes 0, 1 and 2 once more.
     const struct
     {
         int slot;
         Point point;
-    } expected[] = {{3, kToothPoints[0]}, {0, kToothPoints[1]}, {1, kToothPoints[2]}, {2, kToothPoints[2]}};
+    } expected[] = {{0, kToothPoints[0]}, {1, kToothPoints[1]}, {2, kToothPoints[2]}};
     for (const auto& e : expected)
         EXPECT_EQ(Record().toothPoints[e.slot], e.point) << e.slot;
+    EXPECT_EQ(Record().toothPointCounter, 0);
+    EXPECT_TRUE(Record().axisComputed);
     // The reference points and the width's two ends alternate: the same places again.
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(Record().referencePoints[i], kReferencePoints[i]) << i;

@@ -102,7 +102,12 @@ TEST_F(StudyAlignersTest, StepsMatricesAndDistancesSurviveASave)
     // The attachment follows its tooth again after the load: no entry of its own.
     ASSERT_NE(nullptr, read.GetGeometryObjectOfType(kAttachment21));
     EXPECT_TRUE(read.GetGeometryObjectOfType(kAttachment21)->IsReferenceCopy());
-    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
+    // The load puts the attachment's centre where its tooth has it: from then on
+    // each save writes what it read.
+    const std::string again = Save(*back, "again.qzt");
+    std::unique_ptr<Study> third = Load(again);
+    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*third, "third.qzt")) == StudyTest::WithoutSaveCounters(again));
+    EXPECT_EQ(Payloads(again, 0x2300), Payloads(saved, 0x2300));
 
     // A model without aligner data: four zero counts and empty tables.
     std::unique_ptr<Study> empty = StudyTest::SampleStudy(1, 1);

@@ -88,6 +88,8 @@ protected:
         StudyTest::AddMeshObject(model, kTooth, L"Tooth 11", 3, 2.0f);
         GeometryObject& attachment = StudyTest::AddMeshObject(model, kAttachment, L"Attachment", 2, 3.0f);
         attachment.SetReferenceObject(kAttachment, model.GetGeometryObjectOfType(kTooth));
+        // Its centre and axes as a load leaves them (they follow the tooth).
+        attachment.CalculateAxes();
         attachment.GetState().attachmentKind = 2;
         attachment.placement.offset = Point(0.5f, -0.25f, 1.0f);
         for (int i = 0; i < 3; ++i) {

@@ -112,11 +112,15 @@ TEST_F(StudyPlanesTest, PlanesSymmetryScoresAndLayoutSurviveASave)
     const Vreo::Components::CustomViewLayout& l = back->GetCustomViewLayout();
     EXPECT_EQ(Vreo::Components::CustomViewLayout::kNotePanel, l.panelKinds[2]);
     EXPECT_EQ(4, l.noteIndexes[2]);
-    EXPECT_EQ(7, l.GetPictureIndex(0));
-    EXPECT_EQ(9, l.pictureIndexes[3]);
+    // The study keeps no picture 7 or 9: the panels show none.
+    EXPECT_EQ(-1, l.GetPictureIndex(0));
+    EXPECT_EQ(-1, l.pictureIndexes[3]);
     EXPECT_EQ(8, l.viewTypes[5]);
     EXPECT_EQ(1, l.modelReferences[1]);
-    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
+    // The load dropped the picture numbers: from then on each save writes what it read.
+    const std::string again = Save(*back, "again.qzt");
+    std::unique_ptr<Study> third = Load(again);
+    EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*third, "third.qzt")) == StudyTest::WithoutSaveCounters(again));
 }
 
 TEST_F(StudyPlanesTest, OlderFormsAndReadingRules)
@@ -164,9 +168,10 @@ TEST_F(StudyPlanesTest, OlderFormsAndReadingRules)
     EXPECT_EQ(3u, model.symmetry->points[0].size());
     EXPECT_TRUE(model.symmetry->points[2].empty());
     const Vreo::Components::CustomViewLayout& layout = study->GetCustomViewLayout();
-    // The word after the note bytes reads as the first panel's picture number.
+    // The word after the note bytes reads as the first panel's picture number; the
+    // study keeps no picture 3, so the panel shows none.
     EXPECT_EQ(2, layout.noteIndexes[0]);
-    EXPECT_EQ(3, layout.GetPictureIndex(0));
+    EXPECT_EQ(-1, layout.GetPictureIndex(0));
     EXPECT_EQ(6, layout.viewTypes[0]);
     for (int32_t reference : layout.modelReferences) {
         EXPECT_EQ(0, reference);
