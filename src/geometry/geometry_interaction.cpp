@@ -24,7 +24,6 @@ namespace {
 using Types = GeometryObjectTypes;
 
 constexpr int32_t kNoSelection = 9999;
-constexpr int32_t kRayPointMode = 1;
 constexpr int32_t kPolygonMode = 26;
 constexpr int32_t kSoftTissueMode = 33;
 constexpr int32_t kMode34 = 34;

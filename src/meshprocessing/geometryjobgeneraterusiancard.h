@@ -17,7 +17,7 @@ namespace Geometry {
 
 // Prints the medical card of a model as a PDF file through the card writer
 // that the card plug-in installs. Without a writer the job cannot be made.
-class GeometryJobGenerateRusianCard : public GeometryJob
+class GeometryJobGenerateRusianCard final : public GeometryJob
 {
 public:
     // Writes the card of the record and the person to the file; whether it did.

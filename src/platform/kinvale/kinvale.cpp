@@ -80,11 +80,13 @@ bool Add(Table& t, const MotionSetCalls& calls, bool fixture, const std::string&
     return true;
 }
 
+// 1 when the library has the call, else 0: a number, so that calls joined by &
+// are all bound whatever the earlier ones gave.
 template <typename Function>
-bool BindCall(void* handle, const char* name, Function& call)
+int BindCall(void* handle, const char* name, Function& call)
 {
     call = SetLibraryLoader::Bind<Function>(handle, name);
-    return call != nullptr;
+    return call != nullptr ? 1 : 0;
 }
 
 void Load(Table& t)
@@ -96,7 +98,7 @@ void Load(Table& t)
         if (!BindCall(h, "GetKinvaleNr", c.GetKinvaleNr)) {
             continue; // not a motion set library (a bracket set, for one); it stays loaded
         }
-        const bool complete = BindCall(h, "GetLibraryVersion", c.GetLibraryVersion)
+        const bool complete = 0 != (BindCall(h, "GetLibraryVersion", c.GetLibraryVersion)
             & BindCall(h, "GetKinvaleName", c.GetKinvaleName) & BindCall(h, "GetAvalibleMotion", c.GetAvalibleMotion)
             & BindCall(h, "GetMotionLengthName", c.GetMotionLengthName) & BindCall(h, "GetCatalogNr", c.GetCatalogNr)
             & BindCall(h, "GetCatalogNrAdditonalInfo", c.GetCatalogNrAdditonalInfo)
@@ -108,7 +110,7 @@ void Load(Table& t)
             & BindCall(h, "GetCriticalPointsForHeadAtIndex", c.GetCriticalPointsForHeadAtIndex)
             & BindCall(h, "GetNumberOfCriticalPointsForArm", c.GetNumberOfCriticalPointsForArm)
             & BindCall(h, "GetCriticalPointsForArmAtIndex", c.GetCriticalPointsForArmAtIndex)
-            & BindCall(h, "OGLRenderHead", c.OGLRenderHead) & BindCall(h, "OGLRenderArm", c.OGLRenderArm);
+            & BindCall(h, "OGLRenderHead", c.OGLRenderHead) & BindCall(h, "OGLRenderArm", c.OGLRenderArm));
         if (!complete) {
             t.messages.push_back("Motion library " + opened.path + " refused: calls missing");
             continue;
