@@ -9,6 +9,7 @@
 #include "implants/implant.h"
 #include "math/matrix.h"
 #include "meshprocessing/geometryjobboolean.h"
+#include "meshjobfixtures.h"
 #include "support/logcapture.h"
 
 #include <gtest/gtest.h>
@@ -28,28 +29,8 @@ using Vreo::Implants::ImplantDefinition;
 using Vreo::Implants::ImplantLayer;
 using Vreo::Math::Point;
 
-// An axis-aligned box with its faces wound inwards, as imported meshes are.
-Mesh Box(const Point& low, const Point& high)
-{
-    Mesh mesh = MeshFixtures::Cube();
-    for (auto& v : mesh.vertices) {
-        const Point& p = v.position;
-        v.position = Point(low.x + p.x * (high.x - low.x), low.y + p.y * (high.y - low.y),
-                           low.z + p.z * (high.z - low.z));
-    }
-    for (auto& f : mesh.faces) {
-        std::swap(f.vertices[1], f.vertices[2]);
-    }
-    return mesh;
-}
-
-void SetMesh(GeometryObject& object, const Mesh& mesh)
-{
-    ASSERT_TRUE(object.CreateVertices(mesh.VertexCount()));
-    ASSERT_TRUE(object.CreateFaces(mesh.FaceCount()));
-    std::copy(mesh.vertices.begin(), mesh.vertices.end(), object.vertices.get());
-    std::copy(mesh.faces.begin(), mesh.faces.end(), object.faces.get());
-}
+using MeshJobFixtures::Box;
+using MeshJobFixtures::SetMesh;
 
 bool Closed(const GeometryObject& object)
 {
