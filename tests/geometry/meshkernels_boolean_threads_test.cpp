@@ -1,6 +1,7 @@
 // Mesh boolean: small operands on one thread, large ones on several.
 #include "geometry/meshkernels/meshboolean.h"
 #include "geometry/meshfixtures.h"
+#include "booleanfixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,30 +15,9 @@ using Vreo::Math::Point;
 
 constexpr double kFineTolerance = 1.1920928955078125e-7; // 2^-23
 
-Mesh Mirrored(Mesh mesh)
-{
-    for (auto& v : mesh.vertices)
-        v.position.x = -v.position.x;
-    return mesh;
-}
-
-Mesh Box(float sx, float sy, float sz, const Point& origin)
-{
-    Mesh mesh = MeshFixtures::Cube(1.0f, Point());
-    for (auto& v : mesh.vertices)
-        v.position = Point(origin.x + v.position.x * sx, origin.y + v.position.y * sy, origin.z + v.position.z * sz);
-    return Mirrored(mesh);
-}
-
-BooleanOperandMesh Operand(const Mesh& mesh)
-{
-    BooleanOperandMesh operand;
-    operand.vertices = mesh.vertices.data();
-    operand.vertexCount = mesh.VertexCount();
-    operand.faces = mesh.faces.data();
-    operand.faceCount = mesh.FaceCount();
-    return operand;
-}
+using BooleanFixtures::Box;
+using BooleanFixtures::Mirrored;
+using BooleanFixtures::Operand;
 
 TEST(MeshBooleanThreads, SmallOperandsStayOnTheCallingThread)
 {
