@@ -9,6 +9,7 @@
 #include "applicationsettings/settings.h"
 #include "geometry/informationbox.h"
 #include "platform/kinvale/kinvale.h"
+#include "platform/solvend/solvendcalls.h"
 #include "utils/fileutils.h"
 #include "utils/graphicsdrivers.h"
 #include "utils/log.h"
@@ -117,6 +118,10 @@ int RunApplication(int argc, char** argv, const StartupHooks* hooks)
     // The motion library loads its sets now; what it skipped or refused goes to the log.
     Log("Motion libraries %d", GetNumberOfKinvale());
     for (const std::string& message : Platform::Kinvale::LoadMessages()) {
+        Log("%s", message.c_str());
+    }
+    Log("Bracket libraries %d", GetNumberOfLibrary());
+    for (const std::string& message : Platform::Solvend::LoadMessages()) {
         Log("%s", message.c_str());
     }
 

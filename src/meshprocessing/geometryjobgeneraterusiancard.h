@@ -2,7 +2,8 @@
 
 #include "meshprocessing/geometryjob.h"
 
-#include <functional>
+#include <QStringList>
+
 #include <memory>
 #include <string>
 
@@ -15,34 +16,36 @@ class PersonalInformation;
 }
 namespace Geometry {
 
-// Prints the medical card of a model as a PDF file through the card writer
-// that the card plug-in installs. Without a writer the job cannot be made.
+// Writes the medical card of a model as a nine-page A4 PDF at 600 dpi: each
+// page a picture of the printed form with the card's values drawn over it.
+// The work fails (Succeeded() false) when the file cannot be begun or finished.
 class GeometryJobGenerateRusianCard final : public GeometryJob
 {
 public:
-    // Writes the card of the record and the person to the file; whether it did.
-    using Writer = std::function<bool(const std::wstring& fileName, const RusianCard::RusianCardData* card,
-                                      const Studies::PersonalInformation* person)>;
-    // Installs (or, with an empty writer, removes) the process-wide writer.
-    static void SetWriter(Writer writer);
-    // A job for the document; null while no writer is installed.
     static std::unique_ptr<GeometryJobGenerateRusianCard> Create(Geometry* owner);
 
+    explicit GeometryJobGenerateRusianCard(Geometry* owner);
     ~GeometryJobGenerateRusianCard() = default;
 
-    // The file name is copied; the records are not owned.
-    void SetParameters(const std::wstring& fileName, const RusianCard::RusianCardData* card,
+    // The records are not owned; the person gives the card number (may be null).
+    void SetParameters(std::wstring fileName, const RusianCard::RusianCardData* card,
                        const Studies::PersonalInformation* person);
     void DoThreadJob() override;
 
 private:
-    GeometryJobGenerateRusianCard(Geometry* owner, Writer writer);
-
-    Writer m_writer;
     std::wstring m_fileName;
-    const RusianCard::RusianCardData* m_card = nullptr;        // not owned
-    const Studies::PersonalInformation* m_person = nullptr;    // not owned
+    const RusianCard::RusianCardData* m_card = nullptr;     // not owned
+    const Studies::PersonalInformation* m_person = nullptr; // not owned
 };
+
+// Splits a text into lines of about 130 characters at spaces; every line but
+// the last keeps its line break. A run of more than 130 characters without a
+// space is broken after its 130th.
+QStringList PrepareText(const QString& text);
+
+// The short text of a cell of the tooth anomaly table: kind 0 to 5 (colour,
+// structure, shape, position, eruption, number) and the cell's code.
+std::wstring ToothStatusText(int kind, int value);
 
 } // namespace Geometry
 } // namespace Vreo

@@ -13,6 +13,8 @@
 
 #include <QTime>
 
+#include <initializer_list>
+
 #include <memory>
 #include <new>
 #include <string>
@@ -22,7 +24,9 @@ namespace Studies {
 
 namespace {
 
+using RusianCard::LateralCephSection;
 using RusianCard::RusianCardData;
+using RusianCard::SpareSection1Values;
 
 // The log number of a field, of element i of its row: a fixed text, or first + step x i.
 struct N
@@ -226,13 +230,6 @@ private:
     uint64_t m_length = 0;
 };
 
-template <typename W, typename T, size_t K>
-void Ints(W& w, std::array<T, K>& a, size_t from, size_t count, const N& n)
-{
-    for (size_t i = 0; i < count; ++i) {
-        w.Int(a[from + i], n, static_cast<int>(i));
-    }
-}
 template <typename W, size_t K>
 void Floats(W& w, std::array<float, K>& a, size_t from, size_t count, const N& n)
 {
@@ -254,6 +251,43 @@ void Texts(W& w, std::array<std::wstring, K>& a, size_t from, size_t count, cons
         w.Text(a[from + i], n, static_cast<int>(i));
     }
 }
+// Fields of one kind one after another, numbered from n.
+template <typename W>
+void BoolList(W& w, std::initializer_list<bool*> fields, const N& n)
+{
+    int i = 0;
+    for (bool* field : fields) {
+        w.Bool(*field, n, i++);
+    }
+}
+template <typename W>
+void IntList(W& w, std::initializer_list<int32_t*> fields, const N& n)
+{
+    int i = 0;
+    for (int32_t* field : fields) {
+        w.Int(*field, n, i++);
+    }
+}
+template <typename W>
+void TextList(W& w, std::initializer_list<std::wstring*> fields, const N& n)
+{
+    int i = 0;
+    for (std::wstring* field : fields) {
+        w.Text(*field, n, i++);
+    }
+}
+// Elements first..last of the lateral cephalogram values, each of its own kind.
+template <typename W>
+void CephValues(W& w, LateralCephSection& v, int first, int last, const N& n)
+{
+    for (int e = first; e <= last; ++e) {
+        if (LateralCephSection::IsFlag(e)) {
+            w.Bool(v.flags[static_cast<size_t>(e)], n, e - first);
+        } else {
+            w.Float(v.values[static_cast<size_t>(e)], n, e - first);
+        }
+    }
+}
 
 // The payload field by field in file order; the version (1, 2 or 3) leaves out the
 // fields of the later ones. Reader and writer walk the same fields.
@@ -266,77 +300,84 @@ void WalkCard(W& w, RusianCardData& c, int version)
     w.Text(c.Patronymic, 3);
     w.Int(c.Sex, 4);
     w.Date(c.BirthDate, 5);
-    w.Text(c.RegistrationPlace, 8);
-    Texts(w, c.RegistrationAddress, 0, 7, N(8));
+    w.Text(c.RegistrationRegion, 8);
+    TextList(w, {&c.RegistrationDistrict, &c.RegistrationCity, &c.RegistrationSettlement, &c.RegistrationStreet,
+                 &c.RegistrationHouse, &c.RegistrationApartment, &c.RegistrationPhone}, N(8));
     w.Int(c.Locality, 15);
     w.Int(c.MaritalStatus, 16);
     w.Int(c.Education, 17);
     w.Int(c.Employment, 18);
     w.Text(c.Workplace, 19);
-    w.Text(c.PolicySeries, 20);
-    w.Text(c.PolicyNumber, 21);
+    w.Text(c.InsurancePolicySeries, 20);
+    w.Text(c.InsurancePolicyNumber, 21);
     w.Text(c.Snils, 22);
     w.Text(c.InsurerName, 23);
-    Texts(w, c.IdDocument, 0, 3, N(24));
-    w.Int(c.PaymentKind, 27);
-    w.Text(c.BenefitCode, 28);
-    w.Text(c.BenefitNote, 29);
-    w.Int(c.BenefitValue, 30);
-    // Run 2: referral diagnosis, complaints.
-    w.Bool(c.HasReferralDiagnosis, 31);
+    TextList(w, {&c.IdDocumentSeries, &c.IdDocumentNumber, &c.IdDocumentIssuedBy}, N(24));
+    w.Int(c.PaymentType, 27);
+    w.Text(c.BenefitCategoryCode, 28);
+    w.Text(c.SpareText1, 29);
+    w.Int(c.SpareNumber1, 30);
+    // Run 2: referral diagnosis, complaints; the code after both texts.
+    w.Bool(c.ReferralDiagnosisGiven, 31);
     w.Text(c.ReferralMainDiagnosis, 32);
-    w.Text(c.ReferralComplication, 33);
-    w.Int(c.ReferralIcdCode, 34);
-    w.Bool(c.AestheticComplaint, 35);
-    w.Bool(c.MorphologicalComplaint, 36);
-    Bools(w, c.FunctionalComplaints, 0, 6, N(37));
-    Bools(w, c.FunctionalComplaints2, 0, 5, N(43));
-    w.Text(c.FunctionalComplaintsNote2, 48);
-    w.Text(c.FunctionalComplaintsNote, 49);
+    w.Text(c.ReferralComplicationDiagnosis, 33);
+    w.Int(c.ReferralMainDiagnosisCode, 34);
+    w.Bool(c.ComplaintsAesthetic, 35);
+    w.Bool(c.ComplaintsMorphological, 36);
+    BoolList(w, {&c.ComplaintsFunctional, &c.FunctionalLipIncompetence, &c.FunctionalMouthBreathing,
+                 &c.FunctionalInfantileSwallowing, &c.FunctionalBruxism, &c.FunctionalSpeechDisorder}, N(37));
+    BoolList(w, {&c.FunctionalSluggishChewing, &c.FunctionalMandibleShift, &c.FunctionalMandibleShiftForward,
+                 &c.FunctionalMandibleShiftSideways, &c.FunctionalTmjDisorder}, N(43));
+    // The further complaints before the speech sounds.
+    w.Text(c.FunctionalComplaintsExtra, 48);
+    w.Text(c.FunctionalSpeechDisorderText, 49);
     // Run 3: anamnesis.
     w.Int(c.MotherHealthTrimester, 50);
     w.Int(c.BirthTerm, 51);
-    w.Int(c.FeedingKind, 52);
-    w.Int(c.FeedingValue, 53);
-    w.Int(c.FirstTeethAge, 54);
-    w.Int(c.FrontTeethChangeAge, 55);
-    Bools(w, c.BadHabits, 0, 6, N(56));
-    Bools(w, c.FamilyAnomalies, 0, 5, N(62));
-    w.Bool(c.HasPastDiseases, 67);
-    Bools(w, c.PastDiseases, 0, 13, N(68));
+    w.Int(c.FeedingType, 52);
+    w.Int(c.ArtificialFeedingFromMonth, 53);
+    w.Int(c.FirstTeethEruptionMonth, 54);
+    w.Int(c.FrontTeethChangeYear, 55);
+    BoolList(w, {&c.HarmfulHabits, &c.HabitFingerSucking, &c.HabitUpperLipSucking, &c.HabitLowerLipSucking,
+                 &c.HabitTongueSucking, &c.HabitObjectSucking}, N(56));
+    BoolList(w, {&c.CongenitalAnomalies, &c.CongenitalAnomaliesParents, &c.CongenitalAnomaliesBrothers,
+                 &c.CongenitalAnomaliesSisters, &c.CongenitalAnomaliesOtherRelatives}, N(62));
+    w.Bool(c.PastDiseases, 67);
+    BoolList(w, {&c.PastDiseaseDyspepsia, &c.PastDiseaseRickets, &c.PastDiseaseChickenpox, &c.PastDiseaseHepatitis,
+                 &c.PastDiseaseDiphtheria, &c.PastDiseaseMumps, &c.PastDiseaseMeasles, &c.PastDiseaseRubella,
+                 &c.PastDiseaseScarletFever, &c.PastDiseaseTrauma, &c.PastDiseaseEnt, &c.PastDiseaseLocomotor,
+                 &c.PastDiseaseAllergy}, N(68));
     if (version >= 3) {
-        w.Text(c.AllergyNote, N("80.1"));
+        w.Text(c.PastDiseasesText, N("80.1"));
     }
-    Bools(w, c.OtherDiseases, 0, 6, N(81)); // the seventh box is not stored
-    w.Bool(c.HasOtherDisease, 87);
-    w.Text(c.OtherDiseaseNote, 92);
-    w.Bool(c.HadTreatment, 88);
-    w.Int(c.TreatmentDuration, 89);
-    w.Int(c.ApplianceKind, 90);
-    w.Int(c.AnamnesisAnswers[0], 91);
-    w.Text(c.AnamnesisNotes[0], 92);
-    w.Int(c.AnamnesisAnswers[1], 93);
-    w.Text(c.AnamnesisNotes[1], 94);
-    Ints(w, c.AnamnesisAnswers, 2, 2, N(95));
-    w.Text(c.AnamnesisNotes[2], 97);
-    Ints(w, c.AnamnesisAnswers, 4, 2, N(98));
-    w.Text(c.AnamnesisNotes[3], 100);
-    w.Int(c.AnamnesisAnswers[6], 101);
-    w.Text(c.AnamnesisNotes[4], 102);
-    Ints(w, c.AnamnesisAnswers, 7, 10, N(103));
-    w.Text(c.AnamnesisNotes[5], 113);
-    w.Int(c.AnamnesisAnswers[17], 114);
-    w.Text(c.AnamnesisNotes[6], 115);
-    w.Int(c.AnamnesisAnswers[18], 116);
-    w.Text(c.AnamnesisNotes[7], 117);
-    Ints(w, c.AnamnesisAnswers, 19, 4, N(118));
-    w.Text(c.AnamnesisNotes[8], 122);
-    Ints(w, c.AnamnesisAnswers, 23, 3, N(123));
-    w.Text(c.AnamnesisNotes[9], 122);
+    // Periodontopathy has no place here: it goes in the companion chunk.
+    BoolList(w, {&c.PastDiseaseEndocrine, &c.PastDiseaseDigestive, &c.PastDiseaseHeart, &c.PastDiseaseNervous,
+                 &c.PastDiseaseImmunodeficiency, &c.PastDiseaseMultipleCaries}, N(81));
+    w.Bool(c.PastDiseasesOther, 87);
+    w.Text(c.PastDiseasesOtherText, 92);
+    w.Bool(c.PreviousTreatment, 88);
+    w.Int(c.PreviousTreatmentYears, 89);
+    w.Int(c.PreviousApplianceType, 90);
+    // The stored-only answers: numbers and texts in their element order.
+    {
+        static const int kNumbers[SpareSection1Values::kSize] = {91,  0,   93,  0,   95,  96,  0,   98,  99,
+                                                                 0,   101, 0,   103, 104, 105, 106, 107, 108,
+                                                                 109, 110, 111, 112, 0,   114, 0,   116, 0,
+                                                                 118, 119, 120, 121, 0,   123, 124, 125, 0};
+        static const int kTexts[10] = {92, 94, 97, 100, 102, 113, 115, 117, 122, 122};
+        int text = 0;
+        for (int e = 0; e < SpareSection1Values::kSize; ++e) {
+            if (SpareSection1Values::IsText(e)) {
+                w.Text(c.SpareSection1.texts[static_cast<size_t>(e)], kTexts[text++]);
+            } else {
+                w.Int(c.SpareSection1.numbers[static_cast<size_t>(e)], kNumbers[e]);
+            }
+        }
+    }
     // Run 4: face and profile.
-    w.Picture(c.FacePhoto, c.FacePhotoEncoded, c.FacePhotoKey, true);
+    w.Picture(c.FrontPhoto, c.FrontPhotoEncoded, c.FrontPhotoKey, true);
     w.Int(c.FaceWidth, 129);
-    Ints(w, c.FaceHeights, 0, 3, N(130));
+    IntList(w, {&c.FaceHeightNMe, &c.FaceHeightNSn, &c.FaceHeightSnMe}, N(130));
     w.Int(c.FaceSymmetric, 133);
     w.Int(c.ChinShift, 134);
     w.Int(c.SupramentalFold, 135);
@@ -347,129 +388,145 @@ void WalkCard(W& w, RusianCardData& c, int version)
     w.Int(c.UpperLipPosition, 142);
     w.Int(c.LowerLipPosition, 143);
     w.Int(c.ChinPosition, 144);
-    // Run 5: soft tissues, occlusion stage, hygiene.
-    Bools(w, c.UpperLipFrenum, 0, 4, N(145, 0));
-    Bools(w, c.LowerLipFrenum, 0, 4, N(146, 0));
-    Bools(w, c.TongueFrenum, 0, 3, N(147, 0));
+    // Run 5: soft tissues, occlusion period, hygiene.
+    BoolList(w, {&c.UpperLipFrenulumShort, &c.UpperLipFrenulumWide, &c.UpperLipFrenulumLow,
+                 &c.UpperLipFrenulumNormal}, N(145, 0));
+    BoolList(w, {&c.LowerLipFrenulumShort, &c.LowerLipFrenulumWide, &c.LowerLipFrenulumLow,
+                 &c.LowerLipFrenulumNormal}, N(146, 0));
+    BoolList(w, {&c.TongueFrenulumShort, &c.TongueFrenulumWide, &c.TongueFrenulumNormal}, N(147, 0));
     w.Int(c.Tongue, 148);
     w.Int(c.Vestibule, 149);
-    Bools(w, c.Mucosa, 0, 7, N(150));
-    w.Int(c.OcclusionStage, 157);
-    w.Int(c.Hygiene, 158);
+    BoolList(w, {&c.MucosaHyperaemic, &c.MucosaOedematous, &c.MucosaHypertrophied, &c.MucosaAphthae,
+                 &c.MucosaUlcers, &c.MucosaAngularCheilitis, &c.MucosaNormal}, N(150));
+    w.Int(c.OcclusionPeriod, 157);
+    w.Int(c.OralHygiene, 158);
     // Run 6: the tooth anomaly table, column by column.
     for (int column = 0; column < 16; ++column) {
         for (int row = 0; row < 12; ++row) {
-            w.Int(c.ToothAnomalyTable[row][column], 159 + row);
+            w.Int(c.ToothAnomalies[row][column], 159 + row);
         }
     }
-    // Run 7: the first copy of five X-ray members.
-    w.Date(c.PanoramicDate, 171);
-    w.Int(c.PanoramicAge, 174);
+    // Run 7: the first copy of five X-ray fields (the second copy, below, wins).
+    w.Date(c.OpgDate, 171);
+    w.Int(c.OpgAge, 174);
     w.Date(c.LateralCephDate, 175);
     w.Int(c.LateralCephAge, 174);
-    Bools(w, c.LateralCephMarksC, 0, 6, N(175));
+    CephValues(w, c.LateralCephValues, 47, 52, N(175));
     // Run 8: the dental formula, tooth by tooth.
     for (int t = 0; t < RusianCardData::kFormulaTeeth; ++t) {
         const std::string number = "180." + std::to_string(t + 1);
-        Texts(w, c.ToothFormula, static_cast<size_t>(RusianCardData::ToothFormulaOffset(t)),
-              static_cast<size_t>(RusianCardData::ToothEntryCount(t)), N(number.c_str()));
+        Texts(w, c.DentalFormula[static_cast<size_t>(t)], 0, static_cast<size_t>(RusianCardData::ToothEntryCount(t)),
+              N(number.c_str()));
     }
-    // Run 9: dental arches and occlusion.
+    // Run 9: dental rows and occlusion.
     Floats(w, c.ArchSizes, 0, 12, N(181));
-    w.Bool(c.ArchFormFlag, 193);
-    Ints(w, c.ArchForms, 0, 2, N(194));
-    w.Bool(c.ContactsCorrect, 196);
-    w.Bool(c.UpperDiastema, 197);
-    w.Float(c.UpperDiastemaWidth, 198);
-    w.Bool(c.LowerDiastema, 199);
-    w.Float(c.LowerDiastemaWidth, 200);
-    Bools(w, c.Tremas, 0, 3, N(201));
-    Bools(w, c.Crowding, 0, 7, N(204));
-    Bools(w, c.SequenceKept, 0, 2, N(211));
-    w.Text(c.SequenceNote, 213);
-    Bools(w, c.SymmetryKept, 0, 2, N(214));
-    w.Text(c.SymmetryNote, 216);
-    Bools(w, c.SagittalBoxes, 0, 6, N(217));
-    Ints(w, c.SagittalValues, 0, 2, N(223));
+    w.Bool(c.SpareFlag1, 193);
+    IntList(w, {&c.ArchFormUpper, &c.ArchFormLower}, N(194));
+    w.Bool(c.NeighbourContactNormal, 196);
+    w.Bool(c.DiastemaUpper, 197);
+    w.Float(c.DiastemaUpperMm, 198);
+    w.Bool(c.DiastemaLower, 199);
+    w.Float(c.DiastemaLowerMm, 200);
+    BoolList(w, {&c.Tremas, &c.TremasUpper, &c.TremasLower}, N(201));
+    w.Bool(c.Crowding, 204);
+    Bools(w, c.CrowdingCell, 0, 6, N(205));
+    BoolList(w, {&c.SequenceKept, &c.SequenceBroken}, N(211));
+    w.Text(c.SequenceBrokenText, 213);
+    BoolList(w, {&c.SymmetryKept, &c.SymmetryBroken}, N(214));
+    w.Text(c.SymmetryBrokenText, 216);
+    Bools(w, c.SpareSection2.flags, 0, 6, N(217));
+    IntList(w, {&c.SpareSection2.numbers[0], &c.SpareSection2.numbers[1]}, N(223));
     if (version >= 3) {
-        w.Bool(c.IncisorSagittal[0], "224.1");
-        w.Bool(c.IncisorSagittal[1], "224.2");
-        w.Float(c.IncisorSagittalGap, "224.3");
-        w.Bool(c.ReverseIncisor[0], "224.4");
-        w.Bool(c.ReverseIncisor[1], "224.5");
-        w.Float(c.ReverseIncisorGap, "224.6");
+        w.Bool(c.AnteriorSagittalNormal, "224.1");
+        w.Bool(c.SagittalIncisalDisocclusion, "224.2");
+        w.Float(c.SagittalIncisalDisocclusionMm, "224.3");
+        w.Bool(c.ReverseIncisalOcclusion, "224.4");
+        w.Bool(c.ReverseIncisalDisocclusion, "224.5");
+        w.Float(c.ReverseIncisalDisocclusionMm, "224.6");
     }
-    Bools(w, c.LateralSagittal, 0, 6, N(225));
+    Bools(w, c.SpareSection3, 0, 6, N(225));
     if (version >= 3) {
-        static const char* const kLateral[5] = {"230.1", "230.2", "230.3", "230.4", "230.5"};
-        for (int i = 0; i < 5; ++i) {
-            w.Bool(c.LateralSagittal[6 + static_cast<size_t>(i)], kLateral[i]);
-        }
+        w.Bool(c.LateralSagittalNormal, "230.1");
+        w.Bool(c.DistalOcclusionRight, "230.2");
+        w.Bool(c.DistalOcclusionLeft, "230.3");
+        w.Bool(c.MesialOcclusionRight, "230.4");
+        w.Bool(c.MesialOcclusionLeft, "230.5");
     }
-    w.Bool(c.VerticalMarks[0], 231);
-    w.Int(c.VerticalValues[0], 232);
-    Bools(w, c.VerticalMarks, 1, 2, N(233));
-    w.Int(c.VerticalValues[1], 235);
-    w.Bool(c.VerticalMarks[3], 236);
-    w.Bool(c.AnteriorDisocclusion, 237);
-    Ints(w, c.AnteriorVerticalGap, 0, 2, N(238));
-    Bools(w, c.AnteriorVerticalBoxes, 0, 6, N(240));
-    w.Bool(c.AnteriorVerticalNormal, 246);
-    Bools(w, c.LateralVertical, 2, 2, N(247));
-    Bools(w, c.LateralVertical, 0, 2, N(249));
-    Bools(w, c.CentreShift, 0, 6, N(251));
-    Ints(w, c.CentreShiftMm, 0, 2, N(257));
-    Bools(w, c.LateralTransverse, 0, 8, N(259));
+    // The six stored-only values as the chunk orders them: flag, number, flag, flag,
+    // number, flag.
+    w.Bool(c.SpareSection4.flags[0], 231);
+    w.Int(c.SpareSection4.numbers[0], 232);
+    Bools(w, c.SpareSection4.flags, 1, 2, N(233));
+    w.Int(c.SpareSection4.numbers[1], 235);
+    w.Bool(c.SpareSection4.flags[3], 236);
+    // Vertical, anterior: the normal flag comes last.
+    w.Bool(c.VerticalIncisalDisocclusion, 237);
+    IntList(w, {&c.VerticalGapMm, &c.VerticalGapTeeth}, N(238));
+    BoolList(w, {&c.DirectIncisalOcclusion, &c.DeepIncisalOcclusion, &c.DeepOverlapOverHalf,
+                 &c.DeepOverlapOverThird, &c.DeepIncisalDisocclusion, &c.TraumaticOcclusion}, N(240));
+    w.Bool(c.VerticalAnteriorNormal, 246);
+    BoolList(w, {&c.LateralDisocclusion, &c.LateralDisocclusionRight}, N(247));
+    BoolList(w, {&c.LateralDisocclusionLeft, &c.VerticalLateralNormal}, N(249));
+    BoolList(w, {&c.CentreShift, &c.CentreShiftNormal, &c.CentreShiftUpperRight, &c.CentreShiftUpperLeft,
+                 &c.CentreShiftLowerRight, &c.CentreShiftLowerLeft}, N(251));
+    IntList(w, {&c.CentreShiftUpperMm, &c.CentreShiftLowerMm}, N(257));
+    // The cross-bite group flag has no place here: it goes in the companion chunk.
+    BoolList(w, {&c.CrossBiteRightPalatal, &c.CrossBiteRightLingual, &c.CrossBiteRightVestibularUpper,
+                 &c.CrossBiteRightVestibularLower, &c.CrossBiteLeftPalatal, &c.CrossBiteLeftLingual,
+                 &c.CrossBiteLeftVestibularUpper, &c.CrossBiteLeftVestibularLower}, N(259));
     // Run 10: X-ray.
-    w.Date(c.PanoramicDate, 267);
-    w.Int(c.PanoramicAge, 270);
-    Bools(w, c.JawAsymmetry, 0, 4, N(271));
-    Bools(w, c.Cleft, 0, 6, N(275));
-    w.Bool(c.BoneDestruction, 281);
+    w.Date(c.OpgDate, 267);
+    w.Int(c.OpgAge, 270);
+    BoolList(w, {&c.JawAsymmetryUpper, &c.JawAsymmetryLower, &c.JawAsymmetryTmj, &c.JawAsymmetryNone}, N(271));
+    BoolList(w, {&c.CleftNone, &c.CleftAlveolar, &c.CleftPalate, &c.CleftRight, &c.CleftLeft, &c.CleftBilateral},
+             N(275));
+    w.Bool(c.BoneDestructionNone, 281);
     w.Text(c.BoneDestructionTeeth, 282);
-    w.Bool(c.SeptaAtrophy, 283);
+    w.Bool(c.SeptaAtrophyNone, 283);
     w.Text(c.SeptaAtrophyTeeth, 284);
     w.Date(c.LateralCephDate, 285);
     w.Int(c.LateralCephAge, 288);
-    Floats(w, c.LateralCephValues, 0, 36, N(289));
-    Bools(w, c.LateralCephMarksA, 0, 3, N(325));
-    Floats(w, c.LateralCephPairA, 0, 2, N(328));
-    Bools(w, c.LateralCephMarksB, 0, 3, N(330));
-    Floats(w, c.LateralCephPairB, 0, 2, N(333));
-    w.Float(c.LateralCephValueC, 335);
-    Bools(w, c.LateralCephMarksC, 0, 6, N(336));
+    CephValues(w, c.LateralCephValues, 0, 35, N(289));
+    CephValues(w, c.LateralCephValues, 36, 38, N(325));
+    CephValues(w, c.LateralCephValues, 39, 40, N(328));
+    CephValues(w, c.LateralCephValues, 41, 43, N(330));
+    CephValues(w, c.LateralCephValues, 44, 45, N(333));
+    CephValues(w, c.LateralCephValues, 46, 46, N(335));
+    CephValues(w, c.LateralCephValues, 47, 52, N(336));
     if (version >= 2) {
-        Floats(w, c.LateralCephExtraValues, 0, 6, N("342_moreceph"));
+        CephValues(w, c.LateralCephValues, 53, 58, N("342_moreceph"));
     }
-    Floats(w, c.LateralCephMoreValues, 0, 13, N(342));
+    CephValues(w, c.LateralCephValues, 59, 71, N(342));
     if (version >= 3) {
         w.Date(c.FrontalCephDate, 175);
     }
     // Run 11: functional tests.
-    w.Int(c.EschlerBittnerTest, 355);
-    Ints(w, c.IlyinaMarkosyanTests, 0, 2, N(356));
-    w.Int(c.LipsTest, 358);
-    Floats(w, c.VerticalGapTest, 0, 2, N(359));
-    Texts(w, c.FunctionalTexts, 0, 96, N(370, 0));
-    Texts(w, c.FunctionalTexts, 96, 18, N(387));
+    w.Int(c.EschlerBittnerProfile, 355);
+    IntList(w, {&c.BackwardShiftPossible, &c.CentreLineOnOpening}, N(356));
+    w.Int(c.LipClosureTest, 358);
+    w.Float(c.IncisorGapMaxOpening, 359);
+    w.Float(c.IncisorGapRest, 360);
+    Texts(w, c.SpareTexts1, 0, 96, N(370, 0));
+    Texts(w, c.SpareTexts2, 0, 18, N(387));
     // Run 12: dates and texts before the conclusions.
     for (int i = 0; i < 6; ++i) {
-        w.Date(c.AdditionalDates[static_cast<size_t>(i)], 405 + 3 * i);
+        w.Date(c.SpareDates[static_cast<size_t>(i)], 405 + 3 * i);
     }
-    Texts(w, c.AdditionalTexts, 0, 72, N(423));
-    // Run 13: conclusions, diagnosis, treatment plan, consent.
-    Texts(w, c.ConclusionTexts, 0, 6, N(495));
-    w.Int(c.DiagnosisChoice, 501);
-    w.Text(c.ConsentNote, 502);
+    Texts(w, c.SpareTexts3, 0, 72, N(423));
+    // Run 13: additional methods, diagnosis, treatment plan, consent.
+    TextList(w, {&c.AdditionalExaminations, &c.SpareText2, &c.ClinicalDiagnosisMain, &c.SpareText3,
+                 &c.ClinicalDiagnosisConcomitant, &c.SpareText4}, N(495));
+    w.Int(c.ClinicalDiagnosisCode, 501);
+    w.Text(c.SpareText5, 502);
     w.Text(c.TreatmentPlan, 503);
     w.DateTime(c.ConsentDateTime, 504);
-    Bools(w, c.ConsentAnswer, 0, 2, N(509, 0));
+    BoolList(w, {&c.ConsentGiven, &c.ConsentRefused}, N(509, 0));
     // Run 14: diary.
-    Bools(w, c.DiaryMarks, 0, 3, N(510));
-    Bools(w, c.DiaryMarks, 36, 3, N(513));
-    Bools(w, c.DiaryMarks, 3, 33, N(516));
-    Bools(w, c.DiaryMarks, 39, 9, N(549));
-    Texts(w, c.DiaryTexts, 0, 20, N(284, 0));
+    Bools(w, c.DiaryDocumentation, 0, 3, N(510));
+    Bools(w, c.DiaryDocumentation, 36, 3, N(513));
+    Bools(w, c.DiaryDocumentation, 3, 33, N(516));
+    Bools(w, c.DiaryDocumentation, 39, 9, N(549));
+    Texts(w, c.SpareTexts4, 0, 20, N(284, 0));
     // Run 15: fill date.
     if (version >= 3) {
         w.Date(c.FillDate, 5);
@@ -521,7 +578,7 @@ bool Study::LoadRusianDataExtra(StudyChunkReader& chunk)
         return true;
     }
     RusianCardData& card = *model->rusianCard;
-    bool* values[2] = {&card.CrossOcclusionGroup, &card.OtherDiseases[6]};
+    bool* values[2] = {&card.CrossBite, &card.PastDiseasePeriodontopathy};
     for (bool* value : values) {
         uint8_t byte = 0;
         if (chunk.Remaining() == 0) {
@@ -553,8 +610,8 @@ bool Study::SaveRusianData(StudyFileWriter& writer)
         return false;
     }
     // The two members the card chunk has no place for.
-    return writer.BeginChunk(ChunkId::RusianDataExtra, 2) && writer.WriteBool(card.CrossOcclusionGroup)
-        && writer.WriteBool(card.OtherDiseases[6]) && writer.EndChunk();
+    return writer.BeginChunk(ChunkId::RusianDataExtra, 2) && writer.WriteBool(card.CrossBite)
+        && writer.WriteBool(card.PastDiseasePeriodontopathy) && writer.EndChunk();
 }
 
 } // namespace Studies

@@ -4,7 +4,7 @@
 #include "applicationsettings/processvalues.h"
 
 #include "platform/protectedstorage/protectedstorage.h"
-#include "platform/solvend/solvend.h"
+#include "platform/solvend/solvendcalls.h"
 #include "support/logcapture.h"
 
 #include <gtest/gtest.h>
@@ -36,36 +36,31 @@ TEST(ProcessValues, FirstValues)
 // ---------------------------------------------------------------------------
 // Bracket library.
 
-TEST(BracketLibrary, OutsideLibraryAnswersFromItsTable)
+// An in-process bracket set library with the given number.
+template <int Number>
+void AddBracketSet()
 {
-    ASSERT_EQ(Solvend::InstalledBracketSets().size(), 1u);
-    EXPECT_EQ(Solvend::InstalledBracketSets()[0].name, "Pembra");
-    struct Case
-    {
-        int index;
-        int id;
-    };
-    const Case cases[] = {{0, 1}, {1, -1}, {-1, -1}, {1000, -1}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(Solvend::GetLibraryID(c.index), c.id) << c.index;
-    }
-    Solvend::InstalledBracketSets().push_back({38, QStringLiteral("Second")});
-    EXPECT_EQ(Solvend::GetLibraryID(1), 38);
+    Solvend::BracketSetCalls calls;
+    calls.GetLibraryNr = [] { return Number; };
+    ASSERT_TRUE(Solvend::AddFixtureLibrary(calls));
 }
 
 TEST(BracketLibrary, NewBracketBeforeAnyChoiceTakesTheFirstSet)
 {
-    EXPECT_EQ(AS::GetLastUsedBracketLibrary(), Solvend::GetLibraryID(0));
+    AddBracketSet<1>();
+    AddBracketSet<38>();
+    EXPECT_EQ(AS::GetLastUsedBracketLibrary(), GetLibraryID(0));
     EXPECT_EQ(AS::GetLastUsedBracketLibrary(), 1);
 }
 
 TEST(BracketLibrary, IsAskedOnFirstUseNotAtStart)
 {
-    // The table changes after start but before the first use: the value follows it.
-    Solvend::InstalledBracketSets().insert(Solvend::InstalledBracketSets().begin(), {7, QStringLiteral("Loaded")});
+    // A set added after start but before the first use: the value follows it.
+    AddBracketSet<7>();
     EXPECT_EQ(AS::GetLastUsedBracketLibrary(), 7);
-    // Asked once: later changes of the table do not move it.
-    Solvend::InstalledBracketSets().erase(Solvend::InstalledBracketSets().begin());
+    // Asked once: later changes of the libraries do not move it.
+    Solvend::RemoveFixtureLibraries();
+    AddBracketSet<3>();
     EXPECT_EQ(AS::GetLastUsedBracketLibrary(), 7);
 }
 
@@ -79,9 +74,10 @@ TEST(BracketLibrary, ChoiceIsKept)
 
 TEST(BracketLibrary, NoInstalledSetIsNotKept)
 {
-    Solvend::InstalledBracketSets().clear();
+    // No set library beside the test program.
+    EXPECT_EQ(GetNumberOfLibrary(), 0);
     EXPECT_EQ(AS::GetLastUsedBracketLibrary(), -1);
-    Solvend::InstalledBracketSets().push_back({3, QStringLiteral("Late")});
+    AddBracketSet<3>();
     EXPECT_EQ(AS::GetLastUsedBracketLibrary(), 3);
 }
 

@@ -11,6 +11,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "platform/solvend/solvend.h"
+#include "platform/solvend/solvendcalls.h"
 #include "zebris/zebris.h"
 
 #include <gtest/gtest.h>
@@ -411,14 +412,13 @@ TEST(IndirectMatrix, BracketFrameMatrix)
 
 TEST(IndirectMatrix, LingualFromTheStoredFlagOrTheLibrary)
 {
-    auto& sets = Platform::Solvend::InstalledBracketSets();
-    const auto saved = sets;
-    Platform::Solvend::BracketSetRecord lingualSet{77, QStringLiteral("Lingual set")};
-    lingualSet.lingual = true;
-    sets.push_back(lingualSet);
+    Platform::Solvend::BracketSetCalls lingualSet;
+    lingualSet.GetLibraryNr = [] { return 77; };
+    lingualSet.IsLingual2 = [](int lib, int, int) { return lib == 77; };
+    ASSERT_TRUE(Platform::Solvend::AddFixtureLibrary(lingualSet));
 
     Brackets::Bracket b;
-    b.settings.libraryId = 1; // the built-in labial set
+    b.settings.libraryId = 1; // no such set here
     EXPECT_FALSE(b.IsLingual());
     b.settings.libraryId = 77;
     EXPECT_TRUE(b.IsLingual());
@@ -427,7 +427,7 @@ TEST(IndirectMatrix, LingualFromTheStoredFlagOrTheLibrary)
     EXPECT_FALSE(b.IsLingual());
     b.storedLingual = true;
     EXPECT_TRUE(b.IsLingual());
-    sets = saved;
+    Platform::Solvend::RemoveFixtureLibraries();
 }
 
 TEST(IndirectMatrix, ToothOnWire)

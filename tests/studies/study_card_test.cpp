@@ -49,82 +49,116 @@ void FillCard(RusianCardData& c)
         ++n;
         return L"t" + std::to_wstring(n) + (n % 50 == 0 ? L" \U0001F9B7" : L"");
     };
-    for (std::wstring* t : {&c.FirstName, &c.Surname, &c.Patronymic, &c.RegistrationPlace, &c.Workplace,
-                            &c.PolicySeries, &c.PolicyNumber, &c.Snils, &c.InsurerName, &c.BenefitCode,
-                            &c.BenefitNote, &c.ReferralMainDiagnosis, &c.ReferralComplication,
-                            &c.FunctionalComplaintsNote, &c.FunctionalComplaintsNote2, &c.AllergyNote,
-                            &c.OtherDiseaseNote, &c.SequenceNote, &c.SymmetryNote, &c.BoneDestructionTeeth,
-                            &c.SeptaAtrophyTeeth, &c.TreatmentPlan, &c.ConsentNote}) {
+    for (std::wstring* t :
+         {&c.FirstName, &c.Surname, &c.Patronymic, &c.RegistrationRegion, &c.RegistrationDistrict,
+          &c.RegistrationCity, &c.RegistrationSettlement, &c.RegistrationStreet, &c.RegistrationHouse,
+          &c.RegistrationApartment, &c.RegistrationPhone, &c.Workplace, &c.InsurancePolicySeries,
+          &c.InsurancePolicyNumber, &c.Snils, &c.InsurerName, &c.IdDocumentSeries, &c.IdDocumentNumber,
+          &c.IdDocumentIssuedBy, &c.BenefitCategoryCode, &c.SpareText1, &c.ReferralMainDiagnosis,
+          &c.ReferralComplicationDiagnosis, &c.FunctionalSpeechDisorderText, &c.FunctionalComplaintsExtra,
+          &c.PastDiseasesText, &c.PastDiseasesOtherText, &c.SequenceBrokenText, &c.SymmetryBrokenText,
+          &c.BoneDestructionTeeth, &c.SeptaAtrophyTeeth, &c.AdditionalExaminations, &c.SpareText2,
+          &c.ClinicalDiagnosisMain, &c.SpareText3, &c.ClinicalDiagnosisConcomitant, &c.SpareText4, &c.SpareText5,
+          &c.TreatmentPlan}) {
         *t = text();
     }
-    for (std::wstring& t : c.ToothFormula) t = text();
-    for (std::wstring& t : c.RegistrationAddress) t = text();
-    for (std::wstring& t : c.IdDocument) t = text();
-    for (std::wstring& t : c.AnamnesisNotes) t = text();
-    for (std::wstring& t : c.FunctionalTexts) t = text();
-    for (std::wstring& t : c.AdditionalTexts) t = text();
-    for (std::wstring& t : c.ConclusionTexts) t = text();
-    for (std::wstring& t : c.DiaryTexts) t = text();
+    for (auto& tooth : c.DentalFormula) {
+        for (std::wstring& t : tooth) t = text();
+    }
+    for (int e = 0; e < Vreo::RusianCard::SpareSection1Values::kSize; ++e) {
+        if (Vreo::RusianCard::SpareSection1Values::IsText(e)) c.SpareSection1.texts[e] = text();
+    }
+    for (std::wstring& t : c.SpareTexts1) t = text();
+    for (std::wstring& t : c.SpareTexts2) t = text();
+    for (std::wstring& t : c.SpareTexts3) t = text();
+    for (std::wstring& t : c.SpareTexts4) t = text();
     int32_t k = 0;
-    for (int32_t* v : {&c.Sex, &c.Locality, &c.MaritalStatus, &c.Education, &c.Employment, &c.PaymentKind,
-                       &c.BenefitValue, &c.ReferralIcdCode, &c.MotherHealthTrimester, &c.BirthTerm, &c.FeedingKind,
-                       &c.FeedingValue, &c.FirstTeethAge, &c.FrontTeethChangeAge, &c.TreatmentDuration,
-                       &c.ApplianceKind, &c.FaceWidth, &c.FaceSymmetric, &c.ChinShift, &c.SupramentalFold,
-                       &c.LipsClosed, &c.GummySmile, &c.ProfileType, &c.UpperLipPosition, &c.LowerLipPosition,
-                       &c.ChinPosition, &c.Tongue, &c.Vestibule, &c.OcclusionStage, &c.Hygiene, &c.PanoramicAge,
-                       &c.LateralCephAge, &c.EschlerBittnerTest, &c.LipsTest, &c.DiagnosisChoice}) {
+    for (int32_t* v :
+         {&c.Sex, &c.Locality, &c.MaritalStatus, &c.Education, &c.Employment, &c.PaymentType, &c.SpareNumber1,
+          &c.ReferralMainDiagnosisCode, &c.MotherHealthTrimester, &c.BirthTerm, &c.FeedingType,
+          &c.ArtificialFeedingFromMonth, &c.FirstTeethEruptionMonth, &c.FrontTeethChangeYear,
+          &c.PreviousTreatmentYears, &c.PreviousApplianceType, &c.FaceWidth, &c.FaceHeightNMe, &c.FaceHeightNSn,
+          &c.FaceHeightSnMe, &c.FaceSymmetric, &c.ChinShift, &c.SupramentalFold, &c.LipsClosed, &c.GummySmile,
+          &c.ProfileType, &c.UpperLipPosition, &c.LowerLipPosition, &c.ChinPosition, &c.Tongue, &c.Vestibule,
+          &c.OcclusionPeriod, &c.OralHygiene, &c.ArchFormUpper, &c.ArchFormLower, &c.SpareSection2.numbers[0],
+          &c.SpareSection2.numbers[1], &c.SpareSection4.numbers[0], &c.SpareSection4.numbers[1], &c.VerticalGapMm,
+          &c.VerticalGapTeeth, &c.CentreShiftUpperMm, &c.CentreShiftLowerMm, &c.OpgAge, &c.LateralCephAge,
+          &c.EschlerBittnerProfile, &c.BackwardShiftPossible, &c.CentreLineOnOpening, &c.LipClosureTest,
+          &c.ClinicalDiagnosisCode}) {
         *v = ++k;
     }
-    for (auto* a : {&c.SagittalValues, &c.VerticalValues, &c.AnteriorVerticalGap, &c.CentreShiftMm,
-                    &c.IlyinaMarkosyanTests, &c.ArchForms}) {
-        for (int32_t& v : *a) v = ++k;
+    for (int e = 0; e < Vreo::RusianCard::SpareSection1Values::kSize; ++e) {
+        if (!Vreo::RusianCard::SpareSection1Values::IsText(e)) c.SpareSection1.numbers[e] = ++k % 3;
     }
-    for (int32_t& v : c.AnamnesisAnswers) v = ++k % 3;
-    for (int32_t& v : c.FaceHeights) v = ++k;
-    for (auto& row : c.ToothAnomalyTable) {
+    for (auto& row : c.ToothAnomalies) {
         for (int32_t& v : row) v = ++k;
     }
     float f = 0.5f;
-    for (float* v : {&c.UpperDiastemaWidth, &c.LowerDiastemaWidth, &c.IncisorSagittalGap, &c.ReverseIncisorGap,
-                     &c.LateralCephValueC}) {
+    for (float* v : {&c.DiastemaUpperMm, &c.DiastemaLowerMm, &c.SagittalIncisalDisocclusionMm,
+                     &c.ReverseIncisalDisocclusionMm, &c.IncisorGapMaxOpening, &c.IncisorGapRest}) {
         *v = (f += 1.25f);
     }
     for (float& v : c.ArchSizes) v = (f += 1.0f);
-    for (float& v : c.LateralCephValues) v = (f += 1.0f);
-    for (float& v : c.LateralCephPairA) v = (f += 1.0f);
-    for (float& v : c.LateralCephPairB) v = (f += 1.0f);
-    for (float& v : c.LateralCephExtraValues) v = (f += 1.0f);
-    for (float& v : c.LateralCephMoreValues) v = (f += 1.0f);
-    for (float& v : c.VerticalGapTest) v = (f += 1.0f);
+    for (int e = 0; e < Vreo::RusianCard::LateralCephSection::kSize; ++e) {
+        if (!Vreo::RusianCard::LateralCephSection::IsFlag(e)) c.LateralCephValues.values[e] = (f += 1.0f);
+    }
     int b = 0;
     auto flag = [&b] { return ++b % 3 != 0; };
-    for (bool* v : {&c.HasReferralDiagnosis, &c.AestheticComplaint, &c.MorphologicalComplaint, &c.HasPastDiseases,
-                    &c.HasOtherDisease, &c.HadTreatment, &c.ArchFormFlag, &c.ContactsCorrect, &c.UpperDiastema,
-                    &c.LowerDiastema, &c.AnteriorDisocclusion, &c.AnteriorVerticalNormal, &c.CrossOcclusionGroup,
-                    &c.BoneDestruction, &c.SeptaAtrophy}) {
+    for (bool* v :
+         {&c.ReferralDiagnosisGiven, &c.ComplaintsAesthetic, &c.ComplaintsMorphological, &c.ComplaintsFunctional,
+          &c.FunctionalLipIncompetence, &c.FunctionalMouthBreathing, &c.FunctionalInfantileSwallowing,
+          &c.FunctionalBruxism, &c.FunctionalSpeechDisorder, &c.FunctionalSluggishChewing, &c.FunctionalMandibleShift,
+          &c.FunctionalMandibleShiftForward, &c.FunctionalMandibleShiftSideways, &c.FunctionalTmjDisorder,
+          &c.HarmfulHabits, &c.HabitFingerSucking, &c.HabitUpperLipSucking, &c.HabitLowerLipSucking,
+          &c.HabitTongueSucking, &c.HabitObjectSucking, &c.CongenitalAnomalies, &c.CongenitalAnomaliesParents,
+          &c.CongenitalAnomaliesBrothers, &c.CongenitalAnomaliesSisters, &c.CongenitalAnomaliesOtherRelatives,
+          &c.PastDiseases, &c.PastDiseaseDyspepsia, &c.PastDiseaseRickets, &c.PastDiseaseChickenpox,
+          &c.PastDiseaseHepatitis, &c.PastDiseaseDiphtheria, &c.PastDiseaseMumps, &c.PastDiseaseMeasles,
+          &c.PastDiseaseRubella, &c.PastDiseaseScarletFever, &c.PastDiseaseTrauma, &c.PastDiseaseEnt,
+          &c.PastDiseaseLocomotor, &c.PastDiseaseAllergy, &c.PastDiseaseEndocrine, &c.PastDiseaseDigestive,
+          &c.PastDiseaseHeart, &c.PastDiseaseNervous, &c.PastDiseaseImmunodeficiency, &c.PastDiseaseMultipleCaries,
+          &c.PastDiseasesOther, &c.PreviousTreatment, &c.UpperLipFrenulumShort, &c.UpperLipFrenulumWide,
+          &c.UpperLipFrenulumLow, &c.UpperLipFrenulumNormal, &c.LowerLipFrenulumShort, &c.LowerLipFrenulumWide,
+          &c.LowerLipFrenulumLow, &c.LowerLipFrenulumNormal, &c.TongueFrenulumShort, &c.TongueFrenulumWide,
+          &c.TongueFrenulumNormal, &c.MucosaHyperaemic, &c.MucosaOedematous, &c.MucosaHypertrophied,
+          &c.MucosaAphthae, &c.MucosaUlcers, &c.MucosaAngularCheilitis, &c.MucosaNormal, &c.SpareFlag1,
+          &c.NeighbourContactNormal, &c.DiastemaUpper, &c.DiastemaLower, &c.Tremas, &c.TremasUpper, &c.TremasLower,
+          &c.Crowding, &c.SequenceKept, &c.SequenceBroken, &c.SymmetryKept, &c.SymmetryBroken,
+          &c.AnteriorSagittalNormal, &c.SagittalIncisalDisocclusion, &c.ReverseIncisalOcclusion,
+          &c.ReverseIncisalDisocclusion, &c.LateralSagittalNormal, &c.DistalOcclusionRight, &c.DistalOcclusionLeft,
+          &c.MesialOcclusionRight, &c.MesialOcclusionLeft, &c.VerticalAnteriorNormal, &c.VerticalIncisalDisocclusion,
+          &c.DirectIncisalOcclusion, &c.DeepIncisalOcclusion, &c.DeepOverlapOverHalf, &c.DeepOverlapOverThird,
+          &c.DeepIncisalDisocclusion, &c.TraumaticOcclusion, &c.LateralDisocclusion, &c.LateralDisocclusionRight,
+          &c.LateralDisocclusionLeft, &c.VerticalLateralNormal, &c.CentreShift, &c.CentreShiftNormal,
+          &c.CentreShiftUpperRight, &c.CentreShiftUpperLeft, &c.CentreShiftLowerRight, &c.CentreShiftLowerLeft,
+          &c.CrossBiteRightPalatal, &c.CrossBiteRightLingual, &c.CrossBiteRightVestibularUpper,
+          &c.CrossBiteRightVestibularLower, &c.CrossBiteLeftPalatal, &c.CrossBiteLeftLingual,
+          &c.CrossBiteLeftVestibularUpper, &c.CrossBiteLeftVestibularLower, &c.JawAsymmetryUpper,
+          &c.JawAsymmetryLower, &c.JawAsymmetryTmj, &c.JawAsymmetryNone, &c.CleftNone, &c.CleftAlveolar,
+          &c.CleftPalate, &c.CleftRight, &c.CleftLeft, &c.CleftBilateral, &c.BoneDestructionNone,
+          &c.SeptaAtrophyNone, &c.ConsentGiven, &c.ConsentRefused}) {
         *v = flag();
     }
     auto flags = [&flag](auto& a) {
         for (bool& v : a) v = flag();
     };
-    flags(c.FunctionalComplaints), flags(c.FunctionalComplaints2), flags(c.BadHabits), flags(c.FamilyAnomalies);
-    flags(c.PastDiseases), flags(c.OtherDiseases), flags(c.UpperLipFrenum), flags(c.LowerLipFrenum);
-    flags(c.TongueFrenum), flags(c.Mucosa), flags(c.Tremas), flags(c.Crowding), flags(c.SequenceKept);
-    flags(c.SymmetryKept), flags(c.SagittalBoxes), flags(c.IncisorSagittal), flags(c.ReverseIncisor);
-    flags(c.LateralSagittal), flags(c.VerticalMarks), flags(c.AnteriorVerticalBoxes), flags(c.LateralVertical);
-    flags(c.CentreShift), flags(c.LateralTransverse), flags(c.JawAsymmetry), flags(c.Cleft);
-    flags(c.LateralCephMarksA), flags(c.LateralCephMarksB), flags(c.LateralCephMarksC), flags(c.ConsentAnswer);
-    flags(c.DiaryMarks);
-    c.OtherDiseases[6] = true;
+    flags(c.CrowdingCell), flags(c.SpareSection2.flags), flags(c.SpareSection3), flags(c.SpareSection4.flags);
+    flags(c.DiaryDocumentation);
+    for (int e = 0; e < Vreo::RusianCard::LateralCephSection::kSize; ++e) {
+        if (Vreo::RusianCard::LateralCephSection::IsFlag(e)) c.LateralCephValues.flags[e] = flag();
+    }
+    c.SpareFlag1 = true;
+    c.CrossBite = true;
+    c.PastDiseasePeriodontopathy = true;
     c.FillDate = QDate(2019, 4, 30);
     c.BirthDate = QDate(2008, 2, 29);
-    c.PanoramicDate = QDate(2020, 1, 2);
+    c.OpgDate = QDate(2020, 1, 2);
     c.LateralCephDate = QDate(2020, 3, 4);
     c.FrontalCephDate = QDate(2021, 5, 6);
     for (int i = 0; i < 6; ++i) {
-        c.AdditionalDates[static_cast<size_t>(i)] = QDate(2022, i + 1, 10 + i);
+        c.SpareDates[static_cast<size_t>(i)] = QDate(2022, i + 1, 10 + i);
     }
-    c.AdditionalDates[3] = QDate(); // not set
+    c.SpareDates[3] = QDate(); // not set
     c.ConsentDateTime = QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58));
 }
 
@@ -157,8 +191,8 @@ TEST_F(StudyCardTest, EveryMemberComesBackFromASave)
     RusianCardData card;
     FillCard(card);
     std::unique_ptr<Study> study = WithCard(card);
-    study->GetModels().front()->rusianCard->FacePhoto = QImage(8, 6, QImage::Format_RGB32);
-    study->GetModels().front()->rusianCard->FacePhoto.fill(Qt::darkCyan);
+    study->GetModels().front()->rusianCard->FrontPhoto = QImage(8, 6, QImage::Format_RGB32);
+    study->GetModels().front()->rusianCard->FrontPhoto.fill(Qt::darkCyan);
     const std::string saved = Save(*study, "saved.qzt");
     const std::vector<uint32_t> ids = StudyTest::ValidateStudyFraming(saved).Ids();
     ASSERT_GE(ids.size(), 2u);
@@ -168,21 +202,34 @@ TEST_F(StudyCardTest, EveryMemberComesBackFromASave)
     std::unique_ptr<Study> back = Load(saved);
     const RusianCardData& read = *back->GetModels().front()->rusianCard;
     EXPECT_EQ(card.FirstName, read.FirstName);
-    EXPECT_EQ(card.ToothFormula[259], read.ToothFormula[259]);
-    EXPECT_EQ(card.FunctionalTexts[100], read.FunctionalTexts[100]);
-    EXPECT_EQ(card.ToothAnomalyTable[11][15], read.ToothAnomalyTable[11][15]);
-    EXPECT_EQ(card.LateralSagittal, read.LateralSagittal);
-    EXPECT_EQ(card.DiaryMarks, read.DiaryMarks);
-    EXPECT_EQ(card.AnamnesisAnswers, read.AnamnesisAnswers);
+    EXPECT_EQ(card.DentalFormula[51][5], read.DentalFormula[51][5]);
+    EXPECT_EQ(card.DentalFormula[0][3], read.DentalFormula[0][3]);
+    EXPECT_EQ(card.SpareTexts2[4], read.SpareTexts2[4]);
+    EXPECT_EQ(card.SpareSection1.texts, read.SpareSection1.texts);
+    EXPECT_EQ(card.FunctionalSpeechDisorderText, read.FunctionalSpeechDisorderText);
+    EXPECT_EQ(card.FunctionalComplaintsExtra, read.FunctionalComplaintsExtra);
+    EXPECT_EQ(card.ClinicalDiagnosisCode, read.ClinicalDiagnosisCode);
+    EXPECT_EQ(card.SpareText5, read.SpareText5);
+    EXPECT_EQ(card.ToothAnomalies, read.ToothAnomalies);
+    EXPECT_EQ(card.MesialOcclusionLeft, read.MesialOcclusionLeft);
+    EXPECT_EQ(card.LateralCephValues.values, read.LateralCephValues.values);
+    EXPECT_EQ(card.LateralCephValues.flags, read.LateralCephValues.flags);
+    EXPECT_EQ(card.SpareSection4.numbers, read.SpareSection4.numbers);
+    EXPECT_EQ(card.VerticalAnteriorNormal, read.VerticalAnteriorNormal);
+    EXPECT_EQ(card.CentreShiftLowerMm, read.CentreShiftLowerMm);
+    EXPECT_EQ(card.DiaryDocumentation, read.DiaryDocumentation);
+    EXPECT_EQ(card.SpareSection1.numbers, read.SpareSection1.numbers);
     EXPECT_EQ(card.FillDate, read.FillDate);
     EXPECT_EQ(card.BirthDate, read.BirthDate);
-    EXPECT_FALSE(read.AdditionalDates[3].isValid());
-    EXPECT_EQ(card.AdditionalDates[5], read.AdditionalDates[5]);
+    EXPECT_FALSE(read.SpareDates[3].isValid());
+    EXPECT_EQ(card.SpareDates[5], read.SpareDates[5]);
     EXPECT_EQ(card.ConsentDateTime, read.ConsentDateTime);
-    EXPECT_EQ(card.ArchForms, read.ArchForms);
-    EXPECT_TRUE(read.CrossOcclusionGroup == card.CrossOcclusionGroup);
-    EXPECT_TRUE(read.OtherDiseases[6]); // through the companion chunk
-    EXPECT_EQ(QSize(8, 6), read.FacePhoto.size());
+    EXPECT_EQ(card.ArchFormUpper, read.ArchFormUpper);
+    EXPECT_EQ(card.ArchFormLower, read.ArchFormLower);
+    // Through the companion chunk.
+    EXPECT_TRUE(read.CrossBite);
+    EXPECT_TRUE(read.PastDiseasePeriodontopathy);
+    EXPECT_EQ(QSize(8, 6), read.FrontPhoto.size());
     EXPECT_TRUE(read.ProfilePhoto.isNull());
     // Every member read back is written again as it was; the photograph's bytes too.
     EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
@@ -192,8 +239,8 @@ TEST_F(StudyCardTest, EveryMemberComesBackFromASave)
 TEST_F(StudyCardTest, TheStoredLayout)
 {
     RusianCardData card;
-    card.ToothAnomalyTable[2][5] = 0x11223344;
-    card.PanoramicAge = 41;
+    card.ToothAnomalies[2][5] = 0x11223344;
+    card.OpgAge = 41;
     card.FillDate = QDate(2020, 2, 29);
     std::unique_ptr<Study> study = WithCard(card);
     const std::string saved = Save(*study, "saved.qzt");
@@ -211,13 +258,13 @@ TEST_F(StudyCardTest, TheStoredLayout)
     std::string twice = payload;
     twice.replace(kFirstXRayCopy + 12, 4, ByteBuilder().I32(99).Str());
     std::unique_ptr<Study> back = Load(WithPayload(saved, 0x1B13, twice));
-    EXPECT_EQ(41, back->GetModels().front()->rusianCard->PanoramicAge);
+    EXPECT_EQ(41, back->GetModels().front()->rusianCard->OpgAge);
 
     // Bytes that no reader decodes give an empty picture, and the reading goes on.
     std::string undecodable = payload;
     undecodable.replace(kFacePhoto, 4, ByteBuilder().U32(3).Raw("abc").Str());
     back = Load(WithPayload(saved, 0x1B13, undecodable));
-    EXPECT_TRUE(back->GetModels().front()->rusianCard->FacePhoto.isNull());
+    EXPECT_TRUE(back->GetModels().front()->rusianCard->FrontPhoto.isNull());
     EXPECT_EQ(QDate(2020, 2, 29), back->GetModels().front()->rusianCard->FillDate);
 }
 
@@ -225,17 +272,18 @@ TEST_F(StudyCardTest, TheStoredLayout)
 TEST_F(StudyCardTest, OlderVersions)
 {
     RusianCardData card;
-    card.PastDiseases[12] = true;
-    card.OtherDiseases[0] = true;
-    card.SagittalValues[1] = 7;
-    card.LateralSagittal[5] = true;
-    card.VerticalMarks[0] = true;
-    card.LateralCephMarksC[5] = true;
-    card.LateralCephExtraValues[5] = 2.5f;
-    card.LateralCephMoreValues[0] = 3.5f;
-    card.EschlerBittnerTest = 2;
-    card.DiaryMarks[47] = true;
-    card.IncisorSagittalGap = 9.0f;
+    card.PastDiseaseAllergy = true;
+    card.PastDiseaseEndocrine = true;
+    card.SpareSection2.numbers[1] = 7;
+    card.SpareSection3[5] = true;
+    card.SpareSection4.flags[0] = true;
+    card.LateralCephValues.flags[52] = true;
+    card.LateralCephValues.values[58] = 2.5f;
+    card.LateralCephValues.values[59] = 3.5f;
+    card.EschlerBittnerProfile = 2;
+    card.DiaryDocumentation[47] = true;
+    card.SagittalIncisalDisocclusionMm = 9.0f;
+    card.MesialOcclusionLeft = true;
     card.FillDate = QDate(2001, 1, 1);
     std::unique_ptr<Study> study = WithCard(card);
     const std::string saved = Save(*study, "saved.qzt");
@@ -254,17 +302,18 @@ TEST_F(StudyCardTest, OlderVersions)
         SCOPED_TRACE(version);
         std::unique_ptr<Study> back = Load(WithPayload(saved, version == 1 ? 0x1B10 : 0x1B11, version == 1 ? v1 : v2));
         const RusianCardData& read = *back->GetModels().front()->rusianCard;
-        EXPECT_TRUE(read.PastDiseases[12]);
-        EXPECT_TRUE(read.OtherDiseases[0]);
-        EXPECT_EQ(7, read.SagittalValues[1]);
-        EXPECT_TRUE(read.LateralSagittal[5]);
-        EXPECT_TRUE(read.VerticalMarks[0]);
-        EXPECT_TRUE(read.LateralCephMarksC[5]);
-        EXPECT_EQ(version == 2 ? 2.5f : 0.0f, read.LateralCephExtraValues[5]);
-        EXPECT_EQ(3.5f, read.LateralCephMoreValues[0]);
-        EXPECT_EQ(2, read.EschlerBittnerTest);
-        EXPECT_TRUE(read.DiaryMarks[47]);
-        EXPECT_EQ(0.0f, read.IncisorSagittalGap);
+        EXPECT_TRUE(read.PastDiseaseAllergy);
+        EXPECT_TRUE(read.PastDiseaseEndocrine);
+        EXPECT_EQ(7, read.SpareSection2.numbers[1]);
+        EXPECT_TRUE(read.SpareSection3[5]);
+        EXPECT_TRUE(read.SpareSection4.flags[0]);
+        EXPECT_TRUE(read.LateralCephValues.flags[52]);
+        EXPECT_EQ(version == 2 ? 2.5f : 0.0f, read.LateralCephValues.values[58]);
+        EXPECT_EQ(3.5f, read.LateralCephValues.values[59]);
+        EXPECT_EQ(2, read.EschlerBittnerProfile);
+        EXPECT_TRUE(read.DiaryDocumentation[47]);
+        EXPECT_EQ(0.0f, read.SagittalIncisalDisocclusionMm);
+        EXPECT_FALSE(read.MesialOcclusionLeft);
         EXPECT_EQ(QDate::currentDate(), read.FillDate);
     }
 }
