@@ -49,6 +49,14 @@ private:
     QTimer timer;
 };
 
+QJsonObject ReadMail(const QString& path)
+{
+    QProcess reader;
+    reader.start("/usr/bin/python3", {TestSupport::PeerScript("read_mail.py"), path});
+    EXPECT_TRUE(reader.waitForFinished(20000));
+    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+}
+
 class FeedbackForm : public ::testing::Test
 {
 protected:
@@ -72,6 +80,18 @@ protected:
         services.MailPort = peer.Port();
     }
 
+    void Fill(SendFeedbackDialog& dialog, const QString& email, bool copy)
+    {
+        const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
+        ASSERT_EQ(edits.size(), 4);
+        // Key clicks carry ASCII only.
+        edits[0]->setText(QString::fromUtf8("Łucja Ząb"));
+        QTest::keyClicks(edits[1], email);
+        edits[3]->setText(QString::fromUtf8("Pytanie o zamówienie"));
+        dialog.findChild<QTextEdit*>()->setPlainText("first line\n.\nlast line");
+        dialog.findChild<QCheckBox*>()->setChecked(copy);
+    }
+
     int Mails() const { return QDir(out).entryList({"*.eml"}).size(); }
 
     QTemporaryDir folder;
@@ -79,6 +99,57 @@ protected:
     TestSupport::PythonPeer peer;
     QString out;
 };
+
+TEST_F(FeedbackForm, ThreeMailsCloseTheFormWithTheCopyBox)
+{
+    BoxAnswerer answers;
+    SendFeedbackDialog dialog(nullptr);
+    dialog.ResetForm();
+    dialog.open();
+    Fill(dialog, "Dr.User@Clinic.example.com", true);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("sendButton"), Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::WaitFor([&] { return !dialog.isVisible(); }));
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(answers.boxes, QStringList{"Server | Message sent!\n\n"});
+    ASSERT_EQ(Mails(), 3);
+    QStringList recipients;
+    for (int n = 1; n <= 3; ++n) {
+        const QJsonObject mail = ReadMail(QString("%1/%2.eml").arg(out).arg(n));
+        recipients << mail["to"].toString();
+        EXPECT_EQ(mail["from"].toString(), "support@lab.example");
+        EXPECT_EQ(mail["subject"].toString(), QString::fromUtf8("Pytanie o zamówienie"));
+        EXPECT_EQ(mail["boundary"].toString(), "frontier");
+        const QString text = mail["parts"].toArray()[0].toObject()["text"].toString();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8("Name: Łucja Ząb\nEmail: Dr.User@Clinic.example.com\n")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("Project: QZT-Vreo\n\n" + QString(43, '-') + "\nSubject: "));
+        EXPECT_TRUE(text.endsWith("first line\n.\nlast line\n") || text.endsWith("first line\n.\nlast line"))
+            << text.toStdString();
+    }
+    recipients.sort();
+    EXPECT_EQ(recipients, QStringList({"Dr.User@Clinic.example.com", "notice@lab.example", "support@lab.example"}));
+
+    // Opened again, the form is empty.
+    dialog.ResetForm();
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        EXPECT_TRUE(edit->text().isEmpty() || edit->text() == "+   ") << edit->text().toStdString();
+    }
+    EXPECT_FALSE(dialog.findChild<QCheckBox*>()->isChecked());
+}
+
+TEST_F(FeedbackForm, AWrongPasswordKeepsTheFormOpen)
+{
+    GetLaboratoryServices().NoticeMailPassword = "wrong";
+    BoxAnswerer answers;
+    SendFeedbackDialog dialog(nullptr);
+    dialog.open();
+    Fill(dialog, "user@clinic.pl", false);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("sendButton"), Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::WaitFor([&] { return answers.boxes.contains("Server | Failed to send message"); }));
+    TestSupport::WaitFor([] { return false; }, 300);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Mails(), 1);
+}
 
 TEST_F(FeedbackForm, AddressesAreChecked)
 {
