@@ -22,6 +22,7 @@ PACKAGES=(
   genisoimage xorriso # the CD image tool (mkisofs) and isoinfo, which lists the images in the tests
   python3-numpy admesh # the independent check of the appliance set libraries' tables and exported STL
   fonts-dejavu-core poppler-utils qpdf # the card PDF's Cyrillic face; its tests read the PDF back
+  python3-pyftpdlib python3-openssl python3-aiosmtpd openssl # the laboratory's FTPS, mail and HTTPS test peers
 )
 
 missing=()

@@ -21,7 +21,6 @@ void MainWindow::HideLeftActionTriggered() {}
 void MainWindow::HideRightActionTriggered() {}
 void MainWindow::VolumeRangeChangedSlot(ushort, ushort) {}
 void MainWindow::BrightnessContrastChangedSlot(char, char) {}
-void MainWindow::SendMailToHalvik_AlignerRelated(QString, QString) {}
 void MainWindow::SurgicalGuideReportFooter(QPainter&, int, int, int, int&, int) {}
 void MainWindow::SurgicalGuideReportHeader(QPainter&, int, int&, int, int, QString, QImage, QImage) {}
 void MainWindow::TakePictureActionTriggered() {}
@@ -39,7 +38,6 @@ void MainWindow::PrintDrillGuideActionTriggered() {}
 void MainWindow::PrintMeasurementsActionTriggered() {}
 void MainWindow::LockStudyActionTriggered() {}
 void MainWindow::ShowAllTabsActionTriggered() {}
-void MainWindow::OpenAccountWindowActionTriggered() {}
 void MainWindow::LoadVREOExample1FileActionTriggered() {}
 void MainWindow::LoadVREOExample2FileActionTriggered() {}
 void MainWindow::LoadVREOExample3FileActionTriggered() {}
@@ -64,7 +62,6 @@ void MainWindow::AcceptAndUploadStrippedModel() {}
 void MainWindow::AcceptAndUploadStrippedModelError(QString) {}
 void MainWindow::AcceptAndUploadStrippedModelSuccessful() {}
 void MainWindow::UploadIPAModel() {}
-void MainWindow::SendFeedbackActionTriggered() {}
 void MainWindow::MenuHovered(QAction*) {}
 void MainWindow::GeneratePDFwithSixViews() {}
 void MainWindow::OpenFTPManagementDialog() {}

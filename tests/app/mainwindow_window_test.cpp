@@ -520,19 +520,19 @@ TEST_F(MainWindowWindowTest, EntriesOfAreasNotBuiltYetAreDisabledWithAStudyOpen)
         {{"File", "Print model 1:1", "Print model bottom view 1:1"}, &MainWindow::Print1To1BottomAction},
         {{"Measurements", "Print measurements"}, &MainWindow::PrintMeasurementsAction},
         {{"Tools", "Take picture"}, &MainWindow::TakePictureAction},
-        {{"Help", "Send feedback"}, &MainWindow::SendFeedbackAction},
     };
     for (const auto& g : gated) {
         SCOPED_TRACE(g.path.join(" > ").toStdString());
         EXPECT_FALSE((window().*g.action)->isEnabled());
     }
-    EXPECT_FALSE(window().OpenAccountWindowAction->isEnabled());
     // Hidden until the model keeps a hidden side.
     EXPECT_FALSE(window().HideLeftAction->isVisible());
     EXPECT_FALSE(window().HideRightAction->isVisible());
     // The built neighbours stay enabled.
     EXPECT_TRUE(window().GenerateXMLAction->isEnabled());
     EXPECT_TRUE(window().ApplicationSettingsAction->isEnabled());
+    EXPECT_TRUE(window().SendFeedbackAction->isEnabled());
+    EXPECT_TRUE(window().OpenAccountWindowAction->isEnabled());
 }
 
 } // namespace
