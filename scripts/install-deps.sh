@@ -23,6 +23,7 @@ PACKAGES=(
   python3-numpy admesh # the independent check of the appliance set libraries' tables and exported STL
   fonts-dejavu-core poppler-utils qpdf # the card PDF's Cyrillic face; its tests read the PDF back
   python3-pyftpdlib python3-openssl python3-aiosmtpd openssl # the laboratory's FTPS, mail and HTTPS test peers
+  libboost-dev # the yardstick of the contour path search (tests and bench/contours)
 )
 
 missing=()

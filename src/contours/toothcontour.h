@@ -1,58 +1,73 @@
 #pragma once
 
+#include "contours/borderedge.h"
+#include "contours/contourclipplane.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
+#include "math/planed.h"
 #include "math/pointd.h"
 
 #include <cstdint>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace Vreo {
+namespace Brackets {
+class Bracket;
+}
 namespace Geometry {
 class Geometry;
+class GeometryObject;
 }
 namespace History {
 class HistorySet;
 }
 namespace Contours {
 
-// The contour of one tooth on the model surface: its points in drawing order.
-// The model document keeps one per tooth index and owns the copies the
-// segmentation steps save. Drawing and cutting come with the segmentation.
+class GeometryObjectHelperData;
+
+// The contour of one tooth on the model surface and the working data the
+// segmentation steps attach to it. Before it is created the points are the
+// user's picks in picking order; afterwards the closed path over the mesh,
+// one point per path vertex. The model document keeps one per tooth index.
 class ToothContour
 {
 public:
     static constexpr int32_t kNoTooth = 99999;
+    using PointList = std::vector<Math::GeometryObjectPoint>;
 
-    // The owner is not owned.
-    explicit ToothContour(Geometry::Geometry* owner) : owner(owner) {}
-    // A saved contour is a copy of every field.
-    ToothContour(const ToothContour&) = default;
-    ToothContour& operator=(const ToothContour&) = default;
+    // The owner is not owned. Both neighbours -1, cone rotation 1.
+    explicit ToothContour(Geometry::Geometry* owner);
+    // A deep copy: the contact edge and the side planes become new records;
+    // the contact's nearest point is zero and the debug points empty.
+    ToothContour(const ToothContour& other);
+    ToothContour& operator=(const ToothContour& other);
+    ~ToothContour();
 
-    // Sets the tooth index (0..31) and the display name "Tooth: " with its FDI number.
-    void SetToothIndex(int32_t index)
-    {
-        toothIndex = index;
-        name = L"Tooth: " + std::to_wstring((index / 8 + 1) * 10 + index % 8 + 1);
-    }
+    // The display name from the tooth index: "Tooth: 11" .. "Tooth: 48",
+    // "Object" for any other value (the index is read unsigned).
+    void SetToothIndex(int32_t index);
+    // No undo, no notification.
+    void SetConeRotation(int32_t degrees) { coneRotation = degrees; }
 
-    // Empties the points and lowers the accepted and complete flags (no undo).
-    void Clear()
-    {
-        points.clear();
-        accepted = false;
-        complete = false;
-    }
-    // Removes every point and the accepted flag with their undo: one state
+    // Frees the contact edge and the side planes, empties the lists and the
+    // name; neighbours, contact points, created flag and cone rotation stay.
+    void Clear();
+    // Removes every point and the created flag with their undo: one flag
     // record, then one record a point from the last to the first, into the
-    // set, or as one own step when none is given
-    // (geometry/toothcontour_clear.cpp).
+    // set, or as one own step when none is given (geometry/toothcontour_clear.cpp).
     void ClearPoints(History::HistorySet* set);
 
-    // Point editing, with its undo; defined with the model document it
-    // notifies (geometry/toothcontourpoints.cpp).
+    // ---- Points and editing (geometry/toothcontourpoints.cpp) ----
+
+    // Appends the point; with record its added record for the last index
+    // (RecordAppendedPoint). Modified, components, repaint.
+    void AppendPoint(const Math::GeometryObjectPoint& point, bool record, History::HistorySet* set);
+    // An added record for the index: into the set, which goes to the history,
+    // or as its own step without a set. Repaint.
+    void RecordAppendedPoint(int32_t index, History::HistorySet* set);
     // The first point under (x, y) (normalised view coordinates, view with
     // the perspective divide) in front of depth, on a visible object's face
     // turned to the viewer; -1 none. record: the point and up to neighbours
@@ -65,17 +80,89 @@ public:
     // A new point halfway towards the farther neighbour, walked on the
     // surface (its own undo step); false when the walk fails.
     bool InsertPoint(int32_t index);
+    // Sets the point and walks up to neighbours points on each side along
+    // (no undo record; the press recorded them).
+    void MoveGeometryObjectPoint(int32_t index, uint32_t neighbours, const Math::GeometryObjectPoint& point);
     // Walks the point over its object's mesh towards the target, as far as
-    // the straight distance; false, the point unchanged, when it cannot.
+    // the straight distance; false, the point unchanged, when it cannot
+    // (also when its face is not one of the object's, or the walk would
+    // cross more faces than the object has).
     bool MovePointOnSurface(Math::GeometryObjectPoint& point, const Math::PointD& target) const;
+    // Empties the points and lowers the created flag, recorded into the set
+    // (pending object replacements first). No notification.
+    void ResetPoints(History::HistorySet* set);
+
+    // ---- Path on the mesh (geometry/toothcontour_path.cpp) ----
+
+    // The mean of the positions; zero for none.
+    static Math::PointD GetCentroid(const PointList& points);
+    // The faces whose corners all lie within twice the points' radius of
+    // their centroid, in index order, on the object of the first point.
+    void CollectRegionFaces(std::vector<int32_t>& region, bool debug);
+    void CollectRegionFacesAround(std::vector<int32_t>& region, const PointList& points, bool debug);
+    // The cheapest path over the allowed vertices (edge length times the
+    // concavity weight of the vertex entered); the vertices after the start
+    // up to the target are appended. False, nothing appended, when the target
+    // cannot be reached or the start is the target.
+    bool FindPath(PointList& path, GeometryObjectHelperData& data, int32_t start, int32_t target);
+    // The same over every vertex of the object, which stays all allowed.
+    bool FindPathOnAllModel(PointList& path, const std::vector<int32_t>& region, GeometryObjectHelperData& data,
+                            int32_t start, int32_t target);
+    // Links the face corners nearest the two points; the whole object is
+    // searched when the allowed vertices hold no path.
+    void LinkPoints(const std::vector<int32_t>& region, PointList& path, GeometryObjectHelperData& data,
+                    const Math::GeometryObjectPoint& from, const Math::GeometryObjectPoint& to);
+
+    // ---- Path refinement and tooth axis (geometry/toothcontour_refine.cpp) ----
+
+    void ResamplePath(PointList& path) const;
+    void SmoothPath(PointList& points) const;
+    void SmoothPathNearReferences(PointList& points, const PointList& references) const;
+    // Each point placed on the region along its normal; unplaced points
+    // dropped (their indices into dropped, ascending, when given).
+    void ProjectPointsOnRegion(const std::vector<int32_t>& region, PointList& points,
+                               std::vector<size_t>* dropped = nullptr);
+    Math::GeometryObjectPoint ProjectPointOnRegion(const std::vector<int32_t>& region, const PointList& points,
+                                                   size_t index, const Math::PointD& direction);
+    void GetRegionNormal(const std::vector<int32_t>& region, const PointList& points, Math::PointD& direction) const;
+    static void RemoveUnplacedPoints(PointList& points);
+    void SmoothPathOnSurface(PointList& points) const;
+    void SmoothPathOnSurfaceNearReferences(PointList& points, const PointList& references) const;
+    // The tooth axis of the bracket record from the contour.
+    bool SetAxisFromContour(Brackets::Bracket* bracket) const;
+
+    // ---- Drawing (geometry/toothcontour_draw.cpp) ----
+
+    void DrawPoints(int32_t tooth) const;
+    void DrawAxis(int32_t tooth) const;
+    void DrawConePreview(uint32_t tooth) const;
 
     Geometry::Geometry* owner; // not owned
-    std::vector<Math::GeometryObjectPoint> points;
-    bool accepted = false;
-    // Set when a whole point list was given.
-    bool complete = false;
-    int32_t toothIndex = kNoTooth;
     std::wstring name;
+    PointList points;
+    std::vector<ContourClipPlane> clipPlanes;
+    std::vector<Math::PointD> debugSegments;
+    std::vector<Math::PointD> debugPoints;
+    std::vector<BorderEdge> leftSideChain;
+    std::vector<BorderEdge> rightSideChain;
+    int32_t leftNeighbour = -1;
+    int32_t rightNeighbour = -1;
+    Math::PointD contactStart;
+    Math::PointD contactEnd;
+    Math::PointD contactNearest;
+    std::unique_ptr<BorderEdge> contactEdge;
+    std::unique_ptr<Math::PlaneD> leftSidePlane;
+    std::unique_ptr<Math::PlaneD> rightSidePlane;
+    bool created = false;
+    int32_t coneRotation = 1;
+    // The map key the undo records find the contour by.
+    int32_t toothIndex = kNoTooth;
+
+private:
+    // The object of the first point, or null.
+    Geometry::GeometryObject* FirstPointObject(const PointList& list) const;
+    // The random places of points no face was hit for; seeded per run.
+    std::minstd_rand m_random;
 };
 
 } // namespace Contours

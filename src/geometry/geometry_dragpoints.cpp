@@ -5,6 +5,7 @@
 #include "arches/arch.h"
 #include "arches/archcurve.h"
 #include "brackets/bracket.h"
+#include "contours/toothcontour.h"
 #include "geometry/bigimagewithmatrix.h"
 #include "geometry/dragaxis.h"
 #include "geometry/geometryobject.h"
@@ -35,6 +36,7 @@ constexpr int32_t kPolygonPoint = 9;
 constexpr int32_t kBrushSelection = 10;
 constexpr int32_t kContourModes[] = {19, 20};
 constexpr int32_t kBrushMode = 31;
+constexpr int32_t kContourPointElement = 7;
 
 
 } // namespace
@@ -187,6 +189,22 @@ bool Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
             }
             line->data.points[static_cast<size_t>(drag.pointIndex)] = hit;
             taken = true;
+        }
+    }
+
+    if (IsSegmentationShown() && dragTargets.elementKind == kContourPointElement &&
+        dragTargets.pickedContourPoint >= 0 && GetContourOfTooth(dragTargets.pickedContourTooth) != nullptr &&
+        GetContourOfTooth(dragTargets.pickedContourTooth) == dragTargets.pickedContour) {
+        // The first move only completes the selection; the press recorded the drag's undo step.
+        if (dragTargets.pickedContourFlag) {
+            dragTargets.pickedContourFlag = false;
+            parameters.contourTooth = dragTargets.pickedContourTooth;
+            return true;
+        }
+        if (picked) {
+            dragTargets.pickedContour->MoveGeometryObjectPoint(dragTargets.pickedContourPoint,
+                                                               dragTargets.contourNeighbours, hit);
+            return true;
         }
     }
 

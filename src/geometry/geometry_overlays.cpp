@@ -130,18 +130,7 @@ void Geometry::PaintXRayPlanes()
     // Needs the picture textures of the pictures subsystem.
 }
 
-void Geometry::PaintContours()
-{
-    // The tooth contours draw themselves with the segmentation (not built yet).
-}
-
-void Geometry::PaintCurrentContourTooth()
-{
-}
-
-void Geometry::PaintContourAxes()
-{
-}
+// The tooth contour painters are in toothcontour_draw.cpp.
 
 void Geometry::PaintCephalometry(Studies::Study*, bool, bool)
 {

@@ -195,7 +195,7 @@ void Geometry::SelectContourTooth(int32_t toothIndex, History::HistorySet* pSet)
     ReplaceGeometryObjects(set.Get(), true);
     RecordParameters(set.Get());
     const Contours::ToothContour* contour = GetContourOfTooth(toothIndex);
-    parameters.interactionMode = contour != nullptr && contour->accepted ? 0 : kContourPicking;
+    parameters.interactionMode = contour != nullptr && contour->created ? 0 : kContourPicking;
     parameters.axisTooth = kNone;
     parameters.contourTooth = toothIndex;
     if (IsUpperToothIndex(toothIndex))

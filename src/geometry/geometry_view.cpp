@@ -2,16 +2,21 @@
 // and the pick requests of the view layouts.
 #include "geometry/geometry.h"
 
+#include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/historycommandtoothcontour.h"
 #include "history/historymanager.h"
+#include "history/historyset.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <memory>
 
 namespace Vreo {
 namespace Geometry {
@@ -19,6 +24,7 @@ namespace Geometry {
 namespace {
 
 constexpr int32_t kRayPointMode = 1;
+constexpr int32_t kContourPointMode = 23;
 constexpr int32_t kPolygonMode = 26;
 constexpr int32_t kSelectionBrushMode = 31;
 constexpr size_t kMaxRayPoints = 3;
@@ -49,6 +55,34 @@ void Grow(Math::Box& box, bool& started, const Math::Point& p)
     } else {
         box.Include(p);
     }
+}
+
+// Mode 23: a point on the contour tooth's jaw goes to its contour (made when
+// missing; state 0 becomes 2); the contour and the point are one undo step.
+bool AddContourPoint(Geometry& model, const Math::GeometryObjectPoint& point)
+{
+    const int32_t tooth = model.parameters.contourTooth;
+    if (!Geometry::IsUpperToothIndex(tooth) && !Geometry::IsLowerToothIndex(tooth))
+        return false;
+    // Only a point on an object of the contour tooth's jaw.
+    const bool upperJaw = Geometry::IsUpperToothIndex(tooth);
+    if (upperJaw ? !GeometryObjectTypes::IsMaxilla(point.objectType)
+                 : !GeometryObjectTypes::IsMandible(point.objectType))
+        return false;
+    auto set = std::make_unique<History::HistorySet>();
+    Contours::ToothContour* contour = model.GetContourOfTooth(tooth);
+    if (contour == nullptr) {
+        contour = new Contours::ToothContour(&model);
+        contour->SetToothIndex(tooth);
+        model.toothContours[tooth] = contour;
+        set->Add(new History::Contours::HistoryCommandToothContour(
+            set.get(), History::Contours::HistoryCommandToothContour::kIn, &model, contour, tooth));
+    }
+    if (model.parameters.segmentationState == 0)
+        model.SetSegmentationState(2, set.get());
+    // The new contour and its first point are one undo step.
+    contour->AppendPoint(point, true, set.release());
+    return true;
 }
 
 } // namespace
@@ -230,9 +264,13 @@ bool Geometry::PickPointInSpace(const Math::Point&)
     return false;
 }
 
-bool Geometry::AddPickedPoint(const Math::GeometryObjectPoint&)
+bool Geometry::AddPickedPoint(const Math::GeometryObjectPoint& point)
 {
-    // As PickPointInSpace: no pick mode of this model takes surface points yet.
+    if (!IsInteractionReady())
+        return false;
+    if (parameters.interactionMode == kContourPointMode)
+        return AddContourPoint(*this, point);
+    // The other pick modes that take surface points belong to tools not built yet.
     return false;
 }
 

@@ -46,8 +46,8 @@ void HistoryCommandToothContourPoint::Swap()
     if (found == m_geometry->toothContours.end() || found->second == nullptr)
         return;
     if (m_mode == kState) {
-        const uint8_t live = found->second->accepted ? 1 : 0;
-        found->second->accepted = m_state != 0;
+        const uint8_t live = found->second->created ? 1 : 0;
+        found->second->created = m_state != 0;
         m_state = live;
         return;
     }

@@ -21,13 +21,13 @@ void ToothContour::ClearPoints(History::HistorySet* set)
         set = own.get();
     }
     set->Add(new HistoryCommandToothContourPoint(set, owner, toothIndex, HistoryCommandToothContourPoint::kState,
-                                                 accepted ? 1 : 0));
+                                                 created ? 1 : 0));
     for (size_t i = points.size(); i-- > 0;) {
         set->Add(new HistoryCommandToothContourPoint(set, HistoryCommandToothContourPoint::kRemoved, owner, toothIndex,
                                                      static_cast<int32_t>(i), points[i]));
     }
     points.clear();
-    accepted = false;
+    created = false;
     if (own != nullptr)
         History::HistoryManager::Instance().AddSet(own.release());
     if (owner != nullptr) {

@@ -71,7 +71,7 @@ int32_t ToothContour::FindPointAt(float x, float y, float depth, const Math::Mat
         }
         if (facing && record) {
             RecordNeighbourPoints(static_cast<int32_t>(i), neighbours, set.get());
-            owner->RecordParameters(set.get());
+            owner->SelectAxisTooth(owner->dragTargets.pickedContourTooth, set.get());
         }
         const bool recorded = !set->IsEmpty();
         if (recorded)
@@ -89,6 +89,82 @@ int32_t ToothContour::FindPointAt(float x, float y, float depth, const Math::Mat
         }
     }
     return -1;
+}
+
+void ToothContour::AppendPoint(const Math::GeometryObjectPoint& point, bool record, History::HistorySet* set)
+{
+    points.push_back(point);
+    if (record)
+        RecordAppendedPoint(static_cast<int32_t>(points.size()) - 1, set);
+    if (owner != nullptr) {
+        owner->Modified();
+        owner->ComponentsChanged();
+        owner->Repaint();
+    }
+}
+
+void ToothContour::RecordAppendedPoint(int32_t index, History::HistorySet* set)
+{
+    if (index < 0 || static_cast<size_t>(index) >= points.size())
+        return;
+    const Math::GeometryObjectPoint& point = points[static_cast<size_t>(index)];
+    if (set != nullptr) {
+        set->Add(new HistoryCommandToothContourPoint(set, HistoryCommandToothContourPoint::kAdded, owner, toothIndex,
+                                                     index, point));
+        History::HistoryManager::Instance().AddSet(set);
+    } else {
+        History::HistoryManager::Instance().AddCommand(new HistoryCommandToothContourPoint(
+            nullptr, HistoryCommandToothContourPoint::kAdded, owner, toothIndex, index, point));
+    }
+    if (owner != nullptr)
+        owner->Repaint();
+}
+
+void ToothContour::MoveGeometryObjectPoint(int32_t index, uint32_t neighbours, const Math::GeometryObjectPoint& point)
+{
+    const auto n = static_cast<int32_t>(points.size());
+    if (index < 0 || index >= n)
+        return;
+    const Math::PointD d = Math::PointD(points[static_cast<size_t>(index)].point) - Math::PointD(point.point);
+    const double length = d.Length();
+    const Math::PointD direction = Unit(d);
+    points[static_cast<size_t>(index)] = point;
+    const int32_t k = static_cast<int32_t>(std::min<int64_t>(neighbours, n - 1));
+    const double w = 1.0 / (k + 1);
+    for (int32_t i = 1; i <= k; ++i) {
+        const Math::PointD offset = direction * ((1.0 - i * w) * length);
+        int32_t before = index - i;
+        if (before < 0)
+            before += n;
+        int32_t after = index + i;
+        if (after >= n)
+            after -= n;
+        for (const int32_t j : {before, after}) {
+            Math::GeometryObjectPoint& p = points[static_cast<size_t>(j)];
+            MovePointOnSurface(p, Math::PointD(p.point) - offset);
+        }
+    }
+    if (owner != nullptr) {
+        owner->Modified();
+        owner->Repaint();
+        owner->ComponentsChanged();
+    }
+}
+
+void ToothContour::ResetPoints(History::HistorySet* set)
+{
+    if (set != nullptr) {
+        if (owner != nullptr)
+            owner->ReplaceGeometryObjects(set, true);
+        set->Add(new HistoryCommandToothContourPoint(set, owner, toothIndex, HistoryCommandToothContourPoint::kState,
+                                                     created ? 1 : 0));
+        for (size_t i = points.size(); i-- > 0;) {
+            set->Add(new HistoryCommandToothContourPoint(set, HistoryCommandToothContourPoint::kRemoved, owner,
+                                                         toothIndex, static_cast<int32_t>(i), points[i]));
+        }
+    }
+    created = false;
+    points.clear();
 }
 
 void ToothContour::RecordNeighbourPoints(int32_t index, uint32_t count, History::HistorySet* set)
@@ -212,12 +288,12 @@ bool ToothContour::MovePointOnSurface(Math::GeometryObjectPoint& point, const Ma
     if (travelled > length) {
         end = exit - Unit(exit - s) * (travelled - length);
     } else {
-        // Across the neighbouring faces along the section; a section cannot
-        // cross more faces than the mesh has without running round it.
-        const uint64_t bound = 4ull * object->faceCount + 4;
+        // Across the neighbouring faces along the section. A section through
+        // a vertex lying in the plane can circle it for ever: a walk that
+        // crosses more faces than the mesh has gives up.
         uint64_t steps = 0;
         for (;;) {
-            if (++steps > bound)
+            if (++steps > object->faceCount)
                 return false;
             const uint32_t va = current->vertices[kEdges[exitEdge][0]];
             const uint32_t vb = current->vertices[kEdges[exitEdge][1]];

@@ -194,7 +194,7 @@ bool Geometry::CreateToothContour()
     if (current == toothContours.end() || current->second == nullptr) {
         return true;
     }
-    if (current->second->complete) {
+    if (current->second->created) {
         GetUserPrompts().ShowError(Translate("Warning"), Translate("Contour already created"));
         return true;
     }

@@ -1,10 +1,13 @@
 #include "meshprocessing/geometryjobcontour.h"
 
+#include "brackets/bracket.h"
+#include "contours/geometryobjecthelperdata.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/historycommandtoothcontour.h"
 #include "geometry/historycommandtoothcontourpoint.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -13,6 +16,7 @@
 #include "utils/log.h"
 #include "utils/progress.h"
 
+#include <memory>
 #include <new>
 #include <set>
 
@@ -25,6 +29,16 @@ constexpr int kSearchSteps = 100;
 constexpr int kSmoothRings = 5;
 constexpr int kSmoothIterations = 5;
 constexpr float kSmoothWeight = 0.2f;
+
+// Reference point i of the bracket with the object type and face it was picked on.
+Math::GeometryObjectPoint ReferenceEntry(const Brackets::Bracket& bracket, int i)
+{
+    Math::GeometryObjectPoint entry;
+    entry.point = bracket.settings.referencePoints[i];
+    entry.objectType = bracket.settings.referencePointTags[i][0];
+    entry.faceIndex = bracket.settings.referencePointTags[i][1];
+    return entry;
+}
 
 } // namespace
 
@@ -188,9 +202,161 @@ bool GeometryJobContour::AddCones(History::HistorySet* /*set*/)
     return false;
 }
 
-bool GeometryJobContour::CreateToothContourManualMode(History::HistorySet* /*set*/, int32_t /*index*/)
+void GeometryJobContour::Step()
 {
-    return false;
+    if (progress != nullptr)
+        progress->Step();
+}
+
+Contours::GeometryObjectHelperData* GeometryJobContour::PathDataOf(int32_t typeCode)
+{
+    std::unique_ptr<Contours::GeometryObjectHelperData>& data = m_pathData[typeCode];
+    if (data == nullptr) {
+        GeometryObject* object = owner->GetGeometryObjectOfType(typeCode);
+        if (object == nullptr)
+            return nullptr;
+        data = std::make_unique<Contours::GeometryObjectHelperData>(object);
+    }
+    return data.get();
+}
+
+bool GeometryJobContour::CreateToothContourManualMode(History::HistorySet* set, int32_t index)
+{
+    using History::Contours::HistoryCommandToothContourPoint;
+    using PointList = Contours::ToothContour::PointList;
+    Geometry* document = owner;
+    const int32_t tooth = index < 0 ? document->parameters.contourTooth : index;
+    const auto record = [&](int32_t mode, size_t i, const Math::GeometryObjectPoint& point) {
+        set->Add(new HistoryCommandToothContourPoint(set, mode, document, tooth, static_cast<int32_t>(i), point));
+    };
+
+    // Seeding from the bracket's reference entries 2 and 3, recorded so that
+    // undo and roll-back give the contour back as it was.
+    PointList references;
+    Math::Point a0;
+    Math::Point a1;
+    if (m_fromBrackets) {
+        const auto found = document->brackets.find(tooth);
+        Contours::ToothContour* seeded = document->GetContourOfTooth(tooth);
+        if (found != document->brackets.end() && found->second.HasAllReferencePoints() &&
+            (seeded == nullptr || !seeded->created)) {
+            const Brackets::Bracket& bracket = found->second;
+            const bool front = bracket.IsFrontTooth();
+            if (seeded == nullptr) {
+                seeded = new Contours::ToothContour(document);
+                seeded->SetToothIndex(tooth);
+                document->toothContours[tooth] = seeded;
+                set->Add(new History::Contours::HistoryCommandToothContour(
+                    set, History::Contours::HistoryCommandToothContour::kIn, document, seeded, tooth));
+            } else {
+                for (size_t i = seeded->points.size(); i-- > 0;)
+                    record(HistoryCommandToothContourPoint::kRemoved, i, seeded->points[i]);
+            }
+            seeded->points.clear();
+            for (int entry : {2, 3}) {
+                seeded->points.push_back(ReferenceEntry(bracket, entry));
+                record(HistoryCommandToothContourPoint::kAdded, seeded->points.size() - 1, seeded->points.back());
+            }
+            for (int entry = 0; entry < 4; ++entry)
+                references.push_back(ReferenceEntry(bracket, entry));
+            if (bracket.IsAxisReady()) {
+                const auto tp = [&bracket](int i) { return bracket.GetToothPoint(i); };
+                a0 = front ? (tp(0) + tp(2)) * 0.5f : (tp(0) + tp(3)) * 0.5f;
+                a1 = front ? tp(1) : (tp(1) + tp(2)) * 0.5f;
+            } else {
+                a0 = (references[2].point + references[3].point) * 0.5f;
+                a1 = (references[0].point + references[1].point) * 0.5f;
+            }
+        }
+    }
+
+    Contours::ToothContour* contour = document->GetContourOfTooth(tooth);
+    if (contour == nullptr)
+        return false;
+    if (contour->created)
+        return true;
+
+    std::vector<int32_t> region;
+    if (m_fromBrackets && !references.empty())
+        contour->CollectRegionFacesAround(region, references, false);
+    else
+        contour->CollectRegionFaces(region, false);
+
+    // The picks are placed on the region; each value change and each
+    // dropped point is recorded.
+    const PointList picked = contour->points;
+    for (size_t i = 0; i < picked.size(); ++i)
+        record(HistoryCommandToothContourPoint::kPoint, i, picked[i]);
+    std::vector<size_t> dropped;
+    contour->ProjectPointsOnRegion(region, contour->points, &dropped);
+    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
+        record(HistoryCommandToothContourPoint::kRemoved, *it, picked[*it]);
+    Step();
+
+    PointList path;
+    const PointList& placed = contour->points;
+    for (size_t j = 0; j < placed.size(); ++j) {
+        const Math::GeometryObjectPoint& from = placed[j];
+        const Math::GeometryObjectPoint& to = placed[(j + 1) % placed.size()];
+        Contours::GeometryObjectHelperData* data = PathDataOf(from.objectType);
+        if (data == nullptr || !data->ClearShortestPathVertexDat(region))
+            return false;
+        if (m_fromBrackets && references.size() == 4) {
+            data->ExcludeBeyondSegmentPlane(a0, a1, from.point, to.point);
+            data->ExcludeCrownCore(a0, a1, references[0].point, references[1].point, references[2].point,
+                                   references[3].point);
+        }
+        contour->LinkPoints(region, path, *data, from, to);
+        Step();
+    }
+
+    if (path.empty())
+        return false;
+    contour->ResamplePath(path);
+    Step();
+    if (path.empty())
+        return false;
+    if (m_fromBrackets && !references.empty())
+        contour->SmoothPathNearReferences(path, references);
+    else
+        contour->SmoothPath(path);
+    Step();
+    if (path.empty())
+        return false;
+    contour->ProjectPointsOnRegion(region, path);
+    Step();
+    if (path.empty())
+        return false;
+    Contours::ToothContour::RemoveUnplacedPoints(path);
+    Step();
+    if (path.empty())
+        return false;
+    if (m_fromBrackets && !references.empty())
+        contour->SmoothPathOnSurfaceNearReferences(path, references);
+    else
+        contour->SmoothPathOnSurface(path);
+    Step();
+    if (path.empty() || contour->points.empty())
+        return false;
+
+    for (size_t i = contour->points.size(); i-- > 0;)
+        record(HistoryCommandToothContourPoint::kRemoved, i, contour->points[i]);
+    contour->points = path;
+    for (size_t i = 0; i < contour->points.size(); ++i)
+        record(HistoryCommandToothContourPoint::kAdded, i, contour->points[i]);
+    set->Add(new HistoryCommandToothContourPoint(set, document, tooth, HistoryCommandToothContourPoint::kState,
+                                                 contour->created ? 1 : 0));
+    contour->created = true;
+    document->parameters.interactionMode = 0;
+
+    auto bracket = document->brackets.find(tooth);
+    if (bracket == document->brackets.end()) {
+        bracket = document->brackets.emplace(tooth, Brackets::Bracket()).first;
+        bracket->second.owner = document;
+    }
+    contour->SetAxisFromContour(&bracket->second);
+    Step();
+    return true;
 }
 
 void GeometryJobContour::SmoothToothBorders()

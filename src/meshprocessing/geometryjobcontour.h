@@ -3,10 +3,15 @@
 #include "meshprocessing/geometryjob.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Vreo {
+namespace Contours {
+class GeometryObjectHelperData;
+}
 namespace History {
 class HistorySet;
 }
@@ -16,8 +21,8 @@ namespace Geometry {
 // search, jaw clipping, cones, one or all tooth contours, the analysis
 // check). Every change goes into one history set, so a step is one undo
 // step; a failed run executes the set once silently, which puts the document
-// back. The jaw clipping, the cones and the contour creation are the
-// segmentation's own runs; until they are built they answer "failed".
+// back. The jaw clipping and the cones are the segmentation's own runs;
+// until they are built they answer "failed".
 class GeometryJobContour : public GeometryJob
 {
 public:
@@ -42,8 +47,14 @@ public:
 private:
     bool ClipTeethByTeethContour(History::HistorySet* set);
     bool AddCones(History::HistorySet* set);
-    // index -1: the current contour tooth.
+    // Links the tooth's points into its closed contour over the mesh and sets
+    // the tooth axis; index -1: the current contour tooth. With the bracket
+    // flag the contour is first seeded from the tooth's reference points.
+    // True also for a contour created before.
     bool CreateToothContourManualMode(History::HistorySet* set, int32_t index);
+    // The path search data of the object of the type code, built on first use; null without the object.
+    Contours::GeometryObjectHelperData* PathDataOf(int32_t typeCode);
+    void Step();
     // The tooth meshes are smoothed along their borders (no undo).
     void SmoothToothBorders();
     void FreeOwnSet();
@@ -60,6 +71,7 @@ private:
     History::HistorySet* m_set = nullptr;
     std::vector<std::wstring> m_failedTeeth;
     std::vector<int32_t> m_failedToothIndices;
+    std::map<int32_t, std::unique_ptr<Contours::GeometryObjectHelperData>> m_pathData;
 };
 
 } // namespace Geometry

@@ -385,7 +385,7 @@ bool Study::LoadChunkTOOTH_CONTOUR(StudyChunkReader& chunk)
         return true;
     }
     contour->SetToothIndex(static_cast<int32_t>(toothIndex));
-    contour->complete = complete != 0;
+    contour->created = complete != 0;
     std::map<int32_t, Contours::ToothContour*>& map = *ContourMap(*workingModel, chunk.Id());
     // A contour already held for the tooth stays.
     if (map.emplace(contour->toothIndex, contour.get()).second) {
@@ -412,7 +412,7 @@ bool Study::SaveToothContourMap(StudyFileWriter& writer, uint32_t id)
             writer.WriteI32(point.faceIndex);
         }
         writer.WriteU32(3);
-        writer.WriteBool(contour.complete);
+        writer.WriteBool(contour.created);
         if (!writer.EndChunk()) {
             return false;
         }

@@ -136,7 +136,7 @@ TEST_F(ModelFileArchesTest, EveryChunkFillsItsPartOfTheModel)
 
     ASSERT_EQ(1u, document.toothContours.size());
     const Vreo::Contours::ToothContour& c = *document.toothContours.at(4);
-    EXPECT_TRUE(c.complete);
+    EXPECT_TRUE(c.created);
     ASSERT_EQ(2u, c.points.size()); // face 99 is not in the mesh: skipped
     EXPECT_EQ(0x11F00, c.points[0].objectType);
     EXPECT_EQ(0xB00, c.points[1].objectType);

@@ -548,7 +548,7 @@ TEST_F(SceneTest, MeasurementElementsAndContourPointsTakeTheirTurnInTheOrder)
     }
 }
 
-TEST_F(SceneTest, ContourPointPicksInModes19And20RemoveOrInsertThePointAsOneStep)
+TEST_F(SceneTest, ContourPointPicksInModes19And20InsertOrRemoveThePointAsOneStep)
 {
     const auto view = SmallView();
     AddPlate(document);
@@ -558,9 +558,9 @@ TEST_F(SceneTest, ContourPointPicksInModes19And20RemoveOrInsertThePointAsOneStep
     document.display.segmentationShown = true;
     const std::vector<Vreo::Math::GeometryObjectPoint> points = {OnPlate(0, 5), OnPlate(8, 4), OnPlate(0, -15)};
 
-    // Mode 19 on the second point removes it.
+    // Mode 20 on the second point removes it.
     contour->points = points;
-    document.parameters.interactionMode = 19;
+    document.parameters.interactionMode = 20;
     ASSERT_TRUE(document.PickMeasurementElement(0.08f, 0.04f, view, true));
     EXPECT_EQ(document.parameters.interactionMode, 0);
     EXPECT_EQ(document.dragTargets.pickedContourPoint, -1);
@@ -571,12 +571,12 @@ TEST_F(SceneTest, ContourPointPicksInModes19And20RemoveOrInsertThePointAsOneStep
     ASSERT_EQ(contour->points.size(), 3u);
     EXPECT_EQ(contour->points[1].point, Point(8, 4, 0));
 
-    // Mode 20 on the first point: its previous neighbour (the last point) is
+    // Mode 19 on the first point: its previous neighbour (the last point) is
     // the farther one, so the new point is walked halfway towards it across
     // the diagonal and comes before it.
     DocumentTest::ResetHistory();
     contour->points = points;
-    document.parameters.interactionMode = 20;
+    document.parameters.interactionMode = 19;
     ASSERT_TRUE(document.PickMeasurementElement(0.0f, 0.05f, view, true));
     EXPECT_EQ(document.parameters.interactionMode, 0);
     ASSERT_EQ(contour->points.size(), 4u);
@@ -591,9 +591,9 @@ TEST_F(SceneTest, ContourPointPicksInModes19And20RemoveOrInsertThePointAsOneStep
 
     // Off the points nothing is removed and the mode stays.
     contour->points = points;
-    document.parameters.interactionMode = 19;
+    document.parameters.interactionMode = 20;
     EXPECT_FALSE(document.PickMeasurementElement(0.3f, 0.3f, view, true));
-    EXPECT_EQ(document.parameters.interactionMode, 19);
+    EXPECT_EQ(document.parameters.interactionMode, 20);
     EXPECT_EQ(contour->points.size(), 3u);
 }
 

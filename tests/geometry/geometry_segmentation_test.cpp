@@ -202,7 +202,7 @@ TEST_F(SegmentationTest, StepPresetsSetStateJawsViewAndTeethAsOneStep)
 
 TEST_F(SegmentationTest, SelectingTeethSetsModeAndShowsTheirJaw)
 {
-    AddContour(5, 4)->accepted = true;
+    AddContour(5, 4)->created = true;
     AddContour(6, 4);
     document.SelectContourTooth(5, nullptr);
     EXPECT_EQ(0, document.parameters.interactionMode);
@@ -341,7 +341,7 @@ TEST_F(SegmentationTest, CollectJawMeshShiftsLaterObjectsFaces)
 TEST_F(SegmentationTest, FinishingGoesBackToTheFirstFailedTooth)
 {
     ToothContour* contour = AddContour(20, 6);
-    contour->accepted = true;
+    contour->created = true;
     int cones = 0;
     Document::SegmentationLaunchers failing;
     failing.clipTeeth = [](Vreo::History::HistorySet*, std::wstring& text, std::vector<int32_t>& teeth) {
@@ -364,11 +364,11 @@ TEST_F(SegmentationTest, FinishingGoesBackToTheFirstFailedTooth)
     EXPECT_EQ(20, document.parameters.contourTooth);
     EXPECT_EQ(20, document.parameters.axisTooth);
     EXPECT_TRUE(contour->points.empty());
-    EXPECT_FALSE(contour->accepted);
+    EXPECT_FALSE(contour->created);
     ASSERT_EQ(1u, HistoryManager::Instance().GetUndoCount());
     HistoryManager::Instance().Undo();
     EXPECT_EQ(6u, contour->points.size());
-    EXPECT_TRUE(contour->accepted);
+    EXPECT_TRUE(contour->created);
     EXPECT_EQ(5, document.GetCurrentSegmentationStep());
 
     // An upper tooth goes back to step 3.
@@ -439,7 +439,7 @@ TEST_F(SegmentationTest, FinishingIsOneStepThatSegmentsTheModel)
 TEST_F(SegmentationTest, ClearingTheContourToothIsOneStep)
 {
     ToothContour* contour = AddContour(9, 5);
-    contour->accepted = true;
+    contour->created = true;
     document.parameters.contourTooth = 9;
     document.ClearContourOfContourTooth();
     EXPECT_TRUE(contour->points.empty());
@@ -448,7 +448,7 @@ TEST_F(SegmentationTest, ClearingTheContourToothIsOneStep)
     ASSERT_EQ(1u, HistoryManager::Instance().GetUndoCount());
     HistoryManager::Instance().Undo();
     EXPECT_EQ(5u, contour->points.size());
-    EXPECT_TRUE(contour->accepted);
+    EXPECT_TRUE(contour->created);
     EXPECT_EQ(99999, document.parameters.axisTooth);
 
     // Without a contour: notified, nothing recorded.

@@ -106,23 +106,23 @@ TEST_F(HistoryCommandContoursTest, AContourGoesInAndOutOfTheMapUnderItsKey)
 TEST_F(HistoryCommandContoursTest, AClearedContourComesBackInOrderWithItsStateByte)
 {
     ToothContour* contour = AddContour(20, 5);
-    contour->accepted = true;
+    contour->created = true;
     observer.calls.clear();
     contour->ClearPoints(nullptr);
     EXPECT_TRUE(contour->points.empty());
-    EXPECT_FALSE(contour->accepted);
+    EXPECT_FALSE(contour->created);
     EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
 
     HistoryManager::Instance().Undo();
     ASSERT_EQ(5u, contour->points.size());
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(static_cast<float>(i), contour->points[i].point.x) << i;
-    EXPECT_TRUE(contour->accepted);
+    EXPECT_TRUE(contour->created);
     EXPECT_EQ(0, document.GetUpdateCount());
 
     HistoryManager::Instance().Redo();
     EXPECT_TRUE(contour->points.empty());
-    EXPECT_FALSE(contour->accepted);
+    EXPECT_FALSE(contour->created);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(5u, contour->points.size());
 
@@ -139,13 +139,13 @@ TEST_F(HistoryCommandContoursTest, TheStateModeExchangesTheAcceptedByte)
     ToothContour* contour = AddContour(3, 2);
     HistoryManager::Instance().AddCommand(
         new HistoryCommandToothContourPoint(nullptr, &document, 3, HistoryCommandToothContourPoint::kState, 0));
-    contour->accepted = true;
+    contour->created = true;
     observer.calls.clear();
     HistoryManager::Instance().Undo();
-    EXPECT_FALSE(contour->accepted);
+    EXPECT_FALSE(contour->created);
     EXPECT_EQ((Calls{"UpdateComponents", "GeometryObjectsRepaint"}), observer.calls);
     HistoryManager::Instance().Redo();
-    EXPECT_TRUE(contour->accepted);
+    EXPECT_TRUE(contour->created);
     EXPECT_EQ(2u, contour->points.size());
 }
 

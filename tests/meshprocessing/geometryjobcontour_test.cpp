@@ -91,10 +91,10 @@ TEST_F(ContourJobTest, StepsBudgetAndUndoFollowTheFlags)
          true, true, 100, 100, 3, 1, nullptr},
         {"an own set kept out of the history", true, false, false, false, false, false, true, false, true, false,
          true, 100, 100, 3, 0, nullptr},
-        {"the current tooth's contour of 6 points", false, false, false, true, false, false, true, false, true,
-         true, false, 16, 0, 1, 0, "GeometryJobContour::CreateToothContourManualMode() failed"},
-        {"all contours succeed by their own step", false, false, false, false, false, true, true, false, true,
-         true, true, 448, 0, 1, 1, nullptr},
+        {"the current tooth's contour of 6 points on no object", false, false, false, true, false, false, true, false,
+         true, true, false, 16, 1, 1, 0, "GeometryJobContour::CreateToothContourManualMode() failed"},
+        {"all contours succeed by their own step (tooth 3 fails after its placement)", false, false, false, false,
+         false, true, true, false, true, true, true, 448, 1, 1, 1, nullptr},
         {"the analysis finds tooth 31 after 31 steps", false, false, false, false, true, false, false, true, true,
          true, true, 32, 31, 1, 1, nullptr},
         {"the analysis without a ready tooth fails", false, false, false, false, true, false, false, false, true,
@@ -250,11 +250,11 @@ TEST_F(ContourJobTest, LaunchersRunTheJobAndReport)
     EXPECT_EQ(warnings.back(), L"Warning: Pick at least 4 points");
     EXPECT_TRUE(progress.ranges.empty());
     contour->points.push_back(contour->points.back());
-    EXPECT_FALSE(document.CreateToothContour()); // the contour run is not built yet: the job fails
+    EXPECT_FALSE(document.CreateToothContour()); // no object under the points: the job fails
     ASSERT_EQ(progress.ranges.size(), 1u);
     EXPECT_EQ(progress.ranges.back(), std::make_pair(0, 14));
     EXPECT_EQ(progress.values.back(), 14);
-    contour->complete = true;
+    contour->created = true;
     EXPECT_TRUE(document.CreateToothContour());
     EXPECT_EQ(warnings.back(), L"Warning: Contour already created");
 

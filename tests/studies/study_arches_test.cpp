@@ -41,7 +41,7 @@ ToothContour* MakeContour(Geometry& model, int32_t tooth, int points, bool compl
         p.faceIndex = 7 * i;
         contour->points.push_back(p);
     }
-    contour->complete = complete;
+    contour->created = complete;
     return contour;
 }
 
@@ -158,12 +158,12 @@ TEST_F(StudyArchesTest, ArchesCurvesAndContoursComeBackFromASave)
     ASSERT_EQ(2u, read.toothContours.size());
     const ToothContour& c3 = *read.toothContours.at(3);
     EXPECT_EQ(L"Tooth: 14", c3.name);
-    EXPECT_TRUE(c3.complete);
+    EXPECT_TRUE(c3.created);
     ASSERT_EQ(2u, c3.points.size());
     EXPECT_EQ(0x1101, c3.points[1].objectType);
     EXPECT_EQ(7, c3.points[1].faceIndex);
     EXPECT_TRUE(read.toothContours.at(20)->points.empty());
-    EXPECT_FALSE(read.toothContours.at(20)->complete);
+    EXPECT_FALSE(read.toothContours.at(20)->created);
     EXPECT_EQ(1u, read.savedContours[0].count(5));
     ASSERT_EQ(1u, read.savedContours[1].count(30));
     EXPECT_EQ(3u, read.savedContours[1].at(30)->points.size());
@@ -256,7 +256,7 @@ TEST_F(StudyArchesTest, EdgeCasesOfTheReaders)
     EXPECT_EQ(1u, model.fiorelliArch.upperCurve.size());
     ASSERT_EQ(1u, model.toothContours.size());
     EXPECT_EQ(1u, model.toothContours.at(4)->points.size());
-    EXPECT_TRUE(model.toothContours.at(4)->complete); // any byte but 0
+    EXPECT_TRUE(model.toothContours.at(4)->created); // any byte but 0
     EXPECT_EQ(1, m_log.Count("Study::LoadChunkTOOTH_CONTOUR chunk 900 names tooth index 40: contour skipped"));
 
     // The shape position the library does not hold is written back as it came.

@@ -301,7 +301,7 @@ bool Geometry::LoadVREOToothContours(std::istream& stream, uint32_t length)
                     Id::ToothContours, static_cast<unsigned>(tooth));
             } else if (count != 0) {
                 contour->SetToothIndex(static_cast<int32_t>(tooth));
-                contour->complete = true;
+                contour->created = true;
                 if (toothContours.emplace(contour->toothIndex, contour.get()).second) {
                     contour.release();
                 }

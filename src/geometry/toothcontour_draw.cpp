@@ -1,0 +1,315 @@
+// ToothContour: drawing of the points and line, the tooth axis and the
+// root cone preview; and the model document's contour painters.
+#include "contours/toothcontour.h"
+
+#include "applicationsettings/settings.h"
+#include "brackets/bracket.h"
+#include "geometry/geometry.h"
+#include "math/color.h"
+#include "math/planed.h"
+#include "opengl/glhelper.h"
+
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vreo {
+namespace Contours {
+
+namespace {
+
+using Math::PointD;
+
+constexpr int kPointsColour = 19;
+constexpr int kOpenColour = 20;
+constexpr int kCreatedColour = 21;
+constexpr int kAxisColour = 22;
+constexpr double kSphereRadius = 0.15;
+constexpr double kSideTolerance = 2.220446049250313e-16; // 2^-52
+
+void SetColour(const Math::Color& colour, float alpha)
+{
+    OpenGL::GLHelper::Instance().SetColor(colour.r, colour.g, colour.b, alpha);
+}
+
+Math::Color SettingsColour(int index)
+{
+    const ApplicationSettings::Settings* settings = ApplicationSettings::Settings::GetInstance();
+    return settings != nullptr ? settings->GetColor(index) : Math::Color(0.5f, 0.5f, 0.5f, 1.0f);
+}
+
+float SettingsThickness(int index)
+{
+    const ApplicationSettings::Settings* settings = ApplicationSettings::Settings::GetInstance();
+    return settings != nullptr ? static_cast<float>(settings->GetThickness(index)) : 2.0f;
+}
+
+void Vertex(const PointD& p)
+{
+    glVertex3d(p.x, p.y, p.z);
+}
+
+// The crown width across the plane through o with the normal: the chord
+// between the first and the last crossing of the open contour line.
+PointD Chord(const ToothContour::PointList& points, const PointD& o, const PointD& normal, PointD& first,
+             PointD& last)
+{
+    Math::PlaneD plane;
+    plane.Set(o, normal);
+    bool found = false;
+    for (size_t j = 0; j + 1 < points.size(); ++j) {
+        const PointD a(points[j].point);
+        const PointD b(points[j + 1].point);
+        if (plane.IsOnPositiveSide(a, kSideTolerance) == plane.IsOnPositiveSide(b, kSideTolerance))
+            continue;
+        const PointD x = plane.IntersectLine(a, b);
+        if (!found) {
+            first = x;
+            found = true;
+        } else {
+            last = x;
+        }
+    }
+    return first - last;
+}
+
+// The tooth the drawing shows as current: the contour tooth, else the axis tooth.
+int32_t DisplayedTooth(const Geometry::Geometry& model)
+{
+    return model.parameters.contourTooth != Geometry::GeometryParameters::kNoToothSelected
+               ? model.parameters.contourTooth
+               : model.parameters.axisTooth;
+}
+
+bool JawShown(const Geometry::Geometry& model, int32_t tooth)
+{
+    return model.display.renderOptions[tooth < 16 ? 0 : 1];
+}
+
+double RadiusFactor(uint32_t tooth)
+{
+    const uint32_t position = tooth % 8;
+    if (tooth < 32 && position >= 4 && position <= 6)
+        return 0.175;
+    if (tooth < 32 && position == 3)
+        return 0.1625;
+    if (tooth == 0 || tooth == 8)
+        return 0.13;
+    return 0.115;
+}
+
+} // namespace
+
+void ToothContour::DrawPoints(int32_t tooth) const
+{
+    if (owner == nullptr)
+        return;
+    const bool current = tooth == DisplayedTooth(*owner);
+    const Math::Color blue(0.0f, 0.0f, 1.0f, 1.0f);
+    SetColour(current ? SettingsColour(kPointsColour) : blue, 1.0f);
+    glEnable(GL_LIGHTING);
+    if (GLUquadric* quadric = gluNewQuadric()) {
+        gluQuadricOrientation(quadric, GLU_INSIDE);
+        for (const Math::GeometryObjectPoint& p : points) {
+            const Math::Point at = p.point.Transform(owner->GetGeometryObjectMatrix(p.objectType));
+            glTranslatef(at.x, at.y, at.z);
+            gluSphere(quadric, kSphereRadius, 5, 5);
+            glTranslatef(-at.x, -at.y, -at.z);
+        }
+        gluDeleteQuadric(quadric);
+    }
+    glDisable(GL_LIGHTING);
+    const int line = created ? kCreatedColour : kOpenColour;
+    SetColour(current ? SettingsColour(line) : blue, 1.0f);
+    glLineWidth(SettingsThickness(line));
+    glBegin(GL_LINES);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Math::GeometryObjectPoint& a = points[i];
+        const Math::GeometryObjectPoint& b = points[(i + 1) % points.size()];
+        const Math::Point pa = a.point.Transform(owner->GetGeometryObjectMatrix(a.objectType));
+        const Math::Point pb = b.point.Transform(owner->GetGeometryObjectMatrix(b.objectType));
+        glVertex3f(pa.x, pa.y, pa.z);
+        glVertex3f(pb.x, pb.y, pb.z);
+    }
+    glEnd();
+    glLineWidth(1.0f);
+}
+
+void ToothContour::DrawAxis(int32_t tooth) const
+{
+    if (owner == nullptr || points.empty())
+        return;
+    const Brackets::Bracket* bracket = owner->GetToothBracket(tooth);
+    if (bracket == nullptr)
+        return;
+    const Brackets::BracketSettings& s = bracket->settings;
+    const Math::Matrix m = owner->GetGeometryObjectMatrix(points.front().objectType);
+    const PointD first = PointD(s.axisOrder ? s.axisPoints[1] : s.axisPoints[0]).Transform(m);
+    const PointD second = PointD(s.axisOrder ? s.axisPoints[0] : s.axisPoints[1]).Transform(m);
+    const Math::Color colour = SettingsColour(kAxisColour);
+    glDisable(GL_LIGHTING);
+    glLineWidth(3.0f);
+    glDisable(GL_DEPTH_TEST);
+    SetColour(colour, 0.5f);
+    glBegin(GL_LINES);
+    Vertex(first);
+    Vertex(second);
+    glEnd();
+    glEnable(GL_DEPTH_TEST);
+    SetColour(colour, 1.0f);
+    glBegin(GL_LINES);
+    Vertex(first);
+    Vertex(second);
+    glEnd();
+    glLineWidth(1.0f);
+}
+
+void ToothContour::DrawConePreview(uint32_t tooth) const
+{
+    if (owner == nullptr || points.empty())
+        return;
+    const Brackets::Bracket* bracket = owner->GetToothBracket(static_cast<int32_t>(tooth));
+    if (bracket == nullptr)
+        return;
+    const Brackets::BracketSettings& s = bracket->settings;
+    const Math::Matrix m = owner->GetGeometryObjectMatrix(points.front().objectType);
+    const PointD a = s.axisOrder ? PointD(s.axisPoints[0]) - PointD(s.axisPoints[1])
+                                 : PointD(s.axisPoints[1]) - PointD(s.axisPoints[0]);
+    const PointD c = GetCentroid(points);
+    Math::PlaneD level;
+    level.Set(c, a);
+    const PointD o = level.IntersectLine(PointD(s.axisPoints[0]), PointD(s.axisPoints[1]));
+
+    PointD w1;
+    PointD w2;
+    if (bracket->HasAllReferencePoints()) {
+        w1 = PointD(s.referencePoints[0]) - PointD(s.referencePoints[1]);
+        w2 = PointD(s.referencePoints[2]) - PointD(s.referencePoints[3]);
+    } else {
+        PointD first;
+        PointD last;
+        for (const Math::GeometryObjectPoint& p : points) {
+            const PointD chord = Chord(points, o, PointD(p.point) - o, first, last);
+            if (chord.Length() > w1.Length())
+                w1 = chord;
+        }
+        w2 = Chord(points, o, w1, first, last);
+    }
+    if (w1.Length() < 0.2 || w2.Length() < 0.2)
+        return;
+    const double radius = static_cast<float>((w1.Length() + w2.Length()) * RadiusFactor(tooth));
+
+    double depth = 0.0;
+    for (const Math::GeometryObjectPoint& p : points) {
+        if (!level.IsOnPositiveSide(PointD(p.point), kSideTolerance))
+            depth = std::max(depth, level.GetDistance(PointD(p.point)));
+    }
+    PointD u = a;
+    u.Normalize();
+    const auto drop = static_cast<float>(static_cast<float>(owner->GetConeSize()) + static_cast<float>(depth));
+    const PointD ring = o - u * drop;
+    Math::PlaneD base;
+    base.Set(ring, u);
+    PointD b = base.ProjectPoint(PointD(points.front().point)) - ring;
+    b.Normalize();
+    PointD side = b.Cross(u);
+    side.Normalize();
+    const PointD apex = ring - u;
+    const double theta = -coneRotation * 3.1415 / 180.0;
+    PointD rim[36];
+    for (int k = 0; k < 36; ++k) {
+        const double phi = k * 10.0 * 3.14159265358979 / 180.0;
+        const PointD p = apex + b * (radius * std::cos(phi)) + side * (radius * std::sin(phi));
+        PointD tilt = u * std::cos(theta) + (apex - p) * std::sin(theta);
+        tilt.Normalize();
+        rim[k] = p + tilt;
+    }
+    SetColour(SettingsColour(kAxisColour), 0.5f);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    for (int k = 0; k < 36; ++k) {
+        const PointD& p = rim[k];
+        const PointD& q = rim[(k + 1) % 36];
+        glBegin(GL_TRIANGLES);
+        Vertex(apex.Transform(m));
+        Vertex(q.Transform(m));
+        Vertex(p.Transform(m));
+        Vertex(p.Transform(m));
+        Vertex(q.Transform(m));
+        Vertex(apex.Transform(m));
+        glEnd();
+    }
+    glEnable(GL_LIGHTING);
+    glLineWidth(1.0f);
+}
+
+} // namespace Contours
+
+namespace Geometry {
+
+namespace {
+
+constexpr int32_t kTeeth = 32;
+
+bool IsContourJawShown(const Geometry& model, int32_t tooth)
+{
+    return Contours::JawShown(model, tooth);
+}
+
+} // namespace
+
+void Geometry::PaintContours()
+{
+    const int32_t state = parameters.segmentationState;
+    if (!IsSegmentationShown() || (state != 2 && state != 3))
+        return;
+    for (const auto& entry : toothContours) {
+        if (entry.second != nullptr && !entry.second->points.empty() && IsContourJawShown(*this, entry.first))
+            entry.second->DrawPoints(entry.first);
+    }
+}
+
+void Geometry::PaintCurrentContourTooth()
+{
+    if (!IsSegmentationShown() || parameters.segmentationState != 3)
+        return;
+    const int32_t tooth = Contours::DisplayedTooth(*this);
+    const Contours::ToothContour* contour = GetContourOfTooth(tooth);
+    const Brackets::Bracket* bracket = GetToothBracket(tooth);
+    if (contour == nullptr || bracket == nullptr || !IsContourJawShown(*this, tooth))
+        return;
+    contour->DrawAxis(tooth);
+    // Marks at the two axis points.
+    if (GLUquadric* quadric = gluNewQuadric()) {
+        const Math::Matrix m = contour->points.empty() ? Math::Matrix()
+                                                       : GetGeometryObjectMatrix(contour->points.front().objectType);
+        const Math::Color colour = ApplicationSettings::Settings::GetInstance()->GetColor(22);
+        OpenGL::GLHelper::Instance().SetColor(colour.r, colour.g, colour.b, 1.0f);
+        glEnable(GL_LIGHTING);
+        for (int i = 0; i < 2; ++i) {
+            const Math::Point at = bracket->settings.axisPoints[i].Transform(m);
+            glTranslatef(at.x, at.y, at.z);
+            gluSphere(quadric, 0.3, 8, 8);
+            glTranslatef(-at.x, -at.y, -at.z);
+        }
+        glDisable(GL_LIGHTING);
+        gluDeleteQuadric(quadric);
+    }
+}
+
+void Geometry::PaintContourAxes()
+{
+    if (!IsSegmentationShown() || parameters.segmentationState <= 2)
+        return;
+    for (int32_t tooth = 0; tooth < kTeeth; ++tooth) {
+        const Contours::ToothContour* contour = GetContourOfTooth(tooth);
+        if (contour == nullptr || !IsContourJawShown(*this, tooth))
+            continue;
+        contour->DrawConePreview(static_cast<uint32_t>(tooth));
+        contour->DrawAxis(tooth);
+    }
+}
+
+} // namespace Geometry
+} // namespace Vreo
