@@ -37,7 +37,6 @@ void MainWindow::PrintOcclusionActionTriggered() {}
 void MainWindow::PrintSurgicalGuideActionTriggered() {}
 void MainWindow::PrintDrillGuideActionTriggered() {}
 void MainWindow::PrintMeasurementsActionTriggered() {}
-void MainWindow::LockStudyActionTriggered() {}
 void MainWindow::ShowAllTabsActionTriggered() {}
 void MainWindow::OpenAccountWindowActionTriggered() {}
 void MainWindow::LoadVREOExample1FileActionTriggered() {}
