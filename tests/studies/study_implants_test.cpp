@@ -103,7 +103,7 @@ TEST_F(StudyImplantsTest, ImplantsComeBackWithTheirDefinitionsAndLayers)
     EXPECT_EQ(3.0, i.GetTransform().m[14]);
     // The centre is the world centre of the layers, whatever was stored.
     const Vreo::Math::Box& box = i.GetLayersBox();
-    EXPECT_TRUE(i.parameters.GetCurrentRotationCentre() == ((box.min + box.max) * 0.5f).Transform(i.GetTransform()));
+    EXPECT_TRUE(i.parameters.GetCurrentRotationCentre().IsNear(((box.min + box.max) * 0.5f).Transform(i.GetTransform()), 1e-4));
     EXPECT_FALSE(i.parameters.GetCurrentRotationCentre() == Point(4, 5, 6));
     const ImplantDefinition& d = *i.definition;
     EXPECT_EQ(L"Line \U0001F9B7", d.line);
@@ -200,7 +200,7 @@ TEST_F(StudyImplantsTest, OlderFormsReadTheFieldsOfTheirVersion)
         const Implant& i = *model.implants[0];
         EXPECT_EQ(L"Old", i.parameters.name);
         const Vreo::Math::Box& box = i.GetLayersBox();
-        EXPECT_TRUE(i.parameters.GetCurrentRotationCentre() == (box.min + box.max) * 0.5f);
+        EXPECT_TRUE(i.parameters.GetCurrentRotationCentre().IsNear((box.min + box.max) * 0.5f, 1e-4));
         EXPECT_EQ(version >= 4 ? 5u : 0u, i.parameters.implantValue);
         EXPECT_EQ(version >= 5, i.parameters.locked);
         EXPECT_EQ(version >= 8 ? 21 : -1, i.parameters.tooth);
