@@ -97,6 +97,7 @@ TEST_F(HistoryCommandSubjectsTest, RegionNotesComeBackUnderTheirKey)
     // is found by its key even after it was taken out and put back.
     ResetHistory();
     RegionNote& note = document.regions[7];
+    note.shown = true;
     const Vreo::Notes::RegionNoteState before = note.GetState();
     HistoryManager::Instance().AddCommand(
         new HistoryCommandRegionNote(nullptr, HistoryCommandRegionNote::kState, &document, &note, &before));
