@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace Vreo {
@@ -52,22 +53,20 @@ void BuildSafetyZone(const ImplantLayer& body, double s, ImplantLayer& zone)
     for (int k = 0; k < count; ++k) {
         double t = samples[static_cast<size_t>(k)];
         const double depth = k * kStep;
-        for (int j = k; j < count; ++j) {
+        // Empty samples add nothing; past the disc's reach every sample either
+        // is empty or would end the walk, so the walks end there.
+        for (int j = k; j < count && j * kStep <= depth + s; ++j) {
             const double sample = samples[static_cast<size_t>(j)];
             if (sample < kEmpty)
                 continue;
             const double dj = j * kStep - depth;
-            if (j * kStep > depth + s)
-                break;
             t = std::max(t, std::sqrt(s * s - dj * dj) + sample);
         }
-        for (int j = k; j >= 0; --j) {
+        for (int j = k; j >= 0 && j * kStep >= depth - s; --j) {
             const double sample = samples[static_cast<size_t>(j)];
             if (sample < kEmpty)
                 continue;
             const double dj = j * kStep - depth;
-            if (j * kStep < depth - s)
-                break;
             t = std::max(t, std::sqrt(s * s - dj * dj) + sample);
         }
         grown[static_cast<size_t>(k)] = t;
@@ -190,8 +189,13 @@ void Implant::CreateSafetyZone()
         return;
     if (ImplantLayer* zone = d->GetLayer(LayerSafetyZone)) {
         const double s = static_cast<double>(ApplicationSettings::Settings::GetInstance()->GetSafetyZoneSize());
-        if (std::isfinite(s) && s >= 0.0 && s <= ImplantLayer::kLengthLimit)
-            BuildSafetyZone(*body, s, *zone);
+        if (std::isfinite(s) && s >= 0.0 && s <= ImplantLayer::kLengthLimit) {
+            try {
+                BuildSafetyZone(*body, s, *zone);
+            } catch (const std::bad_alloc&) {
+                Log("Safety zones object generate error on step %d from %d", 0, 0);
+            }
+        }
     }
     if (ImplantLayer* drill = d->GetLayer(LayerDrillChannel)) {
         drill->MarkGenerated();

@@ -120,6 +120,8 @@ private:
     std::vector<float> m_sin;
 };
 
+bool BuildMesh(ImplantLayer& layer);
+
 } // namespace
 
 ImplantLayer::ImplantLayer() : box(Point(), Point(), 0)
@@ -235,9 +237,28 @@ bool ImplantLayer::GenerateMesh()
         Log("ImplantLayer::GenerateMesh invalid profile");
         return false;
     }
-    MeshBuilder mesh(ringCount, startAngle);
+    try {
+        return BuildMesh(*this);
+    } catch (const std::bad_alloc&) {
+        Log("Implant::CreateVertices memory error [%d]", -1);
+        return false;
+    }
+}
+
+namespace {
+
+// The mesh of a valid profile, assembled in growable arrays and copied once.
+bool BuildMesh(ImplantLayer& layer)
+{
+    const std::vector<double>& heights = layer.heights;
+    const std::vector<double>& radii = layer.radii;
+    const double topSegmentAngle = layer.topSegmentAngle;
+    const double fixedOuterRadius = layer.fixedOuterRadius;
+    const bool hasFixedOuterRadius = layer.hasFixedOuterRadius;
+    const double rotation = layer.rotation;
+    MeshBuilder mesh(layer.GetRingCount(), layer.GetStartAngle());
     const double topShift = heights.empty() ? 0.0 : std::tan(topSegmentAngle * kPi / 180.0) * heights[0];
-    Point c(static_cast<float>(topShift), 0.0f, static_cast<float>(-offset));
+    Point c(static_cast<float>(topShift), 0.0f, static_cast<float>(-layer.offset));
     if (!heights.empty() && !hasFixedOuterRadius) {
         bool started = false;
         uint32_t previous = 0;
@@ -300,20 +321,21 @@ bool ImplantLayer::GenerateMesh()
     const float sr = static_cast<float>(std::sin(radians));
     for (Point& p : mesh.positions)
         p = Point(p.x * cr - p.y * sr, p.x * sr + p.y * cr, p.z);
-    if (!CreateVertices(static_cast<uint32_t>(mesh.positions.size()))
-        || !CreateFaces(static_cast<uint32_t>(mesh.faces.size())))
+    if (!layer.CreateVertices(static_cast<uint32_t>(mesh.positions.size()))
+        || !layer.CreateFaces(static_cast<uint32_t>(mesh.faces.size())))
         return false;
     for (size_t v = 0; v < mesh.positions.size(); ++v)
-        vertices[v].position = mesh.positions[v];
+        layer.vertices[v].position = mesh.positions[v];
     for (size_t f = 0; f < mesh.faces.size(); ++f) {
         for (int k = 0; k < 3; ++k)
-            faces[f].vertices[k] = mesh.faces[f][static_cast<size_t>(k)];
+            layer.faces[f].vertices[k] = mesh.faces[f][static_cast<size_t>(k)];
     }
-    box.SetPoint(Point());
-    ComputeNormals();
-    UpdateBox();
+    layer.ComputeNormals();
+    layer.UpdateBox();
     return true;
 }
+
+} // namespace
 
 void ImplantLayer::ComputeNormals()
 {
