@@ -24,6 +24,7 @@ PACKAGES=(
   fonts-dejavu-core poppler-utils qpdf # the card PDF's Cyrillic face; its tests read the PDF back
   python3-pyftpdlib python3-openssl python3-aiosmtpd openssl # the laboratory's FTPS, mail and HTTPS test peers
   libboost-dev # the yardstick of the contour path search (tests and bench/contours)
+  argon2 # makes the lock hashes that the study lock tests open
 )
 
 missing=()

@@ -36,7 +36,6 @@ void MainWindow::PrintOcclusionActionTriggered() {}
 void MainWindow::PrintSurgicalGuideActionTriggered() {}
 void MainWindow::PrintDrillGuideActionTriggered() {}
 void MainWindow::PrintMeasurementsActionTriggered() {}
-void MainWindow::LockStudyActionTriggered() {}
 void MainWindow::ShowAllTabsActionTriggered() {}
 void MainWindow::LoadVREOExample1FileActionTriggered() {}
 void MainWindow::LoadVREOExample2FileActionTriggered() {}

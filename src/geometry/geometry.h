@@ -425,6 +425,20 @@ public:
     // study's custom view panels that showed it, as one undo step; nothing
     // for a key without a note (views/geometry_regionnotes.cpp).
     void RemoveRegionNote(uint8_t key, Studies::Study* study);
+    // A new shown-later note under the first free key (0 when all 255 are
+    // taken: then nothing changes) with the text, the date and the given
+    // colour, or the colour of the note of the highest key, or the next of
+    // the colour cycle; one undo step with the parameters; then painting its
+    // region (mode 21). Returns the key (geometry_regionnotes.cpp).
+    uint8_t AddRegionNote(const std::wstring& text, int32_t year, int32_t month, int32_t day, bool useGivenColour,
+                          const Math::Color& colour);
+    // Painting the region of the note of the key (mode 21), one undo step.
+    void AddNoteRegion(uint8_t key);
+    // The faces marked for a note of the key lose the mark, as one undo step
+    // when any did; nothing for a key without a note.
+    void ClearNoteRegion(uint8_t key);
+    // While the notes are shown: every note draws itself, in key order.
+    void DrawNotes(int width, int height);
     // Frees the tooth-following data of the first lower and upper gingiva.
     void ResetGingivaVertexData();
     // A new object of this document (type 0) from attachment index of the
@@ -838,6 +852,8 @@ public:
     void ShowMotion(bool shown);
     // A change switches every object to region colouring before the views are told.
     void ShowNotes(bool shown);
+    // Switches the implant body display on whatever the value, and notifies.
+    void ShowImplants(bool shown);
     // Stored always. applyToViews: the six views show the jaw models exactly
     // while cephalometry is hidden, recorded into pSet (or one undo step of
     // its own). Then repaint and components changed.

@@ -263,6 +263,13 @@ void Geometry::ShowNotes(bool shown)
     ComponentsChanged();
 }
 
+void Geometry::ShowImplants(bool)
+{
+    parameters.displayBytes[0] = true;
+    ObjectsRepaint();
+    ComponentsChanged();
+}
+
 void Geometry::ShowCephalometry(bool shown, bool applyToViews, History::HistorySet* pSet)
 {
     display.cephalometryShown = shown;

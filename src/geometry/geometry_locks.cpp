@@ -1,22 +1,32 @@
 // Geometry: the implants, movement and grouping locks. Passwords are turned
-// into digests at once; only digests are kept and compared, nothing is logged.
+// into Argon2id hashes at once (older studies keep their MD5 digests); only
+// those are kept and checked, nothing is logged.
 #include "geometry/geometry.h"
 
 #include "math/md5.h"
+#include "platform/protectedstorage/passwordhash.h"
 
 namespace Vreo {
 namespace Geometry {
 
 void StudyLock::Set(const std::string& password, const std::string& context)
 {
-    lockDigest = Math::MD5::GetHexDigest(password);
+    const std::string stored = Platform::PasswordHash::Hash(password);
+    if (stored.empty())
+        return; // no lock that nobody could open
+    lockDigest = stored;
     enteredDigest = lockDigest;
     contextDigest = Math::MD5::GetHexDigest(context);
 }
 
 void StudyLock::Unlock(const std::string& password)
 {
-    enteredDigest = Math::MD5::GetHexDigest(password);
+    enteredDigest = Platform::PasswordHash::Verify(lockDigest, password) ? lockDigest : std::string();
+}
+
+bool StudyLock::Opens(const std::string& password) const
+{
+    return Platform::PasswordHash::Verify(lockDigest, password);
 }
 
 void Geometry::SetImplantsLock(const std::string& password, const std::string& context)

@@ -7,6 +7,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "implants/implant.h"
 #include "opengl/glhelper.h"
 
 #include <QCoreApplication>
@@ -99,9 +100,15 @@ void Geometry::PaintSpecialPoints(float)
     glDisable(GL_LIGHTING);
 }
 
-void Geometry::PaintImplants(float)
+void Geometry::PaintImplants(float alpha)
 {
-    // Implants draw themselves with the implant library (not built yet).
+    const bool* bytes = parameters.displayBytes;
+    if (!(bytes[0] || bytes[1] || bytes[2] || bytes[3]) || !display.paintFlag)
+        return;
+    for (Implants::Implant* implant : implants) {
+        if (implant != nullptr && implant->IsVisible())
+            implant->Draw(parameters.globalMatrix, alpha, bytes[7], parameters.spareDisplayOption);
+    }
 }
 
 void Geometry::PaintMeasurements()
@@ -330,9 +337,9 @@ void Geometry::PaintOcclusionLegend(int x, int y)
     DrawTextAtPixel(x + 30, y + 46, L"50", 0xFFFFFF);
 }
 
-void Geometry::PaintRegionNotes(int, int)
+void Geometry::PaintRegionNotes(int width, int height)
 {
-    // The region notes draw themselves with the notes tab (not built yet).
+    DrawNotes(width, height);
 }
 
 void Geometry::PaintReferenceMarks()

@@ -5,16 +5,21 @@
 namespace Vreo {
 namespace Geometry {
 
-// A user lock of a model document. Only digests are kept (the 32 upper-case
-// hex digits of MD5::GetHexDigest), never the password itself.
+// A user lock of a model document. Only the stored check of the password is
+// kept (a "$argon2id$" hash for new locks, the 32 upper-case hex digits of
+// MD5::GetHexDigest in older studies), never the password itself.
 struct StudyLock
 {
-    // The lock digest becomes the password's digest and the entered digest a
-    // copy of it (whoever sets a lock is not locked out by it); the context
-    // digest is kept with the lock.
+    // The lock digest becomes the password's Argon2id hash and the entered
+    // digest a copy of it (whoever sets a lock is not locked out by it); the
+    // context digest (MD5) is kept with the lock. Nothing changes when the
+    // hash cannot be made.
     void Set(const std::string& password, const std::string& context);
-    // The entered digest becomes the password's digest, right or wrong.
+    // The entered digest becomes the lock digest when the password opens the
+    // lock, and empty otherwise.
     void Unlock(const std::string& password);
+    // The password opens the lock (either stored form).
+    bool Opens(const std::string& password) const;
     bool IsSet() const { return !lockDigest.empty(); }
     // Set, and the last entered password was not the lock's.
     bool IsInForce() const { return IsSet() && enteredDigest != lockDigest; }

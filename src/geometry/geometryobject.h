@@ -338,6 +338,8 @@ public:
     // every index against n before anything is allocated; on failure: logged,
     // false, and the object unchanged.
     bool LoadMeshFromBuffer(const void* buffer, size_t size);
+    // The same from bytes in memory; false below 8 bytes.
+    bool LoadFromMemory(const void* bytes, size_t size);
     // Frees both arrays and sets both counts to 0.
     void ReleaseRenderArrays();
     // record: a per-vertex map command into pSet or its own step. Stores the

@@ -347,6 +347,11 @@ bool GeometryObject::LoadMeshFromBuffer(const void* buffer, size_t size)
     return true;
 }
 
+bool GeometryObject::LoadFromMemory(const void* bytes, size_t size)
+{
+    return size >= 8 && LoadMeshFromBuffer(bytes, size);
+}
+
 void GeometryObject::ReleaseRenderArrays()
 {
     vertices.reset();

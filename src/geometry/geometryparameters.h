@@ -137,6 +137,7 @@ struct GeometryParameters
     Measurements::Analyse* currentAnalysis = nullptr; // not owned
     Arches::Arch* currentArch = nullptr;              // not owned
     bool regionNoteAdded = false;
+    uint8_t currentRegionKey = 0; // the note whose region mode 21 paints
     int32_t contourTooth = kNoToothSelected;       // tooth index
     int32_t axisTooth = kNoToothSelected;          // tooth index
     int32_t currentToothObject = kNoToothSelected;

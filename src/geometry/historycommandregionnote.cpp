@@ -71,6 +71,7 @@ void HistoryCommandRegionNote::Swap()
         const Vreo::Notes::RegionNoteState live = note->GetState();
         note->SetState(m_state);
         m_state = live;
+        note->UpdateBox();
         m_geometry->UseRegionColors(true);
         break;
     }

@@ -3,6 +3,8 @@
 #include "geometry/moveable.h"
 #include "implants/implantdefinition.h"
 #include "implants/implantparameters.h"
+#include "math/box.h"
+#include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 
 #include <memory>
@@ -12,8 +14,8 @@ namespace Implants {
 
 // A dental implant of a model document, which owns it: a movable item whose
 // placement state is its parameter record. Its bodies are in the geometry
-// library (geometry/implant_moveable.cpp), beside the other movable items.
-// Generating and drawing the shape come with the implants.
+// library (geometry/implant_moveable.cpp, implant_generate.cpp and
+// implant_draw.cpp), beside the other movable items.
 class Implant : public Geometry::Moveable
 {
 public:
@@ -22,9 +24,19 @@ public:
     ~Implant() override;
 
     Geometry::Geometry* GetOwner() const { return GetGeometry(); }
-    // The pick ray under the cursor against the implant's mesh: a hit nearer
-    // than distance lowers it. No hit until the implant's mesh is built.
-    bool Pick(float /*x*/, float /*y*/, const Math::Matrix& /*view*/, float& /*distance*/) const { return false; }
+    // The pick ray through (x, y) under the view matrix against the body,
+    // abutment, sleeve and sleeve holder layers whose owner switch is on; a
+    // hit nearer than distance lowers it and fills the hit (the point, the
+    // implant's index in the owner's list, 0). False when hidden or unowned.
+    bool Pick(float x, float y, const Math::Matrix& view, float& distance, Math::GeometryObjectPoint& hit) const;
+    bool Pick(float x, float y, const Math::Matrix& view, float& distance) const
+    {
+        Math::GeometryObjectPoint hit;
+        return Pick(x, y, view, distance, hit);
+    }
+    // Draws the visible implant under base x its transform with the owner's
+    // layer switches; with the two axis lines when asked.
+    void Draw(const Math::Matrix& base, float alpha, bool showAxis, bool showAbutmentAxis);
 
     // Forward to the owner's notifications; nothing without an owner.
     void NotifyRepaint() override;
@@ -45,14 +57,24 @@ public:
     // Makes the matrix the movement matrix as one step (recorded when asked);
     // the current rotation centre follows the change.
     void Transform(const Math::Matrix& matrix, bool record);
-    // Makes the layers' meshes from the definition. Building the shapes comes with
-    // the implants; until then the layers keep what they hold.
-    bool Generate() { return definition != nullptr; }
+    // Rebuilds the derived layers, every layer's mesh and the boxes; the
+    // current rotation centre becomes the world centre of the layers box.
+    // False when a layer's mesh cannot be made (later layers keep theirs).
+    bool Generate();
+    // Rebuilds the profiles of the derived layers (keys 3 to 8).
+    void CreateSafetyZone();
+    void UpdateBoxes();
+    const Math::Box& GetLayersBox() const { return layersBox; }
+    const Math::Box& GetBodyBox() const { return bodyBox; }
     virtual bool IsSelected() const { return selected; }
 
     ImplantParameters parameters;
     std::unique_ptr<ImplantDefinition> definition;
     bool selected = false;
+
+private:
+    Math::Box layersBox{Math::Point(), Math::Point(), 0};
+    Math::Box bodyBox{Math::Point(), Math::Point(), 0};
 };
 
 } // namespace Implants

@@ -11,28 +11,47 @@
 namespace Vreo {
 namespace Implants {
 
-// The shape of an implant as its library defines it: layer meshes by key
-// (0..11; 1 abutment, 7 the hole it needs, 8 insert).
+// The layer keys of a definition.
+enum ImplantLayerKey {
+    LayerImplant = 0,
+    LayerAbutment = 1,
+    LayerInsert = 2,
+    LayerSleeveHolder = 3,
+    LayerSleeveBlock = 4,
+    LayerSleeveChannel = 5,
+    LayerSafetyZone = 6,
+    LayerDrillChannel = 7,
+    LayerSleeve = 8,
+    LayerGuide = 9,
+    LayerReserved = 10,
+    LayerAttachedMesh = 11,
+};
+
+// The shape of an implant model: its catalogue identity and twelve coaxial
+// layers under the keys 0..11 (key 9 a guiding layer). Owns the layers; the
+// bodies that make layers are in geometry/implant_definition.cpp.
 class ImplantDefinition
 {
 public:
-    ImplantDefinition() = default;
+    ImplantDefinition();
     virtual ~ImplantDefinition();
 
     ImplantDefinition(const ImplantDefinition&) = delete;
     ImplantDefinition& operator=(const ImplantDefinition&) = delete;
 
-    static constexpr int kAbutmentLayer = 1;
-    static constexpr int kHoleLayer = 7;
-    static constexpr int kInsertLayer = 8;
+    static constexpr int kAbutmentLayer = LayerAbutment;
+    static constexpr int kHoleLayer = LayerDrillChannel;
+    static constexpr int kInsertLayer = LayerSleeve;
     static constexpr int kLayerCount = 12;
-    static constexpr int kGuidingLayer = 9;
+    static constexpr int kGuidingLayer = LayerGuide;
 
+    // Destroys the layers, then makes the twelve default ones.
+    void CreateLayers();
+    void DeleteLayers();
     // The layer stored under the key, or null.
     const ImplantLayer* GetLayer(int key) const;
     ImplantLayer* GetLayer(int key);
-    // Replaces the layer of a key 0..11 (other keys are ignored).
-    void SetLayer(int key, const ImplantLayer& layer);
+    int GetLayerCount() const { return static_cast<int>(m_layers.size()); }
 
     std::wstring name;
     std::wstring producer;

@@ -7,22 +7,33 @@
 #include <QDateTime>
 
 #include <algorithm>
-
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace Vreo {
+namespace Geometry {
+class Geometry;
+}
+namespace Studies {
+class Study;
+}
 namespace Notes {
 
-// A note anchored on a region of a model's faces, found by its byte key. The
-// mesh objects colour the faces of a shown note's region with its colour.
+// A note of a model: a header, a text, a colour, a date and time of day, an
+// anchor in normalised view coordinates and a shown flag. The owner's note
+// map holds it under a byte key; the mesh objects colour the faces of its
+// region with its colour. The bodies that need the owner (the box, the hit
+// test, drawing and the setters with undo) are in geometry/regionnote.cpp.
 class RegionNote
 {
 public:
-    // Stamped with the moment of construction.
-    RegionNote() { SetCreation(QDateTime::currentDateTime()); }
+    // Dated now, hidden, white.
+    explicit RegionNote(Geometry::Geometry* noteOwner = nullptr) : owner(noteOwner)
+    {
+        SetCreation(QDateTime::currentDateTime());
+    }
 
     void SetCreation(const QDateTime& moment)
     {
@@ -36,31 +47,33 @@ public:
         second = time.second();
     }
 
-    // Creation date and time.
     int32_t year = 0;
     int32_t month = 0;
     int32_t day = 0;
     int32_t hour = 0;
     int32_t minute = 0;
     int32_t second = 0;
-    Math::Point position; // normalised view coordinates
-    Math::Color color{1.0f, 1.0f, 1.0f, 1.0f}; // red, green and blue are used
+    Math::Point position; // normalised view coordinates; z is only kept
+    Math::Color color{1.0f, 1.0f, 1.0f, 1.0f};
     std::wstring text;
-    std::wstring heading; // drawn above the text
-    bool shown = true;    // not shown: not drawn, colours no faces
+    std::wstring header; // drawn above the text
+    // The box around the lines, in pixels; 0 until computed.
+    int32_t boxWidth = 0;
+    int32_t boxHeight = 0;
+    bool shown = false; // not shown: not drawn, not hit, colours no faces
+    Geometry::Geometry* owner = nullptr; // not owned
+    // As last written by GetRegionNotes.
+    uint8_t key = 0;
+    int32_t modelIndex = 0;
 
     // Pixel width of one line of text.
     using TextWidthFunction = std::function<int(const std::wstring&)>;
 
-    // The box around the lines, in pixels; 0 until UpdateBox.
-    int32_t boxWidth = 0;
-    int32_t boxHeight = 0;
-
-    // The heading, a line feed and the text, broken after 100 characters at
+    // The header, a line feed and the text, broken after 100 characters at
     // the last blank seen (or right there without one).
     std::wstring GetWrappedText() const
     {
-        std::wstring s = heading + L"\n" + text;
+        std::wstring s = header + L"\n" + text;
         size_t count = 0;
         size_t lastBlank = 0;
         for (size_t i = 0; i < s.size(); ++i) {
@@ -106,6 +119,8 @@ public:
             boxHeight += 15;
         }
     }
+    // The same with the views' text width.
+    void UpdateBox();
 
     // The note's anchor in window pixels (origin lower left) for a point in
     // normalised view coordinates.
@@ -130,17 +145,67 @@ public:
         ToPixels(cursor, width, height, px, py);
         return ax - 10 <= px && px <= ax + boxWidth + 10 && ay - 20 <= py && py <= ay + boxHeight;
     }
+    bool HitTest(const Math::Point& cursor, int width, int height);
 
-    RegionNoteState GetState() const { return RegionNoteState{position, color, text, heading, shown}; }
+    // The shown note's box, fading from top to bottom, its outline and its
+    // lines, in window pixels (origin lower left) of the current projection.
+    void Draw(int width, int height);
+
+    // The setters: each change that records undo is one undo step of its own
+    // and tells the owner (region colours on, modified, repaint, components).
+    void SetColor(const Math::Color& color);         // only when red, green or blue change
+    void SetText(const std::wstring& newHeader);     // the header; no undo
+    void SetTextAndDate(const std::wstring& newText, int32_t y, int32_t m, int32_t d);
+    void SetTextDateAndColor(const std::wstring& newText, int32_t y, int32_t m, int32_t d, const Math::Color& c);
+    void SetPosition(const Math::Point& point, bool record); // x below -1 becomes -1
+    void SetVisible(bool visible);
+
+    RegionNoteState GetState() const
+    {
+        RegionNoteState state;
+        state.year = year;
+        state.month = month;
+        state.day = day;
+        state.hour = hour;
+        state.minute = minute;
+        state.second = second;
+        state.position = position;
+        state.color = color;
+        state.text = text;
+        state.header = header;
+        state.boxWidth = boxWidth;
+        state.boxHeight = boxHeight;
+        state.shown = shown;
+        return state;
+    }
     void SetState(const RegionNoteState& state)
     {
+        year = state.year;
+        month = state.month;
+        day = state.day;
+        hour = state.hour;
+        minute = state.minute;
+        second = state.second;
         position = state.position;
         color = state.color;
         text = state.text;
-        heading = state.heading;
+        header = state.header;
+        boxWidth = state.boxWidth;
+        boxHeight = state.boxHeight;
         shown = state.shown;
     }
+
+private:
+    void RecordState();
+    void NotifyOwner(bool regionColors);
 };
+
+// The notes of a study (owned by their models), in ascending key order:
+// the first model's when firstOnly, else the current model's when
+// currentOnly, else every model's in list order (then with their model
+// index). Each note's key is set. Empty without a study. In
+// studies/study_regionnotes.cpp.
+std::vector<RegionNote*> GetRegionNotes(Studies::Study* study, bool currentOnly, bool firstOnly);
 
 } // namespace Notes
 } // namespace Vreo

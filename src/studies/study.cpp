@@ -9,6 +9,7 @@
 #include "geometry/geometry.h"
 #include "geometry/regionnotepanels.h"
 #include "images/internalimage.h"
+#include "implants/implant.h"
 #include "interview/diagnostic.h"
 #include "interview/doctorinterview.h"
 #include "interview/interview.h"
@@ -199,13 +200,17 @@ void Study::InitModelMatrixSets()
 bool Study::GetImplantSlicePlane(Math::Point& centre, Math::Point& first, Math::Point& second, float* height) const
 {
     const Geometry::Geometry* model = GetCurrentGeometry();
-    if (model == nullptr || model->GetSelectedImplant() == nullptr)
+    const Implants::Implant* implant = model != nullptr ? model->GetSelectedImplant() : nullptr;
+    if (implant == nullptr)
         return false;
-    // The implant's own transform and its layers come with the implants: the
-    // implant stands at the model's origin and has no first layer yet.
+    const Implants::ImplantLayer* body =
+        implant->definition ? implant->definition->GetLayer(Implants::LayerImplant) : nullptr;
+    const float bodyHeight = body != nullptr ? static_cast<float>(body->GetHeight()) : 0.0f;
+    Math::Matrix world = model->GetGlobalMatrix();
+    world.Multiply(implant->GetTransform());
     const Layers::LayerContainerParameters& parameters = volume.parameters;
-    ComputeImplantSlicePlane(parameters.sliceAngle, parameters.sliceMode, nullptr, model->GetGlobalMatrix(), centre,
-                             first, second, height);
+    ComputeImplantSlicePlane(parameters.sliceAngle, parameters.sliceMode, body != nullptr ? &bodyHeight : nullptr,
+                             world, centre, first, second, height);
     return true;
 }
 
@@ -376,9 +381,9 @@ void Study::ShowSegmentation(bool shown, bool /*reset*/)
     });
 }
 
-void Study::ShowImplants(bool /*shown*/)
+void Study::ShowImplants(bool shown)
 {
-    // The implant display switch comes with the implants.
+    ForEachModel(models, [shown](Geometry::Geometry& m) { m.ShowImplants(shown); });
 }
 
 void Study::ShowMeasurements(bool first, bool second)

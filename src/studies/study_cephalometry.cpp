@@ -657,7 +657,9 @@ void Study::CopyFromStudy(Study& other, bool clear)
     }
     mine->parameters.sideXRayIndex = theirs->parameters.sideXRayIndex;
     for (const auto& entry : theirs->regions) {
-        mine->regions[entry.first] = entry.second;
+        Notes::RegionNote& note = mine->regions[entry.first];
+        note = entry.second;
+        note.owner = mine;
     }
     *personalInformation = *other.personalInformation;
     for (const auto& record : other.interviews) {

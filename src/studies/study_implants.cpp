@@ -118,19 +118,17 @@ bool ReadLayer(ImplantFields& f, ImplantDefinition& definition)
     // A key outside the definition's is read into a layer of its own and dropped.
     ImplantLayer scratch;
     ImplantLayer* layer = &scratch;
-    if (key < static_cast<uint32_t>(ImplantDefinition::kLayerCount)) {
-        if (definition.GetLayer(static_cast<int>(key)) == nullptr) {
-            definition.SetLayer(static_cast<int>(key), ImplantLayer());
-        }
+    if (key < static_cast<uint32_t>(ImplantDefinition::kLayerCount)
+        && definition.GetLayer(static_cast<int>(key)) != nullptr) {
         layer = definition.GetLayer(static_cast<int>(key));
     } else if (!f.Newest()) {
         Log("Study::LoadChunkIMPLANT read error(10a): unknown layer %u", key);
     }
-    if (!f.U32(kSegments, layer->segments) || !f.Double(kOffset, layer->offset)
-        || !f.Doubles(kRadiusCount, kRadius, layer->radius) || !f.Doubles(kHeightCount, kHeight, layer->height)) {
+    if (!f.U32(kSegments, layer->segmentCount) || !f.Double(kOffset, layer->offset)
+        || !f.Doubles(kRadiusCount, kRadius, layer->radii) || !f.Doubles(kHeightCount, kHeight, layer->heights)) {
         return false;
     }
-    if (v >= 6 && (!f.Double(kTopAngle, layer->topSegmentAngle) || !f.Double(kSecondValue, layer->secondValue))) {
+    if (v >= 6 && (!f.Double(kTopAngle, layer->topSegmentAngle) || !f.Double(kSecondValue, layer->rotation))) {
         return false;
     }
     if (v >= 7) {
@@ -140,10 +138,11 @@ bool ReadLayer(ImplantFields& f, ImplantDefinition& definition)
             return false;
         }
         if (set) {
-            layer->SetOptionalValue(value);
+            layer->SetFixedOuterRadius(value);
         }
-        if (key == static_cast<uint32_t>(ImplantDefinition::kGuidingLayer)
-            && (!f.I32(kGuideValue, layer->guideValue) || !f.Byte(kGuideFlag, layer->guideFlag))) {
+        auto* guide = dynamic_cast<Implants::GuidingLayer*>(layer);
+        if (key == static_cast<uint32_t>(ImplantDefinition::kGuidingLayer) && guide != nullptr
+            && (!f.Float(kGuideValue, guide->twinDistance) || !f.Byte(kGuideFlag, guide->twin))) {
             return false;
         }
     }
@@ -158,12 +157,14 @@ bool ReadLayer(ImplantFields& f, ImplantDefinition& definition)
     if (!f.U32(kCompressedSize, compressedSize)) {
         return false;
     }
-    layer->meshData.clear();
+    layer->SetAttachedMeshBytes({});
     if (meshSize == 0) {
         return true; // no mesh bytes follow
     }
-    switch (ReadCompressedBlock(f.Chunk(), compressedSize, meshSize, layer->meshData)) {
+    std::vector<uint8_t> bytes;
+    switch (ReadCompressedBlock(f.Chunk(), compressedSize, meshSize, bytes)) {
     case InflateStatus::Ok:
+        layer->SetAttachedMeshBytes(std::move(bytes));
         return true;
     case InflateStatus::ReadError:
         return f.Fail(kMeshBytes);
@@ -318,18 +319,18 @@ bool Study::SaveImplants(StudyFileWriter& writer)
             + WStringSize(definition.line) + WStringSize(definition.name);
         for (int key = 0; key < ImplantDefinition::kLayerCount; ++key) {
             const ImplantLayer* layer = definition.GetLayer(key);
-            // The safety zone's layers are made again when the implant is generated.
-            if (layer == nullptr || layer->safetyZone) {
+            // Generated layers are made again when the implant is generated.
+            if (layer == nullptr || layer->IsGenerated()) {
                 continue;
             }
             WrittenLayer written{static_cast<uint32_t>(key), layer, {}};
-            if (!layer->meshData.empty()
-                && !CompressBlock(layer->meshData.data(), layer->meshData.size(), written.compressed)) {
+            const std::vector<uint8_t>& bytes = layer->GetAttachedMeshBytes();
+            if (!bytes.empty() && !CompressBlock(bytes.data(), bytes.size(), written.compressed)) {
                 Log("Study::SaveImplant compression error");
                 return false;
             }
-            length += kLayerFixedSize + 8 * (layer->radius.size() + layer->height.size())
-                + WStringSize(layer->fileName) + 8 + (layer->meshData.empty() ? 0 : written.compressed.size());
+            length += kLayerFixedSize + 8 * (layer->radii.size() + layer->heights.size())
+                + WStringSize(layer->fileName) + 8 + (bytes.empty() ? 0 : written.compressed.size());
             if (key == ImplantDefinition::kGuidingLayer) {
                 length += kGuideSize;
             }
@@ -357,28 +358,30 @@ bool Study::SaveImplants(StudyFileWriter& writer)
         for (const WrittenLayer& written : layers) {
             const ImplantLayer& layer = *written.layer;
             writer.WriteU32(written.key);
-            writer.WriteU32(layer.segments);
+            writer.WriteU32(layer.segmentCount);
             writer.WriteDouble(layer.offset);
-            writer.WriteU32(static_cast<uint32_t>(layer.radius.size()));
-            for (double value : layer.radius) {
+            writer.WriteU32(static_cast<uint32_t>(layer.radii.size()));
+            for (double value : layer.radii) {
                 writer.WriteDouble(value);
             }
-            writer.WriteU32(static_cast<uint32_t>(layer.height.size()));
-            for (double value : layer.height) {
+            writer.WriteU32(static_cast<uint32_t>(layer.heights.size()));
+            for (double value : layer.heights) {
                 writer.WriteDouble(value);
             }
             writer.WriteDouble(layer.topSegmentAngle);
-            writer.WriteDouble(layer.secondValue);
-            writer.WriteBool(layer.optionalSet);
-            writer.WriteDouble(layer.optionalValue);
+            writer.WriteDouble(layer.rotation);
+            writer.WriteBool(layer.hasFixedOuterRadius);
+            writer.WriteDouble(layer.fixedOuterRadius);
             if (written.key == static_cast<uint32_t>(ImplantDefinition::kGuidingLayer)) {
-                writer.WriteI32(layer.guideValue);
-                writer.WriteBool(layer.guideFlag);
+                const auto* guide = dynamic_cast<const Implants::GuidingLayer*>(&layer);
+                writer.WriteFloat(guide != nullptr ? guide->twinDistance : 14.5f);
+                writer.WriteBool(guide != nullptr && guide->twin);
             }
             writer.WriteWString(layer.fileName);
-            writer.WriteU32(static_cast<uint32_t>(layer.meshData.size()));
+            const std::vector<uint8_t>& bytes = layer.GetAttachedMeshBytes();
+            writer.WriteU32(static_cast<uint32_t>(bytes.size()));
             writer.WriteU32(static_cast<uint32_t>(written.compressed.size()));
-            if (!layer.meshData.empty()) {
+            if (!bytes.empty()) {
                 writer.WriteBytes(written.compressed.data(), written.compressed.size());
             }
         }

@@ -68,7 +68,7 @@ QString NoteText(const Notes::RegionNote* found)
         .arg(found->year)
         .arg(found->month)
         .arg(found->day)
-        .arg(QString::fromStdWString(found->heading), QString::fromStdWString(found->text));
+        .arg(QString::fromStdWString(found->header), QString::fromStdWString(found->text));
 }
 
 // The text by which the notes are put in time order: the time stamp, then at

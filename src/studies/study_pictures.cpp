@@ -213,7 +213,7 @@ bool Study::LoadChunkGeometryAttachementFiles(StudyChunkReader& chunk, KeptChunk
 bool Study::LoadChunkREGIONNOTES(StudyChunkReader& chunk)
 {
     const uint32_t version = chunk.SubVersion();
-    Notes::RegionNote note;
+    Notes::RegionNote note(workingModel.get());
     uint8_t region = 0;
     if (!chunk.ReadByte(region)) {
         Log("Study::LoadChunkREGIONNOTES read error(1)");
@@ -243,7 +243,7 @@ bool Study::LoadChunkREGIONNOTES(StudyChunkReader& chunk)
             return false;
         }
     }
-    if (version >= 3 && !chunk.ReadWString(note.heading)) {
+    if (version >= 3 && !chunk.ReadWString(note.header)) {
         Log("Study::LoadChunkREGIONNOTES read error(13)");
         return false;
     }
@@ -260,7 +260,7 @@ bool Study::SaveRegionNotes(StudyFileWriter& writer, const Geometry::Geometry& m
     for (const auto& entry : model.regions) {
         const Notes::RegionNote& note = entry.second;
         const int32_t moment[6] = {note.year, note.month, note.day, note.hour, note.minute, note.second};
-        if (!writer.BeginChunk(ChunkId::REGIONNOTES_WRITTEN, WStringSize(note.text) + WStringSize(note.heading) + 42)
+        if (!writer.BeginChunk(ChunkId::REGIONNOTES_WRITTEN, WStringSize(note.text) + WStringSize(note.header) + 42)
             || !writer.WriteByte(entry.first) || !writer.WritePackedColor(note.color) || !writer.WriteWString(note.text)
             || !writer.WriteBool(note.shown) || !writer.WritePoint(note.position)) {
             return false;
@@ -268,7 +268,7 @@ bool Study::SaveRegionNotes(StudyFileWriter& writer, const Geometry::Geometry& m
         for (int32_t value : moment) {
             writer.WriteI32(value);
         }
-        if (!writer.WriteWString(note.heading) || !writer.EndChunk()) {
+        if (!writer.WriteWString(note.header) || !writer.EndChunk()) {
             return false;
         }
     }

@@ -1,8 +1,12 @@
 // The model information dialog and the personal data form: what they show
 // of the study and what the form writes back.
+#include "components/checkbox.h"
+#include "components/lockstudydialog.h"
 #include "components/modelinfodialog.h"
+#include "components/passworddialog.h"
 #include "components/personalinformationdialog.h"
 #include "geometry/geometry.h"
+#include "platform/protectedstorage/passwordhash.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
 
@@ -50,6 +54,43 @@ public:
 private:
     QTimer m_timer;
 };
+
+// Fills the next password dialog that shows and clicks its Ok (once each).
+class PasswordTyper
+{
+public:
+    PasswordTyper(QString password, QString repeat) : m_password(std::move(password)), m_repeat(std::move(repeat))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<PasswordDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || m_done)
+                return;
+            m_done = true;
+            dialog->GetPasswordField()->setText(m_password);
+            if (dialog->GetRepeatField() != nullptr)
+                dialog->GetRepeatField()->setText(m_repeat);
+            dialog->GetOkButton()->click();
+            if (dialog->isVisible())
+                dialog->reject(); // refused: end it
+        });
+        m_timer.start(20);
+    }
+
+private:
+    QString m_password;
+    QString m_repeat;
+    bool m_done = false;
+    QTimer m_timer;
+};
+
+QString RowState(LockStudyDialog& dialog, int row)
+{
+    return QString::fromLatin1("%1 %2 %3 %4")
+        .arg(dialog.GetSetBox(row)->isChecked())
+        .arg(dialog.GetInForceBox(row)->isChecked())
+        .arg(dialog.GetRowButton(row)->isEnabled())
+        .arg(dialog.GetRowButton(row)->text());
+}
 
 QString DigestText(const Vreo::Geometry::Geometry& model)
 {
@@ -261,6 +302,99 @@ private slots:
             }
             QCOMPARE(study.GetPersonalInformation()->city, std::wstring()); // never saved
         }
+    }
+    void passwordDialogRules()
+    {
+        const QString fiveNonAscii = QString::fromUtf8("\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\xC5\xBA"); // żółćź
+        struct Case
+        {
+            const char* name;
+            bool setMode;
+            QString password;
+            QString repeat;
+            const char* message; // null: accepted
+        };
+        const std::string stored = Vreo::Platform::PasswordHash::Hash("right pass");
+        const Case cases[] = {
+            {"four characters", true, QStringLiteral("abcd"), QStringLiteral("abcd"),
+             "Password is too short (at least 5 characters)!"},
+            {"letter case", true, QStringLiteral("Secret"), QStringLiteral("secret"), "Passwords do not match!"},
+            {"five not ASCII", true, fiveNonAscii, fiveNonAscii, nullptr},
+            {"wrong", false, QStringLiteral("wrong pass"), QString(), "Password is incorrect!"},
+            {"empty", false, QString(), QString(), "Password is incorrect!"},
+            {"right", false, QStringLiteral("right pass"), QString(), nullptr},
+        };
+        for (const Case& c : cases) {
+            PasswordDialog dialog(c.setMode, nullptr);
+            dialog.Init(stored);
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Password"));
+            QCOMPARE(dialog.GetPasswordField()->maxLength(), 256);
+            QCOMPARE(dialog.GetPasswordField()->echoMode(), QLineEdit::Password);
+            QCOMPARE(dialog.GetRepeatField() != nullptr, c.setMode);
+            dialog.show();
+            dialog.GetPasswordField()->setText(c.password);
+            if (c.setMode)
+                dialog.GetRepeatField()->setText(c.repeat);
+            BoxAnswerer ok(QMessageBox::Ok);
+            if (c.message == nullptr)
+                QCOMPARE(dialog.GetTextPassword(), std::string(c.password.toUtf8().constData()));
+            dialog.GetOkButton()->click();
+            QVERIFY2(ok.boxes == (c.message != nullptr ? 1 : 0), c.name);
+            if (c.message != nullptr) {
+                QCOMPARE(ok.title, QStringLiteral("Password"));
+                QCOMPARE(ok.text, QString::fromLatin1(c.message));
+                QVERIFY2(dialog.GetPasswordField()->text().isEmpty(), c.name);
+                QVERIFY2(dialog.isVisible() && dialog.result() != QDialog::Accepted, c.name);
+            } else {
+                QVERIFY2(dialog.result() == QDialog::Accepted, c.name);
+            }
+        }
+    }
+
+    void lockRowsFollowTheLockStates()
+    {
+        Vreo::Geometry::Geometry model(nullptr);
+        LockStudyDialog dialog(nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Lock study information"));
+        QCOMPARE(dialog.size(), QSize(500, 200));
+        // Without a model: unchecked rows, buttons without text that do nothing.
+        dialog.GetRowButton(0)->click();
+        QCOMPARE(RowState(dialog, 0), QStringLiteral("0 0 1 "));
+        dialog.SetGeometry(&model, "owner");
+        struct Step
+        {
+            const char* name;
+            int row;
+            QString password;
+            QString repeat;
+            const char* state; // set, in force, enabled, text
+        };
+        const Step steps[] = {
+            {"new", -1, QString(), QString(), "0 0 1 Lock"},
+            {"too short", 0, QStringLiteral("abc"), QStringLiteral("abc"), "0 0 1 Lock"},
+            {"locked", 0, QStringLiteral("lock pass"), QStringLiteral("lock pass"), "1 0 0 "},
+            {"reloaded", -2, QString(), QString(), "1 1 1 Unlock"},
+            {"wrong password", 0, QStringLiteral("other"), QString(), "1 1 1 Unlock"},
+            {"unlocked", 0, QStringLiteral("lock pass"), QString(), "1 0 0 "},
+        };
+        for (const Step& step : steps) {
+            if (step.row == -2) {
+                model.locks.implants.enteredDigest.clear(); // as after a reload
+                dialog.RefreshLocks();
+            } else if (step.row >= 0) {
+                BoxAnswerer ok(QMessageBox::Ok);
+                PasswordTyper typer(step.password, step.repeat);
+                dialog.GetRowButton(step.row)->click();
+            }
+            QVERIFY2(RowState(dialog, 0) == QString::fromLatin1(step.state), step.name);
+            QVERIFY(dialog.GetSetBox(0)->IsReadOnly());
+        }
+        QVERIFY(model.locks.implants.lockDigest.rfind("$argon2id$", 0) == 0);
+        QCOMPARE(RowState(dialog, 1), QStringLiteral("0 0 1 Lock"));
+        // A lock with an empty owner tag from a file is not lifted by it.
+        model.locks.movement.lockDigest = Vreo::Platform::PasswordHash::Hash("x12345");
+        dialog.RefreshLocks();
+        QCOMPARE(RowState(dialog, 1), QStringLiteral("1 1 1 Unlock"));
     }
 };
 

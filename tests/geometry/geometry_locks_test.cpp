@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 using namespace DocumentTest;
@@ -75,10 +76,12 @@ TEST(GeometryLocks, SetWrongAndRightPassword)
         EXPECT_TRUE((document.*lock.isSet)());
         EXPECT_FALSE((document.*lock.isLocked)());
         EXPECT_EQ(observer.calls, Calls{"GeometryModified"});
-        EXPECT_EQ(state.lockDigest, MD5::GetHexDigest(password));
+        // New locks keep a salted Argon2id hash, not the fast digest.
+        EXPECT_EQ(state.lockDigest.rfind("$argon2id$", 0), 0u) << state.lockDigest;
+        EXPECT_NE(state.lockDigest, MD5::GetHexDigest(password));
         EXPECT_EQ(state.enteredDigest, state.lockDigest);
         EXPECT_EQ(state.contextDigest, MD5::GetHexDigest(context));
-        EXPECT_TRUE(IsUpperHexDigest(state.lockDigest));
+        EXPECT_TRUE(IsUpperHexDigest(state.contextDigest));
         // The password itself is kept nowhere.
         for (const std::string* kept : {&state.lockDigest, &state.enteredDigest, &state.contextDigest})
             EXPECT_EQ(kept->find(password), std::string::npos);
@@ -88,7 +91,7 @@ TEST(GeometryLocks, SetWrongAndRightPassword)
         (document.*lock.unlock)("wrong");
         EXPECT_TRUE((document.*lock.isSet)());
         EXPECT_TRUE((document.*lock.isLocked)());
-        EXPECT_EQ(state.enteredDigest, MD5::GetHexDigest("wrong"));
+        EXPECT_TRUE(state.enteredDigest.empty());
         EXPECT_EQ(observer.calls, (Calls{"UpdateComponents", "GeometryObjectsRepaint"}));
         observer.calls.clear();
 
@@ -127,11 +130,11 @@ TEST(GeometryLocks, LocksAreIndependent)
 
 TEST(GeometryLocks, EdgeCases)
 {
-    // An empty password still sets a lock: its digest is that of no data.
+    // An empty password still sets a lock.
     Document document(nullptr);
     document.SetObjectMovementLock("", "");
     EXPECT_TRUE(document.IsMovementLockSet());
-    EXPECT_EQ(document.locks.movement.lockDigest, "D41D8CD98F00B204E9800998ECF8427E");
+    EXPECT_EQ(document.locks.movement.contextDigest, "D41D8CD98F00B204E9800998ECF8427E");
     EXPECT_FALSE(document.IsMovementLocked());
     document.UnlockMovement("x");
     EXPECT_TRUE(document.IsMovementLocked());
@@ -147,7 +150,12 @@ TEST(GeometryLocks, EdgeCases)
     document.UnlockMovement("new");
     EXPECT_FALSE(document.IsMovementLocked());
 
-    // Unlocking a lock never set records the digest but nothing is in force.
+    // Two locks of the same password differ (salted).
+    Document other(nullptr);
+    other.SetObjectMovementLock("new", "ctx");
+    EXPECT_NE(other.locks.movement.lockDigest, document.locks.movement.lockDigest);
+
+    // Unlocking a lock never set leaves nothing in force.
     document.UnlockGrouping("anything");
     EXPECT_FALSE(document.IsGroupingLockSet());
     EXPECT_FALSE(document.IsGroupingLocked());
@@ -164,4 +172,60 @@ TEST(GeometryLocks, MutedDocumentStillReportsModified)
     document.Decrement();
     EXPECT_EQ(observer.calls, Calls{"GeometryModified"});
     EXPECT_TRUE(document.IsImplantsLocked());
+}
+
+// A lock of an older study: the MD5 of the password repeated once per byte,
+// as Python's hashlib makes it. It opens with its password and no other.
+TEST(GeometryLocks, OldFormLocksStillOpen)
+{
+    struct Case
+    {
+        const char* password;
+        const char* digest; // hashlib.md5(password * len(password)).hexdigest().upper()
+    };
+    const Case cases[] = {
+        {"secret", "913588C686DA2B7710B24C2CAB12491C"},
+        {"s3cret pass", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.password);
+        Document document(nullptr);
+        document.locks.implants.lockDigest = c.digest != nullptr ? c.digest : MD5::GetHexDigest(c.password);
+        document.locks.implants.contextDigest = MD5::GetHexDigest("ctx");
+        EXPECT_TRUE(document.IsImplantsLocked());
+        document.UnlockImplants(std::string(c.password) + "x");
+        EXPECT_TRUE(document.IsImplantsLocked());
+        document.UnlockImplants(c.password);
+        EXPECT_FALSE(document.IsImplantsLocked());
+    }
+}
+
+// A hash made by the argon2 tool at the parameters new locks use opens with
+// its password only.
+TEST(GeometryLocks, Argon2ToolHashesOpen)
+{
+    std::string hash;
+    {
+        FILE* tool = popen("printf %s 'tool pass' | argon2 saltsaltsalt -id -t 2 -m 16 -p 1 -e 2>/dev/null", "r");
+        ASSERT_NE(nullptr, tool);
+        char line[256] = {};
+        if (std::fgets(line, sizeof line, tool) != nullptr)
+            hash = line;
+        pclose(tool);
+    }
+    while (!hash.empty() && (hash.back() == '\n' || hash.back() == '\r'))
+        hash.pop_back();
+    ASSERT_EQ(0u, hash.rfind("$argon2id$v=19$m=65536,t=2,p=1$", 0)) << "the argon2 tool is missing: " << hash;
+    Document document(nullptr);
+    document.locks.grouping.lockDigest = hash;
+    document.locks.grouping.contextDigest = MD5::GetHexDigest("ctx");
+    EXPECT_TRUE(document.IsGroupingLocked());
+    document.UnlockGrouping("tool pas");
+    EXPECT_TRUE(document.IsGroupingLocked());
+    document.UnlockGrouping("tool pass");
+    EXPECT_FALSE(document.IsGroupingLocked());
+    // A damaged hash opens with nothing.
+    document.locks.grouping.lockDigest = hash.substr(0, hash.size() - 4);
+    document.UnlockGrouping("tool pass");
+    EXPECT_TRUE(document.IsGroupingLocked());
 }

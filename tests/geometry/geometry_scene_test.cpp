@@ -359,8 +359,10 @@ TEST_F(SceneTest, EveryDragTargetUnderTheCursorTakesItsTurnInTheOrder)
     // Counted from the last note: the one at the cursor is position 1.
     document.regions[1].position = Point(x, y, 0);
     document.regions[1].text = L"note";
+    document.regions[1].shown = true;
     document.regions[2].position = Point(0.9f, -0.9f, 0);
     document.regions[2].text = L"far";
+    document.regions[2].shown = true;
     auto* picture = new Vreo::Images::InternalImage(-1);
     document.pictures.push_back(picture);
     document.parameters.sideXRayIndex = 0;

@@ -223,6 +223,7 @@ TEST_P(RenderTest, RegionNotesAndTheHighlight)
 {
     Document document(nullptr);
     document.regions[3].color = Color(0, 1, 0, 1);
+    document.regions[3].shown = true;
     document.regions[4].color = Color(0, 0, 1, 1);
     document.regions[4].shown = false;
     GeometryObject* object = DocumentTest::AddObject(document, 0x20001);

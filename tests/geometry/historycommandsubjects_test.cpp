@@ -97,11 +97,12 @@ TEST_F(HistoryCommandSubjectsTest, RegionNotesComeBackUnderTheirKey)
     // is found by its key even after it was taken out and put back.
     ResetHistory();
     RegionNote& note = document.regions[7];
+    note.shown = true;
     const Vreo::Notes::RegionNoteState before = note.GetState();
     HistoryManager::Instance().AddCommand(
         new HistoryCommandRegionNote(nullptr, HistoryCommandRegionNote::kState, &document, &note, &before));
     note.text = L"edited";
-    note.heading = L"heading";
+    note.header = L"heading";
     note.position = Point(0.5f, 0.5f, 0.0f);
     note.shown = false;
     HistoryManager::Instance().AddCommand(
@@ -111,7 +112,7 @@ TEST_F(HistoryCommandSubjectsTest, RegionNotesComeBackUnderTheirKey)
     observer.calls.clear();
     HistoryManager::Instance().Undo();
     EXPECT_EQ(std::wstring(L"first"), document.regions[7].text);
-    EXPECT_TRUE(document.regions[7].heading.empty());
+    EXPECT_TRUE(document.regions[7].header.empty());
     EXPECT_TRUE(document.regions[7].shown);
     EXPECT_EQ(0.0f, document.regions[7].position.x);
     HistoryManager::Instance().Redo();

@@ -26,10 +26,10 @@ using Vreo::Geometry::GeometryObject;
 using Vreo::History::HistoryManager;
 using Vreo::Implants::Implant;
 using Vreo::Implants::ImplantDefinition;
-using Vreo::Implants::ImplantLayer;
 using Vreo::Math::Point;
 
 using MeshJobFixtures::Box;
+using MeshJobFixtures::SetLayerMesh;
 using MeshJobFixtures::SetMesh;
 
 bool Closed(const GeometryObject& object)
@@ -116,11 +116,8 @@ TEST_F(FailedJoinsTest, AnInsertWhoseBooleanFailsLeavesTheObjectAsItWas)
     document.parameters.objectSelectionMode = true;
     document.parameters.selectedObjectId = 0x20005;
     auto* implant = new Implant(&document);
-    ImplantLayer layer;
     const Mesh cutter = Box(kLow + kNudge, kHigh + kNudge);
-    layer.vertices = cutter.vertices;
-    layer.faces = cutter.faces;
-    implant->definition->SetLayer(ImplantDefinition::kInsertLayer, layer);
+    SetLayerMesh(*implant->definition->GetLayer(ImplantDefinition::kInsertLayer), cutter);
     implant->SetMatrix(Vreo::Math::Matrix());
     implant->parameters.visible = true;
     document.implants.push_back(implant);

@@ -35,11 +35,11 @@ using Vreo::Geometry::GeometryObject;
 using Vreo::History::HistoryManager;
 using Vreo::Implants::Implant;
 using Vreo::Implants::ImplantDefinition;
-using Vreo::Implants::ImplantLayer;
 using Vreo::Math::Matrix;
 using Vreo::Math::Point;
 
 using MeshJobFixtures::Box;
+using MeshJobFixtures::SetLayerMesh;
 using MeshJobFixtures::SetMesh;
 
 // Volume enclosed by inward-wound faces.
@@ -85,10 +85,7 @@ protected:
     Implant* AddImplant(int key, const Mesh& body, const Point& at, bool visible = true)
     {
         auto* implant = new Implant(&document);
-        ImplantLayer layer;
-        layer.vertices = body.vertices;
-        layer.faces = body.faces;
-        implant->definition->SetLayer(key, layer);
+        SetLayerMesh(*implant->definition->GetLayer(key), body);
         implant->SetMatrix(Translation(at.x, at.y, at.z));
         implant->parameters.visible = visible;
         document.implants.push_back(implant);
@@ -239,15 +236,9 @@ TEST_F(MeshJobsTest, InsertsAndAbutmentsAreAddedOrCutByTheirFlags)
         GeometryObject* slab = DocumentTest::AddObject(model, 0x20005);
         SetMesh(*slab, Box(Point(0, 0, 0), Point(10, 10, 2)));
         auto* implant = new Implant(&model);
-        ImplantLayer insert;
-        insert.vertices = knob.vertices;
-        insert.faces = knob.faces;
-        implant->definition->SetLayer(ImplantDefinition::kInsertLayer, insert);
+        SetLayerMesh(*implant->definition->GetLayer(ImplantDefinition::kInsertLayer), knob);
         const Mesh wide = Box(Point(-1, -0.5f, 1), Point(1, 0.5f, 4));
-        ImplantLayer abutment;
-        abutment.vertices = wide.vertices;
-        abutment.faces = wide.faces;
-        implant->definition->SetLayer(ImplantDefinition::kAbutmentLayer, abutment);
+        SetLayerMesh(*implant->definition->GetLayer(ImplantDefinition::kAbutmentLayer), wide);
         implant->SetMatrix(Translation(5, 5, 0));
         model.implants.push_back(implant);
         GeometryJobCutObjectByInserts job(&model);

@@ -3,6 +3,7 @@
 // Box meshes put into document objects, for the mesh job tests.
 #include "geometry/geometryobject.h"
 #include "geometry/meshfixtures.h"
+#include "implants/implantlayer.h"
 #include "math/point.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,15 @@ inline void SetMesh(Vreo::Geometry::GeometryObject& object, const MeshFixtures::
     ASSERT_TRUE(object.CreateFaces(mesh.FaceCount()));
     std::copy(mesh.vertices.begin(), mesh.vertices.end(), object.vertices.get());
     std::copy(mesh.faces.begin(), mesh.faces.end(), object.faces.get());
+}
+
+// The layer's mesh made the mesh's copy (an implant layer as a cutter).
+inline void SetLayerMesh(Vreo::Implants::ImplantLayer& layer, const MeshFixtures::Mesh& mesh)
+{
+    ASSERT_TRUE(layer.CreateVertices(mesh.VertexCount()));
+    ASSERT_TRUE(layer.CreateFaces(mesh.FaceCount()));
+    std::copy(mesh.vertices.begin(), mesh.vertices.end(), layer.vertices.get());
+    std::copy(mesh.faces.begin(), mesh.faces.end(), layer.faces.get());
 }
 
 } // namespace MeshJobFixtures

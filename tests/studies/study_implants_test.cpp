@@ -24,20 +24,20 @@ using Vreo::Math::Point;
 
 namespace {
 
-ImplantLayer Layer(uint32_t segments, size_t meshBytes)
+// A two-segment profile with its file name and attached mesh bytes.
+void SetLayer(ImplantLayer& layer, int name, size_t meshBytes)
 {
-    ImplantLayer layer;
-    layer.segments = segments;
     layer.offset = 0.5;
-    layer.radius = {1.0, 1.5, 2.0};
-    layer.height = {4.0};
+    layer.SetHeights({4.0, 3.0});
+    layer.SetRadii({1.0, 1.5, 2.0});
     layer.topSegmentAngle = 30.0;
-    layer.secondValue = -1.25;
-    layer.fileName = L"layer " + std::to_wstring(segments) + L".stl";
+    layer.rotation = -1.25;
+    layer.fileName = L"layer " + std::to_wstring(name) + L".stl";
+    std::vector<uint8_t> bytes;
     for (size_t i = 0; i < meshBytes; ++i) {
-        layer.meshData.push_back(static_cast<uint8_t>(i % 7));
+        bytes.push_back(static_cast<uint8_t>(i % 7));
     }
-    return layer;
+    layer.SetAttachedMeshBytes(std::move(bytes));
 }
 
 Implant& AddImplant(Geometry& model, const std::wstring& name)
@@ -62,16 +62,15 @@ Implant& AddImplant(Geometry& model, const std::wstring& name)
     d.name = L"D 4.1";
     d.color = Vreo::Math::Color(0.0f, 1.0f, 0.0f, 1.0f);
     d.boneLevelOffset = 0.75;
-    d.SetLayer(0, Layer(16, 3000));
-    d.SetLayer(3, Layer(8, 0)); // no mesh
-    ImplantLayer guide = Layer(4, 10);
-    guide.guideValue = -5;
-    guide.guideFlag = true;
-    guide.SetOptionalValue(2.5);
-    d.SetLayer(ImplantDefinition::kGuidingLayer, guide);
-    ImplantLayer zone = Layer(2, 10);
-    zone.safetyZone = true; // made again by Generate
-    d.SetLayer(11, zone);
+    SetLayer(*d.GetLayer(0), 16, 3000);
+    SetLayer(*d.GetLayer(1), 8, 0); // no mesh
+    auto& guide = dynamic_cast<Vreo::Implants::GuidingLayer&>(*d.GetLayer(ImplantDefinition::kGuidingLayer));
+    SetLayer(guide, 4, 10);
+    guide.twinDistance = -5.5f;
+    guide.twin = true;
+    guide.SetFixedOuterRadius(2.5);
+    SetLayer(*d.GetLayer(11), 2, 10);
+    d.GetLayer(11)->MarkGenerated(); // made again by Generate, not written
     model.implants.push_back(implant);
     return *implant;
 }
@@ -102,27 +101,35 @@ TEST_F(StudyImplantsTest, ImplantsComeBackWithTheirDefinitionsAndLayers)
     EXPECT_TRUE(i.parameters.locked);
     EXPECT_EQ(36, i.parameters.tooth);
     EXPECT_EQ(3.0, i.GetTransform().m[14]);
-    EXPECT_TRUE(i.parameters.GetCurrentRotationCentre() == Point(4, 5, 6));
+    // The centre is the world centre of the layers, whatever was stored.
+    const Vreo::Math::Box& box = i.GetLayersBox();
+    EXPECT_TRUE(i.parameters.GetCurrentRotationCentre().IsNear(((box.min + box.max) * 0.5f).Transform(i.GetTransform()), 1e-4));
+    EXPECT_FALSE(i.parameters.GetCurrentRotationCentre() == Point(4, 5, 6));
     const ImplantDefinition& d = *i.definition;
     EXPECT_EQ(L"Line \U0001F9B7", d.line);
     EXPECT_EQ(L"D 4.1", d.name);
     EXPECT_EQ(1.0f, d.color.g);
     EXPECT_EQ(0.75, d.boneLevelOffset);
     ASSERT_NE(nullptr, d.GetLayer(0));
-    EXPECT_EQ(3000u, d.GetLayer(0)->meshData.size());
-    EXPECT_EQ(2999 % 7, d.GetLayer(0)->meshData[2999]);
-    EXPECT_EQ((std::vector<double>{1.0, 1.5, 2.0}), d.GetLayer(0)->radius);
-    ASSERT_NE(nullptr, d.GetLayer(3));
-    EXPECT_TRUE(d.GetLayer(3)->meshData.empty());
-    EXPECT_EQ(L"layer 8.stl", d.GetLayer(3)->fileName);
-    const ImplantLayer* guide = d.GetLayer(ImplantDefinition::kGuidingLayer);
+    EXPECT_EQ(3000u, d.GetLayer(0)->GetAttachedMeshBytes().size());
+    EXPECT_EQ(2999 % 7, d.GetLayer(0)->GetAttachedMeshBytes()[2999]);
+    EXPECT_EQ((std::vector<double>{1.0, 1.5, 2.0}), d.GetLayer(0)->radii);
+    EXPECT_EQ(2u, d.GetLayer(0)->segmentCount);
+    EXPECT_GT(d.GetLayer(0)->GetFaceCount(), 0u); // generated on load
+    ASSERT_NE(nullptr, d.GetLayer(1));
+    EXPECT_TRUE(d.GetLayer(1)->GetAttachedMeshBytes().empty());
+    EXPECT_EQ(L"layer 8.stl", d.GetLayer(1)->fileName);
+    const auto* guide = dynamic_cast<const Vreo::Implants::GuidingLayer*>(d.GetLayer(ImplantDefinition::kGuidingLayer));
     ASSERT_NE(nullptr, guide);
-    EXPECT_EQ(-5, guide->guideValue);
-    EXPECT_TRUE(guide->guideFlag);
-    EXPECT_TRUE(guide->optionalSet);
-    EXPECT_EQ(2.5, guide->optionalValue);
-    EXPECT_EQ(-1.25, guide->secondValue);
-    EXPECT_EQ(nullptr, d.GetLayer(11));
+    EXPECT_EQ(-5.5f, guide->twinDistance);
+    EXPECT_TRUE(guide->twin);
+    EXPECT_TRUE(guide->hasFixedOuterRadius);
+    EXPECT_EQ(2.5, guide->fixedOuterRadius);
+    EXPECT_EQ(-1.25, guide->rotation);
+    // The generated layer was not written: it comes back as a fresh layer.
+    ASSERT_NE(nullptr, d.GetLayer(11));
+    EXPECT_TRUE(d.GetLayer(11)->fileName.empty());
+    EXPECT_TRUE(d.GetLayer(11)->GetAttachedMeshBytes().empty());
     // The colour's alpha is not read back; from there the file comes back as it was.
     const std::string again = Save(*back, "again.qzt");
     std::unique_ptr<Study> third = Load(again);
@@ -132,14 +139,14 @@ TEST_F(StudyImplantsTest, ImplantsComeBackWithTheirDefinitionsAndLayers)
 // One layer of the older forms: fields by the first version that has them.
 ByteBuilder OldLayer(uint32_t version, uint32_t key, const std::string& zlib, uint32_t raw)
 {
-    ByteBuilder b = ByteBuilder().U32(key).U32(6).F64(0.25).U32(1).F64(3.0).U32(2).F64(1.0).F64(2.0);
+    ByteBuilder b = ByteBuilder().U32(key).U32(2).F64(0.25).U32(3).F64(3.0).F64(3.0).F64(2.0).U32(2).F64(1.0).F64(2.0);
     if (version >= 6) {
         b.F64(45.0).F64(9.0);
     }
     if (version >= 7) {
         b.U8(1).F64(7.5);
         if (key == 9) {
-            b.U32(3).U8(1);
+            b.F32(3.5f).U8(1);
         }
     }
     if (version >= 3) {
@@ -192,7 +199,8 @@ TEST_F(StudyImplantsTest, OlderFormsReadTheFieldsOfTheirVersion)
         ASSERT_EQ(1u, model.implants.size());
         const Implant& i = *model.implants[0];
         EXPECT_EQ(L"Old", i.parameters.name);
-        EXPECT_TRUE(i.parameters.GetCurrentRotationCentre() == Point(1, 2, 3));
+        const Vreo::Math::Box& box = i.GetLayersBox();
+        EXPECT_TRUE(i.parameters.GetCurrentRotationCentre().IsNear((box.min + box.max) * 0.5f, 1e-4));
         EXPECT_EQ(version >= 4 ? 5u : 0u, i.parameters.implantValue);
         EXPECT_EQ(version >= 5, i.parameters.locked);
         EXPECT_EQ(version >= 8 ? 21 : -1, i.parameters.tooth);
@@ -200,12 +208,14 @@ TEST_F(StudyImplantsTest, OlderFormsReadTheFieldsOfTheirVersion)
         EXPECT_EQ(L"Def", i.definition->name);
         const ImplantLayer* layer = i.definition->GetLayer(2);
         ASSERT_NE(nullptr, layer);
-        EXPECT_EQ(6u, layer->segments);
-        EXPECT_EQ((std::vector<double>{1.0, 2.0}), layer->height);
+        EXPECT_EQ(2u, layer->segmentCount);
+        EXPECT_EQ((std::vector<double>{1.0, 2.0}), layer->heights);
         EXPECT_EQ(version >= 6 ? 45.0 : 0.0, layer->topSegmentAngle);
-        EXPECT_EQ(version >= 7, layer->optionalSet);
-        EXPECT_EQ(version >= 3 ? 100u : 0u, layer->meshData.size());
-        EXPECT_EQ(version >= 7 ? 3 : 0, i.definition->GetLayer(9)->guideValue);
+        EXPECT_EQ(version >= 7, layer->hasFixedOuterRadius);
+        EXPECT_EQ(version >= 3 ? 100u : 0u, layer->GetAttachedMeshBytes().size());
+        const auto* guide = dynamic_cast<const Vreo::Implants::GuidingLayer*>(i.definition->GetLayer(9));
+        ASSERT_NE(nullptr, guide);
+        EXPECT_EQ(version >= 7 ? 3.5f : 14.5f, guide->twinDistance);
         // Key 14 is no layer of the definition: logged, read and dropped.
         EXPECT_EQ(1, m_log.Count("Study::LoadChunkIMPLANT read error(10a): unknown layer 14"));
     }

@@ -9,6 +9,7 @@
 #include "geometry/geometryobject.h"
 #include "images/internalimage.h"
 #include "layers/layerfiltermip.h"
+#include "notes/regionnote.h"
 #include "studies/study.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ using Vreo::Geometry::Geometry;
 using Vreo::Geometry::GeometryObject;
 using Vreo::Images::InternalImage;
 using Vreo::Math::Point;
+using Vreo::Notes::RegionNote;
 using Vreo::Studies::Study;
 using StudyTest::Journal;
 using StudyTest::RecordingStudyObserver;
@@ -589,7 +591,7 @@ void AddNote(Geometry& model, uint8_t key, int year, int month, int day, const s
     note.hour = hour;
     note.minute = 0;
     note.second = 0;
-    note.heading = heading;
+    note.header = heading;
     note.text = text;
 }
 
@@ -670,6 +672,33 @@ TEST_F(StudyNotes, TimeStampOrdersFirst)
     AddNote(model, 2, 2019, 12, 31, L"", L"m", 23);
     EXPECT_EQ(study.GetEarliestNoteIndex(), 2);
     EXPECT_EQ(study.GetLatestNoteIndex(), 0);
+}
+
+// The notes of the first, the current or every model, keys and model indices set.
+TEST(StudyRegionNotes, CollectorModes)
+{
+    Study study(true);
+    Geometry& first = *study.GetModels()[0];
+    first.regions[3].text = L"a";
+    first.regions[1].text = L"b";
+    study.AddGeometry(study.NewGeometry(false, false));
+    Geometry& second = *study.GetModels()[1];
+    second.regions[9].text = L"c";
+    study.SelectGeometry(1);
+
+    const auto texts = [](const std::vector<RegionNote*>& notes) {
+        std::vector<std::wstring> out;
+        for (const RegionNote* n : notes)
+            out.push_back(n->text + L":" + std::to_wstring(n->key) + L":" + std::to_wstring(n->modelIndex));
+        return out;
+    };
+    EXPECT_EQ((std::vector<std::wstring>{L"b:1:0", L"a:3:0", L"c:9:1"}), texts(Vreo::Notes::GetRegionNotes(&study, false, false)));
+    second.regions[9].modelIndex = 7;
+    EXPECT_EQ((std::vector<std::wstring>{L"c:9:7"}), texts(Vreo::Notes::GetRegionNotes(&study, true, false)));
+    EXPECT_EQ((std::vector<std::wstring>{L"b:1:0", L"a:3:0"}), texts(Vreo::Notes::GetRegionNotes(&study, true, true)));
+    EXPECT_TRUE(Vreo::Notes::GetRegionNotes(nullptr, false, false).empty());
+    first.regions.clear();
+    EXPECT_TRUE(Vreo::Notes::GetRegionNotes(&study, false, true).empty());
 }
 
 } // namespace

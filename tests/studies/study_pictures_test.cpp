@@ -79,7 +79,7 @@ TEST_F(StudyPicturesTest, PicturesFilesAndNotesSurviveASave)
     model.parameters.imagePlaneMatrices[1].m[13] = 25.0;
     Vreo::Notes::RegionNote note;
     note.text = L"Karies";
-    note.heading = L"Zahn 16";
+    note.header = L"Zahn 16";
     note.shown = false;
     note.position = Vreo::Math::Point(0.25f, 0.5f, 0);
     note.SetCreation(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
@@ -126,7 +126,7 @@ TEST_F(StudyPicturesTest, PicturesFilesAndNotesSurviveASave)
     ASSERT_EQ(2u, read.regions.size());
     const Vreo::Notes::RegionNote& n = read.regions.at(7);
     EXPECT_EQ(L"Karies", n.text);
-    EXPECT_EQ(L"Zahn 16", n.heading);
+    EXPECT_EQ(L"Zahn 16", n.header);
     EXPECT_FALSE(n.shown);
     EXPECT_TRUE(n.position == note.position);
     EXPECT_EQ(2020, n.year);
@@ -186,7 +186,7 @@ TEST_F(StudyPicturesTest, OlderFormsOfPicturesAndNotes)
     EXPECT_FALSE(note.shown);
     EXPECT_EQ(2019, note.year);
     EXPECT_EQ(8, note.day);
-    EXPECT_TRUE(note.heading.empty());
+    EXPECT_TRUE(note.header.empty());
     EXPECT_EQ(2, model.parameters.imagePlanePictures[0]);
     EXPECT_EQ(1, model.parameters.imagePlanePictures[3]);
     Matrix sample;

@@ -606,7 +606,27 @@ TEST_F(StudyImplantSlicePlane, FalseWithoutModelOrImplant)
     model.parameters.selectedImplant = 0;
     centre = Point();
     EXPECT_TRUE(study.GetImplantSlicePlane(centre, first, second, &height));
-    EXPECT_NEAR(first.z, 1.0f, 1e-6f); // mode 0, identity scene matrix, no layer
+    EXPECT_NEAR(first.z, 1.0f, 1e-6f); // mode 0, identity scene matrix, a body without height
+    EXPECT_FLOAT_EQ(height, 0.0f);
+
+    // A body 10 mm high, slice mode 1: the plane through the body's middle.
+    Vreo::Implants::ImplantLayer& body = *model.implants[0]->definition->GetLayer(0);
+    body.SetHeights({4.0, 6.0});
+    body.SetRadii({2.0, 2.0, 1.5});
+    study.GetVolume().parameters.sliceMode = 1;
+    centre = Point();
+    EXPECT_TRUE(study.GetImplantSlicePlane(centre, first, second, &height));
+    EXPECT_FLOAT_EQ(height, 10.0f);
+    EXPECT_TRUE(first.IsNear(Point(0, 0, 4), 1e-5));
+    EXPECT_TRUE(second.IsNear(Point(0, 1, 5), 1e-5));
+    EXPECT_TRUE(centre.IsNear(Point(0, 0, 5), 1e-5));
+    // The implant's own transform moves the plane.
+    Vreo::Math::Matrix moved;
+    moved.Translate(1, 2, 3);
+    model.implants[0]->SetMatrix(moved);
+    centre = Point();
+    EXPECT_TRUE(study.GetImplantSlicePlane(centre, first, second, &height));
+    EXPECT_TRUE(centre.IsNear(Point(-1, 2, 2), 1e-5));
 }
 
 } // namespace

@@ -242,7 +242,7 @@ TEST_F(StudyTextChunksTest, ReadFamiliesWithTextsBeyondThePlane)
     first.studyFields.referenceText = L"\U0001F9B7";
     Vreo::Notes::RegionNote note;
     note.text = L"Karies \U0001F9B7";
-    note.heading = L"\U0001F600";
+    note.header = L"\U0001F600";
     first.regions[3] = note;
     Vreo::Notes::AttachedFile file;
     file.name = L"Brief \U0001F600.txt";
@@ -271,7 +271,7 @@ TEST_F(StudyTextChunksTest, ReadFamiliesWithTextsBeyondThePlane)
     EXPECT_EQ(L"\U0001F9B7", model.studyFields.referenceText);
     ASSERT_EQ(1u, model.regions.count(3));
     EXPECT_EQ(L"Karies \U0001F9B7", model.regions.at(3).text);
-    EXPECT_EQ(L"\U0001F600", model.regions.at(3).heading);
+    EXPECT_EQ(L"\U0001F600", model.regions.at(3).header);
     ASSERT_EQ(1u, model.attachedFiles.size());
     EXPECT_EQ(L"Brief \U0001F600.txt", model.attachedFiles[0].name);
     ASSERT_EQ(1u, model.documents.size());

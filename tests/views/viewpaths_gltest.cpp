@@ -663,7 +663,7 @@ TEST_F(LayoutPathsTest, ANotePanelShowsTheNoteOfItsKeyInItsOwnModel)
         entry.year = 2020;
         entry.month = 1;
         entry.day = 2;
-        entry.heading = L"Heading";
+        entry.header = L"Heading";
         entry.text = text;
     };
     note(*study->GetModels()[0], 3, L"first model");

@@ -178,7 +178,7 @@ bool LoadVREORegions(Geometry& model, ModelChunkReader& chunk)
         uint8_t key = 0;
         const bool free = model.GetFreeRegionIndex(key);
         if (free) {
-            Notes::RegionNote note;
+            Notes::RegionNote note(&model);
             note.color.r = color.r;
             note.color.g = color.g;
             note.color.b = color.b;
