@@ -191,21 +191,24 @@ TEST_F(BestOcclusionTest, ThreeStepsEvaluateZeroTwiceAndNoAxisOnlyZero)
     for (const Case& c : cases) {
         ResetHistory();
         Document document(nullptr);
-        GeometryObject* upper = AddJaws(document, 0.05f);
-        // A scaled object: the best placement acts on its movement matrix.
-        Matrix scale;
-        scale.Scale(1.0f, 1.0f, 1.0f + 1e-4f);
-        upper->SetScaleMatrix(scale);
+        AddJaws(document, 0.05f);
+        // The moved lower plate follows the lower jaw model, which its
+        // transform includes: the best placement acts on its movement matrix
+        // alone, so the model's matrix is not applied twice.
+        GeometryObject* model = AddObject(document, 0x10000);
+        model->GetState().movementMatrix.Translate(0.0f, 0.0f, -0.02f);
+        GeometryObject* lower = document.objects[1];
+        BestOcclusionParameters p = c.parameters;
+        p.targetId = lower->GetTypeCode();
         RecordingProgress progress;
         document.SetProgress(&progress);
         LogCapture log;
-        document.FindBestOcclusion(c.parameters);
+        document.FindBestOcclusion(p);
         document.SetProgress(nullptr);
         ASSERT_FALSE(progress.totals.empty());
         EXPECT_EQ(c.total, progress.totals[0]);
-        EXPECT_TRUE(BestLine(log).contains("translate (0.00, 0.00, 0.00)")) << BestLine(log).toStdString();
-        EXPECT_TRUE(ObjectTestSupport::SameMatrix(Matrix(), upper->GetMatrix()));
-        EXPECT_TRUE(ObjectTestSupport::SameMatrix(scale, upper->GetScaleMatrix()));
+        EXPECT_TRUE(BestLine(log).contains("-1.75 translate (0.00, 0.00, 0.00)")) << BestLine(log).toStdString();
+        EXPECT_TRUE(ObjectTestSupport::SameMatrix(Matrix(), lower->GetMatrix()));
         EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount()) << "recorded also without a change";
         EXPECT_TRUE(document.parameters.occlusionDisplay);
     }
