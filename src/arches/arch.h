@@ -17,6 +17,8 @@ namespace Arches {
 struct ArchShape
 {
     std::wstring name;
+    // The wire's polyline in the arch's frame, before the arch's scale.
+    std::vector<Math::Point> points;
 };
 
 // The editable values of an arch (everything after its shape list): what
@@ -74,6 +76,32 @@ public:
         transform.RotateZ(angles.z);
         return transform;
     }
+
+    // The arch's scale factors as a matrix; the wire's polyline is placed by it.
+    Math::Matrix GetScaleMatrix() const
+    {
+        Math::Matrix matrix;
+        matrix.Scale(scale.x, scale.y, scale.z);
+        return matrix;
+    }
+    // The current wire shape; null when none.
+    const ArchShape* GetCurrentShape() const
+    {
+        return HasCurrentShape() ? &shapes[static_cast<size_t>(currentShape)] : nullptr;
+    }
+    // The current shape's polyline placed by the scale matrix; empty without a shape.
+    std::vector<Math::Point> GetWirePolyline() const
+    {
+        std::vector<Math::Point> wire;
+        if (const ArchShape* shape = GetCurrentShape()) {
+            const Math::Matrix matrix = GetScaleMatrix();
+            for (const Math::Point& p : shape->points)
+                wire.push_back(p.Transform(matrix));
+        }
+        return wire;
+    }
+    // The offset of the wire's centre from half its length (mm).
+    float GetOffsetAlongWire() const { return middlePointOffset; }
 
     // The picked value of the whole wire (HitTest, Drag).
     static constexpr int32_t kWire = 99999;

@@ -176,6 +176,7 @@ public:
         return settings.bracketNumber >= 0 && settings.bracketNumber < 32 && position <= 2;
     }
     bool IsLowerTooth() const { return settings.toothIndex < 0 || settings.toothIndex > 15; }
+    bool IsUsed() const { return settings.used; }
     bool IsUsedAndFitted() const { return settings.used && settings.fitted; }
     bool IsPlaced() const { return settings.placed; }
     // The stored lingual flag, else the bracket library's answer for the
@@ -233,6 +234,50 @@ public:
     // point lies on.
     void AddReferencePoint(const Math::Point& point, int32_t tag, History::HistorySet* pSet);
 
+    // ---- Undo of the record and the recorded setters (geometry/bracketrecord.cpp) ----
+
+    // A snapshot of the record into set (nothing without one).
+    void SaveUndoState(History::HistorySet* set);
+    // The library id of the record, which also becomes the program-wide
+    // last-used library id.
+    void SetLibraryId(int32_t id);
+    // The last library id set on any record; at first the first bracket library's.
+    static int32_t GetLastLibraryId();
+    // A record without a library takes the last-used one with torque 0
+    // (snapshot into set when given); no notification.
+    void UseLastLibraryIfUnset(History::HistorySet* set);
+    // The used flag with a snapshot into set, or into a set of its own; with
+    // notify the set becomes one undo step first and the owner is notified.
+    void SetUsed(bool used, History::HistorySet* set, bool notify);
+    // The angulation of the current mode to 0 / the mesio-distal position
+    // to the centre; neither recorded nor notified.
+    void ResetAngulation();
+    void CentreParam2();
+    // The distance to the previous bracket (-1: automatic), one undo step
+    // when record; with refresh the owner places the teeth on the wires again.
+    void SetDistanceToPrevious(float distance, bool record, bool refresh);
+    // The same without undo or notification (the teeth-on-wires placing).
+    void SetDistanceToPreviousValue(float distance) { settings.distanceToPrevious = distance; }
+    // Accepted hides the axes (and in after-mode the two rings); one undo step.
+    void SetAccepted(bool accepted);
+    // The axis display flags, each one undo step.
+    void SetShowXAxis(bool show);
+    void SetShowYAxis(bool show);
+    void SetShowZAxis(bool show);
+    // Normal-mode angulation, the mesio-distal position (0.01..0.99) and the
+    // profile distance (1 or more), each re-placing the bracket; recorded as
+    // one undo step (with the tooth, to place again) when record.
+    void SetAngulation(Geometry::GeometryObject* tooth, float angle, bool record);
+    void SetParam2(Geometry::GeometryObject* tooth, float fraction, bool record);
+    void SetParam3(Geometry::GeometryObject* tooth, float value, bool record);
+    // Torque and bracket number: unaccepted, the axes shown (a new bracket
+    // number also takes torque 0), placed again; one undo step when record.
+    void SetTork(int32_t torqueIndex, Geometry::GeometryObject* tooth, bool record);
+    void SetBracketNr(int32_t bracketNumber, Geometry::GeometryObject* tooth, bool record);
+    // Places the bracket on the tooth; the placement comes with the bracket
+    // placement code and does nothing until then.
+    void Place(Geometry::GeometryObject* tooth, bool translateOnly);
+
     BracketSettings settings;
     // The handle the current drag moves (Handle), set by the handle picking.
     int32_t pickedHandle = 0;
@@ -255,10 +300,6 @@ public:
     Math::Point surfacePoint;
     float distanceToEdge = 0.0f;
     BracketSurfaceCache surface;
-    // Where the bracket sits on the arch wire and its angle about z (degrees),
-    // read from the study's laboratory bracket chunks.
-    Math::Point wirePosition;
-    float wireAngle = 0.0f;
     // An attachment whose record has this set no longer follows its tooth's bracket frame.
     bool independent = false;
     bool storedLingual = false;

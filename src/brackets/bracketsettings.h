@@ -69,6 +69,10 @@ struct BracketSettings
     float shiftValues[2] = {0.0f, 0.0f};
     uint8_t labFlagByte = 0;
     float distanceToPrevious = -1.0f; // -1: not set
+    // Where the teeth-on-wires placing put the bracket on its arch's wire
+    // (the arch's frame) and the wire's direction there about z (degrees).
+    Math::Point wirePosition;
+    float wireAngle = 0.0f;
     float labValue4 = 0.0f; // the stored lab value 4
     Math::GeometryObjectPoint labPoint;
     bool axisOrder = false;

@@ -2,6 +2,8 @@
 
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
+#include "geometry/bestocclusionparameters.h"
+#include "geometry/occlusiontrial.h"
 #include "geometry/dragtargetstate.h"
 #include "geometry/geometrydisplayflags.h"
 #include "geometry/geometrydragstate.h"
@@ -88,6 +90,7 @@ class HistorySet;
 namespace Math {
 class MD5;
 struct VolumePoint;
+struct Box;
 }
 namespace Studies {
 class Study;
@@ -190,6 +193,62 @@ public:
     };
     // Runs the job of jobKind on the calling thread; a kind without a job does nothing.
     void DoThreadJob() override;
+
+    // ---- Teeth on wires (geometry_teethonwires.cpp) ----
+
+    // Stores the job inputs (reset only with check). With check: job kind 5
+    // through the progress object (the caller has set the caption), then
+    // objects repaint and components; without: the placing inline, silently.
+    void RefreshTeethCollisions(bool check, bool reset, History::HistorySet* set);
+    // Switches the brackets-on-wires flag as one undo step (into set when
+    // given) and places the teeth on the wires; the first switch that finds
+    // a used, placed bracket on teeth 0..6 checks collisions and resets the
+    // positions. 0 when the flag already has the value, else 1.
+    int ShowBracketsOnWires(bool on, History::HistorySet* set);
+    // Job kind 5: every tooth with a used bracket goes along its jaw's wire
+    // from the midline outward, spaced by the stored distances or the tooth
+    // widths, and with check-collisions widened until neighbours are free.
+    void ThreadPutTeethOnWires();
+    // The wire's direction at a point of the segment start..end (fraction
+    // along it), smoothed over 30 samples of 0.05 mm into the neighbouring
+    // segments, as degrees from the up axis: 360 - a when it points along
+    // up x z or across it, else a.
+    static float GetWireAngle(const Math::Point& previous, const Math::Point& start, const Math::Point& end,
+                              const Math::Point& next, float fraction, const Math::Point& up);
+    // The teeth-on-wires job inputs.
+    bool teethOnWireCheckCollisions = false;
+    bool teethOnWireResetPositions = false;
+    History::HistorySet* teethOnWireSet = nullptr; // not owned
+
+    // ---- Best-occlusion search (geometry_bestocclusion.cpp) ----
+
+    // Keeps the parameters and runs job kind 2 ("Finding the best
+    // occlusion..."), then the occlusion update; modified, repaint, components.
+    void FindBestOcclusion(const BestOcclusionParameters& parameters);
+    // Job kind 2: scores the grid of translations and rotations of the target
+    // on the workers and applies the best placement as one undo step.
+    void ThreadFindBestOcclusion();
+    // Scores one trial on the calling thread (a worker's run).
+    void SingleStepFindBestOcclusion(OcclusionTrial* trial);
+    // The distance kernels of a trial: both objects moved, only the upper or
+    // only the lower one; the moved sides' lists take the distances.
+    void CalculateCandidateDistances(const GeometryObject* upper, const Math::Box& upperCell,
+                                     const Math::Matrix& upperMatrix, const GeometryObject* lower,
+                                     const Math::Box& lowerCell, const Math::Matrix& lowerMatrix,
+                                     std::vector<VertexDistance>& upperList, std::vector<VertexDistance>& lowerList);
+    void CalculateCandidateDistancesOfUpper(const GeometryObject* upper, const Math::Box& upperCell,
+                                            const Math::Matrix& upperMatrix, const GeometryObject* lower,
+                                            const Math::Box& lowerCell, const Math::Matrix& lowerMatrix,
+                                            std::vector<VertexDistance>& upperList);
+    void CalculateCandidateDistancesOfLower(const GeometryObject* upper, const Math::Box& upperCell,
+                                            const Math::Matrix& upperMatrix, const GeometryObject* lower,
+                                            const Math::Box& lowerCell, const Math::Matrix& lowerMatrix,
+                                            std::vector<VertexDistance>& lowerList);
+    BestOcclusionParameters bestOcclusionParameters;
+    // The number of workers; 0: QThread::idealThreadCount.
+    int32_t bestOcclusionWorkers = 0;
+    // The jaw parts as the workers read them, set while a search runs.
+    std::vector<OcclusionTrialObject> occlusionTrialObjects;
 
     // ---- Mesh import (in the meshprocessing library, geometry_import.cpp) ----
 

@@ -18,9 +18,13 @@ void Geometry::DoThreadJob()
     case kCollisionsJob:
         ThreadCalculateCollisions();
         break;
+    case kBestOcclusionJob:
+        ThreadFindBestOcclusion();
+        break;
+    case kTeethOnWiresJob:
+        ThreadPutTeethOnWires();
+        break;
     default:
-        // The teeth-on-wires and best-occlusion computations are dispatched
-        // here once they exist.
         break;
     }
 }

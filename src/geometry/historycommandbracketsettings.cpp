@@ -50,6 +50,8 @@ void HistoryCommandBracketSettings::Swap()
     if (m_mode != kSettings && m_mode != kReplaced)
         return;
     std::swap(m_bracket->settings, m_settings);
+    if (m_mode == kReplaced)
+        m_bracket->Place(m_tooth, false);
 }
 
 void HistoryCommandBracketSettings::After()

@@ -8,12 +8,15 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "history/historyset.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace DocumentTest;
+using Vreo::Geometry::GeometryObject;
 using Vreo::History::HistoryManager;
 using Vreo::Math::Point;
 using Document = Vreo::Geometry::Geometry;
@@ -253,3 +256,108 @@ TEST_F(AppliancesTest, NewAttachmentsTakeTheNextCodeAndNumber)
 }
 
 } // namespace
+
+TEST_F(AppliancesTest, BracketSettersRecordOneStepEachAndNotifyInTheirOrder)
+{
+    using Bracket = Vreo::Brackets::Bracket;
+    struct Case
+    {
+        const char* name;
+        void (*set)(Bracket&, GeometryObject*);
+        bool (*changed)(const Bracket&);
+        std::vector<std::string> calls;
+    };
+    const std::vector<std::string> placed = {"GeometryModified", "GeometryObjectsRepaint", "UpdateComponents"};
+    const std::vector<std::string> shown = {"GeometryRepaint", "UpdateComponents"};
+    const Case cases[] = {
+        {"accepted", [](Bracket& b, GeometryObject*) { b.SetAccepted(true); },
+         [](const Bracket& b) { return b.settings.accepted && !b.settings.showXAxis && !b.settings.showZAxis; },
+         {"GeometryRepaint", "UpdateComponents", "GeometryModified"}},
+        {"x axis", [](Bracket& b, GeometryObject*) { b.SetShowXAxis(false); },
+         [](const Bracket& b) { return !b.settings.showXAxis; }, shown},
+        {"angulation", [](Bracket& b, GeometryObject* tooth) { b.SetAngulation(tooth, 200.0f, true); },
+         [](const Bracket& b) { return b.settings.angle == -160.0f; }, placed},
+        {"param2 high", [](Bracket& b, GeometryObject* tooth) { b.SetParam2(tooth, 1.5f, true); },
+         [](const Bracket& b) { return b.settings.labValues[0] == 0.99f; }, placed},
+        {"param2 low", [](Bracket& b, GeometryObject* tooth) { b.SetParam2(tooth, -1.0f, true); },
+         [](const Bracket& b) { return b.settings.labValues[0] == 0.01f; }, placed},
+        {"param3", [](Bracket& b, GeometryObject* tooth) { b.SetParam3(tooth, 0.2f, true); },
+         [](const Bracket& b) { return b.settings.labValues[2] == 1.0f; }, placed},
+        {"torque", [](Bracket& b, GeometryObject* tooth) { b.SetTork(2, tooth, true); },
+         [](const Bracket& b) { return b.settings.torqueIndex == 2 && !b.settings.accepted && b.settings.showYAxis; },
+         placed},
+        {"bracket number", [](Bracket& b, GeometryObject* tooth) { b.SetBracketNr(4, tooth, true); },
+         [](const Bracket& b) { return b.settings.bracketNumber == 4 && b.settings.torqueIndex == 0; }, placed},
+        {"distance", [](Bracket& b, GeometryObject*) { b.SetDistanceToPrevious(2.5f, true, false); },
+         [](const Bracket& b) { return b.settings.distanceToPrevious == 2.5f; }, {}},
+    };
+    GeometryObject* tooth = AddObject(document, Document::GetObjectTypeOfTooth(3));
+    for (const Case& c : cases) {
+        ResetHistory();
+        document.brackets.erase(3);
+        Bracket& b = AddBracket(3, true);
+        b.owner = &document;
+        b.settings.torqueIndex = 1;
+        b.settings.labValues[0] = 0.5f;
+        b.settings.labValues[2] = 3.0f;
+        observer.calls.clear();
+        c.set(b, tooth);
+        EXPECT_TRUE(c.changed(b)) << c.name;
+        EXPECT_EQ(c.calls, observer.calls) << c.name;
+        ASSERT_EQ(1u, HistoryManager::Instance().GetUndoCount()) << c.name;
+        HistoryManager::Instance().Undo();
+        EXPECT_FALSE(c.changed(b)) << c.name << " undone";
+        HistoryManager::Instance().Redo();
+        EXPECT_TRUE(c.changed(b)) << c.name << " redone";
+    }
+}
+
+TEST_F(AppliancesTest, UsedFlagLibraryAndCentringOfTheLibraryJob)
+{
+    using Bracket = Vreo::Brackets::Bracket;
+    Bracket& b = AddBracket(3, true);
+    b.owner = &document;
+
+    // Into a given set: no step of its own and no notification.
+    auto* set = new Vreo::History::HistorySet();
+    b.SetUsed(true, set, false);
+    b.UseLastLibraryIfUnset(set);
+    EXPECT_TRUE(b.settings.used);
+    EXPECT_EQ(Bracket::GetLastLibraryId(), b.settings.libraryId);
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+    EXPECT_TRUE(observer.calls.empty());
+    HistoryManager::Instance().AddSet(set);
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(b.settings.used);
+    EXPECT_EQ(-1, b.settings.libraryId);
+
+    // A library set on any record becomes the last used one; a record with
+    // a library keeps it.
+    Bracket& other = AddBracket(4, true);
+    other.SetLibraryId(77);
+    b.settings.torqueIndex = 3;
+    b.UseLastLibraryIfUnset(nullptr);
+    EXPECT_EQ(77, b.settings.libraryId);
+    EXPECT_EQ(0, b.settings.torqueIndex);
+    other.SetLibraryId(78);
+    b.UseLastLibraryIfUnset(nullptr);
+    EXPECT_EQ(77, b.settings.libraryId);
+
+    // Without a set and with notify: one step of its own, then notified.
+    ResetHistory();
+    observer.calls.clear();
+    b.SetUsed(true, nullptr, true);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    EXPECT_EQ((std::vector<std::string>{"GeometryModified", "GeometryObjectsRepaint", "UpdateComponents"}),
+              observer.calls);
+
+    b.settings.afterMode = true;
+    b.settings.afterModeAngle = 12.0f;
+    b.settings.angle = 5.0f;
+    b.settings.labValues[0] = 0.2f;
+    b.ResetAngulation();
+    b.CentreParam2();
+    EXPECT_EQ(0.0f, b.settings.afterModeAngle);
+    EXPECT_EQ(5.0f, b.settings.angle) << "only the current mode's angle";
+    EXPECT_EQ(0.5f, b.settings.labValues[0]);
+}

@@ -157,7 +157,8 @@ inline bool SameBracket(const Vreo::Brackets::Bracket& a, const Vreo::Brackets::
         if (!SamePoint(s.derivedPoints[i], t.derivedPoints[i]))
             return false;
     }
-    return SamePoint(a.wirePosition, b.wirePosition) && a.wireAngle == b.wireAngle && a.independent == b.independent &&
+    return SamePoint(a.settings.wirePosition, b.settings.wirePosition) &&
+           a.settings.wireAngle == b.settings.wireAngle && a.independent == b.independent &&
            a.storedLingual == b.storedLingual;
 }
 

@@ -4,6 +4,7 @@
 #include "geometry/meshface.h"
 #include "geometry/meshkernels/meshcollision.h"
 #include "geometry/meshvertex.h"
+#include "geometry/occlusiontrial.h"
 #include "math/box.h"
 #include "math/matrix.h"
 
@@ -20,10 +21,34 @@ namespace MeshKernels {
 namespace {
 
 constexpr float kFacing = 0.7f;
+constexpr float kTrialFacing = 0.3f;
+
+// The reach of the pairs and the normal cone of a facing vertex.
+struct PairRule
+{
+    float reach;
+    float facing;
+};
+constexpr PairRule kOcclusionRule{kOcclusionReach, kFacing};
+constexpr PairRule kTrialRule{kTrialReach, kTrialFacing};
 
 Math::Point WorldOf(const MeshVertex& v)
 {
     return Math::Point(v.color.r, v.color.g, v.color.b);
+}
+
+// A vertex's world position: from its colour, or from the trial's list of a moved mesh.
+Math::Point WorldOf(const ColoredMesh& mesh, int i)
+{
+    return WorldOf(mesh.vertices[i]);
+}
+
+Math::Point WorldOf(const TrialMesh& mesh, int i)
+{
+    if (mesh.list == nullptr)
+        return WorldOf(mesh.vertices[i]);
+    const VertexDistance& d = mesh.list[i];
+    return Math::Point(d.x, d.y, d.z);
 }
 
 void Normalise(Math::Point& p)
@@ -39,10 +64,11 @@ float Dot(const Math::Point& a, const Math::Point& b)
 }
 
 // Whether the cells may hold a pair: a's box grown by the reach.
-bool MayReach(const ColoredMesh& a, const Math::Box& cellA, const ColoredMesh& b, const Math::Box& cellB)
+template <typename Mesh>
+bool MayReach(const Mesh& a, const Math::Box& cellA, const Mesh& b, const Math::Box& cellB, float reach)
 {
     Math::Box grown(cellA.min, cellA.max, 0);
-    grown.Inflate(kOcclusionReach);
+    grown.Inflate(reach);
     return grown.Intersects(a.matrix, cellB, b.matrix);
 }
 
@@ -68,8 +94,8 @@ struct Side
 
 // Walks the tree of mesh from cell: a cell is entered when reaches(cell);
 // the vertices of its leaves with faces join the side with their direction.
-template <typename Reaches, typename Direction>
-void CollectLeaves(const ColoredMesh& mesh, const Math::Box& cell, const Reaches& reaches,
+template <typename Mesh, typename Reaches, typename Direction>
+void CollectLeaves(const Mesh& mesh, const Math::Box& cell, const Reaches& reaches,
                    const Direction& direction, Side& side)
 {
     if (!reaches(cell))
@@ -85,7 +111,7 @@ void CollectLeaves(const ColoredMesh& mesh, const Math::Box& cell, const Reaches
         if (i < 0 || static_cast<uint32_t>(i) >= mesh.vertexCount)
             continue;
         const MeshVertex& v = mesh.vertices[i];
-        const Math::Point p = WorldOf(v);
+        const Math::Point p = WorldOf(mesh, i);
         Math::Point n = direction(v, p);
         Normalise(n);
         side.Add(i, p, n);
@@ -94,40 +120,42 @@ void CollectLeaves(const ColoredMesh& mesh, const Math::Box& cell, const Reaches
 
 // A's vertices take the placed normal (nA of the pair rule), B's the
 // reversed one (s).
-void CollectA(const ColoredMesh& a, const Math::Box& cellA, const ColoredMesh& b, const Math::Box& cellB, Side& side)
+template <typename Mesh>
+void CollectA(const Mesh& a, const Math::Box& cellA, const Mesh& b, const Math::Box& cellB, float reach, Side& side)
 {
     CollectLeaves(
-        a, cellA, [&](const Math::Box& cell) { return MayReach(a, cell, b, cellB); },
+        a, cellA, [&](const Math::Box& cell) { return MayReach(a, cell, b, cellB, reach); },
         [&](const MeshVertex& v, const Math::Point& p) { return (v.position + v.normal).Transform(a.matrix) - p; },
         side);
 }
 
-void CollectB(const ColoredMesh& a, const Math::Box& cellA, const ColoredMesh& b, const Math::Box& cellB, Side& side)
+template <typename Mesh>
+void CollectB(const Mesh& a, const Math::Box& cellA, const Mesh& b, const Math::Box& cellB, float reach, Side& side)
 {
     CollectLeaves(
-        b, cellB, [&](const Math::Box& cell) { return MayReach(a, cellA, b, cell); },
+        b, cellB, [&](const Math::Box& cell) { return MayReach(a, cellA, b, cell, reach); },
         [&](const MeshVertex& v, const Math::Point& p) { return p - (v.position + v.normal).Transform(b.matrix); },
         side);
 }
 
 // One vertex pair: q runs from A's vertex to B's. Within the reach it counts
-// +length when neither direction faces along q (0.7 or less), -length when
-// both do; the smaller distance is kept on each side.
+// +length when neither direction faces along q (the rule's cone or less),
+// -length when both do; the smaller distance is kept on each side.
 inline void Pair(const Math::Point& pa, const Math::Point& na, float& bestA, const Math::Point& pb,
-                 const Math::Point& sb, float& bestB)
+                 const Math::Point& sb, float& bestB, const PairRule& rule)
 {
     Math::Point q = pb - pa;
     const float squared = q.x * q.x + q.y * q.y + q.z * q.z;
     // A cheap bound first; the reach is then tested on the length itself.
-    if (!(squared < kOcclusionReach * kOcclusionReach * 1.000001f))
+    if (!(squared < rule.reach * rule.reach * 1.000001f))
         return;
     const float l = std::sqrt(squared);
-    if (!(l < kOcclusionReach))
+    if (!(l < rule.reach))
         return;
     if (l > 0.0f)
         q = q / l;
-    const bool facesA = Dot(na, q) > kFacing;
-    const bool facesB = Dot(sb, q) > kFacing;
+    const bool facesA = Dot(na, q) > rule.facing;
+    const bool facesB = Dot(sb, q) > rule.facing;
     if (facesA != facesB)
         return;
     const float distance = facesA ? -l : l;
@@ -141,7 +169,7 @@ inline void Pair(const Math::Point& pa, const Math::Point& na, float& bestA, con
 class Grid
 {
 public:
-    explicit Grid(Side& side)
+    Grid(Side& side, float reach)
     {
         const size_t count = side.Size();
         double low[3] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
@@ -157,7 +185,7 @@ public:
         // Wider cells when the grid would be far larger than the points; one
         // spare cell a side keeps every point off the clamped last cell.
         const size_t limit = std::max<size_t>(4096, 4 * count);
-        m_size = kOcclusionReach;
+        m_size = reach;
         for (;;) {
             size_t cells = 1;
             for (int k = 0; k < 3; ++k) {
@@ -261,9 +289,9 @@ void KeepFinite(Side& side)
 // Every pair of the two sides within the reach: the points of one side in
 // the grid, the other side's looked up.
 template <bool kGridA>
-void PairThroughGrid(Side& gridded, Side& queried)
+void PairThroughGrid(Side& gridded, Side& queried, const PairRule& rule)
 {
-    const Grid grid(gridded);
+    const Grid grid(gridded, rule.reach);
     queried.best.assign(queried.Size(), std::numeric_limits<float>::infinity());
     const Math::Point* gp = gridded.position.data();
     const Math::Point* gd = gridded.direction.data();
@@ -275,9 +303,9 @@ void PairThroughGrid(Side& gridded, Side& queried)
         grid.Near(p, [&](uint32_t first, uint32_t last) {
             for (uint32_t g = first; g < last; ++g) {
                 if (kGridA)
-                    Pair(gp[g], gd[g], gb[g], p, d, best);
+                    Pair(gp[g], gd[g], gb[g], p, d, best, rule);
                 else
-                    Pair(p, d, best, gp[g], gd[g], gb[g]);
+                    Pair(p, d, best, gp[g], gd[g], gb[g], rule);
             }
         });
         queried.best[k] = best;
@@ -285,12 +313,12 @@ void PairThroughGrid(Side& gridded, Side& queried)
 }
 
 // The smaller side goes into the grid.
-void PairSides(Side& sideA, Side& sideB)
+void PairSides(Side& sideA, Side& sideB, const PairRule& rule)
 {
     if (sideA.Size() < sideB.Size())
-        PairThroughGrid<true>(sideA, sideB);
+        PairThroughGrid<true>(sideA, sideB, rule);
     else
-        PairThroughGrid<false>(sideB, sideA);
+        PairThroughGrid<false>(sideB, sideA, rule);
 }
 
 void StoreBest(MeshVertex* vertices, const Side& side)
@@ -299,6 +327,15 @@ void StoreBest(MeshVertex* vertices, const Side& side)
         float& alpha = vertices[side.index[k]].color.a;
         if (side.best[k] < alpha)
             alpha = side.best[k];
+    }
+}
+
+void StoreBest(VertexDistance* list, const Side& side)
+{
+    for (size_t k = 0; k < side.Size(); ++k) {
+        float& distance = list[side.index[k]].distance;
+        if (side.best[k] < distance)
+            distance = side.best[k];
     }
 }
 
@@ -371,23 +408,46 @@ void OcclusionDistances(const ColoredMesh& a, const Math::Box& cellA, bool updat
 {
     if (!updateA && !updateB)
         return;
-    if (a.vertices == nullptr || b.vertices == nullptr || !MayReach(a, cellA, b, cellB))
+    if (a.vertices == nullptr || b.vertices == nullptr || !MayReach(a, cellA, b, cellB, kOcclusionReach))
         return;
     Side sideA;
-    CollectA(a, cellA, b, cellB, sideA);
+    CollectA(a, cellA, b, cellB, kOcclusionReach, sideA);
     KeepFinite(sideA);
     if (sideA.Size() == 0)
         return;
     Side sideB;
-    CollectB(a, cellA, b, cellB, sideB);
+    CollectB(a, cellA, b, cellB, kOcclusionReach, sideB);
     KeepFinite(sideB);
     if (sideB.Size() == 0)
         return;
-    PairSides(sideA, sideB);
+    PairSides(sideA, sideB, kOcclusionRule);
     if (updateA)
         StoreBest(a.vertices, sideA);
     if (updateB)
         StoreBest(b.vertices, sideB);
+}
+
+void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh& b, const Math::Box& cellB)
+{
+    if (a.list == nullptr && b.list == nullptr)
+        return;
+    if (a.vertices == nullptr || b.vertices == nullptr || !MayReach(a, cellA, b, cellB, kTrialReach))
+        return;
+    Side sideA;
+    CollectA(a, cellA, b, cellB, kTrialReach, sideA);
+    KeepFinite(sideA);
+    if (sideA.Size() == 0)
+        return;
+    Side sideB;
+    CollectB(a, cellA, b, cellB, kTrialReach, sideB);
+    KeepFinite(sideB);
+    if (sideB.Size() == 0)
+        return;
+    PairSides(sideA, sideB, kTrialRule);
+    if (a.list != nullptr)
+        StoreBest(a.list, sideA);
+    if (b.list != nullptr)
+        StoreBest(b.list, sideB);
 }
 
 void MarkCollidingTriangles(const ColoredMesh& a, const Math::Box& cellA, const Math::Matrix& boxMatrixA,

@@ -14,6 +14,7 @@ namespace Geometry {
 
 struct MeshFace;
 struct MeshVertex;
+struct VertexDistance;
 
 namespace MeshKernels {
 
@@ -61,6 +62,26 @@ struct ColoredMesh
 // do, else nothing.
 void OcclusionDistances(const ColoredMesh& a, const Math::Box& cellA, bool updateA, const ColoredMesh& b,
                         const Math::Box& cellB, bool updateB);
+
+// Pairs of a best-occlusion trial count up to this distance.
+constexpr float kTrialReach = 1.2f;
+
+// One mesh of a best-occlusion trial: a moved mesh has its world positions
+// and distances in the trial's list (one entry a vertex); a fixed mesh (list
+// null) has its world positions in the colours and its distances untouched.
+struct TrialMesh
+{
+    const MeshVertex* vertices;
+    uint32_t vertexCount;
+    const MeshFace* faces;
+    uint32_t faceCount;
+    const Math::Matrix& matrix;
+    VertexDistance* list;
+};
+
+// As OcclusionDistances for a trial: pairs closer than kTrialReach, a normal
+// cone of 0.3, the smaller distance stored into the list of every moved side.
+void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh& b, const Math::Box& cellB);
 
 // The intersecting face pairs of a and b (world positions from the colours).
 // Cells are pruned by their boxes placed by boxMatrixA and boxMatrixB. Every

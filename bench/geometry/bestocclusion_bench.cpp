@@ -1,0 +1,206 @@
+// The best-occlusion search against nanoflann's kd-tree radius search.
+//
+//   BestOcclusion/Search/<workers>  two generated 150k-vertex jaws 0.2 to 1 mm
+//                                   apart, 256 candidates (translation on X, Y
+//                                   and Z and rotation about Z, 4 steps each)
+//                                   on 1 and 8 workers
+//   BestOcclusion/Candidate         one candidate scored on the calling thread
+//   BestOcclusion/Nanoflann         the moved jaw's vertices placed by the same
+//                                   candidate and a 1.2 mm radius search of
+//                                   each in a prebuilt kd-tree of the fixed jaw
+// Run with --benchmark_repetitions=3 and compare the medians.
+
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/meshfixtures.h"
+#include "geometry/occlusiontrial.h"
+#include "history/historymanager.h"
+#include "math/matrix.h"
+
+#include <benchmark/benchmark.h>
+#include <nanoflann.hpp>
+
+#include <cmath>
+#include <vector>
+
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+using Vreo::Math::Point;
+
+namespace {
+
+// A sheet of n x n vertices over size x size mm at height z(x, y); faces up,
+// or down when flipped.
+template <typename Height>
+MeshFixtures::Mesh Sheet(int n, float size, const Point& corner, bool flipped, Height height)
+{
+    MeshFixtures::Mesh mesh;
+    const float step = size / static_cast<float>(n - 1);
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const float x = corner.x + step * i;
+            const float y = corner.y + step * j;
+            mesh.AddVertex(Point(x, y, corner.z + height(x, y)));
+        }
+    }
+    for (int j = 0; j + 1 < n; ++j) {
+        for (int i = 0; i + 1 < n; ++i) {
+            const uint32_t a = j * n + i;
+            const uint32_t b = a + 1;
+            const uint32_t c = a + n;
+            const uint32_t d = c + 1;
+            if (flipped) {
+                mesh.AddFace(a, c, b);
+                mesh.AddFace(b, c, d);
+            } else {
+                mesh.AddFace(a, b, c);
+                mesh.AddFace(b, d, c);
+            }
+        }
+    }
+    return mesh;
+}
+
+GeometryObject* AddObject(Geometry& document, int32_t code, const MeshFixtures::Mesh& mesh)
+{
+    auto* object = new GeometryObject(&document, false);
+    object->SetTypeCode(code);
+    object->CreateVertices(mesh.VertexCount());
+    object->CreateFaces(mesh.FaceCount());
+    std::copy(mesh.vertices.begin(), mesh.vertices.end(), object->vertices.get());
+    std::copy(mesh.faces.begin(), mesh.faces.end(), object->faces.get());
+    object->CalculateNormals();
+    object->ResetBoundBox();
+    object->CalculateBoundBox();
+    object->AddObserver(&document);
+    document.objects.push_back(object);
+    return object;
+}
+
+constexpr int kJawSide = 388; // 150544 vertices
+constexpr float kJawSize = 60.0f;
+
+struct Scene
+{
+    Scene()
+    {
+        const Point corner(-kJawSize / 2, -kJawSize / 2, 0.0f);
+        upper = AddObject(document, 0x0100, Sheet(kJawSide, kJawSize, corner, true, [](float x, float y) {
+                              return 0.6f + 0.4f * std::sin(x / 3.0f) * std::cos(y / 3.0f);
+                          }));
+        lower = AddObject(document, 0x10100, Sheet(kJawSide, kJawSize, corner, false,
+                                                   [](float x, float) { return 0.05f * std::sin(x); }));
+        Vreo::Geometry::BestOcclusionParameters& p = document.bestOcclusionParameters;
+        p.translate = p.translateX = p.translateY = p.translateZ = true;
+        p.translationSteps = 4;
+        p.translationStep = 0.1f;
+        p.rotate = true;
+        p.rotateX = p.rotateY = false;
+        p.rotateZ = true;
+        p.rotationSteps = 4;
+        p.rotationStep = 0.5f;
+        p.targetId = 0x0100;
+        p.targetIsGroup = false;
+    }
+    Geometry document{nullptr};
+    GeometryObject* upper;
+    GeometryObject* lower;
+};
+
+Scene& TheScene()
+{
+    static Scene scene;
+    return scene;
+}
+
+void BestOcclusion_Search(benchmark::State& state)
+{
+    Scene& scene = TheScene();
+    scene.document.bestOcclusionWorkers = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        scene.document.ThreadFindBestOcclusion();
+        state.PauseTiming();
+        scene.upper->SetMatrix(Vreo::Math::Matrix());
+        Vreo::History::HistoryManager::Instance().Clear();
+        state.ResumeTiming();
+    }
+}
+
+// The candidate of the benchmark: 0.05 mm along x, 0.25 degrees about z.
+Vreo::Math::Matrix CandidateMatrix()
+{
+    Vreo::Math::Matrix m;
+    m.Translate(0.05f, 0.0f, 0.0f);
+    m.RotateZ(0.25f);
+    return m;
+}
+
+void BestOcclusion_Candidate(benchmark::State& state)
+{
+    Scene& scene = TheScene();
+    // A search leaves the world positions of the fixed jaw in its colours.
+    scene.document.bestOcclusionWorkers = 1;
+    Vreo::Geometry::BestOcclusionParameters saved = scene.document.bestOcclusionParameters;
+    scene.document.bestOcclusionParameters.translate = scene.document.bestOcclusionParameters.rotate = false;
+    scene.document.ThreadFindBestOcclusion();
+    scene.document.bestOcclusionParameters = saved;
+    Vreo::History::HistoryManager::Instance().Clear();
+
+    Vreo::Geometry::OcclusionTrial trial;
+    trial.objectId = 0x0100;
+    trial.listIndex[0x0100] = 0;
+    trial.vertexLists.emplace_back(scene.upper->vertexCount);
+    trial.transform = CandidateMatrix();
+    for (auto _ : state)
+        scene.document.SingleStepFindBestOcclusion(&trial);
+    state.counters["score"] = trial.score;
+}
+
+struct Cloud
+{
+    std::vector<Point> points;
+    size_t kdtree_get_point_count() const { return points.size(); }
+    float kdtree_get_pt(size_t i, size_t dim) const
+    {
+        return dim == 0 ? points[i].x : (dim == 1 ? points[i].y : points[i].z);
+    }
+    template <class Box>
+    bool kdtree_get_bbox(Box&) const
+    {
+        return false;
+    }
+};
+using KdTree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, Cloud>, Cloud, 3, uint32_t>;
+
+void BestOcclusion_Nanoflann(benchmark::State& state)
+{
+    Scene& scene = TheScene();
+    Cloud fixed;
+    const Vreo::Math::Matrix lowerWorld = scene.document.GetOcclusionWorldMatrix(scene.lower);
+    for (uint32_t i = 0; i < scene.lower->vertexCount; ++i)
+        fixed.points.push_back(scene.lower->vertices[i].position.Transform(lowerWorld));
+    const KdTree tree(3, fixed, nanoflann::KDTreeSingleIndexAdaptorParams(10));
+    Vreo::Math::Matrix moved = CandidateMatrix();
+    moved.Multiply(scene.document.GetOcclusionWorldMatrix(scene.upper));
+    std::vector<std::pair<uint32_t, float>> found;
+    nanoflann::SearchParams params(32, 0.0f, false);
+    size_t pairs = 0;
+    for (auto _ : state) {
+        pairs = 0;
+        for (uint32_t i = 0; i < scene.upper->vertexCount; ++i) {
+            const Point p = scene.upper->vertices[i].position.Transform(moved);
+            const float query[3] = {p.x, p.y, p.z};
+            pairs += tree.radiusSearch(query, 1.2f * 1.2f, found, params);
+        }
+        benchmark::DoNotOptimize(pairs);
+    }
+    state.counters["pairs"] = static_cast<double>(pairs);
+}
+
+} // namespace
+
+BENCHMARK(BestOcclusion_Search)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BestOcclusion_Candidate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BestOcclusion_Nanoflann)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
