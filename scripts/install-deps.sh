@@ -21,6 +21,7 @@ PACKAGES=(
   libnanoflann-dev libfcl-dev # yardsticks of the occlusion and collision benchmarks
   genisoimage xorriso # the CD image tool (mkisofs) and isoinfo, which lists the images in the tests
   python3-numpy admesh # the independent check of the appliance set libraries' tables and exported STL
+  dcmtk libgdcm-tools python3-pydicom # DICOM peers of the layer tests and their fixture script
 )
 
 missing=()
