@@ -17,6 +17,7 @@
 namespace Vreo {
 namespace Math {
 struct Matrix;
+struct VolumePoint;
 }
 namespace Utils {
 class Progress;
@@ -115,6 +116,17 @@ public:
     void SetClipPlane(bool enable, const Math::Point& point, const Math::Point& normal);
     bool IsClipEnabled() const { return m_clipEnabled; }
     const Math::Plane& GetClipPlane() const { return m_clipPlane; }
+
+    // The voxel under the screen point (x, y), the nearest inside the volume
+    // range and the enabled clip plane: view is the model rotation (it chooses
+    // the slicing axis), screen maps model space to the screen.
+    bool PickVoxel(const Math::Matrix& view, float x, float y, const Math::Matrix& screen,
+                   Math::VolumePoint& out) const;
+    // One slice triangle of the picking: positions in model space, voxel
+    // coordinates (column, row, layer) at the same corners.
+    bool PickTriangle(float x, float y, float& bestDepth, const Math::Matrix& screen, const Math::Matrix& screenInverse,
+                      const Math::Point positions[3], const Math::Point voxelCoordinates[3],
+                      Math::VolumePoint& out) const;
 
     // The report of the OpenGL implementation, once per process, at the first
     // call made with a current context.

@@ -1,6 +1,7 @@
 #include "layers/layercontainer.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"
+#include "math/volumepoint.h"
 #include "support/logcapture.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,70 @@ TEST_F(LayerContainerTest, VoxelSizesAndBox)
     EXPECT_FLOAT_EQ(-3.0f, box.min.x);
     EXPECT_FLOAT_EQ(5.0f, box.max.y);
     EXPECT_FLOAT_EQ(2.0f, box.max.z);
+}
+
+// The screen of the picking tests: x and y as in the model, depth falling with z
+// (the viewer looks down the z axis).
+Math::Matrix PickScreen()
+{
+    Math::Matrix screen;
+    screen.m[10] = -0.01;
+    screen.m[14] = 0.5;
+    return screen;
+}
+
+TEST_F(LayerContainerTest, PickingTakesTheNearestVoxelInsideTheRange)
+{
+    const Math::Matrix view;
+    Math::VolumePoint out;
+    out.value = 7;
+    LayerContainer empty;
+    EXPECT_FALSE(empty.PickVoxel(view, 0.5f, 0.5f, PickScreen(), out));
+    EXPECT_EQ(7, out.value);
+
+    LayerContainer volume;
+    volume.SetVoxelSize(1.0f, 1.0f, 1.0f);
+    Fill(volume, 3, 4, 4);
+    ASSERT_TRUE(volume.PickVoxel(view, 0.5f, 0.5f, PickScreen(), out));
+    // Column 1 (columns run against x), row 2, the top layer 0.
+    EXPECT_EQ(21, out.value);
+    EXPECT_NEAR(0.5f, out.point.x, 1e-4f);
+    EXPECT_NEAR(0.5f, out.point.z, 1e-4f);
+    // Values outside the volume range are transparent.
+    volume.parameters.secondRange[0] = 100;
+    ASSERT_TRUE(volume.PickVoxel(view, 0.5f, 0.5f, PickScreen(), out));
+    EXPECT_EQ(121, out.value);
+    EXPECT_NEAR(-0.5f, out.point.z, 1e-4f);
+    volume.parameters.secondRange[0] = 300;
+    EXPECT_FALSE(volume.PickVoxel(view, 0.5f, 0.5f, PickScreen(), out));
+    EXPECT_FALSE(volume.PickVoxel(view, 5.0f, 0.5f, PickScreen(), out)) << "beside the volume";
+}
+
+TEST_F(LayerContainerTest, PickingASingleLayerOrARowOfOne)
+{
+    const struct
+    {
+        const char* name;
+        int layers;
+        uint32_t width;
+        uint32_t height;
+        Math::Matrix view;
+        uint16_t value;
+    } cases[] = {
+        {"one layer", 1, 4, 4, Math::Matrix(), 21},
+        {"one row, seen along y", 3, 4, 1, [] { Math::Matrix m; m.RotateX(90); return m; }(), 101},
+    };
+    for (const auto& c : cases) {
+        LayerContainer volume;
+        volume.SetVoxelSize(1.0f, 1.0f, 1.0f);
+        Fill(volume, c.layers, c.width, c.height);
+        Math::Matrix screen = PickScreen();
+        Math::Matrix full = screen;
+        full.Multiply(c.view);
+        Math::VolumePoint out;
+        ASSERT_TRUE(volume.PickVoxel(c.view, 0.5f, 0.3f, full, out)) << c.name;
+        EXPECT_EQ(c.value, out.value) << c.name;
+    }
 }
 
 } // namespace
