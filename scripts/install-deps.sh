@@ -25,6 +25,7 @@ PACKAGES=(
   python3-pyftpdlib python3-openssl python3-aiosmtpd openssl # the laboratory's FTPS, mail and HTTPS test peers
   libboost-dev # the yardstick of the contour path search (tests and bench/contours)
   argon2 # makes the lock hashes that the study lock tests open
+  dcmtk libgdcm-tools python3-pydicom # DICOM peers of the layer tests and their fixture script
 )
 
 missing=()

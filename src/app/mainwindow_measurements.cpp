@@ -6,7 +6,7 @@
 #include "components/projectonplanewidget.h"
 #include "geometry/geometry.h"
 #include "geometry/planemeasurements.h"
-#include "layers/volumerenderflags.h"
+#include "layers/layercontainer.h"
 #include "studies/study.h"
 
 #include <QAction>
@@ -168,15 +168,23 @@ void MainWindow::Show3DObjectsActionTriggered()
 
 void MainWindow::ShowGoodVolumeQualityActionTriggered()
 {
-    Layers::VolumeRenderFlags::goodQuality =
-        ShowGoodVolumeQualityAction != nullptr && ShowGoodVolumeQualityAction->isChecked();
+    Layers::LayerContainer::SetGoodVolumeQuality(ShowGoodVolumeQualityAction != nullptr
+                                                 && ShowGoodVolumeQualityAction->isChecked());
     LayersRepaint();
 }
 
 void MainWindow::ShowMIPVolumeQualityActionTriggered()
 {
-    Layers::VolumeRenderFlags::mip = ShowMIPVolumeQualityAction != nullptr && ShowMIPVolumeQualityAction->isChecked();
+    Layers::LayerContainer::SetMIPVolumeQuality(ShowMIPVolumeQualityAction != nullptr
+                                                && ShowMIPVolumeQualityAction->isChecked());
     LayersRepaint();
+}
+
+// The volume range slider: one undo step a drag, saved in the settings.
+void MainWindow::VolumeRangeChangedSlot(ushort first, ushort last)
+{
+    if (m_study != nullptr)
+        m_study->GetVolume().SetVolumeRange(first, last);
 }
 
 // ---- Model display toggles ----

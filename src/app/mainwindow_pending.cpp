@@ -19,7 +19,6 @@ void MainWindow::Skin4ActionTriggered() {}
 void MainWindow::CreateGeometryFromLayersActionTriggered() {}
 void MainWindow::HideLeftActionTriggered() {}
 void MainWindow::HideRightActionTriggered() {}
-void MainWindow::VolumeRangeChangedSlot(ushort, ushort) {}
 void MainWindow::BrightnessContrastChangedSlot(char, char) {}
 void MainWindow::SurgicalGuideReportFooter(QPainter&, int, int, int, int&, int) {}
 void MainWindow::SurgicalGuideReportHeader(QPainter&, int, int&, int, int, QString, QImage, QImage) {}

@@ -10,7 +10,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
-#include "layers/volumerenderflags.h"
+#include "layers/layercontainer.h"
 #include "studies/study.h"
 #include "views/superimpositionviewwidget.h"
 
@@ -177,9 +177,9 @@ void MainWindow::UpdateComponents()
     Check(Show3DObjectsAction, hasStudy && layout->CanShowModels() && objectsShown);
     const bool canQuality = layout->CanSetVolumeQuality();
     Enable(ShowGoodVolumeQualityAction, hasStudy && canQuality && !comparison);
-    Check(ShowGoodVolumeQualityAction, hasStudy && canQuality && Layers::VolumeRenderFlags::goodQuality);
+    Check(ShowGoodVolumeQualityAction, hasStudy && canQuality && Layers::LayerContainer::IsGoodVolumeQuality());
     Enable(ShowMIPVolumeQualityAction, hasStudy && canQuality && !comparison);
-    Check(ShowMIPVolumeQualityAction, hasStudy && canQuality && Layers::VolumeRenderFlags::mip);
+    Check(ShowMIPVolumeQualityAction, hasStudy && canQuality && Layers::LayerContainer::IsMIPVolumeQuality());
     const bool occlusionRule = hasStudy && objectsShown && !comparison && notCeph;
     Enable(ShowOclussionAction, occlusionRule);
     Enable(UpdateOclussionAction, occlusionRule);

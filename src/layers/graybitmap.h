@@ -1,63 +1,47 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <new>
 #include <vector>
 
 namespace Vreo {
 namespace Layers {
 
-// One slice of a CT volume: width x height samples of up to 16 bits, row by
-// row, with the smallest and largest sample once computed.
+class LayerContainer;
+
+// Accepts bit depths 8 to 16 (stored in out); leaves out alone otherwise.
+bool GetBitDepthForType(unsigned bits, int& out);
+
+// One slice of a CT volume (or one X-ray picture): width x height samples of
+// up to 16 significant bits, row by row, with the smallest and largest sample
+// of the last UpdateMinMax and the volume it belongs to.
 class GrayBitmap
 {
 public:
-    GrayBitmap() = default;
+    // owner: the volume the slice belongs to (not owned); may be null.
+    explicit GrayBitmap(LayerContainer* owner = nullptr) : m_owner(owner) {}
 
     uint32_t GetWidth() const { return m_width; }
     uint32_t GetHeight() const { return m_height; }
     uint32_t GetBits() const { return m_bits; }
-    uint16_t GetMinimum() const { return m_minimum; }
-    uint16_t GetMaximum() const { return m_maximum; }
+    uint16_t GetMinValue() const { return m_minimum; }
+    uint16_t GetMaxValue() const { return m_maximum; }
     const std::vector<uint16_t>& GetSamples() const { return m_samples; }
     std::vector<uint16_t>& GetSamples() { return m_samples; }
+    LayerContainer* GetOwner() const { return m_owner; }
+    void SetOwner(LayerContainer* owner) { m_owner = owner; }
 
     // New samples when the size differs (false, everything kept, when they
-    // cannot be had); the bits per sample; every sample 0.
-    bool Resize(uint32_t width, uint32_t height, uint32_t bits)
-    {
-        if (width != m_width || height != m_height) {
-            std::vector<uint16_t> samples;
-            try {
-                samples.resize(static_cast<size_t>(width) * height);
-            } catch (const std::bad_alloc&) {
-                return false;
-            }
-            m_samples.swap(samples);
-            m_width = width;
-            m_height = height;
-        }
-        m_bits = bits;
-        std::fill(m_samples.begin(), m_samples.end(), uint16_t(0));
-        return true;
-    }
+    // cannot be had or width x height does not fit 32 bits); the bits per
+    // sample; every sample 0.
+    bool Resize(uint32_t width, uint32_t height, uint32_t bits);
 
-    // The smallest and largest sample; both 0 for an empty slice.
-    void UpdateMinMax()
-    {
-        m_minimum = 0;
-        m_maximum = 0;
-        if (m_samples.empty())
-            return;
-        m_minimum = m_maximum = m_samples.front();
-        for (uint16_t sample : m_samples) {
-            if (sample < m_minimum)
-                m_minimum = sample;
-            if (sample > m_maximum)
-                m_maximum = sample;
-        }
-    }
+    // The sample at the column and row; false outside the bitmap.
+    bool GetValue(uint32_t column, uint32_t row, uint16_t& out) const;
+
+    // The smallest and largest sample; 0xFFFF and 0 for an empty bitmap.
+    void UpdateMinMax();
+    // The same, only when bit 0 of flags is set.
+    void UpdateMinMax(uint32_t flags);
 
 private:
     uint32_t m_width = 0;
@@ -65,6 +49,7 @@ private:
     uint32_t m_bits = 16;
     uint16_t m_minimum = 0;
     uint16_t m_maximum = 0;
+    LayerContainer* m_owner = nullptr; // not owned
     std::vector<uint16_t> m_samples;
 };
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "layers/layercontainermodifier.h"
+#include "math/point.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Vreo {
 namespace Utils {
@@ -9,11 +13,13 @@ class Progress;
 }
 namespace Layers {
 
-class LayerContainer;
+class DicomLoader;
+class GrayBitmap;
 
-// Reads a DICOM series into a volume: every DICOM file of the path's folder
-// (kind 0) or the one file (kind 1).
-class LayerContainerDICOMLoader
+// Reads a DICOM series into a volume: the files of the chosen file's folder
+// that belong to its series (folder mode) or the one file. Orders the slices,
+// works out the voxel sizes and maps the patient axes onto the volume's.
+class LayerContainerDICOMLoader : public LayerContainerModifier
 {
 public:
     static constexpr int32_t kFolder = 0;
@@ -21,22 +27,59 @@ public:
 
     void SetPath(const std::wstring& path, Utils::Progress* progress, int32_t kind)
     {
-        m_path = path;
+        m_fileName = path;
         m_progress = progress;
-        m_kind = kind;
+        m_singleFile = kind == kSingleFile;
     }
-    const std::wstring& GetPath() const { return m_path; }
-    int32_t GetKind() const { return m_kind; }
+    void SetFolder(const std::wstring& fileName, Utils::Progress* progress) { SetPath(fileName, progress, kFolder); }
+    void SetFile(const std::wstring& fileName, Utils::Progress* progress) { SetPath(fileName, progress, kSingleFile); }
+    const std::wstring& GetPath() const { return m_fileName; }
+    int32_t GetKind() const { return m_singleFile ? kSingleFile : kFolder; }
     Utils::Progress* GetProgress() const { return m_progress; }
 
-    // The series reader is not part of the program yet: reads nothing and
-    // answers false, so a DICOM load is never reported as done.
-    bool Execute(LayerContainer& /*volume*/) { return false; }
+    // The load; the volume is cleared first, so a failed load leaves no layers.
+    bool Execute(LayerContainer& container) override;
+    // Reads the chosen file's header into the required values.
+    bool GetStudyInformation();
+
+    // The values of the last load.
+    const float* GetVoxelSize() const { return m_voxelSize; }
+    const int* GetVolumeSize() const { return m_volumeSize; }
+    float GetChosenSliceSpacing() const { return m_sliceSpacing; }
 
 private:
-    std::wstring m_path;
+    // A file of the series, read in header mode.
+    struct Slice
+    {
+        std::wstring path;
+        int32_t instanceNumber = -1;
+        uint16_t frames = 1;
+        float alongNormal = 0.0f; // position along the slice normal
+        Math::Point position[2];
+        unsigned positionCount = 0;
+    };
+
+    void FillStudyInformation(LayerContainer& container, const DicomLoader& loader);
+    bool CopySlice(const DicomLoader& loader, std::vector<GrayBitmap*>& layers, const std::wstring& path,
+                   int firstSlice);
+
+    std::wstring m_fileName;
+    bool m_singleFile = false;
     Utils::Progress* m_progress = nullptr; // not owned
-    int32_t m_kind = kFolder;
+    int m_mode = 0;
+    std::string m_requiredSeries;
+    float m_pixelSpacing[2] = {0.0f, 0.0f};
+    float m_sliceThickness = 0.0f;
+    float m_calculatedDistance = 0.0f;
+    float m_spacingBetweenSlices = 0.0f;
+    float m_sliceSpacing = 0.0f;
+    Math::Point m_column{0.0f, 1.0f, 0.0f};
+    Math::Point m_row{1.0f, 0.0f, 0.0f};
+    Math::Point m_normal{0.0f, 0.0f, 1.0f};
+    int m_requiredColumns = 0;
+    int m_requiredRows = 0;
+    int m_volumeSize[3] = {0, 0, 0};
+    float m_voxelSize[3] = {0.0f, 0.0f, 0.0f};
 };
 
 } // namespace Layers

@@ -2,6 +2,7 @@
 
 #include "layers/graybitmap.h"
 #include "layers/layercontainer.h"
+#include "layers/layerfilter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,11 +16,9 @@ namespace Layers {
 // to a volume, which it does not own and which must outlive its use, and
 // copies the volume's voxel sizes in the order columns, rows, projection
 // direction of the projected image (LayerContainer::GetVoxelSizeForOrientation).
-class LayerFilterMIP
+class LayerFilterMIP : public LayerUnaryFilter
 {
 public:
-    virtual ~LayerFilterMIP() = default;
-
     // Overwrites the source, the orientation and all three voxel sizes; the
     // orientation is not checked. container must not be null.
     void SetSource(const LayerContainer* container, int orientation)
@@ -37,7 +36,7 @@ public:
     // Projects the bound volume into result, sized here. False for an unbound
     // filter, a volume without slices or with slices of differing sizes, or
     // when the result cannot be had.
-    bool Apply(GrayBitmap& result) const
+    bool Apply(GrayBitmap& result) override
     {
         if (m_source == nullptr)
             return false;

@@ -194,6 +194,8 @@ bool Study::LoadDicom()
         workingModel.reset();
         return false;
     }
+    volume.UpdateRange(Layers::LayerContainer::kRangeNotGiven, Layers::LayerContainer::kRangeNotGiven,
+                       Layers::LayerContainer::kRangeNotGiven, Layers::LayerContainer::kRangeNotGiven, false);
     AppendWorkingModel();
     Log("Study::Load dicom Set active geometry %d/%d", static_cast<int>(currentIndex), static_cast<int>(models.size()));
     results.loadSucceeded = true;
@@ -214,6 +216,8 @@ bool Study::LoadStudy()
     if (load.initialModel) {
         AppendWorkingModel();
     }
+    // The file keeps the ranges, not the volume's minimum and maximum.
+    volume.UpdateMinMaxValues();
     results.loadSucceeded = true;
     results.modified = false;
     results.saved = true;

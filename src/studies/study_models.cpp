@@ -418,8 +418,8 @@ Images::InternalImage* Study::CreateProjectionPicture(Layers::LayerFilterMIP* fi
     auto image = std::make_unique<QImage>(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
     if (image->isNull())
         return nullptr;
-    const int low = slice.GetMinimum();
-    const int range = std::max(1, slice.GetMaximum() - low);
+    const int low = slice.GetMinValue();
+    const int range = std::max(1, slice.GetMaxValue() - low);
     const std::vector<uint16_t>& samples = slice.GetSamples();
     for (uint32_t y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image->scanLine(static_cast<int>(y)));

@@ -88,9 +88,9 @@ TEST_F(StudyVolumeTest, TheVolumeComesBackAsItWasSaved)
     p.curves.jaws[0].referenceA = Point(5, 6, 7);
     p.curves.jaws[1].referenceB = Point(8, 9, 10);
     p.curves.currentJaw = 1; // stays current after the save
-    volume.SetPatientFirstName("Jan");
-    volume.SetPatientLastName("Kowalski");
-    volume.SetPatientBirthDate("1980.02.03");
+    volume.SetFirstName("Jan");
+    volume.SetLastName("Kowalski");
+    volume.SetBirthDate("1980.02.03");
     volume.scanStrings[1] = "CT scanner";
     volume.AddFileName(L"IM0001.dcm");
     volume.AddFileName(L"IM\U0001F9B7.dcm");
@@ -113,9 +113,12 @@ TEST_F(StudyVolumeTest, TheVolumeComesBackAsItWasSaved)
         EXPECT_EQ(512u, slice.GetWidth());
         EXPECT_EQ(s == 0 ? 16u : 12u, slice.GetBits());
         EXPECT_TRUE(slice.GetSamples() == volume.GetLayer(s)->GetSamples());
-        EXPECT_EQ(10, slice.GetMinimum());
-        EXPECT_EQ(4009, slice.GetMaximum());
+        EXPECT_EQ(10, slice.GetMinValue());
+        EXPECT_EQ(4009, slice.GetMaxValue());
     }
+    // The histogram's range comes from the loaded samples, the ranges from the file.
+    EXPECT_EQ(10, v.GetMinValue());
+    EXPECT_EQ(4009, v.GetMaxValue());
     EXPECT_EQ(0.125f, v.voxelSize[2]);
     const LayerContainerParameters& q = v.parameters;
     EXPECT_EQ(100, q.firstRange[0]);

@@ -1,0 +1,218 @@
+// The CT volume's heavy paths against their yardsticks.
+//  - JPEG lossless: 20 frames of 512 x 512 12-bit made by dcmcjpeg +e1, read by our
+//    reader, and decompressed by DCMTK's dcmdjpeg and GDCM's gdcmconv --raw (child
+//    processes; the one-frame runs give their start-up, to be taken off).
+//  - Average and maximum projections and the histogram of 500 x 512 x 512 samples
+//    against a plain loop over the samples.
+//  - PickVoxel through 600 layers against a plain ray march over the same layers.
+// Real time throughout. Median of several runs:
+//   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "layers/dicomloader.h"
+#include "layers/layercontainer.h"
+#include "layers/layerfiltermip.h"
+#include "math/matrix.h"
+#include "math/volumepoint.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using Vreo::Layers::LayerContainer;
+
+std::string TempPath(const char* name)
+{
+    return (QDir::tempPath() + QString("/mirova-layers-bench-%1-%2").arg(::getpid()).arg(name)).toStdString();
+}
+
+// The native file of frames frames written by pydicom, and its dcmcjpeg +e1 copy.
+std::string JpegFile(int frames)
+{
+    const std::string native = TempPath(("native" + std::to_string(frames) + ".dcm").c_str());
+    const std::string jpeg = TempPath(("jpeg" + std::to_string(frames) + ".dcm").c_str());
+    const std::string script =
+        "/usr/bin/python3 -c \"import numpy, pydicom\n"
+        "from pydicom.dataset import Dataset, FileMetaDataset\n"
+        "m = FileMetaDataset(); m.MediaStorageSOPClassUID = '1.2.840.10008.5.1.4.1.1.7'\n"
+        "m.MediaStorageSOPInstanceUID = pydicom.uid.generate_uid(); m.TransferSyntaxUID = pydicom.uid.ExplicitVRLittleEndian\n"
+        "d = Dataset(); d.file_meta = m; d.SOPClassUID = m.MediaStorageSOPClassUID; d.SOPInstanceUID = m.MediaStorageSOPInstanceUID\n"
+        "d.SamplesPerPixel = 1; d.PhotometricInterpretation = 'MONOCHROME2'; d.NumberOfFrames = " +
+        std::to_string(frames) +
+        "\n"
+        "d.Rows = 512; d.Columns = 512; d.BitsAllocated = 16; d.BitsStored = 12; d.HighBit = 11; d.PixelRepresentation = 0\n"
+        "z, y, x = numpy.mgrid[0:" +
+        std::to_string(frames) +
+        ", 0:512, 0:512]\n"
+        "r = numpy.random.default_rng(1).integers(0, 40, size=x.shape)\n"
+        "d.PixelData = ((2048 + 1500 * numpy.sin(x / 40.0) * numpy.cos(y / 33.0 + z)) + r).astype(numpy.uint16).tobytes()\n"
+        "d.is_little_endian = True; d.is_implicit_VR = False; d.save_as('" +
+        native + "', write_like_original=False)\" && dcmcjpeg +e1 " + native + " " + jpeg;
+    if (std::system(script.c_str()) != 0)
+        return std::string();
+    return jpeg;
+}
+
+const std::string& Jpeg(int frames)
+{
+    static const std::string one = JpegFile(1);
+    static const std::string twenty = JpegFile(20);
+    return frames == 1 ? one : twenty;
+}
+
+void BM_JpegLosslessOurReader(benchmark::State& state)
+{
+    const std::wstring file = QString::fromStdString(Jpeg(static_cast<int>(state.range(0)))).toStdWString();
+    for (auto _ : state) {
+        Vreo::Layers::DicomLoader loader;
+        if (!loader.ReadDicomFilePrefix(file, false))
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(loader.frames.data());
+    }
+}
+
+void RunTool(benchmark::State& state, const char* tool)
+{
+    const std::string out = TempPath("out.dcm");
+    const std::string command = std::string(tool) + " " + Jpeg(static_cast<int>(state.range(0))) + " " + out;
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0)
+            state.SkipWithError("tool failed");
+    }
+    std::remove(out.c_str());
+}
+
+void BM_JpegLosslessDcmdjpeg(benchmark::State& state) { RunTool(state, "dcmdjpeg"); }
+void BM_JpegLosslessGdcmconv(benchmark::State& state) { RunTool(state, "gdcmconv --raw"); }
+
+BENCHMARK(BM_JpegLosslessOurReader)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JpegLosslessDcmdjpeg)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JpegLosslessGdcmconv)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Fill(LayerContainer& volume, int layers, uint32_t size)
+{
+    std::mt19937 rng(5);
+    for (int z = 0; z < layers; ++z) {
+        Vreo::Layers::GrayBitmap* layer = volume.AddLayer();
+        layer->Resize(size, size, 16);
+        uint16_t v = static_cast<uint16_t>(rng());
+        for (uint16_t& s : layer->GetSamples()) {
+            v = static_cast<uint16_t>(v * 31 + 7);
+            s = static_cast<uint16_t>(30000 + (v & 4095));
+        }
+    }
+}
+
+LayerContainer& ProjectionVolume()
+{
+    static LayerContainer* volume = [] {
+        auto* v = new LayerContainer;
+        Fill(*v, 500, 512);
+        v->UpdateRange(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, true);
+        return v;
+    }();
+    return *volume;
+}
+
+void BM_ProjectionAverage(benchmark::State& state)
+{
+    Vreo::Layers::LayerFilterMIPAverage filter;
+    filter.SetSource(&ProjectionVolume(), 0);
+    Vreo::Layers::GrayBitmap out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(filter.Apply(out));
+}
+
+void BM_ProjectionMaximum(benchmark::State& state)
+{
+    Vreo::Layers::LayerFilterMIPMax filter;
+    filter.SetSource(&ProjectionVolume(), 0);
+    Vreo::Layers::GrayBitmap out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(filter.Apply(out));
+}
+
+void BM_Histogram(benchmark::State& state)
+{
+    std::vector<int> histogram;
+    for (auto _ : state) {
+        ProjectionVolume().GetHistogram(histogram);
+        benchmark::DoNotOptimize(histogram.data());
+    }
+}
+
+// The yardstick: one pass summing every sample.
+void BM_PlainLoopOverSamples(benchmark::State& state)
+{
+    const LayerContainer& volume = ProjectionVolume();
+    for (auto _ : state) {
+        uint64_t sum = 0;
+        for (size_t k = 0; k < volume.GetLayerCount(); ++k)
+            for (uint16_t s : volume.GetLayer(k)->GetSamples())
+                sum += s;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+BENCHMARK(BM_ProjectionAverage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProjectionMaximum)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Histogram)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainLoopOverSamples)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 600 layers of 128 x 128: the picking visits one rectangle per layer whatever the layer size.
+LayerContainer& PickVolume()
+{
+    static LayerContainer* volume = [] {
+        auto* v = new LayerContainer;
+        Fill(*v, 600, 128);
+        v->SetVoxelSize(0.25f, 0.25f, 0.25f);
+        v->parameters.secondRange[0] = 34000; // most voxels transparent
+        v->parameters.secondRange[1] = 65535;
+        return v;
+    }();
+    return *volume;
+}
+
+Vreo::Math::Matrix PickScreen()
+{
+    Vreo::Math::Matrix screen;
+    screen.m[10] = -0.001;
+    screen.m[14] = 0.5;
+    return screen;
+}
+
+void BM_PickVoxel600Layers(benchmark::State& state)
+{
+    const Vreo::Math::Matrix view;
+    Vreo::Math::VolumePoint out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PickVolume().PickVoxel(view, 1.1f, -2.3f, PickScreen(), out));
+}
+
+// The yardstick: the same ray stepped through every layer, reading one sample each.
+void BM_PlainRayMarch600Layers(benchmark::State& state)
+{
+    const LayerContainer& volume = PickVolume();
+    for (auto _ : state) {
+        int found = -1;
+        for (size_t k = 0; k < volume.GetLayerCount(); ++k) {
+            uint16_t v = 0;
+            volume.GetLayer(k)->GetValue(59, 54, v);
+            if (found < 0 && v >= 34000)
+                found = static_cast<int>(k);
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+BENCHMARK(BM_PickVoxel600Layers)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PlainRayMarch600Layers)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,399 @@
+#include "layers/layercontainerdicomloader.h"
+
+#include "layers/dicomloader.h"
+#include "layers/graybitmap.h"
+#include "layers/layercontainer.h"
+#include "utils/fileutils.h"
+#include "utils/log.h"
+#include "utils/progress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <list>
+#include <map>
+#include <memory>
+#include <new>
+
+namespace Vreo {
+namespace Layers {
+
+namespace {
+
+float Component(const Math::Point& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+void Negate(Math::Point& p, int axis)
+{
+    float& c = axis == 0 ? p.x : axis == 1 ? p.y : p.z;
+    c = -c;
+}
+
+// YYYYMMDD as YYYY.MM.DD; empty for any other length.
+std::string DottedDate(const std::string& date)
+{
+    if (date.size() != 8)
+        return std::string();
+    char text[16];
+    std::snprintf(text, sizeof text, "%c%c%c%c.%c%c.%c%c", date[0], date[1], date[2], date[3], date[4], date[5], date[6],
+                  date[7]);
+    return text;
+}
+
+} // namespace
+
+bool LayerContainerDICOMLoader::GetStudyInformation()
+{
+    m_requiredSeries.clear();
+    m_pixelSpacing[0] = m_pixelSpacing[1] = 0.0f;
+    m_sliceThickness = 0.0f;
+    m_spacingBetweenSlices = 0.0f;
+    m_row = Math::Point(1.0f, 0.0f, 0.0f);
+    m_column = Math::Point(0.0f, 1.0f, 0.0f);
+    m_normal = Math::Point(0.0f, 0.0f, 1.0f);
+    m_requiredColumns = 0;
+    m_requiredRows = 0;
+    m_mode = 0;
+    std::unique_ptr<DicomLoader> loader(new (std::nothrow) DicomLoader);
+    if (!loader) {
+        Log("LayerContainerDICOMLoader::GetStudyInformation memory error");
+        return false;
+    }
+    if (loader->ReadDicomFilePrefix(m_fileName, true)) {
+        m_mode = 1;
+        m_requiredSeries = loader->seriesInstanceUID;
+        m_pixelSpacing[0] = loader->pixelSpacing[0];
+        m_pixelSpacing[1] = loader->pixelSpacing[1];
+        m_sliceThickness = loader->sliceThickness;
+        m_spacingBetweenSlices = loader->spacingBetweenSlices;
+        m_requiredColumns = loader->columns;
+        m_requiredRows = loader->rows;
+        m_column = loader->columnDirection;
+        m_row = loader->rowDirection;
+        m_normal = m_row.Cross(m_column);
+        const auto vanishing = [](const Math::Point& p) {
+            return std::fabs(p.x) < 1e-6f && std::fabs(p.y) < 1e-6f && std::fabs(p.z) < 1e-6f;
+        };
+        if (m_pixelSpacing[0] < 1e-6f || m_pixelSpacing[1] < 1e-6f || vanishing(m_column) || vanishing(m_row)) {
+            Log("LayerContainerDICOMLoader::GetStudyInformation no voxel resolution");
+            return false;
+        }
+    }
+    if (m_mode == 0) {
+        Log("LayerContainerDICOMLoader::GetStudyInformation upsopported DICOM type");
+        return false;
+    }
+    return true;
+}
+
+bool LayerContainerDICOMLoader::Execute(LayerContainer& container)
+{
+    if (m_fileName.empty())
+        return false;
+    std::list<std::wstring> paths;
+    if (m_singleFile) {
+        paths.push_back(m_fileName);
+        Log("Loading DICOM file: %ls", m_fileName.c_str());
+    } else {
+        const std::wstring folder = Utils::FileUtils::GetDirectory(m_fileName);
+        std::list<std::wstring> names;
+        Utils::ListDirectoryFiles(names, m_fileName);
+        for (const std::wstring& name : names)
+            paths.push_back(folder + name);
+        Log("Loading DICOM files from path: %ls [files: %d]", folder.c_str(), static_cast<int>(paths.size()));
+    }
+    const int total = static_cast<int>(std::min<size_t>(paths.size(), INT32_MAX / 2)) * 2;
+    if (m_progress != nullptr)
+        m_progress->Init(0, total);
+    Utils::ProgressValueGuard finalValue(m_progress, total);
+
+    container.ClearLayers();
+    if (!GetStudyInformation())
+        return false;
+
+    // Header pass: the slices of the series, by instance number; the first of
+    // a number is kept. A multi-frame file replaces them all and ends the list.
+    std::map<int32_t, Slice> kept;
+    std::vector<Slice> unnumbered; // files without Instance Number
+    bool multiFrame = false;
+    for (const std::wstring& path : paths) {
+        std::unique_ptr<DicomLoader> header(new (std::nothrow) DicomLoader);
+        if (!header) {
+            Log("LayerContainerDICOMLoader::Execute Memory error in DicomLoader creation");
+            return false;
+        }
+        if (!header->ReadDicomFilePrefix(path, true)) {
+            Log("LayerContainerDICOMLoader::Execute Error during loading %ls file", path.c_str());
+            if (m_progress != nullptr)
+                m_progress->Step();
+            continue;
+        }
+        const bool sameSeries = m_requiredSeries.empty() || header->seriesInstanceUID == m_requiredSeries;
+        // Also without a series UID a slice must have the chosen file's size.
+        if (!sameSeries || header->columns != m_requiredColumns || header->rows != m_requiredRows) {
+            Log("Can not add dicom [%ls]", path.c_str());
+            Log("Required ID %s and it is: %s", m_requiredSeries.c_str(), header->seriesInstanceUID.c_str());
+            Log("Required columns %d and it is: %d", m_requiredColumns, header->columns);
+            Log("Required rows %d and it is: %d", m_requiredRows, header->rows);
+            if (m_progress != nullptr)
+                m_progress->Step();
+            continue;
+        }
+        Slice slice;
+        slice.path = path;
+        slice.instanceNumber = header->instanceNumber;
+        slice.frames = header->numberOfFrames;
+        slice.positionCount = std::min(2u, header->GetImagePositionCount());
+        for (unsigned i = 0; i < slice.positionCount; ++i)
+            slice.position[i] = header->imagePositions[i];
+        slice.alongNormal = slice.positionCount > 0 ? slice.position[0].Dot(m_normal) : 0.0f;
+        if (slice.frames != 1) {
+            kept.clear();
+            unnumbered.clear();
+            kept.emplace(slice.instanceNumber, slice);
+            multiFrame = true;
+            if (m_progress != nullptr)
+                m_progress->Step();
+            break;
+        }
+        if (slice.instanceNumber == -1)
+            unnumbered.push_back(slice);
+        else
+            kept.emplace(slice.instanceNumber, slice);
+        if (m_progress != nullptr)
+            m_progress->Step();
+    }
+    std::vector<Slice> slices;
+    for (auto& entry : kept)
+        slices.push_back(entry.second);
+    if (slices.empty() && !unnumbered.empty()) {
+        // No file carries an instance number: along the normal, then by name.
+        std::stable_sort(unnumbered.begin(), unnumbered.end(), [](const Slice& a, const Slice& b) {
+            if (a.alongNormal != b.alongNormal)
+                return a.alongNormal < b.alongNormal;
+            return a.path < b.path;
+        });
+        slices = unnumbered;
+    } else if (!unnumbered.empty()) {
+        // Beside numbered files, those without a number count as number -1.
+        slices.insert(slices.begin(), unnumbered.front());
+        std::stable_sort(slices.begin(), slices.end(),
+                         [](const Slice& a, const Slice& b) { return a.instanceNumber < b.instanceNumber; });
+    }
+    if (slices.empty()) {
+        Log("LayerContainerDICOMLoader::Execute Create layer data error");
+        return false;
+    }
+
+    // Slice positions and the spacing.
+    Math::Point p0;
+    Math::Point p1;
+    bool fromPositions = false;
+    int sliceCount = static_cast<int>(slices.size());
+    if (multiFrame) {
+        sliceCount = slices.front().frames;
+        if (slices.front().positionCount >= 2) {
+            p0 = slices.front().position[0];
+            p1 = slices.front().position[1];
+            fromPositions = true;
+        } else {
+            p0.z = -0.1f;
+            Log("No image position information - reversing layers");
+        }
+    } else if (slices.size() >= 2) {
+        p0 = slices[0].position[0];
+        p1 = slices[1].position[0];
+        fromPositions = true;
+    }
+    m_calculatedDistance = 0.0f;
+    if (fromPositions) {
+        if (std::fabs(m_normal.x) > 0.5f)
+            m_calculatedDistance = std::fabs(p0.x - p1.x);
+        else if (std::fabs(m_normal.y) > 0.5f)
+            m_calculatedDistance = std::fabs(p0.y - p1.y);
+        else if (std::fabs(m_normal.z) > 0.5f)
+            m_calculatedDistance = std::fabs(p0.z - p1.z);
+    }
+    m_sliceSpacing = 0.0f;
+    if (m_calculatedDistance > 1e-6f) {
+        m_sliceSpacing = m_calculatedDistance;
+        Log("Used calculated distanse between slices");
+    } else if (m_sliceThickness > 1e-6f) {
+        m_sliceSpacing = m_sliceThickness;
+        Log("Used slice thickness");
+    } else if (m_spacingBetweenSlices > 1e-6f) {
+        m_sliceSpacing = m_spacingBetweenSlices;
+        Log("Used space between slices");
+    }
+
+    for (int k = 0; k < 3; ++k) {
+        m_volumeSize[k] = 0;
+        m_voxelSize[k] = 0.0f;
+        if (std::fabs(Component(m_row, k)) > 0.5f) {
+            m_volumeSize[k] = m_requiredColumns;
+            m_voxelSize[k] = m_pixelSpacing[0];
+        }
+        if (std::fabs(Component(m_column, k)) > 0.5f) {
+            m_volumeSize[k] = m_requiredRows;
+            m_voxelSize[k] = m_pixelSpacing[1];
+        }
+        if (std::fabs(Component(m_normal, k)) > 0.5f) {
+            m_volumeSize[k] = sliceCount;
+            m_voxelSize[k] = m_sliceSpacing;
+        }
+    }
+    container.SetVoxelSize(m_voxelSize[0], m_voxelSize[1], m_voxelSize[2]);
+    Log("Orientation X %.2f %.2f %.2f", m_row.x, m_row.y, m_row.z);
+    Log("Orientation Y %.2f %.2f %.2f", m_column.x, m_column.y, m_column.z);
+    Log("Orientation Z %.2f %.2f %.2f", m_normal.x, m_normal.y, m_normal.z);
+    Log("Slice thickness: %.2f, distanse between: %.2f, distance calculated %.2f", m_sliceThickness,
+        m_spacingBetweenSlices, m_calculatedDistance);
+    Log("Voxel size %.2f x %.2f x %.2f", m_voxelSize[0], m_voxelSize[1], m_sliceSpacing);
+
+    const Math::Point d = m_row + m_column + m_normal;
+    static const char kAxis[3] = {'X', 'Y', 'Z'};
+    for (int k = 0; k < 3; ++k) {
+        const float a = Component(p0, k);
+        const float b = Component(p1, k);
+        Log("Position %c  %.4f : %.4f", kAxis[k], a, b);
+        if (std::fabs(a - b) > 1e-7f) {
+            Log("Position %c changes", kAxis[k]);
+            if ((a > b && Component(d, k) < -0.5f) || (a <= b && Component(d, k) > 0.5f)) {
+                Negate(m_row, k);
+                Negate(m_column, k);
+                Negate(m_normal, k);
+                Log("Position %c reverse", kAxis[k]);
+            }
+        }
+    }
+
+    // An axis that no direction claims (an oblique series) leaves no volume.
+    std::vector<GrayBitmap*> layers;
+    const bool claimed = m_volumeSize[0] > 0 && m_volumeSize[1] > 0 && m_volumeSize[2] > 0;
+    for (int z = 0; claimed && z < m_volumeSize[2]; ++z) {
+        GrayBitmap* layer = container.AddLayer();
+        if (layer == nullptr
+            || !layer->Resize(static_cast<uint32_t>(m_volumeSize[0]), static_cast<uint32_t>(m_volumeSize[1]), 16)) {
+            layers.clear();
+            break;
+        }
+        layers.push_back(layer);
+    }
+    if (!claimed || layers.empty()) {
+        Log("LayerContainerDICOMLoader::Execute Create layer data error");
+        container.ClearLayers();
+        return false;
+    }
+
+    int sliceIndex = 0;
+    for (const Slice& slice : slices) {
+        std::unique_ptr<DicomLoader> full(new (std::nothrow) DicomLoader);
+        if (!full) {
+            Log("LayerContainerDICOMLoader::Execute Memory error in DicomLoader creation (2)");
+            return false;
+        }
+        if (!full->ReadDicomFilePrefix(slice.path, false)) {
+            Log("LayerContainerDICOMLoader::Execute Error during loading %ls file (2)", slice.path.c_str());
+            return false;
+        }
+        if (sliceIndex == 0)
+            FillStudyInformation(container, *full);
+        if (!CopySlice(*full, layers, slice.path, sliceIndex))
+            return false;
+        sliceIndex += static_cast<int>(full->frames.size());
+        container.AddLayerFile(slice.path);
+        if (m_progress != nullptr)
+            m_progress->Step();
+    }
+    Log("Loading DICOM(s) finished");
+    return true;
+}
+
+bool LayerContainerDICOMLoader::CopySlice(const DicomLoader& loader, std::vector<GrayBitmap*>& layers,
+                                          const std::wstring& path, int firstSlice)
+{
+    const int xs = m_volumeSize[0];
+    const int ys = m_volumeSize[1];
+    const int zs = m_volumeSize[2];
+    // Where index i along a direction lands on each axis; -1 where it does not.
+    const auto place = [&](const Math::Point& dir, int i, int target[3]) {
+        if (std::fabs(dir.x) > 0.5f)
+            target[0] = dir.x > 0.5f ? i : xs - i - 1;
+        if (std::fabs(dir.y) > 0.5f)
+            target[1] = dir.y > 0.5f ? i : ys - i - 1;
+        if (std::fabs(dir.z) > 0.5f)
+            target[2] = dir.z > 0.5f ? zs - i - 1 : i;
+    };
+    // Clamped first: a huge slope or intercept must not overflow the conversion.
+    const double slope = std::fabs(loader.rescaleSlope) < 1e-4f ? 1.0 : static_cast<double>(loader.rescaleSlope);
+    const double intercept = loader.rescaleIntercept;
+    const int rows = loader.rows;
+    const int columns = loader.columns;
+    bool copied = false;
+    for (size_t f = 0; f < loader.frames.size(); ++f) {
+        const int a = firstSlice + static_cast<int>(f);
+        if (loader.bitsStored < 8 || loader.bitsStored > 16) {
+            Log("LayerContainerDICOMLoader::Execute Unknown bits format (%d) in %ls", loader.bitsStored, path.c_str());
+            continue;
+        }
+        const std::vector<uint16_t>& samples = loader.frames[f].samples;
+        const size_t bytesPerSample = (loader.bitsStored + 7u) / 8u;
+        if (samples.size() * 2 != static_cast<size_t>(rows) * columns * bytesPerSample) {
+            Log("LayerContainerDICOMLoader::Execute Error inside file %ls", path.c_str());
+            continue;
+        }
+        int base[3] = {0, 0, 0};
+        place(m_normal, a, base);
+        std::vector<int> columnPlace(static_cast<size_t>(columns) * 3);
+        for (int c = 0; c < columns; ++c) {
+            int* t = &columnPlace[static_cast<size_t>(c) * 3];
+            t[0] = t[1] = t[2] = -1;
+            place(m_row, c, t);
+        }
+        for (int r = 0; r < rows; ++r) {
+            int rowBase[3] = {base[0], base[1], base[2]};
+            place(m_column, r, rowBase);
+            const uint16_t* in = samples.data() + static_cast<size_t>(r) * columns;
+            for (int c = 0; c < columns; ++c) {
+                const int* t = &columnPlace[static_cast<size_t>(c) * 3];
+                const int x = t[0] >= 0 ? t[0] : rowBase[0];
+                const int y = t[1] >= 0 ? t[1] : rowBase[1];
+                const int z = t[2] >= 0 ? t[2] : rowBase[2];
+                // A slice that does not fit the layers is cut to them.
+                if (x < 0 || x >= xs || y < 0 || y >= ys || z < 0 || z >= zs)
+                    continue;
+                double value = (static_cast<int>(in[c]) - 32768) * slope + intercept + 32768.0;
+                value = std::clamp(value, -2147483648.0, 2147483647.0);
+                const auto truncated = static_cast<int64_t>(value);
+                layers[static_cast<size_t>(z)]->GetSamples()[static_cast<size_t>(xs) * y + x] =
+                    static_cast<uint16_t>(truncated & 0xFFFF);
+            }
+        }
+        copied = true;
+    }
+    return copied;
+}
+
+void LayerContainerDICOMLoader::FillStudyInformation(LayerContainer& container, const DicomLoader& loader)
+{
+    if (container.patientFirstName.empty())
+        container.SetFirstName(loader.GetFirstName());
+    if (container.patientLastName.empty())
+        container.SetLastName(loader.GetLastName());
+    if (container.patientBirthDate.empty())
+        container.SetBirthDate(DottedDate(loader.birthDate));
+    std::string& time = container.scanStrings[LayerContainer::kScanTime];
+    if (time.empty() && loader.studyTime.size() == 6) {
+        char text[16];
+        const std::string& t = loader.studyTime;
+        std::snprintf(text, sizeof text, "%c%c:%c%c:%c%c", t[0], t[1], t[2], t[3], t[4], t[5]);
+        time = text;
+    }
+    std::string& date = container.scanStrings[LayerContainer::kScanDate];
+    if (date.empty())
+        date = DottedDate(loader.studyDate);
+    std::string& dose = container.scanStrings[LayerContainer::kDoseText];
+    if (dose.empty())
+        dose = loader.doseText;
+}
+
+} // namespace Layers
+} // namespace Vreo

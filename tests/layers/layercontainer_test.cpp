@@ -1,0 +1,274 @@
+#include "layers/layercontainer.h"
+#include "history/historymanager.h"
+#include "math/matrix.h"
+#include "math/volumepoint.h"
+#include "support/logcapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Vreo {
+namespace Layers {
+namespace {
+
+// Writes every notification into a journal.
+class JournalObserver : public LayerContainerObserver
+{
+public:
+    void UpdateComponents() override { journal += "C"; }
+    void LayersChanged() override { journal += "L"; }
+    void LayersRangeChanged() override { journal += "R"; }
+    void LayersRepaint() override { journal += "P"; }
+    void SetModified() override { journal += "M"; }
+    void LayersSliceChanged() override { journal += "S"; }
+    void LayersCurrentChanged(int) override { journal += "c"; }
+    std::string journal;
+};
+
+class LayerContainerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { History::HistoryManager::Instance().Clear(); }
+    void TearDown() override { History::HistoryManager::Instance().Clear(); }
+
+    // count layers of width x height, sample (layer, x, y) = layer * 100 + y * 10 + x.
+    static void Fill(LayerContainer& volume, int count, uint32_t width, uint32_t height)
+    {
+        for (int z = 0; z < count; ++z) {
+            GrayBitmap* layer = volume.AddLayer();
+            ASSERT_TRUE(layer->Resize(width, height, 16));
+            for (uint32_t y = 0; y < height; ++y)
+                for (uint32_t x = 0; x < width; ++x)
+                    layer->GetSamples()[y * width + x] = static_cast<uint16_t>(z * 100 + y * 10 + x);
+        }
+    }
+};
+
+TEST_F(LayerContainerTest, NormalizedStacksAndCrossLayerSizes)
+{
+    LayerContainer volume;
+    EXPECT_TRUE(volume.IsNormalized());
+    Fill(volume, 2, 512, 512);
+    const struct
+    {
+        bool round;
+        int limit;
+        int size;
+    } cases[] = {{false, 0, 512}, {true, 0, 512}, {false, 300, 512}, {false, 200, 256}};
+    for (const auto& c : cases) {
+        int w = 0, h = 0, bits = 0, count = 0;
+        ASSERT_TRUE(volume.GetCrossLayerSize(0, w, h, bits, count, c.round, c.limit));
+        EXPECT_EQ(c.size, w) << c.limit;
+        EXPECT_EQ(c.size, h) << c.limit;
+        EXPECT_EQ(2, count);
+    }
+    int w = 0, h = 0, bits = 0, count = 0;
+    ASSERT_TRUE(volume.GetCrossLayerSize(1, w, h, bits, count, true, 0));
+    EXPECT_EQ(512, w);
+    EXPECT_EQ(8, h) << "2 layers round up to 8";
+
+    ASSERT_TRUE(volume.AddLayer()->Resize(512, 256, 16));
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(volume.IsNormalized());
+    EXPECT_EQ(1, log.Count("LayerContainer::IsNormalized One of the layer is not normalized!"));
+    EXPECT_FALSE(volume.GetCrossLayerSize(0, w, h, bits, count, false, 0));
+    GrayBitmap out;
+    EXPECT_FALSE(volume.GetNormalizedCrossLayer(0, 0, out));
+}
+
+TEST_F(LayerContainerTest, CrossLayers)
+{
+    LayerContainer volume;
+    Fill(volume, 3, 4, 2);
+    GrayBitmap row;
+    ASSERT_TRUE(row.Resize(4, 3, 16));
+    ASSERT_TRUE(volume.GetNormalizedCrossLayer(1, 1, row));
+    EXPECT_EQ((std::vector<uint16_t>{10, 11, 12, 13, 110, 111, 112, 113, 210, 211, 212, 213}), row.GetSamples());
+    EXPECT_EQ(&volume, row.GetOwner());
+    GrayBitmap column;
+    ASSERT_TRUE(column.Resize(2, 3, 16));
+    ASSERT_TRUE(volume.GetNormalizedCrossLayer(2, 3, column));
+    EXPECT_EQ((std::vector<uint16_t>{3, 13, 103, 113, 203, 213}), column.GetSamples());
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(volume.GetNormalizedCrossLayer(2, 4, column));
+    EXPECT_EQ("LayerContainer::GetNormalizedCrossLayer Index out of range", log.Last());
+}
+
+TEST_F(LayerContainerTest, RangeNeverEmptyAndHistogram)
+{
+    const struct
+    {
+        uint16_t sample;
+        uint16_t minimum;
+        uint16_t maximum;
+    } cases[] = {{1000, 999, 1000}, {0, 0, 1}};
+    for (const auto& c : cases) {
+        LayerContainer volume;
+        ASSERT_TRUE(volume.AddLayer()->Resize(3, 3, 16));
+        std::fill(volume.GetLayer(0)->GetSamples().begin(), volume.GetLayer(0)->GetSamples().end(), c.sample);
+        volume.UpdateRange(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, true);
+        EXPECT_EQ(c.minimum, volume.GetMinValue());
+        EXPECT_EQ(c.maximum, volume.GetMaxValue());
+        EXPECT_EQ(c.minimum, volume.parameters.firstRange[0]);
+        EXPECT_EQ(c.maximum, volume.parameters.secondRange[1]);
+    }
+    LayerContainer empty;
+    empty.UpdateRange(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, true);
+    EXPECT_EQ(0xFFFF, empty.GetMinValue());
+    EXPECT_EQ(0, empty.GetMaxValue());
+    std::vector<int> histogram;
+    empty.GetHistogram(histogram);
+    EXPECT_EQ(4096u, histogram.size());
+
+    LayerContainer volume;
+    Fill(volume, 2, 2, 1); // 0, 1, 100, 101
+    volume.UpdateRange(1, 2, 3, 4, false);
+    EXPECT_EQ(1, volume.parameters.firstRange[0]);
+    EXPECT_EQ(4, volume.parameters.secondRange[1]);
+    volume.GetHistogram(histogram);
+    EXPECT_EQ(1, histogram[0]);
+    EXPECT_EQ(1, histogram[4095 / 101]);
+    EXPECT_EQ(1, histogram[100 * 4095 / 101]);
+    EXPECT_EQ(1, histogram[4095]);
+}
+
+TEST_F(LayerContainerTest, RangeDragIsOneUndoStep)
+{
+    LayerContainer volume;
+    JournalObserver observer;
+    volume.AddObserver(&observer);
+    History::HistoryManager& history = History::HistoryManager::Instance();
+    volume.SetVolumeRange(10, 20);
+    volume.SetVolumeRange(10, 30);
+    EXPECT_EQ(1u, history.GetUndoCount());
+    EXPECT_EQ("CLPMCLPM", observer.journal);
+    observer.journal.clear();
+    volume.SetVolumeRange(10, 30); // unchanged: nothing recorded, still notified
+    EXPECT_EQ(1u, history.GetUndoCount());
+    EXPECT_EQ("CLPM", observer.journal);
+    volume.SetImageRange(5, 6);
+    EXPECT_EQ(2u, history.GetUndoCount());
+    history.Undo();
+    history.Undo();
+    EXPECT_EQ(0, volume.parameters.secondRange[0]);
+    EXPECT_EQ(4095, volume.parameters.secondRange[1]);
+    EXPECT_EQ(0, volume.parameters.firstRange[0]);
+    history.Redo();
+    EXPECT_EQ(30, volume.parameters.secondRange[1]);
+}
+
+TEST_F(LayerContainerTest, MirrorsAndTheirUndo)
+{
+    LayerContainer volume;
+    Fill(volume, 3, 3, 2);
+    JournalObserver observer;
+    volume.AddObserver(&observer);
+    History::HistoryManager& history = History::HistoryManager::Instance();
+
+    volume.SwapTopWithBottom();
+    EXPECT_EQ(200, volume.GetLayer(0)->GetSamples()[0]);
+    EXPECT_EQ("MCLP", observer.journal);
+    volume.SwapTopWithBottom();
+    EXPECT_EQ(0, volume.GetLayer(0)->GetSamples()[0]);
+    observer.journal.clear();
+    history.Undo();
+    EXPECT_EQ(200, volume.GetLayer(0)->GetSamples()[0]);
+    EXPECT_EQ("MCLR", observer.journal) << "the command's notifications only";
+
+    volume.SwapRightLeft();
+    EXPECT_EQ((std::vector<uint16_t>{202, 201, 200, 212, 211, 210}), volume.GetLayer(0)->GetSamples());
+    volume.SwapFrontWithBack();
+    EXPECT_EQ((std::vector<uint16_t>{212, 211, 210, 202, 201, 200}), volume.GetLayer(0)->GetSamples());
+    history.Undo();
+    history.Undo();
+    EXPECT_EQ((std::vector<uint16_t>{200, 201, 202, 210, 211, 212}), volume.GetLayer(0)->GetSamples());
+}
+
+TEST_F(LayerContainerTest, VoxelSizesAndBox)
+{
+    LayerContainer volume;
+    volume.SetVoxelSize(0.3f, 0.25f, 0.4f);
+    float a = 0, b = 0, c = 0;
+    volume.GetVoxelSizeForOrientation(1, a, b, c);
+    EXPECT_EQ(0.3f, a);
+    EXPECT_EQ(0.4f, b);
+    EXPECT_EQ(0.25f, c);
+    Math::Matrix identity;
+    identity.SetIdentity();
+    Math::Box empty = volume.GetBoundingBox(identity);
+    EXPECT_EQ(0.0f, empty.max.x);
+    Fill(volume, 10, 20, 40);
+    const Math::Box box = volume.GetBoundingBox(identity);
+    EXPECT_FLOAT_EQ(-3.0f, box.min.x);
+    EXPECT_FLOAT_EQ(5.0f, box.max.y);
+    EXPECT_FLOAT_EQ(2.0f, box.max.z);
+}
+
+// The screen of the picking tests: x and y as in the model, depth falling with z
+// (the viewer looks down the z axis).
+Math::Matrix PickScreen()
+{
+    Math::Matrix screen;
+    screen.m[10] = -0.01;
+    screen.m[14] = 0.5;
+    return screen;
+}
+
+TEST_F(LayerContainerTest, PickingTakesTheNearestVoxelInsideTheRange)
+{
+    const Math::Matrix view;
+    Math::VolumePoint out;
+    out.value = 7;
+    LayerContainer empty;
+    EXPECT_FALSE(empty.PickVoxel(view, 0.5f, 0.5f, PickScreen(), out));
+    EXPECT_EQ(7, out.value);
+
+    LayerContainer volume;
+    volume.SetVoxelSize(1.0f, 1.0f, 1.0f);
+    Fill(volume, 3, 4, 4);
+    ASSERT_TRUE(volume.PickVoxel(view, 0.5f, 0.5f, PickScreen(), out));
+    // Column 1 (columns run against x), row 2, the top layer 0.
+    EXPECT_EQ(21, out.value);
+    EXPECT_NEAR(0.5f, out.point.x, 1e-4f);
+    EXPECT_NEAR(0.5f, out.point.z, 1e-4f);
+    // Values outside the volume range are transparent.
+    volume.parameters.secondRange[0] = 100;
+    ASSERT_TRUE(volume.PickVoxel(view, 0.5f, 0.5f, PickScreen(), out));
+    EXPECT_EQ(121, out.value);
+    EXPECT_NEAR(-0.5f, out.point.z, 1e-4f);
+    volume.parameters.secondRange[0] = 300;
+    EXPECT_FALSE(volume.PickVoxel(view, 0.5f, 0.5f, PickScreen(), out));
+    EXPECT_FALSE(volume.PickVoxel(view, 5.0f, 0.5f, PickScreen(), out)) << "beside the volume";
+}
+
+TEST_F(LayerContainerTest, PickingASingleLayerOrARowOfOne)
+{
+    const struct
+    {
+        const char* name;
+        int layers;
+        uint32_t width;
+        uint32_t height;
+        Math::Matrix view;
+        uint16_t value;
+    } cases[] = {
+        {"one layer", 1, 4, 4, Math::Matrix(), 21},
+        {"one row, seen along y", 3, 4, 1, [] { Math::Matrix m; m.RotateX(90); return m; }(), 101},
+    };
+    for (const auto& c : cases) {
+        LayerContainer volume;
+        volume.SetVoxelSize(1.0f, 1.0f, 1.0f);
+        Fill(volume, c.layers, c.width, c.height);
+        Math::Matrix screen = PickScreen();
+        Math::Matrix full = screen;
+        full.Multiply(c.view);
+        Math::VolumePoint out;
+        ASSERT_TRUE(volume.PickVoxel(c.view, 0.5f, 0.3f, full, out)) << c.name;
+        EXPECT_EQ(c.value, out.value) << c.name;
+    }
+}
+
+} // namespace
+} // namespace Layers
+} // namespace Vreo

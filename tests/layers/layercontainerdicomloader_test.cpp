@@ -1,0 +1,202 @@
+#include "layers/layercontainerdicomloader.h"
+#include "layers/dicombuilder.h"
+#include "layers/dicomtestutils.h"
+#include "layers/layercontainer.h"
+#include "support/logcapture.h"
+#include "support/recordingprogress.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Vreo {
+namespace Layers {
+namespace {
+
+using LayersTest::DicomBuilder;
+
+// The volume value of a series fixture's sample: slice k (0 at z = -60) holds
+// k * 100 + row * 10 + column, rescaled by the intercept -1024.
+uint16_t FixtureValue(int slice, int row, int column)
+{
+    return static_cast<uint16_t>(slice * 100 + row * 10 + column - 1024 + 32768);
+}
+
+bool LayerMatchesSlice(const GrayBitmap& layer, int slice)
+{
+    for (uint32_t r = 0; r < layer.GetHeight(); ++r) {
+        for (uint32_t c = 0; c < layer.GetWidth(); ++c) {
+            uint16_t v = 0;
+            if (!layer.GetValue(c, r, v) || v != FixtureValue(slice, static_cast<int>(r), static_cast<int>(c)))
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST(LayerContainerDICOMLoaderTest, AxialSeriesInEitherInstanceOrder)
+{
+    for (const char* folder : {"series_axial", "series_reversed"}) {
+        const std::wstring chosen = LayersTest::DataFile(folder) + L"/IM0000.dcm";
+        TestSupport::LogCapture log;
+        TestSupport::RecordingProgress progress;
+        LayerContainer volume;
+        volume.AddLayer(); // cleared by the load
+        LayerContainerDICOMLoader loader;
+        loader.SetFolder(chosen, &progress);
+        ASSERT_TRUE(loader.Execute(volume)) << folder << " " << log.Last().toStdString();
+        EXPECT_EQ(1, log.Count("Used calculated distanse between slices")) << folder;
+        EXPECT_EQ(1, log.Count("Can not add dicom [")) << folder;
+        EXPECT_EQ(1, log.Count("SCOUT.dcm]")) << folder;
+        EXPECT_EQ(1, log.Count("LayerContainerDICOMLoader::Execute Error during loading")) << folder;
+        EXPECT_EQ(1, log.Count("notes.txt file")) << folder;
+        EXPECT_EQ("Loading DICOM(s) finished", log.Last()) << folder;
+        EXPECT_FLOAT_EQ(0.25f, volume.voxelSize[0]);
+        EXPECT_FLOAT_EQ(0.25f, volume.voxelSize[1]);
+        EXPECT_FLOAT_EQ(0.5f, volume.voxelSize[2]);
+        ASSERT_EQ(120u, volume.GetLayerCount()) << folder;
+        for (size_t k = 0; k < volume.GetLayerCount(); ++k) {
+            ASSERT_EQ(8u, volume.GetLayer(k)->GetWidth());
+            ASSERT_EQ(6u, volume.GetLayer(k)->GetHeight());
+            EXPECT_EQ(&volume, volume.GetLayer(k)->GetOwner());
+            EXPECT_TRUE(LayerMatchesSlice(*volume.GetLayer(k), static_cast<int>(k))) << folder << " layer " << k;
+        }
+        EXPECT_EQ("Doe", volume.patientFirstName);
+        EXPECT_EQ("Jane", volume.patientLastName);
+        EXPECT_EQ("1980.02.03", volume.patientBirthDate);
+        EXPECT_EQ("10:15:30", volume.scanStrings[LayerContainer::kScanTime]);
+        EXPECT_EQ("2024.05.17", volume.scanStrings[LayerContainer::kScanDate]);
+        EXPECT_EQ(120u, volume.fileNames.size());
+        ASSERT_EQ(1u, progress.ranges.size());
+        EXPECT_EQ(2 * 122, progress.ranges[0].second);
+        EXPECT_EQ(2 * 122, progress.values.back());
+    }
+}
+
+TEST(LayerContainerDICOMLoaderTest, FoldersOfSpecialSlices)
+{
+    const struct
+    {
+        const char* name;
+        std::wstring file;
+        bool singleFile;
+        size_t layers;
+        float z;
+        const char* log;
+    } cases[] = {
+        {"one file", LayersTest::DataFile("series_axial") + L"/IM0000.dcm", true, 1, 1.0f, "Used slice thickness"},
+        // Without instance numbers all slices count, by position.
+        {"no instance numbers", LayersTest::DataFile("series_unnumbered") + L"/IM0000.dcm", false, 5, 0.5f,
+         "Used calculated distanse between slices"},
+        // Without a series UID a slice of another size is passed over.
+        {"no series UID", LayersTest::DataFile("series_nouid") + L"/A0.dcm", false, 3, 1.0f, "B.dcm]"},
+    };
+    for (const auto& c : cases) {
+        TestSupport::LogCapture log;
+        LayerContainer volume;
+        LayerContainerDICOMLoader loader;
+        if (c.singleFile)
+            loader.SetFile(c.file, nullptr);
+        else
+            loader.SetFolder(c.file, nullptr);
+        ASSERT_TRUE(loader.Execute(volume)) << c.name << " " << log.Last().toStdString();
+        EXPECT_EQ(1, log.Count(c.log)) << c.name;
+        ASSERT_EQ(c.layers, volume.GetLayerCount()) << c.name;
+        EXPECT_FLOAT_EQ(c.z, volume.voxelSize[2]) << c.name;
+        for (size_t k = 0; k < volume.GetLayerCount(); ++k) {
+            const int slice = c.z == 1.0f ? 2 * static_cast<int>(k) : static_cast<int>(k);
+            EXPECT_TRUE(LayerMatchesSlice(*volume.GetLayer(k), slice)) << c.name << " layer " << k;
+        }
+    }
+}
+
+TEST(LayerContainerDICOMLoaderTest, MultiFrameFileGivesItsFramesAsLayers)
+{
+    TestSupport::LogCapture log;
+    LayerContainer volume;
+    LayerContainerDICOMLoader loader;
+    loader.SetFile(LayersTest::DataFile("mf12_e1.dcm"), nullptr);
+    ASSERT_TRUE(loader.Execute(volume)) << log.Last().toStdString();
+    EXPECT_EQ(1, log.Count("No image position information - reversing layers"));
+    ASSERT_EQ(4u, volume.GetLayerCount());
+    EXPECT_EQ(64u, volume.GetLayer(0)->GetWidth());
+    DicomLoader native;
+    ASSERT_TRUE(native.ReadDicomFilePrefix(LayersTest::DataFile("mf12.dcm"), false));
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_TRUE(native.frames[k].samples == volume.GetLayer(k)->GetSamples()) << k;
+}
+
+// A one-sample slice built here, with the text values given.
+std::vector<uint8_t> OneSampleFile(const char* orientation, const char* slope, const char* intercept, uint16_t sample,
+                                   const char* time)
+{
+    DicomBuilder b;
+    b.Preamble().TransferSyntax("1.2.840.10008.1.2.1");
+    b.Explicit(0x0008, 0x0030, "TM", time);
+    if (orientation != nullptr)
+        b.Explicit(0x0020, 0x0037, "DS", orientation);
+    b.ExplicitUS(0x0028, 0x0002, 1).ExplicitUS(0x0028, 0x0010, 1).ExplicitUS(0x0028, 0x0011, 2);
+    b.Explicit(0x0028, 0x0030, "DS", "0.5\\0.5 ").ExplicitUS(0x0028, 0x0101, 16);
+    b.Explicit(0x0028, 0x1052, "DS", intercept).Explicit(0x0028, 0x1053, "DS", slope);
+    b.Explicit(0x7FE0, 0x0010, "OW", LayersTest::Samples16({sample, 0}));
+    return b.Get();
+}
+
+TEST(LayerContainerDICOMLoaderTest, BuiltSlices)
+{
+    const char* const axial = "1\\0\\0\\0\\1\\0 ";
+    const struct
+    {
+        const char* name;
+        std::vector<uint8_t> file;
+        bool loads;
+        uint16_t value;
+        const char* time;
+        const char* log;
+    } cases[] = {
+        {"slope 0 is 1", OneSampleFile(axial, "0 ", "-1024 ", 1000, "101530"), true, 32744, "10:15:30", ""},
+        {"time with fractions", OneSampleFile(axial, "1 ", "0 ", 5, "101530.123 "), true, 32773, "", ""},
+        // Clamped before the conversion: no overflow.
+        {"huge slope", OneSampleFile(axial, "1e30", "-1e30 ", 2, "101530"), true, 0xFFFF, "10:15:30", ""},
+        {"huge intercept", OneSampleFile(axial, "1 ", "-1e30 ", 2, "101530"), true, 0, "10:15:30", ""},
+        {"no orientation", OneSampleFile(nullptr, "1 ", "0 ", 0, "101530"), false, 0, "",
+         "LayerContainerDICOMLoader::GetStudyInformation no voxel resolution"},
+        {"unclaimed axis", OneSampleFile("0.4\\0\\0\\0\\1\\0 ", "1 ", "0 ", 0, "101530"), false, 0, "",
+         "LayerContainerDICOMLoader::Execute Create layer data error"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("slice.dcm");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(c.file.data()), static_cast<qint64>(c.file.size()));
+        file.close();
+        TestSupport::LogCapture log;
+        LayerContainer volume;
+        LayerContainerDICOMLoader loader;
+        loader.SetFile(path.toStdWString(), nullptr);
+        EXPECT_EQ(c.loads, loader.Execute(volume)) << c.name;
+        if (!c.loads) {
+            EXPECT_EQ(c.log, log.Last()) << c.name;
+            EXPECT_EQ(0u, volume.GetLayerCount()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(1u, volume.GetLayerCount()) << c.name;
+        EXPECT_EQ(0.0f, volume.voxelSize[2]) << c.name; // no thickness, no spacing
+        EXPECT_EQ(0, log.Count("Used ")) << c.name;
+        EXPECT_EQ(c.value, volume.GetLayer(0)->GetSamples()[0]) << c.name;
+        EXPECT_EQ(c.time, volume.scanStrings[LayerContainer::kScanTime]) << c.name;
+    }
+}
+
+TEST(LayerContainerDICOMLoaderTest, EmptyNameLoadsNothing)
+{
+    LayerContainer volume;
+    LayerContainerDICOMLoader loader;
+    EXPECT_FALSE(loader.Execute(volume));
+}
+
+} // namespace
+} // namespace Layers
+} // namespace Vreo
