@@ -21,6 +21,8 @@ PACKAGES=(
   libnanoflann-dev libfcl-dev # yardsticks of the occlusion and collision benchmarks
   genisoimage xorriso # the CD image tool (mkisofs) and isoinfo, which lists the images in the tests
   python3-numpy admesh # the independent check of the appliance set libraries' tables and exported STL
+  qt5-image-formats-plugins # TIFF pictures kept in a study
+  imagemagick libjpeg-turbo-progs libxml2-utils # picture fixtures, stored JPEGs and written definitions checked
 )
 
 missing=()

@@ -76,7 +76,7 @@ Cephalometry& AddCephalometry(Geometry& model, InternalImage& picture, int seed,
         p.description = L"desc";
         p.color[2] = 200;
         p.arg3 = 0.25f * static_cast<float>(i);
-        p.toothPoint = i == 3;
+        p.toothPoint = i == 2 || i == 3;
         c.points.push_back(p);
     }
     for (int i = 0; i < 6; ++i) {
@@ -106,13 +106,13 @@ Cephalometry& AddCephalometry(Geometry& model, InternalImage& picture, int seed,
     image.image = QImage(5, 3, QImage::Format_ARGB32);
     image.image.fill(qRgb(200, 10, 10));
     c.images.push_back(image);
-    Vreo::Cephalometry::SoftTissueContour contour;
+    Vreo::Cephalometry::CephalometryContour contour;
     contour.points.resize(3);
     contour.points[1].position = Point(1, 2, 3);
-    contour.position = Point(4, 5, 6);
-    contour.matrix.m[12] = 7.0;
-    c.softTissues.push_back(contour);
-    Vreo::Cephalometry::HelpLine help;
+    contour.ringCentre = Point(4, 5, 6);
+    contour.transform.m[12] = 7.0;
+    c.contours.push_back(contour);
+    Vreo::Cephalometry::CephalometryHelpLine help;
     help.firstEnd = true;
     help.second = Point(8, 9, 10);
     help.text = L"help";
@@ -191,7 +191,8 @@ TEST_F(StudyCephalometryTest, CephalometriesComeBackOnTheirPicturesInEveryModel)
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(100 + i, c.points[i].id);
         EXPECT_EQ(L"P" + std::to_wstring(i), c.points[i].name);
-        EXPECT_EQ(i % 2 == 0, c.points[i].placed);
+        // A tooth point has no kept position on the model: it comes back unplaced.
+        EXPECT_EQ(i % 2 == 0 && i != 2, c.points[i].placed);
         EXPECT_EQ(0.25f * i, c.points[i].arg3);
     }
     EXPECT_EQ(200, c.points[5].color[2]);
@@ -206,9 +207,9 @@ TEST_F(StudyCephalometryTest, CephalometriesComeBackOnTheirPicturesInEveryModel)
     ASSERT_EQ(1u, c.images.size());
     EXPECT_EQ(QSize(5, 3), c.images[0].image.size());
     EXPECT_EQ(QImage::Format_ARGB32, c.images[0].image.format());
-    ASSERT_EQ(1u, c.softTissues.size());
-    EXPECT_TRUE(c.softTissues[0].points[1].position == Point(1, 2, 3));
-    EXPECT_EQ(7.0, c.softTissues[0].matrix.m[12]);
+    ASSERT_EQ(1u, c.contours.size());
+    EXPECT_TRUE(c.contours[0].points[1].position == Point(1, 2, 3));
+    EXPECT_EQ(7.0, c.contours[0].transform.m[12]);
     ASSERT_EQ(1u, c.helpLines.size());
     EXPECT_EQ(L"help", c.helpLines[0].text);
     EXPECT_TRUE(c.helpLines[0].second == Point(8, 9, 10));
@@ -281,12 +282,12 @@ TEST_F(StudyCephalometryTest, OlderFormsKeepTheDefaultsOfANewElement)
     ASSERT_EQ(1u, c.functions.size());
     EXPECT_EQ(5, c.functions[0].arg3);
     EXPECT_EQ(0, c.functions[0].arg4);
-    ASSERT_EQ(1u, c.softTissues.size());
-    ASSERT_EQ(2u, c.softTissues[0].points.size());
+    ASSERT_EQ(1u, c.contours.size());
+    ASSERT_EQ(2u, c.contours[0].points.size());
     // Face index and object id are not taken from the file.
-    EXPECT_EQ(0u, c.softTissues[0].points[1].faceIndex);
-    EXPECT_EQ(0u, c.softTissues[0].points[1].objectId);
-    EXPECT_EQ(1.0f, c.softTissues[0].points[1].position.z);
+    EXPECT_EQ(0u, c.contours[0].points[1].faceIndex);
+    EXPECT_EQ(0u, c.contours[0].points[1].objectId);
+    EXPECT_EQ(1.0f, c.contours[0].points[1].position.z);
     ASSERT_EQ(2u, c.images.size());
     EXPECT_TRUE(c.images[0].image.isNull()); // does not decode
     EXPECT_EQ(QSize(6, 2), c.images[1].image.size());
@@ -410,7 +411,7 @@ TEST_F(StudyCephalometryTest, CopyFromStudyTakesThePicturesAndRecordsOfTheOther)
     EXPECT_EQ(1u, here.regions.size());
     EXPECT_EQ(L"note", here.regions.at(1).text);
     EXPECT_EQ(L"Ada", mine->GetPersonalInformation()->name);
-    EXPECT_EQ(1u, there.pictures[1]->cephalometry->softTissues.size()); // the other keeps its own
+    EXPECT_EQ(1u, there.pictures[1]->cephalometry->contours.size()); // the other keeps its own
 }
 
 } // namespace

@@ -559,7 +559,7 @@ TEST_F(StudyPictures, ProjectionPicturesWhenTheCurrentModelHasNoCephalogram)
     for (InternalImage* picture : model.pictures) {
         EXPECT_EQ(picture->GetName(), L"Generated");
         EXPECT_EQ(picture->GetDescription(), L"Generated cephalometry picture");
-        EXPECT_TRUE(picture->IsCephalogram());
+        EXPECT_TRUE(picture->IsCalibrated());
         EXPECT_TRUE(picture->xRay);
         EXPECT_EQ(picture->GetNumber(), -1);
         const QImage* image = picture->GetImage();
