@@ -45,7 +45,7 @@ CephalometryPoint PointNamed(const wchar_t* name, float x)
 CephalometryContour ContourAt(float x, int points)
 {
     CephalometryContour c;
-    c.position = Point(x, 0.0f, 0.0f);
+    c.ringCentre = Point(x, 0.0f, 0.0f);
     c.points.resize(static_cast<size_t>(points));
     return c;
 }
@@ -81,7 +81,7 @@ std::string Describe(const Study& study)
         out << L' ' << p.position.y << L',' << p.position.z << (p.placed ? L"+" : L"-");
     out << L" contours";
     for (const CephalometryContour& s : c->contours) {
-        out << L' ' << s.position.x << L'/' << s.points.size();
+        out << L' ' << s.ringCentre.x << L'/' << s.points.size();
         for (const CephalometryContour::ContourPoint& p : s.points)
             out << L':' << p.position.y;
     }

@@ -76,7 +76,7 @@ Cephalometry& AddCephalometry(Geometry& model, InternalImage& picture, int seed,
         p.description = L"desc";
         p.color[2] = 200;
         p.arg3 = 0.25f * static_cast<float>(i);
-        p.toothPoint = i == 2 || i == 3;
+        p.toothPoint = i == 3;
         c.points.push_back(p);
     }
     for (int i = 0; i < 6; ++i) {
@@ -191,8 +191,7 @@ TEST_F(StudyCephalometryTest, CephalometriesComeBackOnTheirPicturesInEveryModel)
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(100 + i, c.points[i].id);
         EXPECT_EQ(L"P" + std::to_wstring(i), c.points[i].name);
-        // A tooth point has no kept position on the model: it comes back unplaced.
-        EXPECT_EQ(i % 2 == 0 && i != 2, c.points[i].placed);
+        EXPECT_EQ(i % 2 == 0, c.points[i].placed);
         EXPECT_EQ(0.25f * i, c.points[i].arg3);
     }
     EXPECT_EQ(200, c.points[5].color[2]);
@@ -220,6 +219,24 @@ TEST_F(StudyCephalometryTest, CephalometriesComeBackOnTheirPicturesInEveryModel)
 
     // The pictures keep their encoded bytes: the second save is the first one.
     EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
+}
+
+TEST_F(StudyCephalometryTest, APlacedToothPointComesBackUnplaced)
+{
+    std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 1);
+    Geometry& model = *study->GetModels()[0];
+    Cephalometry& c = AddCephalometry(model, *AddPicture(model, L"ceph"), 1, 4);
+    c.points[3].placed = true; // the tooth point
+    c.points[3].toothPosition.point = Point(1, 2, 3);
+    model.parameters.sideXRayIndex = 0;
+    std::unique_ptr<Study> back = Load(Save(*study, "tooth.qzt"));
+    ASSERT_NE(nullptr, back);
+    const Cephalometry& read = *back->GetModels()[0]->pictures[0]->cephalometry;
+    ASSERT_EQ(4u, read.points.size());
+    // The file keeps no position on the model for it: it is picked again.
+    EXPECT_TRUE(read.points[3].toothPoint);
+    EXPECT_FALSE(read.points[3].placed);
+    EXPECT_TRUE(read.points[2].placed);
 }
 
 TEST_F(StudyCephalometryTest, OlderFormsKeepTheDefaultsOfANewElement)
@@ -275,7 +292,8 @@ TEST_F(StudyCephalometryTest, OlderFormsKeepTheDefaultsOfANewElement)
     EXPECT_EQ(0, p.color[2]);
     EXPECT_TRUE(p.showIt);
     ASSERT_EQ(1u, c.lines.size());
-    EXPECT_EQ(255, c.lines[0].color[1]);
+    EXPECT_EQ(0, c.lines[0].color[1]);
+    EXPECT_EQ(255, c.lines[0].color[2]); // a line's default colour
     EXPECT_EQ(0, c.lines[0].parallel);
     EXPECT_FALSE(c.lines[0].endFirst);
     EXPECT_TRUE(c.lines[0].showIt);

@@ -568,7 +568,9 @@ TEST_F(StudyPictures, ProjectionPicturesWhenTheCurrentModelHasNoCephalogram)
         EXPECT_EQ(image->width(), 12);
         EXPECT_EQ(image->height(), 9);
     }
-    EXPECT_EQ(journal, (Journal{"A:GeometryObjectsRepaint", "A:UpdateComponents"}));
+    // The model's observers (relayed by the study), then the study's.
+    EXPECT_EQ(journal, (Journal{"A:UpdateComponents", "A:GeometryObjectsRepaint", "A:GeometryObjectsRepaint",
+                                "A:UpdateComponents"}));
 
     // The model has a cephalogram now: nothing more is added.
     journal.clear();
