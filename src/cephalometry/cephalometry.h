@@ -305,6 +305,13 @@ public:
     void SetCurrentHelpLineIndex(int32_t index);
     void SetMoveAlongHelpLine(bool on);
 
+    // ---- Function highlight ----
+    // The same row again switches the highlight off and shows everything;
+    // another row is stored and only the points and lines its function uses
+    // stay shown.
+    void ToggleHighlight(int32_t kind, int32_t arg1, int32_t arg2, int32_t arg3, int32_t arg4, int32_t row,
+                         float value, bool angle);
+
     // ---- Drawing (in the view's GL context) ----
     // matrix: the picture's placement (OpenGL order). The points placed, then
     // with every point placed the lines and the derived points, the
