@@ -26,6 +26,8 @@ PACKAGES=(
   libboost-dev # the yardstick of the contour path search (tests and bench/contours)
   argon2 # makes the lock hashes that the study lock tests open
   dcmtk libgdcm-tools python3-pydicom # DICOM peers of the layer tests and their fixture script
+  qt5-image-formats-plugins # TIFF pictures kept in a study
+  imagemagick libjpeg-turbo-progs libxml2-utils # picture fixtures, stored JPEGs and written definitions checked
 )
 
 missing=()

@@ -55,6 +55,41 @@ QString Label(const QString& name)
     return stem.left(2).toUpper();
 }
 
+// A help picture of the cephalometry points: a lateral head outline facing
+// right or left, with the analysis name.
+QImage HelpPicture(const QString& title, bool faceRight)
+{
+    QImage image(400, 400, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!faceRight) {
+        p.translate(400, 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath head;
+    head.moveTo(120, 340);
+    head.cubicTo(60, 300, 50, 140, 130, 80);
+    head.cubicTo(200, 30, 300, 50, 320, 130);
+    head.lineTo(345, 185);
+    head.lineTo(325, 200);
+    head.cubicTo(330, 230, 335, 250, 320, 262);
+    head.cubicTo(330, 280, 320, 300, 290, 310);
+    head.cubicTo(260, 320, 230, 330, 220, 360);
+    p.setPen(QPen(QColor(40, 40, 40), 3));
+    p.drawPath(head);
+    p.setPen(QPen(QColor(120, 120, 120), 2, Qt::DashLine));
+    p.drawEllipse(QPointF(190, 170), 40, 30);
+    p.resetTransform();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(22);
+    p.setFont(font);
+    p.setPen(QColor(30, 60, 110));
+    p.drawText(QRect(0, 360, 400, 40), Qt::AlignCenter, title);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,5 +134,11 @@ int main(int argc, char** argv)
     p.drawText(QRect(0, 150, 560, 40), Qt::AlignCenter, QStringLiteral("Orthodontic diagnosis and treatment planning"));
     p.end();
     splash.save(out + "/splash.png");
+    const QString cephalometry = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("src/cephalometry/resources");
+    QDir().mkpath(cephalometry);
+    HelpPicture(QStringLiteral("Right"), true).save(cephalometry + "/cephalometry_right.png");
+    HelpPicture(QStringLiteral("Left"), false).save(cephalometry + "/cephalometry_left.png");
+    HelpPicture(QStringLiteral("RUS"), true).save(cephalometry + "/cephalometry_rus.png");
+    HelpPicture(QStringLiteral("SWIP"), true).save(cephalometry + "/cephalometry_SWIP.png");
     return 0;
 }

@@ -78,10 +78,10 @@ void Geometry::MoveCephalometryElementTo(const Math::GeometryObjectPoint& hit)
     // and its line becomes the current one.
     Math::Point* target = nullptr;
     if (help) {
-        if (Cephalometry::HelpLine* line = At(cephalometry->helpLines, drag.line))
+        if (Cephalometry::CephalometryHelpLine* line = At(cephalometry->helpLines, drag.line))
             target = drag.element == 0 ? &line->first : (drag.element == 1 ? &line->second : nullptr);
-    } else if (Cephalometry::SoftTissueContour* contour = At(cephalometry->softTissues, drag.line)) {
-        if (Cephalometry::SoftTissueContour::ContourPoint* point = At(contour->points, drag.element))
+    } else if (Cephalometry::CephalometryContour* contour = At(cephalometry->contours, drag.line)) {
+        if (Cephalometry::CephalometryContour::ContourPoint* point = At(contour->points, drag.element))
             target = &point->position;
     }
     if (target == nullptr)

@@ -4,19 +4,26 @@
 // legend. Needs the view's GL context current.
 #include "geometry/geometry.h"
 
+#include "cephalometry/cephalometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "implants/implant.h"
+#include "geometry/geometrypictures.h"
+#include "images/internalimage.h"
+#include "images/picturelistcreator.h"
+#include "opengl/bigimage.h"
 #include "opengl/glhelper.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QString>
 
 #include <GL/glu.h>
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace Vreo {
 namespace Geometry {
@@ -134,14 +141,43 @@ void Geometry::PaintToothContacts()
 
 void Geometry::PaintXRayPlanes()
 {
-    // Needs the picture textures of the pictures subsystem.
+    if (!interaction.articulatorDisplay && !IsCephalometryShown())
+        return;
+    if (m_study != nullptr && Images::PictureListCreator::GetInternalImageList(m_study, false, QString(), false).empty())
+        return;
+    if (m_study == nullptr && pictures.empty())
+        return;
+    SetColor(1.0f, 1.0f, 1.0f, 0.9f);
+    if (display.xRayTextureDirty) {
+        // Brightness, contrast and gamma are the second, third and first values.
+        if (Images::InternalImage* picture = GetXRayPicture(*this)) {
+            const std::unique_ptr<QImage> adjusted = picture->GetAdjustedImage(
+                parameters.cephalometryValues[1], parameters.cephalometryValues[2], parameters.cephalometryValues[0]);
+            if (adjusted)
+                m_xRayPlane->SetImage(adjusted.get(), 5000);
+        }
+        display.xRayTextureDirty = false;
+    }
+    if (parameters.sideXRayIndex != -1) {
+        if (IsCephalometryShown())
+            m_xRayPlane->DrawTiles(0.0f, 0.0f, 0.0f, false);
+        else
+            m_xRayPlane->DrawTiles(parameters.sideXRayPlacement[0], parameters.sideXRayPlacement[1],
+                                   parameters.sideXRayPlacement[2], false);
+    }
+    // The front plane has no texture of its own yet.
 }
 
 // The tooth contour painters are in toothcontour_draw.cpp.
 
-void Geometry::PaintCephalometry(Studies::Study*, bool, bool)
+void Geometry::PaintCephalometry(Studies::Study*, bool firstViewKind, bool secondViewKind)
 {
-    // The cephalometric tracings draw themselves with the cephalometry.
+    if (!IsCephalometryShown())
+        return;
+    if (Cephalometry::Cephalometry* cephalometry = GetCurrentXRayImage())
+        cephalometry->Draw(parameters.globalMatrix.m, false, true, true, true, firstViewKind, secondViewKind);
+    if (compareCephalometry != nullptr)
+        compareCephalometry->Draw(parameters.globalMatrix.m, true, true, true, true, false, false);
 }
 
 void Geometry::PaintManipulationHandles(bool a, bool b)

@@ -1,12 +1,14 @@
 // Geometry: the X-ray picture, its cephalometry and the picture planes.
 #include "geometry/geometry.h"
 
+#include "geometry/geometrypictures.h"
 #include "cephalometry/cephalometry.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandinternalimage.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
+#include "images/picturelistcreator.h"
 #include "math/plane.h"
 #include "opengl/bigimage.h"
 #include "utils/log.h"
@@ -77,12 +79,24 @@ void Geometry::SetXRayPlaneIndex(int32_t index, bool record, bool rebuild, Histo
     }
 }
 
+Images::InternalImage* GetXRayPicture(const Geometry& document)
+{
+    const int32_t index = document.parameters.sideXRayIndex;
+    const std::vector<Images::InternalImage*> list =
+        document.GetStudy() != nullptr
+            ? Images::PictureListCreator::GetInternalImageList(document.GetStudy(), false, QString(), false)
+            : document.pictures;
+    if (index < 0 || static_cast<size_t>(index) >= list.size())
+        return nullptr;
+    return list[static_cast<size_t>(index)];
+}
+
 Cephalometry::Cephalometry* Geometry::GetCurrentXRayImage()
 {
-    const int32_t index = parameters.sideXRayIndex;
-    if (index < 0 || static_cast<size_t>(index) >= pictures.size() || pictures[index] == nullptr)
+    Images::InternalImage* picture = GetXRayPicture(*this);
+    if (picture == nullptr)
         return nullptr;
-    Cephalometry::Cephalometry* cephalometry = pictures[index]->cephalometry.get();
+    Cephalometry::Cephalometry* cephalometry = picture->cephalometry.get();
     if (cephalometry != nullptr && cephalometry->owner != this)
         cephalometry->owner = this;
     return cephalometry;
@@ -91,12 +105,46 @@ Cephalometry::Cephalometry* Geometry::GetCurrentXRayImage()
 bool Geometry::AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry)
 {
     std::unique_ptr<Cephalometry::Cephalometry> taken(cephalometry);
-    const int32_t index = parameters.sideXRayIndex;
-    // An index past the list names no picture.
-    if (index < 0 || static_cast<size_t>(index) >= pictures.size() || pictures[index] == nullptr)
+    Images::InternalImage* picture = GetXRayPicture(*this);
+    if (picture == nullptr)
         return false;
-    pictures[index]->cephalometry = std::move(taken);
+    picture->cephalometry = std::move(taken);
     return true;
+}
+
+void AddInternalImage(Geometry& document, Images::InternalImage* picture, History::HistorySet* pSet, bool notify)
+{
+    if (picture == nullptr)
+        return;
+    auto* command = new HistoryCommandInternalImage(pSet, HistoryCommandInternalImage::kInDocument, &document, picture,
+                                                    static_cast<int32_t>(document.pictures.size()));
+    if (pSet != nullptr)
+        pSet->Add(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
+    picture->ClearObservers();
+    picture->AddObserver(&document);
+    document.pictures.push_back(picture);
+    document.Repaint();
+    document.ComponentsChanged();
+    document.ObjectsRepaint();
+    if (notify)
+        document.PicturesChanged();
+}
+
+void RestartCephalometry(Geometry& document, const std::wstring& /*definitionPath*/)
+{
+    if (GetXRayPicture(document) == nullptr)
+        return;
+    // A picture without an analysis gets an empty one; the tab loads definitions.
+    if (document.GetCurrentXRayImage() == nullptr)
+        document.AttachCephalometryToXRay(new Cephalometry::Cephalometry(&document));
+    Cephalometry::Cephalometry* cephalometry = document.GetCurrentXRayImage();
+    auto set = std::make_unique<History::HistorySet>();
+    cephalometry->ResetPoints(set.get());
+    document.ShowCephalometry(true, true, set.get());
+    document.Repaint();
+    History::HistoryManager::Instance().AddSet(set.release());
 }
 
 void Geometry::SetXRayAdjustments(int32_t a, int32_t b, int32_t c, bool record)

@@ -8,6 +8,8 @@
 #include "studies/historycommandcephalometry.h"
 #include "studies/study.h"
 
+#include <memory>
+
 namespace Vreo {
 namespace Geometry {
 
@@ -18,32 +20,6 @@ using History::Cephalometry::HistoryCommandCephalometry;
 constexpr int32_t kSoftTissueMode = 33;
 constexpr int32_t kMode34 = 34;
 constexpr int32_t kCalibrationMode = 32;
-
-// The current point takes the position and is placed; then the walk moves
-// on past derived and already placed points to the next point to place (the
-// end of the list when none is left). Both recorded into the set.
-void PlaceCurrentPoint(Cephalometry::Cephalometry& cephalometry, Geometry& document, const Math::Point& position,
-                       History::HistorySet* set)
-{
-    const auto n = static_cast<int32_t>(cephalometry.points.size());
-    int32_t& c = cephalometry.currentPointIndex;
-    Cephalometry::CephalometryPoint& point = cephalometry.points[static_cast<size_t>(c)];
-    set->Add(HistoryCommandCephalometry::Make(set, document, HistoryCommandCephalometry::kPointList, 0));
-    point.position = position;
-    point.placed = true;
-    set->Add(HistoryCommandCephalometry::Make(set, document, HistoryCommandCephalometry::kCurrentPoint, c));
-    if (c >= n - 1) {
-        c = n;
-        return;
-    }
-    for (++c; c < n; ++c) {
-        Cephalometry::CephalometryPoint& next = cephalometry.points[static_cast<size_t>(c)];
-        if (next.function > 0)
-            next.placed = true;
-        else if (!next.placed)
-            break;
-    }
-}
 
 } // namespace
 
@@ -72,12 +48,11 @@ bool Geometry::PickOnXRayPlanes(float x, float y, const Math::Matrix& viewMatrix
     if (grab || cephalometry == nullptr || cephalometry->currentPointIndex < 0 ||
         static_cast<size_t>(cephalometry->currentPointIndex) >= cephalometry->points.size())
         return true;
-    // The undo commands reach the study's current cephalometry: only that one is edited.
-    if (m_study == nullptr || m_study->CurrentCephalometry() != cephalometry)
-        return true;
-    auto* set = new History::HistorySet();
-    PlaceCurrentPoint(*cephalometry, *this, hit, set);
-    History::HistoryManager::Instance().AddSet(set);
+    // The point placed and the step to the next one are one undo step.
+    auto set = std::make_unique<History::HistorySet>();
+    cephalometry->SetPointPosition(cephalometry->currentPointIndex, hit.x, hit.y, hit.z, set.get(), true);
+    cephalometry->GoToNextPoint(set.get(), true);
+    History::HistoryManager::Instance().AddSet(set.release());
     ComponentsChanged();
     return true;
 }

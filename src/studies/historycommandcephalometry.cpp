@@ -1,6 +1,7 @@
 #include "studies/historycommandcephalometry.h"
 
 #include "geometry/geometry.h"
+#include "geometry/geometrypictures.h"
 #include "images/internalimage.h"
 #include "studies/study.h"
 
@@ -59,16 +60,16 @@ HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_
     case kContourRemoved:
     case kContourAdded:
         m_contourIndex = index;
-        if (mode == kContourRemoved && current != nullptr && InList(current->softTissues, index))
-            m_contour = std::make_unique<Vreo::Cephalometry::SoftTissueContour>(
-                current->softTissues[static_cast<size_t>(index)]);
+        if (mode == kContourRemoved && current != nullptr && InList(current->contours, index))
+            m_contour = std::make_unique<Vreo::Cephalometry::CephalometryContour>(
+                current->contours[static_cast<size_t>(index)]);
         break;
     case kHelpLineRemoved:
     case kHelpLineAdded:
         m_helpLineIndex = index;
         if (mode == kHelpLineRemoved && current != nullptr && InList(current->helpLines, index))
             m_helpLine =
-                std::make_unique<Vreo::Cephalometry::HelpLine>(current->helpLines[static_cast<size_t>(index)]);
+                std::make_unique<Vreo::Cephalometry::CephalometryHelpLine>(current->helpLines[static_cast<size_t>(index)]);
         break;
     default:
         break;
@@ -100,7 +101,7 @@ HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_
     , m_study(study)
 {
     if (const CephalometryRecord* current = Current())
-        m_whole = std::make_unique<CephalometryRecord>(*current, current->owner);
+        m_whole = current->Clone();
 }
 
 HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Studies::Study* study,
@@ -122,6 +123,60 @@ HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_
 {
 }
 
+HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* owner, int32_t mode,
+                                                       Vreo::Images::InternalImage* picture, int32_t index)
+    : HistoryCommand(owner)
+    , m_mode(mode)
+    , m_picture(picture)
+{
+    const CephalometryRecord* current = Current();
+    switch (mode) {
+    case kCurrentPoint:
+        m_pointIndex = index;
+        break;
+    case kPoint:
+        m_recordIndex = index;
+        if (current != nullptr && InList(current->points, index))
+            m_point = current->points[static_cast<size_t>(index)];
+        break;
+    case kPointList:
+        if (current != nullptr)
+            m_points = current->points;
+        break;
+    case kWalk:
+        if (current != nullptr) {
+            m_pointIndex = current->currentPointIndex;
+            for (const CephalometryPoint& p : current->points)
+                m_placed.push_back(p.placed ? 1 : 0);
+        }
+        break;
+    case kWhole:
+        if (current != nullptr)
+            m_whole = current->Clone();
+        break;
+    case kHelpLineChoice:
+        if (current != nullptr)
+            m_helpLineChoice = std::make_pair(current->currentHelpLineIndex, current->moveAlongHelpLine ? 1 : 0);
+        break;
+    case kContourRemoved:
+    case kContourAdded:
+        m_contourIndex = index;
+        if (mode == kContourRemoved && current != nullptr && InList(current->contours, index))
+            m_contour = std::make_unique<Vreo::Cephalometry::CephalometryContour>(
+                current->contours[static_cast<size_t>(index)]);
+        break;
+    case kHelpLineRemoved:
+    case kHelpLineAdded:
+        m_helpLineIndex = index;
+        if (mode == kHelpLineRemoved && current != nullptr && InList(current->helpLines, index))
+            m_helpLine = std::make_unique<Vreo::Cephalometry::CephalometryHelpLine>(
+                current->helpLines[static_cast<size_t>(index)]);
+        break;
+    default:
+        break;
+    }
+}
+
 HistoryCommandCephalometry::~HistoryCommandCephalometry() = default;
 
 HistoryCommand* HistoryCommandCephalometry::Make(HistorySet* owner, Vreo::Geometry::Geometry& document, int32_t mode,
@@ -129,31 +184,23 @@ HistoryCommand* HistoryCommandCephalometry::Make(HistorySet* owner, Vreo::Geomet
 {
     if (mode == kCompare)
         return new HistoryCommandCephalometry(owner, mode, &document);
-    Studies::Study* study = document.GetStudy();
-    if (study == nullptr)
+    Images::InternalImage* picture = Vreo::Geometry::GetXRayPicture(document);
+    if (picture == nullptr)
         return nullptr;
     if (mode == kWhole)
-        return new HistoryCommandCephalometry(owner, mode, study);
-    const CephalometryRecord* current = study->CurrentCephalometry();
+        return new HistoryCommandCephalometry(owner, mode, picture, index);
+    const CephalometryRecord* current = picture->cephalometry.get();
     if (current == nullptr)
         return nullptr;
-    switch (mode) {
-    case kPoint:
-        if (!InList(current->points, index))
-            return nullptr;
-        return new HistoryCommandCephalometry(owner, mode, study, current->points[static_cast<size_t>(index)], index);
-    case kPointList:
-        return new HistoryCommandCephalometry(owner, mode, study, current->points);
-    case kHelpLineChoice:
-        return new HistoryCommandCephalometry(
-            owner, mode, study, std::make_pair(current->currentHelpLineIndex, current->moveAlongHelpLine ? 1 : 0));
-    default:
-        return new HistoryCommandCephalometry(owner, mode, study, index);
-    }
+    if (mode == kPoint && !InList(current->points, index))
+        return nullptr;
+    return new HistoryCommandCephalometry(owner, mode, picture, index);
 }
 
 std::unique_ptr<CephalometryRecord>* HistoryCommandCephalometry::CurrentSlot() const
 {
+    if (m_picture != nullptr)
+        return &m_picture->cephalometry;
     if (m_study == nullptr)
         return nullptr;
     const std::vector<Images::InternalImage*> pictures = m_study->CephalometryPictureList();
@@ -197,6 +244,14 @@ void HistoryCommandCephalometry::Swap()
     case kPointList:
         current->points.swap(m_points);
         break;
+    case kWalk:
+        std::swap(current->currentPointIndex, m_pointIndex);
+        for (size_t i = 0; i < m_placed.size() && i < current->points.size(); ++i) {
+            const bool live = current->points[i].placed;
+            current->points[i].placed = m_placed[i] != 0;
+            m_placed[i] = live ? 1 : 0;
+        }
+        break;
     case kHelpLineChoice: {
         const std::pair<int32_t, int32_t> live{current->currentHelpLineIndex, current->moveAlongHelpLine ? 1 : 0};
         current->currentHelpLineIndex = m_helpLineChoice.first;
@@ -205,11 +260,11 @@ void HistoryCommandCephalometry::Swap()
         break;
     }
     case kContourRemoved:
-        if (PutBack(current->softTissues, m_contourIndex, m_contour))
+        if (PutBack(current->contours, m_contourIndex, m_contour))
             m_mode = kContourAdded;
         break;
     case kContourAdded:
-        if (TakeOut(current->softTissues, m_contourIndex, m_contour))
+        if (TakeOut(current->contours, m_contourIndex, m_contour))
             m_mode = kContourRemoved;
         break;
     case kHelpLineRemoved:

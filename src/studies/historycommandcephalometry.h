@@ -12,6 +12,9 @@ namespace Vreo {
 namespace Geometry {
 class Geometry;
 } // namespace Geometry
+namespace Images {
+class InternalImage;
+} // namespace Images
 namespace Studies {
 class Study;
 } // namespace Studies
@@ -30,7 +33,9 @@ namespace Cephalometry {
 //   6 the current help line index and the move-along-help-line flag are
 //     exchanged with the stored pair;
 //   7 and 8 the same as 4 and 5 for a help line;
-//   9 the model's compare cephalometry is exchanged with the stored one.
+//   9 the model's compare cephalometry is exchanged with the stored one;
+//   28 the current point index and every point's placed flag are exchanged
+//      with the stored ones (a step through the points).
 class HistoryCommandCephalometry : public HistoryCommand
 {
 public:
@@ -45,6 +50,7 @@ public:
         kHelpLineRemoved = 7,
         kHelpLineAdded = 8,
         kCompare = 9,
+        kWalk = 28,
     };
 
     // Mode 0: the point index to restore. Modes 4 and 7: the contour or help
@@ -65,13 +71,16 @@ public:
                                const std::pair<int32_t, int32_t>& helpLineChoice);
     // Mode 9: the model's compare cephalometry as it is now.
     HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Vreo::Geometry::Geometry* geometry);
+    // Any mode but 9 on the analysis of the picture, which is the subject
+    // from then on: what the mode stores is taken from the analysis now
+    // (index: the point index of mode 0, the point of mode 1, the element of
+    // modes 4, 5, 7 and 8).
+    HistoryCommandCephalometry(HistorySet* owner, int32_t mode, Vreo::Images::InternalImage* picture, int32_t index);
     ~HistoryCommandCephalometry() override;
 
     // The model document's factory (Geometry::SetCephalometryCommandFactory):
-    // the command of the mode for the document's study, taking from its
-    // current analysis what the mode stores (index: the point of modes 0 and
-    // 1, the element of modes 4, 5, 7 and 8). Null without a study or, but
-    // for modes 3 and 9, without a current analysis.
+    // the command of the mode on the document's X-ray picture. Null without
+    // that picture or, but for modes 3 and 9, without its analysis.
     static HistoryCommand* Make(HistorySet* owner, Vreo::Geometry::Geometry& document, int32_t mode, int32_t index);
 
     void Before() override {}
@@ -89,6 +98,7 @@ private:
 
     int32_t m_mode;
     Studies::Study* m_study = nullptr; // not owned
+    Vreo::Images::InternalImage* m_picture = nullptr; // not owned; the subject when set
     Vreo::Geometry::Geometry* m_geometry = nullptr; // not owned (mode 9)
     Vreo::Cephalometry::Cephalometry* m_compare = nullptr; // not owned (mode 9)
     std::pair<int32_t, int32_t> m_helpLineChoice{0, 0};
@@ -96,11 +106,12 @@ private:
     int32_t m_recordIndex = -1;
     Vreo::Cephalometry::CephalometryPoint m_point;
     std::vector<Vreo::Cephalometry::CephalometryPoint> m_points;
+    std::vector<char> m_placed;
     std::unique_ptr<Vreo::Cephalometry::Cephalometry> m_whole;
     int32_t m_contourIndex = -1;
-    std::unique_ptr<Vreo::Cephalometry::SoftTissueContour> m_contour;
+    std::unique_ptr<Vreo::Cephalometry::CephalometryContour> m_contour;
     int32_t m_helpLineIndex = -1;
-    std::unique_ptr<Vreo::Cephalometry::HelpLine> m_helpLine;
+    std::unique_ptr<Vreo::Cephalometry::CephalometryHelpLine> m_helpLine;
 };
 
 } // namespace Cephalometry

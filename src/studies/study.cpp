@@ -3,6 +3,7 @@
 #include "studies/study.h"
 
 #include "applicationsettings/settings.h"
+#include "cephalometry/cephalometry.h"
 #include "geometry/cephalometryhistory.h"
 #include "geometry/xrayplanepick.h"
 #include "geometry/crosssectionoutline.h"
@@ -365,10 +366,17 @@ void Study::ShowArches(bool shown)
 
 void Study::ShowCephalometry(bool shown)
 {
-    // The X-ray cephalometry of a model comes with the cephalometry; until
-    // then no model has one and both jaws stay drawn.
+    // A model whose X-ray picture carries an analysis hides its jaws behind
+    // it and starts its walk again, unrecorded.
     ForEachModel(models, [shown](Geometry::Geometry& m) {
-        m.SetRenderOptions(true, true);
+        Cephalometry::Cephalometry* cephalometry = m.GetCurrentXRayImage();
+        if (shown && cephalometry != nullptr) {
+            m.SetRenderOptions(false, false);
+            cephalometry->SetCurrentPointIndex(-1, nullptr, false);
+            cephalometry->GoToNextPoint(nullptr, false);
+        } else {
+            m.SetRenderOptions(true, true);
+        }
         m.ShowCephalometry(shown, false, nullptr);
     });
 }

@@ -28,8 +28,8 @@ using Cephalometry::CephalometryFunction;
 using Cephalometry::CephalometryImage;
 using Cephalometry::CephalometryLine;
 using Cephalometry::CephalometryPoint;
-using Cephalometry::HelpLine;
-using Cephalometry::SoftTissueContour;
+using Cephalometry::CephalometryHelpLine;
+using Cephalometry::CephalometryContour;
 
 namespace {
 
@@ -252,6 +252,11 @@ bool Study::LoadChunkCEFALOMETRYPOINT(StudyChunkReader& chunk, uint32_t id)
             return false;
         }
     }
+    // The file keeps no position on the model for a tooth point: it is
+    // picked again.
+    if (point.toothPoint) {
+        point.placed = false;
+    }
     cephalometry->points.push_back(std::move(point));
     return true;
 }
@@ -374,9 +379,9 @@ bool Study::LoadChunkCEPHALOMETRY_SOFT_TISUE(StudyChunkReader& chunk, uint32_t s
         Log("Study::LoadChunkCEPHALOMETRY_SOFT_TISUE read error(1)");
         return false;
     }
-    SoftTissueContour contour;
+    CephalometryContour contour;
     contour.points.resize(count);
-    for (SoftTissueContour::ContourPoint& point : contour.points) {
+    for (CephalometryContour::ContourPoint& point : contour.points) {
         uint32_t ignored = 0;
         if (!chunk.ReadU32(ignored)) {
             Log("Study::LoadChunkCEPHALOMETRY_SOFT_TISUE read error(2)");
@@ -392,16 +397,16 @@ bool Study::LoadChunkCEPHALOMETRY_SOFT_TISUE(StudyChunkReader& chunk, uint32_t s
         }
     }
     if (subVersion >= 1) {
-        if (!chunk.ReadPoint(contour.position)) {
+        if (!chunk.ReadPoint(contour.ringCentre)) {
             Log("Study::LoadChunkCEPHALOMETRY_SOFT_TISUE read error(5)");
             return false;
         }
-        if (!chunk.ReadMatrix(contour.matrix)) {
+        if (!chunk.ReadMatrix(contour.transform)) {
             Log("Study::LoadChunkCEPHALOMETRY_SOFT_TISUE read error(6)");
             return false;
         }
     }
-    cephalometry->softTissues.push_back(std::move(contour));
+    cephalometry->contours.push_back(std::move(contour));
     return true;
 }
 
@@ -411,7 +416,7 @@ bool Study::LoadChunkCEPHALOMETRY_HELP_LINE(StudyChunkReader& chunk)
     if (cephalometry == nullptr) {
         return SkipCephalometryElement();
     }
-    HelpLine line;
+    CephalometryHelpLine line;
     if (!chunk.ReadBoolNonZero(line.firstEnd)) {
         Log("Study::LoadChunkCEPHALOMETRY_HELP_LINE read error(1)");
         return false;
@@ -566,21 +571,21 @@ bool Study::SaveCephalometryOf(StudyFileWriter& writer, const Cephalometry::Ceph
             return false;
         }
     }
-    for (const SoftTissueContour& contour : c.softTissues) {
+    for (const CephalometryContour& contour : c.contours) {
         writer.BeginChunk(ChunkId::CEPHALOMETRY_SOFT_TISUE_WRITTEN, kSoftTissuePointSize * contour.points.size() + 144);
         writer.WriteU32(static_cast<uint32_t>(contour.points.size()));
-        for (const SoftTissueContour::ContourPoint& point : contour.points) {
+        for (const CephalometryContour::ContourPoint& point : contour.points) {
             writer.WriteU32(point.faceIndex);
             writer.WriteU32(point.objectId);
             writer.WritePoint(point.position);
         }
-        writer.WritePoint(contour.position);
-        writer.WriteMatrix(contour.matrix);
+        writer.WritePoint(contour.ringCentre);
+        writer.WriteMatrix(contour.transform);
         if (!writer.EndChunk()) {
             return false;
         }
     }
-    for (const HelpLine& line : c.helpLines) {
+    for (const CephalometryHelpLine& line : c.helpLines) {
         writer.BeginChunk(ChunkId::CEPHALOMETRY_HELP_LINE, WStringSize(line.text) + 26);
         writer.WriteBool(line.firstEnd);
         writer.WritePoint(line.first);
@@ -648,7 +653,7 @@ void Study::CopyFromStudy(Study& other, bool clear)
         auto copy = std::make_unique<Images::InternalImage>(-1);
         copy->state = picture->state;
         copy->state.number = -1;
-        copy->SetSecondFlag(picture->GetSecondFlag());
+        copy->SetNoseRight(picture->IsNoseRight());
         if (picture->cephalometry) {
             copy->cephalometry = std::make_unique<Cephalometry::Cephalometry>(*picture->cephalometry, mine);
         }

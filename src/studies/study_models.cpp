@@ -8,6 +8,9 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/geometrypictures.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
 #include "images/internalimage.h"
 #include "layers/layerfiltermip.h"
 #include "math/md5.h"
@@ -437,7 +440,7 @@ Images::InternalImage* Study::CreateProjectionPicture(Layers::LayerFilterMIP* fi
     auto picture = std::make_unique<Images::InternalImage>(-1);
     if (!picture->LoadFromImage(std::move(scaled), L"Generated", L"Generated cephalometry picture", true, false))
         return nullptr;
-    picture->SetAsCephalogram(true);
+    picture->SetCalibrated(true);
     return picture.release();
 }
 
@@ -454,16 +457,24 @@ void Study::CreateProjectionPictures(bool withUndo)
             return;
     }
     for (auto& picture : pictures) {
-        picture->MirrorHorizontally();
+        picture->MirrorHorizontally(false);
         picture->xRay = true;
     }
-    // Adding a picture as an undo step comes with the pictures' commands; the
-    // pictures are added as they are.
-    (void)withUndo;
-    for (auto& picture : pictures) {
-        picture->AddObserver(model);
-        model->pictures.push_back(picture.release());
+    if (withUndo) {
+        // Both pictures are one undo step.
+        auto set = std::make_unique<History::HistorySet>();
+        for (auto& picture : pictures)
+            Geometry::AddInternalImage(*model, picture.release(), set.get(), true);
+        History::HistoryManager::Instance().AddSet(set.release());
+    } else {
+        for (auto& picture : pictures) {
+            picture->ClearObservers();
+            picture->AddObserver(model);
+            model->pictures.push_back(picture.release());
+        }
     }
+    model->ComponentsChanged();
+    model->ObjectsRepaint();
     GeometryObjectsRepaint();
     UpdateComponents();
 }
@@ -474,7 +485,7 @@ void Study::EnsureProjectionPictures()
     if (model == nullptr)
         return;
     for (const Images::InternalImage* picture : model->pictures) {
-        if (picture != nullptr && picture->IsCephalogram())
+        if (picture != nullptr && picture->IsCalibrated())
             return;
     }
     CreateProjectionPictures(false);

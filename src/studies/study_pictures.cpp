@@ -120,9 +120,9 @@ bool Study::LoadChunkINTERNALIMAGE(StudyChunkReader& chunk)
     }
     // The encoded bytes stay as the file holds them: a picture is encoded again only
     // when it is edited.
-    picture->SetAsCephalogram(cephalogram);
+    picture->SetCalibrated(cephalogram);
     picture->xRay = xRay;
-    picture->SetSecondFlag(second);
+    picture->SetNoseRight(second);
     if (dated) {
         picture->SetDate(QDate(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)), true);
     } else {
@@ -317,9 +317,9 @@ bool Study::SaveGeometryImages(StudyFileWriter& writer, const Geometry::Geometry
         writer.WriteI32(-1);
         writer.WriteU32(static_cast<uint32_t>(state.bytes.size()));
         writer.WriteBytes(state.bytes.data(), state.bytes.size());
-        writer.WriteBool(picture->IsCephalogram());
+        writer.WriteBool(picture->IsCalibrated());
         writer.WriteBool(picture->xRay);
-        writer.WriteBool(picture->GetSecondFlag());
+        writer.WriteBool(picture->IsNoseRight());
         writer.WriteU32(valid ? static_cast<uint32_t>(date.day()) : 0u);
         writer.WriteU32(valid ? static_cast<uint32_t>(date.month()) : 0u);
         writer.WriteU32(valid ? static_cast<uint32_t>(date.year()) : 0u);

@@ -46,7 +46,7 @@ std::vector<Images::InternalImage*> StudyPictures(const Studies::Study& study)
 QString PictureRowText(const Images::InternalImage& picture, int row, int xRayIndex)
 {
     QString text = QString::fromStdWString(picture.GetName());
-    if (picture.IsCephalogram())
+    if (picture.IsCalibrated())
         text += QStringLiteral(" (CA)");
     if (row == xRayIndex)
         text += QStringLiteral(" (*)");

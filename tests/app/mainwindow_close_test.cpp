@@ -115,7 +115,7 @@ TEST_F(MainWindowCloseTest, ClosingResetsThePointHintOfEveryShownCephalometry)
     study->AddGeometry(study->NewGeometry(false, false));
     study->AddGeometry(study->NewGeometry(false, false));
     // Model 0 shows a picture with a cephalometry, model 1 one without,
-    // model 2 points past its pictures.
+    // model 2 points past the pictures (X-ray indices are study-wide).
     DocumentTest::RecordingGeometryObserver observers[3];
     for (uint32_t i = 0; i < 3; ++i) {
         Vreo::Geometry::Geometry* model = study->GetGeometry(i);
@@ -124,7 +124,7 @@ TEST_F(MainWindowCloseTest, ClosingResetsThePointHintOfEveryShownCephalometry)
         if (i == 0)
             picture->cephalometry = std::make_unique<Vreo::Cephalometry::Cephalometry>(model);
         model->pictures.push_back(picture);
-        model->parameters.sideXRayIndex = i == 2 ? 1 : 0;
+        model->parameters.sideXRayIndex = i == 2 ? 3 : static_cast<int32_t>(i);
         model->AddObserver(&observers[i]);
     }
     {

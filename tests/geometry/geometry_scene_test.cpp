@@ -738,9 +738,9 @@ TEST_F(SceneTest, CephalometryElementsOnThePictureAnswerByTheLineFlag)
     cephalometry.points.resize(1);
     cephalometry.points[0].position = Point(0, 5, 2);
     cephalometry.points[0].placed = true;
-    cephalometry.softTissues.resize(1);
-    cephalometry.softTissues[0].points.resize(1);
-    cephalometry.softTissues[0].points[0].position = Point(-5, 0, 2);
+    cephalometry.contours.resize(1);
+    cephalometry.contours[0].points.resize(1);
+    cephalometry.contours[0].points[0].position = Point(-5, 0, 2);
     cephalometry.helpLines.resize(1);
     cephalometry.helpLines[0].second = Point(5, 0, 2);
     cephalometry.helpLines[0].secondEnd = true;

@@ -21,8 +21,8 @@
 
 using Vreo::Cephalometry::Cephalometry;
 using Vreo::Cephalometry::CephalometryPoint;
-using Vreo::Cephalometry::HelpLine;
-using Vreo::Cephalometry::SoftTissueContour;
+using Vreo::Cephalometry::CephalometryHelpLine;
+using Vreo::Cephalometry::CephalometryContour;
 using Vreo::History::HistoryCommand;
 using Vreo::History::HistoryManager;
 using Vreo::History::Cephalometry::HistoryCommandCephalometry;
@@ -42,17 +42,17 @@ CephalometryPoint PointNamed(const wchar_t* name, float x)
     return p;
 }
 
-SoftTissueContour ContourAt(float x, int points)
+CephalometryContour ContourAt(float x, int points)
 {
-    SoftTissueContour c;
-    c.position = Point(x, 0.0f, 0.0f);
+    CephalometryContour c;
+    c.ringCentre = Point(x, 0.0f, 0.0f);
     c.points.resize(static_cast<size_t>(points));
     return c;
 }
 
-HelpLine HelpLineNamed(const wchar_t* text)
+CephalometryHelpLine HelpLineNamed(const wchar_t* text)
 {
-    HelpLine line;
+    CephalometryHelpLine line;
     line.text = text;
     line.firstEnd = true;
     return line;
@@ -63,7 +63,7 @@ void Fill(Cephalometry& c, const wchar_t* tag)
     c.name = tag;
     c.currentPointIndex = 1;
     c.points = {PointNamed(L"S", 1.0f), PointNamed(L"N", 2.0f), PointNamed(L"A", 3.0f)};
-    c.softTissues = {ContourAt(10.0f, 2), ContourAt(20.0f, 3), ContourAt(30.0f, 4)};
+    c.contours = {ContourAt(10.0f, 2), ContourAt(20.0f, 3), ContourAt(30.0f, 4)};
     c.helpLines = {HelpLineNamed(L"first"), HelpLineNamed(L"second")};
 }
 
@@ -80,14 +80,14 @@ std::string Describe(const Study& study)
     for (const CephalometryPoint& p : c->points)
         out << L' ' << p.position.y << L',' << p.position.z << (p.placed ? L"+" : L"-");
     out << L" contours";
-    for (const SoftTissueContour& s : c->softTissues) {
-        out << L' ' << s.position.x << L'/' << s.points.size();
-        for (const SoftTissueContour::ContourPoint& p : s.points)
+    for (const CephalometryContour& s : c->contours) {
+        out << L' ' << s.ringCentre.x << L'/' << s.points.size();
+        for (const CephalometryContour::ContourPoint& p : s.points)
             out << L':' << p.position.y;
     }
     out << L" current contour " << c->currentContourIndex;
     out << L" help";
-    for (const HelpLine& h : c->helpLines)
+    for (const CephalometryHelpLine& h : c->helpLines)
         out << L' ' << h.text << L'(' << h.first.y << L',' << h.second.y << L')';
     out << L" current line " << c->currentHelpLineIndex << (c->moveAlongHelpLine ? L" along" : L" free");
     const Cephalometry* compared = c->owner != nullptr ? c->owner->compareCephalometry : nullptr;
@@ -164,11 +164,11 @@ TEST_F(HistoryCommandCephalometryTest, EveryKindOfChangeIsUndoneAndRedone)
          [](InternalImage& t, Cephalometry&) { t.cephalometry.reset(); }},
         {"contour removed", false,
          [](Study& s, Cephalometry&) { return new Command(nullptr, Command::kContourRemoved, &s, 1); },
-         [](InternalImage&, Cephalometry& c) { c.softTissues.erase(c.softTissues.begin() + 1); }},
+         [](InternalImage&, Cephalometry& c) { c.contours.erase(c.contours.begin() + 1); }},
         {"contour added", true,
          [](Study& s, Cephalometry&) { return new Command(nullptr, Command::kContourAdded, &s, 0); },
          [](InternalImage&, Cephalometry& c) {
-             c.softTissues.insert(c.softTissues.begin(), ContourAt(5.0f, 1));
+             c.contours.insert(c.contours.begin(), ContourAt(5.0f, 1));
          }},
         {"help line removed", false,
          [](Study& s, Cephalometry&) { return new Command(nullptr, Command::kHelpLineRemoved, &s, 0); },
@@ -265,7 +265,7 @@ TEST_F(HistoryCommandCephalometryTest, CephalometricDragsOfTheModelAreOneUndoSte
         const Cephalometry& live = Live();
         if (c.steps != 0) {
             const Point moved = c.kind == 11 ? live.helpLines[1].first
-                                : c.mode == 33 ? live.softTissues[1].points[2].position
+                                : c.mode == 33 ? live.contours[1].points[2].position
                                                : live.points[1].position;
             EXPECT_EQ(c.hit.y, moved.y);
             EXPECT_EQ(c.hit.z, moved.z);

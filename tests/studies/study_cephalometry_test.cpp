@@ -106,13 +106,13 @@ Cephalometry& AddCephalometry(Geometry& model, InternalImage& picture, int seed,
     image.image = QImage(5, 3, QImage::Format_ARGB32);
     image.image.fill(qRgb(200, 10, 10));
     c.images.push_back(image);
-    Vreo::Cephalometry::SoftTissueContour contour;
+    Vreo::Cephalometry::CephalometryContour contour;
     contour.points.resize(3);
     contour.points[1].position = Point(1, 2, 3);
-    contour.position = Point(4, 5, 6);
-    contour.matrix.m[12] = 7.0;
-    c.softTissues.push_back(contour);
-    Vreo::Cephalometry::HelpLine help;
+    contour.ringCentre = Point(4, 5, 6);
+    contour.transform.m[12] = 7.0;
+    c.contours.push_back(contour);
+    Vreo::Cephalometry::CephalometryHelpLine help;
     help.firstEnd = true;
     help.second = Point(8, 9, 10);
     help.text = L"help";
@@ -206,9 +206,9 @@ TEST_F(StudyCephalometryTest, CephalometriesComeBackOnTheirPicturesInEveryModel)
     ASSERT_EQ(1u, c.images.size());
     EXPECT_EQ(QSize(5, 3), c.images[0].image.size());
     EXPECT_EQ(QImage::Format_ARGB32, c.images[0].image.format());
-    ASSERT_EQ(1u, c.softTissues.size());
-    EXPECT_TRUE(c.softTissues[0].points[1].position == Point(1, 2, 3));
-    EXPECT_EQ(7.0, c.softTissues[0].matrix.m[12]);
+    ASSERT_EQ(1u, c.contours.size());
+    EXPECT_TRUE(c.contours[0].points[1].position == Point(1, 2, 3));
+    EXPECT_EQ(7.0, c.contours[0].transform.m[12]);
     ASSERT_EQ(1u, c.helpLines.size());
     EXPECT_EQ(L"help", c.helpLines[0].text);
     EXPECT_TRUE(c.helpLines[0].second == Point(8, 9, 10));
@@ -219,6 +219,24 @@ TEST_F(StudyCephalometryTest, CephalometriesComeBackOnTheirPicturesInEveryModel)
 
     // The pictures keep their encoded bytes: the second save is the first one.
     EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
+}
+
+TEST_F(StudyCephalometryTest, APlacedToothPointComesBackUnplaced)
+{
+    std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 1);
+    Geometry& model = *study->GetModels()[0];
+    Cephalometry& c = AddCephalometry(model, *AddPicture(model, L"ceph"), 1, 4);
+    c.points[3].placed = true; // the tooth point
+    c.points[3].toothPosition.point = Point(1, 2, 3);
+    model.parameters.sideXRayIndex = 0;
+    std::unique_ptr<Study> back = Load(Save(*study, "tooth.qzt"));
+    ASSERT_NE(nullptr, back);
+    const Cephalometry& read = *back->GetModels()[0]->pictures[0]->cephalometry;
+    ASSERT_EQ(4u, read.points.size());
+    // The file keeps no position on the model for it: it is picked again.
+    EXPECT_TRUE(read.points[3].toothPoint);
+    EXPECT_FALSE(read.points[3].placed);
+    EXPECT_TRUE(read.points[2].placed);
 }
 
 TEST_F(StudyCephalometryTest, OlderFormsKeepTheDefaultsOfANewElement)
@@ -274,19 +292,20 @@ TEST_F(StudyCephalometryTest, OlderFormsKeepTheDefaultsOfANewElement)
     EXPECT_EQ(0, p.color[2]);
     EXPECT_TRUE(p.showIt);
     ASSERT_EQ(1u, c.lines.size());
-    EXPECT_EQ(255, c.lines[0].color[1]);
+    EXPECT_EQ(0, c.lines[0].color[1]);
+    EXPECT_EQ(255, c.lines[0].color[2]); // a line's default colour
     EXPECT_EQ(0, c.lines[0].parallel);
     EXPECT_FALSE(c.lines[0].endFirst);
     EXPECT_TRUE(c.lines[0].showIt);
     ASSERT_EQ(1u, c.functions.size());
     EXPECT_EQ(5, c.functions[0].arg3);
     EXPECT_EQ(0, c.functions[0].arg4);
-    ASSERT_EQ(1u, c.softTissues.size());
-    ASSERT_EQ(2u, c.softTissues[0].points.size());
+    ASSERT_EQ(1u, c.contours.size());
+    ASSERT_EQ(2u, c.contours[0].points.size());
     // Face index and object id are not taken from the file.
-    EXPECT_EQ(0u, c.softTissues[0].points[1].faceIndex);
-    EXPECT_EQ(0u, c.softTissues[0].points[1].objectId);
-    EXPECT_EQ(1.0f, c.softTissues[0].points[1].position.z);
+    EXPECT_EQ(0u, c.contours[0].points[1].faceIndex);
+    EXPECT_EQ(0u, c.contours[0].points[1].objectId);
+    EXPECT_EQ(1.0f, c.contours[0].points[1].position.z);
     ASSERT_EQ(2u, c.images.size());
     EXPECT_TRUE(c.images[0].image.isNull()); // does not decode
     EXPECT_EQ(QSize(6, 2), c.images[1].image.size());
@@ -410,7 +429,7 @@ TEST_F(StudyCephalometryTest, CopyFromStudyTakesThePicturesAndRecordsOfTheOther)
     EXPECT_EQ(1u, here.regions.size());
     EXPECT_EQ(L"note", here.regions.at(1).text);
     EXPECT_EQ(L"Ada", mine->GetPersonalInformation()->name);
-    EXPECT_EQ(1u, there.pictures[1]->cephalometry->softTissues.size()); // the other keeps its own
+    EXPECT_EQ(1u, there.pictures[1]->cephalometry->contours.size()); // the other keeps its own
 }
 
 } // namespace

@@ -561,7 +561,7 @@ TEST_F(StudyPictures, ProjectionPicturesWhenTheCurrentModelHasNoCephalogram)
     for (InternalImage* picture : model.pictures) {
         EXPECT_EQ(picture->GetName(), L"Generated");
         EXPECT_EQ(picture->GetDescription(), L"Generated cephalometry picture");
-        EXPECT_TRUE(picture->IsCephalogram());
+        EXPECT_TRUE(picture->IsCalibrated());
         EXPECT_TRUE(picture->xRay);
         EXPECT_EQ(picture->GetNumber(), -1);
         const QImage* image = picture->GetImage();
@@ -570,7 +570,9 @@ TEST_F(StudyPictures, ProjectionPicturesWhenTheCurrentModelHasNoCephalogram)
         EXPECT_EQ(image->width(), 12);
         EXPECT_EQ(image->height(), 9);
     }
-    EXPECT_EQ(journal, (Journal{"A:GeometryObjectsRepaint", "A:UpdateComponents"}));
+    // The model's observers (relayed by the study), then the study's.
+    EXPECT_EQ(journal, (Journal{"A:UpdateComponents", "A:GeometryObjectsRepaint", "A:GeometryObjectsRepaint",
+                                "A:UpdateComponents"}));
 
     // The model has a cephalogram now: nothing more is added.
     journal.clear();

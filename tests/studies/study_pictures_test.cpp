@@ -70,9 +70,9 @@ TEST_F(StudyPicturesTest, PicturesFilesAndNotesSurviveASave)
     Geometry& model = *study->GetModels().front();
     const std::vector<uint8_t> photo = Jpeg(8, 6);
     InternalImage& xRay = *AddPicture(model, L"Ceph \U0001F9B7", photo);
-    xRay.SetAsCephalogram(true);
+    xRay.SetCalibrated(true);
     xRay.xRay = true;
-    xRay.SetSecondFlag(false);
+    xRay.SetNoseRight(false);
     xRay.SetDate(QDate(2021, 3, 4), true);
     AddPicture(model, L"Smile", Jpeg(3, 3));
     model.parameters.imagePlanePictures[1] = 1;
@@ -114,12 +114,12 @@ TEST_F(StudyPicturesTest, PicturesFilesAndNotesSurviveASave)
     EXPECT_EQ(L"Ceph \U0001F9B7", p.GetName());
     EXPECT_EQ(L"desc Ceph \U0001F9B7", p.GetDescription());
     EXPECT_EQ(photo, p.state.bytes); // as encoded, not made again
-    EXPECT_TRUE(p.IsCephalogram());
+    EXPECT_TRUE(p.IsCalibrated());
     EXPECT_TRUE(p.xRay);
-    EXPECT_FALSE(p.GetSecondFlag());
+    EXPECT_FALSE(p.IsNoseRight());
     EXPECT_EQ(QDate(2021, 3, 4), p.GetDate());
     EXPECT_TRUE(p.state.hasDate);
-    EXPECT_FALSE(read.pictures[1]->IsCephalogram());
+    EXPECT_FALSE(read.pictures[1]->IsCalibrated());
     EXPECT_EQ(1, read.parameters.imagePlanePictures[1]);
     EXPECT_EQ(-1, read.parameters.imagePlanePictures[0]);
     EXPECT_TRUE(read.parameters.imagePlaneMatrices[1] == model.parameters.imagePlaneMatrices[1]);
@@ -175,10 +175,10 @@ TEST_F(StudyPicturesTest, OlderFormsOfPicturesAndNotes)
     const InternalImage& old = *model.pictures[0];
     EXPECT_EQ(L"old", old.GetName());
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), old.state.bytes);
-    EXPECT_TRUE(old.GetSecondFlag());
+    EXPECT_TRUE(old.IsNoseRight());
     EXPECT_FALSE(old.state.hasDate);
     EXPECT_GE(old.GetDate(), today);
-    EXPECT_TRUE(model.pictures[1]->IsCephalogram()); // any byte but 0
+    EXPECT_TRUE(model.pictures[1]->IsCalibrated()); // any byte but 0
     EXPECT_FALSE(model.pictures[1]->xRay);
     ASSERT_EQ(1u, model.regions.size());
     const Vreo::Notes::RegionNote& note = model.regions.at(5);

@@ -197,7 +197,7 @@ TEST_F(StudyRoundTripTest, ACephalometryWithoutItsPictureIsSkippedWithItsElement
     ASSERT_EQ(1u, c.points.size());
     EXPECT_EQ(3, c.points[0].id);
     EXPECT_TRUE(c.lines.empty());
-    EXPECT_TRUE(c.softTissues.empty());
+    EXPECT_TRUE(c.contours.empty());
     EXPECT_TRUE(c.helpLines.empty());
 
     // An element before any cephalometry still fails the read.

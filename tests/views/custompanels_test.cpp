@@ -46,7 +46,7 @@ TEST(CustomPanelRows, PictureRowTexts)
     for (const Case& c : cases) {
         Images::InternalImage picture(7);
         picture.state.name = c.name;
-        picture.SetAsCephalogram(c.cephalogram);
+        picture.SetCalibrated(c.cephalogram);
         picture.SetDate(QDate(2020, 1, 31), c.dated);
         EXPECT_EQ(PictureRowText(picture, c.row, c.xRay).toStdString(), c.expected);
     }

@@ -1,40 +1,13 @@
-// The edits of a cephalometry that the model document's drags make, with
-// their undo; they notify the document the cephalometry draws in.
+// Cephalometry: the nearest contour point and help line end, and the owner's
+// notifications.
 #include "cephalometry/cephalometry.h"
 
-#include "geometry/cephalometryhistory.h"
 #include "geometry/geometry.h"
-#include "history/historycommand.h"
-#include "history/historymanager.h"
 
 #include <algorithm>
 
 namespace Vreo {
 namespace Cephalometry {
-
-namespace {
-
-// Mode 1 of the cephalometry command: one point record.
-constexpr int32_t kPointRecord = 1;
-
-} // namespace
-
-void Cephalometry::SetPointPosition(int32_t index, const Math::Point& position, bool record)
-{
-    if (index >= 0 && static_cast<size_t>(index) < points.size()) {
-        if (record && owner != nullptr) {
-            if (History::HistoryCommand* command =
-                    Geometry::MakeCephalometryCommand(nullptr, *owner, kPointRecord, index))
-                History::HistoryManager::Instance().AddCommand(command);
-        }
-        points[static_cast<size_t>(index)].position = position;
-        points[static_cast<size_t>(index)].placed = true;
-    }
-    if (owner != nullptr) {
-        owner->ComponentsChanged();
-        owner->Repaint();
-    }
-}
 
 namespace {
 
@@ -64,11 +37,11 @@ bool FindNearest(const List& list, float tolerance, int32_t& element, int32_t& i
 bool Cephalometry::FindNearestContourPoint(const Math::Point& p, float tolerance, int32_t& contour,
                                            int32_t& point) const
 {
-    return FindNearest(softTissues, tolerance, contour, point, [&p](const SoftTissueContour& c, int32_t& which) {
+    return FindNearest(contours, tolerance, contour, point, [&p](const CephalometryContour& c, int32_t& which) {
         float best = kNoPoint;
         which = 0;
         for (size_t i = 0; i < c.points.size(); ++i) {
-            const float d = (c.points[i].position.Transform(c.matrix) - p).Length();
+            const float d = (c.points[i].position.Transform(c.transform) - p).Length();
             if (d < best) {
                 best = d;
                 which = static_cast<int32_t>(i);
@@ -80,7 +53,7 @@ bool Cephalometry::FindNearestContourPoint(const Math::Point& p, float tolerance
 
 bool Cephalometry::FindNearestHelpLineEnd(const Math::Point& p, float tolerance, int32_t& line, int32_t& end) const
 {
-    return FindNearest(helpLines, tolerance, line, end, [&p](const HelpLine& h, int32_t& which) {
+    return FindNearest(helpLines, tolerance, line, end, [&p](const CephalometryHelpLine& h, int32_t& which) {
         const float first = h.firstEnd ? (h.first - p).Length() : kNoPoint;
         const float second = h.secondEnd ? (h.second - p).Length() : kNoPoint;
         which = second < first ? 1 : 0;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace Vreo {
+namespace History {
+class HistorySet;
+}
+namespace Images {
+class InternalImage;
+}
+namespace Geometry {
+
+class Geometry;
+
+// The model document's pictures and its X-ray picture's analysis
+// (geometry/geometry_xray.cpp).
+
+// The X-ray picture: the X-ray index is a position in the study's list of
+// all models' pictures (the document's own list without a study); null
+// outside it.
+Images::InternalImage* GetXRayPicture(const Geometry& document);
+// Takes a picture into the document's list (null is ignored), recorded into
+// the set or as its own undo step; the document becomes its only observer.
+// notify: the picture lists are told too.
+void AddInternalImage(Geometry& document, Images::InternalImage* picture, History::HistorySet* pSet, bool notify);
+// An empty analysis on the X-ray picture when it has none (no undo); then
+// one undo step resets its points, shows it and hides both jaws in the six
+// views. Nothing without an X-ray picture.
+void RestartCephalometry(Geometry& document, const std::wstring& definitionPath);
+
+} // namespace Geometry
+} // namespace Vreo
