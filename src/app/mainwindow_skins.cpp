@@ -81,6 +81,8 @@ void MainWindow::LayoutChanged()
     // The tabs' own skin pictures.
     if (m_objects3DTab != nullptr)
         m_objects3DTab->UpdateLockIcons();
+    if (m_measurementsTab != nullptr)
+        m_measurementsTab->LoadIcons();
 }
 
 } // namespace App

@@ -7,6 +7,9 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "measurements/customplane.h"
+#include "measurements/guideline.h"
+#include "measurements/measurement.h"
 #include "opengl/glhelper.h"
 
 #include <QCoreApplication>
@@ -106,9 +109,29 @@ void Geometry::PaintImplants(float)
 
 void Geometry::PaintMeasurements()
 {
+    const bool measurementsShown = display.measurementsShown[0];
+    const bool macroShown = display.measurementsShown[1];
+    if (!measurementsShown && !macroShown)
+        return;
     glDisable(GL_LIGHTING);
-    // The measurements, custom planes, guide lines and macro items draw
-    // themselves with the measurement tools (not built yet).
+    if (measurementsShown) {
+        for (size_t i = 0; i < measurements.size(); ++i) {
+            if (measurements[i] != nullptr)
+                measurements[i]->Draw(static_cast<int32_t>(i) == parameters.selectedMeasurement);
+        }
+        for (size_t i = 0; i < customPlanes.size(); ++i) {
+            if (customPlanes[i] == nullptr)
+                continue;
+            customPlanes[i]->SetGeometry(this);
+            customPlanes[i]->Draw(static_cast<int32_t>(i) == parameters.selectedCustomPlane);
+        }
+    }
+    for (Measurements::GuideLine* line : guideLines) {
+        if (line != nullptr)
+            line->Draw();
+    }
+    glLineWidth(1.0f);
+    glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
 }
 
