@@ -5,7 +5,7 @@
 #include "geometry/meshvertex.h"
 #include "geometry/segmentarea.h"
 #include "measurements/pointlistmeasurement.h"
-#include "meshfixtures.h"
+#include "geometry/meshfixtures.h"
 
 #include <Eigen/Dense>
 #include <benchmark/benchmark.h>

@@ -5,6 +5,7 @@
 
 #include "applicationsettings/settings.h"
 #include "components/groupbox.h"
+#include "components/measurementstabwidget.h"
 #include "components/tabvisibility.h"
 
 #include <QAction>

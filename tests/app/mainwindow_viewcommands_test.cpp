@@ -671,7 +671,7 @@ TEST_F(MainWindowViewCommandsTest, ResetViewHidesTheMeasurementsAndShowsTheBases
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
 
     window().ResetViewActionTriggered();
-    EXPECT_FALSE(measurement->visible);
+    EXPECT_FALSE(measurement->IsVisible());
     EXPECT_FALSE(model.AreBasesHidden());
     EXPECT_FALSE(window().HideBasesAction->isChecked()); // the refresh reads the model
     // The reset and the bases each make a step; the bases come back with undo.
