@@ -11,6 +11,7 @@
 #include "history/historyset.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/customplane.h"
+#include "measurements/guideline.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/planetoplanemeasurement.h"
@@ -903,6 +904,66 @@ TEST_F(MeasurementKindsTest, AutomaticToothMeasurementsAndTheirPlaceholders)
         EXPECT_EQ(document.toothMeasurements.at(key)->GetValue(), 0.0f) << key;
     }
     EXPECT_NE(dynamic_cast<M::AngleMeasurement*>(document.toothMeasurements.at(131)), nullptr);
+}
+
+TEST_F(MeasurementKindsTest, GuideLineAnglesDescriptionAndPicks)
+{
+    auto* line = new M::GuideLine(&document, L"Guide", On(kSpace, Point(0, 0, 0)));
+    document.guideLines.push_back(line);
+    EXPECT_FALSE(line->IsComplete());
+    const size_t before = Steps();
+    line->AddPoint(On(kSpace, Point(10, 0, 0)));
+    EXPECT_EQ(Steps(), before + 1);
+    ASSERT_TRUE(line->IsComplete());
+    document.display.gridShown = false;
+    EXPECT_EQ(line->GetDescription(), L"Guide");
+    document.display.gridShown = true;
+    document.grid.GetSettings().position = Point();
+    document.grid.GetSettings().rotation = Point();
+    document.grid.GetSettings().showXY = true;
+    document.grid.GetSettings().showYZ = true;
+    document.grid.GetSettings().showZX = false;
+    float xy = -1.0f;
+    float yz = -1.0f;
+    float zx = -1.0f;
+    line->GetAngles(xy, yz, zx);
+    // Along x: parallel to the XY plane (y = 0), across the YZ plane (x = 0).
+    EXPECT_NEAR(xy, 0.0f, 1e-3f);
+    EXPECT_NEAR(yz, 90.0f, 1e-3f);
+    EXPECT_EQ(zx, 0.0f);
+    EXPECT_EQ(line->GetDescription(), L"Guide\n XY: 0.00 deg.\n YZ: 90.00 deg.");
+
+    // In view coordinates (identity view): within the 50 mm extension the
+    // cursor picks the line, beyond it not; the nearer of two lines wins.
+    const Vreo::Math::Matrix view;
+    float depth = 10000.0f;
+    GeometryObjectPoint hit;
+    EXPECT_TRUE(line->PickOnLine(0.4f, 0.0f, depth, view, hit));
+    EXPECT_EQ(hit.objectType, kSpace);
+    EXPECT_NEAR(hit.point.x, 0.4f, 1e-4f);
+    depth = 10000.0f;
+    EXPECT_TRUE(line->PickOnLine(55.0f, 0.01f, depth, view, hit));
+    depth = 10000.0f;
+    EXPECT_FALSE(line->PickOnLine(65.0f, 0.0f, depth, view, hit));
+    depth = 10000.0f;
+    EXPECT_FALSE(line->PickOnLine(5.0f, 0.5f, depth, view, hit));
+    M::GuideLine nearer(&document, L"near", On(kSpace, Point(5, -5, -1)));
+    nearer.AddPoint(On(kSpace, Point(5, 5, -1)));
+    depth = 10000.0f;
+    EXPECT_TRUE(line->PickOnLine(5.0f, 0.0f, depth, view, hit));
+    EXPECT_TRUE(nearer.PickOnLine(5.0f, 0.0f, depth, view, hit));
+    EXPECT_NEAR(hit.point.z, -1.0f, 1e-4f);
+    EXPECT_FALSE(line->PickOnLine(5.0f, 0.0f, depth, view, hit));
+
+    line->SetVisible(false);
+    depth = 10000.0f;
+    EXPECT_FALSE(line->PickOnLine(0.4f, 0.0f, depth, view, hit));
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(line->IsVisible());
+    // A third point starts the line again from its first point.
+    line->AddPoint(On(kSpace, Point(3, 3, 3)));
+    EXPECT_FALSE(line->IsComplete());
+    EXPECT_EQ(line->data.points[0].point.x, 3.0f);
 }
 
 } // namespace
