@@ -36,6 +36,7 @@ class ChooseModelForSuperimpositionDialog;
 class MenageModelWidget;
 class STLImportDialog;
 class ExportCephalometryDialog;
+class MeasurementsTabWidget;
 class Objects3DTabWidget;
 class TabVisibility;
 }
@@ -61,7 +62,7 @@ class MyDockWidget;
 class MyToolbar;
 class AnalisysTabWidget;
 class ArchesTabWidget;
-class MeasurementsTabWidget;
+using Components::MeasurementsTabWidget;
 class NotesTabWidget;
 class VirtualArticulatorTabWidget;
 class PictureTabWidget;

@@ -5,6 +5,7 @@
 
 #include "applicationsettings/settings.h"
 #include "components/groupbox.h"
+#include "components/measurementstabwidget.h"
 #include "components/tabvisibility.h"
 
 #include <QAction>
@@ -81,6 +82,8 @@ void MainWindow::LayoutChanged()
     // The tabs' own skin pictures.
     if (m_objects3DTab != nullptr)
         m_objects3DTab->UpdateLockIcons();
+    if (m_measurementsTab != nullptr)
+        m_measurementsTab->LoadIcons();
 }
 
 } // namespace App

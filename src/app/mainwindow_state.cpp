@@ -75,6 +75,8 @@ void MainWindow::UpdateComponents()
     if (m_objects3DTab != nullptr) {
         m_objects3DTab->RefreshTree(m_study);
     }
+    if (m_measurementsTab != nullptr)
+        m_measurementsTab->Update(m_study);
 
     const Studies::Study* study = m_study;
     const bool hasStudy = study != nullptr;

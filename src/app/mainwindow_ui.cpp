@@ -44,6 +44,7 @@ void MainWindow::CreateTabWidgets()
     m_notesTab = new NotesTabWidget(tr("Notes"), this);
     m_archesTab = new ArchesTabWidget(tr("Arches"), this);
     m_measurementsTab = new MeasurementsTabWidget(tr("Measurements"), this);
+    m_measurementsTab->LoadIcons();
 
     m_tabList = {m_objects3DTab, m_analysisTab,    m_archesTab,    m_measurementsTab, m_notesTab,
                  m_articulatorTab, m_pictureTab,   m_contourTab,   m_alignersTab,     m_cephalometryTab,

@@ -1478,6 +1478,8 @@ public:
     // of the model takes them.
     bool PickPointInSpace(const Math::Point& point);
     bool AddPickedPoint(const Math::GeometryObjectPoint& point);
+    // The handler of the interaction mode, without the readiness test.
+    bool DispatchPickedPoint(const Math::GeometryObjectPoint& point);
     // Interaction mode 31: the surface selection is cleared as one undo step.
     void FinishSelectionPick();
     // Stored byte read by the painters during the model pass of a superimposition view.
@@ -1547,6 +1549,37 @@ public:
     // overbite or overjet measurement, looked at from the side; one undo step.
     void ShowOverbiteSection(int n);
     void ShowOverjetSection(int n);
+
+    // ---- Adding measurements and planes (geometry_addmeasurements.cpp) ----
+    // A picked point goes to the first pending measurement of the mode's kind
+    // that takes it, else to a new one (with its name, selected), one undo step.
+    bool AddAngleMeasurement(const Math::GeometryObjectPoint& point);         // 10
+    bool AddPointToPointMeasurement(const Math::GeometryObjectPoint& point);  // 7
+    bool AddSegmentMeasurement(const Math::GeometryObjectPoint& point);       // 8
+    bool AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point);   // 9
+    // False without a selected plane.
+    bool AddPointToPlaneMeasurement(const Math::GeometryObjectPoint& point);  // 11
+    bool AddReferencePointMeasurement(const Math::GeometryObjectPoint& point); // 25
+    // The current three-point measurement takes the point; false when it is
+    // of the other kind. A new one is made and given its first point (the cut
+    // and the camera turn) in one step.
+    bool AddOverbiteMeasurement(const Math::GeometryObjectPoint& point); // 17
+    bool AddOverjetMeasurement(const Math::GeometryObjectPoint& point);  // 18
+    // Modes 12, 13, 14; a horizontal plane offers the point to the planes first.
+    bool AddCustomPlane(const Math::GeometryObjectPoint& point);
+    // The planes "XZ", "XY", "YZ" that are missing, one undo step, unnotified.
+    void AddGridPlanes();
+    // Mode 15: the point goes to the tooth measurement of the current key
+    // (with the contact segments it makes), one undo step.
+    bool AddToothMeasurementPoint(const Math::GeometryObjectPoint& point);
+    // Mode 22: the first incomplete guide line takes the point, else a new "Guide".
+    bool AddGuideLinePoint(const Math::GeometryObjectPoint& point);
+    // The measurements tab's removals, one undo step each; selection 0.
+    void RemoveVisibleGuideLines();
+    void RemoveCurrentMeasurement();
+    void RemoveVisibleMeasurements();
+    void RemoveCurrentPlane();
+    void RemoveVisiblePlanes();
 
     // ---- Measurement and analysis support (geometry_measuresupport.cpp) ----
     // Null outside the list.
@@ -1984,6 +2017,13 @@ private:
                        const Math::Vector& step, bool first, bool rotate);
     // The wheel steps' follow-up: collisions, the drag end, tooth collisions.
     void FinishWheelStep(Moveable* item, GeometryObject* object);
+    // ---- Adding measurements (geometry_addmeasurements.cpp) ----
+    // The step of a new measurement (its added command and the parameters),
+    // appended and selected, notified.
+    void AppendMeasurement(Measurements::Measurement* measurement, bool objectsRepaint);
+    bool AddFrontMeasurement(const Math::GeometryObjectPoint& point, bool overbite);
+    void AppendCustomPlane(Measurements::CustomPlane* plane, History::HistorySet* set);
+
     // ---- Measurement support (geometry_measuresupport.cpp) ----
     void SetSelectedIndex(int32_t& field, int32_t index);
     // Records into pSet (or a set of its own when record), empties the picked

@@ -1,5 +1,6 @@
 // Geometry: interaction modes, the picks of the views and the selection.
 #include "geometry/geometry.h"
+#include "measurements/guideline.h"
 
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometrygroup.h"
@@ -162,6 +163,7 @@ void Geometry::ToggleOverjetOrOverbite(int32_t mode)
     RecordParameters(set);
     ClearPickedPointLists();
     parameters.overbiteOverjetPicking = 0;
+    parameters.threePointMeasurement = nullptr;
     parameters.interactionMode = parameters.interactionMode == mode ? 0 : mode;
     SetViewCamera(Math::Point(0.0f, 0.0f, 0.0f), Math::Point(90.0f, 180.0f, 0.0f), 0.6f, set);
     SetJawsVisibility(true, true, set);
@@ -460,6 +462,13 @@ bool Geometry::PickOnObjects(float x, float y, const Math::Matrix& viewMatrix, M
         };
         if (object->Pick(x, y, screen, best, point, inside))
             found = true;
+    }
+    // A nearer point on a guide line wins.
+    if (IsMeasurementsShown(0) || IsMeasurementsShown(1)) {
+        for (const Measurements::GuideLine* line : guideLines) {
+            if (line != nullptr && line->PickOnLine(x, y, best, viewMatrix, point))
+                found = true;
+        }
     }
     return found;
 }

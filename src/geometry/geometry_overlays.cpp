@@ -13,6 +13,9 @@
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
 #include "opengl/bigimage.h"
+#include "measurements/customplane.h"
+#include "measurements/guideline.h"
+#include "measurements/measurement.h"
 #include "opengl/glhelper.h"
 
 #include <QCoreApplication>
@@ -120,9 +123,29 @@ void Geometry::PaintImplants(float alpha)
 
 void Geometry::PaintMeasurements()
 {
+    const bool measurementsShown = display.measurementsShown[0];
+    const bool macroShown = display.measurementsShown[1];
+    if (!measurementsShown && !macroShown)
+        return;
     glDisable(GL_LIGHTING);
-    // The measurements, custom planes, guide lines and macro items draw
-    // themselves with the measurement tools (not built yet).
+    if (measurementsShown) {
+        for (size_t i = 0; i < measurements.size(); ++i) {
+            if (measurements[i] != nullptr)
+                measurements[i]->Draw(static_cast<int32_t>(i) == parameters.selectedMeasurement);
+        }
+        for (size_t i = 0; i < customPlanes.size(); ++i) {
+            if (customPlanes[i] == nullptr)
+                continue;
+            customPlanes[i]->SetGeometry(this);
+            customPlanes[i]->Draw(static_cast<int32_t>(i) == parameters.selectedCustomPlane);
+        }
+    }
+    for (Measurements::GuideLine* line : guideLines) {
+        if (line != nullptr)
+            line->Draw();
+    }
+    glLineWidth(1.0f);
+    glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
 }
 

@@ -19,24 +19,7 @@
 namespace Vreo {
 namespace Geometry {
 
-namespace {
-
 using Measurements::CustomPlane;
-using Measurements::CustomPlaneData;
-
-// The rotation of the global matrix, without its translation and scale.
-Math::Matrix GlobalRotation(const Math::Matrix& global)
-{
-    Math::Point angles;
-    global.GetEulerAngles(angles);
-    Math::Matrix rotation;
-    rotation.RotateZ(angles.z);
-    rotation.RotateY(angles.y);
-    rotation.RotateX(angles.x);
-    return rotation;
-}
-
-} // namespace
 
 Math::Plane GetCustomPlaneWorldPlane(const Geometry& model, const CustomPlane& plane)
 {
@@ -52,16 +35,11 @@ bool CreatePlaneToPlaneMeasurement(Geometry& model, uint32_t first, uint32_t sec
     const size_t count = model.customPlanes.size();
     if (count < 2 || first >= count || second >= count)
         return false;
-    auto* measurement = new (std::nothrow) Measurements::PlaneToPlaneMeasurement(&model);
+    auto* measurement = new (std::nothrow) Measurements::PlaneToPlaneMeasurement(
+        &model, QCoreApplication::translate("Measurement", "Plane to plane").toStdWString(),
+        model.customPlanes[first], model.customPlanes[second]);
     if (measurement == nullptr)
         return false;
-    measurement->name = QCoreApplication::translate("Measurement", "Plane to plane").toStdWString();
-    measurement->planes[0] = model.customPlanes[first];
-    measurement->planes[1] = model.customPlanes[second];
-    for (int k = 0; k < 2; ++k) {
-        if (measurement->planes[k] != nullptr)
-            measurement->planeCopies[k] = GetCustomPlaneWorldPlane(model, *measurement->planes[k]);
-    }
 
     // Recorded before the measurement enters the list: the snapshot keeps the old selection.
     auto set = std::make_unique<History::HistorySet>();
@@ -81,40 +59,8 @@ bool CreatePlaneToPlaneMeasurement(Geometry& model, uint32_t first, uint32_t sec
 
 void Geometry::MoveSelectedPlane(float distance)
 {
-    CustomPlane* plane = GetSelectedCustomPlane();
-    if (plane == nullptr || !plane->IsComplete())
-        return;
-    CustomPlaneData& data = plane->data;
-    const int used = data.kind == 2 ? 3 : 1;
-    Math::Point world[3];
-    for (int i = 0; i < used; ++i)
-        world[i] = data.points[i].point.Transform(GetGeometryObjectMatrix(data.points[i].objectType));
-
-    History::HistoryManager::Instance().AddCommand(new History::Measurements::HistoryCommandCustomPlane(
-        nullptr, History::Measurements::HistoryCommandCustomPlane::kState, this, plane));
-
-    Math::Point shift;
-    if (data.kind == 2) {
-        Math::Plane through;
-        through.SetFromPoints(world[0], world[1], world[2]);
-        shift = through.normal * distance;
-    } else {
-        // A sagittal plane stands across the rotated x axis, a frontal one across y;
-        // a positive distance moves it against that axis.
-        const Math::Point axis = data.kind == 0 ? Math::Point(1.0f, 0.0f, 0.0f) : Math::Point(0.0f, 1.0f, 0.0f);
-        Math::Point direction = axis.Transform(GlobalRotation(GetGlobalMatrix()));
-        direction.Normalize();
-        shift = direction * -distance;
-    }
-    for (int i = 0; i < used; ++i) {
-        Math::Matrix toLocal = GetGeometryObjectMatrix(data.points[i].objectType);
-        if (!toLocal.Invert())
-            continue;
-        data.points[i].point = (world[i] + shift).Transform(toLocal);
-    }
-    Modified();
-    ComponentsChanged();
-    ObjectsRepaint();
+    if (CustomPlane* plane = GetSelectedCustomPlane())
+        plane->MovePlane(distance);
 }
 
 } // namespace Geometry

@@ -43,15 +43,12 @@ private:
 
 bool Geometry::GetCustomPlanePoints(const Measurements::CustomPlane& plane, Math::Point points[3]) const
 {
-    const Measurements::CustomPlaneData& data = plane.data;
-    if (!plane.IsComplete() || !GetObjectPoint(data.points[0], points[0]))
+    if (!plane.IsComplete())
         return false;
-    if (data.kind == 2)
-        return GetObjectPoint(data.points[1], points[1]) && GetObjectPoint(data.points[2], points[2]);
-    // A sagittal plane (kind 0) stands across x, a frontal one (kind 1) across y.
-    const Math::Point across = data.kind == 0 ? Math::Point(0.0f, 1.0f, 0.0f) : Math::Point(1.0f, 0.0f, 0.0f);
-    points[1] = points[0] + across;
-    points[2] = points[0] + Math::Point(0.0f, 0.0f, 1.0f);
+    for (unsigned i = 0; i < 3; ++i) {
+        if (!plane.GetWorldPoint(i, points[i]))
+            return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "geometry/geometry.h"
 
 #include "applicationsettings/settings.h"
+#include "geometry/automatictoothmeasurements.h"
 #include "geometry/historycommandcustomplane.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/subjectdatacommand.h"
@@ -126,8 +127,10 @@ Measurements::Measurement* Geometry::GetToothMeasurement(int32_t key)
     if (found != toothMeasurements.end())
         return found->second;
     if (key == 128 || key == 129) {
-        // Made with the automatic tooth measurements, never here.
-        return nullptr;
+        // Made together with the other automatic tooth measurements.
+        AddAutomaticToothMeasurements(*this);
+        const auto made = toothMeasurements.find(key);
+        return made != toothMeasurements.end() ? made->second : nullptr;
     }
     Measurements::Measurement* measurement = MakeToothMeasurement(this, key);
     if (measurement == nullptr) {

@@ -257,21 +257,67 @@ void Geometry::InsertPolygonPoint(const Math::Point& point)
     ComponentsChanged();
 }
 
-bool Geometry::PickPointInSpace(const Math::Point&)
+bool Geometry::PickPointInSpace(const Math::Point& point)
 {
-    // The pick modes that take points off the surfaces belong to the
-    // measurement and analysis tools, which are not built yet.
-    return false;
+    // Points off the surfaces: the measurements that may hold points in space.
+    switch (parameters.interactionMode) {
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+        break;
+    default:
+        return false;
+    }
+    Math::GeometryObjectPoint inSpace;
+    inSpace.point = point;
+    inSpace.objectType = GeometryObjectTypes::NoTypeCode();
+    return DispatchPickedPoint(inSpace);
 }
 
 bool Geometry::AddPickedPoint(const Math::GeometryObjectPoint& point)
 {
     if (!IsInteractionReady())
         return false;
+    // Contour points lie on a face of the surface, never in space.
     if (parameters.interactionMode == kContourPointMode)
         return AddContourPoint(*this, point);
-    // The other pick modes that take surface points belong to tools not built yet.
-    return false;
+    return DispatchPickedPoint(point);
+}
+
+bool Geometry::DispatchPickedPoint(const Math::GeometryObjectPoint& point)
+{
+    switch (parameters.interactionMode) {
+    case 6:
+        SplitObject(point);
+        return true;
+    case 7:
+        return AddPointToPointMeasurement(point);
+    case 8:
+        return AddSegmentMeasurement(point);
+    case 9:
+        return AddSegmentAreaMeasurement(point);
+    case 10:
+        return AddAngleMeasurement(point);
+    case 11:
+        return AddPointToPlaneMeasurement(point);
+    case 12:
+    case 13:
+    case 14:
+        return AddCustomPlane(point);
+    case 15:
+        return AddToothMeasurementPoint(point);
+    case 17:
+        return AddOverbiteMeasurement(point);
+    case 18:
+        return AddOverjetMeasurement(point);
+    case 22:
+        return AddGuideLinePoint(point);
+    case 25:
+        return AddReferencePointMeasurement(point);
+    default:
+        return false;
+    }
 }
 
 void Geometry::FinishSelectionPick()

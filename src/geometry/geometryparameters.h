@@ -16,6 +16,7 @@ class Arch;
 }
 namespace Measurements {
 class Analyse;
+class Measurement;
 }
 namespace Geometry {
 
@@ -132,6 +133,8 @@ struct GeometryParameters
     bool occlusionDisplay = false;
     int32_t occlusionMode = 0; // 1 occlusion distances, 2 collisions
     int32_t overbiteOverjetPicking = 0;
+    // The overbite or overjet measurement still taking points; null none.
+    Measurements::Measurement* threePointMeasurement = nullptr; // not owned
     int32_t interactionMode = 0;
     int32_t toothMeasurementKind = 0; // a tooth measurement key
     Measurements::Analyse* currentAnalysis = nullptr; // not owned

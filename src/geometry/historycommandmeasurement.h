@@ -8,6 +8,7 @@
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/pointlistmeasurement.h"
+#include "measurements/pointtolinemeasurement.h"
 #include "measurements/pointtoplanemeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/pointtoptpmeasurement.h"
@@ -116,6 +117,8 @@ using HistoryCommandReferencePointMeasurement =
 // Only state changes.
 using HistoryCommandPointToPTPMeasurement =
     HistoryCommandMeasurement<Vreo::Measurements::PointToPTPMeasurement, true>;
+using HistoryCommandPointToLineMeasurement =
+    HistoryCommandMeasurement<Vreo::Measurements::PointToLineMeasurement>;
 using HistoryCommandSegmentMeasurement = HistoryCommandMeasurement<Vreo::Measurements::SegmentMeasurement>;
 using HistoryCommandSegmentAreaMeasurement = HistoryCommandMeasurement<Vreo::Measurements::SegmentAreaMeasurement>;
 

@@ -5,6 +5,8 @@
 #include "geometry/listmembership.h"
 #include "measurements/planetoplanemeasurement.h"
 
+#include <utility>
+
 namespace Vreo {
 namespace History {
 namespace Measurements {
@@ -21,6 +23,8 @@ HistoryCommandPlaneToPlaneMeasurement::HistoryCommandPlaneToPlaneMeasurement(His
     , m_mode(mode)
     , m_index(index)
 {
+    if (mode == kState && measurement != nullptr)
+        m_data = measurement->data;
 }
 
 HistoryCommandPlaneToPlaneMeasurement::~HistoryCommandPlaneToPlaneMeasurement() = default;
@@ -32,6 +36,10 @@ void HistoryCommandPlaneToPlaneMeasurement::Before()
 
 void HistoryCommandPlaneToPlaneMeasurement::Swap()
 {
+    if (m_measurement != nullptr && m_mode == kState) {
+        std::swap(m_measurement->data, m_data);
+        return;
+    }
     if (m_measurement == nullptr || m_geometry == nullptr || (m_mode != kRemoved && m_mode != kAdded))
         return;
     const bool inList =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/historycommand.h"
+#include "measurements/planetoplanemeasurement.h"
 
 #include <cstdint>
 
@@ -8,15 +9,12 @@ namespace Vreo {
 namespace Geometry {
 class Geometry;
 } // namespace Geometry
-namespace Measurements {
-class PlaneToPlaneMeasurement;
-} // namespace Measurements
 
 namespace History {
 namespace Measurements {
 
-// Undo of adding a plane-to-plane measurement to a model document, or of
-// taking one out. Modes:
+// Undo of a plane-to-plane measurement of a model document. Modes:
+//   0 state change: the name, flags and colour are exchanged with the copy;
 //   1 the measurement is out of the list, owned by the command (swap inserts
 //     it at the index, or appends it; mode 2);
 //   2 it is in the list (swap removes it; mode 1).
@@ -24,6 +22,7 @@ class HistoryCommandPlaneToPlaneMeasurement : public HistoryCommand
 {
 public:
     enum Mode : int32_t {
+        kState = 0,
         kRemoved = 1,
         kAdded = 2,
     };
@@ -45,6 +44,7 @@ private:
     Vreo::Measurements::PlaneToPlaneMeasurement* m_measurement; // owned in mode 1
     int32_t m_mode;
     int32_t m_index;
+    Vreo::Measurements::PlaneToPlaneMeasurementData m_data;
 };
 
 } // namespace Measurements

@@ -1,10 +1,8 @@
-// The point hit tests of custom planes, guide lines and macro items, which
+// The point hit tests of guide lines and macro items, which
 // need the model document's object matrices.
 #include "geometry/geometry.h"
-#include "geometry/historycommandcustomplane.h"
 #include "geometry/historycommandguideline.h"
 #include "history/historymanager.h"
-#include "measurements/customplane.h"
 #include "measurements/guideline.h"
 #include "measurements/macroprogramitem.h"
 #include "measurements/macroprograms.h"
@@ -14,18 +12,6 @@
 
 namespace Vreo {
 namespace Measurements {
-
-int32_t CustomPlane::Pick(float x, float y, const Math::Matrix& view, bool record)
-{
-    if (!visible || data.owner == nullptr)
-        return -1;
-    const int32_t hit = data.owner->PickPlacedPoint(data.points, data.pointSet, 3, x, y, view);
-    if (hit >= 0 && record) {
-        History::HistoryManager::Instance().AddCommand(new History::Measurements::HistoryCommandCustomPlane(
-            nullptr, History::Measurements::HistoryCommandCustomPlane::kState, data.owner, this));
-    }
-    return hit;
-}
 
 int32_t GuideLine::Pick(float x, float y, const Math::Matrix& view, bool record)
 {

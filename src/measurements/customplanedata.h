@@ -12,23 +12,22 @@ class Geometry;
 }
 namespace Measurements {
 
-// The stored fields of a custom plane, copied whole by its undo command and
-// by the section planes of a model.
+// The stored fields of a custom plane, copied whole by its undo command. The
+// owner and the kind never change after construction, so an exchange keeps them.
 struct CustomPlaneData
 {
     std::wstring name;
     // The defining points, in the coordinates of the objects they were picked on.
     Math::GeometryObjectPoint points[3];
     bool pointSet[3] = {false, false, false};
+    // A hidden plane is neither drawn nor hit.
+    bool visible = true;
+    // Stored and copied, not drawn with.
     Math::Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    uint8_t display = 0;
-    // Whether the plane is shown in projection views 1 to 3.
-    uint8_t projection[3] = {0, 0, 0};
-    // Which jaw the plane was made on.
-    bool upperJaw = false;
-    bool lowerJaw = false;
+    // The first, second and third projection marks (projection modes 1 to 3).
+    bool projection[3] = {false, false, false};
     Geometry::Geometry* owner = nullptr; // not owned
-    // 0 made as a sagittal plane, 1 frontal, 2 horizontal (three points).
+    // 0 sagittal plane, 1 frontal, 2 three points.
     int32_t kind = 0;
 };
 

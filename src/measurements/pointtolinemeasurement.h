@@ -5,7 +5,7 @@
 namespace Vreo {
 namespace Measurements {
 
-// The distance from point 3 to the line through points 1 and 2, in space or in a projection plane (1 to 3).
+// The distance of point 3 from the line through points 1 and 2, in space.
 class PointToLineMeasurement : public PickedPointsMeasurement<3, 10>
 {
 public:
@@ -15,6 +15,20 @@ public:
         : PickedPointsMeasurement(owner, name, first, projectionMode)
     {
     }
+
+    std::wstring GetUnit() const override;
+    float GetValue() const override;
+    void Draw(bool active) override;
+    bool AddPoint(const Math::GeometryObjectPoint& point) override;
+    Measurement* Clone() const override;
+    void RecordState(History::HistorySet* pSet) override;
+    // Point 1 (a new distance when all three are set), 2, then 3; one undo
+    // step, into pSet when given. False with point 3 set but not point 2.
+    virtual bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* pSet);
+
+private:
+    // The foot of point 3 on the line; false unless all three are set.
+    bool Foot(Math::Point world[3], Math::Point& foot) const;
 };
 
 } // namespace Measurements

@@ -5,7 +5,8 @@
 namespace Vreo {
 namespace Measurements {
 
-// One reference point picked on the model.
+// One reference point picked on the model; its text gives the point in the
+// model's own frame and how far its object's movement has carried it.
 class ReferencePointMeasurement : public PickedPointsMeasurement<1, 9>
 {
 public:
@@ -15,6 +16,19 @@ public:
         : PickedPointsMeasurement(owner, name, first, projectionMode)
     {
     }
+
+    std::wstring GetValueText() const override;
+    std::wstring GetUnit() const override;
+    void Draw(bool active) override;
+    bool AddPoint(const Math::GeometryObjectPoint& point) override;
+    Measurement* Clone() const override;
+    void RecordState(History::HistorySet* pSet) override;
+
+    // The displayed axes X = -x, Y = z, Z = -y of the point in the model's own
+    // frame and of the offset its object's movement gives it; all 0 unset.
+    virtual void GetCoordinates(float& x, float& y, float& z, float& offsetX, float& offsetY, float& offsetZ) const;
+    // One undo step (into pSet when given).
+    virtual bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* pSet);
 };
 
 } // namespace Measurements

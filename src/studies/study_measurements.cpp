@@ -292,8 +292,8 @@ Measurement* Study::LoadChunkPLANE_TO_PLANE_MEASUREMENT(StudyChunkReader& chunk)
     }
     auto m = std::make_unique<PlaneToPlaneMeasurement>(workingModel.get());
     FieldReader r(chunk, "Study::LoadChunkPLANE_TO_PLANE_MEASUREMENT");
-    if (!(chunk.ReadWString(m->name) || r.Fail("1")) || !r.Bool(m->visible, "2") || !r.Bool(m->unavailable, "3")
-        || !r.Color(m->color, "4")) {
+    if (!(chunk.ReadWString(m->data.name) || r.Fail("1")) || !r.Bool(m->data.visible, "2") || !r.Bool(m->data.unavailable, "3")
+        || !r.Color(m->data.color, "4")) {
         return nullptr;
     }
     for (int i = 0; i < 2; ++i) {
@@ -452,9 +452,9 @@ bool Study::SaveMeasurements(StudyFileWriter& writer, const Geometry::Geometry& 
         } else if (auto* overbite = dynamic_cast<const OverbiteMeasurement*>(measurement)) {
             ok = WritePickedPointsChunk(writer, ChunkId::OVERBITE_MEASUREMENT, *overbite);
         } else if (auto* planes = dynamic_cast<const PlaneToPlaneMeasurement*>(measurement)) {
-            ok = writer.BeginChunk(ChunkId::PLANE_TO_PLANE_MEASUREMENT, WStringSize(planes->name) + 78)
-                && writer.WriteWString(planes->name) && writer.WriteBool(planes->visible)
-                && writer.WriteBool(planes->unavailable) && writer.WritePackedColor(planes->color);
+            ok = writer.BeginChunk(ChunkId::PLANE_TO_PLANE_MEASUREMENT, WStringSize(planes->data.name) + 78)
+                && writer.WriteWString(planes->data.name) && writer.WriteBool(planes->data.visible)
+                && writer.WriteBool(planes->data.unavailable) && writer.WritePackedColor(planes->data.color);
             for (int i = 0; i < 2 && ok; ++i) {
                 ok = writer.WriteI32(PlaneIndex(model, planes->planes[i]))
                     && WriteCoefficients(writer, planes->planeCopies[i]);

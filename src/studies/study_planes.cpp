@@ -117,7 +117,7 @@ bool Study::LoadChunkCUSTOM_PLANE(StudyChunkReader& chunk)
             return false;
         }
     }
-    if (!chunk.ReadBool(plane->visible)) {
+    if (!chunk.ReadBool(data.visible)) {
         Log("%s read error(7)", name);
         return false;
     }
@@ -132,7 +132,7 @@ bool Study::LoadChunkCUSTOM_PLANE(StudyChunkReader& chunk)
                 Log("%s read error(%d)", name, 9 + i);
                 return false;
             }
-            data.projection[i] = flag ? 1 : 0;
+            data.projection[i] = flag;
         }
     }
     workingModel->customPlanes.push_back(plane.release());
@@ -227,9 +227,9 @@ bool Study::SaveCustomPlanes(StudyFileWriter& writer, const Geometry::Geometry& 
             WriteObjectPoint(writer, data.points[i]);
             writer.WriteBool(data.pointSet[i]);
         }
-        writer.WriteBool(plane->visible);
+        writer.WriteBool(data.visible);
         writer.WritePackedColor(data.color);
-        for (uint8_t flag : data.projection) {
+        for (bool flag : data.projection) {
             writer.WriteBool(flag != 0);
         }
         if (!writer.EndChunk()) {

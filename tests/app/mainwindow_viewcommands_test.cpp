@@ -179,9 +179,9 @@ TEST_F(MainWindowViewCommandsTest, PlaneToPlaneAddsTheChosenPlanesAsOneUndoStep)
     ASSERT_EQ(model.measurements.size(), before + 1);
     auto* added = dynamic_cast<Vreo::Measurements::PlaneToPlaneMeasurement*>(model.measurements.back());
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(added->name, L"Plane to plane");
-    EXPECT_EQ(added->planes[0], second);
-    EXPECT_EQ(added->planes[1], first);
+    EXPECT_EQ(added->data.name, L"Plane to plane");
+    EXPECT_EQ(added->planes[0].Get(), second);
+    EXPECT_EQ(added->planes[1].Get(), first);
     // The copy of the horizontal plane: z = 1 with its normal along z.
     EXPECT_NEAR(std::abs(added->planeCopies[1].normal.z), 1.0f, 1e-5);
     EXPECT_NEAR(added->planeCopies[1].GetDistance(Point(3, 4, 1)), 0.0, 1e-5);
@@ -671,7 +671,7 @@ TEST_F(MainWindowViewCommandsTest, ResetViewHidesTheMeasurementsAndShowsTheBases
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
 
     window().ResetViewActionTriggered();
-    EXPECT_FALSE(measurement->visible);
+    EXPECT_FALSE(measurement->IsVisible());
     EXPECT_FALSE(model.AreBasesHidden());
     EXPECT_FALSE(window().HideBasesAction->isChecked()); // the refresh reads the model
     // The reset and the bases each make a step; the bases come back with undo.

@@ -523,7 +523,7 @@ TEST_F(SceneTest, MeasurementElementsAndContourPointsTakeTheirTurnInTheOrder)
         document.display.measurementsShown[0] = c.first;
         document.display.measurementsShown[1] = c.second;
         measurement->data.visible = c.measurementShown;
-        plane->visible = c.planeShown;
+        plane->data.visible = c.planeShown;
         document.guideLines[0]->data.visible = c.firstLineShown;
         document.guideLines[1]->data.visible = c.secondLineShown;
         document.macroPrograms->currentItem = c.second ? 0 : -1;

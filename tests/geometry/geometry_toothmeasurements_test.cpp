@@ -119,7 +119,7 @@ TEST_F(ToothMeasurementsTest, EachKeyMakesItsKindOnFirstUse)
         {54, kPointToPoint, 2},   {75, kPointToPoint, 3},   {52, kPointToPTP, 50},    {53, kPointToPTP, 49},
         {108, kPointToPoint, 3},  {113, kPointToPoint, 3},  {111, kPointToLine, 3},   {116, kPointToLine, 3},
         {120, kPointToPoint, 2},  {123, kPointToPoint, 3},  {126, kReferencePoint, 2}, {127, kReferencePoint, 3},
-        {128, kNone, 0},          {129, kNone, 0},
+        {128, kPointToPoint, 2},  {129, kPointToPoint, 2}, // placeholders: no bracket records
     };
     for (const Case& c : cases) {
         Measurements::Measurement* made = document.GetToothMeasurement(c.key);

@@ -107,7 +107,7 @@ TEST_F(StudyMeasurementsTest, EveryKindSurvivesASaveInListAndKeyOrder)
     overjet->data.visible = false;
     auto* overbite = new OverbiteMeasurement(&model, L"OB", At(9, 0x10000, 1));
     auto* planes = new PlaneToPlaneMeasurement(&model);
-    planes->name = L"Ebenen";
+    planes->data.name = L"Ebenen";
     planes->planes[0] = kept;
     planes->planeCopies[0].SetCoefficients(1, 2, 3, 4);
     planes->planeCopies[1].SetCoefficients(5, 6, 7, 8);
@@ -166,11 +166,11 @@ TEST_F(StudyMeasurementsTest, EveryKindSurvivesASaveInListAndKeyOrder)
     EXPECT_TRUE(a->data.points.empty());
     const auto* p = As<PointToPlaneMeasurement>(read.measurements[3]);
     ASSERT_NE(nullptr, p);
-    EXPECT_EQ(read.customPlanes[1], p->plane);
+    EXPECT_EQ(read.customPlanes[1], p->plane.Get());
     EXPECT_DOUBLE_EQ(-4, p->ownPlane.d);
     const auto* orphan = As<PointToPlaneMeasurement>(read.measurements[4]);
     ASSERT_NE(nullptr, orphan);
-    EXPECT_EQ(nullptr, orphan->plane);
+    EXPECT_EQ(nullptr, orphan->plane.Get());
     EXPECT_DOUBLE_EQ(7, orphan->ownPlane.d);
     EXPECT_NE(nullptr, As<AngleMeasurement>(read.measurements[5]));
     ASSERT_NE(nullptr, As<OverjetMeasurement>(read.measurements[6]));
@@ -178,8 +178,8 @@ TEST_F(StudyMeasurementsTest, EveryKindSurvivesASaveInListAndKeyOrder)
     EXPECT_NE(nullptr, As<OverbiteMeasurement>(read.measurements[7]));
     const auto* pp = As<PlaneToPlaneMeasurement>(read.measurements[8]);
     ASSERT_NE(nullptr, pp);
-    EXPECT_EQ(read.customPlanes[1], pp->planes[0]);
-    EXPECT_EQ(nullptr, pp->planes[1]);
+    EXPECT_EQ(read.customPlanes[1], pp->planes[0].Get());
+    EXPECT_EQ(nullptr, pp->planes[1].Get());
     EXPECT_DOUBLE_EQ(3, pp->planeCopies[0].c);
     EXPECT_DOUBLE_EQ(5, pp->planeCopies[1].a);
     EXPECT_DOUBLE_EQ(8, pp->planeCopies[1].d);
@@ -368,7 +368,7 @@ TEST_F(StudyMeasurementsTest, HandLaidChunksOfEveryVersion)
     EXPECT_FALSE(angle->data.visible);
     const auto* toPlane = As<PointToPlaneMeasurement>(model.measurements[2]);
     ASSERT_NE(nullptr, toPlane);
-    EXPECT_EQ(model.customPlanes[0], toPlane->plane);
+    EXPECT_EQ(model.customPlanes[0], toPlane->plane.Get());
     EXPECT_DOUBLE_EQ(-2, toPlane->ownPlane.d);
     EXPECT_TRUE(toPlane->ownPlane.normal == Point(0, 1, 0));
     const auto* fresh = As<PointToPointMeasurement>(model.measurements[3]);
@@ -382,10 +382,10 @@ TEST_F(StudyMeasurementsTest, HandLaidChunksOfEveryVersion)
     EXPECT_EQ(1, s->GetProjectionMode());
     const auto* pp = As<PlaneToPlaneMeasurement>(model.measurements[5]);
     ASSERT_NE(nullptr, pp);
-    EXPECT_EQ(nullptr, pp->planes[0]); // 7 names no plane
-    EXPECT_EQ(model.customPlanes[0], pp->planes[1]);
+    EXPECT_EQ(nullptr, pp->planes[0].Get()); // 7 names no plane
+    EXPECT_EQ(model.customPlanes[0], pp->planes[1].Get());
     EXPECT_DOUBLE_EQ(9, pp->planeCopies[1].d);
-    EXPECT_TRUE(pp->unavailable);
+    EXPECT_TRUE(pp->data.unavailable);
 
     // Projection mode from the key; the later chunk of a key wins.
     struct KeyCase

@@ -65,7 +65,7 @@ TEST_F(StudyPlanesTest, PlanesSymmetryScoresAndLayoutSurviveASave)
     plane->data.points[1].faceIndex = 17;
     plane->data.pointSet[1] = true;
     plane->data.projection[2] = 1;
-    plane->visible = false;
+    plane->data.visible = false;
     model.customPlanes.push_back(plane);
     Vreo::Math::GeometryObjectPoint point;
     point.point = Vreo::Math::Point(1, 2, 3);
@@ -102,7 +102,7 @@ TEST_F(StudyPlanesTest, PlanesSymmetryScoresAndLayoutSurviveASave)
     EXPECT_FALSE(p.data.pointSet[2]);
     EXPECT_EQ(1, p.data.projection[2]);
     EXPECT_EQ(0, p.data.projection[0]);
-    EXPECT_FALSE(p.visible);
+    EXPECT_FALSE(p.IsVisible());
     EXPECT_EQ(read.customPlanes[0]->data.owner, &read);
     ASSERT_EQ(2u, read.symmetry->points[1].size());
     EXPECT_EQ(0x1100, read.symmetry->points[1][1].objectType);
@@ -164,7 +164,7 @@ TEST_F(StudyPlanesTest, OlderFormsAndReadingRules)
     EXPECT_EQ(0, model.customPlanes[0]->data.projection[0]); // 0x510 has no flags
     EXPECT_TRUE(model.customPlanes[0]->data.pointSet[2]);
     EXPECT_EQ(L"alt", model.customPlanes[1]->data.name);
-    EXPECT_FALSE(model.customPlanes[1]->visible);
+    EXPECT_FALSE(model.customPlanes[1]->IsVisible());
     EXPECT_EQ(3u, model.symmetry->points[0].size());
     EXPECT_TRUE(model.symmetry->points[2].empty());
     const Vreo::Components::CustomViewLayout& layout = study->GetCustomViewLayout();

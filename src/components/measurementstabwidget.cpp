@@ -1,0 +1,715 @@
+#include "components/measurementstabwidget.h"
+
+#include "applicationsettings/settings.h"
+#include "components/listwidget.h"
+#include "components/planetoplanemeasurementwidget.h"
+#include "geometry/geometry.h"
+#include "geometry/planemeasurements.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "measurements/customplane.h"
+#include "measurements/guideline.h"
+#include "measurements/measurement.h"
+#include "measurements/overbitemeasurement.h"
+#include "measurements/overjetmeasurement.h"
+#include "measurements/pointlistmeasurement.h"
+#include "studies/study.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolBox>
+#include <QVBoxLayout>
+
+namespace Vreo {
+namespace Components {
+
+namespace {
+
+QString Resource(const char* name)
+{
+    return QString::fromStdWString(ApplicationSettings::Settings::GetInstance()->GetLayoutResourceFolder(L"")) +
+           QString::fromLatin1(name);
+}
+
+QToolBar* MakeToolBar(QWidget* parent)
+{
+    auto* bar = new QToolBar(parent);
+    const int edge = ApplicationSettings::Settings::GetToolbarIconSize();
+    bar->setIconSize(QSize(edge, edge));
+    return bar;
+}
+
+ListWidget* MakeList(QWidget* parent, bool bounded)
+{
+    auto* list = new ListWidget(parent);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    if (bounded) {
+        list->setMaximumHeight(5000);
+        list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        list->setEnabled(false);
+    }
+    return list;
+}
+
+QVBoxLayout* PageLayout(QWidget* page)
+{
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(TabVisibility::LayoutMargins());
+    layout->setSpacing(TabVisibility::LayoutSpacing());
+    return layout;
+}
+
+} // namespace
+
+MeasurementsTabWidget::MeasurementsTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : TabVisibility(title, parent, flags)
+{
+    setObjectName(QStringLiteral("Measurements"));
+    HorizontalPlaneAction = MakeAction(SLOT(HorizontalPlaneButtonClickedSlot()), true, "toolbar/horizontalplane.png");
+    SagittalPlaneAction = MakeAction(SLOT(SagittalPlaneButtonClickedSlot()), true, "toolbar/sagittalplane.png");
+    FrontalPlaneAction = MakeAction(SLOT(FrontalPlaneButtonClickedSlot()), true, "toolbar/frontalplane.png");
+    SectionByPlaneAction = MakeAction(SLOT(SectionByPlaneClickedSlot()), false);
+    InverseSectionAction = MakeAction(SLOT(InverseSectionClickedSlot()), false);
+    ResetSectionAction = MakeAction(SLOT(ResetSectionClickedSlot()), false);
+    GridPlaneAction = MakeAction(SLOT(GridPlaneButtonClickedSlot()), false, "/toolbar/3planes.png");
+    ShowBracketsAction = MakeAction(SLOT(ShowBracketsActionTriggered()), true, "toolbar/show_brackets.png");
+    PointToPointMeasurementAction = MakeAction(SLOT(PointToPointMeasurementButtonClickedSlot()), true);
+    SegmentMeasurementAction = MakeAction(SLOT(SegmentMeasurementButtonClickedSlot()), true);
+    PointToPlaneMeasurementAction =
+        MakeAction(SLOT(PointToPlaneMeasurementButtonClickedSlot()), true, "toolbar/pointtoplane.png");
+    AngleMeasurementAction = MakeAction(SLOT(AngleMeasurementButtonButtonClickedSlot()), true);
+    PlaneToPlaneMeasurementAction =
+        MakeAction(SLOT(PlaneToPlaneMeasurementButtonClickedSlot()), false, "toolbar/planetoplane.png");
+    OverbiteMeasurementAction = MakeAction(SLOT(OverbiteMeasurementButtonClickedSlot()), true);
+    OverjetMeasurementAction = MakeAction(SLOT(OverjetMeasurementButtonClickedSlot()), true);
+    ReferencePointMeasurementAction = MakeAction(SLOT(ReferencePointMeasurementButtonClickedSlot()), true);
+    SegmentAreaMeasurementAction = MakeAction(SLOT(SegmentAreaMeasurementButtonClickedSlot()), true);
+    AddGuideAction = MakeAction(SLOT(AddGuideClickedSlot()), true, "toolbar/addguide.png");
+    ChangeMeasurementNameAction = MakeAction(SLOT(ChangeMeasurementNameActionTriggered()), false);
+    RemoveMeasurementAction = MakeAction(SLOT(RemoveMeasurementActionTriggered()), false);
+    ContinueSelectionAction = MakeAction(SLOT(ContinueSelectionSegmentMeasurementActionTriggered()), false);
+    FinishSelectionAction = MakeAction(SLOT(FinishSelectionSegmentMeasurementActionTriggered()), false);
+    ShowMeasurementSectionAction = MakeAction(SLOT(ShowMeasurementSectionActionTriggered()), false);
+    RemoveVisibleMeasurementsAction = MakeAction(SLOT(RemoveVisibleMeasurementActionTriggered()), false);
+    ChangePlaneNameAction = MakeAction(SLOT(ChangePlaneNameActionTriggered()), false);
+    RemovePlaneAction = MakeAction(SLOT(RemovePlaneActionTriggered()), false);
+    RemoveVisiblePlanesAction = MakeAction(SLOT(RemoveVisiblePlanesActionTriggered()), false);
+    ChangeGuideNameAction = MakeAction(SLOT(ChangeGuideNameActionTriggered()), false);
+    RemoveGuideAction = MakeAction(SLOT(RemoveGuideActionTriggered()), false);
+    RemoveVisibleGuidesAction = MakeAction(SLOT(RemoveVisibleGuidesActionTriggered()), false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(LayoutSpacing());
+    m_toolBox = new QToolBox(this);
+    layout->addWidget(m_toolBox, 5000);
+    setMinimumSize(150, 100);
+
+    auto* measuring = new QWidget(m_toolBox);
+    QVBoxLayout* page = PageLayout(measuring);
+    m_planesToolBar = MakeToolBar(this);
+    m_planesToolBar->addActions({HorizontalPlaneAction, SagittalPlaneAction, FrontalPlaneAction, SectionByPlaneAction,
+                                 InverseSectionAction, ResetSectionAction, GridPlaneAction, ShowBracketsAction});
+    m_planesList = MakeList(measuring, true);
+    m_measurementsToolBar = MakeToolBar(this);
+    m_measurementsToolBar->addActions({PointToPointMeasurementAction, SegmentMeasurementAction,
+                                       PointToPlaneMeasurementAction, AngleMeasurementAction,
+                                       PlaneToPlaneMeasurementAction, OverbiteMeasurementAction,
+                                       OverjetMeasurementAction});
+    m_measurementsList = MakeList(measuring, true);
+    page->addWidget(m_planesToolBar, 0);
+    page->addWidget(m_planesList, 5000);
+    page->addWidget(m_measurementsToolBar, 0);
+    page->addWidget(m_measurementsList, 5000);
+    m_toolBox->addItem(measuring, QString());
+
+    // The macro programs keep their page; its lists come with them.
+    m_macroPage = new QWidget(m_toolBox);
+    PageLayout(m_macroPage);
+    m_toolBox->addItem(m_macroPage, QString());
+
+    auto* guides = new QWidget(m_toolBox);
+    QVBoxLayout* guidesLayout = PageLayout(guides);
+    m_guidesToolBar = MakeToolBar(this);
+    m_guidesToolBar->addAction(AddGuideAction);
+    m_guidesList = MakeList(guides, false);
+    guidesLayout->addWidget(m_guidesToolBar, 0);
+    guidesLayout->addWidget(m_guidesList, 5000);
+    m_toolBox->addItem(guides, QString());
+
+    connect(m_planesList, &QListWidget::itemChanged, this, &MeasurementsTabWidget::PlanesItemChanged);
+    connect(m_planesList, &QListWidget::currentRowChanged, this, &MeasurementsTabWidget::PlanesCurrentRowChanged);
+    connect(m_planesList, &QListWidget::itemDoubleClicked, this, &MeasurementsTabWidget::PlanesItemDoubleClickedSlot);
+    connect(m_planesList, &QWidget::customContextMenuRequested, this,
+            &MeasurementsTabWidget::PlanesCustomContextMenuRequestedSlot);
+    connect(m_measurementsList, &QListWidget::itemChanged, this, &MeasurementsTabWidget::MeasurementsItemChanged);
+    connect(m_measurementsList, &QListWidget::currentRowChanged, this,
+            &MeasurementsTabWidget::MeasurementsCurrentRowChanged);
+    connect(m_measurementsList, &QListWidget::itemDoubleClicked, this,
+            &MeasurementsTabWidget::MeasurementsItemDoubleClickedSlot);
+    connect(m_measurementsList, &QWidget::customContextMenuRequested, this,
+            &MeasurementsTabWidget::MeasurementsCustomContextMenuRequestedSlot);
+    connect(m_guidesList, &QListWidget::itemChanged, this, &MeasurementsTabWidget::GuidesItemChanged);
+    connect(m_guidesList, &QListWidget::itemDoubleClicked, this, &MeasurementsTabWidget::GuidesItemDoubleClickedSlot);
+    connect(m_guidesList, &QWidget::customContextMenuRequested, this,
+            &MeasurementsTabWidget::GuidesCustomContextMenuRequestedSlot);
+    connect(m_toolBox, &QToolBox::currentChanged, this, &MeasurementsTabWidget::MeasurementsWidgetCurrentChanged);
+
+    m_nameInput = [](QWidget* parent, const QString& current, QString& entered) {
+        bool ok = false;
+        entered = QInputDialog::getText(parent, tr("Change name"), tr("New name:"), QLineEdit::Normal, current, &ok);
+        return ok;
+    };
+    m_updating = false;
+    m_measurementsShown = true;
+    m_macroShown = false;
+    m_currentPage = 0;
+    m_tabVisible = false;
+    RetranslateUi();
+}
+
+QAction* MeasurementsTabWidget::MakeAction(const char* slot, bool checkable, const char* icon)
+{
+    auto* action = new QAction(this);
+    action->setCheckable(checkable);
+    if (icon != nullptr)
+        action->setIcon(CreateIcon(Resource(icon)));
+    connect(action, SIGNAL(triggered()), this, slot);
+    return action;
+}
+
+void MeasurementsTabWidget::LoadIcons()
+{
+    const struct
+    {
+        QAction* action;
+        const char* icon;
+    } icons[] = {
+        {SectionByPlaneAction, "toolbar/planesection.png"},
+        {InverseSectionAction, "toolbar/planesectioninverse.png"},
+        {ResetSectionAction, "toolbar/planesectionreset.png"},
+        {PointToPointMeasurementAction, "toolbar/pointtopoint.png"},
+        {SegmentMeasurementAction, "toolbar/segment.png"},
+        {AngleMeasurementAction, "toolbar/angle.png"},
+        {OverbiteMeasurementAction, "toolbar/overbite.png"},
+        {OverjetMeasurementAction, "toolbar/overjet.png"},
+        {ReferencePointMeasurementAction, "toolbar/referencepoint.png"},
+        {SegmentAreaMeasurementAction, "toolbar/area.png"},
+    };
+    for (const auto& entry : icons)
+        entry.action->setIcon(CreateIcon(Resource(entry.icon)));
+}
+
+void MeasurementsTabWidget::RetranslateUi()
+{
+    HorizontalPlaneAction->setText(tr("Horizontal plane"));
+    SagittalPlaneAction->setText(tr("Sagittal plane"));
+    FrontalPlaneAction->setText(tr("Frontal plane"));
+    SectionByPlaneAction->setText(tr("Section by current plane"));
+    InverseSectionAction->setText(tr("Inverse section"));
+    ResetSectionAction->setText(tr("Reset section"));
+    GridPlaneAction->setText(tr("Add grid planes"));
+    ShowBracketsAction->setText(tr("Show brackets"));
+    PointToPointMeasurementAction->setText(tr("Point to point measurement"));
+    SegmentMeasurementAction->setText(tr("Segment measurement"));
+    PointToPlaneMeasurementAction->setText(tr("Point to plane measurement"));
+    AngleMeasurementAction->setText(tr("Angle measurement"));
+    PlaneToPlaneMeasurementAction->setText(tr("Plane to plane measurement"));
+    OverbiteMeasurementAction->setText(tr("Overbite"));
+    OverjetMeasurementAction->setText(tr("Overjet"));
+    ReferencePointMeasurementAction->setText(tr("Reference point measurement"));
+    SegmentAreaMeasurementAction->setText(tr("Segment area measurement"));
+    AddGuideAction->setText(tr("Add guide"));
+    ChangeMeasurementNameAction->setText(tr("Change name"));
+    RemoveMeasurementAction->setText(tr("Remove measurement"));
+    ContinueSelectionAction->setText(tr("Enable adding new points"));
+    FinishSelectionAction->setText(tr("Disable adding new points"));
+    ShowMeasurementSectionAction->setText(tr("Show section"));
+    RemoveVisibleMeasurementsAction->setText(tr("Remove all visible measurements"));
+    ChangePlaneNameAction->setText(tr("Change name"));
+    RemovePlaneAction->setText(tr("Remove plane"));
+    RemoveVisiblePlanesAction->setText(tr("Remove all visible planes"));
+    ChangeGuideNameAction->setText(tr("Change guide name"));
+    RemoveGuideAction->setText(tr("Remove guide"));
+    RemoveVisibleGuidesAction->setText(tr("Remove all visible guides"));
+    m_toolBox->setItemText(0, tr("Measurements and planes"));
+    m_toolBox->setItemText(1, tr("Macro"));
+    m_toolBox->setItemText(2, tr("Guides"));
+}
+
+void MeasurementsTabWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    TabVisibility::changeEvent(event);
+}
+
+Geometry::Geometry* MeasurementsTabWidget::Model() const
+{
+    return m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
+}
+
+void MeasurementsTabWidget::SetPickActionsEnabled(bool enabled)
+{
+    for (QAction* action : {HorizontalPlaneAction, SagittalPlaneAction, FrontalPlaneAction,
+                            PointToPointMeasurementAction, ReferencePointMeasurementAction, SegmentMeasurementAction,
+                            SegmentAreaMeasurementAction, AngleMeasurementAction, OverjetMeasurementAction,
+                            OverbiteMeasurementAction})
+        action->setEnabled(enabled);
+}
+
+void MeasurementsTabWidget::Fill(QListWidget* list, const std::vector<Row>& rows, int current)
+{
+    m_updating = true;
+    list->setUpdatesEnabled(false);
+    if (static_cast<size_t>(list->count()) == rows.size()) {
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* item = list->item(i);
+            const Row& row = rows[static_cast<size_t>(i)];
+            item->setCheckState(row.checked ? Qt::Checked : Qt::Unchecked);
+            item->setText(row.text);
+        }
+    } else {
+        const int before = list->currentRow();
+        list->clear();
+        for (const Row& row : rows) {
+            auto* item = new QListWidgetItem(row.text, list);
+            item->setCheckState(row.checked ? Qt::Checked : Qt::Unchecked);
+        }
+        if (current < 0 && !rows.empty())
+            current = before < 0 ? 0 : before;
+    }
+    if (current >= 0)
+        list->setCurrentRow(current);
+    m_updating = false;
+    list->setUpdatesEnabled(true);
+}
+
+void MeasurementsTabWidget::Update(Studies::Study* study)
+{
+    m_study = study;
+    Geometry::Geometry* model = Model();
+    if (model == nullptr) {
+        for (QListWidget* list : {static_cast<QListWidget*>(m_planesList), static_cast<QListWidget*>(m_measurementsList),
+                                  static_cast<QListWidget*>(m_guidesList)}) {
+            m_updating = true;
+            list->clear();
+            list->setEnabled(false);
+            m_updating = false;
+        }
+        SetPickActionsEnabled(false);
+        for (QAction* action : {PointToPlaneMeasurementAction, PlaneToPlaneMeasurementAction, SectionByPlaneAction,
+                                InverseSectionAction, ResetSectionAction})
+            action->setEnabled(false);
+        return;
+    }
+    m_planesList->setEnabled(true);
+    m_measurementsList->setEnabled(true);
+    m_guidesList->setEnabled(true);
+    AddGuideAction->setEnabled(true);
+    SetPickActionsEnabled(true);
+    const size_t planes = model->customPlanes.size();
+    PointToPlaneMeasurementAction->setEnabled(planes >= 1);
+    SectionByPlaneAction->setEnabled(planes >= 1);
+    PlaneToPlaneMeasurementAction->setEnabled(planes >= 2);
+    const bool sectioned = model->HasSectionedObjects();
+    InverseSectionAction->setEnabled(sectioned);
+    ResetSectionAction->setEnabled(sectioned);
+
+    const int32_t mode = model->parameters.interactionMode;
+    const struct
+    {
+        QAction* action;
+        int32_t mode;
+    } picks[] = {
+        {HorizontalPlaneAction, 14},         {SagittalPlaneAction, 12},           {FrontalPlaneAction, 13},
+        {PointToPointMeasurementAction, 7},  {ReferencePointMeasurementAction, 25}, {SegmentMeasurementAction, 8},
+        {SegmentAreaMeasurementAction, 9},   {PointToPlaneMeasurementAction, 11}, {AngleMeasurementAction, 10},
+        {OverjetMeasurementAction, 18},      {OverbiteMeasurementAction, 17},     {AddGuideAction, 22},
+    };
+    for (const auto& pick : picks)
+        pick.action->setChecked(mode == pick.mode);
+
+    std::vector<Row> rows;
+    rows.reserve(planes);
+    for (const Measurements::CustomPlane* plane : model->customPlanes) {
+        rows.push_back(plane != nullptr ? Row{QString::fromStdWString(plane->GetName()), plane->IsVisible()}
+                                        : Row{QString(), false});
+    }
+    Fill(m_planesList, rows, model->parameters.selectedCustomPlane);
+
+    rows.clear();
+    for (const Measurements::Measurement* measurement : model->measurements) {
+        rows.push_back(measurement != nullptr
+                           ? Row{QString::fromStdWString(measurement->GetDescription()), measurement->IsVisible()}
+                           : Row{QString(), false});
+    }
+    Fill(m_measurementsList, rows, model->parameters.selectedMeasurement);
+
+    rows.clear();
+    for (const Measurements::GuideLine* line : model->guideLines) {
+        rows.push_back(line != nullptr ? Row{QString::fromStdWString(line->GetDescription()), line->IsVisible()}
+                                       : Row{QString(), false});
+    }
+    Fill(m_guidesList, rows, -1);
+}
+
+int MeasurementsTabWidget::RowOf(QListWidget* list, QListWidgetItem* item) const
+{
+    return item != nullptr ? list->row(item) : -1;
+}
+
+// ---- Lists ----
+
+void MeasurementsTabWidget::PlanesItemChanged(QListWidgetItem* item)
+{
+    Geometry::Geometry* model = Model();
+    const int row = RowOf(m_planesList, item);
+    if (model == nullptr || row < 0)
+        return;
+    if (Measurements::CustomPlane* plane = model->GetCustomPlane(row))
+        plane->SetVisible(item->checkState() == Qt::Checked);
+}
+
+void MeasurementsTabWidget::PlanesCurrentRowChanged(int row)
+{
+    if (m_updating)
+        return;
+    if (Geometry::Geometry* model = Model())
+        model->SetSelectedCustomPlane(row);
+}
+
+void MeasurementsTabWidget::MeasurementsItemChanged(QListWidgetItem* item)
+{
+    Geometry::Geometry* model = Model();
+    const int row = RowOf(m_measurementsList, item);
+    if (model == nullptr || row < 0)
+        return;
+    if (Measurements::Measurement* measurement = model->GetMeasurement(row))
+        measurement->SetVisible(item->checkState() == Qt::Checked);
+}
+
+void MeasurementsTabWidget::MeasurementsCurrentRowChanged(int row)
+{
+    if (m_updating)
+        return;
+    if (Geometry::Geometry* model = Model())
+        model->SetSelectedMeasurement(row);
+}
+
+void MeasurementsTabWidget::GuidesItemChanged(QListWidgetItem* item)
+{
+    Geometry::Geometry* model = Model();
+    const int row = RowOf(m_guidesList, item);
+    if (model == nullptr || row < 0)
+        return;
+    if (Measurements::GuideLine* line = model->GetGuideLine(row))
+        line->SetVisible(item->checkState() == Qt::Checked);
+}
+
+bool MeasurementsTabWidget::AskName(const QString& current, QString& entered)
+{
+    return m_nameInput && m_nameInput(this, current, entered);
+}
+
+void MeasurementsTabWidget::MeasurementsItemDoubleClickedSlot(QListWidgetItem*)
+{
+    ChangeMeasurementNameActionTriggered();
+}
+
+void MeasurementsTabWidget::PlanesItemDoubleClickedSlot(QListWidgetItem*)
+{
+    ChangePlaneNameActionTriggered();
+}
+
+void MeasurementsTabWidget::GuidesItemDoubleClickedSlot(QListWidgetItem*)
+{
+    ChangeGuideNameActionTriggered();
+}
+
+void MeasurementsTabWidget::ChangeMeasurementNameActionTriggered()
+{
+    Geometry::Geometry* model = Model();
+    Measurements::Measurement* measurement = model != nullptr ? model->GetSelectedMeasurement() : nullptr;
+    QString name;
+    if (measurement != nullptr && AskName(QString::fromStdWString(measurement->GetName()), name))
+        measurement->SetName(name.toStdWString());
+}
+
+void MeasurementsTabWidget::ChangePlaneNameActionTriggered()
+{
+    Geometry::Geometry* model = Model();
+    Measurements::CustomPlane* plane = model != nullptr ? model->GetSelectedCustomPlane() : nullptr;
+    QString name;
+    if (plane != nullptr && AskName(QString::fromStdWString(plane->GetName()), name))
+        plane->SetName(name.toStdWString());
+}
+
+void MeasurementsTabWidget::ChangeGuideNameActionTriggered()
+{
+    Geometry::Geometry* model = Model();
+    Measurements::GuideLine* line = model != nullptr ? model->GetGuideLine(m_guidesList->currentRow()) : nullptr;
+    QString name;
+    if (line != nullptr && AskName(QString::fromStdWString(line->GetName()), name))
+        line->SetName(name.toStdWString());
+}
+
+void MeasurementsTabWidget::RemoveMeasurementActionTriggered()
+{
+    if (Geometry::Geometry* model = Model())
+        model->RemoveCurrentMeasurement();
+}
+
+void MeasurementsTabWidget::RemoveVisibleMeasurementActionTriggered()
+{
+    if (Geometry::Geometry* model = Model())
+        model->RemoveVisibleMeasurements();
+}
+
+void MeasurementsTabWidget::RemovePlaneActionTriggered()
+{
+    if (Geometry::Geometry* model = Model())
+        model->RemoveCurrentPlane();
+}
+
+void MeasurementsTabWidget::RemoveVisiblePlanesActionTriggered()
+{
+    if (Geometry::Geometry* model = Model())
+        model->RemoveVisiblePlanes();
+}
+
+void MeasurementsTabWidget::RemoveGuideActionTriggered()
+{
+    if (Geometry::Geometry* model = Model())
+        model->RemoveGuideLine(m_guidesList->currentRow());
+}
+
+void MeasurementsTabWidget::RemoveVisibleGuidesActionTriggered()
+{
+    if (Geometry::Geometry* model = Model())
+        model->RemoveVisibleGuideLines();
+}
+
+void MeasurementsTabWidget::ContinueSelectionSegmentMeasurementActionTriggered()
+{
+    Geometry::Geometry* model = Model();
+    if (auto* segment = dynamic_cast<Measurements::PointListMeasurement*>(
+            model != nullptr ? model->GetSelectedMeasurement() : nullptr))
+        segment->SetAddingPointsDisabled(false);
+}
+
+void MeasurementsTabWidget::FinishSelectionSegmentMeasurementActionTriggered()
+{
+    Geometry::Geometry* model = Model();
+    if (auto* segment = dynamic_cast<Measurements::PointListMeasurement*>(
+            model != nullptr ? model->GetSelectedMeasurement() : nullptr))
+        segment->SetAddingPointsDisabled(true);
+}
+
+void MeasurementsTabWidget::ShowMeasurementSectionActionTriggered()
+{
+    Geometry::Geometry* model = Model();
+    if (model == nullptr)
+        return;
+    // The section through the selected overbite or overjet measurement.
+    Measurements::Measurement* selected = model->GetSelectedMeasurement();
+    int overbites = 0;
+    int overjets = 0;
+    for (Measurements::Measurement* measurement : model->measurements) {
+        const bool overbite = dynamic_cast<Measurements::OverbiteMeasurement*>(measurement) != nullptr;
+        const bool overjet = dynamic_cast<Measurements::OverjetMeasurement*>(measurement) != nullptr;
+        if (measurement == selected) {
+            if (overbite)
+                model->ShowOverbiteSection(overbites);
+            else if (overjet)
+                model->ShowOverjetSection(overjets);
+            return;
+        }
+        overbites += overbite ? 1 : 0;
+        overjets += overjet ? 1 : 0;
+    }
+}
+
+// ---- Menus ----
+
+QList<QAction*> MeasurementsTabWidget::MeasurementsMenuActions() const
+{
+    QList<QAction*> actions;
+    Geometry::Geometry* model = Model();
+    if (model == nullptr || model->measurements.empty())
+        return actions;
+    actions << ChangeMeasurementNameAction << RemoveMeasurementAction << nullptr;
+    Measurements::Measurement* selected = model->GetSelectedMeasurement();
+    if (auto* segment = dynamic_cast<Measurements::SegmentMeasurement*>(selected))
+        actions << (segment->IsAddingPointsDisabled() ? ContinueSelectionAction : FinishSelectionAction);
+    actions << nullptr;
+    if (dynamic_cast<Measurements::OverjetMeasurement*>(selected) != nullptr ||
+        dynamic_cast<Measurements::OverbiteMeasurement*>(selected) != nullptr)
+        actions << ShowMeasurementSectionAction << nullptr;
+    actions << RemoveVisibleMeasurementsAction;
+    return actions;
+}
+
+QList<QAction*> MeasurementsTabWidget::PlanesMenuActions() const
+{
+    QList<QAction*> actions;
+    Geometry::Geometry* model = Model();
+    if (model != nullptr && !model->customPlanes.empty())
+        actions << ChangePlaneNameAction << RemovePlaneAction << nullptr << RemoveVisiblePlanesAction;
+    return actions;
+}
+
+QList<QAction*> MeasurementsTabWidget::GuidesMenuActions() const
+{
+    QList<QAction*> actions;
+    Geometry::Geometry* model = Model();
+    if (model != nullptr && !model->guideLines.empty() && m_guidesList->currentRow() >= 0)
+        actions << ChangeGuideNameAction << RemoveGuideAction << nullptr << RemoveVisibleGuidesAction;
+    return actions;
+}
+
+void MeasurementsTabWidget::ShowMenu(QListWidget* list, const QPoint& point, const QList<QAction*>& actions)
+{
+    if (actions.isEmpty())
+        return;
+    QMenu menu(this);
+    for (QAction* action : actions) {
+        if (action == nullptr)
+            menu.addSeparator();
+        else
+            menu.addAction(action);
+    }
+    menu.exec(list->mapToGlobal(point));
+}
+
+void MeasurementsTabWidget::MeasurementsCustomContextMenuRequestedSlot(const QPoint& point)
+{
+    ShowMenu(m_measurementsList, point, MeasurementsMenuActions());
+}
+
+void MeasurementsTabWidget::PlanesCustomContextMenuRequestedSlot(const QPoint& point)
+{
+    ShowMenu(m_planesList, point, PlanesMenuActions());
+}
+
+void MeasurementsTabWidget::GuidesCustomContextMenuRequestedSlot(const QPoint& point)
+{
+    ShowMenu(m_guidesList, point, GuidesMenuActions());
+}
+
+// ---- Tools ----
+
+#define MIROVA_PICK_TOOL(Slot, Toggle)                                                                               \
+    void MeasurementsTabWidget::Slot()                                                                               \
+    {                                                                                                                \
+        if (Geometry::Geometry* model = Model())                                                                     \
+            model->Toggle();                                                                                         \
+    }
+
+MIROVA_PICK_TOOL(HorizontalPlaneButtonClickedSlot, ToggleHorizontalPlaneTool)
+MIROVA_PICK_TOOL(SagittalPlaneButtonClickedSlot, ToggleSagittalPlaneTool)
+MIROVA_PICK_TOOL(FrontalPlaneButtonClickedSlot, ToggleFrontalPlaneTool)
+MIROVA_PICK_TOOL(PointToPointMeasurementButtonClickedSlot, TogglePointToPointTool)
+MIROVA_PICK_TOOL(ReferencePointMeasurementButtonClickedSlot, ToggleReferencePointTool)
+MIROVA_PICK_TOOL(SegmentMeasurementButtonClickedSlot, ToggleSegmentTool)
+MIROVA_PICK_TOOL(SegmentAreaMeasurementButtonClickedSlot, ToggleSegmentAreaTool)
+MIROVA_PICK_TOOL(PointToPlaneMeasurementButtonClickedSlot, TogglePointToPlaneTool)
+MIROVA_PICK_TOOL(AngleMeasurementButtonButtonClickedSlot, ToggleAngleTool)
+MIROVA_PICK_TOOL(OverjetMeasurementButtonClickedSlot, ToggleOverjetTool)
+MIROVA_PICK_TOOL(OverbiteMeasurementButtonClickedSlot, ToggleOverbiteTool)
+MIROVA_PICK_TOOL(AddGuideClickedSlot, ToggleGuideLineTool)
+
+#undef MIROVA_PICK_TOOL
+
+void MeasurementsTabWidget::PlaneToPlaneMeasurementButtonClickedSlot()
+{
+    Geometry::Geometry* model = Model();
+    if (model == nullptr)
+        return;
+    auto* dialog = new PlaneToPlaneMeasurementWidget(this);
+    dialog->SetGeometry(model);
+    if (dialog->exec() == QDialog::Accepted) {
+        const int first = dialog->GetFirstPlaneIndex();
+        const int second = dialog->GetSecondPlaneIndex();
+        if (first >= 0 && second >= 0)
+            Geometry::CreatePlaneToPlaneMeasurement(*model, static_cast<uint32_t>(first), static_cast<uint32_t>(second));
+    }
+    delete dialog;
+}
+
+void MeasurementsTabWidget::SectionByPlaneClickedSlot()
+{
+    if (Geometry::Geometry* model = Model())
+        model->SectionByPlane();
+}
+
+void MeasurementsTabWidget::InverseSectionClickedSlot()
+{
+    if (Geometry::Geometry* model = Model()) {
+        model->InterchangeGeometryObjects(nullptr);
+        model->Repaint();
+    }
+}
+
+void MeasurementsTabWidget::ResetSectionClickedSlot()
+{
+    if (Geometry::Geometry* model = Model()) {
+        model->ReplaceGeometryObjects(nullptr, true);
+        model->Repaint();
+    }
+}
+
+void MeasurementsTabWidget::GridPlaneButtonClickedSlot()
+{
+    Geometry::Geometry* model = Model();
+    if (model == nullptr)
+        return;
+    model->AddGridPlanes();
+    m_study->GeometryRepaint();
+    m_study->UpdateComponents();
+}
+
+void MeasurementsTabWidget::ShowBracketsActionTriggered()
+{
+    Geometry::Geometry* model = Model();
+    if (model == nullptr)
+        return;
+    // The action keeps its own checked state; the teeth's brackets are drawn
+    // by the brackets subsystem while measuring.
+    model->ObjectsRepaint();
+}
+
+// ---- Pages and display flags ----
+
+void MeasurementsTabWidget::MeasurementsIndexChangedSlot(int index)
+{
+    m_toolBox->setCurrentIndex(index);
+}
+
+void MeasurementsTabWidget::PassDisplayFlags()
+{
+    m_measurementsShown = m_tabVisible && m_currentPage == 0;
+    m_macroShown = m_tabVisible && m_currentPage == 1;
+    if (m_study != nullptr)
+        m_study->ShowMeasurements(m_measurementsShown, m_macroShown);
+}
+
+void MeasurementsTabWidget::visibilityChangedSlot(bool visible)
+{
+    m_tabVisible = visible;
+    PassDisplayFlags();
+}
+
+void MeasurementsTabWidget::MeasurementsWidgetCurrentChanged(int index)
+{
+    if (index == 0 || index == 1)
+        m_currentPage = index;
+    PassDisplayFlags();
+}
+
+} // namespace Components
+} // namespace Vreo

@@ -1,0 +1,304 @@
+// The automatic tooth measurements: cusp and fissure points found on the
+// tooth meshes inside planes built from the bracket records' points.
+#include "geometry/automatictoothmeasurements.h"
+
+#include "brackets/bracket.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/meshvertex.h"
+#include "math/plane.h"
+#include "measurements/anglemeasurement.h"
+#include "measurements/pointtopointmeasurement.h"
+#include "utils/log.h"
+
+#include <new>
+#include <vector>
+
+namespace Vreo {
+namespace Geometry {
+
+namespace {
+
+using Math::Plane;
+using Math::Point;
+
+// Tooth 16, 13, 26, 23, 36, 46: the code of its object and its tooth index.
+enum Tooth { k16, k13, k26, k23, k36, k46, kTeeth };
+const int32_t kToothCodes[kTeeth] = {0x1000, 0x0D00, 0x1A00, 0x1700, 0x12400, 0x12E00};
+const int32_t kToothIndices[kTeeth] = {5, 2, 13, 10, 21, 29};
+
+Plane Through(const Point& p, const Point& normal)
+{
+    Plane plane;
+    plane.Set(p, normal);
+    return plane;
+}
+
+bool Inside(const Plane& plane, const Point& p)
+{
+    return plane.IsOnPositiveSide(p, Plane::kSideTolerance);
+}
+
+struct Vertices
+{
+    const GeometryObject* object = nullptr;
+    bool Get(uint32_t i, Point& p) const
+    {
+        if (object == nullptr || object->vertices == nullptr || i >= object->vertexCount)
+            return false;
+        p = object->vertices[i].position;
+        return true;
+    }
+    uint32_t Count() const { return object != nullptr && object->vertices != nullptr ? object->vertexCount : 0; }
+};
+
+// The vertex inside every bounding plane, outside every outer plane and inside
+// the base plane with the greatest height above the base; false for none.
+bool HighestInside(const Vertices& vertices, const std::vector<Plane>& bounds, const std::vector<Plane>& outer,
+                   const Plane& base, Point& found)
+{
+    double best = 0.0;
+    bool any = false;
+    for (uint32_t i = 0; i < vertices.Count(); ++i) {
+        Point v;
+        vertices.Get(i, v);
+        bool ok = Inside(base, v);
+        for (const Plane& plane : bounds)
+            ok = ok && Inside(plane, v);
+        for (const Plane& plane : outer)
+            ok = ok && !Inside(plane, v);
+        if (!ok)
+            continue;
+        const double height = base.GetDistance(v);
+        if (height > best) {
+            best = height;
+            found = v;
+            any = true;
+        }
+    }
+    return any;
+}
+
+// Search A: the central fissure, the vertex inside the plane through D1 with
+// the normal D0 - D1 whose projection lies nearest to D1 (closer than 100).
+bool CentralFissure(const Vertices& vertices, const Brackets::Bracket& record, Point& found)
+{
+    const Point d0 = record.GetDerivedPoint(0);
+    const Point d1 = record.GetDerivedPoint(1);
+    const Plane plane = Through(d1, d0 - d1);
+    double best = 100.0;
+    bool any = false;
+    for (uint32_t i = 0; i < vertices.Count(); ++i) {
+        Point v;
+        vertices.Get(i, v);
+        if (!Inside(plane, v))
+            continue;
+        const double distance = (plane.ProjectPoint(v) - d1).Length();
+        if (distance < best) {
+            best = distance;
+            found = v;
+            any = true;
+        }
+    }
+    return any;
+}
+
+Math::GeometryObjectPoint Owned(const Point& p, int32_t owner)
+{
+    Math::GeometryObjectPoint point;
+    point.point = p;
+    point.objectType = owner;
+    return point;
+}
+
+void Store(Geometry& model, int32_t key, Measurements::Measurement* measurement)
+{
+    if (measurement == nullptr) {
+        Log("Geometry::GetToothMeasurement Memory error");
+        return;
+    }
+    const auto found = model.toothMeasurements.find(key);
+    if (found != model.toothMeasurements.end()) {
+        delete found->second;
+        found->second = measurement;
+    } else {
+        model.toothMeasurements[key] = measurement;
+    }
+}
+
+void StoreDistance(Geometry& model, int32_t key, const std::wstring& name, int32_t mode, bool found,
+                   const Math::GeometryObjectPoint& a, const Math::GeometryObjectPoint& b)
+{
+    auto* distance = new (std::nothrow) Measurements::PointToPointMeasurement(&model, mode);
+    if (distance != nullptr && found) {
+        distance->data.name = name;
+        distance->data.points[0] = a;
+        distance->data.points[1] = b;
+        distance->data.picked[0] = distance->data.picked[1] = true;
+    }
+    Store(model, key, distance);
+}
+
+void StoreAngle(Geometry& model, int32_t key, const std::wstring& name, bool found,
+                const Math::GeometryObjectPoint points[3])
+{
+    auto* angle = new (std::nothrow) Measurements::AngleMeasurement(&model);
+    if (angle != nullptr && found) {
+        angle->data.name = name;
+        for (int i = 0; i < 3; ++i) {
+            angle->data.points[i] = points[i];
+            angle->data.picked[i] = true;
+        }
+    }
+    Store(model, key, angle);
+}
+
+} // namespace
+
+void AddAutomaticToothMeasurements(Geometry& model)
+{
+    const bool separate = model.objects.size() >= 3;
+    const GeometryObject* objects[kTeeth] = {};
+    const GeometryObject* maxilla = nullptr;
+    const GeometryObject* mandible = nullptr;
+    for (const GeometryObject* object : model.objects) {
+        if (object == nullptr)
+            continue;
+        const int32_t code = object->GetTypeCode();
+        for (int t = 0; t < kTeeth; ++t) {
+            if (objects[t] == nullptr && code >= kToothCodes[t] && code < kToothCodes[t] + 256)
+                objects[t] = object;
+        }
+        if (maxilla == nullptr && GeometryObjectTypes::IsMaxilla(code))
+            maxilla = object;
+        if (mandible == nullptr && GeometryObjectTypes::IsMandible(code))
+            mandible = object;
+    }
+    const auto placeholders = [&model](bool angles) {
+        for (int32_t key : {129, 128, 133})
+            Store(model, key, new (std::nothrow) Measurements::PointToPointMeasurement(&model, 2));
+        if (!angles)
+            return;
+        for (int32_t key : {132, 131})
+            Store(model, key, new (std::nothrow) Measurements::AngleMeasurement(&model));
+    };
+    if (separate && (objects[k16] == nullptr || objects[k26] == nullptr || objects[k36] == nullptr ||
+                     objects[k46] == nullptr)) {
+        placeholders(false);
+        return;
+    }
+    const Brackets::Bracket* records[kTeeth];
+    for (int t = 0; t < kTeeth; ++t)
+        records[t] = model.GetBracketOfTooth(kToothIndices[t]);
+    if (records[k16] == nullptr || records[k26] == nullptr || records[k36] == nullptr || records[k46] == nullptr) {
+        placeholders(false);
+        return;
+    }
+    if (!records[k16]->HasToothPoints() || !records[k26]->HasToothPoints() || !records[k36]->HasToothPoints() ||
+        !records[k46]->HasToothPoints() || records[k13] == nullptr || records[k23] == nullptr) {
+        placeholders(true);
+        return;
+    }
+    // Vertices and owners: the tooth objects, or the jaw objects.
+    Vertices vertices[kTeeth];
+    int32_t owners[kTeeth];
+    for (int t = 0; t < kTeeth; ++t) {
+        const bool upper = t != k36 && t != k46;
+        vertices[t].object = separate ? objects[t] : (upper ? maxilla : mandible);
+        owners[t] = separate && objects[t] != nullptr ? objects[t]->GetTypeCode() : 0;
+    }
+    const int32_t lowerOwner = mandible != nullptr ? mandible->GetTypeCode() : 0;
+    const int32_t upperOwner = maxilla != nullptr ? maxilla->GetTypeCode() : 0;
+    const auto R = [&records](int t, int i) { return records[t]->GetReferencePoint(i); };
+    const auto T = [&records](int t, int i) { return records[t]->GetToothPoint(i); };
+    const auto D = [&records](int t, int i) { return records[t]->GetDerivedPoint(i); };
+
+    // 128: tooth point 3 of 16 and of 26.
+    StoreDistance(model, 128, L"TM_MODELL_TPW", 2, true, Owned(T(k16, 3), owners[k16]), Owned(T(k26, 3), owners[k26]));
+
+    // 129: the central fissures of 16 and 26.
+    Point fissure16;
+    Point fissure26;
+    const bool fissures = CentralFissure(vertices[k16], *records[k16], fissure16) &&
+                          CentralFissure(vertices[k26], *records[k26], fissure26);
+    StoreDistance(model, 129, L"TM_16_TO_26_CENTRAL_FISSURE", 2, fissures, Owned(fissure16, owners[k16]),
+                  Owned(fissure26, owners[k26]));
+
+    // 133: the disto-buccal cusps of 36 and 46.
+    Point cusp36;
+    Point cusp46;
+    bool cusps = false;
+    if (separate) {
+        const Point o = T(k46, 2) - Through(R(k46, 0), R(k46, 1) - R(k46, 0)).ProjectPoint(T(k46, 2));
+        cusps = HighestInside(vertices[k36],
+                              {Through(R(k36, 0), T(k36, 0) - T(k36, 3)), Through(T(k36, 3), R(k36, 1) - R(k36, 0)),
+                               Through(R(k36, 1), R(k36, 0) - R(k36, 1)), Through(T(k36, 0), T(k36, 3) - T(k36, 0))},
+                              {}, Through(T(k36, 3), D(k36, 1) - D(k36, 0)), cusp36) &&
+                HighestInside(vertices[k46],
+                              {Through(R(k46, 1), T(k46, 0) - T(k46, 3)), Through(T(k46, 3), R(k46, 0) - R(k46, 1)),
+                               Through(R(k46, 0) + o * 0.66f, R(k46, 1) - R(k46, 0)),
+                               Through(T(k46, 0), T(k46, 3) - T(k46, 0))},
+                              {}, Through(T(k46, 0), T(k46, 2) - T(k46, 3)), cusp46);
+    } else {
+        cusps = HighestInside(vertices[k36],
+                              {Through(T(k36, 0), T(k36, 3) - T(k36, 0)), Through(R(k36, 1), R(k36, 0) - R(k36, 1)),
+                               Through(D(k36, 1), T(k36, 0) - T(k36, 3)), Through(D(k36, 1), R(k36, 1) - R(k36, 0))},
+                              {}, Through(D(k36, 0), D(k36, 1) - D(k36, 0)), cusp36) &&
+                HighestInside(vertices[k46],
+                              {Through(T(k46, 0), T(k46, 3) - T(k46, 0)), Through(R(k46, 1), R(k46, 0) - R(k46, 1)),
+                               Through(D(k46, 0), T(k46, 0) - T(k46, 3)), Through(D(k46, 0), R(k46, 1) - R(k46, 0))},
+                              {}, Through(D(k46, 0), D(k46, 1) - D(k46, 0)), cusp46);
+    }
+    const int32_t owner36 = separate ? owners[k36] : lowerOwner;
+    const int32_t owner46 = separate ? owners[k46] : lowerOwner;
+    StoreDistance(model, 133, L"TM_36_46_DB_CUSP", 2, cusps, Owned(cusp36, owner36), Owned(cusp46, owner46));
+
+    // 131, 132: the angles at the cusps of 16 and 26; 130 between their second cusps.
+    const Plane base16 = Through(T(k16, 1), D(k16, 1) - D(k16, 0));
+    Point c1;
+    Point c2;
+    const bool found16 =
+        HighestInside(vertices[k16],
+                      {Through(T(k16, 0), T(k16, 3) - T(k16, 0)), Through(R(k16, 1), T(k16, 0) - T(k16, 3)),
+                       Through(T(k16, 0), R(k16, 1) - R(k16, 0)), Through(R(k16, 1), R(k16, 0) - R(k16, 1))},
+                      {}, base16, c1) &&
+        HighestInside(vertices[k16],
+                      {Through(R(k16, 0), R(k16, 1) - R(k16, 0)), Through(T(k16, 3), T(k16, 0) - T(k16, 3))},
+                      {Through(R(k16, 1), T(k16, 0) - T(k16, 3)), Through(T(k16, 0), R(k16, 1) - R(k16, 0))}, base16,
+                      c2);
+    const Plane base26 = Through(D(k26, 0), D(k26, 1) - D(k26, 0));
+    Point d1;
+    Point d2;
+    const bool found26 =
+        HighestInside(vertices[k26],
+                      {Through(T(k26, 0), T(k26, 3) - T(k26, 0)), Through(R(k26, 0), R(k26, 1) - R(k26, 0)),
+                       Through(D(k26, 1), T(k26, 0) - T(k26, 3)), Through(T(k26, 3), R(k26, 0) - R(k26, 1))},
+                      {}, base26, d1) &&
+        HighestInside(vertices[k26],
+                      {Through(T(k26, 3), T(k26, 0) - T(k26, 3)), Through(R(k26, 1), R(k26, 0) - R(k26, 1))},
+                      {Through(D(k26, 1), T(k26, 0) - T(k26, 3)), Through(T(k26, 3), R(k26, 0) - R(k26, 1))}, base26,
+                      d2);
+    const int32_t owner13 = separate && objects[k13] != nullptr ? objects[k13]->GetTypeCode() : 0;
+    const int32_t owner23 = separate && objects[k23] != nullptr ? objects[k23]->GetTypeCode() : 0;
+    {
+        Plane onto;
+        onto.SetFromPoints(c1, R(k23, 0), R(k13, 0));
+        const Math::GeometryObjectPoint points[3] = {Owned(R(k23, 0), owner23), Owned(c1, owners[k16]),
+                                                     Owned(onto.ProjectPoint(c2), owners[k16])};
+        StoreAngle(model, 131, L"TM_ANGLE_16_TO_23", found16, points);
+    }
+    {
+        Plane onto;
+        onto.SetFromPoints(d1, R(k13, 0), R(k13, 1));
+        const Math::GeometryObjectPoint points[3] = {Owned(R(k13, 1), owner13), Owned(d1, owners[k26]),
+                                                     Owned(onto.ProjectPoint(d2), owners[k26])};
+        StoreAngle(model, 132, L"TM_ANGLE_16_TO_23", found26, points);
+    }
+    StoreDistance(model, 134, L"TM_36_46_BC", 3, true, Owned(T(k36, 1), owner36), Owned(T(k46, 1), owner46));
+    StoreDistance(model, 130, L"TM_16_26_MP", 2, found16 && found26,
+                  Owned(c2, separate ? owners[k16] : upperOwner), Owned(d2, separate ? owners[k26] : upperOwner));
+}
+
+} // namespace Geometry
+} // namespace Vreo
