@@ -241,8 +241,9 @@ int main(int argc, char** argv)
             QObject::connect(&window, &Vreo::App::MainWindow::CloseClicked, &window, [&window]() {
                 QStringList toolbars;
                 for (QToolBar* toolbar : window.findChildren<QToolBar*>()) {
-                    // A view layout's own toolbar is no window toolbar.
-                    bool inLayout = false;
+                    // A view layout's own toolbar is no window toolbar, nor is a tab page's
+                    // unnamed one (the window's toolbars are found by their names).
+                    bool inLayout = toolbar->objectName().isEmpty();
                     for (QWidget* w = toolbar->parentWidget(); w != nullptr && !inLayout; w = w->parentWidget())
                         inLayout = qobject_cast<Vreo::Components::BaseViewWidget*>(w) != nullptr;
                     if (inLayout)

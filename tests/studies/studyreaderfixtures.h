@@ -468,7 +468,7 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
         implant.U32(0x00FF00).F64(0.5).U32(2);
         const std::string mesh = Zlib(std::string(64, 'm'));
         for (uint32_t key : {0u, 9u}) {
-            implant.U32(key).U32(6).F64(0.25).U32(1).F64(3).U32(1).F64(2).F64(45).F64(9).U8(1).F64(7.5);
+            implant.U32(key).U32(1).F64(0.25).U32(2).F64(3).F64(3).U32(1).F64(2).F64(45).F64(9).U8(1).F64(7.5);
             if (key == 9) {
                 implant.I32(3).U8(1);
             }
