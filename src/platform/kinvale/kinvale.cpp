@@ -1,6 +1,6 @@
 #include "platform/kinvale/kinvale.h"
 
-#include "platform/setlibraryloader/setlibraryloader.h"
+#include "platform/setlibraryloader/setlibrarytable.h"
 
 #include <mutex>
 
@@ -10,21 +10,8 @@ namespace Kinvale {
 
 namespace {
 
-struct Library
-{
-    int id = -1;
-    MotionSetCalls calls;
-    bool fixture = false;
-};
-
-struct Table
-{
-    std::once_flag loaded;
-    std::mutex lock; // guards changes after loading (fixtures, messages)
-    std::string folder;
-    std::vector<Library> libraries;
-    std::vector<std::string> messages;
-};
+using Table = SetLibraryLoader::SetLibraryTable<MotionSetCalls>;
+using SetLibraryLoader::BindCall;
 
 Table& State()
 {
@@ -65,28 +52,7 @@ MotionSetCalls Completed(MotionSetCalls c)
 bool Add(Table& t, const MotionSetCalls& calls, bool fixture, const std::string& what)
 {
     const int id = calls.GetKinvaleNr != nullptr ? calls.GetKinvaleNr() : -1;
-    if (id == -1) {
-        t.messages.push_back("Motion library " + what + " skipped: no library number");
-        return false;
-    }
-    for (const Library& l : t.libraries) {
-        if (l.id == id) {
-            t.messages.push_back("Motion library " + what + " refused: number " + std::to_string(id) +
-                                 " is taken");
-            return false;
-        }
-    }
-    t.libraries.push_back({id, Completed(calls), fixture});
-    return true;
-}
-
-// 1 when the library has the call, else 0: a number, so that calls joined by &
-// are all bound whatever the earlier ones gave.
-template <typename Function>
-int BindCall(void* handle, const char* name, Function& call)
-{
-    call = SetLibraryLoader::Bind<Function>(handle, name);
-    return call != nullptr ? 1 : 0;
+    return t.Add(id, Completed(calls), fixture, what, "Motion");
 }
 
 void Load(Table& t)
@@ -126,15 +92,7 @@ Table& Loaded()
     return t;
 }
 
-const MotionSetCalls* Find(int lib)
-{
-    for (const Library& l : Loaded().libraries) {
-        if (l.id == lib) {
-            return &l.calls;
-        }
-    }
-    return nullptr;
-}
+const MotionSetCalls* Find(int lib) { return Loaded().Find(lib); }
 
 const char* Text(const char* text) { return text != nullptr ? text : ""; }
 
@@ -158,13 +116,7 @@ void RemoveFixtureLibraries()
 {
     Table& t = Loaded();
     std::lock_guard<std::mutex> guard(t.lock);
-    std::vector<Library> kept;
-    for (const Library& l : t.libraries) {
-        if (!l.fixture) {
-            kept.push_back(l);
-        }
-    }
-    t.libraries = kept;
+    t.RemoveFixtures();
 }
 
 std::vector<std::string> LoadMessages()

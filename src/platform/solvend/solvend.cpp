@@ -1,6 +1,6 @@
 #include "platform/solvend/solvendcalls.h"
 
-#include "platform/setlibraryloader/setlibraryloader.h"
+#include "platform/setlibraryloader/setlibrarytable.h"
 
 #include <mutex>
 
@@ -10,21 +10,8 @@ namespace Solvend {
 
 namespace {
 
-struct Library
-{
-    int id = -1;
-    BracketSetCalls calls;
-    bool fixture = false;
-};
-
-struct Table
-{
-    std::once_flag loaded;
-    std::mutex lock; // guards changes after loading (fixtures, messages)
-    std::string folder;
-    std::vector<Library> libraries;
-    std::vector<std::string> messages;
-};
+using Table = SetLibraryLoader::SetLibraryTable<BracketSetCalls>;
+using SetLibraryLoader::BindCall;
 
 Table& State()
 {
@@ -69,28 +56,7 @@ BracketSetCalls Completed(BracketSetCalls c)
 bool Add(Table& t, const BracketSetCalls& calls, bool fixture, const std::string& what)
 {
     const int id = calls.GetLibraryNr != nullptr ? calls.GetLibraryNr() : -1;
-    if (id == -1) {
-        t.messages.push_back("Bracket library " + what + " skipped: no library number");
-        return false;
-    }
-    for (const Library& l : t.libraries) {
-        if (l.id == id) {
-            t.messages.push_back("Bracket library " + what + " refused: number " + std::to_string(id) +
-                                 " is taken");
-            return false;
-        }
-    }
-    t.libraries.push_back({id, Completed(calls), fixture});
-    return true;
-}
-
-// 1 when the library has the call, else 0: a number, so that calls joined by &
-// are all bound whatever the earlier ones gave.
-template <typename Function>
-int BindCall(void* handle, const char* name, Function& call)
-{
-    call = SetLibraryLoader::Bind<Function>(handle, name);
-    return call != nullptr ? 1 : 0;
+    return t.Add(id, Completed(calls), fixture, what, "Bracket");
 }
 
 void Load(Table& t)
@@ -126,15 +92,7 @@ Table& Loaded()
     return t;
 }
 
-const BracketSetCalls* Find(int lib)
-{
-    for (const Library& l : Loaded().libraries) {
-        if (l.id == lib) {
-            return &l.calls;
-        }
-    }
-    return nullptr;
-}
+const BracketSetCalls* Find(int lib) { return Loaded().Find(lib); }
 
 const char* Text(const char* text) { return text != nullptr ? text : ""; }
 
@@ -158,13 +116,7 @@ void RemoveFixtureLibraries()
 {
     Table& t = Loaded();
     std::lock_guard<std::mutex> guard(t.lock);
-    std::vector<Library> kept;
-    for (const Library& l : t.libraries) {
-        if (!l.fixture) {
-            kept.push_back(l);
-        }
-    }
-    t.libraries = kept;
+    t.RemoveFixtures();
 }
 
 std::vector<std::string> LoadMessages()
