@@ -46,6 +46,10 @@ public:
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 dialog->setOption(QFileDialog::DontConfirmOverwrite);
                 dialog->selectFile(savePath);
+                // The selection of a file the dialog's folder model has not listed yet
+                // may not reach the name field; set the field itself.
+                if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                    edit->setText(savePath);
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             }
         });
