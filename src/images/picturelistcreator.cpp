@@ -50,5 +50,16 @@ std::vector<InternalImage*> PictureListCreator::GetInternalImageList(const Studi
     return list;
 }
 
+int32_t PictureListCreator::GetStudyIndex(const Studies::Study* study, const InternalImage* picture)
+{
+    if (picture == nullptr)
+        return -1;
+    const std::vector<InternalImage*> all = GetInternalImageList(study, false, QString(), false);
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i] == picture)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
 } // namespace Images
 } // namespace Vreo

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace Vreo {
@@ -25,6 +26,10 @@ public:
     // learns its model index and its position in that model's list.
     static std::vector<InternalImage*> GetInternalImageList(const Studies::Study* study, bool activeOnly,
                                                             const QString& filter, bool withWorkingModel);
+    // The picture's study-wide index (its position among all models'
+    // pictures, unfiltered), the one the X-ray index holds; -1 when the
+    // study does not hold it.
+    static int32_t GetStudyIndex(const Studies::Study* study, const InternalImage* picture);
 };
 
 } // namespace Images

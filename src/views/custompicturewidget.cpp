@@ -1,6 +1,7 @@
 #include "views/custompicturewidget.h"
 
 #include "applicationsettings/settings.h"
+#include "components/viewpicturewidgetwithdescription.h"
 #include "images/internalimage.h"
 #include "studies/study.h"
 #include "views/custompanelrows.h"
@@ -140,10 +141,8 @@ void CustomPictureWidget::MouseDoubleClickedSlot()
     const QImage* image = picture->GetImage();
     auto* viewer = new ViewPictureWidgetWithDescription(this);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
-    if (image != nullptr) {
-        viewer->resize(image->size());
+    if (image != nullptr)
         viewer->SetImage(*image);
-    }
     viewer->SetDescription(QString::fromStdWString(picture->GetDescription()));
     viewer->show();
 }
@@ -172,31 +171,6 @@ void CustomPictureWidget::SetNewestNoteActionTriggered()
 void CustomPictureWidget::SetOldestNoteActionTriggered()
 {
     SetPanelNewestOrOldestNote(study, panelNumber, false);
-}
-
-// ---- ViewPictureWidgetWithDescription ----
-
-ViewPictureWidgetWithDescription::ViewPictureWidgetWithDescription(QWidget* parent)
-    : QWidget(parent, Qt::Window)
-{
-    setWindowTitle(tr("View picture"));
-    picture = new QLabel(this);
-    picture->setAlignment(Qt::AlignCenter);
-    description = new QLabel(this);
-    description->setWordWrap(true);
-    auto* box = new QVBoxLayout(this);
-    box->addWidget(picture, 1);
-    box->addWidget(description, 0);
-}
-
-void ViewPictureWidgetWithDescription::SetImage(const QImage& image)
-{
-    picture->setPixmap(QPixmap::fromImage(image));
-}
-
-void ViewPictureWidgetWithDescription::SetDescription(const QString& text)
-{
-    description->setText(text);
 }
 
 // ---- ScrollTextWidget ----

@@ -68,21 +68,6 @@ private:
     Math::Point scaledMarker{0.0f, 0.0f, 0.0f};
 };
 
-// The "View picture" window: the picture with its description below.
-class ViewPictureWidgetWithDescription : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit ViewPictureWidgetWithDescription(QWidget* parent);
-    void SetImage(const QImage& image);
-    void SetDescription(const QString& text);
-
-private:
-    QLabel* picture;
-    QLabel* description;
-};
-
 // The notes page of a custom-layout panel: the note's text, scrollable.
 class ScrollTextWidget : public QWidget
 {

@@ -1,0 +1,662 @@
+#include "components/picturetabwidget.h"
+
+#include "applicationsettings/settings.h"
+#include "cephalometry/cephalometry.h"
+#include "components/adjustmentpicturewidget.h"
+#include "components/picturedialogs.h"
+#include "components/picturelistview.h"
+#include "components/rotatepicturewidget.h"
+#include "components/viewpicturewidget.h"
+#include "geometry/geometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "images/externalimage.h"
+#include "images/externalimagelist.h"
+#include "images/internalimage.h"
+#include "images/picturelistcreator.h"
+#include "studies/historycommandcephalometry.h"
+#include "studies/study.h"
+#include "utils/fileutils.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QDialog>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace Vreo {
+namespace Components {
+
+using ApplicationSettings::Settings;
+using History::HistoryManager;
+using History::HistorySet;
+using Images::PictureListCreator;
+namespace FileUtils = Utils::FileUtils;
+
+QString SafePictureFileName(const QString& name)
+{
+    QString safe;
+    for (const QChar c : name) {
+        const bool bad = c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+                         c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('"') ||
+                         c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('|') ||
+                         c.unicode() < 32 || c.unicode() == 127;
+        safe += bad ? QLatin1Char('_') : c;
+    }
+    if (safe.isEmpty() || safe == QLatin1String(".") || safe == QLatin1String(".."))
+        safe.replace(QLatin1Char('.'), QLatin1Char('_'));
+    if (safe.isEmpty())
+        safe = QStringLiteral("_");
+    return safe;
+}
+
+PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : TabVisibility(title, parent, flags)
+{
+    setObjectName(QStringLiteral("Pictures"));
+    setMinimumSize(150, 100);
+    externalImages = std::make_unique<Images::ExternalImageList>(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(LayoutMargins());
+    layout->setSpacing(LayoutSpacing());
+    toolBar = new QToolBar(this);
+    toolBar->setIconSize(QSize(32, 32));
+    filter = new QLineEdit(this);
+    showExternal = new QCheckBox(this);
+    showModelFolder = new QCheckBox(this);
+    activeModelOnly = new QCheckBox(this);
+    list = new PictureListView(this);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(toolBar);
+    layout->addWidget(filter);
+    layout->addWidget(showExternal);
+    layout->addWidget(showModelFolder);
+    layout->addWidget(activeModelOnly);
+    layout->addWidget(list, 5000);
+    toolBar->hide(); // its two actions come with the picture dialogs
+
+    connect(filter, &QLineEdit::textChanged, this, &PictureTabWidget::UpdateImagesWhenFilterChange);
+    for (QCheckBox* box : {showExternal, showModelFolder, activeModelOnly})
+        connect(box, &QCheckBox::stateChanged, this, &PictureTabWidget::stateChangedTriggered);
+    connect(list, &PictureListView::customContextMenuRequested, this,
+            &PictureTabWidget::customContextMenuRequestedSlot);
+    connect(list, &PictureListView::mouseDoubleClicked, this, &PictureTabWidget::ListMouseDoubleClickedSlot);
+
+    ExportPictureAction = NewAction(SLOT(ExportPictureActionTriggered()));
+    ExportAllPictureAction = NewAction(SLOT(ExportAllPictureActionTriggered()));
+    RemovePictureAction = NewAction(SLOT(RemovePictureActionTriggered()));
+    CalibratePictureAction = NewAction(SLOT(CalibratePictureActionTriggered()));
+    RotateAction = NewAction(SLOT(RotateClickedSlot()));
+    RotateLeftAction = NewAction(SLOT(RotateLeftActionTriggered()));
+    RotateRightAction = NewAction(SLOT(RotateRightActionTriggered()));
+    MirrorHorizontalyAction = NewAction(SLOT(MirrorHorizontalyActionTriggered()));
+    MirrorVerticalyAction = NewAction(SLOT(MirrorVerticalyActionTriggered()));
+    AdjustmentAction = NewAction(SLOT(AdjustmentClickedSlot()));
+    MoveUpAction = NewAction(SLOT(MoveUpClickedSlot()));
+    MoveDownAction = NewAction(SLOT(MoveDownClickedSlot()));
+    GenerateCephalometryPicAction = NewAction(SLOT(GenerateCephalometryPicClickedSlot()));
+    SetAsCephalogramAction = NewAction(SLOT(SetAsCephalogramClickedSlot()));
+    PrintPictureAction = NewAction(SLOT(PrintPictureClickedSlot()));
+    RetranslateTexts();
+    SetStudy(nullptr);
+}
+
+PictureTabWidget::~PictureTabWidget()
+{
+    if (calibrationWindow != nullptr) {
+        calibrationWindow->hide();
+        delete calibrationWindow;
+    }
+    // The entries read the list while they go.
+    list->Clear();
+}
+
+QAction* PictureTabWidget::NewAction(const char* slot)
+{
+    auto* action = new QAction(this);
+    connect(action, SIGNAL(triggered()), this, slot);
+    return action;
+}
+
+void PictureTabWidget::RetranslateTexts()
+{
+    showExternal->setText(tr("Show external pictures"));
+    showModelFolder->setText(tr("Show pictures from model directory"));
+    activeModelOnly->setText(tr("Show pictures only from active model"));
+    ExportPictureAction->setText(tr("Export picture"));
+    ExportAllPictureAction->setText(tr("Export all pictures"));
+    RemovePictureAction->setText(tr("Remove picture"));
+    CalibratePictureAction->setText(tr("Calibrate picture"));
+    RotateAction->setText(tr("Rotate"));
+    RotateLeftAction->setText(tr("Rotate left"));
+    RotateRightAction->setText(tr("Rotate right"));
+    MirrorHorizontalyAction->setText(tr("Mirror horizontaly"));
+    MirrorVerticalyAction->setText(tr("Mirror verticaly"));
+    AdjustmentAction->setText(tr("Adjustments"));
+    MoveUpAction->setText(tr("Move up"));
+    MoveDownAction->setText(tr("Move down"));
+    GenerateCephalometryPicAction->setText(tr("Generate cephalometry picture"));
+    SetAsCephalogramAction->setText(tr("Set as cephalogram"));
+    PrintPictureAction->setText(tr("Print picture"));
+}
+
+void PictureTabWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateTexts();
+    TabVisibility::changeEvent(event);
+}
+
+void PictureTabWidget::SetStudy(Studies::Study* newStudy)
+{
+    study = newStudy;
+    const bool model = study != nullptr && study->GetCurrentGeometry() != nullptr;
+    showModelFolder->setEnabled(model);
+    if (!model)
+        filter->clear();
+}
+
+std::vector<Images::InternalImage*> PictureTabWidget::InternalPictures() const
+{
+    return PictureListCreator::GetInternalImageList(study, activeModelOnly->isChecked(), filter->text(), false);
+}
+
+void PictureTabWidget::RefreshPictureList()
+{
+    const std::vector<Images::InternalImage*> pictures = InternalPictures();
+    list->Clear();
+    list->SetNameFilter(filter->text());
+    list->SetStudy(study);
+    list->SetActiveModelOnly(activeModelOnly->isChecked());
+    list->SetExternalImageList(externalImages.get());
+    int32_t index = 0;
+    for (Images::InternalImage* picture : pictures)
+        if (picture != nullptr)
+            list->AppendPicture(index++);
+    std::wstring folder;
+    std::wstring name;
+    if (study != nullptr) {
+        folder = FileUtils::GetDirectory(study->GetStudyFileName());
+        name = FileUtils::GetFileName(study->GetStudyFileName());
+    }
+    externalImages->Load(showExternal->isChecked(), study != nullptr && showModelFolder->isChecked(), folder, name,
+                         Settings::GetImagesFolder());
+    for (size_t i = 0; i < externalImages->images.size(); ++i)
+        list->AppendPicture(index++);
+    list->UpdateLayout();
+}
+
+PictureTabWidget::Selection PictureTabWidget::GetSelection() const
+{
+    Selection selection;
+    if (!list->HasCurrentPicture())
+        return selection;
+    const std::vector<Images::InternalImage*> pictures = InternalPictures();
+    const size_t n = pictures.size();
+    const size_t i = static_cast<size_t>(list->GetCurrentIndex());
+    selection.position = list->GetCurrentIndex();
+    const bool model = study != nullptr && study->GetCurrentGeometry() != nullptr;
+    if (model && i < n)
+        selection.internal = pictures[i];
+    else if (model && i - n < externalImages->images.size())
+        selection.external = externalImages->images[i - n];
+    else if (!model && i < externalImages->images.size())
+        selection.external = externalImages->images[i];
+    return selection;
+}
+
+PictureTabWidget::MenuKind PictureTabWidget::GetMenuKind() const
+{
+    const Selection selection = GetSelection();
+    if (selection.internal == nullptr && selection.external == nullptr)
+        return MenuKind::NoEntry;
+    if (selection.internal != nullptr && study != nullptr && study->GetCurrentGeometry() != nullptr)
+        return MenuKind::Picture;
+    return MenuKind::Reduced;
+}
+
+QMenu* PictureTabWidget::BuildMenu(MenuKind kind)
+{
+    auto* menu = new QMenu(this);
+    switch (kind) {
+    case MenuKind::Picture:
+        for (QAction* a : {ExportPictureAction, ExportAllPictureAction, RemovePictureAction, CalibratePictureAction,
+                           RotateAction, RotateLeftAction, RotateRightAction, MirrorHorizontalyAction,
+                           MirrorVerticalyAction, AdjustmentAction, MoveUpAction, MoveDownAction,
+                           GenerateCephalometryPicAction, SetAsCephalogramAction})
+            menu->addAction(a);
+        menu->addSeparator();
+        menu->addAction(PrintPictureAction);
+        break;
+    case MenuKind::Reduced:
+        for (QAction* a : {ExportPictureAction, RemovePictureAction, RotateAction, RotateLeftAction,
+                           RotateRightAction, MirrorHorizontalyAction, MirrorVerticalyAction, AdjustmentAction})
+            menu->addAction(a);
+        break;
+    case MenuKind::NoEntry:
+        menu->addAction(GenerateCephalometryPicAction);
+        break;
+    }
+    return menu;
+}
+
+void PictureTabWidget::customContextMenuRequestedSlot(const QPoint& point)
+{
+    std::unique_ptr<QMenu> menu(BuildMenu(GetMenuKind()));
+    menu->exec(list->mapToGlobal(point));
+}
+
+void PictureTabWidget::visibilityChangedSlot(bool visible)
+{
+    if (visible)
+        RefreshPictureList();
+    m_tabVisible = visible;
+}
+
+void PictureTabWidget::UpdateImagesWhenFilterChange()
+{
+    RefreshPictureList();
+}
+
+void PictureTabWidget::stateChangedTriggered(int)
+{
+    RefreshPictureList();
+}
+
+void PictureTabWidget::ComponentsChanged()
+{
+    if (study != nullptr)
+        study->UpdateComponents();
+    else
+        SetStudy(nullptr);
+}
+
+void PictureTabWidget::PicturesChanged()
+{
+    if (study != nullptr)
+        study->PicturesChanged();
+    else
+        RefreshPictureList();
+}
+
+void PictureTabWidget::ListMouseDoubleClickedSlot() {}
+
+void PictureTabWidget::RemovePictureActionTriggered()
+{
+    const Selection selection = GetSelection();
+    if (PictureDialogs::Get().Question(this, tr("Question"), tr("Do you want delete picture?"))) {
+        if (selection.internal != nullptr && study != nullptr) {
+            Geometry::Geometry* model =
+                study->GetGeometry(static_cast<uint32_t>(std::max(0, selection.internal->listModelIndex)));
+            if (model != nullptr) {
+                model->RemovePicture(selection.internal->listIndexInModel, nullptr);
+                study->LayersSliceChanged();
+            }
+        } else if (selection.external != nullptr) {
+            selection.external->Remove();
+        }
+        RefreshPictureList();
+    }
+    ComponentsChanged();
+}
+
+void PictureTabWidget::ExportPictureActionTriggered()
+{
+    const Selection selection = GetSelection();
+    if (selection.internal == nullptr && selection.external == nullptr)
+        return;
+    Settings* settings = Settings::GetInstance();
+    const QString folder = settings->GetExportImagePath();
+    const QString suggested =
+        selection.internal != nullptr
+            ? folder + QString::fromStdWString(selection.internal->GetName())
+            : folder + QLatin1Char('/') + QString::fromStdWString(selection.external->GetName());
+    const QString path =
+        PictureDialogs::Get().SaveFileName(this, tr("Export picture"), suggested, tr("Image files (*.jpg)"));
+    if (path.isEmpty())
+        return;
+    const bool saved = selection.internal != nullptr ? selection.internal->SaveToFile(path)
+                                                     : selection.external->SaveToFile(path.toStdWString());
+    if (!saved)
+        PictureDialogs::Get().Critical(this, tr("Export picture"), tr("File save error"));
+    settings->SetExportImagePath(QFileInfo(path).absolutePath());
+}
+
+void PictureTabWidget::ExportAllPictureActionTriggered()
+{
+    Settings* settings = Settings::GetInstance();
+    const QString folder =
+        PictureDialogs::Get().ExistingDirectory(this, tr("Export picture"), settings->GetExportImagePath());
+    if (folder.isEmpty())
+        return;
+    const size_t count = list->GetEntries().size();
+    for (size_t i = 0; i < count; ++i) {
+        if (study == nullptr || study->GetCurrentGeometry() == nullptr)
+            break;
+        list->SelectEntry(static_cast<int32_t>(i), false);
+        const Selection selection = GetSelection();
+        if (selection.internal == nullptr)
+            continue;
+        ComponentsChanged();
+        // A name from the study never leaves the chosen folder.
+        const QString name = SafePictureFileName(QString::fromStdWString(selection.internal->GetName()));
+        QString path = folder + QLatin1Char('/') + name + QStringLiteral(".jpg");
+        for (int n = 1; QFileInfo::exists(path); ++n)
+            path = folder + QLatin1Char('/') + name + QLatin1Char('_') + QString::number(n) + QStringLiteral(".jpg");
+        if (!selection.internal->SaveToFile(path))
+            PictureDialogs::Get().Critical(this, tr("Export picture"), tr("File save error"));
+        settings->SetExportImagePath(folder);
+    }
+}
+
+void PictureTabWidget::RotateLeftActionTriggered()
+{
+    const Selection selection = GetSelection();
+    if (selection.internal != nullptr)
+        selection.internal->RotateLeft();
+    else if (selection.external != nullptr)
+        selection.external->RotateLeft(true);
+    ComponentsChanged();
+}
+
+void PictureTabWidget::RotateRightActionTriggered()
+{
+    const Selection selection = GetSelection();
+    if (selection.internal != nullptr)
+        selection.internal->RotateRight();
+    else if (selection.external != nullptr)
+        selection.external->RotateRight(true);
+    ComponentsChanged();
+}
+
+void PictureTabWidget::MirrorHorizontalyActionTriggered()
+{
+    const Selection selection = GetSelection();
+    if (selection.internal != nullptr)
+        selection.internal->MirrorHorizontally(true);
+    else if (selection.external != nullptr)
+        selection.external->MirrorHorizontally(true);
+    ComponentsChanged();
+}
+
+void PictureTabWidget::MirrorVerticalyActionTriggered()
+{
+    const Selection selection = GetSelection();
+    if (selection.internal != nullptr)
+        selection.internal->MirrorVertically(true);
+    else if (selection.external != nullptr)
+        selection.external->MirrorVertically(true);
+    ComponentsChanged();
+}
+
+namespace {
+
+// The picture of the selection, null when it does not decode.
+const QImage* SelectedImage(const PictureTabWidget::Selection& selection)
+{
+    const QImage* image = nullptr;
+    if (selection.internal != nullptr)
+        image = selection.internal->GetImage();
+    else if (selection.external != nullptr)
+        image = selection.external->GetImage();
+    return image != nullptr && !image->isNull() ? image : nullptr;
+}
+
+void AddApplyCancel(QDialog& dialog, QVBoxLayout* box, QObject* context)
+{
+    auto* apply = new QPushButton(PictureTabWidget::tr("Apply"), &dialog);
+    auto* cancel = new QPushButton(PictureTabWidget::tr("Cancel"), &dialog);
+    box->addWidget(apply);
+    box->addWidget(cancel);
+    QObject::connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    Q_UNUSED(context);
+}
+
+} // namespace
+
+void PictureTabWidget::RotateClickedSlot()
+{
+    const Selection selection = GetSelection();
+    const QImage* image = SelectedImage(selection);
+    if (image != nullptr) {
+        QDialog dialog(nullptr, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        dialog.resize(800, 600);
+        dialog.setMinimumSize(800, 600);
+        auto* box = new QVBoxLayout(&dialog);
+        auto* widget = new RotatePictureWidget(&dialog);
+        widget->setMinimumSize(780, 480);
+        box->addWidget(widget);
+        AddApplyCancel(dialog, box, this);
+        widget->SetImage(*image);
+        if (PictureDialogs::Get().Exec(&dialog) != 0) {
+            const float angle = static_cast<float>(widget->GetAngle());
+            if (selection.internal != nullptr)
+                selection.internal->Transform(angle, true, widget->GetMirrorHorizontal(), widget->GetMirrorVertical());
+            else
+                selection.external->Transform(angle, widget->GetMirrorHorizontal(), widget->GetMirrorVertical());
+        }
+    }
+    ComponentsChanged();
+}
+
+void PictureTabWidget::AdjustmentClickedSlot()
+{
+    const Selection selection = GetSelection();
+    const QImage* image = SelectedImage(selection);
+    if (image != nullptr) {
+        QDialog dialog(nullptr, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+        const QSize size(desktop.width() - 200, desktop.height() - 100);
+        dialog.resize(size);
+        dialog.setMinimumSize(size);
+        dialog.setMaximumSize(size);
+        auto* box = new QVBoxLayout(&dialog);
+        auto* widget = new AdjustmentPictureWidget(&dialog);
+        box->addWidget(widget);
+        AddApplyCancel(dialog, box, this);
+        widget->SetImage(*image);
+        if (PictureDialogs::Get().Exec(&dialog) != 0) {
+            if (selection.internal != nullptr)
+                selection.internal->Adjust(widget->GetBrightness(), widget->GetContrast(), widget->GetGamma(), true);
+            else
+                selection.external->Adjust(widget->GetBrightness(), widget->GetContrast(), widget->GetGamma());
+        }
+    }
+    ComponentsChanged();
+}
+
+void PictureTabWidget::CalibratePictureActionTriggered()
+{
+    if (study == nullptr || study->GetCurrentGeometry() == nullptr)
+        return;
+    if (calibrationWindow != nullptr) {
+        calibrationWindow->hide();
+        delete calibrationWindow;
+        calibrationWindow = nullptr;
+        calibrationViewer = nullptr;
+    }
+    calibrationWindow = new QScrollArea(nullptr);
+    calibrationWindow->setFrameShape(QFrame::NoFrame);
+    calibrationViewer = new ViewPictureWidget(calibrationWindow, true, true);
+    calibrationWindow->setWidget(calibrationViewer);
+    connect(calibrationViewer, &ViewPictureWidget::CalibrationDone, this, &PictureTabWidget::CalibrationDoneSlot);
+    const Selection selection = GetSelection();
+    const QImage* image = selection.internal != nullptr ? selection.internal->GetImage() : nullptr;
+    if (image == nullptr || image->isNull())
+        return;
+    calibrationViewer->SetSidePanelVisible(true);
+    calibrationViewer->SetImage(*image);
+    const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+    int width = calibrationViewer->width();
+    int height = calibrationViewer->height();
+    if (width > desktop.width())
+        width = desktop.width() - 100;
+    if (height > desktop.height())
+        height = desktop.height() - 100;
+    calibrationWindow->resize(width, height);
+    calibrationWindow->show();
+}
+
+namespace {
+
+// Placed points, contours and help lines follow a resampled picture: the
+// picture plane is centred on the origin, y across and z up.
+void ScaleCephalometry(Cephalometry::Cephalometry& analysis, float sy, float sz)
+{
+    const auto scale = [sy, sz](Math::Point& p) {
+        p.y *= sy;
+        p.z *= sz;
+    };
+    for (Cephalometry::CephalometryPoint& point : analysis.points)
+        scale(point.position);
+    for (Cephalometry::CephalometryContour& contour : analysis.contours) {
+        for (auto& point : contour.points)
+            scale(point.position);
+        scale(contour.ringCentre);
+    }
+    for (Cephalometry::CephalometryHelpLine& line : analysis.helpLines) {
+        scale(line.first);
+        scale(line.second);
+    }
+}
+
+} // namespace
+
+void PictureTabWidget::CalibrationDoneSlot()
+{
+    if (study == nullptr || study->GetCurrentGeometry() == nullptr || calibrationViewer == nullptr)
+        return;
+    const Selection selection = GetSelection();
+    Images::InternalImage* picture = selection.internal;
+    if (picture == nullptr || !calibrationViewer->IsCalibrated())
+        return;
+    const QImage* before = picture->GetImage();
+    const QSize oldSize = before != nullptr ? before->size() : QSize();
+    const QImage calibrated = calibrationViewer->GetImage();
+    auto set = std::make_unique<HistorySet>();
+    if (picture->cephalometry != nullptr && oldSize.width() > 0 && oldSize.height() > 0) {
+        set->Add(new History::Cephalometry::HistoryCommandCephalometry(
+            set.get(), History::Cephalometry::HistoryCommandCephalometry::kWhole, picture, 0));
+        ScaleCephalometry(*picture->cephalometry, float(calibrated.width()) / float(oldSize.width()),
+                          float(calibrated.height()) / float(oldSize.height()));
+    }
+    picture->ReplaceImage(&calibrated, true, set.get());
+    picture->SetCalibrated(true);
+    picture->SetNoseRight(calibrationViewer->IsNoseDirectionRight());
+    if (calibrationViewer->IsSetAsCephalometryChecked()) {
+        // The X-ray index names the picture study-wide.
+        const int32_t index = PictureListCreator::GetStudyIndex(study, picture);
+        study->GetCurrentGeometry()->SetXRayIndex(index, true, true, set.get());
+    }
+    HistoryManager::Instance().AddSet(set.release());
+    RefreshPictureList();
+}
+
+void PictureTabWidget::MovePicture(int step)
+{
+    const Selection selection = GetSelection();
+    if (selection.internal == nullptr || study == nullptr)
+        return;
+    Images::InternalImage* picture = selection.internal;
+    Geometry::Geometry* model = study->GetGeometry(static_cast<uint32_t>(std::max(0, picture->listModelIndex)));
+    if (model == nullptr)
+        return;
+    const int32_t p = picture->listIndexInModel;
+    const int32_t c = static_cast<int32_t>(model->pictures.size());
+    const int32_t q = p + step;
+    if (p < 0 || q < 0 || q >= c)
+        return;
+    // Study-wide indices of the two pictures: the model's X-ray picture stays
+    // the same picture whichever of the two it is.
+    const int32_t here = PictureListCreator::GetStudyIndex(study, picture);
+    const int32_t there = PictureListCreator::GetStudyIndex(study, model->pictures[static_cast<size_t>(q)]);
+    const int32_t xRay = model->GetXRayIndex();
+    if (xRay == here && here >= 0)
+        model->SetXRayIndex(there, false, true, nullptr);
+    else if (xRay == there && there >= 0)
+        model->SetXRayIndex(here, false, true, nullptr);
+    model->SwapPictures(p, q);
+    PicturesChanged();
+    ComponentsChanged();
+}
+
+void PictureTabWidget::MoveUpClickedSlot()
+{
+    MovePicture(-1);
+}
+
+void PictureTabWidget::MoveDownClickedSlot()
+{
+    MovePicture(1);
+}
+
+void PictureTabWidget::GenerateCephalometryPicClickedSlot()
+{
+    if (study == nullptr)
+        return;
+    study->CreateProjectionPictures(true);
+    RefreshPictureList();
+}
+
+void PictureTabWidget::SetAsCephalogramClickedSlot()
+{
+    if (study == nullptr || study->GetCurrentGeometry() == nullptr)
+        return;
+    const Selection selection = GetSelection();
+    if (selection.internal == nullptr)
+        return;
+    // The X-ray index names the chosen picture study-wide.
+    const int32_t index = PictureListCreator::GetStudyIndex(study, selection.internal);
+    qDebug() << "Index to set : " << index;
+    study->GetCurrentGeometry()->SetXRayIndex(index, true, true, nullptr);
+    RefreshPictureList();
+}
+
+void PictureTabWidget::PrintPictureClickedSlot()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setDocName(QStringLiteral("Selected picture"));
+    printer.setFullPage(true);
+    QPrintPreviewDialog preview(&printer, nullptr);
+    preview.resize(900, 600);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &PictureTabWidget::paintRequestedPicture);
+    PictureDialogs::Get().Exec(&preview);
+}
+
+void PictureTabWidget::paintRequestedPicture(QPrinter* printer)
+{
+    const Selection selection = GetSelection();
+    Images::InternalImage* picture = selection.internal;
+    if (picture == nullptr || study == nullptr || printer == nullptr)
+        return;
+    const Geometry::Geometry* model = study->GetGeometry(static_cast<uint32_t>(std::max(0, picture->listModelIndex)));
+    if (model == nullptr || picture->listIndexInModel >= static_cast<int32_t>(model->pictures.size()))
+        return;
+    const QImage* image = picture->GetImage();
+    if (image == nullptr || image->isNull())
+        return;
+    const QRect paper = printer->pageLayout().fullRectPixels(printer->resolution());
+    const QImage scaled =
+        image->scaled(paper.width() - 100, paper.height() - 100, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(printer);
+    painter.drawImage(50, 50, scaled);
+}
+
+} // namespace Components
+} // namespace Vreo

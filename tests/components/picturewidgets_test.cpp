@@ -1,0 +1,435 @@
+// The picture display widgets and viewers offscreen: calibration to 4
+// pixels per millimetre and its refusal, point cycling, the grid, rotation
+// clamps and mirrors, the adjustment preview, the viewer's calibration
+// sequence and the dialog with description.
+#include "components/adjustmentpicturewidget.h"
+#include "components/picturedialogs.h"
+#include "components/picturewidget.h"
+#include "components/rotatepicturewidget.h"
+#include "components/scaledviewpicturewidget.h"
+#include "components/viewpicturewidget.h"
+#include "components/viewpicturewidgetwithdescription.h"
+#include "images/imageadjustments.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Vreo::Components;
+
+namespace {
+
+QImage Pattern(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, 90));
+    QPainter p(&picture);
+    p.fillRect(0, 0, width / 4, height / 4, Qt::white);
+    return picture;
+}
+
+// Answers the message boxes and keeps what they said.
+class AnsweredDialogs : public PictureDialogs
+{
+public:
+    AnsweredDialogs() { PictureDialogs::Set(this); }
+    ~AnsweredDialogs() override { PictureDialogs::Set(nullptr); }
+    void Critical(QWidget*, const QString& title, const QString& text) override { messages << title + ": " + text; }
+    QStringList messages;
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+void Place(PictureWidget& widget, QPoint a, QPoint b)
+{
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, a);
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, b);
+}
+
+TEST(PictureWidget, CalibrationGivesFourPixelsPerMillimetre)
+{
+    struct Case {
+        int distance;
+        unsigned length;
+        QSize expected;
+    };
+    const Case cases[] = {
+        {100, 25, QSize(200, 150)}, // 4 x 25 = 100: the source size
+        {100, 50, QSize(400, 300)}, // doubled
+        {80, 20, QSize(200, 150)},
+        {40, 20, QSize(400, 300)},
+        {160, 20, QSize(100, 75)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        PictureWidget widget(nullptr);
+        widget.SetCalibrationMode(true);
+        widget.SetImage(Pattern(200, 150));
+        widget.show();
+        QSignalSpy ready(&widget, &PictureWidget::CalibratePointsReady);
+        Place(widget, QPoint(10, 10), QPoint(10, 10 + c.distance));
+        EXPECT_EQ(1, ready.count());
+        EXPECT_TRUE(widget.Calibrate(c.length));
+        EXPECT_EQ(c.expected, widget.GetDisplayedImage().size());
+        EXPECT_EQ(c.expected, widget.minimumSize());
+        EXPECT_EQ(c.expected, widget.maximumSize());
+        EXPECT_EQ(0, widget.GetPointCount());
+        EXPECT_EQ(QSize(200, 150), widget.GetSourceImage().size());
+    }
+}
+
+TEST(PictureWidget, AFurtherCalibrationMeasuresOnTheDisplayAndResamplesTheSource)
+{
+    PictureWidget widget(nullptr);
+    widget.SetCalibrationMode(true);
+    widget.SetImage(Pattern(200, 100));
+    widget.show();
+    Place(widget, QPoint(0, 5), QPoint(50, 5));
+    ASSERT_TRUE(widget.Calibrate(25)); // 50 px are 25 mm: doubled
+    ASSERT_EQ(QSize(400, 200), widget.GetDisplayedImage().size());
+    // On the display, 100 px are now 10 mm: the segment must become 40 px.
+    Place(widget, QPoint(0, 5), QPoint(100, 5));
+    ASSERT_TRUE(widget.Calibrate(10));
+    EXPECT_EQ(QSize(160, 80), widget.GetDisplayedImage().size());
+    // Resampled from the source, not from the display.
+    EXPECT_EQ(widget.GetSourceImage().scaled(160, 80, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+              widget.GetDisplayedImage());
+}
+
+TEST(PictureWidget, CalibrationsThatCannotBeDoneLeaveThePicture)
+{
+    AnsweredDialogs dialogs;
+    PictureWidget widget(nullptr);
+    widget.SetCalibrationMode(true);
+    widget.SetImage(Pattern(200, 150));
+    widget.show();
+    EXPECT_FALSE(widget.Calibrate(20)); // no points
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(widget.Calibrate(20)); // one point
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(widget.Calibrate(20)); // coincident
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    // 999 mm over one pixel would be 4000 times a side.
+    Place(widget, QPoint(5, 5), QPoint(6, 5));
+    EXPECT_FALSE(widget.Calibrate(999));
+    EXPECT_EQ(1, dialogs.messages.size());
+    EXPECT_TRUE(dialogs.messages.value(0).startsWith("Calibration error: ")) << dialogs.messages.value(0).toStdString();
+    EXPECT_EQ(QSize(200, 150), widget.GetDisplayedImage().size());
+    EXPECT_EQ(2, widget.GetPointCount());
+
+    // 16384 a side is the largest allowed; one more is refused.
+    widget.hide();
+    PictureWidget strip(nullptr);
+    strip.SetCalibrationMode(true);
+    strip.SetImage(Pattern(64, 2));
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    Place(strip, QPoint(0, 1), QPoint(32, 1));
+    EXPECT_FALSE(strip.Calibrate(2049));
+    EXPECT_EQ(2, dialogs.messages.size());
+    EXPECT_EQ(QSize(64, 2), strip.GetDisplayedImage().size());
+    EXPECT_EQ(QPoint(32, 0), strip.GetPoint(1) - strip.GetPoint(0));
+    EXPECT_TRUE(strip.Calibrate(2048));
+    EXPECT_EQ(QSize(16384, 512), strip.GetDisplayedImage().size());
+}
+
+TEST(PictureWidget, AThirdPressClearsThePairBeforeStoringTheNewPoint)
+{
+    PictureWidget widget(nullptr);
+    widget.SetImage(Pattern(100, 100));
+    widget.show();
+    QSignalSpy clicked(&widget, &PictureWidget::Clicked);
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(1, clicked.count());
+    EXPECT_EQ(0, widget.GetPointCount());
+
+    widget.SetCalibrationMode(true);
+    std::vector<int> countsAtClear;
+    QObject::connect(&widget, &PictureWidget::CalibratePointsCleared,
+                     [&] { countsAtClear.push_back(widget.GetPointCount()); });
+    Place(widget, QPoint(10, 10), QPoint(20, 20));
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(30, 40));
+    EXPECT_EQ(std::vector<int>({2}), countsAtClear);
+    EXPECT_EQ(1, widget.GetPointCount());
+    EXPECT_EQ(QPoint(30, 40), widget.GetPoint(0));
+    EXPECT_EQ(1, clicked.count());
+
+    // One red cross is drawn about the point.
+    const QImage shot = widget.grab().toImage();
+    EXPECT_EQ(QColor(Qt::red), QColor(shot.pixel(34, 40)));
+    EXPECT_EQ(QColor(Qt::red), QColor(shot.pixel(30, 44)));
+    EXPECT_NE(QColor(Qt::red), QColor(shot.pixel(24, 30)));
+}
+
+TEST(PictureWidget, FittedMirroredAndLabelled)
+{
+    QWidget frame;
+    frame.resize(100, 60);
+    PictureWidget widget(&frame);
+    widget.SetFitToParent(true);
+    widget.SetImage(Pattern(200, 200));
+    EXPECT_EQ(QSize(60, 60), widget.GetDisplayedImage().size());
+    EXPECT_EQ(QSize(100, 60), widget.minimumSize());
+    const QImage before = widget.GetDisplayedImage();
+    widget.MirrorHorizontally();
+    EXPECT_EQ(before.mirrored(true, false), widget.GetDisplayedImage());
+    widget.MirrorVertically();
+    EXPECT_EQ(before.mirrored(true, true), widget.GetDisplayedImage());
+    frame.resize(50, 80);
+    frame.show();
+    widget.hide();
+    widget.show();
+    EXPECT_EQ(QSize(50, 50), widget.GetDisplayedImage().size());
+
+    PictureWidget plain(nullptr);
+    QImage black(200, 120, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    plain.SetImage(black);
+    plain.SetShowOrientationLabels(true);
+    plain.show();
+    const QImage shot = plain.grab().toImage();
+    shot.save(QDir::temp().filePath("picturewidget_labels.png"));
+    // Green text in the four places: top centre, bottom centre, left and right middle.
+    const auto greenIn = [&shot](const QRect& area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                count += c.green() > 150 && c.red() < 60 && c.blue() < 60;
+            }
+        return count;
+    };
+    EXPECT_GT(greenIn(QRect(70, 0, 60, 20)), 5);
+    EXPECT_GT(greenIn(QRect(70, 100, 60, 20)), 5);
+    EXPECT_GT(greenIn(QRect(0, 30, 60, 40)), 5);
+    EXPECT_GT(greenIn(QRect(140, 30, 60, 40)), 5);
+    EXPECT_EQ(0, greenIn(QRect(75, 45, 50, 30)));
+}
+
+TEST(ScaledViewPictureWidget, GridLinesEveryTwentyFifthFromTheCentre)
+{
+    const std::vector<int> lines = ScaledViewPictureWidget::GridLines(250);
+    std::vector<int> expected;
+    for (int x = 125; x <= 250; x += 10)
+        expected.push_back(x);
+    for (int x = 115; x >= 0; x -= 10)
+        expected.push_back(x);
+    EXPECT_EQ(expected, lines);
+    EXPECT_EQ(std::vector<int>({5, 6, 7, 8, 9, 10, 4, 3, 2, 1, 0}), ScaledViewPictureWidget::GridLines(10));
+
+    // The grid shows beside a narrow picture in the middle.
+    ScaledViewPictureWidget grid(nullptr, false, true);
+    grid.resize(250, 100);
+    QImage narrow(20, 100, QImage::Format_RGB32);
+    narrow.fill(Qt::blue);
+    grid.SetImage(narrow);
+    grid.show();
+    const QImage shot = grid.grab().toImage();
+    EXPECT_EQ(QColor("gray"), QColor(shot.pixel(105, 3)));
+    EXPECT_EQ(QColor("gray"), QColor(shot.pixel(145, 3)));
+    EXPECT_EQ(QColor("gray"), QColor(shot.pixel(5, 3)));
+    EXPECT_NE(QColor("gray"), QColor(shot.pixel(110, 3)));
+    EXPECT_EQ(QColor(Qt::blue), QColor(shot.pixel(125, 3)));
+    EXPECT_EQ(QColor("gray"), QColor(shot.pixel(200, 50))); // the middle row
+}
+
+TEST(ScaledViewPictureWidget, FitsKeepingAspectAndIgnoresTheSameImage)
+{
+    QWidget frame;
+    ScaledViewPictureWidget view(&frame, true, false);
+    view.resize(200, 100);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    PaintCounter counter;
+    view.installEventFilter(&counter);
+    const QImage picture = Pattern(400, 400);
+    view.SetImage(picture);
+    EXPECT_EQ(QSize(100, 100), view.GetFittedImage().size());
+    const int paints = counter.paints;
+    EXPECT_GT(paints, 0);
+    view.SetImage(picture.copy());
+    EXPECT_EQ(paints, counter.paints);
+    QTest::mouseClick(&view, Qt::LeftButton);
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_FALSE(frame.isVisible());
+}
+
+TEST(RotatePictureWidget, ClampsTurnsAndMirrors)
+{
+    QWidget dialog;
+    dialog.resize(500, 500);
+    RotatePictureWidget widget(&dialog);
+    widget.SetImage(Pattern(60, 40));
+    QSlider* slider = widget.findChild<QSlider*>();
+    ASSERT_NE(nullptr, slider);
+    struct Case {
+        int start;
+        bool right;
+        int expected;
+    };
+    const Case cases[] = {{135, true, 180}, {-135, false, -180}, {0, true, 90}, {0, false, -90}, {90, false, 0}};
+    for (const Case& c : cases) {
+        slider->setValue(c.start);
+        if (c.right)
+            widget.RotateRight();
+        else
+            widget.RotateLeft();
+        EXPECT_EQ(c.expected, widget.GetAngle()) << c.start;
+    }
+    slider->setValue(90);
+    EXPECT_EQ(QSize(40, 60), widget.GetResultImage().size());
+    slider->setValue(0);
+    const QImage plain = widget.GetResultImage();
+    QPushButton* vertical = nullptr;
+    for (QPushButton* b : widget.findChildren<QPushButton*>())
+        if (b->text() == "Mirror verticaly")
+            vertical = b;
+    ASSERT_NE(nullptr, vertical);
+    vertical->click();
+    EXPECT_TRUE(widget.GetMirrorVertical());
+    EXPECT_EQ(plain.mirrored(false, true), widget.GetResultImage());
+    vertical->click();
+    EXPECT_FALSE(widget.GetMirrorVertical());
+    EXPECT_EQ(plain, widget.GetResultImage());
+    EXPECT_FALSE(widget.GetMirrorHorizontal());
+    QCheckBox* crop = widget.findChild<QCheckBox*>();
+    ASSERT_NE(nullptr, crop);
+    EXPECT_TRUE(crop->isHidden());
+}
+
+TEST(AdjustmentPictureWidget, PreviewAppliesTheThreeSlidersInOrder)
+{
+    QWidget dialog;
+    dialog.resize(400, 400);
+    AdjustmentPictureWidget widget(&dialog);
+    EXPECT_EQ(0, widget.GetBrightness());
+    EXPECT_EQ(100, widget.GetContrast());
+    EXPECT_EQ(100, widget.GetGamma());
+    const QImage picture = Pattern(50, 40);
+    widget.SetImage(picture);
+    const QList<QSlider*> sliders = widget.findChildren<QSlider*>();
+    ASSERT_EQ(3, sliders.size());
+    EXPECT_EQ(-75, sliders[1]->minimum());
+    EXPECT_EQ(260, sliders[2]->maximum());
+    sliders[0]->setValue(150); // contrast
+    sliders[1]->setValue(20);  // brightness
+    sliders[2]->setValue(80);  // gamma
+    const QImage expected =
+        Vreo::Images::AdjustGamma(Vreo::Images::AdjustContrast(Vreo::Images::AdjustBrightness(picture, 20), 150), 80);
+    EXPECT_EQ(expected, widget.GetAdjustedImage());
+    EXPECT_EQ(20, widget.GetBrightness());
+    EXPECT_EQ(150, widget.GetContrast());
+    EXPECT_EQ(80, widget.GetGamma());
+}
+
+TEST(ViewPictureWidget, CalibrationSequenceAndCancel)
+{
+    QWidget container;
+    ViewPictureWidget viewer(&container, false, true);
+    viewer.SetSidePanelVisible(true);
+    viewer.SetImage(Pattern(300, 200));
+    container.show();
+    QSignalSpy done(&viewer, &ViewPictureWidget::CalibrationDone);
+    EXPECT_FALSE(viewer.GetOkButton()->isEnabled());
+    EXPECT_FALSE(viewer.GetCalibrateButton()->isEnabled());
+    EXPECT_TRUE(viewer.GetSetAsCephalometryCheckBox()->isChecked());
+    EXPECT_EQ(20, viewer.GetLengthBox()->value());
+    EXPECT_EQ(1, viewer.GetLengthBox()->minimum());
+    EXPECT_EQ(999, viewer.GetLengthBox()->maximum());
+
+    PictureWidget* picture = viewer.GetPicture();
+    Place(*picture, QPoint(10, 10), QPoint(50, 10));
+    EXPECT_TRUE(viewer.GetCalibrateButton()->isEnabled());
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+    EXPECT_FALSE(viewer.GetCalibrateButton()->isEnabled());
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(60, 100));
+    viewer.GetCalibrateButton()->click(); // 40 px are 20 mm: doubled
+    EXPECT_FALSE(viewer.GetCalibrateButton()->isEnabled());
+    EXPECT_TRUE(viewer.GetOkButton()->isEnabled());
+    EXPECT_TRUE(viewer.IsCalibrated());
+    EXPECT_EQ(QSize(600, 400), viewer.GetImage().size());
+
+    viewer.GetSetAsCephalometryCheckBox()->setChecked(false);
+    EXPECT_TRUE(viewer.GetNoseDirectionGroup()->isHidden());
+    viewer.GetSetAsCephalometryCheckBox()->setChecked(true);
+    EXPECT_FALSE(viewer.GetNoseDirectionGroup()->isHidden());
+    EXPECT_TRUE(viewer.IsNoseDirectionRight());
+    viewer.GetLeftButton()->setChecked(true);
+    EXPECT_FALSE(viewer.IsNoseDirectionRight());
+
+    viewer.GetOkButton()->click();
+    EXPECT_EQ(1, done.count());
+    EXPECT_FALSE(container.isVisible());
+
+    QWidget other;
+    ViewPictureWidget cancelled(&other, false, false);
+    EXPECT_TRUE(cancelled.GetSetAsCephalometryCheckBox()->isHidden());
+    EXPECT_TRUE(cancelled.GetNoseDirectionGroup()->isHidden());
+    cancelled.SetSidePanelVisible(true);
+    cancelled.SetImage(Pattern(100, 100));
+    other.show();
+    QSignalSpy none(&cancelled, &ViewPictureWidget::CalibrationDone);
+    cancelled.GetCancelButton()->click();
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_TRUE(cancelled.isHidden());
+    EXPECT_EQ(0, none.count());
+}
+
+TEST(ViewPictureWidget, APlainViewerHidesOnClickAndSizesToThePicture)
+{
+    QWidget container;
+    ViewPictureWidget viewer(&container, true, false);
+    viewer.SetImage(Pattern(120, 80));
+    EXPECT_EQ(QSize(130, 90), viewer.size());
+    container.show();
+    QTest::mouseClick(viewer.GetPicture(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(container.isVisible());
+
+    ViewPictureWidget panel(nullptr, false, false);
+    panel.SetSidePanelVisible(true);
+    panel.SetImage(Pattern(120, 80));
+    EXPECT_EQ(QSize(330, 90), panel.size());
+}
+
+TEST(ViewPictureWidgetWithDescription, ShowsThePictureAboveItsDescriptionAndClosesOnClick)
+{
+    ViewPictureWidgetWithDescription dialog(nullptr);
+    dialog.SetDescription("left side");
+    dialog.SetImage(Pattern(400, 300));
+    EXPECT_EQ(QSize(400, 300), dialog.size());
+    EXPECT_EQ(QRect(5, 5, 390, 240), dialog.GetPicture()->geometry());
+    EXPECT_EQ(QRect(5, 250, 390, 45), dialog.GetDescriptionField()->geometry());
+    EXPECT_TRUE(dialog.GetDescriptionField()->isReadOnly());
+    EXPECT_EQ("left side", dialog.GetDescriptionField()->toPlainText());
+    EXPECT_EQ("View picture", dialog.windowTitle());
+    dialog.show();
+    QTest::mouseClick(dialog.GetPicture(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
