@@ -1600,6 +1600,9 @@ public:
     void SetMeasuringSegment(int kind);
     void SetMacroPickingMode(History::HistorySet* pSet);
     void RebuildToothMeasurementOrder();
+    // Tab while tooth measurements are picked: the next key of the fixed
+    // order that the current analysis uses, cyclically.
+    void PickNextTarget();
     // Warns when the newest pair's distance to the pair before differs by
     // more than 5 mm between the two sides.
     void CheckSuspiciousPoints(bool thisSide);

@@ -253,6 +253,32 @@ void Geometry::RebuildToothMeasurementOrder()
     order.insert(order.end(), {49, 48, 129, 50, 51, 53, 52});
     descending(83, 76);
     order.push_back(84);
+    ascending(85, 91);
+    descending(99, 92);
+    ascending(100, 107);
+    ascending(54, 74);
+}
+
+void Geometry::PickNextTarget()
+{
+    const Measurements::Analyse* analysis = parameters.currentAnalysis;
+    if (analysis == nullptr || display.activeTool != kToothMeasuringTool
+        || parameters.interactionMode != kToothMeasurementMode)
+        return;
+    if (toothMeasurementOrder.empty())
+        RebuildToothMeasurementOrder();
+    const std::vector<int32_t>& order = toothMeasurementOrder;
+    const auto at = std::find(order.begin(), order.end(), parameters.toothMeasurementKind);
+    if (at == order.end())
+        return;
+    size_t index = static_cast<size_t>(at - order.begin());
+    for (size_t step = 0; step < 2 * order.size(); ++step) {
+        index = (index + 1) % order.size();
+        if (analysis->UsesToothMeasurement(order[index])) {
+            SelectToothMeasurement(order[index], nullptr);
+            return;
+        }
+    }
 }
 
 void Geometry::CheckSuspiciousPoints(bool thisSide)

@@ -26,6 +26,7 @@ constexpr int32_t kNone = GeometryParameters::kNoToothSelected;
 constexpr int32_t kContourPicking = 23;
 constexpr int32_t kContourTool = 3;
 constexpr int32_t kBracketTool = 1;
+constexpr int32_t kToothMeasuringTool = 2;
 constexpr float kPresetZoom = 0.7f;
 
 const Math::Point kUpperView(180.0f, 180.0f, 0.0f);
@@ -338,6 +339,10 @@ void Geometry::StepToNextTooth()
 bool Geometry::HandleKeyTab()
 {
     const int32_t tool = GetActiveTool();
+    if (tool == kToothMeasuringTool) {
+        PickNextTarget();
+        return true;
+    }
     if (tool != kBracketTool && tool != kContourTool)
         return false;
     StepToNextTooth();

@@ -12,7 +12,7 @@ namespace Measurements {
 using Vreo::Measurements::PARIndexAnalyse;
 
 HistoryCommandPARIndexAnalyse::HistoryCommandPARIndexAnalyse(HistorySet* owner, PARIndexAnalyse* analysis,
-                                                             const Vreo::Measurements::PARIndexSettings& settings)
+                                                             const Vreo::Measurements::PARIndexRecord& settings)
     : HistoryCommand(owner), m_analysis(analysis), m_settings(settings)
 {
 }
@@ -25,8 +25,11 @@ void HistoryCommandPARIndexAnalyse::Before()
 
 void HistoryCommandPARIndexAnalyse::Swap()
 {
-    if (m_mode == 0 && m_analysis != nullptr)
-        std::swap(m_analysis->settings, m_settings);
+    if (m_mode != 0 || m_analysis == nullptr)
+        return;
+    std::swap(m_analysis->record, m_settings);
+    if (m_analysis->GetOwner() != nullptr)
+        m_analysis->GetOwner()->NotifyModified();
 }
 
 void HistoryCommandPARIndexAnalyse::After()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "history/historycommand.h"
-#include "measurements/parindexsettings.h"
+#include "measurements/parindexrecord.h"
 
 #include <cstdint>
 
@@ -20,7 +20,7 @@ class HistoryCommandPARIndexAnalyse : public HistoryCommand
 {
 public:
     HistoryCommandPARIndexAnalyse(HistorySet* owner, Vreo::Measurements::PARIndexAnalyse* analysis,
-                                  const Vreo::Measurements::PARIndexSettings& settings);
+                                  const Vreo::Measurements::PARIndexRecord& settings);
 
     void Before() override;
     void Swap() override;
@@ -32,7 +32,7 @@ public:
 private:
     Vreo::Measurements::PARIndexAnalyse* m_analysis; // not owned
     int32_t m_mode = 0;
-    Vreo::Measurements::PARIndexSettings m_settings;
+    Vreo::Measurements::PARIndexRecord m_settings;
 };
 
 } // namespace Measurements

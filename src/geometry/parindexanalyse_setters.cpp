@@ -7,49 +7,48 @@
 namespace Vreo {
 namespace Measurements {
 
-void PARIndexAnalyse::StoreSetting(int index, int32_t value)
+void PARIndexAnalyse::StoreSettings(int first, std::initializer_list<int32_t> values)
 {
-    const auto byte = static_cast<uint8_t>(value);
-    if (settings.values[index] == byte)
+    bool same = true;
+    int index = first;
+    for (int32_t value : values)
+        same = same && record.values[index++] == static_cast<int8_t>(value);
+    if (same)
         return;
     History::HistoryManager::Instance().AddCommand(
-        new History::Measurements::HistoryCommandPARIndexAnalyse(nullptr, this, settings));
-    settings.values[index] = byte;
-    if (GetOwner() != nullptr)
+        new History::Measurements::HistoryCommandPARIndexAnalyse(nullptr, this, record));
+    index = first;
+    for (int32_t value : values)
+        record.values[index++] = static_cast<int8_t>(value);
+    if (GetOwner() != nullptr) {
+        GetOwner()->NotifyModified();
         GetOwner()->ComponentsChanged();
+    }
 }
 
 void PARIndexAnalyse::SetRightBuccalOcclusion(int32_t anteroPosterior, int32_t vertical, int32_t transverse)
 {
-    StoreSetting(0, anteroPosterior);
-    StoreSetting(1, vertical);
-    StoreSetting(2, transverse);
+    StoreSettings(0, {anteroPosterior, vertical, transverse});
 }
 
 void PARIndexAnalyse::SetOverjet(int32_t fromMeasurement, int32_t anteriorCrossBites, int32_t measuredScore)
 {
-    StoreSetting(3, fromMeasurement);
-    StoreSetting(4, anteriorCrossBites);
-    StoreSetting(5, measuredScore);
+    StoreSettings(3, {fromMeasurement, anteriorCrossBites, measuredScore});
 }
 
 void PARIndexAnalyse::SetOverbite(int32_t openBite, int32_t overbite, int32_t measuredScore)
 {
-    StoreSetting(6, openBite);
-    StoreSetting(7, overbite);
-    StoreSetting(8, measuredScore);
+    StoreSettings(6, {openBite, overbite, measuredScore});
 }
 
 void PARIndexAnalyse::SetCenterline(int32_t value)
 {
-    StoreSetting(9, value);
+    StoreSettings(9, {value});
 }
 
 void PARIndexAnalyse::SetLeftBuccalOcclusion(int32_t anteroPosterior, int32_t vertical, int32_t transverse)
 {
-    StoreSetting(10, anteroPosterior);
-    StoreSetting(11, vertical);
-    StoreSetting(12, transverse);
+    StoreSettings(10, {anteroPosterior, vertical, transverse});
 }
 
 } // namespace Measurements

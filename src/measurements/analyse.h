@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Vreo {
 namespace Geometry {
@@ -8,10 +9,13 @@ class Geometry;
 }
 namespace Measurements {
 
+class Measurement;
+
 // One model analysis of a model document (Bolton, Pont, PAR index, ...). The
 // document creates its eleven analyses with itself as owner and deletes them
-// with it; the computations and the tooth measurements they read come with
-// the analyses.
+// with it. An analysis reads the document's tooth measurements by key and
+// keeps only the results of its last calculation. Defined with the model
+// document (geometry/analyse_base.cpp, geometry/analyses.cpp).
 class Analyse
 {
 public:
@@ -23,13 +27,28 @@ public:
     Analyse(const Analyse&) = delete;
     Analyse& operator=(const Analyse&) = delete;
 
-    // The first tooth-measurement key of the analysis.
+    // The tooth measurement of the key exists (it is made on first request)
+    // and is complete.
+    virtual bool IsToothMeasured(int32_t key) const;
+    // The value of the key's measurement; 0 without one.
+    virtual float GetToothWidth(int32_t key) const;
+    virtual std::wstring GetName() const = 0;
+    // Whether the analysis reads the tooth measurement of the key.
+    virtual bool UsesToothMeasurement(int32_t key) const = 0;
+    // The tooth-measurement key where picking starts.
     virtual int32_t GetKindConstant() const = 0;
-    // Whether the analysis reads the tooth measurement of the key. None
-    // until the analyses list their keys.
-    virtual bool UsesToothMeasurement(int32_t /*key*/) const { return false; }
+
+    // Measured and not marked missing (a missing tooth is complete with width 0).
+    bool IsToothPresent(int32_t key) const;
+    // The distance of the two points of the key's point-to-point measurement
+    // in the model's frame with z dropped; 0 for another kind or unset points.
+    double GetToothDistance(int32_t key) const;
 
     Geometry::Geometry* GetOwner() const { return m_owner; }
+
+protected:
+    // The key's measurement, made on first request; null without owner.
+    Measurement* ToothMeasurement(int32_t key) const;
 
 private:
     Geometry::Geometry* m_owner; // not owned

@@ -5,13 +5,37 @@
 namespace Vreo {
 namespace Measurements {
 
-// Lundstrom segment analysis of the space in the arch.
+// Six two-tooth segments per arch: segment length minus the widths of its teeth.
 class LundstromAnalyse : public Analyse
 {
 public:
     explicit LundstromAnalyse(Geometry::Geometry* owner);
 
+    std::wstring GetName() const override;
+    bool UsesToothMeasurement(int32_t key) const override;
     int32_t GetKindConstant() const override;
+
+    void Calculate();
+
+    double GetMaxillaS1S3Sum() const;
+    double GetMaxillaS4S6Sum() const;
+    double GetMandibleS1S3Sum() const;
+    double GetMandibleS4S6Sum() const;
+
+    float MaxillaArchDiscrepancy = 0.0f;
+    float MaxillaS1 = 0.0f;
+    float MaxillaS2 = 0.0f;
+    float MaxillaS3 = 0.0f;
+    float MaxillaS4 = 0.0f;
+    float MaxillaS5 = 0.0f;
+    float MaxillaS6 = 0.0f;
+    float MandibleArchDiscrepancy = 0.0f;
+    float MandibleS1 = 0.0f;
+    float MandibleS2 = 0.0f;
+    float MandibleS3 = 0.0f;
+    float MandibleS4 = 0.0f;
+    float MandibleS5 = 0.0f;
+    float MandibleS6 = 0.0f;
 };
 
 } // namespace Measurements

@@ -5,12 +5,14 @@
 namespace Vreo {
 namespace Measurements {
 
-// The model analysis of the Russian medical card.
+// The ten arch measurements of the Russian medical card (keys 108-119).
 class RusianAnalyse : public Analyse
 {
 public:
     explicit RusianAnalyse(Geometry::Geometry* owner);
 
+    std::wstring GetName() const override;
+    bool UsesToothMeasurement(int32_t key) const override;
     int32_t GetKindConstant() const override;
 };
 

@@ -170,14 +170,16 @@ bool Study::LoadChunkPARINDEX(StudyChunkReader& chunk)
     if (par == nullptr) {
         return true; // the chunk is stepped over
     }
-    Measurements::PARIndexSettings read = par->settings;
-    for (int i = 0; i < Measurements::PARIndexSettings::kCount; ++i) {
-        if (!chunk.ReadByte(read.values[i])) {
+    Measurements::PARIndexRecord read = par->record;
+    for (int i = 0; i < Measurements::PARIndexRecord::kCount; ++i) {
+        uint8_t byte = 0;
+        if (!chunk.ReadByte(byte)) {
             Log("Study::LoadChunkPARINDEX read error(%d)", i + 1);
             return false;
         }
+        read.values[i] = static_cast<int8_t>(byte);
     }
-    par->settings = read;
+    par->record = read;
     return true;
 }
 
@@ -265,8 +267,11 @@ bool Study::SavePARIndex(StudyFileWriter& writer, const Geometry::Geometry& mode
     if (par == nullptr) {
         return true;
     }
-    return writer.BeginChunk(ChunkId::PARINDEX, Measurements::PARIndexSettings::kCount)
-        && writer.WriteBytes(par->settings.values, Measurements::PARIndexSettings::kCount) && writer.EndChunk();
+    uint8_t bytes[Measurements::PARIndexRecord::kCount];
+    for (int i = 0; i < Measurements::PARIndexRecord::kCount; ++i)
+        bytes[i] = static_cast<uint8_t>(par->record.values[i]);
+    return writer.BeginChunk(ChunkId::PARINDEX, Measurements::PARIndexRecord::kCount)
+        && writer.WriteBytes(bytes, Measurements::PARIndexRecord::kCount) && writer.EndChunk();
 }
 
 bool Study::SaveCustomViewLayout(StudyFileWriter& writer)

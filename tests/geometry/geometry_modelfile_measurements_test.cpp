@@ -260,10 +260,10 @@ TEST_F(ModelFileMeasurementsTest, PARIndexBytesMapToTheScores)
         Document document(nullptr);
         PARIndexAnalyse* par = FirstPAR(document);
         ASSERT_NE(par, nullptr);
-        for (uint8_t& v : par->settings.values)
+        for (int8_t& v : par->record.values)
             v = 0x55;
         ASSERT_TRUE(Load(document, b.Build().bytes));
-        const auto score = [par](int n) { return static_cast<int>(static_cast<int8_t>(par->settings.values[n - 1])); };
+        const auto score = [par](int n) { return static_cast<int>(par->record.values[n - 1]); };
         const auto expected = [](int v) { return v == -2 ? 0x55 : v; };
         EXPECT_EQ(score(1), 106);
         EXPECT_EQ(score(2), 107);

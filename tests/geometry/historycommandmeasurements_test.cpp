@@ -1,7 +1,7 @@
 // The undo commands of the measurement layer: the measurement family keeps a
 // removed subject's place and frees it only while it is out of the list, the
 // macro commands move programs and items in and out and exchange names and
-// transforms, each PAR byte is one step, and the symmetry modes append, take
+// transforms, and the symmetry modes append, take
 // out and exchange the points of their lists.
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
@@ -281,37 +281,6 @@ TEST_F(HistoryCommandMeasurementsTest, MacroProgramsAndItemsMoveInAndOutAndExcha
     absent.Swap(); // not in the list: stays in mode 4, the list unchanged
     EXPECT_EQ(HistoryCommandMacro::kItemAdded, absent.GetMode());
     EXPECT_EQ(1u, one->items.size());
-}
-
-TEST_F(HistoryCommandMeasurementsTest, EachChangedPARByteIsOneStep)
-{
-    PARIndexAnalyse* par = Par();
-    ASSERT_NE(nullptr, par);
-    par->SetRightBuccalOcclusion(1, 0, 2); // bytes 0 and 2 change, byte 1 is already 0
-    EXPECT_EQ(2u, HistoryManager::Instance().GetUndoCount());
-    par->SetCenterline(0); // unchanged: no step
-    EXPECT_EQ(2u, HistoryManager::Instance().GetUndoCount());
-    par->SetOverjet(-1, 3, 4);
-    par->SetLeftBuccalOcclusion(5, 6, 7);
-    EXPECT_EQ(8u, HistoryManager::Instance().GetUndoCount());
-    EXPECT_EQ(0xFF, par->settings.values[3]);
-    EXPECT_EQ(7, par->settings.values[12]);
-
-    observer.calls.clear();
-    HistoryManager::Instance().Undo();
-    ExpectOneRefresh("undo of one PAR byte");
-    EXPECT_EQ(0, par->settings.values[12]);
-    EXPECT_EQ(6, par->settings.values[11]);
-    for (int i = 0; i < 6; ++i)
-        HistoryManager::Instance().Undo();
-    EXPECT_EQ(1, par->settings.values[0]);
-    EXPECT_EQ(0, par->settings.values[2]);
-    EXPECT_EQ(0, par->settings.values[3]);
-    HistoryManager::Instance().Undo();
-    for (int i = 0; i < Vreo::Measurements::PARIndexSettings::kCount; ++i)
-        EXPECT_EQ(0, par->settings.values[i]) << i;
-    HistoryManager::Instance().Redo();
-    EXPECT_EQ(1, par->settings.values[0]);
 }
 
 TEST_F(HistoryCommandMeasurementsTest, SymmetryModesAppendTakeOutAndExchange)

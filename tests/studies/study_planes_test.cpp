@@ -74,7 +74,7 @@ TEST_F(StudyPlanesTest, PlanesSymmetryScoresAndLayoutSurviveASave)
     model.symmetry->points[1] = {point, point};
     ASSERT_NE(nullptr, PARIndex(model));
     for (int i = 0; i < 13; ++i) {
-        PARIndex(model)->settings.values[i] = static_cast<uint8_t>(i == 6 ? 0xFF : i);
+        PARIndex(model)->record.values[i] = static_cast<int8_t>(i == 6 ? -1 : i);
     }
     Vreo::Components::CustomViewLayout& layout = study->GetCustomViewLayout();
     layout.panelKinds[2] = Vreo::Components::CustomViewLayout::kNotePanel;
@@ -107,8 +107,9 @@ TEST_F(StudyPlanesTest, PlanesSymmetryScoresAndLayoutSurviveASave)
     ASSERT_EQ(2u, read.symmetry->points[1].size());
     EXPECT_EQ(0x1100, read.symmetry->points[1][1].objectType);
     EXPECT_TRUE(read.symmetry->points[0].empty());
-    EXPECT_EQ(0xFF, PARIndex(read)->settings.values[6]);
-    EXPECT_EQ(12, PARIndex(read)->settings.values[12]);
+    EXPECT_EQ(-1, PARIndex(read)->record.values[6]);
+    EXPECT_EQ(12, PARIndex(read)->record.values[12]);
+    EXPECT_EQ(5, PARIndex(read)->record.values[5]);
     const Vreo::Components::CustomViewLayout& l = back->GetCustomViewLayout();
     EXPECT_EQ(Vreo::Components::CustomViewLayout::kNotePanel, l.panelKinds[2]);
     EXPECT_EQ(4, l.noteIndexes[2]);

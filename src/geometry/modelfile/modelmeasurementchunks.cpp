@@ -291,9 +291,9 @@ bool LoadVREOPARIndex(Geometry& model, ModelChunkReader& chunk)
     if (par == nullptr) {
         return true;
     }
-    uint8_t* s = par->settings.values; // s[0] is s1
+    int8_t* s = par->record.values; // s[0] is s1
     auto byteAt = [&bytes](int n) { return bytes[n - 1]; };
-    auto set = [s](int score, int value) { s[score - 1] = static_cast<uint8_t>(static_cast<int8_t>(value)); };
+    auto set = [s](int score, int value) { s[score - 1] = static_cast<int8_t>(value); };
     set(1, byteAt(6));
     set(2, byteAt(7));
     set(3, byteAt(8));
