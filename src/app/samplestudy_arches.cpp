@@ -348,35 +348,35 @@ void FillTeeth(const Geometry::GeometryObject& object, const Field& field, bool 
                                  zOf(Gum(crown.cx, crown.cy)));
         Brackets::BracketSettings& s = tooth.bracket.settings;
         s.toothIndex = tooth.toothIndex;
-        s.bracketNumber = tooth.toothIndex;
+        s.bracketNr = tooth.toothIndex;
         const Math::GeometryObjectPoint refs[4] = {on(0.8 * crown.a, 0.0), on(-0.8 * crown.a, 0.0),
                                                    on(0.0, crown.b + outside), on(0.0, -crown.b - outside)};
         for (int r = 0; r < 4; ++r) {
-            s.referencePoints[r] = refs[r].point;
-            s.referencePointTags[r][0] = refs[r].objectType;
-            s.referencePointTags[r][1] = refs[r].faceIndex;
-            s.referencePointSet[r] = true;
+            s.referenceEntries[r].point = refs[r].point;
+            s.referenceEntries[r].objectType = refs[r].objectType;
+            s.referenceEntries[r].faceIndex = refs[r].faceIndex;
+            s.referenceSet[r] = true;
         }
         double tx = 0.0;
         double ty = 0.0;
         crown.At(0.3 * crown.a, 0.0, tx, ty);
         const Math::Point along(static_cast<float>(tx - crown.cx), static_cast<float>(ty - crown.cy), 0.0f);
         if (tooth.bracket.IsFrontTooth()) {
-            s.toothPoints[0] = refs[2].point;
-            s.toothPoints[1] = tooth.tip;
-            s.toothPoints[2] = refs[3].point;
-            s.toothPoints[3] = tooth.tip;
+            s.toothPoints[0].point = refs[2].point;
+            s.toothPoints[1].point = tooth.tip;
+            s.toothPoints[2].point = refs[3].point;
+            s.toothPoints[3].point = tooth.tip;
         } else {
-            s.toothPoints[0] = refs[2].point;
-            s.toothPoints[1] = tooth.tip + along;
-            s.toothPoints[2] = tooth.tip - along;
-            s.toothPoints[3] = refs[3].point;
+            s.toothPoints[0].point = refs[2].point;
+            s.toothPoints[1].point = tooth.tip + along;
+            s.toothPoints[2].point = tooth.tip - along;
+            s.toothPoints[3].point = refs[3].point;
         }
         for (bool& set : s.toothPointSet)
             set = true;
-        s.derivedPoints[0] = tooth.tip;
-        s.derivedPoints[1] = tooth.base;
-        s.axisComputed = true;
+        s.derivedPoints[0].point = tooth.tip;
+        s.derivedPoints[1].point = tooth.base;
+        s.axisReady = true;
     }
 }
 

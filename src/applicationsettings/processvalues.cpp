@@ -8,22 +8,18 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <atomic>
+#include <limits>
+
 namespace Vreo {
 namespace ApplicationSettings {
 
 namespace {
 
-struct LastUsedBracketLibrary
-{
-    bool known = false;
-    int id = -1;
-};
-
-LastUsedBracketLibrary& LastLibrary()
-{
-    static LastUsedBracketLibrary value;
-    return value;
-}
+// The last-used bracket library id; kUnknownLibrary until set or first asked.
+// The library job's workers set it for their own teeth.
+constexpr int kUnknownLibrary = std::numeric_limits<int>::min();
+std::atomic<int> lastBracketLibrary(kUnknownLibrary);
 
 // QSettings splits an unquoted value at commas; a password may hold them.
 QString IniText(const QSettings& ini, const QString& key)
@@ -69,19 +65,20 @@ LaboratoryFtpAccount ReadLaboratoryFtpAccount()
 
 int GetLastUsedBracketLibrary()
 {
-    LastUsedBracketLibrary& last = LastLibrary();
-    if (!last.known) {
-        last.id = Platform::Solvend::GetLibraryID(0);
-        last.known = last.id != -1;
-    }
-    return last.id;
+    int id = lastBracketLibrary.load();
+    if (id != kUnknownLibrary)
+        return id;
+    id = Platform::Solvend::GetLibraryID(0);
+    if (id == -1)
+        return id;
+    int expected = kUnknownLibrary;
+    lastBracketLibrary.compare_exchange_strong(expected, id);
+    return lastBracketLibrary.load();
 }
 
 void SetLastUsedBracketLibrary(int libraryId)
 {
-    LastUsedBracketLibrary& last = LastLibrary();
-    last.id = libraryId;
-    last.known = true;
+    lastBracketLibrary.store(libraryId);
 }
 
 QString GroupBoxHoverStyleSheet;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -120,62 +121,82 @@ bool CastRayOnFaces(const Geometry::GeometryObject* object, const std::vector<ui
                     const Math::Point& origin, const Math::Point& direction, Math::Point& hit, float& distance,
                     bool frontOnly);
 
-// The per-tooth bracket record of a model, as far as the mesh objects and
-// the indirect matrix read it. The placement, the library queries and the
-// undo of the record come with the bracket code.
+// The per-tooth bracket: its record and the working data that placing,
+// editing and drawing it need. Kept by the model document per tooth index
+// (and inside attachment objects). Defined with the document it notifies
+// (geometry/bracket*.cpp).
 class Bracket
 {
 public:
-    Bracket() = default;
+    // The seven distances UpdateMeasurements computes (measurementValues).
+    enum Measurement : int {
+        kEdgeToBracketPlane,
+        kSurfacePointHeight,
+        kCentreHeight,
+        kCentreToEdge,
+        kAxisCrossingHeight,
+        kSurfacePointToEdge,
+        kVerticalEdgeDistance,
+        kMeasurementCount
+    };
 
+    Bracket() = default;
+    // The tooth index and bracket number are toothIndex, the torque index torkIndex.
+    Bracket(Geometry::Geometry* owner, int32_t toothIndex, int32_t torkIndex);
+    // The caches start empty and the copy has no mesh object.
+    Bracket(const Bracket& other);
+    // Every field but the mesh object: the target drops its own.
+    Bracket& operator=(const Bracket& other);
+    ~Bracket();
+
+    // ---- Plain getters ----
+    int32_t GetLibraryId() const { return settings.libraryId; }
+    int32_t GetBracketNr() const { return settings.bracketNr; }
+    int32_t GetTorkIndex() const { return settings.torkIndex; }
+    bool IsAccepted() const { return settings.accepted; }
+    bool IsAfterMode() const { return settings.afterMode; }
+    float GetOffset() const { return settings.offset; }
+    float GetValueAroundAxial() const { return settings.valueAroundAxial; }
+    float GetValueAroundSagittal() const { return settings.valueAroundSagittal; }
+    bool GetShowXAxis() const { return settings.showXAxis; }
+    bool GetShowYAxis() const { return settings.showYAxis; }
+    bool GetShowZAxis() const { return settings.showZAxis; }
     bool IsAxisReady() const { return settings.IsAxisReady(); }
-    // The handle code under the cursor and its depth, 0 none. No hit until
-    // the bracket's mesh is built from its library.
-    int32_t HitTest(const Math::Matrix& /*matrix*/, const Math::Point& /*cursor*/, float& /*distance*/) const
-    {
-        return 0;
-    }
-    // i is 0 or 1 / 0 to 3 / 0 or 1; object coordinates of the tooth.
-    Math::Point GetDerivedPoint(int i) const { return settings.derivedPoints[i]; }
-    Math::Point GetToothPoint(int i) const { return settings.toothPoints[i]; }
-    Math::Point GetReferencePoint(int i) const { return settings.referencePoints[i]; }
-    // Both reference points of the tooth are set.
-    bool HasToothPoints() const { return settings.referencePointSet[0] && settings.referencePointSet[1]; }
-    // All four reference points of the tooth are set.
-    bool HasAllReferencePoints() const
-    {
-        return settings.referencePointSet[0] && settings.referencePointSet[1] && settings.referencePointSet[2] &&
-               settings.referencePointSet[3];
-    }
+    Math::Point GetDerivedPoint(int i) const { return settings.GetDerivedPoint(i); }
+    Math::Point GetToothPoint(int i) const { return settings.GetToothPoint(i); }
+    Math::GeometryObjectPoint GetToothPointEntry(int i) const { return settings.GetToothPointEntry(i); }
+    Math::Point GetReferencePoint(int i) const { return settings.GetReferencePoint(i); }
+    Math::GeometryObjectPoint GetReferenceEntry(int i) const { return settings.GetReferenceEntry(i); }
+    // The tooth points of the tooth (three for a front bracket number, four otherwise).
+    bool HasToothPoints() const { return settings.HasToothPoints(IsFrontTooth()); }
+    bool HasAllReferencePoints() const { return settings.HasAllReferencePoints(); }
     // The four reference points of the tooth, unset.
     void ClearReferencePoints()
     {
         for (int i = 0; i < 4; ++i) {
-            settings.referencePoints[i] = Math::Point();
-            settings.referencePointTags[i][0] = settings.referencePointTags[i][1] = 0;
-            settings.referencePointSet[i] = false;
+            settings.referenceEntries[i] = Math::GeometryObjectPoint();
+            settings.referenceSet[i] = false;
         }
     }
-    // Reference point i (0..3; the zero point otherwise) with points 0 and 1
-    // ordered for the tooth's jaw across the plane through points 2 and 3
-    // that holds the Z direction (geometry/bracketpoints.cpp).
-    Math::Point GetJawReferencePoint(int i) const;
+    // Reference point i with points 0 and 1 ordered for the tooth's jaw.
+    Math::Point GetJawReferencePoint(int i) const { return settings.GetJawReferencePoint(i, !IsLowerTooth()); }
     // The picked point goes to the next tooth point slot (front teeth 0, 1,
     // 2; posterior teeth 0, 2, 1, 3), the record first into set when given;
-    // the last point of the tooth builds the tooth axis from them
-    // (geometry/bracketpoints.cpp).
+    // the last point of the tooth builds the tooth axis from them.
     void SetToothPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set);
-    // The tooth axis from tooth points 0, 1, 2 (front) or all four
-    // (posterior); false, the axis flag cleared, when one is missing.
-    bool BuildAxisFromThreeToothPoints();
-    bool BuildAxisFromFourToothPoints();
     // Incisors and canines by the bracket number.
     bool IsFrontTooth() const
     {
-        const int32_t position = settings.bracketNumber % 8;
-        return settings.bracketNumber >= 0 && settings.bracketNumber < 32 && position <= 2;
+        const int32_t position = settings.bracketNr % 8;
+        return settings.bracketNr >= 0 && settings.bracketNr < 32 && position <= 2;
     }
     bool IsLowerTooth() const { return settings.toothIndex < 0 || settings.toothIndex > 15; }
+    bool IsRightSideTooth() const
+    {
+        return (settings.toothIndex >= 0 && settings.toothIndex <= 7) ||
+               (settings.toothIndex >= 24 && settings.toothIndex <= 31);
+    }
+    bool IsLowerBracketNr() const { return settings.bracketNr >= 16 && settings.bracketNr <= 31; }
     bool IsUsed() const { return settings.used; }
     bool IsUsedAndFitted() const { return settings.used && settings.fitted; }
     bool IsPlaced() const { return settings.placed; }
@@ -184,10 +205,32 @@ public:
     bool IsLingual() const
     {
         return storedLingual ||
-               Platform::Solvend::IsLingual(settings.libraryId, settings.bracketNumber, settings.torqueIndex);
+               Platform::Solvend::IsLingual(settings.libraryId, settings.bracketNr, settings.torkIndex);
     }
+
+    // ---- Frames ----
     // The bracket's placement frame: bracket coordinates into tooth coordinates.
     Math::Matrix GetBracketFrameMatrix() const { return FrameOfPlacementPoints(settings); }
+    // The tooth's own frame (model coordinates into it), its points moved by xform first.
+    Math::Matrix GetToothFrameMatrix(const Math::Matrix& xform) const;
+    // The tooth frame the set-up targets multiply last; the identity without an axis.
+    Math::Matrix GetSetupMatrix(bool reduced, float s1, float s2) const;
+
+    // ---- Library and mesh ----
+    std::string GetCatalogNr() const;
+    std::string GetCatalogNrAdditonalInfo() const;
+    float GetDistansToEdge() const;
+    // A new mesh object of the library bracket, its vertices moved by matrix;
+    // null without library geometry or with a face index out of range. The caller owns it.
+    Geometry::GeometryObject* BuildMesh(const Math::Matrix& matrix) const;
+    // The mesh object kept for drawing (built on demand) and its release.
+    Geometry::GeometryObject* GetMeshObject();
+    void ReleaseMeshObject();
+    // The seven distances of measurementValues.
+    void UpdateMeasurements();
+    // The handle under mouse (matrix projects model points into the view):
+    // its code, also into pickedHandle, and its depth; 0 when none.
+    int32_t PickHandle(const Math::Matrix& matrix, const Math::Point& mouse, float& depth);
 
     // Handles of a drag (pickedHandle).
     enum Handle : int32_t {
@@ -229,10 +272,15 @@ public:
 
     // ---- Tooth and reference points (geometry/bracketpoints.cpp) ----
 
-    // Reference points 0 and 1, alternately (referenceSlot), the record as it
-    // was into pSet (when given) first; tag: the type code of the object the
-    // point lies on.
+    // Reference points 0 and 1 alternately (referenceSlot 0, 1, 0, ...).
+    void AddReferencePoint(const Math::GeometryObjectPoint& entry);
+    // The same with the object's type code as the tag, the record as it was
+    // into pSet (when given) first.
     void AddReferencePoint(const Math::Point& point, int32_t tag, History::HistorySet* pSet);
+    // Swaps reference points 0 and 1 with their flags.
+    void SwapReferencePoints() { settings.SwapFirstReferencePoints(); }
+    // With a ready axis the axis again from the lab points; false otherwise.
+    bool UpdateDerivedPoints() { return settings.IsAxisReady() && settings.ComputeAxisFromLabPoints(); }
 
     // ---- Undo of the record and the recorded setters (geometry/bracketrecord.cpp) ----
 
@@ -274,9 +322,44 @@ public:
     // number also takes torque 0), placed again; one undo step when record.
     void SetTork(int32_t torqueIndex, Geometry::GeometryObject* tooth, bool record);
     void SetBracketNr(int32_t bracketNumber, Geometry::GeometryObject* tooth, bool record);
-    // Places the bracket on the tooth; the placement comes with the bracket
-    // placement code and does nothing until then.
-    void Place(Geometry::GeometryObject* tooth, bool translateOnly);
+    // The library (also the last-used one), the nearest bracket number it
+    // offers, torque 0, unaccepted, the axes shown; the mesh released. Recorded
+    // when record (into set, else as its own step); without a set placed again
+    // and notified.
+    void SetLibrary(int32_t libraryId, Geometry::GeometryObject* tooth, bool record, History::HistorySet* set);
+    // The library's bracket numbers (third molars never asked) into availableBracketNrs.
+    void CollectAvailableBracketNrs(int32_t libraryId);
+    // Into or out of after-mode (entering stores the torqued frame), one undo step; placed when tooth is given.
+    void SetAfterMode(bool afterMode, Geometry::GeometryObject* tooth);
+    // The in/out offset with the after-mode check; the old value back when
+    // the check fails and keep is clear. One undo step when record and the check passes.
+    void SetOffset(Geometry::GeometryObject* tooth, float value, bool keep, bool record);
+    // After-mode rotations (wrapped, clamped), checked; the old value back
+    // when the check fails and keep is clear. Not recorded.
+    void SetValueAroundAxial(float value, Geometry::GeometryObject* tooth, bool keep);
+    void SetValueAroundSagittal(float value, Geometry::GeometryObject* tooth, bool keep);
+    // Back to the library's position (normal mode) or the stored frame (after-mode), one undo step.
+    void Reset(Geometry::GeometryObject* tooth);
+    // The end of a handle drag: pending ring values confirmed, the full placement run.
+    void FinishMove(Geometry::GeometryObject* tooth);
+
+    // ---- Placement (geometry/bracketplacement.cpp) ----
+
+    // The surface fitting, the push onto the tooth along the frame normal and
+    // the two rockings onto the library's critical points, or in after-mode
+    // the frame rebuilt from the stored one. fitted tells whether it finished.
+    void Place(Geometry::GeometryObject* tooth, bool translateOnly = false, bool unused = false);
+    // The bracket fitted at distance from the edge and placed (all four
+    // reference points and a tooth needed); one re-placing undo step when record.
+    void PlaceAtDistance(Geometry::GeometryObject* tooth, double distance, bool record, History::HistorySet* set,
+                         bool flag);
+    // The fitting at distance from the edge: out of after-mode, the axes shown.
+    void PlaceOnSurface(Geometry::GeometryObject* tooth, double distance, bool record, History::HistorySet* set);
+    // The after-mode frame from the stored one; true when no critical point
+    // comes closer than 0.01 to the tooth.
+    bool PlaceInAfterMode(Geometry::GeometryObject* tooth);
+    // The library torque (degrees), negated for a lingual bracket.
+    float GetSignedTorque() const;
 
     BracketSettings settings;
     // The handle the current drag moves (Handle), set by the handle picking.
@@ -303,14 +386,21 @@ public:
     // An attachment whose record has this set no longer follows its tooth's bracket frame.
     bool independent = false;
     bool storedLingual = false;
+    // The tooth point slot the next picked point goes to.
+    int32_t toothPointCounter = 0;
     // The reference slot (0 or 1) the next AddReferencePoint fills.
     int32_t referenceSlot = 0;
+    float measurementValues[kMeasurementCount] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    // The bracket numbers the library offers (CollectAvailableBracketNrs).
+    std::vector<int32_t> availableBracketNrs;
     // The document that keeps the record (not owned); its undo commands
     // mute and refresh it.
     Geometry::Geometry* owner = nullptr;
 
 private:
     SurfaceFit Fit();
+    // The bracket's own mesh object (owned), built on demand.
+    Geometry::GeometryObject* meshObject = nullptr;
 };
 
 } // namespace Brackets

@@ -20,7 +20,7 @@ namespace Brackets {
 // The motion appliance of one first molar: a head bonded to the molar and an
 // arm reaching forward to the canine of the quadrant. Shape, critical points
 // and catalogue texts come from the motion library (Kinvale), selected by
-// library id, length (settings.bracketNumber), variant and the two side flags.
+// library id, length (settings.bracketNr), variant and the two side flags.
 // Kept per tooth index by its model document, which deletes it. No operation
 // records undo history. Defined with the document it notifies (geometry/motion*.cpp).
 class Motion
@@ -52,8 +52,8 @@ public:
     bool IsUsed() const { return settings.used; }
     bool HasAllReferencePoints() const
     {
-        return settings.referencePointSet[0] && settings.referencePointSet[1] && settings.referencePointSet[2] &&
-               settings.referencePointSet[3];
+        return settings.referenceSet[0] && settings.referenceSet[1] && settings.referenceSet[2] &&
+               settings.referenceSet[3];
     }
     bool IsLowerJaw() const { return settings.toothIndex < 0 || settings.toothIndex > 15; }
     bool IsRightSide() const
@@ -152,7 +152,7 @@ private:
     void DestroyHeadMesh();
     // The selectors of the library calls.
     int Lib() const { return settings.libraryId; }
-    int Len() const { return settings.bracketNumber; }
+    int Len() const { return settings.bracketNr; }
     void Notify(bool modified, bool objects, bool components) const;
 
     Geometry::GeometryObject* headMesh = nullptr; // owned, only during a pick

@@ -140,11 +140,11 @@ void Bracket::MoveOnTooth(Geometry::GeometryObject* tooth, const Math::Matrix& v
         if (pickedHandle == kAngulationRing) {
             settings.SetAngulation(settings.GetAngulation() - d);
         } else if (pickedHandle == kAxialRing) {
-            settings.rotationAroundAxial = BracketSettings::WrapAngle(settings.rotationAroundAxial - d);
+            settings.valueAroundAxial = BracketSettings::WrapAngle(settings.valueAroundAxial - d);
             pendingAxial = true;
         } else {
             // The sagittal turn runs against the mouse.
-            settings.rotationAroundSagittal = BracketSettings::WrapAngle(settings.rotationAroundSagittal + d);
+            settings.valueAroundSagittal = BracketSettings::WrapAngle(settings.valueAroundSagittal + d);
             pendingSagittal = true;
         }
         // The full placement on the surface runs when the drag ends.
@@ -187,9 +187,9 @@ void Bracket::MoveOnTooth(Geometry::GeometryObject* tooth, const Math::Matrix& v
         float distance = ((v0 + along * length).Transform(back) - a0).Length();
         if (reverse)
             distance = -distance;
-        float value = settings.labValues[2] - c * distance;
+        float value = settings.param3 - c * distance;
         value = std::min(value, profileLength);
-        settings.labValues[2] = std::max(value, kShortestProfile);
+        settings.param3 = std::max(value, kShortestProfile);
         pendingPlacement = true;
     } else {
         length = -length;
@@ -197,7 +197,7 @@ void Bracket::MoveOnTooth(Geometry::GeometryObject* tooth, const Math::Matrix& v
             length = -length;
         if (IsLingual())
             length = -length;
-        settings.labValues[0] = std::min(kHighestPosition, std::max(kLowestPosition, settings.labValues[0] + c * length));
+        settings.param2 = std::min(kHighestPosition, std::max(kLowestPosition, settings.param2 + c * length));
         if (!attachment)
             pendingPlacement = true;
     }

@@ -1,13 +1,18 @@
 // Bracket: the undo side of its record and the setters that record it.
 #include "brackets/bracket.h"
 
+#include "applicationsettings/processvalues.h"
 #include "geometry/geometry.h"
 #include "geometry/historycommandbracketsettings.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/plane.h"
 #include "platform/solvend/solvend.h"
+#include "platform/solvend/solvendcalls.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace Vreo {
 namespace Brackets {
@@ -16,15 +21,13 @@ namespace {
 
 using History::Brackets::HistoryCommandBracketSettings;
 
-constexpr float kLowestPosition = 0.01f;
-constexpr float kHighestPosition = 0.99f;
-constexpr float kShortestProfile = 1.0f;
 
-// The last library id set on any record; at first the first bracket library's.
-int32_t& LastLibraryId()
+void Record(HistoryCommandBracketSettings* command, History::HistorySet* set)
 {
-    static int32_t id = Platform::Solvend::GetLibraryID(0);
-    return id;
+    if (set != nullptr)
+        set->Add(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
 }
 
 // The owner's notifications, named by their place in its observer
@@ -64,13 +67,13 @@ void Bracket::SaveUndoState(History::HistorySet* set)
 
 void Bracket::SetLibraryId(int32_t id)
 {
-    settings.libraryId = id;
-    LastLibraryId() = id;
+    settings.SetLibraryId(id);
+    ApplicationSettings::SetLastUsedBracketLibrary(id);
 }
 
 int32_t Bracket::GetLastLibraryId()
 {
-    return LastLibraryId();
+    return ApplicationSettings::GetLastUsedBracketLibrary();
 }
 
 void Bracket::UseLastLibraryIfUnset(History::HistorySet* set)
@@ -78,8 +81,8 @@ void Bracket::UseLastLibraryIfUnset(History::HistorySet* set)
     SaveUndoState(set);
     if (settings.libraryId != -1)
         return;
-    SetLibraryId(LastLibraryId());
-    settings.torqueIndex = 0;
+    SetLibraryId(ApplicationSettings::GetLastUsedBracketLibrary());
+    settings.torkIndex = 0;
 }
 
 void Bracket::SetUsed(bool used, History::HistorySet* set, bool notify)
@@ -102,7 +105,7 @@ void Bracket::ResetAngulation()
 
 void Bracket::CentreParam2()
 {
-    settings.labValues[0] = 0.5f;
+    settings.param2 = 0.5f;
 }
 
 void Bracket::SetDistanceToPrevious(float distance, bool record, bool refresh)
@@ -122,7 +125,7 @@ void Bracket::SetAccepted(bool accepted)
     settings.accepted = accepted;
     settings.showXAxis = settings.showYAxis = settings.showZAxis = !accepted;
     if (settings.afterMode)
-        settings.showAfterMode[0] = settings.showAfterMode[1] = !accepted;
+        settings.showSagittalRing = settings.showAxialRing = !accepted;
     Notify(owner, {1, 2, 5});
 }
 
@@ -152,10 +155,18 @@ void Bracket::SetAngulation(Geometry::GeometryObject* tooth, float angle, bool r
     if (record)
         History::HistoryManager::Instance().AddCommand(new HistoryCommandBracketSettings(
             nullptr, HistoryCommandBracketSettings::kReplaced, tooth, this, &settings));
-    settings.SetAngulation(angle);
-    if (!settings.afterMode)
+    if (!settings.afterMode) {
+        settings.SetAngulation(angle);
         Place(tooth, false);
-    Notify(owner, {5, 3, 2});
+        Notify(owner, {5, 3, 2});
+        return;
+    }
+    const float old = settings.GetAngulation();
+    settings.SetAngulation(angle);
+    if (PlaceInAfterMode(tooth))
+        Notify(owner, {5, 3, 2});
+    else
+        settings.SetAngulation(old);
 }
 
 void Bracket::SetParam2(Geometry::GeometryObject* tooth, float fraction, bool record)
@@ -163,7 +174,7 @@ void Bracket::SetParam2(Geometry::GeometryObject* tooth, float fraction, bool re
     if (record)
         History::HistoryManager::Instance().AddCommand(new HistoryCommandBracketSettings(
             nullptr, HistoryCommandBracketSettings::kReplaced, tooth, this, &settings));
-    settings.labValues[0] = std::min(kHighestPosition, std::max(kLowestPosition, fraction));
+    settings.SetParam2(fraction);
     Place(tooth, false);
     Notify(owner, {5, 3, 2});
 }
@@ -173,7 +184,7 @@ void Bracket::SetParam3(Geometry::GeometryObject* tooth, float value, bool recor
     if (record)
         History::HistoryManager::Instance().AddCommand(new HistoryCommandBracketSettings(
             nullptr, HistoryCommandBracketSettings::kReplaced, tooth, this, &settings));
-    settings.labValues[2] = std::max(kShortestProfile, value);
+    settings.SetParam3(value);
     Place(tooth, false);
     Notify(owner, {5, 3, 2});
 }
@@ -182,7 +193,8 @@ void Bracket::SetTork(int32_t torqueIndex, Geometry::GeometryObject* tooth, bool
 {
     if (record)
         History::HistoryManager::Instance().AddCommand(new HistoryCommandBracketSettings(nullptr, this, &settings));
-    settings.torqueIndex = torqueIndex;
+    ReleaseMeshObject();
+    settings.torkIndex = torqueIndex;
     settings.accepted = false;
     settings.showXAxis = settings.showYAxis = settings.showZAxis = true;
     Place(tooth, false);
@@ -193,16 +205,160 @@ void Bracket::SetBracketNr(int32_t bracketNumber, Geometry::GeometryObject* toot
 {
     if (record)
         History::HistoryManager::Instance().AddCommand(new HistoryCommandBracketSettings(nullptr, this, &settings));
-    settings.bracketNumber = bracketNumber;
-    settings.torqueIndex = 0;
+    ReleaseMeshObject();
+    settings.bracketNr = bracketNumber;
+    settings.torkIndex = 0;
     settings.accepted = false;
     settings.showXAxis = settings.showYAxis = settings.showZAxis = true;
     Place(tooth, false);
     Notify(owner, {5, 3, 2});
 }
 
-void Bracket::Place(Geometry::GeometryObject*, bool)
+void Bracket::CollectAvailableBracketNrs(int32_t libraryId)
 {
+    availableBracketNrs.clear();
+    for (int32_t n = 0; n < 32; ++n) {
+        if (n % 8 != 7 && ::IsBracketAvalible(libraryId, n, 0))
+            availableBracketNrs.push_back(n);
+    }
+}
+
+void Bracket::SetLibrary(int32_t libraryId, Geometry::GeometryObject* tooth, bool record, History::HistorySet* set)
+{
+    if (record)
+        Record(new HistoryCommandBracketSettings(set, this, &settings), set);
+    ReleaseMeshObject();
+    SetLibraryId(libraryId);
+    CollectAvailableBracketNrs(libraryId);
+    const std::vector<int32_t>& list = availableBracketNrs;
+    if (!list.empty()) {
+        int32_t chosen = list.back();
+        for (size_t i = 1; i < list.size(); ++i) {
+            if (settings.bracketNr < list[i]) {
+                chosen = list[i - 1];
+                break;
+            }
+        }
+        settings.bracketNr = chosen;
+    }
+    settings.torkIndex = 0;
+    settings.accepted = false;
+    settings.showXAxis = settings.showYAxis = settings.showZAxis = true;
+    if (set != nullptr)
+        return;
+    Place(tooth, false);
+    Notify(owner, {5, 3, 2});
+}
+
+void Bracket::SetAfterMode(bool afterMode, Geometry::GeometryObject* tooth)
+{
+    History::HistoryManager::Instance().AddCommand(new HistoryCommandBracketSettings(nullptr, this, &settings));
+    BracketSettings& s = settings;
+    s.afterMode = s.showSagittalRing = s.showAxialRing = afterMode;
+    if (afterMode) {
+        for (int k = 0; k < 4; ++k)
+            s.framePoints[k] = s.placementPoints[k];
+        Math::GeometryObjectPoint* f = s.framePoints;
+        Math::Plane plane;
+        plane.SetFromPoints(f[3].point, f[1].point, f[0].point);
+        const Math::Point a = Math::Unit(f[3].point - f[1].point);
+        const Math::Point b = Math::Unit(plane.normal) * -1.0f;
+        const float radians = GetSignedTorque() * 3.1415f / 180.0f;
+        f[3].point = f[1].point + Math::Unit(a * std::cos(radians) + b * std::sin(radians));
+    }
+    s.FoldAfterModeAngle();
+    if (tooth != nullptr)
+        Place(tooth, false);
+    Notify(owner, {1, 2});
+}
+
+void Bracket::SetOffset(Geometry::GeometryObject* tooth, float value, bool keep, bool record)
+{
+    if (!std::isfinite(value))
+        return;
+    const BracketSettings before = settings;
+    settings.offset = value;
+    const bool passed = PlaceInAfterMode(tooth);
+    if (passed && record) {
+        BracketSettings after = settings;
+        settings = before;
+        History::HistoryManager::Instance().AddCommand(new HistoryCommandBracketSettings(nullptr, this, &settings));
+        settings = after;
+    }
+    if (!passed && !keep)
+        settings.offset = before.offset;
+    Place(tooth, false);
+    Notify(owner, {1, 2});
+}
+
+void Bracket::SetValueAroundAxial(float value, Geometry::GeometryObject* tooth, bool keep)
+{
+    const float old = settings.valueAroundAxial;
+    settings.SetValueAroundAxial(value);
+    if (!PlaceInAfterMode(tooth) && !keep)
+        settings.valueAroundAxial = old;
+    Notify(owner, {1, 2});
+}
+
+void Bracket::SetValueAroundSagittal(float value, Geometry::GeometryObject* tooth, bool keep)
+{
+    const float old = settings.valueAroundSagittal;
+    settings.SetValueAroundSagittal(value);
+    if (!PlaceInAfterMode(tooth) && !keep)
+        settings.valueAroundSagittal = old;
+    Notify(owner, {1, 2});
+}
+
+void Bracket::Reset(Geometry::GeometryObject* tooth)
+{
+    auto* set = new History::HistorySet();
+    SaveUndoState(set);
+    BracketSettings& s = settings;
+    s.accepted = false;
+    if (s.afterMode) {
+        s.valueAroundSagittal = s.valueAroundAxial = 0.0f;
+        s.SetAngulation(0.0f);
+        s.offset = s.shiftX = s.shiftY = 0.0f;
+        s.showSagittalRing = s.showAxialRing = true;
+        Place(tooth, false);
+    } else {
+        s.param2 = 0.5f;
+        s.SetAngulation(0.0f);
+        s.showXAxis = s.showYAxis = s.showZAxis = true;
+        const float distance = GetDistansToEdge();
+        if (s.HasAllReferencePoints() && tooth != nullptr) {
+            PlaceOnSurface(tooth, distance, true, set);
+            Place(tooth, false);
+            UpdateMeasurements();
+        }
+    }
+    History::HistoryManager::Instance().AddSet(set);
+    Notify(owner, {5, 1, 2});
+}
+
+void Bracket::FinishMove(Geometry::GeometryObject* tooth)
+{
+    if (!settings.used || !settings.HasAllReferencePoints())
+        return;
+    if (settings.afterMode) {
+        if (pendingSagittal) {
+            settings.SetValueAroundSagittal(settings.valueAroundSagittal);
+            PlaceInAfterMode(tooth);
+            Notify(owner, {1, 2});
+            pendingSagittal = false;
+        }
+        if (pendingAxial) {
+            settings.SetValueAroundAxial(settings.valueAroundAxial);
+            PlaceInAfterMode(tooth);
+            Notify(owner, {1, 2});
+            pendingAxial = false;
+        }
+    }
+    pendingQuick = false;
+    if (pendingPlacement) {
+        pendingPlacement = false;
+        Place(tooth, false);
+    }
 }
 
 } // namespace Brackets

@@ -87,7 +87,7 @@ void Bracket::PositionOnSurfaceWithoutAxis(Geometry::GeometryObject* tooth, bool
 
 void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, bool axis)
 {
-    const bool* set = settings.referencePointSet;
+    const bool* set = settings.referenceSet;
     if (!(set[0] && set[1] && set[2] && set[3]) || tooth == nullptr || tooth->vertices == nullptr ||
         tooth->faces == nullptr) {
         surface.cutCache.clear();
@@ -104,10 +104,10 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
 
     BracketSettings& s = settings;
     // Landmarks: the width points R0, R1 and the axis points R2, R3.
-    const Math::Point r0 = s.referencePoints[0];
-    const Math::Point r1 = s.referencePoints[1];
-    Math::Point r2 = s.referencePoints[2];
-    Math::Point r3 = s.referencePoints[3];
+    const Math::Point r0 = s.referenceEntries[0].point;
+    const Math::Point r1 = s.referenceEntries[1].point;
+    Math::Point r2 = s.referenceEntries[2].point;
+    Math::Point r3 = s.referenceEntries[3].point;
     if (!axis && ProjZ(r3).Length() < ProjZ(r2).Length())
         std::swap(r2, r3);
     Math::Point a = ProjZ(r0);
@@ -129,20 +129,20 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
         std::swap(a, b);
     }
 
-    const float param1 = s.labValues[1];
-    const float param2 = s.labValues[0];
-    const float param3 = s.labValues[2];
+    const float param1 = s.param1;
+    const float param2 = s.param2;
+    const float param3 = s.param3;
     const Math::Point pV = axis ? r2 - (r3 - r2) * param1 : r2 + (r3 - r2) * param1;
     const Math::Point pH = r0 + (b - a) * param2;
 
     // The cutting plane through the tooth.
     Math::Plane cut;
     Math::Point cutPoints[3];
-    Math::Point toothPoint = s.toothPoints[frontTooth ? 1 : 2];
+    Math::Point toothPoint = s.toothPoints[frontTooth ? 1 : 2].point;
     if (axis) {
         if ((toothPoint - r2).Length() == 0.0f)
-            toothPoint = s.toothPoints[1];
-        const Math::Point t = lingual ? toothPoint : s.toothPoints[1];
+            toothPoint = s.toothPoints[1].point;
+        const Math::Point t = lingual ? toothPoint : s.toothPoints[1].point;
         cutPoints[0] = r3;
         cutPoints[1] = t;
         cutPoints[2] = r2;
@@ -157,11 +157,11 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
     facing.SetFromPoints(r3 - back, r2 - back, r2 + cut.normal - back);
 
     if (axis) {
-        s.axisPoints[0] = s.derivedPoints[0];
-        s.axisPoints[1] = s.derivedPoints[1];
+        s.axisPoints[0].point = s.derivedPoints[0].point;
+        s.axisPoints[1].point = s.derivedPoints[1].point;
     } else {
-        s.axisPoints[0] = pV;
-        s.axisPoints[1] = pV + (pH - pV) * 2.0f;
+        s.axisPoints[0].point = pV;
+        s.axisPoints[1].point = pV + (pH - pV) * 2.0f;
     }
 
     const Math::Point centre = (r0 + r1 + r2 + r3) * 0.25f;
@@ -267,7 +267,7 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
             }
         }
         if (axis) {
-            const Math::Point targets[2] = {s.toothPoints[1], s.toothPoints[motion ? 2 : (frontTooth ? 1 : 2)]};
+            const Math::Point targets[2] = {s.toothPoints[1].point, s.toothPoints[motion ? 2 : (frontTooth ? 1 : 2)].point};
             for (int k = 0; k < 2; ++k) {
                 float nearest = 1000.0f;
                 for (size_t i = 0; i < profile.size(); ++i) {
@@ -376,9 +376,9 @@ bool SurfaceFit::PlaceAtEdgeDistance(double distance, bool secondValue)
         if (x >= std::min(ds, de) && x <= std::max(ds, de)) {
             const float t = de != ds ? static_cast<float>((x - ds) / (de - ds)) : 0.0f;
             const Math::Point point = from + (to - from) * t;
-            settings.labValues[2] = std::max(1.0f, walked + (point - from).Length());
+            settings.param3 = std::max(1.0f, walked + (point - from).Length());
             if (secondValue)
-                settings.labValues[3] = settings.labValues[2];
+                settings.secondArcLength = settings.param3;
             surfacePoint = point;
             distanceToEdge = (surfacePoint - edge).Length();
             return true;

@@ -33,14 +33,14 @@ bool Geometry::PickBracket(float x, float y, const Math::Matrix& view, int32_t& 
     if (display.bracketsShown == 0 && !dragTargets.wireBracketsMode)
         return false;
     float best = kPickStart;
-    for (const auto& entry : brackets) {
+    for (auto& entry : brackets) {
         GeometryObject* object = GetGeometryObjectOfTooth(entry.first);
         if (object == nullptr || !object->IsVisible())
             continue;
         Math::Matrix screen = view;
         screen.Multiply(GetGeometryObjectMatrix(object->GetTypeCode()));
         float depth = best;
-        if (entry.second.HitTest(screen, Math::Point(x, y, 0.0f), depth) == 0 || depth >= best)
+        if (entry.second.PickHandle(screen, Math::Point(x, y, 0.0f), depth) == 0 || depth >= best)
             continue;
         tooth = entry.first;
         return true;

@@ -244,13 +244,14 @@ void Geometry::EndDrag()
     } else if (drag.kind == kPolygonPointDrag) {
         ComponentsChanged();
     } else if (drag.kind == kBracketDrag) {
-        // The full placement on the tooth surface comes with the bracket
-        // placement; the drag's pending placement ends here.
+        // Every bracket on a visible tooth ends its drag: pending ring values
+        // and the full placement on the tooth surface.
         for (auto& entry : brackets) {
             GeometryObject* tooth = GetGeometryObjectOfTooth(entry.first);
             if (tooth == nullptr || !tooth->IsVisible())
                 continue;
-            entry.second.pendingPlacement = false;
+            entry.second.owner = this;
+            entry.second.FinishMove(tooth);
             ObjectsRepaint();
             ComponentsChanged();
         }

@@ -90,7 +90,7 @@ void Geometry::DragBracketPoint(const Math::Vector& movement, bool firstMove, bo
         History::HistoryManager::Instance().AddCommand(
             new History::Brackets::HistoryCommandBracketSettings(nullptr, &bracket, &bracket.settings));
     }
-    Math::Point& point = derived ? bracket.settings.derivedPoints[drag.index] : bracket.settings.axisPoints[drag.index];
+    Math::Point& point = derived ? bracket.settings.derivedPoints[drag.index].point : bracket.settings.axisPoints[drag.index].point;
     point = MoveAlongDragAxis(point, drag.axis, movement, frame);
 }
 

@@ -219,12 +219,12 @@ bool Geometry::PickDragTarget(float x, float y, const Math::Matrix& viewMatrix, 
     if ((GetBracketsShown() != 0 && !IsArchesShown()) || (dragTargets.wireBracketsMode && dragTargets.studyWire)) {
         const float nearest = NearestVisibleObjectHit(x, y, viewMatrix, kNearestStart);
         GeometryObject* tooth = ToothObjectOfIndex(*this, parameters.currentToothObject);
-        const Brackets::Bracket* bracket = tooth != nullptr ? GetBracketOfType(tooth->GetTypeCode()) : nullptr;
+        Brackets::Bracket* bracket = tooth != nullptr ? GetBracketOfType(tooth->GetTypeCode()) : nullptr;
         if (bracket != nullptr && tooth->IsVisible()) {
             Math::Matrix m = viewMatrix;
             m.Multiply(GetGeometryObjectMatrix(tooth->GetTypeCode()));
             float distance = kObjectSearch;
-            const int32_t handle = bracket->HitTest(m, cursor, distance);
+            const int32_t handle = bracket->PickHandle(m, cursor, distance);
             if (handle != 0 && distance <= nearest) {
                 return record(DragTargetState::kBracket, 0, handle);
             }

@@ -217,10 +217,10 @@ void TakeReferencePointsFromToothMeasurements(Geometry& model)
         for (int i = 0; i < 2; ++i) {
             Math::GeometryObjectPoint& point = distance->data.points[i];
             point.objectType = Geometry::GetObjectTypeOfTooth(tooth);
-            settings.referencePoints[i] = point.point;
-            settings.referencePointSet[i] = true;
-            settings.referencePointTags[i][0] = point.objectType;
-            settings.referencePointTags[i][1] = point.faceIndex;
+            settings.referenceEntries[i].point = point.point;
+            settings.referenceSet[i] = true;
+            settings.referenceEntries[i].objectType = point.objectType;
+            settings.referenceEntries[i].faceIndex = point.faceIndex;
         }
     }
 }

@@ -347,8 +347,8 @@ bool HasBothToothPoints(const Brackets::Bracket& record)
 Math::GeometryObjectPoint ToothPoint(const Brackets::Bracket& record, int i)
 {
     Math::GeometryObjectPoint point;
-    point.point = record.settings.toothPoints[i];
-    point.objectType = record.settings.toothPointObjects[i];
+    point.point = record.settings.toothPoints[i].point;
+    point.objectType = record.settings.toothPoints[i].objectType;
     return point;
 }
 

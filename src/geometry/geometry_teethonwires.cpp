@@ -178,8 +178,8 @@ private:
         float angle = 0.0f;
         if (!m_wire.At(start + m_direction * static_cast<double>(gap), point, angle))
             return false;
-        bracket.settings.wirePosition = point;
-        bracket.settings.wireAngle = angle;
+        bracket.settings.wirePoint.point = point;
+        bracket.settings.wireValue = angle;
         return true;
     }
 

@@ -218,8 +218,8 @@ Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* 
     // No arch built yet: the wire frame starts at the model origin.
     if (arch != nullptr)
         m.Multiply(arch->GetTransform());
-    m.Multiply(Translation(bracket->settings.wirePosition));
-    m.RotateZ(bracket->settings.wireAngle);
+    m.Multiply(Translation(bracket->settings.wirePoint.point));
+    m.RotateZ(bracket->settings.wireValue);
     const bool lingual = bracket->IsLingual();
     m.Translate(lingual ? -0.4f : 0.4f, 0.0f, 0.0f);
     if (mandible)

@@ -2,12 +2,12 @@
 // for picking and the setters the motion tab and the document call.
 #include "brackets/motion.h"
 
-#include "applicationsettings/processvalues.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "platform/kinvale/kinvale.h"
+#include "utils/log.h"
 
 namespace Vreo {
 namespace Brackets {
@@ -17,9 +17,9 @@ namespace Kinvale = Platform::Kinvale;
 Motion::Motion(Geometry::Geometry* owner_, int32_t toothIndex, int32_t torqueWord) : owner(owner_)
 {
     settings.toothIndex = toothIndex;
-    settings.torqueIndex = torqueWord;
+    settings.torkIndex = torqueWord;
     settings.libraryId = 0;
-    settings.bracketNumber = 0;
+    settings.bracketNr = 0;
 }
 
 Motion::~Motion()
@@ -83,11 +83,16 @@ Geometry::GeometryObject* Motion::CreateHeadMesh(const Math::Matrix& m) const
         int b = 0;
         int c = 0;
         Kinvale::GetFaceForHeadAtIndex(Lib(), Len(), motionType, rightSide, upperJaw, i, &a, &b, &c);
-        // An index outside the vertices would be read by every later pick.
-        const auto valid = [vertexCount](int v) { return v >= 0 && v < vertexCount ? static_cast<uint32_t>(v) : 0u; };
-        head->faces[i].vertices[0] = valid(a);
-        head->faces[i].vertices[1] = valid(b);
-        head->faces[i].vertices[2] = valid(c);
+        const int v[3] = {a, b, c};
+        for (int k = 0; k < 3; ++k) {
+            if (v[k] < 0 || v[k] >= vertexCount) {
+                Log("Motion::CreateHeadMesh library %d length %d: face %d names vertex %d of %d", Lib(), Len(), i,
+                    v[k], vertexCount);
+                delete head;
+                return nullptr;
+            }
+            head->faces[i].vertices[k] = static_cast<uint32_t>(v[k]);
+        }
     }
     return head;
 }
@@ -125,7 +130,7 @@ void Motion::SetUsed(bool used, History::HistorySet* pSet, bool record)
 void Motion::SetAccepted(bool accepted)
 {
     settings.accepted = accepted;
-    settings.showXAxis = settings.showYAxis = settings.showZAxis = settings.showFurther = !accepted;
+    settings.showXAxis = settings.showYAxis = settings.showZAxis = settings.showExtraHandle = !accepted;
     if (owner != nullptr) {
         owner->Repaint();
         owner->ComponentsChanged();
@@ -137,7 +142,7 @@ void Motion::Reset(Geometry::GeometryObject* tooth)
 {
     settings.accepted = false;
     canineAngulationRequest = true;
-    settings.labValues[0] = 0.5f;
+    settings.param2 = 0.5f;
     settings.SetAngulation(0.0f);
     settings.showXAxis = settings.showYAxis = settings.showZAxis = true;
     auto* set = new History::HistorySet();
@@ -155,7 +160,7 @@ void Motion::SetAngulation(Geometry::GeometryObject* tooth, float angle, bool)
 
 void Motion::SetLength(int32_t length, Geometry::GeometryObject* tooth)
 {
-    settings.bracketNumber = length;
+    settings.bracketNr = length;
     DestroyHeadMesh();
     GlueBracket(tooth, false, true);
 }
@@ -164,9 +169,9 @@ void Motion::ApplyLibrary(int32_t toothIndex, int32_t libraryId, int32_t length,
                           bool upper, Geometry::GeometryObject* tooth)
 {
     settings.toothIndex = toothIndex;
-    settings.libraryId = libraryId;
-    ApplicationSettings::SetLastUsedBracketLibrary(libraryId);
-    settings.bracketNumber = length;
+    // A motion library id is not a bracket library: the last-used bracket library stays.
+    settings.SetLibraryId(libraryId);
+    settings.bracketNr = length;
     motionType = type;
     rightSide = right ? 1 : 0;
     upperJaw = upper ? 1 : 0;

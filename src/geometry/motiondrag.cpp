@@ -126,12 +126,12 @@ int32_t Motion::HitTestHandles(const Math::Matrix& view, const Math::Point& pick
         found = kXArrow;
     else if (s.showZAxis && HitsRing(f1, f3 - f1, f0 - f1, kRingRadius, view, picked))
         found = kAngulationRing;
-    else if (s.showAfterMode[0] && HitsRing(f1, f2 - f1, n, kRingRadius, view, picked))
+    else if (s.showSagittalRing && HitsRing(f1, f2 - f1, n, kRingRadius, view, picked))
         found = kSagittalRing;
-    else if (s.showAfterMode[1] && HitsRing(f1, f3 - f1, n, kRingRadius, view, picked))
+    else if (s.showAxialRing && HitsRing(f1, f3 - f1, n, kRingRadius, view, picked))
         found = kAxialRing;
-    else if (s.showFurther &&
-             HitsRing(f1, f3 - f1, f0 - f1, static_cast<float>(s.bracketNumber), view, picked))
+    else if (s.showExtraHandle &&
+             HitsRing(f1, f3 - f1, f0 - f1, static_cast<float>(s.bracketNr), view, picked))
         found = kArmRing;
     if (found == kXArrow || found == kYArrow) {
         depth = h[0].Transform(view).z;
@@ -172,20 +172,20 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
         float along = 0.0f;
         float amount = ArrowMotion(h[0], h[1], view, pressPoint, currentPoint, shift, along);
         // Which way the position fraction runs on this tooth.
-        const Math::Point r0(s.referencePoints[0].x, s.referencePoints[0].y, 0.0f);
-        const Math::Point r1(s.referencePoints[1].x, s.referencePoints[1].y, 0.0f);
-        const Math::Point d = (r1 - r0) * s.labValues[0];
+        const Math::Point r0(s.referenceEntries[0].point.x, s.referenceEntries[0].point.y, 0.0f);
+        const Math::Point r1(s.referenceEntries[1].point.x, s.referenceEntries[1].point.y, 0.0f);
+        const Math::Point d = (r1 - r0) * s.param2;
         Math::Point normal = d * -1.0f;
         if (normal.x > 0.0f)
             normal = normal * -1.0f;
         Math::Plane side;
         side.Set(r0 + d, normal);
-        if (side.IsOnPositiveSide(s.referencePoints[0], Math::Plane::kSideTolerance))
+        if (side.IsOnPositiveSide(s.referenceEntries[0].point, Math::Plane::kSideTolerance))
             amount = -amount;
         if (reversed)
             amount = -amount;
         modified();
-        s.labValues[0] = std::min(0.99f, std::max(0.01f, s.labValues[0] + along * amount));
+        s.param2 = std::min(0.99f, std::max(0.01f, s.param2 + along * amount));
         break;
     }
     case kYArrow: {
@@ -202,9 +202,9 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
         float amount = (moved.Transform(back) - h[0]).Length();
         if (reversed)
             amount = -amount;
-        const float value = std::max(1.0f, std::min(profileLength, s.labValues[2] - along * amount));
+        const float value = std::max(1.0f, std::min(profileLength, s.param3 - along * amount));
         modified();
-        s.labValues[2] = value;
+        s.param3 = value;
         break;
     }
     case kAngulationRing: {
@@ -251,11 +251,11 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
         if (axial) {
             if (reversed)
                 increment = -increment;
-            s.rotationAroundAxial = ClampedAngle(s.rotationAroundAxial - increment);
+            s.valueAroundAxial = ClampedAngle(s.valueAroundAxial - increment);
             axialDragged = true;
         } else {
-            s.rotationAroundSagittal =
-                ClampedAngle(reversed ? s.rotationAroundSagittal - increment : s.rotationAroundSagittal + increment);
+            s.valueAroundSagittal =
+                ClampedAngle(reversed ? s.valueAroundSagittal - increment : s.valueAroundSagittal + increment);
             sagittalDragged = true;
         }
         if (owner != nullptr) {

@@ -7,11 +7,13 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "history/historyset.h"
 #include "math/plane.h"
 #include "platform/kinvale/kinvale.h"
 #include "utils/log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -126,7 +128,7 @@ void Motion::Place(Geometry::GeometryObject* tooth, double distance, bool, Histo
     if (!HasAllReferencePoints() || tooth == nullptr)
         return;
     settings.afterMode = false;
-    settings.showAfterMode[0] = settings.showAfterMode[1] = false;
+    settings.showSagittalRing = settings.showAxialRing = false;
     settings.showXAxis = settings.showYAxis = settings.showZAxis = true;
     const bool axis = settings.IsAxisReady();
     if (axis)
@@ -283,8 +285,31 @@ void Motion::GlueBracket(Geometry::GeometryObject* tooth, bool keepOrientation, 
     const Math::Point v = Unit(f[3].point - f[1].point);
 
     if (canineAngulationRequest) {
-        // The canine's bracket placement is not available: the angulation
-        // stays as it is and the glue runs once more without the request.
+        // The angulation of the quadrant's canine bracket, placed 4 mm from its
+        // edge (not undoable); then the glue once more without the request.
+        Bracket* canine = owner != nullptr ? owner->GetBracketOfTooth(settings.toothIndex - 3) : nullptr;
+        if (canine != nullptr) {
+            Geometry::GeometryObject* canineTooth = owner->GetGeometryObjectOfTooth(settings.toothIndex - 3);
+            History::HistorySet discarded;
+            canine->PlaceAtDistance(canineTooth, 4.0, true, &discarded, false);
+            const Math::Point t = canine->surfacePoint;
+            const float len = static_cast<float>(settings.bracketNr);
+            const Math::Point g1 = Unit(f[3].point - f[1].point) * len;
+            const Math::Point g0 = Unit(f[0].point - f[1].point) * len;
+            Math::Plane h;
+            h.Set(f[1].point, g1.Cross(g0));
+            const bool towardsZero = (upperJaw != 0) == (rightSide != 0);
+            const double direction = (towardsZero ? 0.0 : 180.0) * 3.1415 / 180.0;
+            const Math::Point e = f[1].point + g1 * static_cast<float>(std::sin(direction)) +
+                                  g0 * static_cast<float>(std::cos(direction));
+            const Math::Point centre = h.ProjectPoint(f[1].point);
+            const Math::Point toE = Unit(h.ProjectPoint(e) - centre);
+            const Math::Point toT = Unit(h.ProjectPoint(t) - centre);
+            const float angle = static_cast<float>(Math::AcosClamped(toE.Dot(toT)) * 180.0 / 3.14159265358979323846);
+            Log("Motion::GlueBracket canine angle %f", static_cast<double>(angle));
+            settings.SetAngulation(rightSide != 0 ? -angle : angle);
+            armTilt = 0.0f;
+        }
         canineAngulationRequest = false;
         GlueBracket(tooth, false, flag);
         return;

@@ -145,8 +145,8 @@ void ToothContour::DrawAxis(int32_t tooth) const
         return;
     const Brackets::BracketSettings& s = bracket->settings;
     const Math::Matrix m = owner->GetGeometryObjectMatrix(points.front().objectType);
-    const PointD first = PointD(s.axisOrder ? s.axisPoints[1] : s.axisPoints[0]).Transform(m);
-    const PointD second = PointD(s.axisOrder ? s.axisPoints[0] : s.axisPoints[1]).Transform(m);
+    const PointD first = PointD(s.axisReversed ? s.axisPoints[1].point : s.axisPoints[0].point).Transform(m);
+    const PointD second = PointD(s.axisReversed ? s.axisPoints[0].point : s.axisPoints[1].point).Transform(m);
     const Math::Color colour = SettingsColour(kAxisColour);
     glDisable(GL_LIGHTING);
     glLineWidth(3.0f);
@@ -174,18 +174,18 @@ void ToothContour::DrawConePreview(uint32_t tooth) const
         return;
     const Brackets::BracketSettings& s = bracket->settings;
     const Math::Matrix m = owner->GetGeometryObjectMatrix(points.front().objectType);
-    const PointD a = s.axisOrder ? PointD(s.axisPoints[0]) - PointD(s.axisPoints[1])
-                                 : PointD(s.axisPoints[1]) - PointD(s.axisPoints[0]);
+    const PointD a = s.axisReversed ? PointD(s.axisPoints[0].point) - PointD(s.axisPoints[1].point)
+                                 : PointD(s.axisPoints[1].point) - PointD(s.axisPoints[0].point);
     const PointD c = GetCentroid(points);
     Math::PlaneD level;
     level.Set(c, a);
-    const PointD o = level.IntersectLine(PointD(s.axisPoints[0]), PointD(s.axisPoints[1]));
+    const PointD o = level.IntersectLine(PointD(s.axisPoints[0].point), PointD(s.axisPoints[1].point));
 
     PointD w1;
     PointD w2;
     if (bracket->HasAllReferencePoints()) {
-        w1 = PointD(s.referencePoints[0]) - PointD(s.referencePoints[1]);
-        w2 = PointD(s.referencePoints[2]) - PointD(s.referencePoints[3]);
+        w1 = PointD(s.referenceEntries[0].point) - PointD(s.referenceEntries[1].point);
+        w2 = PointD(s.referenceEntries[2].point) - PointD(s.referenceEntries[3].point);
     } else {
         PointD first;
         PointD last;
@@ -288,7 +288,7 @@ void Geometry::PaintCurrentContourTooth()
         OpenGL::GLHelper::Instance().SetColor(colour.r, colour.g, colour.b, 1.0f);
         glEnable(GL_LIGHTING);
         for (int i = 0; i < 2; ++i) {
-            const Math::Point at = bracket->settings.axisPoints[i].Transform(m);
+            const Math::Point at = bracket->settings.axisPoints[i].point.Transform(m);
             glTranslatef(at.x, at.y, at.z);
             gluSphere(quadric, 0.3, 8, 8);
             glTranslatef(-at.x, -at.y, -at.z);

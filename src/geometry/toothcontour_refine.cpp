@@ -409,30 +409,30 @@ bool ToothContour::SetAxisFromContour(Brackets::Bracket* bracket) const
     e1.point = Math::Point(centre + inward);
     Brackets::BracketSettings& settings = bracket->settings;
     if (settings.IsAxisReady()) {
-        const Math::Point* tp = settings.toothPoints;
+        const Math::GeometryObjectPoint* tp = settings.toothPoints;
         if (bracket->IsFrontTooth()) {
-            settings.axisPoints[1] = tp[1];
-            settings.axisPoints[0] = (tp[0] + tp[2]) * 0.5f;
+            settings.axisPoints[1].point = tp[1].point;
+            settings.axisPoints[0].point = (tp[0].point + tp[2].point) * 0.5f;
         } else {
-            settings.axisPoints[1] = (tp[1] + tp[2]) * 0.5f;
-            settings.axisPoints[0] = (tp[0] + tp[3]) * 0.5f;
+            settings.axisPoints[1].point = (tp[1].point + tp[2].point) * 0.5f;
+            settings.axisPoints[0].point = (tp[0].point + tp[3].point) * 0.5f;
         }
         return true;
     }
     // Both axis entries, then their ends: axis point 1 10 behind axis
     // point 0, axis point 0 12 ahead of it along their direction.
-    settings.axisPoints[0] = e0.point;
-    settings.axisPoints[1] = e1.point;
-    settings.axisPointTags[0][0] = e0.objectType;
-    settings.axisPointTags[0][1] = e0.faceIndex;
-    settings.axisPointTags[1][0] = e1.objectType;
-    settings.axisPointTags[1][1] = e1.faceIndex;
-    PointD u = PointD(settings.axisPoints[0]) - PointD(settings.axisPoints[1]);
+    settings.axisPoints[0].point = e0.point;
+    settings.axisPoints[1].point = e1.point;
+    settings.axisPoints[0].objectType = e0.objectType;
+    settings.axisPoints[0].faceIndex = e0.faceIndex;
+    settings.axisPoints[1].objectType = e1.objectType;
+    settings.axisPoints[1].faceIndex = e1.faceIndex;
+    PointD u = PointD(settings.axisPoints[0].point) - PointD(settings.axisPoints[1].point);
     if (u.Length() > 0.001) {
         u.Normalize();
-        const PointD start(settings.axisPoints[0]);
-        settings.axisPoints[1] = Math::Point(start - u * 10.0);
-        settings.axisPoints[0] = Math::Point(start + u * 12.0);
+        const PointD start(settings.axisPoints[0].point);
+        settings.axisPoints[1].point = Math::Point(start - u * 10.0);
+        settings.axisPoints[0].point = Math::Point(start + u * 12.0);
     }
     return true;
 }

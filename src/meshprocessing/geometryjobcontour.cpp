@@ -34,9 +34,9 @@ constexpr float kSmoothWeight = 0.2f;
 Math::GeometryObjectPoint ReferenceEntry(const Brackets::Bracket& bracket, int i)
 {
     Math::GeometryObjectPoint entry;
-    entry.point = bracket.settings.referencePoints[i];
-    entry.objectType = bracket.settings.referencePointTags[i][0];
-    entry.faceIndex = bracket.settings.referencePointTags[i][1];
+    entry.point = bracket.settings.referenceEntries[i].point;
+    entry.objectType = bracket.settings.referenceEntries[i].objectType;
+    entry.faceIndex = bracket.settings.referenceEntries[i].faceIndex;
     return entry;
 }
 

@@ -15,6 +15,7 @@
 
 #include <QPointF>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -74,13 +75,13 @@ struct BlockError
 struct BlockHead
 {
     int32_t libraryId = -1;
-    int32_t bracketNumber = 0;
-    int32_t torqueIndex = 0;
+    int32_t bracketNr = 0;
+    int32_t torkIndex = 0;
     uint8_t accepted = 0;
     uint8_t afterMode = 0;
     float aroundSagittal = 0.0f;
     float aroundAxial = 0.0f;
-    uint8_t axisComputed = 0;
+    uint8_t axisReady = 0;
 };
 
 class BlockReader
@@ -93,7 +94,16 @@ public:
         Check(m_chunk.ReadI32(value), suffix);
     }
     void U32(uint32_t& value, const char* suffix) { Check(m_chunk.ReadU32(value), suffix); }
-    void Float(float& value, const char* suffix) { Check(m_chunk.ReadFloat(value), suffix); }
+    // A value that is not finite is refused: the record keeps its own (logged).
+    void Float(float& value, const char* suffix)
+    {
+        float read = 0.0f;
+        Check(m_chunk.ReadFloat(read), suffix);
+        if (std::isfinite(read))
+            value = read;
+        else
+            Log("Study bracket record: a value that is not finite was refused (%s)", suffix);
+    }
     void Byte(uint8_t& value, const char* suffix) { Check(m_chunk.ReadByte(value), suffix); }
     void Flag(bool& value, const char* suffix)
     {
@@ -119,8 +129,8 @@ public:
         const bool attachment = m_form == BlockForm::Attachment;
         const bool rows5to9 = m_form != BlockForm::V958;
         I32(head.libraryId, "read Library error(1)");
-        I32(head.bracketNumber, "read Bracket NR error(1)");
-        I32(head.torqueIndex, "read Tork error(1)");
+        I32(head.bracketNr, "read Bracket NR error(1)");
+        I32(head.torkIndex, "read Tork error(1)");
         Byte(head.accepted, "read Accept error(1)");
         if (rows5to9) {
             Byte(head.afterMode, "read AfterMode error(1)");
@@ -134,42 +144,42 @@ public:
         for (int i = 0; i < 4; ++i) {
             GeometryObjectPoint entry;
             Entry(entry, 2);
-            s.referencePoints[i] = entry.point;
-            s.referencePointTags[i][0] = entry.objectType;
-            s.referencePointTags[i][1] = entry.faceIndex;
+            s.referenceEntries[i].point = entry.point;
+            s.referenceEntries[i].objectType = entry.objectType;
+            s.referenceEntries[i].faceIndex = entry.faceIndex;
         }
-        for (bool& set : s.referencePointSet) {
+        for (bool& set : s.referenceSet) {
             Flag(set, "read error(7)");
         }
-        Float(s.labValues[0], "read error(8)");
-        Float(s.labValues[1], "read error(9)");
-        Float(s.labValues[2], "read error(10)");
+        Float(s.param2, "read error(8)");
+        Float(s.param1, "read error(9)");
+        Float(s.param3, "read error(10)");
         Float(s.angle, "read error(11)");
         Flag(s.used, "read error(12)");
         Flag(s.fitted, "read error(13)");
         Flag(s.placed, "read error(14)");
-        Byte(s.labFlagByte, "read error(15)");
-        Float(s.labValue4, "read error(16)");
-        Entry(s.labPoint, 17);
+        Byte(s.spareFlag, "read error(15)");
+        Float(s.wireValue, "read error(16)");
+        Entry(s.wirePoint, 17);
         for (GeometryObjectPoint& entry : s.framePoints) {
             Entry(entry, 22);
         }
-        for (GeometryObjectPoint& entry : s.secondFramePoints) {
+        for (GeometryObjectPoint& entry : s.labPoints) {
             Entry(entry, 27);
         }
         for (int i = 0; i < 2; ++i) {
-            Float(s.axisPoints[i].x, "read error(32)");
-            Float(s.axisPoints[i].y, "read error(23)");
-            Float(s.axisPoints[i].z, "read error(33)");
-            I32(s.axisPointTags[i][0], "read error(34)");
-            I32(s.axisPointTags[i][1], "read error(35)");
+            Float(s.axisPoints[i].point.x, "read error(32)");
+            Float(s.axisPoints[i].point.y, "read error(23)");
+            Float(s.axisPoints[i].point.z, "read error(33)");
+            I32(s.axisPoints[i].objectType, "read error(34)");
+            I32(s.axisPoints[i].faceIndex, "read error(35)");
         }
-        Flag(s.axisOrder, "read error(35a)");
-        U32(s.labValue5, "read error(36)");
+        Flag(s.axisReversed, "read error(35a)");
+        I32(s.labInteger, "read error(36)");
         Flag(s.labFlag, "read error(37)");
-        U32(s.labValue6, "read error(38)");
-        Text(s.catalogueTexts[0], "read error(39)");
-        Text(s.catalogueTexts[1], "read error(40)");
+        U32(s.labWord, "read error(38)");
+        Text(s.text1, "read error(39)");
+        Text(s.text2, "read error(40)");
         if (m_form == BlockForm::V958 || m_form == BlockForm::V959) {
             return;
         }
@@ -182,10 +192,10 @@ public:
             return;
         }
         const char* flagError = attachment ? "read error(43)" : "read AfterMode error(43)";
-        Byte(head.axisComputed, flagError);
-        Math::Point* points[6] = {&s.derivedPoints[0], &s.derivedPoints[1], &s.toothPoints[0],
-                                  &s.toothPoints[1],   &s.toothPoints[2],   &s.toothPoints[3]};
-        bool* sets[6] = {&s.derivedPointSet[0], &s.derivedPointSet[1], &s.toothPointSet[0],
+        Byte(head.axisReady, flagError);
+        Math::Point* points[6] = {&s.derivedPoints[0].point, &s.derivedPoints[1].point, &s.toothPoints[0].point,
+                                  &s.toothPoints[1].point,   &s.toothPoints[2].point,   &s.toothPoints[3].point};
+        bool* sets[6] = {&s.frontAxisFlags[0], &s.frontAxisFlags[1], &s.toothPointSet[0],
                          &s.toothPointSet[1],   &s.toothPointSet[2],   &s.toothPointSet[3]};
         for (int i = 0; i < 6; ++i) {
             const int first = attachment && i >= 2 ? 48 : 44;
@@ -223,31 +233,31 @@ private:
 // the derived points and the reference points after the block.
 void FinishRecord(BracketSettings& s, const BlockHead& head, bool accepted)
 {
-    s.catalogueTexts[0].clear();
-    s.catalogueTexts[1].clear();
-    s.rotationAroundSagittal = head.aroundSagittal;
-    s.rotationAroundAxial = head.aroundAxial;
+    s.text1.clear();
+    s.text2.clear();
+    s.valueAroundSagittal = head.aroundSagittal;
+    s.valueAroundAxial = head.aroundAxial;
     const bool afterMode = head.afterMode != 0;
     if (!afterMode) {
         s.showXAxis = s.showYAxis = s.showZAxis = !accepted;
-        s.showAfterMode[0] = s.showAfterMode[1] = false;
+        s.showSagittalRing = s.showAxialRing = false;
     } else {
         s.showXAxis = s.showYAxis = true;
-        s.showZAxis = s.showAfterMode[0] = s.showAfterMode[1] = !accepted;
+        s.showZAxis = s.showSagittalRing = s.showAxialRing = !accepted;
     }
     s.afterMode = afterMode;
     s.accepted = accepted;
-    s.axisComputed = head.axisComputed != 0;
-    if (head.axisComputed == 0) {
-        s.derivedPoints[0] = (s.secondFramePoints[0].point + s.secondFramePoints[1].point) * 0.5f;
-        s.derivedPoints[1] = (s.secondFramePoints[2].point + s.secondFramePoints[3].point) * 0.5f;
+    s.axisReady = head.axisReady != 0;
+    if (head.axisReady == 0) {
+        s.derivedPoints[0].point = (s.labPoints[0].point + s.labPoints[1].point) * 0.5f;
+        s.derivedPoints[1].point = (s.labPoints[2].point + s.labPoints[3].point) * 0.5f;
     }
-    s.ClearIncompleteReferencePoints();
+    s.DropIncompleteReferencePoints();
 }
 
 uint64_t SettingsBlockSize(const BracketSettings& s)
 {
-    return kSettingsBlockSize + WStringSize(s.catalogueTexts[0]) + WStringSize(s.catalogueTexts[1]);
+    return kSettingsBlockSize + WStringSize(s.text1) + WStringSize(s.text2);
 }
 
 void WriteEntry(StudyFileWriter& writer, const Math::Point& point, int32_t first, int32_t second)
@@ -266,53 +276,53 @@ void WriteEntry(StudyFileWriter& writer, const GeometryObjectPoint& entry)
 void WriteSettingsBlock(StudyFileWriter& writer, const BracketSettings& s)
 {
     writer.WriteI32(s.libraryId);
-    writer.WriteI32(s.bracketNumber);
-    writer.WriteI32(s.torqueIndex);
+    writer.WriteI32(s.bracketNr);
+    writer.WriteI32(s.torkIndex);
     writer.WriteBool(s.accepted);
     writer.WriteBool(s.afterMode);
-    writer.WriteFloat(s.rotationAroundSagittal);
-    writer.WriteFloat(s.rotationAroundAxial);
+    writer.WriteFloat(s.valueAroundSagittal);
+    writer.WriteFloat(s.valueAroundAxial);
     writer.WriteFloat(s.offset);
     for (const GeometryObjectPoint& entry : s.placementPoints) {
         WriteEntry(writer, entry);
     }
     for (int i = 0; i < 4; ++i) {
-        WriteEntry(writer, s.referencePoints[i], s.referencePointTags[i][0], s.referencePointTags[i][1]);
+        WriteEntry(writer, s.referenceEntries[i].point, s.referenceEntries[i].objectType, s.referenceEntries[i].faceIndex);
     }
-    for (bool set : s.referencePointSet) {
+    for (bool set : s.referenceSet) {
         writer.WriteBool(set);
     }
-    writer.WriteFloat(s.labValues[0]);
-    writer.WriteFloat(s.labValues[1]);
-    writer.WriteFloat(s.labValues[2]);
+    writer.WriteFloat(s.param2);
+    writer.WriteFloat(s.param1);
+    writer.WriteFloat(s.param3);
     writer.WriteFloat(s.angle);
     writer.WriteBool(s.used);
     writer.WriteBool(s.fitted);
     writer.WriteBool(s.placed);
-    writer.WriteByte(s.labFlagByte);
-    writer.WriteFloat(s.labValue4);
-    WriteEntry(writer, s.labPoint);
+    writer.WriteByte(s.spareFlag);
+    writer.WriteFloat(s.wireValue);
+    WriteEntry(writer, s.wirePoint);
     for (const GeometryObjectPoint& entry : s.framePoints) {
         WriteEntry(writer, entry);
     }
-    for (const GeometryObjectPoint& entry : s.secondFramePoints) {
+    for (const GeometryObjectPoint& entry : s.labPoints) {
         WriteEntry(writer, entry);
     }
     for (int i = 0; i < 2; ++i) {
-        WriteEntry(writer, s.axisPoints[i], s.axisPointTags[i][0], s.axisPointTags[i][1]);
+        WriteEntry(writer, s.axisPoints[i].point, s.axisPoints[i].objectType, s.axisPoints[i].faceIndex);
     }
-    writer.WriteBool(s.axisOrder);
-    writer.WriteU32(s.labValue5);
+    writer.WriteBool(s.axisReversed);
+    writer.WriteI32(s.labInteger);
     writer.WriteBool(s.labFlag);
-    writer.WriteU32(s.labValue6);
-    writer.WriteWString(s.catalogueTexts[0]);
-    writer.WriteWString(s.catalogueTexts[1]);
+    writer.WriteU32(s.labWord);
+    writer.WriteWString(s.text1);
+    writer.WriteWString(s.text2);
     writer.WriteFloat(s.distanceToPrevious);
     writer.WriteFloat(s.afterModeAngle);
-    writer.WriteBool(s.axisComputed);
-    const Math::Point points[6] = {s.derivedPoints[0], s.derivedPoints[1], s.toothPoints[0],
-                                   s.toothPoints[1],   s.toothPoints[2],   s.toothPoints[3]};
-    const bool sets[6] = {s.derivedPointSet[0], s.derivedPointSet[1], s.toothPointSet[0],
+    writer.WriteBool(s.axisReady);
+    const Math::Point points[6] = {s.derivedPoints[0].point, s.derivedPoints[1].point, s.toothPoints[0].point,
+                                   s.toothPoints[1].point,   s.toothPoints[2].point,   s.toothPoints[3].point};
+    const bool sets[6] = {s.frontAxisFlags[0], s.frontAxisFlags[1], s.toothPointSet[0],
                           s.toothPointSet[1],   s.toothPointSet[2],   s.toothPointSet[3]};
     for (int i = 0; i < 6; ++i) {
         writer.WritePoint(points[i]);
@@ -365,16 +375,16 @@ bool Study::LoadChunkLAB_BRACKET(StudyChunkReader& chunk)
     const float afterModeAngle = m.afterModeAngle;
     m = s;
     m.libraryId = motionLibrary;
-    m.bracketNumber = 0;
-    m.torqueIndex = 0;
+    m.bracketNr = 0;
+    m.torkIndex = 0;
     m.distanceToPrevious = distance;
     m.afterModeAngle = afterModeAngle;
     m.used = true;
     FinishRecord(m, head, false);
 
     s.libraryId = head.libraryId;
-    s.bracketNumber = head.bracketNumber;
-    s.torqueIndex = head.torqueIndex;
+    s.bracketNr = head.bracketNr;
+    s.torkIndex = head.torkIndex;
     FinishRecord(s, head, head.accepted != 0);
 
     if (toothIndex > 31) {
@@ -411,8 +421,8 @@ bool Study::LoadChunkLAB_BRACKET_SHIFT(StudyChunkReader& chunk)
     }
     const auto found = workingModel->brackets.find(static_cast<int32_t>(toothIndex));
     if (found != workingModel->brackets.end()) {
-        found->second.settings.shiftValues[0] = first;
-        found->second.settings.shiftValues[1] = second;
+        found->second.settings.shiftX = first;
+        found->second.settings.shiftY = second;
     }
     return true;
 }
@@ -455,8 +465,8 @@ bool Study::LoadChunkMOTION(StudyChunkReader& chunk)
     }
     s.used = true;
     s.libraryId = head.libraryId;
-    s.bracketNumber = head.bracketNumber;
-    s.torqueIndex = head.torqueIndex;
+    s.bracketNr = head.bracketNr;
+    s.torkIndex = head.torkIndex;
     FinishRecord(s, head, head.accepted != 0);
     motion.settings = s;
     motion.motionType = static_cast<int32_t>(motionType);
@@ -481,8 +491,8 @@ bool Study::SaveLabBrackets(StudyFileWriter& writer)
             return false;
         }
         writer.WriteU32(static_cast<uint32_t>(entry.first));
-        writer.WriteFloat(s.shiftValues[0]);
-        writer.WriteFloat(s.shiftValues[1]);
+        writer.WriteFloat(s.shiftX);
+        writer.WriteFloat(s.shiftY);
         if (!writer.EndChunk()) {
             return false;
         }
@@ -574,10 +584,10 @@ bool Study::LoadChunkLAB_BRACKET_ATTACHMENTS(StudyChunkReader& chunk)
         }
         // Accepted, after-mode and the axis-computed flag stay those of the tooth's bracket.
         s.libraryId = head.libraryId;
-        s.bracketNumber = head.bracketNumber;
-        s.torqueIndex = head.torqueIndex;
-        s.rotationAroundSagittal = head.aroundSagittal;
-        s.rotationAroundAxial = head.aroundAxial;
+        s.bracketNr = head.bracketNr;
+        s.torkIndex = head.torkIndex;
+        s.valueAroundSagittal = head.aroundSagittal;
+        s.valueAroundAxial = head.aroundAxial;
     }
     return true;
 }

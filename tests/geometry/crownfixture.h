@@ -154,16 +154,16 @@ inline GeometryObject* AddAttachedCrown(Vreo::Geometry::Geometry& model, float f
     Bracket& record = model.brackets[0];
     record.settings.toothIndex = 0;
     record.settings.used = true;
-    record.settings.referencePoints[0] = Point(-4, Labial(-4, 5), 5);
-    record.settings.referencePoints[1] = Point(4, Labial(4, 5), 5);
-    record.settings.referencePoints[2] = Point(0, Labial(0, 10), 10);
-    record.settings.referencePoints[3] = Point(0, Labial(0, 0), 0);
-    for (bool& set : record.settings.referencePointSet)
+    record.settings.referenceEntries[0].point = Point(-4, Labial(-4, 5), 5);
+    record.settings.referenceEntries[1].point = Point(4, Labial(4, 5), 5);
+    record.settings.referenceEntries[2].point = Point(0, Labial(0, 10), 10);
+    record.settings.referenceEntries[3].point = Point(0, Labial(0, 0), 0);
+    for (bool& set : record.settings.referenceSet)
         set = true;
-    record.settings.labValues[0] = fraction;
-    record.settings.labValues[1] = 0.5f;
+    record.settings.param2 = fraction;
+    record.settings.param1 = 0.5f;
     // The profile runs from its edge point over the incisal strip onto the labial face.
-    record.settings.labValues[2] = 13.0f;
+    record.settings.param3 = 13.0f;
 
     GeometryObject* attachment = AddToModel(model, -(10 * kToothCode) - 1);
     SetCube(*attachment, Point(-0.5f, -0.5f, -0.5f));
@@ -173,7 +173,7 @@ inline GeometryObject* AddAttachedCrown(Vreo::Geometry::Geometry& model, float f
     model.PlaceAttachmentOnTooth(tooth, attachment, true, true, false);
     Bracket& own = attachment->GetState().attachmentRecord;
     own.settings.libraryId = kShape;
-    own.settings.bracketNumber = kSize;
+    own.settings.bracketNr = kSize;
     model.PlaceAttachmentOnTooth(tooth, attachment, false, true, false);
     model.parameters.objectSelectionMode = true;
     model.parameters.selectedObjectId = attachment->GetTypeCode();

@@ -73,7 +73,7 @@ protected:
         Vreo::Brackets::Bracket& record = document.brackets[tooth];
         record.settings.toothIndex = tooth;
         for (int i = 0; i < 4; ++i)
-            record.settings.referencePointSet[i] = allPoints;
+            record.settings.referenceSet[i] = allPoints;
         return record;
     }
 
@@ -278,16 +278,16 @@ TEST_F(AppliancesTest, BracketSettersRecordOneStepEachAndNotifyInTheirOrder)
         {"angulation", [](Bracket& b, GeometryObject* tooth) { b.SetAngulation(tooth, 200.0f, true); },
          [](const Bracket& b) { return b.settings.angle == -160.0f; }, placed},
         {"param2 high", [](Bracket& b, GeometryObject* tooth) { b.SetParam2(tooth, 1.5f, true); },
-         [](const Bracket& b) { return b.settings.labValues[0] == 0.99f; }, placed},
+         [](const Bracket& b) { return b.settings.param2 == 0.99f; }, placed},
         {"param2 low", [](Bracket& b, GeometryObject* tooth) { b.SetParam2(tooth, -1.0f, true); },
-         [](const Bracket& b) { return b.settings.labValues[0] == 0.01f; }, placed},
+         [](const Bracket& b) { return b.settings.param2 == 0.01f; }, placed},
         {"param3", [](Bracket& b, GeometryObject* tooth) { b.SetParam3(tooth, 0.2f, true); },
-         [](const Bracket& b) { return b.settings.labValues[2] == 1.0f; }, placed},
+         [](const Bracket& b) { return b.settings.param3 == 1.0f; }, placed},
         {"torque", [](Bracket& b, GeometryObject* tooth) { b.SetTork(2, tooth, true); },
-         [](const Bracket& b) { return b.settings.torqueIndex == 2 && !b.settings.accepted && b.settings.showYAxis; },
+         [](const Bracket& b) { return b.settings.torkIndex == 2 && !b.settings.accepted && b.settings.showYAxis; },
          placed},
         {"bracket number", [](Bracket& b, GeometryObject* tooth) { b.SetBracketNr(4, tooth, true); },
-         [](const Bracket& b) { return b.settings.bracketNumber == 4 && b.settings.torqueIndex == 0; }, placed},
+         [](const Bracket& b) { return b.settings.bracketNr == 4 && b.settings.torkIndex == 0; }, placed},
         {"distance", [](Bracket& b, GeometryObject*) { b.SetDistanceToPrevious(2.5f, true, false); },
          [](const Bracket& b) { return b.settings.distanceToPrevious == 2.5f; }, {}},
     };
@@ -297,9 +297,9 @@ TEST_F(AppliancesTest, BracketSettersRecordOneStepEachAndNotifyInTheirOrder)
         document.brackets.erase(3);
         Bracket& b = AddBracket(3, true);
         b.owner = &document;
-        b.settings.torqueIndex = 1;
-        b.settings.labValues[0] = 0.5f;
-        b.settings.labValues[2] = 3.0f;
+        b.settings.torkIndex = 1;
+        b.settings.param2 = 0.5f;
+        b.settings.param3 = 3.0f;
         observer.calls.clear();
         c.set(b, tooth);
         EXPECT_TRUE(c.changed(b)) << c.name;
@@ -335,10 +335,10 @@ TEST_F(AppliancesTest, UsedFlagLibraryAndCentringOfTheLibraryJob)
     // a library keeps it.
     Bracket& other = AddBracket(4, true);
     other.SetLibraryId(77);
-    b.settings.torqueIndex = 3;
+    b.settings.torkIndex = 3;
     b.UseLastLibraryIfUnset(nullptr);
     EXPECT_EQ(77, b.settings.libraryId);
-    EXPECT_EQ(0, b.settings.torqueIndex);
+    EXPECT_EQ(0, b.settings.torkIndex);
     other.SetLibraryId(78);
     b.UseLastLibraryIfUnset(nullptr);
     EXPECT_EQ(77, b.settings.libraryId);
@@ -354,10 +354,10 @@ TEST_F(AppliancesTest, UsedFlagLibraryAndCentringOfTheLibraryJob)
     b.settings.afterMode = true;
     b.settings.afterModeAngle = 12.0f;
     b.settings.angle = 5.0f;
-    b.settings.labValues[0] = 0.2f;
+    b.settings.param2 = 0.2f;
     b.ResetAngulation();
     b.CentreParam2();
     EXPECT_EQ(0.0f, b.settings.afterModeAngle);
     EXPECT_EQ(5.0f, b.settings.angle) << "only the current mode's angle";
-    EXPECT_EQ(0.5f, b.settings.labValues[0]);
+    EXPECT_EQ(0.5f, b.settings.param2);
 }

@@ -53,10 +53,10 @@ protected:
     {
         GeometryObject* tooth = AddObject(document, 0x0B00);
         Vreo::Brackets::Bracket& record = document.brackets[0];
-        record.settings.referencePoints[0] = Point(0.0f, 0.0f, 0.0f);
-        record.settings.referencePoints[1] = Point(4.0f, 0.0f, 0.0f);
-        record.settings.referencePoints[2] = Point(-1.0f, 0.0f, 0.0f);
-        record.settings.referencePoints[3] = Point(1.0f, 0.0f, 0.0f);
+        record.settings.referenceEntries[0].point = Point(0.0f, 0.0f, 0.0f);
+        record.settings.referenceEntries[1].point = Point(4.0f, 0.0f, 0.0f);
+        record.settings.referenceEntries[2].point = Point(-1.0f, 0.0f, 0.0f);
+        record.settings.referenceEntries[3].point = Point(1.0f, 0.0f, 0.0f);
         return tooth;
     }
 
@@ -143,8 +143,8 @@ TEST_F(ArchFittingTest, WireEndsAreFittedPerJawFromTheFirstMolars)
     for (const Tooth& t : teeth) {
         AddObject(document, Document::GetObjectTypeOfTooth(t.index));
         Vreo::Brackets::Bracket& record = document.brackets[t.index];
-        record.settings.referencePoints[0] = Point(t.first, 0.0f, 0.0f);
-        record.settings.referencePoints[1] = Point(t.second, 0.0f, 0.0f);
+        record.settings.referenceEntries[0].point = Point(t.first, 0.0f, 0.0f);
+        record.settings.referenceEntries[1].point = Point(t.second, 0.0f, 0.0f);
     }
     document.CalculateBeginEndShape();
     EXPECT_FALSE(document.upperArch->beginPointsSet);
@@ -160,8 +160,8 @@ TEST_F(ArchFittingTest, WireEndsAreFittedPerJawFromTheFirstMolars)
     // With 26's record and no object of its own, the upper model stands in.
     AddObject(document, 0x0000);
     Vreo::Brackets::Bracket& missing = document.brackets[13];
-    missing.settings.referencePoints[0] = Point(-8.0f, 0.0f, 0.0f);
-    missing.settings.referencePoints[1] = Point(-4.0f, 0.0f, 0.0f);
+    missing.settings.referenceEntries[0].point = Point(-8.0f, 0.0f, 0.0f);
+    missing.settings.referenceEntries[1].point = Point(-4.0f, 0.0f, 0.0f);
     document.CalculateBeginEndShape();
     ASSERT_TRUE(document.upperArch->endPointsSet);
     EXPECT_EQ(-4.0f, document.upperArch->endPoints[0].x);
@@ -206,16 +206,16 @@ TEST_F(ArchFittingTest, SecondPivotPointsLieTwiceTheToothWidthFromTheirBase)
     // A canine (13): base at tooth point 1, towards derived point 1.
     GeometryObject* canine = AddObject(document, 0x0D00);
     Vreo::Brackets::BracketSettings& c = document.brackets[2].settings;
-    c.toothPoints[0] = Point(0.0f, 0.0f, 0.0f);
-    c.toothPoints[1] = Point(0.0f, 3.0f, 0.0f);
-    c.derivedPoints[1] = Point(0.0f, 3.0f, 5.0f);
+    c.toothPoints[0].point = Point(0.0f, 0.0f, 0.0f);
+    c.toothPoints[1].point = Point(0.0f, 3.0f, 0.0f);
+    c.derivedPoints[1].point = Point(0.0f, 3.0f, 5.0f);
     // A lower molar (46): base halfway between tooth points 1 and 2.
     GeometryObject* molar = AddObject(document, Document::GetObjectTypeOfTooth(29));
     Vreo::Brackets::BracketSettings& m = document.brackets[29].settings;
-    m.toothPoints[0] = Point(0.0f, 0.0f, 0.0f);
-    m.toothPoints[1] = Point(2.0f, 0.0f, 0.0f);
-    m.toothPoints[2] = Point(4.0f, 0.0f, 0.0f);
-    m.derivedPoints[1] = Point(3.0f, 9.0f, 0.0f);
+    m.toothPoints[0].point = Point(0.0f, 0.0f, 0.0f);
+    m.toothPoints[1].point = Point(2.0f, 0.0f, 0.0f);
+    m.toothPoints[2].point = Point(4.0f, 0.0f, 0.0f);
+    m.derivedPoints[1].point = Point(3.0f, 9.0f, 0.0f);
     GeometryObject* other = AddObject(document, 0x20001);
     other->GetState().rotationCentres[0] = Point(1.0f, 2.0f, 3.0f);
 

@@ -142,7 +142,7 @@ TEST_F(AttachmentTest, CrossArrowDragSlidesTheAttachmentOverTheToothInOneUndoSte
     }
     EXPECT_TRUE(document.EndAttachmentDrag());
     EXPECT_EQ(0, Record().pickedHandle);
-    EXPECT_NEAR(0.8f, Record().settings.labValues[0], 1e-4f);
+    EXPECT_NEAR(0.8f, Record().settings.param2, 1e-4f);
     EXPECT_NEAR(-2.4f, Centre().x, 0.3f);
     ExpectOnTheSurface("after the drag");
     // Square to a surface that now faces towards -x.
@@ -153,7 +153,7 @@ TEST_F(AttachmentTest, CrossArrowDragSlidesTheAttachmentOverTheToothInOneUndoSte
     HistoryManager::Instance().Undo();
     EXPECT_EQ(placed, Record().GetBracketFrameMatrix());
     EXPECT_EQ(placed, attachment->GetState().movementMatrix);
-    EXPECT_NEAR(0.5f, Record().settings.labValues[0], 1e-6f);
+    EXPECT_NEAR(0.5f, Record().settings.param2, 1e-6f);
     HistoryManager::Instance().Redo();
     EXPECT_EQ(moved, Record().GetBracketFrameMatrix());
 }

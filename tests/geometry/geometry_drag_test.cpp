@@ -223,7 +223,7 @@ TEST_F(GeometryDragTest, EachPointDragKindMovesItsTargetInOneUndoStep)
     };
     const SetUp axisTooth = [](Document& d) {
         d.parameters.axisTooth = 3;
-        d.brackets[3].settings.axisPoints[2] = Point(4, 5, 6);
+        d.brackets[3].settings.axisPoints[2].point = Point(4, 5, 6);
     };
     // Tooth 21 (index 8) selected while the segmentation is shown.
     const auto derived = [this](bool ready) {
@@ -231,9 +231,9 @@ TEST_F(GeometryDragTest, EachPointDragKindMovesItsTargetInOneUndoStep)
             AddCube(d, 0x1500, Point());
             d.display.segmentationShown = true;
             d.parameters.selectedObjectId = 0x1500;
-            d.brackets[8].settings.axisComputed = ready;
-            d.brackets[8].settings.derivedPoints[0] = Point(1, 0, 0);
-            d.brackets[8].settings.derivedPoints[1] = Point(2, 3, 4);
+            d.brackets[8].settings.axisReady = ready;
+            d.brackets[8].settings.derivedPoints[0].point = Point(1, 0, 0);
+            d.brackets[8].settings.derivedPoints[1].point = Point(2, 3, 4);
         };
     };
     // The wires and curves: Arch::kWire picks the whole wire.
@@ -260,12 +260,12 @@ TEST_F(GeometryDragTest, EachPointDragKindMovesItsTargetInOneUndoStep)
             Vreo::Brackets::Bracket& b = d.brackets[8];
             b.settings.used = true;
             b.settings.accepted = accepted;
-            for (bool& set : b.settings.referencePointSet)
+            for (bool& set : b.settings.referenceSet)
                 set = true;
             b.settings.handlePoints[1] = Point(1, 0, 0);
             b.settings.handlePoints[2] = Point(0, 1, 0);
-            b.settings.labValues[0] = 0.5f;
-            b.settings.labValues[2] = 9.0f;
+            b.settings.param2 = 0.5f;
+            b.settings.param3 = 9.0f;
             b.profileLength = 8.0f;
             b.pickedHandle = handle;
             d.drag.shiftHeld = shift;
@@ -295,7 +295,7 @@ TEST_F(GeometryDragTest, EachPointDragKindMovesItsTargetInOneUndoStep)
     const Read lowerCurvePoint = [](Document& d) { return d.lowerArchCurve->controlPoints[2]; };
     // The profile distance (value 3) and the mesio-distal position (value 1).
     const Read bracketValues = [](Document& d) {
-        return Point(d.brackets[8].settings.labValues[2], d.brackets[8].settings.labValues[0], 0);
+        return Point(d.brackets[8].settings.param3, d.brackets[8].settings.param2, 0);
     };
     const Read polygonPoint = [](Document& d) { return d.parameters.polygonPoints[1]; };
     const SetUp nothing = [](Document&) {};
@@ -321,8 +321,8 @@ TEST_F(GeometryDragTest, EachPointDragKindMovesItsTargetInOneUndoStep)
     };
     const Read planePoint = [](Document& d) { return d.parameters.pickedPoints[1]; };
     const Read note = [](Document& d) { return d.regions[9].position; };
-    const Read axisPoint = [](Document& d) { return d.brackets[3].settings.axisPoints[2]; };
-    const Read derivedPoint = [](Document& d) { return d.brackets[8].settings.derivedPoints[1]; };
+    const Read axisPoint = [](Document& d) { return d.brackets[3].settings.axisPoints[2].point; };
+    const Read derivedPoint = [](Document& d) { return d.brackets[8].settings.derivedPoints[1].point; };
 
     struct Case
     {

@@ -109,28 +109,28 @@ TEST_F(ModelFileArchesTest, EveryChunkFillsItsPartOfTheModel)
     const Vreo::Brackets::BracketSettings& s = document.brackets.at(31).settings;
     EXPECT_EQ(30, s.toothIndex); // key 31 is made for tooth index 30
     EXPECT_EQ(12, document.brackets.at(12).settings.toothIndex);
-    EXPECT_TRUE(Near(Point(-1, 31, 2), s.referencePoints[0]));
-    EXPECT_EQ(0xB00, s.referencePointTags[2][0]);
+    EXPECT_TRUE(Near(Point(-1, 31, 2), s.referenceEntries[0].point));
+    EXPECT_EQ(0xB00, s.referenceEntries[2].objectType);
     EXPECT_FLOAT_EQ(31.5f, s.angle);
     EXPECT_TRUE(s.used);
     EXPECT_FALSE(s.fitted);
     EXPECT_TRUE(s.placed);
-    EXPECT_EQ(7, s.labFlagByte);
-    EXPECT_TRUE(Near(Point(-2, 1, 3), s.labPoint.point));
-    EXPECT_TRUE(Near(Point(0, 7, 0), s.secondFramePoints[3].point));
+    EXPECT_EQ(7, s.spareFlag);
+    EXPECT_TRUE(Near(Point(-2, 1, 3), s.wirePoint.point));
+    EXPECT_TRUE(Near(Point(0, 7, 0), s.labPoints[3].point));
     // The axis normalised to 10 units from its first point.
-    EXPECT_TRUE(Near(Point(-10, 0, 0), s.axisPoints[1]));
-    EXPECT_EQ(55u, s.labValue5);
-    EXPECT_EQ(66u, s.labValue6);
-    EXPECT_TRUE(s.catalogueTexts[0].empty());
+    EXPECT_TRUE(Near(Point(-10, 0, 0), s.axisPoints[1].point));
+    EXPECT_EQ(55u, s.labInteger);
+    EXPECT_EQ(66u, s.labWord);
+    EXPECT_TRUE(s.text1.empty());
     EXPECT_TRUE(s.toothPointSet[0]);
     EXPECT_FALSE(s.toothPointSet[1]);
-    EXPECT_EQ(0x11F00, s.toothPointObjects[3]);
-    EXPECT_TRUE(Near(Point(0, 31, 0), s.toothPoints[0]));
-    EXPECT_TRUE(Near(Point(-5, 31, 0), s.derivedPoints[1]));
+    EXPECT_EQ(0x11F00, s.toothPoints[3].objectType);
+    EXPECT_TRUE(Near(Point(0, 31, 0), s.toothPoints[0].point));
+    EXPECT_TRUE(Near(Point(-5, 31, 0), s.derivedPoints[1].point));
     EXPECT_TRUE(s.loadedPoints);
-    EXPECT_TRUE(document.brackets.at(5).settings.axisOrder);
-    EXPECT_FALSE(document.brackets.at(6).settings.axisOrder);
+    EXPECT_TRUE(document.brackets.at(5).settings.axisReversed);
+    EXPECT_FALSE(document.brackets.at(6).settings.axisReversed);
     ASSERT_EQ(4u, document.motions.size());
     EXPECT_EQ(1u, document.motions.count(13));
 

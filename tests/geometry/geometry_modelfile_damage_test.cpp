@@ -110,12 +110,12 @@ TEST_F(ModelFileDamageTest, ToothPointsMakeTheirMeasurements)
             EXPECT_TRUE(width->data.picked[0] && width->data.picked[1]);
             const auto& s = document.brackets.at(tooth).settings;
             for (int i = 0; i < 2; ++i) {
-                EXPECT_EQ(width->data.points[i].point, s.toothPoints[i]);
-                EXPECT_EQ(width->data.points[i].objectType, s.toothPointObjects[i]);
+                EXPECT_EQ(width->data.points[i].point, s.toothPoints[i].point);
+                EXPECT_EQ(width->data.points[i].objectType, s.toothPoints[i].objectType);
             }
         }
         // Tooth point 1 of tooth 0 as the file gives it (turned a quarter about z).
-        EXPECT_EQ(document.brackets.at(0).settings.toothPoints[1], Point(-1, 0, 1));
+        EXPECT_EQ(document.brackets.at(0).settings.toothPoints[1].point, Point(-1, 0, 1));
 
         ASSERT_EQ(document.measurements.size(), front ? 1u : 0u);
         if (front) {
@@ -123,8 +123,8 @@ TEST_F(ModelFileDamageTest, ToothPointsMakeTheirMeasurements)
             ASSERT_NE(midline, nullptr);
             EXPECT_EQ(midline->data.name, L"11-41");
             EXPECT_FALSE(midline->data.visible);
-            EXPECT_EQ(midline->data.points[0].point, document.brackets.at(0).settings.toothPoints[0]);
-            EXPECT_EQ(midline->data.points[1].point, document.brackets.at(24).settings.toothPoints[0]);
+            EXPECT_EQ(midline->data.points[0].point, document.brackets.at(0).settings.toothPoints[0].point);
+            EXPECT_EQ(midline->data.points[1].point, document.brackets.at(24).settings.toothPoints[0].point);
             EXPECT_TRUE(midline->data.picked[0] && midline->data.picked[1]);
         }
     }

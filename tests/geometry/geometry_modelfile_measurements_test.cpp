@@ -338,13 +338,13 @@ TEST_F(ModelFileMeasurementsTest, SegmentedModelTakesBracketReferencePointsFromT
         EXPECT_EQ(m->data.points[1].objectType, type);
         const Vreo::Brackets::BracketSettings& s = document.brackets.at(tooth).settings;
         const float x = 10.0f + static_cast<float>(tooth);
-        EXPECT_TRUE(Near(s.referencePoints[0], Turned(x, 2, 3)));
-        EXPECT_TRUE(Near(s.referencePoints[1], Turned(x, 5, 6)));
-        EXPECT_EQ(s.referencePointTags[0][0], type);
-        EXPECT_TRUE(s.referencePointSet[0] && s.referencePointSet[1]);
+        EXPECT_TRUE(Near(s.referenceEntries[0].point, Turned(x, 2, 3)));
+        EXPECT_TRUE(Near(s.referenceEntries[1].point, Turned(x, 5, 6)));
+        EXPECT_EQ(s.referenceEntries[0].objectType, type);
+        EXPECT_TRUE(s.referenceSet[0] && s.referenceSet[1]);
     }
     // A tooth without a measurement keeps the points of its record.
-    EXPECT_TRUE(Near(document.brackets.at(5).settings.referencePoints[2], Turned(5, 3, 2)));
+    EXPECT_TRUE(Near(document.brackets.at(5).settings.referenceEntries[2].point, Turned(5, 3, 2)));
     EXPECT_EQ(document.toothMeasurements.count(5), 0u);
 }
 

@@ -317,12 +317,12 @@ protected:
             return;
         Vreo::Brackets::Bracket& bracket = document.brackets[index];
         bracket.settings.toothIndex = index;
-        bracket.settings.bracketNumber = index;
+        bracket.settings.bracketNr = index;
         const Point points[4] = {Point(left + 1, 0.5f, 0.5f), Point(left, 0.5f, 0.5f), Point(left + 0.5f, 0, 0),
                                  Point(left + 0.5f, 1, 0)};
         for (int i = 0; i < 4; ++i) {
-            bracket.settings.referencePoints[i] = points[i];
-            bracket.settings.referencePointSet[i] = true;
+            bracket.settings.referenceEntries[i].point = points[i];
+            bracket.settings.referenceSet[i] = true;
         }
     }
 };
@@ -397,8 +397,8 @@ TEST_F(ToothContactsTest, JawReferencePointsAreOrderedForTheJaw)
 {
     Vreo::Brackets::Bracket bracket;
     // The side plane x = 0.5 through points 2 and 3: its positive side is x < 0.5.
-    bracket.settings.referencePoints[2] = Point(0.5f, 0, 0);
-    bracket.settings.referencePoints[3] = Point(0.5f, 1, 0);
+    bracket.settings.referenceEntries[2].point = Point(0.5f, 0, 0);
+    bracket.settings.referenceEntries[3].point = Point(0.5f, 1, 0);
     struct Case
     {
         const char* name;
@@ -417,8 +417,8 @@ TEST_F(ToothContactsTest, JawReferencePointsAreOrderedForTheJaw)
     };
     for (const Case& c : cases) {
         bracket.settings.toothIndex = c.tooth;
-        bracket.settings.referencePoints[0] = c.r0;
-        bracket.settings.referencePoints[1] = c.r1;
+        bracket.settings.referenceEntries[0].point = c.r0;
+        bracket.settings.referenceEntries[1].point = c.r1;
         ExpectNear(c.swapped ? c.r1 : c.r0, bracket.GetJawReferencePoint(0), c.name);
         ExpectNear(c.swapped ? c.r0 : c.r1, bracket.GetJawReferencePoint(1), c.name);
         ExpectNear(Point(0.5f, 1, 0), bracket.GetJawReferencePoint(3), c.name);
@@ -465,11 +465,11 @@ TEST_F(ModelOperationsTest, ToothMeasuringPicksFillTheToothPointsInTurnAndBuildT
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), g.taken ? 1u : 0u);
         if (!g.taken)
             continue;
-        ExpectNear(Point(0.2f, 0.3f, 1.0f), bracket.settings.toothPoints[0], "the hit on the top face");
-        EXPECT_EQ(bracket.settings.toothPointObjects[0], Geometry::GetObjectTypeOfTooth(0));
+        ExpectNear(Point(0.2f, 0.3f, 1.0f), bracket.settings.toothPoints[0].point, "the hit on the top face");
+        EXPECT_EQ(bracket.settings.toothPoints[0].objectType, Geometry::GetObjectTypeOfTooth(0));
         HistoryManager::Instance().Undo();
         EXPECT_FALSE(bracket.settings.toothPointSet[0]);
-        EXPECT_EQ(bracket.settings.toothPointCounter, 0);
+        EXPECT_EQ(bracket.toothPointCounter, 0);
     }
 
     // Front teeth take three points (slots 0, 1, 2), posterior ones four (0, 2, 1, 3).
@@ -487,27 +487,27 @@ TEST_F(ModelOperationsTest, ToothMeasuringPicksFillTheToothPointsInTurnAndBuildT
         ResetHistory();
         bracket.settings = Vreo::Brackets::BracketSettings();
         bracket.settings.toothIndex = 0;
-        bracket.settings.bracketNumber = s.bracketNumber;
+        bracket.settings.bracketNumber = s.bracketNr;
         for (size_t k = 0; k < s.order.size(); ++k) {
-            EXPECT_FALSE(bracket.settings.axisComputed) << "no axis before the last point";
+            EXPECT_FALSE(bracket.settings.axisReady) << "no axis before the last point";
             ASSERT_TRUE(document.PickToothMeasuringPoint(TopView(), xs[k], ys[k]));
             ExpectNear(Point((xs[k] - 100.0f) / 10.0f, (ys[k] - 100.0f) / 10.0f, 1.0f),
                        bracket.settings.toothPoints[s.order[k]], "slot " + std::to_string(s.order[k]));
         }
-        EXPECT_EQ(bracket.settings.toothPointCounter, 0);
-        EXPECT_TRUE(bracket.settings.axisComputed);
+        EXPECT_EQ(bracket.toothPointCounter, 0);
+        EXPECT_TRUE(bracket.settings.axisReady);
         EXPECT_TRUE(bracket.IsAxisReady());
-        EXPECT_TRUE(bracket.settings.referencePointSet[2] && bracket.settings.referencePointSet[3]);
+        EXPECT_TRUE(bracket.settings.referenceSet[2] && bracket.settings.referenceSet[3]);
         const Point* p = bracket.settings.toothPoints;
         const bool front = s.order.size() == 3;
         const Point d0 = front ? (p[0] + p[2]) * 0.5f : (p[0] + p[3]) * 0.5f;
-        ExpectNear(d0, bracket.settings.derivedPoints[0], "first axis end");
-        EXPECT_NEAR((bracket.settings.derivedPoints[1] - d0).Length(), 15.0f, 1e-4f) << "15 mm axis";
-        ExpectNear(p[front ? 2 : 3], bracket.settings.referencePoints[3], "reference point 3");
+        ExpectNear(d0, bracket.settings.derivedPoints[0].point, "first axis end");
+        EXPECT_NEAR((bracket.settings.derivedPoints[1].point - d0).Length(), 15.0f, 1e-4f) << "15 mm axis";
+        ExpectNear(p[front ? 2 : 3], bracket.settings.referenceEntries[3].point, "reference point 3");
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), s.order.size()) << "one step per pick";
         HistoryManager::Instance().Undo();
-        EXPECT_FALSE(bracket.settings.axisComputed) << "undo of the last pick takes the axis back";
-        EXPECT_EQ(bracket.settings.toothPointCounter, s.order.back());
+        EXPECT_FALSE(bracket.settings.axisReady) << "undo of the last pick takes the axis back";
+        EXPECT_EQ(bracket.toothPointCounter, s.order.back());
     }
 }
 

@@ -211,15 +211,15 @@ protected:
         Vreo::Brackets::BracketSettings& s = motion->settings;
         s.used = true;
         s.libraryId = kLibrary;
-        s.bracketNumber = kLength;
-        s.referencePoints[0] = Point(-4, Labial(-4, 5), 5);
-        s.referencePoints[1] = Point(4, Labial(4, 5), 5);
-        s.referencePoints[2] = Point(0, Labial(0, 10), 10);
-        s.referencePoints[3] = Point(0, Labial(0, 0), 0);
-        for (bool& set : s.referencePointSet)
+        s.bracketNr = kLength;
+        s.referenceEntries[0].point = Point(-4, Labial(-4, 5), 5);
+        s.referenceEntries[1].point = Point(4, Labial(4, 5), 5);
+        s.referenceEntries[2].point = Point(0, Labial(0, 10), 10);
+        s.referenceEntries[3].point = Point(0, Labial(0, 0), 0);
+        for (bool& set : s.referenceSet)
             set = true;
-        s.labValues[0] = 0.5f;
-        s.labValues[1] = 0.5f;
+        s.param2 = 0.5f;
+        s.param1 = 0.5f;
         return *motion;
     }
 
@@ -261,7 +261,7 @@ TEST_F(MotionTest, ANewApplianceIsAnUnplacedUpperRightOneAndTheSideFollowsTheToo
 {
     Document document(nullptr);
     Motion motion(&document, kMolar, 0);
-    EXPECT_EQ(0, motion.settings.bracketNumber);
+    EXPECT_EQ(0, motion.settings.bracketNr);
     EXPECT_EQ(0, motion.settings.libraryId);
     EXPECT_EQ(0, motion.motionType);
     EXPECT_EQ(1, motion.rightSide);
@@ -302,17 +302,17 @@ TEST_F(MotionTest, LibraryTextsHeadMeshAndAcceptance)
     EXPECT_EQ(Point(0, 0.5f, 2), head->vertices[0].position);
     delete head;
     // Another length has no appliance: no texts, no mesh.
-    motion.settings.bracketNumber = kLength + 1;
+    motion.settings.bracketNr = kLength + 1;
     EXPECT_STREQ("", motion.GetCatalogNr());
     EXPECT_EQ(nullptr, motion.CreateHeadMesh(shift));
 
     motion.SetAccepted(true);
     EXPECT_TRUE(motion.settings.accepted);
     EXPECT_FALSE(motion.IsXAxisVisible() || motion.IsYAxisVisible() || motion.IsZAxisVisible() ||
-                 motion.settings.showFurther);
+                 motion.settings.showExtraHandle);
     motion.SetAccepted(false);
     EXPECT_TRUE(motion.IsXAxisVisible() && motion.IsYAxisVisible() && motion.IsZAxisVisible() &&
-                motion.settings.showFurther);
+                motion.settings.showExtraHandle);
 
     // Nothing a motion appliance does is undoable.
     motion.SetUsed(false, nullptr, true);
@@ -354,7 +354,7 @@ TEST_F(MotionTest, GlueKeepingTheOrientationOnlyPushesTheHeadOn)
         Motion& motion = Build(document);
         motion.rightSide = c.right ? 1 : 0;
         motion.upperJaw = c.upper ? 1 : 0;
-        motion.settings.labValues[2] = 2.5f;
+        motion.settings.param3 = 2.5f;
         motion.armAngle = 12.0f;
         motion.GlueBracket(tooth, true, true);
         const std::string what = std::string(c.right ? "right " : "left ") + (c.upper ? "upper" : "lower");
@@ -369,7 +369,7 @@ TEST_F(MotionTest, AHeadThatMissesTheToothStaysInTheProfileFrameUnfitted)
 {
     Document document(nullptr);
     Motion& motion = Build(document);
-    motion.settings.labValues[2] = 2.5f;
+    motion.settings.param3 = 2.5f;
     // Feet 20 to the side of the crown.
     for (MotionFixture::MotionAppliance& a : MotionFixture::Appliances()) {
         for (size_t i = 1; i < a.headCriticalPoints.size(); i += 3)
@@ -416,9 +416,9 @@ void ShowOnly(Motion& motion, int32_t handle)
     s.showYAxis = (handle & Motion::kYArrow) != 0;
     s.showXAxis = (handle & Motion::kXArrow) != 0;
     s.showZAxis = (handle & Motion::kAngulationRing) != 0;
-    s.showAfterMode[0] = (handle & Motion::kSagittalRing) != 0;
-    s.showAfterMode[1] = (handle & Motion::kAxialRing) != 0;
-    s.showFurther = (handle & Motion::kArmRing) != 0;
+    s.showSagittalRing = (handle & Motion::kSagittalRing) != 0;
+    s.showAxialRing = (handle & Motion::kAxialRing) != 0;
+    s.showExtraHandle = (handle & Motion::kArmRing) != 0;
 }
 
 constexpr int32_t kAllHandles = 0x7D;
@@ -539,16 +539,16 @@ TEST_F(MotionTest, HandleDragsChangeTheirValueAndGlueAgain)
             press = Screen(RingPoint(s1, dir1 * -1.0f, dir2, radius, 30), view);
             current = Screen(RingPoint(s1, dir1 * -1.0f, dir2, radius, 30 + c.screenMove), view);
         }
-        const float position = motion.settings.labValues[0];
-        const float profile = motion.settings.labValues[2];
+        const float position = motion.settings.param2;
+        const float profile = motion.settings.param3;
         motion.Drag(tooth, view, press, press, true);
         motion.Drag(tooth, view, press, current, false);
         switch (c.value) {
         case Value::Position:
-            EXPECT_NEAR(c.change, std::fabs(motion.settings.labValues[0] - position), 1e-4f) << c.what;
+            EXPECT_NEAR(c.change, std::fabs(motion.settings.param2 - position), 1e-4f) << c.what;
             break;
         case Value::Profile:
-            EXPECT_NEAR(c.change, std::fabs(motion.settings.labValues[2] - profile), 1e-3f) << c.what;
+            EXPECT_NEAR(c.change, std::fabs(motion.settings.param3 - profile), 1e-3f) << c.what;
             break;
         case Value::Angulation:
             EXPECT_NEAR(c.change, motion.settings.GetAngulation(), 0.05f) << c.what;
@@ -579,11 +579,11 @@ TEST_F(MotionTest, YArrowKeepsTheProfileDistanceWithinTheProfile)
     const Point press = Screen(h[0], view);
     const float length = motion.profileLength;
     motion.Drag(tooth, view, press, press + along * -100.0f, true);
-    EXPECT_EQ(length, motion.settings.labValues[2]);
+    EXPECT_EQ(length, motion.settings.param3);
     // From the placed state again (the handles moved with the head).
     motion.Place(tooth, 2.5, false, nullptr, true);
     motion.Drag(tooth, view, press, press + along * 100.0f, true);
-    EXPECT_EQ(1.0f, motion.settings.labValues[2]);
+    EXPECT_EQ(1.0f, motion.settings.param3);
 }
 
 TEST_F(MotionTest, TheDocumentDragsTheSelectedApplianceAndGluesItAtTheRelease)
@@ -608,12 +608,12 @@ TEST_F(MotionTest, TheDocumentDragsTheSelectedApplianceAndGluesItAtTheRelease)
     EXPECT_EQ(Motion::kXArrow, motion.pickedHandle);
 
     const Point frame = motion.settings.framePoints[1].point;
-    const float position = motion.settings.labValues[0];
+    const float position = motion.settings.param2;
     document.drag.kind = Vreo::Geometry::kMotionDrag;
     const Point step(0.1f, 0, 0);
     document.DragStep(view, press, press + step, step, true);
     document.DragStep(view, press + step, press + step * 2.0f, step, false);
-    EXPECT_NEAR(0.2f, std::fabs(motion.settings.labValues[0] - position), 1e-4f);
+    EXPECT_NEAR(0.2f, std::fabs(motion.settings.param2 - position), 1e-4f);
     EXPECT_TRUE(motion.IsGluePending());
     // The quick glues move the head, not the stored frame.
     EXPECT_EQ(frame, motion.settings.framePoints[1].point);
@@ -631,10 +631,10 @@ TEST_F(MotionTest, TheDocumentDragsTheSelectedApplianceAndGluesItAtTheRelease)
     auto* hiddenSet = new Vreo::History::HistorySet();
     tooth->SetVisible(false, hiddenSet);
     delete hiddenSet;
-    const float before = motion.settings.labValues[0];
+    const float before = motion.settings.param2;
     document.drag.kind = Vreo::Geometry::kMotionDrag;
     document.DragStep(view, press, press + step, step, true);
-    EXPECT_EQ(before, motion.settings.labValues[0]);
+    EXPECT_EQ(before, motion.settings.param2);
     document.EndDrag();
 }
 
@@ -683,7 +683,7 @@ TEST_F(MotionTest, TheDocumentsSettersActOnTheSelectedAppliance)
     EXPECT_EQ(12.0f, motion.settings.GetAngulation());
     EXPECT_TRUE(motion.IsFitted());
     document.SetSelectedMotionLength(kLength + 1);
-    EXPECT_EQ(kLength + 1, motion.settings.bracketNumber);
+    EXPECT_EQ(kLength + 1, motion.settings.bracketNr);
     // No appliance of that length in the library: no critical points, not fitted.
     EXPECT_FALSE(motion.IsFitted());
     EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
@@ -708,12 +708,12 @@ TEST_F(MotionTest, ApplyingALibraryAndResettingPlaceTheHeadAtTheirDistances)
         EXPECT_NEAR(c.distance, motion.distanceToEdge, 1e-4f) << c.upper;
 
         // A reset goes back to the centre, angulation 0, 2.5 from the edge.
-        motion.settings.labValues[0] = 0.7f;
+        motion.settings.param2 = 0.7f;
         motion.settings.SetAngulation(20.0f);
         motion.SetAccepted(true);
         motion.Reset(tooth);
         EXPECT_FALSE(motion.settings.accepted);
-        EXPECT_EQ(0.5f, motion.settings.labValues[0]);
+        EXPECT_EQ(0.5f, motion.settings.param2);
         EXPECT_EQ(0.0f, motion.settings.GetAngulation());
         EXPECT_TRUE(motion.IsFitted());
         EXPECT_NEAR(2.5f, motion.distanceToEdge, 1e-4f) << c.upper;
@@ -727,18 +727,18 @@ TEST_F(MotionTest, WithTheToothAxisTheHeadGoesOnTheFaceOfToothPoint1)
     Motion& motion = Build(document);
     auto& s = motion.settings;
     // Tooth point 1 inside the crown near the labial cervical end, 2 at the lingual one.
-    s.toothPoints[1] = Point(0, 9, 9);
-    s.toothPoints[2] = Point(0, Lingual(0, 10), 10);
-    s.derivedPoints[0] = Point(0, 9, 10);
-    s.derivedPoints[1] = Point(0, 9, 0);
-    s.axisComputed = true;
+    s.toothPoints[1].point = Point(0, 9, 9);
+    s.toothPoints[2].point = Point(0, Lingual(0, 10), 10);
+    s.derivedPoints[0].point = Point(0, 9, 10);
+    s.derivedPoints[1].point = Point(0, 9, 0);
+    s.axisReady = true;
     ASSERT_TRUE(s.IsAxisReady());
     motion.Place(tooth, 2.5, false, nullptr, true);
     ASSERT_TRUE(motion.IsFitted());
     EXPECT_NEAR(2.5f, motion.distanceToEdge, 1e-4f);
     // The arc length goes to both profile values.
-    EXPECT_EQ(s.labValues[2], s.labValues[3]);
-    EXPECT_GT(s.labValues[2], 1.0f);
+    EXPECT_EQ(s.param3, s.secondArcLength);
+    EXPECT_GT(s.param3, 1.0f);
     // The profile through tooth point 1 runs over the edge; its end nearest to
     // tooth point 1 is the lingual cervical one, so the head sits lingually.
     ExpectOnTheLingualFace(motion, "axis");

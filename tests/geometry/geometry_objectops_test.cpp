@@ -156,8 +156,8 @@ TEST_F(ObjectOperationsTest, RemovingAToothClearsItsBracketReferencePointsInTheS
     AddMeshObject(kTooth21, L"Tooth: 21");
     const auto withPoints = [](Vreo::Brackets::Bracket& bracket, float x) {
         for (int i = 0; i < 4; ++i) {
-            bracket.settings.referencePoints[i] = Vreo::Math::Point(x, static_cast<float>(i), 1.0f);
-            bracket.settings.referencePointSet[i] = true;
+            bracket.settings.referenceEntries[i].point = Vreo::Math::Point(x, static_cast<float>(i), 1.0f);
+            bracket.settings.referenceSet[i] = true;
         }
     };
     Vreo::Brackets::Bracket& bracket11 = document.brackets[Geometry::GetToothNumberIndex(kTooth11)];
@@ -169,15 +169,15 @@ TEST_F(ObjectOperationsTest, RemovingAToothClearsItsBracketReferencePointsInTheS
     document.RemoveGeometryObjectOfType(kTooth21, nullptr, false);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_FALSE(bracket21.settings.referencePointSet[i]);
-        EXPECT_TRUE(bracket21.settings.referencePoints[i] == Vreo::Math::Point());
-        EXPECT_TRUE(bracket11.settings.referencePointSet[i]) << "another tooth's record is left alone";
+        EXPECT_FALSE(bracket21.settings.referenceSet[i]);
+        EXPECT_TRUE(bracket21.settings.referenceEntries[i].point == Vreo::Math::Point());
+        EXPECT_TRUE(bracket11.settings.referenceSet[i]) << "another tooth's record is left alone";
     }
     HistoryManager::Instance().Undo();
     EXPECT_NE(document.GetGeometryObjectOfType(kTooth21), nullptr);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(bracket21.settings.referencePointSet[i]);
-        EXPECT_TRUE(bracket21.settings.referencePoints[i] == Vreo::Math::Point(2.0f, static_cast<float>(i), 1.0f));
+        EXPECT_TRUE(bracket21.settings.referenceSet[i]);
+        EXPECT_TRUE(bracket21.settings.referenceEntries[i].point == Vreo::Math::Point(2.0f, static_cast<float>(i), 1.0f));
     }
 }
 

@@ -217,9 +217,9 @@ TEST_F(SceneTest, TransformedCopiesAndReferencePointMeasurements)
 
     for (int tooth : {0, 24, 5}) {
         auto& record = document.brackets[tooth].settings;
-        record.referencePoints[0] = Point(float(tooth), 0, 0);
-        record.referencePoints[1] = Point(float(tooth), 1, 0);
-        record.referencePointSet[0] = record.referencePointSet[1] = tooth != 5;
+        record.referenceEntries[0].point = Point(float(tooth), 0, 0);
+        record.referenceEntries[1].point = Point(float(tooth), 1, 0);
+        record.referenceSet[0] = record.referenceSet[1] = tooth != 5;
     }
     EXPECT_TRUE(document.CreateToothWidthMeasurements());
     ASSERT_EQ(document.toothMeasurements.size(), 2u);
@@ -298,9 +298,9 @@ TEST_F(SceneTest, DragTargetsFollowTheirOrderOfPrecedence)
     document.display.segmentationShown = true;
     document.display.renderFlag = true;
     auto& toothRecord = document.brackets[0].settings;
-    toothRecord.referencePoints[0] = Point(5, 25, 0);
-    toothRecord.referencePoints[1] = Point(40, 20, 0);
-    toothRecord.referencePointSet[0] = toothRecord.referencePointSet[1] = true;
+    toothRecord.referenceEntries[0].point = Point(5, 25, 0);
+    toothRecord.referenceEntries[1].point = Point(40, 20, 0);
+    toothRecord.referenceSet[0] = toothRecord.referenceSet[1] = true;
 
     struct Case
     {
@@ -351,9 +351,9 @@ TEST_F(SceneTest, EveryDragTargetUnderTheCursorTakesItsTurnInTheOrder)
     document.parameters.contourTooth = 0;
     document.toothContours[0] = new Vreo::Contours::ToothContour(&document);
     auto& record = document.brackets[0].settings;
-    record.referencePoints[0] = Point(0, 10, 0); // its y arm of 7 passes the cursor
-    record.referencePoints[1] = Point(80, 80, 0);
-    record.referencePointSet[0] = record.referencePointSet[1] = true;
+    record.referenceEntries[0].point = Point(0, 10, 0); // its y arm of 7 passes the cursor
+    record.referenceEntries[1].point = Point(80, 80, 0);
+    record.referenceSet[0] = record.referenceSet[1] = true;
     document.display.renderFlag = true;
     document.parameters.articulatorReferencePoint = Point(0, 15, 0); // its y arm of 21.5 passes the cursor
     // Counted from the last note: the one at the cursor is position 1.

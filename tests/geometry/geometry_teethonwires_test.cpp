@@ -66,7 +66,7 @@ protected:
         objects[tooth] = object;
         Bracket& b = document.brackets[tooth];
         b.settings.toothIndex = tooth;
-        b.settings.bracketNumber = tooth;
+        b.settings.bracketNr = tooth;
         b.settings.used = b.settings.fitted = b.settings.placed = true;
         b.settings.libraryId = 12345; // no such library: not lingual
         b.settings.placementPoints[0].point = Point(0, 1, 0);
@@ -74,7 +74,7 @@ protected:
         b.settings.placementPoints[2].point = Point(0, -1, 0);
         b.settings.placementPoints[3].point = Point(0, 1, -1);
         b.settings.distanceToPrevious = distance;
-        b.settings.wirePosition = kUnplaced;
+        b.settings.wirePoint.point = kUnplaced;
         if (width > 0.0f) {
             auto* measurement = new Vreo::Measurements::PointToPointMeasurement(&document, 0);
             measurement->data.points[0].point = Point(0, 0, 0);
@@ -84,7 +84,7 @@ protected:
         }
         return b;
     }
-    float X(int32_t tooth) { return document.brackets[tooth].settings.wirePosition.x; }
+    float X(int32_t tooth) { return document.brackets[tooth].settings.wirePoint.point.x; }
     float Distance(int32_t tooth) { return document.brackets[tooth].settings.distanceToPrevious; }
 
     Document document{nullptr};
@@ -118,7 +118,7 @@ TEST_F(TeethOnWiresTest, GapsComeFromStoredDistancesAndWidths)
         EXPECT_NEAR(c.distance, Distance(c.tooth), 1e-4f) << "tooth " << c.tooth;
     }
     // Along +x the wire points 90 degrees off the Y axis, on the X side.
-    EXPECT_NEAR(270.0f, document.brackets[1].settings.wireAngle, 1e-3f);
+    EXPECT_NEAR(270.0f, document.brackets[1].settings.wireValue, 1e-3f);
     EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount()) << "no check, no undo step";
 }
 
@@ -130,7 +130,7 @@ TEST_F(TeethOnWiresTest, OffsetMovesTheCentreAndTheLowerJawWithoutShapeIsSkipped
     Bracket& lower = AddTooth(16, 10.0f);
     document.RefreshTeethCollisions(false, false, nullptr);
     EXPECT_NEAR(-5.5f, X(0), 1e-4f);
-    EXPECT_EQ(kUnplaced.x, lower.settings.wirePosition.x);
+    EXPECT_EQ(kUnplaced.x, lower.settings.wirePoint.point.x);
     EXPECT_EQ(-1.0f, lower.settings.distanceToPrevious);
 }
 

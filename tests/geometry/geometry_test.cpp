@@ -180,7 +180,7 @@ TEST(GeometryDocument, NamedMatrixOwnersAreTheObjects)
 TEST(GeometryDocument, RecordLookupsAndFlags)
 {
     Geometry document(nullptr);
-    document.brackets[Geometry::GetToothNumberIndex(0x0B00)].settings.wireAngle = 5.0f;
+    document.brackets[Geometry::GetToothNumberIndex(0x0B00)].settings.wireValue = 5.0f;
     document.regions[3].shown = false;
     EXPECT_EQ(document.GetBracketOfType(0x0B00), &document.brackets[0]);
     EXPECT_EQ(document.GetBracketOfType(0x1200), nullptr);  // a tooth without a record
@@ -404,7 +404,7 @@ TEST(GeometryDocument, ClearAndDestructionFreeTheSceneContent)
         document.customPlanes.push_back(new Tracked<Measurements::CustomPlane>(log, "plane"));
         document.guideLines.push_back(new Tracked<Measurements::GuideLine>(log, "guide line"));
         document.toothContours[3] = new Contours::ToothContour(&document);
-        document.brackets[3].settings.wireAngle = 1.0f;
+        document.brackets[3].settings.wireValue = 1.0f;
         document.regions[1].shown = false;
         AddObject(document, 0x20001);
         kept = AddObject(document, 0x20002);

@@ -296,7 +296,7 @@ std::vector<EditCase> EditCases()
              o.RecordHistory(nullptr);
              o.GetState().surfacePoints.resize(2);
              o.GetState().vertexMap[5] = Point(1, 2, 3);
-             o.GetState().attachmentRecord.settings.toothPoints[2] = Point(4, 5, 6);
+             o.GetState().attachmentRecord.settings.toothPoints[2].point = Point(4, 5, 6);
          },
          false, 1, 0, {}, true,
          [](const GeometryObjectState&, const GeometryObjectState& a) { EXPECT_EQ(a.surfacePoints.size(), 2u); }},

@@ -97,14 +97,14 @@ protected:
     Bracket& ReadyRecord(int32_t code)
     {
         Bracket& record = document.brackets[Geometry::GetToothNumberIndex(code)];
-        record.settings.derivedPoints[0] = Point(0, 0, 10);
-        record.settings.derivedPoints[1] = Point(0, 0, 0);
-        record.settings.referencePoints[0] = Point(1, 0, 0);
-        record.settings.referencePoints[1] = Point(-1, 0, 0);
-        record.settings.toothPoints[0] = Point(0, 0, 8);
-        record.settings.toothPoints[1] = Point(0, 0, 11);
-        record.settings.toothPoints[2] = Point(0, 2, 11);
-        record.settings.axisComputed = true;
+        record.settings.derivedPoints[0].point = Point(0, 0, 10);
+        record.settings.derivedPoints[1].point = Point(0, 0, 0);
+        record.settings.referenceEntries[0].point = Point(1, 0, 0);
+        record.settings.referenceEntries[1].point = Point(-1, 0, 0);
+        record.settings.toothPoints[0].point = Point(0, 0, 8);
+        record.settings.toothPoints[1].point = Point(0, 0, 11);
+        record.settings.toothPoints[2].point = Point(0, 2, 11);
+        record.settings.axisReady = true;
         return record;
     }
 
@@ -231,8 +231,8 @@ TEST_F(GeometryObjectTransformTest, AToothWithoutANamedInitialSetStartsAtItsLive
     // No matrix sets: the initial matrix is the live one.
     Geometry plain(nullptr);
     Bracket& record = plain.brackets[0];
-    record.settings.derivedPoints[0] = Point(0, 0, 10);
-    record.settings.axisComputed = true;
+    record.settings.derivedPoints[0].point = Point(0, 0, 10);
+    record.settings.axisReady = true;
     GeometryObject tooth(&plain, false);
     tooth.SetTypeCode(kUpperTooth);
     const Matrix movement = Translated(3, 0, 0);
@@ -547,10 +547,10 @@ TEST_F(GeometryObjectTransformTest, ToothAxesComeFromItsRecordUnderItsTransform)
         jaw->SetMatrix(c.lowerJaw);
         plain.objects.push_back(jaw);
         Bracket& record = plain.brackets[Geometry::GetToothNumberIndex(c.code)];
-        record.settings.derivedPoints[0] = Point(0, 0, 10);
-        record.settings.referencePoints[0] = Point(1, 0, 0);
-        record.settings.referencePoints[1] = Point(-1, 0, 0);
-        record.settings.axisComputed = true;
+        record.settings.derivedPoints[0].point = Point(0, 0, 10);
+        record.settings.referenceEntries[0].point = Point(1, 0, 0);
+        record.settings.referenceEntries[1].point = Point(-1, 0, 0);
+        record.settings.axisReady = true;
 
         GeometryObject tooth(&plain, false);
         tooth.SetTypeCode(c.code);
@@ -565,7 +565,7 @@ TEST_F(GeometryObjectTransformTest, ToothAxesComeFromItsRecordUnderItsTransform)
         EXPECT_TRUE(PointsNear(tooth.axes.axial, c.axial, 1e-4f));
 
         // Not ready: the jaw rule.
-        record.settings.axisComputed = false;
+        record.settings.axisReady = false;
         tooth.CalculateAxes();
         EXPECT_TRUE(PointsNear(tooth.axes.sagittal, Point(-20, 0, 0), 1e-5f));
         EXPECT_TRUE(PointsNear(tooth.axes.axial, Point(0, 0, -20), 1e-5f));

@@ -138,27 +138,27 @@ inline bool SameBracket(const Vreo::Brackets::Bracket& a, const Vreo::Brackets::
 {
     const Vreo::Brackets::BracketSettings& s = a.settings;
     const Vreo::Brackets::BracketSettings& t = b.settings;
-    if (s.libraryId != t.libraryId || s.bracketNumber != t.bracketNumber || s.torqueIndex != t.torqueIndex ||
+    if (s.libraryId != t.libraryId || s.bracketNr != t.bracketNr || s.torkIndex != t.torkIndex ||
         s.angle != t.angle || s.afterModeAngle != t.afterModeAngle || s.afterMode != t.afterMode ||
-        s.axisComputed != t.axisComputed || s.used != t.used || s.fitted != t.fitted || s.placed != t.placed)
+        s.axisReady != t.axisReady || s.used != t.used || s.fitted != t.fitted || s.placed != t.placed)
         return false;
     for (int i = 0; i < 4; ++i) {
         if (!SameObjectPoint(s.framePoints[i], t.framePoints[i]) ||
             !SameObjectPoint(s.placementPoints[i], t.placementPoints[i]) ||
-            !SamePoint(s.referencePoints[i], t.referencePoints[i]) || s.referencePointSet[i] != t.referencePointSet[i] ||
-            !SamePoint(s.toothPoints[i], t.toothPoints[i]))
+            !SamePoint(s.referenceEntries[i].point, t.referenceEntries[i].point) || s.referenceSet[i] != t.referenceSet[i] ||
+            !SamePoint(s.toothPoints[i].point, t.toothPoints[i].point))
             return false;
     }
     for (int i = 0; i < 3; ++i) {
-        if (!SamePoint(s.axisPoints[i], t.axisPoints[i]))
+        if (!SamePoint(s.axisPoints[i].point, t.axisPoints[i].point))
             return false;
     }
     for (int i = 0; i < 2; ++i) {
-        if (!SamePoint(s.derivedPoints[i], t.derivedPoints[i]))
+        if (!SamePoint(s.derivedPoints[i].point, t.derivedPoints[i].point))
             return false;
     }
-    return SamePoint(a.settings.wirePosition, b.settings.wirePosition) &&
-           a.settings.wireAngle == b.settings.wireAngle && a.independent == b.independent &&
+    return SamePoint(a.settings.wirePoint.point, b.settings.wirePoint.point) &&
+           a.settings.wireValue == b.settings.wireValue && a.independent == b.independent &&
            a.storedLingual == b.storedLingual;
 }
 

@@ -185,21 +185,21 @@ TEST_F(HistoryCommandSubjectsTest, BracketRecordsAreExchangedWholeWithTheDocumen
 {
     Vreo::Brackets::Bracket& bracket = document.brackets[4];
     bracket.owner = &document;
-    bracket.settings.torqueIndex = 2;
+    bracket.settings.torkIndex = 2;
     bracket.settings.angle = 10.0f;
-    bracket.settings.catalogueTexts[0] = L"before";
+    bracket.settings.text1 = L"before";
     HistoryManager::Instance().AddCommand(new HistoryCommandBracketSettings(nullptr, &bracket, &bracket.settings));
-    bracket.settings.torqueIndex = 5;
+    bracket.settings.torkIndex = 5;
     bracket.settings.angle = -3.0f;
-    bracket.settings.catalogueTexts[0] = L"after";
+    bracket.settings.text1 = L"after";
     observer.calls.clear();
     HistoryManager::Instance().Undo();
     ExpectOneRefresh("undo of a torque change");
-    EXPECT_EQ(2, bracket.settings.torqueIndex);
+    EXPECT_EQ(2, bracket.settings.torkIndex);
     EXPECT_EQ(10.0f, bracket.settings.angle);
-    EXPECT_EQ(std::wstring(L"before"), bracket.settings.catalogueTexts[0]);
+    EXPECT_EQ(std::wstring(L"before"), bracket.settings.text1);
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(5, bracket.settings.torqueIndex);
+    EXPECT_EQ(5, bracket.settings.torkIndex);
 
     // Without settings the command copies the bracket's own; mode 1 needs
     // its tooth object and otherwise changes nothing.

@@ -376,8 +376,8 @@ struct WireFixture
         b.settings.placementPoints[1].point = Point(0, 1, 0);
         b.settings.placementPoints[2].point = Point(0, -1, 0);
         b.settings.placementPoints[3].point = Point(0, 1, -1);
-        b.settings.wirePosition = Point(10, 0, 0);
-        b.settings.wireAngle = 90.0f;
+        b.settings.wirePoint.point = Point(10, 0, 0);
+        b.settings.wireValue = 90.0f;
         bracket = &b;
         tooth = AddObject(document, code);
     }

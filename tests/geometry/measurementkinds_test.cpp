@@ -879,14 +879,14 @@ TEST_F(MeasurementKindsTest, AutomaticToothMeasurementsAndTheirPlaceholders)
     // Records of 16, 13, 26, 23, 36, 46 with their points; one object per jaw.
     for (int32_t tooth : {5, 2, 13, 10, 21, 29}) {
         Vreo::Brackets::BracketSettings& settings = document.brackets[tooth].settings;
-        settings.referencePointSet[0] = settings.referencePointSet[1] = true;
+        settings.referenceSet[0] = settings.referenceSet[1] = true;
         for (int i = 0; i < 4; ++i) {
-            settings.referencePoints[i] = Point(50.0f + i, 50, 50);
-            settings.toothPoints[i] = Point(60.0f, 60.0f + i, 60);
+            settings.referenceEntries[i].point = Point(50.0f + i, 50, 50);
+            settings.toothPoints[i].point = Point(60.0f, 60.0f + i, 60);
         }
         // The fissure search of 16 and 26 looks down on the upper cube.
-        settings.derivedPoints[0] = Point(0.5f, 0.5f, 5.0f);
-        settings.derivedPoints[1] = Point(0.5f, 0.5f, 0.5f);
+        settings.derivedPoints[0].point = Point(0.5f, 0.5f, 5.0f);
+        settings.derivedPoints[1].point = Point(0.5f, 0.5f, 0.5f);
     }
     M::Measurement* width = document.GetToothMeasurement(129);
     ASSERT_NE(width, nullptr);

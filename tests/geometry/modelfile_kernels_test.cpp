@@ -322,18 +322,18 @@ Vreo::Brackets::Bracket BracketWith(const Point& reference0, const Point& refere
     Vreo::Brackets::Bracket b;
     Vreo::Brackets::BracketSettings& s = b.settings;
     // Tooth points 0, 1, 2 span z = 0 with the normal +z (front teeth); 0, 1, 3 span x = 0 with the normal -x.
-    s.toothPoints[0] = Point(0, 0, 0);
-    s.toothPoints[1] = Point(0, 1, 0);
-    s.toothPoints[2] = Point(1, 0, 0);
-    s.toothPoints[3] = Point(0, 0, 1);
-    s.referencePoints[0] = reference0;
-    s.referencePoints[1] = reference1;
-    s.referencePoints[2] = Point(5, 5, 5);
-    s.referencePoints[3] = Point(6, 6, 6);
+    s.toothPoints[0].point = Point(0, 0, 0);
+    s.toothPoints[1].point = Point(0, 1, 0);
+    s.toothPoints[2].point = Point(1, 0, 0);
+    s.toothPoints[3].point = Point(0, 0, 1);
+    s.referenceEntries[0].point = reference0;
+    s.referenceEntries[1].point = reference1;
+    s.referenceEntries[2].point = Point(5, 5, 5);
+    s.referenceEntries[3].point = Point(6, 6, 6);
     for (int i = 0; i < 4; ++i)
-        s.referencePointSet[i] = allSet || i != 2;
-    s.axisComputed = axis;
-    s.derivedPoints[0] = Point(1, 1, 1);
+        s.referenceSet[i] = allSet || i != 2;
+    s.axisReady = axis;
+    s.derivedPoints[0].point = Point(1, 1, 1);
     return b;
 }
 
@@ -367,9 +367,9 @@ TEST(BracketOrientation, ReferencePointZeroGoesToThePositiveSide)
         brackets[c.tooth] = BracketWith(c.reference0, other, c.allSet, c.axis);
         OrientReferencePoints(brackets);
         const Vreo::Brackets::BracketSettings& s = brackets[c.tooth].settings;
-        EXPECT_EQ(s.referencePoints[0], c.swapped ? other : c.reference0);
-        EXPECT_EQ(s.referencePoints[1], c.swapped ? c.reference0 : other);
-        EXPECT_EQ(s.referencePoints[2], Point(5, 5, 5));
+        EXPECT_EQ(s.referenceEntries[0].point, c.swapped ? other : c.reference0);
+        EXPECT_EQ(s.referenceEntries[1].point, c.swapped ? c.reference0 : other);
+        EXPECT_EQ(s.referenceEntries[2].point, Point(5, 5, 5));
     }
 }
 

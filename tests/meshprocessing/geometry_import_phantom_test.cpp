@@ -63,14 +63,14 @@ TEST_F(GeometryImportPhantomTest, OneUndoTakesThePresetsBackAndRedoPutsThemAgain
 {
     Load();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(Record().toothPoints[i], kToothPoints[i]) << i;
+        EXPECT_EQ(Record().toothPoints[i].point, kToothPoints[i]) << i;
         EXPECT_TRUE(Record().toothPointSet[i]) << i;
-        EXPECT_EQ(Record().toothPointObjects[i], 0x11F00) << i;
+        EXPECT_EQ(Record().toothPoints[i].objectType, 0x11F00) << i;
     }
     EXPECT_FALSE(Record().toothPointSet[3]);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(Record().referencePoints[i], kReferencePoints[i]) << i;
-        EXPECT_EQ(Record().referencePointTags[i][0], 0x11F00) << i;
+        EXPECT_EQ(Record().referenceEntries[i].point, kReferencePoints[i]) << i;
+        EXPECT_EQ(Record().referenceEntries[i].objectType, 0x11F00) << i;
         EXPECT_EQ(width->data.points[i].point, kReferencePoints[i]) << i;
         EXPECT_EQ(width->data.points[i].objectType, 0x11F00) << i;
     }
@@ -79,14 +79,14 @@ TEST_F(GeometryImportPhantomTest, OneUndoTakesThePresetsBackAndRedoPutsThemAgain
     HistoryManager::Instance().Undo();
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(Record().toothPointSet[i]) << i;
-    EXPECT_FALSE(Record().referencePointSet[0]);
-    EXPECT_FALSE(Record().referencePointSet[1]);
+    EXPECT_FALSE(Record().referenceSet[0]);
+    EXPECT_FALSE(Record().referenceSet[1]);
     EXPECT_FALSE(width->data.picked[0]);
     EXPECT_FALSE(width->data.picked[1]);
 
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(Record().toothPoints[2], kToothPoints[2]);
-    EXPECT_TRUE(Record().referencePointSet[1]);
+    EXPECT_EQ(Record().toothPoints[2].point, kToothPoints[2]);
+    EXPECT_TRUE(Record().referenceSet[1]);
     EXPECT_TRUE(width->IsComplete());
 }
 
@@ -102,12 +102,12 @@ TEST_F(GeometryImportPhantomTest, ASecondLoadFillsTheToothPointSlotsAgainFromThe
         Point point;
     } expected[] = {{0, kToothPoints[0]}, {1, kToothPoints[1]}, {2, kToothPoints[2]}};
     for (const auto& e : expected)
-        EXPECT_EQ(Record().toothPoints[e.slot], e.point) << e.slot;
+        EXPECT_EQ(Record().toothPoints[e.slot].point, e.point) << e.slot;
     EXPECT_EQ(Record().toothPointCounter, 0);
-    EXPECT_TRUE(Record().axisComputed);
+    EXPECT_TRUE(Record().axisReady);
     // The reference points and the width's two ends alternate: the same places again.
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(Record().referencePoints[i], kReferencePoints[i]) << i;
+        EXPECT_EQ(Record().referenceEntries[i].point, kReferencePoints[i]) << i;
         EXPECT_EQ(width->data.points[i].point, kReferencePoints[i]) << i;
     }
     EXPECT_TRUE(width->IsComplete());

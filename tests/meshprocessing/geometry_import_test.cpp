@@ -110,9 +110,9 @@ TEST_F(GeometryImportTest, APhantomToothGetsItsNameCodeAndPresets)
     EXPECT_EQ(tooth->GetName(), L"Tooth: 31 (Phantom)");
     EXPECT_TRUE(tooth->IsPhantom());
     const Vreo::Brackets::BracketSettings& settings = document.brackets[index].settings;
-    EXPECT_EQ(settings.toothPoints[0], Point(-2.8297f, -13.7588f, -5.6095f));
-    EXPECT_EQ(settings.toothPoints[2], Point(-3.3382f, -20.0394f, -7.2689f));
-    EXPECT_EQ(settings.referencePoints[1], Point(0.2244f, -18.2842f, 0.6735f));
+    EXPECT_EQ(settings.toothPoints[0].point, Point(-2.8297f, -13.7588f, -5.6095f));
+    EXPECT_EQ(settings.toothPoints[2].point, Point(-3.3382f, -20.0394f, -7.2689f));
+    EXPECT_EQ(settings.referenceEntries[1].point, Point(0.2244f, -18.2842f, 0.6735f));
     EXPECT_TRUE(width->IsComplete());
     EXPECT_EQ(width->data.points[0].point, Point(-6.3220f, -17.8898f, 0.6118f));
     EXPECT_EQ(width->data.points[1].objectType, 0x11F00);

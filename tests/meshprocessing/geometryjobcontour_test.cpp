@@ -115,10 +115,10 @@ TEST_F(ContourJobTest, StepsBudgetAndUndoFollowTheFlags)
         }
         if (c.analysisTooth) {
             auto& settings = document.brackets[31].settings;
-            std::fill(std::begin(settings.referencePointSet), std::end(settings.referencePointSet), true);
-            settings.derivedPoints[0] = Point(1, 0, 0);
-            settings.axisComputed = true;
-            document.brackets[30].settings.axisComputed = true; // not all points: no answer
+            std::fill(std::begin(settings.referenceSet), std::end(settings.referenceSet), true);
+            settings.derivedPoints[0].point = Point(1, 0, 0);
+            settings.axisReady = true;
+            document.brackets[30].settings.axisReady = true; // not all points: no answer
         }
         DocumentTest::LogCapture log;
         TestSupport::RecordingProgress progress;

@@ -113,8 +113,8 @@ protected:
         }
         document.toothContours[5] = contour;
         auto& bracket = document.brackets[5];
-        bracket.settings.axisPoints[0] = Point(0, 0, -2);
-        bracket.settings.axisPoints[1] = Point(0, 0, 2);
+        bracket.settings.axisPoints[0].point = Point(0, 0, -2);
+        bracket.settings.axisPoints[1].point = Point(0, 0, 2);
         return contour;
     }
 
@@ -145,8 +145,8 @@ TEST_F(ContourDrawTest, TheConePreviewIsAFanOf36DoubleSidedTriangles)
     auto& settings = document.brackets[5].settings;
     const Point references[4] = {Point(4, 0, 0), Point(-4, 0, 0), Point(0, 4, 0), Point(0, -4, 0)};
     for (int i = 0; i < 4; ++i) {
-        settings.referencePoints[i] = references[i];
-        settings.referencePointSet[i] = true;
+        settings.referenceEntries[i].point = references[i];
+        settings.referenceSet[i] = true;
     }
     contour->coneRotation = 0;
     document.parameters.coneSize = 0;

@@ -486,7 +486,7 @@ protected:
         const auto found = s_document->brackets.find(tooth.toothIndex);
         ASSERT_NE(found, s_document->brackets.end());
         const auto& s = found->second.settings;
-        const PointD axis = PointD(s.axisPoints[1]) - PointD(s.axisPoints[0]);
+        const PointD axis = PointD(s.axisPoints[1].point) - PointD(s.axisPoints[0].point);
         PointD up = PointD(tooth.tip) - PointD(tooth.base);
         up.Normalize();
         EXPECT_GT(axis.Dot(up), 0.5 * axis.Length());

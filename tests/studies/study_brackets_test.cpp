@@ -94,53 +94,53 @@ ByteBuilder ToothChunk(uint32_t tooth, const ByteBuilder& block)
 void FillSettings(BracketSettings& s, float seed)
 {
     s.libraryId = 3;
-    s.bracketNumber = 12;
-    s.torqueIndex = 1;
+    s.bracketNr = 12;
+    s.torkIndex = 1;
     s.accepted = true;
     s.afterMode = true;
-    s.rotationAroundSagittal = 1.5f + seed;
-    s.rotationAroundAxial = -2.5f;
+    s.valueAroundSagittal = 1.5f + seed;
+    s.valueAroundAxial = -2.5f;
     s.offset = 0.75f;
     for (int i = 0; i < 4; ++i) {
         s.placementPoints[i].point = Point(seed, static_cast<float>(i), 1);
         s.placementPoints[i].objectType = 0x1500;
-        s.referencePoints[i] = Point(1.0f + i, 2, 3);
-        s.referencePointTags[i][0] = 0x1500;
-        s.referencePointTags[i][1] = 40 + i;
-        s.referencePointSet[i] = i != 1;
+        s.referenceEntries[i].point = Point(1.0f + i, 2, 3);
+        s.referenceEntries[i].objectType = 0x1500;
+        s.referenceEntries[i].faceIndex = 40 + i;
+        s.referenceSet[i] = i != 1;
         s.framePoints[i].point = Point(2, static_cast<float>(i), seed);
-        s.secondFramePoints[i].point = Point(3, static_cast<float>(i), seed);
-        s.secondFramePoints[i].faceIndex = i;
-        s.toothPoints[i] = Point(4, static_cast<float>(i), 0);
+        s.labPoints[i].point = Point(3, static_cast<float>(i), seed);
+        s.labPoints[i].faceIndex = i;
+        s.toothPoints[i].point = Point(4, static_cast<float>(i), 0);
         s.toothPointSet[i] = i % 2 == 0;
     }
-    s.labValues[0] = 0.4f;
-    s.labValues[1] = 0.2f;
-    s.labValues[2] = 2.0f;
+    s.param2 = 0.4f;
+    s.param1 = 0.2f;
+    s.param3 = 2.0f;
     s.angle = -8.0f;
     s.used = true;
     s.fitted = true;
     s.placed = true;
-    s.labFlagByte = 5;
-    s.labValue4 = 6.5f;
-    s.labPoint.point = Point(7, 8, 9);
-    s.labPoint.faceIndex = 99;
-    s.axisPoints[0] = Point(1, 1, 1);
-    s.axisPoints[1] = Point(2, 2, 2);
-    s.axisPointTags[1][0] = 0x1500;
-    s.axisOrder = true;
-    s.labValue5 = 55;
+    s.spareFlag = 5;
+    s.wireValue = 6.5f;
+    s.wirePoint.point = Point(7, 8, 9);
+    s.wirePoint.faceIndex = 99;
+    s.axisPoints[0].point = Point(1, 1, 1);
+    s.axisPoints[1].point = Point(2, 2, 2);
+    s.axisPoints[1].objectType = 0x1500;
+    s.axisReversed = true;
+    s.labInteger = 55;
     s.labFlag = true;
-    s.labValue6 = 66;
-    s.catalogueTexts[0] = L"Cat";
+    s.labWord = 66;
+    s.text1 = L"Cat";
     s.distanceToPrevious = 3.25f;
     s.afterModeAngle = 12.0f;
-    s.axisComputed = true;
-    s.derivedPoints[0] = Point(5, 5, 5);
-    s.derivedPoints[1] = Point(6, 6, 6);
-    s.derivedPointSet[1] = true;
-    s.shiftValues[0] = 0.125f;
-    s.shiftValues[1] = -0.5f;
+    s.axisReady = true;
+    s.derivedPoints[0].point = Point(5, 5, 5);
+    s.derivedPoints[1].point = Point(6, 6, 6);
+    s.frontAxisFlags[1] = true;
+    s.shiftX = 0.125f;
+    s.shiftY = -0.5f;
 }
 
 class StudyBracketsTest : public StudyTest::StudyFileTest
@@ -173,7 +173,7 @@ TEST_F(StudyBracketsTest, AppliancesComeBackFromASave)
     model.motions[6] = new Vreo::Brackets::Motion(&model, 6, 0); // no first molar: not written
     Bracket& embedded = attachment->GetState().attachmentRecord;
     FillSettings(embedded.settings, 70.0f);
-    embedded.settings.catalogueTexts[1] = L"Knopf \U0001F9B7";
+    embedded.settings.text2 = L"Knopf \U0001F9B7";
     embedded.settings.accepted = true;
     embedded.storedLingual = true;
     embedded.independent = true;
@@ -206,40 +206,40 @@ TEST_F(StudyBracketsTest, AppliancesComeBackFromASave)
     ASSERT_EQ(2u, read.brackets.size());
     const BracketSettings& s = read.brackets.at(12).settings;
     EXPECT_EQ(3, s.libraryId);
-    EXPECT_EQ(12, s.bracketNumber);
-    EXPECT_EQ(1, s.torqueIndex);
+    EXPECT_EQ(12, s.bracketNr);
+    EXPECT_EQ(1, s.torkIndex);
     EXPECT_FALSE(s.accepted);
     EXPECT_TRUE(s.afterMode);
-    EXPECT_EQ(13.5f, s.rotationAroundSagittal);
-    EXPECT_EQ(-2.5f, s.rotationAroundAxial);
+    EXPECT_EQ(13.5f, s.valueAroundSagittal);
+    EXPECT_EQ(-2.5f, s.valueAroundAxial);
     EXPECT_EQ(0.75f, s.offset);
     EXPECT_TRUE(Same(Point(12, 3, 1), s.placementPoints[3].point));
     EXPECT_EQ(0x1500, s.placementPoints[3].objectType);
-    EXPECT_TRUE(Same(Point(4, 2, 3), s.referencePoints[3]));
-    EXPECT_EQ(43, s.referencePointTags[3][1]);
-    EXPECT_FALSE(s.referencePointSet[1]);
-    EXPECT_EQ(0.4f, s.labValues[0]);
-    EXPECT_EQ(2.0f, s.labValues[2]);
+    EXPECT_TRUE(Same(Point(4, 2, 3), s.referenceEntries[3].point));
+    EXPECT_EQ(43, s.referenceEntries[3].faceIndex);
+    EXPECT_FALSE(s.referenceSet[1]);
+    EXPECT_EQ(0.4f, s.param2);
+    EXPECT_EQ(2.0f, s.param3);
     EXPECT_EQ(-8.0f, s.angle);
-    EXPECT_EQ(5, s.labFlagByte);
-    EXPECT_EQ(6.5f, s.labValue4);
-    EXPECT_EQ(99, s.labPoint.faceIndex);
-    EXPECT_TRUE(Same(Point(3, 2, 12), s.secondFramePoints[2].point));
-    EXPECT_EQ(0x1500, s.axisPointTags[1][0]);
-    EXPECT_TRUE(s.axisOrder);
-    EXPECT_EQ(55u, s.labValue5);
-    EXPECT_EQ(66u, s.labValue6);
-    EXPECT_TRUE(s.catalogueTexts[0].empty()); // the texts of a tooth's bracket are not kept
+    EXPECT_EQ(5, s.spareFlag);
+    EXPECT_EQ(6.5f, s.wireValue);
+    EXPECT_EQ(99, s.wirePoint.faceIndex);
+    EXPECT_TRUE(Same(Point(3, 2, 12), s.labPoints[2].point));
+    EXPECT_EQ(0x1500, s.axisPoints[1].objectType);
+    EXPECT_TRUE(s.axisReversed);
+    EXPECT_EQ(55u, s.labInteger);
+    EXPECT_EQ(66u, s.labWord);
+    EXPECT_TRUE(s.text1.empty()); // the texts of a tooth's bracket are not kept
     EXPECT_EQ(3.25f, s.distanceToPrevious);
     EXPECT_EQ(12.0f, s.afterModeAngle);
-    EXPECT_TRUE(Same(Point(5, 5, 5), s.derivedPoints[0])); // the axis was computed: kept
-    EXPECT_TRUE(s.derivedPointSet[1]);
-    EXPECT_TRUE(Same(Point(4, 3, 0), s.toothPoints[3]));
+    EXPECT_TRUE(Same(Point(5, 5, 5), s.derivedPoints[0].point)); // the axis was computed: kept
+    EXPECT_TRUE(s.frontAxisFlags[1]);
+    EXPECT_TRUE(Same(Point(4, 3, 0), s.toothPoints[3].point));
     EXPECT_FALSE(s.toothPointSet[3]);
-    EXPECT_EQ(0.125f, s.shiftValues[0]);
-    EXPECT_EQ(-0.5f, s.shiftValues[1]);
+    EXPECT_EQ(0.125f, s.shiftX);
+    EXPECT_EQ(-0.5f, s.shiftY);
     // After mode, not accepted: X and Y shown, Z and the after-mode axes too.
-    EXPECT_TRUE(s.showXAxis && s.showYAxis && s.showZAxis && s.showAfterMode[0]);
+    EXPECT_TRUE(s.showXAxis && s.showYAxis && s.showZAxis && s.showSagittalRing);
 
     ASSERT_EQ(1u, read.motions.size());
     const Vreo::Brackets::Motion& m = *read.motions.at(5);
@@ -254,7 +254,7 @@ TEST_F(StudyBracketsTest, AppliancesComeBackFromASave)
     const Vreo::Geometry::GeometryObject* a = read.GetGeometryObjectOfType(attachmentCode);
     ASSERT_NE(nullptr, a);
     const Bracket& e = a->GetState().attachmentRecord;
-    EXPECT_EQ(L"Knopf \U0001F9B7", e.settings.catalogueTexts[1]); // kept for an attachment
+    EXPECT_EQ(L"Knopf \U0001F9B7", e.settings.text2); // kept for an attachment
     EXPECT_TRUE(Same(Point(70, 1, 1), e.settings.placementPoints[1].point));
     EXPECT_FALSE(e.settings.accepted); // that of the tooth's bracket
     EXPECT_TRUE(e.storedLingual);
@@ -300,14 +300,14 @@ TEST_F(StudyBracketsTest, ToothFormVersionsAndTheirDefaults)
 
     const BracketSettings& oldest = model.brackets.at(13).settings;
     EXPECT_FALSE(oldest.afterMode);
-    EXPECT_EQ(0.0f, oldest.rotationAroundSagittal);
+    EXPECT_EQ(0.0f, oldest.valueAroundSagittal);
     EXPECT_TRUE(Same(Point(), oldest.placementPoints[0].point));
     EXPECT_EQ(-1.0f, oldest.distanceToPrevious);
     EXPECT_EQ(0.0f, oldest.afterModeAngle);
     // Derived from frame point set 2: the midpoints of points 0 and 1, 2 and 3.
-    EXPECT_TRUE(Same(Point(21, 2, 0), oldest.derivedPoints[0]));
-    EXPECT_TRUE(Same(Point(25, 2, 0), oldest.derivedPoints[1]));
-    EXPECT_TRUE(oldest.catalogueTexts[0].empty());
+    EXPECT_TRUE(Same(Point(21, 2, 0), oldest.derivedPoints[0].point));
+    EXPECT_TRUE(Same(Point(25, 2, 0), oldest.derivedPoints[1].point));
+    EXPECT_TRUE(oldest.text1.empty());
     // A first molar gets its motion record; tooth 12 none.
     ASSERT_EQ(2u, model.motions.size());
     const BracketSettings& motion = model.motions.at(13)->settings;
@@ -315,16 +315,16 @@ TEST_F(StudyBracketsTest, ToothFormVersionsAndTheirDefaults)
     EXPECT_TRUE(motion.used);
     EXPECT_EQ(0, motion.libraryId);
     EXPECT_EQ(-1.0f, motion.distanceToPrevious);
-    EXPECT_EQ(0.5f, motion.labValues[0]);
+    EXPECT_EQ(0.5f, motion.param2);
 
     // Accepted without after mode: the three axes off.
     const BracketSettings& accepted = model.brackets.at(12).settings;
     EXPECT_FALSE(accepted.showXAxis || accepted.showYAxis || accepted.showZAxis);
-    EXPECT_EQ(11.5f, accepted.rotationAroundSagittal);
+    EXPECT_EQ(11.5f, accepted.valueAroundSagittal);
     EXPECT_EQ(-1.0f, accepted.distanceToPrevious);
     const BracketSettings& open = model.brackets.at(3).settings;
     EXPECT_TRUE(open.afterMode);
-    EXPECT_TRUE(open.showXAxis && open.showYAxis && open.showZAxis && open.showAfterMode[1]);
+    EXPECT_TRUE(open.showXAxis && open.showYAxis && open.showZAxis && open.showAxialRing);
     EXPECT_EQ(2.5f, open.distanceToPrevious);
     EXPECT_EQ(0.0f, open.afterModeAngle);
     EXPECT_EQ(33.0f, model.brackets.at(4).settings.afterModeAngle);
@@ -332,16 +332,16 @@ TEST_F(StudyBracketsTest, ToothFormVersionsAndTheirDefaults)
 
     const BracketSettings& full = model.brackets.at(5).settings;
     EXPECT_TRUE(full.accepted);
-    EXPECT_TRUE(full.axisComputed);
-    EXPECT_TRUE(Same(Point(30, 0, 0), full.derivedPoints[0]));
-    EXPECT_TRUE(Same(Point(35, 0, 0), full.toothPoints[3]));
+    EXPECT_TRUE(full.axisReady);
+    EXPECT_TRUE(Same(Point(30, 0, 0), full.derivedPoints[0].point));
+    EXPECT_TRUE(Same(Point(35, 0, 0), full.toothPoints[3].point));
     // Reference point 2 was (0, 0, 0): all four cleared and unset.
     for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(Same(Point(), full.referencePoints[i]));
-        EXPECT_FALSE(full.referencePointSet[i]);
+        EXPECT_TRUE(Same(Point(), full.referenceEntries[i].point));
+        EXPECT_FALSE(full.referenceSet[i]);
     }
-    EXPECT_EQ(1.5f, full.shiftValues[0]);
-    EXPECT_EQ(2.5f, full.shiftValues[1]);
+    EXPECT_EQ(1.5f, full.shiftX);
+    EXPECT_EQ(2.5f, full.shiftY);
 }
 
 TEST_F(StudyBracketsTest, MotionAttachmentAndOverlayChunks)

@@ -91,9 +91,9 @@ TEST_F(StudySetupModel, CopyOfTheFirstModel)
     source.SetGeometryName(L"scan");
     AddObject(source, 0x100, L"Upper", Vreo::Math::Color(0.5f, 0.25f, 1.0f, 1.0f));
     AddObject(source, 0x10200, L"Lower", Vreo::Math::Color(0.0f, 1.0f, 0.0f, 0.5f));
-    source.brackets[3].settings.bracketNumber = 17;
+    source.brackets[3].settings.bracketNr = 17;
     auto* motion = new Vreo::Brackets::Motion(&source, 5, 0);
-    motion->settings.torqueIndex = 2;
+    motion->settings.torkIndex = 2;
     source.motions[5] = motion;
     source.InitDefaultMatrixSets();
     source.fiorelliArch.upperLine = {Point(1, 2, 3)};
@@ -133,10 +133,10 @@ TEST_F(StudySetupModel, CopyOfTheFirstModel)
     EXPECT_NEAR(copy->objects[0]->faces[0].normal.z, -1.0f, 1e-5f);
 
     ASSERT_EQ(copy->brackets.count(3), 1u);
-    EXPECT_EQ(copy->brackets.at(3).settings.bracketNumber, 17);
+    EXPECT_EQ(copy->brackets.at(3).settings.bracketNr, 17);
     ASSERT_EQ(copy->motions.count(5), 1u);
     EXPECT_NE(copy->motions.at(5), motion);
-    EXPECT_EQ(copy->motions.at(5)->settings.torqueIndex, 2);
+    EXPECT_EQ(copy->motions.at(5)->settings.torkIndex, 2);
     EXPECT_EQ(copy->GetMatrixSetNames(), source.GetMatrixSetNames());
     ASSERT_EQ(copy->fiorelliArch.upperLine.size(), 1u);
     EXPECT_TRUE(copy->fiorelliArch.upperLine[0] == Point(1, 2, 3));

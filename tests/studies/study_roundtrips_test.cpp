@@ -219,7 +219,7 @@ TEST_F(StudyRoundTripTest, AttachmentsSurviveALoadAndSave)
         attachment.SetReferenceObject(code, &tooth);
         tooth.GetLinkedObjects().push_back(&attachment);
         attachment.GetState().attachmentKind = 2;
-        attachment.GetState().attachmentRecord.settings.catalogueTexts[0] = L"Knopf";
+        attachment.GetState().attachmentRecord.settings.text1 = L"Knopf";
         attachment.GetState().attachmentRecord.storedLingual = true;
     }
     // An attachment code whose tooth is not in the model stays a plain object.

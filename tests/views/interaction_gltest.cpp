@@ -459,14 +459,14 @@ TEST_F(InteractionTest, AnAttachmentDragSlidesItOverItsToothAsOneUndoStep)
     const float uy = float(arrow.back().second - py) / length;
     const Brackets::Bracket& record = attachment->GetState().attachmentRecord;
     const Math::Matrix start = record.GetBracketFrameMatrix();
-    const float fraction = record.settings.labValues[0];
+    const float fraction = record.settings.param2;
     const size_t steps = History().GetUndoCount();
     Mouse(QEvent::MouseButtonPress, px, py, Qt::LeftButton);
     for (int i = 1; i <= 3; ++i)
         Mouse(QEvent::MouseMove, px + int(std::lround(ux * 2 * i)), py + int(std::lround(uy * 2 * i)), Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, px + int(std::lround(ux * 6)), py + int(std::lround(uy * 6)), Qt::LeftButton);
 
-    EXPECT_NE(fraction, record.settings.labValues[0]);
+    EXPECT_NE(fraction, record.settings.param2);
     EXPECT_FALSE(record.GetBracketFrameMatrix() == start);
     EXPECT_EQ(0, record.pickedHandle);
     EXPECT_EQ(History().GetUndoCount(), steps + 1);

@@ -15,15 +15,15 @@ void OrientReferencePoints(std::map<int32_t, Brackets::Bracket>& brackets)
             continue;
         Brackets::BracketSettings& s = entry.second.settings;
         const bool allSet =
-            s.referencePointSet[0] && s.referencePointSet[1] && s.referencePointSet[2] && s.referencePointSet[3];
+            s.referenceSet[0] && s.referenceSet[1] && s.referenceSet[2] && s.referenceSet[3];
         if (!allSet || !s.IsAxisReady())
             continue;
         Math::Plane plane;
-        plane.SetFromPoints(s.toothPoints[0], s.toothPoints[1],
-                            IsFrontToothIndex(entry.first) ? s.toothPoints[2] : s.toothPoints[3]);
-        if (!plane.IsOnPositiveSide(s.referencePoints[0], Math::Plane::kSideTolerance)) {
-            std::swap(s.referencePoints[0], s.referencePoints[1]);
-            std::swap(s.referencePointSet[0], s.referencePointSet[1]);
+        plane.SetFromPoints(s.toothPoints[0].point, s.toothPoints[1].point,
+                            IsFrontToothIndex(entry.first) ? s.toothPoints[2].point : s.toothPoints[3].point);
+        if (!plane.IsOnPositiveSide(s.referenceEntries[0].point, Math::Plane::kSideTolerance)) {
+            std::swap(s.referenceEntries[0].point, s.referenceEntries[1].point);
+            std::swap(s.referenceSet[0], s.referenceSet[1]);
         }
     }
 }

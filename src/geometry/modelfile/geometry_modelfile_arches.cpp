@@ -156,14 +156,14 @@ bool Geometry::LoadVREOToothPoints(std::istream& stream, uint32_t length)
             }
             Brackets::BracketSettings& s = found->second.settings;
             for (int e = 0; e < 4; ++e) {
-                s.toothPoints[e] = points[e];
+                s.toothPoints[e].point = points[e];
                 s.toothPointSet[e] = set[e];
-                s.toothPointObjects[e] = codes[e];
+                s.toothPoints[e].objectType = codes[e];
             }
             for (int e = 0; e < 2; ++e) {
-                s.derivedPoints[e] = points[4 + e];
-                s.derivedPointSet[e] = set[4 + e];
-                s.derivedPointObjects[e] = codes[4 + e];
+                s.derivedPoints[e].point = points[4 + e];
+                s.frontAxisFlags[e] = set[4 + e];
+                s.derivedPoints[e].objectType = codes[4 + e];
             }
             s.loadedPoints = true;
             if (tooth == 5 || tooth == 13 || tooth == 21 || tooth == 29) {
@@ -200,35 +200,35 @@ bool Geometry::LoadVREOLabBrackets(std::istream& stream, uint32_t length)
             Brackets::BracketSettings& s = bracket.settings;
             s.toothIndex = key % 8 == 7 ? key - 1 : key;
             for (int i = 0; i < 4; ++i) {
-                s.referencePoints[i] = r.Point(1 + 3 * i);
-                s.referencePointSet[i] = r.Byte(2 + 3 * i) != 0;
-                s.referencePointTags[i][0] = r.ObjectReference(3 + 3 * i, 3 + 3 * i);
+                s.referenceEntries[i].point = r.Point(1 + 3 * i);
+                s.referenceSet[i] = r.Byte(2 + 3 * i) != 0;
+                s.referenceEntries[i].objectType = r.ObjectReference(3 + 3 * i, 3 + 3 * i);
             }
-            s.labValues[0] = r.Float(13);
-            s.labValues[1] = r.Float(14);
-            s.labValues[2] = r.Float(15);
+            s.param2 = r.Float(13);
+            s.param1 = r.Float(14);
+            s.param3 = r.Float(15);
             s.angle = r.Float(16);
             s.used = r.Byte(17) != 0;
             s.fitted = r.Byte(18) != 0;
             s.placed = r.Byte(19) != 0;
-            s.labFlagByte = r.Byte(20);
-            s.labValue4 = r.Float(21);
-            s.labPoint.point = r.Point(22);
+            s.spareFlag = r.Byte(20);
+            s.wireValue = r.Float(21);
+            s.wirePoint.point = r.Point(22);
             for (int i = 0; i < 4; ++i) {
                 s.framePoints[i].point = r.Point(23 + i);
             }
             for (int i = 0; i < 4; ++i) {
-                s.secondFramePoints[i].point = r.Point(27 + i);
+                s.labPoints[i].point = r.Point(27 + i);
             }
-            s.axisPoints[0] = r.Point(31);
-            s.axisPoints[1] = r.Point(32);
-            s.labValue5 = r.U32(33);
+            s.axisPoints[0].point = r.Point(31);
+            s.axisPoints[1].point = r.Point(32);
+            s.labInteger = r.U32(33);
             s.labFlag = r.Byte(34) != 0;
             r.Skip(36, 35);
             // The catalogue texts of the file are not kept.
             r.Skip(32, 36);
             r.Skip(32, 37);
-            s.labValue6 = r.U32(38);
+            s.labWord = r.U32(38);
             s.GetContourAxisEnds();
             s.loadedPoints = false;
             brackets[key] = bracket;
@@ -255,7 +255,7 @@ bool Geometry::LoadVREOLabBracketsIsAxisRevert(std::istream& stream, uint32_t le
                 Log("Geometry::LoadVREOLabBracketsIsAxisRevert bracket not found");
                 continue;
             }
-            found->second.settings.axisOrder = reversed;
+            found->second.settings.axisReversed = reversed;
         }
     } catch (const ReadFailed& e) {
         Log("Geometry::LoadVREOLabBracketsIsAxisRevert read error (%d)", e.number);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "meshprocessing/geometryjob.h"
+
+#include <QList>
+#include <QMutex>
+#include <QThread>
+
+#include <cstdint>
+
+namespace Vreo {
+namespace History {
+class HistorySet;
+}
+namespace Geometry {
+
+// What applying one appliance library to all teeth of the chosen jaws takes.
+class GeometryJobOnSelectedLibrary : public GeometryJob
+{
+public:
+    // The library, the jaws, whether placed appliances are placed afresh, and
+    // the undo set to record into (null: the job makes one and adds it to the
+    // undo history as one step).
+    void SetParameters(int32_t libraryId, bool upperJaw, bool lowerJaw, bool resetPosition, History::HistorySet* set);
+
+protected:
+    explicit GeometryJobOnSelectedLibrary(Geometry* owner) : GeometryJob(owner) {}
+    ~GeometryJobOnSelectedLibrary() = default;
+
+    int32_t m_libraryId = -1;
+    bool m_upperJaw = false;
+    bool m_lowerJaw = false;
+    bool m_resetPosition = false;
+    History::HistorySet* m_set = nullptr;
+};
+
+class GeometryJobOnSelectedLibraryToAllBrackets;
+
+// One worker of the bracket job: takes tooth indices from the job's list until it is empty.
+class BracketThread : public QThread
+{
+public:
+    explicit BracketThread(GeometryJobOnSelectedLibraryToAllBrackets* job) : m_job(job) {}
+
+protected:
+    void run() override;
+
+private:
+    int m_toothIndex = -1;
+    GeometryJobOnSelectedLibraryToAllBrackets* m_job;
+};
+
+// Puts the bracket library's brackets on every tooth of the chosen jaws but
+// the third molars, placed by parallel workers; one undo step. Teeth the
+// library has no bracket for lose their use flag.
+class GeometryJobOnSelectedLibraryToAllBrackets : public GeometryJobOnSelectedLibrary
+{
+public:
+    explicit GeometryJobOnSelectedLibraryToAllBrackets(Geometry* owner);
+
+    void DoThreadJob() override;
+
+    // Workers to start: 0 for QThread::idealThreadCount (at least one either way).
+    int workerCount = 0;
+
+private:
+    friend class BracketThread;
+
+    // The next tooth of the list, -1 when it is empty.
+    int TakeTooth();
+    // One tooth: the library applied, placed afresh when due.
+    void ApplyToTooth(int toothIndex);
+    void Step();
+
+    QMutex m_mutex;
+    QList<int> m_teeth;
+    int m_runningWorkers = 0;
+    bool m_ownSet = false;
+};
+
+} // namespace Geometry
+} // namespace Vreo

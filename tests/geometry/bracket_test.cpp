@@ -1,0 +1,681 @@
+// The per-tooth appliance record, the bracket object and its placement on a
+// crown by a bracket library's critical points.
+#include "applicationsettings/processvalues.h"
+#include "brackets/bracket.h"
+#include "brackets/motion.h"
+#include "crownfixture.h"
+#include "documentfixtures.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "platform/solvend/solvendcalls.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+using Vreo::Brackets::Bracket;
+using Vreo::Brackets::BracketSettings;
+using Vreo::Geometry::GeometryObject;
+using Vreo::History::HistoryManager;
+using Vreo::Math::GeometryObjectPoint;
+using Vreo::Math::Matrix;
+using Vreo::Math::Point;
+namespace Solvend = Vreo::Platform::Solvend;
+
+namespace {
+
+GeometryObjectPoint Entry(float x, float y, float z, int32_t tag = 0)
+{
+    GeometryObjectPoint e;
+    e.point = Point(x, y, z);
+    e.objectType = tag;
+    return e;
+}
+
+void ExpectNear(const Point& expected, const Point& actual, float limit, const char* what)
+{
+    EXPECT_NEAR(expected.x, actual.x, limit) << what;
+    EXPECT_NEAR(expected.y, actual.y, limit) << what;
+    EXPECT_NEAR(expected.z, actual.z, limit) << what;
+}
+
+// ---- A bracket library of the test (number kLibrary) ----
+
+constexpr int kLibrary = 91;
+
+struct FixtureLibrary
+{
+    std::vector<Point> critical;
+    std::vector<Point> vertices;
+    std::vector<int> faces; // three per face
+    float torque = 0.0f;
+    bool lingual = false;
+    std::vector<int> available; // bracket numbers offered
+};
+
+FixtureLibrary& Fixture()
+{
+    static FixtureLibrary library;
+    return library;
+}
+
+void InstallFixture()
+{
+    Solvend::BracketSetCalls calls;
+    calls.GetLibraryNr = [] { return kLibrary; };
+    calls.GetNOCP = [](int, int, int) { return static_cast<int>(Fixture().critical.size()); };
+    calls.GetCP = [](int, int, int, int i, float* x, float* y, float* z) {
+        const Point& p = Fixture().critical[static_cast<size_t>(i)];
+        *x = p.x;
+        *y = p.y;
+        *z = p.z;
+    };
+    calls.GetTorkValue = [](int, int, int) { return Fixture().torque; };
+    calls.IsLingual2 = [](int, int, int) { return Fixture().lingual; };
+    calls.GetDistansToEdge = [](int, int, int) { return 4.0f; };
+    calls.GetNOBP = [](int, int, int) { return static_cast<int>(Fixture().vertices.size()); };
+    calls.GetBP = [](int, int, int, int i, float* x, float* y, float* z) {
+        const Point& p = Fixture().vertices[static_cast<size_t>(i)];
+        *x = p.x;
+        *y = p.y;
+        *z = p.z;
+    };
+    calls.GetNOBF = [](int, int, int) { return static_cast<int>(Fixture().faces.size() / 3); };
+    calls.GetBF = [](int, int, int, int i, int* a, int* b, int* c) {
+        const std::vector<int>& f = Fixture().faces;
+        *a = f[3 * static_cast<size_t>(i)];
+        *b = f[3 * static_cast<size_t>(i) + 1];
+        *c = f[3 * static_cast<size_t>(i) + 2];
+    };
+    calls.IsBracketAvalible = [](int, int nr, int) {
+        for (int n : Fixture().available)
+            if (n == nr)
+                return true;
+        return false;
+    };
+    calls.GetCatalogNr = [](int, int nr, int) -> const char* { return nr == 0 ? "C-0" : "C-x"; };
+    ASSERT_TRUE(Solvend::AddFixtureLibrary(calls));
+}
+
+// The four base corners of the bracket, in its own coordinates.
+std::vector<Point> BaseCorners()
+{
+    return {Point(1, -1.5f, -1), Point(1, 1.5f, -1), Point(1, 1.5f, 1), Point(1, -1.5f, 1)};
+}
+
+class BracketTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InstallFixture(); }
+    static void TearDownTestSuite() { Solvend::RemoveFixtureLibraries(); }
+    void SetUp() override
+    {
+        DocumentTest::ResetHistory();
+        Fixture() = FixtureLibrary();
+        Fixture().critical = BaseCorners();
+    }
+    void TearDown() override { DocumentTest::ResetHistory(); }
+
+    // The crown of tooth 11 and its bracket record with all four reference points, on library kLibrary.
+    Bracket& AddCrown()
+    {
+        tooth = CrownFixture::AddToModel(document, CrownFixture::kToothCode);
+        CrownFixture::MakeCrown(*tooth);
+        Bracket& b = document.brackets[0];
+        b = Bracket(&document, 0, 0);
+        BracketSettings& s = b.settings;
+        s.used = true;
+        s.libraryId = kLibrary;
+        s.referenceEntries[0].point = Point(-4, CrownFixture::Labial(-4, 5), 5);
+        s.referenceEntries[1].point = Point(4, CrownFixture::Labial(4, 5), 5);
+        s.referenceEntries[2].point = Point(0, CrownFixture::Labial(0, 10), 10);
+        s.referenceEntries[3].point = Point(0, CrownFixture::Labial(0, 0), 0);
+        for (bool& set : s.referenceSet)
+            set = true;
+        s.param2 = 0.5f;
+        s.param1 = 0.5f;
+        // From the lingual cervical edge point over the incisal strip to the middle of the labial face.
+        s.param3 = 16.5f;
+        return b;
+    }
+
+    // The signed gap of each placed critical point to the crown's mesh along
+    // the bracket's normal (negative inside).
+    std::vector<float> Gaps(const Bracket& b) const
+    {
+        const GeometryObjectPoint* p = b.settings.placementPoints;
+        const Point n = Vreo::Math::Unit((p[0].point - p[3].point).Cross(p[1].point - p[3].point));
+        std::vector<float> gaps;
+        for (const Point& c : PlacedCritical(b)) {
+            Point hit;
+            float d = 10000.0f;
+            EXPECT_TRUE(Vreo::Brackets::CastRayOnFaces(tooth, nullptr, c, n, hit, d, false));
+            gaps.push_back(d);
+        }
+        return gaps;
+    }
+
+    // Where the bracket frame puts the library's critical points.
+    static std::vector<Point> PlacedCritical(const Bracket& b)
+    {
+        std::vector<Point> placed;
+        for (const Point& c : Fixture().critical)
+            placed.push_back(c.Transform(b.GetBracketFrameMatrix()));
+        return placed;
+    }
+
+    Vreo::Geometry::Geometry document{nullptr};
+    GeometryObject* tooth = nullptr;
+};
+
+// ---- The record ----
+
+TEST(BracketSettingsTest, AnglesWrapAndClampAndNonFiniteValuesAreRefused)
+{
+    struct Case
+    {
+        float in;
+        float wrapped;
+    };
+    const Case cases[] = {{190.0f, -170.0f}, {540.0f, 180.0f},  {-190.0f, 170.0f}, {180.0f, 180.0f},
+                          {-180.0f, -180.0f}, {-540.0f, -180.0f}, {725.0f, 5.0f},    {0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(c.wrapped, BracketSettings::WrapAngle(c.in)) << c.in;
+        BracketSettings s;
+        s.SetAngulation(c.in);
+        EXPECT_FLOAT_EQ(c.wrapped, s.angle) << c.in;
+        s.SetValueAroundAxial(c.in);
+        s.SetValueAroundSagittal(c.in);
+        EXPECT_FLOAT_EQ(c.wrapped, s.valueAroundAxial) << c.in;
+        EXPECT_FLOAT_EQ(c.wrapped, s.valueAroundSagittal) << c.in;
+    }
+    // A huge value ends inside the range (the step-wise wrap never did).
+    const float huge = BracketSettings::WrapAngle(1e30f);
+    EXPECT_TRUE(huge >= -180.0f && huge <= 180.0f) << huge;
+
+    // Not finite: every setter keeps its value.
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity()};
+    for (float v : bad) {
+        BracketSettings s;
+        s.angle = 12.0f;
+        s.valueAroundAxial = 3.0f;
+        s.param2 = 0.4f;
+        s.param3 = 7.0f;
+        s.offset = 0.25f;
+        s.SetAngulation(v);
+        s.SetValueAroundAxial(v);
+        s.SetParam2(v);
+        s.SetParam3(v);
+        s.SetOffset(v);
+        s.SetShiftX(v);
+        s.SetDistanceToPrevious(v);
+        EXPECT_EQ(12.0f, s.angle);
+        EXPECT_EQ(3.0f, s.valueAroundAxial);
+        EXPECT_EQ(0.4f, s.param2);
+        EXPECT_EQ(7.0f, s.param3);
+        EXPECT_EQ(0.25f, s.offset);
+        EXPECT_EQ(0.0f, s.shiftX);
+        EXPECT_EQ(-1.0f, s.distanceToPrevious);
+    }
+
+    // After-mode angles go to their own field; folding adds them outside after-mode only.
+    BracketSettings s;
+    s.angle = 10.0f;
+    s.afterMode = true;
+    s.SetAngulation(7.0f);
+    EXPECT_EQ(10.0f, s.angle);
+    EXPECT_EQ(7.0f, s.GetAngulation());
+    s.FoldAfterModeAngle();
+    EXPECT_EQ(10.0f, s.angle);
+    EXPECT_EQ(0.0f, s.afterModeAngle);
+    s.afterModeAngle = 7.0f;
+    s.afterMode = false;
+    s.FoldAfterModeAngle();
+    EXPECT_EQ(17.0f, s.angle);
+    EXPECT_EQ(0.0f, s.afterModeAngle);
+}
+
+TEST(BracketSettingsTest, PositionParametersAreClamped)
+{
+    struct Case
+    {
+        float in;
+        float param2;
+        float param3;
+    };
+    const Case cases[] = {{0.0f, 0.01f, 1.0f}, {1.0f, 0.99f, 1.0f}, {0.5f, 0.5f, 1.0f}, {0.2f, 0.2f, 1.0f},
+                          {-3.0f, 0.01f, 1.0f}, {4.5f, 0.99f, 4.5f}};
+    for (const Case& c : cases) {
+        BracketSettings s;
+        s.SetParam2(c.in);
+        s.SetParam3(c.in);
+        EXPECT_FLOAT_EQ(c.param2, s.param2) << c.in;
+        EXPECT_FLOAT_EQ(c.param3, s.param3) << c.in;
+    }
+}
+
+TEST(BracketSettingsTest, ToothCodesAndIndicesConvertBothWays)
+{
+    struct Case
+    {
+        int32_t code;
+        int32_t index;
+    };
+    const Case cases[] = {{11, 0},  {18, 7},   {21, 8},   {28, 15},  {256 + 31, 16},
+                          {256 + 38, 23}, {256 + 41, 24}, {256 + 48, 31}, {256 + 43, 26}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.index, Vreo::Brackets::ToothIndexOfCode(c.code)) << c.code;
+        EXPECT_EQ(c.code, Vreo::Brackets::ToothCodeOfIndex(c.index)) << c.index;
+    }
+}
+
+TEST(BracketSettingsTest, IndexedPointsIgnoreIndicesOutOfRange)
+{
+    BracketSettings s;
+    s.derivedPoints[0].point = Point(1, 2, 3);
+    s.derivedPoints[1].point = Point(4, 5, 6);
+    s.axisPoints[0].point = Point(7, 8, 9);
+    s.axisPoints[1].point = Point(10, 11, 12);
+    ExpectNear(Point(), s.GetDerivedPoint(2), 0.0f, "derived 2");
+    ExpectNear(Point(), s.GetDerivedPoint(-1), 0.0f, "derived -1");
+    ExpectNear(Point(10, 11, 12), s.GetAxisPoint(5), 0.0f, "axis 5 is axis 1");
+    ExpectNear(Point(), s.GetAxisPoint(-1), 0.0f, "axis -1");
+    // A negative index sets nothing (it used to write before the array).
+    const BracketSettings before = s;
+    s.SetAxisPoint(-1, Point(99, 99, 99));
+    s.SetDerivedPoint(-1, Point(99, 99, 99));
+    EXPECT_EQ(0, std::memcmp(&before.derivedPoints, &s.derivedPoints, sizeof s.derivedPoints));
+    EXPECT_EQ(0, std::memcmp(&before.axisPoints, &s.axisPoints, sizeof s.axisPoints));
+    EXPECT_EQ(0, std::memcmp(&before.referenceEntries, &s.referenceEntries, sizeof s.referenceEntries));
+    s.SetDerivedPoint(7, Point(1, 1, 1));
+    ExpectNear(Point(1, 1, 1), s.GetDerivedPoint(1), 0.0f, "derived 7 is derived 1");
+
+    // Only the width points are set by SetReferenceEntry.
+    s.SetReferenceEntry(Entry(1, 1, 1), 2);
+    s.SetReferenceEntry(Entry(1, 1, 1), -1);
+    EXPECT_FALSE(s.referenceSet[2]);
+    ExpectNear(Point(), s.GetReferencePoint(2), 0.0f, "reference 2");
+    s.SetReferenceEntry(Entry(1, 1, 1, 5), 1);
+    EXPECT_TRUE(s.referenceSet[1]);
+    EXPECT_EQ(5, s.GetReferenceEntry(1).objectType);
+    EXPECT_EQ(0, s.GetReferenceEntry(4).objectType);
+}
+
+TEST(BracketSettingsTest, AxisConstructionsLayTheSecondEnd15MillimetresAway)
+{
+    struct Case
+    {
+        const char* name;
+        Point t0, t1, t2, t3;
+        bool front;
+    };
+    const Case cases[] = {
+        {"front, far", Point(-2, 1, 0), Point(0, 1, 40), Point(2, 1, 0), Point(), true},
+        {"front, near", Point(-2, 1, 0), Point(0, 2, 1), Point(2, 1, 0), Point(), true},
+        {"posterior", Point(-2, -2, 0), Point(-2, 2, 3), Point(2, 2, 3), Point(2, -2, 0), false},
+    };
+    for (const Case& c : cases) {
+        BracketSettings s;
+        s.SetToothPoint(Entry(c.t0.x, c.t0.y, c.t0.z, 7), 0);
+        s.SetToothPoint(Entry(c.t1.x, c.t1.y, c.t1.z), 1);
+        s.SetToothPoint(Entry(c.t2.x, c.t2.y, c.t2.z), 2);
+        if (!c.front) {
+            EXPECT_FALSE(s.ComputeAxisFromFourPoints()) << c.name << ": a point is missing";
+            s.SetToothPoint(Entry(c.t3.x, c.t3.y, c.t3.z, 8), 3);
+        }
+        ASSERT_TRUE(c.front ? s.ComputeAxisFromThreePoints() : s.ComputeAxisFromFourPoints()) << c.name;
+        EXPECT_TRUE(s.IsAxisReady()) << c.name;
+        const Point d0 = s.GetDerivedPoint(0);
+        EXPECT_NEAR(15.0f, (s.GetDerivedPoint(1) - d0).Length(), 1e-4f) << c.name;
+        ExpectNear(c.front ? (c.t0 + c.t2) * 0.5f : (c.t0 + c.t3) * 0.5f, d0, 1e-6f, c.name);
+        EXPECT_TRUE(s.referenceSet[2] && s.referenceSet[3]) << c.name;
+        EXPECT_EQ(7, s.GetReferenceEntry(2).objectType) << c.name;
+        EXPECT_EQ(c.front ? 0 : 8, s.GetReferenceEntry(3).objectType) << c.name;
+        EXPECT_EQ(c.front, s.frontAxisFlags[0]) << c.name;
+    }
+    // Tooth point 1 on D0: no direction, D1 = D0 (and so no ready axis).
+    BracketSettings s;
+    s.SetToothPoint(Entry(-2, 0, 0), 0);
+    s.SetToothPoint(Entry(0, 0, 0), 1);
+    s.SetToothPoint(Entry(2, 0, 0), 2);
+    EXPECT_TRUE(s.ComputeAxisFromThreePoints());
+    ExpectNear(s.GetDerivedPoint(0), s.GetDerivedPoint(1), 0.0f, "coincident");
+}
+
+TEST(BracketSettingsTest, IncompleteReferencePointsAreDroppedTogether)
+{
+    struct Case
+    {
+        const char* name;
+        int zeroIndex; // -1: none
+        bool dropped;
+    };
+    const Case cases[] = {{"complete", -1, false}, {"point 3 zero", 3, true}, {"point 0 zero", 0, true}};
+    for (const Case& c : cases) {
+        BracketSettings s;
+        for (int i = 0; i < 4; ++i) {
+            s.referenceEntries[i] = Entry(1.0f + i, 2, 3, 10 + i);
+            s.referenceSet[i] = true;
+        }
+        if (c.zeroIndex >= 0)
+            s.referenceEntries[c.zeroIndex].point = Point(1e-8f, 0, 0);
+        s.DropIncompleteReferencePoints();
+        EXPECT_EQ(!c.dropped, s.HasAllReferencePoints()) << c.name;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(c.dropped, s.GetReferencePoint(i).Length() == 0.0f) << c.name << " " << i;
+            EXPECT_EQ(10 + i, s.GetReferenceEntry(i).objectType) << c.name << ": tags stay";
+        }
+    }
+}
+
+TEST(BracketSettingsTest, ContourAxisEndsAndAxisDirection)
+{
+    BracketSettings s;
+    s.axisPoints[0].point = Point(0, 0, 1);
+    s.axisPoints[1].point = Point(0, 0, 3);
+    EXPECT_FLOAT_EQ(2.0f, s.GetAxisDirection().z);
+    s.axisReversed = true;
+    EXPECT_FLOAT_EQ(-2.0f, s.GetAxisDirection().z);
+    s.GetContourAxisEnds();
+    ExpectNear(Point(0, 0, 11), s.GetAxisPoint(1), 1e-5f, "10 behind");
+    ExpectNear(Point(0, 0, -11), s.GetAxisPoint(0), 1e-5f, "12 ahead");
+    BracketSettings close;
+    close.axisPoints[1].point = Point(0.0005f, 0, 0);
+    close.GetContourAxisEnds();
+    ExpectNear(Point(0.0005f, 0, 0), close.GetAxisPoint(1), 0.0f, "too close: unchanged");
+}
+
+// ---- The bracket object ----
+
+TEST_F(BracketTest, ToothPointsFillTheirSlotsByBracketNumberAndReferencePointsAlternate)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t tooth;
+        int32_t bracketNr;
+        std::vector<int> order;
+    };
+    const Case cases[] = {{"posterior number 5", 5, 5, {0, 2, 1, 3}},
+                          {"front number 9", 9, 9, {0, 1, 2}},
+                          {"tooth 3 with front number 1", 3, 1, {0, 1, 2}}};
+    for (const Case& c : cases) {
+        Bracket b(&document, c.tooth, 0);
+        b.settings.bracketNr = c.bracketNr;
+        EXPECT_EQ(c.order.size() == 3, b.IsFrontTooth()) << c.name;
+        for (size_t k = 0; k < c.order.size(); ++k) {
+            EXPECT_FALSE(b.IsAxisReady()) << c.name << " before point " << k;
+            const float x = static_cast<float>(k) + 1.0f;
+            b.SetToothPoint(Entry(x, 2.0f * x, 3.0f * x), nullptr);
+            EXPECT_FLOAT_EQ(x, b.GetToothPoint(c.order[k]).x) << c.name << " pick " << k;
+        }
+        EXPECT_TRUE(b.IsAxisReady()) << c.name;
+        EXPECT_TRUE(b.HasToothPoints()) << c.name;
+        EXPECT_EQ(0, b.toothPointCounter) << c.name;
+    }
+
+    Bracket b(&document, 4, 2);
+    EXPECT_EQ(4, b.GetBracketNr());
+    EXPECT_EQ(2, b.GetTorkIndex());
+    const float xs[] = {1, 2, 3};
+    for (float x : xs)
+        b.AddReferencePoint(Entry(x, 0, 0));
+    EXPECT_FLOAT_EQ(3.0f, b.GetReferencePoint(0).x) << "the third overwrites the first";
+    EXPECT_FLOAT_EQ(2.0f, b.GetReferencePoint(1).x);
+    EXPECT_EQ(1, b.referenceSlot);
+}
+
+TEST_F(BracketTest, CopiesStartWithoutCachesOrMeshAndTheLastUsedLibraryIsTheBracketsOnly)
+{
+    Fixture().vertices = {Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0)};
+    Fixture().faces = {0, 1, 2};
+    Bracket& b = AddCrown();
+    b.Place(tooth, false);
+    ASSERT_FALSE(b.surface.profile.empty());
+    ASSERT_NE(nullptr, b.GetMeshObject());
+    const Bracket copy(b);
+    EXPECT_TRUE(copy.surface.profile.empty());
+    EXPECT_TRUE(copy.surface.cutPoints.empty());
+    EXPECT_FALSE(copy.surface.profileValid);
+    EXPECT_EQ(0, std::memcmp(&copy.settings.placementPoints, &b.settings.placementPoints,
+                             sizeof b.settings.placementPoints));
+    Bracket assigned;
+    assigned = b;
+    EXPECT_EQ(b.surface.profile.size(), assigned.surface.profile.size());
+    // Each keeps its own mesh object: both build and free their own.
+    EXPECT_NE(b.GetMeshObject(), assigned.GetMeshObject());
+
+    // A motion library id does not become the bracket library new brackets take.
+    b.SetLibraryId(kLibrary);
+    EXPECT_EQ(kLibrary, Bracket::GetLastLibraryId());
+    Vreo::Brackets::Motion motion(&document, 5, 0);
+    motion.ApplyLibrary(5, 3, 26, 0, true, true, nullptr);
+    EXPECT_EQ(3, motion.settings.libraryId);
+    EXPECT_EQ(kLibrary, Bracket::GetLastLibraryId());
+    Bracket fresh(&document, 1, 0);
+    fresh.UseLastLibraryIfUnset(nullptr);
+    EXPECT_EQ(kLibrary, fresh.GetLibraryId());
+}
+
+TEST_F(BracketTest, TheMeshComesFromTheLibraryAndAFaceIndexOutOfRangeGivesNone)
+{
+    Bracket b(&document, 0, 0);
+    b.settings.libraryId = kLibrary;
+    EXPECT_EQ(nullptr, b.BuildMesh(Matrix())) << "no geometry";
+    Fixture().vertices = {Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0), Point(0, 0, 1)};
+    Fixture().faces = {0, 1, 2, 0, 2, 3};
+    Matrix shift;
+    shift.Translate(5, 0, 0);
+    GeometryObject* mesh = b.BuildMesh(shift);
+    ASSERT_NE(nullptr, mesh);
+    EXPECT_FLOAT_EQ(6.0f, mesh->vertices[1].position.x);
+    EXPECT_EQ(3u, mesh->faces[1].vertices[2]);
+    delete mesh;
+    const int bad[] = {4, -1};
+    for (int index : bad) {
+        Fixture().faces = {0, 1, 2, 0, index, 3};
+        EXPECT_EQ(nullptr, b.BuildMesh(Matrix())) << index;
+    }
+    EXPECT_EQ("C-0", b.GetCatalogNr());
+    EXPECT_FLOAT_EQ(4.0f, b.GetDistansToEdge());
+}
+
+TEST_F(BracketTest, SetLibraryChoosesTheNearestOfferedNumberBelow)
+{
+    Fixture().available = {3, 4, 5, 7};
+    struct Case
+    {
+        int32_t before;
+        int32_t after;
+    };
+    const Case cases[] = {{0, 3}, {4, 4}, {6, 5}, {3, 3}, {31, 5}};
+    for (const Case& c : cases) {
+        Bracket b(&document, c.before, 2);
+        b.settings.accepted = true;
+        b.settings.showXAxis = false;
+        auto* set = new Vreo::History::HistorySet();
+        b.SetLibrary(kLibrary, nullptr, true, set);
+        EXPECT_EQ(c.after, b.GetBracketNr()) << c.before;
+        EXPECT_EQ(0, b.GetTorkIndex());
+        EXPECT_FALSE(b.IsAccepted());
+        EXPECT_TRUE(b.GetShowXAxis());
+        EXPECT_EQ((std::vector<int32_t>{3, 4, 5}), b.availableBracketNrs) << "third molars never asked";
+        EXPECT_FALSE(b.IsPlaced()) << "with a set the caller places";
+        EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+        HistoryManager::Instance().AddSet(set);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(c.before, b.GetBracketNr());
+        DocumentTest::ResetHistory();
+    }
+    Fixture().available.clear();
+    Bracket b(&document, 9, 0);
+    b.SetLibrary(kLibrary, nullptr, false, nullptr);
+    EXPECT_EQ(9, b.GetBracketNr()) << "an empty list keeps the number";
+    EXPECT_TRUE(b.IsPlaced()) << "without a set it is placed";
+}
+
+TEST_F(BracketTest, FramesOfABracketWithoutAxis)
+{
+    Bracket b(&document, 0, 0);
+    const Matrix setup = b.GetSetupMatrix(false, 0.0f, 0.0f);
+    EXPECT_TRUE(setup == Matrix()) << "no axis: the identity";
+    // Tooth frame: origin between the width points, the axis as its third row.
+    b.settings.referenceEntries[0].point = Point(-4, 10, 5);
+    b.settings.referenceEntries[1].point = Point(4, 10, 5);
+    b.settings.referenceEntries[2].point = Point(0, 10, 10);
+    b.settings.referenceEntries[3].point = Point(0, 10, 0);
+    b.settings.derivedPoints[0].point = Point(0, 8, 0);
+    b.settings.derivedPoints[1].point = Point(0, 8, 15);
+    const Matrix frame = b.GetToothFrameMatrix(Matrix());
+    ExpectNear(Point(), Point(0, 10, 5).Transform(frame), 1e-5f, "origin");
+    ExpectNear(Point(0, 0, 1), Point(0, 10, 4).Transform(frame), 1e-5f, "the axis D0 - D1 is z");
+}
+
+// ---- Placement ----
+
+TEST_F(BracketTest, PlacementPushesTheBracketOntoTheCrownAndRocksItFlat)
+{
+    // One corner stands out of the base: the rockings settle the others onto the face.
+    Fixture().critical[2] = Point(1.4f, 1.5f, 1);
+    Bracket& b = AddCrown();
+    b.Place(tooth, false);
+    ASSERT_TRUE(b.settings.fitted);
+    EXPECT_TRUE(b.IsPlaced());
+    float nearest = 1e9f;
+    for (float gap : Gaps(b)) {
+        EXPECT_GT(gap, -1e-3f) << "no critical point inside the crown";
+        nearest = std::min(nearest, gap);
+    }
+    EXPECT_NEAR(0.0f, nearest, 1e-3f) << "the first contact lies on the face";
+    EXPECT_LT(std::fabs(CrownFixture::AboveLabial(b.settings.placementPoints[1].point) - 1.0f), 0.1f)
+        << "on the labial face";
+    // The frame points are the placement frame with the torque (0 here) on F3.
+    for (int k = 0; k < 4; ++k)
+        ExpectNear(b.settings.placementPoints[k].point, b.settings.framePoints[k].point, 1e-5f, "frame");
+
+    // Two runs give the same bits.
+    BracketSettings first = b.settings;
+    b.Place(tooth, false);
+    EXPECT_EQ(0, std::memcmp(&first.placementPoints, &b.settings.placementPoints, sizeof first.placementPoints));
+    EXPECT_EQ(0, std::memcmp(&first.framePoints, &b.settings.framePoints, sizeof first.framePoints));
+}
+
+TEST_F(BracketTest, TranslateOnlyPushesWithoutRockingAndTorqueTurnsTheFramesLastPoint)
+{
+    Bracket& b = AddCrown();
+    b.Place(tooth, false);
+    const BracketSettings placed = b.settings;
+    b.settings.param2 = 0.4f;
+    b.Place(tooth, true);
+    EXPECT_TRUE(b.settings.fitted);
+    EXPECT_EQ(0, std::memcmp(&placed.framePoints, &b.settings.framePoints, sizeof placed.framePoints))
+        << "translate-only keeps the frame points";
+
+    // Torque 10 on a lingual bracket turns F3 as torque -10 on a labial one.
+    Fixture().torque = 10.0f;
+    Fixture().lingual = true;
+    b.settings.param2 = 0.5f;
+    b.Place(tooth, false);
+    ASSERT_TRUE(b.settings.fitted);
+    const Point lingualF3 = b.settings.framePoints[3].point;
+    Fixture().torque = -10.0f;
+    Fixture().lingual = false;
+    b.Place(tooth, false);
+    ASSERT_TRUE(b.settings.fitted);
+    ExpectNear(lingualF3, b.settings.framePoints[3].point, 1e-6f, "lingual torque reversed");
+    EXPECT_GT((b.settings.framePoints[3].point - placed.framePoints[3].point).Length(), 0.1f) << "torque applied";
+    b.storedLingual = true;
+    Fixture().torque = 10.0f;
+    b.Place(tooth, false);
+    ExpectNear(lingualF3, b.settings.framePoints[3].point, 1e-6f, "stored lingual flag");
+}
+
+TEST_F(BracketTest, LibrariesWithoutContactOrWithOnePointLeaveTheBracketUnfitted)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Point> critical;
+    };
+    const Case cases[] = {{"no critical points", {}},
+                          {"one critical point", {Point(1, 0, 0)}},
+                          {"all pointing away", {Point(1, 0, 0) * -1000.0f}}};
+    for (const Case& c : cases) {
+        Bracket& b = AddCrown();
+        Fixture().critical = c.critical;
+        b.Place(tooth, false);
+        EXPECT_FALSE(b.settings.fitted) << c.name;
+        EXPECT_TRUE(b.IsPlaced()) << c.name;
+    }
+    Bracket& b = AddCrown();
+    b.Place(nullptr, false);
+    EXPECT_FALSE(b.settings.fitted) << "no tooth";
+}
+
+TEST_F(BracketTest, AfterModeRebuildsTheFrameWithoutATooth)
+{
+    Bracket& b = AddCrown();
+    b.Place(tooth, false);
+    ASSERT_TRUE(b.settings.fitted);
+    const float kept = b.measurementValues[Bracket::kCentreToEdge];
+    b.settings.afterMode = true;
+    b.Place(nullptr, false);
+    EXPECT_TRUE(b.settings.fitted);
+    // No angles, shifts or torque: the centre and the long axis stay, the cross axis at one unit.
+    const GeometryObjectPoint* f = b.settings.framePoints;
+    const GeometryObjectPoint* p = b.settings.placementPoints;
+    ExpectNear(f[1].point, p[1].point, 1e-5f, "centre");
+    ExpectNear(f[3].point, p[3].point, 1e-5f, "long axis");
+    ExpectNear(f[1].point + Vreo::Math::Unit(f[0].point - f[1].point), p[0].point, 1e-5f, "cross axis");
+    b.settings.offset = 0.5f;
+    b.Place(nullptr, false);
+    const Point moved = b.settings.placementPoints[1].point - b.settings.framePoints[1].point;
+    EXPECT_NEAR(0.5f, moved.Length(), 1e-4f) << "the offset moves the frame";
+    EXPECT_EQ(kept, b.measurementValues[Bracket::kCentreToEdge]) << "measurements left as they were";
+}
+
+TEST_F(BracketTest, PlaceAtDistanceFitsAndRecordsOneStep)
+{
+    Bracket& b = AddCrown();
+    b.settings.afterMode = true;
+    b.settings.showSagittalRing = true;
+    b.PlaceAtDistance(tooth, 4.0, true, nullptr, false);
+    EXPECT_FALSE(b.settings.afterMode);
+    EXPECT_FALSE(b.settings.showSagittalRing);
+    EXPECT_TRUE(b.settings.fitted);
+    EXPECT_NEAR(4.0f, b.distanceToEdge, 0.05f);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(b.settings.afterMode);
+
+    Bracket other(&document, 1, 0);
+    other.PlaceAtDistance(tooth, 4.0, true, nullptr, false);
+    EXPECT_FALSE(other.IsPlaced()) << "no reference points: nothing";
+}
+
+TEST_F(BracketTest, TheYArrowWinsOverTheXArrow)
+{
+    Bracket& b = AddCrown();
+    b.Place(tooth, false);
+    // Both arrows through the handle centre: the mouse on the centre hits both.
+    const Matrix view = CrownFixture::FrontView();
+    Point centre = b.settings.handlePoints[0].Transform(view);
+    centre.z = 0.0f;
+    float depth = 0.0f;
+    EXPECT_EQ(Bracket::kLongArrow, b.PickHandle(view, centre, depth));
+    EXPECT_EQ(Bracket::kLongArrow, b.pickedHandle);
+    b.settings.showYAxis = false;
+    EXPECT_EQ(Bracket::kCrossArrow, b.PickHandle(view, centre, depth));
+    b.settings.showXAxis = false;
+    b.settings.showZAxis = false;
+    EXPECT_EQ(0, b.PickHandle(view, centre, depth));
+    EXPECT_EQ(0, b.pickedHandle);
+}
+
+} // namespace
