@@ -691,30 +691,40 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
     if (joinedNext)
         planes[static_cast<size_t>(nextPlane)].OrderCutEdges();
 
-    // The faces across the split edges take the new vertices too.
-    for (int32_t index : nearFaces) {
+    // The faces across the split edges take the new vertices too: each is
+    // fanned from its first split vertex, so a face with two or three split
+    // edges is covered once. The near faces go first, then any other
+    // candidate that holds a split edge (one whose near test missed it).
+    const auto stitch = [&](int32_t index) {
         if (faces[static_cast<size_t>(index)].marker)
-            continue;
+            return;
         const ContourFace h = faces[static_cast<size_t>(index)];
-        const auto c0 = static_cast<int32_t>(h.corner0);
-        const auto c1 = static_cast<int32_t>(h.corner1);
-        const auto c2 = static_cast<int32_t>(h.corner2);
-        int32_t x = -1;
-        if (FindSplitEdge(c0, c1, x)) {
-            faces[static_cast<size_t>(index)].marker = true;
-            addFace(x, c1, c2, h.label);
-            addFace(x, c2, c0, h.label);
+        const int32_t c[3] = {static_cast<int32_t>(h.corner0), static_cast<int32_t>(h.corner1),
+                              static_cast<int32_t>(h.corner2)};
+        int32_t polygon[6];
+        int count = 0, first = -1;
+        for (int k = 0; k < 3; ++k) {
+            polygon[count++] = c[k];
+            int32_t x = -1;
+            if (FindSplitEdge(c[k], c[(k + 1) % 3], x)) {
+                if (first < 0)
+                    first = count;
+                polygon[count++] = x;
+            }
         }
-        if (FindSplitEdge(c1, c2, x)) {
-            faces[static_cast<size_t>(index)].marker = true;
-            addFace(x, c2, c0, h.label);
-            addFace(x, c0, c1, h.label);
-        }
-        if (FindSplitEdge(c0, c2, x)) {
-            faces[static_cast<size_t>(index)].marker = true;
-            addFace(x, c0, c1, h.label);
-            addFace(x, c1, c2, h.label);
-        }
+        if (first < 0)
+            return;
+        faces[static_cast<size_t>(index)].marker = true;
+        for (int k = 1; k + 1 < count; ++k)
+            addFace(polygon[first], polygon[(first + k) % count], polygon[(first + k + 1) % count], h.label);
+    };
+    for (int32_t index : nearFaces)
+        stitch(index);
+    const size_t listed = candidates.size();
+    for (size_t i = 0; i < listed; ++i) {
+        const int32_t index = candidates[i];
+        if (faces[static_cast<size_t>(index)].part == 0)
+            stitch(index);
     }
 }
 
