@@ -36,7 +36,7 @@ constexpr double kBaseTop = 2.0;      // the plate under the ridge
 constexpr double kBaseBottom = -4.0;  // the closed base
 constexpr double kMargin = 12.0;      // around the arch
 constexpr double kJawGap = 39.0;      // the upper jaw is z -> gap - z
-constexpr double kCrownPower = 3.0;   // crown profile (1 - r^p)^(1/p)
+constexpr double kCrownPower = 2.0;   // crown profile 1 - r^p above the gum
 constexpr double kJitter = 0.003;     // mm, seeded height noise
 constexpr int kPicks = 10;
 
@@ -99,7 +99,7 @@ struct Crown
         if (r2 >= 1.0)
             return -1e9;
         const double r = std::sqrt(r2);
-        return Gum(cx, cy) + h * std::cbrt(1.0 - std::pow(r, kCrownPower));
+        return Gum(x, y) + h * (1.0 - std::pow(r, kCrownPower));
     }
     // The point at (u, v) of the crown's frame.
     void At(double u, double v, double& x, double& y) const

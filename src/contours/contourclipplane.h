@@ -2,6 +2,7 @@
 
 #include "contours/borderedge.h"
 #include "contours/clipsegment.h"
+#include "contours/contourmesh.h"
 #include "math/planed.h"
 #include "math/pointd.h"
 
@@ -86,7 +87,48 @@ struct ContourClipPlane
         cutSegments.clear();
         nearFaces.clear();
     }
+
+    // ---- Cutting (geometry/toothcontour_clip.cpp) ----
+
+    // The candidate faces with a corner near the segment, in list order
+    // (uses the candidates' part as a mark).
+    void CollectNearFaces(ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& candidates);
+    // The direction from the surface into the jaw along the segment.
+    void ComputeAverageNormal(ContourFaces& faces, const ContourVertices& vertices,
+                              const std::vector<int32_t>& candidates);
+    // The cutting plane through the segment and the average normal.
+    void SetClipPlane();
+    // The planes across the contour at both segment ends.
+    void SetBoundaryPlanes(const std::vector<ContourClipPlane>& planes);
+    // The vertex where the cutting plane meets the edge a-b, made once.
+    int32_t SplitEdge(int32_t a, int32_t b, ContourVertices& vertices);
+    // False when the piece lies wholly 1 mm or more beyond the segment's ends.
+    bool IsSegmentNearSpan(const ContourVertices& vertices, const ClipSegment& piece) const;
+    // Keeps one chain of the pieces and marks the path in it.
+    bool SelectCutPath(int32_t startIndex, int32_t endIndex, const ContourVertices& vertices,
+                       const std::vector<ContourClipPlane>& planes);
+    // Splits the path faces along the plane and their neighbours across the
+    // split edges; records the cut line and the junctions.
+    void SplitFaces(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& candidates,
+                    std::vector<ContourClipPlane>& planes);
+    // Splits the cut edge of the target over a-b at x; true when the
+    // target's cut line is continuous afterwards.
+    static bool JoinNeighbourCut(int32_t target, std::vector<ContourClipPlane>& planes, int32_t origin, bool next,
+                                 int depth, int32_t a, int32_t b, int32_t x);
+    bool FindSplitEdge(int32_t a, int32_t b, int32_t& vertex) const;
+    // One chain from the start junction, stopping at the end junction.
+    void OrderCutEdges();
+    // Every edge's end is the next edge's start.
+    bool IsCutLineContinuous() const;
 };
+
+// The plane cuts its near faces into a usable path that meets the
+// neighbours' cut lines; the vertex array ends as it began.
+bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& vertices,
+              std::vector<ContourClipPlane>& planes);
+// The path reaches the neighbours' existing cut lines.
+bool CheckingContinuousContour(ContourClipPlane& record, ContourFaces& faces, ContourVertices& vertices,
+                               std::vector<ContourClipPlane>& planes);
 
 } // namespace Contours
 } // namespace Vreo

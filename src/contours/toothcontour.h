@@ -2,6 +2,7 @@
 
 #include "contours/borderedge.h"
 #include "contours/contourclipplane.h"
+#include "contours/contourmesh.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/planed.h"
@@ -136,6 +137,45 @@ public:
     void DrawPoints(int32_t tooth) const;
     void DrawAxis(int32_t tooth) const;
     void DrawConePreview(uint32_t tooth) const;
+
+    // ---- Mesh topology (geometry/contourmesh.cpp) ----
+
+    // The largest border of the working mesh, ordered against the face
+    // winding (a closed loop of n edges gives n + 1 records, first = last);
+    // false when there is none.
+    bool FindShapeBorder(ContourFaces& faces, const ContourVertices& vertices, std::vector<BorderEdge>& out,
+                         bool show);
+    // One side direction and one smoothed frame plane per chain edge.
+    bool ComputeBorderFrames(ContourFaces& faces, const ContourVertices& vertices, const std::vector<BorderEdge>& chain,
+                             std::vector<Math::PointD>& sideDirs, std::vector<Math::PlaneD>& planes, bool show);
+
+    // ---- Cutting along the contour (geometry/toothcontour_clip.cpp) ----
+
+    // Cuts the working mesh along the contour, one plane per point; the
+    // cut line stays in the clip planes. False when a plane cannot be cut
+    // or joined (the planes before it have cut the mesh).
+    bool ClipToothByToothContour(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& candidates);
+
+    // ---- Clipped teeth (geometry/toothcontour_teeth.cpp) ----
+
+    // The free faces split along the cut line into pieces: the largest is
+    // the gum (label and part 0), the second the tooth (label and part
+    // toothLabel). False when fewer than two pieces have more than 100 faces.
+    bool FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices, int32_t toothLabel);
+
+    // ---- Preparation for jaw clipping (geometry/toothcontour_prepare.cpp) ----
+
+    // The contours of the teeth come closer than 5.
+    bool AreContoursNear(int32_t a, int32_t b) const;
+    void SetupNeighbours(int32_t tooth);
+    // Reverses the points (point 0 first) when they wind about the tooth
+    // axis the right-hand way.
+    void OrientContour(int32_t tooth, History::HistorySet* set);
+    // The working face under every point; points over no face go.
+    void UpdatePointFaces(const ContourFaces& faces, const ContourVertices& vertices, History::HistorySet* set);
+    // The faces whose corners all lie near the tooth.
+    void GatherRegionFaces(const ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,
+                           const Brackets::Bracket* bracket) const;
 
     Geometry::Geometry* owner; // not owned
     std::wstring name;

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "contours/borderedge.h"
+#include "geometry/vertexconnections.h"
+#include "math/point.h"
+#include "math/pointd.h"
+#include "utils/memoryblockpool.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Vreo {
+namespace Geometry {
+class GeometryObject;
+}
+namespace Contours {
+
+// A face of a contour working mesh; the first five fields are a render face's.
+struct ContourFace
+{
+    uint32_t corner0 = 0;
+    uint32_t corner1 = 0;
+    uint32_t corner2 = 0;
+    Math::Point normal;
+    uint16_t flags = 0; // bit 0: made by the contour steps
+    uint8_t label = 0;  // tooth label or piece number; labelled faces are left out of tables
+    int32_t part = 0;   // mesh part to build an object from; a working mark
+    bool marker = false; // deletion mark, also a visited mark
+
+    uint32_t Corner(int i) const { return i == 0 ? corner0 : (i == 1 ? corner1 : corner2); }
+};
+
+// A vertex of a contour working mesh.
+struct ContourClipRecord
+{
+    int32_t state = 0;
+    uint8_t mark = 0;
+    Math::PointD position;
+    Math::PointD normal;
+};
+
+using ContourFaces = std::vector<ContourFace>;
+using ContourVertices = std::vector<ContourClipRecord>;
+using ConnectionTable = std::vector<Geometry::VertexConnections>;
+
+constexpr int kContourPoolBlock = 10000000;
+constexpr double kContourSideTolerance = 2.220446049250313e-16; // 2^-52
+
+// A connection table sized to the vertex count with its own pool; both
+// are freed when it goes.
+class ConnectionTableScope
+{
+public:
+    explicit ConnectionTableScope(size_t vertexCount);
+    ~ConnectionTableScope();
+    ConnectionTableScope(const ConnectionTableScope&) = delete;
+    ConnectionTableScope& operator=(const ConnectionTableScope&) = delete;
+
+    ConnectionTable table;
+
+private:
+    Utils::MemoryBlockPool m_pool{kContourPoolBlock};
+};
+
+// Edge mode: per free face, each edge at its lower vertex as [higher vertex,
+// face]. Ring mode: per free face, each corner gets its successor and its
+// predecessor with the face. Labelled faces get their marker set instead.
+void BuildVertexConnections(ContourFaces& faces, ConnectionTable& table, bool ring);
+void ClearVertexConnections(ConnectionTable& table);
+// Every unlabelled edge connected to the vertex through unlabelled edges
+// gets the label.
+void LabelConnectedEdges(std::vector<BorderEdge>& edges, int32_t vertex, int32_t label);
+void AppendContourFace(ContourFaces& faces, ContourVertices& vertices, uint32_t a, uint32_t b, uint32_t c,
+                       bool update);
+void UpdateFaceNormal(ContourFaces& faces, ContourVertices& vertices, size_t face);
+double GetFaceArea(const ContourFaces& faces, const ContourVertices& vertices, size_t face);
+double GetTriangleArea(const ContourVertices& vertices, uint32_t a, uint32_t b, uint32_t c);
+
+// Appends the object's render faces and vertices to the working mesh, the
+// corner indices shifted by the vertices already there (one jaw model after
+// the other).
+void AppendObjectToWorkingMesh(const Geometry::GeometryObject& object, ContourFaces& faces,
+                               ContourVertices& vertices);
+
+// ---- Face array maintenance of the jaw clipping ----
+
+void RemoveMarkedFaces(ContourFaces& faces);
+void RemoveLabelledFaces(ContourFaces& faces);
+// Every piece (faces joined across edges) of at most limit faces goes.
+void RemoveSmallPieces(ContourFaces& faces, const ContourVertices& vertices, uint32_t limit);
+// The faces of every vertex, whatever their label and marker.
+void BuildVertexFaces(const ContourFaces& faces, ConnectionTable& table);
+
+} // namespace Contours
+} // namespace Vreo

@@ -1,0 +1,837 @@
+// Cutting a jaw's working mesh along one tooth contour: one plane per
+// contour segment, the cut path on each plane, the split faces and the
+// joins between neighbouring planes' cut lines.
+#include "contours/toothcontour.h"
+
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "utils/log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace Vreo {
+namespace Contours {
+
+namespace {
+
+constexpr double kTolerance = kContourSideTolerance;
+constexpr int kRotations = 35;
+constexpr int kRotationTable[kRotations] = {10,  350, 20,  340, 30,  330, 40,  320, 50,  310, 60,  300,
+                                            70,  290, 80,  280, 90,  270, 100, 260, 110, 250, 120, 240,
+                                            130, 230, 140, 220, 150, 210, 160, 200, 170, 190, 180};
+
+Math::PointD Unit(Math::PointD p)
+{
+    p.Normalize();
+    return p;
+}
+
+const Math::PointD& At(const ContourVertices& vertices, int32_t v)
+{
+    return vertices[static_cast<size_t>(v)].position;
+}
+
+// Some cut edge of the record joins a and b (either way).
+bool HasCutEdge(const ContourClipPlane& record, int32_t a, int32_t b)
+{
+    for (const BorderEdge& e : record.cutEdges) {
+        if ((e.from == a && e.to == b) || (e.from == b && e.to == a))
+            return true;
+    }
+    return false;
+}
+
+void SetSides(const ContourClipPlane& record, const ContourFace& f, ContourVertices& vertices)
+{
+    for (int c = 0; c < 3; ++c) {
+        ContourClipRecord& v = vertices[f.Corner(c)];
+        v.state = record.clipPlane.IsOnPositiveSide(v.position, kTolerance) ? 1 : 0;
+    }
+}
+
+// The two created entries of a polygon walk in the order that makes the
+// first the entering crossing.
+void CrossingPair(const std::vector<int32_t>& list, int32_t firstCreated, int32_t& from, int32_t& to)
+{
+    int first = -1, second = -1;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i] >= firstCreated) {
+            if (first < 0)
+                first = static_cast<int>(i);
+            else if (second < 0)
+                second = static_cast<int>(i);
+        }
+    }
+    from = first >= 0 ? list[static_cast<size_t>(first)] : -1;
+    to = second >= 0 ? list[static_cast<size_t>(second)] : -1;
+    if (first >= 0 && second == first + 1)
+        std::swap(from, to);
+}
+
+double PieceLength(const ContourVertices& vertices, const ClipSegment& piece)
+{
+    return (At(vertices, piece.vertexA) - At(vertices, piece.vertexB)).Length();
+}
+
+} // namespace
+
+// ---- Planes ----
+
+void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertices& vertices,
+                                        const std::vector<int32_t>& candidates)
+{
+    nearFaces.clear();
+    const Math::PointD v = segmentEnd - segmentStart;
+    const double length = v.Length();
+    const double half = length * 0.5;
+    const double radius = length * 2.5;
+    const Math::PointD mid = (segmentStart + segmentEnd) * 0.5;
+    for (int32_t c : candidates)
+        faces[static_cast<size_t>(c)].part = 0;
+    const auto near = [&](const Math::PointD& sample, const ContourFace& f) {
+        for (int k = 0; k < 3; ++k) {
+            if ((sample - vertices[f.Corner(k)].position).Length() < radius)
+                return true;
+        }
+        return false;
+    };
+    for (int s = 0; s < 5; ++s) {
+        const auto factor = static_cast<double>(static_cast<float>(s * half));
+        const Math::PointD offset = v * factor;
+        const Math::PointD forward = mid + offset;
+        const Math::PointD backward = mid - offset;
+        for (int32_t c : candidates) {
+            ContourFace& f = faces[static_cast<size_t>(c)];
+            if (!f.marker && f.part == 0 && near(forward, f))
+                f.part = 1;
+            if (s > 0 && f.part == 0 && near(backward, f))
+                f.part = 1;
+        }
+    }
+    for (int32_t c : candidates) {
+        if (faces[static_cast<size_t>(c)].part == 1)
+            nearFaces.push_back(c);
+    }
+}
+
+void ContourClipPlane::ComputeAverageNormal(ContourFaces& faces, const ContourVertices& vertices,
+                                            const std::vector<int32_t>& candidates)
+{
+    const double length = (segmentEnd - segmentStart).Length();
+    const Math::PointD u = Unit(segmentEnd - segmentStart);
+    const Math::PointD e = (startFaceNormal + endFaceNormal) * 0.5;
+    const bool usable = e.Length() > 0.0001;
+    Math::PointD sections[3];
+    Math::PlaneD across[3];
+    for (int k = 0; k < 3; ++k) {
+        sections[k] = segmentStart + u * (k * length * 0.5);
+        across[k].Set(sections[k], segmentEnd - segmentStart);
+    }
+    CollectNearFaces(faces, vertices, candidates);
+    averageNormal = Math::PointD();
+    for (int32_t index : nearFaces) {
+        const ContourFace& f = faces[static_cast<size_t>(index)];
+        const Math::PointD& p0 = vertices[f.corner0].position;
+        const Math::PointD& p1 = vertices[f.corner1].position;
+        const Math::PointD& p2 = vertices[f.corner2].position;
+        const Math::PointD centre = (p0 + p1 + p2) * 0.3333333333333333;
+        const Math::PointD normal(f.normal);
+        for (int k = 0; k < 3; ++k) {
+            const double t = (centre - sections[k]).Length();
+            if (t >= 1.0)
+                continue;
+            if (usable && e.Dot(normal) < 0.0)
+                continue;
+            const bool s0 = across[k].IsOnPositiveSide(p0, kTolerance);
+            const bool s1 = across[k].IsOnPositiveSide(p1, kTolerance);
+            const bool s2 = across[k].IsOnPositiveSide(p2, kTolerance);
+            if (s0 == s1 && s1 == s2)
+                continue;
+            Math::PointD w = Unit(normal);
+            if (t > 0.1)
+                w *= 0.1 / t;
+            averageNormal -= w;
+        }
+    }
+    averageNormal.Normalize();
+    if (usable && averageNormal.Length() < 0.0001)
+        averageNormal = e;
+}
+
+void ContourClipPlane::SetClipPlane()
+{
+    if (averageNormal.Length() < 0.0001)
+        Log("ERROR: Empty clip plane avg normal");
+    clipPlane.SetFromPoints(segmentEnd, segmentStart + averageNormal * 3.0, segmentStart);
+}
+
+void ContourClipPlane::SetBoundaryPlanes(const std::vector<ContourClipPlane>& planes)
+{
+    const Math::PointD u = Unit(segmentEnd - segmentStart);
+    const auto direction = [&planes](int32_t r) {
+        if (r < 0 || static_cast<size_t>(r) >= planes.size())
+            return Math::PointD();
+        return Unit(planes[static_cast<size_t>(r)].segmentEnd - planes[static_cast<size_t>(r)].segmentStart);
+    };
+    startPlane.Set(segmentStart, u + direction(previousPlane));
+    endPlane.Set(segmentEnd, u + direction(nextPlane));
+}
+
+// ---- Cut path on one plane ----
+
+int32_t ContourClipPlane::SplitEdge(int32_t a, int32_t b, ContourVertices& vertices)
+{
+    int32_t x = -1;
+    if (FindSplitEdge(a, b, x))
+        return x;
+    ContourClipRecord record;
+    record.position = clipPlane.IntersectLine(At(vertices, a), At(vertices, b));
+    vertices.push_back(record);
+    x = static_cast<int32_t>(vertices.size() - 1);
+    BorderEdge entry;
+    entry.from = a;
+    entry.to = b;
+    entry.label = x;
+    splitEdges.push_back(entry);
+    return x;
+}
+
+bool ContourClipPlane::FindSplitEdge(int32_t a, int32_t b, int32_t& vertex) const
+{
+    for (const BorderEdge& e : splitEdges) {
+        if ((e.from == a && e.to == b) || (e.from == b && e.to == a)) {
+            vertex = e.label;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ContourClipPlane::IsSegmentNearSpan(const ContourVertices& vertices, const ClipSegment& piece) const
+{
+    const Math::PointD u = Unit(segmentEnd - segmentStart);
+    Math::PlaneD qEnd, qStart;
+    qEnd.Set(segmentEnd + u, u);
+    qStart.Set(segmentStart - u, -u);
+    const auto beyond = [&](int32_t v) {
+        const Math::PointD& p = At(vertices, v);
+        return qStart.IsOnPositiveSide(p, kTolerance) != qEnd.IsOnPositiveSide(p, kTolerance);
+    };
+    return !(beyond(piece.vertexA) && beyond(piece.vertexB));
+}
+
+bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const ContourVertices& vertices,
+                                     const std::vector<ContourClipPlane>& /*planes*/)
+{
+    std::vector<ClipSegment>& pieces = cutSegments;
+    const bool hasStart = startIndex >= 0 && static_cast<size_t>(startIndex) < pieces.size();
+    const bool hasEnd = endIndex >= 0 && static_cast<size_t>(endIndex) < pieces.size();
+    int32_t startA = -1, startB = -1, endA = -1, endB = -1;
+    if (hasStart) {
+        startA = pieces[static_cast<size_t>(startIndex)].vertexA;
+        startB = pieces[static_cast<size_t>(startIndex)].vertexB;
+    }
+    if (hasEnd) {
+        endA = pieces[static_cast<size_t>(endIndex)].vertexA;
+        endB = pieces[static_cast<size_t>(endIndex)].vertexB;
+    }
+    for (ClipSegment& p : pieces) {
+        p.component = 0;
+        p.onPath = false;
+    }
+
+    // Chains, each one run of the list from head to tail.
+    std::vector<ClipSegment> chains;
+    int32_t id = 1;
+    while (chains.size() < pieces.size()) {
+        size_t first = 0;
+        while (first < pieces.size() && pieces[first].component != 0)
+            ++first;
+        if (first == pieces.size())
+            break;
+        pieces[first].component = id;
+        chains.push_back(pieces[first]);
+        size_t head = chains.size() - 1;
+        bool linked = true;
+        while (linked) {
+            linked = false;
+            for (ClipSegment& t : pieces) {
+                if (t.component != 0)
+                    continue;
+                if (chains[head].vertexA == t.vertexB) {
+                    t.component = id;
+                    chains.insert(chains.begin() + static_cast<std::ptrdiff_t>(head), t);
+                    linked = true;
+                    break;
+                }
+                if (chains.back().vertexB == t.vertexA) {
+                    t.component = id;
+                    chains.push_back(t);
+                    linked = true;
+                    break;
+                }
+            }
+        }
+        ++id;
+    }
+
+    int32_t kept = 0;
+    const auto componentOf = [&chains](int32_t a, int32_t b) {
+        for (const ClipSegment& p : chains) {
+            if (p.vertexA == a && p.vertexB == b)
+                return p.component;
+        }
+        return 0;
+    };
+    if (hasStart) {
+        kept = componentOf(startA, startB);
+    } else if (hasEnd) {
+        kept = componentOf(endA, endB);
+    } else {
+        std::vector<size_t> counts;
+        try {
+            counts.assign(static_cast<size_t>(id) + 1, 0);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        for (const ClipSegment& p : chains)
+            ++counts[static_cast<size_t>(p.component)];
+        kept = 1;
+        for (int32_t k = 2; k < id; ++k) {
+            if (counts[static_cast<size_t>(k)] > counts[static_cast<size_t>(kept)])
+                kept = k;
+        }
+    }
+    chains.erase(std::remove_if(chains.begin(), chains.end(),
+                                [kept](const ClipSegment& p) { return p.component != kept; }),
+                 chains.end());
+    pieces = std::move(chains);
+
+    const auto find = [&pieces](int32_t a, int32_t b) -> int32_t {
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (pieces[i].vertexA == a && pieces[i].vertexB == b)
+                return static_cast<int32_t>(i);
+        }
+        return -1;
+    };
+    int32_t w = hasStart ? find(startA, startB) : -1;
+    if (w < 0) {
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const Math::PointD& pa = At(vertices, pieces[i].vertexA);
+            const Math::PointD& pb = At(vertices, pieces[i].vertexB);
+            if (startPlane.IsOnPositiveSide(pa, kTolerance) == startPlane.IsOnPositiveSide(pb, kTolerance))
+                continue;
+            if ((startPlane.IntersectLine(pa, pb) - segmentStart).Length() < 0.002) {
+                w = static_cast<int32_t>(i);
+                break;
+            }
+        }
+    }
+    if (w >= 0)
+        pieces[static_cast<size_t>(w)].onPath = true;
+    int32_t e = hasEnd ? find(endA, endB) : -1;
+    if (e < 0) {
+        double best = 1000.0;
+        for (size_t i = pieces.size(); i-- > 0;) {
+            for (int32_t v : {pieces[i].vertexA, pieces[i].vertexB}) {
+                const Math::PointD& p = At(vertices, v);
+                if (!endPlane.IsOnPositiveSide(p, kTolerance))
+                    continue;
+                const double d = endPlane.GetDistance(p);
+                if (d > 0.1 && d < best) {
+                    best = d;
+                    e = static_cast<int32_t>(i);
+                }
+            }
+        }
+    }
+    if (e < 0)
+        return false;
+    pieces[static_cast<size_t>(e)].onPath = true;
+    if (w < 0 || e < w)
+        return false;
+    if (e == w)
+        return true;
+
+    // The cheapest run of pieces from W to E, each costing its length.
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        ClipSegment& p = pieces[i];
+        p.neighbours.clear();
+        p.visited = false;
+        p.previous = -1;
+        p.distance = 10000.0;
+        for (size_t j = 0; j < pieces.size(); ++j) {
+            if (j == i)
+                continue;
+            const ClipSegment& q = pieces[j];
+            if (p.vertexA == q.vertexA || p.vertexA == q.vertexB || p.vertexB == q.vertexA || p.vertexB == q.vertexB)
+                p.neighbours.push_back(static_cast<int32_t>(j));
+        }
+    }
+    ClipSegment& start = pieces[static_cast<size_t>(w)];
+    start.visited = true;
+    start.distance = PieceLength(vertices, start);
+    for (int32_t n : start.neighbours) {
+        ClipSegment& q = pieces[static_cast<size_t>(n)];
+        q.previous = w;
+        q.distance = PieceLength(vertices, q) + start.distance;
+    }
+    for (;;) {
+        int32_t current = -1;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (pieces[i].visited || pieces[i].distance >= 9999.0)
+                continue;
+            if (current < 0 || pieces[i].distance < pieces[static_cast<size_t>(current)].distance)
+                current = static_cast<int32_t>(i);
+        }
+        if (current < 0)
+            return false;
+        if (current == e) {
+            for (int32_t k = e; k >= 0; k = pieces[static_cast<size_t>(k)].previous) {
+                pieces[static_cast<size_t>(k)].onPath = true;
+                if (k == w)
+                    break;
+            }
+            return true;
+        }
+        ClipSegment& c = pieces[static_cast<size_t>(current)];
+        for (int32_t n : c.neighbours) {
+            ClipSegment& q = pieces[static_cast<size_t>(n)];
+            const double through = c.distance + PieceLength(vertices, q);
+            if (q.distance > through) {
+                q.previous = current;
+                q.distance = through;
+            }
+        }
+        c.visited = true;
+    }
+}
+
+bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& vertices,
+              std::vector<ContourClipPlane>& planes)
+{
+    if (record.nearFaces.empty()) {
+        Log("TestClip nearest faces not found");
+        return false;
+    }
+    const size_t v0 = vertices.size();
+    record.splitEdges.clear();
+    record.edgeList.clear();
+    record.cutSegments.clear();
+    for (int32_t index : record.nearFaces) {
+        if (!faces[static_cast<size_t>(index)].marker)
+            SetSides(record, faces[static_cast<size_t>(index)], vertices);
+    }
+    const ContourClipPlane& previous = planes[static_cast<size_t>(record.previousPlane)];
+    const ContourClipPlane& next = planes[static_cast<size_t>(record.nextPlane)];
+    bool prevDone = previous.cutEdges.empty();
+    bool nextDone = next.cutEdges.empty();
+    int32_t startIndex = -1, endIndex = -1;
+    std::vector<int32_t> list;
+    for (int32_t index : record.nearFaces) {
+        const ContourFace& f = faces[static_cast<size_t>(index)];
+        if (f.marker)
+            continue;
+        const int32_t c[3] = {static_cast<int32_t>(f.corner0), static_cast<int32_t>(f.corner1),
+                              static_cast<int32_t>(f.corner2)};
+        const int32_t s[3] = {vertices[f.corner0].state, vertices[f.corner1].state, vertices[f.corner2].state};
+        const int32_t sum = s[0] + s[1] + s[2];
+        if (sum != 1 && sum != 2)
+            continue;
+        bool hitPrev = false, hitNext = false;
+        list.clear();
+        for (int k = 0; k < 3; ++k) {
+            const int l = (k + 1) % 3;
+            if (s[k] == 1)
+                list.push_back(c[k]);
+            if (s[k] + s[l] == 1) {
+                if (!prevDone && HasCutEdge(previous, c[k], c[l])) {
+                    prevDone = true;
+                    hitPrev = true;
+                }
+                if (!nextDone && HasCutEdge(next, c[k], c[l])) {
+                    nextDone = true;
+                    hitNext = true;
+                }
+                list.push_back(record.SplitEdge(c[k], c[l], vertices));
+            }
+        }
+        ClipSegment piece;
+        piece.face = index;
+        CrossingPair(list, static_cast<int32_t>(v0), piece.vertexA, piece.vertexB);
+        if (record.IsSegmentNearSpan(vertices, piece)) {
+            record.cutSegments.push_back(piece);
+            if (hitPrev)
+                startIndex = static_cast<int32_t>(record.cutSegments.size() - 1);
+            if (hitNext)
+                endIndex = static_cast<int32_t>(record.cutSegments.size() - 1);
+        }
+    }
+    const bool result = prevDone && nextDone && record.SelectCutPath(startIndex, endIndex, vertices, planes);
+    vertices.resize(v0);
+    return result;
+}
+
+// ---- Cutting and joining ----
+
+bool CheckingContinuousContour(ContourClipPlane& record, ContourFaces& faces, ContourVertices& vertices,
+                               std::vector<ContourClipPlane>& planes)
+{
+    record.splitEdges.clear();
+    record.edgeList.clear();
+    record.cutEdges.clear();
+    for (const ClipSegment& piece : record.cutSegments)
+        SetSides(record, faces[static_cast<size_t>(piece.face)], vertices);
+    const ContourClipPlane& previous = planes[static_cast<size_t>(record.previousPlane)];
+    const ContourClipPlane& next = planes[static_cast<size_t>(record.nextPlane)];
+    bool joinedPrev = false, joinedNext = false;
+    int count = 0;
+    for (const ClipSegment& piece : record.cutSegments) {
+        const ContourFace& f = faces[static_cast<size_t>(piece.face)];
+        if (f.marker || !piece.onPath)
+            continue;
+        ++count;
+        const int32_t c[3] = {static_cast<int32_t>(f.corner0), static_cast<int32_t>(f.corner1),
+                              static_cast<int32_t>(f.corner2)};
+        const int32_t s[3] = {vertices[f.corner0].state, vertices[f.corner1].state, vertices[f.corner2].state};
+        const int32_t sum = s[0] + s[1] + s[2];
+        if (sum != 1 && sum != 2)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int l = (k + 1) % 3;
+            if (s[k] + s[l] != 1)
+                continue;
+            if (record.startJunction == -1 && HasCutEdge(previous, c[k], c[l]))
+                joinedPrev = true;
+            if (record.endJunction == -1 && HasCutEdge(next, c[k], c[l]))
+                joinedNext = true;
+        }
+    }
+    if (!previous.cutEdges.empty() && !joinedPrev) {
+        Log("prev %d", static_cast<int>(previous.cutEdges.size()));
+        return false;
+    }
+    if (!next.cutEdges.empty() && !joinedNext) {
+        for (size_t i = 0; i < next.cutEdges.size(); ++i)
+            Log("%d next %d %d", static_cast<int>(i), next.cutEdges[i].from, next.cutEdges[i].to);
+        for (const ClipSegment& piece : record.cutSegments) {
+            const ContourFace& f = faces[static_cast<size_t>(piece.face)];
+            int values[9];
+            for (int k = 0; k < 3; ++k) {
+                const ContourClipRecord& v = vertices[f.Corner(k)];
+                values[3 * k] = static_cast<int>(f.Corner(k));
+                values[3 * k + 1] = v.state;
+                values[3 * k + 2] = record.clipPlane.IsOnPlane(v.position, kTolerance) ? 1 : 0;
+            }
+            Log("current %d (%d %d) %d (%d %d) %d (%d %d) [%d/%d flag %d clip %d]", values[0], values[1], values[2],
+                values[3], values[4], values[5], values[6], values[7], values[8], piece.face,
+                static_cast<int>(faces.size()), f.marker ? 1 : 0, piece.onPath ? 1 : 0);
+        }
+        Log("next %d, count %d", static_cast<int>(next.cutEdges.size()), count);
+        Log("prev %d %d, current %d %d, next %d %d", previous.startJunction, previous.endJunction,
+            record.startJunction, record.endJunction, next.startJunction, next.endJunction);
+        return false;
+    }
+    return true;
+}
+
+bool ContourClipPlane::IsCutLineContinuous() const
+{
+    for (size_t e = 0; e + 1 < cutEdges.size(); ++e) {
+        if (cutEdges[e].to != cutEdges[e + 1].from)
+            return false;
+    }
+    return true;
+}
+
+bool ContourClipPlane::JoinNeighbourCut(int32_t target, std::vector<ContourClipPlane>& planes, int32_t origin,
+                                        bool next, int depth, int32_t a, int32_t b, int32_t x)
+{
+    if (target < 0 || static_cast<size_t>(target) >= planes.size())
+        return false;
+    if (target != origin && depth < 5) {
+        const ContourClipPlane& t = planes[static_cast<size_t>(target)];
+        JoinNeighbourCut(next ? t.nextPlane : t.previousPlane, planes, origin, next, depth + 1, a, b, x);
+    }
+    ContourClipPlane& t = planes[static_cast<size_t>(target)];
+    if (t.cutEdges.empty())
+        return false;
+    for (size_t i = 0; i < t.cutEdges.size(); ++i) {
+        BorderEdge& e = t.cutEdges[i];
+        if (!((e.from == a && e.to == b) || (e.from == b && e.to == a)))
+            continue;
+        BorderEdge before;
+        before.from = e.from;
+        before.to = x;
+        e.from = x;
+        t.cutEdges.insert(t.cutEdges.begin() + static_cast<std::ptrdiff_t>(i), before);
+        return t.IsCutLineContinuous();
+    }
+    return false;
+}
+
+void ContourClipPlane::OrderCutEdges()
+{
+    if (cutEdges.empty())
+        return;
+    for (BorderEdge& e : cutEdges)
+        e.label = 0;
+    size_t first = cutEdges.size();
+    for (size_t i = 0; i < cutEdges.size(); ++i) {
+        if (startJunction == -1 || cutEdges[i].from == startJunction) {
+            first = i;
+            break;
+        }
+    }
+    if (first == cutEdges.size())
+        return;
+    cutEdges[first].label = 1;
+    std::vector<BorderEdge> chain{cutEdges[first]};
+    bool added = true;
+    while (added) {
+        added = false;
+        for (BorderEdge& e : cutEdges) {
+            if (e.label != 0)
+                continue;
+            if (startJunction == -1 && e.to == chain.front().from) {
+                e.label = 1;
+                chain.insert(chain.begin(), e);
+                added = true;
+                break;
+            }
+            if (e.from == chain.back().to && e.from != endJunction) {
+                e.label = 1;
+                chain.push_back(e);
+                added = true;
+                break;
+            }
+        }
+    }
+    cutEdges = std::move(chain);
+}
+
+void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& candidates,
+                                  std::vector<ContourClipPlane>& planes)
+{
+    if (cutSegments.empty())
+        return;
+    splitEdges.clear();
+    edgeList.clear();
+    cutEdges.clear();
+    const auto v1 = static_cast<int32_t>(vertices.size());
+    for (const ClipSegment& piece : cutSegments)
+        SetSides(*this, faces[static_cast<size_t>(piece.face)], vertices);
+    int32_t self = -1;
+    for (size_t i = 0; i < planes.size(); ++i) {
+        if (&planes[i] == this)
+            self = static_cast<int32_t>(i);
+    }
+    bool joinedPrev = false, joinedNext = false;
+    const auto addFace = [&faces, &candidates](int32_t a, int32_t b, int32_t c, uint8_t label) {
+        ContourFace f;
+        f.corner0 = static_cast<uint32_t>(a);
+        f.corner1 = static_cast<uint32_t>(b);
+        f.corner2 = static_cast<uint32_t>(c);
+        f.flags = 1;
+        f.label = label;
+        faces.push_back(f);
+        candidates.push_back(static_cast<int32_t>(faces.size() - 1));
+    };
+    std::vector<int32_t> positive, negative;
+    for (const ClipSegment& piece : cutSegments) {
+        const size_t index = static_cast<size_t>(piece.face);
+        if (faces[index].marker || !piece.onPath)
+            continue;
+        const ContourFace f = faces[index];
+        const int32_t c[3] = {static_cast<int32_t>(f.corner0), static_cast<int32_t>(f.corner1),
+                              static_cast<int32_t>(f.corner2)};
+        const int32_t s[3] = {vertices[f.corner0].state, vertices[f.corner1].state, vertices[f.corner2].state};
+        const int32_t sum = s[0] + s[1] + s[2];
+        if (sum != 1 && sum != 2)
+            continue;
+        positive.clear();
+        negative.clear();
+        for (int k = 0; k < 3; ++k) {
+            const int l = (k + 1) % 3;
+            (s[k] == 1 ? positive : negative).push_back(c[k]);
+            if (s[k] + s[l] != 1)
+                continue;
+            const int32_t x = SplitEdge(c[k], c[l], vertices);
+            positive.push_back(x);
+            negative.push_back(x);
+            if (startJunction == -1 &&
+                JoinNeighbourCut(previousPlane, planes, self, false, 0, c[k], c[l], x)) {
+                startJunction = x;
+                planes[static_cast<size_t>(previousPlane)].endJunction = x;
+                joinedPrev = true;
+            }
+            if (endJunction == -1 && JoinNeighbourCut(nextPlane, planes, self, true, 0, c[k], c[l], x)) {
+                endJunction = x;
+                planes[static_cast<size_t>(nextPlane)].startJunction = x;
+                joinedNext = true;
+            }
+        }
+        for (const std::vector<int32_t>* polygon : {&positive, &negative}) {
+            const std::vector<int32_t>& p = *polygon;
+            if (p.size() == 3 || p.size() == 4)
+                addFace(p[0], p[1], p[2], f.label);
+            if (p.size() == 4)
+                addFace(p[2], p[3], p[0], f.label);
+        }
+        faces[index].marker = true;
+        BorderEdge edge;
+        CrossingPair(positive, v1, edge.from, edge.to);
+        cutEdges.push_back(edge);
+    }
+    OrderCutEdges();
+    if (joinedPrev)
+        planes[static_cast<size_t>(previousPlane)].OrderCutEdges();
+    if (joinedNext)
+        planes[static_cast<size_t>(nextPlane)].OrderCutEdges();
+
+    // The faces across the split edges take the new vertices too: each is
+    // fanned from its first split vertex, so a face with two or three split
+    // edges is covered once. The near faces go first, then any other
+    // candidate that holds a split edge (one whose near test missed it).
+    const auto stitch = [&](int32_t index) {
+        if (faces[static_cast<size_t>(index)].marker)
+            return;
+        const ContourFace h = faces[static_cast<size_t>(index)];
+        const int32_t c[3] = {static_cast<int32_t>(h.corner0), static_cast<int32_t>(h.corner1),
+                              static_cast<int32_t>(h.corner2)};
+        int32_t polygon[6];
+        int count = 0, first = -1;
+        for (int k = 0; k < 3; ++k) {
+            polygon[count++] = c[k];
+            int32_t x = -1;
+            if (FindSplitEdge(c[k], c[(k + 1) % 3], x)) {
+                if (first < 0)
+                    first = count;
+                polygon[count++] = x;
+            }
+        }
+        if (first < 0)
+            return;
+        faces[static_cast<size_t>(index)].marker = true;
+        for (int k = 1; k + 1 < count; ++k)
+            addFace(polygon[first], polygon[(first + k) % count], polygon[(first + k + 1) % count], h.label);
+    };
+    for (int32_t index : nearFaces)
+        stitch(index);
+    const size_t listed = candidates.size();
+    for (size_t i = 0; i < listed; ++i) {
+        const int32_t index = candidates[i];
+        if (faces[static_cast<size_t>(index)].part == 0)
+            stitch(index);
+    }
+}
+
+// ---- The whole contour ----
+
+bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices& vertices,
+                                           std::vector<int32_t>& candidates)
+{
+    const size_t n = points.size();
+    if (n == 0)
+        return false;
+    clipPlanes.resize(n);
+    Geometry::GeometryObject* object =
+        owner != nullptr ? owner->GetGeometryObjectOfType(points.front().objectType) : nullptr;
+    if (object == nullptr) {
+        Log("ToothContour::ClipToothByToothContour object not found");
+        return false;
+    }
+    if (!object->ShowConcavity()) {
+        Log("ToothContour::ClipToothByToothContour object concavity not found");
+        return false;
+    }
+    const auto faceNormal = [&faces](int32_t face) {
+        if (face < 0 || static_cast<size_t>(face) >= faces.size())
+            return Math::PointD();
+        return Math::PointD(faces[static_cast<size_t>(face)].normal);
+    };
+    for (size_t m = 0; m < n; ++m) {
+        ContourClipPlane& r = clipPlanes[m];
+        r = ContourClipPlane();
+        r.previousPlane = m == 0 ? static_cast<int32_t>(n - 1) : static_cast<int32_t>(m - 1);
+        r.nextPlane = m + 1 == n ? 0 : static_cast<int32_t>(m + 1);
+        const Math::GeometryObjectPoint& here = points[m];
+        const Math::GeometryObjectPoint& there = points[static_cast<size_t>(r.nextPlane)];
+        r.segmentStart = Math::PointD(here.point);
+        r.segmentEnd = Math::PointD(there.point);
+        if (here.faceIndex != -1)
+            r.startFaceNormal = faceNormal(here.faceIndex);
+        if (there.faceIndex != -1)
+            r.endFaceNormal = faceNormal(there.faceIndex);
+        r.ComputeAverageNormal(faces, vertices, candidates);
+    }
+    for (ContourClipPlane& r : clipPlanes) {
+        r.normalSum = clipPlanes[static_cast<size_t>(r.previousPlane)].averageNormal + r.averageNormal +
+                      clipPlanes[static_cast<size_t>(r.nextPlane)].averageNormal;
+    }
+    for (ContourClipPlane& r : clipPlanes) {
+        r.averageNormal = r.normalSum;
+        r.averageNormal.Normalize();
+        r.SetClipPlane();
+    }
+    for (ContourClipPlane& r : clipPlanes)
+        r.SetBoundaryPlanes(clipPlanes);
+
+    const auto wrong = [](int position) {
+        Log("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition = %d", position);
+    };
+    for (size_t i = 0; i < n; ++i) {
+        ContourClipPlane& r = clipPlanes[i];
+        int position = 0;
+        for (;;) {
+            r.CollectNearFaces(faces, vertices, candidates);
+            Math::PointD a = Unit(r.averageNormal);
+            Math::PointD b = Unit(r.clipPlane.normal);
+            while (!TestClip(r, faces, vertices, clipPlanes)) {
+                if (position >= kRotations) {
+                    wrong(position);
+                    return false;
+                }
+                const auto theta = static_cast<float>(kRotationTable[position] * 3.141592653589793 / 180.0);
+                const auto cosine = static_cast<double>(static_cast<float>(std::cos(static_cast<double>(theta))));
+                const auto sine = static_cast<double>(static_cast<float>(std::sin(static_cast<double>(theta))));
+                Math::PointD d = Unit(a * cosine + b * sine);
+                r.clipPlane.SetFromPoints(r.segmentEnd, r.segmentStart + d * 3.0, r.segmentStart);
+                ++position;
+            }
+            if (position >= kRotations) {
+                wrong(position);
+                return false;
+            }
+            if (CheckingContinuousContour(r, faces, vertices, clipPlanes)) {
+                r.SplitFaces(faces, vertices, candidates, clipPlanes);
+                break;
+            }
+            Log("CheckingContinuousContour failed %d", position);
+            ++position;
+            if (position >= kRotations)
+                return false;
+        }
+    }
+
+    for (size_t k = 0; k < n; ++k) {
+        const ContourClipPlane& r = clipPlanes[k];
+        if (r.cutEdges.empty())
+            continue;
+        for (size_t e = 0; e + 1 < r.cutEdges.size(); ++e) {
+            if (r.cutEdges[e].to != r.cutEdges[e + 1].from)
+                Log("Not continues edge %d on plane %d", static_cast<int>(e), static_cast<int>(k));
+        }
+        const size_t j = (k + 1) % n;
+        const ContourClipPlane& following = clipPlanes[j];
+        if (!following.cutEdges.empty() && r.cutEdges.back().to != following.cutEdges.front().from)
+            Log("Not continues last edge on plane %d and first edge on plane %d", static_cast<int>(k),
+                static_cast<int>(j));
+    }
+    return true;
+}
+
+} // namespace Contours
+} // namespace Vreo

@@ -1,0 +1,305 @@
+// Preparing a tooth contour for the jaw clipping: its neighbours in the
+// arch, its winding about the tooth axis, the working face under each point
+// and the faces the cut may touch.
+#include "contours/toothcontour.h"
+
+#include "brackets/bracket.h"
+#include "geometry/geometry.h"
+#include "geometry/historycommandtoothcontourpoint.h"
+#include "history/historyset.h"
+#include "math/planed.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace Vreo {
+namespace Contours {
+
+namespace {
+
+using History::Contours::HistoryCommandToothContourPoint;
+
+constexpr double kPointFaceReach = 3.0; // a point's face has a corner this near
+constexpr double kNearContours = 5.0;
+
+// The faces with a corner in each cell of a 3 mm grid over the vertices.
+class CornerGrid
+{
+public:
+    CornerGrid(const ContourFaces& faces, const ContourVertices& vertices)
+    {
+        for (size_t j = 0; j < faces.size(); ++j) {
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t v = faces[j].Corner(c);
+                if (v < vertices.size())
+                    m_cells[Key(Cell(vertices[v].position))].push_back(static_cast<int32_t>(j));
+            }
+        }
+    }
+    // Every face listed in the cells around p (a face may come several times).
+    template <typename Visit> void ForFacesNear(const Math::PointD& p, Visit visit) const
+    {
+        const Index centre = Cell(p);
+        for (int64_t dx = -1; dx <= 1; ++dx) {
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                for (int64_t dz = -1; dz <= 1; ++dz) {
+                    const auto found = m_cells.find(Key({centre.x + dx, centre.y + dy, centre.z + dz}));
+                    if (found == m_cells.end())
+                        continue;
+                    for (int32_t face : found->second)
+                        visit(face);
+                }
+            }
+        }
+    }
+
+private:
+    struct Index
+    {
+        int64_t x, y, z;
+    };
+    static Index Cell(const Math::PointD& p)
+    {
+        return {static_cast<int64_t>(std::floor(p.x / kPointFaceReach)),
+                static_cast<int64_t>(std::floor(p.y / kPointFaceReach)),
+                static_cast<int64_t>(std::floor(p.z / kPointFaceReach))};
+    }
+    static uint64_t Key(const Index& i)
+    {
+        const auto part = [](int64_t v) { return static_cast<uint64_t>(v + (1 << 20)) & 0x1fffff; };
+        return part(i.x) | part(i.y) << 21 | part(i.z) << 42;
+    }
+    std::unordered_map<uint64_t, std::vector<int32_t>> m_cells;
+};
+
+// The point lies in the prism of the face along its stored normal.
+bool OverFace(const ContourFace& f, const ContourVertices& vertices, const Math::PointD& p)
+{
+    const Math::PointD n(f.normal);
+    const Math::PointD& c0 = vertices[f.corner0].position;
+    const Math::PointD& c1 = vertices[f.corner1].position;
+    const Math::PointD& c2 = vertices[f.corner2].position;
+    Math::PlaneD side;
+    side.SetFromPoints(c0, c1, c1 + n);
+    if (!side.IsOnPositiveSide(p, kContourSideTolerance))
+        return false;
+    side.SetFromPoints(c1, c2, c2 + n);
+    if (!side.IsOnPositiveSide(p, kContourSideTolerance))
+        return false;
+    side.SetFromPoints(c2, c0, c0 + n);
+    return side.IsOnPositiveSide(p, kContourSideTolerance);
+}
+
+// Axis point 1 - axis point 0, reversed by the axis order flag.
+Math::PointD AxisDirection(const Brackets::Bracket& bracket)
+{
+    const Brackets::BracketSettings& s = bracket.settings;
+    const Math::PointD d = Math::PointD(s.axisPoints[1]) - Math::PointD(s.axisPoints[0]);
+    return s.axisOrder ? -d : d;
+}
+
+} // namespace
+
+bool ToothContour::AreContoursNear(int32_t a, int32_t b) const
+{
+    if (owner == nullptr)
+        return false;
+    const ToothContour* first = owner->GetContourOfTooth(a);
+    const ToothContour* second = owner->GetContourOfTooth(b);
+    if (first == nullptr || second == nullptr || second->points.empty())
+        return false;
+    for (size_t i = 0; i < first->points.size(); i += 3) {
+        const Math::PointD p(first->points[i].point);
+        for (size_t j = 0; j < second->points.size(); j += 3) {
+            if ((p - Math::PointD(second->points[j].point)).Length() < kNearContours)
+                return true;
+        }
+    }
+    return false;
+}
+
+void ToothContour::SetupNeighbours(int32_t tooth)
+{
+    if (owner == nullptr || tooth < 0 || tooth > 31)
+        return;
+    const auto exists = [this](int32_t k) { return owner->GetContourOfTooth(k) != nullptr; };
+    const auto present = [this](int32_t k) {
+        const ToothContour* c = owner->GetContourOfTooth(k);
+        return c != nullptr && !c->points.empty();
+    };
+    // k when present; the tooth beyond it when the bridge is allowed and
+    // near; -1 otherwise; the field unchanged when k has no contour.
+    const auto rule = [&](int32_t& field, int32_t k, int32_t beyond, bool bridge) {
+        if (!exists(k))
+            return;
+        if (present(k))
+            field = k;
+        else if (bridge && AreContoursNear(tooth, beyond))
+            field = beyond;
+        else
+            field = -1;
+    };
+    const int32_t a = tooth;
+    if (a == 0) {
+        rule(leftNeighbour, 1, 2, true);
+        rule(rightNeighbour, 8, -1, false);
+    } else if (a <= 6) {
+        rule(leftNeighbour, a + 1, a + 2, a != 6);
+        rule(rightNeighbour, a - 1, a - 2, a != 1);
+    } else if (a == 7) {
+        leftNeighbour = -1;
+        rightNeighbour = present(6) ? 6 : (AreContoursNear(7, 5) ? 5 : -1);
+    } else if (a == 8) {
+        rule(leftNeighbour, 0, -1, false);
+        rule(rightNeighbour, 9, 10, true);
+    } else if (a <= 14) {
+        rule(leftNeighbour, a - 1, a - 2, a != 9);
+        rule(rightNeighbour, a + 1, a + 2, a != 14);
+    } else if (a == 15) {
+        leftNeighbour = exists(14) ? 14 : (AreContoursNear(15, 13) ? 13 : -1);
+        rightNeighbour = -1;
+    } else if (a == 16) {
+        rule(leftNeighbour, 24, -1, false);
+        rule(rightNeighbour, 17, 18, true);
+    } else if (a <= 22) {
+        rule(leftNeighbour, a - 1, a - 2, a != 17);
+        rule(rightNeighbour, a + 1, a + 2, a != 22);
+    } else if (a == 23) {
+        rule(leftNeighbour, 22, 21, true);
+        rightNeighbour = -1;
+    } else if (a == 24) {
+        rule(leftNeighbour, 25, 26, true);
+        rule(rightNeighbour, 16, -1, false);
+    } else if (a <= 30) {
+        rule(leftNeighbour, a + 1, a + 2, a != 30);
+        rule(rightNeighbour, a - 1, a - 2, a != 25);
+    } else {
+        leftNeighbour = -1;
+        rule(rightNeighbour, 30, 29, true);
+    }
+}
+
+void ToothContour::OrientContour(int32_t tooth, History::HistorySet* set)
+{
+    if (points.empty() || owner == nullptr)
+        return;
+    const size_t n = points.size();
+    const auto edge = [this, n](size_t i) {
+        return Math::PointD(points[i % n].point) - Math::PointD(points[(i + 1) % n].point);
+    };
+    Math::PointD winding;
+    for (size_t i = 0; i < n; ++i)
+        winding += edge(i).Cross(edge(i + 1));
+    const Brackets::Bracket* bracket = owner->GetToothBracket(tooth);
+    if (bracket == nullptr)
+        return;
+    Math::PointD axis = AxisDirection(*bracket);
+    axis.Normalize();
+    if (!(winding.Dot(axis) > 0.0) || n < 2)
+        return;
+    std::vector<bool> swapped(n, false);
+    for (size_t i = 1; i < n; ++i) {
+        const size_t j = n - i;
+        if (swapped[i])
+            continue;
+        if (set != nullptr) {
+            set->Add(new HistoryCommandToothContourPoint(set, HistoryCommandToothContourPoint::kPoint, owner,
+                                                         toothIndex, static_cast<int32_t>(i), points[i]));
+            set->Add(new HistoryCommandToothContourPoint(set, HistoryCommandToothContourPoint::kPoint, owner,
+                                                         toothIndex, static_cast<int32_t>(j), points[j]));
+        }
+        std::swap(points[i], points[j]);
+        swapped[i] = swapped[j] = true;
+    }
+}
+
+void ToothContour::UpdatePointFaces(const ContourFaces& faces, const ContourVertices& vertices,
+                                    History::HistorySet* set)
+{
+    if (points.empty())
+        return;
+    const CornerGrid grid(faces, vertices);
+    std::vector<int32_t> near;
+    for (size_t i = 0; i < points.size();) {
+        const Math::PointD p(points[i].point);
+        // Of the faces whose prism holds the point, the one with the nearest
+        // corner (within 3); the earlier face of equal ones.
+        near.clear();
+        grid.ForFacesNear(p, [&near](int32_t face) { near.push_back(face); });
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        double best = 1000.0;
+        int32_t found = -1;
+        for (int32_t index : near) {
+            const ContourFace& f = faces[static_cast<size_t>(index)];
+            bool tested = false, over = false;
+            for (int c = 0; c < 3; ++c) {
+                const double d = (p - vertices[f.Corner(c)].position).Length();
+                if (!(d < best && d < kPointFaceReach))
+                    continue;
+                if (!tested) {
+                    over = OverFace(f, vertices, p);
+                    tested = true;
+                }
+                if (!over)
+                    break;
+                best = d;
+                found = index;
+            }
+        }
+        if (found >= 0) {
+            points[i].faceIndex = found;
+            ++i;
+            continue;
+        }
+        if (set != nullptr) {
+            set->Add(new HistoryCommandToothContourPoint(set, HistoryCommandToothContourPoint::kRemoved, owner,
+                                                         toothIndex, static_cast<int32_t>(i), points[i]));
+        }
+        points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void ToothContour::GatherRegionFaces(const ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,
+                                     const Brackets::Bracket* bracket) const
+{
+    if (owner == nullptr)
+        return;
+    list.clear();
+    Math::PointD centre;
+    double radius = 0.0;
+    if (bracket != nullptr && bracket->HasAllReferencePoints()) {
+        Math::Point sum;
+        for (int i = 0; i < 4; ++i)
+            sum += bracket->GetReferencePoint(i);
+        centre = Math::PointD(sum * 0.25f);
+        for (int i = 0; i < 4; ++i)
+            radius = std::max(radius, (Math::PointD(bracket->GetReferencePoint(i)) - centre).Length());
+        radius *= 2.0;
+    } else {
+        centre = GetCentroid(points);
+        for (const Math::GeometryObjectPoint& p : points)
+            radius = std::max(radius, (Math::PointD(p.point) - centre).Length());
+        radius *= 3.0;
+    }
+    for (ContourClipRecord& v : vertices)
+        v.state = 0;
+    for (const ContourFace& f : faces) {
+        if (f.marker)
+            continue;
+        for (int c = 0; c < 3; ++c) {
+            ContourClipRecord& v = vertices[f.Corner(c)];
+            if (v.state == 0 && (v.position - centre).Length() < radius)
+                v.state = 1;
+        }
+    }
+    for (size_t j = 0; j < faces.size(); ++j) {
+        const ContourFace& f = faces[j];
+        if (vertices[f.corner0].state == 1 && vertices[f.corner1].state == 1 && vertices[f.corner2].state == 1)
+            list.push_back(static_cast<int32_t>(j));
+    }
+}
+
+} // namespace Contours
+} // namespace Vreo

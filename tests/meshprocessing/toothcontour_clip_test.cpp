@@ -1,0 +1,1019 @@
+// Cutting teeth out of a jaw along their contours: the working mesh
+// topology, the pieces a cut line leaves, the preparation of the contours
+// and the whole cut on the sample arches.
+#include "app/samplestudy.h"
+#include "brackets/bracket.h"
+#include "contours/contourmesh.h"
+#include "contours/toothcontour.h"
+#include "geometry/documentfixtures.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historyset.h"
+#include "support/logcapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Vreo::Contours::BorderEdge;
+using Vreo::Contours::ContourClipPlane;
+using Vreo::Contours::ContourClipRecord;
+using Vreo::Contours::ContourFace;
+using Vreo::Contours::ContourFaces;
+using Vreo::Contours::ContourVertices;
+using Vreo::Contours::ToothContour;
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+using Vreo::History::HistorySet;
+using Vreo::Math::GeometryObjectPoint;
+using Vreo::Math::Point;
+using Vreo::Math::PointD;
+
+struct Mesh
+{
+    ContourFaces faces;
+    ContourVertices vertices;
+
+    uint32_t AddVertex(double x, double y, double z = 0.0)
+    {
+        ContourClipRecord r;
+        r.position = PointD(x, y, z);
+        vertices.push_back(r);
+        return static_cast<uint32_t>(vertices.size() - 1);
+    }
+    void AddFace(uint32_t a, uint32_t b, uint32_t c)
+    {
+        ContourFace f;
+        f.corner0 = a;
+        f.corner1 = b;
+        f.corner2 = c;
+        const PointD n = (vertices[b].position - vertices[a].position).Cross(vertices[c].position - vertices[a].position);
+        f.normal = Point(n * (1.0 / n.Length()));
+        faces.push_back(f);
+    }
+    // nx x ny unit cells from (x0, y0) in z = 0, wound counter-clockwise
+    // seen from +z; cells for which skip holds are left out. Returns the
+    // first vertex.
+    template <typename Skip> uint32_t AddGrid(int nx, int ny, double x0, double y0, Skip skip)
+    {
+        const auto first = static_cast<uint32_t>(vertices.size());
+        for (int j = 0; j <= ny; ++j) {
+            for (int i = 0; i <= nx; ++i)
+                AddVertex(x0 + i, y0 + j);
+        }
+        for (int j = 0; j < ny; ++j) {
+            for (int i = 0; i < nx; ++i) {
+                if (skip(i, j))
+                    continue;
+                const uint32_t a = first + static_cast<uint32_t>(j * (nx + 1) + i), b = a + 1,
+                               c = a + static_cast<uint32_t>(nx + 1), d = c + 1;
+                AddFace(a, b, d);
+                AddFace(a, d, c);
+            }
+        }
+        return first;
+    }
+    uint32_t AddGrid(int nx, int ny, double x0 = 0.0, double y0 = 0.0)
+    {
+        return AddGrid(nx, ny, x0, y0, [](int, int) { return false; });
+    }
+    // n triangles joined edge to edge in a row.
+    void AddStrip(int n, double y0)
+    {
+        const auto first = static_cast<uint32_t>(vertices.size());
+        for (int i = 0; i < n + 2; ++i)
+            AddVertex(i * 0.5, y0 + (i % 2));
+        for (int t = 0; t < n; ++t) {
+            const uint32_t v = first + static_cast<uint32_t>(t);
+            if (t % 2 == 0)
+                AddFace(v, v + 1, v + 2);
+            else
+                AddFace(v + 1, v, v + 2);
+        }
+    }
+    void AddIsland(double x, double y)
+    {
+        const uint32_t a = AddVertex(x, y), b = AddVertex(x + 0.5, y), c = AddVertex(x, y + 0.5);
+        AddFace(a, b, c);
+    }
+};
+
+// The cut edges around the cells [i0, i1) x [j0, j1) of a grid of nx cells
+// a row whose first vertex is first.
+std::vector<BorderEdge> CellLoop(uint32_t first, int nx, int i0, int i1, int j0, int j1)
+{
+    const auto v = [first, nx](int i, int j) { return static_cast<int32_t>(first + j * (nx + 1) + i); };
+    std::vector<BorderEdge> loop;
+    const auto add = [&loop](int32_t a, int32_t b) {
+        BorderEdge e;
+        e.from = a;
+        e.to = b;
+        loop.push_back(e);
+    };
+    for (int i = i0; i < i1; ++i)
+        add(v(i, j0), v(i + 1, j0));
+    for (int j = j0; j < j1; ++j)
+        add(v(i1, j), v(i1, j + 1));
+    for (int i = i1; i > i0; --i)
+        add(v(i, j1), v(i - 1, j1));
+    for (int j = j1; j > j0; --j)
+        add(v(i0, j), v(i0, j - 1));
+    return loop;
+}
+
+// Each edge of the chain is held by a face that has it the other way.
+void ExpectAgainstTheWinding(const Mesh& mesh, const std::vector<BorderEdge>& chain)
+{
+    for (const BorderEdge& e : chain) {
+        bool held = false;
+        for (const ContourFace& f : mesh.faces) {
+            const uint32_t c[3] = {f.corner0, f.corner1, f.corner2};
+            for (int k = 0; k < 3; ++k)
+                held |= static_cast<int32_t>(c[k]) == e.to && static_cast<int32_t>(c[(k + 1) % 3]) == e.from;
+        }
+        EXPECT_TRUE(held) << e.from << "-" << e.to;
+    }
+}
+
+// ---- Topology ----
+
+TEST(ContourMeshTopology, TwoTrianglesGiveFiveBorderRecordsFirstEqualToLast)
+{
+    Mesh mesh;
+    mesh.AddGrid(1, 1);
+    ToothContour contour(nullptr);
+    std::vector<BorderEdge> out;
+    ASSERT_TRUE(contour.FindShapeBorder(mesh.faces, mesh.vertices, out, true));
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out.front().from, out.back().from);
+    EXPECT_EQ(out.front().to, out.back().to);
+    for (size_t i = 0; i + 1 < out.size(); ++i)
+        EXPECT_EQ(out[i].to, out[i + 1].from) << i;
+    ExpectAgainstTheWinding(mesh, out);
+    EXPECT_EQ(contour.debugSegments.size(), 10u);
+}
+
+TEST(ContourMeshTopology, TheLargestBorderIsKeptAndTheFirstOfEqualOnes)
+{
+    struct Case
+    {
+        const char* name;
+        bool twoSquares;
+        size_t records;
+        int32_t lowestVertexBelow; // every kept edge's vertices are below this
+    };
+    const Case cases[] = {{"outer border of 20 around a hole of 6", false, 21, 1000}, {"two squares", true, 5, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh;
+        if (c.twoSquares) {
+            mesh.AddGrid(1, 1);
+            mesh.AddGrid(1, 1, 5.0, 0.0);
+        } else {
+            // Two neighbouring cells in the middle of 5 x 5 make the hole.
+            mesh.AddGrid(5, 5, 0.0, 0.0, [](int i, int j) { return j == 2 && (i == 1 || i == 2); });
+        }
+        ToothContour contour(nullptr);
+        std::vector<BorderEdge> out;
+        ASSERT_TRUE(contour.FindShapeBorder(mesh.faces, mesh.vertices, out, false));
+        EXPECT_EQ(out.size(), c.records);
+        for (const BorderEdge& e : out) {
+            EXPECT_LT(e.from, c.lowestVertexBelow);
+            EXPECT_LT(e.to, c.lowestVertexBelow);
+        }
+        ExpectAgainstTheWinding(mesh, out);
+    }
+}
+
+TEST(ContourMeshTopology, ClosedMeshesFinsAndLabelledFaces)
+{
+    TestSupport::LogCapture log("contours");
+    ToothContour contour(nullptr);
+    std::vector<BorderEdge> out(3);
+    {
+        Mesh tetrahedron;
+        tetrahedron.AddVertex(0, 0, 0);
+        tetrahedron.AddVertex(1, 0, 0);
+        tetrahedron.AddVertex(0, 1, 0);
+        tetrahedron.AddVertex(0, 0, 1);
+        tetrahedron.AddFace(0, 2, 1);
+        tetrahedron.AddFace(0, 1, 3);
+        tetrahedron.AddFace(1, 2, 3);
+        tetrahedron.AddFace(0, 3, 2);
+        EXPECT_FALSE(contour.FindShapeBorder(tetrahedron.faces, tetrahedron.vertices, out, false));
+        EXPECT_TRUE(out.empty());
+    }
+    {
+        // Three faces on the edge 0-1.
+        Mesh fin;
+        fin.AddVertex(0, 0, 0);
+        fin.AddVertex(1, 0, 0);
+        fin.AddVertex(0, 1, 0);
+        fin.AddVertex(0, -1, 0);
+        fin.AddVertex(0, 0, 1);
+        fin.AddFace(0, 1, 2);
+        fin.AddFace(1, 0, 3);
+        fin.AddFace(0, 1, 4);
+        EXPECT_TRUE(contour.FindShapeBorder(fin.faces, fin.vertices, out, false));
+        EXPECT_EQ(log.Count("edge connected with 3 triangles"), 3);
+        for (const BorderEdge& e : out)
+            EXPECT_FALSE(std::min(e.from, e.to) == 0 && std::max(e.from, e.to) == 1);
+    }
+    {
+        // One labelled cell of a 2 x 1 strip: the free cell's border is whole.
+        Mesh strip;
+        strip.AddGrid(2, 1);
+        strip.faces[0].label = 11;
+        strip.faces[1].label = 11;
+        EXPECT_TRUE(contour.FindShapeBorder(strip.faces, strip.vertices, out, false));
+        EXPECT_EQ(out.size(), 5u);
+        EXPECT_TRUE(strip.faces[0].marker);
+        EXPECT_FALSE(strip.faces[2].marker);
+    }
+}
+
+TEST(ContourMeshTopology, LabelsReachEveryConnectedEdgeOfALongChain)
+{
+    std::vector<BorderEdge> edges;
+    const int32_t n = 200000; // far deeper than a recursion could go
+    for (int32_t i = 0; i < n; ++i) {
+        BorderEdge e;
+        e.from = i;
+        e.to = i + 1;
+        edges.push_back(e);
+    }
+    BorderEdge apart;
+    apart.from = n + 5;
+    apart.to = n + 6;
+    edges.push_back(apart);
+    Vreo::Contours::LabelConnectedEdges(edges, n / 2, 7);
+    for (int32_t i = 0; i < n; ++i)
+        ASSERT_EQ(edges[static_cast<size_t>(i)].label, 7) << i;
+    EXPECT_EQ(edges.back().label, 0);
+}
+
+TEST(ContourMeshTopology, FramesOfAStraightBorderShareTheirNormalAndPointSideways)
+{
+    Mesh mesh;
+    mesh.AddGrid(6, 2);
+    // The bottom row y = 0, against the winding: from x + 1 to x.
+    std::vector<BorderEdge> chain;
+    for (int32_t i = 6; i > 0; --i) {
+        BorderEdge e;
+        e.from = i;
+        e.to = i - 1;
+        chain.push_back(e);
+    }
+    ToothContour contour(nullptr);
+    std::vector<PointD> sides;
+    std::vector<Vreo::Math::PlaneD> planes;
+    ASSERT_TRUE(contour.ComputeBorderFrames(mesh.faces, mesh.vertices, chain, sides, planes, false));
+    ASSERT_EQ(planes.size(), chain.size());
+    for (size_t i = 0; i < chain.size(); ++i) {
+        EXPECT_NEAR(planes[i].normal.z, -1.0, 1e-12) << i;
+        EXPECT_NEAR(sides[i].Dot(PointD(1, 0, 0)), 0.0, 1e-12) << i;
+        EXPECT_NEAR(sides[i].y, 1.0, 1e-12) << i; // towards the faces
+    }
+    EXPECT_FALSE(contour.ComputeBorderFrames(mesh.faces, mesh.vertices, {}, sides, planes, false));
+}
+
+TEST(ContourMeshTopology, AppendedFacesCarryTheirNormalIntoTheVertices)
+{
+    Mesh mesh;
+    mesh.AddVertex(0, 0);
+    mesh.AddVertex(2, 0);
+    mesh.AddVertex(0, 2);
+    Vreo::Contours::AppendContourFace(mesh.faces, mesh.vertices, 0, 1, 2, true);
+    ASSERT_EQ(mesh.faces.size(), 1u);
+    EXPECT_EQ(mesh.faces[0].flags, 1);
+    EXPECT_EQ(mesh.faces[0].normal, Point(0, 0, 1));
+    for (const ContourClipRecord& v : mesh.vertices)
+        EXPECT_EQ(v.normal.z, 1.0);
+    EXPECT_DOUBLE_EQ(Vreo::Contours::GetFaceArea(mesh.faces, mesh.vertices, 0), 2.0);
+}
+
+TEST(ContourMeshTopology, SmallPiecesGoAndMarkedOrLabelledFacesAreDropped)
+{
+    Mesh mesh;
+    mesh.AddStrip(5000, 0.0);
+    mesh.AddStrip(5001, 10.0);
+    mesh.AddStrip(30, 20.0);
+    Vreo::Contours::RemoveSmallPieces(mesh.faces, mesh.vertices, 5000);
+    ASSERT_EQ(mesh.faces.size(), 5001u);
+    for (const ContourFace& f : mesh.faces) {
+        EXPECT_GE(mesh.vertices[f.corner0].position.y, 10.0);
+        EXPECT_EQ(f.part, 1);
+    }
+    const ContourFace* before = mesh.faces.data();
+    Vreo::Contours::RemoveMarkedFaces(mesh.faces);
+    EXPECT_EQ(mesh.faces.data(), before);
+    mesh.faces[3].marker = true;
+    mesh.faces[7].label = 12;
+    Vreo::Contours::RemoveMarkedFaces(mesh.faces);
+    EXPECT_EQ(mesh.faces.size(), 5000u);
+    Vreo::Contours::RemoveLabelledFaces(mesh.faces);
+    EXPECT_EQ(mesh.faces.size(), 4999u);
+}
+
+// ---- Pieces left by a cut line ----
+
+struct CutCase
+{
+    const char* name;
+    int islandsBefore;   // single triangles ahead of the grid in face order
+    int cut[4];          // cells [i0, i1) x [j0, j1) of the 40 x 40 grid
+    bool result;
+};
+
+TEST(ClippedTeeth, TheSecondLargestPieceBecomesTheTooth)
+{
+    const CutCase cases[] = {
+        {"crown of 200 cells' faces", 0, {10, 20, 10, 20}, true},
+        {"300 islands ahead of the gum", 300, {10, 20, 10, 20}, true},
+        {"a crown of exactly 100 faces", 0, {10, 15, 10, 20}, false},
+    };
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log("contours");
+        Mesh mesh;
+        for (int i = 0; i < c.islandsBefore; ++i)
+            mesh.AddIsland(100.0 + i, 0.0);
+        const auto gridFirst = mesh.faces.size();
+        const uint32_t first = mesh.AddGrid(40, 40);
+        const auto gridEnd = mesh.faces.size();
+        // Splinters of 5, 12 and 40 faces and a crown cut earlier.
+        mesh.AddStrip(5, 60.0);
+        mesh.AddStrip(12, 70.0);
+        mesh.AddStrip(40, 80.0);
+        mesh.AddIsland(-10.0, -10.0);
+        mesh.faces.back().label = 30;
+        mesh.faces.back().part = 30;
+        ToothContour contour(nullptr);
+        contour.clipPlanes.resize(2);
+        contour.clipPlanes[1].cutEdges = CellLoop(first, 40, c.cut[0], c.cut[1], c.cut[2], c.cut[3]);
+        const bool found = contour.FindClipedTeeth(mesh.faces, mesh.vertices, 38);
+        ASSERT_EQ(found, c.result);
+        if (!c.result) {
+            EXPECT_EQ(log.Count("ToothContour::FindClipedTeeth Failed 2"), 1);
+            for (const ContourFace& f : mesh.faces) {
+                EXPECT_EQ(f.label, 0);
+                EXPECT_EQ(f.part, 0);
+            }
+            continue;
+        }
+        size_t crown = 0;
+        for (size_t j = gridFirst; j < gridEnd; ++j) {
+            const ContourFace& f = mesh.faces[j];
+            const PointD centre = (mesh.vertices[f.corner0].position + mesh.vertices[f.corner1].position +
+                                   mesh.vertices[f.corner2].position) * (1.0 / 3.0);
+            const bool inside = centre.x > c.cut[0] && centre.x < c.cut[1] && centre.y > c.cut[2] && centre.y < c.cut[3];
+            EXPECT_EQ(f.label, inside ? 38 : 0) << j;
+            EXPECT_EQ(f.part, inside ? 38 : 0) << j;
+            crown += inside ? 1 : 0;
+            EXPECT_FALSE(f.marker);
+        }
+        EXPECT_EQ(crown, 200u);
+        // The islands and splinters keep their piece numbers as labels
+        // (taken to a byte); the earlier crown is left as it was.
+        const uint8_t splinterLabels[3] = {static_cast<uint8_t>(c.islandsBefore + 2),
+                                           static_cast<uint8_t>(c.islandsBefore + 3),
+                                           static_cast<uint8_t>(c.islandsBefore + 4)};
+        EXPECT_EQ(mesh.faces[gridEnd].label, splinterLabels[0]);
+        EXPECT_EQ(mesh.faces[gridEnd + 5].label, splinterLabels[1]);
+        EXPECT_EQ(mesh.faces[gridEnd + 17].label, splinterLabels[2]);
+        EXPECT_EQ(mesh.faces.back().label, 30);
+        EXPECT_EQ(mesh.faces.back().part, 30);
+        for (int i = 0; i < c.islandsBefore; ++i)
+            EXPECT_EQ(mesh.faces[static_cast<size_t>(i)].label, static_cast<uint8_t>(i)) << i;
+    }
+}
+
+TEST(ClippedTeeth, WithoutPlanesOrWithEqualHalvesTheLowerPieceIsTheGum)
+{
+    TestSupport::LogCapture log("contours");
+    Mesh mesh;
+    const uint32_t first = mesh.AddGrid(20, 10);
+    ToothContour contour(nullptr);
+    EXPECT_FALSE(contour.FindClipedTeeth(mesh.faces, mesh.vertices, 20));
+    EXPECT_EQ(log.Count("FaileedContoursClipPlane"), 1);
+    // A cut across the middle column line: two halves of 200 faces.
+    contour.clipPlanes.resize(1);
+    for (int j = 0; j < 10; ++j) {
+        BorderEdge e;
+        e.from = static_cast<int32_t>(first + j * 21 + 10);
+        e.to = e.from + 21;
+        contour.clipPlanes[0].cutEdges.push_back(e);
+    }
+    ASSERT_TRUE(contour.FindClipedTeeth(mesh.faces, mesh.vertices, 20));
+    for (const ContourFace& f : mesh.faces) {
+        const bool left = mesh.vertices[f.corner0].position.x < 10.0 || mesh.vertices[f.corner1].position.x < 10.0 ||
+                          mesh.vertices[f.corner2].position.x < 10.0;
+        EXPECT_EQ(f.part, left ? 0 : 20);
+    }
+}
+
+// ---- Preparation ----
+
+class ContourPreparationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { DocumentTest::ResetHistory(); }
+    void TearDown() override
+    {
+        for (auto& entry : document.toothContours)
+            delete entry.second;
+        document.toothContours.clear();
+        DocumentTest::ResetHistory();
+    }
+    // A contour of n points on a circle of the radius about the centre.
+    ToothContour* AddContour(int32_t tooth, size_t n, PointD centre = PointD(), double radius = 3.0)
+    {
+        auto* contour = new ToothContour(&document);
+        contour->SetToothIndex(tooth);
+        for (size_t i = 0; i < n; ++i) {
+            const double a = 2.0 * 3.141592653589793 * static_cast<double>(i) / static_cast<double>(n);
+            GeometryObjectPoint p;
+            p.point = Point(PointD(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), centre.z));
+            contour->points.push_back(p);
+        }
+        document.toothContours[tooth] = contour;
+        return contour;
+    }
+    Geometry document{nullptr};
+};
+
+TEST_F(ContourPreparationTest, NeighboursFollowTheArchAndBridgeOneGapOnlyWhenNear)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t tooth;
+        std::vector<std::pair<int32_t, size_t>> contours; // tooth, points
+        double farAway;                                    // x of the bridged contour
+        int32_t left, right;
+    };
+    const Case cases[] = {
+        {"13 between 12 and 14", 2, {{1, 9}, {3, 9}}, 0.0, 3, 1},
+        {"12 beside an empty 11 and a near 21", 1, {{0, 0}, {8, 9}, {2, 9}}, 0.0, 2, -1},
+        {"14 beside an empty 15 and a far 16", 3, {{4, 0}, {5, 9}}, 11.0, -1, -1},
+        {"14 beside an empty 15 and a 16 at 4.9", 3, {{4, 0}, {5, 9}}, 10.9, 5, -1},
+        {"28 beside an empty 27", 15, {{14, 0}}, 0.0, 14, -1},
+        {"38 beside an empty 37 and a near 36", 23, {{22, 0}, {21, 9}}, 0.0, 21, -1},
+        {"38 beside an empty 37 and a far 36", 23, {{22, 0}, {21, 9}}, 20.0, -1, -1},
+        {"11 beside 21 and 12", 0, {{8, 9}, {1, 9}}, 0.0, 1, 8},
+        {"41 beside 31 and 42", 24, {{16, 9}, {25, 9}}, 0.0, 25, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        ToothContour* contour = AddContour(c.tooth, 9);
+        for (const auto& other : c.contours) {
+            // Near contours overlap this one; a far one's point 0 lies
+            // farAway - 6 from this one's point 0, the closest sampled pair.
+            if (c.farAway > 0.0)
+                AddContour(other.first, other.second, PointD(c.farAway, 0, 0), -3.0);
+            else
+                AddContour(other.first, other.second, PointD(2.0, 0, 0));
+        }
+        contour->SetupNeighbours(c.tooth);
+        EXPECT_EQ(contour->leftNeighbour, c.left);
+        EXPECT_EQ(contour->rightNeighbour, c.right);
+    }
+}
+
+TEST_F(ContourPreparationTest, AContourWindingAlongTheAxisIsReversedBehindItsFirstPoint)
+{
+    document.brackets[4].settings.axisPoints[0] = Point(0, 0, 0);
+    document.brackets[4].settings.axisPoints[1] = Point(0, 0, 5);
+    for (size_t n : {5u, 4u}) {
+        SCOPED_TRACE(n);
+        TearDown();
+        ToothContour* contour = AddContour(4, n);
+        const auto original = contour->points;
+        HistorySet set;
+        contour->OrientContour(4, &set);
+        ASSERT_EQ(contour->points.size(), n);
+        EXPECT_EQ(contour->points[0].point, original[0].point);
+        for (size_t i = 1; i < n; ++i)
+            EXPECT_EQ(contour->points[i].point, original[n - i].point) << i;
+        EXPECT_EQ(set.GetCount(), 4u); // two records per exchange, the middle of 4 with itself
+        // Clockwise now seen from the axis tip: a second call changes nothing.
+        HistorySet again;
+        contour->OrientContour(4, &again);
+        EXPECT_EQ(again.GetCount(), 0u);
+        set.Execute();
+        for (size_t i = 0; i < n; ++i)
+            EXPECT_EQ(contour->points[i].point, original[i].point) << i;
+    }
+}
+
+TEST_F(ContourPreparationTest, PointsTakeTheFaceWithTheNearestCornerWithinThree)
+{
+    Mesh mesh;
+    mesh.AddVertex(0, 0);
+    mesh.AddVertex(10, 0);
+    mesh.AddVertex(0, 10);
+    mesh.AddVertex(10, 10);
+    mesh.AddFace(0, 1, 2);
+    mesh.AddFace(1, 3, 2);
+    ToothContour* contour = AddContour(6, 0);
+    GeometryObjectPoint p;
+    p.faceIndex = -1;
+    p.point = Point(2.05f, 2.05f, 0.5f); // 2.9 from corner 0
+    contour->points.push_back(p);
+    p.point = Point(2.2f, 2.2f, 0.0f); // 3.1 from corner 0
+    contour->points.push_back(p);
+    p.point = Point(8.0f, 9.0f, -0.5f); // over the second face, near corner 3
+    contour->points.push_back(p);
+    HistorySet set;
+    contour->UpdatePointFaces(mesh.faces, mesh.vertices, &set);
+    ASSERT_EQ(contour->points.size(), 2u);
+    EXPECT_EQ(contour->points[0].faceIndex, 0);
+    EXPECT_EQ(contour->points[1].faceIndex, 1);
+    EXPECT_EQ(set.GetCount(), 1u);
+    set.Execute();
+    EXPECT_EQ(contour->points.size(), 3u);
+}
+
+TEST_F(ContourPreparationTest, WithoutReferencePointsTheRegionIsThreeTimesTheContourRadius)
+{
+    Mesh mesh;
+    mesh.AddGrid(40, 1, -20.0, 0.0);
+    ToothContour* contour = AddContour(6, 12, PointD(0, 0, 0), 4.0);
+    std::vector<int32_t> list;
+    contour->GatherRegionFaces(mesh.faces, mesh.vertices, list, nullptr);
+    // The cells whose four corners lie within 12 of the centre: x in -11..11.
+    std::set<int32_t> expected;
+    for (int i = 0; i < 40; ++i) {
+        const double x0 = -20.0 + i, x1 = x0 + 1.0;
+        if (std::hypot(x0, 1.0) < 12.0 && std::hypot(x1, 1.0) < 12.0) {
+            expected.insert(2 * i);
+            expected.insert(2 * i + 1);
+        }
+    }
+    EXPECT_EQ(std::set<int32_t>(list.begin(), list.end()), expected);
+    EXPECT_EQ(list.size(), 44u);
+}
+
+// ---- The cut on a crown of a small gum ----
+
+// Undirected edge use counts of the faces for which keep holds.
+template <typename Keep> std::map<std::pair<uint32_t, uint32_t>, int> EdgeUses(const ContourFaces& faces, Keep keep)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> uses;
+    for (const ContourFace& f : faces) {
+        if (!keep(f))
+            continue;
+        const uint32_t c[3] = {f.corner0, f.corner1, f.corner2};
+        for (int k = 0; k < 3; ++k)
+            ++uses[{std::min(c[k], c[(k + 1) % 3]), std::max(c[k], c[(k + 1) % 3])}];
+    }
+    return uses;
+}
+
+
+// A 30 x 30 mm gum of 0.5 mm cells with a smooth crown of radius 5 at the
+// centre (3 mm high), wound inward as a scan; the lower jaw model.
+constexpr int kGumCells = 60;
+constexpr double kGumCell = 0.5;
+constexpr double kCrownRadius = 5.0;
+
+double CrownHeight(double x, double y)
+{
+    const double r = std::hypot(x, y);
+    return r < kCrownRadius ? 1.5 * (1.0 + std::cos(3.141592653589793 * r / kCrownRadius)) : 0.0;
+}
+
+GeometryObject* AddCrownOnGum(Geometry& document)
+{
+    auto* object = new GeometryObject(&document, false);
+    object->SetTypeCode(0x10000);
+    object->AddObserver(&document);
+    const int n = kGumCells;
+    object->CreateVertices(static_cast<uint32_t>((n + 1) * (n + 1)));
+    object->CreateFaces(static_cast<uint32_t>(2 * n * n));
+    const double origin = -0.5 * n * kGumCell;
+    for (int j = 0; j <= n; ++j) {
+        for (int i = 0; i <= n; ++i) {
+            const double x = origin + i * kGumCell, y = origin + j * kGumCell;
+            object->vertices[j * (n + 1) + i].position =
+                Point(static_cast<float>(x), static_cast<float>(y), static_cast<float>(CrownHeight(x, y)));
+        }
+    }
+    uint32_t f = 0;
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const auto a = static_cast<uint32_t>(j * (n + 1) + i), b = a + 1, c = a + static_cast<uint32_t>(n + 1),
+                       d = c + 1;
+            const uint32_t cells[2][3] = {{a, d, b}, {a, c, d}};
+            for (const auto& corners : cells) {
+                Vreo::Geometry::MeshFace& face = object->faces[f++];
+                for (int k = 0; k < 3; ++k)
+                    face.vertices[k] = corners[k];
+                face.flags = Vreo::Geometry::MeshFace::kSmooth;
+            }
+        }
+    }
+    object->CalculateNormals();
+    document.objects.push_back(object);
+    return object;
+}
+
+// The point of the mesh over (x, y) with its face.
+GeometryObjectPoint OnCrownMesh(const GeometryObject& object, double x, double y)
+{
+    const double origin = -0.5 * kGumCells * kGumCell;
+    const auto i = static_cast<int>((x - origin) / kGumCell), j = static_cast<int>((y - origin) / kGumCell);
+    const double lx = (x - origin) / kGumCell - i, ly = (y - origin) / kGumCell - j;
+    const uint32_t face = static_cast<uint32_t>(2 * (j * kGumCells + i) + (ly > lx ? 1 : 0));
+    const uint32_t* c = object.faces[face].vertices;
+    const PointD a(object.vertices[c[0]].position), b(object.vertices[c[1]].position),
+        d(object.vertices[c[2]].position);
+    PointD n = (b - a).Cross(d - a);
+    const double z = a.z - (n.x * (x - a.x) + n.y * (y - a.y)) / n.z;
+    GeometryObjectPoint p;
+    p.point = Point(PointD(x, y, z));
+    p.objectType = object.GetTypeCode();
+    p.faceIndex = static_cast<int32_t>(face);
+    return p;
+}
+
+TEST(CrownCut, TheCrownComesOutAsOneSheetInsideTheGumsHole)
+{
+    struct Case
+    {
+        const char* name;
+        double radius;  // of the contour
+        size_t points;
+        bool reversed;  // picked the other way round
+    };
+    const Case cases[] = {
+        {"on the crown's side, clockwise from the tip", 3.6, 72, false},
+        {"on the crown's side, picked the other way", 3.6, 72, true},
+        {"at the foot, points far apart", 4.6, 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentTest::ResetHistory();
+        TestSupport::LogCapture log("contours");
+        Geometry document(nullptr);
+        GeometryObject* object = AddCrownOnGum(document);
+        document.brackets[20].settings.axisPoints[0] = Point(0, 0, 0);
+        document.brackets[20].settings.axisPoints[1] = Point(0, 0, 5);
+        auto* contour = new ToothContour(&document);
+        contour->SetToothIndex(20);
+        for (size_t k = 0; k < c.points; ++k) {
+            const double a = (c.reversed ? 2.0 : -2.0) * 3.141592653589793 * static_cast<double>(k) /
+                             static_cast<double>(c.points);
+            contour->points.push_back(OnCrownMesh(*object, c.radius * std::cos(a) + 0.013, c.radius * std::sin(a)));
+        }
+        document.toothContours[20] = contour;
+
+        ContourFaces faces;
+        ContourVertices vertices;
+        Vreo::Contours::AppendObjectToWorkingMesh(*object, faces, vertices);
+        double before = 0.0;
+        for (size_t j = 0; j < faces.size(); ++j)
+            before += Vreo::Contours::GetFaceArea(faces, vertices, j);
+        std::vector<int32_t> candidates;
+        HistorySet set;
+        contour->SetupNeighbours(20);
+        contour->OrientContour(20, &set);
+        contour->UpdatePointFaces(faces, vertices, &set);
+        ASSERT_EQ(contour->points.size(), c.points);
+        contour->GatherRegionFaces(faces, vertices, candidates, document.GetToothBracket(20));
+        const bool clipped = contour->ClipToothByToothContour(faces, vertices, candidates);
+        ASSERT_TRUE(clipped);
+        Vreo::Contours::RemoveMarkedFaces(faces);
+        ASSERT_TRUE(contour->FindClipedTeeth(faces, vertices, 31));
+        EXPECT_EQ(log.Count("edge connected with"), 0);
+
+        double after = 0.0, crown = 0.0, inside = 0.0;
+        for (size_t j = 0; j < faces.size(); ++j) {
+            const double area = Vreo::Contours::GetFaceArea(faces, vertices, j);
+            after += area;
+            if (faces[j].part != 31)
+                continue;
+            crown += area;
+            const PointD centre = (vertices[faces[j].corner0].position + vertices[faces[j].corner1].position +
+                                   vertices[faces[j].corner2].position) * (1.0 / 3.0);
+            inside += std::hypot(centre.x, centre.y) < c.radius ? area : 0.0;
+        }
+        EXPECT_NEAR(after, before, before * 1e-9);
+        // The surface within the contour's radius, from the original faces.
+        double truth = 0.0;
+        for (uint32_t f = 0; f < object->faceCount; ++f) {
+            const uint32_t* k = object->faces[f].vertices;
+            const PointD a(object->vertices[k[0]].position), b(object->vertices[k[1]].position),
+                d(object->vertices[k[2]].position);
+            const PointD centre = (a + b + d) * (1.0 / 3.0);
+            if (std::hypot(centre.x, centre.y) < c.radius)
+                truth += (b - a).Cross(d - a).Length() * 0.5;
+        }
+        EXPECT_GE(inside / (crown + truth - inside), 0.9) << crown << " " << truth << " " << inside;
+
+        const auto gumUses = EdgeUses(faces, [](const ContourFace& f) { return f.part == 0 && f.label == 0; });
+        const auto crownUses = EdgeUses(faces, [](const ContourFace& f) { return f.part == 31; });
+        size_t border = 0;
+        for (const auto& use : crownUses) {
+            ASSERT_LE(use.second, 2);
+            if (use.second != 1)
+                continue;
+            ++border;
+            const auto inGum = gumUses.find(use.first);
+            ASSERT_NE(inGum, gumUses.end());
+            EXPECT_EQ(inGum->second, 1);
+        }
+        ContourFaces sheet;
+        for (const ContourFace& f : faces) {
+            if (f.part == 31) {
+                sheet.push_back(f);
+                sheet.back().label = 0;
+            }
+        }
+        std::vector<BorderEdge> loop;
+        ToothContour probe(nullptr);
+        ASSERT_TRUE(probe.FindShapeBorder(sheet, vertices, loop, false));
+        EXPECT_EQ(loop.size(), border + 1);
+        size_t gumBorder = 0;
+        for (const auto& use : gumUses) {
+            EXPECT_LE(use.second, 2);
+            gumBorder += use.second == 1 ? 1 : 0;
+        }
+        EXPECT_EQ(gumBorder, border + 4 * kGumCells);
+    }
+}
+
+// ---- The cut on the sample arches ----
+
+// The face of the original jaw under a point of its top surface.
+class FaceLocator
+{
+public:
+    explicit FaceLocator(const GeometryObject& object) : m_object(object)
+    {
+        for (uint32_t f = 0; f < object.faceCount; ++f) {
+            double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+            for (uint32_t c : object.faces[f].vertices) {
+                const Point& p = object.vertices[c].position;
+                lo[0] = std::min(lo[0], double(p.x));
+                lo[1] = std::min(lo[1], double(p.y));
+                hi[0] = std::max(hi[0], double(p.x));
+                hi[1] = std::max(hi[1], double(p.y));
+            }
+            for (int64_t i = Cell(lo[0]); i <= Cell(hi[0]); ++i) {
+                for (int64_t j = Cell(lo[1]); j <= Cell(hi[1]); ++j)
+                    m_cells[{i, j}].push_back(f);
+            }
+        }
+    }
+    // -1 when no face holds the point.
+    int32_t Find(const PointD& q) const
+    {
+        const auto found = m_cells.find({Cell(q.x), Cell(q.y)});
+        if (found == m_cells.end())
+            return -1;
+        for (uint32_t f : found->second) {
+            const uint32_t* c = m_object.faces[f].vertices;
+            const PointD a(m_object.vertices[c[0]].position), b(m_object.vertices[c[1]].position),
+                c2(m_object.vertices[c[2]].position);
+            const PointD n = (b - a).Cross(c2 - a);
+            if (std::fabs(n.z) < 1e-9)
+                continue;
+            // Barycentric in the xy projection, then on the face's plane.
+            const double d = (b.x - a.x) * (c2.y - a.y) - (c2.x - a.x) * (b.y - a.y);
+            const double u = ((q.x - a.x) * (c2.y - a.y) - (c2.x - a.x) * (q.y - a.y)) / d;
+            const double v = ((b.x - a.x) * (q.y - a.y) - (q.x - a.x) * (b.y - a.y)) / d;
+            if (u < -1e-6 || v < -1e-6 || u + v > 1.0 + 1e-6)
+                continue;
+            if (std::fabs(n.Dot(q - a)) / n.Length() < 1e-3)
+                return static_cast<int32_t>(f);
+        }
+        return -1;
+    }
+
+private:
+    static int64_t Cell(double v) { return static_cast<int64_t>(std::floor(v / 0.5)); }
+    const GeometryObject& m_object;
+    std::map<std::pair<int64_t, int64_t>, std::vector<uint32_t>> m_cells;
+};
+
+// The sharpest turn of the contour: the least cosine between consecutive
+// segments.
+double SharpestTurn(const ToothContour& contour)
+{
+    double least = 1.0;
+    const size_t n = contour.points.size();
+    for (size_t i = 0; i < n; ++i) {
+        PointD a = PointD(contour.points[(i + 1) % n].point) - PointD(contour.points[i].point);
+        PointD b = PointD(contour.points[(i + 2) % n].point) - PointD(contour.points[(i + 1) % n].point);
+        a.Normalize();
+        b.Normalize();
+        least = std::min(least, a.Dot(b));
+    }
+    return least;
+}
+
+class ArchCutTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        DocumentTest::ResetHistory();
+        s_document = new Geometry(nullptr);
+        s_arches = new Vreo::App::SampleArches(Vreo::App::AddSampleArches(*s_document, 60000, 3));
+        s_document->parameters.segmentationState = 2;
+        for (const Vreo::App::SampleJaw* jaw : {&s_arches->upper, &s_arches->lower}) {
+            for (const Vreo::App::SampleTooth& tooth : jaw->teeth)
+                s_document->brackets[tooth.toothIndex] = tooth.bracket;
+        }
+        HistorySet set;
+        s_recontoured = s_document->Recontour(&set, false);
+    }
+    static void TearDownTestSuite()
+    {
+        for (auto& entry : s_document->toothContours)
+            delete entry.second;
+        s_document->toothContours.clear();
+        delete s_arches;
+        delete s_document;
+        DocumentTest::ResetHistory();
+    }
+
+    static Geometry* s_document;
+    static Vreo::App::SampleArches* s_arches;
+    static bool s_recontoured;
+};
+
+Geometry* ArchCutTest::s_document = nullptr;
+Vreo::App::SampleArches* ArchCutTest::s_arches = nullptr;
+bool ArchCutTest::s_recontoured = false;
+
+// The crown just cut out (part = label) against the generator's footprint,
+// by area; one sheet whose only border is one closed loop, every edge of
+// which borders the rest of the jaw once.
+void ExpectCrownCutWhole(const ContourFaces& faces, const ContourVertices& vertices, const FaceLocator& locator,
+                         const Vreo::App::SampleJaw& jaw, const GeometryObject& object, int32_t tooth)
+{
+    const int32_t label = tooth + 11;
+    double cut = 0.0, both = 0.0, truth = 0.0, rest = 0.0;
+    for (size_t j = 0; j < faces.size(); ++j) {
+        const double area = Vreo::Contours::GetFaceArea(faces, vertices, j);
+        if (faces[j].part != label) {
+            rest += faces[j].label == 0 ? area : 0.0;
+            continue;
+        }
+        cut += area;
+        const PointD centre = (vertices[faces[j].corner0].position + vertices[faces[j].corner1].position +
+                               vertices[faces[j].corner2].position) * (1.0 / 3.0);
+        const int32_t origin = locator.Find(centre);
+        if (origin >= 0 && jaw.faceTooth[static_cast<size_t>(origin)] == tooth)
+            both += area;
+    }
+    for (size_t f = 0; f < jaw.faceTooth.size(); ++f) {
+        if (jaw.faceTooth[f] != tooth)
+            continue;
+        const uint32_t* c = object.faces[f].vertices;
+        const PointD p0(object.vertices[c[0]].position);
+        truth += (PointD(object.vertices[c[1]].position) - p0).Cross(PointD(object.vertices[c[2]].position) - p0).Length() * 0.5;
+    }
+    EXPECT_GE(both / (cut + truth - both), 0.9) << cut << " " << truth << " " << both;
+    EXPECT_GT(rest, cut); // the gum is the largest
+
+    const auto crownUses = EdgeUses(faces, [label](const ContourFace& f) { return f.part == label; });
+    const auto restUses = EdgeUses(faces, [label](const ContourFace& f) { return f.part != label; });
+    size_t border = 0;
+    for (const auto& use : crownUses) {
+        ASSERT_LE(use.second, 2);
+        if (use.second != 1)
+            continue;
+        ++border;
+        const auto other = restUses.find(use.first);
+        ASSERT_NE(other, restUses.end());
+        EXPECT_EQ(other->second, 1);
+    }
+    ContourFaces crown;
+    for (const ContourFace& f : faces) {
+        if (f.part == label) {
+            crown.push_back(f);
+            crown.back().label = 0;
+        }
+    }
+    std::vector<BorderEdge> loop;
+    ToothContour probe(nullptr);
+    ASSERT_TRUE(probe.FindShapeBorder(crown, vertices, loop, false));
+    EXPECT_EQ(loop.size(), border + 1);
+    EXPECT_EQ(loop.front().from, loop.back().from);
+}
+
+TEST_F(ArchCutTest, EveryToothIsCutOutWholeAndTheGumKeepsTheRest)
+{
+    ASSERT_TRUE(s_recontoured);
+    for (const Vreo::App::SampleJaw* jaw : {&s_arches->upper, &s_arches->lower}) {
+        SCOPED_TRACE(jaw->typeCode);
+        TestSupport::LogCapture log("contours");
+        const GeometryObject* object = s_document->GetGeometryObjectOfType(jaw->typeCode);
+        ASSERT_NE(object, nullptr);
+        const FaceLocator locator(*object);
+        ContourFaces faces;
+        ContourVertices vertices;
+        Vreo::Contours::AppendObjectToWorkingMesh(*object, faces, vertices);
+        ASSERT_EQ(faces.size(), object->faceCount);
+        double before = 0.0;
+        for (size_t j = 0; j < faces.size(); ++j)
+            before += Vreo::Contours::GetFaceArea(faces, vertices, j);
+
+        std::vector<int32_t> teeth;
+        for (const Vreo::App::SampleTooth& tooth : jaw->teeth)
+            teeth.push_back(tooth.toothIndex);
+        std::sort(teeth.begin(), teeth.end());
+        HistorySet set;
+        std::vector<int32_t> candidates;
+        size_t cut = 0;
+        for (int32_t t : teeth) {
+            SCOPED_TRACE(t);
+            ToothContour* contour = s_document->GetContourOfTooth(t);
+            ASSERT_NE(contour, nullptr);
+            contour->SetupNeighbours(t);
+            contour->OrientContour(t, &set);
+            contour->UpdatePointFaces(faces, vertices, &set);
+            contour->GatherRegionFaces(faces, vertices, candidates, s_document->GetToothBracket(t));
+            const bool clipped = contour->ClipToothByToothContour(faces, vertices, candidates);
+            Vreo::Contours::RemoveMarkedFaces(faces);
+            if (!clipped) {
+                // Where the contour turns back on itself (more than 107
+                // degrees) a plane finds no end beyond its segment; the
+                // tooth stays in the gum, the mesh whole.
+                std::fprintf(stderr, "tooth %d not cut: its contour turns by %.0f degrees\n", t,
+                             std::acos(SharpestTurn(*contour)) * 180.0 / 3.141592653589793);
+                EXPECT_LT(SharpestTurn(*contour), -0.3);
+                continue;
+            }
+            ASSERT_TRUE(contour->FindClipedTeeth(faces, vertices, t + 11));
+            ++cut;
+            ExpectCrownCutWhole(faces, vertices, locator, *jaw, *object, t);
+        }
+        EXPECT_GE(cut, 10u);
+        EXPECT_EQ(log.Count("edge connected with"), 0);
+
+        // Nothing lost, nothing doubled, no crack: the pieces together are
+        // the closed jaw, every edge held by two faces; no vertex undefined.
+        double after = 0.0;
+        for (size_t j = 0; j < faces.size(); ++j)
+            after += Vreo::Contours::GetFaceArea(faces, vertices, j);
+        EXPECT_NEAR(after, before, before * 1e-9);
+        for (const auto& use : EdgeUses(faces, [](const ContourFace&) { return true; }))
+            ASSERT_EQ(use.second, 2) << use.first.first << "-" << use.first.second;
+        for (const ContourFace& f : faces) {
+            for (int c = 0; c < 3; ++c) {
+                const PointD& p = vertices[f.Corner(c)].position;
+                ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+            }
+        }
+    }
+}
+
+TEST_F(ArchCutTest, AContourWithoutPointsOrWithOneFails)
+{
+    ASSERT_TRUE(s_recontoured);
+    const GeometryObject* object = s_document->GetGeometryObjectOfType(s_arches->lower.typeCode);
+    ContourFaces faces;
+    ContourVertices vertices;
+    Vreo::Contours::AppendObjectToWorkingMesh(*object, faces, vertices);
+    std::vector<int32_t> candidates(faces.size());
+    for (size_t j = 0; j < faces.size(); ++j)
+        candidates[j] = static_cast<int32_t>(j);
+    TestSupport::LogCapture log("contours");
+    ToothContour contour(s_document);
+    contour.clipPlanes.resize(3);
+    EXPECT_FALSE(contour.ClipToothByToothContour(faces, vertices, candidates));
+    EXPECT_EQ(contour.clipPlanes.size(), 3u);
+    EXPECT_TRUE(log.Messages().isEmpty());
+
+    // One point: a segment of no length that no face is near.
+    contour.points.push_back(s_arches->lower.teeth[2].picks[0]);
+    const size_t faceCount = faces.size(), vertexCount = vertices.size();
+    EXPECT_FALSE(contour.ClipToothByToothContour(faces, vertices, candidates));
+    ASSERT_EQ(contour.clipPlanes.size(), 1u);
+    EXPECT_EQ(contour.clipPlanes[0].previousPlane, 0);
+    EXPECT_EQ(contour.clipPlanes[0].nextPlane, 0);
+    EXPECT_EQ(log.Count("TestClip nearest faces not found"), 36);
+    EXPECT_EQ(log.Count("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition = 35"), 1);
+    EXPECT_EQ(faces.size(), faceCount);
+    EXPECT_EQ(vertices.size(), vertexCount);
+
+    // A point of an object the model does not have.
+    contour.points[0].objectType = 0x7777;
+    EXPECT_FALSE(contour.ClipToothByToothContour(faces, vertices, candidates));
+    EXPECT_EQ(log.Count("ToothContour::ClipToothByToothContour object not found"), 1);
+}
+
+} // namespace
