@@ -1,7 +1,10 @@
 // Segment area on a 1M-face jaw with a polygon of 20 points, beside Eigen's
 // product of the N x 4 vertex matrix with the 4 x 20 plane matrix (the plane
-// tests alone) in the same run.
+// tests alone) in the same run; region painting beside a nanoflann ball search.
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
 #include "geometry/meshface.h"
+#include "history/historymanager.h"
 #include "geometry/meshvertex.h"
 #include "geometry/segmentarea.h"
 #include "measurements/pointlistmeasurement.h"
@@ -9,6 +12,9 @@
 
 #include <Eigen/Dense>
 #include <benchmark/benchmark.h>
+#include <nanoflann.hpp>
+
+#include <algorithm>
 
 #include <cmath>
 #include <memory>
@@ -86,5 +92,91 @@ void BM_EigenPlaneProduct(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EigenPlaneProduct)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// ---- Region painting: one mouse step of a 1.5 mm brush on a 1M-face jaw,
+// beside nanoflann's radius search of that ball (tree built beforehand). ----
+
+namespace {
+
+struct PaintedJaw
+{
+    Vreo::Geometry::Geometry document{nullptr};
+    Vreo::Geometry::GeometryObject* object = nullptr;
+};
+
+PaintedJaw& ThePaintedJaw()
+{
+    static PaintedJaw* jaw = [] {
+        auto* j = new PaintedJaw;
+        const MeshFixtures::Mesh mesh = MeshFixtures::UvSphere(708, 708, 25.0f, Point());
+        j->object = new Vreo::Geometry::GeometryObject(&j->document, false);
+        j->object->SetTypeCode(0x20001);
+        j->object->CreateVertices(mesh.VertexCount());
+        j->object->CreateFaces(mesh.FaceCount());
+        std::copy(mesh.vertices.begin(), mesh.vertices.end(), j->object->vertices.get());
+        std::copy(mesh.faces.begin(), mesh.faces.end(), j->object->faces.get());
+        j->document.objects.push_back(j->object);
+        j->document.parameters.interactionMode = 21;
+        j->document.parameters.currentRegionKey = 1;
+        return j;
+    }();
+    return *jaw;
+}
+
+struct Cloud
+{
+    const Vreo::Geometry::MeshVertex* vertices;
+    size_t count;
+    size_t kdtree_get_point_count() const { return count; }
+    float kdtree_get_pt(size_t i, size_t dim) const
+    {
+        const Point& p = vertices[i].position;
+        return dim == 0 ? p.x : (dim == 1 ? p.y : p.z);
+    }
+    template <class Box>
+    bool kdtree_get_bbox(Box&) const
+    {
+        return false;
+    }
+};
+
+using KdTree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, Cloud>, Cloud, 3, uint32_t>;
+
+void BM_RegionPaintingStep(benchmark::State& state)
+{
+    PaintedJaw& jaw = ThePaintedJaw();
+    Vreo::Math::GeometryObjectPoint point;
+    point.objectType = 0x20001;
+    point.point = Point(0.0f, 0.0f, 25.0f);
+    int step = 0;
+    for (auto _ : state) {
+        // Alternate keys so every step paints afresh.
+        jaw.document.parameters.currentRegionKey = static_cast<uint8_t>(1 + (step++ & 1));
+        benchmark::DoNotOptimize(jaw.document.PaintRegion(point));
+        state.PauseTiming();
+        jaw.document.CommitPendingHistory();
+        Vreo::History::HistoryManager::Instance().Clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RegionPaintingStep)->Unit(benchmark::kMillisecond);
+
+void BM_NanoflannBall(benchmark::State& state)
+{
+    PaintedJaw& jaw = ThePaintedJaw();
+    const Cloud cloud{jaw.object->vertices.get(), jaw.object->vertexCount};
+    KdTree tree(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
+    tree.buildIndex();
+    const float query[3] = {0.0f, 0.0f, 25.0f};
+    std::vector<std::pair<uint32_t, float>> found;
+    for (auto _ : state) {
+        found.clear();
+        nanoflann::SearchParams params;
+        benchmark::DoNotOptimize(tree.radiusSearch(query, 1.5f * 1.5f, found, params));
+    }
+}
+BENCHMARK(BM_NanoflannBall)->Unit(benchmark::kMillisecond);
 
 } // namespace

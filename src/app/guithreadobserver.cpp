@@ -167,6 +167,11 @@ void GuiThreadObserver::DrawTextAtPixel(int x, int y, const std::wstring& text, 
     Deliver([=, t = m_target]() { t->DrawTextAtPixel(x, y, text, colour); });
 }
 
+bool GuiThreadObserver::GetViewCamera(Math::Point& centre, Math::Point& angles, float& zoom)
+{
+    return OnGuiThread() && m_target->GetViewCamera(centre, angles, zoom);
+}
+
 int GuiThreadObserver::TextWidth(int value)
 {
     if (OnGuiThread()) {

@@ -114,6 +114,7 @@ public:
                              History::HistorySet* pSet) override;
     void SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* pSet) override;
     void SetJawsVisibility(bool upper, bool lower, History::HistorySet* pSet) override;
+    bool GetViewCamera(Math::Point& centre, Math::Point& angles, float& zoom) override;
     void ScaledViewRequest(int a, int b, int c) override;
     void DrawText3D(double x1, double y1, double x2, double y2, const std::list<std::wstring>& lines, int colour,
                     int fontSize, int fillColour) override;

@@ -646,6 +646,14 @@ void MainWindow::SetJawsVisibilityOfView(bool upper, bool lower, int view, Histo
     }
 }
 
+bool MainWindow::GetViewCamera(Math::Point& centre, Math::Point& angles, float& zoom)
+{
+    if (m_activeViewWidget == nullptr)
+        return false;
+    m_activeViewWidget->GetFocusedCamera(centre, angles, zoom);
+    return true;
+}
+
 void MainWindow::SetJawsVisibility(bool upper, bool lower, History::HistorySet* pSet)
 {
     if (m_activeViewWidget != nullptr) {

@@ -2,6 +2,7 @@
 
 #include "applicationsettings/settings.h"
 #include "components/listwidget.h"
+#include "components/macroprogramitemdialog.h"
 #include "components/planetoplanemeasurementwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/planemeasurements.h"
@@ -9,6 +10,7 @@
 #include "history/historyset.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
+#include "measurements/macroprograms.h"
 #include "measurements/measurement.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMenu>
@@ -101,6 +104,20 @@ MeasurementsTabWidget::MeasurementsTabWidget(const QString& title, QWidget* pare
     ChangeGuideNameAction = MakeAction(SLOT(ChangeGuideNameActionTriggered()), false);
     RemoveGuideAction = MakeAction(SLOT(RemoveGuideActionTriggered()), false);
     RemoveVisibleGuidesAction = MakeAction(SLOT(RemoveVisibleGuidesActionTriggered()), false);
+    AddMacroProgramAction = MakeAction(SLOT(AddMacroProgramActionTriggered()), false, "toolbar/addmacro.png");
+    ImportMacroProgramAction = MakeAction(SLOT(ImportMacroProgramActionTriggered()), false, "toolbar/importmacro.png");
+    AddMacroProgramItemAction =
+        MakeAction(SLOT(AddMacroProgramItemActionTriggered()), false, "toolbar/addmacroitem.png");
+    ChangeMacroProgramNameAction = MakeAction(SLOT(ChangeMacroProgramNameActionTriggered()), false);
+    RemoveMacroProgramAction = MakeAction(SLOT(RemoveMacroProgramActionTriggered()), false);
+    ExportMacroProgramAction = MakeAction(SLOT(ExportMacroProgramActionTriggered()), false);
+    DoMacroProgramItemAction = MakeAction(SLOT(DoMacroProgramItemActionTriggered()), false);
+    UpdateMacroProgramItemNameAndTypeAction =
+        MakeAction(SLOT(UpdateMacroProgramItemNameAndTypeActionTriggered()), false);
+    UpdateMacroProgramItemPositionAction = MakeAction(SLOT(UpdateMacroProgramItemPositionActionTriggered()), false);
+    ClearMacroProgramItemMeasurementPointsAction =
+        MakeAction(SLOT(ClearMacroProgramItemMeasurementPointsActionTriggered()), false);
+    RemoveMacroProgramItemAction = MakeAction(SLOT(RemoveMacroProgramItemActionTriggered()), false);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -127,9 +144,18 @@ MeasurementsTabWidget::MeasurementsTabWidget(const QString& title, QWidget* pare
     page->addWidget(m_measurementsList, 5000);
     m_toolBox->addItem(measuring, QString());
 
-    // The macro programs keep their page; its lists come with them.
     m_macroPage = new QWidget(m_toolBox);
-    PageLayout(m_macroPage);
+    QVBoxLayout* macroLayout = PageLayout(m_macroPage);
+    m_macroProgramsToolBar = MakeToolBar(this);
+    m_macroProgramsToolBar->addActions({AddMacroProgramAction, ImportMacroProgramAction});
+    m_macroProgramsList = MakeList(m_macroPage, false);
+    m_macroItemsToolBar = MakeToolBar(this);
+    m_macroItemsToolBar->addAction(AddMacroProgramItemAction);
+    m_macroItemsList = MakeList(m_macroPage, false);
+    macroLayout->addWidget(m_macroProgramsToolBar, 0);
+    macroLayout->addWidget(m_macroProgramsList, 150);
+    macroLayout->addWidget(m_macroItemsToolBar, 0);
+    macroLayout->addWidget(m_macroItemsList, 5000);
     m_toolBox->addItem(m_macroPage, QString());
 
     auto* guides = new QWidget(m_toolBox);
@@ -157,6 +183,16 @@ MeasurementsTabWidget::MeasurementsTabWidget(const QString& title, QWidget* pare
     connect(m_guidesList, &QListWidget::itemDoubleClicked, this, &MeasurementsTabWidget::GuidesItemDoubleClickedSlot);
     connect(m_guidesList, &QWidget::customContextMenuRequested, this,
             &MeasurementsTabWidget::GuidesCustomContextMenuRequestedSlot);
+    connect(m_macroProgramsList, &QListWidget::itemClicked, this, &MeasurementsTabWidget::MacroProgramItemClicked);
+    connect(m_macroProgramsList, &QListWidget::currentRowChanged, this,
+            &MeasurementsTabWidget::MacroProgramCurrentRowChanged);
+    connect(m_macroProgramsList, &QWidget::customContextMenuRequested, this,
+            &MeasurementsTabWidget::MacroProgramContextMenuRequestedSlot);
+    connect(m_macroItemsList, &QListWidget::currentRowChanged, this,
+            &MeasurementsTabWidget::MacroProgramItemCurrentRowChanged);
+    connect(m_macroItemsList, &QWidget::customContextMenuRequested, this,
+            &MeasurementsTabWidget::MacroProgramItemContextMenuRequestedSlot);
+    connect(m_macroItemsList, &QListWidget::itemChanged, this, &MeasurementsTabWidget::MacroItemsListChanged);
     connect(m_toolBox, &QToolBox::currentChanged, this, &MeasurementsTabWidget::MeasurementsWidgetCurrentChanged);
 
     m_nameInput = [](QWidget* parent, const QString& current, QString& entered) {
@@ -164,6 +200,19 @@ MeasurementsTabWidget::MeasurementsTabWidget(const QString& title, QWidget* pare
         entered = QInputDialog::getText(parent, tr("Change name"), tr("New name:"), QLineEdit::Normal, current, &ok);
         return ok;
     };
+    m_textInput = [](QWidget* parent, const QString& title, const QString& label, const QString& text,
+                     QString& entered) {
+        bool ok = false;
+        entered = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
+        return ok;
+    };
+    m_fileInput = [](QWidget* parent, const QString& caption, bool save) {
+        const QString folder = QString::fromStdWString(ApplicationSettings::Settings::GetMacroFolder());
+        const QString filter = QStringLiteral("XML (*.xml)");
+        return save ? QFileDialog::getSaveFileName(parent, caption, folder, filter)
+                    : QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    };
+    m_itemDialogRun = [](MacroProgramItemDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
     m_updating = false;
     m_measurementsShown = true;
     m_macroShown = false;
@@ -236,6 +285,17 @@ void MeasurementsTabWidget::RetranslateUi()
     ChangeGuideNameAction->setText(tr("Change guide name"));
     RemoveGuideAction->setText(tr("Remove guide"));
     RemoveVisibleGuidesAction->setText(tr("Remove all visible guides"));
+    AddMacroProgramAction->setText(tr("Add macro"));
+    ImportMacroProgramAction->setText(tr("Import macro"));
+    AddMacroProgramItemAction->setText(tr("Add macro measurement"));
+    ChangeMacroProgramNameAction->setText(tr("Change name"));
+    RemoveMacroProgramAction->setText(tr("Remove macro"));
+    ExportMacroProgramAction->setText(tr("Export macro"));
+    DoMacroProgramItemAction->setText(tr("Do macro measurement"));
+    UpdateMacroProgramItemNameAndTypeAction->setText(tr("Change name and type"));
+    UpdateMacroProgramItemPositionAction->setText(tr("Update macro measurement position"));
+    ClearMacroProgramItemMeasurementPointsAction->setText(tr("Clear macro measurement points"));
+    RemoveMacroProgramItemAction->setText(tr("Remove macro measurement"));
     m_toolBox->setItemText(0, tr("Measurements and planes"));
     m_toolBox->setItemText(1, tr("Macro"));
     m_toolBox->setItemText(2, tr("Guides"));
@@ -295,7 +355,8 @@ void MeasurementsTabWidget::Update(Studies::Study* study)
     Geometry::Geometry* model = Model();
     if (model == nullptr) {
         for (QListWidget* list : {static_cast<QListWidget*>(m_planesList), static_cast<QListWidget*>(m_measurementsList),
-                                  static_cast<QListWidget*>(m_guidesList)}) {
+                                  static_cast<QListWidget*>(m_guidesList), static_cast<QListWidget*>(m_macroProgramsList),
+                                  static_cast<QListWidget*>(m_macroItemsList)}) {
             m_updating = true;
             list->clear();
             list->setEnabled(false);
@@ -303,7 +364,8 @@ void MeasurementsTabWidget::Update(Studies::Study* study)
         }
         SetPickActionsEnabled(false);
         for (QAction* action : {PointToPlaneMeasurementAction, PlaneToPlaneMeasurementAction, SectionByPlaneAction,
-                                InverseSectionAction, ResetSectionAction})
+                                InverseSectionAction, ResetSectionAction, AddMacroProgramAction,
+                                ImportMacroProgramAction, AddMacroProgramItemAction})
             action->setEnabled(false);
         return;
     }
@@ -356,6 +418,66 @@ void MeasurementsTabWidget::Update(Studies::Study* study)
                                        : Row{QString(), false});
     }
     Fill(m_guidesList, rows, -1);
+    UpdateMacroPage(model);
+}
+
+void MeasurementsTabWidget::UpdateMacroPage(Geometry::Geometry* model)
+{
+    const Measurements::MacroPrograms* macros = model->macroPrograms.get();
+    if (macros == nullptr)
+        return;
+    m_macroProgramsList->setEnabled(true);
+    m_macroItemsList->setEnabled(true);
+
+    m_updating = true;
+    m_macroProgramsList->setUpdatesEnabled(false);
+    if (static_cast<size_t>(m_macroProgramsList->count()) == macros->programs.size()) {
+        for (int i = 0; i < m_macroProgramsList->count(); ++i)
+            m_macroProgramsList->item(i)->setText(QString::fromStdWString(macros->programs[static_cast<size_t>(i)]->name));
+    } else {
+        m_macroProgramsList->clear();
+        for (const auto& program : macros->programs)
+            m_macroProgramsList->addItem(QString::fromStdWString(program->name));
+    }
+    m_macroProgramsList->setCurrentRow(macros->currentProgram);
+    m_updating = false;
+    m_macroProgramsList->setUpdatesEnabled(true);
+
+    if (const Measurements::MacroProgram* program = macros->GetCurrentProgram()) {
+        m_updating = true;
+        m_macroItemsList->setUpdatesEnabled(false);
+        const auto text = [](const Measurements::MacroProgramItem& item) {
+            const Measurements::Measurement* m = item.GetMeasurement();
+            return m != nullptr ? QString::fromStdWString(m->GetDescription()) : QString();
+        };
+        const auto check = [](const Measurements::MacroProgramItem& item) {
+            const Measurements::Measurement* m = item.GetMeasurement();
+            return m != nullptr && m->IsVisible() ? Qt::Checked : Qt::Unchecked;
+        };
+        if (static_cast<size_t>(m_macroItemsList->count()) == program->items.size()) {
+            for (int i = 0; i < m_macroItemsList->count(); ++i) {
+                const Measurements::MacroProgramItem& item = *program->items[static_cast<size_t>(i)];
+                m_macroItemsList->item(i)->setCheckState(check(item));
+                m_macroItemsList->item(i)->setText(text(item));
+            }
+        } else {
+            m_macroItemsList->clear();
+            for (const auto& item : program->items) {
+                auto* row = new QListWidgetItem(text(*item), m_macroItemsList);
+                row->setCheckState(check(*item));
+            }
+        }
+        m_macroItemsList->setCurrentRow(macros->currentItem);
+        m_updating = false;
+        m_macroItemsList->setUpdatesEnabled(true);
+    } else {
+        m_updating = true;
+        m_macroItemsList->clear();
+        m_updating = false;
+    }
+    AddMacroProgramAction->setEnabled(true);
+    ImportMacroProgramAction->setEnabled(true);
+    AddMacroProgramItemAction->setEnabled(!macros->programs.empty());
 }
 
 int MeasurementsTabWidget::RowOf(QListWidget* list, QListWidgetItem* item) const
@@ -599,6 +721,198 @@ void MeasurementsTabWidget::PlanesCustomContextMenuRequestedSlot(const QPoint& p
 void MeasurementsTabWidget::GuidesCustomContextMenuRequestedSlot(const QPoint& point)
 {
     ShowMenu(m_guidesList, point, GuidesMenuActions());
+}
+
+// ---- Macro programs ----
+
+Measurements::MacroPrograms* MeasurementsTabWidget::Macros() const
+{
+    Geometry::Geometry* model = Model();
+    return model != nullptr ? model->macroPrograms.get() : nullptr;
+}
+
+void MeasurementsTabWidget::AddMacroProgramActionTriggered()
+{
+    Measurements::MacroPrograms* macros = Macros();
+    QString name;
+    if (macros != nullptr && m_textInput(this, tr("Add new macro"), tr("Macro name:"), tr("Macro program"), name))
+        macros->CreateProgram(name.toStdWString());
+}
+
+void MeasurementsTabWidget::ImportMacroProgramActionTriggered()
+{
+    Measurements::MacroPrograms* macros = Macros();
+    if (macros == nullptr)
+        return;
+    const QString path = m_fileInput(this, tr("Import macro"), false);
+    if (!path.isEmpty())
+        macros->ImportXml(path.toStdWString());
+}
+
+void MeasurementsTabWidget::ExportMacroProgramActionTriggered()
+{
+    Measurements::MacroPrograms* macros = Macros();
+    if (macros == nullptr)
+        return;
+    const QString path = m_fileInput(this, tr("Export macro"), true);
+    if (!path.isEmpty())
+        macros->ExportXml(path.toStdWString());
+}
+
+void MeasurementsTabWidget::ChangeMacroProgramNameActionTriggered()
+{
+    Measurements::MacroPrograms* macros = Macros();
+    const Measurements::MacroProgram* program = macros != nullptr ? macros->GetCurrentProgram() : nullptr;
+    QString name;
+    if (program != nullptr &&
+        m_textInput(this, tr("Change name"), tr("New name:"), QString::fromStdWString(program->name), name))
+        macros->RenameCurrentProgram(name.toStdWString());
+}
+
+void MeasurementsTabWidget::RemoveMacroProgramActionTriggered()
+{
+    Measurements::MacroPrograms* macros = Macros();
+    if (macros != nullptr && !m_updating)
+        macros->RemoveCurrentProgram();
+}
+
+void MeasurementsTabWidget::MacroProgramCurrentRowChanged(int row)
+{
+    Measurements::MacroPrograms* macros = Macros();
+    if (macros != nullptr && !m_updating && row >= 0)
+        macros->SelectProgram(static_cast<uint32_t>(row));
+}
+
+void MeasurementsTabWidget::MacroProgramItemClicked(QListWidgetItem*)
+{
+    Measurements::MacroPrograms* macros = Macros();
+    const int row = m_macroProgramsList->currentRow();
+    if (macros != nullptr && !m_updating && row >= 0)
+        macros->SelectProgram(static_cast<uint32_t>(row));
+}
+
+namespace {
+
+int32_t DialogType(const MacroProgramItemDialog& dialog)
+{
+    if (dialog.IsAngle())
+        return Measurements::kMacroAngle;
+    if (dialog.IsOverbite())
+        return Measurements::kMacroOverbite;
+    if (dialog.IsOverjet())
+        return Measurements::kMacroOverjet;
+    return Measurements::kMacroPointToPoint;
+}
+
+} // namespace
+
+void MeasurementsTabWidget::AddMacroProgramItemActionTriggered()
+{
+    Measurements::MacroPrograms* macros = Macros();
+    if (macros == nullptr)
+        return;
+    MacroProgramItemDialog dialog(nullptr);
+    if (m_itemDialogRun(dialog))
+        macros->AddItem(dialog.GetName().toStdWString(), DialogType(dialog));
+}
+
+void MeasurementsTabWidget::UpdateMacroProgramItemNameAndTypeActionTriggered()
+{
+    Measurements::MacroPrograms* macros = Macros();
+    const Measurements::Measurement* measurement = macros != nullptr ? macros->GetCurrentItemMeasurement() : nullptr;
+    if (measurement == nullptr)
+        return;
+    MacroProgramItemDialog dialog(this);
+    switch (macros->GetCurrentItemType()) {
+    case Measurements::kMacroAngle:
+        dialog.SetAngle();
+        break;
+    case Measurements::kMacroOverjet:
+        dialog.SetOverjet();
+        break;
+    case Measurements::kMacroOverbite:
+        dialog.SetOverbite();
+        break;
+    default:
+        dialog.SetPointToPoint();
+        break;
+    }
+    dialog.SetName(QString::fromStdWString(measurement->GetName()));
+    if (m_itemDialogRun(dialog))
+        macros->UpdateCurrentItem(dialog.GetName().toStdWString(), DialogType(dialog));
+}
+
+void MeasurementsTabWidget::MacroProgramItemCurrentRowChanged(int row)
+{
+    Measurements::MacroPrograms* macros = Macros();
+    if (macros != nullptr && !m_updating && row >= 0)
+        macros->SelectItem(static_cast<uint32_t>(row));
+}
+
+void MeasurementsTabWidget::DoMacroProgramItemActionTriggered()
+{
+    Measurements::MacroPrograms* macros = Macros();
+    if (macros != nullptr && !m_updating && macros->currentItem >= 0)
+        macros->SelectItem(static_cast<uint32_t>(macros->currentItem));
+}
+
+void MeasurementsTabWidget::UpdateMacroProgramItemPositionActionTriggered()
+{
+    if (Measurements::MacroPrograms* macros = Macros())
+        macros->StoreViewInCurrentItem();
+}
+
+void MeasurementsTabWidget::ClearMacroProgramItemMeasurementPointsActionTriggered()
+{
+    if (Measurements::MacroPrograms* macros = Macros())
+        macros->ClearCurrentItemPoints();
+}
+
+void MeasurementsTabWidget::RemoveMacroProgramItemActionTriggered()
+{
+    Measurements::MacroPrograms* macros = Macros();
+    if (macros != nullptr && !m_updating)
+        macros->RemoveCurrentItem();
+}
+
+void MeasurementsTabWidget::MacroItemsListChanged(QListWidgetItem* item)
+{
+    Measurements::MacroPrograms* macros = Macros();
+    if (macros == nullptr || m_updating || item == nullptr)
+        return;
+    if (Measurements::Measurement* measurement = macros->GetCurrentItemMeasurement())
+        measurement->SetVisible(item->checkState() == Qt::Checked);
+}
+
+QList<QAction*> MeasurementsTabWidget::MacroProgramsMenuActions() const
+{
+    QList<QAction*> actions;
+    const Measurements::MacroPrograms* macros = Macros();
+    if (macros != nullptr && !macros->programs.empty())
+        actions << ChangeMacroProgramNameAction << RemoveMacroProgramAction << nullptr << ExportMacroProgramAction;
+    return actions;
+}
+
+QList<QAction*> MeasurementsTabWidget::MacroItemsMenuActions() const
+{
+    QList<QAction*> actions;
+    const Measurements::MacroPrograms* macros = Macros();
+    const Measurements::MacroProgram* program = macros != nullptr ? macros->GetCurrentProgram() : nullptr;
+    if (program != nullptr && !program->items.empty())
+        actions << DoMacroProgramItemAction << UpdateMacroProgramItemNameAndTypeAction
+                << UpdateMacroProgramItemPositionAction << ClearMacroProgramItemMeasurementPointsAction << nullptr
+                << RemoveMacroProgramItemAction;
+    return actions;
+}
+
+void MeasurementsTabWidget::MacroProgramContextMenuRequestedSlot(const QPoint& point)
+{
+    ShowMenu(m_macroProgramsList, point, MacroProgramsMenuActions());
+}
+
+void MeasurementsTabWidget::MacroProgramItemContextMenuRequestedSlot(const QPoint& point)
+{
+    ShowMenu(m_macroItemsList, point, MacroItemsMenuActions());
 }
 
 // ---- Tools ----

@@ -16,12 +16,16 @@ namespace Vreo {
 namespace Geometry {
 class Geometry;
 }
+namespace Measurements {
+class MacroPrograms;
+}
 namespace Studies {
 class Study;
 }
 namespace Components {
 
 class ListWidget;
+class MacroProgramItemDialog;
 
 // The right-hand tab of the measurements, reference planes, plane sections,
 // guide lines and macro programs of the current model of a study. It keeps no
@@ -47,6 +51,18 @@ public:
     // The dialog of the rename commands; tests replace it (text in, accepted out).
     using NameInput = std::function<bool(QWidget* parent, const QString& current, QString& entered)>;
     void SetNameInput(const NameInput& input) { m_nameInput = input; }
+    // The macro page's dialogs; tests replace them. Text: title, label and
+    // text in, accepted out. File: caption in, the chosen path out (empty for
+    // none). Item: the prepared dialog in, accepted out.
+    using TextInput = std::function<bool(QWidget* parent, const QString& title, const QString& label,
+                                         const QString& text, QString& entered)>;
+    using FileInput = std::function<QString(QWidget* parent, const QString& caption, bool save)>;
+    using ItemDialogRun = std::function<bool(MacroProgramItemDialog& dialog)>;
+    void SetTextInput(const TextInput& input) { m_textInput = input; }
+    void SetFileInput(const FileInput& input) { m_fileInput = input; }
+    void SetItemDialogRun(const ItemDialogRun& run) { m_itemDialogRun = run; }
+    QList<QAction*> MacroProgramsMenuActions() const;
+    QList<QAction*> MacroItemsMenuActions() const;
     // The menus the context menu slots would show, with their actions.
     QList<QAction*> MeasurementsMenuActions() const;
     QList<QAction*> PlanesMenuActions() const;
@@ -59,6 +75,10 @@ public:
     ListWidget* GetPlanesList() const { return m_planesList; }
     ListWidget* GetMeasurementsList() const { return m_measurementsList; }
     ListWidget* GetGuidesList() const { return m_guidesList; }
+    QToolBar* GetMacroProgramsToolBar() const { return m_macroProgramsToolBar; }
+    QToolBar* GetMacroItemsToolBar() const { return m_macroItemsToolBar; }
+    ListWidget* GetMacroProgramsList() const { return m_macroProgramsList; }
+    ListWidget* GetMacroItemsList() const { return m_macroItemsList; }
     bool AreMeasurementsShown() const { return m_measurementsShown; }
     bool IsMacroShown() const { return m_macroShown; }
 
@@ -107,6 +127,23 @@ public slots:
     void ShowMeasurementSectionActionTriggered();
     void GridPlaneButtonClickedSlot();
     void ShowBracketsActionTriggered();
+    void AddMacroProgramActionTriggered();
+    void ImportMacroProgramActionTriggered();
+    void ExportMacroProgramActionTriggered();
+    void ChangeMacroProgramNameActionTriggered();
+    void RemoveMacroProgramActionTriggered();
+    void MacroProgramCurrentRowChanged(int row);
+    void MacroProgramItemClicked(QListWidgetItem* item);
+    void AddMacroProgramItemActionTriggered();
+    void UpdateMacroProgramItemNameAndTypeActionTriggered();
+    void MacroProgramItemCurrentRowChanged(int row);
+    void DoMacroProgramItemActionTriggered();
+    void UpdateMacroProgramItemPositionActionTriggered();
+    void ClearMacroProgramItemMeasurementPointsActionTriggered();
+    void RemoveMacroProgramItemActionTriggered();
+    void MacroItemsListChanged(QListWidgetItem* item);
+    void MacroProgramContextMenuRequestedSlot(const QPoint& point);
+    void MacroProgramItemContextMenuRequestedSlot(const QPoint& point);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -125,6 +162,8 @@ private:
     void ShowMenu(QListWidget* list, const QPoint& point, const QList<QAction*>& actions);
     void SetPickActionsEnabled(bool enabled);
     int RowOf(QListWidget* list, QListWidgetItem* item) const;
+    Measurements::MacroPrograms* Macros() const;
+    void UpdateMacroPage(Geometry::Geometry* model);
 
     Studies::Study* m_study = nullptr; // not owned
     int m_currentPage = 0;
@@ -132,6 +171,9 @@ private:
     bool m_measurementsShown = true;
     bool m_macroShown = false;
     NameInput m_nameInput;
+    TextInput m_textInput;
+    FileInput m_fileInput;
+    ItemDialogRun m_itemDialogRun;
 
     QToolBox* m_toolBox = nullptr;
     QToolBar* m_planesToolBar = nullptr;
@@ -141,6 +183,10 @@ private:
     ListWidget* m_measurementsList = nullptr;
     ListWidget* m_guidesList = nullptr;
     QWidget* m_macroPage = nullptr;
+    QToolBar* m_macroProgramsToolBar = nullptr;
+    QToolBar* m_macroItemsToolBar = nullptr;
+    ListWidget* m_macroProgramsList = nullptr;
+    ListWidget* m_macroItemsList = nullptr;
 
 public:
     QAction* HorizontalPlaneAction = nullptr;
@@ -173,6 +219,17 @@ public:
     QAction* ChangeGuideNameAction = nullptr;
     QAction* RemoveGuideAction = nullptr;
     QAction* RemoveVisibleGuidesAction = nullptr;
+    QAction* AddMacroProgramAction = nullptr;
+    QAction* ImportMacroProgramAction = nullptr;
+    QAction* AddMacroProgramItemAction = nullptr;
+    QAction* ChangeMacroProgramNameAction = nullptr;
+    QAction* RemoveMacroProgramAction = nullptr;
+    QAction* ExportMacroProgramAction = nullptr;
+    QAction* DoMacroProgramItemAction = nullptr;
+    QAction* UpdateMacroProgramItemNameAndTypeAction = nullptr;
+    QAction* UpdateMacroProgramItemPositionAction = nullptr;
+    QAction* ClearMacroProgramItemMeasurementPointsAction = nullptr;
+    QAction* RemoveMacroProgramItemAction = nullptr;
 };
 
 } // namespace Components

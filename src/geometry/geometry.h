@@ -86,6 +86,9 @@ class Progress;
 }
 namespace History {
 class HistorySet;
+namespace Geometry {
+class HistoryCommandGeometryObject;
+}
 }
 namespace Math {
 class MD5;
@@ -493,6 +496,14 @@ public:
                           const Math::Color& colour);
     // Painting the region of the note of the key (mode 21), one undo step.
     void AddNoteRegion(uint8_t key);
+    // Mode 21: the faces of the point's object within 1.5 mm of it take the
+    // current region key; a stroke is one undo step (geometry_pickhandlers.cpp).
+    bool PaintRegion(const Math::GeometryObjectPoint& point);
+    // Modes 3 and 4 alternate: axis point A, then B; one undo step each.
+    bool AddArticulatorAxisPoint(const Math::Point& point);
+    // The face-state command of each object the current stroke touched;
+    // emptied when the drag's pending set is committed.
+    std::map<const GeometryObject*, History::Geometry::HistoryCommandGeometryObject*> regionStrokeCommands;
     // The faces marked for a note of the key lose the mark, as one undo step
     // when any did; nothing for a key without a note.
     void ClearNoteRegion(uint8_t key);
@@ -704,6 +715,8 @@ public:
                                       History::HistorySet* pSet);
     virtual void SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* pSet);
     virtual void SetJawsVisibility(bool upper, bool lower, History::HistorySet* pSet);
+    // The first observer's answer; the values stay as given when none answers.
+    virtual void GetViewCamera(Math::Point& centre, Math::Point& angles, float& zoom);
     virtual void ScaledViewRequest(int a, int b, int c);
     // The selected implant changed; muted.
     void SelectedImplantChanged(int index);

@@ -307,6 +307,7 @@ void Geometry::CommitPendingHistory()
     drag.pressSet = nullptr;
     drag.pointTarget = 0;
     drag.pointRecorded = false;
+    regionStrokeCommands.clear();
     if (drag.pendingSet == nullptr)
         return;
     History::HistorySet* set = drag.pendingSet;

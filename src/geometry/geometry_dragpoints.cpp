@@ -1,6 +1,8 @@
 // Geometry: the drags of single points and labels, and the point drags on
 // model surfaces. A point drag of one press is one undo step.
 #include "geometry/geometry.h"
+#include "measurements/macroprograms.h"
+#include "measurements/symetry.h"
 
 #include "arches/arch.h"
 #include "arches/archcurve.h"
@@ -31,7 +33,11 @@ namespace {
 using History::Geometry::HistoryCommandGeometry;
 
 constexpr int32_t kMeasurementPoint = 1;
+constexpr int32_t kSymmetryPoint = 4;
 constexpr int32_t kGuideLinePoint = 5;
+constexpr int32_t kMacroPoint = 6;
+constexpr int32_t kRegionStroke = 8;
+constexpr int32_t kRegionPaintingMode = 21;
 constexpr int32_t kPolygonPoint = 9;
 constexpr int32_t kBrushSelection = 10;
 constexpr int32_t kContourModes[] = {19, 20};
@@ -190,6 +196,21 @@ bool Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
             line->data.points[static_cast<size_t>(drag.pointIndex)] = hit;
             taken = true;
         }
+    }
+
+    // A region painting stroke goes on under the mouse (its step is the pending set).
+    if (picked && IsNotesShown() && drag.pointTarget == kRegionStroke &&
+        parameters.interactionMode == kRegionPaintingMode)
+        taken = PaintRegion(hit) || taken;
+
+    // Their undo steps were recorded by the hit tests of the press.
+    if (picked && IsTeethAnalysesShown() && drag.pointTarget == kSymmetryPoint && symmetry != nullptr) {
+        symmetry->SetPoint(drag.pointIndex, hit);
+        taken = true;
+    }
+    if (picked && IsMeasurementsShown(1) && drag.pointTarget == kMacroPoint && macroPrograms != nullptr) {
+        macroPrograms->SetPoint(drag.pointIndex, hit);
+        taken = true;
     }
 
     if (IsSegmentationShown() && dragTargets.elementKind == kContourPointElement &&

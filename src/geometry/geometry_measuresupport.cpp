@@ -167,7 +167,7 @@ void Geometry::StartMeasurePicking(History::HistorySet* pSet, bool record, int32
 void Geometry::SetupAnalysePicking(History::HistorySet* pSet, bool record)
 {
     StartMeasurePicking(pSet, record, kAnalysePickingMode, [this](History::HistorySet* set) {
-        const bool lower = symmetry != nullptr && symmetry->jaw != 0;
+        const bool lower = symmetry != nullptr && symmetry->IsMandible();
         SetViewCamera(Math::Point(), lower ? Math::Point(180, 0, 0) : Math::Point(0, 0, 180), kPickingZoom, set);
         SetJawsVisibility(!lower, lower, set);
     });

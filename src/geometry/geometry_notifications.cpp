@@ -128,6 +128,14 @@ void Geometry::SetViewCamera(const Math::Point& centre, const Math::Point& angle
         observer->SetViewCamera(centre, angles, zoom, pSet);
 }
 
+void Geometry::GetViewCamera(Math::Point& centre, Math::Point& angles, float& zoom)
+{
+    for (GeometryObserver* observer : m_observers) {
+        if (observer->GetViewCamera(centre, angles, zoom))
+            return;
+    }
+}
+
 void Geometry::SetViewCameraOfView(const Math::Point& centre, const Math::Point& angles, float zoom, int view,
                                    History::HistorySet* pSet)
 {

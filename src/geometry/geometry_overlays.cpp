@@ -3,6 +3,7 @@
 // handles, the superimposition points, the articulator and the occlusion
 // legend. Needs the view's GL context current.
 #include "geometry/geometry.h"
+#include "measurements/macroprograms.h"
 
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometrygroup.h"
@@ -144,6 +145,8 @@ void Geometry::PaintMeasurements()
         if (line != nullptr)
             line->Draw();
     }
+    if (macroShown && macroPrograms != nullptr)
+        macroPrograms->Draw();
     glLineWidth(1.0f);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);

@@ -1,6 +1,8 @@
 // Geometry: the queries the 3D views ask while they fit, pick and paint,
 // and the pick requests of the view layouts.
 #include "geometry/geometry.h"
+#include "measurements/macroprograms.h"
+#include "measurements/symetry.h"
 
 #include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
@@ -259,8 +261,12 @@ void Geometry::InsertPolygonPoint(const Math::Point& point)
 
 bool Geometry::PickPointInSpace(const Math::Point& point)
 {
-    // Points off the surfaces: the measurements that may hold points in space.
+    // Points off the surfaces: the articulator axis, and the measurements that
+    // may hold points in space.
     switch (parameters.interactionMode) {
+    case 3:
+    case 4:
+        return AddArticulatorAxisPoint(point);
     case 7:
     case 8:
     case 9:
@@ -288,6 +294,11 @@ bool Geometry::AddPickedPoint(const Math::GeometryObjectPoint& point)
 bool Geometry::DispatchPickedPoint(const Math::GeometryObjectPoint& point)
 {
     switch (parameters.interactionMode) {
+    case 3:
+    case 4: {
+        Math::Point model;
+        return GetObjectPoint(point, model) && AddArticulatorAxisPoint(model);
+    }
     case 6:
         SplitObject(point);
         return true;
@@ -307,12 +318,18 @@ bool Geometry::DispatchPickedPoint(const Math::GeometryObjectPoint& point)
         return AddCustomPlane(point);
     case 15:
         return AddToothMeasurementPoint(point);
+    case 16:
+        return symmetry != nullptr && symmetry->AddPoint(point);
     case 17:
         return AddOverbiteMeasurement(point);
     case 18:
         return AddOverjetMeasurement(point);
+    case 21:
+        return PaintRegion(point);
     case 22:
         return AddGuideLinePoint(point);
+    case 24:
+        return macroPrograms != nullptr && macroPrograms->AddPickedPoint(point);
     case 25:
         return AddReferencePointMeasurement(point);
     default:

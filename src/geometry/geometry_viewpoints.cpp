@@ -79,10 +79,10 @@ bool Geometry::HitEditablePoint(float x, float y, const Math::Matrix& view, bool
     if (!grab)
         return true;
     // Measurements, custom planes, tooth measurements, the symmetry and the
-    // guide lines move to the surface under the mouse; a macro item or a
+    // guide lines and the macro item move to the surface under the mouse; a
     // contour point has no move of its own here.
     const int32_t kind = dragTargets.elementKind;
-    drag.pointTarget = kind >= 1 && kind <= 5 ? kind : 0;
+    drag.pointTarget = kind >= 1 && kind <= 6 ? kind : 0;
     drag.pointList = dragTargets.elementList;
     drag.pointKey = dragTargets.elementKey;
     drag.pointIndex = dragTargets.elementIndex;

@@ -141,6 +141,9 @@ struct GeometryParameters
     Arches::Arch* currentArch = nullptr;              // not owned
     bool regionNoteAdded = false;
     uint8_t currentRegionKey = 0; // the note whose region mode 21 paints
+    // The articulator axis points that modes 3 and 4 set (model co-ordinates).
+    Math::Point articulatorAxisA;
+    Math::Point articulatorAxisB;
     int32_t contourTooth = kNoToothSelected;       // tooth index
     int32_t axisTooth = kNoToothSelected;          // tooth index
     int32_t currentToothObject = kNoToothSelected;

@@ -3,6 +3,7 @@
 #include "geometry/geometrymute.h"
 #include "measurements/macroprogram.h"
 #include "measurements/macroprograms.h"
+#include "measurements/measurement.h"
 
 #include <algorithm>
 #include <utility>
@@ -83,6 +84,11 @@ HistoryCommandMacro::HistoryCommandMacro(HistorySet* owner, int32_t mode, MacroP
 
 HistoryCommandMacro::~HistoryCommandMacro() = default;
 
+void HistoryCommandMacro::HoldMeasurement(std::unique_ptr<Vreo::Measurements::Measurement> measurement)
+{
+    m_measurement = std::move(measurement);
+}
+
 void HistoryCommandMacro::Before()
 {
     if (m_programs != nullptr)
@@ -123,8 +129,11 @@ void HistoryCommandMacro::Swap()
             std::swap(m_program->name, m_name);
         break;
     case kTransform:
-        if (m_item != nullptr)
+        if (m_item != nullptr) {
             std::swap(m_item->data, m_transform);
+            if (m_measurement)
+                m_measurement = m_item->ReplaceMeasurement(std::move(m_measurement));
+        }
         break;
     default:
         break;
@@ -145,6 +154,7 @@ void HistoryCommandMacro::Discard()
         delete m_item;
     m_program = nullptr;
     m_item = nullptr;
+    m_measurement.reset();
 }
 
 } // namespace Measurements

@@ -11,6 +11,7 @@ namespace Vreo {
 namespace Measurements {
 class MacroProgram;
 class MacroPrograms;
+class Measurement;
 } // namespace Measurements
 
 namespace History {
@@ -23,8 +24,9 @@ namespace Measurements {
 //   2 the program is in the list (swap takes its first occurrence out; mode 1);
 //   3 and 4 the same for an item of the program's item list;
 //   5 the program's name is exchanged with the stored name;
-//   6 the item's transform (rotation, translation, scale, jaw flags) is
-//     exchanged with the stored one; the item keeps its measurement.
+//   6 the item's camera (rotation, translation, scale, jaw flags) is
+//     exchanged with the stored one; a measurement handed to the command
+//     (HoldMeasurement) is exchanged with the item's too.
 // A mode missing a pointer it needs changes nothing, mode included.
 class HistoryCommandMacro : public HistoryCommand
 {
@@ -62,6 +64,9 @@ public:
     void Discard() override;
 
     int32_t GetMode() const { return m_mode; }
+    // Mode 6: the measurement the item held before; owned by the command
+    // until a swap gives it back to the item.
+    void HoldMeasurement(std::unique_ptr<Vreo::Measurements::Measurement> measurement);
 
 private:
     Vreo::Measurements::MacroPrograms* m_programs;   // not owned
@@ -73,6 +78,7 @@ private:
     int32_t m_currentItem = -1;
     std::wstring m_name;
     Vreo::Measurements::MacroProgramItemData m_transform;
+    std::unique_ptr<Vreo::Measurements::Measurement> m_measurement;
 };
 
 } // namespace Measurements

@@ -28,13 +28,11 @@ int32_t StepOfMode(int32_t mode)
 
 } // namespace
 
-HistoryCommandSymetry::HistoryCommandSymetry(HistorySet* owner, Symetry* symmetry, const float* axis)
-    : HistoryCommand(owner), m_symmetry(symmetry), m_mode(kAxis)
+HistoryCommandSymetry::HistoryCommandSymetry(HistorySet* owner, Symetry* symmetry)
+    : HistoryCommand(owner), m_symmetry(symmetry), m_mode(kState)
 {
-    if (axis != nullptr) {
-        for (int i = 0; i < 3; ++i)
-            m_axis[i] = axis[i];
-    }
+    if (symmetry != nullptr)
+        m_state = symmetry->state;
 }
 
 HistoryCommandSymetry::HistoryCommandSymetry(HistorySet* owner, int32_t mode, Symetry* symmetry,
@@ -64,12 +62,10 @@ void HistoryCommandSymetry::Before()
 
 void HistoryCommandSymetry::Swap()
 {
-    if (m_symmetry == nullptr || m_mode < kAxis || m_mode > kThirdValue)
+    if (m_symmetry == nullptr || m_mode < kState || m_mode > kThirdValue)
         return;
-    if (m_mode == kAxis) {
-        for (int i = 0; i < 3; ++i)
-            std::swap(m_symmetry->axis[i], m_axis[i]);
-        m_symmetry->computed = false;
+    if (m_mode == kState) {
+        std::swap(m_symmetry->state, m_state);
         return;
     }
     std::vector<Math::GeometryObjectPoint>& list = m_symmetry->points[ListOfMode(m_mode)];
@@ -94,7 +90,6 @@ void HistoryCommandSymetry::Swap()
         std::swap(list[static_cast<size_t>(m_pointIndex)], m_point);
         break;
     }
-    m_symmetry->computed = false;
 }
 
 void HistoryCommandSymetry::After()

@@ -12,5 +12,11 @@ MacroProgramItem::MacroProgramItem(MacroProgram* program, Measurement* measureme
 
 MacroProgramItem::~MacroProgramItem() = default;
 
+std::unique_ptr<Measurement> MacroProgramItem::ReplaceMeasurement(std::unique_ptr<Measurement> measurement)
+{
+    m_measurement.swap(measurement);
+    return measurement;
+}
+
 } // namespace Measurements
 } // namespace Vreo

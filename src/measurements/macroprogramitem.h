@@ -13,15 +13,15 @@ class Measurement;
 // The values of one step of a macro program, exchanged whole by its undo command.
 struct MacroProgramItemData
 {
-    Math::Point rotation;    // degrees about X, Y and Z
-    Math::Point translation; // millimetres
-    float scale = 1.0f;
+    Math::Point rotation;    // the camera's Euler angles, degrees about X, Y and Z
+    Math::Point translation; // the camera's pan
+    float scale = 1.0f;      // the camera's zoom
     bool maxilla = true;
     bool mandible = true;
 };
 
-// One step of a macro program: a transform applied to the chosen jaws and the
-// measurement it is shown with.
+// One step of a macro program: the view's camera and jaws under which its
+// measurement is taken.
 class MacroProgramItem
 {
 public:
@@ -34,6 +34,8 @@ public:
 
     MacroProgram* GetProgram() const { return m_program; }
     Measurement* GetMeasurement() const { return m_measurement.get(); }
+    // The item takes the new measurement and hands back the one it held.
+    std::unique_ptr<Measurement> ReplaceMeasurement(std::unique_ptr<Measurement> measurement);
 
     MacroProgramItemData data;
 

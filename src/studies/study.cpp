@@ -434,6 +434,16 @@ void Study::SetViewCamera(const Math::Point& centre, const Math::Point& angles, 
     ForEachObserver([&](StudyObserver& o) { o.SetViewCamera(centre, angles, zoom, pSet); });
 }
 
+bool Study::GetViewCamera(Math::Point& centre, Math::Point& angles, float& zoom)
+{
+    bool answered = false;
+    ForEachObserver([&](StudyObserver& o) {
+        if (!answered)
+            answered = o.GetViewCamera(centre, angles, zoom);
+    });
+    return answered;
+}
+
 void Study::SetFocusedViewCamera(const Math::Point& centre, const Math::Point& angles, float zoom,
                                  History::HistorySet* pSet)
 {

@@ -38,6 +38,8 @@ public:
                                      History::HistorySet* pSet) = 0;
     virtual void SetJawsVisibilityOfView(bool upper, bool lower, int view, History::HistorySet* pSet) = 0;
     virtual void SetJawsVisibility(bool upper, bool lower, History::HistorySet* pSet) = 0;
+    // The focused view's camera (pan, Euler angles, zoom); false when none answers.
+    virtual bool GetViewCamera(Math::Point& /*centre*/, Math::Point& /*angles*/, float& /*zoom*/) { return false; }
     virtual void ScaledViewRequest(int a, int b, int c) = 0;
     // A framed label with the lines at (x2, y2) linked to (x1, y1), view coordinates -1..1.
     virtual void DrawText3D(double x1, double y1, double x2, double y2, const std::list<std::wstring>& lines,

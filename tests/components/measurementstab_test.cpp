@@ -3,17 +3,24 @@
 #include "components/measurementstabwidget.h"
 
 #include "components/listwidget.h"
+#include "components/macroprogramitemdialog.h"
+#include "components/planetoplanemeasurementwidget.h"
+#include "components/projectonplanewidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
+#include "measurements/macroprograms.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/pointlistmeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QToolBar>
 #include <QToolBox>
@@ -271,6 +278,231 @@ TEST_F(MeasurementsTabTest, GridPlanesAndGuides)
               (std::vector<QString>{"Change guide name", "Remove guide", "-", "Remove all visible guides"}));
     tab.RemoveGuideAction->trigger();
     EXPECT_TRUE(model->guideLines.empty());
+}
+
+// ---- The macro page ----
+
+TEST_F(MeasurementsTabTest, MacroPageToolbarsListsAndMenus)
+{
+    EXPECT_EQ(Texts(tab.GetMacroProgramsToolBar()->actions()), (std::vector<QString>{"Add macro", "Import macro"}));
+    EXPECT_EQ(Texts(tab.GetMacroItemsToolBar()->actions()), (std::vector<QString>{"Add macro measurement"}));
+    tab.Update(nullptr);
+    EXPECT_FALSE(tab.AddMacroProgramAction->isEnabled());
+    EXPECT_FALSE(tab.GetMacroProgramsList()->isEnabled());
+
+    // No program: adding a step is off, the items list empty, no programs menu.
+    tab.Update(&study);
+    EXPECT_TRUE(tab.AddMacroProgramAction->isEnabled());
+    EXPECT_TRUE(tab.ImportMacroProgramAction->isEnabled());
+    EXPECT_FALSE(tab.AddMacroProgramItemAction->isEnabled());
+    EXPECT_EQ(tab.GetMacroItemsList()->count(), 0);
+    EXPECT_TRUE(tab.MacroProgramsMenuActions().isEmpty());
+
+    // The add dialog: its title, label and default text; cancelled adds nothing.
+    QString asked;
+    bool accept = false;
+    tab.SetTextInput([&](QWidget*, const QString& title, const QString& label, const QString& text, QString& entered) {
+        asked = title + "|" + label + "|" + text;
+        entered = QStringLiteral("Molars");
+        return accept;
+    });
+    tab.AddMacroProgramAction->trigger();
+    EXPECT_EQ(asked, "Add new macro|Macro name:|Macro program");
+    EXPECT_TRUE(model->macroPrograms->programs.empty());
+    accept = true;
+    tab.AddMacroProgramAction->trigger();
+    tab.Update(&study);
+    ASSERT_EQ(tab.GetMacroProgramsList()->count(), 1);
+    EXPECT_EQ(tab.GetMacroProgramsList()->item(0)->text(), "Molars");
+    EXPECT_TRUE(tab.AddMacroProgramItemAction->isEnabled());
+    EXPECT_EQ(Texts(tab.MacroProgramsMenuActions()),
+              (std::vector<QString>{"Change name", "Remove macro", "-", "Export macro"}));
+    EXPECT_TRUE(tab.MacroItemsMenuActions().isEmpty());
+
+    // Steps through the item dialog: types by radio button, cancel adds nothing.
+    int run = 0;
+    tab.SetItemDialogRun([&](Vreo::Components::MacroProgramItemDialog& dialog) {
+        ++run;
+        if (run == 1)
+            return false;
+        if (run == 2) {
+            dialog.SetAngle();
+            dialog.SetName(QStringLiteral("Incisors"));
+        }
+        return true; // run 3: unchanged
+    });
+    for (int i = 0; i < 3; ++i)
+        tab.AddMacroProgramItemAction->trigger();
+    tab.Update(&study);
+    const M::MacroProgram* program = model->macroPrograms->GetCurrentProgram();
+    ASSERT_EQ(program->items.size(), 2u);
+    EXPECT_EQ(M::MacroPrograms::GetMeasurementType(program->items[0]->GetMeasurement()), M::kMacroAngle);
+    EXPECT_EQ(program->items[1]->GetMeasurement()->GetName(), std::wstring(L"Macro measurement"));
+    EXPECT_EQ(M::MacroPrograms::GetMeasurementType(program->items[1]->GetMeasurement()), M::kMacroPointToPoint);
+    ASSERT_EQ(tab.GetMacroItemsList()->count(), 2);
+    EXPECT_EQ(tab.GetMacroItemsList()->currentRow(), 1);
+    EXPECT_EQ(tab.GetMacroItemsList()->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(Texts(tab.MacroItemsMenuActions()),
+              (std::vector<QString>{"Do macro measurement", "Change name and type",
+                                    "Update macro measurement position", "Clear macro measurement points", "-",
+                                    "Remove macro measurement"}));
+
+    // Change name and type: the dialog comes pre-filled with the step.
+    tab.GetMacroItemsList()->setCurrentRow(0);
+    ASSERT_EQ(model->macroPrograms->currentItem, 0);
+    bool prefilled = false;
+    tab.SetItemDialogRun([&](Vreo::Components::MacroProgramItemDialog& dialog) {
+        prefilled = dialog.IsAngle() && dialog.GetName() == "Incisors";
+        dialog.SetOverbite();
+        return true;
+    });
+    tab.UpdateMacroProgramItemNameAndTypeAction->trigger();
+    EXPECT_TRUE(prefilled);
+    EXPECT_EQ(model->macroPrograms->GetCurrentItemType(), M::kMacroOverbite);
+
+    // The check box shows or hides the step's measurement.
+    tab.Update(&study);
+    tab.GetMacroItemsList()->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(model->macroPrograms->GetCurrentItemMeasurement()->IsVisible());
+}
+
+TEST_F(MeasurementsTabTest, MacroRowsSelectAndRefreshesChangeNothing)
+{
+    M::MacroPrograms& macros = *model->macroPrograms;
+    macros.CreateProgram(L"A");
+    macros.AddItem(L"a1", M::kMacroPointToPoint);
+    macros.CreateProgram(L"B");
+    macros.AddItem(L"b1", M::kMacroPointToPoint);
+    macros.AddItem(L"b2", M::kMacroAngle);
+    auto& history = Vreo::History::HistoryManager::Instance();
+
+    // Refreshes (rebuilt, then in place) record nothing.
+    const size_t steps = history.GetUndoCount();
+    tab.Update(&study);
+    tab.Update(&study);
+    EXPECT_EQ(history.GetUndoCount(), steps);
+    EXPECT_EQ(tab.GetMacroProgramsList()->currentRow(), 1);
+    EXPECT_EQ(tab.GetMacroItemsList()->currentRow(), 1);
+
+    // Clicking another program selects it twice (row change and click).
+    QListWidget* programs = tab.GetMacroProgramsList();
+    programs->setCurrentRow(0);
+    emit programs->itemClicked(programs->item(0));
+    EXPECT_EQ(history.GetUndoCount(), steps + 2);
+    EXPECT_EQ(macros.currentProgram, 0);
+    // Clicking the current one again re-applies it; the same row by keyboard does not.
+    emit programs->itemClicked(programs->item(0));
+    EXPECT_EQ(history.GetUndoCount(), steps + 3);
+    programs->setCurrentRow(0);
+    EXPECT_EQ(history.GetUndoCount(), steps + 3);
+
+    // "Do macro measurement" re-applies the current step.
+    tab.DoMacroProgramItemAction->trigger();
+    EXPECT_EQ(history.GetUndoCount(), steps + 4);
+
+    // Removing the current program selects program 0 and item 0.
+    tab.Update(&study);
+    programs->setCurrentRow(1);
+    tab.RemoveMacroProgramAction->trigger();
+    tab.Update(&study);
+    EXPECT_EQ(programs->count(), 1);
+    EXPECT_EQ(programs->currentRow(), 0);
+    EXPECT_EQ(tab.GetMacroItemsList()->currentRow(), 0);
+    EXPECT_TRUE(tab.GetMacroItemsList()->item(0)->text().contains("a1")) << tab.GetMacroItemsList()->item(0)->text().toStdString();
+
+    // A model without a macro record leaves the page as it was.
+    model->macroPrograms.reset();
+    tab.Update(&study);
+    EXPECT_EQ(programs->count(), 1);
+}
+
+TEST_F(MeasurementsTabTest, MacroItemDialogDefaults)
+{
+    Vreo::Components::MacroProgramItemDialog dialog(nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Macro program measurement");
+    EXPECT_EQ(dialog.GetName(), "Macro measurement");
+    EXPECT_FALSE(dialog.IsAngle() || dialog.IsOverjet() || dialog.IsOverbite());
+    EXPECT_EQ(dialog.GetOkButton()->text(), " Ok ");
+    EXPECT_EQ(dialog.GetCancelButton()->text(), " Cancel ");
+    EXPECT_EQ(dialog.minimumSize(), QSize(300, 300));
+    dialog.SetOverjet();
+    EXPECT_TRUE(dialog.IsOverjet());
+    dialog.SetAngle();
+    EXPECT_FALSE(dialog.IsOverjet()) << "one type at a time";
+    dialog.GetNameEdit()->clear();
+    dialog.GetOkButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.GetName().isEmpty());
+}
+
+// ---- The plane dialogs ----
+
+TEST_F(MeasurementsTabTest, PlaneToPlaneDialogEnablesOkForTwoPlanes)
+{
+    AddPlanes(2);
+    Vreo::Components::PlaneToPlaneMeasurementWidget dialog(nullptr);
+    dialog.SetGeometry(model);
+    EXPECT_EQ(dialog.windowTitle(), "Plane to plane measurement");
+    EXPECT_EQ(dialog.GetFirstPlaneIndex(), 0);
+    EXPECT_EQ(dialog.GetSecondPlaneIndex(), 1);
+    EXPECT_TRUE(dialog.GetOkButton()->isEnabled());
+    dialog.GetSecondPlaneBox()->setCurrentIndex(0);
+    EXPECT_FALSE(dialog.GetOkButton()->isEnabled());
+    dialog.GetFirstPlaneBox()->setCurrentIndex(1);
+    EXPECT_TRUE(dialog.GetOkButton()->isEnabled());
+    dialog.SetGeometry(nullptr);
+    EXPECT_EQ(dialog.GetFirstPlaneBox()->count(), 0);
+}
+
+TEST_F(MeasurementsTabTest, ProjectOnPlaneDialogSetsTheMarksInOneStep)
+{
+    AddPlanes(2);
+    auto& history = Vreo::History::HistoryManager::Instance();
+    Vreo::Components::ProjectOnPlaneWidget dialog(nullptr);
+    const auto marks = [this](int plane) {
+        const M::CustomPlane* p = model->customPlanes[static_cast<size_t>(plane)];
+        return std::vector<bool>{p->IsFirstProjectionPlane(), p->IsSecondProjectionPlane(),
+                                 p->IsThirdProjectionPlane()};
+    };
+    QList<QComboBox*> boxes = dialog.findChildren<QComboBox*>();
+    ASSERT_EQ(boxes.size(), 3);
+    QPushButton* ok = dialog.findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+
+    // The same plane in all three boxes gives it all three marks.
+    dialog.SetGeometry(model);
+    for (QComboBox* box : boxes) {
+        ASSERT_EQ(box->count(), 3);
+        EXPECT_EQ(box->itemText(0), "none");
+        box->setCurrentIndex(2);
+    }
+    size_t steps = history.GetUndoCount();
+    ok->click();
+    EXPECT_EQ(history.GetUndoCount(), steps + 1);
+    EXPECT_EQ(marks(1), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(marks(0), (std::vector<bool>{false, false, false}));
+
+    // Reopened: the boxes show the marks; OK unchanged records nothing.
+    dialog.SetGeometry(model);
+    for (QComboBox* box : boxes)
+        EXPECT_EQ(box->currentIndex(), 2);
+    steps = history.GetUndoCount();
+    ok->click();
+    EXPECT_EQ(history.GetUndoCount(), steps);
+
+    // "none" everywhere clears every mark in one step.
+    for (QComboBox* box : boxes)
+        box->setCurrentIndex(0);
+    ok->click();
+    EXPECT_EQ(history.GetUndoCount(), steps + 1);
+    EXPECT_EQ(marks(1), (std::vector<bool>{false, false, false}));
+
+    // Without a model only "none"; OK just closes.
+    dialog.SetGeometry(nullptr);
+    for (QComboBox* box : boxes)
+        EXPECT_EQ(box->count(), 1);
+    ok->click();
+    EXPECT_EQ(history.GetUndoCount(), steps + 1);
 }
 
 } // namespace

@@ -296,7 +296,6 @@ TEST_F(HistoryCommandMeasurementsTest, SymmetryModesAppendTakeOutAndExchange)
         SCOPED_TRACE(c.removed);
         ResetHistory();
         symmetry.points[c.list] = {PointAt(1.0f), PointAt(2.0f)};
-        symmetry.computed = true;
         // Added: undo takes the last out, redo appends it again.
         const GeometryObjectPoint added = PointAt(3.0f);
         symmetry.points[c.list].push_back(added);
@@ -304,13 +303,10 @@ TEST_F(HistoryCommandMeasurementsTest, SymmetryModesAppendTakeOutAndExchange)
         observer.calls.clear();
         HistoryManager::Instance().Undo();
         ExpectOneRefresh("undo of an added point");
-        EXPECT_FALSE(symmetry.computed);
         ASSERT_EQ(2u, symmetry.points[c.list].size());
-        symmetry.computed = true;
         HistoryManager::Instance().Redo();
         ASSERT_EQ(3u, symmetry.points[c.list].size());
         EXPECT_EQ(3.0f, symmetry.points[c.list][2].point.x);
-        EXPECT_FALSE(symmetry.computed);
         // Removed: undo appends the stored point.
         ResetHistory();
         const GeometryObjectPoint last = symmetry.points[c.list].back();
@@ -351,21 +347,21 @@ TEST_F(HistoryCommandMeasurementsTest, SymmetryModesAppendTakeOutAndExchange)
         symmetry.points[c.list].clear();
     }
 
-    // Mode 0: the axis.
+    // Mode 0: the settings, whole.
     ResetHistory();
-    symmetry.axis[0] = 1.0f;
-    symmetry.axis[2] = 3.0f;
-    HistoryManager::Instance().AddCommand(new HistoryCommandSymetry(nullptr, &symmetry, symmetry.axis));
-    symmetry.axis[0] = 5.0f;
-    symmetry.axis[1] = 6.0f;
-    symmetry.computed = true;
+    symmetry.state.mandible = 1;
+    symmetry.state.currentPair = 3;
+    HistoryManager::Instance().AddCommand(new HistoryCommandSymetry(nullptr, &symmetry));
+    symmetry.state = Vreo::Measurements::SymetryState();
+    symmetry.state.showAll = true;
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(1.0f, symmetry.axis[0]);
-    EXPECT_EQ(0.0f, symmetry.axis[1]);
-    EXPECT_EQ(3.0f, symmetry.axis[2]);
-    EXPECT_FALSE(symmetry.computed);
+    EXPECT_EQ(1, symmetry.state.mandible);
+    EXPECT_EQ(3, symmetry.state.currentPair);
+    EXPECT_FALSE(symmetry.state.showAll);
+    EXPECT_TRUE(symmetry.state.freeMode);
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(6.0f, symmetry.axis[1]);
+    EXPECT_EQ(0, symmetry.state.mandible);
+    EXPECT_TRUE(symmetry.state.showAll);
 }
 
 } // namespace
