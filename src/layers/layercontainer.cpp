@@ -214,15 +214,21 @@ void LayerContainer::GetHistogram(std::vector<int>& out) const
     const int low = minValue;
     const int span = static_cast<int>(maxValue) - low;
     const int buckets = histogramSize;
-    for (const auto& layer : layers) {
-        for (const uint16_t v : layer->GetSamples()) {
-            int e = static_cast<int>(v) - low;
-            if (span != 0)
-                e = static_cast<int>(static_cast<int64_t>(e) * (buckets - 1) / span);
-            if (e >= 0 && e < buckets)
-                ++out[static_cast<size_t>(e)];
-        }
+    // The bucket of every sample value, once (the last entry counts nothing).
+    std::vector<uint32_t> bucketOf(65536, static_cast<uint32_t>(buckets));
+    for (int v = 0; v < 65536; ++v) {
+        int e = v - low;
+        if (span != 0)
+            e = static_cast<int>(static_cast<int64_t>(e) * (buckets - 1) / span);
+        if (e >= 0 && e < buckets)
+            bucketOf[static_cast<size_t>(v)] = static_cast<uint32_t>(e);
     }
+    std::vector<int> counts(static_cast<size_t>(buckets) + 1, 0);
+    for (const auto& layer : layers) {
+        for (const uint16_t v : layer->GetSamples())
+            ++counts[bucketOf[v]];
+    }
+    std::copy(counts.begin(), counts.begin() + buckets, out.begin());
 }
 
 Math::Box LayerContainer::GetBoundingBox(const Math::Matrix& transform) const
