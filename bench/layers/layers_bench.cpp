@@ -5,9 +5,14 @@
 //  - Average and maximum projections and the histogram of 500 x 512 x 512 samples
 //    against a plain loop over the samples.
 //  - PickVoxel through 600 layers against a plain ray march over the same layers.
+//  - A native series of 400 x 512 x 512 slices written by pydicom, loaded warm by the
+//    series loader, against a bare read of the same files; the loader's peak memory
+//    (growth of the process's peak resident size, run it alone with
+//    --benchmark_filter=Series to see it) against the volume plus three slices.
 // Real time throughout. Median of several runs:
 //   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "layers/dicomloader.h"
+#include "layers/layercontainerdicomloader.h"
 #include "layers/layercontainer.h"
 #include "layers/layerfiltermip.h"
 #include "math/matrix.h"
@@ -16,12 +21,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -214,5 +221,82 @@ void BM_PlainRayMarch600Layers(benchmark::State& state)
 
 BENCHMARK(BM_PickVoxel600Layers)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_PlainRayMarch600Layers)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// 400 native slices of 512 x 512 written by pydicom into one folder.
+const std::string& SeriesFolder()
+{
+    static const std::string folder = [] {
+        const std::string dir = TempPath("series");
+        QDir().mkpath(QString::fromStdString(dir));
+        const std::string script =
+            "/usr/bin/python3 -c \"import numpy, pydicom\n"
+            "from pydicom.dataset import Dataset, FileMetaDataset\n"
+            "uid = pydicom.uid.generate_uid()\n"
+            "y, x = numpy.mgrid[0:512, 0:512]\n"
+            "for k in range(400):\n"
+            "    m = FileMetaDataset(); m.MediaStorageSOPClassUID = '1.2.840.10008.5.1.4.1.1.2'\n"
+            "    m.MediaStorageSOPInstanceUID = pydicom.uid.generate_uid(); m.TransferSyntaxUID = pydicom.uid.ExplicitVRLittleEndian\n"
+            "    d = Dataset(); d.file_meta = m; d.SOPClassUID = m.MediaStorageSOPClassUID; d.SOPInstanceUID = m.MediaStorageSOPInstanceUID\n"
+            "    d.SeriesInstanceUID = uid; d.InstanceNumber = k + 1; d.PatientName = 'Bench^Series'\n"
+            "    d.ImagePositionPatient = [-64, -64, 0.3 * k]; d.ImageOrientationPatient = [1, 0, 0, 0, 1, 0]\n"
+            "    d.PixelSpacing = [0.25, 0.25]; d.SliceThickness = 0.3; d.RescaleSlope = 1; d.RescaleIntercept = -1024\n"
+            "    d.SamplesPerPixel = 1; d.PhotometricInterpretation = 'MONOCHROME2'\n"
+            "    d.Rows = 512; d.Columns = 512; d.BitsAllocated = 16; d.BitsStored = 12; d.HighBit = 11; d.PixelRepresentation = 0\n"
+            "    d.PixelData = ((x + y + k) % 4096).astype(numpy.uint16).tobytes()\n"
+            "    d.is_little_endian = True; d.is_implicit_VR = False\n"
+            "    d.save_as('" + dir + "/IM%04d.dcm' % k, write_like_original=False)\"";
+        return std::system(script.c_str()) == 0 ? dir : std::string();
+    }();
+    return folder;
+}
+
+long PeakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void BM_SeriesLoad400(benchmark::State& state)
+{
+    if (SeriesFolder().empty()) {
+        state.SkipWithError("no series");
+        return;
+    }
+    const std::wstring first = QString::fromStdString(SeriesFolder() + "/IM0000.dcm").toStdWString();
+    const long before = PeakResidentKiB();
+    for (auto _ : state) {
+        LayerContainer volume;
+        Vreo::Layers::LayerContainerDICOMLoader loader;
+        loader.SetFolder(first, nullptr);
+        if (!loader.Execute(volume) || volume.GetLayerCount() != 400)
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(volume.GetLayer(0));
+    }
+    // In MiB: the volume is 200 MiB, a slice 0.5 MiB.
+    state.counters["peak_growth_MiB"] = static_cast<double>(PeakResidentKiB() - before) / 1024.0;
+}
+
+// The yardstick: every file of the folder read into memory, one after the other.
+void BM_SeriesBareRead400(benchmark::State& state)
+{
+    if (SeriesFolder().empty()) {
+        state.SkipWithError("no series");
+        return;
+    }
+    const QStringList names = QDir(QString::fromStdString(SeriesFolder())).entryList(QDir::Files, QDir::Name);
+    for (auto _ : state) {
+        qint64 total = 0;
+        for (const QString& name : names) {
+            QFile file(QString::fromStdString(SeriesFolder()) + QLatin1Char('/') + name);
+            if (file.open(QIODevice::ReadOnly))
+                total += file.readAll().size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+BENCHMARK(BM_SeriesLoad400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SeriesBareRead400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

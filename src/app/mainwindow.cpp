@@ -274,6 +274,8 @@ bool MainWindow::RunLoadWorker(Studies::Study* study, bool addOnly, const QStrin
         return false;
     }
     WaitForWorker(m_loadWorker);
+    if (study != nullptr)
+        study->GetVolume().UpdateTextures(this, tr("Updating textures").toStdWString());
     return true;
 }
 

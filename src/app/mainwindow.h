@@ -88,6 +88,15 @@ public:
     MainWindow();
     ~MainWindow() override;
 
+    // The CT volume into a new study on the load worker (mainwindow_volume.cpp):
+    // a DICOM file (header checked; a multi-frame file alone, else the series
+    // of its folder) or an X-ray picture as a thin volume. False, after the
+    // error box, when nothing was read.
+    bool OpenDicom(const QString& file);
+    bool OpenXRayVolume(const QString& file);
+    // The header of a DICOM file: the patient's name and the number of frames.
+    static bool ReadDicomHeader(const QString& file, QString& patientName, int& frames);
+
     // QAbstractNativeEventFilter: filters nothing.
     bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
 
@@ -283,6 +292,10 @@ public slots:
     void ShowPlanesActionTriggered();
     void ShowGoodVolumeQualityActionTriggered();
     void ShowMIPVolumeQualityActionTriggered();
+    // Undoable mirrorings of the study's volume (mainwindow_volume.cpp).
+    void SwapRightLeftActionTriggered();
+    void SwapTopWithBottomActionTriggered();
+    void SwapFrontWithBackActionTriggered();
     void Show3DObjectsActionTriggered();
     void ShowOclussionActionTriggered();
     void UpdateOclussionActionTriggered();
@@ -705,6 +718,9 @@ public:
     QAction* ShowOutlineAction = nullptr;
     QAction* ShowMIPVolumeQualityAction = nullptr;
     QAction* ShowGoodVolumeQualityAction = nullptr;
+    QAction* SwapRightLeftAction = nullptr;
+    QAction* SwapTopWithBottomAction = nullptr;
+    QAction* SwapFrontWithBackAction = nullptr;
     // ---- History, tools, skins, window, help ----
     QAction* UndoAction = nullptr;
     QAction* RedoAction = nullptr;

@@ -290,6 +290,12 @@ void MainWindow::CreateActions()
     ShowGoodVolumeQualityAction = NewAction(QT_TR_NOOP("Show good volume quality"), "toolbar/quality.png", 90,
                                             SLOT(ShowGoodVolumeQualityActionTriggered()));
     SetState(ShowGoodVolumeQualityAction, kCheckable);
+    SwapRightLeftAction =
+        NewAction(QT_TR_NOOP("Swap DICOMs right with left"), nullptr, 26, SLOT(SwapRightLeftActionTriggered()));
+    SwapTopWithBottomAction =
+        NewAction(QT_TR_NOOP("Swap DICOMs head with foot"), nullptr, 105, SLOT(SwapTopWithBottomActionTriggered()));
+    SwapFrontWithBackAction = NewAction(QT_TR_NOOP("Swap DICOMs anterior with posterior"), nullptr, 105,
+                                        SLOT(SwapFrontWithBackActionTriggered()));
 
     // Edit.
     UndoAction = NewAction(QT_TR_NOOP("Undo"), nullptr, 23, SLOT(UndoActionTriggered()));

@@ -182,6 +182,8 @@ void MainWindow::UpdateComponents()
     Check(ShowGoodVolumeQualityAction, hasStudy && canQuality && Layers::LayerContainer::IsGoodVolumeQuality());
     Enable(ShowMIPVolumeQualityAction, hasStudy && canQuality && !comparison);
     Check(ShowMIPVolumeQualityAction, hasStudy && canQuality && Layers::LayerContainer::IsMIPVolumeQuality());
+    for (QAction* swap : {SwapRightLeftAction, SwapTopWithBottomAction, SwapFrontWithBackAction})
+        Enable(swap, hasStudy && !comparison);
     const bool occlusionRule = hasStudy && objectsShown && !comparison && notCeph;
     Enable(ShowOclussionAction, occlusionRule);
     Enable(UpdateOclussionAction, occlusionRule);

@@ -29,6 +29,8 @@ const char* const kRenamed[][2] = {
     {"Import cefalometry", QT_TRANSLATE_NOOP("Vreo::App::MainWindow", "Import cephalometry")},
     {"Export cefalometry", QT_TRANSLATE_NOOP("Vreo::App::MainWindow", "Export cephalometry")},
     {"Delete cefalometry", QT_TRANSLATE_NOOP("Vreo::App::MainWindow", "Delete cephalometry")},
+    {"Swap DICOMs anterior with posterior", QT_TRANSLATE_NOOP("Vreo::App::MainWindow", "Swap DICOMs front with back")},
+    {"Swap DICOMs head with foot", QT_TRANSLATE_NOOP("Vreo::App::MainWindow", "Swap DICOMs top with bottom")},
 };
 
 // Actions that keep the text they got at construction.

@@ -214,15 +214,39 @@ void LayerContainer::GetHistogram(std::vector<int>& out) const
     const int low = minValue;
     const int span = static_cast<int>(maxValue) - low;
     const int buckets = histogramSize;
-    for (const auto& layer : layers) {
-        for (const uint16_t v : layer->GetSamples()) {
-            int e = static_cast<int>(v) - low;
-            if (span != 0)
-                e = static_cast<int>(static_cast<int64_t>(e) * (buckets - 1) / span);
-            if (e >= 0 && e < buckets)
-                ++out[static_cast<size_t>(e)];
-        }
+    // The bucket of every sample value, once (bucket `buckets` counts nothing).
+    std::vector<uint16_t> bucketOf(65536, static_cast<uint16_t>(buckets));
+    for (int v = 0; v < 65536; ++v) {
+        int e = v - low;
+        if (span != 0)
+            e = static_cast<int>(static_cast<int64_t>(e) * (buckets - 1) / span);
+        if (e >= 0 && e < buckets)
+            bucketOf[static_cast<size_t>(v)] = static_cast<uint16_t>(e);
     }
+    // Samples are tallied by value (eight interleaved tallies, so that equal
+    // neighbours do not wait on each other's count), then folded into buckets.
+    constexpr size_t kValues = 65536;
+    constexpr size_t kTallies = 8;
+    std::vector<uint32_t> tallies(kTallies * kValues, 0);
+    uint32_t* t = tallies.data();
+    for (const auto& layer : layers) {
+        const std::vector<uint16_t>& samples = layer->GetSamples();
+        const uint16_t* v = samples.data();
+        const size_t n = samples.size();
+        size_t i = 0;
+        for (; i + kTallies <= n; i += kTallies) {
+            for (size_t k = 0; k < kTallies; ++k)
+                ++t[k * kValues + v[i + k]];
+        }
+        for (; i < n; ++i)
+            ++t[v[i]];
+    }
+    std::vector<uint64_t> counts(static_cast<size_t>(buckets) + 1, 0);
+    for (size_t value = 0; value < kValues; ++value)
+        for (size_t k = 0; k < kTallies; ++k)
+            counts[bucketOf[value]] += t[k * kValues + value];
+    for (int e = 0; e < buckets; ++e)
+        out[static_cast<size_t>(e)] = static_cast<int>(counts[static_cast<size_t>(e)]);
 }
 
 Math::Box LayerContainer::GetBoundingBox(const Math::Matrix& transform) const

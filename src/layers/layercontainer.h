@@ -5,6 +5,7 @@
 #include "layers/layercontainerobserver.h"
 #include "layers/layercontainerparameters.h"
 #include "layers/layermaskcontainerobserver.h"
+#include "layers/panoramicsection.h"
 #include "math/box.h"
 #include "math/plane.h"
 #include "utils/threadjob.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vreo {
@@ -127,6 +129,20 @@ public:
     bool PickTriangle(float x, float y, float& bestDepth, const Math::Matrix& screen, const Math::Matrix& screenInverse,
                       const Math::Point positions[3], const Math::Point voxelCoordinates[3],
                       Math::VolumePoint& out) const;
+
+    // At most this many panoramic sections are made.
+    static constexpr size_t kMaxPanoramicSections = 10000;
+    // The sections every section spacing along the current curve, turned by the
+    // third slice plane and the section angle; none below 2 control points.
+    void GetPanoramicSections(std::vector<PanoramicSection>& out) const;
+    // The outline of the triangles clipped to the volume box, drawn as lines in
+    // the current colour (face culling and lighting are left off).
+    void DrawClippedOutline(std::vector<OutlineTriangle> triangles) const;
+    // The boundary edges DrawClippedOutline draws, x and z negated.
+    std::vector<std::pair<Math::Point, Math::Point>> GetClippedOutline(std::vector<OutlineTriangle> triangles) const;
+    // The parts of the triangles on the plane's positive side, in order.
+    static std::vector<OutlineTriangle> ClipTriangles(const std::vector<OutlineTriangle>& in, const Math::Plane& plane,
+                                                      VertexIdMap& ids);
 
     // The report of the OpenGL implementation, once per process, at the first
     // call made with a current context.

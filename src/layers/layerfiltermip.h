@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace Vreo {
 namespace Layers {
@@ -67,30 +68,39 @@ public:
         }
         if (!result.Resize(outWidth, outHeight, 16))
             return false;
-        std::vector<uint16_t>& out = result.GetSamples();
-        for (uint32_t v = 0; v < outHeight; ++v) {
-            for (uint32_t u = 0; u < outWidth; ++u) {
-                uint64_t sum = 0;
-                uint16_t maximum = 0;
-                for (uint32_t d = 0; d < depth; ++d) {
-                    uint32_t x = u;
-                    uint32_t y = v;
-                    uint32_t z = d;
-                    if (m_orientation == 1) {
-                        y = d;
-                        z = v;
-                    } else if (m_orientation == 2) {
-                        x = d;
-                        y = u;
-                        z = v;
+        // Layer by layer, row by row, in the order the samples lie in memory.
+        const size_t pixels = static_cast<size_t>(outWidth) * outHeight;
+        std::vector<uint64_t> sums(pixels, 0);
+        std::vector<uint16_t> maxima(pixels, 0);
+        for (uint32_t z = 0; z < sliceCount; ++z) {
+            const uint16_t* samples = volume.GetLayer(z)->GetSamples().data();
+            for (uint32_t y = 0; y < height; ++y) {
+                const uint16_t* row = samples + static_cast<size_t>(y) * width;
+                if (m_orientation == 2) {
+                    // Along x: the whole row goes into one pixel.
+                    const size_t i = static_cast<size_t>(z) * height + y;
+                    uint64_t sum = 0;
+                    uint16_t maximum = 0;
+                    for (uint32_t x = 0; x < width; ++x) {
+                        sum += row[x];
+                        maximum = std::max(maximum, row[x]);
                     }
-                    const uint16_t sample = volume.GetLayer(z)->GetSamples()[static_cast<size_t>(y) * width + x];
-                    sum += sample;
-                    maximum = std::max(maximum, sample);
+                    sums[i] += sum;
+                    maxima[i] = std::max(maxima[i], maximum);
+                    continue;
                 }
-                out[static_cast<size_t>(v) * outWidth + u] = Combine(sum, maximum, depth);
+                const size_t first = m_orientation == 1 ? static_cast<size_t>(z) * width : static_cast<size_t>(y) * width;
+                uint64_t* sum = sums.data() + first;
+                uint16_t* maximum = maxima.data() + first;
+                for (uint32_t x = 0; x < width; ++x) {
+                    sum[x] += row[x];
+                    maximum[x] = std::max(maximum[x], row[x]);
+                }
             }
         }
+        std::vector<uint16_t>& out = result.GetSamples();
+        for (size_t i = 0; i < pixels; ++i)
+            out[i] = Combine(sums[i], maxima[i], depth);
         return true;
     }
 

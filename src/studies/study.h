@@ -78,6 +78,7 @@ struct StudyFileNames
     std::wstring importFile;     // the STL file of load modes 4, 5 and 7
     std::wstring importObjectName; // the object name of load mode 7
     std::wstring articulatorFile;  // load mode 6
+    std::wstring xrayFile;         // the picture of load mode 9
 };
 
 // The parameters of the next load, and the reading state of a load that runs.
@@ -189,6 +190,14 @@ public:
     // selected implant, and that implant's height (mm) when known; false,
     // the outputs untouched, without a current model or selected implant.
     bool GetImplantSlicePlane(Math::Point& centre, Math::Point& first, Math::Point& second, float* height) const;
+    // The rectangle of the volume's current slice as two triangles (ids 0-1-2,
+    // 2-3-0), half the slice size on each side of its centre: the current
+    // panoramic section (slice mode 0) or the plane through the selected
+    // implant; false when there is none.
+    bool GetCurrentSliceTriangles(std::vector<Layers::OutlineTriangle>& out) const;
+    // With drawCurrentSlice, outlines the current slice in yellow inside the
+    // volume's box (the views call it while painting).
+    void DrawVolumeSlice(bool drawCurrentSlice);
     const std::vector<GeometryPtr>& GetModels() const { return models; }
     const GeometryPtr& GetWorkingModel() const { return workingModel; }
     // The study registers as the model's observer (it unregisters only when
@@ -339,6 +348,12 @@ public:
         dicomLoader.SetPath(path, receiver, Layers::LayerContainerDICOMLoader::kSingleFile);
         progress = receiver;
         load.mode = kLoadDicom;
+    }
+    void SetXRayVolumeFile(const std::wstring& fileName, Utils::Progress* receiver)
+    {
+        files.xrayFile = fileName;
+        progress = receiver;
+        load.mode = kLoadXRayVolume;
     }
     void SetStudyFile(const std::wstring& fileName, Utils::Progress* receiver)
     {
@@ -851,6 +866,7 @@ public:
     void CheckViewLayoutPictures();
     // Each load mode of Study::Load.
     bool LoadDicom();
+    bool LoadXRayVolume();
     bool LoadStudy();
     bool LoadReplaceWithModelFile();
     bool LoadModelFile(bool dropPicturesAndNotes);

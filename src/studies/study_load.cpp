@@ -15,6 +15,7 @@
 #include "interview/doctorinterview.h"
 #include "interview/interview.h"
 #include "interview/treatmentschedule.h"
+#include "layers/layercontainerxrayloader.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"
 #include "studies/studyfilereader.h"
@@ -25,6 +26,7 @@
 #include "zebris/zebris.h"
 
 #include <QFile>
+#include <QImage>
 #include <QString>
 
 #include <algorithm>
@@ -169,6 +171,8 @@ bool Study::Load(History::HistorySet* pSet, bool flag, bool dropPicturesAndNotes
         return LoadSTLObject(pSet, flag);
     case kLoadTestFolder:
         return LoadTestFolder();
+    case kLoadXRayVolume:
+        return LoadXRayVolume();
     }
     Log("Study::Load unknown load mode %d", static_cast<int>(load.mode));
     return false;
@@ -202,6 +206,29 @@ bool Study::LoadDicom()
     results.modified = true;
     results.saved = false;
     EnsureProjectionPictures();
+    InitModelMatrixSets();
+    return true;
+}
+
+bool Study::LoadXRayVolume()
+{
+    QImage picture;
+    Layers::RgbaImageBuffer buffer(0);
+    if (!picture.load(QString::fromStdWString(files.xrayFile)) || !buffer.FromQImage(picture)) {
+        Log("Study::LoadXRayVolume can not read picture");
+        return false;
+    }
+    Layers::LayerContainerXRayLoader loader;
+    loader.SetImage(buffer);
+    workingModel = NewGeometry(true, false);
+    if (!loader.Execute(volume)) {
+        workingModel.reset();
+        return false;
+    }
+    AppendWorkingModel();
+    results.loadSucceeded = true;
+    results.modified = true;
+    results.saved = false;
     InitModelMatrixSets();
     return true;
 }

@@ -17,9 +17,9 @@
 namespace Vreo {
 namespace Studies {
 
-using Layers::PanoramicCurves;
-using Layers::PanoramicJawCurve;
-using Layers::PanoramicToothPosition;
+using Layers::ArchBandItem;
+using Layers::ArchCurve;
+using Layers::VolumeArchCurve;
 
 namespace {
 
@@ -39,10 +39,13 @@ public:
     bool Float(float& value, int step) { return !More() || Check(m_chunk.ReadFloat(value), step); }
     bool U32(uint32_t& value, int step) { return !More() || Check(m_chunk.ReadU32(value), step); }
     bool I32(int32_t& value, int step) { return !More() || Check(m_chunk.ReadI32(value), step); }
-    bool Tooth(PanoramicToothPosition& tooth, int first)
+    bool Tooth(ArchBandItem& item, int first)
     {
-        return Point(tooth.first, first) && Point(tooth.second, first + 1) && U32(tooth.toothNumber, first + 2)
-            && Float(tooth.width, first + 3) && Float(tooth.position, first + 4);
+        uint32_t number = static_cast<uint32_t>(item.toothNumber);
+        const bool ok = Point(item.position, first) && Point(item.direction, first + 1) && U32(number, first + 2)
+            && Float(item.halfWidth, first + 3) && Float(item.distance, first + 4);
+        item.toothNumber = static_cast<int32_t>(number);
+        return ok;
     }
 
 private:
@@ -58,22 +61,18 @@ private:
     const char* m_name;
 };
 
-void ClearSelection(PanoramicJawCurve& jaw)
+void ClearSelection(ArchCurve& curve)
 {
-    for (PanoramicToothPosition& tooth : jaw.teeth) {
-        tooth.selected = false;
+    for (ArchBandItem& item : curve.band) {
+        item.selected = false;
     }
 }
 
-// An orientation record's four points, numbered from first.
-bool ReadOrientation(TolerantFields& f, Math::Point (&record)[4], int first)
+// A slice plane's four points, numbered from first.
+bool ReadSlicePlane(TolerantFields& f, Layers::SlicePlane& plane, int first)
 {
-    for (int i = 0; i < 4; ++i) {
-        if (!f.Point(record[i], first + i)) {
-            return false;
-        }
-    }
-    return true;
+    return f.Point(plane.point0, first) && f.Point(plane.centre, first + 1) && f.Point(plane.angles, first + 2)
+        && f.Point(plane.extraAngles, first + 3);
 }
 
 // The nine values of the slice grid, then the slice mode (absent: 0).
@@ -86,39 +85,53 @@ bool ReadSliceValues(TolerantFields& f, Layers::LayerContainerParameters& p, int
         && f.I32(p.sliceMode, first + 9);
 }
 
-// The curve points of a jaw appended, the jaw's tooth positions emptied after each.
-bool ReadCurvePoints(TolerantFields& f, PanoramicJawCurve& jaw, int countStep, int pointStep, int stride)
+// The control points of the current curve appended, its band emptied after each
+// and updated (one update after the last point leaves the same state).
+bool ReadCurvePoints(TolerantFields& f, VolumeArchCurve& curves, int countStep, int pointStep, int stride)
 {
+    ArchCurve& jaw = curves.Current();
     uint32_t count = 0;
     if (!f.U32(count, countStep)) {
         return false;
     }
+    bool appended = false;
     for (uint32_t i = 0; i < count && f.More(); ++i) {
         Math::Point point;
         if (!f.Point(point, stride * static_cast<int>(i) + pointStep)) {
             return false;
         }
-        jaw.points.push_back(point);
-        jaw.teeth.clear();
+        jaw.controlPoints.push_back(point);
+        jaw.band.clear();
+        appended = true;
+    }
+    if (appended) {
+        curves.UpdateBand();
     }
     return true;
 }
 
-bool ReadToothPositions(TolerantFields& f, PanoramicJawCurve& jaw, int countStep, int first)
+bool ReadToothPositions(TolerantFields& f, ArchCurve& jaw, int countStep, int first)
 {
-    jaw.teeth.clear();
+    jaw.band.clear();
     uint32_t count = 0;
     if (!f.U32(count, countStep)) {
         return false;
     }
     for (uint32_t i = 0; i < count && f.More(); ++i) {
-        PanoramicToothPosition tooth;
-        if (!f.Tooth(tooth, 100 * static_cast<int>(i) + first)) {
+        ArchBandItem item;
+        if (!f.Tooth(item, 100 * static_cast<int>(i) + first)) {
             return false;
         }
-        jaw.teeth.push_back(tooth);
+        jaw.band.push_back(item);
     }
     return true;
+}
+
+void WriteSlicePlane(StudyFileWriter& writer, const Layers::SlicePlane& plane)
+{
+    for (const Math::Point* point : {&plane.point0, &plane.centre, &plane.angles, &plane.extraAngles}) {
+        writer.WritePoint(*point);
+    }
 }
 
 bool ReadLocalText(StudyChunkReader& chunk, std::string& text, const char* name)
@@ -292,51 +305,51 @@ bool Study::LoadChunkDICOMBITMAP(StudyChunkReader& chunk)
 bool Study::LoadChunkLAYER_CONTAINER_PARAMETERS(StudyChunkReader& chunk)
 {
     Layers::LayerContainerParameters& p = ReadVolume().parameters;
-    PanoramicCurves& curves = p.curves;
+    VolumeArchCurve& curves = p.curves;
     TolerantFields f(chunk, "LoadChunkLAYER_CONTAINER_PARAMETERS");
-    if (!ReadOrientation(f, p.orientations[2], 1) || !ReadSliceValues(f, p, 5)) {
+    if (!ReadSlicePlane(f, p.slicePlanes[2], 1) || !ReadSliceValues(f, p, 5)) {
         return false;
     }
-    for (int32_t jaw : {PanoramicCurves::kMaxilla, PanoramicCurves::kMandible}) {
-        curves.currentJaw = jaw;
-        ClearSelection(curves.jaws[1 - jaw]);
-        PanoramicJawCurve& curve = curves.jaws[jaw];
-        const int base = jaw == PanoramicCurves::kMaxilla ? 15 : 25;
-        if (!f.Point(curve.referenceA, base) || !f.Point(curve.referenceB, base + 1)
-            || !ReadCurvePoints(f, curve, base + 2, base + 3, 100) || !ReadToothPositions(f, curve, base + 4, base + 5)) {
+    for (int32_t jaw : {VolumeArchCurve::kUpper, VolumeArchCurve::kLower}) {
+        curves.currentCurve = jaw;
+        ClearSelection(curves.curves[1 - jaw]);
+        ArchCurve& curve = curves.curves[jaw];
+        const int base = jaw == VolumeArchCurve::kUpper ? 15 : 25;
+        if (!f.Point(curve.directionA, base) || !f.Point(curve.directionB, base + 1)
+            || !ReadCurvePoints(f, curves, base + 2, base + 3, 100) || !ReadToothPositions(f, curve, base + 4, base + 5)) {
             return false;
         }
     }
-    curves.currentJaw = PanoramicCurves::kMaxilla;
-    ClearSelection(curves.jaws[PanoramicCurves::kMandible]);
-    return ReadOrientation(f, p.orientations[0], 35) && ReadOrientation(f, p.orientations[1], 39);
+    curves.currentCurve = VolumeArchCurve::kUpper;
+    ClearSelection(curves.curves[VolumeArchCurve::kLower]);
+    return ReadSlicePlane(f, p.slicePlanes[0], 35) && ReadSlicePlane(f, p.slicePlanes[1], 39);
 }
 
 bool Study::LoadChunkLAYER_CONTAINER_PARAMETERS_MANDIBLE_OLD(StudyChunkReader& chunk)
 {
-    PanoramicCurves& curves = ReadVolume().parameters.curves;
+    VolumeArchCurve& curves = ReadVolume().parameters.curves;
     TolerantFields f(chunk, "LoadChunkLAYER_CONTAINER_PARAMETERS_MANDIBLE_OLD");
-    curves.currentJaw = PanoramicCurves::kMandible;
-    ClearSelection(curves.jaws[PanoramicCurves::kMaxilla]);
-    PanoramicJawCurve& curve = curves.jaws[PanoramicCurves::kMandible];
-    curve.points.clear();
-    const bool ok = ReadCurvePoints(f, curve, 1, 2, 100) && f.Point(curve.referenceA, 3)
-        && f.Point(curve.referenceB, 4) && ReadToothPositions(f, curve, 5, 6);
-    curves.currentJaw = PanoramicCurves::kMaxilla;
+    curves.currentCurve = VolumeArchCurve::kLower;
+    ClearSelection(curves.curves[VolumeArchCurve::kUpper]);
+    ArchCurve& curve = curves.curves[VolumeArchCurve::kLower];
+    curve.controlPoints.clear();
+    const bool ok = ReadCurvePoints(f, curves, 1, 2, 100) && f.Point(curve.directionA, 3)
+        && f.Point(curve.directionB, 4) && ReadToothPositions(f, curve, 5, 6);
+    curves.currentCurve = VolumeArchCurve::kUpper;
     return ok;
 }
 
 bool Study::LoadChunkLAYER_CONTAINER_PARAMETERS_OLD(StudyChunkReader& chunk)
 {
     Layers::LayerContainerParameters& p = ReadVolume().parameters;
-    PanoramicCurves& curves = p.curves;
+    VolumeArchCurve& curves = p.curves;
     TolerantFields f(chunk, "LoadChunkLAYER_CONTAINER_PARAMETERS_OLD");
-    if (!ReadOrientation(f, p.orientations[2], 1)) {
+    if (!ReadSlicePlane(f, p.slicePlanes[2], 1)) {
         return false;
     }
-    curves.currentJaw = PanoramicCurves::kMaxilla;
-    ClearSelection(curves.jaws[PanoramicCurves::kMandible]);
-    // One curve and one pair of reference points for both jaws.
+    curves.currentCurve = VolumeArchCurve::kUpper;
+    ClearSelection(curves.curves[VolumeArchCurve::kLower]);
+    // One curve and one pair of direction points for both jaws.
     uint32_t count = 0;
     if (!f.U32(count, 5)) {
         return false;
@@ -346,20 +359,20 @@ bool Study::LoadChunkLAYER_CONTAINER_PARAMETERS_OLD(StudyChunkReader& chunk)
         if (!f.Point(point, 10 * static_cast<int>(i) + 6)) {
             return false;
         }
-        for (PanoramicJawCurve& jaw : curves.jaws) {
-            jaw.points.push_back(point);
-            jaw.teeth.clear();
-        }
+        curves.AddControlPointToBoth(point);
     }
-    Math::Point a;
-    Math::Point b;
-    if (!f.Point(a, 7) || !f.Point(b, 8)) {
+    ArchCurve& current = curves.Current();
+    if (!f.Point(current.directionA, 7) || !f.Point(current.directionB, 8)) {
         return false;
     }
-    for (PanoramicJawCurve& jaw : curves.jaws) {
-        jaw.referenceA = a;
-        jaw.referenceB = b;
-    }
+    // Both jaws get the default band of the shared curve.
+    const int32_t was = curves.currentCurve;
+    curves.UpdateBand();
+    curves.currentCurve = 1 - was;
+    curves.Current().directionA = current.directionA;
+    curves.Current().directionB = current.directionB;
+    curves.UpdateBand();
+    curves.currentCurve = was;
     return ReadSliceValues(f, p, 9);
 }
 
@@ -414,15 +427,13 @@ bool Study::SaveLayerContainerParameters(StudyFileWriter& writer)
 {
     const Layers::LayerContainerParameters& p = volume.parameters;
     uint64_t length = kParametersFixedSize;
-    for (const PanoramicJawCurve& jaw : p.curves.jaws) {
-        length += kPointSize * jaw.points.size() + kToothPositionSize * jaw.teeth.size();
+    for (const ArchCurve& jaw : p.curves.curves) {
+        length += kPointSize * jaw.controlPoints.size() + kToothPositionSize * jaw.band.size();
     }
     if (!writer.BeginChunk(ChunkId::LAYER_CONTAINER_PARAMETERS, length)) {
         return false;
     }
-    for (const Math::Point& point : p.orientations[2]) {
-        writer.WritePoint(point);
-    }
+    WriteSlicePlane(writer, p.slicePlanes[2]);
     writer.WriteFloat(p.sliceDistance);
     writer.WriteU32(p.parameter2);
     writer.WriteFloat(p.parameter3);
@@ -430,27 +441,24 @@ bool Study::SaveLayerContainerParameters(StudyFileWriter& writer)
     for (int32_t value : {p.currentSlice, p.sliceAngle, p.sliceColumns, p.sliceRows, p.sliceShift, p.sliceMode}) {
         writer.WriteI32(value);
     }
-    for (const PanoramicJawCurve& jaw : p.curves.jaws) {
-        writer.WritePoint(jaw.referenceA);
-        writer.WritePoint(jaw.referenceB);
-        writer.WriteU32(static_cast<uint32_t>(jaw.points.size()));
-        for (const Math::Point& point : jaw.points) {
+    for (const ArchCurve& jaw : p.curves.curves) {
+        writer.WritePoint(jaw.directionA);
+        writer.WritePoint(jaw.directionB);
+        writer.WriteU32(static_cast<uint32_t>(jaw.controlPoints.size()));
+        for (const Math::Point& point : jaw.controlPoints) {
             writer.WritePoint(point);
         }
-        writer.WriteU32(static_cast<uint32_t>(jaw.teeth.size()));
-        for (const PanoramicToothPosition& tooth : jaw.teeth) {
-            writer.WritePoint(tooth.first);
-            writer.WritePoint(tooth.second);
-            writer.WriteU32(tooth.toothNumber);
-            writer.WriteFloat(tooth.width);
-            writer.WriteFloat(tooth.position);
+        writer.WriteU32(static_cast<uint32_t>(jaw.band.size()));
+        for (const ArchBandItem& item : jaw.band) {
+            writer.WritePoint(item.position);
+            writer.WritePoint(item.direction);
+            writer.WriteU32(static_cast<uint32_t>(item.toothNumber));
+            writer.WriteFloat(item.halfWidth);
+            writer.WriteFloat(item.distance);
         }
     }
-    for (int r = 0; r < 2; ++r) {
-        for (const Math::Point& point : p.orientations[r]) {
-            writer.WritePoint(point);
-        }
-    }
+    WriteSlicePlane(writer, p.slicePlanes[0]);
+    WriteSlicePlane(writer, p.slicePlanes[1]);
     return writer.EndChunk();
 }
 

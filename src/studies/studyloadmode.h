@@ -16,6 +16,7 @@ enum StudyLoadMode : int32_t {
     kLoadArticulator = 6,           // a jaw-motion recording into the working model
     kLoadSTLObject = 7,             // one STL object into the current model
     kLoadTestFolder = 8,            // every study file of a folder (test)
+    kLoadXRayVolume = 9,            // an X-ray picture as a thin volume
 };
 
 } // namespace Studies

@@ -204,7 +204,7 @@ void GLWidget::initializeGL()
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    // The CT volume's own GL set-up comes with the volume rendering.
+    Layers::LayerContainer::OGLInit();
 }
 
 void GLWidget::resizeGL(int w, int h)
@@ -367,13 +367,18 @@ bool GLWidget::GetPickRay(float x, float y, const Math::Matrix& viewMatrix, Math
     return true;
 }
 
-bool GLWidget::PickVolumePoint(float, float, const Math::Matrix&, Math::VolumePoint&) const
+bool GLWidget::PickVolumePoint(float x, float y, const Math::Matrix& viewMatrix, Math::VolumePoint& point) const
 {
     if (study == nullptr || layout == nullptr || !layout->IsVolumeShown(const_cast<GLWidget*>(this)))
         return false;
-    // The volume's own picking comes with the CT volume rendering; a volume
-    // without it holds no point to hit.
-    return false;
+    Layers::LayerContainer& volume = study->GetVolume();
+    const int cutMode = camera.volumeCutMode;
+    if (cutMode >= 1 && cutMode <= 3)
+        volume.SetClipPlane(true, Math::Point(), VolumeCutNormal(cutMode));
+    const bool picked = volume.PickVoxel(camera.rotation, x, y, viewMatrix, point);
+    if (cutMode != 0)
+        volume.SetClipPlane(false, Math::Point(), Math::Point(1, 0, 0));
+    return picked;
 }
 
 } // namespace Components

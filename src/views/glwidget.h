@@ -192,6 +192,12 @@ public:
     bool PickObjectPoint(float x, float y, const Math::Matrix& viewMatrix, Math::GeometryObjectPoint& point) const;
     bool GetPickRay(float x, float y, const Math::Matrix& viewMatrix, Math::Point& first, Math::Point& second) const;
     bool PickVolumePoint(float x, float y, const Math::Matrix& viewMatrix, Math::VolumePoint& point) const;
+    // The normal of the volume's clip plane through the origin for cut modes 1
+    // to 3: (1, 0, 0), (-1, 0, 0), (0, -1, 0).
+    static Math::Point VolumeCutNormal(int mode)
+    {
+        return mode == 1 ? Math::Point(1, 0, 0) : (mode == 2 ? Math::Point(-1, 0, 0) : Math::Point(0, -1, 0));
+    }
     // Loads the projection and model-view of the frame into GL.
     void SetupProjection();
     // Pixels per millimetre at the origin's depth.

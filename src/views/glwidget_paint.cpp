@@ -144,8 +144,11 @@ void GLWidget::PaintModelPass()
         model->SetRenderOptions(camera.showUpperJaw, camera.showLowerJaw);
         model->SetPaintingViewRotation(&camera.rotation);
     }
-    // (The CT volume and its clip plane by volumeCutMode come with the volume rendering.)
-    (void)volumeShown;
+    // 6. The volume's clip plane by the cut mode, on for what lies behind and the volume.
+    const int cutMode = camera.volumeCutMode;
+    Layers::LayerContainer& volume = study->GetVolume();
+    if (volumeShown && cutMode >= 1 && cutMode <= 3)
+        volume.SetClipPlane(true, Math::Point(), VolumeCutNormal(cutMode));
 
     // 7. What lies behind the models.
     glDepthMask(GL_FALSE);
@@ -157,6 +160,11 @@ void GLWidget::PaintModelPass()
     }
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
+
+    // 8. (The volume's rendering comes with its textures.)
+    if (volumeShown && cutMode != 0)
+        volume.SetClipPlane(false, Math::Point(), Math::Point(1, 0, 0));
+    study->DrawVolumeSlice(volumeShown);
 
     // 9.
     glDepthMask(GL_FALSE);

@@ -131,6 +131,23 @@ TEST_F(LayerContainerTest, RangeNeverEmptyAndHistogram)
     EXPECT_EQ(1, histogram[4095 / 101]);
     EXPECT_EQ(1, histogram[100 * 4095 / 101]);
     EXPECT_EQ(1, histogram[4095]);
+
+    // Rows of odd lengths: 3 layers of 37 samples 10 + i % 7 over the whole stack.
+    LayerContainer tall;
+    for (int z = 0; z < 3; ++z) {
+        ASSERT_TRUE(tall.AddLayer()->Resize(37, 1, 16));
+        for (int i = 0; i < 37; ++i)
+            tall.GetLayer(static_cast<size_t>(z))->GetSamples()[static_cast<size_t>(i)] =
+                static_cast<uint16_t>(10 + (z * 37 + i) % 7);
+    }
+    tall.UpdateRange(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, true);
+    tall.GetHistogram(histogram);
+    int total = 0;
+    for (int count : histogram)
+        total += count;
+    EXPECT_EQ(111, total);
+    for (int value = 0; value < 7; ++value)
+        EXPECT_EQ(value < 6 ? 16 : 15, histogram[static_cast<size_t>(value * 4095 / 6)]) << value;
 }
 
 TEST_F(LayerContainerTest, RangeDragIsOneUndoStep)

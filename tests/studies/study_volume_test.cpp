@@ -18,19 +18,19 @@ using StudyTest::ByteBuilder;
 using StudyTest::StudyFileBuilder;
 using Vreo::Layers::LayerContainer;
 using Vreo::Layers::LayerContainerParameters;
-using Vreo::Layers::PanoramicToothPosition;
+using Vreo::Layers::ArchBandItem;
 using Vreo::Math::Point;
 
 namespace {
 
-PanoramicToothPosition Tooth(uint32_t number, float width)
+ArchBandItem Tooth(int32_t number, float width)
 {
-    PanoramicToothPosition tooth;
-    tooth.first = Point(static_cast<float>(number), 1, 2);
-    tooth.second = Point(3, 4, static_cast<float>(number));
+    ArchBandItem tooth;
+    tooth.position = Point(static_cast<float>(number), 1, 2);
+    tooth.direction = Point(3, 4, static_cast<float>(number));
     tooth.toothNumber = number;
-    tooth.width = width;
-    tooth.position = width * 2;
+    tooth.halfWidth = width;
+    tooth.distance = width * 2;
     tooth.selected = true;
     return tooth;
 }
@@ -68,9 +68,9 @@ TEST_F(StudyVolumeTest, TheVolumeComesBackAsItWasSaved)
     p.firstRange[0] = 100;
     p.firstRange[1] = 2000;
     p.secondRange[1] = 3000;
-    p.orientations[2][2] = Point(10, 20, 30);
-    p.orientations[0][3] = Point(1, 1, 1);
-    p.orientations[1][0] = Point(2, 2, 2);
+    p.slicePlanes[2].angles = Point(10, 20, 30);
+    p.slicePlanes[0].extraAngles = Point(1, 1, 1);
+    p.slicePlanes[1].point0 = Point(2, 2, 2);
     p.sliceDistance = 0.5f;
     p.parameter2 = 0xDEADBEEF;
     p.parameter3 = 2.5f;
@@ -81,13 +81,13 @@ TEST_F(StudyVolumeTest, TheVolumeComesBackAsItWasSaved)
     p.sliceRows = 2;
     p.sliceShift = 4;
     p.sliceMode = 1;
-    p.curves.jaws[0].points = {Point(0, 0, 0), Point(1, 0, 0), Point(2, 1, 0)};
-    for (uint32_t t = 0; t < 8; ++t) {
-        p.curves.jaws[0].teeth.push_back(Tooth(11 + t, 7.5f));
+    p.curves.curves[0].controlPoints = {Point(0, 0, 0), Point(1, 0, 0), Point(2, 1, 0)};
+    for (int32_t t = 0; t < 8; ++t) {
+        p.curves.curves[0].band.push_back(Tooth(11 + t, 7.5f));
     }
-    p.curves.jaws[0].referenceA = Point(5, 6, 7);
-    p.curves.jaws[1].referenceB = Point(8, 9, 10);
-    p.curves.currentJaw = 1; // stays current after the save
+    p.curves.curves[0].directionA = Point(5, 6, 7);
+    p.curves.curves[1].directionB = Point(8, 9, 10);
+    p.curves.currentCurve = 1; // stays current after the save
     volume.SetFirstName("Jan");
     volume.SetLastName("Kowalski");
     volume.SetBirthDate("1980.02.03");
@@ -98,7 +98,7 @@ TEST_F(StudyVolumeTest, TheVolumeComesBackAsItWasSaved)
 
     EXPECT_EQ((std::vector<uint32_t>{0x100, 0x100, 0x200, 0x210, 0x1D00, 0x203, 0x204, 0x205, 0x209, 0x1C10}),
               VolumeIds(saved));
-    EXPECT_EQ(1, p.curves.currentJaw);
+    EXPECT_EQ(1, p.curves.currentCurve);
     // 248 bytes, three curve points, eight tooth positions.
     ASSERT_EQ(1u, Payloads(saved, 0x1D00).size());
     EXPECT_EQ(248u + 36 + 288, Payloads(saved, 0x1D00)[0].size());
@@ -124,9 +124,9 @@ TEST_F(StudyVolumeTest, TheVolumeComesBackAsItWasSaved)
     EXPECT_EQ(100, q.firstRange[0]);
     EXPECT_EQ(2000, q.firstRange[1]);
     EXPECT_EQ(3000, q.secondRange[1]);
-    EXPECT_TRUE(q.orientations[2][2] == Point(10, 20, 30));
-    EXPECT_TRUE(q.orientations[0][3] == Point(1, 1, 1));
-    EXPECT_TRUE(q.orientations[1][0] == Point(2, 2, 2));
+    EXPECT_TRUE(q.slicePlanes[2].angles == Point(10, 20, 30));
+    EXPECT_TRUE(q.slicePlanes[0].extraAngles == Point(1, 1, 1));
+    EXPECT_TRUE(q.slicePlanes[1].point0 == Point(2, 2, 2));
     EXPECT_EQ(0.5f, q.sliceDistance);
     EXPECT_EQ(0xDEADBEEFu, q.parameter2);
     EXPECT_EQ(2.5f, q.parameter3);
@@ -137,14 +137,14 @@ TEST_F(StudyVolumeTest, TheVolumeComesBackAsItWasSaved)
     EXPECT_EQ(2, q.sliceRows);
     EXPECT_EQ(4, q.sliceShift);
     EXPECT_EQ(1, q.sliceMode);
-    EXPECT_EQ(0, q.curves.currentJaw);
-    ASSERT_EQ(3u, q.curves.jaws[0].points.size());
-    ASSERT_EQ(8u, q.curves.jaws[0].teeth.size());
-    EXPECT_EQ(18u, q.curves.jaws[0].teeth[7].toothNumber);
-    EXPECT_EQ(15.0f, q.curves.jaws[0].teeth[7].position);
-    EXPECT_FALSE(q.curves.jaws[0].teeth[7].selected);
-    EXPECT_TRUE(q.curves.jaws[1].teeth.empty());
-    EXPECT_TRUE(q.curves.jaws[1].referenceB == Point(8, 9, 10));
+    EXPECT_EQ(0, q.curves.currentCurve);
+    ASSERT_EQ(3u, q.curves.curves[0].controlPoints.size());
+    ASSERT_EQ(8u, q.curves.curves[0].band.size());
+    EXPECT_EQ(18, q.curves.curves[0].band[7].toothNumber);
+    EXPECT_EQ(15.0f, q.curves.curves[0].band[7].distance);
+    EXPECT_FALSE(q.curves.curves[0].band[7].selected);
+    EXPECT_TRUE(q.curves.curves[1].band.empty());
+    EXPECT_TRUE(q.curves.curves[1].directionB == Point(8, 9, 10));
     EXPECT_EQ("Jan", v.patientFirstName);
     EXPECT_EQ("1980.02.03", v.patientBirthDate);
     EXPECT_EQ("CT scanner", v.scanStrings[1]);
@@ -194,12 +194,12 @@ TEST_F(StudyVolumeTest, OlderFormsAndShortChunks)
         .Chunk(0x209, ByteBuilder());
     std::unique_ptr<Study> study = Load(StudyTest::StudyHeader().Raw(chunks).Str());
     const LayerContainer& v = study->GetVolume();
-    EXPECT_TRUE(v.parameters.orientations[2][3] == Point(3, 0, 0));
+    EXPECT_TRUE(v.parameters.slicePlanes[2].extraAngles == Point(3, 0, 0));
     EXPECT_EQ(7u, v.parameters.parameter2);
     EXPECT_EQ(5, v.parameters.sliceShift);
     EXPECT_EQ(2, v.parameters.sliceMode);
-    EXPECT_TRUE(v.parameters.curves.jaws[0].points.empty());
-    EXPECT_TRUE(v.parameters.curves.jaws[1].points.empty());
+    EXPECT_TRUE(v.parameters.curves.curves[0].controlPoints.empty());
+    EXPECT_TRUE(v.parameters.curves.curves[1].controlPoints.empty());
     EXPECT_EQ(5, v.parameters.firstRange[0]);
     EXPECT_EQ(600, v.parameters.secondRange[1]);
     EXPECT_EQ("Ann", v.patientFirstName);
@@ -222,28 +222,84 @@ TEST_F(StudyVolumeTest, OlderFormsAndShortChunks)
     ByteBuilder mandible = ByteBuilder().U32(2).Point(1, 0, 0).Point(2, 0, 0).Point(3, 3, 3).Point(4, 4, 4).U32(1);
     mandible.Point(0, 0, 0).Point(0, 0, 0).U32(41).F32(6).F32(1);
     study = Load(StudyFileBuilder().Chunk(0x1D00, full).Chunk(0x1D10, mandible).Str());
-    const Vreo::Layers::PanoramicCurves& curves = study->GetVolume().parameters.curves;
-    ASSERT_EQ(5u, curves.jaws[0].points.size());
-    ASSERT_EQ(3u, curves.jaws[0].teeth.size());
-    EXPECT_EQ(23u, curves.jaws[0].teeth[2].toothNumber);
-    EXPECT_TRUE(study->GetVolume().parameters.orientations[1][3] == Point(9, 9, 7));
-    ASSERT_EQ(2u, curves.jaws[1].points.size());
-    EXPECT_TRUE(curves.jaws[1].referenceB == Point(4, 4, 4));
-    ASSERT_EQ(1u, curves.jaws[1].teeth.size());
-    EXPECT_EQ(41u, curves.jaws[1].teeth[0].toothNumber);
-    EXPECT_EQ(0, curves.currentJaw);
+    const Vreo::Layers::VolumeArchCurve& curves = study->GetVolume().parameters.curves;
+    ASSERT_EQ(5u, curves.curves[0].controlPoints.size());
+    ASSERT_EQ(3u, curves.curves[0].band.size());
+    // The stored band replaces the default one; the half length comes from the curve.
+    EXPECT_FLOAT_EQ(2.0f, curves.curves[0].halfLength);
+    EXPECT_EQ(23, curves.curves[0].band[2].toothNumber);
+    EXPECT_TRUE(study->GetVolume().parameters.slicePlanes[1].extraAngles == Point(9, 9, 7));
+    ASSERT_EQ(2u, curves.curves[1].controlPoints.size());
+    EXPECT_TRUE(curves.curves[1].directionB == Point(4, 4, 4));
+    ASSERT_EQ(1u, curves.curves[1].band.size());
+    EXPECT_EQ(41, curves.curves[1].band[0].toothNumber);
+    EXPECT_EQ(0, curves.currentCurve);
 
     ByteBuilder old = ByteBuilder().Raw(record2).U32(2).Point(1, 0, 0).Point(2, 0, 0).Point(5, 5, 5).Point(6, 6, 6);
     old.Raw(values).I32(1);
     study = Load(StudyFileBuilder().Chunk(0x1C00, old).Chunk(0x1C01, ByteBuilder().U32(1)).Str());
     const LayerContainerParameters& o = study->GetVolume().parameters;
-    for (const Vreo::Layers::PanoramicJawCurve& jaw : o.curves.jaws) {
-        EXPECT_EQ(2u, jaw.points.size());
-        EXPECT_TRUE(jaw.referenceA == Point(5, 5, 5));
-        EXPECT_TRUE(jaw.referenceB == Point(6, 6, 6));
+    // Each jaw gets the default band of the shared 1 mm curve: its own teeth,
+    // squeezed by the band ratio.
+    const int32_t firstTeeth[2] = {18, 48};
+    const int32_t lastTeeth[2] = {28, 38};
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        const Vreo::Layers::ArchCurve& curve = o.curves.curves[jaw];
+        EXPECT_EQ(2u, curve.controlPoints.size());
+        EXPECT_TRUE(curve.directionA == Point(5, 5, 5));
+        EXPECT_TRUE(curve.directionB == Point(6, 6, 6));
+        ASSERT_EQ(16u, curve.band.size()) << jaw;
+        EXPECT_EQ(firstTeeth[jaw], curve.band.front().toothNumber);
+        EXPECT_EQ(lastTeeth[jaw], curve.band.back().toothNumber);
+        EXPECT_FLOAT_EQ(0.5f, curve.halfLength);
+        EXPECT_LT(curve.bandRatio, 0.02f);
     }
+    EXPECT_EQ(0, o.curves.currentCurve);
     EXPECT_EQ(25.0f, o.sliceSize);
     EXPECT_EQ(1, o.sliceMode);
+}
+
+TEST_F(StudyVolumeTest, TheCurrentSliceRectangle)
+{
+    Study study(true);
+    LayerContainerParameters& p = study.GetVolume().parameters;
+    p.sliceSize = 4.0f;
+    p.sliceDistance = 3.0f;
+    std::vector<Vreo::Layers::OutlineTriangle> triangles;
+    // No curve: no panoramic section; no selected implant: no free plane.
+    EXPECT_FALSE(study.GetCurrentSliceTriangles(triangles));
+    p.sliceMode = 1;
+    EXPECT_FALSE(study.GetCurrentSliceTriangles(triangles));
+    EXPECT_TRUE(triangles.empty());
+
+    // A 20 mm curve in the plane y = 0 (x negated): section 2 centred at 7.5.
+    p.sliceMode = 0;
+    Vreo::Layers::ArchCurve& curve = p.curves.Current();
+    curve.controlPoints = {Point(0, 0, 0), Point(-20, 0, 0)};
+    curve.directionA = Point(1, 0, 0);
+    curve.directionB = Point(0, 0, 1);
+    const struct
+    {
+        int32_t section;
+        bool found;
+    } cases[] = {{0, true}, {2, true}, {5, true}, {6, false}, {-1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        p.currentSlice = c.section;
+        ASSERT_EQ(c.found, study.GetCurrentSliceTriangles(triangles));
+        if (!c.found) {
+            continue;
+        }
+        ASSERT_EQ(2u, triangles.size());
+        const float x = 3.0f * static_cast<float>(c.section) + 1.5f;
+        // Half the slice size either way along the section (z) and up (-y).
+        EXPECT_TRUE(triangles[0].corners[0].IsNear(Point(x, 2, 2), 1e-4));
+        EXPECT_TRUE(triangles[0].corners[2].IsNear(Point(x, -2, -2), 1e-4));
+        EXPECT_TRUE(triangles[1].corners[1].IsNear(Point(x, -2, 2), 1e-4));
+        EXPECT_EQ((std::vector<int32_t>{0, 1, 2, 2, 3, 0}),
+                  (std::vector<int32_t>{triangles[0].ids[0], triangles[0].ids[1], triangles[0].ids[2],
+                                        triangles[1].ids[0], triangles[1].ids[1], triangles[1].ids[2]}));
+    }
 }
 
 TEST_F(StudyVolumeTest, BrokenChunksFailWithTheirTextsAndBoundedMemory)

@@ -15,6 +15,8 @@
 #include "measurements/guideline.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
+#include "layers/layercontainer.h"
+#include "math/volumepoint.h"
 #include "notes/regionnote.h"
 #include "views/custompicturewidget.h"
 #include "views/customviewwidget.h"
@@ -584,6 +586,52 @@ TEST_F(ViewPathsTest, SuperimpositionPointsAreNumberedFromOne)
     EXPECT_EQ(numbers, (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(colours.count(0xFF0000), 2) << "first list labels";
     EXPECT_EQ(colours.count(0x00FF00), 1) << "second list label";
+}
+
+// The view picks the voxel under the mouse, inside the clip plane of its cut
+// mode, which is off again after the pick; without the volume shown, nothing.
+TEST_F(ViewPathsTest, VolumePicksKeepToTheCutModesHalfSpace)
+{
+    Layers::LayerContainer& volume = study->GetVolume();
+    for (int k = 0; k < 20; ++k) {
+        Layers::GrayBitmap* layer = volume.AddLayer();
+        ASSERT_TRUE(layer->Resize(40, 40, 16));
+        std::fill(layer->GetSamples().begin(), layer->GetSamples().end(), uint16_t(2000));
+    }
+    volume.SetVoxelSize(1, 1, 1);
+    volume.UpdateRange(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, true);
+    Math::Matrix matrix;
+    view->GetViewMatrix(matrix, true, true, true);
+    float x = 0.0f;
+    float y = 0.0f;
+    view->ScreenToView(320, 210, x, y);
+
+    layout->SetShowVolume(false);
+    Math::VolumePoint point;
+    EXPECT_FALSE(view->PickVolumePoint(x, y, matrix, point));
+    layout->SetShowVolume(true);
+    ASSERT_TRUE(view->PickVolumePoint(x, y, matrix, point));
+    EXPECT_EQ(2000, point.value);
+    const Math::Point hit = point.point;
+    ASSERT_GT(std::fabs(hit.x), 0.01f);
+
+    // Cut modes 1 and 2 keep x >= 0 and x <= 0: the one against the hit's side
+    // skips it (and every voxel on that side).
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        view->SetVolumeCutMode(mode, nullptr);
+        Math::VolumePoint cut;
+        const bool picked = view->PickVolumePoint(x, y, matrix, cut);
+        const bool sameSide = (mode == 1) == (hit.x > 0.0f);
+        if (sameSide) {
+            ASSERT_TRUE(picked);
+            EXPECT_TRUE(cut.point.IsNear(hit, 1e-3));
+        } else if (picked) {
+            EXPECT_EQ(mode == 1, cut.point.x >= 0.0f);
+        }
+        EXPECT_FALSE(volume.IsClipEnabled());
+    }
+    view->SetVolumeCutMode(0, nullptr);
 }
 
 } // namespace

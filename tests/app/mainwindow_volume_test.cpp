@@ -1,0 +1,182 @@
+// The window's CT volume commands on the real window: DICOM files and folders
+// and an X-ray picture read on the load worker, the mirrorings with undo.
+
+#include "app/mainwindow.h"
+#include "history/historymanager.h"
+#include "layers/layercontainer.h"
+#include "studies/study.h"
+#include "sharedmainwindowtest.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using Vreo::App::MainWindow;
+using Vreo::Layers::LayerContainer;
+
+namespace {
+
+QString DataFile(const char* name) { return QStringLiteral(MIROVA_LAYERS_DATA "/") + QLatin1String(name); }
+
+// Clicks every message box that shows, keeping its title and text.
+class BoxRecorder
+{
+public:
+    BoxRecorder()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (box != nullptr && box->isVisible()) {
+                    messages << box->windowTitle() + QStringLiteral("|") + box->text();
+                    box->defaultButton() != nullptr ? box->defaultButton()->click() : box->accept();
+                }
+            }
+        });
+        m_timer.start(10);
+    }
+    QStringList messages;
+
+private:
+    QTimer m_timer;
+};
+
+class MainWindowVolumeTest : public SharedMainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        window().SetStudy(nullptr);
+        QApplication::setActiveWindow(s_window);
+    }
+
+    static QAction* Action(const char* text)
+    {
+        for (QAction* action : window().findChildren<QAction*>()) {
+            if (action->text() == QLatin1String(text))
+                return action;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MainWindowVolumeTest, DicomFilesAndFoldersOpenAsNewStudies)
+{
+    const struct
+    {
+        const char* name;
+        QString file;
+        size_t layers; // 0: not read
+    } cases[] = {
+        // A single-frame file brings its folder's series (the scout and the
+        // text file there are passed over).
+        {"series", DataFile("series_axial/IM0000.dcm"), 120},
+        // A multi-frame file is read alone.
+        {"multi-frame", DataFile("mf12.dcm"), 0},
+        {"not DICOM", DataFile("mf12_frame0.jpg"), 0},
+        {"missing", DataFile("no such file.dcm"), 0},
+    };
+    QString patient;
+    int frames = 0;
+    ASSERT_TRUE(MainWindow::ReadDicomHeader(DataFile("mf12.dcm"), patient, frames));
+    ASSERT_GT(frames, 1);
+    const size_t multiFrame = static_cast<size_t>(frames);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().SetStudy(nullptr);
+        BoxRecorder boxes;
+        const bool multi = QString(c.name) == QLatin1String("multi-frame");
+        const size_t expected = multi ? multiFrame : c.layers;
+        const bool opened = window().OpenDicom(c.file);
+        ASSERT_EQ(expected > 0, opened);
+        if (expected == 0) {
+            EXPECT_EQ(nullptr, window().GetStudy());
+            EXPECT_EQ(QStringList{"Loading error|Error during loading DICOM files"}, boxes.messages);
+            continue;
+        }
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_NE(nullptr, window().GetStudy());
+        LayerContainer& volume = window().GetStudy()->GetVolume();
+        EXPECT_EQ(expected, volume.GetLayerCount());
+        // The ranges follow the load, and the window's progress goes to the
+        // texture update.
+        EXPECT_LT(volume.GetMinValue(), volume.GetMaxValue());
+        EXPECT_EQ(static_cast<Vreo::Utils::Progress*>(&window()), volume.GetProgress());
+        EXPECT_EQ(L"Updating textures", volume.caption);
+    }
+}
+
+TEST_F(MainWindowVolumeTest, AnXRayPictureBecomesAThinVolume)
+{
+    QTemporaryDir dir;
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(qRgb(100, 100, 100));
+    const QString file = dir.filePath(QStringLiteral("xray.png"));
+    ASSERT_TRUE(picture.save(file));
+    ASSERT_TRUE(window().OpenXRayVolume(file));
+    LayerContainer& volume = window().GetStudy()->GetVolume();
+    // A layer per picture row, each 80 voxels deep by the picture's width.
+    ASSERT_EQ(4u, volume.GetLayerCount());
+    EXPECT_EQ(80u, volume.GetLayer(0)->GetWidth());
+    EXPECT_EQ(6u, volume.GetLayer(0)->GetHeight());
+    EXPECT_EQ(0.25f, volume.voxelSize[2]);
+
+    BoxRecorder boxes;
+    EXPECT_FALSE(window().OpenXRayVolume(dir.filePath(QStringLiteral("none.png"))));
+    EXPECT_EQ(QStringList{"Loading error|Error during loading X-ray picture"}, boxes.messages);
+}
+
+TEST_F(MainWindowVolumeTest, SwapActionsMirrorTheVolumeWithUndo)
+{
+    window().UpdateComponents();
+    const char* const texts[] = {"Swap DICOMs right with left", "Swap DICOMs head with foot",
+                                 "Swap DICOMs anterior with posterior"};
+    for (const char* text : texts) {
+        ASSERT_NE(nullptr, Action(text)) << text;
+        EXPECT_FALSE(Action(text)->isEnabled()) << text;
+    }
+    ASSERT_TRUE(window().OpenDicom(DataFile("series_axial/IM0000.dcm")));
+    window().UpdateComponents();
+    LayerContainer& volume = window().GetStudy()->GetVolume();
+    const uint32_t width = volume.GetLayer(0)->GetWidth();
+    const uint32_t height = volume.GetLayer(0)->GetHeight();
+    const auto sample = [&volume](size_t layer, uint32_t x, uint32_t y) {
+        uint16_t value = 0;
+        EXPECT_TRUE(volume.GetLayer(layer)->GetValue(x, y, value));
+        return value;
+    };
+    const uint16_t corner = sample(0, 0, 0);
+    const uint16_t farCorner = sample(volume.GetLayerCount() - 1, width - 1, height - 1);
+    ASSERT_NE(corner, farCorner);
+
+    const struct
+    {
+        const char* text;
+        size_t layer;
+        uint32_t x;
+        uint32_t y;
+    } cases[] = {
+        {"Swap DICOMs right with left", 0, width - 1, 0},
+        {"Swap DICOMs head with foot", volume.GetLayerCount() - 1, 0, 0},
+        {"Swap DICOMs anterior with posterior", 0, 0, height - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QAction* action = Action(c.text);
+        ASSERT_TRUE(action->isEnabled());
+        const uint16_t before = sample(c.layer, c.x, c.y);
+        action->trigger();
+        EXPECT_EQ(corner, sample(c.layer, c.x, c.y));
+        Vreo::History::HistoryManager::Instance().Undo();
+        EXPECT_EQ(corner, sample(0, 0, 0));
+        EXPECT_EQ(before, sample(c.layer, c.x, c.y));
+    }
+}
+
+} // namespace
