@@ -6,7 +6,9 @@
 #include "components/picturedialogs.h"
 #include "components/picturelistview.h"
 #include "components/rotatepicturewidget.h"
+#include "components/viewpictureslistfloatingdialog.h"
 #include "components/viewpicturewidget.h"
+#include "components/viewpicturewidgetfloating.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -57,8 +59,9 @@ QString SafePictureFileName(const QString& name)
                          c.unicode() < 32 || c.unicode() == 127;
         safe += bad ? QLatin1Char('_') : c;
     }
-    if (safe.isEmpty() || safe == QLatin1String(".") || safe == QLatin1String(".."))
-        safe.replace(QLatin1Char('.'), QLatin1Char('_'));
+    // No "." or "..", and no hidden file.
+    for (int i = 0; i < safe.size() && safe[i] == QLatin1Char('.'); ++i)
+        safe[i] = QLatin1Char('_');
     if (safe.isEmpty())
         safe = QStringLiteral("_");
     return safe;
@@ -112,6 +115,7 @@ PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::Wi
     GenerateCephalometryPicAction = NewAction(SLOT(GenerateCephalometryPicClickedSlot()));
     SetAsCephalogramAction = NewAction(SLOT(SetAsCephalogramClickedSlot()));
     PrintPictureAction = NewAction(SLOT(PrintPictureClickedSlot()));
+    ShowFloatingAction = NewAction(SLOT(ListMouseDoubleClickedSlot()));
     RetranslateTexts();
     SetStudy(nullptr);
 }
@@ -153,6 +157,7 @@ void PictureTabWidget::RetranslateTexts()
     GenerateCephalometryPicAction->setText(tr("Generate cephalometry picture"));
     SetAsCephalogramAction->setText(tr("Set as cephalogram"));
     PrintPictureAction->setText(tr("Print picture"));
+    ShowFloatingAction->setText(tr("Show as floating window"));
 }
 
 void PictureTabWidget::changeEvent(QEvent* event)
@@ -241,11 +246,13 @@ QMenu* PictureTabWidget::BuildMenu(MenuKind kind)
                            GenerateCephalometryPicAction, SetAsCephalogramAction})
             menu->addAction(a);
         menu->addSeparator();
+        menu->addAction(ShowFloatingAction);
         menu->addAction(PrintPictureAction);
         break;
     case MenuKind::Reduced:
         for (QAction* a : {ExportPictureAction, RemovePictureAction, RotateAction, RotateLeftAction,
-                           RotateRightAction, MirrorHorizontalyAction, MirrorVerticalyAction, AdjustmentAction})
+                           RotateRightAction, MirrorHorizontalyAction, MirrorVerticalyAction, AdjustmentAction,
+                           ShowFloatingAction})
             menu->addAction(a);
         break;
     case MenuKind::NoEntry:
@@ -294,7 +301,32 @@ void PictureTabWidget::PicturesChanged()
         RefreshPictureList();
 }
 
-void PictureTabWidget::ListMouseDoubleClickedSlot() {}
+void PictureTabWidget::ListMouseDoubleClickedSlot()
+{
+    if (study == nullptr || study->GetCurrentGeometry() == nullptr)
+        return;
+    const Selection selection = GetSelection();
+    if (selection.internal != nullptr) {
+        ViewPicturesListFloatingDialog dialog(InternalPictures(), selection.position, this);
+        PictureDialogs::Get().Exec(&dialog);
+    } else if (selection.external != nullptr) {
+        // An external picture gets a floating viewer of its own, which the
+        // picture keeps (the list reloads it with the picture).
+        if (selection.external->GetViewerWidget() != nullptr) {
+            selection.external->GetViewerWidget()->show();
+            selection.external->GetViewerWidget()->raise();
+            return;
+        }
+        auto* window = new QScrollArea(nullptr);
+        window->setWindowTitle(QString::fromStdWString(selection.external->GetName()));
+        auto* viewer = new ViewPictureWidgetFloating(window);
+        window->setWidget(viewer);
+        viewer->SetExternalImage(selection.external);
+        selection.external->SetViewerWidgets(window, viewer);
+        window->resize(800, 600);
+        window->show();
+    }
+}
 
 void PictureTabWidget::RemovePictureActionTriggered()
 {

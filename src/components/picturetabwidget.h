@@ -134,10 +134,11 @@ public:
     QAction* GenerateCephalometryPicAction;
     QAction* SetAsCephalogramAction;
     QAction* PrintPictureAction;
+    QAction* ShowFloatingAction;
 };
 
 // A name from the study made safe for one file in a folder: separators and
-// characters a file name cannot hold become "_"; "." and ".." too.
+// characters a file name cannot hold become "_", and so do leading dots.
 QString SafePictureFileName(const QString& name);
 
 } // namespace Components

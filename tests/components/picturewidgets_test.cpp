@@ -8,10 +8,16 @@
 #include "components/rotatepicturewidget.h"
 #include "components/scaledviewpicturewidget.h"
 #include "components/viewpicturewidget.h"
+#include "components/viewpictureslistfloatingdialog.h"
+#include "components/viewpicturewidgetfloating.h"
 #include "components/viewpicturewidgetwithdescription.h"
 #include "images/imageadjustments.h"
+#include "images/internalimage.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QScrollArea>
+#include <QWheelEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QPainter>
@@ -25,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using namespace Vreo::Components;
@@ -430,6 +437,81 @@ TEST(ViewPictureWidgetWithDescription, ShowsThePictureAboveItsDescriptionAndClos
     dialog.show();
     QTest::mouseClick(dialog.GetPicture(), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+using Vreo::Images::InternalImage;
+
+std::unique_ptr<InternalImage> Kept(int width, Qt::GlobalColor colour)
+{
+    auto picture = std::make_unique<InternalImage>(-1);
+    QImage image(width, 20, QImage::Format_RGB32);
+    image.fill(colour);
+    EXPECT_TRUE(picture->LoadFromImage(std::make_unique<QImage>(image), L"p", L"", false, false));
+    return picture;
+}
+
+void Wheel(QWidget& widget, int delta, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&widget, &event);
+    }
+}
+
+TEST(ViewPictureWidgetFloating, WheelZoomsWithinItsLimitsAndRotates)
+{
+    auto picture = Kept(40, Qt::red);
+    QScrollArea area;
+    auto* widget = new ViewPictureWidgetFloating(&area);
+    area.setWidget(widget);
+    widget->SetInternalImage(picture.get());
+    EXPECT_EQ(QSize(40, 20), widget->size());
+    struct Case {
+        int delta, times;
+        float zoom;
+    };
+    const Case cases[] = {{120, 8, 1.4f}, {60, 3, 1.4f}, {-120, 200, 0.2f}, {120, 1000, 15.0f}};
+    for (const Case& c : cases) {
+        Wheel(*widget, c.delta, c.times);
+        EXPECT_NEAR(c.zoom, widget->GetZoom(), 1e-4) << c.delta << " x " << c.times;
+    }
+    Wheel(*widget, -120, 1000);
+    Wheel(*widget, 120, 16); // 0.2 + 0.8 = 1.0
+    EXPECT_EQ(QSize(40, 20), widget->GetDisplayedImage().size());
+    widget->ChangeRotate(90);
+    EXPECT_EQ(QSize(20, 40), widget->GetDisplayedImage().size());
+    EXPECT_EQ(QSize(20, 40), widget->size());
+}
+
+TEST(ViewPicturesListFloatingDialog, PagesAroundAndSizesToTheScreen)
+{
+    auto a = Kept(10, Qt::red);
+    auto b = Kept(20, Qt::green);
+    auto c = Kept(30, Qt::blue);
+    QWidget owner;
+    ViewPicturesListFloatingDialog dialog({a.get(), b.get(), c.get()}, 2, &owner);
+    EXPECT_EQ(30, dialog.GetPixmap().width());
+    dialog.NextPictureActionTriggered();
+    EXPECT_EQ(0, dialog.GetCurrentIndex());
+    EXPECT_EQ(10, dialog.GetPixmap().width());
+    dialog.PreviousPictureActionTriggered();
+    EXPECT_EQ(2, dialog.GetCurrentIndex());
+    Wheel(dialog, -120, 100);
+    EXPECT_NEAR(0.5f, dialog.GetZoom(), 1e-4);
+    dialog.NextPictureActionTriggered();
+    EXPECT_FLOAT_EQ(1.0f, dialog.GetZoom());
+    EXPECT_EQ(QSize(1735, 960), ViewPicturesListFloatingDialog::DialogSize(QSize(2000, 900), QSize(1920, 1080)));
+    EXPECT_EQ(QSize(285, 990), ViewPicturesListFloatingDialog::DialogSize(QSize(100, 1000), QSize(1920, 1080)));
+    EXPECT_EQ(QSize(285, 160), ViewPicturesListFloatingDialog::DialogSize(QSize(100, 100), QSize(1920, 1080)));
+
+    ViewPicturesListFloatingDialog empty({}, 0, nullptr);
+    empty.NextPictureActionTriggered();
+    EXPECT_EQ(0, empty.GetCurrentIndex());
 }
 
 } // namespace

@@ -1,0 +1,444 @@
+// The picture tab and its picture list offscreen: entries and their name
+// lines, the three menus, filters and check boxes, the operations that must
+// act on the chosen picture with two models and a filter, the export rules,
+// removal with undo, calibration of an analysed picture and printing.
+#include "components/picturetabwidget.h"
+
+#include "applicationsettings/settings.h"
+#include "cephalometry/cephalometry.h"
+#include "components/picturedialogs.h"
+#include "components/picturelistview.h"
+#include "components/picturewidget.h"
+#include "components/singlepicturedelegate.h"
+#include "components/viewpicturewidget.h"
+#include "geometry/geometry.h"
+#include "geometry/geometrypictures.h"
+#include "history/historymanager.h"
+#include "images/externalimage.h"
+#include "images/externalimagelist.h"
+#include "images/internalimage.h"
+#include "studies/study.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QPointer>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Vreo;
+using Components::PictureListView;
+using Components::PictureTabWidget;
+using History::HistoryManager;
+
+namespace {
+
+// Answers every question of the tab.
+class Answers : public Components::PictureDialogs
+{
+public:
+    Answers() { PictureDialogs::Set(this); }
+    ~Answers() override { PictureDialogs::Set(nullptr); }
+    void Critical(QWidget*, const QString& title, const QString& text) override { said << title + ": " + text; }
+    void Information(QWidget*, const QString& title, const QString& text) override { said << title + ": " + text; }
+    bool Question(QWidget*, const QString& title, const QString& text) override
+    {
+        said << title + ": " + text;
+        return yes;
+    }
+    QString SaveFileName(QWidget*, const QString&, const QString& path, const QString&) override
+    {
+        suggested = path;
+        return saveAs;
+    }
+    QString ExistingDirectory(QWidget*, const QString&, const QString&) override { return folder; }
+    int Exec(QDialog* dialog) override
+    {
+        dialogs << dialog->metaObject()->className();
+        return 0;
+    }
+
+    QStringList said;
+    QStringList dialogs;
+    bool yes = false;
+    QString saveAs;
+    QString suggested;
+    QString folder;
+};
+
+QByteArray Bytes(const Images::InternalImage& picture)
+{
+    return QByteArray(reinterpret_cast<const char*>(picture.state.bytes.data()), int(picture.state.bytes.size()));
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class PictureTabTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        for (const wchar_t* name : {L"First", L"Second"}) {
+            auto model = std::make_shared<Geometry::Geometry>(&study);
+            model->parameters.modelName = name;
+            study.AddGeometry(model);
+        }
+        ASSERT_EQ(2u, study.GetModels().size());
+        study.SelectGeometry(1);
+        first = study.GetGeometry(0);
+        second = study.GetGeometry(1);
+        Add(*first, L"Front", Qt::red);
+        Add(*first, L"Profile", Qt::green);
+        Add(*second, L"Smile", Qt::blue);
+        Add(*second, L"Ceph", Qt::yellow);
+        Add(*second, L"Profile late", Qt::cyan);
+        study.NumberPictures();
+        tab.SetStudy(&study);
+        tab.resize(300, 800);
+    }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+
+    Images::InternalImage* Add(Geometry::Geometry& model, const wchar_t* name, Qt::GlobalColor colour)
+    {
+        auto* picture = new Images::InternalImage(-1);
+        QImage image(80, 40, QImage::Format_RGB32);
+        image.fill(colour);
+        EXPECT_TRUE(picture->LoadFromImage(std::make_unique<QImage>(image), name, L"", false, false));
+        picture->SetDate(QDate(2020, 1, 5), true);
+        model.pictures.push_back(picture);
+        return picture;
+    }
+
+    // Selects the entry whose name line ends with the text.
+    void Select(const QString& ending)
+    {
+        const auto& entries = tab.GetList()->GetEntries();
+        for (const auto* entry : entries)
+            if (entry->NameLine().contains(ending)) {
+                tab.GetList()->SelectEntry(entry->GetPosition(), false);
+                return;
+            }
+        ADD_FAILURE() << "no entry " << ending.toStdString();
+    }
+
+    QStringList Lines() const
+    {
+        QStringList lines;
+        for (const auto* entry : tab.GetList()->GetEntries())
+            lines << entry->NameLine();
+        return lines;
+    }
+
+    static QStringList Texts(QMenu* menu)
+    {
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
+    }
+
+    Studies::Study study{false};
+    Geometry::Geometry* first = nullptr;
+    Geometry::Geometry* second = nullptr;
+    PictureTabWidget tab{QStringLiteral("Pictures"), nullptr};
+};
+
+TEST_F(PictureTabTest, ListsEveryModelsPicturesWithTheirMarksFilteredAndForTheActiveModel)
+{
+    tab.RefreshPictureList();
+    first->pictures[1]->SetCalibrated(true);
+    first->pictures[0]->SetDate(QDate(), false);
+    second->parameters.sideXRayIndex = 3; // study-wide: Ceph
+    EXPECT_EQ(QStringList({"Model A - Front [no date]", "Model A - Profile (CA) [2020-01-05]",
+                           "Model B - Smile [2020-01-05]", "Model B - Ceph (*) [2020-01-05]",
+                           "Model B - Profile late [2020-01-05]"}),
+              Lines());
+    EXPECT_EQ(5 * PictureListView::kEntryHeight, tab.GetList()->GetInnerWidget()->minimumHeight());
+
+    // The filter text: every model's names, ignoring case; the numbering stays consecutive.
+    tab.GetFilter()->setText("profile");
+    ASSERT_EQ(2u, tab.GetList()->GetEntries().size());
+    EXPECT_EQ(QStringList({"Model A - Profile (CA) [2020-01-05]", "Model B - Profile late [2020-01-05]"}), Lines());
+    EXPECT_EQ(1, tab.GetList()->GetEntries()[1]->GetPictureIndex());
+    tab.GetFilter()->clear();
+    tab.GetActiveModelOnly()->setChecked(true);
+    EXPECT_EQ(QStringList({"Model B - Smile [2020-01-05]", "Model B - Ceph (*) [2020-01-05]",
+                           "Model B - Profile late [2020-01-05]"}),
+              Lines());
+    tab.GetActiveModelOnly()->setChecked(false);
+
+    // External pictures follow, unfiltered.
+    const QString images = QString::fromStdWString(ApplicationSettings::Settings::GetImagesFolder());
+    QDir().mkpath(images);
+    QImage photo(30, 20, QImage::Format_RGB32);
+    photo.fill(Qt::magenta);
+    ASSERT_TRUE(photo.save(images + "/outside.png"));
+    tab.GetFilter()->setText("Ceph");
+    EXPECT_EQ(QStringList({"Model B - Ceph (*) [2020-01-05]"}), Lines());
+    tab.GetShowExternal()->setChecked(true);
+    EXPECT_EQ(QStringList({"Model B - Ceph (*) [2020-01-05]", "outside"}), Lines());
+    tab.GetList()->SelectEntry(1, false);
+    const PictureTabWidget::Selection selection = tab.GetSelection();
+    EXPECT_EQ(nullptr, selection.internal);
+    ASSERT_NE(nullptr, selection.external);
+    EXPECT_EQ(L"outside", selection.external->GetName());
+    tab.GetShowExternal()->setChecked(false);
+    QFile::remove(images + "/outside.png");
+
+    // Without a study: no kept pictures, model folder and filter off.
+    tab.SetStudy(nullptr);
+    EXPECT_FALSE(tab.GetShowModelFolder()->isEnabled());
+    EXPECT_TRUE(tab.GetFilter()->text().isEmpty());
+    tab.RefreshPictureList();
+    EXPECT_TRUE(tab.GetList()->GetEntries().empty());
+    EXPECT_EQ(0, tab.GetList()->GetInnerWidget()->minimumHeight());
+}
+
+TEST_F(PictureTabTest, EntriesSelectOneAtATimeAndReportDoubleClicks)
+{
+    Answers answers;
+    PictureListView fresh(nullptr);
+    EXPECT_FALSE(fresh.HasCurrentPicture());
+    EXPECT_EQ(0, fresh.GetCurrentPicture());
+
+    tab.RefreshPictureList();
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    const auto& entries = tab.GetList()->GetEntries();
+    ASSERT_EQ(5u, entries.size());
+    QSignalSpy doubles(tab.GetList(), &PictureListView::mouseDoubleClicked);
+    QTest::mouseClick(entries[0], Qt::LeftButton);
+    QTest::mouseClick(entries[1], Qt::LeftButton);
+    int selected = 0;
+    for (const auto* entry : entries)
+        selected += entry->IsSelected();
+    EXPECT_EQ(1, selected);
+    EXPECT_TRUE(entries[1]->IsSelected());
+    EXPECT_EQ(1, tab.GetList()->GetCurrentPicture());
+    // Selected entries paint in the highlight colour.
+    const QImage shot = entries[1]->grab().toImage();
+    const QPalette palette = entries[1]->palette();
+    const QColor corner(shot.pixel(2, 2));
+    EXPECT_TRUE(corner == palette.color(QPalette::Active, QPalette::Highlight) ||
+                corner == palette.color(QPalette::Inactive, QPalette::Highlight));
+    const QColor other(entries[0]->grab().toImage().pixel(2, 2));
+    EXPECT_NE(corner, other);
+    QTest::mouseDClick(entries[2], Qt::LeftButton);
+    EXPECT_EQ(1, doubles.count());
+    // The floating browser of the kept pictures.
+    EXPECT_EQ(QStringList({"Vreo::Components::ViewPicturesListFloatingDialog"}), answers.dialogs);
+    EXPECT_EQ(2, tab.GetList()->GetCurrentIndex());
+    tab.GetList()->SelectEntry(99, true);
+    EXPECT_EQ(2, doubles.count());
+    EXPECT_EQ(2, tab.GetList()->GetCurrentIndex());
+    tab.grab().save(QDir::temp().filePath("picturetab.png"));
+}
+
+TEST_F(PictureTabTest, TheThreeMenus)
+{
+    tab.RefreshPictureList();
+    EXPECT_EQ(PictureTabWidget::MenuKind::NoEntry, tab.GetMenuKind());
+    std::unique_ptr<QMenu> none(tab.BuildMenu(tab.GetMenuKind()));
+    EXPECT_EQ(QStringList({"Generate cephalometry picture"}), Texts(none.get()));
+
+    tab.GetList()->SelectEntry(0, false);
+    EXPECT_EQ(PictureTabWidget::MenuKind::Picture, tab.GetMenuKind());
+    std::unique_ptr<QMenu> picture(tab.BuildMenu(tab.GetMenuKind()));
+    EXPECT_EQ(QStringList({"Export picture", "Export all pictures", "Remove picture", "Calibrate picture", "Rotate",
+                           "Rotate left", "Rotate right", "Mirror horizontaly", "Mirror verticaly", "Adjustments",
+                           "Move up", "Move down", "Generate cephalometry picture", "Set as cephalogram", "-",
+                           "Show as floating window", "Print picture"}),
+              Texts(picture.get()));
+    std::unique_ptr<QMenu> reduced(tab.BuildMenu(PictureTabWidget::MenuKind::Reduced));
+    EXPECT_EQ(QStringList({"Export picture", "Remove picture", "Rotate", "Rotate left", "Rotate right",
+                           "Mirror horizontaly", "Mirror verticaly", "Adjustments", "Show as floating window"}),
+              Texts(reduced.get()));
+}
+
+TEST_F(PictureTabTest, WithTwoModelsAndAFilterTheChosenPictureBecomesTheCephalogram)
+{
+    tab.GetFilter()->setText("Ceph");
+    Select("Ceph");
+    tab.SetAsCephalogramClickedSlot();
+    // Study-wide index of Ceph: Front, Profile, Smile, Ceph.
+    EXPECT_EQ(3, second->GetXRayIndex());
+    EXPECT_EQ(L"Ceph", Geometry::GetXRayPicture(*second)->GetName());
+    HistoryManager::Instance().Undo();
+    EXPECT_NE(3, second->GetXRayIndex());
+
+    // Moving the X-ray picture or its neighbour keeps the same X-ray picture.
+    tab.GetFilter()->clear();
+    Select("Ceph");
+    tab.SetAsCephalogramClickedSlot();
+    ASSERT_EQ(L"Ceph", Geometry::GetXRayPicture(*second)->GetName());
+    Select("Ceph");
+    tab.MoveUpClickedSlot();
+    EXPECT_EQ(L"Ceph", second->pictures[0]->GetName());
+    EXPECT_EQ(L"Ceph", Geometry::GetXRayPicture(*second)->GetName());
+    // Its neighbour moved over it: the X-ray index follows the X-ray picture.
+    tab.RefreshPictureList();
+    Select("Profile late");
+    tab.MoveUpClickedSlot();
+    tab.RefreshPictureList();
+    Select("Profile late");
+    tab.MoveUpClickedSlot();
+    EXPECT_EQ(L"Profile late", second->pictures[0]->GetName());
+    EXPECT_EQ(L"Ceph", second->pictures[1]->GetName());
+    EXPECT_EQ(L"Ceph", Geometry::GetXRayPicture(*second)->GetName());
+    // Up from the top of its model does nothing.
+    tab.RefreshPictureList();
+    Select("Profile late");
+    tab.MoveUpClickedSlot();
+    EXPECT_EQ(L"Profile late", second->pictures[0]->GetName());
+    EXPECT_EQ(L"Ceph", Geometry::GetXRayPicture(*second)->GetName());
+}
+
+TEST_F(PictureTabTest, ExportsStayInTheChosenFolderAndKeepTheStoredBytes)
+{
+    Answers answers;
+    QTemporaryDir folder;
+    answers.folder = folder.path() + "/out";
+    ASSERT_TRUE(QDir().mkpath(answers.folder));
+    first->pictures[0]->SetNameAndDescription(L"../x", L"");
+    first->pictures[1]->SetNameAndDescription(L"a/b", L"");
+    second->pictures[0]->SetNameAndDescription(L"Same", L"");
+    second->pictures[1]->SetNameAndDescription(L"Same", L"");
+    second->pictures[2]->SetNameAndDescription(L"..", L"");
+    ASSERT_TRUE(QFile(answers.folder + "/Same.jpg").open(QIODevice::WriteOnly));
+    tab.RefreshPictureList();
+    tab.ExportAllPictureActionTriggered();
+    EXPECT_EQ(QStringList({"Same.jpg", "Same_1.jpg", "Same_2.jpg", "__.jpg", "___x.jpg", "a_b.jpg"}),
+              QDir(answers.folder).entryList(QDir::Files, QDir::Name));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(Bytes(*first->pictures[0]), FileBytes(answers.folder + "/___x.jpg"));
+    EXPECT_EQ(Bytes(*second->pictures[1]), FileBytes(answers.folder + "/Same_2.jpg"));
+    EXPECT_EQ(4, tab.GetList()->GetCurrentIndex()); // the last exported entry stays selected
+    EXPECT_EQ(QString("a_b_c______"), Components::SafePictureFileName("a\\b:c*?\"<>|"));
+    EXPECT_EQ(QString("_hidden"), Components::SafePictureFileName(".hidden"));
+
+    answers.saveAs = folder.path() + "/one.jpg";
+    tab.GetList()->SelectEntry(2, false);
+    tab.ExportPictureActionTriggered();
+    EXPECT_EQ(Bytes(*second->pictures[0]), FileBytes(answers.saveAs));
+    answers.saveAs = folder.path() + "/missing/one.jpg";
+    tab.ExportPictureActionTriggered();
+    EXPECT_EQ(QStringList({"Export picture: File save error"}), answers.said);
+}
+
+TEST_F(PictureTabTest, RemovalAsksFirstAndIsOneUndoStep)
+{
+    Answers answers;
+    tab.RefreshPictureList();
+    Select("Smile");
+    tab.RemovePictureActionTriggered();
+    EXPECT_EQ(QStringList({"Question: Do you want delete picture?"}), answers.said);
+    EXPECT_EQ(3u, second->pictures.size());
+    answers.yes = true;
+    Select("Smile");
+    tab.RemovePictureActionTriggered();
+    ASSERT_EQ(2u, second->pictures.size());
+    EXPECT_EQ(L"Ceph", second->pictures[0]->GetName());
+    EXPECT_EQ(4u, tab.GetList()->GetEntries().size());
+    HistoryManager::Instance().Undo();
+    ASSERT_EQ(3u, second->pictures.size());
+    EXPECT_EQ(L"Smile", second->pictures[0]->GetName());
+}
+
+TEST_F(PictureTabTest, QuarterTurnsAndMirrorsAreOneUndoEach)
+{
+    tab.RefreshPictureList();
+    Select("Front");
+    const QByteArray before = Bytes(*first->pictures[0]);
+    tab.RotateLeftActionTriggered();
+    EXPECT_EQ(QSize(40, 80), first->pictures[0]->GetImage()->size());
+    tab.MirrorVerticalyActionTriggered();
+    EXPECT_NE(before, Bytes(*first->pictures[0]));
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(before, Bytes(*first->pictures[0]));
+}
+
+TEST_F(PictureTabTest, CalibrationScalesTheAnalysisAndSetsTheChosenCephalogram)
+{
+    Images::InternalImage* ceph = second->pictures[1];
+    ceph->cephalometry = std::make_unique<Cephalometry::Cephalometry>(second);
+    Cephalometry::CephalometryPoint point;
+    point.position = Math::Point(0.0f, 10.0f, -4.0f);
+    ceph->cephalometry->points.push_back(point);
+    Cephalometry::CephalometryHelpLine line;
+    line.first = Math::Point(0.0f, 2.0f, 2.0f);
+    ceph->cephalometry->helpLines.push_back(line);
+
+    tab.GetFilter()->setText("Ceph");
+    Select("Ceph");
+    tab.CalibratePictureActionTriggered();
+    Components::ViewPictureWidget* viewer = tab.GetCalibrationViewer();
+    ASSERT_NE(nullptr, viewer);
+    Components::PictureWidget* picture = viewer->GetPicture();
+    // 40 pixels are 20 mm: doubled.
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
+    viewer->GetCalibrateButton()->click();
+    viewer->GetOkButton()->click();
+
+    EXPECT_EQ(QSize(160, 80), ceph->GetImage()->size());
+    EXPECT_TRUE(ceph->IsCalibrated());
+    EXPECT_EQ(3, second->GetXRayIndex());
+    const Math::Point& moved = ceph->cephalometry->points[0].position;
+    EXPECT_FLOAT_EQ(20.0f, moved.y);
+    EXPECT_FLOAT_EQ(-8.0f, moved.z);
+    EXPECT_FLOAT_EQ(4.0f, ceph->cephalometry->helpLines[0].first.z);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(QSize(80, 40), second->pictures[1]->GetImage()->size());
+    EXPECT_FLOAT_EQ(10.0f, second->pictures[1]->cephalometry->points[0].position.y);
+    EXPECT_NE(3, second->GetXRayIndex());
+
+    // A second calibration closes the first viewer.
+    QPointer<QScrollArea> window = qobject_cast<QScrollArea*>(viewer->parentWidget()->parentWidget());
+    tab.RefreshPictureList();
+    Select("Ceph");
+    tab.CalibratePictureActionTriggered();
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(PictureTabTest, PrintingPaintsThePictureOnce)
+{
+    QTemporaryDir folder;
+    tab.RefreshPictureList();
+    Select("Smile");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("picture.pdf"));
+    printer.setFullPage(true);
+    tab.paintRequestedPicture(&printer);
+    QProcess pdfimages;
+    pdfimages.start("pdfimages", {"-list", folder.filePath("picture.pdf")});
+    ASSERT_TRUE(pdfimages.waitForFinished(30000));
+    const QStringList rows = QString::fromUtf8(pdfimages.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    // Two header lines, then one line per image.
+    EXPECT_EQ(3, rows.size()) << rows.join('\n').toStdString();
+}
+
+} // namespace
