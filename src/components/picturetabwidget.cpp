@@ -3,6 +3,7 @@
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
 #include "components/adjustmentpicturewidget.h"
+#include "components/imagecropper.h"
 #include "components/picturedialogs.h"
 #include "components/picturelistview.h"
 #include "components/rotatepicturewidget.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -104,6 +106,7 @@ PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::Wi
     ExportAllPictureAction = NewAction(SLOT(ExportAllPictureActionTriggered()));
     RemovePictureAction = NewAction(SLOT(RemovePictureActionTriggered()));
     CalibratePictureAction = NewAction(SLOT(CalibratePictureActionTriggered()));
+    CropAction = NewAction(SLOT(CadrClickedSlot()));
     RotateAction = NewAction(SLOT(RotateClickedSlot()));
     RotateLeftAction = NewAction(SLOT(RotateLeftActionTriggered()));
     RotateRightAction = NewAction(SLOT(RotateRightActionTriggered()));
@@ -146,6 +149,7 @@ void PictureTabWidget::RetranslateTexts()
     ExportAllPictureAction->setText(tr("Export all pictures"));
     RemovePictureAction->setText(tr("Remove picture"));
     CalibratePictureAction->setText(tr("Calibrate picture"));
+    CropAction->setText(tr("Crop picture"));
     RotateAction->setText(tr("Rotate"));
     RotateLeftAction->setText(tr("Rotate left"));
     RotateRightAction->setText(tr("Rotate right"));
@@ -241,7 +245,7 @@ QMenu* PictureTabWidget::BuildMenu(MenuKind kind)
     switch (kind) {
     case MenuKind::Picture:
         for (QAction* a : {ExportPictureAction, ExportAllPictureAction, RemovePictureAction, CalibratePictureAction,
-                           RotateAction, RotateLeftAction, RotateRightAction, MirrorHorizontalyAction,
+                           CropAction, RotateAction, RotateLeftAction, RotateRightAction, MirrorHorizontalyAction,
                            MirrorVerticalyAction, AdjustmentAction, MoveUpAction, MoveDownAction,
                            GenerateCephalometryPicAction, SetAsCephalogramAction})
             menu->addAction(a);
@@ -250,7 +254,7 @@ QMenu* PictureTabWidget::BuildMenu(MenuKind kind)
         menu->addAction(PrintPictureAction);
         break;
     case MenuKind::Reduced:
-        for (QAction* a : {ExportPictureAction, RemovePictureAction, RotateAction, RotateLeftAction,
+        for (QAction* a : {ExportPictureAction, RemovePictureAction, CropAction, RotateAction, RotateLeftAction,
                            RotateRightAction, MirrorHorizontalyAction, MirrorVerticalyAction, AdjustmentAction,
                            ShowFloatingAction})
             menu->addAction(a);
@@ -461,6 +465,52 @@ void AddApplyCancel(QDialog& dialog, QVBoxLayout* box, QObject* context)
 }
 
 } // namespace
+
+void PictureTabWidget::CadrClickedSlot()
+{
+    const Selection selection = GetSelection();
+    const QImage* image = SelectedImage(selection);
+    if (image != nullptr) {
+        QDialog dialog(nullptr, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        dialog.setWindowTitle(tr("Crop picture"));
+        auto* grid = new QGridLayout(&dialog);
+        auto* cropper = new ImageCropper(&dialog);
+        cropper->setProportionFixed(false);
+        auto* apply = new QPushButton(tr("Apply"), &dialog);
+        auto* applyToNew = new QPushButton(tr("Apply to new"), &dialog);
+        auto* cancel = new QPushButton(tr("Cancel"), &dialog);
+        grid->addWidget(cropper, 0, 0, 1, 2);
+        grid->addWidget(apply, 1, 0);
+        grid->addWidget(applyToNew, 1, 1);
+        grid->addWidget(cancel, 2, 0, 1, 2);
+        connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
+        connect(applyToNew, &QPushButton::clicked, this, &PictureTabWidget::CropAplyToNewClicked);
+        connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+        if (selection.external != nullptr && (study == nullptr || study->GetCurrentGeometry() == nullptr))
+            applyToNew->hide();
+        cropper->setImage(QPixmap::fromImage(*image));
+        dialog.resize(800, 600);
+        cropDialog = &dialog;
+        const int result = PictureDialogs::Get().Exec(&dialog);
+        cropDialog = nullptr;
+        if (selection.internal != nullptr)
+            qDebug() << "Rezultat " << result;
+        if (result != 0) {
+            const QImage cropped = cropper->CropImage().toImage();
+            if (selection.internal != nullptr)
+                selection.internal->ReplaceImage(&cropped, true, nullptr);
+            else
+                selection.external->ReplaceImage(&cropped);
+        }
+    }
+    ComponentsChanged();
+}
+
+void PictureTabWidget::CropAplyToNewClicked()
+{
+    if (cropDialog != nullptr)
+        cropDialog->done(666);
+}
 
 void PictureTabWidget::RotateClickedSlot()
 {

@@ -11,6 +11,7 @@
 
 class QAction;
 class QCheckBox;
+class QDialog;
 class QLineEdit;
 class QMenu;
 class QPrinter;
@@ -69,6 +70,7 @@ public:
     QCheckBox* GetActiveModelOnly() const { return activeModelOnly; }
     Images::ExternalImageList* GetExternalImageList() const { return externalImages.get(); }
     ViewPictureWidget* GetCalibrationViewer() const { return calibrationViewer; }
+    QDialog* GetCropDialog() const { return cropDialog; }
     QToolBar* GetToolBar() const { return toolBar; }
 
     // ExternalImageObserver
@@ -85,6 +87,8 @@ public slots:
     void ExportPictureActionTriggered();
     void ExportAllPictureActionTriggered();
     void CalibratePictureActionTriggered();
+    void CadrClickedSlot();
+    void CropAplyToNewClicked();
     void CalibrationDoneSlot();
     void RotateClickedSlot();
     void RotateLeftActionTriggered();
@@ -117,12 +121,14 @@ private:
     PictureListView* list;
     QScrollArea* calibrationWindow = nullptr;      // owned
     ViewPictureWidget* calibrationViewer = nullptr; // inside the window
+    QDialog* cropDialog = nullptr;                  // while it is open
 
 public:
     QAction* ExportPictureAction;
     QAction* ExportAllPictureAction;
     QAction* RemovePictureAction;
     QAction* CalibratePictureAction;
+    QAction* CropAction;
     QAction* RotateAction;
     QAction* RotateLeftAction;
     QAction* RotateRightAction;

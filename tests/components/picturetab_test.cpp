@@ -6,6 +6,7 @@
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
+#include "components/imagecropper.h"
 #include "components/picturedialogs.h"
 #include "components/picturelistview.h"
 #include "components/picturewidget.h"
@@ -265,13 +266,13 @@ TEST_F(PictureTabTest, TheThreeMenus)
     tab.GetList()->SelectEntry(0, false);
     EXPECT_EQ(PictureTabWidget::MenuKind::Picture, tab.GetMenuKind());
     std::unique_ptr<QMenu> picture(tab.BuildMenu(tab.GetMenuKind()));
-    EXPECT_EQ(QStringList({"Export picture", "Export all pictures", "Remove picture", "Calibrate picture", "Rotate",
+    EXPECT_EQ(QStringList({"Export picture", "Export all pictures", "Remove picture", "Calibrate picture", "Crop picture", "Rotate",
                            "Rotate left", "Rotate right", "Mirror horizontaly", "Mirror verticaly", "Adjustments",
                            "Move up", "Move down", "Generate cephalometry picture", "Set as cephalogram", "-",
                            "Show as floating window", "Print picture"}),
               Texts(picture.get()));
     std::unique_ptr<QMenu> reduced(tab.BuildMenu(PictureTabWidget::MenuKind::Reduced));
-    EXPECT_EQ(QStringList({"Export picture", "Remove picture", "Rotate", "Rotate left", "Rotate right",
+    EXPECT_EQ(QStringList({"Export picture", "Remove picture", "Crop picture", "Rotate", "Rotate left", "Rotate right",
                            "Mirror horizontaly", "Mirror verticaly", "Adjustments", "Show as floating window"}),
               Texts(reduced.get()));
 }
@@ -377,6 +378,54 @@ TEST_F(PictureTabTest, QuarterTurnsAndMirrorsAreOneUndoEach)
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();
     EXPECT_EQ(before, Bytes(*first->pictures[0]));
+}
+
+// Answers the crop dialog with one of its buttons after placing the rectangle.
+class CropAnswer : public Answers
+{
+public:
+    explicit CropAnswer(const QString& button) : button(button) {}
+    int Exec(QDialog* dialog) override
+    {
+        auto* cropper = dialog->findChild<ImageCropper*>();
+        EXPECT_NE(nullptr, cropper);
+        dialog->resize(800, 600);
+        dialog->show();
+        cropper->SetCroppingRect(QRectF(QPointF(0, 0), QSizeF(cropper->width() / 2.0, cropper->height())));
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == button)
+                QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
+        return dialog->exec();
+    }
+    QString button;
+};
+
+TEST_F(PictureTabTest, CropAppliesWithEitherApplyButtonAndUndoesInOneStep)
+{
+    tab.RefreshPictureList();
+    Select("Front");
+    const QByteArray before = Bytes(*first->pictures[0]);
+    {
+        CropAnswer cancel("Cancel");
+        tab.CadrClickedSlot();
+    }
+    EXPECT_EQ(before, Bytes(*first->pictures[0]));
+    EXPECT_EQ(nullptr, tab.GetCropDialog());
+    {
+        CropAnswer applyToNew("Apply to new");
+        tab.CadrClickedSlot();
+    }
+    const QSize cut = first->pictures[0]->GetImage()->size();
+    EXPECT_LT(cut.width(), 80);
+    EXPECT_GT(cut.width(), 0);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(before, Bytes(*first->pictures[0]));
+    {
+        CropAnswer apply("Apply");
+        tab.CadrClickedSlot();
+    }
+    EXPECT_EQ(cut, first->pictures[0]->GetImage()->size());
 }
 
 TEST_F(PictureTabTest, CalibrationScalesTheAnalysisAndSetsTheChosenCephalogram)

@@ -3,6 +3,7 @@
 // clamps and mirrors, the adjustment preview, the viewer's calibration
 // sequence and the dialog with description.
 #include "components/adjustmentpicturewidget.h"
+#include "components/imagecropper.h"
 #include "components/picturedialogs.h"
 #include "components/picturewidget.h"
 #include "components/rotatepicturewidget.h"
@@ -512,6 +513,92 @@ TEST(ViewPicturesListFloatingDialog, PagesAroundAndSizesToTheScreen)
     ViewPicturesListFloatingDialog empty({}, 0, nullptr);
     empty.NextPictureActionTriggered();
     EXPECT_EQ(0, empty.GetCurrentIndex());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ImageCropper, HitTestsByDistanceToEdgesAndCorners)
+{
+    const QRectF r(100, 100, 200, 100); // right 300, bottom 200
+    struct Case {
+        QPointF p;
+        ImageCropper::CursorPosition expected;
+    };
+    const Case cases[] = {
+        {{99, 150}, ImageCropper::CursorPositionUndefined},
+        {{109, 109}, ImageCropper::CursorPositionTopLeft}, // 9 inside the corner
+        {{110, 110}, ImageCropper::CursorPositionMiddle},  // 10 inside
+        {{110, 105}, ImageCropper::CursorPositionTop},
+        {{105, 150}, ImageCropper::CursorPositionLeft},
+        {{295, 150}, ImageCropper::CursorPositionRight},
+        {{200, 195}, ImageCropper::CursorPositionBottom},
+        {{295, 105}, ImageCropper::CursorPositionTopRight},
+        {{105, 195}, ImageCropper::CursorPositionBottomLeft},
+        {{300, 200}, ImageCropper::CursorPositionBottomRight},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, ImageCropper::HitTest(r, c.p)) << c.p.x() << "," << c.p.y();
+}
+
+TEST(ImageCropper, DragsResizeFreelyOrAtTheProportionAndNeverTurnInsideOut)
+{
+    const QRectF r(100, 100, 200, 150);
+    const QSizeF free(1, 1);
+    EXPECT_EQ(QRectF(100, 100, 240, 150),
+              ImageCropper::Resized(r, ImageCropper::CursorPositionRight, {40, 7}, false, free));
+    EXPECT_EQ(QRectF(90, 120, 210, 130),
+              ImageCropper::Resized(r, ImageCropper::CursorPositionTopLeft, {-10, 20}, false, free));
+    // 4 : 3 fixed: the right edge 40 to the right lifts the top by 30.
+    const QSizeF deltas(4.0f / 3.0f, 3.0f / 4.0f);
+    const QRectF fixed = ImageCropper::Resized(r, ImageCropper::CursorPositionRight, {40, 0}, true, deltas);
+    EXPECT_DOUBLE_EQ(70.0, fixed.top());
+    EXPECT_DOUBLE_EQ(340.0, fixed.right());
+    EXPECT_NEAR(4.0 / 3.0, fixed.width() / fixed.height(), 1e-6);
+    // Past the opposite edge: null, the last rectangle stays.
+    EXPECT_TRUE(ImageCropper::Resized(r, ImageCropper::CursorPositionLeft, {250, 0}, false, free).isNull());
+    EXPECT_TRUE(ImageCropper::Resized(r, ImageCropper::CursorPositionBottom, {0, -150}, false, free).isNull());
+}
+
+TEST(ImageCropper, StartsCentredAndCropsThePictureUnderTheRectangle)
+{
+    ImageCropper cropper(nullptr);
+    cropper.resize(400, 300);
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(200, 100, 100, 100, Qt::red);
+    cropper.setImage(QPixmap::fromImage(picture));
+    cropper.setBackgroundColor(QColor(Qt::lightGray));
+    cropper.setCroppingRectBorderColor(QColor(Qt::magenta));
+    cropper.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cropper));
+    const QImage shot = cropper.grab().toImage();
+    shot.save(QDir::temp().filePath("imagecropper.png"));
+    EXPECT_EQ(QRectF(125, 75, 150, 150), cropper.GetCroppingRect());
+    // Outside darkened, inside clear.
+    EXPECT_LT(QColor(shot.pixel(10, 10)).lightness(), 200);
+    EXPECT_EQ(QColor(Qt::white), QColor(shot.pixel(160, 120)));
+
+    // A drag by the middle moves it; then the cut is in picture pixels (x2).
+    QTest::mousePress(&cropper, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    QMouseEvent move(QEvent::MouseMove, QPointF(175, 125), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&cropper, &move);
+    QTest::mouseRelease(&cropper, Qt::LeftButton, Qt::NoModifier, QPoint(175, 125));
+    EXPECT_EQ(QRectF(100, 50, 150, 150), cropper.GetCroppingRect());
+    cropper.SetCroppingRect(QRectF(100, 50, 50, 50));
+    const QImage cut = cropper.CropImage().toImage();
+    EXPECT_EQ(QSize(100, 100), cut.size());
+    EXPECT_EQ(QColor(Qt::red), QColor(cut.pixel(50, 50)));
+
+    // Fixing the proportion squares the rectangle to it once.
+    cropper.SetCroppingRect(QRectF(0, 0, 200, 100));
+    cropper.setProportion(QSizeF(1, 1));
+    cropper.setProportionFixed(true);
+    EXPECT_EQ(QRectF(0, 0, 100, 100), cropper.GetCroppingRect());
+    cropper.SetCroppingRect(QRectF(0, 0, 200, 100));
+    cropper.setProportionFixed(true); // already fixed: nothing
+    EXPECT_EQ(QRectF(0, 0, 200, 100), cropper.GetCroppingRect());
 }
 
 } // namespace
