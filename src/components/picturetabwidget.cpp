@@ -4,6 +4,9 @@
 #include "cephalometry/cephalometry.h"
 #include "components/adjustmentpicturewidget.h"
 #include "components/imagecropper.h"
+#include "components/pictureinfodialog.h"
+#include "components/whereaddresources.h"
+#include "geometry/geometrypictures.h"
 #include "components/picturedialogs.h"
 #include "components/picturelistview.h"
 #include "components/rotatepicturewidget.h"
@@ -32,7 +35,9 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QImageReader>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -69,6 +74,32 @@ QString SafePictureFileName(const QString& name)
     return safe;
 }
 
+namespace {
+
+// The picture of the selection, null when it does not decode.
+const QImage* SelectedImage(const PictureTabWidget::Selection& selection)
+{
+    const QImage* image = nullptr;
+    if (selection.internal != nullptr)
+        image = selection.internal->GetImage();
+    else if (selection.external != nullptr)
+        image = selection.external->GetImage();
+    return image != nullptr && !image->isNull() ? image : nullptr;
+}
+
+void AddApplyCancel(QDialog& dialog, QVBoxLayout* box, QObject* context)
+{
+    auto* apply = new QPushButton(PictureTabWidget::tr("Apply"), &dialog);
+    auto* cancel = new QPushButton(PictureTabWidget::tr("Cancel"), &dialog);
+    box->addWidget(apply);
+    box->addWidget(cancel);
+    QObject::connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    Q_UNUSED(context);
+}
+
+} // namespace
+
 PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : TabVisibility(title, parent, flags)
 {
@@ -93,7 +124,6 @@ PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::Wi
     layout->addWidget(showModelFolder);
     layout->addWidget(activeModelOnly);
     layout->addWidget(list, 5000);
-    toolBar->hide(); // its two actions come with the picture dialogs
 
     connect(filter, &QLineEdit::textChanged, this, &PictureTabWidget::UpdateImagesWhenFilterChange);
     for (QCheckBox* box : {showExternal, showModelFolder, activeModelOnly})
@@ -102,6 +132,11 @@ PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::Wi
             &PictureTabWidget::customContextMenuRequestedSlot);
     connect(list, &PictureListView::mouseDoubleClicked, this, &PictureTabWidget::ListMouseDoubleClickedSlot);
 
+    AddPictureAction = NewAction(SLOT(AddPictureActionTriggered()));
+    AddPictureAction->setIcon(
+        CreateIcon(QString::fromStdWString(Settings::GetInstance()->GetLayoutResourceFolder(L"toolbar/addpicture.png"))));
+    toolBar->addAction(AddPictureAction);
+    PictureInfoAction = NewAction(SLOT(PictureInfoActionTriggered()));
     ExportPictureAction = NewAction(SLOT(ExportPictureActionTriggered()));
     ExportAllPictureAction = NewAction(SLOT(ExportAllPictureActionTriggered()));
     RemovePictureAction = NewAction(SLOT(RemovePictureActionTriggered()));
@@ -145,6 +180,8 @@ void PictureTabWidget::RetranslateTexts()
     showExternal->setText(tr("Show external pictures"));
     showModelFolder->setText(tr("Show pictures from model directory"));
     activeModelOnly->setText(tr("Show pictures only from active model"));
+    AddPictureAction->setText(tr("Add picture"));
+    PictureInfoAction->setText(tr("Change picture name and description"));
     ExportPictureAction->setText(tr("Export picture"));
     ExportAllPictureAction->setText(tr("Export all pictures"));
     RemovePictureAction->setText(tr("Remove picture"));
@@ -176,6 +213,7 @@ void PictureTabWidget::SetStudy(Studies::Study* newStudy)
     study = newStudy;
     const bool model = study != nullptr && study->GetCurrentGeometry() != nullptr;
     showModelFolder->setEnabled(model);
+    AddPictureAction->setEnabled(model);
     if (!model)
         filter->clear();
 }
@@ -244,7 +282,7 @@ QMenu* PictureTabWidget::BuildMenu(MenuKind kind)
     auto* menu = new QMenu(this);
     switch (kind) {
     case MenuKind::Picture:
-        for (QAction* a : {ExportPictureAction, ExportAllPictureAction, RemovePictureAction, CalibratePictureAction,
+        for (QAction* a : {PictureInfoAction, ExportPictureAction, ExportAllPictureAction, RemovePictureAction, CalibratePictureAction,
                            CropAction, RotateAction, RotateLeftAction, RotateRightAction, MirrorHorizontalyAction,
                            MirrorVerticalyAction, AdjustmentAction, MoveUpAction, MoveDownAction,
                            GenerateCephalometryPicAction, SetAsCephalogramAction})
@@ -254,7 +292,7 @@ QMenu* PictureTabWidget::BuildMenu(MenuKind kind)
         menu->addAction(PrintPictureAction);
         break;
     case MenuKind::Reduced:
-        for (QAction* a : {ExportPictureAction, RemovePictureAction, CropAction, RotateAction, RotateLeftAction,
+        for (QAction* a : {PictureInfoAction, ExportPictureAction, RemovePictureAction, CropAction, RotateAction, RotateLeftAction,
                            RotateRightAction, MirrorHorizontalyAction, MirrorVerticalyAction, AdjustmentAction,
                            ShowFloatingAction})
             menu->addAction(a);
@@ -330,6 +368,118 @@ void PictureTabWidget::ListMouseDoubleClickedSlot()
         window->resize(800, 600);
         window->show();
     }
+}
+
+QWidget* PictureTabWidget::DialogParent()
+{
+    if (GetMainWindow() != nullptr)
+        return GetMainWindow();
+    return this;
+}
+
+Geometry::Geometry* PictureTabWidget::TargetModel()
+{
+    if (study == nullptr)
+        return nullptr;
+    if (study->GetCurrentGeometryIndex() == 0)
+        return study->GetGeometry(0);
+    WhereAddResources where(study, DialogParent());
+    if (PictureDialogs::Get().Exec(&where) != QDialog::Accepted)
+        return nullptr;
+    return where.GetChoice() == 0 ? study->GetGeometry(0) : study->GetCurrentGeometry();
+}
+
+void PictureTabWidget::AddPictureActionTriggered()
+{
+    if (study == nullptr)
+        return;
+    Geometry::Geometry* model = TargetModel();
+    if (model == nullptr)
+        return;
+    Settings* settings = Settings::GetInstance();
+    const QString title = tr("Add picture to the model");
+    const QStringList files = PictureDialogs::Get().OpenFileNames(
+        this, title, settings->GetImagePath(), tr("Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)"));
+    if (files.isEmpty())
+        return;
+    auto set = std::make_unique<HistorySet>();
+    QString prefix;
+    QString lastFolder;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& file = files[i];
+        lastFolder = QFileInfo(file).absolutePath();
+        QImageReader reader(file);
+        reader.setDecideFormatFromContent(true);
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            PictureDialogs::Get().Critical(DialogParent(), title, tr("File load error. Format is not recognizable."));
+            continue;
+        }
+        PictureInfoDialog dialog(DialogParent(), image, i == files.size() - 1);
+        dialog.SetPrefix(prefix);
+        const std::wstring fileName = FileUtils::GetFileName(file.toStdWString());
+        const std::wstring extension = FileUtils::GetFileExtension(fileName);
+        dialog.SetName(QString::fromStdWString(fileName.substr(0, fileName.size() - extension.size())));
+        const int result = PictureDialogs::Get().Exec(&dialog);
+        if (result == PictureInfoDialog::kCancelAll)
+            break;
+        if (result != QDialog::Accepted)
+            continue;
+        prefix = dialog.GetPrefix();
+        const QImage* prepared = dialog.workingPicture.GetImage();
+        if (prepared == nullptr)
+            continue;
+        auto* picture = new Images::InternalImage(-1);
+        if (!picture->LoadFromImage(std::make_unique<QImage>(*prepared), dialog.GetFullName().toStdWString(),
+                                    dialog.GetDescription().toStdWString(), true, dialog.xRayKind)) {
+            delete picture;
+            PictureDialogs::Get().Critical(this, title, tr("File load error"));
+            continue;
+        }
+        picture->SetCalibrated(dialog.IsCalibrated());
+        picture->xRay = dialog.IsXRayPicture();
+        picture->SetDate(dialog.GetDate(), true);
+        Geometry::AddInternalImage(*model, picture, set.get(), false);
+        study->NumberPictures();
+        if (picture->xRay) {
+            // The X-ray index names the new picture study-wide.
+            model->SetXRayIndex(PictureListCreator::GetStudyIndex(study, picture), true, true, set.get());
+        }
+    }
+    HistoryManager::Instance().AddSet(set.release());
+    if (!lastFolder.isEmpty())
+        settings->SetImagePath(lastFolder);
+    RefreshPictureList();
+}
+
+void PictureTabWidget::PictureInfoActionTriggered()
+{
+    const Selection selection = GetSelection();
+    const QImage* image = SelectedImage(selection);
+    if (selection.internal == nullptr && selection.external == nullptr)
+        return;
+    PictureInfoDialog dialog(nullptr, image != nullptr ? image->copy() : QImage(), true);
+    if (selection.internal != nullptr) {
+        dialog.SetName(QString::fromStdWString(selection.internal->GetName()));
+        dialog.SetDescription(QString::fromStdWString(selection.internal->GetDescription()));
+        dialog.SetDate(selection.internal->GetDate());
+    } else {
+        dialog.SetName(QString::fromStdWString(selection.external->GetName()));
+        dialog.SetDescription(QString::fromStdWString(selection.external->GetDescription()));
+    }
+    while (PictureDialogs::Get().Exec(&dialog) == QDialog::Accepted) {
+        if (selection.internal != nullptr) {
+            selection.internal->SetNameAndDescription(dialog.GetFullName().toStdWString(),
+                                                      dialog.GetDescription().toStdWString());
+            selection.internal->SetDate(dialog.GetDate(), true);
+            break;
+        }
+        if (selection.external->SetNameAndDescription(dialog.GetFullName().toStdWString(),
+                                                      dialog.GetDescription().toStdWString()))
+            break;
+        PictureDialogs::Get().Information(this, tr("Picture already exists"), tr("Please change name of the picture"));
+    }
+    RefreshPictureList();
 }
 
 void PictureTabWidget::RemovePictureActionTriggered()
@@ -440,31 +590,6 @@ void PictureTabWidget::MirrorVerticalyActionTriggered()
     ComponentsChanged();
 }
 
-namespace {
-
-// The picture of the selection, null when it does not decode.
-const QImage* SelectedImage(const PictureTabWidget::Selection& selection)
-{
-    const QImage* image = nullptr;
-    if (selection.internal != nullptr)
-        image = selection.internal->GetImage();
-    else if (selection.external != nullptr)
-        image = selection.external->GetImage();
-    return image != nullptr && !image->isNull() ? image : nullptr;
-}
-
-void AddApplyCancel(QDialog& dialog, QVBoxLayout* box, QObject* context)
-{
-    auto* apply = new QPushButton(PictureTabWidget::tr("Apply"), &dialog);
-    auto* cancel = new QPushButton(PictureTabWidget::tr("Cancel"), &dialog);
-    box->addWidget(apply);
-    box->addWidget(cancel);
-    QObject::connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    Q_UNUSED(context);
-}
-
-} // namespace
 
 void PictureTabWidget::CadrClickedSlot()
 {

@@ -19,6 +19,9 @@ class QScrollArea;
 class QToolBar;
 
 namespace Vreo {
+namespace Geometry {
+class Geometry;
+}
 namespace Images {
 class ExternalImage;
 class ExternalImageList;
@@ -83,6 +86,8 @@ public slots:
     void UpdateImagesWhenFilterChange();
     void stateChangedTriggered(int state);
     void ListMouseDoubleClickedSlot();
+    void AddPictureActionTriggered();
+    void PictureInfoActionTriggered();
     void RemovePictureActionTriggered();
     void ExportPictureActionTriggered();
     void ExportAllPictureActionTriggered();
@@ -110,6 +115,9 @@ private:
     std::vector<Images::InternalImage*> InternalPictures() const;
     QAction* NewAction(const char* slot);
     void MovePicture(int step);
+    // The model new pictures go to: the first one, or as the user chooses; null when cancelled.
+    Geometry::Geometry* TargetModel();
+    QWidget* DialogParent();
 
     Studies::Study* study = nullptr; // not owned
     std::unique_ptr<Images::ExternalImageList> externalImages;
@@ -124,6 +132,8 @@ private:
     QDialog* cropDialog = nullptr;                  // while it is open
 
 public:
+    QAction* AddPictureAction;
+    QAction* PictureInfoAction;
     QAction* ExportPictureAction;
     QAction* ExportAllPictureAction;
     QAction* RemovePictureAction;

@@ -7,6 +7,7 @@
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
 #include "components/imagecropper.h"
+#include "components/pictureinfodialog.h"
 #include "components/picturedialogs.h"
 #include "components/picturelistview.h"
 #include "components/picturewidget.h"
@@ -28,6 +29,7 @@
 #include <QImageWriter>
 #include <QLineEdit>
 #include <QMenu>
+#include <QImageReader>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -266,13 +268,13 @@ TEST_F(PictureTabTest, TheThreeMenus)
     tab.GetList()->SelectEntry(0, false);
     EXPECT_EQ(PictureTabWidget::MenuKind::Picture, tab.GetMenuKind());
     std::unique_ptr<QMenu> picture(tab.BuildMenu(tab.GetMenuKind()));
-    EXPECT_EQ(QStringList({"Export picture", "Export all pictures", "Remove picture", "Calibrate picture", "Crop picture", "Rotate",
+    EXPECT_EQ(QStringList({"Change picture name and description", "Export picture", "Export all pictures", "Remove picture", "Calibrate picture", "Crop picture", "Rotate",
                            "Rotate left", "Rotate right", "Mirror horizontaly", "Mirror verticaly", "Adjustments",
                            "Move up", "Move down", "Generate cephalometry picture", "Set as cephalogram", "-",
                            "Show as floating window", "Print picture"}),
               Texts(picture.get()));
     std::unique_ptr<QMenu> reduced(tab.BuildMenu(PictureTabWidget::MenuKind::Reduced));
-    EXPECT_EQ(QStringList({"Export picture", "Remove picture", "Crop picture", "Rotate", "Rotate left", "Rotate right",
+    EXPECT_EQ(QStringList({"Change picture name and description", "Export picture", "Remove picture", "Crop picture", "Rotate", "Rotate left", "Rotate right",
                            "Mirror horizontaly", "Mirror verticaly", "Adjustments", "Show as floating window"}),
               Texts(reduced.get()));
 }
@@ -426,6 +428,81 @@ TEST_F(PictureTabTest, CropAppliesWithEitherApplyButtonAndUndoesInOneStep)
         tab.CadrClickedSlot();
     }
     EXPECT_EQ(cut, first->pictures[0]->GetImage()->size());
+}
+
+// Answers the picture information dialogs of a batch: the first with the
+// prefix "X" and the kind "Smile", the others as they come, "Cancel all" at
+// the given file.
+class AddAnswers : public Answers
+{
+public:
+    int Exec(QDialog* dialog) override
+    {
+        auto* info = qobject_cast<Components::PictureInfoDialog*>(dialog);
+        if (info == nullptr)
+            return Answers::Exec(dialog);
+        ++shown;
+        prefixes << info->GetPrefixEdit()->text();
+        names << info->GetNameEdit()->text();
+        lastFlags << info->GetCancelAllButton()->isHidden();
+        if (shown == cancelAllAt)
+            return Components::PictureInfoDialog::kCancelAll;
+        if (shown == 1) {
+            info->SetPrefix("X");
+            info->GetKindButton(4)->click(); // Smile
+        }
+        return info->GetConfirmButton()->isEnabled() ? QDialog::Accepted : QDialog::Rejected;
+    }
+    QStringList OpenFileNames(QWidget*, const QString&, const QString&, const QString&) override { return files; }
+    QStringList files;
+    QStringList prefixes;
+    QStringList names;
+    QList<bool> lastFlags;
+    int shown = 0;
+    int cancelAllAt = 0;
+};
+
+TEST_F(PictureTabTest, AddingABatchSkipsWhatDoesNotDecodeAndIsOneUndoStep)
+{
+    study.SelectGeometry(0); // the first model: no question where to add
+    tab.SetStudy(&study);
+    QTemporaryDir folder;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(folder.filePath("a.png"), "PNG"));
+    ASSERT_TRUE(picture.save(folder.filePath("photo.final.jpg"), "JPEG"));
+    ASSERT_TRUE(QImageWriter(folder.filePath("c.tif"), "TIFF").write(picture));
+    {
+        QFile text(folder.filePath("notes.txt"));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("no picture");
+    }
+    AddAnswers answers;
+    answers.files = QStringList({folder.filePath("a.png"), folder.filePath("notes.txt"),
+                                 folder.filePath("photo.final.jpg"), folder.filePath("c.tif")});
+    const size_t before = first->pictures.size();
+    tab.AddPictureActionTriggered();
+    EXPECT_EQ(QStringList({"Add picture to the model: File load error. Format is not recognizable."}), answers.said);
+    EXPECT_EQ(QStringList({"a", "photo.final", "c"}), answers.names);
+    EXPECT_EQ(QStringList({"", "X", "X"}), answers.prefixes);
+    EXPECT_EQ(QList<bool>({false, false, true}), answers.lastFlags);
+    ASSERT_EQ(before + 3, first->pictures.size());
+    EXPECT_EQ(L"XSmile", first->pictures[before]->GetName());
+    EXPECT_EQ(L"Xphoto.final", first->pictures[before + 1]->GetName());
+    EXPECT_EQ(QSize(40, 30), first->pictures[before + 2]->GetImage()->size());
+    EXPECT_EQ(folder.path(), ApplicationSettings::Settings::GetInstance()->GetImagePath());
+    EXPECT_EQ(8u, tab.GetList()->GetEntries().size());
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(before, first->pictures.size());
+
+    // "Cancel all" on the second keeps the first.
+    AddAnswers stopped;
+    stopped.files = QStringList({folder.filePath("a.png"), folder.filePath("c.tif"), folder.filePath("a.png")});
+    stopped.cancelAllAt = 2;
+    tab.AddPictureActionTriggered();
+    EXPECT_EQ(2, stopped.shown);
+    EXPECT_EQ(before + 1, first->pictures.size());
 }
 
 TEST_F(PictureTabTest, CalibrationScalesTheAnalysisAndSetsTheChosenCephalogram)

@@ -4,7 +4,9 @@
 // sequence and the dialog with description.
 #include "components/adjustmentpicturewidget.h"
 #include "components/imagecropper.h"
+#include "applicationsettings/settings.h"
 #include "components/picturedialogs.h"
+#include "components/pictureinfodialog.h"
 #include "components/picturewidget.h"
 #include "components/rotatepicturewidget.h"
 #include "components/scaledviewpicturewidget.h"
@@ -21,6 +23,8 @@
 #include <QWheelEvent>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -599,6 +603,76 @@ TEST(ImageCropper, StartsCentredAndCropsThePictureUnderTheRectangle)
     cropper.SetCroppingRect(QRectF(0, 0, 200, 100));
     cropper.setProportionFixed(true); // already fixed: nothing
     EXPECT_EQ(QRectF(0, 0, 200, 100), cropper.GetCroppingRect());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PictureInfoDialog, KindsNameThePictureAndGateTheConfirmButton)
+{
+    auto* settings = Vreo::ApplicationSettings::Settings::GetInstance();
+    const bool append = settings->AppendNameInPictureDialog;
+    settings->AppendNameInPictureDialog = false;
+    settings->UseUserPictureTag1 = false;
+    settings->UseUserPictureTag2 = true;
+    settings->UserPictureTag2 = QStringLiteral("Retainer");
+    {
+        PictureInfoDialog dialog(nullptr, Pattern(400, 200), false);
+        EXPECT_EQ(QSize(700, 500), dialog.size());
+        EXPECT_FALSE(dialog.GetConfirmButton()->isEnabled());
+        EXPECT_EQ(" Next ", dialog.GetConfirmButton()->text());
+        EXPECT_EQ(325, dialog.GetCancelButton()->x());
+        EXPECT_EQ(475, dialog.GetCancelAllButton()->x());
+        EXPECT_TRUE(dialog.GetUserButton(1)->isHidden());
+        EXPECT_FALSE(dialog.GetUserButton(2)->isHidden());
+        dialog.SetName("IMG_0042");
+        EXPECT_TRUE(dialog.GetConfirmButton()->isEnabled());
+        struct Case {
+            int button;
+            bool append;
+            const char* name;
+            bool xRay;
+        };
+        const Case cases[] = {{4, true, "IMG_0042_Smile", false}, {4, false, "Smile", false},
+                              {7, false, "Cephalometry", true},   {9, true, "IMG_0042_PA", true},
+                              {4, false, "Smile", false},         {3, false, "Anfas", false}};
+        for (const Case& c : cases) {
+            dialog.GetAppendCheckBox()->setChecked(c.append);
+            dialog.GetKindButton(c.button)->click();
+            EXPECT_EQ(c.name, dialog.GetNameEdit()->text()) << c.button;
+            EXPECT_EQ(c.xRay, dialog.xRayKind) << c.button;
+        }
+        dialog.GetUserButton(2)->click();
+        EXPECT_EQ("Retainer", dialog.GetFullName());
+        EXPECT_FALSE(dialog.xRayKind);
+        // Clearing the name disables; a prefix typed alone enables again.
+        QTest::keyClick(dialog.GetNameEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(dialog.GetNameEdit(), Qt::Key_Delete);
+        EXPECT_FALSE(dialog.GetConfirmButton()->isEnabled());
+        QTest::keyClicks(dialog.GetPrefixEdit(), "P");
+        EXPECT_TRUE(dialog.GetConfirmButton()->isEnabled());
+        EXPECT_EQ("P", dialog.GetTitleLabel()->text());
+        dialog.show();
+        dialog.grab().save(QDir::temp().filePath("pictureinfodialog.png"));
+    }
+    PictureInfoDialog last(nullptr, Pattern(40, 20), true);
+    EXPECT_EQ(" Finish ", last.GetConfirmButton()->text());
+    EXPECT_TRUE(last.GetCancelAllButton()->isHidden());
+    EXPECT_EQ(475, last.GetCancelButton()->x());
+    // The three results.
+    struct Result {
+        QPushButton* button;
+        int code;
+    };
+    last.SetName("n");
+    for (const Result& r : {Result{last.GetConfirmButton(), 1}, Result{last.GetCancelButton(), 0},
+                            Result{last.GetCancelAllButton(), 9999}}) {
+        QMetaObject::invokeMethod(r.button, "click", Qt::QueuedConnection);
+        EXPECT_EQ(r.code, last.exec());
+    }
+    settings->AppendNameInPictureDialog = append;
+    settings->UseUserPictureTag2 = false;
 }
 
 } // namespace
