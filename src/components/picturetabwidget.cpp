@@ -5,6 +5,7 @@
 #include "components/adjustmentpicturewidget.h"
 #include "components/imagecropper.h"
 #include "components/pictureinfodialog.h"
+#include "components/takepicturedialog.h"
 #include "components/whereaddresources.h"
 #include "geometry/geometrypictures.h"
 #include "components/picturedialogs.h"
@@ -18,6 +19,7 @@
 #include "history/historyset.h"
 #include "images/externalimage.h"
 #include "images/externalimagelist.h"
+#include "images/historycommandexternalimage.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
 #include "studies/historycommandcephalometry.h"
@@ -132,6 +134,10 @@ PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::Wi
             &PictureTabWidget::customContextMenuRequestedSlot);
     connect(list, &PictureListView::mouseDoubleClicked, this, &PictureTabWidget::ListMouseDoubleClickedSlot);
 
+    TakePictureAction = NewAction(SLOT(TakePictureActionTriggered()));
+    TakePictureAction->setIcon(
+        CreateIcon(QString::fromStdWString(Settings::GetInstance()->GetLayoutResourceFolder(L"toolbar/screenshot.png"))));
+    toolBar->addAction(TakePictureAction);
     AddPictureAction = NewAction(SLOT(AddPictureActionTriggered()));
     AddPictureAction->setIcon(
         CreateIcon(QString::fromStdWString(Settings::GetInstance()->GetLayoutResourceFolder(L"toolbar/addpicture.png"))));
@@ -180,6 +186,7 @@ void PictureTabWidget::RetranslateTexts()
     showExternal->setText(tr("Show external pictures"));
     showModelFolder->setText(tr("Show pictures from model directory"));
     activeModelOnly->setText(tr("Show pictures only from active model"));
+    TakePictureAction->setText(tr("Take picture"));
     AddPictureAction->setText(tr("Add picture"));
     PictureInfoAction->setText(tr("Change picture name and description"));
     ExportPictureAction->setText(tr("Export picture"));
@@ -210,6 +217,12 @@ void PictureTabWidget::changeEvent(QEvent* event)
 
 void PictureTabWidget::SetStudy(Studies::Study* newStudy)
 {
+    // Entries of another (possibly closed) study would read it on paint.
+    if (newStudy != list->GetStudy()) {
+        list->Clear();
+        list->SetStudy(newStudy);
+        list->UpdateLayout();
+    }
     study = newStudy;
     const bool model = study != nullptr && study->GetCurrentGeometry() != nullptr;
     showModelFolder->setEnabled(model);
@@ -449,6 +462,71 @@ void PictureTabWidget::AddPictureActionTriggered()
     HistoryManager::Instance().AddSet(set.release());
     if (!lastFolder.isEmpty())
         settings->SetImagePath(lastFolder);
+    RefreshPictureList();
+}
+
+void PictureTabWidget::TakePictureActionTriggered()
+{
+    Geometry::Geometry* model = nullptr;
+    if (study != nullptr) {
+        model = TargetModel();
+        if (model == nullptr)
+            return;
+    }
+    if (!activeViewSize || !saveActiveView)
+        return;
+    TakePictureDialog dialog(DialogParent());
+    const QSize view = activeViewSize();
+    dialog.SetPixelSize(static_cast<uint32_t>(std::max(0, view.width())), static_cast<uint32_t>(std::max(0, view.height())),
+                        study != nullptr);
+    QString path;
+    for (;;) {
+        if (PictureDialogs::Get().Exec(&dialog) != QDialog::Accepted)
+            return;
+        const std::wstring folder = dialog.IsInsideModelFile() ? Settings::GetTemporaryFolder() : Settings::GetImagesFolder();
+        QDir().mkpath(QString::fromStdWString(folder));
+        path = QString::fromStdWString(FileUtils::AppendPathSeparator(folder)) + dialog.GetName() +
+               QStringLiteral(".jpg");
+        if (!dialog.IsInsideModelFile() && QFileInfo::exists(path)) {
+            PictureDialogs::Get().Information(this, tr("Picture already exists"), tr("Please change name of the picture"));
+            continue;
+        }
+        break;
+    }
+    if (!saveActiveView(dialog.GetPixelWidth(), dialog.GetPixelHeight(), dialog.GetQuality(), path))
+        return;
+    const std::wstring file = path.toStdWString();
+    if (dialog.IsInsideModelFile()) {
+        auto* picture = new Images::InternalImage(-1);
+        if (!picture->LoadFromFile(path, dialog.GetName().toStdWString(), dialog.GetDescription().toStdWString())) {
+            PictureDialogs::Get().Critical(this, tr("Add picture to the model"), tr("File load error"));
+            delete picture;
+            FileUtils::DeleteFile(file);
+            return;
+        }
+        if (study != nullptr && model != nullptr) {
+            Geometry::AddInternalImage(*model, picture, nullptr, true);
+            study->NumberPictures();
+        } else {
+            delete picture;
+        }
+        FileUtils::DeleteFile(file);
+    } else {
+        Images::ExternalImage side(file, L"", dialog.GetDescription().toStdWString(),
+                                   study != nullptr ? FileUtils::GetFileName(study->GetStudyFileName()) : L"");
+        side.WriteImageInfo();
+        auto* set = new HistorySet();
+        set->Add(new History::Images::HistoryCommandExternalImage(
+            set, History::Images::HistoryCommandExternalImage::kCreated, this, file,
+            Images::ExternalImage::BackupPath(file, L"")));
+        const std::wstring info = Images::ExternalImage::ImageInfoPath(file);
+        if (FileUtils::FileExists(info))
+            set->Add(new History::Images::HistoryCommandExternalImage(
+                set, History::Images::HistoryCommandExternalImage::kCreated, this, info,
+                Images::ExternalImage::BackupPath(info, L"")));
+        HistoryManager::Instance().AddSet(set);
+        ComponentsChanged();
+    }
     RefreshPictureList();
 }
 

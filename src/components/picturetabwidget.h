@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,11 @@ public:
     // Filled with the menu's actions as it is shown; owned by the caller.
     QMenu* BuildMenu(MenuKind kind);
 
+    // What "Take picture" asks of the window: the active view's size and a
+    // rendering of it into a JPEG file (width, height, quality, path).
+    std::function<QSize()> activeViewSize;
+    std::function<bool(int, int, int, const QString&)> saveActiveView;
+
     PictureListView* GetList() const { return list; }
     QLineEdit* GetFilter() const { return filter; }
     QCheckBox* GetShowExternal() const { return showExternal; }
@@ -87,6 +93,7 @@ public slots:
     void stateChangedTriggered(int state);
     void ListMouseDoubleClickedSlot();
     void AddPictureActionTriggered();
+    void TakePictureActionTriggered();
     void PictureInfoActionTriggered();
     void RemovePictureActionTriggered();
     void ExportPictureActionTriggered();
@@ -132,6 +139,7 @@ private:
     QDialog* cropDialog = nullptr;                  // while it is open
 
 public:
+    QAction* TakePictureAction;
     QAction* AddPictureAction;
     QAction* PictureInfoAction;
     QAction* ExportPictureAction;

@@ -8,6 +8,7 @@
 #include "cephalometry/cephalometry.h"
 #include "components/imagecropper.h"
 #include "components/pictureinfodialog.h"
+#include "components/takepicturedialog.h"
 #include "components/picturedialogs.h"
 #include "components/picturelistview.h"
 #include "components/picturewidget.h"
@@ -28,6 +29,8 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QMenu>
 #include <QImageReader>
 #include <QPrinter>
@@ -209,8 +212,11 @@ TEST_F(PictureTabTest, ListsEveryModelsPicturesWithTheirMarksFilteredAndForTheAc
     tab.GetShowExternal()->setChecked(false);
     QFile::remove(images + "/outside.png");
 
-    // Without a study: no kept pictures, model folder and filter off.
+    // Without a study: no kept pictures, model folder and filter off; the
+    // entries of the study that went are gone at once.
     tab.SetStudy(nullptr);
+    EXPECT_TRUE(tab.GetList()->GetEntries().empty());
+    EXPECT_EQ(nullptr, tab.GetList()->GetStudy());
     EXPECT_FALSE(tab.GetShowModelFolder()->isEnabled());
     EXPECT_TRUE(tab.GetFilter()->text().isEmpty());
     tab.RefreshPictureList();
@@ -503,6 +509,78 @@ TEST_F(PictureTabTest, AddingABatchSkipsWhatDoesNotDecodeAndIsOneUndoStep)
     tab.AddPictureActionTriggered();
     EXPECT_EQ(2, stopped.shown);
     EXPECT_EQ(before + 1, first->pictures.size());
+}
+
+// Fills in the take-picture dialog: a name and the location.
+class TakeAnswers : public Answers
+{
+public:
+    int Exec(QDialog* dialog) override
+    {
+        auto* take = qobject_cast<Components::TakePictureDialog*>(dialog);
+        if (take == nullptr)
+            return Answers::Exec(dialog);
+        if (++runs > 3)
+            return QDialog::Rejected;
+        take->GetNameEdit()->setText(runs == 1 ? first : QStringLiteral("second"));
+        take->GetDescriptionEdit()->setPlainText("view");
+        (inside ? take->GetInsideButton() : take->GetGlobalButton())->setChecked(true);
+        return QDialog::Accepted;
+    }
+    QString first = QStringLiteral("shot");
+    bool inside = true;
+    int runs = 0;
+};
+
+TEST_F(PictureTabTest, TakingAPictureIntoTheModelOrTheGlobalFolderIsUndoable)
+{
+    study.SelectGeometry(0);
+    tab.SetStudy(&study);
+    QStringList rendered;
+    tab.activeViewSize = [] { return QSize(80, 60); };
+    tab.saveActiveView = [&rendered](int w, int h, int q, const QString& path) {
+        rendered << QStringLiteral("%1x%2 q%3").arg(w).arg(h).arg(q);
+        QImage view(w, h, QImage::Format_RGB32);
+        view.fill(Qt::darkCyan);
+        QImageWriter writer(path, "JPEG");
+        writer.setQuality(q);
+        return writer.write(view);
+    };
+    const size_t before = first->pictures.size();
+    {
+        TakeAnswers inside;
+        tab.TakePictureActionTriggered();
+    }
+    ASSERT_EQ(before + 1, first->pictures.size());
+    EXPECT_EQ(L"shot", first->pictures.back()->GetName());
+    EXPECT_EQ(L"view", first->pictures.back()->GetDescription());
+    EXPECT_EQ(QSize(80, 60), first->pictures.back()->GetImage()->size());
+    EXPECT_FALSE(QFile::exists(QString::fromStdWString(ApplicationSettings::Settings::GetTemporaryFolder()) + "/shot.jpg"));
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(before, first->pictures.size());
+
+    // Into the global folder: an existing name is asked again.
+    const QString images = QString::fromStdWString(ApplicationSettings::Settings::GetImagesFolder());
+    QDir().mkpath(images);
+    ASSERT_TRUE(QFile(images + "/taken.jpg").open(QIODevice::WriteOnly));
+    TakeAnswers global;
+    global.inside = false;
+    global.first = QStringLiteral("taken");
+    tab.TakePictureActionTriggered();
+    EXPECT_EQ(2, global.runs);
+    EXPECT_EQ(QStringList({"Picture already exists: Please change name of the picture"}), global.said);
+    EXPECT_EQ(QStringList({"80x60 q90", "80x60 q90"}), rendered); // the taken name is not rendered
+    EXPECT_EQ(QByteArray("jpeg"), QImageReader(images + "/second.jpg").format());
+    const QByteArray info = FileBytes(images + "/second.xml");
+    EXPECT_TRUE(info.contains("Description=\"view\"")) << info.constData();
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(QFile::exists(images + "/second.jpg"));
+    EXPECT_FALSE(QFile::exists(images + "/second.xml"));
+    HistoryManager::Instance().Redo();
+    EXPECT_TRUE(QFile::exists(images + "/second.jpg"));
+    QFile::remove(images + "/second.jpg");
+    QFile::remove(images + "/second.xml");
+    QFile::remove(images + "/taken.jpg");
 }
 
 TEST_F(PictureTabTest, CalibrationScalesTheAnalysisAndSetsTheChosenCephalogram)

@@ -10,6 +10,7 @@
 #include "components/picturewidget.h"
 #include "components/rotatepicturewidget.h"
 #include "components/scaledviewpicturewidget.h"
+#include "components/takepicturedialog.h"
 #include "components/viewpicturewidget.h"
 #include "components/viewpictureslistfloatingdialog.h"
 #include "components/viewpicturewidgetfloating.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QScrollArea>
 #include <QWheelEvent>
 #include <QDir>
@@ -673,6 +675,54 @@ TEST(PictureInfoDialog, KindsNameThePictureAndGateTheConfirmButton)
     }
     settings->AppendNameInPictureDialog = append;
     settings->UseUserPictureTag2 = false;
+}
+
+} // namespace
+
+namespace {
+
+TEST(TakePictureDialog, SizesInBothUnitsAndTheLocation)
+{
+    TakePictureDialog dialog(nullptr);
+    EXPECT_EQ(QSize(400, 550), dialog.size());
+    dialog.SetPixelSize(1200, 900, true);
+    EXPECT_DOUBLE_EQ(4.0, dialog.GetInchWidthBox()->value());
+    EXPECT_DOUBLE_EQ(3.0, dialog.GetInchHeightBox()->value());
+    EXPECT_EQ(1200, dialog.GetPixelWidth());
+    EXPECT_TRUE(dialog.IsInsideModelFile());
+    // Inches edited at 300 DPI, the proportion kept.
+    dialog.GetInchWidthBox()->setValue(2.0);
+    EXPECT_DOUBLE_EQ(1.5, dialog.GetInchHeightBox()->value());
+    EXPECT_EQ(600, dialog.GetPixelWidth());
+    EXPECT_EQ(450, dialog.GetPixelHeight());
+    dialog.GetDpiBox()->setValue(100);
+    EXPECT_EQ(200, dialog.GetPixelWidth());
+    EXPECT_EQ(150, dialog.GetPixelHeight());
+    // Pixels edited: the inches follow.
+    dialog.GetPixelsButton()->setChecked(true);
+    EXPECT_TRUE(dialog.GetPixelWidthBox()->isEnabled());
+    EXPECT_FALSE(dialog.GetInchWidthBox()->isEnabled());
+    dialog.GetPixelWidthBox()->setValue(400);
+    EXPECT_EQ(300, dialog.GetPixelHeight());
+    EXPECT_DOUBLE_EQ(4.0, dialog.GetInchWidthBox()->value());
+    EXPECT_DOUBLE_EQ(3.0, dialog.GetInchHeightBox()->value());
+    EXPECT_EQ(90, dialog.GetQuality());
+
+    EXPECT_FALSE(dialog.GetOkButton()->isEnabled());
+    QTest::keyClicks(dialog.GetNameEdit(), "shot");
+    EXPECT_TRUE(dialog.GetOkButton()->isEnabled());
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(dialog.GetNameEdit(), Qt::Key_Backspace);
+    EXPECT_FALSE(dialog.GetOkButton()->isEnabled());
+
+    TakePictureDialog small(nullptr);
+    small.SetPixelSize(30, 20, false);
+    EXPECT_EQ(50, small.GetPixelWidth());
+    EXPECT_EQ(50, small.GetPixelHeight());
+    EXPECT_FLOAT_EQ(1.5f, small.GetAspectRatio());
+    EXPECT_FALSE(small.GetInsideButton()->isEnabled());
+    EXPECT_TRUE(small.GetGlobalButton()->isChecked());
+    EXPECT_FALSE(small.IsInsideModelFile());
 }
 
 } // namespace
