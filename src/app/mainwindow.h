@@ -38,6 +38,7 @@ class STLImportDialog;
 class ExportCephalometryDialog;
 class MeasurementsTabWidget;
 class Objects3DTabWidget;
+class PictureTabWidget;
 class TabVisibility;
 }
 namespace Geometry {
@@ -65,7 +66,7 @@ class ArchesTabWidget;
 using Components::MeasurementsTabWidget;
 class NotesTabWidget;
 class VirtualArticulatorTabWidget;
-class PictureTabWidget;
+using Components::PictureTabWidget;
 class ContourTabWidget;
 class AlignersTabWidget;
 class CephalometryTabWidget;

@@ -598,6 +598,12 @@ void MainWindow::LayersCurrentChanged(int layer)
     }
 }
 
+void MainWindow::TakePictureActionTriggered()
+{
+    if (m_pictureTab != nullptr)
+        m_pictureTab->TakePictureActionTriggered();
+}
+
 void MainWindow::PicturesChanged()
 {
     if (m_pictureTab != nullptr) {

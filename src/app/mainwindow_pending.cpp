@@ -22,7 +22,6 @@ void MainWindow::HideRightActionTriggered() {}
 void MainWindow::BrightnessContrastChangedSlot(char, char) {}
 void MainWindow::SurgicalGuideReportFooter(QPainter&, int, int, int, int&, int) {}
 void MainWindow::SurgicalGuideReportHeader(QPainter&, int, int&, int, int, QString, QImage, QImage) {}
-void MainWindow::TakePictureActionTriggered() {}
 void MainWindow::UploadVREOActionTriggered() {}
 void MainWindow::PrintViewActionTriggered() {}
 void MainWindow::PrintViewWhiteActionTriggered() {}

@@ -77,6 +77,8 @@ void MainWindow::UpdateComponents()
     }
     if (m_measurementsTab != nullptr)
         m_measurementsTab->Update(m_study);
+    if (m_pictureTab != nullptr)
+        m_pictureTab->SetStudy(m_study);
 
     const Studies::Study* study = m_study;
     const bool hasStudy = study != nullptr;

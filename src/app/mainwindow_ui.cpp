@@ -30,6 +30,10 @@ void MainWindow::CreateTabWidgets()
     setTabPosition(Qt::BottomDockWidgetArea, QTabWidget::South);
 
     m_pictureTab = new PictureTabWidget(tr("Pictures"), this);
+    m_pictureTab->activeViewSize = [this]() { return QSize(GetActiveViewWidth(), GetActiveViewHeight()); };
+    m_pictureTab->saveActiveView = [this](int w, int h, int q, const QString& path) {
+        return SaveActiveViewImage(w, h, q, path);
+    };
     m_objects3DTab = new Components::Objects3DTabWidget(tr("Objects 3D"), this, Qt::WindowFlags(), true, true);
     m_articulatorTab = new VirtualArticulatorTabWidget(tr("Articulator"), this);
     m_analysisTab = new AnalisysTabWidget(tr("Analysis"), this);

@@ -4,6 +4,7 @@
 // then a tab is an empty page that remembers whether it is the shown one.
 
 #include "components/measurementstabwidget.h"
+#include "components/picturetabwidget.h"
 #include "components/tabvisibility.h"
 #include "views/objects3dtabwidget.h"
 
@@ -43,17 +44,9 @@ MIROVA_SHELL_TAB(MotionTabWidget)
 
 using Components::MeasurementsTabWidget;
 
+using Components::PictureTabWidget;
+
 // Tabs whose operations the main window calls; their areas fill them.
-class PictureTabWidget : public ShellTab
-{
-    Q_OBJECT
-
-public:
-    PictureTabWidget(const QString& title, QWidget* parent) : ShellTab(title, parent) {}
-    // Rebuilds the picture list.
-    void RefreshPictureList() {}
-};
-
 class CephalometryTabWidget : public ShellTab
 {
     Q_OBJECT

@@ -39,6 +39,12 @@ QString PictureDialogs::ExistingDirectory(QWidget* parent, const QString& title,
     return QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
 }
 
+QStringList PictureDialogs::OpenFileNames(QWidget* parent, const QString& title, const QString& start,
+                                          const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent, title, start, filter);
+}
+
 int PictureDialogs::Exec(QDialog* dialog)
 {
     return dialog->exec();

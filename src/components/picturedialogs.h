@@ -25,6 +25,8 @@ public:
     // Empty when cancelled.
     virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& path, const QString& filter);
     virtual QString ExistingDirectory(QWidget* parent, const QString& title, const QString& start);
+    virtual QStringList OpenFileNames(QWidget* parent, const QString& title, const QString& start,
+                                      const QString& filter);
     // Runs a built dialog modally; its result code.
     virtual int Exec(QDialog* dialog);
 

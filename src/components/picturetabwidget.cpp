@@ -3,15 +3,23 @@
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
 #include "components/adjustmentpicturewidget.h"
+#include "components/imagecropper.h"
+#include "components/pictureinfodialog.h"
+#include "components/takepicturedialog.h"
+#include "components/whereaddresources.h"
+#include "geometry/geometrypictures.h"
 #include "components/picturedialogs.h"
 #include "components/picturelistview.h"
 #include "components/rotatepicturewidget.h"
+#include "components/viewpictureslistfloatingdialog.h"
 #include "components/viewpicturewidget.h"
+#include "components/viewpicturewidgetfloating.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/externalimage.h"
 #include "images/externalimagelist.h"
+#include "images/historycommandexternalimage.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
 #include "studies/historycommandcephalometry.h"
@@ -28,7 +36,10 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QImageReader>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -57,12 +68,39 @@ QString SafePictureFileName(const QString& name)
                          c.unicode() < 32 || c.unicode() == 127;
         safe += bad ? QLatin1Char('_') : c;
     }
-    if (safe.isEmpty() || safe == QLatin1String(".") || safe == QLatin1String(".."))
-        safe.replace(QLatin1Char('.'), QLatin1Char('_'));
+    // No "." or "..", and no hidden file.
+    for (int i = 0; i < safe.size() && safe[i] == QLatin1Char('.'); ++i)
+        safe[i] = QLatin1Char('_');
     if (safe.isEmpty())
         safe = QStringLiteral("_");
     return safe;
 }
+
+namespace {
+
+// The picture of the selection, null when it does not decode.
+const QImage* SelectedImage(const PictureTabWidget::Selection& selection)
+{
+    const QImage* image = nullptr;
+    if (selection.internal != nullptr)
+        image = selection.internal->GetImage();
+    else if (selection.external != nullptr)
+        image = selection.external->GetImage();
+    return image != nullptr && !image->isNull() ? image : nullptr;
+}
+
+void AddApplyCancel(QDialog& dialog, QVBoxLayout* box, QObject* context)
+{
+    auto* apply = new QPushButton(PictureTabWidget::tr("Apply"), &dialog);
+    auto* cancel = new QPushButton(PictureTabWidget::tr("Cancel"), &dialog);
+    box->addWidget(apply);
+    box->addWidget(cancel);
+    QObject::connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    Q_UNUSED(context);
+}
+
+} // namespace
 
 PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : TabVisibility(title, parent, flags)
@@ -88,7 +126,6 @@ PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::Wi
     layout->addWidget(showModelFolder);
     layout->addWidget(activeModelOnly);
     layout->addWidget(list, 5000);
-    toolBar->hide(); // its two actions come with the picture dialogs
 
     connect(filter, &QLineEdit::textChanged, this, &PictureTabWidget::UpdateImagesWhenFilterChange);
     for (QCheckBox* box : {showExternal, showModelFolder, activeModelOnly})
@@ -97,10 +134,20 @@ PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::Wi
             &PictureTabWidget::customContextMenuRequestedSlot);
     connect(list, &PictureListView::mouseDoubleClicked, this, &PictureTabWidget::ListMouseDoubleClickedSlot);
 
+    TakePictureAction = NewAction(SLOT(TakePictureActionTriggered()));
+    TakePictureAction->setIcon(
+        CreateIcon(QString::fromStdWString(Settings::GetInstance()->GetLayoutResourceFolder(L"toolbar/screenshot.png"))));
+    toolBar->addAction(TakePictureAction);
+    AddPictureAction = NewAction(SLOT(AddPictureActionTriggered()));
+    AddPictureAction->setIcon(
+        CreateIcon(QString::fromStdWString(Settings::GetInstance()->GetLayoutResourceFolder(L"toolbar/addpicture.png"))));
+    toolBar->addAction(AddPictureAction);
+    PictureInfoAction = NewAction(SLOT(PictureInfoActionTriggered()));
     ExportPictureAction = NewAction(SLOT(ExportPictureActionTriggered()));
     ExportAllPictureAction = NewAction(SLOT(ExportAllPictureActionTriggered()));
     RemovePictureAction = NewAction(SLOT(RemovePictureActionTriggered()));
     CalibratePictureAction = NewAction(SLOT(CalibratePictureActionTriggered()));
+    CropAction = NewAction(SLOT(CadrClickedSlot()));
     RotateAction = NewAction(SLOT(RotateClickedSlot()));
     RotateLeftAction = NewAction(SLOT(RotateLeftActionTriggered()));
     RotateRightAction = NewAction(SLOT(RotateRightActionTriggered()));
@@ -112,6 +159,7 @@ PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::Wi
     GenerateCephalometryPicAction = NewAction(SLOT(GenerateCephalometryPicClickedSlot()));
     SetAsCephalogramAction = NewAction(SLOT(SetAsCephalogramClickedSlot()));
     PrintPictureAction = NewAction(SLOT(PrintPictureClickedSlot()));
+    ShowFloatingAction = NewAction(SLOT(ListMouseDoubleClickedSlot()));
     RetranslateTexts();
     SetStudy(nullptr);
 }
@@ -138,10 +186,14 @@ void PictureTabWidget::RetranslateTexts()
     showExternal->setText(tr("Show external pictures"));
     showModelFolder->setText(tr("Show pictures from model directory"));
     activeModelOnly->setText(tr("Show pictures only from active model"));
+    TakePictureAction->setText(tr("Take picture"));
+    AddPictureAction->setText(tr("Add picture"));
+    PictureInfoAction->setText(tr("Change picture name and description"));
     ExportPictureAction->setText(tr("Export picture"));
     ExportAllPictureAction->setText(tr("Export all pictures"));
     RemovePictureAction->setText(tr("Remove picture"));
     CalibratePictureAction->setText(tr("Calibrate picture"));
+    CropAction->setText(tr("Crop picture"));
     RotateAction->setText(tr("Rotate"));
     RotateLeftAction->setText(tr("Rotate left"));
     RotateRightAction->setText(tr("Rotate right"));
@@ -153,6 +205,7 @@ void PictureTabWidget::RetranslateTexts()
     GenerateCephalometryPicAction->setText(tr("Generate cephalometry picture"));
     SetAsCephalogramAction->setText(tr("Set as cephalogram"));
     PrintPictureAction->setText(tr("Print picture"));
+    ShowFloatingAction->setText(tr("Show as floating window"));
 }
 
 void PictureTabWidget::changeEvent(QEvent* event)
@@ -164,9 +217,16 @@ void PictureTabWidget::changeEvent(QEvent* event)
 
 void PictureTabWidget::SetStudy(Studies::Study* newStudy)
 {
+    // Entries of another (possibly closed) study would read it on paint.
+    if (newStudy != list->GetStudy()) {
+        list->Clear();
+        list->SetStudy(newStudy);
+        list->UpdateLayout();
+    }
     study = newStudy;
     const bool model = study != nullptr && study->GetCurrentGeometry() != nullptr;
     showModelFolder->setEnabled(model);
+    AddPictureAction->setEnabled(model);
     if (!model)
         filter->clear();
 }
@@ -235,17 +295,19 @@ QMenu* PictureTabWidget::BuildMenu(MenuKind kind)
     auto* menu = new QMenu(this);
     switch (kind) {
     case MenuKind::Picture:
-        for (QAction* a : {ExportPictureAction, ExportAllPictureAction, RemovePictureAction, CalibratePictureAction,
-                           RotateAction, RotateLeftAction, RotateRightAction, MirrorHorizontalyAction,
+        for (QAction* a : {PictureInfoAction, ExportPictureAction, ExportAllPictureAction, RemovePictureAction, CalibratePictureAction,
+                           CropAction, RotateAction, RotateLeftAction, RotateRightAction, MirrorHorizontalyAction,
                            MirrorVerticalyAction, AdjustmentAction, MoveUpAction, MoveDownAction,
                            GenerateCephalometryPicAction, SetAsCephalogramAction})
             menu->addAction(a);
         menu->addSeparator();
+        menu->addAction(ShowFloatingAction);
         menu->addAction(PrintPictureAction);
         break;
     case MenuKind::Reduced:
-        for (QAction* a : {ExportPictureAction, RemovePictureAction, RotateAction, RotateLeftAction,
-                           RotateRightAction, MirrorHorizontalyAction, MirrorVerticalyAction, AdjustmentAction})
+        for (QAction* a : {PictureInfoAction, ExportPictureAction, RemovePictureAction, CropAction, RotateAction, RotateLeftAction,
+                           RotateRightAction, MirrorHorizontalyAction, MirrorVerticalyAction, AdjustmentAction,
+                           ShowFloatingAction})
             menu->addAction(a);
         break;
     case MenuKind::NoEntry:
@@ -294,7 +356,209 @@ void PictureTabWidget::PicturesChanged()
         RefreshPictureList();
 }
 
-void PictureTabWidget::ListMouseDoubleClickedSlot() {}
+void PictureTabWidget::ListMouseDoubleClickedSlot()
+{
+    if (study == nullptr || study->GetCurrentGeometry() == nullptr)
+        return;
+    const Selection selection = GetSelection();
+    if (selection.internal != nullptr) {
+        ViewPicturesListFloatingDialog dialog(InternalPictures(), selection.position, this);
+        PictureDialogs::Get().Exec(&dialog);
+    } else if (selection.external != nullptr) {
+        // An external picture gets a floating viewer of its own, which the
+        // picture keeps (the list reloads it with the picture).
+        if (selection.external->GetViewerWidget() != nullptr) {
+            selection.external->GetViewerWidget()->show();
+            selection.external->GetViewerWidget()->raise();
+            return;
+        }
+        auto* window = new QScrollArea(nullptr);
+        window->setWindowTitle(QString::fromStdWString(selection.external->GetName()));
+        auto* viewer = new ViewPictureWidgetFloating(window);
+        window->setWidget(viewer);
+        viewer->SetExternalImage(selection.external);
+        selection.external->SetViewerWidgets(window, viewer);
+        window->resize(800, 600);
+        window->show();
+    }
+}
+
+QWidget* PictureTabWidget::DialogParent()
+{
+    if (GetMainWindow() != nullptr)
+        return GetMainWindow();
+    return this;
+}
+
+Geometry::Geometry* PictureTabWidget::TargetModel()
+{
+    if (study == nullptr)
+        return nullptr;
+    if (study->GetCurrentGeometryIndex() == 0)
+        return study->GetGeometry(0);
+    WhereAddResources where(study, DialogParent());
+    if (PictureDialogs::Get().Exec(&where) != QDialog::Accepted)
+        return nullptr;
+    return where.GetChoice() == 0 ? study->GetGeometry(0) : study->GetCurrentGeometry();
+}
+
+void PictureTabWidget::AddPictureActionTriggered()
+{
+    if (study == nullptr)
+        return;
+    Geometry::Geometry* model = TargetModel();
+    if (model == nullptr)
+        return;
+    Settings* settings = Settings::GetInstance();
+    const QString title = tr("Add picture to the model");
+    const QStringList files = PictureDialogs::Get().OpenFileNames(
+        this, title, settings->GetImagePath(), tr("Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)"));
+    if (files.isEmpty())
+        return;
+    auto set = std::make_unique<HistorySet>();
+    QString prefix;
+    QString lastFolder;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& file = files[i];
+        lastFolder = QFileInfo(file).absolutePath();
+        QImageReader reader(file);
+        reader.setDecideFormatFromContent(true);
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            PictureDialogs::Get().Critical(DialogParent(), title, tr("File load error. Format is not recognizable."));
+            continue;
+        }
+        PictureInfoDialog dialog(DialogParent(), image, i == files.size() - 1);
+        dialog.SetPrefix(prefix);
+        const std::wstring fileName = FileUtils::GetFileName(file.toStdWString());
+        const std::wstring extension = FileUtils::GetFileExtension(fileName);
+        dialog.SetName(QString::fromStdWString(fileName.substr(0, fileName.size() - extension.size())));
+        const int result = PictureDialogs::Get().Exec(&dialog);
+        if (result == PictureInfoDialog::kCancelAll)
+            break;
+        if (result != QDialog::Accepted)
+            continue;
+        prefix = dialog.GetPrefix();
+        const QImage* prepared = dialog.workingPicture.GetImage();
+        if (prepared == nullptr)
+            continue;
+        auto* picture = new Images::InternalImage(-1);
+        if (!picture->LoadFromImage(std::make_unique<QImage>(*prepared), dialog.GetFullName().toStdWString(),
+                                    dialog.GetDescription().toStdWString(), true, dialog.xRayKind)) {
+            delete picture;
+            PictureDialogs::Get().Critical(this, title, tr("File load error"));
+            continue;
+        }
+        picture->SetCalibrated(dialog.IsCalibrated());
+        picture->xRay = dialog.IsXRayPicture();
+        picture->SetDate(dialog.GetDate(), true);
+        Geometry::AddInternalImage(*model, picture, set.get(), false);
+        study->NumberPictures();
+        if (picture->xRay) {
+            // The X-ray index names the new picture study-wide.
+            model->SetXRayIndex(PictureListCreator::GetStudyIndex(study, picture), true, true, set.get());
+        }
+    }
+    HistoryManager::Instance().AddSet(set.release());
+    if (!lastFolder.isEmpty())
+        settings->SetImagePath(lastFolder);
+    RefreshPictureList();
+}
+
+void PictureTabWidget::TakePictureActionTriggered()
+{
+    Geometry::Geometry* model = nullptr;
+    if (study != nullptr) {
+        model = TargetModel();
+        if (model == nullptr)
+            return;
+    }
+    if (!activeViewSize || !saveActiveView)
+        return;
+    TakePictureDialog dialog(DialogParent());
+    const QSize view = activeViewSize();
+    dialog.SetPixelSize(static_cast<uint32_t>(std::max(0, view.width())), static_cast<uint32_t>(std::max(0, view.height())),
+                        study != nullptr);
+    QString path;
+    for (;;) {
+        if (PictureDialogs::Get().Exec(&dialog) != QDialog::Accepted)
+            return;
+        const std::wstring folder = dialog.IsInsideModelFile() ? Settings::GetTemporaryFolder() : Settings::GetImagesFolder();
+        QDir().mkpath(QString::fromStdWString(folder));
+        path = QString::fromStdWString(FileUtils::AppendPathSeparator(folder)) + dialog.GetName() +
+               QStringLiteral(".jpg");
+        if (!dialog.IsInsideModelFile() && QFileInfo::exists(path)) {
+            PictureDialogs::Get().Information(this, tr("Picture already exists"), tr("Please change name of the picture"));
+            continue;
+        }
+        break;
+    }
+    if (!saveActiveView(dialog.GetPixelWidth(), dialog.GetPixelHeight(), dialog.GetQuality(), path))
+        return;
+    const std::wstring file = path.toStdWString();
+    if (dialog.IsInsideModelFile()) {
+        auto* picture = new Images::InternalImage(-1);
+        if (!picture->LoadFromFile(path, dialog.GetName().toStdWString(), dialog.GetDescription().toStdWString())) {
+            PictureDialogs::Get().Critical(this, tr("Add picture to the model"), tr("File load error"));
+            delete picture;
+            FileUtils::DeleteFile(file);
+            return;
+        }
+        if (study != nullptr && model != nullptr) {
+            Geometry::AddInternalImage(*model, picture, nullptr, true);
+            study->NumberPictures();
+        } else {
+            delete picture;
+        }
+        FileUtils::DeleteFile(file);
+    } else {
+        Images::ExternalImage side(file, L"", dialog.GetDescription().toStdWString(),
+                                   study != nullptr ? FileUtils::GetFileName(study->GetStudyFileName()) : L"");
+        side.WriteImageInfo();
+        auto* set = new HistorySet();
+        set->Add(new History::Images::HistoryCommandExternalImage(
+            set, History::Images::HistoryCommandExternalImage::kCreated, this, file,
+            Images::ExternalImage::BackupPath(file, L"")));
+        const std::wstring info = Images::ExternalImage::ImageInfoPath(file);
+        if (FileUtils::FileExists(info))
+            set->Add(new History::Images::HistoryCommandExternalImage(
+                set, History::Images::HistoryCommandExternalImage::kCreated, this, info,
+                Images::ExternalImage::BackupPath(info, L"")));
+        HistoryManager::Instance().AddSet(set);
+        ComponentsChanged();
+    }
+    RefreshPictureList();
+}
+
+void PictureTabWidget::PictureInfoActionTriggered()
+{
+    const Selection selection = GetSelection();
+    const QImage* image = SelectedImage(selection);
+    if (selection.internal == nullptr && selection.external == nullptr)
+        return;
+    PictureInfoDialog dialog(nullptr, image != nullptr ? image->copy() : QImage(), true);
+    if (selection.internal != nullptr) {
+        dialog.SetName(QString::fromStdWString(selection.internal->GetName()));
+        dialog.SetDescription(QString::fromStdWString(selection.internal->GetDescription()));
+        dialog.SetDate(selection.internal->GetDate());
+    } else {
+        dialog.SetName(QString::fromStdWString(selection.external->GetName()));
+        dialog.SetDescription(QString::fromStdWString(selection.external->GetDescription()));
+    }
+    while (PictureDialogs::Get().Exec(&dialog) == QDialog::Accepted) {
+        if (selection.internal != nullptr) {
+            selection.internal->SetNameAndDescription(dialog.GetFullName().toStdWString(),
+                                                      dialog.GetDescription().toStdWString());
+            selection.internal->SetDate(dialog.GetDate(), true);
+            break;
+        }
+        if (selection.external->SetNameAndDescription(dialog.GetFullName().toStdWString(),
+                                                      dialog.GetDescription().toStdWString()))
+            break;
+        PictureDialogs::Get().Information(this, tr("Picture already exists"), tr("Please change name of the picture"));
+    }
+    RefreshPictureList();
+}
 
 void PictureTabWidget::RemovePictureActionTriggered()
 {
@@ -404,31 +668,52 @@ void PictureTabWidget::MirrorVerticalyActionTriggered()
     ComponentsChanged();
 }
 
-namespace {
 
-// The picture of the selection, null when it does not decode.
-const QImage* SelectedImage(const PictureTabWidget::Selection& selection)
+void PictureTabWidget::CadrClickedSlot()
 {
-    const QImage* image = nullptr;
-    if (selection.internal != nullptr)
-        image = selection.internal->GetImage();
-    else if (selection.external != nullptr)
-        image = selection.external->GetImage();
-    return image != nullptr && !image->isNull() ? image : nullptr;
+    const Selection selection = GetSelection();
+    const QImage* image = SelectedImage(selection);
+    if (image != nullptr) {
+        QDialog dialog(nullptr, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        dialog.setWindowTitle(tr("Crop picture"));
+        auto* grid = new QGridLayout(&dialog);
+        auto* cropper = new ImageCropper(&dialog);
+        cropper->setProportionFixed(false);
+        auto* apply = new QPushButton(tr("Apply"), &dialog);
+        auto* applyToNew = new QPushButton(tr("Apply to new"), &dialog);
+        auto* cancel = new QPushButton(tr("Cancel"), &dialog);
+        grid->addWidget(cropper, 0, 0, 1, 2);
+        grid->addWidget(apply, 1, 0);
+        grid->addWidget(applyToNew, 1, 1);
+        grid->addWidget(cancel, 2, 0, 1, 2);
+        connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
+        connect(applyToNew, &QPushButton::clicked, this, &PictureTabWidget::CropAplyToNewClicked);
+        connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+        if (selection.external != nullptr && (study == nullptr || study->GetCurrentGeometry() == nullptr))
+            applyToNew->hide();
+        cropper->setImage(QPixmap::fromImage(*image));
+        dialog.resize(800, 600);
+        cropDialog = &dialog;
+        const int result = PictureDialogs::Get().Exec(&dialog);
+        cropDialog = nullptr;
+        if (selection.internal != nullptr)
+            qDebug() << "Rezultat " << result;
+        if (result != 0) {
+            const QImage cropped = cropper->CropImage().toImage();
+            if (selection.internal != nullptr)
+                selection.internal->ReplaceImage(&cropped, true, nullptr);
+            else
+                selection.external->ReplaceImage(&cropped);
+        }
+    }
+    ComponentsChanged();
 }
 
-void AddApplyCancel(QDialog& dialog, QVBoxLayout* box, QObject* context)
+void PictureTabWidget::CropAplyToNewClicked()
 {
-    auto* apply = new QPushButton(PictureTabWidget::tr("Apply"), &dialog);
-    auto* cancel = new QPushButton(PictureTabWidget::tr("Cancel"), &dialog);
-    box->addWidget(apply);
-    box->addWidget(cancel);
-    QObject::connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    Q_UNUSED(context);
+    if (cropDialog != nullptr)
+        cropDialog->done(666);
 }
-
-} // namespace
 
 void PictureTabWidget::RotateClickedSlot()
 {

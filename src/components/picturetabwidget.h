@@ -6,11 +6,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QAction;
 class QCheckBox;
+class QDialog;
 class QLineEdit;
 class QMenu;
 class QPrinter;
@@ -18,6 +20,9 @@ class QScrollArea;
 class QToolBar;
 
 namespace Vreo {
+namespace Geometry {
+class Geometry;
+}
 namespace Images {
 class ExternalImage;
 class ExternalImageList;
@@ -62,6 +67,11 @@ public:
     // Filled with the menu's actions as it is shown; owned by the caller.
     QMenu* BuildMenu(MenuKind kind);
 
+    // What "Take picture" asks of the window: the active view's size and a
+    // rendering of it into a JPEG file (width, height, quality, path).
+    std::function<QSize()> activeViewSize;
+    std::function<bool(int, int, int, const QString&)> saveActiveView;
+
     PictureListView* GetList() const { return list; }
     QLineEdit* GetFilter() const { return filter; }
     QCheckBox* GetShowExternal() const { return showExternal; }
@@ -69,6 +79,7 @@ public:
     QCheckBox* GetActiveModelOnly() const { return activeModelOnly; }
     Images::ExternalImageList* GetExternalImageList() const { return externalImages.get(); }
     ViewPictureWidget* GetCalibrationViewer() const { return calibrationViewer; }
+    QDialog* GetCropDialog() const { return cropDialog; }
     QToolBar* GetToolBar() const { return toolBar; }
 
     // ExternalImageObserver
@@ -81,10 +92,15 @@ public slots:
     void UpdateImagesWhenFilterChange();
     void stateChangedTriggered(int state);
     void ListMouseDoubleClickedSlot();
+    void AddPictureActionTriggered();
+    void TakePictureActionTriggered();
+    void PictureInfoActionTriggered();
     void RemovePictureActionTriggered();
     void ExportPictureActionTriggered();
     void ExportAllPictureActionTriggered();
     void CalibratePictureActionTriggered();
+    void CadrClickedSlot();
+    void CropAplyToNewClicked();
     void CalibrationDoneSlot();
     void RotateClickedSlot();
     void RotateLeftActionTriggered();
@@ -106,6 +122,9 @@ private:
     std::vector<Images::InternalImage*> InternalPictures() const;
     QAction* NewAction(const char* slot);
     void MovePicture(int step);
+    // The model new pictures go to: the first one, or as the user chooses; null when cancelled.
+    Geometry::Geometry* TargetModel();
+    QWidget* DialogParent();
 
     Studies::Study* study = nullptr; // not owned
     std::unique_ptr<Images::ExternalImageList> externalImages;
@@ -117,12 +136,17 @@ private:
     PictureListView* list;
     QScrollArea* calibrationWindow = nullptr;      // owned
     ViewPictureWidget* calibrationViewer = nullptr; // inside the window
+    QDialog* cropDialog = nullptr;                  // while it is open
 
 public:
+    QAction* TakePictureAction;
+    QAction* AddPictureAction;
+    QAction* PictureInfoAction;
     QAction* ExportPictureAction;
     QAction* ExportAllPictureAction;
     QAction* RemovePictureAction;
     QAction* CalibratePictureAction;
+    QAction* CropAction;
     QAction* RotateAction;
     QAction* RotateLeftAction;
     QAction* RotateRightAction;
@@ -134,10 +158,11 @@ public:
     QAction* GenerateCephalometryPicAction;
     QAction* SetAsCephalogramAction;
     QAction* PrintPictureAction;
+    QAction* ShowFloatingAction;
 };
 
 // A name from the study made safe for one file in a folder: separators and
-// characters a file name cannot hold become "_"; "." and ".." too.
+// characters a file name cannot hold become "_", and so do leading dots.
 QString SafePictureFileName(const QString& name);
 
 } // namespace Components

@@ -3,17 +3,30 @@
 // clamps and mirrors, the adjustment preview, the viewer's calibration
 // sequence and the dialog with description.
 #include "components/adjustmentpicturewidget.h"
+#include "components/imagecropper.h"
+#include "applicationsettings/settings.h"
 #include "components/picturedialogs.h"
+#include "components/pictureinfodialog.h"
 #include "components/picturewidget.h"
 #include "components/rotatepicturewidget.h"
 #include "components/scaledviewpicturewidget.h"
+#include "components/takepicturedialog.h"
 #include "components/viewpicturewidget.h"
+#include "components/viewpictureslistfloatingdialog.h"
+#include "components/viewpicturewidgetfloating.h"
 #include "components/viewpicturewidgetwithdescription.h"
 #include "images/imageadjustments.h"
+#include "images/internalimage.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QScrollArea>
+#include <QWheelEvent>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using namespace Vreo::Components;
@@ -430,6 +444,285 @@ TEST(ViewPictureWidgetWithDescription, ShowsThePictureAboveItsDescriptionAndClos
     dialog.show();
     QTest::mouseClick(dialog.GetPicture(), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+using Vreo::Images::InternalImage;
+
+std::unique_ptr<InternalImage> Kept(int width, Qt::GlobalColor colour)
+{
+    auto picture = std::make_unique<InternalImage>(-1);
+    QImage image(width, 20, QImage::Format_RGB32);
+    image.fill(colour);
+    EXPECT_TRUE(picture->LoadFromImage(std::make_unique<QImage>(image), L"p", L"", false, false));
+    return picture;
+}
+
+void Wheel(QWidget& widget, int delta, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&widget, &event);
+    }
+}
+
+TEST(ViewPictureWidgetFloating, WheelZoomsWithinItsLimitsAndRotates)
+{
+    auto picture = Kept(40, Qt::red);
+    QScrollArea area;
+    auto* widget = new ViewPictureWidgetFloating(&area);
+    area.setWidget(widget);
+    widget->SetInternalImage(picture.get());
+    EXPECT_EQ(QSize(40, 20), widget->size());
+    struct Case {
+        int delta, times;
+        float zoom;
+    };
+    const Case cases[] = {{120, 8, 1.4f}, {60, 3, 1.4f}, {-120, 200, 0.2f}, {120, 1000, 15.0f}};
+    for (const Case& c : cases) {
+        Wheel(*widget, c.delta, c.times);
+        EXPECT_NEAR(c.zoom, widget->GetZoom(), 1e-4) << c.delta << " x " << c.times;
+    }
+    Wheel(*widget, -120, 1000);
+    Wheel(*widget, 120, 16); // 0.2 + 0.8 = 1.0
+    EXPECT_EQ(QSize(40, 20), widget->GetDisplayedImage().size());
+    widget->ChangeRotate(90);
+    EXPECT_EQ(QSize(20, 40), widget->GetDisplayedImage().size());
+    EXPECT_EQ(QSize(20, 40), widget->size());
+}
+
+TEST(ViewPicturesListFloatingDialog, PagesAroundAndSizesToTheScreen)
+{
+    auto a = Kept(10, Qt::red);
+    auto b = Kept(20, Qt::green);
+    auto c = Kept(30, Qt::blue);
+    QWidget owner;
+    ViewPicturesListFloatingDialog dialog({a.get(), b.get(), c.get()}, 2, &owner);
+    EXPECT_EQ(30, dialog.GetPixmap().width());
+    dialog.NextPictureActionTriggered();
+    EXPECT_EQ(0, dialog.GetCurrentIndex());
+    EXPECT_EQ(10, dialog.GetPixmap().width());
+    dialog.PreviousPictureActionTriggered();
+    EXPECT_EQ(2, dialog.GetCurrentIndex());
+    Wheel(dialog, -120, 100);
+    EXPECT_NEAR(0.5f, dialog.GetZoom(), 1e-4);
+    dialog.NextPictureActionTriggered();
+    EXPECT_FLOAT_EQ(1.0f, dialog.GetZoom());
+    EXPECT_EQ(QSize(1735, 960), ViewPicturesListFloatingDialog::DialogSize(QSize(2000, 900), QSize(1920, 1080)));
+    EXPECT_EQ(QSize(285, 990), ViewPicturesListFloatingDialog::DialogSize(QSize(100, 1000), QSize(1920, 1080)));
+    EXPECT_EQ(QSize(285, 160), ViewPicturesListFloatingDialog::DialogSize(QSize(100, 100), QSize(1920, 1080)));
+
+    ViewPicturesListFloatingDialog empty({}, 0, nullptr);
+    empty.NextPictureActionTriggered();
+    EXPECT_EQ(0, empty.GetCurrentIndex());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ImageCropper, HitTestsByDistanceToEdgesAndCorners)
+{
+    const QRectF r(100, 100, 200, 100); // right 300, bottom 200
+    struct Case {
+        QPointF p;
+        ImageCropper::CursorPosition expected;
+    };
+    const Case cases[] = {
+        {{99, 150}, ImageCropper::CursorPositionUndefined},
+        {{109, 109}, ImageCropper::CursorPositionTopLeft}, // 9 inside the corner
+        {{110, 110}, ImageCropper::CursorPositionMiddle},  // 10 inside
+        {{110, 105}, ImageCropper::CursorPositionTop},
+        {{105, 150}, ImageCropper::CursorPositionLeft},
+        {{295, 150}, ImageCropper::CursorPositionRight},
+        {{200, 195}, ImageCropper::CursorPositionBottom},
+        {{295, 105}, ImageCropper::CursorPositionTopRight},
+        {{105, 195}, ImageCropper::CursorPositionBottomLeft},
+        {{300, 200}, ImageCropper::CursorPositionBottomRight},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, ImageCropper::HitTest(r, c.p)) << c.p.x() << "," << c.p.y();
+}
+
+TEST(ImageCropper, DragsResizeFreelyOrAtTheProportionAndNeverTurnInsideOut)
+{
+    const QRectF r(100, 100, 200, 150);
+    const QSizeF free(1, 1);
+    EXPECT_EQ(QRectF(100, 100, 240, 150),
+              ImageCropper::Resized(r, ImageCropper::CursorPositionRight, {40, 7}, false, free));
+    EXPECT_EQ(QRectF(90, 120, 210, 130),
+              ImageCropper::Resized(r, ImageCropper::CursorPositionTopLeft, {-10, 20}, false, free));
+    // 4 : 3 fixed: the right edge 40 to the right lifts the top by 30.
+    const QSizeF deltas(4.0f / 3.0f, 3.0f / 4.0f);
+    const QRectF fixed = ImageCropper::Resized(r, ImageCropper::CursorPositionRight, {40, 0}, true, deltas);
+    EXPECT_DOUBLE_EQ(70.0, fixed.top());
+    EXPECT_DOUBLE_EQ(340.0, fixed.right());
+    EXPECT_NEAR(4.0 / 3.0, fixed.width() / fixed.height(), 1e-6);
+    // Past the opposite edge: null, the last rectangle stays.
+    EXPECT_TRUE(ImageCropper::Resized(r, ImageCropper::CursorPositionLeft, {250, 0}, false, free).isNull());
+    EXPECT_TRUE(ImageCropper::Resized(r, ImageCropper::CursorPositionBottom, {0, -150}, false, free).isNull());
+}
+
+TEST(ImageCropper, StartsCentredAndCropsThePictureUnderTheRectangle)
+{
+    ImageCropper cropper(nullptr);
+    cropper.resize(400, 300);
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(200, 100, 100, 100, Qt::red);
+    cropper.setImage(QPixmap::fromImage(picture));
+    cropper.setBackgroundColor(QColor(Qt::lightGray));
+    cropper.setCroppingRectBorderColor(QColor(Qt::magenta));
+    cropper.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cropper));
+    const QImage shot = cropper.grab().toImage();
+    shot.save(QDir::temp().filePath("imagecropper.png"));
+    EXPECT_EQ(QRectF(125, 75, 150, 150), cropper.GetCroppingRect());
+    // Outside darkened, inside clear.
+    EXPECT_LT(QColor(shot.pixel(10, 10)).lightness(), 200);
+    EXPECT_EQ(QColor(Qt::white), QColor(shot.pixel(160, 120)));
+
+    // A drag by the middle moves it; then the cut is in picture pixels (x2).
+    QTest::mousePress(&cropper, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    QMouseEvent move(QEvent::MouseMove, QPointF(175, 125), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&cropper, &move);
+    QTest::mouseRelease(&cropper, Qt::LeftButton, Qt::NoModifier, QPoint(175, 125));
+    EXPECT_EQ(QRectF(100, 50, 150, 150), cropper.GetCroppingRect());
+    cropper.SetCroppingRect(QRectF(100, 50, 50, 50));
+    const QImage cut = cropper.CropImage().toImage();
+    EXPECT_EQ(QSize(100, 100), cut.size());
+    EXPECT_EQ(QColor(Qt::red), QColor(cut.pixel(50, 50)));
+
+    // Fixing the proportion squares the rectangle to it once.
+    cropper.SetCroppingRect(QRectF(0, 0, 200, 100));
+    cropper.setProportion(QSizeF(1, 1));
+    cropper.setProportionFixed(true);
+    EXPECT_EQ(QRectF(0, 0, 100, 100), cropper.GetCroppingRect());
+    cropper.SetCroppingRect(QRectF(0, 0, 200, 100));
+    cropper.setProportionFixed(true); // already fixed: nothing
+    EXPECT_EQ(QRectF(0, 0, 200, 100), cropper.GetCroppingRect());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PictureInfoDialog, KindsNameThePictureAndGateTheConfirmButton)
+{
+    auto* settings = Vreo::ApplicationSettings::Settings::GetInstance();
+    const bool append = settings->AppendNameInPictureDialog;
+    settings->AppendNameInPictureDialog = false;
+    settings->UseUserPictureTag1 = false;
+    settings->UseUserPictureTag2 = true;
+    settings->UserPictureTag2 = QStringLiteral("Retainer");
+    {
+        PictureInfoDialog dialog(nullptr, Pattern(400, 200), false);
+        EXPECT_EQ(QSize(700, 500), dialog.size());
+        EXPECT_FALSE(dialog.GetConfirmButton()->isEnabled());
+        EXPECT_EQ(" Next ", dialog.GetConfirmButton()->text());
+        EXPECT_EQ(325, dialog.GetCancelButton()->x());
+        EXPECT_EQ(475, dialog.GetCancelAllButton()->x());
+        EXPECT_TRUE(dialog.GetUserButton(1)->isHidden());
+        EXPECT_FALSE(dialog.GetUserButton(2)->isHidden());
+        dialog.SetName("IMG_0042");
+        EXPECT_TRUE(dialog.GetConfirmButton()->isEnabled());
+        struct Case {
+            int button;
+            bool append;
+            const char* name;
+            bool xRay;
+        };
+        const Case cases[] = {{4, true, "IMG_0042_Smile", false}, {4, false, "Smile", false},
+                              {7, false, "Cephalometry", true},   {9, true, "IMG_0042_PA", true},
+                              {4, false, "Smile", false},         {3, false, "Anfas", false}};
+        for (const Case& c : cases) {
+            dialog.GetAppendCheckBox()->setChecked(c.append);
+            dialog.GetKindButton(c.button)->click();
+            EXPECT_EQ(c.name, dialog.GetNameEdit()->text()) << c.button;
+            EXPECT_EQ(c.xRay, dialog.xRayKind) << c.button;
+        }
+        dialog.GetUserButton(2)->click();
+        EXPECT_EQ("Retainer", dialog.GetFullName());
+        EXPECT_FALSE(dialog.xRayKind);
+        // Clearing the name disables; a prefix typed alone enables again.
+        QTest::keyClick(dialog.GetNameEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(dialog.GetNameEdit(), Qt::Key_Delete);
+        EXPECT_FALSE(dialog.GetConfirmButton()->isEnabled());
+        QTest::keyClicks(dialog.GetPrefixEdit(), "P");
+        EXPECT_TRUE(dialog.GetConfirmButton()->isEnabled());
+        EXPECT_EQ("P", dialog.GetTitleLabel()->text());
+        dialog.show();
+        dialog.grab().save(QDir::temp().filePath("pictureinfodialog.png"));
+    }
+    PictureInfoDialog last(nullptr, Pattern(40, 20), true);
+    EXPECT_EQ(" Finish ", last.GetConfirmButton()->text());
+    EXPECT_TRUE(last.GetCancelAllButton()->isHidden());
+    EXPECT_EQ(475, last.GetCancelButton()->x());
+    // The three results.
+    struct Result {
+        QPushButton* button;
+        int code;
+    };
+    last.SetName("n");
+    for (const Result& r : {Result{last.GetConfirmButton(), 1}, Result{last.GetCancelButton(), 0},
+                            Result{last.GetCancelAllButton(), 9999}}) {
+        QMetaObject::invokeMethod(r.button, "click", Qt::QueuedConnection);
+        EXPECT_EQ(r.code, last.exec());
+    }
+    settings->AppendNameInPictureDialog = append;
+    settings->UseUserPictureTag2 = false;
+}
+
+} // namespace
+
+namespace {
+
+TEST(TakePictureDialog, SizesInBothUnitsAndTheLocation)
+{
+    TakePictureDialog dialog(nullptr);
+    EXPECT_EQ(QSize(400, 550), dialog.size());
+    dialog.SetPixelSize(1200, 900, true);
+    EXPECT_DOUBLE_EQ(4.0, dialog.GetInchWidthBox()->value());
+    EXPECT_DOUBLE_EQ(3.0, dialog.GetInchHeightBox()->value());
+    EXPECT_EQ(1200, dialog.GetPixelWidth());
+    EXPECT_TRUE(dialog.IsInsideModelFile());
+    // Inches edited at 300 DPI, the proportion kept.
+    dialog.GetInchWidthBox()->setValue(2.0);
+    EXPECT_DOUBLE_EQ(1.5, dialog.GetInchHeightBox()->value());
+    EXPECT_EQ(600, dialog.GetPixelWidth());
+    EXPECT_EQ(450, dialog.GetPixelHeight());
+    dialog.GetDpiBox()->setValue(100);
+    EXPECT_EQ(200, dialog.GetPixelWidth());
+    EXPECT_EQ(150, dialog.GetPixelHeight());
+    // Pixels edited: the inches follow.
+    dialog.GetPixelsButton()->setChecked(true);
+    EXPECT_TRUE(dialog.GetPixelWidthBox()->isEnabled());
+    EXPECT_FALSE(dialog.GetInchWidthBox()->isEnabled());
+    dialog.GetPixelWidthBox()->setValue(400);
+    EXPECT_EQ(300, dialog.GetPixelHeight());
+    EXPECT_DOUBLE_EQ(4.0, dialog.GetInchWidthBox()->value());
+    EXPECT_DOUBLE_EQ(3.0, dialog.GetInchHeightBox()->value());
+    EXPECT_EQ(90, dialog.GetQuality());
+
+    EXPECT_FALSE(dialog.GetOkButton()->isEnabled());
+    QTest::keyClicks(dialog.GetNameEdit(), "shot");
+    EXPECT_TRUE(dialog.GetOkButton()->isEnabled());
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(dialog.GetNameEdit(), Qt::Key_Backspace);
+    EXPECT_FALSE(dialog.GetOkButton()->isEnabled());
+
+    TakePictureDialog small(nullptr);
+    small.SetPixelSize(30, 20, false);
+    EXPECT_EQ(50, small.GetPixelWidth());
+    EXPECT_EQ(50, small.GetPixelHeight());
+    EXPECT_FLOAT_EQ(1.5f, small.GetAspectRatio());
+    EXPECT_FALSE(small.GetInsideButton()->isEnabled());
+    EXPECT_TRUE(small.GetGlobalButton()->isChecked());
+    EXPECT_FALSE(small.IsInsideModelFile());
 }
 
 } // namespace
