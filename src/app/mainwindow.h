@@ -37,6 +37,7 @@ class MenageModelWidget;
 class STLImportDialog;
 class ExportCephalometryDialog;
 class MeasurementsTabWidget;
+class AnalisysTabWidget;
 class Objects3DTabWidget;
 class TabVisibility;
 }
@@ -60,7 +61,7 @@ class MainWindowThreadLoadStudy;
 class MainWindowThreadSaveStudy;
 class MyDockWidget;
 class MyToolbar;
-class AnalisysTabWidget;
+using Components::AnalisysTabWidget;
 class ArchesTabWidget;
 using Components::MeasurementsTabWidget;
 class NotesTabWidget;

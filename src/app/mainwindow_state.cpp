@@ -77,6 +77,8 @@ void MainWindow::UpdateComponents()
     }
     if (m_measurementsTab != nullptr)
         m_measurementsTab->Update(m_study);
+    if (m_analysisTab != nullptr)
+        m_analysisTab->Update(m_study, false);
 
     const Studies::Study* study = m_study;
     const bool hasStudy = study != nullptr;
