@@ -2,6 +2,7 @@
 // chart's fields, places, focus order, marks and highlights, and the pages
 // filled from hand-computed dentitions.
 #include "components/analisystabwidget.h"
+#include "components/harmonyboxwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "components/measurementedit.h"
@@ -13,6 +14,12 @@
 #include "studies/study.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -20,11 +27,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <vector>
 
 using Vreo::Components::AnalisysTabWidget;
+using Vreo::Components::HarmonyBoxWidget;
 using Vreo::Components::MeasurementEdit;
 using Vreo::Math::Point;
 namespace M = Vreo::Measurements;
@@ -303,6 +313,93 @@ TEST_F(AnalysisTabTest, RussianFieldsGoToTheCard)
     EXPECT_EQ("31.0", five->text());
     EXPECT_FLOAT_EQ(31.0f, model->rusianCard->ArchSizes[5]);
     EXPECT_FLOAT_EQ(0.0f, model->rusianCard->ArchSizes[0]) << "key 108 has no field";
+}
+
+// ---- The harmony box ----
+
+QStringList g_debug;
+void KeepDebug(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg)
+        g_debug << message;
+}
+
+TEST(HarmonyBoxTest, TheBoxFitsTheMarks)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        const char* name;
+        float v[6];
+        int boxY;
+    };
+    // Chart y: 1: (v-62)*21.1+117, 2: (14-v)*62+145, 3: (141-v)*43.5+109, 4: (43-v)*30+105,
+    // 5: (v-64)*27+93; half windows 42, 175, 175, 142, 42; box y = best i - 177.
+    const Case cases[] = {
+        // 117, 145, 109, 105, 93: every window holds i in (75, 135), the smallest is 76.
+        {"all in one window", {62, 14, 141, 43, 64, 20}, -101},
+        {"value 6 low", {62, 14, 141, 43, 64, 0}, -101},
+        {"value 6 far off", {62, 14, 141, 43, 64, 1000}, -101},
+        // 3028.8, 7213, 10592.5, 4395, 3765: none inside anywhere, the distance shrinks up to i = 1201.
+        {"all far off", {200, -100, -100, -100, 200, 0}, 1024},
+        // value 5 at 984 cannot join the other four; they share (75, 159), largest i 158 is nearest 984.
+        {"one apart", {62, 14, 141, 43, 97, 20}, -19},
+        // A value that is not finite or maps beyond int is left out.
+        {"value 1 not a number", {nan, 14, 141, 43, 64, 20}, -125},
+        {"value 4 beyond int", {62, 14, 141, 1e30f, 64, 20}, -101},
+        {"value 2 infinite", {62, inf, 141, 43, 64, nan}, -101},
+    };
+    for (const Case& c : cases) {
+        HarmonyBoxWidget box;
+        g_debug.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(KeepDebug);
+        box.SetValues(c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]);
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(c.boxY, box.GetBoxY()) << c.name;
+        EXPECT_EQ(QStringList{QString("Best nY = %1").arg(c.boxY)}, g_debug) << c.name;
+        QImage image(box.size(), QImage::Format_ARGB32);
+        QPainter painter(&image);
+        box.render(&painter); // no mark or line of a left-out value
+    }
+}
+
+TEST(HarmonyBoxTest, DraggingMovesOnlyTheBox)
+{
+    Vreo::Components::HarmonyBoxWidget box;
+    box.SetValues(62, 14, 141, 43, 64, 20);
+    const auto send = [&box](QEvent::Type type, int y) {
+        QMouseEvent event(type, QPointF(100, y), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &event);
+    };
+    send(QEvent::MouseMove, 300);
+    EXPECT_EQ(-101, box.GetBoxY()) << "no drag without a press";
+    send(QEvent::MouseButtonPress, 200);
+    send(QEvent::MouseMove, 230);
+    send(QEvent::MouseMove, 215);
+    EXPECT_EQ(-86, box.GetBoxY());
+    send(QEvent::MouseButtonRelease, 215);
+    send(QEvent::MouseMove, 400);
+    EXPECT_EQ(-86, box.GetBoxY());
+    double y = 0;
+    ASSERT_TRUE(box.ChartY(0, y));
+    EXPECT_NEAR(117.0, y, 1e-9) << "the marks stay";
+}
+
+TEST(HarmonyBoxTest, PrintsIntoAPdf)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Vreo::Components::HarmonyBoxWidget box;
+    box.resize(552, 867);
+    box.SetValues(62, 14, 141, 43, 64, 20);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setFullPage(true);
+    printer.setOutputFileName(dir.filePath("box.pdf"));
+    box.paintRequestedPrintView(&printer);
+    box.paintRequestedPrintView(nullptr);
+    EXPECT_GT(QFileInfo(dir.filePath("box.pdf")).size(), 1000);
 }
 
 } // namespace
