@@ -2,6 +2,8 @@
 
 #include "app/mainwindow.h"
 
+#include "components/analisystabwidget.h"
+
 namespace Vreo {
 namespace App {
 
@@ -11,15 +13,23 @@ namespace App {
 void MainWindow::MoveDockTabUp(Components::TabVisibility* tab)
 {
     Q_UNUSED(tab);
+    if (m_analysisTab != nullptr)
+        m_analysisTab->SetTabsMoving(true);
     setUpdatesEnabled(false);
     setUpdatesEnabled(true);
+    if (m_analysisTab != nullptr)
+        m_analysisTab->SetTabsMoving(false);
 }
 
 void MainWindow::MoveDockTabDown(Components::TabVisibility* tab)
 {
     Q_UNUSED(tab);
+    if (m_analysisTab != nullptr)
+        m_analysisTab->SetTabsMoving(true);
     setUpdatesEnabled(false);
     setUpdatesEnabled(true);
+    if (m_analysisTab != nullptr)
+        m_analysisTab->SetTabsMoving(false);
 }
 
 } // namespace App

@@ -3,6 +3,7 @@
 // The right-hand tabs of the main window. Each area fills its own tab; until
 // then a tab is an empty page that remembers whether it is the shown one.
 
+#include "components/analisystabwidget.h"
 #include "components/measurementstabwidget.h"
 #include "components/picturetabwidget.h"
 #include "components/tabvisibility.h"
@@ -33,7 +34,6 @@ public slots:
         Name(const QString& title, QWidget* parent) : ShellTab(title, parent) {}                         \
     };
 
-MIROVA_SHELL_TAB(AnalisysTabWidget)
 MIROVA_SHELL_TAB(ArchesTabWidget)
 MIROVA_SHELL_TAB(NotesTabWidget)
 MIROVA_SHELL_TAB(VirtualArticulatorTabWidget)
@@ -43,6 +43,7 @@ MIROVA_SHELL_TAB(MotionTabWidget)
 #undef MIROVA_SHELL_TAB
 
 using Components::MeasurementsTabWidget;
+using Components::AnalisysTabWidget;
 
 using Components::PictureTabWidget;
 

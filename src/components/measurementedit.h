@@ -20,6 +20,8 @@ public:
 
     const QString& GetName() const { return m_name; }
     int GetNumber() const { return m_number; }
+    // The name follows the language.
+    void SetName(const QString& name) { m_name = name; }
 
     QSize sizeHint() const override { return QSize(10, 0); }
 

@@ -1,0 +1,718 @@
+// The pages of the analysis tab: built once, labelled on each language change
+// and filled from their analysis on every refresh.
+#include "components/analisystabwidget.h"
+
+#include "components/measurementedit.h"
+#include "geometry/geometry.h"
+#include "measurements/anterioanalyse.h"
+#include "measurements/boltonanalyse.h"
+#include "measurements/korkhausanalyse.h"
+#include "measurements/lundstromanalyse.h"
+#include "measurements/measurement.h"
+#include "measurements/pontanalyse.h"
+#include "measurements/popovithanalyse.h"
+#include "measurements/tonnanalyse.h"
+#include "rusiancard/rusiancarddata.h"
+#include "studies/study.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace Vreo {
+namespace Components {
+
+namespace {
+
+const char* const kSeparatorStyle = "background-color: rgb(64, 64, 64);";
+
+QFont PageFont(bool bold)
+{
+    QFont font;
+    font.setPixelSize(10);
+    if (bold)
+        font.setWeight(75);
+    return font;
+}
+
+void Fill(const std::vector<QLineEdit*>& fields, std::initializer_list<double> values, int decimals = 1)
+{
+    const QLocale locale;
+    size_t i = 0;
+    for (double value : values) {
+        if (i < fields.size())
+            fields[i]->setText(locale.toString(static_cast<double>(static_cast<float>(value)), 'f', decimals));
+        ++i;
+    }
+}
+
+} // namespace
+
+#define TAB_TEXT(text) QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", text)
+
+// ---- Page pieces ----
+
+QWidget* AnalisysTabWidget::NewPage(QGridLayout*& grid, bool sideMargins, int spacing)
+{
+    auto* page = new QWidget(m_pages);
+    auto* box = new QVBoxLayout(page);
+    if (sideMargins)
+        box->setContentsMargins(5, 0, 5, 0);
+    auto* holder = new QWidget(page);
+    grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    if (spacing >= 0) {
+        grid->setHorizontalSpacing(spacing);
+        grid->setVerticalSpacing(spacing);
+    }
+    box->addWidget(holder, 0);
+    box->addWidget(new QWidget(page), 5000);
+    m_pages->addWidget(page);
+    return page;
+}
+
+QLabel* AnalisysTabWidget::AddPageLabel(std::vector<PageLabel>& labels, QGridLayout* grid, int row, int column,
+                                        const char* text, const char* suffix, int columnSpan, bool bold)
+{
+    auto* label = new QLabel(grid->parentWidget());
+    label->setWordWrap(true);
+    label->setFont(PageFont(bold));
+    grid->addWidget(label, row, column, 1, columnSpan);
+    labels.push_back({label, text, suffix});
+    return label;
+}
+
+void AnalisysTabWidget::SetPageTexts(const std::vector<PageLabel>& labels)
+{
+    for (const PageLabel& l : labels)
+        l.label->setText(l.text == nullptr ? QString() : tr(l.text) + (l.suffix != nullptr ? tr(l.suffix) : QString()));
+}
+
+MeasurementEdit* AnalisysTabWidget::AddSumField(std::vector<QLineEdit*>& fields, QGridLayout* grid, int row,
+                                                int column, void (AnalisysTabWidget::*slot)(MeasurementEdit*))
+{
+    auto* field = new MeasurementEdit(QString(), MeasurementEdit::kNoTooth, grid->parentWidget());
+    field->setReadOnly(true);
+    field->setMaximumWidth(m_resultFieldWidth);
+    grid->addWidget(field, row, column);
+    connect(field, &MeasurementEdit::HoverEnter, this, slot);
+    connect(field, &MeasurementEdit::HoverLeave, this, &AnalisysTabWidget::HoverLeaveInSlot);
+    fields.push_back(field);
+    return field;
+}
+
+QLineEdit* AnalisysTabWidget::AddResultField(std::vector<QLineEdit*>& fields, QGridLayout* grid, int row, int column)
+{
+    auto* field = new QLineEdit(grid->parentWidget());
+    field->setReadOnly(true);
+    field->setMaximumWidth(m_resultFieldWidth);
+    grid->addWidget(field, row, column);
+    fields.push_back(field);
+    return field;
+}
+
+QWidget* AnalisysTabWidget::AddSeparator(QGridLayout* grid, int row, int columns)
+{
+    auto* line = new QWidget(grid->parentWidget());
+    line->setStyleSheet(kSeparatorStyle);
+    line->setMinimumSize(1, 1);
+    line->setMaximumSize(10000, 1);
+    grid->addWidget(line, row, 0, 1, columns);
+    return line;
+}
+
+void AnalisysTabWidget::AddSpacer(QGridLayout* grid, int row, int width, int height, int columns)
+{
+    auto* spacer = new QWidget(grid->parentWidget());
+    spacer->setMinimumSize(width, height);
+    spacer->setMaximumHeight(height);
+    grid->addWidget(spacer, row, 0, 1, columns);
+}
+
+// ---- Popovich ----
+
+void AnalisysTabWidget::CreatePopovithPage()
+{
+    QGridLayout* g = nullptr;
+    m_popovithPage = NewPage(g, false, 2);
+    auto& l = m_popovithLabels;
+    auto& f = m_popovithFields;
+    AddPageLabel(l, g, 0, 0, TAB_TEXT("Lower incisors sum"), TAB_TEXT(" [mm]"), 2);
+    AddSumField(f, g, 0, 2, &AnalisysTabWidget::PopovithLowerIncisorsSum);
+    AddPageLabel(l, g, 2, 0, nullptr);
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        const int r = jaw == 0 ? 3 : 9;
+        AddPageLabel(l, g, r, 0, jaw == 0 ? TAB_TEXT("Maxilla") : TAB_TEXT("Mandible"), TAB_TEXT(" [mm]"), 1, true);
+        AddPageLabel(l, g, r, 1, TAB_TEXT("Measured"));
+        AddPageLabel(l, g, r, 2, TAB_TEXT("Expected"));
+        AddPageLabel(l, g, r, 3, TAB_TEXT("Deviation"));
+        AddPageLabel(l, g, r + 1, 0, TAB_TEXT("Right side"))->setWordWrap(false);
+        AddPageLabel(l, g, r + 2, 0, TAB_TEXT("Left side"))->setWordWrap(false);
+        AddSumField(f, g, r + 1, 1,
+                    jaw == 0 ? &AnalisysTabWidget::PopovithMaxillaRightMeasured
+                             : &AnalisysTabWidget::PopovithMandibleRightMeasured);
+        AddResultField(f, g, r + 1, 2);
+        AddResultField(f, g, r + 1, 3);
+        AddSumField(f, g, r + 2, 1,
+                    jaw == 0 ? &AnalisysTabWidget::PopovithMaxillaLeftMeasured
+                             : &AnalisysTabWidget::PopovithMandibleLeftMeasured);
+        AddResultField(f, g, r + 2, 2);
+        AddResultField(f, g, r + 2, 3);
+        if (jaw == 0) {
+            AddSpacer(g, 6, 1, 5, 1);
+            AddSeparator(g, 7, 4);
+            AddSpacer(g, 8, 1, 5, 1);
+        }
+    }
+}
+
+void AnalisysTabWidget::RetranslatePopovithPage()
+{
+    SetPageTexts(m_popovithLabels);
+}
+
+void AnalisysTabWidget::UpdatePopovithPage()
+{
+    auto* a = CurrentOfKind<Measurements::PopovithAnalyse>();
+    if (a == nullptr)
+        return;
+    m_chart->show();
+    a->Calculate();
+    Fill(m_popovithFields,
+         {a->LowerIncisorsSum, a->MaxillaRightMeasured, a->ExpectedMaxillaLength, a->MaxillaRightDeviation,
+          a->MaxillaLeftMeasured, a->ExpectedMaxillaLength, a->MaxillaLeftDeviation, a->MandibleRightMeasured,
+          a->ExpectedMandibleLength, a->MandibleRightDeviation, a->MandibleLeftMeasured, a->ExpectedMandibleLength,
+          a->MandibleLeftDeviation});
+}
+
+// ---- Anterio ----
+
+void AnalisysTabWidget::CreateAnterioPage()
+{
+    QGridLayout* g = nullptr;
+    m_anterioPage = NewPage(g, true, 2);
+    auto& l = m_anterioLabels;
+    auto& f = m_anterioFields;
+    AddPageLabel(l, g, 0, 0, TAB_TEXT("Anterio ratio [%]"), nullptr, 2);
+    AddResultField(f, g, 0, 2);
+    using Slot = void (AnalisysTabWidget::*)(MeasurementEdit*);
+    const Slot spaces[2][3] = {{&AnalisysTabWidget::AnterioMaxillaSpacePCHoverEnterInSlot,
+                                &AnalisysTabWidget::AnterioMaxillaSpaceIHoverEnterInSlot,
+                                &AnalisysTabWidget::AnterioMaxillaSpaceCPHoverEnterInSlot},
+                               {&AnalisysTabWidget::AnterioMandibleSpacePCHoverEnterInSlot,
+                                &AnalisysTabWidget::AnterioMandibleSpaceIHoverEnterInSlot,
+                                &AnalisysTabWidget::AnterioMandibleSpaceCPHoverEnterInSlot}};
+    const Slot widths[2][3] = {{&AnalisysTabWidget::AnterioMaxillaWidthPCHoverEnterInSlot,
+                                &AnalisysTabWidget::AnterioMaxillaWidthIHoverEnterInSlot,
+                                &AnalisysTabWidget::AnterioMaxillaWidthCPHoverEnterInSlot},
+                               {&AnalisysTabWidget::AnterioMandibleWidthPCHoverEnterInSlot,
+                                &AnalisysTabWidget::AnterioMandibleWidthIHoverEnterInSlot,
+                                &AnalisysTabWidget::AnterioMandibleWidthCPHoverEnterInSlot}};
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        const int r = jaw == 0 ? 1 : 6;
+        AddPageLabel(l, g, r, 1, TAB_TEXT("P-C"), TAB_TEXT(" [mm]"));
+        AddPageLabel(l, g, r, 2, TAB_TEXT("I"), TAB_TEXT(" [mm]"));
+        AddPageLabel(l, g, r, 3, TAB_TEXT("C-P"), TAB_TEXT(" [mm]"));
+        AddPageLabel(l, g, r, 4, TAB_TEXT("Total"), TAB_TEXT(" [mm]"));
+        AddPageLabel(l, g, r + 1, 0, jaw == 0 ? TAB_TEXT("Maxilla space") : TAB_TEXT("Mandible space"));
+        for (int c = 0; c < 3; ++c)
+            AddSumField(f, g, r + 1, c + 1, spaces[jaw][c]);
+        AddResultField(f, g, r + 1, 4);
+        AddPageLabel(l, g, r + 2, 0, TAB_TEXT("Teeth width"));
+        for (int c = 0; c < 3; ++c)
+            AddSumField(f, g, r + 2, c + 1, widths[jaw][c]);
+        AddResultField(f, g, r + 2, 4);
+        AddPageLabel(l, g, r + 3, 0, jaw == 0 ? TAB_TEXT("Maxilla leeway") : TAB_TEXT("Mandible leeway"));
+        for (int c = 0; c < 4; ++c)
+            AddResultField(f, g, r + 3, c + 1);
+        AddPageLabel(l, g, r + 4, 0, TAB_TEXT("Build up (+) / Stripping (-)"), nullptr, 4);
+        AddResultField(f, g, r + 4, 4);
+    }
+}
+
+void AnalisysTabWidget::RetranslateAnterioPage()
+{
+    SetPageTexts(m_anterioLabels);
+}
+
+void AnalisysTabWidget::UpdateAnterioPage()
+{
+    auto* a = CurrentOfKind<Measurements::AnterioAnalyse>();
+    if (a == nullptr)
+        return;
+    m_chart->show();
+    a->Calculate();
+    Fill(m_anterioFields,
+         {a->Ratio,
+          a->MaxillaSpacePC, a->MaxillaSpaceI, a->MaxillaSpaceCP, a->MaxillaSpaceTotal,
+          a->MaxillaWidthPC, a->MaxillaWidthI, a->MaxillaWidthCP, a->MaxillaWidthPC + a->MaxillaWidthI + a->MaxillaWidthCP,
+          a->MaxillaLeewayPC, a->MaxillaLeewayI, a->MaxillaLeewayCP, a->MaxillaLeewayTotal, a->MaxillaBuildUp,
+          a->MandibleSpacePC, a->MandibleSpaceI, a->MandibleSpaceCP, a->MandibleSpaceTotal,
+          a->MandibleWidthPC, a->MandibleWidthI, a->MandibleWidthCP,
+          a->MandibleWidthPC + a->MandibleWidthI + a->MandibleWidthCP,
+          a->MandibleLeewayPC, a->MandibleLeewayI, a->MandibleLeewayCP, a->MandibleLeewayTotal, a->MandibleBuildUp});
+}
+
+// ---- Tonn ----
+
+void AnalisysTabWidget::CreateTonnPage()
+{
+    QGridLayout* g = nullptr;
+    m_tonnPage = NewPage(g, false, -1);
+    auto& l = m_tonnLabels;
+    auto& f = m_tonnFields;
+    AddPageLabel(l, g, 0, 0, TAB_TEXT("Measured index [%]"), nullptr, 2);
+    AddResultField(f, g, 0, 2);
+    AddPageLabel(l, g, 1, 0, TAB_TEXT("Expected index [%]"), nullptr, 2);
+    AddResultField(f, g, 1, 2);
+    auto spacer = [g](int row) {
+        auto* w = new QWidget(g->parentWidget());
+        w->setMinimumSize(1, 10);
+        w->setMaximumSize(1000, 10);
+        g->addWidget(w, row, 0, 1, 4);
+    };
+    spacer(2);
+    AddPageLabel(l, g, 3, 1, TAB_TEXT("Measured"), TAB_TEXT(" [mm]"));
+    AddPageLabel(l, g, 3, 2, TAB_TEXT("Expected"), TAB_TEXT(" [mm]"));
+    AddPageLabel(l, g, 3, 3, TAB_TEXT("Deviation"), TAB_TEXT(" [mm]"));
+    AddPageLabel(l, g, 4, 0, TAB_TEXT("Upper incisors sum"));
+    AddSumField(f, g, 4, 1, &AnalisysTabWidget::TonnMaxillaMeasuredHoverEnterInSlot);
+    AddResultField(f, g, 4, 2);
+    AddResultField(f, g, 4, 3);
+    AddPageLabel(l, g, 5, 0, TAB_TEXT("Lower incisors sum"));
+    AddSumField(f, g, 5, 1, &AnalisysTabWidget::TonnMandibleMeasuredHoverEnterInSlot);
+    AddResultField(f, g, 5, 2);
+    AddResultField(f, g, 5, 3);
+    spacer(6);
+    AddPageLabel(l, g, 7, 0, TAB_TEXT("Excess (+)"), nullptr, 3);
+    AddPageLabel(l, g, 8, 0, TAB_TEXT("Lack (-)"), nullptr, 3);
+}
+
+void AnalisysTabWidget::RetranslateTonnPage()
+{
+    SetPageTexts(m_tonnLabels);
+}
+
+void AnalisysTabWidget::UpdateTonnPage()
+{
+    auto* a = CurrentOfKind<Measurements::TonnAnalyse>();
+    if (a == nullptr)
+        return;
+    m_chart->show();
+    a->Calculate();
+    const float upperDeviation = a->UpperIncisorsSum - a->ExpectedUpperSum;
+    const float lowerDeviation = a->LowerIncisorsSum - a->ExpectedLowerSum;
+    Fill(m_tonnFields, {a->MeasuredIndex, a->ExpectedIndex, a->UpperIncisorsSum, a->ExpectedUpperSum, upperDeviation,
+                        a->LowerIncisorsSum, a->ExpectedLowerSum, lowerDeviation});
+}
+
+// ---- Lundstrom ----
+
+void AnalisysTabWidget::CreateLundstromPage()
+{
+    QGridLayout* g = nullptr;
+    m_lundstromPage = NewPage(g, true, 2);
+    g->setVerticalSpacing(3);
+    auto& l = m_lundstromLabels;
+    auto& f = m_lundstromFields;
+    using Slot = void (AnalisysTabWidget::*)(MeasurementEdit*);
+    const Slot hoverSlots[2][6] = {
+        {&AnalisysTabWidget::LundstromMaxillaS1HoverEnterInSlot, &AnalisysTabWidget::LundstromMaxillaS2HoverEnterInSlot,
+         &AnalisysTabWidget::LundstromMaxillaS3HoverEnterInSlot, &AnalisysTabWidget::LundstromMaxillaS4HoverEnterInSlot,
+         &AnalisysTabWidget::LundstromMaxillaS5HoverEnterInSlot, &AnalisysTabWidget::LundstromMaxillaS6HoverEnterInSlot},
+        {&AnalisysTabWidget::LundstromMandibleS1HoverEnterInSlot,
+         &AnalisysTabWidget::LundstromMandibleS2HoverEnterInSlot,
+         &AnalisysTabWidget::LundstromMandibleS3HoverEnterInSlot,
+         &AnalisysTabWidget::LundstromMandibleS4HoverEnterInSlot,
+         &AnalisysTabWidget::LundstromMandibleS5HoverEnterInSlot,
+         &AnalisysTabWidget::LundstromMandibleS6HoverEnterInSlot}};
+    const char* const names[6] = {TAB_TEXT("S1"), TAB_TEXT("S2"), TAB_TEXT("S3"),
+                                  TAB_TEXT("S4"), TAB_TEXT("S5"), TAB_TEXT("S6")};
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        const int r = jaw == 0 ? 0 : 9;
+        AddPageLabel(l, g, r, 0, jaw == 0 ? TAB_TEXT("Maxilla discrepancy") : TAB_TEXT("Mandible discrepancy"),
+                     TAB_TEXT(" [mm]"), 4, true);
+        for (int half = 0; half < 2; ++half) {
+            for (int c = 0; c < 3; ++c) {
+                AddPageLabel(l, g, r + 1 + 2 * half, c, names[3 * half + c]);
+                AddSumField(f, g, r + 2 + 2 * half, c, hoverSlots[jaw][3 * half + c]);
+            }
+            AddPageLabel(l, g, r + 1 + 2 * half, 3, TAB_TEXT("Sum"));
+            AddResultField(f, g, r + 2 + 2 * half, 3);
+        }
+        AddPageLabel(l, g, r + 5, 0, TAB_TEXT("Arch discrepancy"), nullptr, 3);
+        AddResultField(f, g, r + 5, 3);
+    }
+    g->addWidget(new QWidget(g->parentWidget()), 6, 0);
+    auto* line = AddSeparator(g, 7, 4);
+    line->setMaximumSize(1000, 1);
+    g->addWidget(new QWidget(g->parentWidget()), 8, 0);
+}
+
+void AnalisysTabWidget::RetranslateLundstromPage()
+{
+    SetPageTexts(m_lundstromLabels);
+}
+
+void AnalisysTabWidget::UpdateLundstromPage()
+{
+    auto* a = CurrentOfKind<Measurements::LundstromAnalyse>();
+    if (a == nullptr)
+        return;
+    m_chart->show();
+    a->Calculate();
+    Fill(m_lundstromFields,
+         {a->MaxillaS1, a->MaxillaS2, a->MaxillaS3, a->GetMaxillaS1S3Sum(), a->MaxillaS4, a->MaxillaS5, a->MaxillaS6,
+          a->GetMaxillaS4S6Sum(), a->MaxillaArchDiscrepancy, a->MandibleS1, a->MandibleS2, a->MandibleS3,
+          a->GetMandibleS1S3Sum(), a->MandibleS4, a->MandibleS5, a->MandibleS6, a->GetMandibleS4S6Sum(),
+          a->MandibleArchDiscrepancy},
+         2);
+}
+
+// ---- Pont ----
+
+void AnalisysTabWidget::CreatePontPage()
+{
+    QGridLayout* g = nullptr;
+    m_pontPage = NewPage(g, false, 2);
+    auto& l = m_pontLabels;
+    auto& f = m_pontFields;
+    AddPageLabel(l, g, 0, 0, TAB_TEXT("Upper incisors sum"), TAB_TEXT(" [mm]"), 2);
+    AddSumField(f, g, 0, 2, &AnalisysTabWidget::PontUperIncisorsSimHoverEnterInSlot);
+    AddPageLabel(l, g, 1, 0, nullptr);
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        const int r = jaw == 0 ? 2 : 8;
+        AddPageLabel(l, g, r, 0, jaw == 0 ? TAB_TEXT("Maxilla") : TAB_TEXT("Mandible"), TAB_TEXT(" [mm]"), 1, true);
+        AddPageLabel(l, g, r, 1, TAB_TEXT("Measured"));
+        AddPageLabel(l, g, r, 2, TAB_TEXT("Expected"));
+        AddPageLabel(l, g, r, 3, TAB_TEXT("Deviation"));
+        AddPageLabel(l, g, r + 1, 0, TAB_TEXT("Anterior width"));
+        AddSumField(f, g, r + 1, 1,
+                    jaw == 0 ? &AnalisysTabWidget::PontMaxillaAnterioMeasuredHoverEnterInSlot
+                             : &AnalisysTabWidget::PontMandibleAnterioMeasuredHoverEnterInSlot);
+        AddResultField(f, g, r + 1, 2);
+        AddResultField(f, g, r + 1, 3);
+        AddPageLabel(l, g, r + 2, 0, TAB_TEXT("Posterior width"));
+        AddSumField(f, g, r + 2, 1,
+                    jaw == 0 ? &AnalisysTabWidget::PontMaxillaPosteriorMeasuredHoverEnterInSlot
+                             : &AnalisysTabWidget::PontMandiblePosteriorMeasuredHoverEnterInSlot);
+        AddResultField(f, g, r + 2, 2);
+        AddResultField(f, g, r + 2, 3);
+    }
+    AddSpacer(g, 5, 1, 5, 1);
+    AddSeparator(g, 6, 4);
+    AddSpacer(g, 7, 1, 5, 1);
+}
+
+void AnalisysTabWidget::RetranslatePontPage()
+{
+    SetPageTexts(m_pontLabels);
+}
+
+void AnalisysTabWidget::UpdatePontPage()
+{
+    auto* a = CurrentOfKind<Measurements::PontAnalyse>();
+    if (a == nullptr)
+        return;
+    m_chart->show();
+    a->Calculate();
+    Fill(m_pontFields,
+         {a->UpperIncisorsSum, a->MaxillaAnteriorMeasured, a->ExpectedAnteriorWidth, a->MaxillaAnteriorDeviation,
+          a->MaxillaPosteriorMeasured, a->ExpectedPosteriorWidth, a->MaxillaPosteriorDeviation,
+          a->MandibleAnteriorMeasured, a->ExpectedAnteriorWidth, a->MandibleAnteriorDeviation,
+          a->MandiblePosteriorMeasured, a->ExpectedPosteriorWidth, a->MandiblePosteriorDeviation});
+}
+
+// ---- Teeth heights, symmetry, PAR ----
+
+void AnalisysTabWidget::CreateTeethHeightsPage()
+{
+    QGridLayout* g = nullptr;
+    m_teethHeightsPage = NewPage(g, false, -1);
+}
+
+void AnalisysTabWidget::CreateSymetryPage()
+{
+    QGridLayout* g = nullptr;
+    m_symetryPage = NewPage(g, false, 2);
+}
+
+void AnalisysTabWidget::CreatePARIndexPage()
+{
+    QGridLayout* g = nullptr;
+    m_parIndexPage = NewPage(g, false, 2);
+}
+
+// ---- Korkhaus ----
+
+void AnalisysTabWidget::CreateKorkhausPage()
+{
+    QGridLayout* g = nullptr;
+    m_korkhausPage = NewPage(g, true, 2);
+    auto& l = m_korkhausLabels;
+    auto& f = m_korkhausFields;
+    AddPageLabel(l, g, 0, 0, TAB_TEXT("Upper incisors sum"), TAB_TEXT(" [mm]"), 2);
+    AddSumField(f, g, 0, 2, &AnalisysTabWidget::KorkhausUperIncisorsSimHoverEnterInSlot);
+    AddPageLabel(l, g, 1, 0, nullptr);
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        const int r = jaw == 0 ? 2 : 7;
+        AddPageLabel(l, g, r, 1, TAB_TEXT("Measured"));
+        AddPageLabel(l, g, r, 2, TAB_TEXT("Expected"));
+        AddPageLabel(l, g, r, 3, TAB_TEXT("Deviation"));
+        AddPageLabel(l, g, r + 1, 0, jaw == 0 ? TAB_TEXT("Maxilla") : TAB_TEXT("Mandible"), TAB_TEXT(" [mm]"), 1,
+                     true);
+        AddSumField(f, g, r + 1, 1,
+                    jaw == 0 ? &AnalisysTabWidget::KorkhausMaxillaMeasuredHoverEnterInSlot
+                             : &AnalisysTabWidget::KorkhausMandibleMeasuredHoverEnterInSlot);
+        AddResultField(f, g, r + 1, 2);
+        AddResultField(f, g, r + 1, 3);
+    }
+    g->addWidget(new QWidget(g->parentWidget()), 4, 0);
+    AddSeparator(g, 5, 4);
+    g->addWidget(new QWidget(g->parentWidget()), 6, 0);
+}
+
+void AnalisysTabWidget::RetranslateKorkhausPage()
+{
+    SetPageTexts(m_korkhausLabels);
+}
+
+void AnalisysTabWidget::UpdateKorkhausPage()
+{
+    auto* a = CurrentOfKind<Measurements::KorkhausAnalyse>();
+    if (a == nullptr)
+        return;
+    m_chart->show();
+    a->Calculate();
+    Fill(m_korkhausFields, {a->UpperIncisorsSum, a->MaxillaMeasured, a->MaxillaExpected, a->MaxillaDeviation,
+                            a->MandibleMeasured, a->MandibleExpected, a->MandibleDeviation});
+}
+
+// ---- Bolton ----
+
+void AnalisysTabWidget::CreateBoltonPage()
+{
+    auto* page = new QWidget(m_pages);
+    auto* box = new QVBoxLayout(page);
+    auto* holder = new QWidget(page);
+    auto* g = new QGridLayout(holder);
+    g->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(holder, 0);
+    box->addWidget(new QWidget(page), 5000);
+    m_pages->addWidget(page);
+    m_boltonPage = page;
+
+    auto& l = m_boltonLabels;
+    auto& f = m_boltonFields;
+    const auto unit = [g](int row, int column, const QString& text) {
+        auto* label = new QLabel(text, g->parentWidget());
+        label->setFont(PageFont(false));
+        g->addWidget(label, row, column);
+    };
+    using Slot = void (AnalisysTabWidget::*)(MeasurementEdit*);
+    const Slot hoverSlots[2][3] = {{&AnalisysTabWidget::BoltonPartialIndexHoverEnterInSlot,
+                               &AnalisysTabWidget::BoltonPartialMaxillaIndexHoverEnterInSlot,
+                               &AnalisysTabWidget::BoltonPartialMandibleIndexHoverEnterInSlot},
+                              {&AnalisysTabWidget::BoltonEntireIndexHoverEnterInSlot,
+                               &AnalisysTabWidget::BoltonEntireMaxillaIndexHoverEnterInSlot,
+                               &AnalisysTabWidget::BoltonEntireMandibleIndexHoverEnterInSlot}};
+    for (int part = 0; part < 2; ++part) {
+        const int r = part == 0 ? 0 : 7;
+        const char* headers[3][3] = {
+            {part == 0 ? TAB_TEXT("Partial index") : TAB_TEXT("Entire index"), TAB_TEXT("Exp. index"),
+             TAB_TEXT("Deviation")},
+            {TAB_TEXT("Maxilla"), TAB_TEXT("Exp. mandible"), TAB_TEXT("Deviation")},
+            {TAB_TEXT("Mandible"), TAB_TEXT("Exp. maxilla"), TAB_TEXT("Deviation")}};
+        for (int block = 0; block < 3; ++block) {
+            for (int c = 0; c < 3; ++c)
+                AddPageLabel(l, g, r + 2 * block, 2 * c, headers[block][c], nullptr, 2, block == 0 && c == 0);
+            const QString u = block == 0 ? tr("[%]") : tr("[mm]");
+            MeasurementEdit* sum = AddSumField(f, g, r + 2 * block + 1, 0, hoverSlots[part][block]);
+            sum->setMaximumWidth(QWIDGETSIZE_MAX);
+            sum->setMinimumSize(35, 20);
+            unit(r + 2 * block + 1, 1, u);
+            for (int c = 1; c < 3; ++c) {
+                QLineEdit* field = AddResultField(f, g, r + 2 * block + 1, 2 * c);
+                field->setMaximumWidth(QWIDGETSIZE_MAX);
+                field->setMinimumSize(35, 20);
+                unit(r + 2 * block + 1, 2 * c + 1, u);
+            }
+        }
+    }
+    auto* line = new QWidget(holder);
+    line->setStyleSheet(kSeparatorStyle);
+    line->setFixedSize(175, 1);
+    g->addWidget(line, 6, 0, 1, 6, Qt::AlignCenter);
+    m_boltonVerdict = new QTextEdit(holder);
+    m_boltonVerdict->setReadOnly(true);
+    g->addWidget(m_boltonVerdict, 13, 0, 1, 6);
+}
+
+void AnalisysTabWidget::RetranslateBoltonPage()
+{
+    SetPageTexts(m_boltonLabels);
+}
+
+void AnalisysTabWidget::UpdateBoltonPage()
+{
+    auto* a = CurrentOfKind<Measurements::BoltonAnalyse>();
+    if (a == nullptr)
+        return;
+    m_chart->show();
+    a->Calculate();
+    Fill(m_boltonFields,
+         {a->GetPartialIndex(), a->GetPartialExpectedIndex(), a->GetPartialIndexDeviation(),
+          a->GetPartialMaxillaSum(), a->GetPartialExpectedMandible(), a->GetPartialMandibleDeviation(),
+          a->GetPartialMandibleSum(), a->GetPartialExpectedMaxilla(), a->GetPartialMaxillaDeviation(),
+          a->GetEntireIndex(), a->GetEntireExpectedIndex(), a->GetEntireIndexDeviation(), a->GetEntireMaxillaSum(),
+          a->GetEntireExpectedMandible(), a->GetEntireMandibleDeviation(), a->GetEntireMandibleSum(),
+          a->GetEntireExpectedMaxilla(), a->GetEntireMaxillaDeviation()});
+    const QLocale locale;
+    const auto verdict = [this, &locale](bool small, const char* smallText, const char* bigText, float deviation) {
+        return tr(small ? smallText : bigText) + " <b>"
+               + locale.toString(static_cast<double>(std::fabs(deviation)), 'f', 1) + " mm</b>";
+    };
+    const QString partialUpper = verdict(
+        a->GetPartialExpectedMaxilla() > a->GetPartialMaxillaSum(),
+        TAB_TEXT("The sum of the <b>upper jaw is too small</b> relative to the width of the teeth on the lower jaw of"),
+        TAB_TEXT("The sum of the <b>upper jaw is too big</b> relative to the width of the teeth on the lower jaw of"),
+        a->GetPartialMaxillaDeviation());
+    const QString partialLower = verdict(
+        a->GetPartialExpectedMandible() > a->GetPartialMandibleSum(),
+        TAB_TEXT("The sum of the <b>lower jaw is too small</b> relative to the width of the teeth on the upper jaw of"),
+        TAB_TEXT("The sum of the <b>lower jaw is too big</b> relative to the width of the teeth on the upper jaw of"),
+        a->GetPartialMandibleDeviation());
+    const QString entireUpper = verdict(a->GetEntireExpectedMaxilla() > a->GetEntireMaxillaSum(),
+                                        TAB_TEXT("The sum of the <b>upper jaw is too small</b> relative to the total "
+                                                 "width of the teeth on the lower jaw of"),
+                                        TAB_TEXT("The sum of the <b>upper jaw is too big</b> relative to the total "
+                                                 "width of the teeth on the lower jaw of"),
+                                        a->GetEntireMaxillaDeviation());
+    const QString entireLower = verdict(a->GetEntireExpectedMandible() > a->GetEntireMandibleSum(),
+                                        TAB_TEXT("The sum of the <b>lower jaw is too small</b> relative to the total "
+                                                 "width of the teeth on the upper jaw of"),
+                                        TAB_TEXT("The sum of the <b>lower jaw is too big</b> relative to the total "
+                                                 "width of the teeth on the upper jaw of"),
+                                        a->GetEntireMandibleDeviation());
+    m_boltonVerdict->setHtml(tr("Partial analysis:") + "<br/>" + partialUpper + "<br/><br/>" + partialLower
+                             + "<br/><br/>" + tr("Entire analysis:") + "<br/>" + entireUpper + "<br/><br/>"
+                             + entireLower);
+}
+
+// ---- Russian ----
+
+void AnalisysTabWidget::CreateRusianPage()
+{
+    m_rusianPage = new QWidget(m_pages);
+    auto* container = new QWidget(m_rusianPage);
+    auto* row = new QHBoxLayout(container);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* picture = new QLabel(container);
+    picture->setMinimumWidth(270);
+    picture->setMaximumWidth(270);
+    picture->setMinimumHeight(380);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setPixmap(QPixmap(":/resources/rusianmeasuretoanalyse.png"));
+    row->addWidget(picture);
+    auto* grid = new QGridLayout();
+    row->addLayout(grid);
+    const int rows[10] = {0, 1, 2, 3, 4, 7, 8, 9, 10, 11};
+    for (int i = 0; i < 10; ++i) {
+        grid->addWidget(new QLabel(QString::number(i + 1), container), rows[i], 0);
+        auto* field = new MeasurementEdit(QString::number(i + 2), 109 + i, container);
+        field->setMinimumWidth(75);
+        field->setMaximumWidth(75);
+        field->setReadOnly(true);
+        grid->addWidget(field, rows[i], 1, 1, 2);
+        connect(field, &MeasurementEdit::FocusIn, this, &AnalisysTabWidget::MeasurementFocusInSlot);
+        connect(field, &MeasurementEdit::DoubleClick, this, &AnalisysTabWidget::MeasurementDoubleClickSlot);
+        m_measurementEdits.push_back(field);
+        m_rusianFields.push_back(field);
+    }
+    auto* box = new QVBoxLayout(m_rusianPage);
+    box->addWidget(container, 0);
+    box->addWidget(new QWidget(m_rusianPage), 5000);
+    m_pages->addWidget(m_rusianPage);
+}
+
+void AnalisysTabWidget::UpdateRusianPage()
+{
+    Geometry::Geometry* model = m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
+    if (model == nullptr)
+        return;
+    const QLocale locale;
+    for (size_t i = 0; i < m_rusianFields.size(); ++i) {
+        MeasurementEdit* field = m_rusianFields[i];
+        const Measurements::Measurement* measurement = model->GetToothMeasurement(field->GetNumber());
+        if (measurement != nullptr && measurement->IsComplete()) {
+            const float value = measurement->GetValue();
+            if (model->rusianCard != nullptr)
+                model->rusianCard->ArchSizes[i + 1] = value;
+            field->setText(locale.toString(static_cast<double>(value), 'f', 1));
+        } else {
+            field->setText(locale.toString(0.0, 'f', 1));
+        }
+    }
+}
+
+// ---- Hover slots: the chart keys behind each result ----
+
+#define MIROVA_HOVER_SLOT(Name, ...)                                                                            \
+    void AnalisysTabWidget::Name(MeasurementEdit* field) { Highlight(field, {__VA_ARGS__}); }
+
+MIROVA_HOVER_SLOT(BoltonPartialIndexHoverEnterInSlot, 0, 1, 2, 8, 9, 10, 16, 17, 18, 24, 25, 26)
+MIROVA_HOVER_SLOT(BoltonPartialMaxillaIndexHoverEnterInSlot, 0, 1, 2, 8, 9, 10)
+MIROVA_HOVER_SLOT(BoltonPartialMandibleIndexHoverEnterInSlot, 16, 17, 18, 24, 25, 26)
+MIROVA_HOVER_SLOT(BoltonEntireIndexHoverEnterInSlot, 0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 16, 17, 18, 19, 20, 21,
+                  24, 25, 26, 27, 28, 29)
+MIROVA_HOVER_SLOT(BoltonEntireMaxillaIndexHoverEnterInSlot, 0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13)
+MIROVA_HOVER_SLOT(BoltonEntireMandibleIndexHoverEnterInSlot, 16, 17, 18, 19, 20, 21, 24, 25, 26, 27, 28, 29)
+MIROVA_HOVER_SLOT(TonnMaxillaMeasuredHoverEnterInSlot, 0, 1, 8, 9)
+MIROVA_HOVER_SLOT(TonnMandibleMeasuredHoverEnterInSlot, 16, 17, 24, 25)
+MIROVA_HOVER_SLOT(AnterioMaxillaSpacePCHoverEnterInSlot, 44)
+MIROVA_HOVER_SLOT(AnterioMaxillaSpaceIHoverEnterInSlot, 34, 35)
+MIROVA_HOVER_SLOT(AnterioMaxillaSpaceCPHoverEnterInSlot, 45)
+MIROVA_HOVER_SLOT(AnterioMandibleSpacePCHoverEnterInSlot, 47)
+MIROVA_HOVER_SLOT(AnterioMandibleSpaceIHoverEnterInSlot, 40, 41)
+MIROVA_HOVER_SLOT(AnterioMandibleSpaceCPHoverEnterInSlot, 46)
+MIROVA_HOVER_SLOT(AnterioMaxillaWidthPCHoverEnterInSlot, 2, 3, 4)
+MIROVA_HOVER_SLOT(AnterioMaxillaWidthIHoverEnterInSlot, 0, 1, 8, 9)
+MIROVA_HOVER_SLOT(AnterioMaxillaWidthCPHoverEnterInSlot, 10, 11, 12)
+MIROVA_HOVER_SLOT(AnterioMandibleWidthPCHoverEnterInSlot, 26, 27, 28)
+MIROVA_HOVER_SLOT(AnterioMandibleWidthIHoverEnterInSlot, 16, 17, 24, 25)
+MIROVA_HOVER_SLOT(AnterioMandibleWidthCPHoverEnterInSlot, 18, 19, 20)
+MIROVA_HOVER_SLOT(LundstromMaxillaS1HoverEnterInSlot, 32, 5, 4)
+MIROVA_HOVER_SLOT(LundstromMaxillaS2HoverEnterInSlot, 33, 3, 2)
+MIROVA_HOVER_SLOT(LundstromMaxillaS3HoverEnterInSlot, 34, 1, 0)
+MIROVA_HOVER_SLOT(LundstromMaxillaS4HoverEnterInSlot, 35, 8, 9)
+MIROVA_HOVER_SLOT(LundstromMaxillaS5HoverEnterInSlot, 36, 10, 11)
+MIROVA_HOVER_SLOT(LundstromMaxillaS6HoverEnterInSlot, 37, 12, 13)
+MIROVA_HOVER_SLOT(LundstromMandibleS1HoverEnterInSlot, 43, 28, 29)
+MIROVA_HOVER_SLOT(LundstromMandibleS2HoverEnterInSlot, 42, 26, 27)
+MIROVA_HOVER_SLOT(LundstromMandibleS3HoverEnterInSlot, 41, 24, 25)
+MIROVA_HOVER_SLOT(LundstromMandibleS4HoverEnterInSlot, 40, 17, 16)
+MIROVA_HOVER_SLOT(LundstromMandibleS5HoverEnterInSlot, 39, 19, 18)
+MIROVA_HOVER_SLOT(LundstromMandibleS6HoverEnterInSlot, 38, 21, 20)
+MIROVA_HOVER_SLOT(PontUperIncisorsSimHoverEnterInSlot, 0, 1, 8, 9)
+MIROVA_HOVER_SLOT(PontMaxillaAnterioMeasuredHoverEnterInSlot, 49)
+MIROVA_HOVER_SLOT(PontMandibleAnterioMeasuredHoverEnterInSlot, 50)
+MIROVA_HOVER_SLOT(PontMaxillaPosteriorMeasuredHoverEnterInSlot, 48)
+MIROVA_HOVER_SLOT(PontMandiblePosteriorMeasuredHoverEnterInSlot, 51)
+MIROVA_HOVER_SLOT(PopovithMaxillaRightMeasured, 44)
+MIROVA_HOVER_SLOT(PopovithMandibleRightMeasured, 47)
+MIROVA_HOVER_SLOT(PopovithMaxillaLeftMeasured, 45)
+MIROVA_HOVER_SLOT(PopovithMandibleLeftMeasured, 46)
+MIROVA_HOVER_SLOT(PopovithLowerIncisorsSum, 16, 17, 24, 25)
+MIROVA_HOVER_SLOT(KorkhausUperIncisorsSimHoverEnterInSlot, 0, 1, 8, 9)
+MIROVA_HOVER_SLOT(KorkhausMaxillaMeasuredHoverEnterInSlot, 53)
+MIROVA_HOVER_SLOT(KorkhausMandibleMeasuredHoverEnterInSlot, 52)
+
+#undef MIROVA_HOVER_SLOT
+#undef TAB_TEXT
+
+} // namespace Components
+} // namespace Vreo
