@@ -2,6 +2,7 @@
 // model surface, with their undo.
 #include "contours/toothcontour.h"
 
+#include "contours/surfacewalk.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandtoothcontourpoint.h"
@@ -40,6 +41,8 @@ Math::PointD Corner(const Geometry::GeometryObject& object, const Geometry::Mesh
     return Math::PointD(object.vertices[face.vertices[corner]].position);
 }
 
+} // namespace
+
 // The faces of every edge of one mesh, listed at the edge's lower vertex in
 // face order, then edge order. Kept for the last mesh walked on this thread
 // while the mesh's corner indices (hashed) stay the same.
@@ -76,6 +79,8 @@ struct EdgeFaceMap
     }
 };
 
+namespace {
+
 uint64_t TopologyHash(const Geometry::GeometryObject& object)
 {
     uint64_t h = 1469598103934665603ull ^ (static_cast<uint64_t>(object.faceCount) << 32 | object.vertexCount);
@@ -88,13 +93,17 @@ uint64_t TopologyHash(const Geometry::GeometryObject& object)
     return h;
 }
 
-const EdgeFaceMap& EdgeFacesOf(const Geometry::GeometryObject& object)
+// The map of the object's current faces: the last one made on this thread
+// while the topology is the same, else a new one (earlier holders keep theirs).
+std::shared_ptr<const EdgeFaceMap> EdgeFacesOf(const Geometry::GeometryObject& object)
 {
-    thread_local EdgeFaceMap map;
+    thread_local std::shared_ptr<EdgeFaceMap> last;
     const uint64_t hash = TopologyHash(object);
-    if (map.object == &object && map.faceCount == object.faceCount && map.vertexCount == object.vertexCount &&
-        map.hash == hash)
-        return map;
+    if (last && last->object == &object && last->faceCount == object.faceCount &&
+        last->vertexCount == object.vertexCount && last->hash == hash)
+        return last;
+    last = std::make_shared<EdgeFaceMap>();
+    EdgeFaceMap& map = *last;
     map.object = &object;
     map.faceCount = object.faceCount;
     map.vertexCount = object.vertexCount;
@@ -124,7 +133,7 @@ const EdgeFaceMap& EdgeFacesOf(const Geometry::GeometryObject& object)
             map.entries[fill[std::min(a, b)]++] = EdgeFaceMap::Entry{std::max(a, b), f, e};
         }
     }
-    return map;
+    return last;
 }
 
 // The surface walk of MovePointOnSurface on the object, with its edge map.
@@ -224,7 +233,7 @@ void ToothContour::MoveGeometryObjectPoint(int32_t index, uint32_t neighbours, c
     const int32_t k = static_cast<int32_t>(std::min<int64_t>(neighbours, n - 1));
     const double w = 1.0 / (k + 1);
     const Geometry::GeometryObject* walked = nullptr;
-    const EdgeFaceMap* edgeFaces = nullptr;
+    std::shared_ptr<const EdgeFaceMap> edgeFaces;
     for (int32_t i = 1; i <= k; ++i) {
         const Math::PointD offset = direction * ((1.0 - i * w) * length);
         int32_t before = index - i;
@@ -242,7 +251,7 @@ void ToothContour::MoveGeometryObjectPoint(int32_t index, uint32_t neighbours, c
                 continue;
             if (object != walked) {
                 walked = object;
-                edgeFaces = &EdgeFacesOf(*object);
+                edgeFaces = EdgeFacesOf(*object);
             }
             WalkOnSurface(*object, *edgeFaces, p, Math::PointD(p.point) - offset);
         }
@@ -344,6 +353,19 @@ bool ToothContour::InsertPoint(int32_t index)
     return inserted;
 }
 
+SurfaceWalk::SurfaceWalk(const Geometry::GeometryObject& object) : m_object(object), m_edgeFaces(EdgeFacesOf(object))
+{
+}
+
+SurfaceWalk::~SurfaceWalk() = default;
+
+bool SurfaceWalk::Move(Math::GeometryObjectPoint& point, const Math::PointD& target) const
+{
+    if (point.faceIndex < 0 || static_cast<uint32_t>(point.faceIndex) >= m_object.faceCount)
+        return false;
+    return WalkOnSurface(m_object, *m_edgeFaces, point, target);
+}
+
 bool ToothContour::MovePointOnSurface(Math::GeometryObjectPoint& point, const Math::PointD& target) const
 {
     const Geometry::GeometryObject* object = owner != nullptr ? owner->GetGeometryObjectOfType(point.objectType)
@@ -352,7 +374,7 @@ bool ToothContour::MovePointOnSurface(Math::GeometryObjectPoint& point, const Ma
         return true;
     if (point.faceIndex < 0 || static_cast<uint32_t>(point.faceIndex) >= object->faceCount)
         return false;
-    return WalkOnSurface(*object, EdgeFacesOf(*object), point, target);
+    return WalkOnSurface(*object, *EdgeFacesOf(*object), point, target);
 }
 
 namespace {
