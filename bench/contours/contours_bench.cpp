@@ -4,6 +4,7 @@
 // region graphs and weights (built untimed for both, equal distances at
 // every target); and the drag of a contour point with 10 neighbours.
 #include "app/samplestudy.h"
+#include "contours/contourmesh.h"
 #include "contours/geometryobjecthelperdata.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
@@ -231,5 +232,44 @@ void BM_DragMove(benchmark::State& state)
     state.counters["faces_scanned_per_step"] = static_cast<double>(arch.jaw->faceCount);
 }
 BENCHMARK(BM_DragMove)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The 14 lower teeth cut out of the jaw's working mesh along their contours
+// (made untimed by "Conturing..."): the working mesh, the preparation, the
+// cut and the pieces of every tooth.
+void BM_CutLowerArch(benchmark::State& state)
+{
+    Arch& arch = SharedArch();
+    arch.ResetContours();
+    Vreo::History::HistorySet made;
+    Vreo::Geometry::GeometryJobContour job(&arch.model);
+    job.SetParameters(false, false, false, false, false, false, true, &made, false);
+    job.Run(nullptr, L"Conturing...");
+    for (const Vreo::App::SampleTooth& tooth : arch.arches.lower.teeth)
+        arch.model.brackets[tooth.toothIndex] = tooth.bracket;
+    int cut = 0;
+    for (auto _ : state) {
+        Vreo::Contours::ContourFaces faces;
+        Vreo::Contours::ContourVertices vertices;
+        Vreo::Contours::AppendObjectToWorkingMesh(*arch.jaw, faces, vertices);
+        std::vector<int32_t> candidates;
+        cut = 0;
+        for (int32_t t = 16; t < 32; ++t) {
+            ToothContour* contour = arch.model.GetContourOfTooth(t);
+            if (contour == nullptr || contour->points.empty())
+                continue;
+            contour->SetupNeighbours(t);
+            contour->OrientContour(t, nullptr);
+            contour->UpdatePointFaces(faces, vertices, nullptr);
+            contour->GatherRegionFaces(faces, vertices, candidates, arch.model.GetToothBracket(t));
+            const bool clipped = contour->ClipToothByToothContour(faces, vertices, candidates);
+            Vreo::Contours::RemoveMarkedFaces(faces);
+            if (clipped && contour->FindClipedTeeth(faces, vertices, t + 11))
+                ++cut;
+        }
+        benchmark::DoNotOptimize(faces.data());
+    }
+    state.counters["teeth_cut"] = cut;
+}
+BENCHMARK(BM_CutLowerArch)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
 
 } // namespace

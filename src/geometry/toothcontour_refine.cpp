@@ -3,6 +3,7 @@
 #include "contours/toothcontour.h"
 
 #include "brackets/bracket.h"
+#include "contours/surfacewalk.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "math/planed.h"
@@ -345,6 +346,7 @@ void SurfacePasses(const ToothContour& contour, const Geometry::GeometryObject& 
                    ToothContour::PointList& list, WeightsOf weightsOf)
 {
     const size_t n = list.size();
+    const SurfaceWalk walk(object);
     for (int pass = 0; pass < kPasses; ++pass) {
         for (size_t i = 0; i < n; ++i) {
             const Math::GeometryObjectPoint& before = list[Previous(i, n)];
@@ -359,7 +361,12 @@ void SurfacePasses(const ToothContour& contour, const Geometry::GeometryObject& 
             const Weights w = weightsOf(i);
             const PointD target = PointD(before.point) * w.previous + PointD(list[i].point) * w.self +
                                   PointD(after.point) * w.next;
-            contour.MovePointOnSurface(list[i], target);
+            const Geometry::GeometryObject* on =
+                contour.owner != nullptr ? contour.owner->GetGeometryObjectOfType(list[i].objectType) : nullptr;
+            if (on == &object)
+                walk.Move(list[i], target);
+            else
+                contour.MovePointOnSurface(list[i], target);
         }
     }
 }

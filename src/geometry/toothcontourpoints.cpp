@@ -2,6 +2,7 @@
 // model surface, with their undo.
 #include "contours/toothcontour.h"
 
+#include "contours/surfacewalk.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandtoothcontourpoint.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace Vreo {
 namespace Contours {
@@ -38,6 +40,105 @@ Math::PointD Corner(const Geometry::GeometryObject& object, const Geometry::Mesh
 {
     return Math::PointD(object.vertices[face.vertices[corner]].position);
 }
+
+} // namespace
+
+// The faces of every edge of one mesh, listed at the edge's lower vertex in
+// face order, then edge order. Kept for the last mesh walked on this thread
+// while the mesh's corner indices (hashed) stay the same.
+struct EdgeFaceMap
+{
+    struct Entry
+    {
+        uint32_t other;
+        uint32_t face;
+        int edge;
+    };
+    const Geometry::GeometryObject* object = nullptr;
+    uint32_t faceCount = 0;
+    uint32_t vertexCount = 0;
+    uint64_t hash = 0;
+    std::vector<uint32_t> first; // per vertex, and one past the last
+    std::vector<Entry> entries;
+
+    // The lowest face other than face that holds the edge a-b, with the
+    // edge's place in it; -1 none.
+    int64_t Next(uint32_t face, uint32_t a, uint32_t b, int& edge) const
+    {
+        const uint32_t low = std::min(a, b), high = std::max(a, b);
+        if (low + 1 >= first.size())
+            return -1;
+        for (uint32_t i = first[low]; i < first[low + 1]; ++i) {
+            const Entry& e = entries[i];
+            if (e.other == high && e.face != face) {
+                edge = e.edge;
+                return e.face;
+            }
+        }
+        return -1;
+    }
+};
+
+namespace {
+
+uint64_t TopologyHash(const Geometry::GeometryObject& object)
+{
+    uint64_t h = 1469598103934665603ull ^ (static_cast<uint64_t>(object.faceCount) << 32 | object.vertexCount);
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        const uint32_t* v = object.faces[f].vertices;
+        h = (h ^ v[0]) * 1099511628211ull;
+        h = (h ^ v[1]) * 1099511628211ull;
+        h = (h ^ v[2]) * 1099511628211ull;
+    }
+    return h;
+}
+
+// The map of the object's current faces: the last one made on this thread
+// while the topology is the same, else a new one (earlier holders keep theirs).
+std::shared_ptr<const EdgeFaceMap> EdgeFacesOf(const Geometry::GeometryObject& object)
+{
+    thread_local std::shared_ptr<EdgeFaceMap> last;
+    const uint64_t hash = TopologyHash(object);
+    if (last && last->object == &object && last->faceCount == object.faceCount &&
+        last->vertexCount == object.vertexCount && last->hash == hash)
+        return last;
+    last = std::make_shared<EdgeFaceMap>();
+    EdgeFaceMap& map = *last;
+    map.object = &object;
+    map.faceCount = object.faceCount;
+    map.vertexCount = object.vertexCount;
+    map.hash = hash;
+    map.first.assign(static_cast<size_t>(object.vertexCount) + 1, 0);
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        const Geometry::MeshFace& face = object.faces[f];
+        if (!face.CornersBelow(object.vertexCount))
+            continue;
+        for (const auto& e : kEdges)
+            ++map.first[std::min(face.vertices[e[0]], face.vertices[e[1]])];
+    }
+    uint32_t sum = 0;
+    for (uint32_t& c : map.first) {
+        const uint32_t count = c;
+        c = sum;
+        sum += count;
+    }
+    map.entries.assign(sum, EdgeFaceMap::Entry{0, 0, 0});
+    std::vector<uint32_t> fill(map.first.begin(), map.first.end() - 1);
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        const Geometry::MeshFace& face = object.faces[f];
+        if (!face.CornersBelow(object.vertexCount))
+            continue;
+        for (int e = 0; e < 3; ++e) {
+            const uint32_t a = face.vertices[kEdges[e][0]], b = face.vertices[kEdges[e][1]];
+            map.entries[fill[std::min(a, b)]++] = EdgeFaceMap::Entry{std::max(a, b), f, e};
+        }
+    }
+    return last;
+}
+
+// The surface walk of MovePointOnSurface on the object, with its edge map.
+bool WalkOnSurface(const Geometry::GeometryObject& object, const EdgeFaceMap& edgeFaces,
+                   Math::GeometryObjectPoint& point, const Math::PointD& target);
 
 } // namespace
 
@@ -131,6 +232,8 @@ void ToothContour::MoveGeometryObjectPoint(int32_t index, uint32_t neighbours, c
     points[static_cast<size_t>(index)] = point;
     const int32_t k = static_cast<int32_t>(std::min<int64_t>(neighbours, n - 1));
     const double w = 1.0 / (k + 1);
+    const Geometry::GeometryObject* walked = nullptr;
+    std::shared_ptr<const EdgeFaceMap> edgeFaces;
     for (int32_t i = 1; i <= k; ++i) {
         const Math::PointD offset = direction * ((1.0 - i * w) * length);
         int32_t before = index - i;
@@ -141,7 +244,16 @@ void ToothContour::MoveGeometryObjectPoint(int32_t index, uint32_t neighbours, c
             after -= n;
         for (const int32_t j : {before, after}) {
             Math::GeometryObjectPoint& p = points[static_cast<size_t>(j)];
-            MovePointOnSurface(p, Math::PointD(p.point) - offset);
+            // One edge map for the whole drag step, not one per point.
+            const Geometry::GeometryObject* object =
+                owner != nullptr ? owner->GetGeometryObjectOfType(p.objectType) : nullptr;
+            if (object == nullptr || p.faceIndex < 0 || static_cast<uint32_t>(p.faceIndex) >= object->faceCount)
+                continue;
+            if (object != walked) {
+                walked = object;
+                edgeFaces = EdgeFacesOf(*object);
+            }
+            WalkOnSurface(*object, *edgeFaces, p, Math::PointD(p.point) - offset);
         }
     }
     if (owner != nullptr) {
@@ -241,12 +353,36 @@ bool ToothContour::InsertPoint(int32_t index)
     return inserted;
 }
 
+SurfaceWalk::SurfaceWalk(const Geometry::GeometryObject& object) : m_object(object), m_edgeFaces(EdgeFacesOf(object))
+{
+}
+
+SurfaceWalk::~SurfaceWalk() = default;
+
+bool SurfaceWalk::Move(Math::GeometryObjectPoint& point, const Math::PointD& target) const
+{
+    if (point.faceIndex < 0 || static_cast<uint32_t>(point.faceIndex) >= m_object.faceCount)
+        return false;
+    return WalkOnSurface(m_object, *m_edgeFaces, point, target);
+}
+
 bool ToothContour::MovePointOnSurface(Math::GeometryObjectPoint& point, const Math::PointD& target) const
 {
     const Geometry::GeometryObject* object = owner != nullptr ? owner->GetGeometryObjectOfType(point.objectType)
                                                               : nullptr;
     if (object == nullptr)
         return true;
+    if (point.faceIndex < 0 || static_cast<uint32_t>(point.faceIndex) >= object->faceCount)
+        return false;
+    return WalkOnSurface(*object, *EdgeFacesOf(*object), point, target);
+}
+
+namespace {
+
+bool WalkOnSurface(const Geometry::GeometryObject& objectRef, const EdgeFaceMap& edgeFaces,
+                   Math::GeometryObjectPoint& point, const Math::PointD& target)
+{
+    const Geometry::GeometryObject* object = &objectRef;
     if (point.faceIndex < 0 || static_cast<uint32_t>(point.faceIndex) >= object->faceCount)
         return false;
     const Math::PointD s(point.point);
@@ -297,23 +433,11 @@ bool ToothContour::MovePointOnSurface(Math::GeometryObjectPoint& point, const Ma
                 return false;
             const uint32_t va = current->vertices[kEdges[exitEdge][0]];
             const uint32_t vb = current->vertices[kEdges[exitEdge][1]];
-            uint32_t next = object->faceCount;
             int entered = -1;
-            for (uint32_t g = 0; g < object->faceCount && entered < 0; ++g) {
-                if (g == face || !object->faces[g].CornersBelow(object->vertexCount))
-                    continue;
-                for (int e = 0; e < 3; ++e) {
-                    const uint32_t ga = object->faces[g].vertices[kEdges[e][0]];
-                    const uint32_t gb = object->faces[g].vertices[kEdges[e][1]];
-                    if ((ga == va && gb == vb) || (ga == vb && gb == va)) {
-                        next = g;
-                        entered = e;
-                        break;
-                    }
-                }
-            }
-            if (entered < 0)
+            const int64_t found = edgeFaces.Next(face, va, vb, entered);
+            if (found < 0)
                 return false;
+            const auto next = static_cast<uint32_t>(found);
             const Geometry::MeshFace& g = object->faces[next];
             int leave = -1;
             for (int e = 0; e < 3; ++e) {
@@ -340,6 +464,8 @@ bool ToothContour::MovePointOnSurface(Math::GeometryObjectPoint& point, const Ma
     point.point = Math::Point(end);
     return true;
 }
+
+} // namespace
 
 } // namespace Contours
 } // namespace Vreo
