@@ -55,11 +55,11 @@ protected:
         Vreo::ApplicationSettings::Settings* settings = Vreo::ApplicationSettings::Settings::GetInstance();
         saved = settings->Colors;
         savedThickness = settings->Thickness;
-        settings->Colors[6] = Rgb(255, 0, 0);   // measurements
-        settings->Colors[7] = Rgb(0, 255, 0);   // the active one
-        settings->Colors[8] = Rgb(0, 0, 255);   // the symmetry axis
-        settings->Colors[9] = Rgb(255, 255, 0); // upper jaw, first side
-        settings->Colors[10] = Rgb(0, 255, 255);
+        settings->Colors.insert_or_assign(6, Rgb(255, 0, 0));   // measurements
+        settings->Colors.insert_or_assign(7, Rgb(0, 255, 0));   // the active one
+        settings->Colors.insert_or_assign(8, Rgb(0, 0, 255));   // the symmetry axis
+        settings->Colors.insert_or_assign(9, Rgb(255, 255, 0)); // upper jaw, first side
+        settings->Colors.insert_or_assign(10, Rgb(0, 255, 255));
         for (int key : {6, 8, 9, 10})
             settings->Thickness[key] = 3;
         // The model's extent, over which the symmetry lines are drawn (not drawn itself).
