@@ -226,7 +226,10 @@ BENCHMARK(BM_PlainRayMarch600Layers)->Unit(benchmark::kMicrosecond)->UseRealTime
 const std::string& SeriesFolder()
 {
     static const std::string folder = [] {
-        const std::string dir = TempPath("series");
+        // Kept between runs (200 MiB): a folder with all 400 files is reused.
+        const std::string dir = (QDir::tempPath() + QStringLiteral("/mirova-layers-bench-series")).toStdString();
+        if (QDir(QString::fromStdString(dir)).entryList(QDir::Files).size() == 400)
+            return dir;
         QDir().mkpath(QString::fromStdString(dir));
         const std::string script =
             "/usr/bin/python3 -c \"import numpy, pydicom\n"

@@ -27,6 +27,8 @@ bool GrayBitmap::Resize(uint32_t width, uint32_t height, uint32_t bits)
         m_samples.swap(samples);
         m_width = width;
         m_height = height;
+        m_bits = bits;
+        return true; // new samples are zero already
     }
     m_bits = bits;
     std::fill(m_samples.begin(), m_samples.end(), uint16_t(0));

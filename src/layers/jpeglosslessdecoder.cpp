@@ -267,7 +267,8 @@ bool JpegLosslessDecoder::BuildHuffmanTables()
 
 void JpegLosslessDecoder::FillBits()
 {
-    while (m_bitCount < 25) {
+    // At least 57 bits: a code and its extra bits without another fill.
+    while (m_bitCount < 57) {
         uint32_t byte = 0;
         if (m_fakeBits == 0 && m_position < m_count) {
             byte = m_data[m_position];
@@ -296,7 +297,8 @@ void JpegLosslessDecoder::FillBits()
 
 bool JpegLosslessDecoder::DecodeHuffman(const JpegHuffmanTable& table, int& symbol)
 {
-    FillBits();
+    if (m_bitCount < 16)
+        FillBits();
     const uint32_t look = (m_bitBuffer >> (m_bitCount - 8)) & 0xFFu;
     int length = table.lookLength[look];
     if (length != 0) {
@@ -329,7 +331,8 @@ bool JpegLosslessDecoder::ReceiveBits(int count, int32_t& bits)
         bits = 0;
         return true;
     }
-    FillBits();
+    if (m_bitCount < count)
+        FillBits();
     bits = static_cast<int32_t>((m_bitBuffer >> (m_bitCount - count)) & ((1u << count) - 1));
     m_bitCount -= count;
     return m_bitCount >= m_fakeBits;
@@ -407,8 +410,12 @@ bool JpegLosslessDecoder::DecodeLine(const JpegHuffmanTable& table)
 void JpegLosslessDecoder::OutputLine()
 {
     const uint32_t shift = m_frame->pointTransform;
-    for (const uint16_t sample : m_currentLine)
-        m_output.push_back(static_cast<uint16_t>(sample << shift));
+    const size_t first = m_output.size();
+    m_output.resize(first + m_currentLine.size());
+    uint16_t* out = m_output.data() + first;
+    const uint16_t* in = m_currentLine.data();
+    for (size_t i = 0; i < m_currentLine.size(); ++i)
+        out[i] = static_cast<uint16_t>(in[i] << shift);
     m_previousLine.swap(m_currentLine);
 }
 

@@ -88,7 +88,7 @@ private:
     std::vector<uint16_t> m_previousLine;
     std::vector<uint16_t> m_currentLine;
     bool m_scanHeaderRead = false;
-    uint32_t m_bitBuffer = 0;
+    uint64_t m_bitBuffer = 0; // the lowest m_bitCount bits are unread
     int m_bitCount = 0;
     // Zero bits fed past a marker or the data's end, at the buffer's bottom.
     int m_fakeBits = 0;
