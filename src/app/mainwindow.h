@@ -37,6 +37,7 @@ class MenageModelWidget;
 class STLImportDialog;
 class ExportCephalometryDialog;
 class MeasurementsTabWidget;
+class NotesTabWidget;
 class Objects3DTabWidget;
 class TabVisibility;
 }
@@ -63,7 +64,7 @@ class MyToolbar;
 class AnalisysTabWidget;
 class ArchesTabWidget;
 using Components::MeasurementsTabWidget;
-class NotesTabWidget;
+using Components::NotesTabWidget;
 class VirtualArticulatorTabWidget;
 class PictureTabWidget;
 class ContourTabWidget;

@@ -77,6 +77,8 @@ void MainWindow::UpdateComponents()
     }
     if (m_measurementsTab != nullptr)
         m_measurementsTab->Update(m_study);
+    if (m_notesTab != nullptr)
+        m_notesTab->ReadNotes(m_study);
 
     const Studies::Study* study = m_study;
     const bool hasStudy = study != nullptr;

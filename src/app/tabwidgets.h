@@ -4,6 +4,7 @@
 // then a tab is an empty page that remembers whether it is the shown one.
 
 #include "components/measurementstabwidget.h"
+#include "components/notestabwidget.h"
 #include "components/tabvisibility.h"
 #include "views/objects3dtabwidget.h"
 
@@ -34,7 +35,6 @@ public slots:
 
 MIROVA_SHELL_TAB(AnalisysTabWidget)
 MIROVA_SHELL_TAB(ArchesTabWidget)
-MIROVA_SHELL_TAB(NotesTabWidget)
 MIROVA_SHELL_TAB(VirtualArticulatorTabWidget)
 MIROVA_SHELL_TAB(RusianPluginTabWidget)
 MIROVA_SHELL_TAB(MotionTabWidget)
@@ -42,6 +42,7 @@ MIROVA_SHELL_TAB(MotionTabWidget)
 #undef MIROVA_SHELL_TAB
 
 using Components::MeasurementsTabWidget;
+using Components::NotesTabWidget;
 
 // Tabs whose operations the main window calls; their areas fill them.
 class PictureTabWidget : public ShellTab
