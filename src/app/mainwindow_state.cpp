@@ -81,6 +81,8 @@ void MainWindow::UpdateComponents()
         m_pictureTab->SetStudy(m_study);
     if (m_analysisTab != nullptr)
         m_analysisTab->Update(m_study, false);
+    if (m_notesTab != nullptr)
+        m_notesTab->ReadNotes(m_study);
 
     const Studies::Study* study = m_study;
     const bool hasStudy = study != nullptr;

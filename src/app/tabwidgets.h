@@ -5,6 +5,7 @@
 
 #include "components/analisystabwidget.h"
 #include "components/measurementstabwidget.h"
+#include "components/notestabwidget.h"
 #include "components/picturetabwidget.h"
 #include "components/tabvisibility.h"
 #include "views/objects3dtabwidget.h"
@@ -35,7 +36,6 @@ public slots:
     };
 
 MIROVA_SHELL_TAB(ArchesTabWidget)
-MIROVA_SHELL_TAB(NotesTabWidget)
 MIROVA_SHELL_TAB(VirtualArticulatorTabWidget)
 MIROVA_SHELL_TAB(RusianPluginTabWidget)
 MIROVA_SHELL_TAB(MotionTabWidget)
@@ -46,6 +46,7 @@ using Components::MeasurementsTabWidget;
 using Components::AnalisysTabWidget;
 
 using Components::PictureTabWidget;
+using Components::NotesTabWidget;
 
 // Tabs whose operations the main window calls; their areas fill them.
 class CephalometryTabWidget : public ShellTab

@@ -173,34 +173,5 @@ void CustomPictureWidget::SetOldestNoteActionTriggered()
     SetPanelNewestOrOldestNote(study, panelNumber, false);
 }
 
-// ---- ScrollTextWidget ----
-
-ScrollTextWidget::ScrollTextWidget(QWidget* parent, int number)
-    : QWidget(parent)
-    , panelNumber(number)
-{
-    auto* area = new QScrollArea(this);
-    area->setWidgetResizable(true);
-    label = new QLabel(area);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setMargin(10);
-    area->setWidget(label);
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(area);
-}
-
-void ScrollTextWidget::SetText(const QString& text)
-{
-    label->setText(text);
-    update();
-}
-
-QString ScrollTextWidget::GetText() const
-{
-    return label->text();
-}
-
 } // namespace Components
 } // namespace Vreo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/point.h"
+#include "views/scrolltextwidget.h"
 
 #include <QImage>
 #include <QString>
@@ -66,24 +67,6 @@ private:
     Studies::Study* study = nullptr; // not owned
     Math::Point marker{0.0f, 0.0f, 0.0f};
     Math::Point scaledMarker{0.0f, 0.0f, 0.0f};
-};
-
-// The notes page of a custom-layout panel: the note's text, scrollable.
-class ScrollTextWidget : public QWidget
-{
-    Q_OBJECT
-
-public:
-    ScrollTextWidget(QWidget* parent, int panelNumber);
-    void SetPanelNumber(int number) { panelNumber = number; }
-    void SetStudy(Studies::Study* newStudy) { study = newStudy; }
-    void SetText(const QString& text);
-    QString GetText() const;
-
-private:
-    int panelNumber;
-    Studies::Study* study = nullptr; // not owned
-    QLabel* label;
 };
 
 } // namespace Components

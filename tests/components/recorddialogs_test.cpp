@@ -2,9 +2,11 @@
 // of the study and what the form writes back.
 #include "components/checkbox.h"
 #include "components/lockstudydialog.h"
+#include "components/menagemodelwidget.h"
 #include "components/modelinfodialog.h"
 #include "components/passworddialog.h"
 #include "components/personalinformationdialog.h"
+#include "components/yesnodialog.h"
 #include "geometry/geometry.h"
 #include "platform/protectedstorage/passwordhash.h"
 #include "studies/personalinformation.h"
@@ -16,6 +18,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -174,6 +177,81 @@ private slots:
             QCOMPARE(dialog.GetDigestLabel()->text(), DigestText(*c.model));
             QCOMPARE(dialog.GetDigestLabel()->text().size(), 32);
         }
+    }
+
+    void modelManagerButtonsFollowTheRowAndTheFirstModelStays()
+    {
+        Study study(true);
+        study.GetGeometry(0)->SetGeometryName(L"a");
+        MenageModelWidget single(&study, nullptr);
+        QCOMPARE(single.GetList()->count(), 1);
+        single.GetList()->setCurrentRow(0);
+        QVERIFY(single.GetRenameButton()->isEnabled());
+        QVERIFY(!single.GetRemoveButton()->isEnabled() && !single.GetUpButton()->isEnabled()
+                && !single.GetDownButton()->isEnabled());
+
+        study.AddGeometry(study.NewGeometry(false, false));
+        study.AddGeometry(study.NewGeometry(false, false));
+        study.GetGeometry(1)->SetGeometryName(L"b");
+        study.GetGeometry(2)->SetGeometryName(L"x");
+        MenageModelWidget manager(&study, nullptr);
+        QCOMPARE(manager.GetList()->item(2)->text(), QStringLiteral("Model C - x"));
+        struct Case
+        {
+            int row;
+            bool up, down, remove;
+        };
+        const Case cases[] = {{0, false, false, false}, {1, false, true, true}, {2, true, false, true}};
+        for (const Case& c : cases) {
+            manager.GetList()->setCurrentRow(c.row);
+            QCOMPARE(manager.GetUpButton()->isEnabled(), c.up);
+            QCOMPARE(manager.GetDownButton()->isEnabled(), c.down);
+            QCOMPARE(manager.GetRemoveButton()->isEnabled(), c.remove);
+            QVERIFY(manager.GetRenameButton()->isEnabled());
+        }
+        // The third model moved up keeps its letter until the list is rebuilt.
+        manager.GetList()->setCurrentRow(2);
+        QTest::mouseClick(manager.GetUpButton(), Qt::LeftButton);
+        QCOMPARE(manager.GetList()->currentRow(), 1);
+        QCOMPARE(manager.GetList()->item(1)->text(), QStringLiteral("Model C - x"));
+        QCOMPARE(study.GetGeometry(1)->GetGeometryName(), std::wstring(L"x"));
+        manager.RefreshList();
+        QCOMPARE(manager.GetList()->item(1)->text(), QStringLiteral("Model B - x"));
+        // Nothing moves in front of the first model, and the first does not move.
+        manager.GetList()->setCurrentRow(1);
+        manager.MoveUpClickedSlot();
+        manager.GetList()->setCurrentRow(0);
+        manager.MoveDownClickedSlot();
+        QCOMPARE(study.GetGeometry(0)->GetGeometryName(), std::wstring(L"a"));
+        QCOMPARE(study.GetGeometry(1)->GetGeometryName(), std::wstring(L"x"));
+
+        // A rename rebuilds the list with no current row: up does nothing then.
+        manager.GetList()->setCurrentRow(2);
+        manager.GetNameEdit()->setText(QStringLiteral("renamed"));
+        QTest::mouseClick(manager.GetRenameButton(), Qt::LeftButton);
+        QCOMPARE(study.GetGeometry(2)->GetGeometryName(), std::wstring(L"renamed"));
+        QCOMPARE(manager.GetList()->currentRow(), -1);
+        QVERIFY(study.GetResultFlags().modified);
+        manager.MoveUpClickedSlot();
+        QCOMPARE(study.GetGeometry(2)->GetGeometryName(), std::wstring(L"renamed"));
+
+        // Removing asks first; No keeps the models, Yes removes the row's model.
+        for (bool yes : {false, true}) {
+            manager.GetList()->setCurrentRow(2);
+            QTimer::singleShot(50, [&manager, yes]() {
+                YesNoDialog* confirmation = manager.GetConfirmation();
+                QVERIFY(confirmation != nullptr);
+                QCOMPARE(confirmation->windowTitle(), QStringLiteral("Warning!"));
+                QTest::mouseClick(yes ? confirmation->GetYesButton() : confirmation->GetNoButton(), Qt::LeftButton);
+            });
+            manager.RemoveClickedSlot();
+            QTRY_VERIFY(manager.GetConfirmation() == nullptr || !manager.GetConfirmation()->isVisible());
+            QCoreApplication::processEvents();
+            QCOMPARE(study.GetModels().size(), yes ? size_t(2) : size_t(3));
+        }
+        QCOMPARE(manager.GetList()->count(), 2);
+        QCOMPARE(manager.GetList()->currentRow(), -1);
+        QVERIFY(!manager.GetRenameButton()->isEnabled());
     }
 
     void personalFormLoadsTheRecordAndTitlesThePatient()
