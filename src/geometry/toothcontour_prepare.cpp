@@ -95,8 +95,8 @@ bool OverFace(const ContourFace& f, const ContourVertices& vertices, const Math:
 Math::PointD AxisDirection(const Brackets::Bracket& bracket)
 {
     const Brackets::BracketSettings& s = bracket.settings;
-    const Math::PointD d = Math::PointD(s.axisPoints[1]) - Math::PointD(s.axisPoints[0]);
-    return s.axisOrder ? -d : d;
+    const Math::PointD d = Math::PointD(s.axisPoints[1].point) - Math::PointD(s.axisPoints[0].point);
+    return s.axisReversed ? -d : d;
 }
 
 } // namespace
