@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 
 namespace Vreo {
 namespace Math {
+struct AxisDescriptor;
 struct Plane;
 }
 namespace Geometry {
@@ -228,6 +230,24 @@ public:
     void ReleaseMeshObject();
     // The seven distances of measurementValues.
     void UpdateMeasurements();
+
+    // ---- Drawing (geometry/bracketdraw.cpp; GUI thread, a view's context current) ----
+
+    // The landmarks while the tooth is measured, the library bracket in its
+    // frame coloured by its state and, with handles, the profile, the move
+    // handles, the rings, a running angulation drag's sector and the markers.
+    // modelMatrix: the tooth object's 16 doubles. The measurement kind draws nothing.
+    void Draw(Geometry::GeometryObject* tooth, const double* modelMatrix, bool handles, int measurementKind);
+    // The tooth axis (the derived points moved by matrix), also seen through the tooth.
+    void DrawToothAxis(const Math::Matrix& matrix) const;
+    // The pick ray through (x, y) against the bracket's mesh (built on demand in
+    // the bracket frame); false without all four reference points.
+    bool HitTest(float x, float y, const Math::Matrix& viewMatrix, float& bestDistance,
+                 Math::GeometryObjectPoint& hit, const std::function<bool(uint32_t, const Math::Point&)>& filter);
+    // The three named axes of the bracket handles (program-wide, built on first use).
+    static const Math::AxisDescriptor& GetNamedAxisAxial();
+    static const Math::AxisDescriptor& GetNamedAxisCoronal();
+    static const Math::AxisDescriptor& GetNamedAxisSagittal();
     // The handle under mouse (matrix projects model points into the view):
     // its code, also into pickedHandle, and its depth; 0 when none.
     int32_t PickHandle(const Math::Matrix& matrix, const Math::Point& mouse, float& depth);

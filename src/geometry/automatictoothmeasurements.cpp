@@ -195,8 +195,12 @@ void AddAutomaticToothMeasurements(Geometry& model)
         placeholders(false);
         return;
     }
-    if (!records[k16]->HasToothPoints() || !records[k26]->HasToothPoints() || !records[k36]->HasToothPoints() ||
-        !records[k46]->HasToothPoints() || records[k13] == nullptr || records[k23] == nullptr) {
+    // Both width points of the tooth.
+    const auto widthPoints = [&records](int k) {
+        return records[k]->settings.referenceSet[0] && records[k]->settings.referenceSet[1];
+    };
+    if (!widthPoints(k16) || !widthPoints(k26) || !widthPoints(k36) || !widthPoints(k46) || records[k13] == nullptr ||
+        records[k23] == nullptr) {
         placeholders(true);
         return;
     }

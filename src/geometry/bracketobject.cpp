@@ -235,13 +235,14 @@ Geometry::GeometryObject* Bracket::BuildMesh(const Math::Matrix& matrix) const
             mesh->faces[i].vertices[k] = static_cast<uint32_t>(v[k]);
         }
     }
+    mesh->RefreshMesh();
     return mesh;
 }
 
 Geometry::GeometryObject* Bracket::GetMeshObject()
 {
     if (meshObject == nullptr)
-        meshObject = BuildMesh(Math::Matrix());
+        meshObject = BuildMesh(GetBracketFrameMatrix());
     return meshObject;
 }
 

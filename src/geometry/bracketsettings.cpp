@@ -255,7 +255,7 @@ void BracketSettings::SetToothPoint(const Math::GeometryObjectPoint& entry, int 
 bool BracketSettings::IsAxisReady() const
 {
     const auto nonZero = [](const Math::Point& p) { return p.x != 0.0f || p.y != 0.0f || p.z != 0.0f; };
-    return axisReady && nonZero(derivedPoints[0].point) && nonZero(derivedPoints[1].point);
+    return axisReady && nonZero(derivedPoints[0].point);
 }
 
 bool BracketSettings::ComputeAxisFromThreePoints()

@@ -267,7 +267,8 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
             }
         }
         if (axis) {
-            const Math::Point targets[2] = {s.toothPoints[1].point, s.toothPoints[motion ? 2 : (frontTooth ? 1 : 2)].point};
+            const Math::Point targets[2] = {s.toothPoints[1].point,
+                                            s.toothPoints[motion ? 2 : (frontTooth ? 1 : 2)].point};
             for (int k = 0; k < 2; ++k) {
                 float nearest = 1000.0f;
                 for (size_t i = 0; i < profile.size(); ++i) {

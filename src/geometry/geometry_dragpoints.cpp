@@ -88,7 +88,8 @@ void Geometry::DragBracketPoint(const Math::Vector& movement, bool firstMove, bo
     if (found == brackets.end())
         return;
     Brackets::Bracket& bracket = found->second;
-    const int32_t count = derived ? 2 : 3;
+    // Two derived points, two axis points.
+    const int32_t count = 2;
     if (drag.index < 0 || drag.index >= count || (derived && !bracket.IsAxisReady()))
         return;
     if (firstMove) {
@@ -96,7 +97,8 @@ void Geometry::DragBracketPoint(const Math::Vector& movement, bool firstMove, bo
         History::HistoryManager::Instance().AddCommand(
             new History::Brackets::HistoryCommandBracketSettings(nullptr, &bracket, &bracket.settings));
     }
-    Math::Point& point = derived ? bracket.settings.derivedPoints[drag.index].point : bracket.settings.axisPoints[drag.index].point;
+    Math::Point& point =
+        derived ? bracket.settings.derivedPoints[drag.index].point : bracket.settings.axisPoints[drag.index].point;
     point = MoveAlongDragAxis(point, drag.axis, movement, frame);
 }
 

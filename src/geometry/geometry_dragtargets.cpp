@@ -203,7 +203,7 @@ bool Geometry::PickDragTarget(float x, float y, const Math::Matrix& viewMatrix, 
     }
     if (pointTooth != nullptr && display.renderFlag && pointTooth->IsVisible()) {
         const Brackets::Bracket* toothRecord = GetBracketOfType(pointTooth->GetTypeCode());
-        if (toothRecord != nullptr && toothRecord->HasToothPoints()) {
+        if (toothRecord != nullptr && toothRecord->settings.referenceSet[0] && toothRecord->settings.referenceSet[1]) {
             Math::Matrix m = viewMatrix;
             m.Multiply(GetGeometryObjectMatrix(pointTooth->GetTypeCode()));
             for (int i = 0; i < 2; ++i) {

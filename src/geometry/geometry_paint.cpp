@@ -241,8 +241,19 @@ void Geometry::PaintToothAppliances()
 
 void Geometry::PaintBrackets()
 {
-    // The bracket records draw through the bracket library; until it is
-    // linked there is nothing to draw for any tooth.
+    if (display.bracketsShown == 0 && !dragTargets.wireBracketsMode)
+        return;
+    const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
+    for (auto& entry : brackets) {
+        GeometryObject* tooth = GetGeometryObjectOfTooth(entry.first);
+        if (tooth == nullptr || !tooth->IsVisible())
+            continue;
+        Math::Matrix m = indirect.GetMatrixForObject(tooth);
+        m.Multiply(parameters.globalMatrix);
+        m.Multiply(tooth->GetTransform());
+        entry.second.owner = this;
+        entry.second.Draw(tooth, m.m, entry.first == GetSelectedBracketTooth(), 0);
+    }
 }
 
 void Geometry::PaintArches()
@@ -305,7 +316,31 @@ void Geometry::PaintToothAxisPoints()
 
 void Geometry::PaintBracketAxis()
 {
-    // Drawn by the bracket records (bracket library, not linked yet).
+    if (!display.renderFlag)
+        return;
+    GeometryObject* tooth = nullptr;
+    if (display.segmentationShown)
+        tooth = GetSelectedGeometryObject();
+    else if (display.bracketsShown != 0)
+        tooth = GetGeometryObjectOfTooth(GetSelectedBracketTooth());
+    if (tooth == nullptr || !tooth->IsVisible())
+        return;
+    const Brackets::Bracket* record = GetBracketOfType(tooth->GetTypeCode());
+    if (record == nullptr)
+        return;
+    const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
+    Math::Matrix m = indirect.GetMatrixForObject(tooth);
+    m.Multiply(parameters.globalMatrix);
+    m.Multiply(tooth->GetTransform());
+    record->DrawToothAxis(m);
+    if (!record->settings.IsAxisReady())
+        return;
+    Math::Matrix global = parameters.globalMatrix;
+    global.Invert();
+    for (int i = 0; i < 2; ++i) {
+        const Math::Point p = record->GetDerivedPoint(i).Transform(m).Transform(global);
+        PaintAxisMarker(p.x, p.y, p.z, 5.0f, 0.3f, 1.5f);
+    }
 }
 
 void Geometry::PaintPicturePlane()

@@ -300,7 +300,9 @@ bool Geometry::CreateToothWidthMeasurements()
 {
     for (int32_t tooth = 0; tooth < 32; ++tooth) {
         const auto record = brackets.find(tooth);
-        if (record == brackets.end() || !record->second.HasToothPoints()) {
+        const bool widthPoints = record != brackets.end() && record->second.settings.referenceSet[0] &&
+                                 record->second.settings.referenceSet[1];
+        if (!widthPoints) {
             continue;
         }
         auto* width = new Measurements::PointToPointMeasurement(this, 0);
@@ -323,8 +325,11 @@ void Geometry::CreateMidlineMeasurement()
     }
     const auto upper = brackets.find(0);
     const auto lower = brackets.find(24);
-    if (upper == brackets.end() || lower == brackets.end() || !upper->second.HasToothPoints() ||
-        !lower->second.HasToothPoints()) {
+    const auto widthPoints = [](const Brackets::Bracket& b) {
+        return b.settings.referenceSet[0] && b.settings.referenceSet[1];
+    };
+    if (upper == brackets.end() || lower == brackets.end() || !widthPoints(upper->second) ||
+        !widthPoints(lower->second)) {
         return;
     }
     auto* midline = new Measurements::PointToPointMeasurement(this, 0);

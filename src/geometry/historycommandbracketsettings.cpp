@@ -25,6 +25,8 @@ HistoryCommandBracketSettings::HistoryCommandBracketSettings(HistorySet* owner, 
         m_settings = *settings;
     else if (bracket != nullptr)
         m_settings = bracket->settings;
+    if (bracket != nullptr)
+        m_toothPointCounter = bracket->toothPointCounter;
 }
 
 HistoryCommandBracketSettings::HistoryCommandBracketSettings(HistorySet* owner, Bracket* bracket,
@@ -50,6 +52,7 @@ void HistoryCommandBracketSettings::Swap()
     if (m_mode != kSettings && m_mode != kReplaced)
         return;
     std::swap(m_bracket->settings, m_settings);
+    std::swap(m_bracket->toothPointCounter, m_toothPointCounter);
     if (m_mode == kReplaced)
         m_bracket->Place(m_tooth, false);
 }

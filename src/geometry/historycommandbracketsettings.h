@@ -49,6 +49,8 @@ private:
     Vreo::Geometry::GeometryObject* m_tooth; // not owned
     Vreo::Brackets::Bracket* m_bracket;      // not owned
     Vreo::Brackets::BracketSettings m_settings;
+    // The bracket's tooth point slot, which the picks advance with the record.
+    int32_t m_toothPointCounter = 0;
 };
 
 } // namespace Brackets

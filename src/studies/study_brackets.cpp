@@ -287,7 +287,8 @@ void WriteSettingsBlock(StudyFileWriter& writer, const BracketSettings& s)
         WriteEntry(writer, entry);
     }
     for (int i = 0; i < 4; ++i) {
-        WriteEntry(writer, s.referenceEntries[i].point, s.referenceEntries[i].objectType, s.referenceEntries[i].faceIndex);
+        WriteEntry(writer, s.referenceEntries[i].point, s.referenceEntries[i].objectType,
+                   s.referenceEntries[i].faceIndex);
     }
     for (bool set : s.referenceSet) {
         writer.WriteBool(set);

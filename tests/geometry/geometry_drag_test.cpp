@@ -223,7 +223,7 @@ TEST_F(GeometryDragTest, EachPointDragKindMovesItsTargetInOneUndoStep)
     };
     const SetUp axisTooth = [](Document& d) {
         d.parameters.axisTooth = 3;
-        d.brackets[3].settings.axisPoints[2].point = Point(4, 5, 6);
+        d.brackets[3].settings.axisPoints[1].point = Point(4, 5, 6);
     };
     // Tooth 21 (index 8) selected while the segmentation is shown.
     const auto derived = [this](bool ready) {
@@ -321,7 +321,7 @@ TEST_F(GeometryDragTest, EachPointDragKindMovesItsTargetInOneUndoStep)
     };
     const Read planePoint = [](Document& d) { return d.parameters.pickedPoints[1]; };
     const Read note = [](Document& d) { return d.regions[9].position; };
-    const Read axisPoint = [](Document& d) { return d.brackets[3].settings.axisPoints[2].point; };
+    const Read axisPoint = [](Document& d) { return d.brackets[3].settings.axisPoints[1].point; };
     const Read derivedPoint = [](Document& d) { return d.brackets[8].settings.derivedPoints[1].point; };
 
     struct Case
@@ -340,8 +340,8 @@ TEST_F(GeometryDragTest, EachPointDragKindMovesItsTargetInOneUndoStep)
         // The second note in key order; the label stays in the view plane.
         {"region note label", 3, 1, 0, notes, note, Point(2.5f, 4.25f, 0), 1},
         {"region note past the map", 3, 2, 0, notes, note, Point(0.5f, 0.25f, 0), 0},
-        {"tooth-axis point along x", 6, 2, 1, axisTooth, axisPoint, Point(6, 5, 6), 1},
-        {"tooth-axis point without a bracket", 6, 2, 1, [](Document& d) { d.parameters.axisTooth = 3; },
+        {"tooth-axis point along x", 6, 1, 1, axisTooth, axisPoint, Point(6, 5, 6), 1},
+        {"tooth-axis point without a bracket", 6, 1, 1, [](Document& d) { d.parameters.axisTooth = 3; },
          [](Document& d) { return d.brackets.count(3) != 0 ? Point(-1, -1, -1) : Point(); }, Point(), 0},
         {"derived point along y", 14, 1, 2, derived(true), derivedPoint, Point(2, 7, 4), 1},
         {"derived point, axis not ready", 14, 1, 2, derived(false), derivedPoint, Point(2, 3, 4), 0},

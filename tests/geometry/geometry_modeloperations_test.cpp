@@ -486,19 +486,21 @@ TEST_F(ModelOperationsTest, ToothMeasuringPicksFillTheToothPointsInTurnAndBuildT
         SCOPED_TRACE(s.name);
         ResetHistory();
         bracket.settings = Vreo::Brackets::BracketSettings();
+        bracket.toothPointCounter = 0;
         bracket.settings.toothIndex = 0;
-        bracket.settings.bracketNumber = s.bracketNr;
+        bracket.settings.bracketNr = s.bracketNumber;
         for (size_t k = 0; k < s.order.size(); ++k) {
             EXPECT_FALSE(bracket.settings.axisReady) << "no axis before the last point";
             ASSERT_TRUE(document.PickToothMeasuringPoint(TopView(), xs[k], ys[k]));
             ExpectNear(Point((xs[k] - 100.0f) / 10.0f, (ys[k] - 100.0f) / 10.0f, 1.0f),
-                       bracket.settings.toothPoints[s.order[k]], "slot " + std::to_string(s.order[k]));
+                       bracket.settings.toothPoints[s.order[k]].point, "slot " + std::to_string(s.order[k]));
         }
         EXPECT_EQ(bracket.toothPointCounter, 0);
         EXPECT_TRUE(bracket.settings.axisReady);
         EXPECT_TRUE(bracket.IsAxisReady());
         EXPECT_TRUE(bracket.settings.referenceSet[2] && bracket.settings.referenceSet[3]);
-        const Point* p = bracket.settings.toothPoints;
+        const Vreo::Math::GeometryObjectPoint* t = bracket.settings.toothPoints;
+        const Point p[4] = {t[0].point, t[1].point, t[2].point, t[3].point};
         const bool front = s.order.size() == 3;
         const Point d0 = front ? (p[0] + p[2]) * 0.5f : (p[0] + p[3]) * 0.5f;
         ExpectNear(d0, bracket.settings.derivedPoints[0].point, "first axis end");

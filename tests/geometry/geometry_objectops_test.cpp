@@ -177,7 +177,8 @@ TEST_F(ObjectOperationsTest, RemovingAToothClearsItsBracketReferencePointsInTheS
     EXPECT_NE(document.GetGeometryObjectOfType(kTooth21), nullptr);
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(bracket21.settings.referenceSet[i]);
-        EXPECT_TRUE(bracket21.settings.referenceEntries[i].point == Vreo::Math::Point(2.0f, static_cast<float>(i), 1.0f));
+        EXPECT_TRUE(bracket21.settings.referenceEntries[i].point ==
+                    Vreo::Math::Point(2.0f, static_cast<float>(i), 1.0f));
     }
 }
 

@@ -145,11 +145,12 @@ inline bool SameBracket(const Vreo::Brackets::Bracket& a, const Vreo::Brackets::
     for (int i = 0; i < 4; ++i) {
         if (!SameObjectPoint(s.framePoints[i], t.framePoints[i]) ||
             !SameObjectPoint(s.placementPoints[i], t.placementPoints[i]) ||
-            !SamePoint(s.referenceEntries[i].point, t.referenceEntries[i].point) || s.referenceSet[i] != t.referenceSet[i] ||
+            !SamePoint(s.referenceEntries[i].point, t.referenceEntries[i].point) ||
+            s.referenceSet[i] != t.referenceSet[i] ||
             !SamePoint(s.toothPoints[i].point, t.toothPoints[i].point))
             return false;
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         if (!SamePoint(s.axisPoints[i].point, t.axisPoints[i].point))
             return false;
     }

@@ -103,7 +103,7 @@ TEST_F(GeometryImportPhantomTest, ASecondLoadFillsTheToothPointSlotsAgainFromThe
     } expected[] = {{0, kToothPoints[0]}, {1, kToothPoints[1]}, {2, kToothPoints[2]}};
     for (const auto& e : expected)
         EXPECT_EQ(Record().toothPoints[e.slot].point, e.point) << e.slot;
-    EXPECT_EQ(Record().toothPointCounter, 0);
+    EXPECT_EQ(document.brackets[index].toothPointCounter, 0);
     EXPECT_TRUE(Record().axisReady);
     // The reference points and the width's two ends alternate: the same places again.
     for (int i = 0; i < 2; ++i) {
