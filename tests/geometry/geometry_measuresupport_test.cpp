@@ -144,7 +144,7 @@ TEST_F(MeasureSupportTest, AnalysisPickingAndSegmentViewsTurnTheViewByJaw)
          Point(0, 0, 180), {true, false}},
         {"symmetry on the lower jaw",
          [](TurningDocument& d) {
-             d.symmetry->jaw = 1;
+             d.symmetry->state.mandible = 1;
              d.SetupAnalysePicking(nullptr, true);
          },
          16, Point(180, 0, 0), {false, true}},

@@ -315,7 +315,8 @@ TEST(GeometryDocument, FreshDocumentOwnsItsParts)
     EXPECT_EQ(document.symmetry->owner, &document);
     ASSERT_NE(document.macroPrograms, nullptr);
     EXPECT_EQ(document.macroPrograms->owner, &document);
-    EXPECT_EQ(document.macroPrograms->currentProgram, -1);
+    EXPECT_EQ(document.macroPrograms->currentProgram, 0);
+    EXPECT_EQ(document.macroPrograms->GetCurrentProgram(), nullptr) << "none while there is no program";
     EXPECT_NE(document.rusianCard, nullptr);
     ASSERT_NE(document.GetSelection(), nullptr);
     EXPECT_EQ(document.GetSelection()->GetRadius(), 1.5f);
