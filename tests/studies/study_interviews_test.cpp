@@ -236,6 +236,23 @@ TEST_F(StudyInterviewsTest, OlderFormsLeaveTheirMissingFieldsAtTheDefaults)
     EXPECT_EQ(QDate(2007, 8, 9), study->diagnostics[0]->date);
     EXPECT_FALSE(study->diagnostics[0]->flags[0]); // 2 is not true
     EXPECT_TRUE(study->diagnostics[0]->flags[1]);
+
+    // Saved again in the newest forms and read back equal: a second save
+    // writes the same records.
+    const std::string newest = Save(*study, "newest.qzt");
+    EXPECT_EQ((std::vector<uint32_t>{0x1B32, 0x1B53, 0x1C51, 0x1D51}), TailIds(newest));
+    std::unique_ptr<Study> back = Load(newest);
+    const std::string again = Save(*back, "again.qzt");
+    for (uint32_t id : {0x1B32u, 0x1B53u, 0x1C51u, 0x1D51u}) {
+        EXPECT_EQ(Payloads(newest, id), Payloads(again, id)) << std::hex << id;
+    }
+    const DoctorInterview& r = *back->doctorInterviews.at(0);
+    EXPECT_EQ(today.addDays(5), r.secondDate);
+    EXPECT_EQ(L"t10", r.texts[9]);
+    EXPECT_EQ(31, r.teeth[0][31]);
+    EXPECT_FALSE(back->interviews.at(0)->flag);
+    EXPECT_EQ(L"q", back->interviews.at(0)->questions.at(0)->question);
+    EXPECT_TRUE(back->interviews.at(0)->questions.at(0)->third.empty());
 }
 
 TEST_F(StudyInterviewsTest, BrokenChunksFailWithTheirTextsAndBoundedMemory)
