@@ -5,13 +5,12 @@
 namespace Vreo {
 namespace Interview {
 
-// One question of an interview: the question, the suggested answer of the
-// interview template and the patient's answer (empty in the older form).
+// One question of an interview with the template of its answer.
 struct InterviewQuestion
 {
     std::wstring question;
     std::wstring answerTemplate;
-    std::wstring answer;
+    std::wstring third; // not part of the interview definition files
 };
 
 } // namespace Interview

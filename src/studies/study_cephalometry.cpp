@@ -668,10 +668,19 @@ void Study::CopyFromStudy(Study& other, bool clear)
     }
     *personalInformation = *other.personalInformation;
     for (const auto& record : other.interviews) {
-        interviews.push_back(std::make_unique<Interview::Interview>(*record));
+        auto copy = std::make_unique<Interview::Interview>();
+        copy->day = record->day;
+        copy->month = record->month;
+        copy->year = record->year;
+        copy->name = record->name;
+        copy->flag = record->flag;
+        for (const auto& question : record->questions) {
+            copy->questions.push_back(std::make_unique<Interview::InterviewQuestion>(*question));
+        }
+        interviews.push_back(std::move(copy));
     }
     for (const auto& record : other.doctorInterviews) {
-        doctorInterviews.push_back(std::make_unique<Interview::DoctorInterviewRecord>(*record));
+        doctorInterviews.push_back(std::make_unique<Interview::DoctorInterview>(*record));
     }
 }
 

@@ -5,7 +5,6 @@
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "notes/attachedfile.h"
-#include "notes/geometryattachementfile.h"
 #include "notes/regionnote.h"
 #include "studies/boundedread.h"
 #include "studies/studychunkids.h"
@@ -193,7 +192,7 @@ bool Study::LoadChunkATTACHEDFILES(StudyChunkReader& chunk)
 
 bool Study::LoadChunkGeometryAttachementFiles(StudyChunkReader& chunk, KeptChunkCursor& cursor)
 {
-    Notes::GeometryAttachementFile document;
+    Notes::AttachedDocument document;
     if (!chunk.ReadWString(document.fileName)) {
         Log("Study::LoadChunkGeometryAttachementFiles read error(1)");
         return false;
@@ -355,7 +354,7 @@ bool Study::SaveGeometryAttachedFiles(StudyFileWriter& writer, Geometry::Geometr
 
 bool Study::SaveGeometryAttachementFiles(StudyFileWriter& writer, const Geometry::Geometry& model)
 {
-    for (const Notes::GeometryAttachementFile& document : model.documents) {
+    for (const Notes::AttachedDocument& document : model.documents) {
         if (!writer.BeginChunk(ChunkId::GeometryAttachementFiles, WStringSize(document.fileName)
                                    + WStringSize(document.extension) + 4 + document.bytes.size())) {
             return false;

@@ -21,6 +21,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -313,6 +314,15 @@ TEST_F(NotesTabTest, RowsSortedAndActionsOnTheRightNote)
     ASSERT_EQ(tab.GetNotesList()->count(), 2);
     EXPECT_TRUE(tab.GetNotesList()->item(0)->text().endsWith("A earlier"));
     EXPECT_EQ(tab.GetNotesList()->item(0)->checkState(), Qt::Unchecked); // notes start hidden
+    // The icon: a black frame of one pixel around the note colour.
+    a->SetColor(Vreo::Math::Color(0.999f, 0.5f, 0.0f, 1.0f));
+    tab.ReadNotes(&study);
+    const QImage icon = tab.GetNotesList()->item(0)->icon().pixmap(64, 64).toImage();
+    ASSERT_EQ(icon.size(), QSize(64, 64));
+    EXPECT_EQ(QColor(icon.pixel(0, 0)), QColor(Qt::black));
+    EXPECT_EQ(QColor(icon.pixel(63, 40)), QColor(Qt::black));
+    EXPECT_EQ(QColor(icon.pixel(1, 1)), QColor(254, 127, 0));
+    EXPECT_EQ(QColor(icon.pixel(62, 62)), QColor(254, 127, 0));
     EXPECT_TRUE(tab.PrintAllNotesAction->isEnabled());
     tab.GetNotesList()->setCurrentRow(0);
     EXPECT_TRUE(tab.PrintSelectedNoteAction->isEnabled());
@@ -498,9 +508,9 @@ TEST_F(NotesTabTest, AttachmentsAreKeptAndOnlyPdfsOpenedUnderOurName)
     // Hostile stored names from a received study.
     const std::vector<uint8_t> pdfBytes(pdf.begin(), pdf.end());
     const std::vector<uint8_t> script = {'#', '!', '/', 'b', 'i', 'n', '/', 's', 'h', '\n'};
-    model->documents.emplace_back(L"../../../evil.pdf", L".pdf", pdfBytes);
-    model->documents.emplace_back(L"run.sh", L".sh", script);
-    model->documents.emplace_back(L"fake.pdf", L".pdf", script);
+    model->documents.push_back({L"../../../evil.pdf", L".pdf", pdfBytes});
+    model->documents.push_back({L"run.sh", L".sh", script});
+    model->documents.push_back({L"fake.pdf", L".pdf", script});
     tab.ReadNotes(&study);
     const QString temporary = QDir(QString::fromStdWString(Settings::GetTemporaryFolder())).canonicalPath();
     for (int row = 0; row < 4; ++row) {
