@@ -355,7 +355,7 @@ void NotesTabWidget::Rebuild(Studies::Study* previous)
     }
     RowChanged(m_notesList->currentRow());
     m_attachementsList->clear();
-    for (const Notes::AttachedDocument& file : model->documents)
+    for (const Notes::GeometryAttachementFile& file : model->documents)
         m_attachementsList->addItem(QString::fromStdWString(file.fileName));
 
     if (study == previous)
@@ -577,11 +577,8 @@ void NotesTabWidget::AddAtachementActionTriggered()
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     const std::wstring name = path.toStdWString();
-    Notes::AttachedDocument document;
-    document.fileName = FileUtils::GetFileName(name);
-    document.extension = FileUtils::GetFileExtension(name);
-    document.bytes.assign(bytes.begin(), bytes.end());
-    model->documents.push_back(std::move(document));
+    model->documents.emplace_back(FileUtils::GetFileName(name), FileUtils::GetFileExtension(name),
+                                  std::vector<uint8_t>(bytes.begin(), bytes.end()));
     file.close();
     // An attachment is kept with the study: the study must be saved again.
     model->Modified();

@@ -32,6 +32,7 @@
 #include "math/point.h"
 #include "namedmatrices/namedmatricesmanager.h"
 #include "notes/attachedfile.h"
+#include "notes/geometryattachementfile.h"
 #include "notes/regionnote.h"
 #include "utils/threadjob.h"
 
@@ -1864,7 +1865,7 @@ public:
     std::map<uint8_t, Notes::RegionNote> regions;
     // Files and documents kept with the model, in list order.
     std::vector<Notes::AttachedFile> attachedFiles;
-    std::vector<Notes::AttachedDocument> documents;
+    std::vector<Notes::GeometryAttachementFile> documents; // the attached-file list
     std::unique_ptr<Zebris::Zebris> virtualArticulator;
 
     // ---- Owned parts and lists (geometry.cpp) ----

@@ -9,17 +9,17 @@
 namespace Vreo {
 namespace Interview {
 
-// A diagnosis questionnaire kept with the study. The study holds, stores and restores it
-// unchanged.
-struct Diagnostic
+// The result of the orthodontic diagnosis questionnaire, kept with the study.
+// Its 89 answer slots (answers and flags, in the stored order of the
+// questionnaire's decision tree) are kept as they are.
+struct DiagnosticRecord
 {
     static constexpr int kAnswers = 60;
     static constexpr int kFlags = 29;
 
-    int32_t values[3] = {0, 0, 0}; // not stored
-    QDate date = QDate::currentDate();
     std::wstring name = QCoreApplication::translate("QWidget", "Diagnostic").toStdWString();
-    std::wstring secondText;
+    std::wstring madeBy; // the newer form only
+    QDate date = QDate::currentDate();
     int32_t answers[kAnswers] = {};
     bool flags[kFlags] = {};
 };

@@ -5,12 +5,13 @@
 namespace Vreo {
 namespace Interview {
 
-// One question of an interview with the template of its answer.
+// One question of an interview: the question, the suggested answer of the
+// interview template and the patient's answer (empty in the older form).
 struct InterviewQuestion
 {
     std::wstring question;
     std::wstring answerTemplate;
-    std::wstring third; // not part of the interview definition files
+    std::wstring answer;
 };
 
 } // namespace Interview

@@ -10,37 +10,39 @@
 namespace Vreo {
 namespace Interview {
 
-// One wire, device or treatment of a treatment schedule.
-struct ScheduleEntry
+// One wire, device or treatment step of a treatment schedule.
+struct TreatmentScheduleItem
 {
     std::wstring name;
     std::wstring description;
     int32_t weeks = 0;
 };
 
-// A treatment schedule of five pages, kept with the study. The study holds, stores and
-// restores it unchanged.
-struct TreatmentSchedule
+// The treatment schedule over five topics, kept with the study; the fields
+// are in their stored order.
+struct TreatmentScheduleRecord
 {
+    static constexpr int kTeeth = 32;
+
     std::wstring name = QCoreApplication::translate("QWidget", "Doctor interview").toStdWString();
     QDate date = QDate::currentDate();
     std::wstring mainProblem;
-    int32_t preTreatmentChoice = 0;
-    std::wstring preTreatmentText;
-    int32_t preTreatmentTeeth[32] = {};
-    std::wstring diagnosisText;
-    std::wstring scheduleText1;
-    int32_t scheduleValue = 0;
-    std::wstring scheduleText2;
-    std::vector<ScheduleEntry> wires;
-    std::vector<ScheduleEntry> devices;
-    std::wstring scheduleText3;
-    std::vector<ScheduleEntry> treatments;
-    std::wstring scheduleText4;
-    std::wstring scheduleText5;
-    int32_t otherInfoChoice = 0;
-    std::wstring otherInfoText1;
-    std::wstring otherInfoText2;
+    int32_t preTreatment = 0; // 1 needed, 2 not needed
+    std::wstring preTreatmentDescription;
+    int32_t preTreatmentTeeth[kTeeth] = {};
+    std::wstring firstDiagnosisText;
+    std::wstring secondDiagnosisText;
+    int32_t brackets = 0; // 1 to 3: the bracket system used
+    std::wstring firstScheduleText;
+    std::vector<TreatmentScheduleItem> wires;
+    std::vector<TreatmentScheduleItem> devices;
+    std::wstring secondScheduleText;
+    std::vector<TreatmentScheduleItem> treatments;
+    std::wstring thirdScheduleText;
+    std::wstring fourthScheduleText;
+    int32_t otherInfo = 0; // 1 yes, 2 no
+    std::wstring otherInfoDescription;
+    std::wstring closingText;
 };
 
 } // namespace Interview

@@ -39,14 +39,5 @@ struct AttachedFile
     std::vector<uint8_t> content;
 };
 
-// A document attached to a model through the notes tab: the file's bytes as they are,
-// its name and extension.
-struct AttachedDocument
-{
-    std::wstring fileName;
-    std::wstring extension;
-    std::vector<uint8_t> bytes;
-};
-
 } // namespace Notes
 } // namespace Vreo

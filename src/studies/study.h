@@ -42,9 +42,9 @@ class InternalImage;
 }
 namespace Interview {
 struct Interview;
-struct DoctorInterview;
-struct TreatmentSchedule;
-struct Diagnostic;
+struct DoctorInterviewRecord;
+struct TreatmentScheduleRecord;
+struct DiagnosticRecord;
 }
 namespace Layers {
 class LayerFilterMIP;
@@ -899,9 +899,9 @@ public:
     std::unique_ptr<PersonalInformation> personalInformation;
     StudyKeptChunks keptChunks;
     std::vector<std::unique_ptr<Interview::Interview>> interviews;
-    std::vector<std::unique_ptr<Interview::DoctorInterview>> doctorInterviews;
-    std::vector<std::unique_ptr<Interview::TreatmentSchedule>> treatmentSchedules;
-    std::vector<std::unique_ptr<Interview::Diagnostic>> diagnostics;
+    std::vector<std::unique_ptr<Interview::DoctorInterviewRecord>> doctorInterviews;
+    std::vector<std::unique_ptr<Interview::TreatmentScheduleRecord>> treatmentSchedules;
+    std::vector<std::unique_ptr<Interview::DiagnosticRecord>> diagnostics;
 
 private:
     template <typename Call>

@@ -668,19 +668,10 @@ void Study::CopyFromStudy(Study& other, bool clear)
     }
     *personalInformation = *other.personalInformation;
     for (const auto& record : other.interviews) {
-        auto copy = std::make_unique<Interview::Interview>();
-        copy->day = record->day;
-        copy->month = record->month;
-        copy->year = record->year;
-        copy->name = record->name;
-        copy->flag = record->flag;
-        for (const auto& question : record->questions) {
-            copy->questions.push_back(std::make_unique<Interview::InterviewQuestion>(*question));
-        }
-        interviews.push_back(std::move(copy));
+        interviews.push_back(std::make_unique<Interview::Interview>(*record));
     }
     for (const auto& record : other.doctorInterviews) {
-        doctorInterviews.push_back(std::make_unique<Interview::DoctorInterview>(*record));
+        doctorInterviews.push_back(std::make_unique<Interview::DoctorInterviewRecord>(*record));
     }
 }
 

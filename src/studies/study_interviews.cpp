@@ -90,16 +90,6 @@ void WriteFlag(StudyFileWriter& writer, bool value)
     writer.WriteU32(value ? 1 : 0);
 }
 
-template <size_t N>
-uint64_t TextsSize(const std::wstring (&texts)[N])
-{
-    uint64_t size = 0;
-    for (const std::wstring& text : texts) {
-        size += WStringSize(text);
-    }
-    return size;
-}
-
 // The answer block of a diagnostic: per field, a flag (its index) or an answer (its index).
 struct BlockField
 {
@@ -202,7 +192,7 @@ bool Study::LoadInterview(StudyChunkReader& chunk, uint32_t id)
     for (uint32_t i = 0; i < count; ++i) {
         auto question = std::make_unique<Interview::InterviewQuestion>();
         if (!f.Text(question->question, 7) || !f.Text(question->answerTemplate, 8)
-            || (withThird && !f.Text(question->third, 9))) {
+            || (withThird && !f.Text(question->answer, 9))) {
             return false;
         }
         record->questions.push_back(std::move(question));
@@ -214,28 +204,29 @@ bool Study::LoadInterview(StudyChunkReader& chunk, uint32_t id)
 bool Study::LoadDoctorInterview(StudyChunkReader& chunk, uint32_t id)
 {
     RecordFields f(chunk, "LoadDoctorInterview");
-    auto r = std::make_unique<Interview::DoctorInterview>();
-    int32_t* c = r->choices;
-    std::wstring* t = r->texts;
-    bool ok = f.Text(r->name, 1) && f.Date(r->date, 2) && f.I32(r->values[0], 5) && f.I32(r->values[1], 6)
-        && f.Text(t[0], 7) && f.Teeth(r->teeth[0], 8) && f.I32(c[0], 9) && f.Text(t[1], 10) && f.I32(c[1], 11)
-        && f.Text(t[2], 12) && f.I32(c[2], 13) && f.Text(t[3], 14) && f.I32(c[3], 15) && f.Text(t[4], 16)
-        && f.I32(c[4], 17) && f.I32(c[5], 18) && f.Text(t[6], 19) && f.I32(c[6], 20) && f.I32(r->values[2], 21)
-        && f.I32(r->values[3], 22) && f.I32(r->values[4], 23) && f.Text(t[8], 24) && f.I32(c[7], 25)
-        && f.Text(t[9], 26);
+    auto r = std::make_unique<Interview::DoctorInterviewRecord>();
+    bool ok = f.Text(r->name, 1) && f.Date(r->date, 2) && f.I32(r->oralHygiene, 5) && f.I32(r->necessaryTreatment, 6)
+        && f.Text(r->necessaryTreatmentDescription, 7) && f.Teeth(r->necessaryTreatmentTeeth, 8)
+        && f.I32(r->gingivitis, 9) && f.Text(r->gingivitisDescription, 10) && f.I32(r->periodontitis, 11)
+        && f.Text(r->periodontitisDescription, 12) && f.I32(r->reservedAnswer, 13)
+        && f.Text(r->reservedDescription, 14) && f.I32(r->mandibleMotion, 15)
+        && f.Text(r->mandibleMotionDescription, 16) && f.I32(r->speech, 17) && f.I32(r->faceProportion, 18)
+        && f.Text(r->faceProportionDescription, 19) && f.I32(r->gingivalSmile, 20) && f.I32(r->duringSmile, 21)
+        && f.I32(r->blackCorridors, 22) && f.I32(r->teethProportion, 23)
+        && f.Text(r->teethProportionDescription, 24) && f.I32(r->gingivaConstruction, 25)
+        && f.Text(r->gingivaConstructionDescription, 26);
     if (ok && id >= ChunkId::DoctorInterview_1B51) {
-        ok = f.Text(t[5], 27) && f.Text(t[7], 28);
+        ok = f.Text(r->speechDescription, 27) && f.Text(r->gingivalSmileDescription, 28);
     }
     if (ok && id >= ChunkId::DoctorInterview_1B52) {
-        ok = f.I32(c[8], 29) && f.Text(t[10], 30) && f.I32(c[9], 31) && f.Text(t[11], 32) && f.Flag(r->flags[0], 33)
-            && f.Flag(r->flags[1], 34) && f.Teeth(r->teeth[3], 35);
-        for (int i = 2; ok && i < 6; ++i) {
-            ok = f.Flag(r->flags[i], 34 + i);
-        }
-        ok = ok && f.Text(t[12], 40) && f.Date(r->secondDate, 41);
+        ok = f.I32(r->professionalHygienisation, 29) && f.Text(r->professionalHygienisationDescription, 30)
+            && f.I32(r->otherNotes, 31) && f.Text(r->otherNotesDescription, 32) && f.Flag(r->pantomogram, 33)
+            && f.Flag(r->cephalogram, 34) && f.Teeth(r->teethRTG, 35) && f.Flag(r->jointsInClose, 36)
+            && f.Flag(r->jointsInOpen, 37) && f.Flag(r->volumetricMaxilla, 38) && f.Flag(r->volumetricMandible, 39)
+            && f.Text(r->otherRTG, 40) && f.Date(r->nextDate, 41);
     }
     if (ok && id >= ChunkId::DoctorInterview_1B53) {
-        ok = f.Teeth(r->teeth[1], 44) && f.Teeth(r->teeth[2], 45);
+        ok = f.Teeth(r->gingivitisTeeth, 44) && f.Teeth(r->periodontitisTeeth, 45);
     }
     if (!ok) {
         return false;
@@ -247,15 +238,15 @@ bool Study::LoadDoctorInterview(StudyChunkReader& chunk, uint32_t id)
 bool Study::LoadTreatmentSchedule(StudyChunkReader& chunk)
 {
     RecordFields f(chunk, "LoadDoctorInterview");
-    auto r = std::make_unique<Interview::TreatmentSchedule>();
+    auto r = std::make_unique<Interview::TreatmentScheduleRecord>();
     // A list of entries; the device list's name error lacks its closing parenthesis.
-    const auto entries = [&](std::vector<Interview::ScheduleEntry>& list, int step) {
+    const auto entries = [&](std::vector<Interview::TreatmentScheduleItem>& list, int step) {
         uint32_t count = 0;
         if (!f.Count(count, kScheduleEntryMinSize, step)) {
             return false;
         }
         for (uint32_t i = 0; i < count; ++i) {
-            Interview::ScheduleEntry entry;
+            Interview::TreatmentScheduleItem entry;
             if (!chunk.ReadWString(entry.name)) {
                 return f.Fail(step + 1, step != 17);
             }
@@ -267,12 +258,12 @@ bool Study::LoadTreatmentSchedule(StudyChunkReader& chunk)
         return true;
     };
     const bool ok = f.Text(r->name, 1) && f.Date(r->date, 2) && f.Text(r->mainProblem, 5)
-        && f.I32(r->preTreatmentChoice, 6) && f.Text(r->preTreatmentText, 7) && f.Teeth(r->preTreatmentTeeth, 8)
-        && f.Text(r->diagnosisText, 9) && f.Text(r->scheduleText1, 10) && f.I32(r->scheduleValue, 11)
-        && f.Text(r->scheduleText2, 12) && entries(r->wires, 13) && entries(r->devices, 17)
-        && f.Text(r->scheduleText3, 21) && entries(r->treatments, 22) && f.Text(r->scheduleText4, 26)
-        && f.Text(r->scheduleText5, 27) && f.I32(r->otherInfoChoice, 28) && f.Text(r->otherInfoText1, 29)
-        && f.Text(r->otherInfoText2, 29);
+        && f.I32(r->preTreatment, 6) && f.Text(r->preTreatmentDescription, 7) && f.Teeth(r->preTreatmentTeeth, 8)
+        && f.Text(r->firstDiagnosisText, 9) && f.Text(r->secondDiagnosisText, 10) && f.I32(r->brackets, 11)
+        && f.Text(r->firstScheduleText, 12) && entries(r->wires, 13) && entries(r->devices, 17)
+        && f.Text(r->secondScheduleText, 21) && entries(r->treatments, 22) && f.Text(r->thirdScheduleText, 26)
+        && f.Text(r->fourthScheduleText, 27) && f.I32(r->otherInfo, 28) && f.Text(r->otherInfoDescription, 29)
+        && f.Text(r->closingText, 29);
     if (!ok) {
         return false;
     }
@@ -283,8 +274,8 @@ bool Study::LoadTreatmentSchedule(StudyChunkReader& chunk)
 bool Study::LoadDiagnostics(StudyChunkReader& chunk, uint32_t id)
 {
     RecordFields f(chunk, "LoadDiagnostics");
-    auto r = std::make_unique<Interview::Diagnostic>();
-    if (!f.Text(r->name, 1) || (id >= ChunkId::Diagnostics_1D51 && !f.Text(r->secondText, 1))
+    auto r = std::make_unique<Interview::DiagnosticRecord>();
+    if (!f.Text(r->name, 1) || (id >= ChunkId::Diagnostics_1D51 && !f.Text(r->madeBy, 1))
         || !f.Date(r->date, 2)) {
         return false;
     }
@@ -305,7 +296,7 @@ bool Study::SaveInterviewsAndDiagnostics(StudyFileWriter& writer)
     for (const auto& record : interviews) {
         uint64_t length = 20 + WStringSize(record->name);
         for (const auto& q : record->questions) {
-            length += WStringSize(q->question) + WStringSize(q->answerTemplate) + WStringSize(q->third);
+            length += WStringSize(q->question) + WStringSize(q->answerTemplate) + WStringSize(q->answer);
         }
         writer.BeginChunk(ChunkId::Interview_WRITTEN, length);
         writer.WriteWString(record->name);
@@ -317,77 +308,105 @@ bool Study::SaveInterviewsAndDiagnostics(StudyFileWriter& writer)
         for (const auto& q : record->questions) {
             writer.WriteWString(q->question);
             writer.WriteWString(q->answerTemplate);
-            writer.WriteWString(q->third);
+            writer.WriteWString(q->answer);
         }
         if (!writer.EndChunk()) {
             return false;
         }
     }
+    const auto teeth = [&](const int32_t(&values)[32]) {
+        for (int32_t value : values) {
+            writer.WriteI32(value);
+        }
+    };
     for (const auto& r : doctorInterviews) {
-        const int32_t* c = r->choices;
-        const std::wstring* t = r->texts;
-        writer.BeginChunk(ChunkId::DoctorInterview_1B53, 620 + WStringSize(r->name) + TextsSize(r->texts));
+        const std::wstring* texts[] = {&r->necessaryTreatmentDescription,
+                                       &r->gingivitisDescription,
+                                       &r->periodontitisDescription,
+                                       &r->reservedDescription,
+                                       &r->mandibleMotionDescription,
+                                       &r->speechDescription,
+                                       &r->faceProportionDescription,
+                                       &r->gingivalSmileDescription,
+                                       &r->teethProportionDescription,
+                                       &r->gingivaConstructionDescription,
+                                       &r->professionalHygienisationDescription,
+                                       &r->otherNotesDescription,
+                                       &r->otherRTG};
+        uint64_t length = 620 + WStringSize(r->name);
+        for (const std::wstring* text : texts) {
+            length += WStringSize(*text);
+        }
+        writer.BeginChunk(ChunkId::DoctorInterview_1B53, length);
         writer.WriteWString(r->name);
         WriteDate(writer, r->date);
-        writer.WriteI32(r->values[0]);
-        writer.WriteI32(r->values[1]);
-        writer.WriteWString(t[0]);
-        const auto teeth = [&](const int32_t(&values)[32]) {
-            for (int32_t value : values) {
-                writer.WriteI32(value);
-            }
-        };
-        teeth(r->teeth[0]);
-        for (int i = 0; i < 4; ++i) {
-            writer.WriteI32(c[i]);
-            writer.WriteWString(t[i + 1]);
-        }
-        writer.WriteI32(c[4]);
-        writer.WriteI32(c[5]);
-        writer.WriteWString(t[6]);
-        writer.WriteI32(c[6]);
-        writer.WriteI32(r->values[2]);
-        writer.WriteI32(r->values[3]);
-        writer.WriteI32(r->values[4]);
-        writer.WriteWString(t[8]);
-        writer.WriteI32(c[7]);
-        writer.WriteWString(t[9]);
-        writer.WriteWString(t[5]);
-        writer.WriteWString(t[7]);
-        writer.WriteI32(c[8]);
-        writer.WriteWString(t[10]);
-        writer.WriteI32(c[9]);
-        writer.WriteWString(t[11]);
-        WriteFlag(writer, r->flags[0]);
-        WriteFlag(writer, r->flags[1]);
-        teeth(r->teeth[3]);
-        for (int i = 2; i < 6; ++i) {
-            WriteFlag(writer, r->flags[i]);
-        }
-        writer.WriteWString(t[12]);
-        WriteDate(writer, r->secondDate);
-        teeth(r->teeth[1]);
-        teeth(r->teeth[2]);
+        writer.WriteI32(r->oralHygiene);
+        writer.WriteI32(r->necessaryTreatment);
+        writer.WriteWString(r->necessaryTreatmentDescription);
+        teeth(r->necessaryTreatmentTeeth);
+        writer.WriteI32(r->gingivitis);
+        writer.WriteWString(r->gingivitisDescription);
+        writer.WriteI32(r->periodontitis);
+        writer.WriteWString(r->periodontitisDescription);
+        writer.WriteI32(r->reservedAnswer);
+        writer.WriteWString(r->reservedDescription);
+        writer.WriteI32(r->mandibleMotion);
+        writer.WriteWString(r->mandibleMotionDescription);
+        writer.WriteI32(r->speech);
+        writer.WriteI32(r->faceProportion);
+        writer.WriteWString(r->faceProportionDescription);
+        writer.WriteI32(r->gingivalSmile);
+        writer.WriteI32(r->duringSmile);
+        writer.WriteI32(r->blackCorridors);
+        writer.WriteI32(r->teethProportion);
+        writer.WriteWString(r->teethProportionDescription);
+        writer.WriteI32(r->gingivaConstruction);
+        writer.WriteWString(r->gingivaConstructionDescription);
+        writer.WriteWString(r->speechDescription);
+        writer.WriteWString(r->gingivalSmileDescription);
+        writer.WriteI32(r->professionalHygienisation);
+        writer.WriteWString(r->professionalHygienisationDescription);
+        writer.WriteI32(r->otherNotes);
+        writer.WriteWString(r->otherNotesDescription);
+        WriteFlag(writer, r->pantomogram);
+        WriteFlag(writer, r->cephalogram);
+        teeth(r->teethRTG);
+        WriteFlag(writer, r->jointsInClose);
+        WriteFlag(writer, r->jointsInOpen);
+        WriteFlag(writer, r->volumetricMaxilla);
+        WriteFlag(writer, r->volumetricMandible);
+        writer.WriteWString(r->otherRTG);
+        WriteDate(writer, r->nextDate);
+        teeth(r->gingivitisTeeth);
+        teeth(r->periodontitisTeeth);
         if (!writer.EndChunk()) {
             return false;
         }
     }
     for (const auto& r : treatmentSchedules) {
-        const std::wstring* texts[] = {&r->name,          &r->mainProblem,   &r->preTreatmentText, &r->diagnosisText,
-                                       &r->scheduleText1, &r->scheduleText2, &r->scheduleText3,    &r->scheduleText4,
-                                       &r->scheduleText5, &r->otherInfoText1, &r->otherInfoText2};
+        const std::wstring* texts[] = {&r->name,
+                                       &r->mainProblem,
+                                       &r->preTreatmentDescription,
+                                       &r->firstDiagnosisText,
+                                       &r->secondDiagnosisText,
+                                       &r->firstScheduleText,
+                                       &r->secondScheduleText,
+                                       &r->thirdScheduleText,
+                                       &r->fourthScheduleText,
+                                       &r->otherInfoDescription,
+                                       &r->closingText};
         uint64_t length = 164;
         for (const std::wstring* text : texts) {
             length += WStringSize(*text);
         }
         for (const auto* list : {&r->wires, &r->devices, &r->treatments}) {
-            for (const Interview::ScheduleEntry& entry : *list) {
+            for (const Interview::TreatmentScheduleItem& entry : *list) {
                 length += WStringSize(entry.name) + WStringSize(entry.description) + 4;
             }
         }
-        const auto entries = [&](const std::vector<Interview::ScheduleEntry>& list) {
+        const auto entries = [&](const std::vector<Interview::TreatmentScheduleItem>& list) {
             writer.WriteU32(static_cast<uint32_t>(list.size()));
-            for (const Interview::ScheduleEntry& entry : list) {
+            for (const Interview::TreatmentScheduleItem& entry : list) {
                 writer.WriteWString(entry.name);
                 writer.WriteWString(entry.description);
                 writer.WriteI32(entry.weeks);
@@ -397,33 +416,33 @@ bool Study::SaveInterviewsAndDiagnostics(StudyFileWriter& writer)
         writer.WriteWString(r->name);
         WriteDate(writer, r->date);
         writer.WriteWString(r->mainProblem);
-        writer.WriteI32(r->preTreatmentChoice);
-        writer.WriteWString(r->preTreatmentText);
+        writer.WriteI32(r->preTreatment);
+        writer.WriteWString(r->preTreatmentDescription);
         for (int32_t value : r->preTreatmentTeeth) {
             writer.WriteI32(value);
         }
-        writer.WriteWString(r->diagnosisText);
-        writer.WriteWString(r->scheduleText1);
-        writer.WriteI32(r->scheduleValue);
-        writer.WriteWString(r->scheduleText2);
+        writer.WriteWString(r->firstDiagnosisText);
+        writer.WriteWString(r->secondDiagnosisText);
+        writer.WriteI32(r->brackets);
+        writer.WriteWString(r->firstScheduleText);
         entries(r->wires);
         entries(r->devices);
-        writer.WriteWString(r->scheduleText3);
+        writer.WriteWString(r->secondScheduleText);
         entries(r->treatments);
-        writer.WriteWString(r->scheduleText4);
-        writer.WriteWString(r->scheduleText5);
-        writer.WriteI32(r->otherInfoChoice);
-        writer.WriteWString(r->otherInfoText1);
-        writer.WriteWString(r->otherInfoText2);
+        writer.WriteWString(r->thirdScheduleText);
+        writer.WriteWString(r->fourthScheduleText);
+        writer.WriteI32(r->otherInfo);
+        writer.WriteWString(r->otherInfoDescription);
+        writer.WriteWString(r->closingText);
         if (!writer.EndChunk()) {
             return false;
         }
     }
     const std::vector<BlockField> block = AnswerBlock();
     for (const auto& r : diagnostics) {
-        writer.BeginChunk(ChunkId::Diagnostics_WRITTEN, 368 + WStringSize(r->name) + WStringSize(r->secondText));
+        writer.BeginChunk(ChunkId::Diagnostics_WRITTEN, 368 + WStringSize(r->name) + WStringSize(r->madeBy));
         writer.WriteWString(r->name);
-        writer.WriteWString(r->secondText);
+        writer.WriteWString(r->madeBy);
         WriteDate(writer, r->date);
         for (const BlockField& field : block) {
             if (field.flag) {

@@ -5,6 +5,7 @@
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "notes/attachedfile.h"
+#include "notes/geometryattachementfile.h"
 #include "notes/regionnote.h"
 #include "studies/boundedread.h"
 #include "studies/studychunkids.h"
@@ -192,7 +193,7 @@ bool Study::LoadChunkATTACHEDFILES(StudyChunkReader& chunk)
 
 bool Study::LoadChunkGeometryAttachementFiles(StudyChunkReader& chunk, KeptChunkCursor& cursor)
 {
-    Notes::AttachedDocument document;
+    Notes::GeometryAttachementFile document;
     if (!chunk.ReadWString(document.fileName)) {
         Log("Study::LoadChunkGeometryAttachementFiles read error(1)");
         return false;
@@ -354,7 +355,7 @@ bool Study::SaveGeometryAttachedFiles(StudyFileWriter& writer, Geometry::Geometr
 
 bool Study::SaveGeometryAttachementFiles(StudyFileWriter& writer, const Geometry::Geometry& model)
 {
-    for (const Notes::AttachedDocument& document : model.documents) {
+    for (const Notes::GeometryAttachementFile& document : model.documents) {
         if (!writer.BeginChunk(ChunkId::GeometryAttachementFiles, WStringSize(document.fileName)
                                    + WStringSize(document.extension) + 4 + document.bytes.size())) {
             return false;

@@ -508,9 +508,9 @@ TEST_F(NotesTabTest, AttachmentsAreKeptAndOnlyPdfsOpenedUnderOurName)
     // Hostile stored names from a received study.
     const std::vector<uint8_t> pdfBytes(pdf.begin(), pdf.end());
     const std::vector<uint8_t> script = {'#', '!', '/', 'b', 'i', 'n', '/', 's', 'h', '\n'};
-    model->documents.push_back({L"../../../evil.pdf", L".pdf", pdfBytes});
-    model->documents.push_back({L"run.sh", L".sh", script});
-    model->documents.push_back({L"fake.pdf", L".pdf", script});
+    model->documents.emplace_back(L"../../../evil.pdf", L".pdf", pdfBytes);
+    model->documents.emplace_back(L"run.sh", L".sh", script);
+    model->documents.emplace_back(L"fake.pdf", L".pdf", script);
     tab.ReadNotes(&study);
     const QString temporary = QDir(QString::fromStdWString(Settings::GetTemporaryFolder())).canonicalPath();
     for (int row = 0; row < 4; ++row) {

@@ -72,39 +72,35 @@ TEST_F(StudyInterviewsTest, RecordsComeBackInFileOrder)
             auto question = std::make_unique<InterviewQuestion>();
             question->question = L"Q" + std::to_wstring(q);
             question->answerTemplate = L"T";
-            question->third = L"answer " + std::to_wstring(n);
+            question->answer = L"answer " + std::to_wstring(n);
             interview->questions.push_back(std::move(question));
         }
         study->interviews.push_back(std::move(interview));
     }
-    auto doctor = std::make_unique<DoctorInterview>();
+    auto doctor = std::make_unique<DoctorInterviewRecord>();
     doctor->date = QDate(2022, 5, 6);
-    doctor->secondDate = QDate();
-    for (int i = 0; i < 13; ++i) {
-        doctor->texts[i] = L"text " + std::to_wstring(i + 1);
-    }
-    for (int i = 0; i < 10; ++i) {
-        doctor->choices[i] = 10 + i;
-    }
-    for (int i = 0; i < 5; ++i) {
-        doctor->values[i] = -i;
-    }
-    for (int list = 0; list < 4; ++list) {
-        doctor->teeth[list][list * 5] = list + 1;
-    }
-    doctor->flags[5] = true;
+    doctor->nextDate = QDate();
+    doctor->necessaryTreatmentDescription = L"text 1";
+    doctor->gingivaConstructionDescription = L"text 10";
+    doctor->otherRTG = L"text 13";
+    doctor->otherNotes = 19;
+    doctor->teethProportion = -4;
+    doctor->necessaryTreatmentTeeth[0] = 1;
+    doctor->gingivitisTeeth[5] = 2;
+    doctor->periodontitisTeeth[10] = 3;
+    doctor->teethRTG[15] = 4;
+    doctor->volumetricMandible = true;
     study->doctorInterviews.push_back(std::move(doctor));
-    auto schedule = std::make_unique<TreatmentSchedule>();
+    auto schedule = std::make_unique<TreatmentScheduleRecord>();
     schedule->mainProblem = L"crowding";
     schedule->preTreatmentTeeth[31] = 9;
     schedule->devices = {{L"expander", L"upper", 12}, {L"retainer", L"", 40}};
     schedule->treatments = {{L"extraction", L"14", 1}};
-    schedule->otherInfoText2 = L"end";
+    schedule->closingText = L"end";
     study->treatmentSchedules.push_back(std::move(schedule));
-    auto diagnostic = std::make_unique<Diagnostic>();
-    diagnostic->secondText = L"second";
-    diagnostic->values[0] = 5; // not stored
-    for (int i = 0; i < Diagnostic::kAnswers; ++i) {
+    auto diagnostic = std::make_unique<DiagnosticRecord>();
+    diagnostic->madeBy = L"second";
+    for (int i = 0; i < DiagnosticRecord::kAnswers; ++i) {
         diagnostic->answers[i] = i * 3;
     }
     diagnostic->flags[0] = true;
@@ -120,34 +116,34 @@ TEST_F(StudyInterviewsTest, RecordsComeBackInFileOrder)
     EXPECT_EQ(2021, second.year);
     EXPECT_TRUE(second.flag);
     ASSERT_EQ(3u, second.questions.size());
-    EXPECT_EQ(L"answer 1", second.questions[2]->third);
+    EXPECT_EQ(L"answer 1", second.questions[2]->answer);
     ASSERT_EQ(1u, back->doctorInterviews.size());
-    const DoctorInterview& d = *back->doctorInterviews[0];
+    const DoctorInterviewRecord& d = *back->doctorInterviews[0];
     EXPECT_EQ(QDate(2022, 5, 6), d.date);
-    EXPECT_FALSE(d.secondDate.isValid()); // not set, written as 0, 0, 0
-    for (int i = 0; i < 13; ++i) {
-        EXPECT_EQ(L"text " + std::to_wstring(i + 1), d.texts[i]);
-    }
-    EXPECT_EQ(19, d.choices[9]);
-    EXPECT_EQ(-4, d.values[4]);
-    for (int list = 0; list < 4; ++list) {
-        EXPECT_EQ(list + 1, d.teeth[list][list * 5]);
-    }
-    EXPECT_TRUE(d.flags[5]);
-    EXPECT_FALSE(d.flags[4]);
+    EXPECT_FALSE(d.nextDate.isValid()); // not set, written as 0, 0, 0
+    EXPECT_EQ(L"text 1", d.necessaryTreatmentDescription);
+    EXPECT_EQ(L"text 10", d.gingivaConstructionDescription);
+    EXPECT_EQ(L"text 13", d.otherRTG);
+    EXPECT_EQ(19, d.otherNotes);
+    EXPECT_EQ(-4, d.teethProportion);
+    EXPECT_EQ(1, d.necessaryTreatmentTeeth[0]);
+    EXPECT_EQ(2, d.gingivitisTeeth[5]);
+    EXPECT_EQ(3, d.periodontitisTeeth[10]);
+    EXPECT_EQ(4, d.teethRTG[15]);
+    EXPECT_TRUE(d.volumetricMandible);
+    EXPECT_FALSE(d.volumetricMaxilla);
     ASSERT_EQ(1u, back->treatmentSchedules.size());
-    const TreatmentSchedule& s = *back->treatmentSchedules[0];
+    const TreatmentScheduleRecord& s = *back->treatmentSchedules[0];
     EXPECT_EQ(L"crowding", s.mainProblem);
     EXPECT_EQ(9, s.preTreatmentTeeth[31]);
     EXPECT_TRUE(s.wires.empty());
     ASSERT_EQ(2u, s.devices.size());
     EXPECT_EQ(40, s.devices[1].weeks);
     EXPECT_EQ(L"14", s.treatments.at(0).description);
-    EXPECT_EQ(L"end", s.otherInfoText2);
+    EXPECT_EQ(L"end", s.closingText);
     ASSERT_EQ(1u, back->diagnostics.size());
-    const Diagnostic& g = *back->diagnostics[0];
-    EXPECT_EQ(L"second", g.secondText);
-    EXPECT_EQ(0, g.values[0]);
+    const DiagnosticRecord& g = *back->diagnostics[0];
+    EXPECT_EQ(L"second", g.madeBy);
     EXPECT_EQ(177, g.answers[59]);
     EXPECT_TRUE(g.flags[0]);
     EXPECT_TRUE(g.flags[28]);
@@ -161,10 +157,10 @@ TEST_F(StudyInterviewsTest, WrittenLengthsAndTheAnswerBlockOrder)
     auto interview = std::make_unique<Interview>();
     interview->name = L"Hello";
     study->interviews.push_back(std::move(interview));
-    auto doctor = std::make_unique<DoctorInterview>();
+    auto doctor = std::make_unique<DoctorInterviewRecord>();
     doctor->name.clear();
     study->doctorInterviews.push_back(std::move(doctor));
-    auto diagnostic = std::make_unique<Diagnostic>();
+    auto diagnostic = std::make_unique<DiagnosticRecord>();
     diagnostic->name.clear();
     diagnostic->date = QDate(2001, 2, 3);
     diagnostic->answers[1] = 7;  // after answer 1 comes answer 2, then flag 1
@@ -218,41 +214,86 @@ TEST_F(StudyInterviewsTest, OlderFormsLeaveTheirMissingFieldsAtTheDefaults)
                                             .Str());
     ASSERT_EQ(1u, study->interviews.size());
     EXPECT_FALSE(study->interviews[0]->flag);
-    EXPECT_TRUE(study->interviews[0]->questions.at(0)->third.empty());
+    EXPECT_TRUE(study->interviews[0]->questions.at(0)->answer.empty());
     ASSERT_EQ(1u, study->doctorInterviews.size());
-    const DoctorInterview& d = *study->doctorInterviews[0];
+    const DoctorInterviewRecord& d = *study->doctorInterviews[0];
     EXPECT_EQ(QDate(2003, 2, 1), d.date);
-    EXPECT_EQ(31, d.teeth[0][31]);
-    EXPECT_EQ(L"t10", d.texts[9]);
-    EXPECT_TRUE(d.texts[5].empty());
-    EXPECT_EQ(0, d.choices[8]);
-    EXPECT_EQ(0, d.teeth[1][0]);
-    EXPECT_EQ(today.addDays(5), d.secondDate);
+    EXPECT_EQ(4, d.oralHygiene);
+    EXPECT_EQ(5, d.necessaryTreatment);
+    EXPECT_EQ(L"t1", d.necessaryTreatmentDescription);
+    EXPECT_EQ(31, d.necessaryTreatmentTeeth[31]);
+    EXPECT_EQ(20, d.gingivitis);
+    EXPECT_EQ(23, d.mandibleMotion);
+    EXPECT_EQ(25, d.speech);
+    EXPECT_EQ(26, d.faceProportion);
+    EXPECT_EQ(L"t7", d.faceProportionDescription);
+    EXPECT_EQ(27, d.gingivalSmile);
+    EXPECT_EQ(1, d.duringSmile);
+    EXPECT_EQ(2, d.blackCorridors);
+    EXPECT_EQ(3, d.teethProportion);
+    EXPECT_EQ(L"t9", d.teethProportionDescription);
+    EXPECT_EQ(28, d.gingivaConstruction);
+    EXPECT_EQ(L"t10", d.gingivaConstructionDescription);
+    // What the oldest form lacks keeps the defaults.
+    EXPECT_TRUE(d.speechDescription.empty());
+    EXPECT_TRUE(d.gingivalSmileDescription.empty());
+    EXPECT_EQ(0, d.professionalHygienisation);
+    EXPECT_FALSE(d.pantomogram);
+    EXPECT_EQ(0, d.gingivitisTeeth[0]);
+    EXPECT_EQ(0, d.periodontitisTeeth[31]);
+    EXPECT_EQ(today.addDays(5), d.nextDate);
     ASSERT_EQ(1u, study->treatmentSchedules.size());
     EXPECT_EQ(L"w", study->treatmentSchedules[0]->wires.at(0).name);
-    EXPECT_EQ(L"o", study->treatmentSchedules[0]->otherInfoText2);
+    EXPECT_EQ(L"o", study->treatmentSchedules[0]->closingText);
     ASSERT_EQ(1u, study->diagnostics.size());
-    EXPECT_TRUE(study->diagnostics[0]->secondText.empty());
+    EXPECT_TRUE(study->diagnostics[0]->madeBy.empty());
     EXPECT_EQ(QDate(2007, 8, 9), study->diagnostics[0]->date);
     EXPECT_FALSE(study->diagnostics[0]->flags[0]); // 2 is not true
     EXPECT_TRUE(study->diagnostics[0]->flags[1]);
 
-    // Saved again in the newest forms and read back equal: a second save
+    // Saved again in the newest forms, and read back equal: a second save
     // writes the same records.
     const std::string newest = Save(*study, "newest.qzt");
     EXPECT_EQ((std::vector<uint32_t>{0x1B32, 0x1B53, 0x1C51, 0x1D51}), TailIds(newest));
     std::unique_ptr<Study> back = Load(newest);
-    const std::string again = Save(*back, "again.qzt");
     for (uint32_t id : {0x1B32u, 0x1B53u, 0x1C51u, 0x1D51u}) {
-        EXPECT_EQ(Payloads(newest, id), Payloads(again, id)) << std::hex << id;
+        EXPECT_EQ(Payloads(newest, id), Payloads(Save(*back, "again.qzt"), id)) << std::hex << id;
     }
-    const DoctorInterview& r = *back->doctorInterviews.at(0);
-    EXPECT_EQ(today.addDays(5), r.secondDate);
-    EXPECT_EQ(L"t10", r.texts[9]);
-    EXPECT_EQ(31, r.teeth[0][31]);
+    const DoctorInterviewRecord& r = *back->doctorInterviews.at(0);
+    EXPECT_EQ(today.addDays(5), r.nextDate);
+    EXPECT_EQ(L"t10", r.gingivaConstructionDescription);
+    EXPECT_EQ(31, r.necessaryTreatmentTeeth[31]);
     EXPECT_FALSE(back->interviews.at(0)->flag);
     EXPECT_EQ(L"q", back->interviews.at(0)->questions.at(0)->question);
-    EXPECT_TRUE(back->interviews.at(0)->questions.at(0)->third.empty());
+    EXPECT_TRUE(back->interviews.at(0)->questions.at(0)->answer.empty());
+}
+
+TEST(InterviewRecords, CopiesAndDefaults)
+{
+    Interview interview;
+    interview.name = L"I";
+    interview.flag = true;
+    for (int i = 0; i < 2; ++i) {
+        auto question = std::make_unique<InterviewQuestion>();
+        question->question = L"q" + std::to_wstring(i);
+        question->answerTemplate = L"t";
+        question->answer = L"a" + std::to_wstring(i);
+        interview.questions.push_back(std::move(question));
+    }
+    const Interview copy(interview);
+    interview.questions[1]->answer = L"changed";
+    ASSERT_EQ(2u, copy.questions.size());
+    EXPECT_NE(copy.questions[1].get(), interview.questions[1].get());
+    EXPECT_EQ(L"a1", copy.questions[1]->answer);
+    EXPECT_EQ(L"q1", copy.questions[1]->question);
+    EXPECT_EQ(L"t", copy.questions[0]->answerTemplate);
+    EXPECT_TRUE(copy.flag);
+    const DoctorInterviewRecord doctor;
+    const TreatmentScheduleRecord schedule;
+    EXPECT_EQ(doctor.name, schedule.name);
+    EXPECT_EQ(L"Doctor interview", doctor.name);
+    EXPECT_EQ(L"Diagnostic", DiagnosticRecord().name);
+    EXPECT_EQ(QDate::currentDate().addDays(5), doctor.nextDate);
 }
 
 TEST_F(StudyInterviewsTest, BrokenChunksFailWithTheirTextsAndBoundedMemory)
