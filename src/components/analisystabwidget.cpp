@@ -441,6 +441,7 @@ void AnalisysTabWidget::Update(Studies::Study* study, bool fieldsOnly)
     UpdatePopovithPage();
     UpdateKorkhausPage();
     UpdateBoltonPage();
+    UpdatePARIndexPage();
     UpdateRusianPage();
 }
 
@@ -460,6 +461,7 @@ void AnalisysTabWidget::Retranslate()
     RetranslatePopovithPage();
     RetranslateKorkhausPage();
     RetranslateBoltonPage();
+    RetranslatePARIndexPage();
     Update(m_study, false);
 }
 

@@ -25,7 +25,9 @@ class Study;
 }
 namespace Components {
 
+class LabelWidget;
 class MeasurementEdit;
+class PARIndexSegmentSumWidget;
 class TipDialog;
 
 // The right-hand tab of the model analyses of the current model of a study:
@@ -69,6 +71,10 @@ public:
     QWidget* GetPARIndexPage() const { return m_parIndexPage; }
     QWidget* GetRusianPage() const { return m_rusianPage; }
     QTextEdit* GetBoltonVerdict() const { return m_boltonVerdict; }
+    // The PAR rows: 11 components and the sum; name and score labels.
+    const std::vector<LabelWidget*>& GetPARNameLabels() const { return m_parNames; }
+    const std::vector<LabelWidget*>& GetPARScoreLabels() const { return m_parScores; }
+    PARIndexSegmentSumWidget* GetPARSegmentWindow() const { return m_parSegmentWindow; }
     // The highlight style of the current skin.
     static QString HighlightStyle();
 
@@ -131,6 +137,18 @@ public slots:
     void KorkhausMaxillaMeasuredHoverEnterInSlot(MeasurementEdit* field);
     void KorkhausMandibleMeasuredHoverEnterInSlot(MeasurementEdit* field);
 
+    void PARIndex1ClickedSlot();
+    void PARIndex2ClickedSlot();
+    void PARIndex3ClickedSlot();
+    void PARIndex4ClickedSlot();
+    void PARIndex5ClickedSlot();
+    void PARIndex6ClickedSlot();
+    void PARIndex7ClickedSlot();
+    void PARIndex8ClickedSlot();
+    void PARIndex9ClickedSlot();
+    void PARIndex10ClickedSlot();
+    void PARIndex11ClickedSlot();
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -180,6 +198,10 @@ private:
     void UpdateKorkhausPage();
     void UpdateBoltonPage();
     void UpdateRusianPage();
+    void RetranslatePARIndexPage();
+    void UpdatePARIndexPage();
+    // A PAR row clicked (1-11): the view turned for it; rows 1-6 list their segments.
+    void PARIndexRowClicked(int row);
     // The current analysis of the current model; null without one.
     Measurements::Analyse* CurrentAnalysis() const;
     // The current analysis when it is of the kind.
@@ -231,6 +253,9 @@ private:
         m_korkhausFields, m_boltonFields;
     QTextEdit* m_boltonVerdict = nullptr;
     std::vector<MeasurementEdit*> m_rusianFields;
+    std::vector<LabelWidget*> m_parNames;
+    std::vector<LabelWidget*> m_parScores;
+    PARIndexSegmentSumWidget* m_parSegmentWindow = nullptr;
 };
 
 } // namespace Components

@@ -2,23 +2,28 @@
 // and filled from their analysis on every refresh.
 #include "components/analisystabwidget.h"
 
+#include "components/labelwidget.h"
 #include "components/measurementedit.h"
+#include "components/parindexsegmentsumwidget.h"
 #include "geometry/geometry.h"
 #include "measurements/anterioanalyse.h"
 #include "measurements/boltonanalyse.h"
 #include "measurements/korkhausanalyse.h"
 #include "measurements/lundstromanalyse.h"
 #include "measurements/measurement.h"
+#include "measurements/parindexanalyse.h"
 #include "measurements/pontanalyse.h"
 #include "measurements/popovithanalyse.h"
 #include "measurements/tonnanalyse.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/study.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMainWindow>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -48,6 +53,12 @@ void Fill(const std::vector<QLineEdit*>& fields, std::initializer_list<double> v
             fields[i]->setText(locale.toString(static_cast<double>(static_cast<float>(value)), 'f', decimals));
         ++i;
     }
+}
+
+// A score of a report: "-" for a negative value.
+QString ScoreText(int32_t value)
+{
+    return value < 0 ? QStringLiteral("-") : QString::number(value);
 }
 
 } // namespace
@@ -444,8 +455,117 @@ void AnalisysTabWidget::CreateSymetryPage()
 void AnalisysTabWidget::CreatePARIndexPage()
 {
     QGridLayout* g = nullptr;
-    m_parIndexPage = NewPage(g, false, 2);
+    m_parIndexPage = NewPage(g, true, -1);
+    g->setContentsMargins(0, 0, 10, 0);
+    using Slot = void (AnalisysTabWidget::*)();
+    const Slot rowSlots[11] = {
+        &AnalisysTabWidget::PARIndex1ClickedSlot,  &AnalisysTabWidget::PARIndex2ClickedSlot,
+        &AnalisysTabWidget::PARIndex3ClickedSlot,  &AnalisysTabWidget::PARIndex4ClickedSlot,
+        &AnalisysTabWidget::PARIndex5ClickedSlot,  &AnalisysTabWidget::PARIndex6ClickedSlot,
+        &AnalisysTabWidget::PARIndex7ClickedSlot,  &AnalisysTabWidget::PARIndex8ClickedSlot,
+        &AnalisysTabWidget::PARIndex9ClickedSlot,  &AnalisysTabWidget::PARIndex10ClickedSlot,
+        &AnalisysTabWidget::PARIndex11ClickedSlot};
+    for (int row = 0; row < 12; ++row) {
+        auto* name = new LabelWidget();
+        auto* score = new LabelWidget();
+        score->SetAlignRight(true);
+        score->SetText("0");
+        const int gridRow = row < 11 ? row : 12;
+        g->addWidget(name, gridRow, 0);
+        g->addWidget(score, gridRow, 1);
+        if (row < 11) {
+            connect(name, &LabelWidget::Clicked, this, rowSlots[row]);
+            connect(score, &LabelWidget::Clicked, this, rowSlots[row]);
+        } else {
+            name->SetClickable(false);
+            score->SetClickable(false);
+        }
+        m_parNames.push_back(name);
+        m_parScores.push_back(score);
+    }
+    auto* line = new QWidget(g->parentWidget());
+    line->setStyleSheet(kSeparatorStyle);
+    line->setFixedSize(30, 1);
+    g->addWidget(line, 11, 1);
+    m_parSegmentWindow = new PARIndexSegmentSumWidget(this);
+    m_parSegmentWindow->hide();
 }
+
+void AnalisysTabWidget::RetranslatePARIndexPage()
+{
+    static const char* const names[12] = {
+        TAB_TEXT("Upper right segment"), TAB_TEXT("Upper anterior segment"), TAB_TEXT("Upper left segment"),
+        TAB_TEXT("Lower right segment"), TAB_TEXT("Lower anterior segment"), TAB_TEXT("Lower left segment"),
+        TAB_TEXT("Right buccal occlusion"), TAB_TEXT("Overjet"), TAB_TEXT("Overbite"), TAB_TEXT("Centerline"),
+        TAB_TEXT("Left buccal occlusion"), TAB_TEXT("Sum")};
+    for (size_t i = 0; i < m_parNames.size(); ++i)
+        m_parNames[i]->SetText(tr(names[i]));
+}
+
+void AnalisysTabWidget::UpdatePARIndexPage()
+{
+    auto* a = CurrentOfKind<Measurements::PARIndexAnalyse>();
+    if (a == nullptr)
+        return;
+    m_chart->show();
+    a->Calculate();
+    const int32_t scores[12] = {a->UpperRightSum,        a->UpperAnteriorSum, a->UpperLeftSum, a->LowerRightSum,
+                                a->LowerAnteriorSum,     a->LowerLeftSum,     a->RightBuccalOcclusion,
+                                a->Overjet,              a->Overbite,         a->Centerline,
+                                a->LeftBuccalOcclusion,  a->GetTotal()};
+    for (size_t i = 0; i < m_parScores.size(); ++i)
+        m_parScores[i]->SetText(ScoreText(scores[i]));
+}
+
+void AnalisysTabWidget::PARIndexRowClicked(int row)
+{
+    auto* a = CurrentOfKind<Measurements::PARIndexAnalyse>();
+    Geometry::Geometry* model = m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
+    if (a == nullptr || model == nullptr)
+        return;
+    if (QWidget* window = GetMainWindow()) {
+        m_parSegmentWindow->move(window->x() + window->width() - m_parSegmentWindow->width() - 20, window->y() + 50);
+    }
+    m_parSegmentWindow->hide();
+    model->SetMeasuringSegment(row);
+    m_analysisCombo->setFocus();
+    if (row > 6)
+        return; // the choice windows of rows 7-11 are not built yet
+    struct Segment
+    {
+        int key;
+        const char* name;
+    };
+    static const std::vector<Segment> groups[6] = {
+        {{54, TAB_TEXT("Segment (15-16)")}, {55, TAB_TEXT("Segment (14-15)")}, {56, TAB_TEXT("Segment (13-14)")}},
+        {{57, TAB_TEXT("Segment (12-13)")}, {58, TAB_TEXT("Segment (11-12)")}, {59, TAB_TEXT("Segment (21-11)")},
+         {60, TAB_TEXT("Segment (21-22)")}, {61, TAB_TEXT("Segment (22-23)")}},
+        {{62, TAB_TEXT("Segment (23-24)")}, {63, TAB_TEXT("Segment (24-25)")}, {64, TAB_TEXT("Segment (25-26)")}},
+        {{73, TAB_TEXT("Segment (43-44)")}, {74, TAB_TEXT("Segment (44-45)")}, {75, TAB_TEXT("Segment (45-46)")}},
+        {{68, TAB_TEXT("Segment (32-33)")}, {69, TAB_TEXT("Segment (31-32)")}, {70, TAB_TEXT("Segment (41-31)")},
+         {71, TAB_TEXT("Segment (41-42)")}, {72, TAB_TEXT("Segment (42-43)")}},
+        {{65, TAB_TEXT("Segment (35-36)")}, {66, TAB_TEXT("Segment (34-35)")}, {67, TAB_TEXT("Segment (33-34)")}},
+    };
+    const int32_t sums[6] = {a->UpperRightSum, a->UpperAnteriorSum, a->UpperLeftSum,
+                             a->LowerRightSum, a->LowerAnteriorSum, a->LowerLeftSum};
+    m_parSegmentWindow->Clear();
+    for (const Segment& s : groups[row - 1])
+        m_parSegmentWindow->AddRow(tr(s.name), ScoreText(a->SegmentScores[s.key - Measurements::PARIndexAnalyse::kFirstSegmentKey]));
+    m_parSegmentWindow->AddRow(tr("Sum"), ScoreText(sums[row - 1]));
+    m_parSegmentWindow->show();
+}
+
+void AnalisysTabWidget::PARIndex1ClickedSlot() { PARIndexRowClicked(1); }
+void AnalisysTabWidget::PARIndex2ClickedSlot() { PARIndexRowClicked(2); }
+void AnalisysTabWidget::PARIndex3ClickedSlot() { PARIndexRowClicked(3); }
+void AnalisysTabWidget::PARIndex4ClickedSlot() { PARIndexRowClicked(4); }
+void AnalisysTabWidget::PARIndex5ClickedSlot() { PARIndexRowClicked(5); }
+void AnalisysTabWidget::PARIndex6ClickedSlot() { PARIndexRowClicked(6); }
+void AnalisysTabWidget::PARIndex7ClickedSlot() { PARIndexRowClicked(7); }
+void AnalisysTabWidget::PARIndex8ClickedSlot() { PARIndexRowClicked(8); }
+void AnalisysTabWidget::PARIndex9ClickedSlot() { PARIndexRowClicked(9); }
+void AnalisysTabWidget::PARIndex10ClickedSlot() { PARIndexRowClicked(10); }
+void AnalisysTabWidget::PARIndex11ClickedSlot() { PARIndexRowClicked(11); }
 
 // ---- Korkhaus ----
 

@@ -3,6 +3,9 @@
 // filled from hand-computed dentitions.
 #include "components/analisystabwidget.h"
 #include "components/harmonyboxwidget.h"
+#include "components/labelwidget.h"
+#include "components/parindexsegmentsumwidget.h"
+#include "measurements/parindexanalyse.h"
 
 #include "applicationsettings/settings.h"
 #include "components/measurementedit.h"
@@ -313,6 +316,51 @@ TEST_F(AnalysisTabTest, RussianFieldsGoToTheCard)
     EXPECT_EQ("31.0", five->text());
     EXPECT_FLOAT_EQ(31.0f, model->rusianCard->ArchSizes[5]);
     EXPECT_FLOAT_EQ(0.0f, model->rusianCard->ArchSizes[0]) << "key 108 has no field";
+}
+
+TEST_F(AnalysisTabTest, ThePARPageShowsTheScoresAndListsASegmentGroup)
+{
+    model->parameters.currentAnalysis = model->analyses[9];
+    tab.Update(&study, false);
+    const auto texts = [](const std::vector<Vreo::Components::LabelWidget*>& labels) {
+        std::vector<QString> t;
+        for (auto* label : labels)
+            t.push_back(label->GetText());
+        return t;
+    };
+    EXPECT_EQ((std::vector<QString>{"Upper right segment", "Upper anterior segment", "Upper left segment",
+                                    "Lower right segment", "Lower anterior segment", "Lower left segment",
+                                    "Right buccal occlusion", "Overjet", "Overbite", "Centerline",
+                                    "Left buccal occlusion", "Sum"}),
+              texts(tab.GetPARNameLabels()));
+    EXPECT_EQ((std::vector<QString>{"15", "25", "15", "15", "25", "15", "-", "-", "-", "-", "-", "110"}),
+              texts(tab.GetPARScoreLabels()));
+
+    auto* par = dynamic_cast<M::PARIndexAnalyse*>(model->analyses[9]);
+    par->SetCenterline(2);
+    par->SetOverbite(0, -1, -1);
+    auto* m = dynamic_cast<M::PointToPointMeasurement*>(model->GetToothMeasurement(59));
+    m->data.points[1].point = Point(1.5f, 0, 0);
+    m->data.picked[0] = m->data.picked[1] = true;
+    tab.Update(&study, false);
+    EXPECT_EQ((std::vector<QString>{"15", "21", "15", "15", "25", "15", "-", "-", "0", "2", "-", "108"}),
+              texts(tab.GetPARScoreLabels()));
+
+    const size_t steps = Vreo::History::HistoryManager::Instance().GetUndoCount();
+    emit tab.GetPARNameLabels()[1]->Clicked();
+    QTableWidget* table = tab.GetPARSegmentWindow()->GetTable();
+    ASSERT_EQ(6, table->rowCount());
+    EXPECT_EQ("Segment (21-11)", table->item(2, 0)->text());
+    EXPECT_EQ("1", table->item(2, 1)->text());
+    EXPECT_EQ("Sum", table->item(5, 0)->text());
+    EXPECT_EQ("21", table->item(5, 1)->text());
+    EXPECT_EQ(steps, Vreo::History::HistoryManager::Instance().GetUndoCount()) << "rows 1-6 turn no view";
+    emit tab.GetPARScoreLabels()[6]->Clicked();
+    EXPECT_EQ(steps + 1, Vreo::History::HistoryManager::Instance().GetUndoCount()) << "row 7 turns to the right side";
+
+    model->parameters.currentAnalysis = model->analyses[0];
+    emit tab.GetPARNameLabels()[0]->Clicked();
+    EXPECT_EQ(6, table->rowCount()) << "nothing while PAR is not current";
 }
 
 // ---- The harmony box ----

@@ -215,14 +215,15 @@ TEST_F(MeasureSupportTest, SelectionGuideLinesAndTheSteppingOrder)
 
     document.RebuildToothMeasurementOrder();
     const std::vector<int32_t>& order = document.toothMeasurementOrder;
-    ASSERT_EQ(75u, order.size());
+    ASSERT_EQ(119u, order.size());
     const std::pair<size_t, int32_t> samples[] = {{0, 109}, {9, 118}, {10, 75}, {11, 7},  {18, 0},  {19, 8},
                                                   {27, 23}, {35, 24}, {43, 32}, {58, 47}, {59, 49}, {61, 129},
-                                                  {64, 53}, {65, 52}, {66, 83}, {73, 76}, {74, 84}};
+                                                  {64, 53}, {65, 52}, {66, 83}, {73, 76}, {74, 84}, {81, 91},
+                                                  {82, 99}, {89, 92}, {90, 100}, {97, 107}, {98, 54}, {118, 74}};
     for (const auto& sample : samples)
         EXPECT_EQ(sample.second, order[sample.first]) << sample.first;
     document.RebuildToothMeasurementOrder();
-    EXPECT_EQ(75u, document.toothMeasurementOrder.size());
+    EXPECT_EQ(119u, document.toothMeasurementOrder.size());
 }
 
 TEST_F(MeasureSupportTest, SuspiciousPointsWarnAboveFiveMillimetres)
