@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace Vreo {
 namespace Utils {
 
@@ -53,12 +55,18 @@ APIUtils::APIUtils()
 
 APIUtils::~APIUtils()
 {
-    for (auto it = pending.begin(); it != pending.end(); ++it) {
-        it.key()->disconnect(this);
-        it.key()->abort();
+    // An abort finishes its reply at once: nothing of this object may answer it any more.
+    manager->disconnect(this);
+    const QHash<QNetworkReply*, Pending> left = std::exchange(pending, {});
+    for (auto it = left.begin(); it != left.end(); ++it) {
+        QNetworkReply* reply = it.key();
+        reply->disconnect(this);
+        // A reply that already failed has nothing left to abort.
+        if (reply->isRunning() && reply->error() == QNetworkReply::NoError) {
+            reply->abort();
+        }
         delete it.value().file; // uncommitted: the target stays as it was
     }
-    pending.clear();
     manager->deleteLater();
     manager->setParent(nullptr);
 }
