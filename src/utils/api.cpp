@@ -174,6 +174,8 @@ void APIUtils::DownloadModel(const QString& barcode, const QString& path)
         FailLater(entry);
         return;
     }
+    // Read as it is written: the reply keeps at most 1 MB in memory.
+    reply->setReadBufferSize(1 << 20);
     pending[reply].file = file;
     pending[reply].path = path;
     connect(reply, &QNetworkReply::downloadProgress, this, &APIUtils::ReportedProgress);
@@ -211,7 +213,15 @@ void APIUtils::ReportedProgress(qint64 received, qint64 total)
         emit SetProgressRange(percent, 100);
         progressRangeSent = true;
         progressBusy = false;
+        progressSent = -1;
+        progressClock.invalidate();
     }
+    // A new value only, at most one each 50 ms; the end always.
+    if (percent == progressSent || (percent < 100 && progressClock.isValid() && progressClock.elapsed() < 50)) {
+        return;
+    }
+    progressClock.start();
+    progressSent = percent;
     emit SetProgress(percent);
 }
 
