@@ -53,6 +53,9 @@ class HistorySet;
 namespace Studies {
 class Study;
 }
+namespace FTP {
+class FtpHandler;
+}
 namespace App {
 
 class GuiThreadObserver;
@@ -567,6 +570,14 @@ private:
     // could be made (the memory error was shown).
     bool RunLoadWorker(Studies::Study* study, bool addOnly, const QString& label, GLHandOver handOver);
     bool RunSaveWorker(Studies::Study* study, const QString& label);
+    // The laboratory uploads (mainwindow_laboratory.cpp): the log-in check; the study saved
+    // under its name (false after a failed save); the stripped copy on the save worker;
+    // the handler started on its own thread (copy: a file removed when it ends).
+    bool LaboratoryLogInCheck();
+    bool SaveStudyForUpload();
+    bool SaveStrippedCopy(const std::wstring& path);
+    void StartLaboratoryUpload(FTP::FtpHandler* handler, void (FTP::FtpHandler::*operation)(), bool accept,
+                               const QString& copy);
     // A model file read into a new study on the load worker; null, after the
     // error box with the failure text, when it was not read.
     Studies::Study* ReadModelFileIntoNewStudy(const std::wstring& path, const QString& label, const QString& failure,

@@ -22,7 +22,6 @@ void MainWindow::HideRightActionTriggered() {}
 void MainWindow::BrightnessContrastChangedSlot(char, char) {}
 void MainWindow::SurgicalGuideReportFooter(QPainter&, int, int, int, int&, int) {}
 void MainWindow::SurgicalGuideReportHeader(QPainter&, int, int&, int, int, QString, QImage, QImage) {}
-void MainWindow::UploadVREOActionTriggered() {}
 void MainWindow::PrintViewActionTriggered() {}
 void MainWindow::PrintViewWhiteActionTriggered() {}
 void MainWindow::Print1To1FrontActionTriggered() {}
@@ -50,18 +49,8 @@ void MainWindow::paintRequestedPrintOcclusion(QPrinter*) {}
 void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter*) {}
 void MainWindow::paintRequestedPrintDrillGuide(QPrinter*) {}
 void MainWindow::paintRequestedPrintMeasurements(QPrinter*) {}
-void MainWindow::UploadModel() {}
-void MainWindow::UploadModelError(QString) {}
-void MainWindow::UploadModelInfo(QString) {}
-void MainWindow::UploadModelSuccessful() {}
-void MainWindow::UploadModelForClientToCheck() {}
-void MainWindow::AcceptAndUploadStrippedModel() {}
-void MainWindow::AcceptAndUploadStrippedModelError(QString) {}
-void MainWindow::AcceptAndUploadStrippedModelSuccessful() {}
-void MainWindow::UploadIPAModel() {}
 void MainWindow::MenuHovered(QAction*) {}
 void MainWindow::GeneratePDFwithSixViews() {}
-void MainWindow::OpenFTPManagementDialog() {}
 void MainWindow::ShowDatabaseActionTriggered() {}
 void MainWindow::ShowInterviewActionTriggered() {}
 void MainWindow::ShowCracowActionTriggered() {}

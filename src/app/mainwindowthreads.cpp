@@ -74,12 +74,16 @@ void MainWindowThreadLoadStudy::Work()
     m_result = m_study != nullptr && m_study->Load(nullptr, false, m_flag);
 }
 
-MainWindowThreadSaveStudy::MainWindowThreadSaveStudy(MainWindow* parent, Studies::Study* study)
-    : MainWindowThread(parent), m_study(study)
+MainWindowThreadSaveStudy::MainWindowThreadSaveStudy(MainWindow* parent, Studies::Study* study,
+                                                     const std::wstring& copyPath)
+    : MainWindowThread(parent), m_study(study), m_copyPath(copyPath)
 {
 }
 
-void MainWindowThreadSaveStudy::Work() { m_result = m_study != nullptr && m_study->Save(); }
+void MainWindowThreadSaveStudy::Work()
+{
+    m_result = m_study != nullptr && (m_copyPath.empty() ? m_study->Save() : m_study->SaveCopy(m_copyPath));
+}
 
 MainWindowThreadProgressJob::MainWindowThreadProgressJob(MainWindow* parent, Utils::ThreadJob* job)
     : MainWindowThread(parent), m_job(job)

@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <string>
+
 class QGLContext;
 
 namespace Vreo {
@@ -70,7 +72,8 @@ class MainWindowThreadSaveStudy : public MainWindowThread
     Q_OBJECT
 
 public:
-    MainWindowThreadSaveStudy(MainWindow* parent, Studies::Study* study);
+    // copyPath: the study is written there as a copy (Study::SaveCopy), not saved.
+    MainWindowThreadSaveStudy(MainWindow* parent, Studies::Study* study, const std::wstring& copyPath = {});
     bool GetResult() const { return m_result; }
 
 protected:
@@ -78,6 +81,7 @@ protected:
 
 private:
     Studies::Study* m_study;
+    std::wstring m_copyPath;
     bool m_result = false;
 };
 

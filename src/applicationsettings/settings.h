@@ -289,6 +289,9 @@ public:
     std::map<int, double> Teeth;          // by FDI tooth number
     std::map<QString, DatabaseEntry> Database;
     LaboratoryAccount HalvikAPI;
+    // Names this installation in the files it exports for upload; made on first use
+    // (saved only when set).
+    QString InstallationId;
 
     // ---- Not kept in the settings file -------------------------------------------
     std::map<std::string, uint32_t> FileKinds; // kind -> 24-bit signature, first byte lowest

@@ -382,6 +382,7 @@ void Settings::LoadSingleElements(const QDomElement& root)
         ResetSoftwareGUI = ReadFlag(text);
     }
     attributeOf("DatabaseServer", value, DatabaseServer);
+    attributeOf("InstallationId", value, InstallationId);
 }
 
 // ---- Save ---------------------------------------------------------------------------
@@ -423,6 +424,9 @@ bool Settings::Save()
     AppendValueElement(document, root, QStringLiteral("Language"), QString::number(Language));
     SaveDatabase(root);
     SaveHalvikAPI(root);
+    if (!InstallationId.isEmpty()) {
+        AppendValueElement(document, root, QStringLiteral("InstallationId"), InstallationId);
+    }
 
     const QByteArray content =
         QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + document.toByteArray(1);

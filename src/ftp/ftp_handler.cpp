@@ -294,6 +294,12 @@ void FtpHandler::reportedProgressRange(qint64 done, qint64 total)
         emit setProgressRange(percent, 100);
         progressRangeSent = true;
     }
+    // A new value only, at most one each 50 ms; the end always.
+    if (percent == progressSent || (percent < 100 && progressClock.isValid() && progressClock.elapsed() < 50)) {
+        return;
+    }
+    progressClock.start();
+    progressSent = percent;
     emit setProgress(percent);
 }
 

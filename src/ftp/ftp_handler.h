@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -147,6 +148,9 @@ private:
     QString remoteFileName;
     double progressScale = 0.0;
     bool progressRangeSent = false;
+    // The value last sent and when: at most about 20 values a second reach the window.
+    qint64 progressSent = -1;
+    QElapsedTimer progressClock;
     QString clientFolder;
     QString patientFolder;
     QString patientFullName;

@@ -672,6 +672,8 @@ public:
     // The visible objects (of visible groups) as one binary STL file, through
     // the progress receiver under "Exporting model..."; whether it was written.
     bool ExportVisibleObjects(const std::wstring& path);
+    // The same export for the laboratory upload (export choices 3 and 1).
+    bool ExportToUploadSTL(const std::wstring& path);
     // Every visible object as "<name>.stl" in the folder (ending in a
     // separator), named by ExportFileNames; false when a file failed.
     bool ExportVisibleObjectsSeperately(const std::wstring& folder);

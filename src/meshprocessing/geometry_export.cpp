@@ -21,6 +21,14 @@ bool Geometry::ExportVisibleObjects(const std::wstring& path)
     return job.Succeeded();
 }
 
+bool Geometry::ExportToUploadSTL(const std::wstring& path)
+{
+    GeometryJobExport job(this);
+    job.SetParameters(path, 3, 1);
+    job.Run(GetProgress(), L"Exporting model...");
+    return job.Succeeded();
+}
+
 std::vector<std::wstring> Geometry::ExportFileNames(const std::vector<std::wstring>& names)
 {
     static const std::wstring kForbidden = L"/\\:*?\"<>|";

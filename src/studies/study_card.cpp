@@ -595,6 +595,10 @@ bool Study::LoadRusianDataExtra(StudyChunkReader& chunk)
 
 bool Study::SaveRusianData(StudyFileWriter& writer)
 {
+    // The medical card stays out of a stripped save.
+    if (flags.strippedSave) {
+        return true;
+    }
     if (models.empty() || !models.front() || !models.front()->rusianCard) {
         return true;
     }

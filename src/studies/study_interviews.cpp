@@ -293,6 +293,10 @@ bool Study::LoadDiagnostics(StudyChunkReader& chunk, uint32_t id)
 
 bool Study::SaveInterviewsAndDiagnostics(StudyFileWriter& writer)
 {
+    // The patient's records stay out of a stripped save.
+    if (flags.strippedSave) {
+        return true;
+    }
     for (const auto& record : interviews) {
         uint64_t length = 20 + WStringSize(record->name);
         for (const auto& q : record->questions) {

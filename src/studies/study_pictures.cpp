@@ -333,6 +333,9 @@ bool Study::SaveGeometryImages(StudyFileWriter& writer, const Geometry::Geometry
 
 bool Study::SaveGeometryAttachedFiles(StudyFileWriter& writer, Geometry::Geometry& model)
 {
+    if (flags.strippedSave) {
+        return true;
+    }
     for (Notes::AttachedFile& file : model.attachedFiles) {
         if (!writer.BeginChunk(ChunkId::ATTACHEDFILES, WStringSize(file.name) + 4 + file.content.size())) {
             return false;
@@ -355,6 +358,9 @@ bool Study::SaveGeometryAttachedFiles(StudyFileWriter& writer, Geometry::Geometr
 
 bool Study::SaveGeometryAttachementFiles(StudyFileWriter& writer, const Geometry::Geometry& model)
 {
+    if (flags.strippedSave) {
+        return true;
+    }
     for (const Notes::GeometryAttachementFile& document : model.documents) {
         if (!writer.BeginChunk(ChunkId::GeometryAttachementFiles, WStringSize(document.fileName)
                                    + WStringSize(document.extension) + 4 + document.bytes.size())) {

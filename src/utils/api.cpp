@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace Vreo {
 namespace Utils {
 
@@ -53,12 +55,18 @@ APIUtils::APIUtils()
 
 APIUtils::~APIUtils()
 {
-    for (auto it = pending.begin(); it != pending.end(); ++it) {
-        it.key()->disconnect(this);
-        it.key()->abort();
+    // An abort finishes its reply at once: nothing of this object may answer it any more.
+    manager->disconnect(this);
+    const QHash<QNetworkReply*, Pending> left = std::exchange(pending, {});
+    for (auto it = left.begin(); it != left.end(); ++it) {
+        QNetworkReply* reply = it.key();
+        reply->disconnect(this);
+        // A reply that already failed has nothing left to abort.
+        if (reply->isRunning() && reply->error() == QNetworkReply::NoError) {
+            reply->abort();
+        }
         delete it.value().file; // uncommitted: the target stays as it was
     }
-    pending.clear();
     manager->deleteLater();
     manager->setParent(nullptr);
 }
@@ -166,6 +174,8 @@ void APIUtils::DownloadModel(const QString& barcode, const QString& path)
         FailLater(entry);
         return;
     }
+    // Read as it is written: the reply keeps at most 1 MB in memory.
+    reply->setReadBufferSize(1 << 20);
     pending[reply].file = file;
     pending[reply].path = path;
     connect(reply, &QNetworkReply::downloadProgress, this, &APIUtils::ReportedProgress);
@@ -203,7 +213,15 @@ void APIUtils::ReportedProgress(qint64 received, qint64 total)
         emit SetProgressRange(percent, 100);
         progressRangeSent = true;
         progressBusy = false;
+        progressSent = -1;
+        progressClock.invalidate();
     }
+    // A new value only, at most one each 50 ms; the end always.
+    if (percent == progressSent || (percent < 100 && progressClock.isValid() && progressClock.elapsed() < 50)) {
+        return;
+    }
+    progressClock.start();
+    progressSent = percent;
     emit SetProgress(percent);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -96,6 +97,9 @@ private:
     QNetworkAccessManager* manager = nullptr;
     bool progressRangeSent = false;
     bool progressBusy = false;
+    // The value last sent and when: at most about 20 values a second reach the window.
+    qint64 progressSent = -1;
+    QElapsedTimer progressClock;
     QJsonArray modelList;
     QJsonObject userInfo;
     int transferTimeout = 30000;

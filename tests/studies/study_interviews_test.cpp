@@ -109,6 +109,10 @@ TEST_F(StudyInterviewsTest, RecordsComeBackInFileOrder)
 
     const std::string saved = Save(*study, "saved.qzt");
     EXPECT_EQ((std::vector<uint32_t>{0x1B32, 0x1B32, 0x1B53, 0x1C51, 0x1D51}), TailIds(saved));
+    // The laboratory order (a stripped save) carries none of the patient's records.
+    study->StrippedSaveFlag() = true;
+    EXPECT_TRUE(TailIds(Save(*study, "stripped.qzt")).empty());
+    study->StrippedSaveFlag() = false;
     std::unique_ptr<Study> back = Load(saved);
     ASSERT_EQ(2u, back->interviews.size());
     const Interview& second = *back->interviews[1];

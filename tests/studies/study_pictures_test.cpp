@@ -137,13 +137,14 @@ TEST_F(StudyPicturesTest, PicturesFilesAndNotesSurviveASave)
     EXPECT_EQ(std::vector<uint8_t>({'%', 'P', 'D', 'F'}), read.documents[0].bytes);
     EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
 
-    // A stripped save leaves out the pictures and notes, not the files and documents.
+    // A stripped save (the laboratory order) leaves out the pictures, notes, attached files
+    // and documents, not the image plane record.
     back->StrippedSaveFlag() = true;
     const std::vector<uint32_t> stripped = StudyTest::ValidateStudyFraming(Save(*back, "stripped.qzt")).Ids();
-    for (uint32_t id : {0x604u, 0x623u}) {
+    for (uint32_t id : {0x604u, 0x623u, 0x610u, 0x1900u}) {
         EXPECT_EQ(0, std::count(stripped.begin(), stripped.end(), id)) << std::hex << id;
     }
-    for (uint32_t id : {0x610u, 0x1900u, 0x4C0u}) {
+    for (uint32_t id : {0x4C0u}) {
         EXPECT_EQ(1, std::count(stripped.begin(), stripped.end(), id)) << std::hex << id;
     }
 

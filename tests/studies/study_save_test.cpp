@@ -323,8 +323,8 @@ TEST_F(StudySaveTest, ChunkOrderFlagsAndTheWorkingModelAfterASave)
             expected.push_back(0x1882);
         }
         expected.push_back(0x1890);
-        if (c.models > 0) {
-            expected.insert(expected.end(), {0x1B13, 0x1B14});
+        if (c.models > 0 && !c.stripped) {
+            expected.insert(expected.end(), {0x1B13, 0x1B14}); // the medical card
         }
 
         const std::string bytes = SaveTo(*study, "study.qzt");

@@ -301,6 +301,10 @@ TEST_F(LaboratoryApi, ACompleteDownloadReplacesTheTarget)
     EXPECT_EQ(range.at(0).at(1).toLongLong(), 100);
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.last().at(0).toLongLong(), 100);
+    // Each value once: the window is not flooded with repeats.
+    for (int i = 1; i < progress.count(); ++i) {
+        EXPECT_GT(progress.at(i).at(0).toLongLong(), progress.at(i - 1).at(0).toLongLong());
+    }
     EXPECT_EQ(Requests().last().value("path").toString(), "/api/model/models/AB-0042/download");
 }
 
