@@ -822,12 +822,15 @@ double SharpestTurn(const ToothContour& contour)
     return least;
 }
 
+constexpr uint32_t kArchSeed = 20261216;
+
 class ArchCutTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
         DocumentTest::ResetHistory();
+        ToothContour::SetRandomSeed(kArchSeed);
         s_document = new Geometry(nullptr);
         s_arches = new Vreo::App::SampleArches(Vreo::App::AddSampleArches(*s_document, 60000, 3));
         s_document->parameters.segmentationState = 2;
@@ -837,6 +840,7 @@ protected:
         }
         HistorySet set;
         s_recontoured = s_document->Recontour(&set, false);
+        ToothContour::ClearRandomSeed();
     }
     static void TearDownTestSuite()
     {
