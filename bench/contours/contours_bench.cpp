@@ -37,6 +37,7 @@ struct Arch
     GeometryObject* jaw = nullptr;
     Arch()
     {
+        ToothContour::SetRandomSeed(11);
         arches = Vreo::App::AddSampleArches(model, kTriangles, 11);
         jaw = model.GetGeometryObjectOfType(arches.lower.typeCode);
         jaw->ShowConcavity();

@@ -127,6 +127,10 @@ public:
                                                    size_t index, const Math::PointD& direction);
     void GetRegionNormal(const std::vector<int32_t>& region, const PointList& points, Math::PointD& direction) const;
     static void RemoveUnplacedPoints(PointList& points);
+    // The random places of unhit points come from the clock by default;
+    // a fixed seed makes every placement draw the same numbers.
+    static void SetRandomSeed(uint32_t seed);
+    static void ClearRandomSeed();
     void SmoothPathOnSurface(PointList& points) const;
     void SmoothPathOnSurfaceNearReferences(PointList& points, const PointList& references) const;
     // The tooth axis of the bracket record from the contour.

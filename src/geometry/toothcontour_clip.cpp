@@ -88,8 +88,19 @@ void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertic
     const double half = length * 0.5;
     const double radius = length * 2.5;
     const Math::PointD mid = (segmentStart + segmentEnd) * 0.5;
-    for (int32_t c : candidates)
-        faces[static_cast<size_t>(c)].part = 0;
+    // Samples mid +- v * f, f = s * half in single precision; the backward
+    // ones (s > 0) count also for marked faces. A face whose corners all lie
+    // farther from mid than the radius plus the farthest sample is near none.
+    Math::PointD forward[5], backward[5];
+    double farthest = 0.0;
+    for (int s = 0; s < 5; ++s) {
+        const auto factor = static_cast<double>(static_cast<float>(s * half));
+        const Math::PointD offset = v * factor;
+        forward[s] = mid + offset;
+        backward[s] = mid - offset;
+        farthest = std::max(farthest, offset.Length());
+    }
+    const double reach = radius + farthest + 1e-9 * (1.0 + radius + farthest);
     const auto near = [&](const Math::PointD& sample, const ContourFace& f) {
         for (int k = 0; k < 3; ++k) {
             if ((sample - vertices[f.Corner(k)].position).Length() < radius)
@@ -97,16 +108,16 @@ void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertic
         }
         return false;
     };
-    for (int s = 0; s < 5; ++s) {
-        const auto factor = static_cast<double>(static_cast<float>(s * half));
-        const Math::PointD offset = v * factor;
-        const Math::PointD forward = mid + offset;
-        const Math::PointD backward = mid - offset;
-        for (int32_t c : candidates) {
-            ContourFace& f = faces[static_cast<size_t>(c)];
-            if (!f.marker && f.part == 0 && near(forward, f))
-                f.part = 1;
-            if (s > 0 && f.part == 0 && near(backward, f))
+    for (int32_t c : candidates) {
+        ContourFace& f = faces[static_cast<size_t>(c)];
+        f.part = 0;
+        bool reached = false;
+        for (int k = 0; k < 3 && !reached; ++k)
+            reached = (vertices[f.Corner(k)].position - mid).Length() < reach;
+        if (!reached)
+            continue;
+        for (int s = 0; s < 5 && f.part == 0; ++s) {
+            if ((!f.marker && near(forward[s], f)) || (s > 0 && near(backward[s], f)))
                 f.part = 1;
         }
     }

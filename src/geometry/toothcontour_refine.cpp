@@ -9,6 +9,7 @@
 #include "math/planed.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -33,6 +34,9 @@ constexpr double kCornerStart = 1.0;
 constexpr double kSurfaceTurn = 0.4;
 constexpr double kAnchorStart = 10000.0;
 constexpr int kPasses = 2;
+
+// The seed every placement starts from; -1 for the clock.
+std::atomic<int64_t> s_fixedSeed{-1};
 
 PointD Unit(PointD v)
 {
@@ -310,7 +314,8 @@ void ToothContour::ProjectPointsOnRegion(const std::vector<int32_t>& region, Poi
         list.clear();
         return;
     }
-    m_random.seed(static_cast<std::minstd_rand::result_type>(std::time(nullptr)));
+    const int64_t fixed = s_fixedSeed.load();
+    m_random.seed(static_cast<std::minstd_rand::result_type>(fixed >= 0 ? fixed : std::time(nullptr)));
     PointD direction;
     GetRegionNormal(region, list, direction);
     PointList placed;
@@ -323,6 +328,16 @@ void ToothContour::ProjectPointsOnRegion(const std::vector<int32_t>& region, Poi
             dropped->push_back(i);
     }
     list.swap(placed);
+}
+
+void ToothContour::SetRandomSeed(uint32_t seed)
+{
+    s_fixedSeed.store(static_cast<int64_t>(seed));
+}
+
+void ToothContour::ClearRandomSeed()
+{
+    s_fixedSeed.store(-1);
 }
 
 void ToothContour::RemoveUnplacedPoints(PointList& list)

@@ -16,9 +16,11 @@
 #include "utils/log.h"
 #include "utils/progress.h"
 
+#include <map>
 #include <memory>
 #include <new>
 #include <set>
+#include <tuple>
 
 namespace Vreo {
 namespace Geometry {
@@ -38,6 +40,43 @@ Math::GeometryObjectPoint ReferenceEntry(const Brackets::Bracket& bracket, int i
     entry.objectType = bracket.settings.referenceEntries[i].objectType;
     entry.faceIndex = bracket.settings.referenceEntries[i].faceIndex;
     return entry;
+}
+
+// The linked path is a ring over mesh vertices; where the paths to and from
+// a point share their last edges it runs out to the point and back again.
+// A vertex met twice splits the ring in two loops: the shorter one goes.
+void RemoveRepeatedVertices(Contours::ToothContour::PointList& path)
+{
+    using Key = std::tuple<float, float, float>;
+    for (bool repeated = true; repeated && path.size() > 3;) {
+        repeated = false;
+        std::map<Key, size_t> seen;
+        for (size_t j = 0; j < path.size(); ++j) {
+            const Math::Point& p = path[j].point;
+            const auto found = seen.emplace(Key(p.x, p.y, p.z), j);
+            if (found.second)
+                continue;
+            const size_t i = found.first->second;
+            // Loop one from i up to j, loop two from j round to i.
+            double inner = 0.0;
+            double total = 0.0;
+            const size_t n = path.size();
+            for (size_t k = 0; k < n; ++k) {
+                const double d = (Math::PointD(path[(k + 1) % n].point) - Math::PointD(path[k].point)).Length();
+                total += d;
+                if (k >= i && k < j)
+                    inner += d;
+            }
+            if (inner < total - inner) {
+                path.erase(path.begin() + static_cast<std::ptrdiff_t>(i), path.begin() + static_cast<std::ptrdiff_t>(j));
+            } else {
+                path.erase(path.begin() + static_cast<std::ptrdiff_t>(j), path.end());
+                path.erase(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            repeated = true;
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -312,6 +351,7 @@ bool GeometryJobContour::CreateToothContourManualMode(History::HistorySet* set, 
 
     if (path.empty())
         return false;
+    RemoveRepeatedVertices(path);
     contour->ResamplePath(path);
     Step();
     if (path.empty())
