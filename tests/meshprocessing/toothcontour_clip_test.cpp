@@ -491,8 +491,8 @@ TEST_F(ContourPreparationTest, NeighboursFollowTheArchAndBridgeOneGapOnlyWhenNea
 
 TEST_F(ContourPreparationTest, AContourWindingAlongTheAxisIsReversedBehindItsFirstPoint)
 {
-    document.brackets[4].settings.axisPoints[0] = Point(0, 0, 0);
-    document.brackets[4].settings.axisPoints[1] = Point(0, 0, 5);
+    document.brackets[4].settings.axisPoints[0].point = Point(0, 0, 0);
+    document.brackets[4].settings.axisPoints[1].point = Point(0, 0, 5);
     for (size_t n : {5u, 4u}) {
         SCOPED_TRACE(n);
         TearDown();
@@ -666,8 +666,8 @@ TEST(CrownCut, TheCrownComesOutAsOneSheetInsideTheGumsHole)
         TestSupport::LogCapture log("contours");
         Geometry document(nullptr);
         GeometryObject* object = AddCrownOnGum(document);
-        document.brackets[20].settings.axisPoints[0] = Point(0, 0, 0);
-        document.brackets[20].settings.axisPoints[1] = Point(0, 0, 5);
+        document.brackets[20].settings.axisPoints[0].point = Point(0, 0, 0);
+        document.brackets[20].settings.axisPoints[1].point = Point(0, 0, 5);
         auto* contour = new ToothContour(&document);
         contour->SetToothIndex(20);
         for (size_t k = 0; k < c.points; ++k) {
