@@ -208,7 +208,7 @@ TEST_F(StudySaveTest, TheFileHoldsHeaderComparisonModelSectionAndStudyTail)
                               .WString(wide(model.GetMatrixSetName(std::max(initialSet, currentSet)))));
     // The symmetry point lists (empty) and the PAR index scores of a new analysis.
     expected.Chunk(0x700, ByteBuilder()).Chunk(0x710, ByteBuilder()).Chunk(0x720, ByteBuilder());
-    expected.Chunk(0x800, ByteBuilder().Raw(std::string(13, '\0')));
+    expected.Chunk(0x800, ByteBuilder().Raw(std::string(13, '\xFF')));
     expected.Chunk(0x960, ByteBuilder().U32(0));
     // The arches of a new model: position (0, -20, 0), scale 1; an empty Fiorelli arch.
     ByteBuilder arch;
