@@ -32,11 +32,18 @@ class Store:
         with self.lock:
             self.count += 1
             n = self.count
-        with open(os.path.join(self.out, "%d.eml" % n), "wb") as f:
-            f.write(envelope.original_content or envelope.content)
-        with open(os.path.join(self.out, "%d.json" % n), "w") as f:
-            json.dump({"from": envelope.mail_from, "to": envelope.rcpt_tos}, f)
+        # The envelope first, each file whole under its name: a reader that sees
+        # <n>.eml finds both complete.
+        envelope_json = json.dumps({"from": envelope.mail_from, "to": envelope.rcpt_tos}).encode()
+        self.store("%d.json" % n, envelope_json)
+        self.store("%d.eml" % n, envelope.original_content or envelope.content)
         return "250 OK"
+
+    def store(self, name, data):
+        part = os.path.join(self.out, "." + name + ".part")
+        with open(part, "wb") as f:
+            f.write(data)
+        os.replace(part, os.path.join(self.out, name))
 
 
 class LateSMTP(SMTP):
