@@ -17,6 +17,8 @@
 #include "geometry/meshfixtures.h"
 #include "math/matrix.h"
 
+#include "jawsheets.h"
+
 #include <benchmark/benchmark.h>
 #include <fcl/fcl.h>
 #include <nanoflann.hpp>
@@ -31,53 +33,8 @@ using Vreo::Math::Point;
 
 namespace {
 
-// A sheet of n x n vertices over size x size mm at height z(x, y); faces up,
-// or down when flipped.
-template <typename Height>
-MeshFixtures::Mesh Sheet(int n, float size, const Point& corner, bool flipped, Height height)
-{
-    MeshFixtures::Mesh mesh;
-    const float step = size / static_cast<float>(n - 1);
-    for (int j = 0; j < n; ++j) {
-        for (int i = 0; i < n; ++i) {
-            const float x = corner.x + step * i;
-            const float y = corner.y + step * j;
-            mesh.AddVertex(Point(x, y, corner.z + height(x, y)));
-        }
-    }
-    for (int j = 0; j + 1 < n; ++j) {
-        for (int i = 0; i + 1 < n; ++i) {
-            const uint32_t a = j * n + i;
-            const uint32_t b = a + 1;
-            const uint32_t c = a + n;
-            const uint32_t d = c + 1;
-            if (flipped) {
-                mesh.AddFace(a, c, b);
-                mesh.AddFace(b, c, d);
-            } else {
-                mesh.AddFace(a, b, c);
-                mesh.AddFace(b, d, c);
-            }
-        }
-    }
-    return mesh;
-}
-
-GeometryObject* AddObject(Geometry& document, int32_t code, const MeshFixtures::Mesh& mesh)
-{
-    auto* object = new GeometryObject(&document, false);
-    object->SetTypeCode(code);
-    object->CreateVertices(mesh.VertexCount());
-    object->CreateFaces(mesh.FaceCount());
-    std::copy(mesh.vertices.begin(), mesh.vertices.end(), object->vertices.get());
-    std::copy(mesh.faces.begin(), mesh.faces.end(), object->faces.get());
-    object->CalculateNormals();
-    object->ResetBoundBox();
-    object->CalculateBoundBox();
-    object->AddObserver(&document);
-    document.objects.push_back(object);
-    return object;
-}
+using JawSheets::AddObject;
+using JawSheets::Sheet;
 
 // Two 500k-triangle jaws: the lower one flat at 0, the upper one 0.2 to 1 mm above, facing down.
 constexpr int kJawSide = 500;

@@ -7,7 +7,6 @@
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -72,11 +71,3 @@ void BM_PlainFieldLoop(benchmark::State& state)
 BENCHMARK(BM_PlainFieldLoop)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

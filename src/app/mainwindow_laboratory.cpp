@@ -79,6 +79,13 @@ int NameStart(const QString& path)
     return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1;
 }
 
+// An upload handler for the file at path: its folder and name apart.
+FTP::FtpHandler* NewUploadHandler(const QString& path, const QString& client, const QString& patient)
+{
+    const int cut = NameStart(path);
+    return new FTP::FtpHandler(path.left(cut), path.mid(cut), client, patient, true);
+}
+
 bool IsDigits(const QString& text)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
@@ -227,10 +234,8 @@ void MainWindow::UploadModel()
     if (!SaveStudyForUpload()) {
         return;
     }
-    const QString file = QString::fromStdWString(m_study->GetStudyFileName());
-    const int cut = NameStart(file);
-    auto* handler = new FTP::FtpHandler(file.left(cut), file.mid(cut), Settings::GetInstance()->LaboratoryUserId,
-                                        patient, true);
+    auto* handler = NewUploadHandler(QString::fromStdWString(m_study->GetStudyFileName()),
+                                     Settings::GetInstance()->LaboratoryUserId, patient);
     handler->PatientFullName() = fullName;
     StartLaboratoryUpload(handler, &FTP::FtpHandler::UploadOrUpdateAlignerModel, false, QString());
 }
@@ -262,9 +267,7 @@ void MainWindow::AcceptAndUploadStrippedModel()
         QMessageBox::critical(this, tr("Saving error"), tr("Error during saving model file"));
         return;
     }
-    const int cut = NameStart(copy);
-    auto* handler = new FTP::FtpHandler(copy.left(cut), copy.mid(cut), Settings::GetInstance()->LaboratoryUserId,
-                                        patient, true);
+    auto* handler = NewUploadHandler(copy, Settings::GetInstance()->LaboratoryUserId, patient);
     StartLaboratoryUpload(handler, &FTP::FtpHandler::UploadStrippedModelAndAccept, true, copy);
 }
 
@@ -296,9 +299,7 @@ void MainWindow::UploadModelForClientToCheck()
     if (!SaveStudyForUpload()) {
         return;
     }
-    const QString file = QString::fromStdWString(m_study->GetStudyFileName());
-    const int cut = NameStart(file);
-    auto* handler = new FTP::FtpHandler(file.left(cut), file.mid(cut), client, patient, true);
+    auto* handler = NewUploadHandler(QString::fromStdWString(m_study->GetStudyFileName()), client, patient);
     StartLaboratoryUpload(handler, &FTP::FtpHandler::UploadAlignerModelForClientToCheck, false, QString());
 }
 
@@ -315,10 +316,8 @@ void MainWindow::UploadIPAModel()
     if (!SaveStudyForUpload()) {
         return;
     }
-    const QString file = QString::fromStdWString(m_study->GetStudyFileName());
-    const int cut = NameStart(file);
-    auto* handler = new FTP::FtpHandler(file.left(cut), file.mid(cut), Settings::GetInstance()->LaboratoryUserId,
-                                        patient, true);
+    auto* handler = NewUploadHandler(QString::fromStdWString(m_study->GetStudyFileName()),
+                                     Settings::GetInstance()->LaboratoryUserId, patient);
     StartLaboratoryUpload(handler, &FTP::FtpHandler::UploadIPAModel, false, QString());
 }
 

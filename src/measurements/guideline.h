@@ -15,7 +15,7 @@ class HistorySet;
 namespace Measurements {
 
 // A guide line drawn over the model through picked points. The document owns
-// its guide lines; drawing and picking come with the measurements.
+// its guide lines.
 class GuideLine
 {
 public:
