@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ TEST_F(AnalysisTabTest, APagePerKindAndTheVisibleKeys)
         {5, tab.GetPopovithPage(), true, {16, 17, 24, 25, 44, 45, 46, 47}},
         {6, tab.GetKorkhausPage(), true, {0, 1, 8, 9, 49, 50, 52, 53}},
         {7, tab.GetTeethHeightsPage(), true, Range(76, 107)},
-        {8, tab.GetSymetryPage(), true, {}},
+        {8, tab.GetSymetryPage(), false, {}},
         {9, tab.GetPARIndexPage(), true, Range(54, 75)},
         {10, tab.GetRusianPage(), false, russian},
     };
