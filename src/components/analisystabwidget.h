@@ -39,6 +39,7 @@ class PARIndexOverbiteWidget;
 class PARIndexOverjetWidget;
 class PARIndexSegmentSumWidget;
 class TipDialog;
+class ViewPictureWidget;
 
 // The right-hand tab of the model analyses of the current model of a study:
 // the analysis combo, one page per analysis kind and the tooth chart, whose
@@ -80,6 +81,7 @@ public:
     QWidget* GetSymetryPage() const { return m_symetryPage; }
     QWidget* GetPARIndexPage() const { return m_parIndexPage; }
     QWidget* GetRusianPage() const { return m_rusianPage; }
+    ViewPictureWidget* GetRusianPicture() const { return m_rusianPicture; }
     QTextEdit* GetBoltonVerdict() const { return m_boltonVerdict; }
     // The PAR rows: 11 components and the sum; name and score labels.
     const std::vector<LabelWidget*>& GetPARNameLabels() const { return m_parNames; }
@@ -294,6 +296,7 @@ private:
         m_korkhausFields, m_boltonFields;
     QTextEdit* m_boltonVerdict = nullptr;
     std::vector<MeasurementEdit*> m_rusianFields;
+    ViewPictureWidget* m_rusianPicture = nullptr;
     std::vector<LabelWidget*> m_parNames;
     std::vector<LabelWidget*> m_parScores;
     PARIndexSegmentSumWidget* m_parSegmentWindow = nullptr;

@@ -2,6 +2,7 @@
 // and filled from their analysis on every refresh.
 #include "components/analisystabwidget.h"
 
+#include "components/componentresources.h"
 #include "components/labelwidget.h"
 #include "components/measurementedit.h"
 #include "components/parindexbuccalocclusionwidget.h"
@@ -9,6 +10,7 @@
 #include "components/parindexoverbitewidget.h"
 #include "components/parindexoverjetwidget.h"
 #include "components/parindexsegmentsumwidget.h"
+#include "components/viewpicturewidget.h"
 #include "geometry/geometry.h"
 #include "measurements/anterioanalyse.h"
 #include "measurements/boltonanalyse.h"
@@ -836,13 +838,13 @@ void AnalisysTabWidget::CreateRusianPage()
     auto* container = new QWidget(m_rusianPage);
     auto* row = new QHBoxLayout(container);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* picture = new QLabel(container);
-    picture->setMinimumWidth(270);
-    picture->setMaximumWidth(270);
-    picture->setMinimumHeight(380);
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(QPixmap(":/resources/rusianmeasuretoanalyse.png"));
-    row->addWidget(picture);
+    InitComponentResources();
+    m_rusianPicture = new ViewPictureWidget(container, false, false);
+    m_rusianPicture->setMinimumWidth(270);
+    m_rusianPicture->setMaximumWidth(270);
+    m_rusianPicture->setMinimumHeight(380);
+    m_rusianPicture->SetImage(QImage(":/resources/rusianmeasuretoanalyse.png"));
+    row->addWidget(m_rusianPicture);
     auto* grid = new QGridLayout();
     row->addLayout(grid);
     const int rows[10] = {0, 1, 2, 3, 4, 7, 8, 9, 10, 11};

@@ -9,6 +9,7 @@
 
 #include "applicationsettings/settings.h"
 #include "components/measurementedit.h"
+#include "components/viewpicturewidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "measurements/boltonanalyse.h"
@@ -303,6 +304,11 @@ TEST_F(AnalysisTabTest, TheBoltonPageShowsItsValuesAndVerdicts)
 
 TEST_F(AnalysisTabTest, RussianFieldsGoToTheCard)
 {
+    // The reference picture with its ten numbered measurements.
+    const QImage picture = tab.GetRusianPicture()->GetImage();
+    EXPECT_EQ(QSize(240, 338), picture.size());
+    EXPECT_EQ(270, tab.GetRusianPicture()->maximumWidth());
+
     ASSERT_NE(nullptr, model->rusianCard);
     model->rusianCard->ArchSizes[5] = 3.25f;
     model->parameters.currentAnalysis = model->analyses[0]; // the page refresh runs whatever is current

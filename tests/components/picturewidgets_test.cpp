@@ -624,6 +624,13 @@ TEST(PictureInfoDialog, KindsNameThePictureAndGateTheConfirmButton)
         EXPECT_EQ(QSize(700, 500), dialog.size());
         EXPECT_FALSE(dialog.GetConfirmButton()->isEnabled());
         EXPECT_EQ(" Next ", dialog.GetConfirmButton()->text());
+        // Every kind button shows its 53 x 68 picture instead of a text.
+        for (int number = 1; number <= 14; ++number) {
+            QPushButton* kind = dialog.GetKindButton(number);
+            EXPECT_FALSE(kind->icon().isNull()) << number;
+            EXPECT_TRUE(kind->text().isEmpty()) << number;
+            EXPECT_EQ(QSize(53, 68), kind->icon().availableSizes().value(0)) << number;
+        }
         EXPECT_EQ(325, dialog.GetCancelButton()->x());
         EXPECT_EQ(475, dialog.GetCancelAllButton()->x());
         EXPECT_TRUE(dialog.GetUserButton(1)->isHidden());
