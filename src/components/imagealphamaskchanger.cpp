@@ -25,6 +25,7 @@ void ImageAlphaMaskChanger::SetImage(const QImage* image, const std::vector<QPoi
                                           : image->convertToFormat(QImage::Format_ARGB32);
     setFixedSize(m_source.size());
     m_displayed = m_source;
+    m_backgroundStale = true;
     m_points = QVector<QPointF>(points.begin(), points.end());
     if (!m_points.isEmpty())
         RebuildPolygon();
@@ -131,21 +132,23 @@ void ImageAlphaMaskChanger::wheelEvent(QWheelEvent* event)
     const QSize size(static_cast<int>(std::lround(m_source.width() * m_zoom)),
                      static_cast<int>(std::lround(m_source.height() * m_zoom)));
     m_displayed = m_source.isNull() ? QImage() : m_source.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);
+    m_backgroundStale = true;
     RebuildPolygon();
     setFixedSize(m_displayed.size());
     event->accept();
     update();
 }
 
-const QPixmap& ImageAlphaMaskChanger::Checkerboard()
+const QImage& ImageAlphaMaskChanger::Background()
 {
     const int cell = std::max(1, CellSize());
-    if (m_checkerboardSize == size() && m_checkerboardCell == cell && !m_checkerboard.isNull())
-        return m_checkerboard;
-    m_checkerboardSize = size();
-    m_checkerboardCell = cell;
-    m_checkerboard = QPixmap(std::max(1, width()), std::max(1, height()));
-    QPainter p(&m_checkerboard);
+    if (!m_backgroundStale && m_backgroundSize == size() && m_backgroundCell == cell && !m_background.isNull())
+        return m_background;
+    m_backgroundStale = false;
+    m_backgroundSize = size();
+    m_backgroundCell = cell;
+    m_background = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    QPainter p(&m_background);
     p.setPen(Qt::NoPen);
     const int rows = static_cast<int>(std::lround(height() / cell + 0.5));
     const int columns = static_cast<int>(std::lround(width() / cell + 0.5));
@@ -155,15 +158,15 @@ const QPixmap& ImageAlphaMaskChanger::Checkerboard()
             p.drawRect(c * cell, r * cell, cell, cell);
         }
     }
-    return m_checkerboard;
+    p.drawImage(QPoint(width() / 2 - m_displayed.width() / 2, height() / 2 - m_displayed.height() / 2), m_displayed);
+    return m_background;
 }
 
 void ImageAlphaMaskChanger::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, Checkerboard());
+    p.drawImage(0, 0, Background());
     const QPoint corner(width() / 2 - m_displayed.width() / 2, height() / 2 - m_displayed.height() / 2);
-    p.drawImage(corner, m_displayed);
     // The mask over the picture (drawn straight on it, as a transparent
     // overlay of the picture's size would show): the polygon, then its points.
     p.translate(corner);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QPointF>
 #include <QPolygonF>
 #include <QVector>
@@ -46,8 +45,9 @@ private:
     // Display pixels per source pixel.
     double Scale() const;
     void RebuildPolygon();
-    // The checkerboard of the widget's size and cell, drawn once per both.
-    const QPixmap& Checkerboard();
+    // The checkerboard with the displayed image over it, drawn once per
+    // widget size, zoom and image.
+    const QImage& Background();
 
     QScrollArea* m_scrollArea = nullptr; // the parent when it is one
     QImage m_source;
@@ -59,9 +59,10 @@ private:
     bool m_dragging = false;
     QVector<QPointF> m_points;
     QPolygonF m_polygon;
-    QPixmap m_checkerboard;
-    QSize m_checkerboardSize;
-    int m_checkerboardCell = 0;
+    QImage m_background;
+    QSize m_backgroundSize;
+    int m_backgroundCell = 0;
+    bool m_backgroundStale = true; // the displayed image changed
 };
 
 } // namespace Components
