@@ -1,8 +1,10 @@
 // The picture tab's list of 50 kept 24-megapixel photos (first full paint
 // and resident memory), and a slider step of the rotation and adjustment
-// previews, each beside its yardstick in the same process.
+// previews, and a repaint of the mask editor after a point drag step, each
+// beside its yardstick in the same process.
 #include "applicationsettings/settings.h"
 #include "components/adjustmentpicturewidget.h"
+#include "components/imagealphamaskchanger.h"
 #include "components/picturelistview.h"
 #include "components/rotatepicturewidget.h"
 #include "components/singlepicturedelegate.h"
@@ -16,12 +18,15 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QSlider>
 #include <QTransform>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -186,5 +191,52 @@ void BM_YardstickCopy(benchmark::State& state)
         benchmark::DoNotOptimize(Photo().copy());
 }
 BENCHMARK(BM_YardstickCopy)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+// The mask editor at zoom 0.5 on a 3200 x 2400 picture (1600 x 1200 shown),
+// a 24-point polygon: one drag step of a point, then the widget painted.
+const QImage& MaskPicture()
+{
+    static const QImage picture = Photo().copy(0, 0, 3200, 2400).convertToFormat(QImage::Format_ARGB32);
+    return picture;
+}
+
+void BM_MaskDragRepaint(benchmark::State& state)
+{
+    App();
+    Vreo::Components::ImageAlphaMaskChanger mask(nullptr);
+    std::vector<QPointF> points;
+    for (int i = 0; i < 24; ++i)
+        points.emplace_back(1600 + 1000 * std::cos(i * 0.2618), 1200 + 800 * std::sin(i * 0.2618));
+    mask.SetImage(&MaskPicture(), points);
+    for (int i = 0; i < 5; ++i) {
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&mask, &wheel);
+    }
+    QImage target(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    const QPointF start(1300, 600); // point 0 shown at zoom 0.5
+    QMouseEvent press(QEvent::MouseButtonPress, start, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&mask, &press);
+    int step = 0;
+    for (auto _ : state) {
+        const QPointF at = start + QPointF(++step % 40, 0);
+        QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&mask, &move);
+        mask.render(&target);
+    }
+}
+BENCHMARK(BM_MaskDragRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_YardstickDrawScaledImage(benchmark::State& state)
+{
+    App();
+    const QImage shown = MaskPicture().scaled(1600, 1200, Qt::KeepAspectRatio, Qt::FastTransformation);
+    QImage target(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter p(&target);
+        p.drawImage(0, 0, shown);
+    }
+}
+BENCHMARK(BM_YardstickDrawScaledImage)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace

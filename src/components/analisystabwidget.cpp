@@ -443,6 +443,7 @@ void AnalisysTabWidget::Update(Studies::Study* study, bool fieldsOnly)
     UpdateBoltonPage();
     UpdatePARIndexPage();
     UpdateRusianPage();
+    UpdateSymetryPage();
 }
 
 void AnalisysTabWidget::Retranslate()
@@ -462,6 +463,7 @@ void AnalisysTabWidget::Retranslate()
     RetranslateKorkhausPage();
     RetranslateBoltonPage();
     RetranslatePARIndexPage();
+    RetranslateSymetryPage();
     Update(m_study, false);
 }
 

@@ -5,12 +5,16 @@
 #include <initializer_list>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
 class QTextEdit;
 
 namespace Vreo {
@@ -19,6 +23,8 @@ class Geometry;
 }
 namespace Measurements {
 class Analyse;
+class PARIndexAnalyse;
+class Symetry;
 }
 namespace Studies {
 class Study;
@@ -27,8 +33,13 @@ namespace Components {
 
 class LabelWidget;
 class MeasurementEdit;
+class PARIndexBuccalOcclusionWidget;
+class PARIndexCenterlineWidget;
+class PARIndexOverbiteWidget;
+class PARIndexOverjetWidget;
 class PARIndexSegmentSumWidget;
 class TipDialog;
+class ViewPictureWidget;
 
 // The right-hand tab of the model analyses of the current model of a study:
 // the analysis combo, one page per analysis kind and the tooth chart, whose
@@ -70,11 +81,25 @@ public:
     QWidget* GetSymetryPage() const { return m_symetryPage; }
     QWidget* GetPARIndexPage() const { return m_parIndexPage; }
     QWidget* GetRusianPage() const { return m_rusianPage; }
+    ViewPictureWidget* GetRusianPicture() const { return m_rusianPicture; }
     QTextEdit* GetBoltonVerdict() const { return m_boltonVerdict; }
     // The PAR rows: 11 components and the sum; name and score labels.
     const std::vector<LabelWidget*>& GetPARNameLabels() const { return m_parNames; }
     const std::vector<LabelWidget*>& GetPARScoreLabels() const { return m_parScores; }
     PARIndexSegmentSumWidget* GetPARSegmentWindow() const { return m_parSegmentWindow; }
+    PARIndexBuccalOcclusionWidget* GetPARBuccalWindow() const { return m_parBuccalWindow; }
+    PARIndexOverjetWidget* GetPAROverjetWindow() const { return m_parOverjetWindow; }
+    PARIndexOverbiteWidget* GetPAROverbiteWindow() const { return m_parOverbiteWindow; }
+    PARIndexCenterlineWidget* GetPARCenterlineWindow() const { return m_parCenterlineWindow; }
+    // The symmetry page's controls.
+    QRadioButton* GetSymetryMaxillaButton() const { return m_symetryMaxilla; }
+    QRadioButton* GetSymetryMandibleButton() const { return m_symetryMandible; }
+    QPushButton* GetSymetryNewAxisButton() const { return m_symetryNewAxis; }
+    QPushButton* GetSymetryAxisFromGridButton() const { return m_symetryAxisFromGrid; }
+    QCheckBox* GetSymetryShowAllBox() const { return m_symetryShowAll; }
+    QTabWidget* GetSymetryTabs() const { return m_symetryTabs; }
+    QTableWidget* GetSymetryFreeTable() const { return m_symetryFreeTable; }
+    QTableWidget* GetSymetryAnalysisTable() const { return m_symetryAnalysisTable; }
     // The highlight style of the current skin.
     static QString HighlightStyle();
 
@@ -148,6 +173,16 @@ public slots:
     void PARIndex9ClickedSlot();
     void PARIndex10ClickedSlot();
     void PARIndex11ClickedSlot();
+    void SymetryMaxillaMandibleClickedSlot(bool checked);
+    void SymetryTabCurrentChangedSlot(int index);
+    void SymetryShowAllStateChangedSlot(int state);
+    void SymetryTableCurrentCellChangedSlot(int row, int column, int previousRow, int previousColumn);
+    void SymetryNewAxisClickedSlot();
+    void SymetryAxisFromGridClickedSlot();
+    void PARIndexBuccalOcclusionWidgetApplyChangesSlot();
+    void PARIndexCenterlineWidgetApplyChangesSlot();
+    void PARIndexOverjetWidgetApplyChangesSlot();
+    void PARIndexOverbiteWidgetApplyChangesSlot();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -199,9 +234,17 @@ private:
     void UpdateBoltonPage();
     void UpdateRusianPage();
     void RetranslatePARIndexPage();
+    void RetranslateSymetryPage();
+    void UpdateSymetryPage();
+    // The current model's symmetry when the slots may act on it; null otherwise.
+    Measurements::Symetry* CurrentSymetry(bool checkUpdating) const;
     void UpdatePARIndexPage();
     // A PAR row clicked (1-11): the view turned for it; rows 1-6 list their segments.
     void PARIndexRowClicked(int row);
+    // Closes and deletes the five PAR windows and makes them anew.
+    void CreatePARIndexWindows();
+    // The PAR analysis of the current model; null without one.
+    Measurements::PARIndexAnalyse* CurrentPARIndex() const;
     // The current analysis of the current model; null without one.
     Measurements::Analyse* CurrentAnalysis() const;
     // The current analysis when it is of the kind.
@@ -253,9 +296,23 @@ private:
         m_korkhausFields, m_boltonFields;
     QTextEdit* m_boltonVerdict = nullptr;
     std::vector<MeasurementEdit*> m_rusianFields;
+    ViewPictureWidget* m_rusianPicture = nullptr;
     std::vector<LabelWidget*> m_parNames;
     std::vector<LabelWidget*> m_parScores;
     PARIndexSegmentSumWidget* m_parSegmentWindow = nullptr;
+    PARIndexBuccalOcclusionWidget* m_parBuccalWindow = nullptr;
+    PARIndexOverjetWidget* m_parOverjetWindow = nullptr;
+    PARIndexOverbiteWidget* m_parOverbiteWindow = nullptr;
+    PARIndexCenterlineWidget* m_parCenterlineWindow = nullptr;
+    bool m_parBuccalRight = true; // the buccal window edits the right side
+    QRadioButton* m_symetryMaxilla = nullptr;
+    QPushButton* m_symetryNewAxis = nullptr;
+    QRadioButton* m_symetryMandible = nullptr;
+    QPushButton* m_symetryAxisFromGrid = nullptr;
+    QCheckBox* m_symetryShowAll = nullptr;
+    QTabWidget* m_symetryTabs = nullptr;
+    QTableWidget* m_symetryFreeTable = nullptr;
+    QTableWidget* m_symetryAnalysisTable = nullptr;
 };
 
 } // namespace Components

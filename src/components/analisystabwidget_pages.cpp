@@ -2,9 +2,15 @@
 // and filled from their analysis on every refresh.
 #include "components/analisystabwidget.h"
 
+#include "components/componentresources.h"
 #include "components/labelwidget.h"
 #include "components/measurementedit.h"
+#include "components/parindexbuccalocclusionwidget.h"
+#include "components/parindexcenterlinewidget.h"
+#include "components/parindexoverbitewidget.h"
+#include "components/parindexoverjetwidget.h"
 #include "components/parindexsegmentsumwidget.h"
+#include "components/viewpicturewidget.h"
 #include "geometry/geometry.h"
 #include "measurements/anterioanalyse.h"
 #include "measurements/boltonanalyse.h"
@@ -446,12 +452,6 @@ void AnalisysTabWidget::CreateTeethHeightsPage()
     m_teethHeightsPage = NewPage(g, false, -1);
 }
 
-void AnalisysTabWidget::CreateSymetryPage()
-{
-    QGridLayout* g = nullptr;
-    m_symetryPage = NewPage(g, false, 2);
-}
-
 void AnalisysTabWidget::CreatePARIndexPage()
 {
     QGridLayout* g = nullptr;
@@ -487,8 +487,37 @@ void AnalisysTabWidget::CreatePARIndexPage()
     line->setStyleSheet(kSeparatorStyle);
     line->setFixedSize(30, 1);
     g->addWidget(line, 11, 1);
+    CreatePARIndexWindows();
+}
+
+void AnalisysTabWidget::CreatePARIndexWindows()
+{
+    QWidget* const old[5] = {m_parSegmentWindow, m_parBuccalWindow, m_parOverjetWindow, m_parOverbiteWindow,
+                             m_parCenterlineWindow};
+    for (QWidget* window : old) {
+        if (window != nullptr) {
+            window->close();
+            delete window;
+        }
+    }
     m_parSegmentWindow = new PARIndexSegmentSumWidget(this);
-    m_parSegmentWindow->hide();
+    m_parBuccalWindow = new PARIndexBuccalOcclusionWidget(this);
+    m_parOverjetWindow = new PARIndexOverjetWidget(this);
+    m_parOverbiteWindow = new PARIndexOverbiteWidget(this);
+    m_parCenterlineWindow = new PARIndexCenterlineWidget(this);
+    connect(m_parBuccalWindow, &PARIndexChoiceWidget::applyChanges, this,
+            &AnalisysTabWidget::PARIndexBuccalOcclusionWidgetApplyChangesSlot);
+    connect(m_parCenterlineWindow, &PARIndexChoiceWidget::applyChanges, this,
+            &AnalisysTabWidget::PARIndexCenterlineWidgetApplyChangesSlot);
+    connect(m_parOverjetWindow, &PARIndexChoiceWidget::applyChanges, this,
+            &AnalisysTabWidget::PARIndexOverjetWidgetApplyChangesSlot);
+    connect(m_parOverbiteWindow, &PARIndexChoiceWidget::applyChanges, this,
+            &AnalisysTabWidget::PARIndexOverbiteWidgetApplyChangesSlot);
+}
+
+Measurements::PARIndexAnalyse* AnalisysTabWidget::CurrentPARIndex() const
+{
+    return CurrentOfKind<Measurements::PARIndexAnalyse>();
 }
 
 void AnalisysTabWidget::RetranslatePARIndexPage()
@@ -500,10 +529,18 @@ void AnalisysTabWidget::RetranslatePARIndexPage()
         TAB_TEXT("Left buccal occlusion"), TAB_TEXT("Sum")};
     for (size_t i = 0; i < m_parNames.size(); ++i)
         m_parNames[i]->SetText(tr(names[i]));
+    CreatePARIndexWindows();
 }
 
 void AnalisysTabWidget::UpdatePARIndexPage()
 {
+    Geometry::Geometry* model = m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
+    if (model == nullptr)
+        return;
+    if (m_parOverjetWindow->isVisible())
+        m_parOverjetWindow->SetGeometry(model);
+    if (m_parOverbiteWindow->isVisible())
+        m_parOverbiteWindow->SetGeometry(model);
     auto* a = CurrentOfKind<Measurements::PARIndexAnalyse>();
     if (a == nullptr)
         return;
@@ -523,14 +560,51 @@ void AnalisysTabWidget::PARIndexRowClicked(int row)
     Geometry::Geometry* model = m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
     if (a == nullptr || model == nullptr)
         return;
-    if (QWidget* window = GetMainWindow()) {
-        m_parSegmentWindow->move(window->x() + window->width() - m_parSegmentWindow->width() - 20, window->y() + 50);
-    }
-    m_parSegmentWindow->hide();
+    QWidget* const windows[5] = {m_parSegmentWindow, m_parBuccalWindow, m_parOverjetWindow, m_parOverbiteWindow,
+                                 m_parCenterlineWindow};
+    QWidget* shown = row <= 6    ? static_cast<QWidget*>(m_parSegmentWindow)
+                     : row == 8  ? static_cast<QWidget*>(m_parOverjetWindow)
+                     : row == 9  ? static_cast<QWidget*>(m_parOverbiteWindow)
+                     : row == 10 ? static_cast<QWidget*>(m_parCenterlineWindow)
+                                 : static_cast<QWidget*>(m_parBuccalWindow);
+    if (QWidget* window = GetMainWindow())
+        shown->move(window->x() + window->width() - shown->width() - 20, window->y() + 50);
+    for (QWidget* window : windows)
+        window->hide();
     model->SetMeasuringSegment(row);
     m_analysisCombo->setFocus();
-    if (row > 6)
-        return; // the choice windows of rows 7-11 are not built yet
+    const Measurements::PARIndexRecord& r = a->record;
+    switch (row) {
+    case 7:
+    case 11: {
+        m_parBuccalRight = row == 7;
+        const int first = row == 7 ? 0 : 10;
+        m_parBuccalWindow->SetAnteroPosterior(r.values[first]);
+        m_parBuccalWindow->SetVertical(r.values[first + 1]);
+        m_parBuccalWindow->SetTransverse(r.values[first + 2]);
+        m_parBuccalWindow->show();
+        return;
+    }
+    case 8:
+        m_parOverjetWindow->SetFromMeasurement(r.values[3]);
+        m_parOverjetWindow->SetAntCrossBites(r.values[4]);
+        m_parOverjetWindow->SetMeasuredScore(r.values[5]);
+        m_parOverjetWindow->SetGeometry(model);
+        m_parOverjetWindow->show();
+        return;
+    case 9:
+        m_parOverbiteWindow->SetChoices(r.values[6], r.values[7]);
+        m_parOverbiteWindow->SetMeasuredScore(r.values[8]);
+        m_parOverbiteWindow->SetGeometry(model);
+        m_parOverbiteWindow->show();
+        return;
+    case 10:
+        m_parCenterlineWindow->SetValue(r.values[9]);
+        m_parCenterlineWindow->show();
+        return;
+    default:
+        break;
+    }
     struct Segment
     {
         int key;
@@ -566,6 +640,39 @@ void AnalisysTabWidget::PARIndex8ClickedSlot() { PARIndexRowClicked(8); }
 void AnalisysTabWidget::PARIndex9ClickedSlot() { PARIndexRowClicked(9); }
 void AnalisysTabWidget::PARIndex10ClickedSlot() { PARIndexRowClicked(10); }
 void AnalisysTabWidget::PARIndex11ClickedSlot() { PARIndexRowClicked(11); }
+
+void AnalisysTabWidget::PARIndexBuccalOcclusionWidgetApplyChangesSlot()
+{
+    Measurements::PARIndexAnalyse* a = CurrentPARIndex();
+    if (a == nullptr)
+        return;
+    const int32_t values[3] = {m_parBuccalWindow->GetAnteroPosterior(), m_parBuccalWindow->GetVertical(),
+                               m_parBuccalWindow->GetTransverse()};
+    if (m_parBuccalRight)
+        a->SetRightBuccalOcclusion(values[0], values[1], values[2]);
+    else
+        a->SetLeftBuccalOcclusion(values[0], values[1], values[2]);
+}
+
+void AnalisysTabWidget::PARIndexCenterlineWidgetApplyChangesSlot()
+{
+    if (Measurements::PARIndexAnalyse* a = CurrentPARIndex())
+        a->SetCenterline(m_parCenterlineWindow->GetValue());
+}
+
+void AnalisysTabWidget::PARIndexOverjetWidgetApplyChangesSlot()
+{
+    if (Measurements::PARIndexAnalyse* a = CurrentPARIndex())
+        a->SetOverjet(m_parOverjetWindow->GetFromMeasurement(), m_parOverjetWindow->GetAntCrossBites(),
+                      m_parOverjetWindow->GetMeasuredScore());
+}
+
+void AnalisysTabWidget::PARIndexOverbiteWidgetApplyChangesSlot()
+{
+    if (Measurements::PARIndexAnalyse* a = CurrentPARIndex())
+        a->SetOverbite(m_parOverbiteWindow->GetOpenBiteChoice(), m_parOverbiteWindow->GetOverbite(),
+                       m_parOverbiteWindow->GetMeasuredScore());
+}
 
 // ---- Korkhaus ----
 
@@ -731,13 +838,13 @@ void AnalisysTabWidget::CreateRusianPage()
     auto* container = new QWidget(m_rusianPage);
     auto* row = new QHBoxLayout(container);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* picture = new QLabel(container);
-    picture->setMinimumWidth(270);
-    picture->setMaximumWidth(270);
-    picture->setMinimumHeight(380);
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(QPixmap(":/resources/rusianmeasuretoanalyse.png"));
-    row->addWidget(picture);
+    InitComponentResources();
+    m_rusianPicture = new ViewPictureWidget(container, false, false);
+    m_rusianPicture->setMinimumWidth(270);
+    m_rusianPicture->setMaximumWidth(270);
+    m_rusianPicture->setMinimumHeight(380);
+    m_rusianPicture->SetImage(QImage(":/resources/rusianmeasuretoanalyse.png"));
+    row->addWidget(m_rusianPicture);
     auto* grid = new QGridLayout();
     row->addLayout(grid);
     const int rows[10] = {0, 1, 2, 3, 4, 7, 8, 9, 10, 11};

@@ -1,7 +1,19 @@
 #include "components/personalinformationdialog.h"
 
+#include "applicationsettings/settings.h"
+#include "components/picturedialogs.h"
+#include "components/pictureinfodialog.h"
+#include "components/picturelistview.h"
+#include "geometry/geometry.h"
+#include "geometry/geometrypictures.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "images/externalimagelist.h"
+#include "images/internalimage.h"
+#include "images/picturelistcreator.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
+#include "utils/fileutils.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,6 +22,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +117,12 @@ PersonalInformationDialog::PersonalInformationDialog(Studies::Study* study, bool
     m_photoLabel->setAlignment(Qt::AlignCenter);
     m_photoLabel->setMinimumSize(1, 1);
     photoLayout->addWidget(m_photoLabel, 1);
+    m_pickFromModel = new QPushButton(tr("Pick photo from model pictures"), photo);
+    m_pickFromDisc = new QPushButton(tr("Pick photo from disc"), photo);
+    m_pickFromModel->setAutoDefault(false);
+    m_pickFromDisc->setAutoDefault(false);
+    photoLayout->addWidget(m_pickFromModel);
+    photoLayout->addWidget(m_pickFromDisc);
 
     auto* treatment = new QGroupBox(tr("Treatment"), this);
     auto* treatmentGrid = new QGridLayout(treatment);
@@ -152,12 +171,18 @@ PersonalInformationDialog::PersonalInformationDialog(Studies::Study* study, bool
     }
     if (desktop.height() <= 768) {
         photo->setMaximumHeight(300);
+        m_pickFromModel->setMaximumHeight(25);
+        m_pickFromDisc->setMaximumHeight(25);
         m_save->setMaximumHeight(25);
         m_quit->setMaximumHeight(25);
     }
 
     connect(m_save, &QPushButton::clicked, this, &PersonalInformationDialog::OkClicked);
     connect(m_quit, &QPushButton::clicked, this, &PersonalInformationDialog::onCancelClicked);
+    connect(m_pickFromModel, &QPushButton::clicked, this, &PersonalInformationDialog::onFormEdited);
+    connect(m_pickFromModel, &QPushButton::clicked, this, &PersonalInformationDialog::PickPicture);
+    connect(m_pickFromDisc, &QPushButton::clicked, this, &PersonalInformationDialog::onFormEdited);
+    connect(m_pickFromDisc, &QPushButton::clicked, this, &PersonalInformationDialog::PickPictureFromDisc);
     for (QLineEdit* edit : {m_identifier, m_name, m_surname, m_pesel, m_place, m_street, m_house, m_city, m_postCode,
                             m_phone, m_email})
         connect(edit, &QLineEdit::textChanged, this, &PersonalInformationDialog::onFormEdited);
@@ -214,6 +239,104 @@ void PersonalInformationDialog::ShowPhoto()
     }
     m_photoLabel->setPixmap(
         QPixmap::fromImage(m_photo.scaled(m_photoLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void PersonalInformationDialog::PickPicture()
+{
+    QDialog dialog(nullptr);
+    dialog.setWindowTitle(tr("Pick picture"));
+    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    dialog.setObjectName(QStringLiteral("PickPictureDialog"));
+    auto* grid = new QGridLayout(&dialog);
+    auto* view = new PictureListView(&dialog);
+    auto* apply = new QPushButton(tr("Apply"), &dialog);
+    auto* cancel = new QPushButton(tr("Cancel"), &dialog);
+    grid->addWidget(view, 0, 0, 1, 2);
+    grid->addWidget(apply, 1, 0);
+    grid->addWidget(cancel, 1, 1);
+    dialog.setMinimumSize(300, 500);
+    connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+    Images::ExternalImageList external(nullptr);
+    view->Clear();
+    view->SetExternalImageList(&external);
+    view->SetStudy(m_study);
+    const std::vector<Images::InternalImage*> pictures =
+        m_study != nullptr ? Images::PictureListCreator::GetInternalImageList(m_study, false, QString(), false)
+                           : std::vector<Images::InternalImage*>();
+    for (size_t i = 0; i < pictures.size(); ++i)
+        view->AppendPicture(static_cast<int32_t>(i));
+    view->UpdateLayout();
+    const int result = PictureDialogs::Get().Exec(&dialog);
+    const int32_t chosen = view->HasCurrentPicture() ? view->GetCurrentPicture() : -1;
+    view->Clear();
+    if (result != QDialog::Accepted || chosen < 0 || chosen >= static_cast<int32_t>(pictures.size()))
+        return;
+    if (QImage* image = pictures[static_cast<size_t>(chosen)]->GetImage()) {
+        m_photo = image->copy();
+        ShowPhoto();
+    }
+}
+
+void PersonalInformationDialog::PickPictureFromDisc()
+{
+    if (m_study == nullptr)
+        return;
+    ApplicationSettings::Settings* settings = ApplicationSettings::Settings::GetInstance();
+    const QString title = tr("Add picture to the model");
+    const QStringList files = PictureDialogs::Get().OpenFileNames(
+        nullptr, tr("Select picture"), settings->GetImagePath(),
+        tr("Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)"));
+    if (files.isEmpty() || files.first().isEmpty())
+        return;
+    const QString file = files.first();
+    auto step = std::make_unique<History::HistorySet>();
+    const auto read = [&file]() {
+        QImageReader reader(file);
+        reader.setDecideFormatFromContent(true);
+        return reader.read();
+    };
+    const QImage image = read();
+    if (image.isNull()) {
+        PictureDialogs::Get().Critical(nullptr, title, tr("File load error. Format is not recognizable."));
+        return;
+    }
+    PictureInfoDialog info(nullptr, image.copy(), true);
+    info.SetPrefix(QString());
+    const std::wstring fileName = Utils::FileUtils::GetFileName(file.toStdWString());
+    const std::wstring extension = Utils::FileUtils::GetFileExtension(fileName);
+    info.SetName(QString::fromStdWString(fileName.substr(0, fileName.size() - extension.size())));
+    info.setModal(true);
+    if (PictureDialogs::Get().Exec(&info) != QDialog::Accepted)
+        return;
+    const QImage* prepared = info.workingPicture.GetImage();
+    if (prepared == nullptr)
+        return;
+    auto picture = std::make_unique<Images::InternalImage>(-1);
+    if (!picture->LoadFromImage(std::make_unique<QImage>(*prepared), info.GetFullName().toStdWString(),
+                                info.GetDescription().toStdWString(), true, info.xRayKind)
+        || read().isNull()) {
+        PictureDialogs::Get().Critical(nullptr, title, tr("File load error. Format is not recognizable."));
+        return;
+    }
+    picture->SetCalibrated(info.IsCalibrated());
+    picture->xRay = info.IsXRayPicture();
+    Images::InternalImage* kept = picture.get();
+    if (Geometry::Geometry* first = m_study->GetGeometry(0)) {
+        Geometry::AddInternalImage(*first, picture.release(), step.get(), false);
+        m_study->NumberPictures();
+        // The X-ray index names the new picture study-wide.
+        if (kept->xRay)
+            first->SetXRayIndex(Images::PictureListCreator::GetStudyIndex(m_study, kept), true, true, step.get());
+        settings->SetImagePath(QString::fromStdWString(Utils::FileUtils::GetDirectory(file.toStdWString())));
+        m_discStep = step.get();
+        History::HistoryManager::Instance().AddSet(step.release());
+        m_study->PicturesChanged();
+    }
+    if (QImage* stored = kept->GetImage())
+        m_photo = stored->copy();
+    ShowPhoto();
 }
 
 void PersonalInformationDialog::onFormEdited()

@@ -11,6 +11,9 @@ class QPushButton;
 class QTextEdit;
 
 namespace Vreo {
+namespace History {
+class HistorySet;
+}
 namespace Studies {
 class Study;
 }
@@ -46,8 +49,16 @@ public:
     QCheckBox* GetTreatmentCompletedBox() const { return m_treatmentCompleted; }
     QPushButton* GetSaveButton() const { return m_save; }
     QPushButton* GetQuitButton() const { return m_quit; }
+    QPushButton* GetPickFromModelButton() const { return m_pickFromModel; }
+    QPushButton* GetPickFromDiscButton() const { return m_pickFromDisc; }
+    // The photo the form holds (reaches the record with Save).
+    const QImage& GetPhoto() const { return m_photo; }
+    // The undo step of the last picture taken from disc; null before.
+    History::HistorySet* GetDiscPictureStep() const { return m_discStep; }
 
 public slots:
+    void PickPicture();
+    void PickPictureFromDisc();
     void OkClicked();
     void onCancelClicked();
     void onFormEdited();
@@ -87,6 +98,9 @@ private:
     QCheckBox* m_treatmentCompleted;
     QPushButton* m_save;
     QPushButton* m_quit;
+    QPushButton* m_pickFromModel;
+    QPushButton* m_pickFromDisc;
+    History::HistorySet* m_discStep = nullptr; // owned by the history once added
 };
 
 } // namespace Components

@@ -2,6 +2,7 @@
 
 #include "applicationsettings/settings.h"
 #include "components/adjustmentpicturewidget.h"
+#include "components/componentresources.h"
 #include "components/imagecropper.h"
 #include "components/picturedialogs.h"
 #include "components/rotatepicturewidget.h"
@@ -89,6 +90,7 @@ QString Spaced(const QString& text)
 
 PictureInfoDialog::PictureInfoDialog(QWidget* parent, const QImage& picture, bool lastPicture) : QDialog(parent)
 {
+    InitComponentResources();
     setWindowModality(Qt::WindowModal);
     setFixedSize(700, 500);
     setWindowTitle(tr("Picture information"));

@@ -4,6 +4,7 @@
 #include "cephalometry/cephalometry.h"
 #include "components/adjustmentpicturewidget.h"
 #include "components/imagecropper.h"
+#include "components/personalinformationdialog.h"
 #include "components/pictureinfodialog.h"
 #include "components/takepicturedialog.h"
 #include "components/whereaddresources.h"
@@ -23,6 +24,7 @@
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
 #include "studies/historycommandcephalometry.h"
+#include "studies/personalinformation.h"
 #include "studies/study.h"
 #include "utils/fileutils.h"
 
@@ -158,6 +160,7 @@ PictureTabWidget::PictureTabWidget(const QString& title, QWidget* parent, Qt::Wi
     MoveDownAction = NewAction(SLOT(MoveDownClickedSlot()));
     GenerateCephalometryPicAction = NewAction(SLOT(GenerateCephalometryPicClickedSlot()));
     SetAsCephalogramAction = NewAction(SLOT(SetAsCephalogramClickedSlot()));
+    SetAsPersonalAction = NewAction(SLOT(SetAsPersonalClickedSlot()));
     PrintPictureAction = NewAction(SLOT(PrintPictureClickedSlot()));
     ShowFloatingAction = NewAction(SLOT(ListMouseDoubleClickedSlot()));
     RetranslateTexts();
@@ -204,6 +207,7 @@ void PictureTabWidget::RetranslateTexts()
     MoveDownAction->setText(tr("Move down"));
     GenerateCephalometryPicAction->setText(tr("Generate cephalometry picture"));
     SetAsCephalogramAction->setText(tr("Set as cephalogram"));
+    SetAsPersonalAction->setText(tr("Set as personal"));
     PrintPictureAction->setText(tr("Print picture"));
     ShowFloatingAction->setText(tr("Show as floating window"));
 }
@@ -298,7 +302,7 @@ QMenu* PictureTabWidget::BuildMenu(MenuKind kind)
         for (QAction* a : {PictureInfoAction, ExportPictureAction, ExportAllPictureAction, RemovePictureAction, CalibratePictureAction,
                            CropAction, RotateAction, RotateLeftAction, RotateRightAction, MirrorHorizontalyAction,
                            MirrorVerticalyAction, AdjustmentAction, MoveUpAction, MoveDownAction,
-                           GenerateCephalometryPicAction, SetAsCephalogramAction})
+                           GenerateCephalometryPicAction, SetAsCephalogramAction, SetAsPersonalAction})
             menu->addAction(a);
         menu->addSeparator();
         menu->addAction(ShowFloatingAction);
@@ -911,6 +915,22 @@ void PictureTabWidget::SetAsCephalogramClickedSlot()
     qDebug() << "Index to set : " << index;
     study->GetCurrentGeometry()->SetXRayIndex(index, true, true, nullptr);
     RefreshPictureList();
+}
+
+void PictureTabWidget::SetAsPersonalClickedSlot()
+{
+    if (study == nullptr)
+        return;
+    const Selection selection = GetSelection();
+    if (selection.internal == nullptr)
+        return;
+    // The photograph is not an undo step.
+    if (Studies::PersonalInformation* record = study->GetPersonalInformation()) {
+        if (QImage* image = selection.internal->GetImage())
+            record->SetPhoto(std::make_unique<QImage>(image->copy()));
+    }
+    PersonalInformationDialog dialog(study, false, false, window());
+    PictureDialogs::Get().Exec(&dialog);
 }
 
 void PictureTabWidget::PrintPictureClickedSlot()

@@ -112,6 +112,7 @@ public slots:
     void MoveDownClickedSlot();
     void GenerateCephalometryPicClickedSlot();
     void SetAsCephalogramClickedSlot();
+    void SetAsPersonalClickedSlot();
     void PrintPictureClickedSlot();
     void paintRequestedPicture(QPrinter* printer);
 
@@ -157,6 +158,7 @@ public:
     QAction* MoveDownAction;
     QAction* GenerateCephalometryPicAction;
     QAction* SetAsCephalogramAction;
+    QAction* SetAsPersonalAction;
     QAction* PrintPictureAction;
     QAction* ShowFloatingAction;
 };

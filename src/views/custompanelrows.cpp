@@ -4,7 +4,7 @@
 #include "images/internalimage.h"
 #include "studies/study.h"
 #include "studies/historycommandcustomviewwidget.h"
-#include "views/picturesitemdelegate.h"
+#include "components/picturesitemdelegate.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -172,7 +172,6 @@ void PickPanelPicture(QWidget* parent, Studies::Study* study, int panel, bool no
         rows << PictureRowText(*pictures[i], int(i), xRay);
     PicturesItemDelegate delegate;
     delegate.SetGeometry(current);
-    delegate.SetPictures(pictures);
     const int row = PickRow(parent, Tr("Pick picture"), rows, &delegate);
     if (row < 0 || row >= int(pictures.size()))
         return;

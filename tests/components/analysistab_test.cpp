@@ -9,6 +9,7 @@
 
 #include "applicationsettings/settings.h"
 #include "components/measurementedit.h"
+#include "components/viewpicturewidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "measurements/boltonanalyse.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -151,7 +153,7 @@ TEST_F(AnalysisTabTest, APagePerKindAndTheVisibleKeys)
         {5, tab.GetPopovithPage(), true, {16, 17, 24, 25, 44, 45, 46, 47}},
         {6, tab.GetKorkhausPage(), true, {0, 1, 8, 9, 49, 50, 52, 53}},
         {7, tab.GetTeethHeightsPage(), true, Range(76, 107)},
-        {8, tab.GetSymetryPage(), true, {}},
+        {8, tab.GetSymetryPage(), false, {}},
         {9, tab.GetPARIndexPage(), true, Range(54, 75)},
         {10, tab.GetRusianPage(), false, russian},
     };
@@ -302,6 +304,11 @@ TEST_F(AnalysisTabTest, TheBoltonPageShowsItsValuesAndVerdicts)
 
 TEST_F(AnalysisTabTest, RussianFieldsGoToTheCard)
 {
+    // The reference picture with its ten numbered measurements.
+    const QImage picture = tab.GetRusianPicture()->GetImage();
+    EXPECT_EQ(QSize(240, 338), picture.size());
+    EXPECT_EQ(270, tab.GetRusianPicture()->maximumWidth());
+
     ASSERT_NE(nullptr, model->rusianCard);
     model->rusianCard->ArchSizes[5] = 3.25f;
     model->parameters.currentAnalysis = model->analyses[0]; // the page refresh runs whatever is current

@@ -20,6 +20,7 @@
 #include "images/externalimage.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
+#include "studies/personalinformation.h"
 #include "studies/study.h"
 
 #include <QAction>
@@ -276,13 +277,35 @@ TEST_F(PictureTabTest, TheThreeMenus)
     std::unique_ptr<QMenu> picture(tab.BuildMenu(tab.GetMenuKind()));
     EXPECT_EQ(QStringList({"Change picture name and description", "Export picture", "Export all pictures", "Remove picture", "Calibrate picture", "Crop picture", "Rotate",
                            "Rotate left", "Rotate right", "Mirror horizontaly", "Mirror verticaly", "Adjustments",
-                           "Move up", "Move down", "Generate cephalometry picture", "Set as cephalogram", "-",
-                           "Show as floating window", "Print picture"}),
+                           "Move up", "Move down", "Generate cephalometry picture", "Set as cephalogram",
+                           "Set as personal", "-", "Show as floating window", "Print picture"}),
               Texts(picture.get()));
     std::unique_ptr<QMenu> reduced(tab.BuildMenu(PictureTabWidget::MenuKind::Reduced));
     EXPECT_EQ(QStringList({"Change picture name and description", "Export picture", "Remove picture", "Crop picture", "Rotate", "Rotate left", "Rotate right",
                            "Mirror horizontaly", "Mirror verticaly", "Adjustments", "Show as floating window"}),
               Texts(reduced.get()));
+}
+
+TEST_F(PictureTabTest, SetAsPersonalMakesAPhotoCopyAndOpensThePatientForm)
+{
+    Answers answers;
+    tab.RefreshPictureList();
+    Select("Smile");
+    const size_t steps = HistoryManager::Instance().GetUndoCount();
+    const QList<QAction*> action = tab.findChildren<QAction*>();
+    QAction* personal = nullptr;
+    for (QAction* a : action)
+        if (a->text() == "Set as personal")
+            personal = a;
+    ASSERT_NE(nullptr, personal);
+    personal->trigger();
+    EXPECT_EQ(QStringList{"Vreo::Components::PersonalInformationDialog"}, answers.dialogs);
+    const QImage* photo = study.GetPersonalInformation()->GetPhoto();
+    ASSERT_NE(nullptr, photo);
+    EXPECT_EQ(QSize(80, 40), photo->size());
+    const QColor pixel = photo->pixelColor(10, 10);
+    EXPECT_TRUE(pixel.blue() > 240 && pixel.red() < 10 && pixel.green() < 10) << "the chosen (blue) picture";
+    EXPECT_EQ(steps, HistoryManager::Instance().GetUndoCount()) << "no undo step";
 }
 
 TEST_F(PictureTabTest, WithTwoModelsAndAFilterTheChosenPictureBecomesTheCephalogram)

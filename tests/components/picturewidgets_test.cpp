@@ -3,6 +3,7 @@
 // clamps and mirrors, the adjustment preview, the viewer's calibration
 // sequence and the dialog with description.
 #include "components/adjustmentpicturewidget.h"
+#include "components/imagealphamaskchanger.h"
 #include "components/imagecropper.h"
 #include "applicationsettings/settings.h"
 #include "components/picturedialogs.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QDir>
 #include <QGroupBox>
@@ -624,6 +626,13 @@ TEST(PictureInfoDialog, KindsNameThePictureAndGateTheConfirmButton)
         EXPECT_EQ(QSize(700, 500), dialog.size());
         EXPECT_FALSE(dialog.GetConfirmButton()->isEnabled());
         EXPECT_EQ(" Next ", dialog.GetConfirmButton()->text());
+        // Every kind button shows its 53 x 68 picture instead of a text.
+        for (int number = 1; number <= 14; ++number) {
+            QPushButton* kind = dialog.GetKindButton(number);
+            EXPECT_FALSE(kind->icon().isNull()) << number;
+            EXPECT_TRUE(kind->text().isEmpty()) << number;
+            EXPECT_EQ(QSize(53, 68), kind->icon().availableSizes().value(0)) << number;
+        }
         EXPECT_EQ(325, dialog.GetCancelButton()->x());
         EXPECT_EQ(475, dialog.GetCancelAllButton()->x());
         EXPECT_TRUE(dialog.GetUserButton(1)->isHidden());
@@ -723,6 +732,126 @@ TEST(TakePictureDialog, SizesInBothUnitsAndTheLocation)
     EXPECT_FALSE(small.GetInsideButton()->isEnabled());
     EXPECT_TRUE(small.GetGlobalButton()->isChecked());
     EXPECT_FALSE(small.IsInsideModelFile());
+}
+
+} // namespace
+
+namespace {
+
+// A move with the buttons held (sent straight: the widget is not shown).
+void Move(QWidget& widget, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::NoButton, buttons,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&widget, &move);
+}
+
+void Press(QWidget& widget, Qt::MouseButton button, QPoint at)
+{
+    QTest::mousePress(&widget, button, Qt::NoModifier, at);
+    QTest::mouseRelease(&widget, button, Qt::NoModifier, at);
+}
+
+TEST(ImageAlphaMaskChanger, ZoomStepsBetweenTheLimitsAndTheWidgetFollows)
+{
+    ImageAlphaMaskChanger mask(nullptr);
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    mask.SetImage(&picture, {QPointF(100, 50)});
+    EXPECT_TRUE(mask.GetDisplayedImage().hasAlphaChannel()) << "converted to ARGB";
+    EXPECT_EQ(QSize(200, 100), mask.size());
+    struct Case
+    {
+        int delta;
+        int times;
+        double zoom;
+        QSize size;
+    };
+    const Case cases[] = {{-120, 8, 0.2, {40, 20}}, {-120, 3, 0.2, {40, 20}}, {120, 3, 0.5, {100, 50}},
+                          {120, 30, 3.0, {600, 300}}, {120, 1, 3.0, {600, 300}}};
+    for (const Case& c : cases) {
+        Wheel(mask, c.delta, c.times);
+        EXPECT_NEAR(c.zoom, mask.GetZoom(), 1e-4) << c.delta << " x " << c.times;
+        EXPECT_EQ(c.size, mask.size()) << c.zoom;
+        EXPECT_EQ(c.size, mask.GetDisplayedImage().size());
+    }
+    EXPECT_EQ(30, mask.CellSize());
+}
+
+TEST(ImageAlphaMaskChanger, RightClicksInsertOnTheNearEdgeAndLeftDragsMoveInSourcePixels)
+{
+    ImageAlphaMaskChanger mask(nullptr);
+    QImage picture(200, 200, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    mask.SetImage(&picture, {QPointF(20, 20), QPointF(180, 20), QPointF(100, 180)});
+    struct Case
+    {
+        QPoint click;
+        int at;
+    };
+    // Near the middle of edge 0-1 -> second; far from every edge -> appended.
+    Press(mask, Qt::RightButton, QPoint(100, 22));
+    ASSERT_EQ(4, mask.GetPoints().size());
+    EXPECT_EQ(QPointF(100, 22), mask.GetPoints()[1]);
+    Press(mask, Qt::RightButton, QPoint(100, 100));
+    ASSERT_EQ(5, mask.GetPoints().size());
+    EXPECT_EQ(QPointF(100, 100), mask.GetPoints()[4]);
+
+    // At zoom 0.5 a drag of the third point (180, 20), shown at (90, 10), ends in source pixels.
+    Wheel(mask, -120, 5);
+    ASSERT_NEAR(0.5, mask.GetZoom(), 1e-4);
+    QTest::mousePress(&mask, Qt::LeftButton, Qt::NoModifier, QPoint(94, 14));
+    Move(mask, QPoint(60, 40), Qt::LeftButton);
+    QTest::mouseRelease(&mask, Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
+    EXPECT_EQ(QPointF(120, 80), mask.GetPoints()[2]);
+    // A press 9 pixels away starts no drag.
+    QTest::mousePress(&mask, Qt::LeftButton, Qt::NoModifier, QPoint(69, 40));
+    Move(mask, QPoint(5, 5), Qt::LeftButton);
+    QTest::mouseRelease(&mask, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(QPointF(120, 80), mask.GetPoints()[2]);
+    // resetPoints during a drag ends it.
+    QTest::mousePress(&mask, Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
+    mask.resetPoints();
+    Move(mask, QPoint(30, 30), Qt::LeftButton);
+    EXPECT_TRUE(mask.GetPoints().isEmpty());
+}
+
+TEST(ImageAlphaMaskChanger, TheCheckerboardShowsThroughAndTheMaskIsDrawnOverThePicture)
+{
+    ImageAlphaMaskChanger mask(nullptr);
+    QImage picture(100, 60, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    mask.SetImage(&picture, {QPointF(60, 10), QPointF(95, 10), QPointF(95, 50), QPointF(60, 50)});
+    const QImage shot = mask.grab().toImage();
+    EXPECT_EQ(QColor(Qt::gray).rgb(), shot.pixel(5, 5)) << "cell (0, 0)";
+    EXPECT_EQ(QColor(Qt::lightGray).rgb(), shot.pixel(15, 5)) << "cell (0, 1): 10 pixels";
+    EXPECT_EQ(QColor(Qt::gray).rgb(), shot.pixel(15, 15));
+    const QColor inside = shot.pixelColor(80, 30);
+    EXPECT_GT(inside.blue(), 200) << "the blue mask";
+    EXPECT_LT(inside.red(), 120);
+    EXPECT_EQ(QColor(Qt::green).rgb(), shot.pixel(60, 50)) << "a point";
+}
+
+TEST(ImageAlphaMaskChanger, TheMiddleButtonPansItsScrollArea)
+{
+    QScrollArea area;
+    area.resize(120, 120);
+    auto* mask = new ImageAlphaMaskChanger(&area);
+    QImage picture(400, 400, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    mask->SetImage(&picture, {});
+    area.setWidget(mask);
+    area.show();
+    area.horizontalScrollBar()->setValue(100);
+    area.verticalScrollBar()->setValue(100);
+    // A new mask inside a scroll area's viewport: the area is found from the parent it was made in.
+    QTest::mousePress(mask, Qt::MiddleButton, Qt::NoModifier, QPoint(150, 150));
+    QMouseEvent move(QEvent::MouseMove, QPointF(180, 170), mask->mapToGlobal(QPoint(180, 170)), Qt::NoButton,
+                     Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(mask, &move);
+    QTest::mouseRelease(mask, Qt::MiddleButton, Qt::NoModifier, QPoint(180, 170));
+    EXPECT_EQ(70, area.horizontalScrollBar()->value());
+    EXPECT_EQ(80, area.verticalScrollBar()->value());
 }
 
 } // namespace

@@ -6,6 +6,11 @@
 #include "components/modelinfodialog.h"
 #include "components/passworddialog.h"
 #include "components/personalinformationdialog.h"
+#include "components/picturedialogs.h"
+#include "components/pictureinfodialog.h"
+#include "components/picturelistview.h"
+#include "history/historymanager.h"
+#include "images/internalimage.h"
 #include "components/yesnodialog.h"
 #include "geometry/geometry.h"
 #include "platform/protectedstorage/passwordhash.h"
@@ -16,12 +21,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -127,11 +134,129 @@ void FillRecord(PersonalInformation& record)
 
 } // namespace
 
+namespace {
+
+// Answers the photo buttons' file question and modal dialogs: the pick list
+// chooses an entry, the picture information dialog gets a result.
+class PhotoAnswers : public PictureDialogs
+{
+public:
+    PhotoAnswers() { PictureDialogs::Set(this); }
+    ~PhotoAnswers() override { PictureDialogs::Set(nullptr); }
+    void Critical(QWidget*, const QString& title, const QString& text) override { said << title + ": " + text; }
+    QStringList OpenFileNames(QWidget*, const QString& title, const QString&, const QString& filter) override
+    {
+        said << title + " " + filter;
+        return file.isEmpty() ? QStringList() : QStringList{file};
+    }
+    int Exec(QDialog* dialog) override
+    {
+        dialogs << dialog->windowTitle();
+        if (auto* list = dialog->findChild<PictureListView*>()) {
+            entries = static_cast<int>(list->GetEntries().size());
+            if (pick >= 0)
+                list->SelectEntry(pick, false);
+        }
+        return result;
+    }
+
+    QStringList said;
+    QStringList dialogs;
+    QString file;
+    int pick = -1;
+    int result = QDialog::Accepted;
+    int entries = -1;
+};
+
+Vreo::Images::InternalImage* AddPicture(Vreo::Geometry::Geometry& model, const wchar_t* name, QSize size)
+{
+    auto* picture = new Vreo::Images::InternalImage(-1);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    picture->LoadFromImage(std::make_unique<QImage>(image), name, L"", false, false);
+    model.pictures.push_back(picture);
+    return picture;
+}
+
+} // namespace
+
 class RecordDialogsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void photoButtonsPickAModelPictureOrAddOneFromDisc()
+    {
+        Vreo::History::HistoryManager::Instance().Clear();
+        Study study(true);
+        study.AddGeometry(study.NewGeometry(false, false));
+        AddPicture(*study.GetGeometry(0), L"Front", QSize(40, 30));
+        AddPicture(*study.GetGeometry(1), L"Smile", QSize(64, 48));
+        study.NumberPictures();
+        PhotoAnswers answers;
+        PersonalInformationDialog dialog(&study, false, false, nullptr);
+        QCOMPARE(dialog.GetPickFromModelButton()->text(), QStringLiteral("Pick photo from model pictures"));
+        QCOMPARE(dialog.GetPickFromDiscButton()->text(), QStringLiteral("Pick photo from disc"));
+
+        // Cancelled: nothing picked, the form still counts as edited.
+        answers.pick = 1;
+        answers.result = QDialog::Rejected;
+        QTest::mouseClick(dialog.GetPickFromModelButton(), Qt::LeftButton);
+        QCOMPARE(answers.dialogs, QStringList{"Pick picture"});
+        QCOMPARE(answers.entries, 2);
+        QVERIFY(dialog.GetPhoto().isNull());
+        QVERIFY(dialog.IsFormModified());
+
+        // Applied on the second entry (the second model's picture); the record only with Save.
+        answers.result = QDialog::Accepted;
+        QTest::mouseClick(dialog.GetPickFromModelButton(), Qt::LeftButton);
+        QCOMPARE(dialog.GetPhoto().size(), QSize(64, 48));
+        QVERIFY(study.GetPersonalInformation()->GetPhoto() == nullptr);
+        QTest::mouseClick(dialog.GetSaveButton(), Qt::LeftButton);
+        QVERIFY(study.GetPersonalInformation()->GetPhoto() != nullptr);
+        QCOMPARE(study.GetPersonalInformation()->GetPhoto()->size(), QSize(64, 48));
+
+        // From disc: an unreadable file adds nothing.
+        QTemporaryDir folder;
+        const QString text = folder.filePath("notes.png");
+        {
+            QFile f(text);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a picture");
+        }
+        answers.file = text;
+        answers.dialogs.clear();
+        QTest::mouseClick(dialog.GetPickFromDiscButton(), Qt::LeftButton);
+        QVERIFY(answers.said.contains("Add picture to the model: File load error. Format is not recognizable."));
+        QVERIFY(answers.said.first().startsWith(
+            "Select picture Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)"));
+        QVERIFY(answers.dialogs.isEmpty());
+        QCOMPARE(study.GetGeometry(0)->pictures.size(), size_t(1));
+
+        // A picture: the information dialog cancelled adds nothing; accepted, it joins the first model as one step.
+        const QString png = folder.filePath("Portrait 2.png");
+        QImage portrait(50, 70, QImage::Format_RGB32);
+        portrait.fill(Qt::yellow);
+        QVERIFY(portrait.save(png));
+        answers.file = png;
+        answers.result = QDialog::Rejected;
+        const size_t steps = Vreo::History::HistoryManager::Instance().GetUndoCount();
+        QTest::mouseClick(dialog.GetPickFromDiscButton(), Qt::LeftButton);
+        QCOMPARE(answers.dialogs, QStringList{"Picture information"});
+        QCOMPARE(study.GetGeometry(0)->pictures.size(), size_t(1));
+        QCOMPARE(dialog.GetPhoto().size(), QSize(64, 48));
+        answers.result = QDialog::Accepted;
+        QTest::mouseClick(dialog.GetPickFromDiscButton(), Qt::LeftButton);
+        QCOMPARE(study.GetGeometry(0)->pictures.size(), size_t(2));
+        QCOMPARE(study.GetGeometry(1)->pictures.size(), size_t(1));
+        QCOMPARE(QString::fromStdWString(study.GetGeometry(0)->pictures[1]->GetName()), QStringLiteral("Portrait 2"));
+        QCOMPARE(dialog.GetPhoto().size(), QSize(50, 70));
+        QCOMPARE(Vreo::History::HistoryManager::Instance().GetUndoCount(), steps + 1);
+        Vreo::History::HistoryManager::Instance().Undo();
+        QCOMPARE(study.GetGeometry(0)->pictures.size(), size_t(1));
+        Vreo::History::HistoryManager::Instance().Clear();
+    }
+
     void modelInformationShowsCounterStatusAndDigestPerModel()
     {
         Study study(true);

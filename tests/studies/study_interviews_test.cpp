@@ -300,6 +300,33 @@ TEST(InterviewRecords, CopiesAndDefaults)
     EXPECT_EQ(QDate::currentDate().addDays(5), doctor.nextDate);
 }
 
+TEST(InterviewRecords, QuestionItemsAreCountedAndTheLastOneEmptiesTheSharedLists)
+{
+    const int before = InterviewQuestion::InstanceCount();
+    {
+        Interview interview;
+        for (int i = 0; i < 3; ++i)
+            interview.questions.push_back(std::make_unique<InterviewQuestion>());
+        EXPECT_EQ(before + 3, InterviewQuestion::InstanceCount());
+        {
+            const Interview copy(interview);
+            EXPECT_EQ(before + 6, InterviewQuestion::InstanceCount()) << "the copy's own items";
+        }
+        EXPECT_EQ(before + 3, InterviewQuestion::InstanceCount());
+        if (before == 0) {
+            InterviewQuestion::SharedTexts(0).push_back(L"shared");
+            InterviewQuestion::SharedTexts(1).push_back(L"texts");
+            interview.questions.pop_back();
+            EXPECT_EQ(1u, InterviewQuestion::SharedTexts(0).size()) << "items remain";
+        }
+    }
+    EXPECT_EQ(before, InterviewQuestion::InstanceCount());
+    if (before == 0) {
+        EXPECT_TRUE(InterviewQuestion::SharedTexts(0).empty());
+        EXPECT_TRUE(InterviewQuestion::SharedTexts(1).empty());
+    }
+}
+
 TEST_F(StudyInterviewsTest, BrokenChunksFailWithTheirTextsAndBoundedMemory)
 {
     struct Case

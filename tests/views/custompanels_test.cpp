@@ -9,7 +9,8 @@
 #include "views/choosemodelforsuperimpositiondialog.h"
 #include "views/custompanelrows.h"
 #include "views/customviewwidget.h"
-#include "views/picturesitemdelegate.h"
+#include "components/picturesitemdelegate.h"
+#include "images/externalimagelist.h"
 
 #include <gtest/gtest.h>
 
@@ -268,14 +269,14 @@ TEST(CustomPanelDialogs, PickPicturePaintsThumbnailsAndMarksTheXRayRow)
     auto study = StudyWithModels({L"Second"});
     study->SelectGeometry(uint32_t(study->GetModels().size() - 1));
     Geometry::Geometry* model = study->GetCurrentGeometry();
-    AddPicture(*model, 5, Qt::green, L"Smile");
-    AddPicture(*model, 9, Qt::red, L"Ceph");
+    AddPicture(*model, 5, Qt::green, L"Smile")->SetDate(QDate(2019, 3, 21), true);
+    AddPicture(*model, 9, Qt::red, L"Ceph")->SetCalibrated(true);
     model->parameters.sideXRayIndex = 1;
 
     bool seen = false;
-    QTimer::singleShot(0, [&seen]() {
+    QTimer::singleShot(0, [&seen, model]() {
         std::function<void()> answer;
-        answer = [&seen, &answer]() {
+        answer = [&seen, &answer, model]() {
             QWidget* modal = QApplication::activeModalWidget();
             if (modal == nullptr) {
                 QTimer::singleShot(0, answer);
@@ -285,11 +286,12 @@ TEST(CustomPanelDialogs, PickPicturePaintsThumbnailsAndMarksTheXRayRow)
             ASSERT_NE(list, nullptr);
             auto* delegate = qobject_cast<PicturesItemDelegate*>(list->itemDelegate());
             ASSERT_NE(delegate, nullptr);
-            EXPECT_FALSE(delegate->IsXRayRow(0));
-            EXPECT_TRUE(delegate->IsXRayRow(1));
+            EXPECT_EQ(model, delegate->GetGeometry());
+            EXPECT_TRUE(delegate->NameLine(0).isEmpty()) << "no name line without an external list";
             const QRect first = list->visualRect(list->model()->index(0, 0));
             const QRect second = list->visualRect(list->model()->index(1, 0));
-            EXPECT_GE(first.height(), PicturesItemDelegate::kThumbnailHeight);
+            const int h = QFontMetrics(list->font()).height();
+            EXPECT_EQ(h / 2 + h + 150, first.height());
             // Each row shows its own picture.
             const QImage shot = list->viewport()->grab().toImage();
             EXPECT_GT(CountNear(shot, first, qRgb(0, 255, 0)), 200);
@@ -309,4 +311,15 @@ TEST(CustomPanelDialogs, PickPicturePaintsThumbnailsAndMarksTheXRayRow)
     EXPECT_EQ(study->GetCustomViewLayout().GetPicture(2), 9);
     EXPECT_EQ(History::HistoryManager::Instance().GetUndoCount(), 1u);
     History::HistoryManager::Instance().Clear();
+
+    // With an external list the rows get their name lines, the X-ray row marked.
+    Images::ExternalImageList external(nullptr);
+    PicturesItemDelegate named;
+    named.SetGeometry(model);
+    named.SetExternalImageList(&external);
+    model->pictures[1]->SetDate(QDate(), false);
+    EXPECT_EQ(QStringLiteral("Smile [2019-03-21]"), named.NameLine(0));
+    EXPECT_EQ(QStringLiteral("Ceph (CA) (*) [no date]"), named.NameLine(1));
+    EXPECT_TRUE(named.NameLine(2).isEmpty()) << "beyond the pictures";
+    EXPECT_EQ(nullptr, named.createEditor(nullptr, QStyleOptionViewItem(), QModelIndex()));
 }

@@ -1,0 +1,234 @@
+// Draws the picture-kind buttons of the picture information dialog and the
+// reference picture of the Russian analysis into src/components/resources.
+// Build and run: scripts/icons/make-icons.sh
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMap>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+
+QFont Font(int pixels, bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// A face seen from the front (turn 0), half turned (0.5) or in profile (1);
+// negative turns look to the left.
+void Face(QPainter& p, const QRectF& box, double turn, bool smile)
+{
+    const double cx = box.center().x();
+    const double w = box.width() * (0.62 - 0.12 * std::fabs(turn));
+    const double h = box.height() * 0.78;
+    const QRectF head(cx - w / 2, box.top() + box.height() * 0.08, w, h);
+    p.setPen(QPen(QColor(40, 40, 40), 1.6));
+    p.setBrush(QColor(240, 215, 190));
+    p.drawEllipse(head);
+    const double s = turn < 0 ? -1.0 : 1.0;
+    const double a = std::fabs(turn);
+    // Nose on the facing side.
+    const double nx = cx + s * a * w * 0.55;
+    QPainterPath nose;
+    nose.moveTo(cx + s * a * w * 0.3, head.top() + h * 0.4);
+    nose.lineTo(nx, head.top() + h * 0.58);
+    nose.lineTo(cx + s * a * w * 0.3, head.top() + h * 0.62);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(nose);
+    // Eyes: both in front, one in profile.
+    p.setBrush(QColor(40, 40, 40));
+    if (a < 0.9)
+        p.drawEllipse(QPointF(cx - w * 0.2 + s * a * w * 0.15, head.top() + h * 0.38), 1.6, 1.6);
+    p.drawEllipse(QPointF(cx + w * 0.2 * (a < 0.9 ? 1 : 0) * s + s * a * w * 0.25, head.top() + h * 0.38), 1.6, 1.6);
+    p.setBrush(Qt::NoBrush);
+    const QPointF mouth(cx + s * a * w * 0.25, head.top() + h * 0.76);
+    if (smile) {
+        p.setBrush(Qt::white);
+        p.drawChord(QRectF(mouth.x() - w * 0.22, mouth.y() - h * 0.08, w * 0.44, h * 0.14), 180 * 16, 180 * 16);
+    } else {
+        p.drawLine(mouth - QPointF(w * 0.12, 0), mouth + QPointF(w * 0.12, 0));
+    }
+}
+
+// A dental arch seen from the occlusal side: open at the bottom for the
+// maxilla, at the top for the mandible.
+void Arch(QPainter& p, const QPointF& centre, double rx, double ry, bool upper, int teeth)
+{
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(QColor(250, 250, 245));
+    for (int i = 0; i < teeth; ++i) {
+        const double t = M_PI * (0.1 + 0.8 * (i + 0.5) / teeth);
+        const double y = upper ? -std::sin(t) : std::sin(t);
+        const QPointF at(centre.x() + rx * std::cos(t), centre.y() + ry * y);
+        const double r = (rx > 40 ? 4.0 : 2.0) + (rx > 40 ? 4.0 : 2.5) * std::fabs(std::cos(t));
+        p.drawEllipse(at, r, r);
+    }
+}
+
+// A tooth crown seen from the front.
+void Crowns(QPainter& p, const QRectF& box, bool upper)
+{
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(QColor(250, 250, 245));
+    const double w = box.width() / 4;
+    for (int i = 0; i < 4; ++i) {
+        QRectF crown(box.left() + i * w + 1, box.top(), w - 2, box.height());
+        p.drawRoundedRect(crown, 3, 3);
+    }
+    p.setPen(QPen(QColor(200, 120, 120), 3));
+    const double gum = upper ? box.top() : box.bottom();
+    p.drawLine(QPointF(box.left(), gum), QPointF(box.right(), gum));
+}
+
+QImage KindButton(const QString& kind)
+{
+    QImage image(53, 68, QImage::Format_ARGB32);
+    const bool xray = kind == "cephalometry" || kind == "pantomogram" || kind == "pa";
+    image.fill(xray ? QColor(25, 30, 40) : QColor(235, 240, 246));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(3, 3, 47, 52);
+    if (kind == "leftprofil")
+        Face(p, box, -1.0, false);
+    else if (kind == "leftsemi")
+        Face(p, box, -0.5, false);
+    else if (kind == "front")
+        Face(p, box, 0.0, false);
+    else if (kind == "rightsemi")
+        Face(p, box, 0.5, false);
+    else if (kind == "rightprofil")
+        Face(p, box, 1.0, false);
+    else if (kind == "smile")
+        Face(p, box, 0.0, true);
+    else if (kind == "maxilla")
+        Arch(p, QPointF(26.5, 44), 18, 32, true, 12);
+    else if (kind == "mandible")
+        Arch(p, QPointF(26.5, 12), 18, 32, false, 12);
+    else if (kind == "occlusion") {
+        Crowns(p, QRectF(6, 12, 41, 16), true);
+        Crowns(p, QRectF(8, 29, 37, 14), false);
+    } else if (kind == "rightinmounth" || kind == "leftinmounth") {
+        // Side view of the teeth in occlusion, front towards the named side.
+        const bool right = kind == "rightinmounth";
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        p.setBrush(QColor(250, 250, 245));
+        for (int i = 0; i < 5; ++i) {
+            const double x = right ? 6 + i * 8.5 : 47 - (i + 1) * 8.5;
+            const double size = 5 + i * 0.9;
+            p.drawRoundedRect(QRectF(x, 28 - size * 2, 8, size * 2), 2, 2);
+            p.drawRoundedRect(QRectF(x + 2, 29, 8, size * 1.8), 2, 2);
+        }
+    } else if (kind == "cephalometry") {
+        p.setPen(QPen(QColor(210, 220, 230), 1.5));
+        QPainterPath skull;
+        skull.moveTo(14, 52);
+        skull.cubicTo(4, 40, 6, 14, 24, 8);
+        skull.cubicTo(40, 4, 48, 18, 46, 28);
+        skull.lineTo(49, 36);
+        skull.cubicTo(46, 44, 40, 50, 30, 54);
+        p.drawPath(skull);
+    } else if (kind == "pantomogram") {
+        p.setPen(QPen(QColor(210, 220, 230), 1.5));
+        p.drawArc(QRectF(4, 10, 45, 40), 200 * 16, 140 * 16);
+        p.drawArc(QRectF(4, 0, 45, 40), 20 * 16, 140 * 16);
+        for (int i = 0; i < 8; ++i) {
+            p.drawLine(QPointF(8 + i * 5, 22), QPointF(8 + i * 5, 28));
+            p.drawLine(QPointF(8 + i * 5, 31), QPointF(8 + i * 5, 37));
+        }
+    } else if (kind == "pa") {
+        p.setPen(QPen(QColor(210, 220, 230), 1.5));
+        p.drawEllipse(QRectF(9, 5, 35, 40));
+        p.drawEllipse(QRectF(15, 17, 8, 7));
+        p.drawEllipse(QRectF(30, 17, 8, 7));
+        p.drawLine(QPointF(18, 40), QPointF(35, 40));
+    }
+    QString label = kind;
+    static const QMap<QString, QString> labels = {
+        {"leftprofil", "L"}, {"leftsemi", "L 45"}, {"front", "Front"}, {"rightsemi", "R 45"}, {"rightprofil", "R"},
+        {"smile", "Smile"}, {"maxilla", "Mx"}, {"mandible", "Md"}, {"occlusion", "Occl."},
+        {"rightinmounth", "R in"}, {"leftinmounth", "L in"}, {"cephalometry", "Ceph"}, {"pantomogram", "OPG"},
+        {"pa", "PA"}};
+    p.setFont(Font(10, true));
+    p.setPen(xray ? QColor(230, 235, 240) : QColor(30, 60, 110));
+    p.drawText(QRectF(0, 55, 53, 13), Qt::AlignCenter, labels.value(kind, label));
+    return image;
+}
+
+// A numbered measurement line with its number beside the middle.
+void Measure(QPainter& p, const QPointF& a, const QPointF& b, int number, const QPointF& labelShift)
+{
+    p.setPen(QPen(QColor(200, 30, 30), 1.8));
+    p.drawLine(a, b);
+    p.setBrush(QColor(200, 30, 30));
+    p.drawEllipse(a, 2.2, 2.2);
+    p.drawEllipse(b, 2.2, 2.2);
+    p.setBrush(Qt::NoBrush);
+    p.setFont(Font(13, true));
+    p.setPen(QColor(20, 40, 120));
+    const QPointF m = (a + b) / 2 + labelShift;
+    p.drawText(QRectF(m.x() - 12, m.y() - 9, 24, 18), Qt::AlignCenter, QString::number(number));
+}
+
+// The reference of the ten arch measurements: upper jaw 1-5 (occlusal view
+// with the widths 1, 2 and the depths 3, 4; the front view 5), lower jaw
+// 6-10 (the front view 6; occlusal view with the depths 7, 8 and widths 9, 10).
+QImage RussianPicture()
+{
+    QImage image(270, 380, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(Font(11, true));
+    p.setPen(QColor(80, 80, 80));
+    p.drawText(QRectF(0, 2, 270, 14), Qt::AlignCenter, QStringLiteral("Maxilla"));
+    p.drawText(QRectF(0, 364, 270, 14), Qt::AlignCenter, QStringLiteral("Mandible"));
+
+    // Upper arch, incisors at the top.
+    const QPointF upper(110, 150);
+    Arch(p, upper, 80, 125, true, 14);
+    const double y1 = 88, y2 = 132; // premolar and molar rows
+    Measure(p, QPointF(52, y1), QPointF(168, y1), 1, QPointF(0, -10));
+    Measure(p, QPointF(38, y2), QPointF(182, y2), 2, QPointF(0, 10));
+    Measure(p, QPointF(104, 28), QPointF(104, y1), 3, QPointF(-10, 0));
+    Measure(p, QPointF(118, 28), QPointF(118, y2), 4, QPointF(10, 12));
+    // Upper front view.
+    Crowns(p, QRectF(200, 40, 56, 30), true);
+    Measure(p, QPointF(228, 40), QPointF(228, 70), 5, QPointF(-14, 0));
+
+    // Lower front view and arch, incisors at the bottom.
+    Crowns(p, QRectF(200, 300, 56, 26), false);
+    Measure(p, QPointF(228, 300), QPointF(228, 326), 6, QPointF(-14, 0));
+    const QPointF lower(110, 232);
+    Arch(p, lower, 74, 118, false, 14);
+    const double y9 = 288, y10 = 248;
+    Measure(p, QPointF(104, 344), QPointF(104, y9), 7, QPointF(-10, 0));
+    Measure(p, QPointF(118, 344), QPointF(118, y10), 8, QPointF(10, -12));
+    Measure(p, QPointF(58, y9), QPointF(162, y9), 9, QPointF(0, 10));
+    Measure(p, QPointF(44, y10), QPointF(176, y10), 10, QPointF(0, -10));
+    p.setPen(QPen(QColor(180, 180, 180), 1, Qt::DashLine));
+    p.drawLine(QPointF(10, 190), QPointF(260, 190));
+    p.end();
+    // Small enough to fit the 270 pixel wide page view without scroll bars.
+    return image.scaled(240, 338, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("src/components/resources");
+    QDir().mkpath(out + "/pictures");
+    for (const char* kind : {"leftprofil", "leftsemi", "front", "rightsemi", "rightprofil", "smile", "rightinmounth",
+                             "maxilla", "occlusion", "mandible", "leftinmounth", "cephalometry", "pantomogram", "pa"})
+        KindButton(QString::fromLatin1(kind)).save(out + "/pictures/" + kind + ".png");
+    RussianPicture().save(out + "/rusianmeasuretoanalyse.png");
+    return 0;
+}
