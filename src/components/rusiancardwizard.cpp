@@ -277,12 +277,17 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
 void RusianCardWizard::UpdateTreeColors()
 {
     if (colorsShown) {
-        for (int node = PassportPart; node < NodeCount; ++node)
-            nodeItems[node]->setForeground(0, GetItemColor(node));
+        // Only a changed colour is set: each change repaints the tree.
+        for (int node = PassportPart; node < NodeCount; ++node) {
+            const QBrush brush(GetItemColor(node));
+            if (nodeItems[node]->foreground(0) != brush)
+                nodeItems[node]->setForeground(0, brush);
+        }
     } else {
         const QBrush plain = QTreeWidgetItem().foreground(0);
         for (QTreeWidgetItem* item : *allEntries)
-            item->setForeground(0, plain);
+            if (item->foreground(0) != plain)
+                item->setForeground(0, plain);
     }
 }
 
