@@ -584,6 +584,12 @@ void ExpectShown(RusianCardWizard& w, bool passportOnly = false)
         EXPECT_EQ(2, w.Item18_9_1SpinBox->value());
         EXPECT_TRUE(w.Item18_9_1SpinBox->isEnabled());
     }
+    if (w.GetNodePage(W::Item19_4)) {
+        EXPECT_EQ(7, w.Item18_4SpinBox->value());
+    }
+    if (w.GetNodePage(W::Item20_2_2)) {
+        EXPECT_TRUE(w.Item19_2_2CheckBoxes[2]->isChecked());
+    }
     if (w.GetNodePage(W::Item20_1_2)) {
         EXPECT_EQ(55, w.Item19_1_2SpinBoxes[1]->value());
     }
@@ -641,6 +647,32 @@ TEST_F(CardWizardTest, TheCompositePagesStoreWhatIsTypedWhenClosedByTheCloseButt
         // The whole card shows it all again.
         Open();
         ExpectShown(*wizard, way == 2);
+        wizard.reset();
+    }
+}
+
+TEST_F(CardWizardTest, APageShownAloneIsStoredWhenTheDialogCloses)
+{
+    struct Case
+    {
+        int node;
+        bool escape;
+    };
+    for (const Case& c : std::vector<Case>{{W::Item19_4, false}, {W::Item11, true}, {W::Item20_2_2, false}}) {
+        card = RusianCardData();
+        Open();
+        Show(c.node);
+        FillPages(*wizard);
+        if (c.escape)
+            QTest::keyClick(wizard.get(), Qt::Key_Escape);
+        else
+            wizard->close();
+        EXPECT_EQ(nullptr, wizard->pageArea->widget());
+        ExpectFilled(card, c.node);
+        wizard.reset();
+        Open();
+        Show(c.node);
+        ExpectShown(*wizard);
         wizard.reset();
     }
 }
@@ -797,6 +829,13 @@ TEST_F(CardWizardTest, PickingACodeAppendsItAndPutsTheSelectorBack)
     Show(W::Item17_1);
     EXPECT_EQ(3, wizard->Item16_1CodeComboBox->currentIndex());
     EXPECT_EQ(QStringLiteral("x"), wizard->Item16_1TextEdit->toPlainText());
+    // Nor when the wizard opens on the whole card.
+    wizard.reset();
+    Open();
+    EXPECT_EQ(3, wizard->Item16_1CodeComboBox->currentIndex());
+    EXPECT_EQ(QStringLiteral("x"), wizard->Item16_1TextEdit->toPlainText());
+    wizard.reset();
+    EXPECT_EQ(L"x", card.ReferralMainDiagnosis);
 }
 
 TEST_F(CardWizardTest, TheAllergyBoxTogglesItsLineAndTheEarlierTreatmentGatesItsSubPages)
