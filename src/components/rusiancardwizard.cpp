@@ -279,15 +279,18 @@ void RusianCardWizard::UpdateTreeColors()
     if (colorsShown) {
         // Only a changed colour is set: each change repaints the tree.
         for (int node = PassportPart; node < NodeCount; ++node) {
-            const QBrush brush(GetItemColor(node));
-            if (nodeItems[node]->foreground(0) != brush)
-                nodeItems[node]->setForeground(0, brush);
+            const QColor color = GetItemColor(node);
+            if (!treeColored[node] || shownColors[node] != color) {
+                nodeItems[node]->setForeground(0, color);
+                shownColors[node] = color;
+                treeColored[node] = true;
+            }
         }
     } else {
         const QBrush plain = QTreeWidgetItem().foreground(0);
         for (QTreeWidgetItem* item : *allEntries)
-            if (item->foreground(0) != plain)
-                item->setForeground(0, plain);
+            item->setForeground(0, plain);
+        treeColored.fill(false);
     }
 }
 

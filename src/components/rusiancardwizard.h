@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 
 #include <array>
@@ -226,6 +227,9 @@ public:
     std::vector<QTreeWidgetItem*>* allEntries;
     std::array<QTreeWidgetItem*, NodeCount> nodeItems{};
     std::array<QWidget*, NodeCount> nodePages{};
+    // The colours the tree shows, while treeColored.
+    std::array<QColor, NodeCount> shownColors;
+    std::array<bool, NodeCount> treeColored{};
 
     // Inputs of the pages, valid while their page exists.
     QDateEdit* Item0DateEdit = nullptr;
