@@ -907,10 +907,25 @@ TEST_F(CardWizardTest, ToothStatusesMoveBetweenTheCellAndTheCard)
     cell->ActionTriggered(cell->GetStatusMenu()->actions()[5]);
     EXPECT_EQ(L"R", card.DentalFormula[0][2]);
     EXPECT_EQ(QChar(0x52), QString::fromStdWString(card.DentalFormula[0][2]).at(0));
+    // A right click on a surface opens the menu; its choice goes into the card.
+    QTimer::singleShot(50, cell, [cell] {
+        QMenu* menu = cell->GetStatusMenu();
+        EXPECT_TRUE(menu->isVisible());
+        menu->actions()[2]->trigger(); // "П - пломба"
+        menu->close();
+    });
+    QTest::mouseClick(cell, Qt::RightButton, Qt::NoModifier, QPoint(50, 95));
+    EXPECT_EQ(4, cell->GetSelectedSurface());
+    EXPECT_EQ(L"П", card.DentalFormula[0][3]);
+    EXPECT_EQ(wizard->Item20_2_4ToothPicture, QApplication::focusWidget());
+    // Return in the chart hands the focus to the cell with its first surface.
+    QTest::keyClick(wizard->Item20_2_4ToothPicture, Qt::Key_Return);
+    EXPECT_EQ(cell, QApplication::focusWidget());
+    EXPECT_EQ(1, cell->GetSelectedSurface());
     // Leaving the page keeps them; a new page starts with no tooth.
     PressLetter(cell, 0x041A);
     Show(W::Item22);
-    EXPECT_EQ((std::array<std::wstring, 6>{L"С", L"Ф", L"К", L"Г", L"", L""}), card.DentalFormula[0]);
+    EXPECT_EQ((std::array<std::wstring, 6>{L"К", L"Ф", L"R", L"П", L"", L""}), card.DentalFormula[0]);
     Show(W::Item21_2_4);
     EXPECT_EQ(-1, wizard->Item20_2_4ToothPicture->GetSelectedTooth());
 }
