@@ -81,6 +81,8 @@ public:
         return position <= 2 ? 4 : (position <= 4 ? 5 : 6);
     }
 
+    // The row, under its parent, of the wizard's tree entry last shown; not stored.
+    int32_t LastEntryRow = 0;
     // 1
     QDate FillDate;
     // 2 to 16: passport part.

@@ -1,0 +1,439 @@
+// The pages of the passport items 1 and 11 to 18 and their savers.
+#include "components/groupbutton.h"
+#include "components/rusiancardwizard.h"
+#include "components/russiangroupbox.h"
+#include "rusiancard/rusiancarddata.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace Vreo {
+namespace Components {
+
+namespace {
+
+QString Text(const std::wstring& text) { return QString::fromStdWString(text); }
+
+QString Label(const char16_t* text) { return QString::fromUtf16(text); }
+
+// Two columns: the labels on the left, the line edits on the right.
+void LabelledEdits(QWidget* section, std::initializer_list<const char16_t*> labels,
+                   std::initializer_list<QLineEdit**> edits)
+{
+    auto* row = new QHBoxLayout(section);
+    auto* left = new QVBoxLayout();
+    auto* right = new QVBoxLayout();
+    for (const char16_t* label : labels)
+        left->addWidget(new QLabel(Label(label), section));
+    for (QLineEdit** edit : edits) {
+        *edit = new QLineEdit(section);
+        right->addWidget(*edit);
+    }
+    row->addLayout(left);
+    row->addLayout(right);
+}
+
+} // namespace
+
+QWidget* RusianCardWizard::CreateItem0(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item1, parent, Label(u"1. Дата заполнения медицинской карты"), &section);
+    auto* row = new QHBoxLayout(section);
+    row->addWidget(new QLabel(Label(u"Дата заполнения медицинской карты"), section), 0);
+    Item0DateEdit = new QDateEdit(section);
+    Item0DateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    Item0DateEdit->setCalendarPopup(true);
+    row->addWidget(Item0DateEdit, 1);
+    static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
+    Item0DateEdit->setDate(card->FillDate);
+    return page;
+}
+
+void RusianCardWizard::SaveItem0()
+{
+    if (Exists(Item1) && Item0DateEdit->isEnabled())
+        card->FillDate = Item0DateEdit->date();
+}
+
+QWidget* RusianCardWizard::CreateItem10(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item11, parent, Label(u"11. Полис ОМС:"), &section);
+    LabelledEdits(section, {u"серия:", u"№:"}, {&Item10SeriesEdit, &Item10NumberEdit});
+    EndPage(page);
+    Item10SeriesEdit->setText(Text(card->InsurancePolicySeries));
+    Item10NumberEdit->setText(Text(card->InsurancePolicyNumber));
+    return page;
+}
+
+void RusianCardWizard::SaveItem10()
+{
+    if (!Exists(Item11))
+        return;
+    card->InsurancePolicySeries = Item10SeriesEdit->text().toStdWString();
+    card->InsurancePolicyNumber = Item10NumberEdit->text().toStdWString();
+}
+
+QWidget* RusianCardWizard::CreateItem11(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item12, parent, Label(u"12. СНИЛС"), &section);
+    auto* layout = new QVBoxLayout(section);
+    Item11Edit = new QLineEdit(section);
+    layout->addWidget(Item11Edit);
+    EndPage(page);
+    Item11Edit->setText(Text(card->Snils));
+    return page;
+}
+
+void RusianCardWizard::SaveItem11()
+{
+    if (Exists(Item12))
+        card->Snils = Item11Edit->text().toStdWString();
+}
+
+QWidget* RusianCardWizard::CreateItem12(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item13, parent, Label(u"13. Наименование страховой медицинской организации"), &section);
+    auto* layout = new QVBoxLayout(section);
+    Item12Edit = new QLineEdit(section);
+    layout->addWidget(Item12Edit);
+    EndPage(page);
+    Item12Edit->setText(Text(card->InsurerName));
+    return page;
+}
+
+void RusianCardWizard::SaveItem12()
+{
+    if (Exists(Item13))
+        card->InsurerName = Item12Edit->text().toStdWString();
+}
+
+QWidget* RusianCardWizard::CreateItem13(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item14, parent, Label(u"14. Документ, удостоверяющий личность:"), &section);
+    LabelledEdits(section, {u"серия", u"№", u"выдан"}, {&Item13SeriesEdit, &Item13NumberEdit, &Item13IssuedByEdit});
+    EndPage(page);
+    Item13SeriesEdit->setText(Text(card->IdDocumentSeries));
+    Item13NumberEdit->setText(Text(card->IdDocumentNumber));
+    Item13IssuedByEdit->setText(Text(card->IdDocumentIssuedBy));
+    return page;
+}
+
+void RusianCardWizard::SaveItem13()
+{
+    if (!Exists(Item14))
+        return;
+    card->IdDocumentSeries = Item13SeriesEdit->text().toStdWString();
+    card->IdDocumentNumber = Item13NumberEdit->text().toStdWString();
+    card->IdDocumentIssuedBy = Item13IssuedByEdit->text().toStdWString();
+}
+
+QWidget* RusianCardWizard::CreateItem14(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item15, parent, Label(u"15. Вид оплаты:"), &section);
+    auto* column = new QVBoxLayout(section);
+    Item14ButtonGroup = MakeChoiceRow(page, section, column,
+                                      {u"ОМС – 1", u"бюджет – 2", u"платные услуги – 3", u"в т.ч. ДМС – 4", u"другое – 5"},
+                                      Item14CheckBoxes);
+    EndPage(page);
+    LoadChoice(Item14CheckBoxes, card->PaymentType);
+    return page;
+}
+
+void RusianCardWizard::SaveItem14()
+{
+    if (Exists(Item15))
+        card->PaymentType = ChoiceValue(Item14CheckBoxes);
+}
+
+QWidget* RusianCardWizard::CreateItem15(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item16, parent, Label(u"16. Код категории льготы"), &section);
+    auto* layout = new QVBoxLayout(section);
+    auto* code = new RussianGroupBox(Label(u"Код:"), section);
+    auto* codeLayout = new QVBoxLayout(code);
+    Item15Edit = new QLineEdit(code);
+    codeLayout->addWidget(Item15Edit);
+    layout->addWidget(code);
+    EndPage(page);
+    Item15Edit->setText(Text(card->BenefitCategoryCode));
+    return page;
+}
+
+void RusianCardWizard::SaveItem15()
+{
+    if (Exists(Item16))
+        card->BenefitCategoryCode = Item15Edit->text().toStdWString();
+}
+
+// 17: referral.
+
+void RusianCardWizard::FillDentalIcd10Codes(QComboBox* combo)
+{
+    static const char16_t* const kCodes[] = {
+        u"Выбрать",
+        u"K00.0 Адентия",
+        u"K00.1 Сверхкомплектные зубы",
+        u"K00.2 Аномалии размеров и формы зубов",
+        u"K00.3 Крапчатые зубы",
+        u"K00.4 Нарушения формирования зубов",
+        u"K00.5 Наследственные нарушения структуры зуба, не классифицированные в других рубриках",
+        u"K00.6 Нарушения прорезывания зубов",
+        u"K00.7 Синдром прорезывания зубов",
+        u"K00.8 Другие нарушения развития зубов",
+        u"K00.9 Нарушение развития зубов неуточненное",
+        u"K01.0 Ретенированные зубы",
+        u"K01.1 Импактные зубы",
+        u"K07.0 Основные аномалии размеров челюстей",
+        u"K07.1 Аномалии челюстно-черепных соотношений",
+        u"K07.2 Аномалии соотношений зубных дуг",
+        u"K07.3 Аномалии положения зубов",
+        u"K07.4 Аномалия прикуса неуточненная",
+        u"K07.5 Челюстно-лицевые аномалии функционального происхождения",
+        u"K07.6 Болезни височно-нижнечелюстного сустава",
+        u"K07.8 Другие челюстно-лицевые аномалии",
+        u"K07.9 Челюстно-лицевая аномалия неуточненная",
+    };
+    combo->clear();
+    for (const char16_t* code : kCodes)
+        combo->addItem(Label(code));
+}
+
+QWidget* RusianCardWizard::CreateItem16(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page =
+        BeginPage(Item17, parent, Label(u"17. Диагноз, установленный направившей медицинской организацией"), &section);
+    Item16GroupBox = section;
+    section->setCheckable(true);
+    auto* layout = new QVBoxLayout(section);
+    layout->addWidget(new QLabel(Label(u"Диагноз, установленный направившей медицинской организацией:"), section));
+    layout->addWidget(CreateItem16_1(section));
+    layout->addWidget(CreateItem16_2(section));
+    EndPage(page);
+    section->setChecked(card->ReferralDiagnosisGiven);
+    return page;
+}
+
+void RusianCardWizard::SaveItem16()
+{
+    if (!Exists(Item17))
+        return;
+    card->ReferralDiagnosisGiven = Item16GroupBox->isChecked();
+    SaveItem16_1();
+    SaveItem16_2();
+}
+
+QWidget* RusianCardWizard::CreateItem16_1(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item17_1, parent, Label(u"17.1. основного заболевания:"), &section);
+    auto* layout = new QVBoxLayout(section);
+    auto* row = new QHBoxLayout();
+    row->addWidget(new QLabel(Label(u"код по МКБ-10"), section), 0);
+    Item16_1CodeComboBox = new QComboBox(section);
+    row->addWidget(Item16_1CodeComboBox, 5000);
+    layout->addLayout(row);
+    Item16_1TextEdit = new QTextEdit(section);
+    layout->addWidget(Item16_1TextEdit, 5000);
+    FillDentalIcd10Codes(Item16_1CodeComboBox);
+    connect(Item16_1CodeComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &RusianCardWizard::Item16FromMedicalOrganizationCodeComboBoxChanged);
+    EndPage(page);
+    Item16_1TextEdit->setText(Text(card->ReferralMainDiagnosis));
+    Item16_1CodeComboBox->setCurrentIndex(card->ReferralMainDiagnosisCode);
+    return page;
+}
+
+void RusianCardWizard::SaveItem16_1()
+{
+    if (!Exists(Item17_1))
+        return;
+    card->ReferralMainDiagnosis = Item16_1TextEdit->toPlainText().toStdWString();
+    card->ReferralMainDiagnosisCode = Item16_1CodeComboBox->currentIndex();
+}
+
+void RusianCardWizard::Item16FromMedicalOrganizationCodeComboBoxChanged(int)
+{
+    if (pageSwapGuard || Item16_1TextEdit == nullptr || !Exists(Item17_1))
+        return;
+    pageSwapGuard = true;
+    Item16_1TextEdit->setPlainText(Item16_1TextEdit->toPlainText() + QLatin1Char('\n') +
+                                   Item16_1CodeComboBox->currentText());
+    Item16_1CodeComboBox->setCurrentIndex(0);
+    pageSwapGuard = false;
+}
+
+QWidget* RusianCardWizard::CreateItem16_2(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item17_2, parent, Label(u"17.2. осложнения основного заболевания:"), &section);
+    auto* layout = new QVBoxLayout(section);
+    Item16_2TextEdit = new QTextEdit(section);
+    layout->addWidget(Item16_2TextEdit);
+    EndPage(page);
+    Item16_2TextEdit->setText(Text(card->ReferralComplicationDiagnosis));
+    return page;
+}
+
+void RusianCardWizard::SaveItem16_2()
+{
+    if (Exists(Item17_2))
+        card->ReferralComplicationDiagnosis = Item16_2TextEdit->toPlainText().toStdWString();
+}
+
+// 18: complaints.
+
+QWidget* RusianCardWizard::CreateItem17(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item18, parent, Label(u"18. ЖАЛОБЫ"), &section);
+    auto* layout = new QVBoxLayout(section);
+    layout->addWidget(CreateItem17_1(section));
+    layout->addWidget(CreateItem17_2(section));
+    layout->addWidget(CreateItem17_3(section));
+    EndPage(page);
+    return page;
+}
+
+void RusianCardWizard::SaveItem17()
+{
+    if (!Exists(Item18))
+        return;
+    SaveItem17_1();
+    SaveItem17_2();
+    SaveItem17_3();
+}
+
+namespace {
+
+// A page of one check box and the stretch.
+QWidget* CheckBoxPage(QWidget* parent, const char16_t* label, QCheckBox** box)
+{
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    *box = new QCheckBox(Label(label), page);
+    layout->addWidget(*box);
+    layout->addWidget(new QWidget(), 5000);
+    return page;
+}
+
+} // namespace
+
+QWidget* RusianCardWizard::CreateItem17_1(QWidget* parent)
+{
+    QWidget* page = CheckBoxPage(parent, u"18.1. эстетические", &Item17_1CheckBox);
+    nodePages[Item18_1] = page;
+    Item17_1CheckBox->setChecked(card->ComplaintsAesthetic);
+    return page;
+}
+
+void RusianCardWizard::SaveItem17_1()
+{
+    if (Exists(Item18_1))
+        card->ComplaintsAesthetic = Item17_1CheckBox->isChecked();
+}
+
+QWidget* RusianCardWizard::CreateItem17_2(QWidget* parent)
+{
+    QWidget* page = CheckBoxPage(parent, u"18.2. морфологические", &Item17_2CheckBox);
+    nodePages[Item18_2] = page;
+    Item17_2CheckBox->setChecked(card->ComplaintsMorphological);
+    return page;
+}
+
+void RusianCardWizard::SaveItem17_2()
+{
+    if (Exists(Item18_2))
+        card->ComplaintsMorphological = Item17_2CheckBox->isChecked();
+}
+
+QWidget* RusianCardWizard::CreateItem17_3(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item18_3, parent, Label(u"18.3. •функциональные (со слов родителей):"), &section);
+    Item17_3GroupBox = section;
+    section->setCheckable(true);
+    auto* layout = new QVBoxLayout(section);
+    const char16_t* const first[] = {u"несмыкание губ", u"ротовое дыхание", u"инфантильное глотание", u"бруксизм"};
+    for (int i = 0; i < 4; ++i) {
+        Item17_3CheckBoxes[i] = new QCheckBox(Label(first[i]), section);
+        layout->addWidget(Item17_3CheckBoxes[i]);
+    }
+    Item17_3SpeechGroupBox = new RussianGroupBox(Label(u"нарушения произношения звуков речи"), section);
+    Item17_3SpeechGroupBox->setCheckable(true);
+    auto* speechRow = new QHBoxLayout(Item17_3SpeechGroupBox);
+    Item17_3SpeechEdit = new QLineEdit(Item17_3SpeechGroupBox);
+    speechRow->addWidget(Item17_3SpeechEdit, 5000);
+    layout->addWidget(Item17_3SpeechGroupBox);
+    Item17_3ChewingCheckBox = new QCheckBox(Label(u"вялое жевание"), section);
+    layout->addWidget(Item17_3ChewingCheckBox);
+    Item17_3ShiftGroupBox = new RussianGroupBox(Label(u"привычное смещение н/ч "), section);
+    Item17_3ShiftGroupBox->setCheckable(true);
+    auto* shiftRow = new QHBoxLayout(Item17_3ShiftGroupBox);
+    Item17_3ShiftForwardCheckBox = new QCheckBox(Label(u"вперед"), Item17_3ShiftGroupBox);
+    Item17_3ShiftSidewaysCheckBox = new QCheckBox(Label(u"в сторону"), Item17_3ShiftGroupBox);
+    shiftRow->addWidget(Item17_3ShiftForwardCheckBox, 0);
+    shiftRow->addWidget(Item17_3ShiftSidewaysCheckBox, 5000);
+    layout->addWidget(Item17_3ShiftGroupBox);
+    Item17_3TmjCheckBox = new QCheckBox(Label(u"нарушения функции ВНЧС"), section);
+    layout->addWidget(Item17_3TmjCheckBox);
+
+    auto* extraRow = new QHBoxLayout();
+    extraRow->addWidget(new QLabel(Label(u"Дополнительно:"), page));
+    Item17_3ExtraEdit = new QLineEdit(page);
+    extraRow->addWidget(Item17_3ExtraEdit);
+    static_cast<QVBoxLayout*>(page->layout())->addLayout(extraRow);
+    EndPage(page);
+
+    const RusianCard::RusianCardData& c = *card;
+    section->setChecked(c.ComplaintsFunctional);
+    Item17_3CheckBoxes[0]->setChecked(c.FunctionalLipIncompetence);
+    Item17_3CheckBoxes[1]->setChecked(c.FunctionalMouthBreathing);
+    Item17_3CheckBoxes[2]->setChecked(c.FunctionalInfantileSwallowing);
+    Item17_3CheckBoxes[3]->setChecked(c.FunctionalBruxism);
+    Item17_3SpeechGroupBox->setChecked(c.FunctionalSpeechDisorder);
+    Item17_3SpeechEdit->setText(Text(c.FunctionalSpeechDisorderText));
+    Item17_3ChewingCheckBox->setChecked(c.FunctionalSluggishChewing);
+    Item17_3ShiftGroupBox->setChecked(c.FunctionalMandibleShift);
+    Item17_3ShiftForwardCheckBox->setChecked(c.FunctionalMandibleShiftForward);
+    Item17_3ShiftSidewaysCheckBox->setChecked(c.FunctionalMandibleShiftSideways);
+    Item17_3TmjCheckBox->setChecked(c.FunctionalTmjDisorder);
+    Item17_3ExtraEdit->setText(Text(c.FunctionalComplaintsExtra));
+    return page;
+}
+
+void RusianCardWizard::SaveItem17_3()
+{
+    if (!Exists(Item18_3))
+        return;
+    RusianCard::RusianCardData& c = *card;
+    c.ComplaintsFunctional = Item17_3GroupBox->isChecked();
+    c.FunctionalLipIncompetence = Item17_3CheckBoxes[0]->isChecked();
+    c.FunctionalMouthBreathing = Item17_3CheckBoxes[1]->isChecked();
+    c.FunctionalInfantileSwallowing = Item17_3CheckBoxes[2]->isChecked();
+    c.FunctionalBruxism = Item17_3CheckBoxes[3]->isChecked();
+    c.FunctionalSpeechDisorder = Item17_3SpeechGroupBox->isChecked();
+    c.FunctionalSpeechDisorderText = Item17_3SpeechEdit->text().toStdWString();
+    c.FunctionalSluggishChewing = Item17_3ChewingCheckBox->isChecked();
+    c.FunctionalMandibleShift = Item17_3ShiftGroupBox->isChecked();
+    c.FunctionalMandibleShiftForward = Item17_3ShiftForwardCheckBox->isChecked();
+    c.FunctionalMandibleShiftSideways = Item17_3ShiftSidewaysCheckBox->isChecked();
+    c.FunctionalTmjDisorder = Item17_3TmjCheckBox->isChecked();
+    c.FunctionalComplaintsExtra = Item17_3ExtraEdit->text().toStdWString();
+}
+
+} // namespace Components
+} // namespace Vreo

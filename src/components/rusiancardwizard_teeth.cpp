@@ -1,0 +1,286 @@
+// The dental formula page with the tooth exchange, and the X-ray pages whose
+// "нет" answers exclude the others.
+#include "components/groupbutton.h"
+#include "components/rusiancardwizard.h"
+#include "components/russiangroupbox.h"
+#include "components/russiantooth.h"
+#include "components/russiantoothpicture.h"
+#include "rusiancard/rusiancarddata.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace Vreo {
+namespace Components {
+
+namespace {
+
+QString Label(const char16_t* text) { return QString::fromUtf16(text); }
+
+} // namespace
+
+QWidget* RusianCardWizard::CreateItem20_2_4(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item21_2_4, parent, Label(u"21.2.4. Зубная формула"), &section);
+    auto* layout = new QVBoxLayout(section);
+    Item20_2_4ToothPicture = new RussianToothPicture(card, section);
+    Item20_2_4Tooth = new RusianTooth(-1, Item20_2_4ToothPicture, section);
+    connect(Item20_2_4ToothPicture, &RussianToothPicture::ChangeTooth, this, &RusianCardWizard::ChangeTooth,
+            Qt::DirectConnection);
+    Item20_2_4Tooth->SetWizard(this);
+    Item20_2_4ToothPicture->SetToothCell(Item20_2_4Tooth);
+    layout->addWidget(Item20_2_4ToothPicture, 0);
+    layout->addWidget(Item20_2_4Tooth, 0);
+    EndPage(page);
+    return page;
+}
+
+namespace {
+
+// Copies the cell's statuses into the tooth's entries of the card.
+void StoreTooth(RusianCard::RusianCardData& card, const RusianTooth& cell, int tooth)
+{
+    const int t = RussianToothPicture::ToothPosition(tooth);
+    if (t < 0)
+        return;
+    for (int i = 0; i < RusianCard::RusianCardData::ToothEntryCount(t); ++i)
+        card.DentalFormula[t][i] = cell.GetSurfaceLetters()[i];
+}
+
+} // namespace
+
+void RusianCardWizard::ChangeTooth(int nTooth)
+{
+    if (!Exists(Item21_2_4) || Item20_2_4Tooth == nullptr)
+        return;
+    Item20_2_4Tooth->SetTooth(nTooth);
+    StoreTooth(*card, *Item20_2_4Tooth, Item20_2_4Tooth->GetPreviousTooth());
+    const int t = RussianToothPicture::ToothPosition(nTooth);
+    if (t >= 0) {
+        std::array<std::wstring, 6> letters;
+        for (int i = 0; i < RusianCard::RusianCardData::ToothEntryCount(t); ++i)
+            letters[i] = card->DentalFormula[t][i];
+        Item20_2_4Tooth->SetSurfaceLetters(letters);
+    }
+    Item20_2_4ToothPicture->repaint();
+    Item20_2_4Tooth->repaint();
+}
+
+void RusianCardWizard::StoreToothStatuses()
+{
+    if (Exists(Item21_2_4) && Item20_2_4Tooth != nullptr)
+        StoreTooth(*card, *Item20_2_4Tooth, Item20_2_4Tooth->GetCurrentTooth());
+}
+
+// 22.1.1
+
+QWidget* RusianCardWizard::CreateItem21_1_1(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item22_1_1, parent, Label(u"22.1.1. Асимметрия развития тел челюстей"), &section);
+    auto* row = new QHBoxLayout(section);
+    AsymetryUpCheckBox = new QCheckBox(Label(u"верхний"), section);
+    AsymetryDownCheckBox = new QCheckBox(Label(u"нижний"), section);
+    AsymetryTMJCheckBox = new QCheckBox(Label(u"ВНЧС"), section);
+    AsymetryOkCheckBox = new QCheckBox(Label(u"нет"), section);
+    for (QCheckBox* box : {AsymetryUpCheckBox, AsymetryDownCheckBox, AsymetryTMJCheckBox, AsymetryOkCheckBox})
+        row->addWidget(box);
+    connect(AsymetryUpCheckBox, &QCheckBox::stateChanged, this, &RusianCardWizard::AsymetryUpClicked);
+    connect(AsymetryDownCheckBox, &QCheckBox::stateChanged, this, &RusianCardWizard::AsymetryDownClicked);
+    connect(AsymetryTMJCheckBox, &QCheckBox::stateChanged, this, &RusianCardWizard::AsymetryTMJClicked);
+    connect(AsymetryOkCheckBox, &QCheckBox::stateChanged, this, &RusianCardWizard::AsymetryOKClicked);
+    EndPage(page);
+    AsymetryUpCheckBox->setChecked(card->JawAsymmetryUpper);
+    AsymetryDownCheckBox->setChecked(card->JawAsymmetryLower);
+    AsymetryTMJCheckBox->setChecked(card->JawAsymmetryTmj);
+    AsymetryOkCheckBox->setChecked(card->JawAsymmetryNone);
+    return page;
+}
+
+void RusianCardWizard::SaveItem21_1_1()
+{
+    if (!Exists(Item22_1_1))
+        return;
+    card->JawAsymmetryUpper = AsymetryUpCheckBox->isChecked();
+    card->JawAsymmetryLower = AsymetryDownCheckBox->isChecked();
+    card->JawAsymmetryTmj = AsymetryTMJCheckBox->isChecked();
+    card->JawAsymmetryNone = AsymetryOkCheckBox->isChecked();
+}
+
+namespace {
+
+// Runs a rule of the X-ray boxes unless a page is being exchanged or another rule runs.
+template <typename Rule>
+void Guarded(bool& guard, bool pageExists, Rule rule)
+{
+    if (guard || !pageExists)
+        return;
+    guard = true;
+    rule();
+    guard = false;
+}
+
+} // namespace
+
+void RusianCardWizard::AsymetryUpClicked(int)
+{
+    Guarded(pageSwapGuard, Exists(Item22_1_1), [this] {
+        if (AsymetryUpCheckBox->isChecked())
+            AsymetryOkCheckBox->setChecked(false);
+    });
+}
+
+void RusianCardWizard::AsymetryDownClicked(int)
+{
+    Guarded(pageSwapGuard, Exists(Item22_1_1), [this] {
+        if (AsymetryDownCheckBox->isChecked())
+            AsymetryOkCheckBox->setChecked(false);
+    });
+}
+
+void RusianCardWizard::AsymetryTMJClicked(int)
+{
+    Guarded(pageSwapGuard, Exists(Item22_1_1), [this] {
+        if (AsymetryTMJCheckBox->isChecked())
+            AsymetryOkCheckBox->setChecked(false);
+    });
+}
+
+void RusianCardWizard::AsymetryOKClicked(int)
+{
+    Guarded(pageSwapGuard, Exists(Item22_1_1), [this] {
+        if (AsymetryOkCheckBox->isChecked()) {
+            AsymetryDownCheckBox->setChecked(false);
+            AsymetryTMJCheckBox->setChecked(false);
+            AsymetryUpCheckBox->setChecked(false);
+        }
+    });
+}
+
+// 22.1.2
+
+QWidget* RusianCardWizard::CreateItem21_1_2(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item22_1_2, parent, Label(u"22.1.2. Врожденная расщелина"), &section);
+    auto* layout = new QVBoxLayout(section);
+    CleftPalateCheckBox = new QCheckBox(Label(u"нёба"), section);
+    CleftProcessGroupBox = new RussianGroupBox(Label(u"альвеолярного отростка"), section);
+    CleftProcessGroupBox->setCheckable(true);
+    auto* sides = new QHBoxLayout(CleftProcessGroupBox);
+    CleftRightCheckBox = new QCheckBox(Label(u"правосторонняя"), CleftProcessGroupBox);
+    CleftLeftCheckBox = new QCheckBox(Label(u"левосторонняя"), CleftProcessGroupBox);
+    CleftBothCheckBox = new QCheckBox(Label(u"двусторонняя"), CleftProcessGroupBox);
+    auto* sideGroup = new GroupButton(page);
+    for (QCheckBox* box : {CleftRightCheckBox, CleftLeftCheckBox, CleftBothCheckBox}) {
+        sideGroup->addButton(box);
+        sides->addWidget(box);
+    }
+    CleftOkCheckBox = new QCheckBox(Label(u"нет"), section);
+    layout->addWidget(CleftPalateCheckBox);
+    layout->addWidget(CleftProcessGroupBox);
+    layout->addWidget(CleftOkCheckBox);
+    connect(CleftPalateCheckBox, &QCheckBox::stateChanged, this, &RusianCardWizard::CleftPalateClicked);
+    connect(CleftProcessGroupBox, &QGroupBox::clicked, this, &RusianCardWizard::CleftProcessClicked);
+    connect(CleftOkCheckBox, &QCheckBox::stateChanged, this, &RusianCardWizard::CleftOkClicked);
+    EndPage(page);
+    CleftOkCheckBox->setChecked(card->CleftNone);
+    CleftProcessGroupBox->setChecked(card->CleftAlveolar);
+    CleftPalateCheckBox->setChecked(card->CleftPalate);
+    CleftRightCheckBox->setChecked(card->CleftRight);
+    CleftLeftCheckBox->setChecked(card->CleftLeft);
+    CleftBothCheckBox->setChecked(card->CleftBilateral);
+    return page;
+}
+
+void RusianCardWizard::SaveItem21_1_2()
+{
+    if (!Exists(Item22_1_2))
+        return;
+    card->CleftNone = CleftOkCheckBox->isChecked();
+    card->CleftAlveolar = CleftProcessGroupBox->isChecked();
+    card->CleftPalate = CleftPalateCheckBox->isChecked();
+    card->CleftRight = CleftRightCheckBox->isChecked();
+    card->CleftLeft = CleftLeftCheckBox->isChecked();
+    card->CleftBilateral = CleftBothCheckBox->isChecked();
+}
+
+void RusianCardWizard::CleftPalateClicked(int)
+{
+    Guarded(pageSwapGuard, Exists(Item22_1_2), [this] {
+        if (CleftPalateCheckBox->isChecked())
+            CleftOkCheckBox->setChecked(false);
+    });
+}
+
+void RusianCardWizard::CleftProcessClicked(bool)
+{
+    Guarded(pageSwapGuard, Exists(Item22_1_2), [this] {
+        if (CleftProcessGroupBox->isChecked())
+            CleftOkCheckBox->setChecked(false);
+    });
+}
+
+void RusianCardWizard::CleftOkClicked(int)
+{
+    Guarded(pageSwapGuard, Exists(Item22_1_2), [this] {
+        if (CleftOkCheckBox->isChecked()) {
+            CleftPalateCheckBox->setChecked(false);
+            CleftProcessGroupBox->SetChecked(false);
+        }
+    });
+}
+
+// 22.1.4
+
+QWidget* RusianCardWizard::CreateItem21_1_4(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item22_1_4, parent, Label(u"22.1.4. Атрофия костных перегородок в области"), &section);
+    auto* layout = new QVBoxLayout(section);
+    auto* row = new QHBoxLayout();
+    AtrofyAreaTeethEdit = new QLineEdit(section);
+    row->addWidget(AtrofyAreaTeethEdit);
+    row->addWidget(new QLabel(Label(u"зубов"), section));
+    layout->addLayout(row);
+    AtrofyAreaNotPresentCheckBox = new QCheckBox(Label(u"нет"), section);
+    layout->addWidget(AtrofyAreaNotPresentCheckBox);
+    connect(AtrofyAreaNotPresentCheckBox, &QCheckBox::stateChanged, this,
+            &RusianCardWizard::AtrofyAreaNotPresentClicked);
+    EndPage(page);
+    AtrofyAreaNotPresentCheckBox->setChecked(card->SeptaAtrophyNone);
+    if (card->SeptaAtrophyNone) {
+        AtrofyAreaTeethEdit->clear();
+        AtrofyAreaTeethEdit->setEnabled(false);
+    } else {
+        AtrofyAreaTeethEdit->setText(QString::fromStdWString(card->SeptaAtrophyTeeth));
+    }
+    return page;
+}
+
+void RusianCardWizard::SaveItem21_1_4()
+{
+    if (!Exists(Item22_1_4))
+        return;
+    card->SeptaAtrophyNone = AtrofyAreaNotPresentCheckBox->isChecked();
+    card->SeptaAtrophyTeeth = AtrofyAreaTeethEdit->text().toStdWString();
+}
+
+void RusianCardWizard::AtrofyAreaNotPresentClicked(int)
+{
+    Guarded(pageSwapGuard, Exists(Item22_1_4), [this] {
+        if (AtrofyAreaNotPresentCheckBox->isChecked()) {
+            AtrofyAreaTeethEdit->clear();
+            AtrofyAreaTeethEdit->setEnabled(false);
+        } else {
+            AtrofyAreaTeethEdit->setEnabled(true);
+        }
+    });
+}
+
+} // namespace Components
+} // namespace Vreo

@@ -1,0 +1,1132 @@
+// The medical card wizard offscreen: its tree, navigation and colours, the page
+// exchange, the pages of items 1 and 11 to 20 stored and shown again, the page
+// rules, the dental formula's tooth exchange and the X-ray "нет" rules.
+#include "components/rusiancardwizard.h"
+
+#include "components/groupbutton.h"
+#include "components/picturelistview.h"
+#include "components/picturewidget.h"
+#include "components/russiangroupbox.h"
+#include "components/russiantooth.h"
+#include "components/russiantoothpicture.h"
+#include "geometry/geometry.h"
+#include "images/internalimage.h"
+#include "rusiancard/rusiancarddata.h"
+#include "studies/study.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDesktopWidget>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Vreo;
+using Components::RusianCardWizard;
+using RusianCard::RusianCardData;
+using W = RusianCardWizard;
+
+namespace {
+
+QString U(const char16_t* text) { return QString::fromUtf16(text); }
+
+// The labels of the tree in display order, with the depth of each.
+const std::vector<std::pair<int, const char16_t*>>& ExpectedTree()
+{
+    static const std::vector<std::pair<int, const char16_t*>> tree = {
+        {0, u"Медицинская карта полностью"}, {0, u"ПАСПОРТНАЯ ЧАСТЬ"},
+        {1, u"1. Дата заполнения медицинской карты "}, {1, u"2. Фамилия, имя, отчество"}, {1, u"3. Пол"},
+        {1, u"4. Дата рождения"}, {1, u"5. Место регистрации"}, {1, u"6. Местность"}, {1, u"7. Семейное положение"},
+        {1, u"8. Образование"}, {1, u"9. Занятость"}, {1, u"10. Место работы"}, {1, u"11. Полис ОМС"},
+        {1, u"12. СНИЛС"}, {1, u"13. Наименование страховой медицинской организации"}, {1, u"14. Паспорт"},
+        {1, u"15. Вид оплаты"}, {1, u"16. Код категории льготы"}, {1, u"17. Направлен мед. организацией"},
+        {2, u"17.1. основной"}, {2, u"17.2. осложнения основного"}, {1, u"18. ЖАЛОБЫ"}, {2, u"18.1. эстетические"},
+        {2, u"18.2. морфологические"}, {2, u"18.3. функциональные "}, {0, u"19. АНАМНЕЗ"},
+        {1, u"19.1. Нарушение здоровья матери"}, {1, u"19.2. Рожден"}, {1, u"19.3. Вид вскармливания"},
+        {1, u"19.4. Начало прорез. первых временных зубов"}, {1, u"19.5. Начало смены передних зубов"},
+        {1, u"19.6. Наличие вредных привычек "},
+        {1, u"19.7. Наличие врожденных аномалий развития челюстно-лицевой области"},
+        {1, u"19.8. Перенесенные и сопутствующие заболевания"},
+        {1, u"19.9. Проводилось ранее ортодонтическое лечение"}, {2, u"19.9.1 Длительность лечения"},
+        {2, u"19.9.2. Вид аппаратуры"}, {0, u"20. ОСМОТР ЛИЦА. КЕФАЛОМЕТРИЯ"}, {1, u"20.1. Лицо анфас"},
+        {2, u"20.1.1. Ширина лица"}, {2, u"20.1.2. Высота лица"}, {2, u"20.1.3. Лицо симметричное"},
+        {2, u"20.1.4. Подбородок смещен"}, {2, u"20.1.5. Выраженность надподбородочной складки"},
+        {2, u"20.1.6. Губы сомкнуты"}, {2, u"20.1.7. Симптом «десневой улыбки"}, {1, u"20.2. Лицо в профиль"},
+        {2, u"20.2.1. Тип профиля"}, {2, u"20.2.2. Положение верхней губы"}, {2, u"20.2.3. Положение нижней губы"},
+        {2, u"20.2.4. Положение подбородка"}, {0, u"21. ОСМОТР ПОЛОСТИ РТА"}, {1, u"21.1. Мягкие ткани полости рта"},
+        {2, u"21.1.1. Уздечка верхней губы"}, {2, u"21.1.2. Уздечка нижней губы"}, {2, u"21.1.3. Уздечка языка"},
+        {2, u"21.1.4. Язык"}, {2, u"21.1.5. Преддверие полости рта"}, {2, u"21.1.6. Слизистая оболочка"},
+        {1, u"21.2. Зубы"}, {2, u"21.2.1. Окклюзия"}, {2, u"21.2.2. Гигиена полости рта"},
+        {2, u"21.2.3. Аномалии зубов"}, {2, u"21.2.4. Зубная формула (Приложение 3)"},
+        {1, u"21.3. Зубные ряды (Приложение 4)"}, {2, u"21.3.1. Размеры зубных рядов и апикальных базисов челюстей"},
+        {2, u"21.3.2. Форма зубных рядов"}, {2, u"21.3.3. Контакт соседних зубов"},
+        {3, u"21.3.3.1. Диастема между 1.1 и 2.1"}, {3, u"21.3.3.2. Диастема между 3.1 и 4.1"}, {3, u"21.3.3.3. Тремы"},
+        {3, u"21.3.3.4. Скученное положение"},
+        {2, u"21.3.4. Нарушение последовательность рас\u00ACпо\u00ACло\u00ACжения зубов"},
+        {2, u"21.3.5. Симметричность расположения зубов"}, {1, u"21.4. Окклюзия"},
+        {2, u"21.4.1. Сагиттальное направление"}, {3, u"21.4.1.1. Окклюзия моляров справа"},
+        {3, u"21.4.1.2. Окклюзия клыков справа "}, {2, u"21.4.2. Вертикальное направление"},
+        {3, u"21.4.2.1. Передний отдел "}, {3, u"21.4.2.2. Боковой отдел "}, {2, u"21.4.3. Трансверсальное направление"},
+        {3, u"21.4.3.1. Передний отдел "}, {3, u"21.4.3.2. Боковой отдел зубных рядов"},
+        {0, u"22. РЕНТГЕНОЛОГИЧЕСКОЕ ИССЛЕДОВАНИЕ"}, {1, u"22.1. Ортопантомография челюстей"},
+        {2, u"22.1.1. Асимметрия развития тел челюстей"}, {2, u"22.1.2. Врожденная расщелина"},
+        {2, u"22.1.3. Деструкция костной ткани челюсти в области"}, {2, u"22.1.4. Атрофия костных перегородок в области"},
+        {1, u"22.2. ТРГ головы в боковой проекции"}, {1, u"Телерентгенография головы в прямой проекции"},
+        {0, u"23. ФУНКЦИОНАЛЬНЫЕ МЕТОДЫ ОБСЛЕДОВАНИЯ (Приложение 6)"}, {1, u"23.1. Клинические функциональные пробы"},
+        {2, u"23.1.1. Проба Эшлера-Битнера:"}, {2, u"23.1.2. Пробы Ильиной-Маркосян:"},
+        {2, u"23.1.3. Проба положения губ при сомкнутых зубных рядах:"},
+        {2, u"23.1.4. Измерение вертикальной щели между резцами:"}, {0, u"24. ДОПОЛНИТЕЛЬНЫЕ МЕТОДЫ ИССЛЕДОВАНИЯ"},
+        {0, u"25.  КЛИНИЧЕСКИЙ ДИАГНОЗ"}, {0, u"26. План лечения"}, {0, u"27. Информированное добровольное согласие"},
+        {0, u"29. Дневник врача-ортодонта"}};
+    return tree;
+}
+
+void Click(QAbstractButton* button)
+{
+    ASSERT_NE(nullptr, button);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+}
+
+// Clicks the check box of a checkable group box.
+void ClickTitle(QGroupBox* box)
+{
+    ASSERT_TRUE(box->isCheckable());
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+}
+
+void Type(QLineEdit* edit, const QString& text)
+{
+    // Key events carrying the text: QTest has no key codes for Cyrillic letters.
+    edit->clear();
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+class CardWizardTest : public ::testing::Test
+{
+protected:
+    void Open()
+    {
+        wizard = std::make_unique<RusianCardWizard>(&study, &card, U(u"МЕДИЦИНСКАЯ КАРТА"), nullptr);
+        wizard->show();
+        wizard->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()));
+    }
+    void Show(int node) { wizard->itemTree->setCurrentItem(wizard->GetNodeItem(node)); }
+    QString Current() const { return wizard->itemTree->currentItem()->text(0); }
+
+    Studies::Study study{false};
+    RusianCardData card;
+    std::unique_ptr<RusianCardWizard> wizard;
+};
+
+TEST_F(CardWizardTest, ANullCardOpensOnTheWholeCardWithTheTreeExpandedAndColoured)
+{
+    RusianCardWizard own(&study, nullptr, U(u"МЕДИЦИНСКАЯ КАРТА"), nullptr);
+    ASSERT_NE(nullptr, own.card);
+    std::unique_ptr<RusianCardData> adopted(own.card);
+    EXPECT_EQ(QDate::currentDate(), own.card->FillDate);
+    EXPECT_EQ(U(u"МЕДИЦИНСКАЯ КАРТА - " "  "), own.windowTitle());
+
+    QTreeWidget* tree = own.itemTree;
+    EXPECT_EQ(12, tree->topLevelItemCount());
+    const QString header = tree->headerItem()->text(0);
+    EXPECT_EQ(U(u"Pазделы медицинской карты"), header);
+    EXPECT_EQ(0x50, header.at(0).unicode()); // the Latin P
+    ASSERT_EQ(103u, own.allEntries->size());
+    std::vector<QTreeWidgetItem*> preorder;
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+        preorder.push_back(item);
+        for (int i = 0; i < item->childCount(); ++i)
+            walk(item->child(i));
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        walk(tree->topLevelItem(i));
+    EXPECT_EQ(preorder, *own.allEntries);
+    QStringList tips;
+    for (size_t i = 0; i < preorder.size(); ++i) {
+        QTreeWidgetItem* item = preorder[i];
+        int depth = 0;
+        for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent())
+            ++depth;
+        EXPECT_EQ(ExpectedTree()[i].first, depth) << i;
+        EXPECT_EQ(U(ExpectedTree()[i].second), item->text(0)) << i;
+        EXPECT_TRUE(item->isExpanded() || item->childCount() == 0) << i;
+        if (!item->toolTip(0).isEmpty()) {
+            EXPECT_EQ(item->text(0), item->toolTip(0));
+            tips << item->text(0).section(QLatin1Char(' '), 0, 0);
+        }
+    }
+    EXPECT_EQ(QStringList({"13.", "19.7.", "19.8.", "19.9.", "20.1.5.", "21.3.1.", "21.3.4.", "21.3.5.", "22.1.3.",
+                           "22.1.4.", "23.", "23.1.3.", "23.1.4."}),
+              tips);
+
+    EXPECT_EQ(own.GetNodeItem(W::WholeCard), tree->currentItem());
+    EXPECT_TRUE(own.showColorsBox->isChecked());
+    EXPECT_FALSE(own.showOnlyUnfilledBox->isChecked());
+    EXPECT_TRUE(own.colorsShown);
+    EXPECT_EQ(W::WholeCard, own.GetShownNode());
+    EXPECT_EQ(own.pageArea->widget(), own.shownPage);
+    EXPECT_TRUE(own.pageArea->widgetResizable());
+    // The whole card stacks the passport items and the topics.
+    for (int node : {W::Item1, W::Item11, W::Item17_1, W::Item18_3, W::Item19_9_2, W::Item20_2_4, W::Item21, W::Item29})
+        EXPECT_NE(nullptr, own.GetNodePage(node)) << node;
+    EXPECT_EQ(nullptr, own.GetNodePage(W::Item21_2_4));
+    // Item 1 complete, the passport part in its own colour, the whole card plain.
+    const QColor complete = RusianCard::StateColor(RusianCard::CardState::Complete);
+    EXPECT_EQ(complete, own.GetNodeItem(W::Item1)->foreground(0).color());
+    EXPECT_EQ(own.card->PassportPartColor(), own.GetNodeItem(W::PassportPart)->foreground(0).color());
+    EXPECT_EQ(own.card->ItemColor19_8(), own.GetNodeItem(W::Item19_8)->foreground(0).color());
+    EXPECT_EQ(QTreeWidgetItem().foreground(0), own.GetNodeItem(W::WholeCard)->foreground(0));
+    // The offscreen screen is not larger than 1366 x 768.
+    EXPECT_EQ(QSize(800, 600), own.size());
+    EXPECT_EQ(QSize(800, 600), own.minimumSize());
+    EXPECT_EQ(Qt::ApplicationModal, own.windowModality());
+}
+
+TEST_F(CardWizardTest, TheTitleNamesThePatient)
+{
+    card.Surname = L"Иванова";
+    card.FirstName = L"Анна";
+    card.Patronymic = L"Сергеевна";
+    Open();
+    EXPECT_EQ(U(u"МЕДИЦИНСКАЯ КАРТА - Иванова Анна Сергеевна"), wizard->windowTitle());
+}
+
+TEST_F(CardWizardTest, NavigationMovesAlongTheTreeAndGivesTheFocusBack)
+{
+    Open();
+    struct Step
+    {
+        int start;
+        void (RusianCardWizard::*slot)();
+        std::vector<const char16_t*> expected;
+    };
+    const std::vector<Step> steps = {
+        {W::WholeCard, &W::NextItemClickedSlot, {u"ПАСПОРТНАЯ ЧАСТЬ"}},
+        {W::WholeCard, &W::PrevItemClickedSlot, {u"Медицинская карта полностью"}},
+        {W::Item5, &W::NextTopicClickedSlot, {u"19. АНАМНЕЗ"}},
+        {W::Item18_3, &W::NextTopicClickedSlot, {u"19. АНАМНЕЗ"}},
+        {W::Item19_1, &W::PrevTopicClickedSlot, {u"19. АНАМНЕЗ", u"ПАСПОРТНАЯ ЧАСТЬ"}},
+        {W::Item20_1_3, &W::NextTopicClickedSlot, {u"21. ОСМОТР ПОЛОСТИ РТА"}},
+        {W::Item20_1_3, &W::PrevTopicClickedSlot, {u"20. ОСМОТР ЛИЦА. КЕФАЛОМЕТРИЯ"}},
+        {W::Item22_3, &W::PrevTopicClickedSlot, {u"22. РЕНТГЕНОЛОГИЧЕСКОЕ ИССЛЕДОВАНИЕ"}},
+        {W::Item29, &W::NextItemClickedSlot, {u"29. Дневник врача-ортодонта"}},
+        {W::Item29, &W::NextTopicClickedSlot, {u"29. Дневник врача-ортодонта"}},
+        {W::Item29, &W::PrevItemClickedSlot, {u"27. Информированное добровольное согласие"}},
+        {W::Item17_2, &W::NextItemClickedSlot, {u"18. ЖАЛОБЫ", u"18.1. эстетические"}},
+    };
+    for (const Step& step : steps) {
+        Show(step.start);
+        for (const char16_t* expected : step.expected) {
+            wizard->nextItemButton->setFocus();
+            (wizard.get()->*step.slot)();
+            EXPECT_EQ(U(expected), Current()) << step.start;
+            EXPECT_EQ(wizard->itemTree, QApplication::focusWidget());
+            EXPECT_EQ(wizard->itemTree->currentItem(), wizard->GetNodeItem(wizard->GetShownNode()));
+        }
+    }
+    // The buttons are wired to the slots; hidden entries are not skipped.
+    Show(W::Item1);
+    wizard->GetNodeItem(W::Item2)->setHidden(true);
+    Click(wizard->nextItemButton);
+    EXPECT_EQ(U(u"2. Фамилия, имя, отчество"), Current());
+    Click(wizard->prevTopicButton);
+    EXPECT_EQ(U(u"ПАСПОРТНАЯ ЧАСТЬ"), Current());
+    Click(wizard->nextTopicButton);
+    EXPECT_EQ(U(u"19. АНАМНЕЗ"), Current());
+    Click(wizard->prevItemButton);
+    EXPECT_EQ(U(u"18.3. функциональные "), Current());
+}
+
+TEST_F(CardWizardTest, LastEntryRowFollowsTheTree)
+{
+    Open();
+    for (int node : {W::Item19_9_2, W::Item5, W::Item24, W::Item21_3_3_4}) {
+        Show(node);
+        QTreeWidgetItem* item = wizard->GetNodeItem(node);
+        const int row = item->parent() != nullptr ? item->parent()->indexOfChild(item)
+                                                  : wizard->itemTree->indexOfTopLevelItem(item);
+        EXPECT_EQ(row, card.LastEntryRow) << node;
+    }
+}
+
+TEST_F(CardWizardTest, TheFilterHidesCompleteEntriesFromItemTwoOnAndTheColourBoxTurnsColoursOff)
+{
+    card.MotherHealthTrimester = 2;
+    card.BirthTerm = 1;
+    Open();
+    const QColor complete = RusianCard::StateColor(RusianCard::CardState::Complete);
+    ASSERT_EQ(complete, card.ItemColor19_1());
+    ASSERT_NE(complete, card.ItemColor19_3());
+    Show(W::Item19_3);
+    wizard->showOnlyUnfilledBox->setChecked(true);
+    EXPECT_TRUE(wizard->GetNodeItem(W::Item19_1)->isHidden());
+    EXPECT_TRUE(wizard->GetNodeItem(W::Item19_2)->isHidden());
+    EXPECT_FALSE(wizard->GetNodeItem(W::Item19_3)->isHidden());
+    for (int node : {W::WholeCard, W::PassportPart, W::Item1})
+        EXPECT_FALSE(wizard->GetNodeItem(node)->isHidden()) << node;
+    for (int node = W::Item2; node < W::NodeCount; ++node)
+        EXPECT_EQ(wizard->GetItemColor(node) == complete, wizard->GetNodeItem(node)->isHidden()) << node;
+    // The shown page was stored and built again first.
+    EXPECT_EQ(W::Item19_3, wizard->GetShownNode());
+    wizard->showOnlyUnfilledBox->setChecked(false);
+    for (QTreeWidgetItem* item : *wizard->allEntries)
+        EXPECT_FALSE(item->isHidden());
+
+    wizard->showColorsBox->setChecked(false);
+    EXPECT_FALSE(wizard->colorsShown);
+    for (QTreeWidgetItem* item : *wizard->allEntries)
+        EXPECT_EQ(QTreeWidgetItem().foreground(0), item->foreground(0));
+    wizard->showColorsBox->setChecked(true);
+    EXPECT_EQ(card.ItemColor19_3(), wizard->GetNodeItem(W::Item19_3)->foreground(0).color());
+}
+
+// Every input of items 1 and 11 to 20, set through its widget, and the card it gives.
+void FillPages(RusianCardWizard& w)
+{
+    if (w.GetNodePage(W::Item1))
+        w.Item0DateEdit->setDate(QDate(2021, 3, 4));
+    if (w.GetNodePage(W::Item11)) {
+        Type(w.Item10SeriesEdit, U(u"АБ "));
+        Type(w.Item10NumberEdit, "123456");
+    }
+    if (w.GetNodePage(W::Item12))
+        Type(w.Item11Edit, "112-233-445 95");
+    if (w.GetNodePage(W::Item13))
+        Type(w.Item12Edit, U(u"Согаз-Мед"));
+    if (w.GetNodePage(W::Item14)) {
+        Type(w.Item13SeriesEdit, "4510");
+        Type(w.Item13NumberEdit, "654321");
+        Type(w.Item13IssuedByEdit, U(u"ОВД Тверской"));
+    }
+    if (w.GetNodePage(W::Item15))
+        Click(w.Item14CheckBoxes[2]);
+    if (w.GetNodePage(W::Item16))
+        Type(w.Item15Edit, "081");
+    if (w.GetNodePage(W::Item17))
+        ClickTitle(w.Item16GroupBox);
+    if (w.GetNodePage(W::Item17_1)) {
+        w.Item16_1TextEdit->setPlainText(U(u"Дистальная окклюзия"));
+        w.Item16_1CodeComboBox->setCurrentIndex(15);
+    }
+    if (w.GetNodePage(W::Item17_2))
+        w.Item16_2TextEdit->setPlainText(U(u"нет\nосложнений"));
+    if (w.GetNodePage(W::Item18_1))
+        Click(w.Item17_1CheckBox);
+    if (w.GetNodePage(W::Item18_2))
+        Click(w.Item17_2CheckBox);
+    if (w.GetNodePage(W::Item18_3)) {
+        ClickTitle(w.Item17_3GroupBox);
+        Click(w.Item17_3CheckBoxes[1]);
+        Click(w.Item17_3CheckBoxes[3]);
+        ClickTitle(w.Item17_3SpeechGroupBox);
+        Type(w.Item17_3SpeechEdit, U(u"ш, ж"));
+        Click(w.Item17_3ChewingCheckBox);
+        ClickTitle(w.Item17_3ShiftGroupBox);
+        Click(w.Item17_3ShiftForwardCheckBox);
+        Click(w.Item17_3ShiftSidewaysCheckBox);
+        Click(w.Item17_3TmjCheckBox);
+        Type(w.Item17_3ExtraEdit, U(u"храп"));
+    }
+    if (w.GetNodePage(W::Item19_1))
+        Click(w.Item18_1CheckBoxes[2]);
+    if (w.GetNodePage(W::Item19_2))
+        Click(w.Item18_2CheckBoxes[1]);
+    if (w.GetNodePage(W::Item19_3)) {
+        Click(w.Item18_3CheckBoxes[1]);
+        w.Item18_3MonthsSpinBox->setValue(4);
+    }
+    if (w.GetNodePage(W::Item19_4))
+        w.Item18_4SpinBox->setValue(7);
+    if (w.GetNodePage(W::Item19_5))
+        w.Item18_5SpinBox->setValue(6);
+    if (w.GetNodePage(W::Item19_6)) {
+        ClickTitle(w.Item18_6GroupBox);
+        Click(w.Item18_6CheckBoxes[0]);
+        Click(w.Item18_6CheckBoxes[4]);
+    }
+    if (w.GetNodePage(W::Item19_7)) {
+        ClickTitle(w.Item18_7GroupBox);
+        Click(w.Item18_7CheckBoxes[3]);
+    }
+    if (w.GetNodePage(W::Item19_8)) {
+        ClickTitle(w.Item18_8GroupBox);
+        Click(w.Item18_8PastCheckBoxes[0]);
+        Click(w.Item18_8PastCheckBoxes[12]);
+        Click(w.Item18_8PastCheckBoxes[12]);
+        Click(w.Item18_8PastCheckBoxes[12]);
+        Type(w.Item18_8AllergyEdit, U(u"пыльца"));
+        Click(w.Item18_8ConcomitantCheckBoxes[6]);
+        ClickTitle(w.Item18_8OtherGroupBox);
+        w.Item18_8OtherTextEdit->setPlainText(U(u"ОРВИ"));
+    }
+    if (w.GetNodePage(W::Item19_9))
+        ClickTitle(w.Item18_9GroupBox);
+    if (w.GetNodePage(W::Item19_9_1))
+        w.Item18_9_1SpinBox->setValue(2);
+    if (w.GetNodePage(W::Item19_9_2))
+        Click(w.Item18_9_2CheckBoxes[1]);
+    if (w.GetNodePage(W::Item20_1_1))
+        w.Item19_1_1SpinBox->setValue(131);
+    if (w.GetNodePage(W::Item20_1_2)) {
+        w.Item19_1_2SpinBoxes[0]->setValue(120);
+        w.Item19_1_2SpinBoxes[1]->setValue(55);
+        w.Item19_1_2SpinBoxes[2]->setValue(65);
+    }
+    const std::vector<std::pair<int, std::vector<QCheckBox*>*>> choices = {
+        {W::Item20_1_3, &w.Item19_1_3CheckBoxes}, {W::Item20_1_4, &w.Item19_1_4CheckBoxes},
+        {W::Item20_1_5, &w.Item19_1_5CheckBoxes}, {W::Item20_1_6, &w.Item19_1_6CheckBoxes},
+        {W::Item20_1_7, &w.Item19_1_7CheckBoxes}, {W::Item20_2_1, &w.Item19_2_1CheckBoxes},
+        {W::Item20_2_2, &w.Item19_2_2CheckBoxes}, {W::Item20_2_3, &w.Item19_2_3CheckBoxes},
+        {W::Item20_2_4, &w.Item19_2_4CheckBoxes}};
+    for (const auto& choice : choices)
+        if (w.GetNodePage(choice.first))
+            Click(choice.second->back());
+}
+
+// The fields that the filled page of a node gives.
+void ExpectFilled(const RusianCardData& c, int node)
+{
+    auto in = [node](std::initializer_list<int> nodes) {
+        for (int n : nodes)
+            if (n == node || node == W::WholeCard)
+                return true;
+        return false;
+    };
+    const bool passport = node == W::PassportPart;
+    auto p = [&](std::initializer_list<int> nodes) { return passport || in(nodes); };
+    if (p({W::Item1})) {
+        EXPECT_EQ(QDate(2021, 3, 4), c.FillDate);
+    }
+    if (p({W::Item11})) {
+        EXPECT_EQ(L"АБ ", c.InsurancePolicySeries);
+        EXPECT_EQ(L"123456", c.InsurancePolicyNumber);
+    }
+    if (p({W::Item12})) {
+        EXPECT_EQ(L"112-233-445 95", c.Snils);
+    }
+    if (p({W::Item13})) {
+        EXPECT_EQ(L"Согаз-Мед", c.InsurerName);
+    }
+    if (p({W::Item14})) {
+        EXPECT_EQ(L"4510", c.IdDocumentSeries);
+        EXPECT_EQ(L"654321", c.IdDocumentNumber);
+        EXPECT_EQ(L"ОВД Тверской", c.IdDocumentIssuedBy);
+    }
+    if (p({W::Item15})) {
+        EXPECT_EQ(3, c.PaymentType);
+    }
+    if (p({W::Item16})) {
+        EXPECT_EQ(L"081", c.BenefitCategoryCode);
+    }
+    if (p({W::Item17})) {
+        EXPECT_TRUE(c.ReferralDiagnosisGiven);
+    }
+    if (p({W::Item17, W::Item17_1})) {
+        // The pick appended the code, and the selector went back to "Выбрать".
+        EXPECT_EQ(L"Дистальная окклюзия\nK07.2 Аномалии соотношений зубных дуг", c.ReferralMainDiagnosis);
+        EXPECT_EQ(0, c.ReferralMainDiagnosisCode);
+    }
+    if (p({W::Item17, W::Item17_2})) {
+        EXPECT_EQ(L"нет\nосложнений", c.ReferralComplicationDiagnosis);
+    }
+    if (p({W::Item18, W::Item18_1})) {
+        EXPECT_TRUE(c.ComplaintsAesthetic);
+    }
+    if (p({W::Item18, W::Item18_2})) {
+        EXPECT_TRUE(c.ComplaintsMorphological);
+    }
+    if (p({W::Item18, W::Item18_3})) {
+        EXPECT_TRUE(c.ComplaintsFunctional);
+        EXPECT_FALSE(c.FunctionalLipIncompetence);
+        EXPECT_TRUE(c.FunctionalMouthBreathing);
+        EXPECT_FALSE(c.FunctionalInfantileSwallowing);
+        EXPECT_TRUE(c.FunctionalBruxism);
+        EXPECT_TRUE(c.FunctionalSpeechDisorder);
+        EXPECT_EQ(L"ш, ж", c.FunctionalSpeechDisorderText);
+        EXPECT_TRUE(c.FunctionalSluggishChewing);
+        EXPECT_TRUE(c.FunctionalMandibleShift);
+        EXPECT_TRUE(c.FunctionalMandibleShiftForward);
+        EXPECT_TRUE(c.FunctionalMandibleShiftSideways);
+        EXPECT_TRUE(c.FunctionalTmjDisorder);
+        EXPECT_EQ(L"храп", c.FunctionalComplaintsExtra);
+    }
+    if (in({W::Item19, W::Item19_1})) {
+        EXPECT_EQ(3, c.MotherHealthTrimester);
+    }
+    if (in({W::Item19, W::Item19_2})) {
+        EXPECT_EQ(2, c.BirthTerm);
+    }
+    if (in({W::Item19, W::Item19_3})) {
+        EXPECT_EQ(2, c.FeedingType);
+        EXPECT_EQ(4, c.ArtificialFeedingFromMonth);
+    }
+    if (in({W::Item19, W::Item19_4})) {
+        EXPECT_EQ(7, c.FirstTeethEruptionMonth);
+    }
+    if (in({W::Item19, W::Item19_5})) {
+        EXPECT_EQ(6, c.FrontTeethChangeYear);
+    }
+    if (in({W::Item19, W::Item19_6})) {
+        EXPECT_TRUE(c.HarmfulHabits);
+        EXPECT_TRUE(c.HabitFingerSucking);
+        EXPECT_FALSE(c.HabitUpperLipSucking);
+        EXPECT_TRUE(c.HabitObjectSucking);
+    }
+    if (in({W::Item19, W::Item19_7})) {
+        EXPECT_TRUE(c.CongenitalAnomalies);
+        EXPECT_FALSE(c.CongenitalAnomaliesParents);
+        EXPECT_TRUE(c.CongenitalAnomaliesOtherRelatives);
+    }
+    if (in({W::Item19, W::Item19_8})) {
+        EXPECT_TRUE(c.PastDiseases);
+        EXPECT_TRUE(c.PastDiseaseDyspepsia);
+        EXPECT_FALSE(c.PastDiseaseRickets);
+        EXPECT_TRUE(c.PastDiseaseAllergy);
+        EXPECT_EQ(L"пыльца", c.PastDiseasesText);
+        EXPECT_TRUE(c.PastDiseasePeriodontopathy);
+        EXPECT_FALSE(c.PastDiseaseEndocrine);
+        EXPECT_TRUE(c.PastDiseasesOther);
+        EXPECT_EQ(L"ОРВИ", c.PastDiseasesOtherText);
+    }
+    if (in({W::Item19, W::Item19_9})) {
+        EXPECT_TRUE(c.PreviousTreatment);
+    }
+    if (in({W::Item19, W::Item19_9, W::Item19_9_1})) {
+        EXPECT_EQ(2, c.PreviousTreatmentYears);
+    }
+    if (in({W::Item19, W::Item19_9, W::Item19_9_2})) {
+        EXPECT_EQ(2, c.PreviousApplianceType);
+    }
+    if (in({W::Item20, W::Item20_1, W::Item20_1_1})) {
+        EXPECT_EQ(131, c.FaceWidth);
+    }
+    if (in({W::Item20, W::Item20_1, W::Item20_1_2})) {
+        EXPECT_EQ(120, c.FaceHeightNMe);
+        EXPECT_EQ(55, c.FaceHeightNSn);
+        EXPECT_EQ(65, c.FaceHeightSnMe);
+    }
+    const std::vector<std::pair<std::initializer_list<int>, std::pair<int, int>>> choices = {
+        {{W::Item20, W::Item20_1, W::Item20_1_3}, {c.FaceSymmetric, 2}},
+        {{W::Item20, W::Item20_1, W::Item20_1_4}, {c.ChinShift, 3}},
+        {{W::Item20, W::Item20_1, W::Item20_1_5}, {c.SupramentalFold, 2}},
+        {{W::Item20, W::Item20_1, W::Item20_1_6}, {c.LipsClosed, 2}},
+        {{W::Item20, W::Item20_1, W::Item20_1_7}, {c.GummySmile, 2}},
+        {{W::Item20, W::Item20_2, W::Item20_2_1}, {c.ProfileType, 3}},
+        {{W::Item20, W::Item20_2, W::Item20_2_2}, {c.UpperLipPosition, 3}},
+        {{W::Item20, W::Item20_2, W::Item20_2_3}, {c.LowerLipPosition, 3}},
+        {{W::Item20, W::Item20_2, W::Item20_2_4}, {c.ChinPosition, 3}}};
+    for (const auto& choice : choices)
+        if (in(choice.first)) {
+            EXPECT_EQ(choice.second.second, choice.second.first) << node;
+        }
+}
+
+// The inputs show what FillPages typed.
+void ExpectShown(RusianCardWizard& w, bool passportOnly = false)
+{
+    if (w.GetNodePage(W::Item1)) {
+        EXPECT_EQ(QDate(2021, 3, 4), w.Item0DateEdit->date());
+    }
+    if (w.GetNodePage(W::Item11)) {
+        EXPECT_EQ(U(u"АБ "), w.Item10SeriesEdit->text());
+    }
+    if (w.GetNodePage(W::Item14)) {
+        EXPECT_EQ(U(u"ОВД Тверской"), w.Item13IssuedByEdit->text());
+    }
+    if (w.GetNodePage(W::Item15)) {
+        EXPECT_TRUE(w.Item14CheckBoxes[2]->isChecked());
+    }
+    if (w.GetNodePage(W::Item17)) {
+        EXPECT_TRUE(w.Item16GroupBox->isChecked());
+    }
+    if (w.GetNodePage(W::Item17_1)) {
+        EXPECT_EQ(U(u"Дистальная окклюзия\nK07.2 Аномалии соотношений зубных дуг"), w.Item16_1TextEdit->toPlainText());
+        EXPECT_EQ(0, w.Item16_1CodeComboBox->currentIndex());
+    }
+    if (w.GetNodePage(W::Item18_3)) {
+        EXPECT_TRUE(w.Item17_3GroupBox->isChecked());
+        EXPECT_TRUE(w.Item17_3ShiftSidewaysCheckBox->isChecked());
+        EXPECT_EQ(U(u"ш, ж"), w.Item17_3SpeechEdit->text());
+    }
+    if (passportOnly)
+        return;
+    if (w.GetNodePage(W::Item19_3)) {
+        EXPECT_TRUE(w.Item18_3CheckBoxes[1]->isChecked());
+        EXPECT_EQ(4, w.Item18_3MonthsSpinBox->value());
+    }
+    if (w.GetNodePage(W::Item19_8)) {
+        EXPECT_TRUE(w.Item18_8PastCheckBoxes[12]->isChecked());
+        EXPECT_EQ(U(u"пыльца"), w.Item18_8AllergyEdit->text());
+        EXPECT_EQ(U(u"ОРВИ"), w.Item18_8OtherTextEdit->toPlainText());
+    }
+    if (w.GetNodePage(W::Item19_9_1)) {
+        EXPECT_EQ(2, w.Item18_9_1SpinBox->value());
+        EXPECT_TRUE(w.Item18_9_1SpinBox->isEnabled());
+    }
+    if (w.GetNodePage(W::Item19_4)) {
+        EXPECT_EQ(7, w.Item18_4SpinBox->value());
+    }
+    if (w.GetNodePage(W::Item20_2_2)) {
+        EXPECT_TRUE(w.Item19_2_2CheckBoxes[2]->isChecked());
+    }
+    if (w.GetNodePage(W::Item20_1_2)) {
+        EXPECT_EQ(55, w.Item19_1_2SpinBoxes[1]->value());
+    }
+    if (w.GetNodePage(W::Item20_2_4)) {
+        EXPECT_TRUE(w.Item19_2_4CheckBoxes[2]->isChecked());
+    }
+}
+
+TEST_F(CardWizardTest, EveryPageAloneStoresItsFieldsOnNextItemAndShowsThemAgain)
+{
+    // Sections the sub-pages depend on: shown alone they need no ticked parent, but
+    // the 19.9.x pages are read-only while there was no earlier treatment.
+    for (int node = W::Item1; node <= W::Item20_2_4; ++node) {
+        if (node >= W::Item2 && node <= W::Item10)
+            continue;
+        card = RusianCardData();
+        card.PreviousTreatment = node == W::Item19_9_1 || node == W::Item19_9_2;
+        Open();
+        Show(node);
+        ASSERT_EQ(node, wizard->GetShownNode());
+        FillPages(*wizard);
+        wizard->NextItemClickedSlot();
+        ExpectFilled(card, node);
+        // Shown again on reopening.
+        wizard.reset();
+        Open();
+        Show(node);
+        ExpectShown(*wizard);
+        wizard.reset();
+    }
+}
+
+TEST_F(CardWizardTest, TheCompositePagesStoreWhatIsTypedWhenClosedByTheCloseButtonOrEscape)
+{
+    for (int way = 0; way < 3; ++way) {
+        card = RusianCardData();
+        Open();
+        if (way == 2)
+            Show(W::PassportPart);
+        ASSERT_EQ(way != 2, wizard->GetNodePage(W::Item19_9) != nullptr);
+        FillPages(*wizard);
+        if (way == 0) {
+            wizard->close();
+        } else {
+            QTest::keyClick(wizard.get(), Qt::Key_Escape);
+        }
+        EXPECT_FALSE(wizard->isVisible());
+        EXPECT_EQ(nullptr, wizard->pageArea->widget());
+        EXPECT_EQ(nullptr, wizard->shownPage);
+        ExpectFilled(card, way == 2 ? W::PassportPart : W::WholeCard);
+        if (way == 2) {
+            EXPECT_EQ(0, card.MotherHealthTrimester); // the passport page holds nothing of item 19
+        }
+        wizard.reset();
+        // The whole card shows it all again.
+        Open();
+        ExpectShown(*wizard, way == 2);
+        wizard.reset();
+    }
+}
+
+TEST_F(CardWizardTest, APageShownAloneIsStoredWhenTheDialogCloses)
+{
+    struct Case
+    {
+        int node;
+        bool escape;
+    };
+    for (const Case& c : std::vector<Case>{{W::Item19_4, false}, {W::Item11, true}, {W::Item20_2_2, false}}) {
+        card = RusianCardData();
+        Open();
+        Show(c.node);
+        FillPages(*wizard);
+        if (c.escape)
+            QTest::keyClick(wizard.get(), Qt::Key_Escape);
+        else
+            wizard->close();
+        EXPECT_EQ(nullptr, wizard->pageArea->widget());
+        ExpectFilled(card, c.node);
+        wizard.reset();
+        Open();
+        Show(c.node);
+        ExpectShown(*wizard);
+        wizard.reset();
+    }
+}
+
+TEST_F(CardWizardTest, ChoiceRowsKeepOneBoxAndShowNoneForAValueOutOfRange)
+{
+    struct Case
+    {
+        int stored;
+        int checked; // 1-based, 0 none
+    };
+    for (const Case& c : std::vector<Case>{{0, 0}, {1, 1}, {5, 5}, {6, 0}, {-1, 0}}) {
+        card.PaymentType = c.stored;
+        Open();
+        Show(W::Item15);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(i + 1 == c.checked, wizard->Item14CheckBoxes[i]->isChecked()) << c.stored;
+        wizard->NextItemClickedSlot();
+        EXPECT_EQ(c.checked, card.PaymentType);
+        wizard.reset();
+    }
+    card.PaymentType = 1;
+    Open();
+    Show(W::Item15);
+    Click(wizard->Item14CheckBoxes[1]);
+    EXPECT_FALSE(wizard->Item14CheckBoxes[0]->isChecked());
+    EXPECT_TRUE(wizard->Item14CheckBoxes[1]->isChecked());
+    Click(wizard->Item14CheckBoxes[1]);
+    for (QCheckBox* box : wizard->Item14CheckBoxes)
+        EXPECT_FALSE(box->isChecked());
+    wizard->NextItemClickedSlot();
+    EXPECT_EQ(0, card.PaymentType);
+
+    // 20.1.4: "нет" stored, "вправо" clicked.
+    card.ChinShift = 3;
+    Show(W::Item20_1_4);
+    EXPECT_TRUE(wizard->Item19_1_4CheckBoxes[2]->isChecked());
+    Click(wizard->Item19_1_4CheckBoxes[0]);
+    EXPECT_FALSE(wizard->Item19_1_4CheckBoxes[2]->isChecked());
+    wizard->NextItemClickedSlot();
+    EXPECT_EQ(1, card.ChinShift);
+    // 19.1 keeps four separate boxes: the first ticked is stored.
+    card.MotherHealthTrimester = 4;
+    Show(W::Item19_1);
+    EXPECT_TRUE(wizard->Item18_1CheckBoxes[3]->isChecked());
+    Click(wizard->Item18_1CheckBoxes[1]);
+    EXPECT_TRUE(wizard->Item18_1CheckBoxes[3]->isChecked());
+    wizard->NextItemClickedSlot();
+    EXPECT_EQ(2, card.MotherHealthTrimester);
+}
+
+TEST_F(CardWizardTest, ASectionUncheckedByAClickClearsItsInputsAndLoadingClearsNothing)
+{
+    card.ComplaintsFunctional = false;
+    card.FunctionalBruxism = true;
+    card.FunctionalSpeechDisorder = true;
+    card.FunctionalSpeechDisorderText = L"р";
+    card.FunctionalComplaintsExtra = L"вне";
+    Open();
+    Show(W::Item18_3);
+    // Loaded as stored, though the section is unticked and its inputs disabled.
+    EXPECT_FALSE(wizard->Item17_3GroupBox->isChecked());
+    EXPECT_TRUE(wizard->Item17_3CheckBoxes[3]->isChecked());
+    EXPECT_FALSE(wizard->Item17_3CheckBoxes[3]->isEnabled());
+    EXPECT_EQ(QStringLiteral(u"р"), wizard->Item17_3SpeechEdit->text());
+    ClickTitle(wizard->Item17_3GroupBox);
+    EXPECT_TRUE(wizard->Item17_3ShiftForwardCheckBox->isEnabled()); // its own section is unticked
+    EXPECT_TRUE(wizard->Item17_3SpeechEdit->isEnabled());
+    ClickTitle(wizard->Item17_3GroupBox);
+    EXPECT_FALSE(wizard->Item17_3CheckBoxes[3]->isChecked());
+    EXPECT_FALSE(wizard->Item17_3SpeechGroupBox->isChecked());
+    EXPECT_TRUE(wizard->Item17_3SpeechEdit->text().isEmpty());
+    EXPECT_EQ(QStringLiteral(u"вне"), wizard->Item17_3ExtraEdit->text());
+    EXPECT_TRUE(wizard->Item17_3ExtraEdit->isEnabled());
+    wizard->NextItemClickedSlot();
+    EXPECT_FALSE(card.FunctionalBruxism);
+    EXPECT_FALSE(card.FunctionalSpeechDisorder);
+    EXPECT_EQ(L"", card.FunctionalSpeechDisorderText);
+    EXPECT_EQ(L"вне", card.FunctionalComplaintsExtra);
+
+    // Item 17: unticking empties both texts and puts the selector back.
+    card.ReferralDiagnosisGiven = false;
+    card.ReferralMainDiagnosis = L"старый";
+    Show(W::Item17);
+    EXPECT_FALSE(wizard->Item16_1TextEdit->isEnabled());
+    Show(W::Item17_1);
+    EXPECT_TRUE(wizard->Item16_1TextEdit->isEnabled());
+    Show(W::Item17);
+    ClickTitle(wizard->Item16GroupBox);
+    ClickTitle(wizard->Item16GroupBox);
+    EXPECT_TRUE(wizard->Item16_1TextEdit->toPlainText().isEmpty());
+    EXPECT_EQ(0, wizard->Item16_1CodeComboBox->currentIndex());
+    ClickTitle(wizard->Item16GroupBox);
+    EXPECT_TRUE(wizard->Item16_1TextEdit->isEnabled());
+
+    // A spin box goes to 0 and shows it; a double spin box keeps its value.
+    Components::RussianGroupBox frame(QStringLiteral("f"), nullptr);
+    frame.setCheckable(true);
+    auto* spin = new QSpinBox(&frame);
+    spin->setValue(5);
+    auto* real = new QDoubleSpinBox(&frame);
+    real->setValue(1.5);
+    auto* inner = new Components::RussianGroupBox(QStringLiteral("i"), &frame);
+    inner->setCheckable(true);
+    auto* deep = new QCheckBox(inner);
+    deep->setChecked(true);
+    frame.SetChecked(false);
+    EXPECT_EQ(0, spin->value());
+    EXPECT_EQ(QStringLiteral("0"), spin->text());
+    EXPECT_DOUBLE_EQ(1.5, real->value());
+    EXPECT_FALSE(inner->isChecked());
+    EXPECT_FALSE(deep->isChecked());
+    deep->setEnabled(false);
+    frame.SetChecked(true);
+    EXPECT_TRUE(deep->isEnabled());
+}
+
+TEST_F(CardWizardTest, SpinBoxesClampAndStoreTheClampedValue)
+{
+    card.ArtificialFeedingFromMonth = 120;
+    card.FaceWidth = 350;
+    card.FaceHeightNMe = 1200;
+    Open();
+    EXPECT_EQ(99, wizard->Item18_3MonthsSpinBox->value());
+    EXPECT_EQ(300, wizard->Item19_1_1SpinBox->value());
+    EXPECT_EQ(1000, wizard->Item19_1_2SpinBoxes[0]->value());
+    wizard->NextItemClickedSlot();
+    EXPECT_EQ(99, card.ArtificialFeedingFromMonth);
+    EXPECT_EQ(300, card.FaceWidth);
+    EXPECT_EQ(1000, card.FaceHeightNMe);
+}
+
+TEST_F(CardWizardTest, PickingACodeAppendsItAndPutsTheSelectorBack)
+{
+    Open();
+    Show(W::Item17_1);
+    QComboBox* combo = wizard->Item16_1CodeComboBox;
+    ASSERT_EQ(22, combo->count());
+    EXPECT_EQ(U(u"Выбрать"), combo->itemText(0));
+    EXPECT_EQ(U(u"K00.5 Наследственные нарушения структуры зуба, не классифицированные в других рубриках"),
+              combo->itemText(6));
+    EXPECT_EQ(U(u"K07.9 Челюстно-лицевая аномалия неуточненная"), combo->itemText(21));
+    EXPECT_EQ(QChar(u'K'), combo->itemText(1).at(0)); // Latin K
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(U(u"\nK00.1 Сверхкомплектные зубы"), wizard->Item16_1TextEdit->toPlainText());
+    EXPECT_EQ(0, combo->currentIndex());
+    combo->setCurrentIndex(1);
+    EXPECT_EQ(U(u"\nK00.1 Сверхкомплектные зубы\nK00.0 Адентия"), wizard->Item16_1TextEdit->toPlainText());
+    wizard->NextItemClickedSlot();
+    EXPECT_EQ(0, card.ReferralMainDiagnosisCode);
+    // A stored index is loaded without appending anything.
+    card.ReferralMainDiagnosisCode = 3;
+    card.ReferralMainDiagnosis = L"x";
+    Show(W::Item17_1);
+    EXPECT_EQ(3, wizard->Item16_1CodeComboBox->currentIndex());
+    EXPECT_EQ(QStringLiteral("x"), wizard->Item16_1TextEdit->toPlainText());
+    // Nor when the wizard opens on the whole card.
+    wizard.reset();
+    Open();
+    EXPECT_EQ(3, wizard->Item16_1CodeComboBox->currentIndex());
+    EXPECT_EQ(QStringLiteral("x"), wizard->Item16_1TextEdit->toPlainText());
+    wizard.reset();
+    EXPECT_EQ(L"x", card.ReferralMainDiagnosis);
+}
+
+TEST_F(CardWizardTest, TheAllergyBoxTogglesItsLineAndTheEarlierTreatmentGatesItsSubPages)
+{
+    Open();
+    Show(W::Item19_8);
+    EXPECT_FALSE(wizard->Item18_8PastCheckBoxes[0]->isEnabled());
+    ClickTitle(wizard->Item18_8GroupBox);
+    EXPECT_TRUE(wizard->Item18_8OtherTextEdit->isEnabled()); // though "Прочие" is unticked
+    EXPECT_TRUE(wizard->Item18_8AllergyEdit->isEnabled());
+    Click(wizard->Item18_8PastCheckBoxes[12]);
+    EXPECT_TRUE(wizard->Item18_8AllergyEdit->isEnabled());
+    Click(wizard->Item18_8PastCheckBoxes[12]);
+    EXPECT_FALSE(wizard->Item18_8AllergyEdit->isEnabled());
+
+    for (int node : {W::Item19_9_1, W::Item19_9_2}) {
+        Show(node);
+        QWidget* section = node == W::Item19_9_1 ? static_cast<QWidget*>(wizard->Item18_9_1GroupBox)
+                                                 : static_cast<QWidget*>(wizard->Item18_9_2GroupBox);
+        EXPECT_FALSE(section->isEnabled()) << node;
+    }
+    Show(W::Item19_9);
+    EXPECT_FALSE(wizard->Item18_9_1GroupBox->isEnabled());
+    ClickTitle(wizard->Item18_9GroupBox);
+    EXPECT_TRUE(wizard->Item18_9_1GroupBox->isEnabled());
+    EXPECT_TRUE(wizard->Item18_9_2GroupBox->isEnabled());
+    EXPECT_TRUE(wizard->Item18_9_1SpinBox->isEnabled());
+}
+
+// A Cyrillic letter key on the widget.
+void PressLetter(QWidget* widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
+    QApplication::sendEvent(widget, &press);
+}
+
+// Picks tooth n on the chart with the mouse.
+void PickTooth(RusianCardWizard& w, int tooth)
+{
+    const QRect rect = w.Item20_2_4ToothPicture->ToothRect(Components::RussianToothPicture::ToothPosition(tooth));
+    QTest::mouseClick(w.Item20_2_4ToothPicture, Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+TEST_F(CardWizardTest, ToothStatusesMoveBetweenTheCellAndTheCard)
+{
+    card.DentalFormula[5] = {L"a", L"b", L"c", L"d", L"e", L"f"}; // 16
+    Open();
+    Show(W::Item21_2_4);
+    Components::RusianTooth* cell = wizard->Item20_2_4Tooth;
+    ASSERT_NE(nullptr, cell);
+    EXPECT_EQ(-1, cell->GetKind());
+    PickTooth(*wizard, 11);
+    EXPECT_EQ(11, wizard->Item20_2_4ToothPicture->GetSelectedTooth());
+    EXPECT_EQ(1, cell->GetKind());
+    cell->SetSurfaceLetters({L"С", L"К", L"П", L"Г", L"x", L"y"});
+    PickTooth(*wizard, 16);
+    EXPECT_EQ((std::array<std::wstring, 6>{L"С", L"К", L"П", L"Г", L"", L""}), card.DentalFormula[0]);
+    EXPECT_EQ((std::array<std::wstring, 6>{L"a", L"b", L"c", L"d", L"e", L"f"}), cell->GetSurfaceLetters());
+    EXPECT_EQ(3, cell->GetKind());
+    PickTooth(*wizard, 11);
+    EXPECT_EQ((std::array<std::wstring, 6>{L"С", L"К", L"П", L"Г", L"", L""}), cell->GetSurfaceLetters());
+
+    // A letter key stores the status at once; so does a menu choice.
+    cell->setFocus();
+    cell->SetSelectedSurface(2);
+    PressLetter(cell, 0x0424);
+    EXPECT_EQ(L"Ф", card.DentalFormula[0][1]);
+    cell->SetSelectedSurface(3);
+    cell->ActionTriggered(cell->GetStatusMenu()->actions()[5]);
+    EXPECT_EQ(L"R", card.DentalFormula[0][2]);
+    EXPECT_EQ(QChar(0x52), QString::fromStdWString(card.DentalFormula[0][2]).at(0));
+    // A right click on a surface opens the menu; its choice goes into the card.
+    QTimer::singleShot(50, cell, [cell] {
+        QMenu* menu = cell->GetStatusMenu();
+        EXPECT_TRUE(menu->isVisible());
+        menu->actions()[2]->trigger(); // "П - пломба"
+        menu->close();
+    });
+    QTest::mouseClick(cell, Qt::RightButton, Qt::NoModifier, QPoint(50, 95));
+    EXPECT_EQ(4, cell->GetSelectedSurface());
+    EXPECT_EQ(L"П", card.DentalFormula[0][3]);
+    EXPECT_EQ(wizard->Item20_2_4ToothPicture, QApplication::focusWidget());
+    // Return in the chart hands the focus to the cell with its first surface.
+    QTest::keyClick(wizard->Item20_2_4ToothPicture, Qt::Key_Return);
+    EXPECT_EQ(cell, QApplication::focusWidget());
+    EXPECT_EQ(1, cell->GetSelectedSurface());
+    // Leaving the page keeps them; a new page starts with no tooth.
+    PressLetter(cell, 0x041A);
+    Show(W::Item22);
+    EXPECT_EQ((std::array<std::wstring, 6>{L"К", L"Ф", L"R", L"П", L"", L""}), card.DentalFormula[0]);
+    Show(W::Item21_2_4);
+    EXPECT_EQ(-1, wizard->Item20_2_4ToothPicture->GetSelectedTooth());
+}
+
+TEST_F(CardWizardTest, TheToothCellAndChartFollowTheirKeys)
+{
+    Components::RusianTooth cell(-1, nullptr, nullptr);
+    EXPECT_EQ(QStringLiteral("RussianTooth"), cell.objectName());
+    EXPECT_EQ(QSize(100, 100), cell.minimumSize());
+    EXPECT_EQ(QSize(100, 100), cell.maximumSize());
+    cell.SetTooth(26);
+    EXPECT_EQ(3, cell.GetKind());
+    EXPECT_EQ(1, cell.GetSelectedSurface());
+    EXPECT_EQ(QPoint(42, 50), cell.LetterAnchor(5));
+    EXPECT_EQ(QPoint(58, 50), cell.LetterAnchor(6));
+    QTest::keyClick(&cell, Qt::Key_Left);
+    EXPECT_EQ(6, cell.GetSelectedSurface());
+    QTest::keyClick(&cell, Qt::Key_Right);
+    EXPECT_EQ(1, cell.GetSelectedSurface());
+    cell.SetTooth(19);
+    EXPECT_EQ(3, cell.GetKind());
+    EXPECT_EQ(26, cell.GetPreviousTooth());
+    cell.SetTooth(11);
+    EXPECT_EQ(QPoint(12, 50), cell.LetterAnchor(1));
+    EXPECT_EQ(QPoint(50, 26), cell.LetterAnchor(2));
+    QTest::mouseClick(&cell, Qt::LeftButton, Qt::NoModifier, QPoint(95, 50));
+    EXPECT_EQ(3, cell.GetSelectedSurface());
+    QTest::mouseClick(&cell, Qt::LeftButton, Qt::NoModifier, QPoint(50, 95));
+    EXPECT_EQ(4, cell.GetSelectedSurface());
+    QTest::mouseClick(&cell, Qt::LeftButton, Qt::NoModifier, QPoint(0, 50));
+    EXPECT_EQ(-1, cell.GetSelectedSurface());
+
+    using P = Components::RussianToothPicture;
+    struct Move
+    {
+        int from;
+        Qt::Key key;
+        int to;
+    };
+    for (const Move& m : std::vector<Move>{{16, Qt::Key_Down, 46}, {46, Qt::Key_Down, 16}, {15, Qt::Key_Down, 55},
+                                           {11, Qt::Key_Up, 41}, {11, Qt::Key_Right, 21}, {21, Qt::Key_Left, 11},
+                                           {61, Qt::Key_Left, 51}, {18, Qt::Key_Left, 28}, {75, Qt::Key_Right, 85},
+                                           {-1, Qt::Key_Down, -1}})
+        EXPECT_EQ(m.to, P::Neighbour(m.from, m.key)) << m.from;
+    RusianCardData data;
+    P chart(&data, nullptr);
+    EXPECT_EQ(QSize(874, 393), chart.minimumSize());
+    EXPECT_TRUE(chart.ToothRect(0).contains(420, 43));
+    EXPECT_EQ(QPoint(738, 60), chart.LetterAnchor(8 * 0 + 4 + 4 + 5 + 5 + 5 + 6 + 6 + 6 + 4 + 4 + 5 + 5 + 5 + 5));
+}
+
+TEST_F(CardWizardTest, TheNoAnswersOfTheXRayItemsExcludeTheOthers)
+{
+    Open();
+    Show(W::Item22_1_1);
+    Click(wizard->AsymetryUpCheckBox);
+    Click(wizard->AsymetryTMJCheckBox);
+    Click(wizard->AsymetryOkCheckBox);
+    EXPECT_FALSE(wizard->AsymetryUpCheckBox->isChecked());
+    EXPECT_FALSE(wizard->AsymetryTMJCheckBox->isChecked());
+    Click(wizard->AsymetryDownCheckBox);
+    EXPECT_FALSE(wizard->AsymetryOkCheckBox->isChecked());
+    Click(wizard->AsymetryDownCheckBox);
+    EXPECT_FALSE(wizard->AsymetryOkCheckBox->isChecked());
+    Click(wizard->AsymetryOkCheckBox);
+    wizard->NextItemClickedSlot();
+    EXPECT_TRUE(card.JawAsymmetryNone);
+    EXPECT_FALSE(card.JawAsymmetryLower);
+
+    EXPECT_EQ(W::Item22_1_2, wizard->GetShownNode());
+    Click(wizard->CleftPalateCheckBox);
+    ClickTitle(wizard->CleftProcessGroupBox);
+    Click(wizard->CleftLeftCheckBox);
+    Click(wizard->CleftOkCheckBox);
+    EXPECT_FALSE(wizard->CleftPalateCheckBox->isChecked());
+    EXPECT_FALSE(wizard->CleftProcessGroupBox->isChecked());
+    EXPECT_FALSE(wizard->CleftLeftCheckBox->isChecked());
+    EXPECT_FALSE(wizard->CleftLeftCheckBox->isEnabled());
+    ClickTitle(wizard->CleftProcessGroupBox);
+    EXPECT_FALSE(wizard->CleftOkCheckBox->isChecked());
+    EXPECT_TRUE(wizard->CleftLeftCheckBox->isEnabled());
+    Click(wizard->CleftOkCheckBox);
+    Click(wizard->CleftPalateCheckBox);
+    EXPECT_FALSE(wizard->CleftOkCheckBox->isChecked());
+
+    Show(W::Item22_1_4);
+    Type(wizard->AtrofyAreaTeethEdit, "16, 26");
+    Click(wizard->AtrofyAreaNotPresentCheckBox);
+    EXPECT_TRUE(wizard->AtrofyAreaTeethEdit->text().isEmpty());
+    EXPECT_FALSE(wizard->AtrofyAreaTeethEdit->isEnabled());
+    Click(wizard->AtrofyAreaNotPresentCheckBox);
+    EXPECT_TRUE(wizard->AtrofyAreaTeethEdit->isEnabled());
+    EXPECT_TRUE(wizard->AtrofyAreaTeethEdit->text().isEmpty());
+    Type(wizard->AtrofyAreaTeethEdit, "31");
+    wizard->PrevItemClickedSlot();
+    EXPECT_EQ(L"31", card.SeptaAtrophyTeeth);
+    EXPECT_FALSE(card.SeptaAtrophyNone);
+    // A stored "нет" loads both ways without running the rules.
+    card.JawAsymmetryUpper = true;
+    card.JawAsymmetryNone = true;
+    card.SeptaAtrophyNone = true;
+    card.SeptaAtrophyTeeth = L"44";
+    Show(W::Item22_1_1);
+    EXPECT_TRUE(wizard->AsymetryUpCheckBox->isChecked());
+    EXPECT_TRUE(wizard->AsymetryOkCheckBox->isChecked());
+    Show(W::Item22_1_4);
+    EXPECT_TRUE(wizard->AtrofyAreaTeethEdit->text().isEmpty());
+    EXPECT_FALSE(wizard->AtrofyAreaTeethEdit->isEnabled());
+}
+
+bool IsBlue(const QImage& image)
+{
+    const QRgb pixel = image.pixel(0, 0);
+    return qBlue(pixel) > 200 && qRed(pixel) < 50;
+}
+
+class PickPictureTest : public CardWizardTest
+{
+protected:
+    void SetUp() override
+    {
+        auto model = std::make_shared<Geometry::Geometry>(&study);
+        model->parameters.modelName = L"A";
+        study.AddGeometry(model);
+        for (Qt::GlobalColor colour : {Qt::red, Qt::blue}) {
+            auto* picture = new Images::InternalImage(-1);
+            QImage image(40, 30, QImage::Format_RGB32);
+            image.fill(colour);
+            ASSERT_TRUE(picture->LoadFromImage(std::make_unique<QImage>(image), L"p", L"", false, false));
+            study.GetGeometry(0)->pictures.push_back(picture);
+        }
+        study.NumberPictures();
+    }
+    // Answers the picture dialog once it is open.
+    void Answer(bool apply, int entry)
+    {
+        QTimer::singleShot(50, [apply, entry] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(nullptr, dialog);
+            EXPECT_EQ(QStringLiteral("Pick picture"), dialog->windowTitle());
+            EXPECT_GE(dialog->minimumHeight(), 500);
+            auto* view = dialog->findChild<Components::PictureListView*>();
+            ASSERT_NE(nullptr, view);
+            EXPECT_EQ(2u, view->GetEntries().size());
+            view->SelectEntry(entry, false);
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == (apply ? QStringLiteral("Apply") : QStringLiteral("Cancel")))
+                    button->click();
+        });
+    }
+};
+
+TEST_F(PickPictureTest, ApplyPutsThePhotoInTheCardAtOnceAndCancelChangesNothing)
+{
+    Open();
+    Show(W::Item20);
+    Answer(true, 1);
+    wizard->Item19_1PhotoButton->click();
+    ASSERT_FALSE(card.FrontPhoto.isNull());
+    EXPECT_TRUE(IsBlue(card.FrontPhoto));
+    EXPECT_TRUE(IsBlue(wizard->Item19_1PhotoWidget->GetSourceImage()));
+    EXPECT_TRUE(card.ProfilePhoto.isNull());
+    Answer(false, 0);
+    wizard->Item19_1PhotoButton->click();
+    EXPECT_TRUE(IsBlue(card.FrontPhoto));
+    Answer(true, 0);
+    wizard->Item19_2PhotoButton->click();
+    EXPECT_TRUE(qRed(card.ProfilePhoto.pixel(0, 0)) > 200 && qBlue(card.ProfilePhoto.pixel(0, 0)) < 50);
+    EXPECT_TRUE(IsBlue(card.FrontPhoto));
+    EXPECT_GE(wizard->Item19_2PhotoGroupBox->height(), 400);
+}
+
+// Saves a screenshot of a page when MIROVA_CARD_SHOTS names a folder.
+TEST_F(CardWizardTest, PagesRenderForScreenshots)
+{
+    const QByteArray folder = qgetenv("MIROVA_CARD_SHOTS");
+    Open();
+    wizard->resize(1366, 768);
+    for (int node : {W::WholeCard, W::Item20, W::Item21_2_4, W::Item19_8}) {
+        Show(node);
+        QApplication::processEvents();
+        const QImage shot = wizard->grab().toImage();
+        EXPECT_FALSE(shot.isNull());
+        if (!folder.isEmpty())
+            shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/card-%1.png").arg(node));
+    }
+}
+
+// Run by the screen-size tests on an X screen of a given size.
+TEST(CardWizardScreenTest, TheWindowSizeFollowsTheScreen)
+{
+    const QByteArray expected = qgetenv("MIROVA_CARD_SIZE");
+    if (expected.isEmpty())
+        GTEST_SKIP() << "run by the screen-size tests";
+    Studies::Study study{false};
+    RusianCardData card;
+    RusianCardWizard wizard(&study, &card, QStringLiteral("T"), nullptr);
+    const QSize size = QApplication::desktop()->geometry().size();
+    const QString shown = QStringLiteral("%1x%2").arg(wizard.width()).arg(wizard.height());
+    EXPECT_EQ(QString::fromLatin1(expected), shown) << size.width() << "x" << size.height();
+    EXPECT_EQ(wizard.size(), wizard.minimumSize());
+}
+
+} // namespace
