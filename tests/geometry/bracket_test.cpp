@@ -661,6 +661,41 @@ TEST_F(BracketTest, PlaceAtDistanceFitsAndRecordsOneStep)
     EXPECT_FALSE(other.IsPlaced()) << "no reference points: nothing";
 }
 
+// The arrow keys of the bracket tool: the angulation by the tooth's side,
+// an after-mode bracket about its sagittal and axial axes; each press one step.
+TEST_F(BracketTest, ArrowKeysTurnTheSelectedBracketOnlyWithTheBracketTool)
+{
+    Bracket& b = AddCrown();
+    b.Place(tooth, false);
+    document.parameters.currentToothObject = 0;
+    document.SetActiveTool(0);
+    EXPECT_FALSE(document.HandleKeyLeft()) << "another tool";
+    document.SetActiveTool(1);
+    DocumentTest::ResetHistory();
+    ASSERT_TRUE(document.HandleKeyLeft());
+    EXPECT_FLOAT_EQ(1.0f, b.settings.GetAngulation()) << "tooth 11 (right side): Left raises the angulation";
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    ASSERT_TRUE(document.HandleKeyRight());
+    ASSERT_TRUE(document.HandleKeyRight());
+    EXPECT_FLOAT_EQ(-1.0f, b.settings.GetAngulation());
+    EXPECT_FALSE(document.HandleKeyUp()) << "Up turns after-mode brackets only";
+    HistoryManager::Instance().Undo();
+    EXPECT_FLOAT_EQ(0.0f, b.settings.GetAngulation());
+
+    b.settings.afterMode = true;
+    ASSERT_TRUE(document.HandleKeyUp());
+    EXPECT_FLOAT_EQ(1.0f, b.settings.valueAroundAxial);
+    ASSERT_TRUE(document.HandleKeyDown());
+    ASSERT_TRUE(document.HandleKeyDown());
+    EXPECT_FLOAT_EQ(-1.0f, b.settings.valueAroundAxial);
+    ASSERT_TRUE(document.HandleKeyLeft());
+    EXPECT_FLOAT_EQ(-1.0f, b.settings.valueAroundSagittal);
+    EXPECT_FLOAT_EQ(0.0f, b.settings.angle) << "after-mode keeps the angulation";
+
+    document.parameters.currentToothObject = 99999;
+    EXPECT_FALSE(document.HandleKeyLeft()) << "no selected bracket";
+}
+
 TEST_F(BracketTest, TheYArrowWinsOverTheXArrow)
 {
     Bracket& b = AddCrown();

@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/userprompts.h"
+#include "history/historymanager.h"
 #include "meshprocessing/geometrybracketservices.h"
 #include "meshprocessing/geometryjobsavebracketsxml.h"
 #include "platform/solvend/solvendcalls.h"
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <string>
 
 using Vreo::Brackets::Bracket;
@@ -172,6 +174,52 @@ TEST_F(SaveBracketsXmlTest, AFileThatCannotBeWrittenIsAFailureWithAMessage)
     EXPECT_FALSE(Vreo::Geometry::SaveBracketsXml(document, path.toStdWString()));
     EXPECT_EQ(L"Error", shownTitle);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// The tab's setters act on the selected tooth's bracket, one undo step each.
+TEST_F(SaveBracketsXmlTest, SelectedBracketSettersChangeTheSelectedToothsBracketOnly)
+{
+    namespace G = Vreo::Geometry;
+    Bracket& b = Ready(2, 0, 0.0f);
+    Bracket& other = Ready(4, 0, 0.0f);
+    document.parameters.currentToothObject = 2;
+    DocumentTest::ResetHistory();
+    struct Case
+    {
+        const char* name;
+        std::function<void()> set;
+        std::function<bool(const Bracket&)> changed;
+    };
+    const Case cases[] = {
+        {"angulation", [&] { G::SetSelectedBracketAngulation(document, 6.0f, true); },
+         [](const Bracket& x) { return x.settings.angle == 6.0f; }},
+        {"param2", [&] { G::SetSelectedBracketParam2(document, 0.25f, true); },
+         [](const Bracket& x) { return x.settings.param2 == 0.25f; }},
+        {"param3", [&] { G::SetSelectedBracketParam3(document, 5.0f, true); },
+         [](const Bracket& x) { return x.settings.param3 == 5.0f; }},
+        {"tork", [&] { G::SetSelectedBracketTork(document, 1); },
+         [](const Bracket& x) { return x.settings.torkIndex == 1; }},
+        {"number", [&] { G::SetSelectedBracketNr(document, 7); },
+         [](const Bracket& x) { return x.settings.bracketNr == 7; }},
+    };
+    for (const Case& c : cases) {
+        const size_t steps = Vreo::History::HistoryManager::Instance().GetUndoCount();
+        c.set();
+        EXPECT_TRUE(c.changed(b)) << c.name;
+        EXPECT_FALSE(c.changed(other)) << c.name;
+        EXPECT_EQ(steps + 1, Vreo::History::HistoryManager::Instance().GetUndoCount()) << c.name;
+    }
+    // Laying the bracket on its tooth at a distance from the edge.
+    G::LayBracketOnTooth(document, 2, 3.0, true);
+    const float near = b.distanceToEdge;
+    const size_t steps = Vreo::History::HistoryManager::Instance().GetUndoCount();
+    G::LayBracketOnTooth(document, 2, 6.0, true);
+    EXPECT_GT(b.distanceToEdge, near + 1.0f);
+    EXPECT_EQ(steps + 1, Vreo::History::HistoryManager::Instance().GetUndoCount());
+
+    document.parameters.currentToothObject = 99999;
+    G::SetSelectedBracketAngulation(document, 9.0f, true);
+    EXPECT_FLOAT_EQ(6.0f, b.settings.angle) << "no selected bracket: nothing";
 }
 
 } // namespace
