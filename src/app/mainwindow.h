@@ -38,6 +38,7 @@ class STLImportDialog;
 class ExportCephalometryDialog;
 class MeasurementsTabWidget;
 class AnalisysTabWidget;
+class MotionTabWidget;
 class NotesTabWidget;
 class Objects3DTabWidget;
 class PictureTabWidget;
@@ -77,7 +78,7 @@ class AlignersTabWidget;
 class CephalometryTabWidget;
 class RusianPluginTabWidget;
 class BracketsTabWidget;
-class MotionTabWidget;
+using Components::MotionTabWidget;
 
 // The program's one window: the open study, the view layouts of the central
 // area, the right-hand tab dock, the menus, actions and toolbars, and the

@@ -5,6 +5,7 @@
 
 #include "components/analisystabwidget.h"
 #include "components/measurementstabwidget.h"
+#include "components/motiontabwidget.h"
 #include "components/notestabwidget.h"
 #include "components/picturetabwidget.h"
 #include "components/tabvisibility.h"
@@ -38,12 +39,12 @@ public slots:
 MIROVA_SHELL_TAB(ArchesTabWidget)
 MIROVA_SHELL_TAB(VirtualArticulatorTabWidget)
 MIROVA_SHELL_TAB(RusianPluginTabWidget)
-MIROVA_SHELL_TAB(MotionTabWidget)
 
 #undef MIROVA_SHELL_TAB
 
 using Components::MeasurementsTabWidget;
 using Components::AnalisysTabWidget;
+using Components::MotionTabWidget;
 
 using Components::PictureTabWidget;
 using Components::NotesTabWidget;
