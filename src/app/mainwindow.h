@@ -39,6 +39,7 @@ class ExportCephalometryDialog;
 class MeasurementsTabWidget;
 class AnalisysTabWidget;
 class MotionTabWidget;
+class BracketsTabWidget;
 class NotesTabWidget;
 class Objects3DTabWidget;
 class PictureTabWidget;
@@ -77,7 +78,7 @@ class ContourTabWidget;
 class AlignersTabWidget;
 class CephalometryTabWidget;
 class RusianPluginTabWidget;
-class BracketsTabWidget;
+using Components::BracketsTabWidget;
 using Components::MotionTabWidget;
 
 // The program's one window: the open study, the view layouts of the central

@@ -79,6 +79,8 @@ void MainWindow::UpdateComponents()
         m_measurementsTab->Update(m_study);
     if (m_motionTab != nullptr)
         m_motionTab->Update(m_study);
+    if (m_bracketsTab != nullptr)
+        m_bracketsTab->Update(m_study);
     if (m_pictureTab != nullptr)
         m_pictureTab->SetStudy(m_study);
     if (m_analysisTab != nullptr)

@@ -8,6 +8,7 @@
 #include "components/motiontabwidget.h"
 #include "components/notestabwidget.h"
 #include "components/picturetabwidget.h"
+#include "components/tabwidgets/bracketstabwidget.h"
 #include "components/tabvisibility.h"
 #include "views/objects3dtabwidget.h"
 
@@ -45,6 +46,7 @@ MIROVA_SHELL_TAB(RusianPluginTabWidget)
 using Components::MeasurementsTabWidget;
 using Components::AnalisysTabWidget;
 using Components::MotionTabWidget;
+using Components::BracketsTabWidget;
 
 using Components::PictureTabWidget;
 using Components::NotesTabWidget;
@@ -72,18 +74,6 @@ public:
 
 signals:
     void claerAligners();
-};
-
-class BracketsTabWidget : public ShellTab
-{
-    Q_OBJECT
-
-public:
-    BracketsTabWidget(const QString& title, QWidget* parent) : ShellTab(title, parent) {}
-    void HideFloatingWindow() {}
-
-signals:
-    void SendModelOnServer();
 };
 
 class AlignersTabWidget : public ShellTab
