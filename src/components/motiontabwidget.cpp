@@ -156,6 +156,8 @@ MotionTabWidget::MotionTabWidget(const QString& title, QWidget* parent, Qt::Wind
     const std::pair<GroupBox*, QWidget*> groups[] = {
         {m_motionGroup, motionContent}, {m_applySetGroup, applyContent}, {m_generalGroup, generalContent}};
     for (const auto& group : groups) {
+        auto* holder = new QVBoxLayout(group.first);
+        holder->addWidget(group.second);
         group.first->SetContent(group.second);
         group.first->SetContentVisible(false);
     }

@@ -10,6 +10,7 @@
 #include "components/doublespinbox.h"
 #include "components/measurementedit.h"
 #include "components/tabwidgets/bracketpositionhelper.h"
+#include "components/toothedit.h"
 #include "geometry/crownfixture.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -164,6 +165,27 @@ TEST(BracketPositionHelperTest, EachButtonEmitsItsSignedStep)
     ASSERT_EQ(4, leftRight.count());
     EXPECT_FLOAT_EQ(2.0f, leftRight[2][0].toFloat()) << "Left is positive";
     EXPECT_FLOAT_EQ(-2.0f, leftRight[3][0].toFloat());
+}
+
+TEST(ToothPictureTest, WithoutAFileThePalmerPictureIsDrawn)
+{
+    struct Case
+    {
+        int index;
+        QPoint digit; // a black pixel of the digit
+        QPoint corner; // where the two lines meet
+    };
+    // Tooth 11: "1" above a bottom-right corner; 38: "8" below a top-left corner.
+    const Case cases[] = {{0, QPoint(18, 4), QPoint(33, 13)}, {15, QPoint(17, 4), QPoint(1, 13)},
+                          {23, QPoint(17, 4), QPoint(1, 1)},  {31, QPoint(17, 4), QPoint(33, 1)}};
+    for (const Case& c : cases) {
+        const Vreo::Components::ToothEdit tooth(L":/resources/tooths/none.png", c.index);
+        const QImage& image = tooth.GetImage();
+        ASSERT_EQ(QSize(35, 15), image.size());
+        EXPECT_EQ(qRgba(0, 0, 0, 255), image.pixel(c.digit)) << c.index;
+        EXPECT_EQ(qRgba(0, 0, 0, 255), image.pixel(c.corner)) << c.index;
+        EXPECT_EQ(0, qAlpha(image.pixel(8, 7))) << c.index << ": transparent elsewhere";
+    }
 }
 
 TEST_F(BracketsTabTest, LibrariesNumberingAndTheFirstModelAllDisabled)

@@ -118,6 +118,8 @@ BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::
         auto* inner = new QWidget(group);
         auto* grid = new QGridLayout(inner);
         grid->setContentsMargins(5, 2, 2, 5);
+        auto* holder = new QVBoxLayout(group);
+        holder->addWidget(inner);
         group->SetContent(inner);
         return std::make_pair(inner, grid);
     };
