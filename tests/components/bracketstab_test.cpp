@@ -324,4 +324,22 @@ TEST_F(BracketsTabTest, ThePrintedListAndTheCatalogue)
     EXPECT_FALSE(catalogue.contains(QStringLiteral("48\t"))) << "tooth index 31 is never listed";
 }
 
+TEST_F(BracketsTabTest, CancellingTheXmlDialogKeepsTheWorkingDirectory)
+{
+    Ready(*model, 3);
+    tab.Update(&study);
+    Settings* settings = Settings::GetInstance();
+    settings->WorkingDirectory = QStringLiteral("/kept/folder");
+    bool asked = false;
+    QTimer::singleShot(100, [&asked] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            asked = true;
+            dialog->reject();
+        }
+    });
+    tab.GenerateXMLClickedSlot();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(QStringLiteral("/kept/folder"), settings->WorkingDirectory);
+}
+
 } // namespace

@@ -1051,7 +1051,8 @@ QStringList BracketsTabWidget::BuildUsedBracketList()
             b->Place(tooth, false);
         text += GetToothName(i) + QStringLiteral(" ") + QString::fromLatin1(b->GetCatalogNr().c_str()) +
                 QStringLiteral(" ") + QString::fromLatin1(b->GetCatalogNrAdditonalInfo().c_str()) +
-                QStringLiteral(" Angulation=") + locale.toString(static_cast<double>(b->settings.GetAngulation()), 'f', 2) +
+                QStringLiteral(" Angulation=") +
+                locale.toString(static_cast<double>(b->settings.GetAngulation()), 'f', 2) +
                 QStringLiteral(" DistanceToEdge=") + locale.toString(static_cast<double>(b->distanceToEdge), 'f', 2) +
                 QStringLiteral("\n");
     }
@@ -1123,8 +1124,8 @@ QString BracketsTabWidget::BuildJuxtaposition()
                 QStringLiteral("\n");
         for (int t = 0; t <= 30; ++t) {
             for (int j = 0; j < ::GetNumberOfAvalibleTorks(id, t); ++j) {
-                text += Brackets::GetToothName(t) + QStringLiteral("\t") + QString::fromUtf8(::GetNameOfTork(id, t, j)) +
-                        QStringLiteral("\t") + QString::fromUtf8(::GetCatalogNr(id, t, j)) + QStringLiteral("\t") +
+                text += Brackets::GetToothName(t) + QStringLiteral("\t") +
+                        QString::fromUtf8(::GetNameOfTork(id, t, j)) + QStringLiteral("\t") + QString::fromUtf8(::GetCatalogNr(id, t, j)) + QStringLiteral("\t") +
                         QString::fromUtf8(::GetCatalogNrAdditonalInfo(id, t, j)) + QStringLiteral("\t\n");
             }
         }
