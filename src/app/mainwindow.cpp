@@ -708,7 +708,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     emit CloseClicked();
     SetStudy(nullptr);
     if (m_bracketsTab != nullptr) {
-        m_bracketsTab->HideFloatingWindow();
+        m_bracketsTab->HidePositionHelper();
     }
     QSettings store(QString::fromStdWString(Settings::GetOrganizationName()), QtAppName());
     store.setValue(QStringLiteral("geometry"), saveGeometry());

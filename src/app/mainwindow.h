@@ -38,6 +38,8 @@ class STLImportDialog;
 class ExportCephalometryDialog;
 class MeasurementsTabWidget;
 class AnalisysTabWidget;
+class MotionTabWidget;
+class BracketsTabWidget;
 class NotesTabWidget;
 class Objects3DTabWidget;
 class PictureTabWidget;
@@ -76,8 +78,8 @@ class ContourTabWidget;
 class AlignersTabWidget;
 class CephalometryTabWidget;
 class RusianPluginTabWidget;
-class BracketsTabWidget;
-class MotionTabWidget;
+using Components::BracketsTabWidget;
+using Components::MotionTabWidget;
 
 // The program's one window: the open study, the view layouts of the central
 // area, the right-hand tab dock, the menus, actions and toolbars, and the

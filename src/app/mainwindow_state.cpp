@@ -77,6 +77,10 @@ void MainWindow::UpdateComponents()
     }
     if (m_measurementsTab != nullptr)
         m_measurementsTab->Update(m_study);
+    if (m_motionTab != nullptr)
+        m_motionTab->Update(m_study);
+    if (m_bracketsTab != nullptr)
+        m_bracketsTab->Update(m_study);
     if (m_pictureTab != nullptr)
         m_pictureTab->SetStudy(m_study);
     if (m_analysisTab != nullptr)
@@ -289,8 +293,7 @@ void MainWindow::UpdateComponents()
             m_alignersTab->setVisible(aligners);
         Show(ShowTabAlignersAction, aligners);
     }
-    // The motion libraries are not installed with this program.
-    Show(ShowTabMotionAction, false);
+    Show(ShowTabMotionAction, MotionTabWidget::AreLibrariesInstalled());
 
     // 6. Pan and zoom keep their single/all choice out of the tool buttons.
     for (QToolButton* button : {TranslateViewButton, ScaleViewButton}) {

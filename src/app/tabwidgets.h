@@ -5,8 +5,10 @@
 
 #include "components/analisystabwidget.h"
 #include "components/measurementstabwidget.h"
+#include "components/motiontabwidget.h"
 #include "components/notestabwidget.h"
 #include "components/picturetabwidget.h"
+#include "components/tabwidgets/bracketstabwidget.h"
 #include "components/tabvisibility.h"
 #include "views/objects3dtabwidget.h"
 
@@ -38,12 +40,13 @@ public slots:
 MIROVA_SHELL_TAB(ArchesTabWidget)
 MIROVA_SHELL_TAB(VirtualArticulatorTabWidget)
 MIROVA_SHELL_TAB(RusianPluginTabWidget)
-MIROVA_SHELL_TAB(MotionTabWidget)
 
 #undef MIROVA_SHELL_TAB
 
 using Components::MeasurementsTabWidget;
 using Components::AnalisysTabWidget;
+using Components::MotionTabWidget;
+using Components::BracketsTabWidget;
 
 using Components::PictureTabWidget;
 using Components::NotesTabWidget;
@@ -71,18 +74,6 @@ public:
 
 signals:
     void claerAligners();
-};
-
-class BracketsTabWidget : public ShellTab
-{
-    Q_OBJECT
-
-public:
-    BracketsTabWidget(const QString& title, QWidget* parent) : ShellTab(title, parent) {}
-    void HideFloatingWindow() {}
-
-signals:
-    void SendModelOnServer();
 };
 
 class AlignersTabWidget : public ShellTab

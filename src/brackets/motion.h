@@ -116,6 +116,13 @@ public:
               const Math::Point& currentPoint, bool first);
     // The release: a full glue when a drag moved.
     void FinishDrag(Geometry::GeometryObject* tooth);
+    // ---- Drawing (geometry/motiondraw.cpp) ----
+    // Under the tooth's drawing matrix (column-major): head and arm by the
+    // library when fitted; with overlay the profile, handles, rings, points,
+    // drag feedback and marker spheres. Nothing unless used with all four
+    // reference points and a tooth.
+    void Draw(Geometry::GeometryObject* tooth, const double* matrix, bool overlay);
+
     // The pick on the head mesh (made for the pick only).
     bool HitTestHead(float x, float y, const Math::Matrix& view, float& bestDistance, Math::GeometryObjectPoint& hit);
 

@@ -6,9 +6,54 @@
 namespace Vreo {
 namespace Components {
 
+namespace {
+
+// Digits 1..8 in 5 x 7 pixels, one row a string.
+const char* const kDigits[8][7] = {
+    {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."},
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"},
+    {".###.", "#...#", "....#", "..##.", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."},
+    {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."},
+    {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."},
+    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."},
+};
+
+// The Palmer picture of a tooth index: its place in the quadrant as a digit
+// and the quadrant's corner of two lines.
+QImage PalmerPicture(int toothIndex)
+{
+    QImage image(35, 15, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    if (toothIndex < 0 || toothIndex > 31)
+        return image;
+    const int quadrant = toothIndex / 8;
+    const QRgb black = qRgba(0, 0, 0, 255);
+    const char* const* digit = kDigits[toothIndex % 8];
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            if (digit[y][x] == '#')
+                image.setPixel(16 + x, 4 + y, black);
+        }
+    }
+    const int row = quadrant < 2 ? 13 : 1;
+    const int column = (quadrant == 0 || quadrant == 3) ? 33 : 1;
+    for (int x = 1; x <= 33; ++x)
+        image.setPixel(x, row, black);
+    for (int y = 1; y <= 13; ++y)
+        image.setPixel(column, y, black);
+    return image;
+}
+
+} // namespace
+
 ToothEdit::ToothEdit(const std::wstring& imagePath, int number, QWidget* parent)
     : QWidget(parent), m_image(QString::fromStdWString(imagePath)), m_number(number)
 {
+    // The tooth pictures of the tabs are drawn here when no file gives them.
+    if (m_image.isNull())
+        m_image = PalmerPicture(number);
 }
 
 void ToothEdit::mousePressEvent(QMouseEvent* event)

@@ -9,6 +9,8 @@ namespace Vreo {
 namespace Components {
 
 // A clickable picture of one tooth, drawn with a red frame when selected.
+// Without a picture file the tooth index (0..31) gives its Palmer picture:
+// the place in the quadrant as a digit and the quadrant's corner lines.
 class ToothEdit : public QWidget
 {
     Q_OBJECT

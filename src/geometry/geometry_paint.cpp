@@ -3,6 +3,7 @@
 // object, axis markers). Needs the view's GL context current.
 #include "geometry/geometry.h"
 
+#include "brackets/motion.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -233,8 +234,21 @@ bool Geometry::PrepareObjectClipping(int32_t typeCode)
 void Geometry::PaintToothAppliances()
 {
     PaintBrackets();
-    // Motion appliances draw themselves through the motion library, which
-    // is not linked yet: the motion pass finds nothing to draw.
+    // The motion appliances on visible teeth while motion is shown; the
+    // selected tooth's with its editing overlay.
+    if (display.motionShown) {
+        const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
+        for (auto& entry : motions) {
+            GeometryObject* tooth = GetGeometryObjectOfTooth(entry.first);
+            if (entry.second == nullptr || tooth == nullptr || !tooth->IsVisible())
+                continue;
+            Math::Matrix m = indirect.GetMatrixForObject(tooth);
+            m.Multiply(parameters.globalMatrix);
+            m.Multiply(tooth->GetTransform());
+            entry.second->owner = this;
+            entry.second->Draw(tooth, m.m, entry.first == GetSelectedMotionTooth());
+        }
+    }
     PaintArches();
     PaintToothAxisPoints();
 }

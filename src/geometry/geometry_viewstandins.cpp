@@ -2,9 +2,6 @@
 // each does nothing and answers false (or 0), so the views run their full
 // event handling. What the model has is wired in geometry_viewpoints.cpp.
 //
-// - The arrow keys of the bracket editing, list and contour-order
-//   modes: brackets, the tooth measurement order of the measurements, the
-//   tooth contours.
 // - The handle of the mode-1 ray tool (HitRayPoint, DragRayPoint,
 //   EndRayPointDrag): measurements. The three ray points themselves are
 //   drag targets (geometry_dragtargets.cpp).
@@ -18,26 +15,6 @@
 
 namespace Vreo {
 namespace Geometry {
-
-bool Geometry::HandleKeyLeft()
-{
-    return false;
-}
-
-bool Geometry::HandleKeyRight()
-{
-    return false;
-}
-
-bool Geometry::HandleKeyUp()
-{
-    return false;
-}
-
-bool Geometry::HandleKeyDown()
-{
-    return false;
-}
 
 bool Geometry::HitRayPoint(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
 {

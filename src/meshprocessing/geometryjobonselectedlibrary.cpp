@@ -1,12 +1,15 @@
 #include "meshprocessing/geometryjobonselectedlibrary.h"
 
 #include "brackets/bracket.h"
+#include "brackets/motion.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"
 #include "utils/progress.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMutexLocker>
 
@@ -20,6 +23,7 @@ namespace Geometry {
 namespace {
 
 constexpr int kProgressTotal = 32;
+constexpr int kMotionProgressTotal = 4;
 
 } // namespace
 
@@ -136,6 +140,163 @@ void BracketThread::run()
         qDebug() << "Wzieto:" << m_toothIndex;
         if (m_toothIndex == -1) {
             qDebug() << "Koncze watek";
+            const QMutexLocker lock(&m_job->m_mutex);
+            --m_job->m_runningWorkers;
+            return;
+        }
+        m_job->ApplyToTooth(m_toothIndex);
+    }
+}
+
+GeometryJobOnSelectedLibraryToAllMotion::GeometryJobOnSelectedLibraryToAllMotion(Geometry* jobOwner)
+    : GeometryJobOnSelectedLibrary(jobOwner)
+{
+}
+
+std::wstring GeometryJobOnSelectedLibraryToAllMotion::GetErrorText() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_errorText;
+}
+
+int GeometryJobOnSelectedLibraryToAllMotion::ChooseLength(const std::vector<int>& lengths, float distance)
+{
+    if (lengths.empty())
+        return -1;
+    const int l = static_cast<int>(distance);
+    const auto offered = [&lengths](int length) {
+        return std::find(lengths.begin(), lengths.end(), length) != lengths.end();
+    };
+    // The lengths are few and bounded: the search reaches one of them.
+    for (int step = 0;; ++step) {
+        if (offered(l + step))
+            return l + step;
+        if (step > 0 && offered(l - step))
+            return l - step;
+    }
+}
+
+void GeometryJobOnSelectedLibraryToAllMotion::DoThreadJob()
+{
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_errorText.clear();
+    }
+    m_ownSet = m_set == nullptr;
+    std::unique_ptr<History::HistorySet> ownSet(m_ownSet ? new History::HistorySet() : nullptr);
+    if (m_ownSet)
+        m_set = ownSet.get();
+    const Utils::ProgressValueGuard guard(progress, kMotionProgressTotal);
+    if (progress != nullptr) {
+        progress->Init(0, kMotionProgressTotal);
+        progress->SetValue(0);
+    }
+    if (owner != nullptr)
+        owner->ReplaceGeometryObjects(m_set, true);
+
+    m_teeth.clear();
+    if (m_upperJaw)
+        m_teeth << 5 << 13;
+    if (m_lowerJaw)
+        m_teeth << 21 << 29;
+
+    for (std::vector<int>& lengths : m_lengths)
+        lengths.clear();
+    for (int length = 12; length <= 34; ++length) {
+        if (::GetAvalibleMotion(m_libraryId, length, 0, 1, 1))
+            m_lengths[0].push_back(length);
+        if (::GetAvalibleMotion(m_libraryId, length, 0, 0, 1))
+            m_lengths[1].push_back(length);
+        if (::GetAvalibleMotion(m_libraryId, length, 0, 1, 0))
+            m_lengths[2].push_back(length);
+        if (::GetAvalibleMotion(m_libraryId, length, 0, 0, 0))
+            m_lengths[3].push_back(length);
+    }
+
+    const int count = std::max(1, workerCount > 0 ? workerCount : QThread::idealThreadCount());
+    std::vector<std::unique_ptr<MotionThread>> workers;
+    for (int i = 0; i < count; ++i) {
+        {
+            const QMutexLocker lock(&m_mutex);
+            ++m_runningWorkers;
+        }
+        workers.emplace_back(new MotionThread(this));
+        workers.back()->start(QThread::InheritPriority);
+    }
+    for (const std::unique_ptr<MotionThread>& worker : workers)
+        worker->wait();
+    workers.clear();
+
+    if (m_ownSet) {
+        History::HistoryManager::Instance().AddSet(ownSet.release());
+        m_set = nullptr;
+    }
+}
+
+int GeometryJobOnSelectedLibraryToAllMotion::TakeTooth()
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_teeth.isEmpty() ? -1 : m_teeth.takeFirst();
+}
+
+void GeometryJobOnSelectedLibraryToAllMotion::Step()
+{
+    const QMutexLocker lock(&m_mutex);
+    if (progress != nullptr)
+        progress->Step();
+}
+
+void GeometryJobOnSelectedLibraryToAllMotion::AppendError(const std::wstring& text)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_errorText += text;
+}
+
+void GeometryJobOnSelectedLibraryToAllMotion::ApplyToTooth(int toothIndex)
+{
+    Brackets::Bracket* molar = owner != nullptr ? owner->GetBracketOfTooth(toothIndex) : nullptr;
+    Brackets::Bracket* canine = owner != nullptr ? owner->GetBracketOfTooth(toothIndex - 3) : nullptr;
+    if (molar == nullptr || canine == nullptr) {
+        AppendError(L"Missing tooth algorithm will not work\n");
+        Step();
+        return;
+    }
+    if (!molar->HasAllReferencePoints() || !canine->HasAllReferencePoints()) {
+        AppendError(QCoreApplication::translate("GeometryJobOnSelectedLibraryToAllMotion",
+                                                "Missing tooth or tooth does not have all the measurements cause "
+                                                "the algorithm will NOT work")
+                        .toStdWString());
+        Step();
+        return;
+    }
+    const float distance = (molar->GetToothPoint(1) - canine->GetToothPoint(1)).Length();
+    const bool lower = molar->IsLowerBracketNr();
+    const bool right = molar->IsRightSideTooth();
+    const std::vector<int>& lengths = m_lengths[(lower ? 2 : 0) + (right ? 0 : 1)];
+    // A library without a length for this jaw and side leaves the tooth as it was, silently.
+    if (lengths.empty())
+        return;
+    const int length = ChooseLength(lengths, distance);
+    Brackets::Motion* motion = owner->GetMotionOfTooth(toothIndex);
+    if (motion != nullptr) {
+        motion->settings.SetAccepted(false);
+        motion->RequestCanineAngulation();
+        motion->settings.SetParam2(0.5f);
+        motion->settings.SetAngulation(0.0f);
+        motion->settings.SetShowXAxis(true);
+        motion->settings.SetShowYAxis(true);
+        motion->settings.SetShowZAxis(true);
+        motion->ApplyLibrary(toothIndex, m_libraryId, length, 0, right, !molar->IsLowerTooth(),
+                             owner->GetGeometryObjectOfTooth(toothIndex));
+    }
+    Step();
+}
+
+void MotionThread::run()
+{
+    for (;;) {
+        m_toothIndex = m_job->TakeTooth();
+        if (m_toothIndex == -1) {
             const QMutexLocker lock(&m_job->m_mutex);
             --m_job->m_runningWorkers;
             return;

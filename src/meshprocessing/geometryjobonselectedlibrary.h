@@ -6,7 +6,10 @@
 #include <QMutex>
 #include <QThread>
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Vreo {
 namespace History {
@@ -76,6 +79,61 @@ private:
     QList<int> m_teeth;
     int m_runningWorkers = 0;
     bool m_ownSet = false;
+};
+
+class GeometryJobOnSelectedLibraryToAllMotion;
+
+// One worker of the motion job: takes motion teeth from the job's list until it is empty.
+class MotionThread : public QThread
+{
+public:
+    explicit MotionThread(GeometryJobOnSelectedLibraryToAllMotion* job) : m_job(job) {}
+
+protected:
+    void run() override;
+
+private:
+    int m_toothIndex = -1;
+    GeometryJobOnSelectedLibraryToAllMotion* m_job;
+};
+
+// Puts motion appliances of one motion library on the first molars of the
+// chosen jaws (tooth indices 5, 13, 21, 29): the length nearest to the
+// molar-canine distance, placed afresh, by parallel workers. The appliance
+// changes make no undo step; the set holds only the pending object
+// replacements. Teeth that cannot be done leave messages in GetErrorText.
+class GeometryJobOnSelectedLibraryToAllMotion : public GeometryJobOnSelectedLibrary
+{
+public:
+    explicit GeometryJobOnSelectedLibraryToAllMotion(Geometry* owner);
+
+    void DoThreadJob() override;
+
+    // The messages of the last run, each as the workers appended it; empty when all went well.
+    std::wstring GetErrorText() const;
+
+    // The library length for a molar-canine distance: the first of L, L + 1,
+    // L - 1, L + 2, ... in lengths (L the distance truncated); -1 for an empty list.
+    static int ChooseLength(const std::vector<int>& lengths, float distance);
+
+    // Workers to start: 0 for QThread::idealThreadCount (at least one either way).
+    int workerCount = 0;
+
+private:
+    friend class MotionThread;
+
+    int TakeTooth();
+    void ApplyToTooth(int toothIndex);
+    void AppendError(const std::wstring& text);
+    void Step();
+
+    mutable QMutex m_mutex;
+    QList<int> m_teeth;
+    int m_runningWorkers = 0;
+    bool m_ownSet = false;
+    // Upper right, upper left, lower right, lower left.
+    std::array<std::vector<int>, 4> m_lengths;
+    std::wstring m_errorText;
 };
 
 } // namespace Geometry

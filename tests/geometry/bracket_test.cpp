@@ -3,6 +3,7 @@
 #include "applicationsettings/processvalues.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
+#include "brackets/toothprescriptionroth.h"
 #include "crownfixture.h"
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 using Vreo::Brackets::Bracket;
@@ -659,6 +661,41 @@ TEST_F(BracketTest, PlaceAtDistanceFitsAndRecordsOneStep)
     EXPECT_FALSE(other.IsPlaced()) << "no reference points: nothing";
 }
 
+// The arrow keys of the bracket tool: the angulation by the tooth's side,
+// an after-mode bracket about its sagittal and axial axes; each press one step.
+TEST_F(BracketTest, ArrowKeysTurnTheSelectedBracketOnlyWithTheBracketTool)
+{
+    Bracket& b = AddCrown();
+    b.Place(tooth, false);
+    document.parameters.currentToothObject = 0;
+    document.SetActiveTool(0);
+    EXPECT_FALSE(document.HandleKeyLeft()) << "another tool";
+    document.SetActiveTool(1);
+    DocumentTest::ResetHistory();
+    ASSERT_TRUE(document.HandleKeyLeft());
+    EXPECT_FLOAT_EQ(1.0f, b.settings.GetAngulation()) << "tooth 11 (right side): Left raises the angulation";
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    ASSERT_TRUE(document.HandleKeyRight());
+    ASSERT_TRUE(document.HandleKeyRight());
+    EXPECT_FLOAT_EQ(-1.0f, b.settings.GetAngulation());
+    EXPECT_FALSE(document.HandleKeyUp()) << "Up turns after-mode brackets only";
+    HistoryManager::Instance().Undo();
+    EXPECT_FLOAT_EQ(0.0f, b.settings.GetAngulation());
+
+    b.settings.afterMode = true;
+    ASSERT_TRUE(document.HandleKeyUp());
+    EXPECT_FLOAT_EQ(1.0f, b.settings.valueAroundAxial);
+    ASSERT_TRUE(document.HandleKeyDown());
+    ASSERT_TRUE(document.HandleKeyDown());
+    EXPECT_FLOAT_EQ(-1.0f, b.settings.valueAroundAxial);
+    ASSERT_TRUE(document.HandleKeyLeft());
+    EXPECT_FLOAT_EQ(-1.0f, b.settings.valueAroundSagittal);
+    EXPECT_FLOAT_EQ(0.0f, b.settings.angle) << "after-mode keeps the angulation";
+
+    document.parameters.currentToothObject = 99999;
+    EXPECT_FALSE(document.HandleKeyLeft()) << "no selected bracket";
+}
+
 TEST_F(BracketTest, TheYArrowWinsOverTheXArrow)
 {
     Bracket& b = AddCrown();
@@ -679,3 +716,36 @@ TEST_F(BracketTest, TheYArrowWinsOverTheXArrow)
 }
 
 } // namespace
+
+// The Roth table: the angulation changes sign between the sides, the lower
+// incisors shift 1, and a code the table lacks gets 0, 0 and 2.
+TEST(ToothPrescriptionTest, RothTableAndItsDefaults)
+{
+    const std::unique_ptr<Vreo::Brackets::ToothPrescription> roth = Vreo::Brackets::ToothPrescriptionRoth::Create();
+    struct Row
+    {
+        int32_t code;
+        float angulation, inclination, shift;
+    };
+    const Row rows[] = {
+        {11, -5, 33, 2}, {21, 5, 33, 2},    {13, -10, 20, 2},   {23, 10, 20, 2},    {14, 0, 4, 2},
+        {16, 0, -2, 2},  {18, 0, 0, 2},     {287, 0, 17, 1},    {288, 0, 15, 1},    {297, 0, 17, 1},
+        {298, 0, 15, 1}, {289, 7, 11, 2},   {299, -7, 11, 2},   {290, 0, 0, 2},     {292, 0, -25, 2},
+        {303, 0, -25, 2}, {301, 0, -16, 2}, {33, 0, 0, 2},      {0, 0, 0, 2},       {-11, 0, 0, 2},
+        {31, 0, 0, 2},   {256 + 11, 0, 0, 2},
+    };
+    for (const Row& row : rows) {
+        EXPECT_FLOAT_EQ(row.angulation, roth->GetAngulation(row.code)) << row.code;
+        EXPECT_FLOAT_EQ(row.inclination, roth->GetInclination(row.code)) << row.code;
+        EXPECT_FLOAT_EQ(row.shift, roth->GetShift(row.code)) << row.code;
+    }
+    // Each quadrant mirrors the other side's angulation; inclination and shift are shared.
+    for (int position = 1; position <= 8; ++position) {
+        const int32_t upperRight = 10 + position, upperLeft = 20 + position;
+        const int32_t lowerLeft = 256 + 30 + position, lowerRight = 256 + 40 + position;
+        EXPECT_FLOAT_EQ(roth->GetAngulation(upperRight), -roth->GetAngulation(upperLeft)) << position;
+        EXPECT_FLOAT_EQ(roth->GetAngulation(lowerRight), -roth->GetAngulation(lowerLeft)) << position;
+        EXPECT_FLOAT_EQ(roth->GetInclination(upperRight), roth->GetInclination(upperLeft)) << position;
+        EXPECT_FLOAT_EQ(roth->GetShift(lowerRight), roth->GetShift(lowerLeft)) << position;
+    }
+}

@@ -1,13 +1,17 @@
 // Applying a bracket library to all teeth of the chosen jaws: the teeth it
 // takes, the placements, the progress, the one undo step and the workers.
 #include "brackets/bracket.h"
+#include "brackets/motion.h"
 #include "geometry/crownfixture.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "geometry/userprompts.h"
+#include "meshprocessing/geometrybracketservices.h"
 #include "meshprocessing/geometryjobonselectedlibrary.h"
+#include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"
 #include "utils/progress.h"
 
@@ -17,13 +21,18 @@
 
 #include <mutex>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 using Vreo::Brackets::Bracket;
+using Vreo::Brackets::Motion;
+using Vreo::Geometry::GeometryJobOnSelectedLibraryToAllMotion;
 using Vreo::Geometry::GeometryJobOnSelectedLibraryToAllBrackets;
 using Vreo::History::HistoryManager;
 using Vreo::Math::Point;
 namespace Solvend = Vreo::Platform::Solvend;
+namespace Kinvale = Vreo::Platform::Kinvale;
 
 namespace {
 
@@ -183,6 +192,151 @@ TEST_F(LibraryToAllBracketsTest, NoJawChangesNothingAndACallersSetIsLeftToTheCal
     HistoryManager::Instance().AddSet(set);
     HistoryManager::Instance().Undo();
     EXPECT_FALSE(document.brackets[16].IsUsed());
+}
+
+// ---- The motion library on the first molars ----
+
+constexpr int kMotionLibrary = 71;
+
+// Lengths the fixture motion library offers, per jaw (right and left alike).
+struct MotionLengths
+{
+    std::set<int> upper;
+    std::set<int> lower;
+};
+
+MotionLengths& Lengths()
+{
+    static MotionLengths lengths;
+    return lengths;
+}
+
+class LibraryToAllMotionTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Kinvale::MotionSetCalls calls;
+        calls.GetKinvaleNr = [] { return kMotionLibrary; };
+        calls.GetAvalibleMotion = [](int lib, int len, int, int, int upper) {
+            const std::set<int>& offered = (upper & 0xFF) != 0 ? Lengths().upper : Lengths().lower;
+            return lib == kMotionLibrary && offered.count(len) != 0;
+        };
+        ASSERT_TRUE(Kinvale::AddFixtureLibrary(calls));
+    }
+    static void TearDownTestSuite() { Kinvale::RemoveFixtureLibraries(); }
+
+    void SetUp() override
+    {
+        DocumentTest::ResetHistory();
+        Lengths().upper = {24, 26};
+        Lengths().lower = {24, 26};
+        for (int molar : {5, 13, 21, 29}) {
+            for (int index : {molar, molar - 3}) {
+                auto* tooth = CrownFixture::AddToModel(document, document.GetObjectTypeOfTooth(index));
+                CrownFixture::MakeCrown(*tooth);
+                Bracket& b = document.brackets[index];
+                b = Bracket(&document, index, 0);
+                for (bool& set : b.settings.referenceSet)
+                    set = true;
+            }
+            // Tooth point 1 of the molar 25.7 from the canine's.
+            document.brackets[molar].settings.toothPoints[1].point = Point(25.7f, 0, 0);
+            document.brackets[molar - 3].settings.toothPoints[1].point = Point(0, 0, 0);
+            auto* motion = new Motion(&document, molar, 0);
+            motion->settings.accepted = true;
+            motion->settings.showXAxis = false;
+            motion->settings.showYAxis = false;
+            motion->settings.showZAxis = false;
+            motion->settings.angle = 12.0f;
+            document.motions[molar] = motion;
+        }
+    }
+    void TearDown() override
+    {
+        Vreo::Geometry::GetUserPrompts().showError = nullptr;
+        DocumentTest::ResetHistory();
+    }
+
+    Vreo::Geometry::Geometry document{nullptr};
+};
+
+TEST(MotionLengthTest, TheNearestOfferedLengthAndTheLongerOneOnATie)
+{
+    struct Case
+    {
+        std::vector<int> lengths;
+        float distance;
+        int chosen;
+    };
+    std::vector<int> all;
+    for (int length = 12; length <= 34; ++length)
+        all.push_back(length);
+    const Case cases[] = {
+        {{24, 26}, 25.7f, 26}, // 25 truncated: 26 comes before 24
+        {{24}, 25.7f, 24},      {{24, 26}, 24.9f, 24}, {{22, 27}, 24.2f, 22}, {all, 40.0f, 34},
+        {all, 3.0f, 12},        {{20}, 0.0f, 20},      {{}, 25.0f, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.chosen, GeometryJobOnSelectedLibraryToAllMotion::ChooseLength(c.lengths, c.distance)) << c.distance;
+}
+
+TEST_F(LibraryToAllMotionTest, EachMolarTakesTheLibraryAndTheNearestLengthAndIsMadeEditableAgain)
+{
+    Vreo::Utils::InlineProgress progress;
+    GeometryJobOnSelectedLibraryToAllMotion job(&document);
+    job.SetParameters(kMotionLibrary, true, true, false, nullptr);
+    job.Run(&progress, L"Creating motion set...");
+    EXPECT_TRUE(job.GetErrorText().empty());
+    EXPECT_EQ(4u, progress.GetTotal());
+    EXPECT_EQ(4, progress.GetHighestValue());
+    for (int molar : {5, 13, 21, 29}) {
+        const Motion& m = *document.motions[molar];
+        EXPECT_TRUE(m.IsUsed()) << molar;
+        EXPECT_EQ(kMotionLibrary, m.settings.libraryId) << molar;
+        EXPECT_EQ(26, m.settings.bracketNr) << molar << ": 25.7 mm takes 26 of {24, 26}";
+        EXPECT_FALSE(m.settings.accepted) << molar;
+        EXPECT_TRUE(m.IsXAxisVisible() && m.IsYAxisVisible() && m.IsZAxisVisible()) << molar;
+        EXPECT_EQ(molar < 16 ? 1 : 0, m.upperJaw) << molar;
+        EXPECT_EQ(molar == 5 || molar == 29 ? 1 : 0, m.rightSide) << molar;
+    }
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount()) << "the appliance changes make no step";
+}
+
+TEST_F(LibraryToAllMotionTest, MissingTeethAndMeasurementsAreReportedAndJawsWithoutLengthsAreLeftAlone)
+{
+    Lengths().lower.clear();
+    document.brackets.erase(2);                         // canine of 16 missing
+    document.brackets[13].settings.referenceSet[3] = false; // 26 not measured
+    std::vector<std::pair<std::wstring, std::wstring>> shown;
+    Vreo::Geometry::GetUserPrompts().showError = [&shown](const std::wstring& title, const std::wstring& text) {
+        shown.emplace_back(title, text);
+    };
+    Vreo::Geometry::ApplySelectedMotionSetToAllTeeth(document, kMotionLibrary, true, true, true, nullptr);
+    ASSERT_EQ(1u, shown.size()) << "all messages in one box";
+    EXPECT_EQ(L"Error", shown[0].first);
+    // The two workers may append in either order.
+    const std::wstring missing = L"Missing tooth algorithm will not work\n";
+    const std::wstring unmeasured =
+        L"Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work";
+    const std::wstring& text = shown[0].second;
+    EXPECT_TRUE(text == missing + unmeasured || text == unmeasured + missing) << std::string(text.begin(), text.end());
+    for (int molar : {5, 13, 21, 29}) {
+        const Motion& m = *document.motions[molar];
+        EXPECT_FALSE(m.IsUsed()) << molar << ": left as it was";
+        EXPECT_TRUE(m.settings.accepted) << molar;
+        EXPECT_EQ(0, m.settings.bracketNr) << molar;
+    }
+
+    // Both jaw flags off: nothing changes, nothing is shown.
+    shown.clear();
+    GeometryJobOnSelectedLibraryToAllMotion none(&document);
+    none.SetParameters(kMotionLibrary, false, false, false, nullptr);
+    Vreo::Utils::InlineProgress progress;
+    none.Run(&progress, L"Creating motion set...");
+    EXPECT_TRUE(none.GetErrorText().empty());
+    EXPECT_EQ(4, progress.GetHighestValue());
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
 }
 
 } // namespace
