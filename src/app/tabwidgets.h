@@ -4,6 +4,7 @@
 // then a tab is an empty page that remembers whether it is the shown one.
 
 #include "components/analisystabwidget.h"
+#include "components/archestabwidget.h"
 #include "components/measurementstabwidget.h"
 #include "components/notestabwidget.h"
 #include "components/picturetabwidget.h"
@@ -35,7 +36,6 @@ public slots:
         Name(const QString& title, QWidget* parent) : ShellTab(title, parent) {}                         \
     };
 
-MIROVA_SHELL_TAB(ArchesTabWidget)
 MIROVA_SHELL_TAB(VirtualArticulatorTabWidget)
 MIROVA_SHELL_TAB(RusianPluginTabWidget)
 MIROVA_SHELL_TAB(MotionTabWidget)
@@ -44,6 +44,7 @@ MIROVA_SHELL_TAB(MotionTabWidget)
 
 using Components::MeasurementsTabWidget;
 using Components::AnalisysTabWidget;
+using Components::ArchesTabWidget;
 
 using Components::PictureTabWidget;
 using Components::NotesTabWidget;
