@@ -24,12 +24,12 @@ namespace {
 constexpr int kWirePoints = 10000;
 const int kTeeth[] = {8, 9, 10, 11, 12, 13, 14, 0, 1, 2, 3, 4, 5, 6};
 
-// A parabolic wire from the patient's right to the left, about 120 mm long.
+// A parabolic wire from the patient's right to the left, about 150 mm long.
 std::vector<Point> Wire()
 {
     std::vector<Point> points;
     for (int i = 0; i < kWirePoints; ++i) {
-        const float x = -28.0f + 56.0f * static_cast<float>(i) / (kWirePoints - 1);
+        const float x = -34.0f + 68.0f * static_cast<float>(i) / (kWirePoints - 1);
         points.emplace_back(x, 30.0f - x * x / 26.0f, 0.0f);
     }
     return points;
