@@ -20,8 +20,8 @@ struct GeometryDisplayFlags
     bool superimpositionModel = false;
     bool archesShown = false;
     int32_t bracketsShown = 0; // a small value, not only 0 and 1
-    // "Show arches in global scope" and the
-    // width display flags: maxilla 3-3, maxilla 6-6, mandible 3-3, mandible 6-6.
+    // "Show arches in global scope" and the arch width display flags:
+    // maxilla 3-3, maxilla 6-6, mandible 3-3, mandible 6-6.
     bool archesGlobal = false;
     bool archWidthShown[4] = {false, false, false, false};
 
