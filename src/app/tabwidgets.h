@@ -4,6 +4,7 @@
 // then a tab is an empty page that remembers whether it is the shown one.
 
 #include "components/analisystabwidget.h"
+#include "components/archestabwidget.h"
 #include "components/measurementstabwidget.h"
 #include "components/motiontabwidget.h"
 #include "components/notestabwidget.h"
@@ -37,7 +38,6 @@ public slots:
         Name(const QString& title, QWidget* parent) : ShellTab(title, parent) {}                         \
     };
 
-MIROVA_SHELL_TAB(ArchesTabWidget)
 MIROVA_SHELL_TAB(VirtualArticulatorTabWidget)
 MIROVA_SHELL_TAB(RusianPluginTabWidget)
 
@@ -47,6 +47,7 @@ using Components::MeasurementsTabWidget;
 using Components::AnalisysTabWidget;
 using Components::MotionTabWidget;
 using Components::BracketsTabWidget;
+using Components::ArchesTabWidget;
 
 using Components::PictureTabWidget;
 using Components::NotesTabWidget;

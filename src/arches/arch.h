@@ -4,21 +4,54 @@
 #include "math/point.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vreo {
 namespace Geometry {
 class Geometry;
 }
+namespace History {
+class HistorySet;
+}
+namespace Measurements {
+class Measurement;
+}
 namespace Arches {
 
-// One wire form of the wire library.
+class Arch;
+
+// Tooth index -> the two wire points between which the tooth lies (model
+// coordinates); the first is the one farther along the wire from its first point.
+using ToothPositionMap = std::map<int32_t, std::pair<Math::Point, Math::Point>>;
+
+// One wire form of the wire library: a polyline in the wire's own
+// coordinates (its Z is the wire's up direction).
 struct ArchShape
 {
-    std::wstring name;
-    // The wire's polyline in the arch's frame, before the arch's scale.
     std::vector<Math::Point> points;
+    int32_t wireId = 0;
+    std::wstring name;
+
+    std::wstring GetName() const { return name; }
+    // The length under the arch's scale only; 0 without an arch.
+    float GetLength(const Arch* arch) const;
+    // The wire as a square tube of the width under the arch's transform (lit;
+    // the colour is the caller's).
+    void Draw(const Arch& arch, float width) const;
+    // Squares of half-side 2 across the wire at both clipping points.
+    void DrawClipMarkers(const Arch& arch) const;
+    // The clipping from the wire's first (last) point to the foot of p on the
+    // wire, set without an undo step; nothing when p lies beyond both ends.
+    void FitBeginClipping(Arch& arch, const Math::Point& p, const Math::Point& q) const;
+    void FitEndClipping(Arch& arch, const Math::Point& p, const Math::Point& q) const;
+
+    // The lit variant of DrawLineEndMarkers.
+    static void DrawEndMarker(const Math::Point& p, const Math::Point& q, bool atStart, bool atEnd, float size);
+    static void DrawCap(const Math::Point& c1, const Math::Point& c2, const Math::Point& c3, const Math::Point& c4);
 };
 
 // The editable values of an arch (everything after its shape list): what
@@ -29,9 +62,9 @@ struct ArchState
     static constexpr int kToothValueCount = 16;
 
     Math::Point position{0.0f, -20.0f, 0.0f}; // millimetres
-    Math::Point angles;                       // degrees about X, Y and Z
+    Math::Point rotation;                     // degrees about X, Y and Z
     Math::Point scale{1.0f, 1.0f, 1.0f};
-    // The position of the current wire shape (-1 none).
+    // The position of the current wire shape in the shape list (-1 none).
     int32_t currentShape = -1;
     // The shape position a study file gave that the shape list does not hold; kept
     // for the next save while no shape is current.
@@ -41,21 +74,41 @@ struct ArchState
     float endClipping = 0.0f;
     bool showBolton = false;
     float middlePointOffset = 0.0f;
-    // 0 numbers, 1 measurements, 2 nothing.
-    uint32_t boltonDisplay = 0;
+    // Label of a laid-out tooth: 0 its number, 1 its width, 2 nothing.
+    uint32_t boltonMode = 0;
     // The three wire parameters a model file gives.
     float parameters[3] = {0.0f, 0.0f, 0.0f};
-    // Upper arch: tooth indices 0..15, lower arch 16..31, in tooth order.
-    float toothValues[kToothValueCount] = {};
+    // The space before each tooth of the jaw, by tooth index modulo 16.
+    float toothSpaces[kToothValueCount] = {};
 };
 
+// A point of a polyline and the distance already travelled from it along
+// the segment that starts there.
+struct PolylineCursor
+{
+    const Math::Point* point = nullptr;
+    float carry = 0.0f;
+};
+
+// The point `distance` (plus the carry) further along the polyline; the
+// cursor stays at the segment's start and keeps the carry. (0, 0, 0) once
+// the cursor reaches end.
+Math::Point AdvanceAlongPolyline(PolylineCursor& cursor, const Math::Point* end, float distance);
+// The same towards the polyline's start: the cursor points one past the
+// current point, first is the polyline's first point.
+Math::Point AdvanceAlongPolylineBackward(PolylineCursor& cursor, const Math::Point* first, float distance);
+
+// Squares of half-side size across the segment p-q at p and/or at q (the
+// one at q moved 0.005 towards p), unlit, both windings.
+void DrawLineEndMarkers(const Math::Point& p, const Math::Point& q, bool atStart, bool atEnd, float size);
+
 // The arch wire of one jaw (ArchMaxilla, ArchMandible), owned by its model
-// document: its wire shapes and the stored parameters of the wire. Editing
-// the wire comes with the arches.
+// document: its wire shapes, their placement, and the jaw's teeth laid out
+// along the current one.
 class Arch : public ArchState
 {
 public:
-    // The owner is not owned; may be null.
+    // The owner is not owned; may be null (no notifications).
     explicit Arch(Geometry::Geometry* owner = nullptr) : m_owner(owner) {}
     // Virtual: the document deletes its arches through this base.
     virtual ~Arch();
@@ -65,19 +118,25 @@ public:
 
     Geometry::Geometry* GetOwner() const { return m_owner; }
 
-    // Identity, translated by the position, then turned about X, Y and Z by
-    // the three angles (degrees), each post-multiplied.
+    // The picked value of the whole wire (HitTest, Drag).
+    static constexpr int32_t kWire = 99999;
+
+    // Translate, rotate about X, Y, Z (degrees), scale; each post-multiplied.
     Math::Matrix GetTransform() const
+    {
+        Math::Matrix transform = GetRigidTransform();
+        transform.Scale(scale.x, scale.y, scale.z);
+        return transform;
+    }
+    Math::Matrix GetRigidTransform() const
     {
         Math::Matrix transform;
         transform.Translate(position.x, position.y, position.z);
-        transform.RotateX(angles.x);
-        transform.RotateY(angles.y);
-        transform.RotateZ(angles.z);
+        transform.RotateX(rotation.x);
+        transform.RotateY(rotation.y);
+        transform.RotateZ(rotation.z);
         return transform;
     }
-
-    // The arch's scale factors as a matrix; the wire's polyline is placed by it.
     Math::Matrix GetScaleMatrix() const
     {
         Math::Matrix matrix;
@@ -89,6 +148,7 @@ public:
     {
         return HasCurrentShape() ? &shapes[static_cast<size_t>(currentShape)] : nullptr;
     }
+    bool HasCurrentShape() const { return currentShape >= 0 && static_cast<size_t>(currentShape) < shapes.size(); }
     // The current shape's polyline placed by the scale matrix; empty without a shape.
     std::vector<Math::Point> GetWirePolyline() const
     {
@@ -103,25 +163,74 @@ public:
     // The offset of the wire's centre from half its length (mm).
     float GetOffsetAlongWire() const { return middlePointOffset; }
 
-    // The picked value of the whole wire (HitTest, Drag).
-    static constexpr int32_t kWire = 99999;
+    // The wire id of the current shape; -1 without one.
+    int32_t GetCurrentWireId() const;
+    // The current shape's length under the scale; 0 without one.
+    float GetWireLength() const;
+    // A tooth's frame on the wire between two layout points.
+    Math::Matrix GetToothFrame(const Math::Point& first, const Math::Point& second) const;
 
-    // One move of the wire by the view: picked kWire moves the whole wire by
-    // the delta (the jaw's tooth spaces come with the tooth layout on the
-    // wire); record: the arch's values before the move become one undo step.
-    // Defined with the model document it notifies (geometry/archmoves.cpp).
-    void Drag(const Math::Matrix& toView, int32_t picked, const Math::Point& delta, bool record);
-    // The point under the cursor, kWire for the wire, -1 none. No hit until
-    // the wire's drawn shape is built.
-    int32_t HitTest(const Math::Point& /*cursor*/, const Math::Matrix& /*view*/) const { return -1; }
+    // ---- The jaw's teeth ----
+    // The layout of the jaw's teeth on the current wire.
+    virtual ToothPositionMap GetToothPositions() const = 0;
+    // From index on (the next after index), the first tooth of its quadrant
+    // that counts as measured; index is left at the tooth found.
+    virtual Measurements::Measurement* FindFirstMeasuredTooth(int32_t& index) const = 0;
+    virtual Measurements::Measurement* FindNextMeasuredTooth(int32_t& index) const = 0;
+    virtual float GetTotalToothWidth() const = 0;
+    // set given: one undo record of the arch goes into it first. No notification.
+    virtual void SetToothSpace(int32_t index, float value, History::HistorySet* set) = 0;
+    virtual float GetToothSpace(int32_t index) const = 0;
+
+    // The wire (tube and clip markers) in the current GL colour.
+    virtual void Draw() const;
+    // kWire, a tooth index, or -1 under the view point (x, y).
+    virtual int32_t HitTest(float x, float y, const Math::Matrix& toView) const;
+    int32_t HitTest(const Math::Point& cursor, const Math::Matrix& toView) const
+    {
+        return HitTest(cursor.x, cursor.y, toView);
+    }
+    // kWire moves the whole wire by delta (defined with the model document it
+    // notifies, geometry/archmoves.cpp); the jaw arches change a tooth's space.
+    virtual void Drag(const Math::Matrix& toView, int32_t picked, const Math::Point& delta, bool record);
+
+    // The teeth on the current wire from the start point (the wire's
+    // midpoint moved by middlePointOffset): forwardStart's quadrant towards
+    // the wire's last point, backwardStart's towards its first point. Called
+    // back at each tooth placed (index, start, end; return true to stop).
+    ToothPositionMap PlaceTeethOnWire(
+        int32_t forwardStart, int32_t backwardStart,
+        const std::function<bool(int32_t, const Math::Point&, const Math::Point&)>& placed = nullptr) const;
+
+    // ---- Setters: each notifies the owner (objects repaint, components, modified) ----
+    // Unchanged values return at once; otherwise one undo step.
+    void SetLocked(bool value);
+    void SetShowBolton(bool value);
+    void SetBoltonMode(int32_t value);
+    // One undo step only when record.
+    void SetBeginClipping(float value, bool record);
+    void SetEndClipping(float value, bool record);
+    void SetMiddlePointOffset(float value, bool record);
+    void SetPosition(const Math::Point& value, bool record);
+    void SetRotation(const Math::Point& value, bool record);
+    void SetScale(const Math::Point& value, bool record);
+    // The first shape with the wire id becomes current (also when it is):
+    // its undo record goes into set, else its own step with the collision
+    // refresh and the notifications. Nothing for an unknown id.
+    void SelectShapeById(int32_t wireId, History::HistorySet* set);
+    // The wire's ends fitted to points derived from the teeth.
+    void FitBeginToPoint(const Math::Point& p, const Math::Point& q);
+    void FitEndToPoint(const Math::Point& p, const Math::Point& q);
+
+    // Text at a 3D point, through the owner (inverting what lies behind).
+    void DrawLabel(const Math::Point& position, const wchar_t* text, int rgb) const;
 
     // The wire shapes of the library.
     std::vector<ArchShape> shapes;
 
     // The wire's begin (the patient's right first molar) and end (the left
     // one): mesial and distal point each, in world coordinates. Taken only
-    // while a wire shape is current; the shape computes its clip values
-    // from them.
+    // while a wire shape is current.
     void SetBeginPoints(const Math::Point& mesial, const Math::Point& distal)
     {
         if (!HasCurrentShape())
@@ -138,11 +247,22 @@ public:
         endPoints[1] = distal;
         endPointsSet = true;
     }
-    bool HasCurrentShape() const { return currentShape >= 0 && static_cast<size_t>(currentShape) < shapes.size(); }
     Math::Point beginPoints[2];
     Math::Point endPoints[2];
     bool beginPointsSet = false;
     bool endPointsSet = false;
+
+protected:
+    // One undo record of the arch's values as its own step.
+    void RecordStep();
+    // Objects repaint, components changed, modified.
+    void NotifyOwner();
+    // Collision refresh, then NotifyOwner.
+    void RefreshAndNotify();
+    // A tooth's space grows or shrinks by the length of delta: the jaw's
+    // drag of a laid-out tooth.
+    void DragToothSpace(int32_t picked, const Math::Point& delta, bool record, int32_t forwardStart,
+                        int32_t backwardStart);
 
 private:
     Geometry::Geometry* m_owner; // not owned

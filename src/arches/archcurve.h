@@ -1,15 +1,23 @@
 #pragma once
 
+#include "arches/arch.h"
 #include "arches/curvetoothtable.h"
 #include "math/matrix.h"
 #include "math/point.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Vreo {
 namespace Geometry {
 class Geometry;
+}
+namespace History {
+class HistorySet;
+}
+namespace Measurements {
+class Measurement;
 }
 namespace Arches {
 
@@ -17,7 +25,11 @@ namespace Arches {
 // step of the curve exchanges.
 struct ArchCurveData
 {
+    ArchCurveData() = default;
+    ArchCurveData(int32_t firstStart, int32_t secondStart) : teeth(firstStart, secondStart) {}
+
     std::vector<Math::Point> controlPoints;
+    // Per tooth: x stripping1, y stripping2, z space.
     CurveToothTable teeth;
 };
 
@@ -30,9 +42,41 @@ class ArchCurve : public ArchCurveData
 public:
     // The owner is not owned.
     ArchCurve(Geometry::Geometry* owner, int32_t firstToothIndex, int32_t secondToothIndex)
-        : owner(owner), firstToothIndex(firstToothIndex), secondToothIndex(secondToothIndex)
+        : ArchCurveData(firstToothIndex, secondToothIndex)
+        , owner(owner)
+        , firstToothIndex(firstToothIndex)
+        , secondToothIndex(secondToothIndex)
     {
     }
+
+    // Called with the new sample and the one before it; false stops.
+    using SampleCallback = std::function<bool(const Math::Point& sample, const Math::Point& previous)>;
+    // The curve through the control points (cubic Bezier segments) from its
+    // first (last) control point, sample by sample.
+    void SampleForward(const SampleCallback& callback) const;
+    void SampleBackward(const SampleCallback& callback) const;
+    float GetLength() const;
+    // The teeth laid out from the curve's midpoint.
+    ToothPositionMap PlaceTeeth() const;
+    // The quadrant walks over all 32 tooth indices.
+    Measurements::Measurement* FindFirstMeasuredTooth(int32_t& index) const;
+    Measurements::Measurement* FindNextMeasuredTooth(int32_t& index) const;
+    // Five control points from the tooth measurements; nothing when there
+    // are control points or fewer than three measured teeth on a side.
+    void CreateFromToothMeasurements();
+    // The first control point within 0.01 of (x, y) in view; -1 none.
+    int32_t HitTestControlPoint(float x, float y, const Math::Matrix& toView) const;
+
+    // Stripping (selector 1, 2) of the tooth of an object type code.
+    float GetToothStripping(int32_t typeCode, int32_t selector) const;
+    void SetToothStripping(int32_t typeCode, int32_t selector, float value, History::HistorySet* set);
+    float GetStripping1(int32_t toothIndex) const;
+    float GetStripping2(int32_t toothIndex) const;
+    float GetSpace(int32_t toothIndex) const;
+    void SetToothSpace(int32_t toothIndex, float value, History::HistorySet* set);
+
+    // Control points, the curve and the table's tooth markers.
+    void Draw();
 
     ArchCurve(const ArchCurve&) = delete;
     ArchCurve& operator=(const ArchCurve&) = delete;
@@ -43,9 +87,11 @@ public:
     // undo step. Nothing for an index past the list. Defined with the model
     // document it notifies (geometry/archmoves.cpp).
     void MoveControlPoint(const Math::Matrix& toView, int32_t index, const Math::Point& delta, bool record);
-    // The control point under the cursor, 99999 for the curve, -1 none. No
-    // hit until the curve's drawn shape is built.
-    int32_t HitTest(const Math::Point& /*cursor*/, const Math::Matrix& /*view*/) const { return -1; }
+    // The control point under the cursor, -1 none.
+    int32_t HitTest(const Math::Point& cursor, const Math::Matrix& view) const
+    {
+        return HitTestControlPoint(cursor.x, cursor.y, view);
+    }
 
     Geometry::Geometry* owner; // not owned
     int32_t firstToothIndex;

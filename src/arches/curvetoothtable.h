@@ -28,6 +28,10 @@ struct CurveToothTable
         }
         return nullptr;
     }
+    Math::Point* GetToothPoint(int32_t toothIndex)
+    {
+        return const_cast<Math::Point*>(static_cast<const CurveToothTable&>(*this).GetToothPoint(toothIndex));
+    }
 
     int32_t start[2] = {8, 0};
     Math::Point points[2][kTeethPerQuadrant];

@@ -1123,6 +1123,10 @@ public:
     // turned to it: one undo step, none when it is current already.
     void SelectArchJaw(bool upper);
     bool IsCurrentArchMaxilla() const;
+    bool IsMaxillaArchCurrent() const { return IsCurrentArchMaxilla(); }
+    // The maxilla (true) or mandible arch becomes current in one undo step,
+    // then components changed and objects repaint; nothing when it is current.
+    void SetMaxillaArchCurrent(bool maxilla);
     // A changed switch is one undo step; on, the gingiva follow the teeth,
     // off, they return to their scanned shape.
     void SetSoftTissueSimulation(bool on);

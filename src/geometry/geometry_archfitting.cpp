@@ -89,8 +89,8 @@ void FitWire(Geometry& document, const GeometryObjectIndirectMatrix& indirect, A
     if (!SidePoints(document, indirect, right, jawModel, jawGingiva, begin[0], begin[1]) ||
         !SidePoints(document, indirect, left, jawModel, jawGingiva, end[0], end[1]))
         return;
-    arch->SetBeginPoints(begin[0], begin[1]);
-    arch->SetEndPoints(end[0], end[1]);
+    arch->FitBeginToPoint(begin[0], begin[1]);
+    arch->FitEndToPoint(end[0], end[1]);
 }
 
 void SetEmptyVertexMap(Geometry& document, int32_t code, History::HistorySet* set)

@@ -1,6 +1,8 @@
 // Geometry: the scene of one frame (objects in an opaque and two transparent
 // passes, clip planes, tooth appliances, the marked points of the selected
 // object, axis markers). Needs the view's GL context current.
+#include "arches/arch.h"
+#include "arches/archcurve.h"
 #include "geometry/geometry.h"
 
 #include "brackets/motion.h"
@@ -249,7 +251,6 @@ void Geometry::PaintToothAppliances()
             entry.second->Draw(tooth, m.m, entry.first == GetSelectedMotionTooth());
         }
     }
-    PaintArches();
     PaintToothAxisPoints();
 }
 
@@ -272,7 +273,27 @@ void Geometry::PaintBrackets()
 
 void Geometry::PaintArches()
 {
-    // The arch wires draw themselves with the arch tools (not built yet).
+    // The arch curves of the segmentation while no Fiorelli arch is complete.
+    const bool* curveFlags = dragTargets.archCurveFlags;
+    if (curveFlags[0] && (curveFlags[1] || curveFlags[2]) && !IsFiorelliArchComplete()) {
+        if (display.renderOptions[0] && upperArchCurve != nullptr)
+            upperArchCurve->Draw();
+        if (display.renderOptions[1] && lowerArchCurve != nullptr)
+            lowerArchCurve->Draw();
+    }
+    // The wires: the upper one in model coordinates, the lower one with the mandible.
+    if (!IsArchesShown() && !(dragTargets.segmentationWire && dragTargets.studyWire))
+        return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (display.renderOptions[0] && upperArch != nullptr)
+        upperArch->Draw();
+    if (display.renderOptions[1] && lowerArch != nullptr) {
+        glPushMatrix();
+        glMultMatrixd(GetTransformOfMandible(Math::Matrix()).m);
+        lowerArch->Draw();
+        glPopMatrix();
+    }
 }
 
 void Geometry::PaintToothAxisPoints()

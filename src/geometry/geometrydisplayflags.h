@@ -20,6 +20,10 @@ struct GeometryDisplayFlags
     bool superimpositionModel = false;
     bool archesShown = false;
     int32_t bracketsShown = 0; // a small value, not only 0 and 1
+    // "Show arches in global scope" and the arch width display flags:
+    // maxilla 3-3, maxilla 6-6, mandible 3-3, mandible 6-6.
+    bool archesGlobal = false;
+    bool archWidthShown[4] = {false, false, false, false};
 
     // ---- Tabs, render options and tools (geometry_display.cpp) ----
     // Which right-hand tab is shown: the painters draw only what belongs to it.

@@ -1,6 +1,7 @@
 // OpenGL drawing of the measurement kinds and the custom planes, in the
 // current context: colours and widths from the settings, a faint pass with the
 // depth test off (so hidden parts show through the models), then a normal one.
+#include "arches/arch.h"
 #include "geometry/geometry.h"
 #include "geometry/lineendmarkers.h"
 
@@ -29,43 +30,7 @@ namespace Geometry {
 
 void DrawLineEndMarkers(const Math::Point& p, const Math::Point& q, bool atStart, bool atEnd, float size)
 {
-    Math::Point d = p - q;
-    d.Normalize();
-    Math::Plane across;
-    across.Set(p, d);
-    const Math::Point axes[3] = {Math::Point(1.0f, 0.0f, 0.0f), Math::Point(0.0f, 1.0f, 0.0f),
-                                 Math::Point(0.0f, 0.0f, 1.0f)};
-    int best = 0;
-    for (int i = 1; i < 3; ++i) {
-        if (std::fabs(axes[i].Dot(d)) < std::fabs(axes[best].Dot(d)))
-            best = i;
-    }
-    const Math::Point a = axes[best];
-    Math::Point u = p - across.IntersectLine(p + a, q + a);
-    u.Normalize();
-    u = u * size;
-    const Math::Point c = d.Cross(a);
-    Math::Point v = p - across.IntersectLine(p + c, q + c);
-    v.Normalize();
-    v = v * size;
-    const auto square = [&u, &v](const Math::Point& o) {
-        const Math::Point c1 = o + u - v;
-        const Math::Point c2 = o + u + v;
-        const Math::Point c3 = o - u - v;
-        const Math::Point c4 = o - u + v;
-        const Math::Point* order[12] = {&c1, &c2, &c3, &c1, &c3, &c2, &c2, &c3, &c4, &c2, &c4, &c3};
-        for (const Math::Point* corner : order)
-            glVertex3f(corner->x, corner->y, corner->z);
-    };
-    glBegin(GL_TRIANGLES);
-    if (atStart)
-        square(p);
-    if (atEnd) {
-        Math::Point back = p - q;
-        back.Normalize();
-        square(q + back * 0.005f);
-    }
-    glEnd();
+    Arches::DrawLineEndMarkers(p, q, atStart, atEnd, size);
 }
 
 } // namespace Geometry

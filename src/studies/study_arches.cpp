@@ -125,14 +125,14 @@ bool Study::LoadChunkArch(StudyChunkReader& chunk, bool upper)
         ReadFloatIfAny(4, arch->endClipping, chunk);
         ReadPointIfAny(5, arch->scale, chunk);
         ReadPointIfAny(6, arch->position, chunk);
-        ReadPointIfAny(7, arch->angles, chunk);
+        ReadPointIfAny(7, arch->rotation, chunk);
         BoundedRead(8, arch->showBolton, chunk);
         ReadFloatIfAny(9, arch->middlePointOffset, chunk);
         if (chunk.Remaining() != 0) {
-            arch->boltonDisplay = BoundedReadU32(10, chunk);
+            arch->boltonMode = BoundedReadU32(10, chunk);
         }
         for (int i = 0; i < Arches::Arch::kToothValueCount; ++i) {
-            ReadFloatIfAny(i < 8 ? 11 : 12, arch->toothValues[ToothValueOfFileIndex(upper, i)], chunk);
+            ReadFloatIfAny(i < 8 ? 11 : 12, arch->toothSpaces[ToothValueOfFileIndex(upper, i)], chunk);
         }
     } catch (const BoundedReadError& e) {
         Log("%s read error(%d)", name, e.Number());
@@ -142,7 +142,8 @@ bool Study::LoadChunkArch(StudyChunkReader& chunk, bool upper)
         if (position < arch->shapes.size()) {
             arch->currentShape = static_cast<int32_t>(position);
         } else {
-            // The wire library lists fewer shapes: the current one stays.
+            // The wire library lists fewer shapes: the current one stays, the file's
+            // position is kept for the next save.
             arch->storedShapePosition = position;
         }
     }
@@ -151,8 +152,12 @@ bool Study::LoadChunkArch(StudyChunkReader& chunk, bool upper)
 
 bool Study::SaveChunkArch(StudyFileWriter& writer, uint32_t id, const Arches::Arch& arch, bool upper)
 {
+    // A wire the file named that the library does not list is written back as it came,
+    // until another wire is chosen.
     const bool current = arch.currentShape >= 0 && static_cast<size_t>(arch.currentShape) < arch.shapes.size();
-    const uint32_t position = current ? static_cast<uint32_t>(arch.currentShape) : arch.storedShapePosition;
+    const bool unknownStored = arch.storedShapePosition >= arch.shapes.size();
+    const uint32_t position =
+        current && !unknownStored ? static_cast<uint32_t>(arch.currentShape) : arch.storedShapePosition;
     writer.BeginChunk(id, kArchChunkSize);
     writer.WriteU32(position);
     writer.WriteBool(arch.locked);
@@ -160,12 +165,12 @@ bool Study::SaveChunkArch(StudyFileWriter& writer, uint32_t id, const Arches::Ar
     writer.WriteFloat(arch.endClipping);
     writer.WritePoint(arch.scale);
     writer.WritePoint(arch.position);
-    writer.WritePoint(arch.angles);
+    writer.WritePoint(arch.rotation);
     writer.WriteBool(arch.showBolton);
     writer.WriteFloat(arch.middlePointOffset);
-    writer.WriteU32(arch.boltonDisplay);
+    writer.WriteU32(arch.boltonMode);
     for (int i = 0; i < Arches::Arch::kToothValueCount; ++i) {
-        writer.WriteFloat(arch.toothValues[ToothValueOfFileIndex(upper, i)]);
+        writer.WriteFloat(arch.toothSpaces[ToothValueOfFileIndex(upper, i)]);
     }
     return writer.EndChunk();
 }

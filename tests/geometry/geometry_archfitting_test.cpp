@@ -3,6 +3,7 @@
 // wire ends are fitted per jaw, and the current arch follows the jaw.
 #include "applicationsettings/settings.h"
 #include "arches/arch.h"
+#include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
@@ -168,7 +169,9 @@ TEST_F(ArchFittingTest, WireEndsAreFittedPerJawFromTheFirstMolars)
     EXPECT_EQ(5.0f, document.upperArch->beginPoints[0].x);
 
     // An arch without a current shape ignores the points.
-    Vreo::Arches::Arch idle;
+    Vreo::Arches::ArchMaxilla idle(nullptr);
+    idle.shapes.clear();
+    idle.currentShape = -1;
     idle.SetBeginPoints(Point(1.0f, 0.0f, 0.0f), Point(2.0f, 0.0f, 0.0f));
     EXPECT_FALSE(idle.beginPointsSet);
 }

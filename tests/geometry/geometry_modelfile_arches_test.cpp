@@ -92,9 +92,9 @@ TEST_F(ModelFileArchesTest, EveryChunkFillsItsPartOfTheModel)
     EXPECT_TRUE(Near(Point(3, 2, 4), upper.scale));
     EXPECT_FLOAT_EQ(0.2f, upper.parameters[1]);
     // Rotated by 90 degrees about z.
-    EXPECT_NEAR(90.0f, upper.angles.z, 1e-3f);
-    EXPECT_FLOAT_EQ(108.0f, upper.toothValues[8]); // the 9th value: tooth index 8
-    EXPECT_FLOAT_EQ(131.0f, document.lowerArch->toothValues[15]);
+    EXPECT_NEAR(90.0f, upper.rotation.z, 1e-3f);
+    EXPECT_FLOAT_EQ(108.0f, upper.toothSpaces[8]); // the 9th value: tooth index 8
+    EXPECT_FLOAT_EQ(131.0f, document.lowerArch->toothSpaces[15]);
 
     ASSERT_EQ(1u, document.fiorelliArch.upperLine.size());
     EXPECT_TRUE(Near(Point(-2, -1, 3), document.fiorelliArch.upperLine[0]));

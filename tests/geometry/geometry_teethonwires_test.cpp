@@ -3,6 +3,8 @@
 // fine steps, its end on a wire that runs out or a collision that never
 // ends, the brackets-on-wires switch and the wire angle.
 #include "arches/arch.h"
+#include "arches/archmandible.h"
+#include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
@@ -49,7 +51,8 @@ protected:
         ResetHistory();
         // A straight upper wire along x, 60 mm long once the arch's scale of
         // 2 along x is applied: its centre is the origin.
-        document.upperArch = std::make_unique<Vreo::Arches::Arch>();
+        document.upperArch = std::make_unique<Vreo::Arches::ArchMaxilla>(nullptr);
+        document.upperArch->shapes.clear();
         Vreo::Arches::ArchShape shape;
         shape.points = {Point(-15, 0, 0), Point(0, 0, 0), Point(15, 0, 0)};
         document.upperArch->shapes.push_back(shape);
@@ -125,7 +128,9 @@ TEST_F(TeethOnWiresTest, GapsComeFromStoredDistancesAndWidths)
 TEST_F(TeethOnWiresTest, OffsetMovesTheCentreAndTheLowerJawWithoutShapeIsSkipped)
 {
     document.upperArch->middlePointOffset = 1.5f;
-    document.lowerArch = std::make_unique<Vreo::Arches::Arch>();
+    document.lowerArch = std::make_unique<Vreo::Arches::ArchMandible>(nullptr);
+    document.lowerArch->shapes.clear();
+    document.lowerArch->currentShape = -1;
     AddTooth(0, 10.0f);
     Bracket& lower = AddTooth(16, 10.0f);
     document.RefreshTeethCollisions(false, false, nullptr);

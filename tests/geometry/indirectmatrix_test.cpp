@@ -5,6 +5,8 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 
 #include "arches/arch.h"
+#include "arches/archmandible.h"
+#include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
@@ -365,9 +367,9 @@ struct WireFixture
 {
     explicit WireFixture(int32_t code)
     {
-        document.upperArch = std::make_unique<Arches::Arch>();
+        document.upperArch = std::make_unique<Arches::ArchMaxilla>(nullptr);
         document.upperArch->position = Point(1, 2, 3);
-        document.lowerArch = std::make_unique<Arches::Arch>();
+        document.lowerArch = std::make_unique<Arches::ArchMandible>(nullptr);
         document.lowerArch->position = Point(-1, -2, -3);
         Brackets::Bracket& b = document.brackets[Document::GetToothNumberIndex(code)];
         b.settings.used = b.settings.fitted = b.settings.placed = true;

@@ -55,12 +55,12 @@ void FillArches(Geometry& model)
         arch.endClipping = 0.75f + jaw;
         arch.scale = Point(1.5f, 0.5f, 2.0f + jaw);
         arch.position = Point(1, -19, 3.0f + jaw);
-        arch.angles = Point(5, 10, 15.0f + jaw);
+        arch.rotation = Point(5, 10, 15.0f + jaw);
         arch.showBolton = jaw == 1;
         arch.middlePointOffset = -2.5f;
-        arch.boltonDisplay = 1 + jaw;
+        arch.boltonMode = 1 + jaw;
         for (int i = 0; i < Vreo::Arches::Arch::kToothValueCount; ++i) {
-            arch.toothValues[i] = static_cast<float>(jaw * 100 + i);
+            arch.toothSpaces[i] = static_cast<float>(jaw * 100 + i);
         }
     }
     for (int jaw = 0; jaw < 2; ++jaw) {
@@ -129,11 +129,11 @@ TEST_F(StudyArchesTest, ArchesCurvesAndContoursComeBackFromASave)
         EXPECT_EQ(a.endClipping, b.endClipping);
         EXPECT_TRUE(Same(a.scale, b.scale));
         EXPECT_TRUE(Same(a.position, b.position));
-        EXPECT_TRUE(Same(a.angles, b.angles));
+        EXPECT_TRUE(Same(a.rotation, b.rotation));
         EXPECT_EQ(a.showBolton, b.showBolton);
         EXPECT_EQ(a.middlePointOffset, b.middlePointOffset);
-        EXPECT_EQ(a.boltonDisplay, b.boltonDisplay);
-        EXPECT_TRUE(std::equal(std::begin(a.toothValues), std::end(a.toothValues), std::begin(b.toothValues)));
+        EXPECT_EQ(a.boltonMode, b.boltonMode);
+        EXPECT_TRUE(std::equal(std::begin(a.toothSpaces), std::end(a.toothSpaces), std::begin(b.toothSpaces)));
         const Vreo::Arches::ArchCurve& c = jaw == 0 ? *model.upperArchCurve : *model.lowerArchCurve;
         const Vreo::Arches::ArchCurve& d = jaw == 0 ? *read.upperArchCurve : *read.lowerArchCurve;
         ASSERT_EQ(c.controlPoints.size(), d.controlPoints.size());
@@ -206,15 +206,15 @@ TEST_F(StudyArchesTest, TheStoredLayoutMapsToTheTeeth)
     const Vreo::Arches::Arch& u = *model.upperArch;
     EXPECT_TRUE(u.locked);
     EXPECT_FALSE(u.showBolton); // only 1 is true
-    EXPECT_EQ(2u, u.boltonDisplay);
-    EXPECT_EQ(90.0f, u.angles.z);
-    EXPECT_EQ(0.0f, u.toothValues[8]);
-    EXPECT_EQ(7.0f, u.toothValues[15]);
-    EXPECT_EQ(8.0f, u.toothValues[0]);
+    EXPECT_EQ(2u, u.boltonMode);
+    EXPECT_EQ(90.0f, u.rotation.z);
+    EXPECT_EQ(0.0f, u.toothSpaces[8]);
+    EXPECT_EQ(7.0f, u.toothSpaces[15]);
+    EXPECT_EQ(8.0f, u.toothSpaces[0]);
     const Vreo::Arches::Arch& l = *model.lowerArch;
     EXPECT_TRUE(l.showBolton);
-    EXPECT_EQ(100.0f, l.toothValues[0]);
-    EXPECT_EQ(115.0f, l.toothValues[15]);
+    EXPECT_EQ(100.0f, l.toothSpaces[0]);
+    EXPECT_EQ(115.0f, l.toothSpaces[15]);
     ASSERT_EQ(1u, model.upperArchCurve->controlPoints.size());
     EXPECT_TRUE(Same(Point(7, 8, 9), model.upperArchCurve->controlPoints[0]));
     EXPECT_TRUE(Same(Point(1, 3, 2), model.upperArchCurve->teeth.points[1][7]));
@@ -246,7 +246,7 @@ TEST_F(StudyArchesTest, EdgeCasesOfTheReaders)
     std::unique_ptr<Study> study = Load(b.Str() + ByteBuilder().Chunk(0xD00, ByteBuilder().Point(1, 1, 1)).Str()
                                         + chunks.Str());
     const Geometry& model = *study->GetModels().front();
-    EXPECT_EQ(-1, model.upperArch->currentShape);
+    EXPECT_EQ(0, model.upperArch->currentShape) << "the library's first wire stays current";
     EXPECT_TRUE(model.upperArch->locked);
     EXPECT_EQ(1.0f, model.upperArch->scale.x); // not in the chunk: default
     EXPECT_TRUE(model.lowerArchCurve->controlPoints.empty());

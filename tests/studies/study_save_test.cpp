@@ -210,11 +210,15 @@ TEST_F(StudySaveTest, TheFileHoldsHeaderComparisonModelSectionAndStudyTail)
     expected.Chunk(0x700, ByteBuilder()).Chunk(0x710, ByteBuilder()).Chunk(0x720, ByteBuilder());
     expected.Chunk(0x800, ByteBuilder().Raw(std::string(13, '\xFF')));
     expected.Chunk(0x960, ByteBuilder().U32(0));
-    // The arches of a new model: position (0, -20, 0), scale 1; an empty Fiorelli arch.
-    ByteBuilder arch;
-    arch.U32(0).U8(0).F32(0).F32(0).Point(1, 1, 1).Point(0, -20, 0).Point(0, 0, 0).U8(0).F32(0).U32(0);
-    arch.Raw(std::string(64, '\0'));
-    expected.Chunk(0x630, arch).Chunk(0x640, arch);
+    // The arches of a new model: position (0, -20, 3) upper, (0, -20, 0) lower, scale 1;
+    // an empty Fiorelli arch.
+    const auto arch = [](float z) {
+        ByteBuilder b;
+        b.U32(0).U8(0).F32(0).F32(0).Point(1, 1, 1).Point(0, -20, z).Point(0, 0, 0).U8(0).F32(0).U32(0);
+        b.Raw(std::string(64, '\0'));
+        return b;
+    };
+    expected.Chunk(0x630, arch(3)).Chunk(0x640, arch(0));
     expected.Chunk(0xD00, ByteBuilder()).Chunk(0xD10, ByteBuilder()).Chunk(0xD20, ByteBuilder());
     expected.Chunk(0xD30, ByteBuilder().Raw(std::string(384, '\0')));
     const Vreo::Geometry::GridSettings& grid = model.grid.GetSettings();

@@ -86,11 +86,10 @@ bool Ready(const Brackets::Bracket* b)
     return b != nullptr && b->HasAllReferencePoints();
 }
 
-// The wire id of the arch's current shape. This branch's wire shapes carry no
-// wire id yet (the arches' own work adds Arch::GetCurrentWireId): none, -1.
-int32_t CurrentWireId(const Arches::Arch*)
+// The wire id of the arch's current shape; -1 without an arch.
+int32_t CurrentWireId(const Arches::Arch* arch)
 {
-    return -1;
+    return arch != nullptr ? arch->GetCurrentWireId() : -1;
 }
 
 } // namespace

@@ -60,7 +60,7 @@ bool Geometry::LoadVREOArches(std::istream& stream, uint32_t length)
             Math::Matrix m;
             m.RotateZ(a.z);
             m.Translate(-t.y, t.x, t.z);
-            m.GetEulerAngles(arch.angles);
+            m.GetEulerAngles(arch.rotation);
             arch.position = m.GetTranslation();
         }
     } catch (const ReadFailed& e) {
@@ -106,7 +106,7 @@ bool Geometry::LoadVREOArchesOffsets(std::istream& stream, uint32_t length)
     try {
         for (int i = 0; i < kToothIndices; ++i) {
             Arches::Arch& arch = i < 16 ? *upperArch : *lowerArch;
-            arch.toothValues[i % 16] = r.Float(1 + i / 8);
+            arch.toothSpaces[i % 16] = r.Float(1 + i / 8);
         }
     } catch (const ReadFailed& e) {
         Log("Geometry::LoadVREOArchesOffsets read error (%d)", e.number);

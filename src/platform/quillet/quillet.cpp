@@ -78,6 +78,67 @@ void A_GetCP(int shape, int size, int i, float& x, float& y, float& z)
     ReadPoint(mesh != nullptr ? &mesh->criticalPoints : nullptr, i, x, y, z);
 }
 
+namespace {
+
+AttachmentLibrary* FindLibrary(int library)
+{
+    for (AttachmentLibrary& entry : InstalledAttachmentLibraries()) {
+        if (entry.number == library)
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int A_GetNumberOfLibrary()
+{
+    return static_cast<int>(InstalledAttachmentLibraries().size());
+}
+
+int A_GetLibraryID(int index)
+{
+    const std::vector<AttachmentLibrary>& all = InstalledAttachmentLibraries();
+    return index >= 0 && static_cast<size_t>(index) < all.size() ? all[static_cast<size_t>(index)].number : -1;
+}
+
+int A_GetType(int library)
+{
+    const AttachmentLibrary* entry = FindLibrary(library);
+    return entry != nullptr ? entry->type : -1;
+}
+
+std::string A_GetImage(int library)
+{
+    const AttachmentLibrary* entry = FindLibrary(library);
+    return entry != nullptr ? entry->image : std::string();
+}
+
+int A_GetNumberOfAttachments(int library)
+{
+    const AttachmentLibrary* entry = FindLibrary(library);
+    if (entry == nullptr)
+        return 0;
+    return static_cast<int>(entry->sizes.size() < entry->names.size() ? entry->sizes.size() : entry->names.size());
+}
+
+const int* A_GetSizes(int library)
+{
+    const AttachmentLibrary* entry = FindLibrary(library);
+    return entry != nullptr ? entry->sizes.data() : nullptr;
+}
+
+const char* const* A_GetNames(int library)
+{
+    AttachmentLibrary* entry = FindLibrary(library);
+    if (entry == nullptr)
+        return nullptr;
+    entry->namePointers.clear();
+    for (const std::string& name : entry->names)
+        entry->namePointers.push_back(name.c_str());
+    return entry->namePointers.data();
+}
+
 } // namespace Quillet
 } // namespace Platform
 } // namespace Vreo

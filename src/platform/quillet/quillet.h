@@ -5,6 +5,7 @@
 // empty and is filled by the code that installs attachment libraries.
 // Not locked: filled and read on the main thread.
 
+#include <string>
 #include <vector>
 
 namespace Vreo {
@@ -23,10 +24,19 @@ struct AttachmentMesh
     int reportedFaceCount = 0;
 };
 
+// One attachment shape: its type (0 classic, 1 recessed, 2 other), a
+// Base64 PNG picture, and its sizes (values and names, in the same order),
+// one mesh per size.
 struct AttachmentLibrary
 {
     int number = 0;
     std::vector<AttachmentMesh> attachments;
+    int type = 0;
+    std::string image;
+    std::vector<int> sizes;
+    std::vector<std::string> names;
+    // The names as C texts, made by A_GetNames.
+    std::vector<const char*> namePointers;
 };
 
 std::vector<AttachmentLibrary>& InstalledAttachmentLibraries();
@@ -41,6 +51,17 @@ void A_GetBF(int library, int index, int j, int& a, int& b, int& c);
 // i-th of them; 0 and zeros for an unknown one or an index out of range.
 int A_GetNOCP(int shape, int size);
 void A_GetCP(int shape, int size, int i, float& x, float& y, float& z);
+
+// The installed shapes: their count, the id of the i-th (-1 past the end),
+// and per id its type (-1 unknown), picture ("" unknown), number of sizes and
+// the size values and names (null for an unknown id; owned by the table).
+int A_GetNumberOfLibrary();
+int A_GetLibraryID(int index);
+int A_GetType(int library);
+std::string A_GetImage(int library);
+int A_GetNumberOfAttachments(int library);
+const int* A_GetSizes(int library);
+const char* const* A_GetNames(int library);
 
 } // namespace Quillet
 } // namespace Platform
