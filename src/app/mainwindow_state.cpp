@@ -83,6 +83,8 @@ void MainWindow::UpdateComponents()
         m_analysisTab->Update(m_study, false);
     if (m_notesTab != nullptr)
         m_notesTab->ReadNotes(m_study);
+    if (m_alignersTab != nullptr)
+        m_alignersTab->Update(m_study);
 
     const Studies::Study* study = m_study;
     const bool hasStudy = study != nullptr;

@@ -3,6 +3,7 @@
 // The right-hand tabs of the main window. Each area fills its own tab; until
 // then a tab is an empty page that remembers whether it is the shown one.
 
+#include "components/alignerstabwidget.h"
 #include "components/analisystabwidget.h"
 #include "components/measurementstabwidget.h"
 #include "components/notestabwidget.h"
@@ -45,6 +46,7 @@ MIROVA_SHELL_TAB(MotionTabWidget)
 using Components::MeasurementsTabWidget;
 using Components::AnalisysTabWidget;
 
+using Components::AlignersTabWidget;
 using Components::PictureTabWidget;
 using Components::NotesTabWidget;
 
@@ -83,16 +85,6 @@ public:
 
 signals:
     void SendModelOnServer();
-};
-
-class AlignersTabWidget : public ShellTab
-{
-    Q_OBJECT
-
-public:
-    AlignersTabWidget(const QString& title, QWidget* parent) : ShellTab(title, parent) {}
-    // Empties the step lists.
-    void Clear() {}
 };
 
 } // namespace App
