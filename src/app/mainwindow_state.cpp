@@ -89,6 +89,8 @@ void MainWindow::UpdateComponents()
         m_notesTab->ReadNotes(m_study);
     if (m_archesTab != nullptr)
         m_archesTab->Update(m_study);
+    if (m_alignersTab != nullptr)
+        m_alignersTab->Update(m_study);
 
     const Studies::Study* study = m_study;
     const bool hasStudy = study != nullptr;

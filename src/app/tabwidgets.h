@@ -3,6 +3,7 @@
 // The right-hand tabs of the main window. Each area fills its own tab; until
 // then a tab is an empty page that remembers whether it is the shown one.
 
+#include "components/alignerstabwidget.h"
 #include "components/analisystabwidget.h"
 #include "components/archestabwidget.h"
 #include "components/measurementstabwidget.h"
@@ -49,6 +50,7 @@ using Components::MotionTabWidget;
 using Components::BracketsTabWidget;
 using Components::ArchesTabWidget;
 
+using Components::AlignersTabWidget;
 using Components::PictureTabWidget;
 using Components::NotesTabWidget;
 
@@ -75,16 +77,6 @@ public:
 
 signals:
     void claerAligners();
-};
-
-class AlignersTabWidget : public ShellTab
-{
-    Q_OBJECT
-
-public:
-    AlignersTabWidget(const QString& title, QWidget* parent) : ShellTab(title, parent) {}
-    // Empties the step lists.
-    void Clear() {}
 };
 
 } // namespace App

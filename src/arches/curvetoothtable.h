@@ -31,6 +31,35 @@ struct CurveToothTable
     Math::Point* GetToothPoint(int32_t toothIndex)
     {
         return const_cast<Math::Point*>(static_cast<const CurveToothTable&>(*this).GetToothPoint(toothIndex));
+    // A tooth's two width corrections (x and y of its entry, mm); 0 for a
+    // tooth of another jaw.
+    float GetStripping1(int32_t toothIndex) const
+    {
+        const Math::Point* entry = GetToothPoint(toothIndex);
+        return entry != nullptr ? entry->x : 0.0f;
+    }
+    float GetStripping2(int32_t toothIndex) const
+    {
+        const Math::Point* entry = GetToothPoint(toothIndex);
+        return entry != nullptr ? entry->y : 0.0f;
+    }
+
+    // A tooth's extra space before it (z of its entry, mm); a tooth of
+    // another jaw reads 0 and takes nothing.
+    float GetSpace(int32_t toothIndex) const
+    {
+        const Math::Point* entry = GetToothPoint(toothIndex);
+        return entry != nullptr ? entry->z : 0.0f;
+    }
+    void SetSpace(int32_t toothIndex, float value)
+    {
+        for (int row = 0; row < 2; ++row) {
+            const int32_t offset = toothIndex - start[row];
+            if (offset >= 0 && offset < kTeethPerQuadrant) {
+                points[row][offset].z = value;
+                return;
+            }
+        }
     }
 
     int32_t start[2] = {8, 0};

@@ -2,6 +2,7 @@
 
 #include "arches/curvetoothtable.h"
 #include "math/matrix.h"
+#include "math/plane.h"
 #include "math/point.h"
 
 #include <cstdint>
@@ -50,6 +51,25 @@ public:
         upperCurve = upperLine;
         lowerCurve = lowerLine;
     }
+
+    // True when all four tooth point lists hold points.
+    bool IsComplete() const
+    {
+        for (const auto& list : pointLists) {
+            if (list.empty())
+                return false;
+        }
+        return true;
+    }
+    // The frame of the tooth code on the arch from the four point lists
+    // (upper right, upper left, lower right, lower left): at the middle of
+    // the tooth's two points, turned by their direction and the plane's
+    // normal. The identity when the arch is not complete and for third
+    // molars (fiorelliarch.cpp).
+    Math::Matrix& GetToothMatrix(Math::Matrix& out, int32_t toothCode, const Math::Plane& plane,
+                                 const std::vector<Math::Point> (&lists)[kPointListCount]) const;
+    // The plane through the front point and the last pair present on each side.
+    Math::Plane& GetArchPlane(Math::Plane& out) const;
 
     // The point under the cursor, -1 none. No hit until the curves are drawn.
     int32_t HitTest(const Math::Point& /*cursor*/, const Math::Matrix& /*view*/) const { return -1; }

@@ -545,6 +545,12 @@ public:
     void CalculateSetup(int32_t toothCode, int mode, int kind, float amount);
     void SetupOnFiorelliArch(int32_t toothCode, int mode, int kind, float amount);
     void SetupOnArchCurves(int32_t toothCode, int mode, int kind, float amount);
+    // One undo step: the space before the moving tooth of the pair (tooth
+    // indices) grows by 0.1 a round, at most 500 rounds, until the gap of the
+    // two teeth at their targets exceeds the distance; every tooth moves by
+    // the change of its target, the contacts are computed again.
+    void AdjustContactOnFiorelliArch(int32_t from, int32_t to, float distance);
+    void AdjustContactOnArch(int32_t from, int32_t to, float distance);
 
     // ---- Drag targets and hit tests (geometry_dragtargets.cpp, geometry_hittests.cpp) ----
     // The cursor is x, y in normalised view coordinates (-1..1) with the view
@@ -1167,6 +1173,10 @@ public:
     void GetSetupStepPosition(int32_t& position, int32_t& count) const;
     // The stage becomes the first step above it (the last, or 0 without steps).
     void NextRequiredSetupStep();
+    // The set-up steps within the maximum distance and rotation per step,
+    // on the progress; on success one undo step replaces the step list
+    // (meshprocessing/geometry_setupsteps_launcher.cpp).
+    bool CalculateSetupSteps();
     void SetRequiredMaxDistance(float value, bool record);
     void SetRequiredMaxRotation(float value, bool record);
     bool articulatorActive = false;

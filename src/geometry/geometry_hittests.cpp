@@ -370,8 +370,7 @@ Geometry::ArchElement& Geometry::PickArchElement(ArchElement& out, float x, floa
     const Math::Point cursor(x, y, 0.0f);
     Math::Matrix modelView = viewMatrix;
     modelView.Multiply(GetGlobalMatrix());
-    const ToothContacts& contacts = parameters.toothContacts;
-    const int32_t label = contacts.contacts.empty() ? -1 : contacts.HitTestLabel(cursor, modelView);
+    const int32_t label = parameters.toothContacts.PickLabel(*this, x, y, modelView);
     if (label >= 0) {
         out.index = label;
         out.kind = 1;

@@ -162,7 +162,7 @@ void Geometry::PaintAnalysisMeasurements()
 
 void Geometry::PaintToothContacts()
 {
-    // Drawn by the set-up tools through PaintMarker (not built yet).
+    parameters.toothContacts.PaintLabels(*this);
 }
 
 void Geometry::PaintXRayPlanes()

@@ -1,12 +1,20 @@
 // Geometry: moving teeth with the set-up arch.
 #include "geometry/geometry.h"
 
+#include "arches/archcurve.h"
+#include "brackets/toothprescriptionroth.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/historycommandarch.h"
+#include "geometry/historycommandfiorelliarch.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/setuptarget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "utils/log.h"
 
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -17,82 +25,149 @@ namespace {
 
 using History::Geometry::HistoryCommandGeometry;
 
-// The target placement of a tooth on the set-up arch, from the arch and the
-// prescription. Until the set-up targets are computed every tooth's target
-// is the model frame, so the teeth keep their places.
-Math::Matrix SetupTargetOf(const Geometry& /*document*/, const GeometryObject& /*tooth*/, bool /*fiorelli*/)
+// The teeth's targets on the model's present set-up arch.
+class SetupTargets
 {
-    return Math::Matrix();
-}
+public:
+    SetupTargets(const Geometry& document, bool fiorelli) : m_document(document), m_fiorelli(fiorelli) { Refresh(); }
 
-// The tooth's frame from its reference points under the target.
-Math::Matrix ToothFrameOf(const Brackets::Bracket& /*record*/, const Math::Matrix& target)
-{
-    return target;
-}
+    // Takes the arch data again after the arch changed.
+    void Refresh()
+    {
+        if (m_fiorelli) {
+            for (int i = 0; i < Arches::FiorelliArch::kPointListCount; ++i)
+                m_fiorelliRequest.lists[i] = m_document.fiorelliArch.pointLists[i];
+        }
+        // The arch curves' wire points per tooth come with their tooth layout;
+        // until then no tooth has a place on them.
+    }
 
-// Every tooth with a bracket record moves by the change of its frame between
-// its target before and after the arch change; one undo step.
-void MoveTeethWithArch(Geometry& document, bool fiorelli)
+    Math::Matrix Of(const GeometryObject& tooth)
+    {
+        const SetupTarget& target = m_document.parameters.toothContacts;
+        if (m_fiorelli) {
+            m_fiorelliRequest.tooth = &tooth;
+            m_fiorelliRequest.prescription = &m_prescription;
+            return target.FromFiorelliArch(m_document, m_fiorelliRequest);
+        }
+        m_archRequest.tooth = &tooth;
+        m_archRequest.prescription = &m_prescription;
+        return target.FromArch(m_document, m_archRequest);
+    }
+
+private:
+    const Geometry& m_document;
+    const bool m_fiorelli;
+    const Brackets::ToothPrescriptionRoth m_prescription;
+    FiorelliTargetRequest m_fiorelliRequest;
+    ArchTargetRequest m_archRequest;
+};
+
+// One undo step: the arch changes by adjust (into the set), then every tooth
+// with a bracket record moves by the change of its frame between its target
+// before and after; the jaw of the tooth code follows its teeth and the
+// contacts are computed again.
+void MoveTeethWithArch(Geometry& document, bool fiorelli, int32_t jawCode,
+                       const std::function<void(History::HistorySet*, SetupTargets&)>& adjust)
 {
     auto set = std::make_unique<History::HistorySet>();
     set->Add(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::kParameters, &document, &document.parameters));
-    std::map<int32_t, Math::Matrix> targets;
+    SetupTargets targets(document, fiorelli);
+    std::map<int32_t, Math::Matrix> before;
     for (const GeometryObject* object : document.objects) {
-        if (object != nullptr && GeometryObjectTypes::IsTooth(object->GetTypeCode())) {
-            targets[object->GetTypeCode()] = SetupTargetOf(document, *object, fiorelli);
-        }
+        if (object != nullptr && GeometryObjectTypes::IsTooth(object->GetTypeCode()))
+            before[object->GetTypeCode()] = targets.Of(*object);
     }
-    // The arch adjustment of mode 2 comes with the arch editing; the targets
-    // are taken again after it.
+    if (adjust) {
+        adjust(set.get(), targets);
+        targets.Refresh();
+    }
     for (GeometryObject* object : document.objects) {
-        if (object == nullptr || !GeometryObjectTypes::IsTooth(object->GetTypeCode())) {
+        if (object == nullptr || !GeometryObjectTypes::IsTooth(object->GetTypeCode()))
             continue;
-        }
         const Brackets::Bracket* record = document.GetBracketOfType(object->GetTypeCode());
         // A tooth without its own record stays where it is.
-        if (record == nullptr) {
+        if (record == nullptr)
             continue;
-        }
-        const Math::Matrix target = SetupTargetOf(document, *object, fiorelli);
-        const Math::Matrix oldFrame = ToothFrameOf(*record, targets[object->GetTypeCode()]);
-        Math::Matrix movement = ToothFrameOf(*record, target);
-        movement.Invert();
+        const Math::Matrix oldFrame = record->GetToothFrameMatrix(before[object->GetTypeCode()]);
+        Math::Matrix movement = record->GetToothFrameMatrix(targets.Of(*object));
+        // A record without a long axis has no frame to move by.
+        if (!movement.Invert())
+            continue;
         movement.Multiply(oldFrame);
+        // The movement matrix, not the whole transform: the jaw and scale
+        // matrices the transform adds would apply twice.
         movement.Multiply(object->GetState().movementMatrix);
         object->SetMatrixWithHistory(movement, set.get());
         object->CalculateAxes();
     }
+    const bool upper = GeometryObjectTypes::IsMaxilla(jawCode);
+    const bool lower = GeometryObjectTypes::IsMandible(jawCode);
+    if (upper || lower)
+        document.UpdateJawObjectsFromTeeth(upper, lower, set.get(), true);
     History::HistoryManager::Instance().AddSet(set.release());
+    document.parameters.toothContacts.Calculate(document);
     document.Repaint();
     document.ComponentsChanged();
+}
+
+// The space before the moving tooth grows until the two teeth, placed at
+// their targets, are more than the distance apart.
+void AdjustContact(Geometry& document, bool fiorelli, int32_t from, int32_t to, float distance)
+{
+    GeometryObject* first = document.GetGeometryObjectOfTooth(from);
+    GeometryObject* second = document.GetGeometryObjectOfTooth(to);
+    if (first == nullptr || second == nullptr || !GeometryObjectTypes::IsTooth(first->GetTypeCode()) ||
+        !GeometryObjectTypes::IsTooth(second->GetTypeCode())) {
+        Log("Geometry::AdjustContact: from or to tooth not found");
+        return;
+    }
+    const int32_t moving = Geometry::StrippingMovingTooth(from, to);
+    const bool upperTooth = moving < 16;
+    MoveTeethWithArch(document, fiorelli, first->GetTypeCode(), [&](History::HistorySet* set, SetupTargets& targets) {
+        Arches::CurveToothTable* table = nullptr;
+        if (fiorelli) {
+            set->Add(new History::Arches::HistoryCommandFiorelliArch(set, 0, &document.fiorelliArch, nullptr));
+            table = upperTooth ? &document.fiorelliArch.upper : &document.fiorelliArch.lower;
+        } else {
+            Arches::ArchCurve* curve = upperTooth ? document.upperArchCurve.get() : document.lowerArchCurve.get();
+            if (curve == nullptr)
+                return;
+            set->Add(new History::Arches::HistoryCommandArchCurve(set, 0, curve, nullptr));
+            table = &curve->teeth;
+        }
+        constexpr int kRounds = 500;
+        for (int round = 0;; ++round) {
+            const ToothContact contact =
+                ToothContacts::CalculateContact(document, first, targets.Of(*first), second, targets.Of(*second));
+            if (contact.distance == std::numeric_limits<float>::max() || contact.distance > distance)
+                return;
+            if (round == kRounds) {
+                Log("Geometry::AdjustContact: teeth %d and %d still %.2f mm apart after %d rounds", from, to,
+                    static_cast<double>(contact.distance), kRounds);
+                return;
+            }
+            table->SetSpace(moving, table->GetSpace(moving) + 0.1f);
+            if (fiorelli)
+                document.fiorelliArch.Recalculate();
+            targets.Refresh();
+        }
+    });
 }
 
 } // namespace
 
 bool Geometry::IsFiorelliArchComplete() const
 {
-    for (const auto& list : fiorelliArch.pointLists) {
-        if (list.empty()) {
-            return false;
-        }
-    }
-    return true;
+    return fiorelliArch.IsComplete();
 }
 
 void Geometry::CalculateSetup(int32_t toothCode, int mode, int kind, float amount)
 {
     if (mode == 1) {
-        ToothContacts& contacts = parameters.toothContacts;
-        if (contacts.contacts.empty()) {
-            return;
-        }
-        for (const auto& entry : contacts.contactIndex) {
-            if (entry.first.first == toothCode && entry.second < contacts.contacts.size()) {
-                contacts.contacts[entry.second].distance = amount;
-                break;
-            }
-        }
+        const ToothContacts& contacts = parameters.toothContacts;
+        if (!contacts.contacts.empty())
+            contacts.SetContactDistance(*this, toothCode, amount);
         return;
     }
     if (IsFiorelliArchComplete()) {
@@ -102,14 +177,61 @@ void Geometry::CalculateSetup(int32_t toothCode, int mode, int kind, float amoun
     }
 }
 
-void Geometry::SetupOnFiorelliArch(int32_t /*toothCode*/, int /*mode*/, int /*kind*/, float /*amount*/)
+// The arch adjustment of mode 2 comes with the arch editing.
+void Geometry::SetupOnFiorelliArch(int32_t toothCode, int /*mode*/, int /*kind*/, float /*amount*/)
 {
-    MoveTeethWithArch(*this, true);
+    MoveTeethWithArch(*this, true, toothCode, nullptr);
 }
 
-void Geometry::SetupOnArchCurves(int32_t /*toothCode*/, int /*mode*/, int /*kind*/, float /*amount*/)
+void Geometry::SetupOnArchCurves(int32_t toothCode, int /*mode*/, int /*kind*/, float /*amount*/)
 {
-    MoveTeethWithArch(*this, false);
+    MoveTeethWithArch(*this, false, toothCode, nullptr);
+}
+
+void Geometry::AdjustContactOnFiorelliArch(int32_t from, int32_t to, float distance)
+{
+    AdjustContact(*this, true, from, to, distance);
+}
+
+void Geometry::AdjustContactOnArch(int32_t from, int32_t to, float distance)
+{
+    AdjustContact(*this, false, from, to, distance);
+}
+
+float Geometry::GetSetupValue(int32_t tooth, int kind, int side) const
+{
+    if (kind == 1) {
+        const ToothContacts& contacts = parameters.toothContacts;
+        return contacts.contacts.empty() ? 0.0f : contacts.GetContactDistance(tooth);
+    }
+    if (kind != 2 || (side != 1 && side != 2))
+        return 0.0f;
+    const int32_t index = GetToothNumberIndex(tooth);
+    const bool upper = GeometryObjectTypes::IsMaxilla(tooth);
+    const Arches::CurveToothTable* table = nullptr;
+    if (IsFiorelliArchComplete()) {
+        table = upper ? &fiorelliArch.upper : &fiorelliArch.lower;
+    } else {
+        const Arches::ArchCurve* curve = upper ? upperArchCurve.get() : lowerArchCurve.get();
+        if (curve == nullptr)
+            return 0.0f;
+        table = &curve->teeth;
+    }
+    return side == 1 ? table->GetStripping1(index) : table->GetStripping2(index);
+}
+
+bool Geometry::PickTeethDistanceLabel(float x, float y, const Math::Matrix& view, int32_t& tooth, int& kind)
+{
+    tooth = GeometryObjectTypes::NoTypeCode();
+    kind = 0;
+    Math::Matrix modelView = view;
+    modelView.Multiply(GetGlobalMatrix());
+    const int32_t label = parameters.toothContacts.PickLabel(*this, x, y, modelView);
+    if (label < 0)
+        return false;
+    tooth = label;
+    kind = 1;
+    return true;
 }
 
 } // namespace Geometry

@@ -6,7 +6,6 @@
 //   EndRayPointDrag): measurements. The three ray points themselves are
 //   drag targets (geometry_dragtargets.cpp).
 // - AddAttachment, EditAttachment: the attachment dialog.
-// - GetSetupValue, PickTeethDistanceLabel: set-up contacts and stripping.
 // - The X-ray picture handles of mode 33 (HitPictureHandles,
 //   DragPictureHandle, DragPictureHandleMove, DragPictureHandleTurn) and the
 //   image plane handles (HitTestImagePlaneHandles): cephalometry and the
@@ -32,16 +31,6 @@ bool Geometry::AddAttachment(GeometryObject*)
 }
 
 bool Geometry::EditAttachment(GeometryObject*)
-{
-    return false;
-}
-
-float Geometry::GetSetupValue(int32_t, int, int) const
-{
-    return 0.0f;
-}
-
-bool Geometry::PickTeethDistanceLabel(float, float, const Math::Matrix&, int32_t&, int&)
 {
     return false;
 }

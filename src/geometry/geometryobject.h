@@ -12,6 +12,7 @@
 #include "geometry/meshkernels/raypicktree.h"
 #include "geometry/moveable.h"
 #include "geometry/renderable.h"
+#include "geometry/vertexweights.h"
 #include "history/historyupdatecounter.h"
 #include "math/box.h"
 #include "math/color.h"
@@ -78,9 +79,7 @@ public:
     // picking coordinates. An empty filter accepts every face.
     using PickFilter = MeshKernels::RayPickFilter;
     // Per control type code: centre and radius of its influence.
-    using InfluenceCentres = std::map<int32_t, std::pair<Math::Point, float>>;
-    // Per vertex: (weight, control type code) with weight = 1 - distance / radius.
-    using VertexWeights = std::vector<std::vector<std::pair<float, int32_t>>>;
+    using InfluenceCentres = VertexWeights::Influences;
     // An entry of the vertex-pair list carried into face-subset objects.
     struct VertexPair
     {
@@ -563,7 +562,7 @@ private:
     bool m_colorsDirty = false; // refill the colours only
     bool m_bufferHasColors = false; // the last full fill wrote the colour array
     GeometryObject* m_referenceObject = nullptr; // not owned
-    std::unique_ptr<VertexWeights> m_vertexWeights;
+    VertexWeights m_vertexWeights;
     std::vector<GeometryObjectObserver*> m_observers; // not owned
     std::vector<GeometryObject*> m_linkedObjects;     // not owned
     std::vector<VertexPair> m_vertexPairs;

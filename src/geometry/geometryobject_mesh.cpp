@@ -378,42 +378,18 @@ void GeometryObject::SetVertexMap(const std::map<int32_t, Math::Point>& map, His
             History::HistoryManager::Instance().AddCommand(command);
     }
     m_state.vertexMap = map;
-    for (uint32_t v = 0; vertices && v < vertexCount; ++v) {
-        Math::Point offset;
-        if (m_vertexWeights && v < m_vertexWeights->size()) {
-            for (const auto& weight : (*m_vertexWeights)[v]) {
-                const auto control = map.find(weight.second);
-                if (control != map.end())
-                    offset += control->second * weight.first;
-            }
-        }
-        vertices[v].offset = offset;
-    }
+    m_vertexWeights.Apply(vertices.get(), vertices ? vertexCount : 0, map);
     m_colorsDirty = true;
 }
 
 void GeometryObject::BuildVertexWeights(const InfluenceCentres& centres)
 {
-    if (m_vertexWeights)
-        return;
-    auto weights = std::make_unique<VertexWeights>(vertices ? vertexCount : 0);
-    for (uint32_t v = 0; v < weights->size(); ++v) {
-        const Math::Point& p = vertices[v].position;
-        for (const auto& centre : centres) {
-            const float radius = centre.second.second;
-            if (!(radius > 0.0f))
-                continue;
-            const float distance = Math::Distance(p, centre.second.first);
-            if (distance < radius)
-                (*weights)[v].emplace_back(1.0f - distance / radius, centre.first);
-        }
-    }
-    m_vertexWeights = std::move(weights);
+    m_vertexWeights.Build(vertices.get(), vertices ? vertexCount : 0, centres);
 }
 
 void GeometryObject::ClearVertexWeights()
 {
-    m_vertexWeights.reset();
+    m_vertexWeights.Free();
 }
 
 // ---- Digest ----

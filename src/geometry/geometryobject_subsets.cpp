@@ -156,7 +156,7 @@ bool GeometryObject::MergeFrom(const std::vector<GeometryObject*>& objects)
     // Per-face texture coordinates and per-vertex data of the old mesh mean
     // nothing for the new one.
     CreateTextureCooridnates(0);
-    m_vertexWeights.reset();
+    m_vertexWeights.Free();
     m_meshBuilt = false;
     m_boundBoxCellsBuilt = false;
     RefreshMesh();

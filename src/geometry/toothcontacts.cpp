@@ -2,13 +2,16 @@
 #include "geometry/toothcontacts.h"
 
 #include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
 #include "math/plane.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 namespace Vreo {
 namespace Geometry {
@@ -109,6 +112,86 @@ void ToothContacts::Calculate(const Geometry& model)
             i = j;
             a = b;
         }
+    }
+}
+
+void ToothContacts::SetContactDistance(Geometry& model, int32_t typeCode, float distance) const
+{
+    for (const auto& entry : contactIndex) {
+        if (entry.first.first != typeCode)
+            continue;
+        const int32_t a = Geometry::GetToothNumberIndex(entry.first.first);
+        const int32_t b = Geometry::GetToothNumberIndex(entry.first.second);
+        if (model.fiorelliArch.IsComplete())
+            model.AdjustContactOnFiorelliArch(a, b, distance);
+        else
+            model.AdjustContactOnArch(a, b, distance);
+        return;
+    }
+}
+
+int32_t ToothContacts::PickLabel(const Geometry& model, float x, float y, const Math::Matrix& projection) const
+{
+    if (contacts.empty())
+        return -1;
+    const Math::Point cursor(x, y, 0.0f);
+    for (const auto& entry : contactIndex) {
+        const GeometryObject* first = model.GetGeometryObjectOfType(entry.first.first);
+        const GeometryObject* second = model.GetGeometryObjectOfType(entry.first.second);
+        if (first == nullptr || second == nullptr || !first->IsVisible() || !second->IsVisible() ||
+            entry.second >= contacts.size())
+            continue;
+        const ToothContact& contact = contacts[entry.second];
+        Math::Point p = Math::Point(contact.x, contact.y, contact.z).Transform(projection);
+        p.z = 0.0f;
+        if ((p - cursor).Length() < 0.02f)
+            return entry.first.first;
+    }
+    return -1;
+}
+
+float ToothContacts::GetContactDistance(int32_t typeCode) const
+{
+    for (const auto& entry : contactIndex) {
+        if (entry.first.first == typeCode && entry.second < contacts.size())
+            return contacts[entry.second].distance;
+    }
+    return 0.0f;
+}
+
+namespace {
+
+// Shown, and every group of its outermost group id shown too.
+bool IsShown(Geometry& model, GeometryObject* object)
+{
+    if (object == nullptr || !object->IsVisible())
+        return false;
+    if (!object->IsInGroup())
+        return true;
+    const int32_t root = model.GetRootGroupId(object);
+    for (const GeometryGroup* group : model.groups) {
+        if (group != nullptr && group->GetId() == root && !group->IsVisible())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ToothContacts::PaintLabels(Geometry& model) const
+{
+    constexpr int kGreen = 0xc000;
+    constexpr int kRed = 0xc0;
+    for (const auto& entry : contactIndex) {
+        if (entry.second >= contacts.size() || !IsShown(model, model.GetGeometryObjectOfType(entry.first.first)) ||
+            !IsShown(model, model.GetGeometryObjectOfType(entry.first.second)))
+            continue;
+        const ToothContact& contact = contacts[entry.second];
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", static_cast<double>(contact.distance));
+        const std::string narrow(text);
+        model.PaintMarker(Math::Point(contact.x, contact.y, contact.z), std::wstring(narrow.begin(), narrow.end()),
+                          contact.distance > 0.0f ? kGreen : kRed, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/matrix.h"
+#include "geometry/setuptarget.h"
 #include "math/point.h"
 
 #include <cstddef>
@@ -40,9 +41,8 @@ struct StepToothDistances
 };
 
 // The set-up record of a model state. Held by value in the parameter record,
-// so a parameter snapshot restores the contacts and distance lists with it.
-// The computations that fill it come with the set-up code.
-struct ToothContacts
+// so a parameter snapshot restores the flag, the contacts and distance lists.
+struct ToothContacts : SetupTarget
 {
     // Type-code pairs are ordered as unsigned 32-bit numbers, first element first.
     struct UnsignedPairLess
@@ -55,10 +55,6 @@ struct ToothContacts
             return static_cast<uint32_t>(a.second) < static_cast<uint32_t>(b.second);
         }
     };
-
-    // The contact whose label is under the cursor, -1 none. No hit until the
-    // labels are drawn.
-    int32_t HitTestLabel(const Math::Point& /*cursor*/, const Math::Matrix& /*view*/) const { return -1; }
 
     // Empties the contacts, then walks each jaw from its last tooth of the
     // left side (28 and 48) round to the right (18 and 38), pairing each
@@ -74,6 +70,20 @@ struct ToothContacts
                                          const Math::Matrix& firstTransform, const GeometryObject* second,
                                          const Math::Matrix& secondTransform);
 
+    // Moves the pair of teeth whose contact starts at the tooth type code
+    // along the model's arch until their gap exceeds the distance; nothing
+    // when no contact starts there.
+    void SetContactDistance(Geometry& model, int32_t typeCode, float distance) const;
+    // The first tooth's type code of the first contact (in key order) of two
+    // visible teeth whose point the matrix projects within 0.02 of (x, y);
+    // -1 none.
+    int32_t PickLabel(const Geometry& model, float x, float y, const Math::Matrix& projection) const;
+    // The distance of the first contact starting at the tooth; 0 none.
+    float GetContactDistance(int32_t typeCode) const;
+    // One "%.2f" label per contact of two shown teeth: green above zero,
+    // red otherwise.
+    void PaintLabels(Geometry& model) const;
+
     // Empties the contacts and their index; the distance lists stay.
     void Clear()
     {
@@ -81,8 +91,6 @@ struct ToothContacts
         contactIndex.clear();
     }
 
-    // A tooth's own frame from its measurement points (true) or its long axis.
-    bool positionFromMeasurements = true;
     std::vector<ToothContact> contacts;
     // Pair of tooth type codes -> position in contacts.
     std::map<ToothPair, std::size_t, UnsignedPairLess> contactIndex;

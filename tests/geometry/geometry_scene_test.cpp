@@ -268,15 +268,19 @@ TEST_F(SceneTest, EverySetUpDragIsOneUndoStepAndTeethWithoutTargetChangeStay)
     }
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2u);
 
-    // With contacts the gap of the tooth's contact takes the amount.
+    // With contacts the pair whose contact starts at the tooth is moved along
+    // the arch as one undo step (12 has no record, so nothing moves), and the
+    // contacts are computed again (none: 12 has no record).
     auto& contacts = document.parameters.toothContacts;
     contacts.contacts.resize(2);
     contacts.contactIndex[{12 << 8, 13 << 8}] = 0;
     contacts.contactIndex[{11 << 8, 12 << 8}] = 1;
     document.CalculateSetup(11 << 8, 1, 1, 0.75f);
-    EXPECT_EQ(contacts.contacts[1].distance, 0.75f);
-    EXPECT_EQ(contacts.contacts[0].distance, 0.0f);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2u);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3u);
+    EXPECT_EQ(withRecord->GetState().movementMatrix, placed);
+    EXPECT_EQ(withoutRecord->GetState().movementMatrix, placed);
+    EXPECT_TRUE(contacts.contacts.empty());
+    EXPECT_TRUE(contacts.contactIndex.empty());
 }
 
 // Screen = model / 100, so an arm of 21.5 spans 0.215 on the screen.

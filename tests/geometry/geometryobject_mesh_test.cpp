@@ -512,6 +512,47 @@ TEST_F(GeometryObjectMeshTest, VertexMapMovesVerticesByTheirWeightedControls)
     EXPECT_EQ(Point(), object.vertices[0].offset);
 }
 
+TEST(VertexWeightsTest, EachVertexTakesOneWeightPerInfluenceWithinReach)
+{
+    using Vreo::Geometry::VertexWeights;
+    using List = VertexWeights::List;
+    struct Case
+    {
+        const char* name;
+        VertexWeights::Influences influences;
+        List weights; // of the vertex at the origin
+    };
+    const Case cases[] = {
+        {"radius 0", {{1, {Point(), 0.0f}}}, {}},
+        {"at the centre", {{1, {Point(), 2.0f}}}, {{1.0f, 1}}},
+        {"at the radius", {{1, {Point(2, 0, 0), 2.0f}}}, {}},
+        {"halfway between two", {{3, {Point(-1, 0, 0), 2.0f}}, {2, {Point(1, 0, 0), 2.0f}}}, {{0.5f, 2}, {0.5f, 3}}},
+        {"a quarter in", {{4, {Point(0, 3, 0), 4.0f}}}, {{0.25f, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshVertex vertex;
+        VertexWeights weights;
+        EXPECT_FALSE(weights.IsBuilt());
+        weights.Build(&vertex, 1, c.influences);
+        ASSERT_TRUE(weights.IsBuilt());
+        ASSERT_EQ(weights.GetLists().size(), 1u);
+        EXPECT_EQ(weights.GetLists()[0], c.weights);
+        // Ids the map lacks add nothing; an empty map gives zero offsets.
+        vertex.offset = Point(9, 9, 9);
+        weights.Apply(&vertex, 1, {{2, Point(0, 0, 4)}, {7, Point(1, 1, 1)}});
+        const float expected = c.weights.size() == 2 ? 2.0f : 0.0f;
+        EXPECT_EQ(vertex.offset, Point(0, 0, expected));
+        weights.Apply(&vertex, 1, {});
+        EXPECT_EQ(vertex.offset, Point());
+        weights.Free();
+        EXPECT_FALSE(weights.IsBuilt());
+        vertex.offset = Point(9, 9, 9);
+        weights.Apply(&vertex, 1, {{2, Point(0, 0, 4)}});
+        EXPECT_EQ(vertex.offset, Point());
+    }
+}
+
 TEST_F(GeometryObjectMeshTest, RecordedVertexMapIsUndone)
 {
     Mesh one;

@@ -1,0 +1,118 @@
+#include "meshprocessing/geometryjobcalculatesetupsteps.h"
+
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "math/plane.h"
+#include "utils/log.h"
+#include "utils/progress.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vreo {
+namespace Geometry {
+
+namespace {
+
+constexpr int32_t kFinalStage = 1000;
+
+// A tooth the steps measure: its record and object.
+struct MeasuredTooth
+{
+    const Brackets::Bracket* record;
+    const GeometryObject* object;
+    int pointCount;     // 3 for incisors and canines, else 4
+    Math::Matrix previous; // the transform at the last step
+};
+
+// The plane of derived points 0 and 1 and tooth point 0 under the matrix.
+Math::Point AxisPlaneNormal(const Brackets::Bracket& record, const Math::Matrix& m)
+{
+    Math::Plane plane;
+    plane.SetFromPoints(record.GetDerivedPoint(0).Transform(m), record.GetDerivedPoint(1).Transform(m),
+                        record.GetToothPoint(0).Transform(m));
+    return plane.normal;
+}
+
+} // namespace
+
+GeometryJobCalculateSetupSteps::GeometryJobCalculateSetupSteps(Geometry* jobOwner) : GeometryJob(jobOwner) {}
+
+void GeometryJobCalculateSetupSteps::SetParameters(float maximumDeviation, float maximumAngle)
+{
+    m_maximumDeviation = maximumDeviation;
+    m_maximumAngle = maximumAngle;
+}
+
+void GeometryJobCalculateSetupSteps::DoThreadJob()
+{
+    succeeded = false;
+    if (owner == nullptr)
+        return;
+    GeometrySetupState& setup = owner->setup;
+    const int32_t remembered = setup.setupProgress;
+    if (progress != nullptr)
+        progress->Init(0, kFinalStage);
+    const Utils::ProgressValueGuard done(progress, kFinalStage);
+
+    std::vector<MeasuredTooth> teeth;
+    for (const auto& entry : owner->brackets) {
+        const GeometryObject* object = owner->GetGeometryObjectOfTooth(entry.first);
+        if (object == nullptr ||
+            !(GeometryObjectTypes::IsTooth(object->GetTypeCode()) || object->IsReferenceCopy()))
+            continue;
+        teeth.push_back({&entry.second, object, entry.second.IsFrontTooth() ? 3 : 4, Math::Matrix()});
+    }
+    auto takePrevious = [&](int32_t stage) {
+        setup.setupProgress = stage;
+        for (MeasuredTooth& tooth : teeth)
+            tooth.previous = tooth.object->GetTransform();
+    };
+
+    m_steps.assign(1, 0);
+    takePrevious(0);
+    int32_t i = 1;
+    while (i < kFinalStage) {
+        float largestMovement = 0.0f;
+        float smallestCosine = 1.0f;
+        setup.setupProgress = i;
+        for (const MeasuredTooth& tooth : teeth) {
+            const Math::Matrix current = tooth.object->GetTransform();
+            for (int k = 0; k < tooth.pointCount; ++k) {
+                const Math::Point p = tooth.record->GetToothPoint(k);
+                largestMovement = std::max(largestMovement, (p.Transform(tooth.previous) - p.Transform(current)).Length());
+                if (k == 0 && tooth.record->IsAxisReady()) {
+                    const float cosine = AxisPlaneNormal(*tooth.record, tooth.previous)
+                                             .Dot(AxisPlaneNormal(*tooth.record, current));
+                    smallestCosine = std::min(smallestCosine, cosine);
+                }
+            }
+        }
+        // A cosine rounded above 1 is no turn.
+        const double angle =
+            smallestCosine >= 1.0f ? 0.0
+                                   : static_cast<double>(static_cast<float>(std::acos(static_cast<double>(smallestCosine)))) *
+                                         180.0 / 3.1415;
+        const bool exceeds = largestMovement > m_maximumDeviation || angle > static_cast<double>(m_maximumAngle);
+        if (!exceeds) {
+            ++i;
+        } else if (m_steps.back() == i - 1) {
+            Log("GeometryJobCalculateSetupSteps Too small maximum deviation for one step");
+            setup.setupProgress = remembered;
+            return;
+        } else {
+            m_steps.push_back(i - 1);
+            takePrevious(i - 1);
+        }
+        if (progress != nullptr)
+            progress->SetValue(i);
+    }
+    if (m_steps.back() != kFinalStage)
+        m_steps.push_back(kFinalStage);
+    setup.setupProgress = remembered;
+    succeeded = true;
+}
+
+} // namespace Geometry
+} // namespace Vreo

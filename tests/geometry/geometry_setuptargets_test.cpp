@@ -1,0 +1,343 @@
+// Set-up targets of teeth on the arches, the contact labels and the contact adjustment.
+#include "geometry/setuptarget.h"
+
+#include "arches/arch.h"
+#include "arches/archcurve.h"
+#include "brackets/toothprescriptionroth.h"
+#include "documentfixtures.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/toothcontacts.h"
+#include "geometryobjecttestsupport.h"
+#include "history/historymanager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace DocumentTest;
+using Vreo::Brackets::ToothPrescriptionRoth;
+using Vreo::Geometry::ArchTargetRequest;
+using Vreo::Geometry::FiorelliTargetRequest;
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+using Vreo::Geometry::ToothContact;
+using Vreo::Geometry::ToothContacts;
+using Vreo::Geometry::ToothPair;
+using Vreo::History::HistoryManager;
+using Vreo::Math::Matrix;
+using Vreo::Math::Point;
+
+int32_t Code(int32_t index)
+{
+    return Geometry::GetObjectTypeOfTooth(index);
+}
+
+void ExpectSameMatrix(const Matrix& expected, const Matrix& actual)
+{
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(expected.m[i], actual.m[i], 1e-5) << "element " << i;
+}
+
+class SetupTargetsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ResetHistory(); }
+    void TearDown() override { ResetHistory(); }
+
+    // A unit cube tooth spanning x in [left, left + 1] with its record (no axis):
+    // width points on its two x faces, the side points on the plane between.
+    GeometryObject* AddTooth(int32_t index, float left, bool record = true)
+    {
+        GeometryObject* object = AddObject(document, Code(index));
+        ObjectTestSupport::SetCube(*object, Point(left, 0, 0), 1.0f);
+        object->RefreshMesh();
+        if (!record)
+            return object;
+        Vreo::Brackets::Bracket& bracket = document.brackets[index];
+        bracket.settings.toothIndex = index;
+        bracket.settings.bracketNr = index;
+        const Point points[4] = {Point(left + 1, 0.5f, 0.5f), Point(left, 0.5f, 0.5f), Point(left + 0.5f, 0, 0),
+                                 Point(left + 0.5f, 1, 0)};
+        for (int i = 0; i < 4; ++i) {
+            bracket.settings.referenceEntries[i].point = points[i];
+            bracket.settings.referenceSet[i] = true;
+        }
+        // A long axis along z (not marked ready: the transforms ignore it).
+        bracket.settings.derivedPoints[0].point = Point(left + 0.5f, 0.5f, 1.0f);
+        bracket.settings.derivedPoints[1].point = Point(left + 0.5f, 0.5f, 0.0f);
+        return object;
+    }
+
+    void ClearScene()
+    {
+        for (GeometryObject* object : document.objects) {
+            if (object->Release())
+                delete object;
+        }
+        document.objects.clear();
+        document.brackets.clear();
+    }
+
+    // 21 spans [1, 2] and 11 spans [-1 + shift, shift]: one contact (21, 11).
+    void TwoTeethWithContact(float shift = 0.0f)
+    {
+        AddTooth(8, 1.0f);
+        AddTooth(0, -1.0f + shift);
+        document.parameters.toothContacts.Calculate(document);
+        ASSERT_EQ(document.parameters.toothContacts.contacts.size(), 1u);
+    }
+
+    Geometry document{nullptr};
+    const ToothPrescriptionRoth roth;
+};
+
+// ---- Targets ----
+
+TEST_F(SetupTargetsTest, TheRothPrescriptionLiesBetweenTheWireFrameAndTheToothsOwnFrame)
+{
+    // The wire from (-1, 0, 0) to (1, 0, 0) of an unturned arch gives the
+    // identity frame, and a record without axis the identity tooth part: the
+    // target is the prescription alone.
+    struct Case
+    {
+        const char* name;
+        int32_t index;
+        bool fromMeasurements;
+        float angleY, angleX, offsetZ;
+    };
+    const Case cases[] = {
+        {"11, long axis: Y +5, X -33, T -2", 0, false, 5.0f, -33.0f, -2.0f},
+        {"11, measurements: X only", 0, true, 0.0f, -33.0f, 0.0f},
+        {"21, long axis: Y -5, X -33, T -2", 8, false, -5.0f, -33.0f, -2.0f},
+        {"13, long axis", 2, false, 10.0f, -20.0f, -2.0f},
+        {"31, long axis: the lower sign, offset 1", 16, false, 0.0f, 17.0f, 1.0f},
+        {"33, long axis", 18, false, 7.0f, 11.0f, 2.0f},
+        {"46, measurements: X only", 29, true, 0.0f, -25.0f, 0.0f},
+    };
+    document.upperArch->position = Point();
+    document.lowerArch->position = Point();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearScene();
+        GeometryObject* tooth = AddTooth(c.index, 0.0f);
+        ArchTargetRequest request;
+        request.tooth = tooth;
+        request.prescription = &roth;
+        request.teeth[c.index < 16 ? 0 : 1][c.index] = {Point(-1, 0, 0), Point(1, 0, 0)};
+        document.parameters.toothContacts.positionFromMeasurements = c.fromMeasurements;
+        Matrix expected;
+        expected.RotateY(c.angleY);
+        expected.RotateX(c.angleX);
+        expected.Translate(0.0f, 0.0f, c.offsetZ);
+        ExpectSameMatrix(expected, document.parameters.toothContacts.FromArch(document, request));
+    }
+}
+
+TEST_F(SetupTargetsTest, AToothOutsideTheRequestWithoutRecordOrNotAToothHasTheIdentity)
+{
+    GeometryObject* tooth = AddTooth(0, 0.0f);
+    GeometryObject* bare = AddTooth(1, 2.0f, false);
+    GeometryObject* jaw = AddObject(document, 0x20001);
+    const Matrix identity;
+    ArchTargetRequest request;
+    request.prescription = &roth;
+    request.tooth = tooth;
+    // In the lower map only: not found for an upper tooth.
+    request.teeth[1][0] = {Point(-1, 0, 0), Point(1, 0, 0)};
+    EXPECT_EQ(document.parameters.toothContacts.FromArch(document, request), identity);
+    request.teeth[0][1] = {Point(-1, 0, 0), Point(1, 0, 0)};
+    request.tooth = bare;
+    EXPECT_EQ(document.parameters.toothContacts.FromArch(document, request), identity);
+    request.tooth = jaw;
+    EXPECT_EQ(document.parameters.toothContacts.FromArch(document, request), identity);
+    FiorelliTargetRequest fiorelli;
+    fiorelli.prescription = &roth;
+    fiorelli.tooth = jaw;
+    EXPECT_EQ(document.parameters.toothContacts.FromFiorelliArch(document, fiorelli), identity);
+    fiorelli.tooth = bare;
+    EXPECT_EQ(document.parameters.toothContacts.FromFiorelliArch(document, fiorelli), identity);
+}
+
+TEST_F(SetupTargetsTest, TheFiorelliFrameSitsBetweenTheToothsPointsAndThirdMolarsGetNone)
+{
+    // Four lists, two points a tooth; 12 is pair 1 of the upper right list.
+    FiorelliTargetRequest request;
+    request.prescription = &roth;
+    std::vector<Point> right, left, lowerRight, lowerLeft;
+    for (int p = 0; p < 8; ++p) {
+        right.push_back(Point(-2.0f * p, 10.0f - p, 0));
+        right.push_back(Point(-2.0f * p - 2, 10.0f - p, 0));
+        left.push_back(Point(2.0f * p, 10.0f - p, 0));
+        left.push_back(Point(2.0f * p + 2, 10.0f - p, 0));
+        lowerRight.push_back(Point(-2.0f * p, 10.0f - p, -1));
+        lowerRight.push_back(Point(-2.0f * p - 2, 10.0f - p, -1));
+        lowerLeft.push_back(Point(2.0f * p, 10.0f - p, -1));
+        lowerLeft.push_back(Point(2.0f * p + 2, 10.0f - p, -1));
+    }
+    document.fiorelliArch.pointLists[0] = right;
+    document.fiorelliArch.pointLists[1] = left;
+    document.fiorelliArch.pointLists[2] = lowerRight;
+    document.fiorelliArch.pointLists[3] = lowerLeft;
+    for (int i = 0; i < 4; ++i)
+        request.lists[i] = document.fiorelliArch.pointLists[i];
+    document.parameters.toothContacts.positionFromMeasurements = true;
+
+    request.tooth = AddTooth(1, 0.0f);
+    const Matrix target = document.parameters.toothContacts.FromFiorelliArch(document, request);
+    const Point centre = Point().Transform(target);
+    EXPECT_NEAR(centre.x, -3.0f, 1e-5f);
+    EXPECT_NEAR(centre.y, 9.0f, 1e-5f);
+    EXPECT_NEAR(centre.z, 0.0f, 1e-5f);
+
+    // 18: no frame on the arch; with an axis-less record and no X angle the identity.
+    request.tooth = AddTooth(7, 4.0f);
+    EXPECT_EQ(document.parameters.toothContacts.FromFiorelliArch(document, request), Matrix());
+
+    // An incomplete arch has no frame either: 12 gets its prescription alone.
+    document.fiorelliArch.pointLists[3].clear();
+    request.tooth = document.GetGeometryObjectOfTooth(1);
+    Matrix expected;
+    expected.RotateX(-26.0f);
+    ExpectSameMatrix(expected, document.parameters.toothContacts.FromFiorelliArch(document, request));
+}
+
+// ---- Labels and values ----
+
+TEST_F(SetupTargetsTest, ALabelIsPickedWithinTwoHundredthsOfItsProjectedPointWhileBothTeethAreShown)
+{
+    TwoTeethWithContact();
+    const ToothContacts& contacts = document.parameters.toothContacts;
+    const ToothContact& contact = contacts.contacts[0];
+    struct Case
+    {
+        const char* name;
+        float dx, dy;
+        bool hidden;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"on the point", 0.0f, 0.0f, false, Code(8)},
+        {"0.019 beside", 0.019f, 0.0f, false, Code(8)},
+        {"0.02 beside", 0.02f, 0.0f, false, -1},
+        {"0.019 below", 0.0f, -0.019f, false, Code(8)},
+        {"a hidden tooth", 0.0f, 0.0f, true, -1},
+    };
+    // The projection takes the contact point to the origin.
+    Matrix toOrigin;
+    toOrigin.Translate(-contact.x, -contact.y, -contact.z);
+    GeometryObject* second = document.GetGeometryObjectOfTooth(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        second->SetVisible(!c.hidden, nullptr);
+        EXPECT_EQ(contacts.PickLabel(document, c.dx, c.dy, toOrigin), c.expected);
+    }
+    second->SetVisible(true, nullptr);
+    // The z of the projected point does not count.
+    Matrix lifted;
+    lifted.Translate(0.0f, 0.0f, 5.0f);
+    EXPECT_EQ(contacts.PickLabel(document, contact.x, contact.y, lifted), Code(8));
+    int32_t tooth = 0;
+    int kind = 0;
+    EXPECT_TRUE(document.PickTeethDistanceLabel(contact.x, contact.y, Matrix(), tooth, kind));
+    EXPECT_EQ(tooth, Code(8));
+    EXPECT_EQ(kind, 1);
+    EXPECT_FALSE(document.PickTeethDistanceLabel(contact.x + 0.5f, contact.y, Matrix(), tooth, kind));
+    EXPECT_EQ(tooth, -1);
+    EXPECT_EQ(ToothContacts().PickLabel(document, contact.x, contact.y, Matrix()), -1);
+}
+
+TEST_F(SetupTargetsTest, TheSetupValuesAreTheContactDistanceAndTheStrippings)
+{
+    TwoTeethWithContact(0.5f);
+    document.upperArchCurve->teeth.points[0][0] = Point(0.25f, -0.5f, 3.0f); // tooth 21
+    struct Case
+    {
+        const char* name;
+        int32_t tooth;
+        int kind, side;
+        float expected;
+    };
+    const Case cases[] = {
+        {"21's contact", Code(8), 1, 0, 0.5f},
+        {"11 starts no contact", Code(0), 1, 0, 0.0f},
+        {"21's first stripping", Code(8), 2, 1, 0.25f},
+        {"21's second stripping", Code(8), 2, 2, -0.5f},
+        {"side 0", Code(8), 2, 0, 0.0f},
+        {"11 has none", Code(0), 2, 1, 0.0f},
+        {"kind 3", Code(8), 3, 1, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(document.GetSetupValue(c.tooth, c.kind, c.side), c.expected, 1e-6f);
+    }
+    document.parameters.toothContacts.Clear();
+    EXPECT_EQ(document.GetSetupValue(Code(8), 1, 0), 0.0f);
+}
+
+// ---- Contact adjustment ----
+
+TEST_F(SetupTargetsTest, AGapSetOnAContactIsOneUndoStepThatRaisesTheMovingToothsSpaceUntilItIsReached)
+{
+    TwoTeethWithContact();
+    // The arch curves give no wire places yet, so the gap stays 1 mm whatever the space.
+    struct Case
+    {
+        const char* name;
+        float wanted;
+        float space;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"already wider", 0.5f, 0.0f, false},
+        {"never reached: 500 rounds", 2.0f, 50.0f, true},
+    };
+    const Matrix before = document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetHistory();
+        LogCapture log;
+        document.CalculateSetup(Code(8), 1, 0, c.wanted);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+        // 21 lies in 8..15: its own space moves it.
+        EXPECT_NEAR(document.upperArchCurve->teeth.GetSpace(8), c.space, 1e-2f);
+        EXPECT_EQ(document.upperArchCurve->teeth.GetSpace(0), 0.0f);
+        EXPECT_EQ(log.Count(QStringLiteral("still 1.00 mm apart after 500 rounds")), c.logged ? 1 : 0);
+        EXPECT_EQ(document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix, before);
+        // The contacts are computed again.
+        EXPECT_EQ(document.parameters.toothContacts.contacts.size(), 1u);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(document.upperArchCurve->teeth.GetSpace(8), 0.0f);
+    }
+    // 11 starts no contact: nothing happens.
+    ResetHistory();
+    document.CalculateSetup(Code(0), 1, 0, 2.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+    // Without contacts mode 1 does nothing.
+    document.parameters.toothContacts.Clear();
+    document.CalculateSetup(Code(8), 1, 0, 2.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+}
+
+TEST_F(SetupTargetsTest, AnotherModeKeepsTheTeethOnAnUnchangedArchAndComputesTheContactsAgain)
+{
+    TwoTeethWithContact();
+    Matrix placed;
+    placed.Translate(0.0f, 0.0f, 0.25f);
+    document.GetGeometryObjectOfTooth(0)->SetMatrix(placed);
+    // A record without a long axis has no frame: its tooth stays too.
+    document.brackets[8].settings.derivedPoints[0].point = Point();
+    document.brackets[8].settings.derivedPoints[1].point = Point();
+    document.parameters.toothContacts.Clear();
+    document.CalculateSetup(Code(0), 2, 1, 0.5f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+    ExpectSameMatrix(placed, document.GetGeometryObjectOfTooth(0)->GetState().movementMatrix);
+    EXPECT_EQ(document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix, Matrix());
+    ASSERT_EQ(document.parameters.toothContacts.contacts.size(), 1u);
+    EXPECT_EQ(document.parameters.toothContacts.contactIndex.count(ToothPair(Code(8), Code(0))), 1u);
+}
+
+} // namespace
