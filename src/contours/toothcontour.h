@@ -167,6 +167,19 @@ public:
     // toothLabel). False when fewer than two pieces have more than 100 faces.
     bool FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices, int32_t toothLabel);
 
+    // ---- Root cone (geometry/toothcontour_cone.cpp) ----
+
+    // The radius factor of the tooth index's cone.
+    static double ConeRadiusFactor(uint32_t tooth);
+    // Appends the root cone (two rings of 36, a cap) the cone size below the
+    // crown border on the bracket's axis; cone gets its open ring. False,
+    // nothing appended, without a border, points, radius (below 0.2) or axis.
+    bool GenerateCone(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& cone,
+                      const Brackets::Bracket& bracket, uint32_t tooth);
+    // The crown border joined to a new root cone by four bands and a zipper.
+    bool MergeToothAndCone(ContourFaces& faces, ContourVertices& vertices, const Brackets::Bracket& bracket,
+                           uint32_t tooth);
+
     // ---- Preparation for jaw clipping (geometry/toothcontour_prepare.cpp) ----
 
     // The contours of the teeth come closer than 5.

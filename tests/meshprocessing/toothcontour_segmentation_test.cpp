@@ -1,0 +1,721 @@
+// Teeth segmentation: the jaw's holes filled, the root cone and its band to
+// the crown, and the whole run on the sample arches (the teeth cut out, the
+// jaw closed, every tooth closed with its cone, one undo step each).
+#include "app/samplestudy.h"
+#include "applicationsettings/settings.h"
+#include "brackets/bracket.h"
+#include "contours/contourmesh.h"
+#include "contours/toothcontour.h"
+#include "geometry/documentfixtures.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "meshprocessing/geometryjobcontour.h"
+#include "support/logcapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Vreo::Contours::BorderEdge;
+using Vreo::Contours::ContourClipRecord;
+using Vreo::Contours::ContourFace;
+using Vreo::Contours::ContourFaces;
+using Vreo::Contours::ContourVertices;
+using Vreo::Contours::ToothContour;
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryJobContour;
+using Vreo::Geometry::GeometryObject;
+using Vreo::History::HistoryManager;
+using Vreo::History::HistorySet;
+using Vreo::Math::GeometryObjectPoint;
+using Vreo::Math::Point;
+using Vreo::Math::PointD;
+
+constexpr double kPi = 3.141592653589793;
+
+struct Mesh
+{
+    ContourFaces faces;
+    ContourVertices vertices;
+
+    uint32_t AddVertex(double x, double y, double z = 0.0)
+    {
+        ContourClipRecord r;
+        r.position = PointD(x, y, z);
+        vertices.push_back(r);
+        return static_cast<uint32_t>(vertices.size() - 1);
+    }
+    void AddFace(uint32_t a, uint32_t b, uint32_t c)
+    {
+        ContourFace f;
+        f.corner0 = a;
+        f.corner1 = b;
+        f.corner2 = c;
+        faces.push_back(f);
+    }
+};
+
+// Directed edge -> uses; faces with a repeated corner are left out.
+using DirectedUses = std::map<std::pair<uint32_t, uint32_t>, int>;
+
+template <typename Face> DirectedUses DirectedEdges(const std::vector<Face>& faces, uint32_t (*corner)(const Face&, int))
+{
+    DirectedUses uses;
+    for (const Face& f : faces) {
+        const uint32_t c[3] = {corner(f, 0), corner(f, 1), corner(f, 2)};
+        if (c[0] == c[1] || c[1] == c[2] || c[2] == c[0])
+            continue;
+        for (int k = 0; k < 3; ++k)
+            ++uses[{c[k], c[(k + 1) % 3]}];
+    }
+    return uses;
+}
+
+uint32_t ContourCorner(const ContourFace& f, int k)
+{
+    return f.Corner(k);
+}
+
+uint32_t ObjectCorner(const Vreo::Geometry::MeshFace& f, int k)
+{
+    return f.vertices[k];
+}
+
+// Closed and wound one way: every directed edge once, its reverse once.
+// Returns the number of edges that break it.
+size_t OpenEdges(const DirectedUses& uses)
+{
+    size_t open = 0;
+    for (const auto& use : uses) {
+        const auto back = uses.find({use.first.second, use.first.first});
+        if (use.second != 1 || back == uses.end() || back->second != 1)
+            ++open;
+    }
+    return open;
+}
+
+// Edges whose two directions are not used equally often (a border, or a
+// face wound against its neighbours).
+size_t UnbalancedEdges(const DirectedUses& uses)
+{
+    size_t unbalanced = 0;
+    for (const auto& use : uses) {
+        const auto back = uses.find({use.first.second, use.first.first});
+        if (back == uses.end() || back->second != use.second)
+            ++unbalanced;
+    }
+    return unbalanced;
+}
+
+DirectedUses ObjectEdges(const GeometryObject& object)
+{
+    std::vector<Vreo::Geometry::MeshFace> faces(object.faces.get(), object.faces.get() + object.faceCount);
+    return DirectedEdges(faces, ObjectCorner);
+}
+
+// A loop of n edges round a circle of radius 5.
+Mesh Ring(uint32_t n, std::vector<BorderEdge>& loop)
+{
+    Mesh mesh;
+    for (uint32_t i = 0; i < n; ++i) {
+        const double a = 2.0 * kPi * i / n;
+        mesh.AddVertex(5.0 * std::cos(a), 5.0 * std::sin(a), 0.0);
+    }
+    for (uint32_t i = 0; i < n; ++i)
+        loop.push_back(BorderEdge{static_cast<int32_t>(i), static_cast<int32_t>((i + 1) % n), 0, 0});
+    return mesh;
+}
+
+TEST(JawHoleFillingTest, RingsHalveTheLoopAndTheFanClosesIt)
+{
+    const float across[4] = {0.1f, 0.3f, 0.3f, 0.2f};
+    const float height[4] = {0.0f, 0.6f, 0.25f, 0.1f};
+    struct Case
+    {
+        uint32_t edges;
+        size_t faces;
+        size_t vertices;
+    };
+    // 32: 48 + 24 + 12 + 6 faces in the rings and 2 in the fan, 16 + 8 + 4 + 2
+    // copies and the centre; 5: 8 + 5 + 3 + 2 + 1 faces, 3 + 2 + 1 + 1 copies.
+    for (const Case& c : {Case{32, 92, 31}, Case{5, 19, 8}}) {
+        SCOPED_TRACE(c.edges);
+        std::vector<BorderEdge> loop;
+        Mesh mesh = Ring(c.edges, loop);
+        EXPECT_TRUE(Vreo::Contours::FillLoopByRings(mesh.faces, mesh.vertices, loop, PointD(), across, height, 4));
+        EXPECT_EQ(mesh.faces.size(), c.faces);
+        EXPECT_EQ(mesh.vertices.size() - c.edges, c.vertices);
+        for (const ContourFace& f : mesh.faces) {
+            EXPECT_EQ(f.flags, 1);
+            EXPECT_EQ(f.label, 0);
+        }
+        if (c.edges == 32) {
+            // The loop's edges in the loop's direction, the fill closed
+            // against the loop: only the loop's edges are left single. (The
+            // last loop of two edges on the same two corners is fanned too:
+            // that edge is held four times, twice each way.)
+            const DirectedUses uses = DirectedEdges(mesh.faces, ContourCorner);
+            size_t single = 0;
+            for (const auto& use : uses) {
+                if (uses.count({use.first.second, use.first.first}) == 0) {
+                    ++single;
+                    EXPECT_EQ((use.first.first + 1) % 32, use.first.second);
+                }
+            }
+            EXPECT_EQ(single, 32u);
+            EXPECT_EQ(UnbalancedEdges(uses), 32u);
+            // The copies move across by 0.1, 0.4, 0.7, 0.9 of the way.
+            const double first = PointD(mesh.vertices[33].position).Length();
+            EXPECT_NEAR(first, 4.5, 1e-6); // the fractions are floats
+        }
+    }
+}
+
+// A plate of 1 mm cells wound as a scan, with square holes cut out.
+Mesh Plate(int cells, const std::vector<std::pair<int, int>>& holes, int holeSize)
+{
+    Mesh mesh;
+    for (int j = 0; j <= cells; ++j) {
+        for (int i = 0; i <= cells; ++i)
+            mesh.AddVertex(i, j, 0.0);
+    }
+    const auto at = [cells](int i, int j) { return static_cast<uint32_t>(j * (cells + 1) + i); };
+    for (int j = 0; j < cells; ++j) {
+        for (int i = 0; i < cells; ++i) {
+            bool inHole = false;
+            for (const auto& h : holes)
+                inHole = inHole || (i >= h.first && i < h.first + holeSize && j >= h.second && j < h.second + holeSize);
+            if (inHole)
+                continue;
+            mesh.AddFace(at(i, j), at(i, j + 1), at(i + 1, j));
+            mesh.AddFace(at(i + 1, j), at(i, j + 1), at(i + 1, j + 1));
+        }
+    }
+    return mesh;
+}
+
+TEST(JawHoleFillingTest, EveryBorderLoopIsFilledInTheWindingOfTheMesh)
+{
+    Mesh mesh = Plate(24, {{3, 3}, {14, 12}}, 6);
+    const size_t before = mesh.faces.size();
+    EXPECT_EQ(Vreo::Contours::CollectBorderEdges(mesh.faces, mesh.vertices).size(), 96u + 24u + 24u);
+    EXPECT_TRUE(Vreo::Contours::FillJawHoles(mesh.faces, mesh.vertices));
+    EXPECT_GT(mesh.faces.size(), before);
+    EXPECT_TRUE(Vreo::Contours::CollectBorderEdges(mesh.faces, mesh.vertices).empty());
+    EXPECT_EQ(UnbalancedEdges(DirectedEdges(mesh.faces, ContourCorner)), 0u);
+    // Nothing of the plate changed.
+    for (size_t j = 0; j < before; ++j)
+        EXPECT_EQ(mesh.faces[j].flags, 0);
+}
+
+TEST(JawHoleFillingTest, ALoopIsCutToItsShorterPartBetweenTwoVertices)
+{
+    // A square of side 4 in 16 edges: s = 0, e = 8 halves it exactly (the
+    // part from s to e is filled), e = 4 keeps the quarter 0..4.
+    struct Case
+    {
+        int32_t e;
+        size_t kept;
+    };
+    for (const Case& c : {Case{8, 8}, Case{4, 4}, Case{12, 4}}) {
+        SCOPED_TRACE(c.e);
+        Mesh mesh;
+        std::vector<BorderEdge> loop;
+        for (int k = 0; k < 16; ++k) {
+            const int side = k / 4, step = k % 4;
+            const double p[4][2] = {{double(step), 0.0}, {4.0, double(step)}, {4.0 - step, 4.0}, {0.0, 4.0 - step}};
+            mesh.AddVertex(p[side][0], p[side][1]);
+            loop.push_back(BorderEdge{k, (k + 1) % 16, 0, 0});
+        }
+        ASSERT_TRUE(Vreo::Contours::CloseBorderLoop(mesh.faces, mesh.vertices, loop, 0, c.e));
+        // Four bridge vertices, then the fill's own.
+        const DirectedUses uses = DirectedEdges(mesh.faces, ContourCorner);
+        for (int k = 0; k < 16; ++k) {
+            const bool filled = uses.count({uint32_t(k), uint32_t((k + 1) % 16)}) != 0;
+            const bool inKept = c.e == 12 ? k >= 12 : k < c.e;
+            EXPECT_EQ(filled, inKept) << k;
+        }
+        // The bridge runs straight from the kept part's last vertex to its first.
+        const bool keepOne = c.e != 12;
+        const PointD last = mesh.vertices[static_cast<size_t>(keepOne ? c.e : 0)].position;
+        const PointD head = mesh.vertices[static_cast<size_t>(keepOne ? 0 : c.e)].position;
+        for (int k = 1; k <= 4; ++k) {
+            const PointD expected = last + (head - last) * (0.2 * k);
+            EXPECT_LT((mesh.vertices[15 + static_cast<size_t>(k)].position - expected).Length(), 1e-12) << k;
+        }
+    }
+    Mesh mesh;
+    std::vector<BorderEdge> empty;
+    EXPECT_FALSE(Vreo::Contours::CloseBorderLoop(mesh.faces, mesh.vertices, empty, 0, 1));
+    std::vector<BorderEdge> loop;
+    Mesh ring = Ring(8, loop);
+    EXPECT_FALSE(Vreo::Contours::CloseBorderLoop(ring.faces, ring.vertices, loop, 99, 1));
+    EXPECT_TRUE(ring.faces.empty());
+    EXPECT_EQ(ring.vertices.size(), 8u);
+}
+
+// A crown: a dome of radius 5 mm, 3 mm high, over the xy plane, wound as a
+// scan (normals into the material), its border the circle at z = 0.
+Mesh Dome()
+{
+    Mesh mesh;
+    constexpr int kRings = 5, kSteps = 40;
+    mesh.AddVertex(0.0, 0.0, 3.0);
+    for (int r = 1; r <= kRings; ++r) {
+        const double radius = r;
+        for (int k = 0; k < kSteps; ++k) {
+            const double a = 2.0 * kPi * k / kSteps;
+            mesh.AddVertex(radius * std::cos(a), radius * std::sin(a), 3.0 * (1.0 - radius * radius / 25.0));
+        }
+    }
+    const auto at = [](int r, int k) { return r == 0 ? 0u : static_cast<uint32_t>(1 + (r - 1) * kSteps + k % kSteps); };
+    for (int k = 0; k < kSteps; ++k)
+        mesh.AddFace(0, at(1, k), at(1, k + 1));
+    for (int r = 1; r < kRings; ++r) {
+        for (int k = 0; k < kSteps; ++k) {
+            mesh.AddFace(at(r, k), at(r + 1, k), at(r + 1, k + 1));
+            mesh.AddFace(at(r, k), at(r + 1, k + 1), at(r, k + 1));
+        }
+    }
+    return mesh;
+}
+
+// Reference points giving the widths, the axis along +z.
+Vreo::Brackets::Bracket ConeBracket(double w1, double w2, bool axis = true)
+{
+    Vreo::Brackets::Bracket bracket;
+    Vreo::Brackets::BracketSettings& s = bracket.settings;
+    const Point points[4] = {Point(float(w1 / 2), 0, 0), Point(float(-w1 / 2), 0, 0), Point(0, float(w2 / 2), 0),
+                             Point(0, float(-w2 / 2), 0)};
+    for (int i = 0; i < 4; ++i) {
+        s.referenceEntries[i].point = points[i];
+        s.referenceSet[i] = true;
+    }
+    GeometryObjectPoint e0, e1;
+    e0.point = Point(0, 0, 0);
+    e1.point = axis ? Point(0, 0, 10) : Point(0, 0, 0);
+    s.SetAxisEntries(e0, e1);
+    return bracket;
+}
+
+ToothContour DomeContour(Geometry* owner)
+{
+    ToothContour contour(owner);
+    contour.SetToothIndex(5);
+    GeometryObjectPoint first;
+    first.point = Point(0.0f, 5.0f, 0.0f);
+    contour.points.push_back(first);
+    return contour;
+}
+
+TEST(RootConeTest, TheRadiusFollowsTheWidthsAndTheToothIndex)
+{
+    struct Case
+    {
+        uint32_t tooth;
+        double w1, w2;
+        double radius;
+    };
+    const Case cases[] = {{5, 10.0, 9.0, 3.325}, {16, 10.0, 9.0, 19.0 * 0.115}, {24, 10.0, 9.0, 19.0 * 0.115},
+                          {0, 10.0, 9.0, 19.0 * 0.13},  {3, 8.0, 8.0, 16.0 * 0.1625}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tooth);
+        Geometry document(nullptr);
+        document.parameters.coneSize = 3;
+        Mesh mesh = Dome();
+        const size_t faces = mesh.faces.size(), vertices = mesh.vertices.size();
+        ToothContour contour = DomeContour(&document);
+        std::vector<BorderEdge> cone;
+        ASSERT_TRUE(contour.GenerateCone(mesh.faces, mesh.vertices, cone, ConeBracket(c.w1, c.w2), c.tooth));
+        EXPECT_EQ(mesh.vertices.size() - vertices, 73u);
+        EXPECT_EQ(mesh.faces.size() - faces, 108u);
+        ASSERT_EQ(cone.size(), 36u);
+        // The near ring: the cone size below the border centre (the border
+        // lies in its plane), its first vertex towards the first point.
+        const PointD& p0 = mesh.vertices[static_cast<size_t>(cone[0].from)].position;
+        EXPECT_NEAR(p0.z, -3.0, 1e-5);
+        EXPECT_NEAR(std::hypot(p0.x, p0.y), c.radius, 1e-5);
+        EXPECT_NEAR(p0.x, 0.0, 1e-5);
+        EXPECT_GT(p0.y, 0.0);
+        for (size_t k = 0; k < cone.size(); ++k)
+            EXPECT_EQ(cone[k].to, cone[(k + 1) % cone.size()].from);
+    }
+}
+
+TEST(RootConeTest, NoConeWithoutWidthAxisPointsOrBorder)
+{
+    struct Case
+    {
+        const char* what;
+        double w1, w2;
+        bool axis;
+        bool points;
+        const char* line;
+    };
+    const Case cases[] = {{"zero widths", 0.0, 0.0, true, true, "ToothContour::GenerateCone no cone for Tooth: 16"},
+                          {"narrow", 0.5, 0.5, true, true, "ToothContour::GenerateCone no cone for Tooth: 16"},
+                          {"no axis", 10.0, 9.0, false, true, "ToothContour::GenerateCone no cone for Tooth: 16"},
+                          {"no points", 10.0, 9.0, true, false,
+                           "ToothContour::GenerateCone the contour of Tooth: 16 has no points"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::LogCapture log("contours");
+        Mesh mesh = Dome();
+        const size_t faces = mesh.faces.size(), vertices = mesh.vertices.size();
+        ToothContour contour = DomeContour(nullptr);
+        if (!c.points)
+            contour.points.clear();
+        std::vector<BorderEdge> cone(3);
+        EXPECT_FALSE(contour.GenerateCone(mesh.faces, mesh.vertices, cone, ConeBracket(c.w1, c.w2, c.axis), 5));
+        EXPECT_TRUE(cone.empty());
+        EXPECT_EQ(mesh.faces.size(), faces);
+        EXPECT_EQ(mesh.vertices.size(), vertices);
+        EXPECT_EQ(log.Count(c.line), 1) << log.Messages().join("\n").toStdString();
+        // The merge fails at once too, the mesh as it was.
+        EXPECT_FALSE(contour.MergeToothAndCone(mesh.faces, mesh.vertices, ConeBracket(c.w1, c.w2, c.axis), 5));
+        EXPECT_EQ(mesh.faces.size(), faces);
+    }
+}
+
+TEST(ToothConeMergeTest, TheCrownAndItsConeBecomeOneClosedMeshWoundAsTheCrown)
+{
+    // Crown rings of 40 (longer than the cone's 36) and of 12 (shorter).
+    for (const bool coarse : {false, true}) {
+        SCOPED_TRACE(coarse);
+        Mesh mesh = Dome();
+        if (coarse) {
+            // Every second step of a dome of 24: the border of 12 edges.
+            mesh = Mesh();
+            mesh.AddVertex(0.0, 0.0, 3.0);
+            for (int k = 0; k < 12; ++k) {
+                const double a = 2.0 * kPi * k / 12;
+                mesh.AddVertex(5.0 * std::cos(a), 5.0 * std::sin(a), 0.0);
+            }
+            for (int k = 0; k < 12; ++k)
+                mesh.AddFace(0, static_cast<uint32_t>(1 + k), static_cast<uint32_t>(1 + (k + 1) % 12));
+        }
+        const size_t crownFaces = mesh.faces.size();
+        Geometry document(nullptr);
+        document.parameters.coneSize = 3;
+        ToothContour contour = DomeContour(&document);
+        ASSERT_TRUE(contour.MergeToothAndCone(mesh.faces, mesh.vertices, ConeBracket(10.0, 9.0), 5));
+        EXPECT_EQ(OpenEdges(DirectedEdges(mesh.faces, ContourCorner)), 0u);
+        // Four bands of two faces per crown edge, the zipper one face per
+        // edge of both rings, the cone 108.
+        const size_t border = coarse ? 12 : 40;
+        EXPECT_EQ(mesh.faces.size() - crownFaces, 8 * border + border + 36 + 108);
+        // The root lies below the crown.
+        double lowest = 0.0;
+        for (const ContourClipRecord& v : mesh.vertices)
+            lowest = std::min(lowest, v.position.z);
+        EXPECT_NEAR(lowest, -4.0, 1e-5);
+    }
+}
+
+// ---- The whole segmentation on the sample arches ----
+
+constexpr uint32_t kSeed = 20261216;
+
+class SegmentationRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTest::ResetHistory();
+        m_document = std::make_unique<Geometry>(nullptr);
+        m_arches = Vreo::App::AddSampleArches(*m_document, 60000, 3);
+        m_document->parameters.segmentationState = 2;
+        for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
+            for (const Vreo::App::SampleTooth& tooth : jaw->teeth)
+                m_document->brackets[tooth.toothIndex] = tooth.bracket;
+        }
+        ToothContour::SetRandomSeed(kSeed);
+        HistorySet set;
+        m_recontoured = m_document->Recontour(&set, false);
+        ToothContour::ClearRandomSeed();
+        DocumentTest::ResetHistory();
+    }
+    void TearDown() override
+    {
+        DocumentTest::ResetHistory();
+        for (auto& entry : m_document->toothContours)
+            delete entry.second;
+        m_document->toothContours.clear();
+        m_document.reset();
+    }
+    const Vreo::App::SampleTooth* Tooth(int32_t index) const
+    {
+        for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
+            for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+                if (tooth.toothIndex == index)
+                    return &tooth;
+            }
+        }
+        return nullptr;
+    }
+    // The segmentation run until it succeeds, the contour of each tooth it
+    // names dropped; every failed run leaves the model as it was.
+    std::vector<int32_t> SegmentDroppingFailures()
+    {
+        std::vector<int32_t> dropped;
+        for (int attempt = 0; attempt < 28; ++attempt) {
+            const size_t objects = m_document->objects.size();
+            const size_t undo = HistoryManager::Instance().GetUndoCount();
+            std::wstring text;
+            std::vector<int32_t> failed;
+            if (m_document->SegmentTeeth(nullptr, text, failed))
+                return dropped;
+            EXPECT_EQ(m_document->objects.size(), objects);
+            EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
+            EXPECT_EQ(m_document->parameters.segmentationState, 2);
+            if (failed.size() != 1)
+                break;
+            const int32_t t = failed[0];
+            ToothContour* contour = m_document->GetContourOfTooth(t);
+            EXPECT_NE(contour, nullptr);
+            if (contour == nullptr)
+                break;
+            EXPECT_EQ(text, contour->name + L" ");
+            delete contour;
+            m_document->toothContours.erase(t);
+            dropped.push_back(t);
+        }
+        ADD_FAILURE() << "the segmentation never succeeded";
+        return dropped;
+    }
+
+    std::unique_ptr<Geometry> m_document;
+    Vreo::App::SampleArches m_arches;
+    bool m_recontoured = false;
+};
+
+double SignedVolume(const GeometryObject& object)
+{
+    double volume = 0.0;
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        const uint32_t* c = object.faces[f].vertices;
+        const PointD a(object.vertices[c[0]].position), b(object.vertices[c[1]].position),
+            d(object.vertices[c[2]].position);
+        volume += a.Dot(b.Cross(d)) / 6.0;
+    }
+    return volume;
+}
+
+TEST_F(SegmentationRunTest, TeethAreCutOutTheJawsClosedAndEveryToothGetsItsCone)
+{
+    ASSERT_TRUE(m_recontoured);
+    const GeometryObject* upperModel = m_document->GetGeometryObjectOfType(m_arches.upper.typeCode);
+    const GeometryObject* lowerModel = m_document->GetGeometryObjectOfType(m_arches.lower.typeCode);
+    ASSERT_NE(upperModel, nullptr);
+    ASSERT_NE(lowerModel, nullptr);
+    const double upperVolume = std::fabs(SignedVolume(*upperModel));
+    const double lowerVolume = std::fabs(SignedVolume(*lowerModel));
+    const std::vector<int32_t> dropped = SegmentDroppingFailures();
+    std::fprintf(stderr, "teeth not cut:");
+    for (int32_t t : dropped)
+        std::fprintf(stderr, " %d", t);
+    std::fprintf(stderr, "\n");
+    EXPECT_LE(dropped.size(), 10u);
+
+    // The jaw models gave way to the jaw objects and the tooth objects.
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.upper.typeCode), nullptr);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.lower.typeCode), nullptr);
+    EXPECT_EQ(m_document->parameters.segmentationState, 4);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+    const Vreo::Math::Color jawColour = Vreo::ApplicationSettings::Settings::GetInstance()->GetColor(29);
+    for (const int32_t code : {0x700, 0x10700}) {
+        SCOPED_TRACE(code);
+        const GeometryObject* jaw = m_document->GetGeometryObjectOfType(code);
+        ASSERT_NE(jaw, nullptr);
+        EXPECT_EQ(jaw->GetState().color.r, jawColour.r);
+        EXPECT_EQ(jaw->GetState().color.g, jawColour.g);
+        EXPECT_EQ(OpenEdges(ObjectEdges(*jaw)), 0u);
+    }
+    size_t teeth = 0;
+    double upperCrowns = 0.0, lowerCrowns = 0.0;
+    for (const auto& entry : m_document->toothContours) {
+        const int32_t t = entry.first;
+        SCOPED_TRACE(t);
+        const GeometryObject* tooth = m_document->GetGeometryObjectOfType(GeometryJobContour::ToothTypeCode(t));
+        ASSERT_NE(tooth, nullptr);
+        ++teeth;
+        EXPECT_EQ(tooth->GetState().name, entry.second->name);
+        const Point centre = m_document->GetToothBracket(t)->settings.GetReferenceCenter();
+        EXPECT_EQ(tooth->GetState().GetCurrentRotationCentre().x, centre.x);
+        EXPECT_EQ(tooth->GetState().GetCurrentRotationCentre().z, centre.z);
+        (t < 16 ? upperCrowns : lowerCrowns) += Tooth(t)->volume;
+    }
+    EXPECT_EQ(teeth, 28u - dropped.size());
+    EXPECT_EQ(GeometryJobContour::ToothTypeCode(21), 0x12400);
+    EXPECT_EQ(GeometryJobContour::ToothTypeCode(0), 0x0B00);
+    // The jaws hold what the crowns left (the fills and the crowns' own
+    // gum under them differ a little).
+    EXPECT_NEAR(std::fabs(SignedVolume(*m_document->GetGeometryObjectOfType(0x700))), upperVolume - upperCrowns,
+                upperVolume * 0.05);
+    EXPECT_NEAR(std::fabs(SignedVolume(*m_document->GetGeometryObjectOfType(0x10700))), lowerVolume - lowerCrowns,
+                lowerVolume * 0.05);
+
+    // "Adding cones...": every tooth closed, the crowns kept hidden.
+    std::map<int32_t, std::wstring> names;
+    for (const auto& entry : m_document->toothContours)
+        names[entry.first] = entry.second->name;
+    std::wstring text;
+    std::vector<int32_t> failed;
+    TestSupport::LogCapture log("contours");
+    EXPECT_TRUE(m_document->AddTeethCones(nullptr, text, failed));
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(log.Count("failed for"), 0) << log.Messages().join("\n").toStdString();
+    EXPECT_EQ(m_document->parameters.segmentationState, 5);
+    EXPECT_TRUE(m_document->toothContours.empty());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2u);
+    for (const auto& sub : {std::make_pair(0x600, false), std::make_pair(0x10600, true)}) {
+        const GeometryObject* object = m_document->GetGeometryObjectOfType(sub.first);
+        ASSERT_NE(object, nullptr);
+        EXPECT_FALSE(object->GetState().visible);
+        EXPECT_EQ(object->GetState().followsIndirectMatrix, sub.second);
+        EXPECT_FLOAT_EQ(object->GetState().color.b, 0.4f);
+        EXPECT_FLOAT_EQ(object->GetState().color.r, 1.0f);
+        EXPECT_GT(object->faceCount, 0u);
+    }
+    for (const auto& entry : names) {
+        SCOPED_TRACE(entry.first);
+        const GeometryObject* tooth =
+            m_document->GetGeometryObjectOfType(GeometryJobContour::ToothTypeCode(entry.first));
+        ASSERT_NE(tooth, nullptr);
+        EXPECT_EQ(OpenEdges(ObjectEdges(*tooth)), 0u);
+        EXPECT_GE(std::fabs(SignedVolume(*tooth)), 0.9 * Tooth(entry.first)->volume);
+    }
+
+    // One undo per step: the crowns and contours, then the jaw models.
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_document->parameters.segmentationState, 4);
+    EXPECT_EQ(m_document->toothContours.size(), names.size());
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(0x600), nullptr);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_document->parameters.segmentationState, 2);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(0x700), nullptr);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.upper.typeCode), upperModel);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.lower.typeCode), lowerModel);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(m_document->parameters.segmentationState, 4);
+    EXPECT_NE(m_document->GetGeometryObjectOfType(0x10700), nullptr);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.lower.typeCode), nullptr);
+}
+
+TEST_F(SegmentationRunTest, AJawWithoutContoursStillBecomesItsJawObject)
+{
+    ASSERT_TRUE(m_recontoured);
+    // Only the contours of the upper jaw go; a lower tooth keeps its contour
+    // but loses its bracket: it stays in the jaw.
+    for (auto it = m_document->toothContours.begin(); it != m_document->toothContours.end();) {
+        if (it->first < 16) {
+            delete it->second;
+            it = m_document->toothContours.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::vector<int32_t> lower;
+    for (const auto& entry : m_document->toothContours)
+        lower.push_back(entry.first);
+    for (size_t k = 1; k < lower.size(); ++k) {
+        delete m_document->toothContours[lower[k]];
+        m_document->toothContours.erase(lower[k]);
+    }
+    m_document->brackets.erase(lower[0]);
+    std::wstring text;
+    std::vector<int32_t> failed;
+    ASSERT_TRUE(m_document->SegmentTeeth(nullptr, text, failed));
+    for (const int32_t code : {0x700, 0x10700}) {
+        const GeometryObject* jaw = m_document->GetGeometryObjectOfType(code);
+        ASSERT_NE(jaw, nullptr);
+        EXPECT_EQ(OpenEdges(ObjectEdges(*jaw)), 0u);
+    }
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(GeometryJobContour::ToothTypeCode(lower[0])), nullptr);
+    size_t teeth = 0;
+    for (const GeometryObject* object : m_document->objects)
+        teeth += object != nullptr && object->GetTypeCode() != 0x700 && object->GetTypeCode() != 0x10700 ? 1 : 0;
+    EXPECT_EQ(teeth, 0u);
+}
+
+TEST_F(SegmentationRunTest, FinishingIsOneUndoStepThatBringsTheArchModelsBackUnchanged)
+{
+    ASSERT_TRUE(m_recontoured);
+    // The teeth that cannot be cut are found first and their contours dropped.
+    {
+        TestSupport::LogCapture log("contours");
+        const std::vector<int32_t> dropped = SegmentDroppingFailures();
+        ASSERT_FALSE(dropped.empty());
+        // The first failure stops the upper jaw: the lower one never ran.
+        EXPECT_EQ(log.Count("GeometryJobContour::ClipUpperJawByTeethContour failed for Tooth: 12 "), 1)
+            << log.Messages().join("\n").toStdString();
+        // Each later run fails at the next tooth that cannot be cut, the
+        // upper jaw's first.
+        const auto lowerFailed = std::count_if(dropped.begin(), dropped.end(), [](int32_t t) { return t >= 16; });
+        EXPECT_EQ(log.Count("GeometryJobContour::ClipLowerJawByTeethContour failed"), lowerFailed);
+        EXPECT_TRUE(std::is_sorted(dropped.begin(), dropped.end()));
+    }
+    HistoryManager::Instance().Undo();
+    DocumentTest::ResetHistory();
+    ASSERT_EQ(m_document->parameters.segmentationState, 2);
+    struct Arrays
+    {
+        std::vector<float> positions;
+        std::vector<uint32_t> corners;
+    };
+    const auto arrays = [](const GeometryObject& object) {
+        Arrays a;
+        for (uint32_t v = 0; v < object.vertexCount; ++v) {
+            const Point& p = object.vertices[v].position;
+            a.positions.insert(a.positions.end(), {p.x, p.y, p.z});
+        }
+        for (uint32_t f = 0; f < object.faceCount; ++f)
+            a.corners.insert(a.corners.end(), object.faces[f].vertices, object.faces[f].vertices + 3);
+        return a;
+    };
+    const Arrays upper = arrays(*m_document->GetGeometryObjectOfType(m_arches.upper.typeCode));
+    const Arrays lower = arrays(*m_document->GetGeometryObjectOfType(m_arches.lower.typeCode));
+    const size_t contours = m_document->toothContours.size();
+    std::vector<size_t> points;
+    for (const auto& entry : m_document->toothContours)
+        points.push_back(entry.second->points.size());
+
+    std::wstring text;
+    ASSERT_TRUE(m_document->FinishSegmentation(text, nullptr));
+    EXPECT_TRUE(text.empty());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+    EXPECT_EQ(m_document->parameters.segmentationState, 5);
+    EXPECT_EQ(m_document->parameters.segmentationStep, 7);
+    EXPECT_TRUE(m_document->toothContours.empty());
+    EXPECT_NE(m_document->GetGeometryObjectOfType(0x10600), nullptr);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_document->parameters.segmentationState, 2);
+    ASSERT_EQ(m_document->toothContours.size(), contours);
+    size_t k = 0;
+    for (const auto& entry : m_document->toothContours)
+        EXPECT_EQ(entry.second->points.size(), points[k++]);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(0x700), nullptr);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(0x600), nullptr);
+    const GeometryObject* upperBack = m_document->GetGeometryObjectOfType(m_arches.upper.typeCode);
+    const GeometryObject* lowerBack = m_document->GetGeometryObjectOfType(m_arches.lower.typeCode);
+    ASSERT_NE(upperBack, nullptr);
+    ASSERT_NE(lowerBack, nullptr);
+    EXPECT_TRUE(arrays(*upperBack).positions == upper.positions);
+    EXPECT_TRUE(arrays(*upperBack).corners == upper.corners);
+    EXPECT_TRUE(arrays(*lowerBack).positions == lower.positions);
+    EXPECT_TRUE(arrays(*lowerBack).corners == lower.corners);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(m_document->parameters.segmentationState, 5);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.upper.typeCode), nullptr);
+}
+
+} // namespace
