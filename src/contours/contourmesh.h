@@ -110,5 +110,24 @@ bool CloseBorderLoop(ContourFaces& faces, ContourVertices& vertices, std::vector
 bool FillLoopByRings(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& loop,
                      const Math::PointD& centre, const float* across, const float* height, int rings);
 
+// ---- Refinement of the filling (geometry/contourfill.cpp) ----
+
+// Short edges (below x) and slivers of the filling faces away from the
+// scanned surface collapsed into their midpoints, in passes; the removed
+// faces come back with their marker set, all others clear.
+void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, float x, int passes);
+// The edge (a, b) collapsed into a at its midpoint unless a face around it
+// would fold over; table: the faces of every vertex (BuildVertexFaces), kept.
+bool CollapseEdge(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, int32_t a, int32_t b);
+bool CollapseEdgeTopology(ContourFaces& faces, ConnectionTable& table, int32_t a, int32_t b);
+// The distinct neighbour vertices of every vertex over all faces.
+void BuildVertexNeighbours(const ContourFaces& faces, ConnectionTable& table);
+// The filling's inner vertices (faces from first on) relaxed towards their
+// neighbours' mean, each move limited per axis by its level (100 deep
+// inside, down to the rim) times the limit; the scanned surface and the
+// faces touching it stay.
+void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t first, uint32_t levels, float cx,
+                        float cy, float cz, int iterations);
+
 } // namespace Contours
 } // namespace Vreo

@@ -26,6 +26,11 @@ using History::Geometry::HistoryCommandGeometryObject;
 namespace {
 
 constexpr uint32_t kSmallPieceLimit = 5000;
+constexpr float kCollapseLength = 0.15f;
+constexpr int kCollapsePasses = 5;
+constexpr uint32_t kSmoothLevels = 6;
+constexpr float kSmoothLimit = 5.0f;
+constexpr int kSmoothFillIterations = 8;
 
 int32_t ToothFdi(int32_t tooth)
 {
@@ -223,10 +228,14 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
     Contours::RemoveSmallPieces(faces, vertices, kSmallPieceLimit);
     Step();
     Step();
+    const auto firstFill = static_cast<uint32_t>(faces.size());
     for (int i = 0; i < 16; ++i)
         Step();
 
     Contours::FillJawHoles(faces, vertices);
+    Contours::CollapseShortFillEdges(faces, vertices, kCollapseLength, kCollapsePasses);
+    Contours::SmoothFillVertices(faces, vertices, firstFill, kSmoothLevels, kSmoothLimit, kSmoothLimit, kSmoothLimit,
+                                 kSmoothFillIterations);
     Contours::RemoveMarkedFaces(faces);
     Step();
     for (Contours::ContourFace& f : faces)

@@ -262,6 +262,90 @@ TEST(JawHoleFillingTest, ALoopIsCutToItsShorterPartBetweenTwoVertices)
     EXPECT_EQ(ring.vertices.size(), 8u);
 }
 
+TEST(FillRefinementTest, ShortEdgesOfTheFillingCollapseAwayFromTheSurface)
+{
+    // A filling face with edges 0.1, 0.12 and 0.2 (corners 0, 1, 2): the
+    // 0.1 edge goes into its midpoint; beside a scanned face it stays; a face
+    // with a repeated corner goes too.
+    struct Case
+    {
+        const char* what;
+        bool scannedNeighbour;
+        bool repeatedCorner;
+        bool collapsed;
+    };
+    const Case cases[] = {{"free", false, false, true},
+                          {"touching the surface", true, false, false},
+                          {"repeated corner", false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh mesh;
+        // |01| = 0.1, |12| = 0.2, |20| = 0.12.
+        const double x2 = (0.1 * 0.1 + 0.12 * 0.12 - 0.2 * 0.2) / (2 * 0.1);
+        mesh.AddVertex(0.0, 0.0);
+        mesh.AddVertex(0.1, 0.0);
+        mesh.AddVertex(x2, std::sqrt(0.12 * 0.12 - x2 * x2));
+        mesh.AddFace(0, 1, 2);
+        if (c.repeatedCorner)
+            mesh.faces[0].corner1 = 0;
+        mesh.faces[0].flags = 1;
+        if (c.scannedNeighbour) {
+            mesh.AddVertex(-1.0, -1.0);
+            mesh.AddFace(0, 3, 1);
+            mesh.faces[1].flags = 0;
+        }
+        const PointD p0 = mesh.vertices[0].position, p1 = mesh.vertices[1].position;
+        Vreo::Contours::CollapseShortFillEdges(mesh.faces, mesh.vertices, 0.15f, 5);
+        EXPECT_EQ(mesh.faces[0].marker, c.collapsed);
+        for (const ContourFace& f : mesh.faces)
+            EXPECT_EQ(f.label, 0);
+        if (c.scannedNeighbour) {
+            EXPECT_FALSE(mesh.faces[1].marker);
+        }
+        const PointD expected = c.collapsed && !c.repeatedCorner ? (p0 + p1) * 0.5 : p0;
+        EXPECT_LT((mesh.vertices[0].position - expected).Length(), 1e-12);
+    }
+}
+
+TEST(FillRefinementTest, TheFillingRelaxesWhileTheSurfaceAndItsRimStay)
+{
+    // A hole of 48 edges in a plate, filled; its centre pushed up 3.
+    for (const uint32_t levels : {6u, 1u}) {
+        SCOPED_TRACE(levels);
+        Mesh mesh = Plate(30, {{9, 9}}, 12);
+        const auto first = static_cast<uint32_t>(mesh.faces.size());
+        const size_t surfaceVertices = mesh.vertices.size();
+        Vreo::Contours::FillJawHoles(mesh.faces, mesh.vertices);
+        std::vector<bool> touching(mesh.vertices.size(), false);
+        for (size_t j = first; j < mesh.faces.size(); ++j) {
+            const ContourFace& f = mesh.faces[j];
+            const bool nearSurface = f.corner0 < surfaceVertices || f.corner1 < surfaceVertices ||
+                                     f.corner2 < surfaceVertices;
+            for (int k = 0; k < 3 && nearSurface; ++k)
+                touching[f.Corner(k)] = true;
+        }
+        // The fan's centre is the first vertex the fill made.
+        const size_t centre = surfaceVertices;
+        mesh.vertices[centre].position.z = 3.0;
+        ContourVertices before = mesh.vertices;
+        for (ContourFace& f : mesh.faces)
+            f.marker = false;
+        Vreo::Contours::SmoothFillVertices(mesh.faces, mesh.vertices, first, levels, 5.0f, 5.0f, 5.0f, 8);
+        size_t moved = 0;
+        for (size_t v = 0; v < mesh.vertices.size(); ++v) {
+            const bool same = (mesh.vertices[v].position - before[v].position).Length() == 0.0;
+            if (v < surfaceVertices || touching[v]) {
+                EXPECT_TRUE(same) << v;
+            }
+            moved += same ? 0 : 1;
+        }
+        EXPECT_GT(moved, 0u);
+        EXPECT_LT(mesh.vertices[centre].position.z, 3.0);
+        for (const ContourFace& f : mesh.faces)
+            EXPECT_EQ(f.label, 0);
+    }
+}
+
 // A crown: a dome of radius 5 mm, 3 mm high, over the xy plane, wound as a
 // scan (normals into the material), its border the circle at z = 0.
 Mesh Dome()
