@@ -20,7 +20,7 @@
 #include <boost/graph/dijkstra_shortest_paths.hpp>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -292,7 +292,8 @@ long PeakKilobytes()
 }
 
 // The lower arch of 300k triangles alone, its 14 teeth segmented from their
-// picks: each step timed on its own (counters, ms), undone untimed. Teeth
+// picks: each step timed on its own (counters, processor ms), undone
+// untimed; the peak memory the runs added to the process. Teeth
 // that cannot be cut are found and left out before the timing.
 void BM_SegmentLowerArch(benchmark::State& state)
 {
@@ -332,6 +333,8 @@ void BM_SegmentLowerArch(benchmark::State& state)
             delete set;
         return job.Succeeded();
     };
+    // The peak is the process's: measured from before the first run.
+    const long before = PeakKilobytes();
     std::vector<int32_t> left;
     for (int attempt = 0; attempt < 14; ++attempt) {
         reset(left);
@@ -345,10 +348,14 @@ void BM_SegmentLowerArch(benchmark::State& state)
             break;
         left.push_back(failed.front());
     }
-    using Clock = std::chrono::steady_clock;
-    const auto ms = [](Clock::time_point a, Clock::time_point b) {
-        return std::chrono::duration<double, std::milli>(b - a).count();
+    // Processor time of the steps (the machine is shared: wall time would
+    // count the other processes' turns).
+    struct Clock
+    {
+        using time_point = std::clock_t;
+        static time_point now() { return std::clock(); }
     };
+    const auto ms = [](std::clock_t a, std::clock_t b) { return 1000.0 * double(b - a) / CLOCKS_PER_SEC; };
     double conturing = 0.0, clipping = 0.0, cones = 0.0;
     long added = 0;
     size_t teeth = 0;
@@ -356,7 +363,6 @@ void BM_SegmentLowerArch(benchmark::State& state)
         state.PauseTiming();
         Vreo::History::HistoryManager::Instance().Clear();
         reset(left);
-        const long before = PeakKilobytes();
         state.ResumeTiming();
         const Clock::time_point t0 = Clock::now();
         run(false, false, nullptr);
@@ -371,7 +377,7 @@ void BM_SegmentLowerArch(benchmark::State& state)
         conturing = ms(t0, t1);
         clipping = ms(t1, t2);
         cones = ms(t2, t3);
-        added = PeakKilobytes() - before;
+        added = std::max(added, PeakKilobytes() - before);
         teeth = 0;
         for (const GeometryObject* object : model.objects)
             teeth += object != nullptr && Geometry::IsLowerToothIndex(Geometry::ToothIndexOfTypeCode(object->GetTypeCode())) &&

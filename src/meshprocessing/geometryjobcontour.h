@@ -78,6 +78,8 @@ private:
     // A new empty object of the type and name at the end of the document's
     // list; null when it cannot be made.
     GeometryObject* AddGeometryObject(int32_t typeCode, const std::wstring& name);
+    // A tooth left open by the cone run, named once.
+    void NameFailedTooth(const std::wstring& name, int32_t tooth);
     // Links the tooth's points into its closed contour over the mesh and sets
     // the tooth axis; index -1: the current contour tooth. With the bracket
     // flag the contour is first seeded from the tooth's reference points.

@@ -14,9 +14,16 @@
 #include "geometry/meshfaceentry.h"
 #include "geometry/meshvertexentryd.h"
 #include "history/historyset.h"
+#include "measurements/customplane.h"
+#include "measurements/guideline.h"
+#include "measurements/macroprogram.h"
+#include "measurements/macroprogramitem.h"
+#include "measurements/macroprograms.h"
+#include "measurements/measurement.h"
 #include "utils/log.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Vreo {
 namespace Geometry {
@@ -221,16 +228,44 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
     for (Contours::ContourFace& f : faces)
         f.marker = false;
 
-    // The contact zones between touching crowns are not opened yet; the
-    // progress keeps its steps.
-    for (int32_t t = first; t < first + 16; ++t)
+    // The gum opened between touching crowns, the small pieces dropped, the
+    // contact edges placed.
+    for (int32_t t = first; t < first + 16; ++t) {
         Step();
+        if (!TakesPart(t))
+            continue;
+        Contours::ToothContour* contour = owner->GetContourOfTooth(t);
+        contour->GatherRegionFaces(faces, vertices, candidates, owner->GetToothBracket(t));
+        contour->SpotContactZone();
+        contour->OpenContactGap(faces, vertices, candidates, t);
+        Contours::RemoveMarkedFaces(faces);
+    }
     Contours::RemoveSmallPieces(faces, vertices, kSmallPieceLimit);
     Step();
+    for (int32_t t = first; t < first + 16; ++t) {
+        if (!TakesPart(t))
+            continue;
+        Contours::ToothContour* contour = owner->GetContourOfTooth(t);
+        contour->GatherRegionFaces(faces, vertices, candidates, owner->GetToothBracket(t));
+        contour->SetContactEdge(faces, vertices, candidates);
+    }
     Step();
     const auto firstFill = static_cast<uint32_t>(faces.size());
-    for (int i = 0; i < 16; ++i)
+    // From one end of the arch to the other: lower 23 down to 16, then 24 up
+    // to 31; upper 15 down to 8, then 0 up to 7.
+    std::vector<int32_t> order;
+    const int32_t down = lower ? first + 7 : first + 15;
+    const int32_t up = lower ? first + 8 : first;
+    for (int32_t t = down; t > down - 8; --t)
+        order.push_back(t);
+    for (int32_t t = up; t < up + 8; ++t)
+        order.push_back(t);
+    for (const int32_t t : order) {
         Step();
+        Contours::ToothContour* contour = owner->GetContourOfTooth(t);
+        if (contour != nullptr && contour->contactEdge != nullptr)
+            contour->CloseContactGap(faces, vertices);
+    }
 
     Contours::FillJawHoles(faces, vertices);
     Contours::CollapseShortFillEdges(faces, vertices, kCollapseLength, kCollapsePasses);
@@ -253,10 +288,50 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
     return true;
 }
 
-void GeometryJobContour::RetargetMeasurements(int32_t /*lowerType*/, int32_t /*upperType*/,
-                                              History::HistorySet* /*set*/)
+void GeometryJobContour::RetargetMeasurements(int32_t lowerType, int32_t upperType, History::HistorySet* set)
 {
-    // The measurements keep their jaw points until they can be re-targeted.
+    std::set<int32_t> done;
+    // A tooth's own measurements follow the tooth object; the index comes
+    // from its type code, so a tooth without contour binds no other tooth's.
+    for (const GeometryObject* object : owner->objects) {
+        if (object == nullptr)
+            continue;
+        const int32_t code = object->GetTypeCode();
+        const int32_t tooth = Geometry::ToothIndexOfTypeCode(code);
+        if (!GeometryObjectTypes::IsTooth(code) || tooth < 0 || tooth > 31)
+            continue;
+        for (const int32_t key : {tooth, tooth + 76}) {
+            const auto found = owner->toothMeasurements.find(key);
+            if (found == owner->toothMeasurements.end() || found->second == nullptr || done.count(key) != 0)
+                continue;
+            found->second->RebindJawObjects(code, code, set);
+            done.insert(key);
+        }
+    }
+    for (const auto& entry : owner->toothMeasurements) {
+        if (entry.second != nullptr && done.count(entry.first) == 0)
+            entry.second->RebindJawObjects(lowerType, upperType, set);
+    }
+    for (Measurements::Measurement* measurement : owner->measurements) {
+        if (measurement != nullptr)
+            measurement->RebindJawObjects(lowerType, upperType, set);
+    }
+    for (Measurements::CustomPlane* plane : owner->customPlanes) {
+        if (plane != nullptr)
+            plane->RebindJawObjects(lowerType, upperType, set);
+    }
+    for (Measurements::GuideLine* line : owner->guideLines) {
+        if (line != nullptr)
+            line->RebindJawObjects(lowerType, upperType, set);
+    }
+    if (owner->macroPrograms != nullptr) {
+        for (const auto& program : owner->macroPrograms->programs) {
+            for (const auto& item : program->items) {
+                if (item != nullptr && item->GetMeasurement() != nullptr)
+                    item->GetMeasurement()->RebindJawObjects(lowerType, upperType, set);
+            }
+        }
+    }
 }
 
 } // namespace Geometry

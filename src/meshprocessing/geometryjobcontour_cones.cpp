@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <new>
 #include <memory>
@@ -27,6 +29,13 @@ using History::Geometry::HistoryCommandGeometryObject;
 namespace {
 
 constexpr uint32_t kClipedTeethColour = 0xff66ffff;
+// 40 and 160 degrees with pi as 3.14159.
+const float kFirstNotchCosine = static_cast<float>(std::cos(0.6981311111111111));
+const float kLastNotchCosine = static_cast<float>(std::cos(2.7925244444444446));
+constexpr uint32_t kLayerStep = 2;
+constexpr uint32_t kLayerRows = 3;
+constexpr float kSideSmoothLimit = 0.4f;
+constexpr uint32_t kSideSmoothIterations = 4;
 
 bool Handled(int32_t code, bool lower)
 {
@@ -50,6 +59,14 @@ GeometryObject* GeometryJobContour::AddGeometryObject(int32_t typeCode, const st
     object->AddObserver(owner);
     owner->objects.push_back(object);
     return object;
+}
+
+void GeometryJobContour::NameFailedTooth(const std::wstring& name, int32_t tooth)
+{
+    if (std::find(m_failedToothIndices.begin(), m_failedToothIndices.end(), tooth) != m_failedToothIndices.end())
+        return;
+    m_failedTeeth.push_back(name);
+    m_failedToothIndices.push_back(tooth);
 }
 
 bool GeometryJobContour::AddCones(History::HistorySet* set)
@@ -134,6 +151,12 @@ bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)
         vertices.clear();
         Contours::AppendObjectToWorkingMesh(*object, faces, vertices);
         contour->SetupNeighbours(tooth);
+        contour->SpotContactZone();
+        // The border edge collapse and the shape validation are not run
+        // here yet: on the sample arches both leave a few crowns with
+        // vertices the border passes twice, which the cone's band cannot close.
+        std::vector<int32_t> notchFaces;
+        contour->FillBorderNotches(faces, vertices, notchFaces, kFirstNotchCosine);
         for (Contours::ContourFace& f : faces)
             f.part = 0;
         GeometryObject* crown = ObjectFromWorkingMesh(faces, vertices, 0, object->GetState(), owner);
@@ -164,8 +187,7 @@ bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)
         if (contour == nullptr || bracket == nullptr) {
             // The crown stays in the model as it was clipped.
             Log("GeometryJobContour::AddCones failed for %ls ", crown->GetState().name.c_str());
-            m_failedTeeth.push_back(crown->GetState().name);
-            m_failedToothIndices.push_back(entry.first);
+            NameFailedTooth(crown->GetState().name, entry.first);
             objects.push_back(crown);
             set->Add(new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::kInDocument, owner, crown,
                                                       nullptr));
@@ -175,10 +197,16 @@ bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)
         faces.clear();
         vertices.clear();
         Contours::AppendObjectToWorkingMesh(*crown, faces, vertices);
+        std::vector<int32_t> sideFaces;
+        contour->FillBorderNotches(faces, vertices, sideFaces, kLastNotchCosine);
+        if (!contour->GenerateAdditionalLayer(faces, vertices, sideFaces, *bracket, kLayerStep, kLayerRows)) {
+            Log("GeometryJobContour::GenerateAdditionalLayer() failed for %ls ", contour->name.c_str());
+            NameFailedTooth(contour->name, entry.first);
+        }
+        Contours::ToothContour::SmoothFaceVertices(faces, vertices, sideFaces, kSideSmoothLimit, kSideSmoothIterations);
         if (!contour->MergeToothAndCone(faces, vertices, *bracket, static_cast<uint32_t>(entry.first))) {
             Log("GeometryJobContour::MergeToothAndCone() failed for %ls ", contour->name.c_str());
-            m_failedTeeth.push_back(contour->name);
-            m_failedToothIndices.push_back(entry.first);
+            NameFailedTooth(contour->name, entry.first);
         }
         for (Contours::ContourFace& f : faces)
             f.part = 0;

@@ -11,12 +11,14 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "measurements/pointtopointmeasurement.h"
 #include "meshprocessing/geometryjobcontour.h"
 #include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -119,6 +121,140 @@ DirectedUses ObjectEdges(const GeometryObject& object)
 {
     std::vector<Vreo::Geometry::MeshFace> faces(object.faces.get(), object.faces.get() + object.faceCount);
     return DirectedEdges(faces, ObjectCorner);
+}
+
+// Tooth 12 (index 1) with points (i, 0, 0), i = 0..9, beside tooth 11 at
+// height y with points (j, y, 0), j = 3..6.
+class ContactZoneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        own = new ToothContour(&document);
+        own->SetToothIndex(1);
+        for (int i = 0; i < 10; ++i)
+            own->points.push_back(At(i, 0.0));
+        left = new ToothContour(&document);
+        left->SetToothIndex(0);
+        document.toothContours[1] = own;
+        document.toothContours[0] = left;
+        own->leftNeighbour = 0;
+        GeometryObjectPoint e0, e1;
+        e1.point = Point(0, 0, 1);
+        document.brackets[1].settings.SetAxisEntries(e0, e1);
+    }
+    void TearDown() override
+    {
+        for (auto& entry : document.toothContours)
+            delete entry.second;
+        document.toothContours.clear();
+    }
+    static GeometryObjectPoint At(double x, double y)
+    {
+        GeometryObjectPoint p;
+        p.point = Point(float(x), float(y), 0.0f);
+        return p;
+    }
+    void PlaceLeft(double y)
+    {
+        left->points.clear();
+        for (int j = 3; j <= 6; ++j)
+            left->points.push_back(At(j, y));
+    }
+
+    Geometry document{nullptr};
+    ToothContour* own = nullptr;
+    ToothContour* left = nullptr;
+};
+
+TEST_F(ContactZoneTest, TheStretchCloserThanTwoGivesTheContactsEnds)
+{
+    struct Case
+    {
+        const char* what;
+        double y;       // of the neighbour's points
+        int ownPoints;  // 10, or 1
+        int neighbour;  // the left neighbour index
+        bool found;
+        PointD nearest, start, end;
+    };
+    const Case cases[] = {
+        // Forward from point 3 the last close pair is (p7, q6), backward (p2, q3).
+        {"1.5 apart", 1.5, 10, 0, true, PointD(3, 0, 0), PointD(6.5, 0.75, 0), PointD(2.5, 0.75, 0)},
+        // Never closer than 2: no contact, and none kept from before.
+        {"3 apart", 3.0, 10, 0, false, PointD(3, 0, 0), PointD(), PointD()},
+        {"one point", 1.5, 1, 0, false, PointD(0, 0, 0), PointD(), PointD()},
+        {"no left neighbour", 1.5, 10, -1, false, PointD(), PointD(), PointD()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlaceLeft(c.y);
+        own->points.resize(static_cast<size_t>(c.ownPoints));
+        own->leftNeighbour = c.neighbour;
+        // An earlier run's contact.
+        own->contactStart = PointD(9, 9, 9);
+        own->contactEnd = PointD(8, 8, 8);
+        own->contactFound = true;
+        own->SpotContactZone();
+        EXPECT_EQ(own->contactFound, c.found);
+        EXPECT_LT((own->contactNearest - c.nearest).Length(), 1e-6);
+        EXPECT_LT((own->contactStart - c.start).Length(), 1e-6);
+        EXPECT_LT((own->contactEnd - c.end).Length(), 1e-6);
+        // A contact edge only where a contact was found.
+        Mesh mesh;
+        mesh.AddVertex(6.4, 0.7);
+        mesh.AddVertex(2.6, 0.7);
+        mesh.AddVertex(4.5, 3.0);
+        mesh.AddFace(0, 1, 2);
+        own->contactEdge.reset(new BorderEdge{2, 2, 0, 0});
+        own->SetContactEdge(mesh.faces, mesh.vertices, {0});
+        ASSERT_EQ(own->contactEdge != nullptr, c.found);
+        if (c.found) {
+            EXPECT_EQ(own->contactEdge->from, 0);
+            EXPECT_EQ(own->contactEdge->to, 1);
+        }
+        own->points.clear();
+        for (int i = 0; i < 10; ++i)
+            own->points.push_back(At(i, 0.0));
+    }
+}
+
+TEST_F(ContactZoneTest, TheGumIsOpenedBetweenThePlanesNearTheEnds)
+{
+    PlaceLeft(1.5);
+    own->SpotContactZone();
+    ASSERT_TRUE(own->contactFound);
+    // A = (6.5, 0.75), B = (2.5, 0.75): the slab runs from x = 2.1 to 6.9.
+    struct Case
+    {
+        const char* what;
+        PointD q;
+        uint8_t label;
+        bool marked;
+    };
+    const Case cases[] = {{"1.9 from A, 0.5 beyond its plane", PointD(7.4, 0.75 + 1.6733, 0), 0, false},
+                          {"1.7 from A inside the slab", PointD(6.4, 0.75 + 1.6733, 0), 0, true},
+                          {"near B inside", PointD(2.3, 0.5, 0), 0, true},
+                          {"inside but 2.5 from both", PointD(4.5, 3.0, 0), 0, false},
+                          {"a crown face", PointD(6.4, 0.75, 0), 27, false}};
+    Mesh mesh;
+    std::vector<int32_t> list;
+    for (const Case& c : cases) {
+        const uint32_t a = mesh.AddVertex(c.q.x + 0.1, c.q.y), b = mesh.AddVertex(c.q.x - 0.1, c.q.y),
+                       d = mesh.AddVertex(c.q.x, c.q.y);
+        mesh.AddFace(a, b, d);
+        mesh.faces.back().label = c.label;
+        list.push_back(static_cast<int32_t>(mesh.faces.size() - 1));
+    }
+    own->OpenContactGap(mesh.faces, mesh.vertices, list, 1);
+    for (size_t k = 0; k < std::size(cases); ++k)
+        EXPECT_EQ(mesh.faces[k].marker, cases[k].marked) << cases[k].what;
+    // Without a bracket of the tooth nothing is opened.
+    for (ContourFace& f : mesh.faces)
+        f.marker = false;
+    own->OpenContactGap(mesh.faces, mesh.vertices, list, 5);
+    for (const ContourFace& f : mesh.faces)
+        EXPECT_FALSE(f.marker);
 }
 
 // A loop of n edges round a circle of radius 5.
@@ -469,6 +605,180 @@ TEST(RootConeTest, NoConeWithoutWidthAxisPointsOrBorder)
     }
 }
 
+// A flat fan of n faces round a centre, border radius 5, wound as the dome.
+Mesh Fan(int n)
+{
+    Mesh mesh;
+    mesh.AddVertex(0.0, 0.0, 0.0);
+    for (int k = 0; k < n; ++k) {
+        const double a = 2.0 * kPi * k / n;
+        mesh.AddVertex(5.0 * std::cos(a), 5.0 * std::sin(a), 0.0);
+    }
+    for (int k = 0; k < n; ++k)
+        mesh.AddFace(0, static_cast<uint32_t>(1 + k), static_cast<uint32_t>(1 + (k + 1) % n));
+    return mesh;
+}
+
+TEST(AdditionalLayerTest, RowsGrowBeyondTheBorderTowardsTheRoot)
+{
+    struct Case
+    {
+        int border;
+        uint32_t step, rows;
+        size_t vertices, faces; // added
+        size_t lastRow;        // border records after
+    };
+    // 10 records, step 2: rows of 5 vertices, 10 + 5 faces, then 5 + 5 a row.
+    // 9 records: the last group holds one record. No rows: nothing made.
+    const Case cases[] = {{10, 2, 3, 15, 35, 5}, {9, 2, 1, 5, 14, 5}, {10, 2, 0, 0, 0, 10}, {12, 1, 2, 24, 48, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.border << " " << c.step << " " << c.rows);
+        Mesh mesh = Fan(c.border);
+        const size_t faces = mesh.faces.size(), vertices = mesh.vertices.size();
+        ToothContour contour(nullptr);
+        std::vector<int32_t> side;
+        ASSERT_TRUE(contour.GenerateAdditionalLayer(mesh.faces, mesh.vertices, side, ConeBracket(10, 9), c.step,
+                                                    c.rows));
+        EXPECT_EQ(mesh.vertices.size() - vertices, c.vertices);
+        EXPECT_EQ(mesh.faces.size() - faces, c.faces);
+        // Per border record the faces of its two vertices' four ring pairs
+        // each, then every new face.
+        EXPECT_EQ(side.size(), 8 * size_t(c.border) + c.faces);
+        std::vector<BorderEdge> border;
+        ASSERT_TRUE(contour.FindShapeBorder(mesh.faces, mesh.vertices, border, false));
+        EXPECT_EQ(border.size(), c.lastRow + 1);
+        EXPECT_EQ(UnbalancedEdges(DirectedEdges(mesh.faces, ContourCorner)), c.lastRow);
+        if (c.rows == 0)
+            continue;
+        // The first row: 0.2 from the mean of its group of border vertices
+        // (the chain starts anywhere and runs against the winding), below the
+        // border (the root lies towards -z) and outside it.
+        const auto n = static_cast<size_t>(c.border);
+        const size_t made = (n + c.step - 1) / c.step;
+        for (size_t t = 0; t < made; ++t) {
+            const PointD& v = mesh.vertices[vertices + t].position;
+            double nearest = 1e9;
+            for (size_t g = 0; g < n; ++g) {
+                for (size_t k = 1; k <= c.step; ++k) {
+                    PointD mean;
+                    for (size_t j = 0; j <= k; ++j)
+                        mean += mesh.vertices[1 + (g + j) % n].position;
+                    mean = mean * (1.0 / double(k + 1));
+                    nearest = std::min(nearest, (v - mean).Length());
+                }
+            }
+            EXPECT_NEAR(nearest, 0.2, 1e-6) << t;
+            EXPECT_LT(v.z, 0.0);
+            EXPECT_GT(std::hypot(v.x, v.y), 4.0);
+        }
+    }
+    // A closed mesh has no border to grow.
+    Mesh closed = Fan(6);
+    const size_t n = closed.faces.size();
+    for (size_t j = 0; j < n; ++j)
+        closed.AddFace(closed.faces[j].corner0, closed.faces[j].corner2, closed.faces[j].corner1);
+    ToothContour contour(nullptr);
+    std::vector<int32_t> side;
+    EXPECT_FALSE(contour.GenerateAdditionalLayer(closed.faces, closed.vertices, side, ConeBracket(10, 9), 2, 3));
+    EXPECT_TRUE(side.empty());
+}
+
+TEST(CrownBorderRepairTest, AShortBorderEdgeMergesIntoItsMidpoint)
+{
+    // A fan of 12 whose rim vertex 4 sits 0.1 from vertex 3.
+    struct Case
+    {
+        const char* what;
+        double gap;
+        bool merged;
+    };
+    for (const Case& c : {Case{"0.1 apart", 0.1, true}, Case{"0.3 apart", 0.3, false}}) {
+        SCOPED_TRACE(c.what);
+        Mesh mesh = Fan(12);
+        const PointD p3 = mesh.vertices[3].position;
+        PointD towards = mesh.vertices[4].position - p3;
+        towards.Normalize();
+        mesh.vertices[4].position = p3 + towards * c.gap;
+        for (size_t j = 0; j < mesh.faces.size(); ++j)
+            Vreo::Contours::UpdateFaceNormal(mesh.faces, mesh.vertices, j);
+        const PointD mid = (p3 + mesh.vertices[4].position) * 0.5;
+        ToothContour contour(nullptr);
+        contour.CollapseShortBorderEdges(mesh.faces, mesh.vertices, 0.22f);
+        EXPECT_EQ(mesh.faces.size(), c.merged ? 11u : 12u);
+        if (c.merged) {
+            // Vertex 3 or 4 kept, at the midpoint; the faces beside share it.
+            const bool keptThree = (mesh.vertices[3].position - mid).Length() < 1e-12;
+            const bool keptFour = (mesh.vertices[4].position - mid).Length() < 1e-12;
+            EXPECT_TRUE(keptThree || keptFour);
+            const uint32_t gone = keptThree ? 4 : 3;
+            for (const ContourFace& f : mesh.faces)
+                EXPECT_FALSE(f.corner0 == gone || f.corner1 == gone || f.corner2 == gone);
+        }
+        EXPECT_EQ(UnbalancedEdges(DirectedEdges(mesh.faces, ContourCorner)), c.merged ? 11u : 12u);
+    }
+}
+
+TEST(CrownBorderRepairTest, OnlyCornersSharperThanTheThresholdAreFilled)
+{
+    // The 40-gon's corners turn by 171 degrees: not filled at 160. A crown
+    // border of 4 corners of 90 degrees is filled at 160, and every fill
+    // keeps the winding.
+    const float at160 = static_cast<float>(std::cos(2.7925244444444446));
+    Mesh round = Fan(40);
+    std::vector<int32_t> side;
+    ToothContour contour(nullptr);
+    contour.FillBorderNotches(round.faces, round.vertices, side, at160);
+    EXPECT_EQ(round.faces.size(), 40u);
+    EXPECT_TRUE(side.empty());
+
+    // A fan of 24 without one face: a notch of 15 degrees at the centre,
+    // its ends 1.3 apart: closed at 40 degrees by a fan of 3 faces over 2
+    // new vertices on the chord; no corner is left sharp after it.
+    Mesh notched = Fan(24);
+    notched.faces.erase(notched.faces.begin() + 5);
+    for (size_t j = 0; j < notched.faces.size(); ++j)
+        Vreo::Contours::UpdateFaceNormal(notched.faces, notched.vertices, j);
+    const size_t vertices = notched.vertices.size();
+    contour.FillBorderNotches(notched.faces, notched.vertices, side,
+                              static_cast<float>(std::cos(0.6981311111111111)));
+    EXPECT_EQ(notched.faces.size(), 26u);
+    EXPECT_EQ(notched.vertices.size(), vertices + 2);
+    EXPECT_EQ(side.size(), 3u);
+    const PointD& a = notched.vertices[6].position;
+    const PointD& c = notched.vertices[7].position;
+    for (size_t v = vertices; v < notched.vertices.size(); ++v) {
+        const PointD& q = notched.vertices[v].position;
+        EXPECT_NEAR((q - a).Length() + (c - q).Length(), (c - a).Length(), 1e-9);
+    }
+    // Wound as the fan: only the new border is single.
+    EXPECT_EQ(UnbalancedEdges(DirectedEdges(notched.faces, ContourCorner)), 23u + 3u);
+}
+
+TEST(AdditionalLayerTest, SmoothingMovesOnlyTheListedFacesCornersByTheLimit)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int32_t> list;
+        uint32_t iterations;
+        double moved; // of the centre in x
+    };
+    // The fan's centre pushed 1.0 along x: the mean of its neighbours lies
+    // 1.0 away, it moves 0.4 an iteration.
+    const Case cases[] = {{"empty list", {}, 4, 0.0}, {"no iterations", {0, 1}, 0, 0.0}, {"one", {0}, 1, 0.4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh mesh = Fan(12);
+        mesh.vertices[0].position.x = 1.0;
+        const ContourVertices before = mesh.vertices;
+        ToothContour::SmoothFaceVertices(mesh.faces, mesh.vertices, c.list, 0.4f, c.iterations);
+        EXPECT_NEAR(before[0].position.x - mesh.vertices[0].position.x, c.moved, 1e-6);
+        // Corners of no listed face stay.
+        for (size_t v = 3; v < mesh.vertices.size() - 1; ++v)
+            EXPECT_EQ((mesh.vertices[v].position - before[v].position).Length(), 0.0) << v;
+    }
+}
+
 TEST(ToothConeMergeTest, TheCrownAndItsConeBecomeOneClosedMeshWoundAsTheCrown)
 {
     // Crown rings of 40 (longer than the cone's 36) and of 12 (shorter).
@@ -602,7 +912,34 @@ TEST_F(SegmentationRunTest, TeethAreCutOutTheJawsClosedAndEveryToothGetsItsCone)
     ASSERT_NE(lowerModel, nullptr);
     const double upperVolume = std::fabs(SignedVolume(*upperModel));
     const double lowerVolume = std::fabs(SignedVolume(*lowerModel));
+    // A measurement across the arches and the widths of teeth 11 and 12.
+    const auto measure = [this](const GeometryObjectPoint& a, const GeometryObjectPoint& b) {
+        auto* m = new Vreo::Measurements::PointToPointMeasurement(m_document.get(), 2);
+        m->data.points[0] = a;
+        m->data.points[1] = b;
+        m->data.picked[0] = m->data.picked[1] = true;
+        return m;
+    };
+    const auto on = [](int32_t code) {
+        GeometryObjectPoint p;
+        p.objectType = code;
+        p.faceIndex = 7;
+        return p;
+    };
+    auto* across = measure(on(m_arches.upper.typeCode), on(m_arches.lower.typeCode));
+    m_document->measurements.push_back(across);
+    auto* width11 = measure(on(m_arches.upper.typeCode), on(m_arches.upper.typeCode));
+    auto* width12 = measure(on(m_arches.upper.typeCode), on(m_arches.upper.typeCode));
+    m_document->toothMeasurements[0] = width11;
+    m_document->toothMeasurements[1] = width12;
     const std::vector<int32_t> dropped = SegmentDroppingFailures();
+    ASSERT_EQ(std::count(dropped.begin(), dropped.end(), 0), 0); // 11 is cut
+    ASSERT_EQ(std::count(dropped.begin(), dropped.end(), 1), 1); // 12 is not
+    EXPECT_EQ(across->data.points[0].objectType, 0x700);
+    EXPECT_EQ(across->data.points[1].objectType, 0x10700);
+    EXPECT_EQ(across->data.points[0].faceIndex, 0);
+    EXPECT_EQ(width11->data.points[0].objectType, 0x0B00);
+    EXPECT_EQ(width12->data.points[1].objectType, 0x700);
     std::fprintf(stderr, "teeth not cut:");
     for (int32_t t : dropped)
         std::fprintf(stderr, " %d", t);
@@ -685,6 +1022,8 @@ TEST_F(SegmentationRunTest, TeethAreCutOutTheJawsClosedAndEveryToothGetsItsCone)
     EXPECT_EQ(m_document->GetGeometryObjectOfType(0x600), nullptr);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(m_document->parameters.segmentationState, 2);
+    EXPECT_EQ(across->data.points[1].objectType, m_arches.lower.typeCode);
+    EXPECT_EQ(width11->data.points[0].objectType, m_arches.upper.typeCode);
     EXPECT_EQ(m_document->GetGeometryObjectOfType(0x700), nullptr);
     EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.upper.typeCode), upperModel);
     EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.lower.typeCode), lowerModel);
