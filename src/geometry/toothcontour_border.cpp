@@ -90,6 +90,27 @@ void ToothContour::CollapseShortBorderEdges(ContourFaces& faces, ContourVertices
             }
             if (edgeFace < 0 || folds)
                 continue;
+            // The ends may share no neighbour but the edge face's third
+            // corner: merging them would put a third face on an edge.
+            const ContourFace& held = faces[static_cast<size_t>(edgeFace)];
+            const uint32_t third = held.corner0 != static_cast<uint32_t>(a) && held.corner0 != static_cast<uint32_t>(b)
+                                       ? held.corner0
+                                       : (held.corner1 != static_cast<uint32_t>(a) &&
+                                                  held.corner1 != static_cast<uint32_t>(b)
+                                              ? held.corner1
+                                              : held.corner2);
+            bool shared = false;
+            const Geometry::VertexConnections& ea = scope.table[static_cast<size_t>(a)];
+            const Geometry::VertexConnections& eb = scope.table[static_cast<size_t>(b)];
+            for (uint32_t p = 0; p + 1 < ea.count && !shared; p += 2) {
+                const int32_t n = ea.entries[p];
+                if (n == b || n == static_cast<int32_t>(third) || faces[static_cast<size_t>(ea.entries[p + 1])].marker)
+                    continue;
+                for (uint32_t q = 0; q + 1 < eb.count && !shared; q += 2)
+                    shared = eb.entries[q] == n && !faces[static_cast<size_t>(eb.entries[q + 1])].marker;
+            }
+            if (shared)
+                continue;
             changed = true;
             faces[static_cast<size_t>(edgeFace)].marker = true;
             for (const int32_t f : list) {

@@ -32,6 +32,7 @@ constexpr uint32_t kClipedTeethColour = 0xff66ffff;
 // 40 and 160 degrees with pi as 3.14159.
 const float kFirstNotchCosine = static_cast<float>(std::cos(0.6981311111111111));
 const float kLastNotchCosine = static_cast<float>(std::cos(2.7925244444444446));
+constexpr float kShortBorderEdge = 0.22f;
 constexpr uint32_t kLayerStep = 2;
 constexpr uint32_t kLayerRows = 3;
 constexpr float kSideSmoothLimit = 0.4f;
@@ -152,9 +153,10 @@ bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)
         Contours::AppendObjectToWorkingMesh(*object, faces, vertices);
         contour->SetupNeighbours(tooth);
         contour->SpotContactZone();
-        // The border edge collapse and the shape validation are not run
-        // here yet: on the sample arches both leave a few crowns with
-        // vertices the border passes twice, which the cone's band cannot close.
+        contour->CollapseShortBorderEdges(faces, vertices, kShortBorderEdge);
+        // The shape validation is not run here yet: on the sample arches it
+        // leaves a few crowns with a vertex the border passes twice, which
+        // the cone's band cannot close.
         std::vector<int32_t> notchFaces;
         contour->FillBorderNotches(faces, vertices, notchFaces, kFirstNotchCosine);
         for (Contours::ContourFace& f : faces)

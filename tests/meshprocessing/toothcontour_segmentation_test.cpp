@@ -716,6 +716,24 @@ TEST(CrownBorderRepairTest, AShortBorderEdgeMergesIntoItsMidpoint)
         }
         EXPECT_EQ(UnbalancedEdges(DirectedEdges(mesh.faces, ContourCorner)), c.merged ? 11u : 12u);
     }
+    // Ends that share a neighbour off the edge's face (faces 2-3-X and
+    // 4-5-X outside the fan) are not merged: the edges 3-X and 4-X would
+    // become one.
+    Mesh mesh = Fan(12);
+    const PointD p3 = mesh.vertices[3].position;
+    PointD towards = mesh.vertices[4].position - p3;
+    towards.Normalize();
+    mesh.vertices[4].position = p3 + towards * 0.1;
+    const uint32_t x = mesh.AddVertex(p3.x * 1.5, p3.y * 1.5, 0.0);
+    mesh.AddFace(2, x, 3);
+    mesh.AddFace(4, x, 5);
+    for (size_t j = 0; j < mesh.faces.size(); ++j)
+        Vreo::Contours::UpdateFaceNormal(mesh.faces, mesh.vertices, j);
+    const ContourVertices before = mesh.vertices;
+    ToothContour contour(nullptr);
+    contour.CollapseShortBorderEdges(mesh.faces, mesh.vertices, 0.22f);
+    EXPECT_EQ(mesh.faces.size(), 14u);
+    EXPECT_EQ((mesh.vertices[4].position - before[4].position).Length(), 0.0);
 }
 
 TEST(CrownBorderRepairTest, OnlyCornersSharperThanTheThresholdAreFilled)
