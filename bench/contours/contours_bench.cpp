@@ -2,7 +2,9 @@
 // "Conturing..." of the 14 lower teeth from their picks; the path searches
 // of those contours beside Boost Graph's dijkstra_shortest_paths on the same
 // region graphs and weights (built untimed for both, equal distances at
-// every target); and the drag of a contour point with 10 neighbours.
+// every target); the drag of a contour point with 10 neighbours; and the
+// whole segmentation of the lower arch: "Conturing...", "Teeth
+// segmentation...", "Adding cones...".
 #include "app/samplestudy.h"
 #include "contours/contourmesh.h"
 #include "contours/geometryobjecthelperdata.h"
@@ -17,7 +19,11 @@
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
 
+#include <algorithm>
+#include <ctime>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -272,5 +278,128 @@ void BM_CutLowerArch(benchmark::State& state)
     state.counters["teeth_cut"] = cut;
 }
 BENCHMARK(BM_CutLowerArch)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
+
+// Peak resident memory of the process so far, in kB.
+long PeakKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+// The lower arch of 300k triangles alone, its 14 teeth segmented from their
+// picks: each step timed on its own (counters, processor ms), undone
+// untimed; the peak memory the runs added to the process. Teeth
+// that cannot be cut are found and left out before the timing.
+void BM_SegmentLowerArch(benchmark::State& state)
+{
+    Vreo::History::HistoryManager::Instance().Clear();
+    Geometry model(nullptr);
+    ToothContour::SetRandomSeed(11);
+    const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(model, kTriangles, 11);
+    GeometryObject* upper = model.GetGeometryObjectOfType(arches.upper.typeCode);
+    model.objects.erase(std::find(model.objects.begin(), model.objects.end(), upper));
+    upper->ClearObservers();
+    delete upper;
+    model.parameters.segmentationState = 2;
+    const auto reset = [&model, &arches](const std::vector<int32_t>& left) {
+        for (auto& entry : model.toothContours)
+            delete entry.second;
+        model.toothContours.clear();
+        for (const Vreo::App::SampleTooth& tooth : arches.lower.teeth) {
+            if (std::find(left.begin(), left.end(), tooth.toothIndex) != left.end())
+                continue;
+            auto* contour = new ToothContour(&model);
+            contour->SetToothIndex(tooth.toothIndex);
+            contour->points = tooth.picks;
+            model.toothContours[tooth.toothIndex] = contour;
+            model.brackets[tooth.toothIndex] = tooth.bracket;
+        }
+    };
+    const auto run = [&model](bool clip, bool cones, std::vector<int32_t>* failed) {
+        Vreo::History::HistorySet* set = new Vreo::History::HistorySet();
+        Vreo::Geometry::GeometryJobContour job(&model);
+        job.SetParameters(false, clip, cones, false, false, false, !clip && !cones, set, true);
+        job.Run(nullptr, clip ? L"Teeth segmentation..." : (cones ? L"Adding cones..." : L"Conturing..."));
+        if (failed != nullptr)
+            *failed = job.GetFailedToothIndices();
+        if (job.Succeeded())
+            Vreo::History::HistoryManager::Instance().AddSet(set);
+        else
+            delete set;
+        return job.Succeeded();
+    };
+    // The peak is the process's: measured from before the first run.
+    const long before = PeakKilobytes();
+    std::vector<int32_t> left;
+    for (int attempt = 0; attempt < 14; ++attempt) {
+        reset(left);
+        run(false, false, nullptr);
+        std::vector<int32_t> failed;
+        if (run(true, false, &failed)) {
+            Vreo::History::HistoryManager::Instance().Undo();
+            break;
+        }
+        if (failed.empty())
+            break;
+        left.push_back(failed.front());
+    }
+    // Processor time of the steps (the machine is shared: wall time would
+    // count the other processes' turns).
+    struct Clock
+    {
+        using time_point = std::clock_t;
+        static time_point now() { return std::clock(); }
+    };
+    const auto ms = [](std::clock_t a, std::clock_t b) { return 1000.0 * double(b - a) / CLOCKS_PER_SEC; };
+    double conturing = 0.0, clipping = 0.0, cones = 0.0;
+    long added = 0;
+    size_t teeth = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Vreo::History::HistoryManager::Instance().Clear();
+        reset(left);
+        state.ResumeTiming();
+        const Clock::time_point t0 = Clock::now();
+        run(false, false, nullptr);
+        const Clock::time_point t1 = Clock::now();
+        const bool clipped = run(true, false, nullptr);
+        const Clock::time_point t2 = Clock::now();
+        const bool closed = clipped && run(false, true, nullptr);
+        const Clock::time_point t3 = Clock::now();
+        state.PauseTiming();
+        if (!closed)
+            state.SkipWithError("the segmentation failed");
+        conturing = ms(t0, t1);
+        clipping = ms(t1, t2);
+        cones = ms(t2, t3);
+        added = std::max(added, PeakKilobytes() - before);
+        teeth = 0;
+        for (const GeometryObject* object : model.objects)
+            teeth += object != nullptr && Geometry::IsLowerToothIndex(Geometry::ToothIndexOfTypeCode(object->GetTypeCode())) &&
+                             object->GetTypeCode() != 0x10700 && object->GetTypeCode() != 0x10600
+                         ? 1
+                         : 0;
+        Vreo::History::HistoryManager::Instance().Undo();
+        Vreo::History::HistoryManager::Instance().Undo();
+        state.ResumeTiming();
+    }
+    ToothContour::ClearRandomSeed();
+    state.counters["conturing_ms"] = conturing;
+    state.counters["segmentation_ms"] = clipping;
+    state.counters["cones_ms"] = cones;
+    state.counters["peak_added_MB"] = static_cast<double>(added) / 1024.0;
+    state.counters["teeth"] = static_cast<double>(teeth);
+    state.counters["teeth_left_out"] = static_cast<double>(left.size());
+    Vreo::History::HistoryManager::Instance().Clear();
+    for (auto& entry : model.toothContours)
+        delete entry.second;
+    model.toothContours.clear();
+}
+BENCHMARK(BM_SegmentLowerArch)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
 
 } // namespace

@@ -91,5 +91,43 @@ void RemoveSmallPieces(ContourFaces& faces, const ContourVertices& vertices, uin
 // The faces of every vertex, whatever their label and marker.
 void BuildVertexFaces(const ContourFaces& faces, ConnectionTable& table);
 
+// ---- Hole filling of the jaw clipping (geometry/contourfill.cpp) ----
+
+// The edges held by one free face only, each against that face's winding,
+// in vertex order.
+std::vector<BorderEdge> CollectBorderEdges(ContourFaces& faces, const ContourVertices& vertices);
+// Every border loop of the free faces filled; always true.
+bool FillJawHoles(ContourFaces& faces, ContourVertices& vertices);
+// With s != e the loop is cut down to its shorter part between s and e
+// (the part from s to e on equal lengths) and closed by a straight bridge
+// of five edges; then filled towards its centre. False, nothing changed,
+// for an empty loop, no edge from s or nothing kept.
+bool CloseBorderLoop(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& loop, int32_t s,
+                     int32_t e);
+// Rings of copies moving towards the centre by the fractions (across: x
+// and y, height: z of the direction), pairs of edges merged per ring, then
+// a fan to the centre. The new faces keep the loop's winding.
+bool FillLoopByRings(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& loop,
+                     const Math::PointD& centre, const float* across, const float* height, int rings);
+
+// ---- Refinement of the filling (geometry/contourfill.cpp) ----
+
+// Short edges (below x) and slivers of the filling faces away from the
+// scanned surface collapsed into their midpoints, in passes; the removed
+// faces come back with their marker set, all others clear.
+void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, float x, int passes);
+// The edge (a, b) collapsed into a at its midpoint unless a face around it
+// would fold over; table: the faces of every vertex (BuildVertexFaces), kept.
+bool CollapseEdge(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, int32_t a, int32_t b);
+bool CollapseEdgeTopology(ContourFaces& faces, ConnectionTable& table, int32_t a, int32_t b);
+// The distinct neighbour vertices of every vertex over all faces.
+void BuildVertexNeighbours(const ContourFaces& faces, ConnectionTable& table);
+// The filling's inner vertices (faces from first on) relaxed towards their
+// neighbours' mean, each move limited per axis by its level (100 deep
+// inside, down to the rim) times the limit; the scanned surface and the
+// faces touching it stay.
+void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t first, uint32_t levels, float cx,
+                        float cy, float cz, int iterations);
+
 } // namespace Contours
 } // namespace Vreo

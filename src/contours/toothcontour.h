@@ -167,6 +167,66 @@ public:
     // toothLabel). False when fewer than two pieces have more than 100 faces.
     bool FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices, int32_t toothLabel);
 
+    // ---- Contacts between neighbours (geometry/toothcontour_contact.cpp) ----
+
+    // The nearest point to the left neighbour's contour and the two ends of
+    // the stretch closer than 2; all reset first, found only with a contact.
+    void SpotContactZone();
+    // The candidate gum faces across the contact's two ends get their marker.
+    void OpenContactGap(ContourFaces& faces, ContourVertices& vertices, const std::vector<int32_t>& list,
+                        int32_t tooth);
+    // The contact edge between the gum vertices nearest the contact's ends;
+    // none without a contact.
+    void SetContactEdge(const ContourFaces& faces, ContourVertices& vertices, const std::vector<int32_t>& list);
+    // The border through the contact edge cut to its shorter part and filled.
+    void CloseContactGap(ContourFaces& faces, ContourVertices& vertices);
+    // The chain of the border group touching the vertex; false when no
+    // border edge touches it.
+    bool FindContactBorder(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& out,
+                           int32_t vertex);
+
+    // ---- Crown border repair (geometry/toothcontour_border.cpp) ----
+
+    // Every border edge shorter than limit merged into its midpoint, unless
+    // that folds a face next to it; in passes until none changes.
+    void CollapseShortBorderEdges(ContourFaces& faces, ContourVertices& vertices, float limit);
+    // Border corners sharper than the threshold (a cosine) closed by a tent,
+    // a fan or one triangle, the border found anew after each; the new faces
+    // go into the side list. At most four fills per border record.
+    void FillBorderNotches(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& sideFaces,
+                           float threshold);
+
+    // Faces within 0.5 of the border (along edges) that turn more than 10
+    // degrees from their two-ring removed, pass after pass; then faces that
+    // alone hold a vertex. False without a border.
+    bool ToothShapeValidation(ContourFaces& faces, ContourVertices& vertices);
+
+    // ---- Skirt below the crown (geometry/toothcontour_layer.cpp) ----
+
+    // Rows of faces grown beyond the border, each 0.2 further and turned
+    // more towards the root; the first row joins step border edges per new
+    // vertex. The faces touched and made go into the side list. False
+    // without a border or frames.
+    bool GenerateAdditionalLayer(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& sideFaces,
+                                 const Brackets::Bracket& bracket, uint32_t step, uint32_t rows);
+    // The corners of the listed faces moved towards their neighbours' mean,
+    // at most limit per coordinate and iteration.
+    static void SmoothFaceVertices(ContourFaces& faces, ContourVertices& vertices, const std::vector<int32_t>& sideFaces,
+                                   float limit, uint32_t iterations);
+
+    // ---- Root cone (geometry/toothcontour_cone.cpp) ----
+
+    // The radius factor of the tooth index's cone.
+    static double ConeRadiusFactor(uint32_t tooth);
+    // Appends the root cone (two rings of 36, a cap) the cone size below the
+    // crown border on the bracket's axis; cone gets its open ring. False,
+    // nothing appended, without a border, points, radius (below 0.2) or axis.
+    bool GenerateCone(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& cone,
+                      const Brackets::Bracket& bracket, uint32_t tooth);
+    // The crown border joined to a new root cone by four bands and a zipper.
+    bool MergeToothAndCone(ContourFaces& faces, ContourVertices& vertices, const Brackets::Bracket& bracket,
+                           uint32_t tooth);
+
     // ---- Preparation for jaw clipping (geometry/toothcontour_prepare.cpp) ----
 
     // The contours of the teeth come closer than 5.
@@ -194,6 +254,8 @@ public:
     Math::PointD contactStart;
     Math::PointD contactEnd;
     Math::PointD contactNearest;
+    // The latest SpotContactZone found a contact towards the left neighbour.
+    bool contactFound = false;
     std::unique_ptr<BorderEdge> contactEdge;
     std::unique_ptr<Math::PlaneD> leftSidePlane;
     std::unique_ptr<Math::PlaneD> rightSidePlane;

@@ -24,6 +24,7 @@ ToothContour::ToothContour(const ToothContour& other)
     , rightNeighbour(other.rightNeighbour)
     , contactStart(other.contactStart)
     , contactEnd(other.contactEnd)
+    , contactFound(other.contactFound)
     , contactEdge(other.contactEdge ? std::make_unique<BorderEdge>(*other.contactEdge) : nullptr)
     , leftSidePlane(other.leftSidePlane ? std::make_unique<Math::PlaneD>(*other.leftSidePlane) : nullptr)
     , rightSidePlane(other.rightSidePlane ? std::make_unique<Math::PlaneD>(*other.rightSidePlane) : nullptr)
@@ -50,6 +51,7 @@ ToothContour& ToothContour::operator=(const ToothContour& other)
     rightNeighbour = copy.rightNeighbour;
     contactStart = copy.contactStart;
     contactEnd = copy.contactEnd;
+    contactFound = copy.contactFound;
     contactNearest = Math::PointD();
     contactEdge = std::move(copy.contactEdge);
     leftSidePlane = std::move(copy.leftSidePlane);

@@ -153,15 +153,12 @@ bool Geometry::SegmentTeeth(History::HistorySet* pSet, std::wstring& failedText,
     GeometryJobContour job(this);
     job.SetParameters(false, true, false, false, false, false, false, pSet, true);
     job.Run(GetProgress(), Translate("Teeth segmentation..."));
-    if (job.Succeeded()) {
-        return true;
-    }
     failedText.clear();
     failedTeeth = std::move(job.GetFailedToothIndices());
     for (const std::wstring& name : job.GetFailedTeeth()) {
         failedText += name + L" ";
     }
-    return false;
+    return job.Succeeded();
 }
 
 bool Geometry::ContourAllTeeth(History::HistorySet* pSet)

@@ -64,13 +64,12 @@ bool Geometry::AddTeethCones(History::HistorySet* pSet, std::wstring& failedText
     ObjectsRepaint();
     ComponentsChanged();
     Modified();
-    if (job.Succeeded())
-        return true;
+    // Teeth left open name themselves also when the step succeeds (one warning).
     failedText.clear();
     failedTeeth = std::move(job.GetFailedToothIndices());
     for (const std::wstring& name : job.GetFailedTeeth())
         failedText += name + L" ";
-    return false;
+    return job.Succeeded();
 }
 
 bool Geometry::FinishSegmentation(std::wstring& failedText, History::HistorySet* pSet)

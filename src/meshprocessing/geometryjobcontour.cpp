@@ -230,17 +230,6 @@ void GeometryJobContour::DoThreadJob()
     }
 }
 
-// The segmentation's jaw clipping, cone and contour runs are not built yet.
-bool GeometryJobContour::ClipTeethByTeethContour(History::HistorySet* /*set*/)
-{
-    return false;
-}
-
-bool GeometryJobContour::AddCones(History::HistorySet* /*set*/)
-{
-    return false;
-}
-
 void GeometryJobContour::Step()
 {
     if (progress != nullptr)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contours/contourmesh.h"
 #include "meshprocessing/geometryjob.h"
 
 #include <cstdint>
@@ -16,13 +17,14 @@ namespace History {
 class HistorySet;
 }
 namespace Geometry {
+class GeometryObject;
+struct GeometryObjectState;
 
 // The one job of teeth segmentation: its flags choose the steps (contour
 // search, jaw clipping, cones, one or all tooth contours, the analysis
 // check). Every change goes into one history set, so a step is one undo
 // step; a failed run executes the set once silently, which puts the document
-// back. The jaw clipping and the cones are the segmentation's own runs;
-// until they are built they answer "failed".
+// back.
 class GeometryJobContour : public GeometryJob
 {
 public:
@@ -44,9 +46,40 @@ public:
     // The progress total of the flags (n: the current tooth's contour points).
     int Budget(int n) const;
 
+    // The type code of the tooth object of a tooth index (0x0B00 for 11,
+    // 0x12400 for 36).
+    static int32_t ToothTypeCode(int32_t tooth);
+    // A new object (not in the document) of the faces of the part; null
+    // when there are none.
+    static GeometryObject* ObjectFromWorkingMesh(const Contours::ContourFaces& faces,
+                                                 const Contours::ContourVertices& vertices, int32_t part,
+                                                 const GeometryObjectState& state, Geometry* owner);
+
 private:
     bool ClipTeethByTeethContour(History::HistorySet* set);
+    // The jaw's teeth cut out and its holes filled; the new objects are not
+    // yet in the document. False at the first tooth that cannot be cut.
+    bool ClipUpperJawByTeethContour(History::HistorySet* set, GeometryObject** jaw,
+                                    std::vector<GeometryObject*>& teeth);
+    bool ClipLowerJawByTeethContour(History::HistorySet* set, GeometryObject** jaw,
+                                    std::vector<GeometryObject*>& teeth);
+    bool ClipJawByTeethContour(History::HistorySet* set, bool lower, GeometryObject** jaw,
+                               std::vector<GeometryObject*>& teeth);
+    void RetargetMeasurements(int32_t lowerType, int32_t upperType, History::HistorySet* set);
+    // A contour with points and a bracket.
+    bool TakesPart(int32_t tooth) const;
     bool AddCones(History::HistorySet* set);
+    // One jaw's crowns closed with their cones; per-tooth failures are
+    // logged and named, the run goes on (true).
+    bool AddConesToTeeth(History::HistorySet* set, bool lower);
+    // The jaw's clipped crowns merged into one hidden object ("Upper cliped
+    // teeth" 0x600, "Lower cliped teeth" 0x10600).
+    bool CreateSubObjectCliped(History::HistorySet* set, bool lower);
+    // A new empty object of the type and name at the end of the document's
+    // list; null when it cannot be made.
+    GeometryObject* AddGeometryObject(int32_t typeCode, const std::wstring& name);
+    // A tooth left open by the cone run, named once.
+    void NameFailedTooth(const std::wstring& name, int32_t tooth);
     // Links the tooth's points into its closed contour over the mesh and sets
     // the tooth axis; index -1: the current contour tooth. With the bracket
     // flag the contour is first seeded from the tooth's reference points.

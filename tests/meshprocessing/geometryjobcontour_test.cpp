@@ -28,6 +28,7 @@ using Vreo::Geometry::GeometryJobContour;
 using Vreo::Geometry::GeometryObject;
 using Vreo::History::HistoryManager;
 using Vreo::History::HistorySet;
+using Vreo::Math::GeometryObjectPoint;
 using Vreo::Math::Point;
 
 class ContourJobTest : public ::testing::Test
@@ -83,10 +84,10 @@ TEST_F(ContourJobTest, StepsBudgetAndUndoFollowTheFlags)
     const Case cases[] = {
         {"clipping without contours fails at once", false, true, false, false, false, false, false, false, true,
          true, false, 0, 0, 1, 0, nullptr},
-        {"clipping and cones drop the search; the clipping is not built yet", true, true, true, false, false,
-         false, true, false, true, true, false, 243, 0, 1, 0, "GeometryJobContour::ClipTeethByTeethContour() failed"},
-        {"a failed clipping rolls the search's state back", true, true, false, false, false, false, true, false,
-         true, true, false, 240, 100, 1, 0, "GeometryJobContour::ClipTeethByTeethContour() failed"},
+        {"clipping and cones drop the search; without jaw models both end in state 5", true, true, true, false,
+         false, false, true, false, true, true, true, 243, 140, 5, 1, nullptr},
+        {"the search then the clipping of a tooth without bracket: state 4", true, true, false, false, false, false,
+         true, false, true, true, true, 240, 238, 4, 1, nullptr},
         {"the search sets state 3 in one undo step", true, false, false, false, false, false, true, false, true,
          true, true, 100, 100, 3, 1, nullptr},
         {"an own set kept out of the history", true, false, false, false, false, false, true, false, true, false,
@@ -156,20 +157,29 @@ TEST_F(ContourJobTest, StepsBudgetAndUndoFollowTheFlags)
 
 TEST_F(ContourJobTest, AFailedRunPutsTheContourPointsBackSilently)
 {
+    // Tooth 16 takes part (contour and bracket) but lies on no jaw model: its
+    // points find no face and go, the cut fails and names the tooth.
     ToothContour* contour = AddContour(5, 4);
+    contour->SetToothIndex(5);
+    document.brackets[5];
     document.parameters.segmentationState = 1;
+    const std::vector<GeometryObjectPoint> before = contour->points;
+    DocumentTest::LogCapture log;
     HistorySet given;
     GeometryJobContour job(&document);
     job.SetParameters(true, true, false, false, false, false, false, &given, true);
     job.Run(nullptr, L"Teeth segmentation...");
     EXPECT_FALSE(job.Succeeded());
     EXPECT_EQ(document.parameters.segmentationState, 1);
-    EXPECT_EQ(given.GetCount(), 5u); // the parameters and four points, already executed
-    // The set holds the values the run recorded: executed once more, a
-    // point moved since comes back.
-    contour->points[2].point = Point(9, 9, 9);
-    given.Execute();
-    EXPECT_EQ(contour->points[2].point.x, 2.0f);
+    EXPECT_EQ(job.GetFailedTeeth(), std::vector<std::wstring>{L"Tooth: 16"});
+    EXPECT_EQ(job.GetFailedToothIndices(), std::vector<int32_t>{5});
+    EXPECT_TRUE(log.Messages().contains("GeometryJobContour::ClipUpperJawByTeethContour failed for Tooth: 16 "));
+    EXPECT_TRUE(log.Messages().contains("GeometryJobContour::ClipTeethByTeethContour() failed"));
+    // The set was executed once: every dropped point is back where it was.
+    ASSERT_EQ(contour->points.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(contour->points[i].point.x, before[i].point.x);
+    EXPECT_GT(given.GetCount(), 5u); // the parameters, four points, then the drops
 }
 
 TEST_F(ContourJobTest, OnlyOpenTeethAreSmoothedAlongTheirBorders)
@@ -270,14 +280,15 @@ TEST_F(ContourJobTest, LaunchersRunTheJobAndReport)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u); // the caller's set
     EXPECT_FALSE(set.IsEmpty());
 
-    // Segmenting: the clipping is not built yet, so the teeth fail and nothing is left recorded.
+    // Segmenting: tooth 18 has no bracket and stays in the (absent) jaw; the
+    // step succeeds into the caller's set and names no tooth.
     std::wstring failedText = L"old";
     std::vector<int32_t> failedTeeth = {1};
     HistorySet segmentation;
-    EXPECT_FALSE(document.SegmentTeeth(&segmentation, failedText, failedTeeth));
+    EXPECT_TRUE(document.SegmentTeeth(&segmentation, failedText, failedTeeth));
     EXPECT_TRUE(failedText.empty());
     EXPECT_TRUE(failedTeeth.empty());
-    EXPECT_EQ(document.parameters.segmentationState, 2);
+    EXPECT_EQ(document.parameters.segmentationState, 4);
     EXPECT_EQ(progress.ranges.back(), std::make_pair(0, 140));
     document.SetProgress(nullptr);
 }

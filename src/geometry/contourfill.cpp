@@ -1,0 +1,585 @@
+// The hole filling of the jaw clipping: border loops closed by shrinking
+// rings and a fan to their centre.
+#include "contours/contourmesh.h"
+
+#include "math/planed.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Vreo {
+namespace Contours {
+
+namespace {
+
+const float kAcross[4] = {0.1f, 0.3f, 0.3f, 0.2f};
+const float kHeight[4] = {0.0f, 0.6f, 0.25f, 0.1f};
+
+bool Follows(const ContourFace& f, uint32_t i, uint32_t k)
+{
+    return (f.corner0 == i && f.corner1 == k) || (f.corner1 == i && f.corner2 == k) ||
+           (f.corner2 == i && f.corner0 == k);
+}
+
+void AppendFillFace(ContourFaces& faces, uint32_t a, uint32_t b, uint32_t c)
+{
+    ContourFace f;
+    f.corner0 = a;
+    f.corner1 = b;
+    f.corner2 = c;
+    f.flags = 1;
+    faces.push_back(f);
+}
+
+double Length(const ContourVertices& vertices, const BorderEdge& edge)
+{
+    return (vertices[static_cast<size_t>(edge.from)].position - vertices[static_cast<size_t>(edge.to)].position)
+        .Length();
+}
+
+} // namespace
+
+std::vector<BorderEdge> CollectBorderEdges(ContourFaces& faces, const ContourVertices& vertices)
+{
+    std::vector<BorderEdge> edges;
+    ConnectionTableScope scope(vertices.size());
+    BuildVertexConnections(faces, scope.table, false);
+    for (size_t i = 0; i < scope.table.size(); ++i) {
+        const Geometry::VertexConnections& entry = scope.table[i];
+        for (uint32_t p = 0; p + 1 < entry.count; p += 2) {
+            const int32_t k = entry.entries[p];
+            int count = 0;
+            for (uint32_t q = 0; q + 1 < entry.count; q += 2)
+                count += entry.entries[q] == k ? 1 : 0;
+            if (count != 1)
+                continue;
+            const ContourFace& f = faces[static_cast<size_t>(entry.entries[p + 1])];
+            BorderEdge edge;
+            if (Follows(f, static_cast<uint32_t>(i), static_cast<uint32_t>(k))) {
+                edge.from = k;
+                edge.to = static_cast<int32_t>(i);
+            } else {
+                edge.from = static_cast<int32_t>(i);
+                edge.to = k;
+            }
+            edges.push_back(edge);
+        }
+    }
+    return edges;
+}
+
+bool FillJawHoles(ContourFaces& faces, ContourVertices& vertices)
+{
+    std::vector<BorderEdge> edges = CollectBorderEdges(faces, vertices);
+    std::vector<bool> taken(edges.size(), false);
+    size_t first = 0;
+    for (;;) {
+        while (first < edges.size() && taken[first])
+            ++first;
+        if (first == edges.size())
+            break;
+        std::vector<BorderEdge> chain{edges[first]};
+        taken[first] = true;
+        for (bool found = true; found;) {
+            found = false;
+            for (size_t j = 0; j < edges.size(); ++j) {
+                if (!taken[j] && edges[j].from == chain.back().to) {
+                    chain.push_back(edges[j]);
+                    taken[j] = true;
+                    found = true;
+                    break;
+                }
+            }
+        }
+        const int32_t f = chain.front().from;
+        CloseBorderLoop(faces, vertices, chain, f, f);
+    }
+    return true;
+}
+
+bool CloseBorderLoop(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& loop, int32_t s,
+                     int32_t e)
+{
+    if (loop.empty())
+        return false;
+    if (s != e) {
+        size_t i0 = loop.size();
+        for (size_t i = 0; i < loop.size(); ++i) {
+            if (loop[i].from == s) {
+                i0 = i;
+                break;
+            }
+        }
+        if (i0 == loop.size())
+            return false;
+        std::vector<BorderEdge> one, two;
+        double lengthOne = 0.0, lengthTwo = 0.0;
+        bool second = false;
+        for (size_t k = 0; k < loop.size(); ++k) {
+            const BorderEdge& edge = loop[(i0 + k) % loop.size()];
+            if (edge.from == e)
+                second = true;
+            (second ? two : one).push_back(edge);
+            (second ? lengthTwo : lengthOne) += Length(vertices, edge);
+        }
+        const bool keepOne = lengthOne <= lengthTwo;
+        std::vector<BorderEdge> kept = keepOne ? std::move(one) : std::move(two);
+        if (kept.empty())
+            return false;
+        const int32_t last = keepOne ? e : s;
+        const int32_t head = keepOne ? s : e;
+        const Math::PointD from = vertices[static_cast<size_t>(last)].position;
+        const Math::PointD step = (vertices[static_cast<size_t>(head)].position - from) * 0.2;
+        int32_t previous = last;
+        for (int k = 1; k <= 4; ++k) {
+            ContourClipRecord r;
+            r.position = from + step * static_cast<double>(k);
+            vertices.push_back(r);
+            const auto added = static_cast<int32_t>(vertices.size() - 1);
+            kept.push_back(BorderEdge{previous, added, 0, 0});
+            previous = added;
+        }
+        kept.push_back(BorderEdge{previous, head, 0, 0});
+        loop = std::move(kept);
+    }
+    Math::PointD centre;
+    for (const BorderEdge& edge : loop)
+        centre += vertices[static_cast<size_t>(edge.from)].position;
+    centre = centre * (1.0 / static_cast<double>(static_cast<float>(loop.size())));
+    return FillLoopByRings(faces, vertices, loop, centre, kAcross, kHeight, 4);
+}
+
+bool FillLoopByRings(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& loop,
+                     const Math::PointD& centre, const float* across, const float* height, int rings)
+{
+    ContourClipRecord middle;
+    middle.position = centre;
+    vertices.push_back(middle);
+    const auto z = static_cast<uint32_t>(vertices.size() - 1);
+    for (const BorderEdge& edge : loop) {
+        ContourClipRecord& v = vertices[static_cast<size_t>(edge.from)];
+        v.state = -1;
+        v.normal = centre - v.position;
+    }
+    for (int k = 0; k < rings; ++k) {
+        const double x = across[k];
+        const double h = height[k];
+        const auto copy = [&vertices, x, h](int32_t index) {
+            if (vertices[static_cast<size_t>(index)].state != -1)
+                return vertices[static_cast<size_t>(index)].state;
+            const ContourClipRecord& v = vertices[static_cast<size_t>(index)];
+            ContourClipRecord r;
+            r.position = Math::PointD(v.position.x + x * v.normal.x, v.position.y + x * v.normal.y,
+                                      v.position.z + h * v.normal.z);
+            r.normal = v.normal;
+            r.state = -1;
+            vertices.push_back(r);
+            const auto added = static_cast<int32_t>(vertices.size() - 1);
+            vertices[static_cast<size_t>(index)].state = added;
+            return added;
+        };
+        const size_t m = loop.size();
+        std::vector<BorderEdge> next;
+        size_t j = 0;
+        for (; j + 1 < m; j += 2) {
+            const int32_t a = loop[j].from, b = loop[j].to, c = loop[j + 1].to;
+            const int32_t a2 = copy(a);
+            const int32_t c2 = copy(c);
+            AppendFillFace(faces, static_cast<uint32_t>(a), static_cast<uint32_t>(b), static_cast<uint32_t>(a2));
+            AppendFillFace(faces, static_cast<uint32_t>(b), static_cast<uint32_t>(c2), static_cast<uint32_t>(a2));
+            AppendFillFace(faces, static_cast<uint32_t>(b), static_cast<uint32_t>(c), static_cast<uint32_t>(c2));
+            next.push_back(BorderEdge{a2, c2, 0, 0});
+        }
+        if (j < m) {
+            const int32_t a = loop[j].from, b = loop[j].to;
+            const int32_t a2 = copy(a);
+            const int32_t b2 = copy(b);
+            AppendFillFace(faces, static_cast<uint32_t>(a), static_cast<uint32_t>(b), static_cast<uint32_t>(b2));
+            AppendFillFace(faces, static_cast<uint32_t>(b2), static_cast<uint32_t>(a2), static_cast<uint32_t>(a));
+            next.push_back(BorderEdge{a2, b2, 0, 0});
+        }
+        loop = std::move(next);
+    }
+    for (const BorderEdge& edge : loop)
+        AppendFillFace(faces, static_cast<uint32_t>(edge.from), static_cast<uint32_t>(edge.to), z);
+    return true;
+}
+
+// ---- Edge collapse ----
+
+namespace {
+
+bool Holds(const ContourFace& f, uint32_t v)
+{
+    return f.corner0 == v || f.corner1 == v || f.corner2 == v;
+}
+
+// Both ends of the edge; for an edge of one vertex, that vertex twice.
+bool HoldsEdge(const ContourFace& f, uint32_t a, uint32_t b)
+{
+    if (a != b)
+        return Holds(f, a) && Holds(f, b);
+    return (f.corner0 == a) + (f.corner1 == a) + (f.corner2 == a) >= 2;
+}
+
+// The two corners after v in the face's winding.
+void CornersAfter(const ContourFace& f, uint32_t v, uint32_t& p, uint32_t& q)
+{
+    if (f.corner0 == v) {
+        p = f.corner1;
+        q = f.corner2;
+    } else if (f.corner1 == v) {
+        p = f.corner2;
+        q = f.corner0;
+    } else {
+        p = f.corner0;
+        q = f.corner1;
+    }
+}
+
+// The plane through the edge p q standing across the direction r.
+Math::PlaneD EdgeWall(const ContourVertices& vertices, uint32_t p, uint32_t q, const Math::PointD& r)
+{
+    const Math::PointD& pp = vertices[p].position;
+    const Math::PointD& pq = vertices[q].position;
+    Math::PlaneD first;
+    first.SetFromPoints(pp, pq, pp + r);
+    Math::PlaneD wall;
+    wall.SetFromPoints(pp, pq, pp + first.normal);
+    return wall;
+}
+
+int Sign(double v)
+{
+    return v < 0.0 ? -1 : (v > 0.0 ? 1 : 0);
+}
+
+bool SameCorners(const ContourFace& f, const ContourFace& g)
+{
+    uint32_t a[3] = {f.corner0, f.corner1, f.corner2};
+    uint32_t b[3] = {g.corner0, g.corner1, g.corner2};
+    std::sort(a, a + 3);
+    std::sort(b, b + 3);
+    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+}
+
+bool Listed(const Geometry::VertexConnections& entry, int32_t face)
+{
+    for (uint32_t i = 0; i < entry.count; ++i) {
+        if (entry.entries[i] == face)
+            return true;
+    }
+    return false;
+}
+
+// Tries the candidate edges of the face shortest first; true at the first
+// collapse.
+bool CollapseShortest(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, size_t face,
+                      double lengths[3])
+{
+    for (;;) {
+        int best = -1;
+        for (int e = 0; e < 3; ++e) {
+            if (lengths[e] < 10000.0 && (best < 0 || lengths[e] < lengths[best]))
+                best = e;
+        }
+        if (best < 0)
+            return false;
+        const ContourFace& f = faces[face];
+        const auto a = static_cast<int32_t>(f.Corner(best));
+        const auto b = static_cast<int32_t>(f.Corner((best + 1) % 3));
+        if (CollapseEdge(faces, vertices, table, a, b))
+            return true;
+        lengths[best] = 10000.0;
+    }
+}
+
+} // namespace
+
+bool CollapseEdgeTopology(ContourFaces& faces, ConnectionTable& table, int32_t a, int32_t b)
+{
+    const auto ua = static_cast<uint32_t>(a), ub = static_cast<uint32_t>(b);
+    const auto sweep = [&faces, ua, ub](Geometry::VertexConnections& entry) {
+        uint32_t kept = 0;
+        for (uint32_t i = 0; i < entry.count; ++i) {
+            ContourFace& f = faces[static_cast<size_t>(entry.entries[i])];
+            if (!f.marker)
+                continue;
+            if (HoldsEdge(f, ua, ub)) {
+                f.marker = false;
+                continue;
+            }
+            entry.entries[kept++] = entry.entries[i];
+        }
+        entry.count = kept;
+    };
+    Geometry::VertexConnections& ea = table[ua];
+    Geometry::VertexConnections& eb = table[ub];
+    sweep(ea);
+    sweep(eb);
+    for (uint32_t i = 0; i < eb.count; ++i) {
+        ContourFace& f = faces[static_cast<size_t>(eb.entries[i])];
+        if (!f.marker)
+            continue;
+        if (f.corner0 == ub)
+            f.corner0 = ua;
+        if (f.corner1 == ub)
+            f.corner1 = ua;
+        if (f.corner2 == ub)
+            f.corner2 = ua;
+    }
+    for (uint32_t i = 0; i < ea.count; ++i) {
+        ContourFace& f = faces[static_cast<size_t>(ea.entries[i])];
+        for (uint32_t j = 0; j < eb.count && f.marker; ++j) {
+            if (eb.entries[j] == ea.entries[i])
+                continue;
+            ContourFace& g = faces[static_cast<size_t>(eb.entries[j])];
+            if (g.marker && SameCorners(f, g)) {
+                f.marker = false;
+                g.marker = false;
+            }
+        }
+    }
+    if (ua != ub) {
+        for (uint32_t j = 0; j < eb.count; ++j) {
+            const int32_t g = eb.entries[j];
+            if (faces[static_cast<size_t>(g)].marker && !Listed(ea, g))
+                ea.AddConnection(g);
+        }
+    }
+    eb.count = 0;
+    for (uint32_t i = 0; i < ea.count; ++i)
+        faces[static_cast<size_t>(ea.entries[i])].part = 1;
+    return true;
+}
+
+bool CollapseEdge(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, int32_t a, int32_t b)
+{
+    const auto ua = static_cast<uint32_t>(a), ub = static_cast<uint32_t>(b);
+    const Math::PointD pa = vertices[ua].position;
+    const Math::PointD pb = vertices[ub].position;
+    const Math::PointD mid = (pa + pb) * 0.5;
+    Math::PointD r = pb - pa;
+    r.Normalize();
+    const Geometry::VertexConnections& ea = table[ua];
+    for (uint32_t i = 0; i < ea.count; ++i) {
+        const ContourFace& f = faces[static_cast<size_t>(ea.entries[i])];
+        if (!f.marker || HoldsEdge(f, ua, ub))
+            continue;
+        uint32_t p = 0, q = 0;
+        CornersAfter(f, ua, p, q);
+        const Math::PlaneD wall = EdgeWall(vertices, p, q, r);
+        if ((wall.Evaluate(pa) < 0.0) != (wall.Evaluate(mid) < 0.0))
+            return false;
+    }
+    const Math::PointD back = r * -1.0;
+    const Geometry::VertexConnections& eb = table[ub];
+    for (uint32_t i = 0; i < eb.count; ++i) {
+        const ContourFace& f = faces[static_cast<size_t>(eb.entries[i])];
+        if (!f.marker || HoldsEdge(f, ua, ub))
+            continue;
+        uint32_t p = 0, q = 0;
+        CornersAfter(f, ub, p, q);
+        const Math::PlaneD wall = EdgeWall(vertices, p, q, back);
+        if (Sign(wall.Evaluate(mid)) != Sign(wall.Evaluate(pb)))
+            return false;
+    }
+    CollapseEdgeTopology(faces, table, a, b);
+    vertices[ua].position = mid;
+    return true;
+}
+
+void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, float x, int passes)
+{
+    ConnectionTableScope scope(vertices.size());
+    BuildVertexFaces(faces, scope.table);
+    ConnectionTable& table = scope.table;
+    for (ContourFace& f : faces) {
+        f.label = 0;
+        f.marker = true;
+    }
+    for (const ContourFace& f : faces) {
+        if ((f.flags & 1) != 0)
+            continue;
+        for (int c = 0; c < 3; ++c) {
+            const Geometry::VertexConnections& entry = table[f.Corner(c)];
+            for (uint32_t i = 0; i < entry.count; ++i)
+                faces[static_cast<size_t>(entry.entries[i])].label = 1;
+        }
+    }
+    const auto open = [&faces](size_t j) {
+        const ContourFace& f = faces[j];
+        return f.marker && f.part == 0 && f.label != 1 && (f.flags & 1) != 0;
+    };
+    const auto position = [&vertices](uint32_t v) -> const Math::PointD& { return vertices[v].position; };
+    for (int pass = 0; pass < std::max(passes, 1); ++pass) {
+        for (ContourFace& f : faces)
+            f.part = 0;
+        for (size_t j = 0; j < faces.size(); ++j) {
+            if (!open(j))
+                continue;
+            const ContourFace& f = faces[j];
+            double lengths[3];
+            for (int e = 0; e < 3; ++e) {
+                const double l = (position(f.Corner(e)) - position(f.Corner((e + 1) % 3))).Length();
+                lengths[e] = l < x ? l : 10000.0;
+            }
+            CollapseShortest(faces, vertices, table, j, lengths);
+        }
+        for (size_t j = 0; j < faces.size(); ++j) {
+            if (!open(j))
+                continue;
+            const ContourFace& f = faces[j];
+            Math::PointD u = position(f.corner0) - position(f.corner1);
+            Math::PointD w = position(f.corner2) - position(f.corner1);
+            u.Normalize();
+            w.Normalize();
+            if (std::fabs(u.Dot(w)) < 0.99619)
+                continue;
+            double lengths[3];
+            for (int e = 0; e < 3; ++e)
+                lengths[e] = (position(f.Corner(e)) - position(f.Corner((e + 1) % 3))).Length();
+            CollapseShortest(faces, vertices, table, j, lengths);
+        }
+    }
+    for (ContourFace& f : faces) {
+        f.label = 0;
+        f.marker = !f.marker;
+    }
+}
+
+// ---- Smoothing ----
+
+void BuildVertexNeighbours(const ContourFaces& faces, ConnectionTable& table)
+{
+    const size_t n = table.size();
+    for (Geometry::VertexConnections& entry : table)
+        entry.count = 0;
+    for (const ContourFace& f : faces) {
+        for (int c = 0; c < 3; ++c) {
+            if (f.Corner(c) < n)
+                table[f.Corner(c)].count += 2;
+        }
+    }
+    for (Geometry::VertexConnections& entry : table) {
+        entry.MemoryAlloc();
+        entry.count = 0;
+    }
+    const auto add = [&table, n](uint32_t at, uint32_t other) {
+        if (at >= n || other >= n)
+            return;
+        Geometry::VertexConnections& entry = table[at];
+        if (entry.entries == nullptr || Listed(entry, static_cast<int32_t>(other)) || entry.count >= entry.capacity)
+            return;
+        entry.entries[entry.count++] = static_cast<int32_t>(other);
+    };
+    for (const ContourFace& f : faces) {
+        add(f.corner0, f.corner1);
+        add(f.corner0, f.corner2);
+        add(f.corner1, f.corner0);
+        add(f.corner1, f.corner2);
+        add(f.corner2, f.corner1);
+        add(f.corner2, f.corner0);
+    }
+}
+
+void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t first, uint32_t levels, float cx,
+                        float cy, float cz, int iterations)
+{
+    ConnectionTableScope scope(vertices.size());
+    BuildVertexNeighbours(faces, scope.table);
+    const ConnectionTable& table = scope.table;
+    const auto count = static_cast<int32_t>(std::max(levels, 1u));
+    const int32_t step = 100 / count;
+    const auto setCorners = [&vertices](const ContourFace& f, int32_t state) {
+        for (int c = 0; c < 3; ++c)
+            vertices[f.Corner(c)].state = state;
+    };
+    // States left by the fills and cuts could read as the surface mark.
+    for (ContourClipRecord& v : vertices)
+        v.state = 0;
+    for (ContourFace& f : faces)
+        f.label = 0;
+    for (const ContourFace& f : faces) {
+        if ((f.flags & 1) == 0)
+            setCorners(f, 1);
+    }
+    for (ContourFace& f : faces) {
+        for (int c = 0; c < 3; ++c) {
+            if (vertices[f.Corner(c)].state == 1)
+                f.label = 1;
+        }
+    }
+    for (ContourClipRecord& v : vertices) {
+        v.state = 0;
+        v.mark = 0;
+    }
+    for (size_t j = first; j < faces.size(); ++j) {
+        if (!faces[j].marker && faces[j].label != 1)
+            setCorners(faces[j], 100);
+    }
+    std::vector<int32_t> sources;
+    for (int32_t i = 0; i + 1 < count; ++i) {
+        const int32_t level = 100 - i * step;
+        sources.push_back(level);
+        for (size_t v = 0; v < vertices.size(); ++v) {
+            if (vertices[v].state != level)
+                continue;
+            const Geometry::VertexConnections& entry = table[v];
+            for (uint32_t k = 0; k < entry.count; ++k) {
+                ContourClipRecord& other = vertices[static_cast<size_t>(entry.entries[k])];
+                if (other.state == 0)
+                    other.state = 100 - (i + 1) * step;
+            }
+        }
+    }
+    const auto fix = [&faces, &setCorners]() {
+        for (const ContourFace& f : faces) {
+            if (f.label == 1 || (f.flags & 1) == 0)
+                setCorners(f, 0);
+        }
+    };
+    fix();
+    for (const int32_t level : sources) {
+        for (const ContourFace& f : faces) {
+            if ((f.flags & 1) == 0 || f.marker || f.label == 1)
+                continue;
+            for (int c = 0; c < 3; ++c) {
+                const ContourClipRecord& v = vertices[f.Corner(c)];
+                if (v.state != level || v.mark != 0)
+                    continue;
+                for (int o = 1; o <= 2; ++o) {
+                    ContourClipRecord& other = vertices[f.Corner((c + o) % 3)];
+                    other.state = level;
+                    other.mark = 1;
+                }
+                break;
+            }
+        }
+    }
+    for (int it = 0; it < iterations; ++it) {
+        fix();
+        for (size_t v = 0; v < vertices.size(); ++v) {
+            ContourClipRecord& r = vertices[v];
+            const Geometry::VertexConnections& entry = table[v];
+            if (r.state == 0 || entry.count == 0)
+                continue;
+            const double w = static_cast<float>(r.state) / 100.0f;
+            Math::PointD mean;
+            for (uint32_t k = 0; k < entry.count; ++k)
+                mean += vertices[static_cast<size_t>(entry.entries[k])].position;
+            mean = mean * (1.0 / entry.count);
+            const auto clamp = [](double value, double centre, double limit) {
+                return std::min(centre + limit, std::max(centre - limit, value));
+            };
+            r.position = Math::PointD(clamp(mean.x, r.position.x, w * cx), clamp(mean.y, r.position.y, w * cy),
+                                      clamp(mean.z, r.position.z, w * cz));
+        }
+    }
+    for (ContourFace& f : faces)
+        f.label = 0;
+}
+
+} // namespace Contours
+} // namespace Vreo

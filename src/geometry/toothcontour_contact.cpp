@@ -1,0 +1,202 @@
+// Where two neighbouring teeth touch: the contact stretch of the contours,
+// the gum opened across it and the edge that bridges the joined holes.
+#include "brackets/bracket.h"
+#include "contours/contourmesh.h"
+#include "contours/toothcontour.h"
+#include "geometry/geometry.h"
+#include "math/planed.h"
+
+#include <memory>
+
+namespace Vreo {
+namespace Contours {
+
+namespace {
+
+constexpr double kContactDistance = 2.0;
+constexpr double kGapReach = 0.4;
+
+} // namespace
+
+void ToothContour::SpotContactZone()
+{
+    // A run never keeps the contact of an earlier one.
+    contactFound = false;
+    contactNearest = Math::PointD();
+    contactStart = Math::PointD();
+    contactEnd = Math::PointD();
+    if (points.empty() || leftNeighbour == -1 || owner == nullptr)
+        return;
+    const ToothContour* neighbour = owner->GetContourOfTooth(leftNeighbour);
+    if (neighbour == nullptr)
+        return;
+    const PointList& other = neighbour->points;
+    const size_t n = points.size();
+    float best = 1000.0f;
+    size_t t = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Math::PointD p(points[i].point);
+        for (const Math::GeometryObjectPoint& q : other) {
+            const double d = (p - Math::PointD(q.point)).Length();
+            if (d < best) {
+                best = static_cast<float>(d);
+                t = i;
+                contactNearest = p;
+            }
+        }
+    }
+    if (n < 2)
+        return;
+    bool start = false, end = false;
+    for (size_t k = 0; k < n / 2; ++k) {
+        const Math::PointD p(points[(t + k) % n].point);
+        for (const Math::GeometryObjectPoint& q : other) {
+            if ((p - Math::PointD(q.point)).Length() < kContactDistance) {
+                contactStart = (p + Math::PointD(q.point)) * 0.5;
+                start = true;
+            }
+        }
+    }
+    for (size_t k = 0; k < n / 2; ++k) {
+        const Math::PointD p(points[(t + n - k) % n].point);
+        for (const Math::GeometryObjectPoint& q : other) {
+            if ((p - Math::PointD(q.point)).Length() < kContactDistance) {
+                contactEnd = (p + Math::PointD(q.point)) * 0.5;
+                end = true;
+            }
+        }
+    }
+    contactFound = start && end;
+}
+
+void ToothContour::OpenContactGap(ContourFaces& faces, ContourVertices& vertices, const std::vector<int32_t>& list,
+                                  int32_t tooth)
+{
+    if (points.empty() || !contactFound || owner == nullptr)
+        return;
+    const Brackets::Bracket* bracket = owner->GetToothBracket(tooth);
+    if (bracket == nullptr)
+        return;
+    const Math::PointD axis(bracket->settings.GetAxisDirection());
+    const Math::PointD a = contactStart, b = contactEnd;
+    Math::PlaneD across;
+    across.SetFromPoints(a, a + axis, b);
+    const Math::PointD n = across.normal;
+    Math::PlaneD pa, pb;
+    pa.SetFromPoints(a, a + n, a + axis);
+    pb.SetFromPoints(b, b + n, b + axis);
+    Math::PointD u = a - b;
+    u.Normalize();
+    u = u * kGapReach;
+    pa.Set(a + u, pa.normal);
+    pb.Set(b - u, pb.normal);
+    for (const int32_t index : list) {
+        ContourFace& f = faces[static_cast<size_t>(index)];
+        if (f.label != 0 || f.marker)
+            continue;
+        const Math::PointD& c0 = vertices[f.corner0].position;
+        const Math::PointD& c1 = vertices[f.corner1].position;
+        const Math::PointD& c2 = vertices[f.corner2].position;
+        const Math::PointD q = ((c0 + c1) * 0.5 + c2) * 0.5;
+        const bool between =
+            pb.IsOnPositiveSide(q, kContourSideTolerance) != pa.IsOnPositiveSide(q, kContourSideTolerance);
+        if (between && ((a - q).Length() < kContactDistance || (b - q).Length() < kContactDistance))
+            f.marker = true;
+    }
+}
+
+void ToothContour::SetContactEdge(const ContourFaces& faces, ContourVertices& vertices,
+                                  const std::vector<int32_t>& list)
+{
+    contactEdge.reset();
+    if (!contactFound)
+        return;
+    for (const int32_t index : list) {
+        const ContourFace& f = faces[static_cast<size_t>(index)];
+        for (int c = 0; c < 3; ++c)
+            vertices[f.Corner(c)].state = 0;
+    }
+    contactEdge = std::make_unique<BorderEdge>();
+    double bestStart = 100.0, bestEnd = 100.0;
+    for (const int32_t index : list) {
+        const ContourFace& f = faces[static_cast<size_t>(index)];
+        for (int c = 0; c < 3; ++c) {
+            ContourClipRecord& v = vertices[f.Corner(c)];
+            if (v.state != 0)
+                continue;
+            const double toStart = (v.position - contactStart).Length();
+            if (toStart < bestStart) {
+                contactEdge->from = static_cast<int32_t>(f.Corner(c));
+                bestStart = toStart;
+                v.state = 1;
+            }
+            const double toEnd = (v.position - contactEnd).Length();
+            if (toEnd < bestEnd) {
+                contactEdge->to = static_cast<int32_t>(f.Corner(c));
+                bestEnd = toEnd;
+                v.state = 1;
+            }
+        }
+    }
+}
+
+bool ToothContour::FindContactBorder(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& out,
+                                     int32_t vertex)
+{
+    out = CollectBorderEdges(faces, vertices);
+    int32_t group = 1;
+    for (size_t e = 0; e < out.size(); ++e) {
+        if (out[e].label != 0)
+            continue;
+        LabelConnectedEdges(out, out[e].from, group);
+        LabelConnectedEdges(out, out[e].to, group);
+        ++group;
+    }
+    size_t touching = out.size();
+    for (size_t e = 0; e < out.size(); ++e) {
+        if (out[e].from == vertex || out[e].to == vertex) {
+            touching = e;
+            break;
+        }
+    }
+    if (touching == out.size()) {
+        out.clear();
+        return false;
+    }
+    const int32_t label = out[touching].label;
+    std::vector<BorderEdge> rest;
+    for (const BorderEdge& edge : out) {
+        if (edge.label == label) {
+            rest.push_back(edge);
+            rest.back().label = 0;
+        }
+    }
+    std::vector<BorderEdge> chain{rest.front()};
+    rest.front().label = 1;
+    for (bool added = true; added;) {
+        added = false;
+        for (BorderEdge& edge : rest) {
+            if (edge.label == 0 && edge.from == chain.back().to) {
+                edge.label = 1;
+                chain.push_back(edge);
+                added = true;
+                break;
+            }
+        }
+    }
+    out = std::move(chain);
+    return true;
+}
+
+void ToothContour::CloseContactGap(ContourFaces& faces, ContourVertices& vertices)
+{
+    if (contactEdge == nullptr)
+        return;
+    const int32_t s = contactEdge->from, e = contactEdge->to;
+    std::vector<BorderEdge> loop;
+    if (FindContactBorder(faces, vertices, loop, s))
+        CloseBorderLoop(faces, vertices, loop, s, e);
+}
+
+} // namespace Contours
+} // namespace Vreo

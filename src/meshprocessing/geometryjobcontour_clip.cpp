@@ -1,0 +1,338 @@
+// The contour job's jaw clipping: the teeth cut out of each jaw model along
+// their contours, the jaw's holes filled, the jaw models replaced by the jaw
+// objects and the tooth objects.
+#include "meshprocessing/geometryjobcontour.h"
+
+#include "applicationsettings/settings.h"
+#include "brackets/bracket.h"
+#include "contours/contourmesh.h"
+#include "contours/toothcontour.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/historycommandgeometryobject.h"
+#include "geometry/meshfaceentry.h"
+#include "geometry/meshvertexentryd.h"
+#include "history/historyset.h"
+#include "measurements/customplane.h"
+#include "measurements/guideline.h"
+#include "measurements/macroprogram.h"
+#include "measurements/macroprogramitem.h"
+#include "measurements/macroprograms.h"
+#include "measurements/measurement.h"
+#include "utils/log.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Vreo {
+namespace Geometry {
+
+using History::Geometry::HistoryCommandGeometryObject;
+
+namespace {
+
+constexpr uint32_t kSmallPieceLimit = 5000;
+constexpr float kCollapseLength = 0.15f;
+constexpr int kCollapsePasses = 5;
+constexpr uint32_t kSmoothLevels = 6;
+constexpr float kSmoothLimit = 5.0f;
+constexpr int kSmoothFillIterations = 8;
+
+int32_t ToothFdi(int32_t tooth)
+{
+    return 11 + (tooth / 8) * 10 + tooth % 8;
+}
+
+} // namespace
+
+int32_t GeometryJobContour::ToothTypeCode(int32_t tooth)
+{
+    const int32_t code = ToothFdi(tooth) << 8;
+    return tooth >= 16 ? GeometryObjectTypes::MandibleFirstCode() + code : code;
+}
+
+GeometryObject* GeometryJobContour::ObjectFromWorkingMesh(const Contours::ContourFaces& faces,
+                                                          const Contours::ContourVertices& vertices, int32_t part,
+                                                          const GeometryObjectState& state, Geometry* owner)
+{
+    std::vector<MeshFaceEntry> entries(faces.size());
+    for (size_t j = 0; j < faces.size(); ++j) {
+        const Contours::ContourFace& f = faces[j];
+        MeshFaceEntry& e = entries[j];
+        e.face.vertices[0] = f.corner0;
+        e.face.vertices[1] = f.corner1;
+        e.face.vertices[2] = f.corner2;
+        e.face.normal = f.normal;
+        e.face.flags = static_cast<uint8_t>(f.flags);
+        e.key = f.part;
+    }
+    std::vector<MeshVertexEntryD> points;
+    points.reserve(vertices.size());
+    for (const Contours::ContourClipRecord& v : vertices)
+        points.emplace_back(v.position.x, v.position.y, v.position.z);
+    return GeometryObject::CreateFromMeshPart(entries, points, part, state, {}, owner);
+}
+
+bool GeometryJobContour::TakesPart(int32_t tooth) const
+{
+    const Contours::ToothContour* contour = owner->GetContourOfTooth(tooth);
+    return contour != nullptr && !contour->points.empty() && owner->GetToothBracket(tooth) != nullptr;
+}
+
+bool GeometryJobContour::ClipTeethByTeethContour(History::HistorySet* set)
+{
+    if (set == nullptr)
+        return true;
+    GeometryObject* upperJaw = nullptr;
+    GeometryObject* lowerJaw = nullptr;
+    std::vector<GeometryObject*> upperTeeth;
+    std::vector<GeometryObject*> lowerTeeth;
+    bool done = ClipUpperJawByTeethContour(set, &upperJaw, upperTeeth);
+    if (done)
+        done = ClipLowerJawByTeethContour(set, &lowerJaw, lowerTeeth);
+    if (!done) {
+        for (GeometryObject* object : {upperJaw, lowerJaw})
+            delete object;
+        for (GeometryObject* object : upperTeeth)
+            delete object;
+        for (GeometryObject* object : lowerTeeth)
+            delete object;
+        return false;
+    }
+
+    std::vector<GeometryObject*>& objects = owner->objects;
+    for (size_t i = 0; i < objects.size();) {
+        GeometryObject* object = objects[i];
+        const int32_t code = object != nullptr ? object->GetTypeCode() : -1;
+        const bool replaced = object != nullptr && ((upperJaw != nullptr && GeometryObjectTypes::IsMaxillaModel(code)) ||
+                                                    (lowerJaw != nullptr && GeometryObjectTypes::IsMandibleModel(code)));
+        if (!replaced) {
+            ++i;
+            continue;
+        }
+        objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+        set->Add(new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::kOutOfDocument, owner, object,
+                                                  nullptr));
+        object->ClearObservers();
+    }
+    int32_t lowerType = GeometryObjectTypes::MandibleFirstCode();
+    int32_t upperType = 0;
+    const auto add = [this, set, &objects](GeometryObject* object) {
+        objects.push_back(object);
+        set->Add(new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::kInDocument, owner, object,
+                                                  nullptr));
+    };
+    if (upperJaw != nullptr) {
+        add(upperJaw);
+        upperType = upperJaw->GetTypeCode();
+    }
+    if (lowerJaw != nullptr) {
+        add(lowerJaw);
+        lowerType = lowerJaw->GetTypeCode();
+    }
+    for (GeometryObject* object : upperTeeth)
+        add(object);
+    for (GeometryObject* object : lowerTeeth)
+        add(object);
+    RetargetMeasurements(lowerType, upperType, set);
+    owner->SetSegmentationState(4, set);
+    owner->SortGeometryObjects();
+    return true;
+}
+
+bool GeometryJobContour::ClipUpperJawByTeethContour(History::HistorySet* set, GeometryObject** jaw,
+                                                    std::vector<GeometryObject*>& teeth)
+{
+    return ClipJawByTeethContour(set, false, jaw, teeth);
+}
+
+bool GeometryJobContour::ClipLowerJawByTeethContour(History::HistorySet* set, GeometryObject** jaw,
+                                                    std::vector<GeometryObject*>& teeth)
+{
+    return ClipJawByTeethContour(set, true, jaw, teeth);
+}
+
+bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lower, GeometryObject** jaw,
+                                               std::vector<GeometryObject*>& teeth)
+{
+    *jaw = nullptr;
+    const int32_t first = lower ? 16 : 0;
+    const auto isModel = [lower](int32_t code) {
+        return lower ? GeometryObjectTypes::IsMandibleModel(code) : GeometryObjectTypes::IsMaxillaModel(code);
+    };
+    Contours::ContourFaces faces;
+    Contours::ContourVertices vertices;
+    GeometryObjectState jawState;
+    bool stateTaken = false;
+    for (const GeometryObject* object : owner->objects) {
+        if (object == nullptr || !isModel(object->GetTypeCode()))
+            continue;
+        Contours::AppendObjectToWorkingMesh(*object, faces, vertices);
+        if (!stateTaken) {
+            jawState = object->GetState();
+            stateTaken = true;
+        }
+    }
+    for (Contours::ContourFace& f : faces)
+        f.marker = false;
+    Step();
+
+    std::vector<int32_t> candidates;
+    for (int32_t t = first; t < first + 16; ++t) {
+        Step();
+        Step();
+        if (!TakesPart(t))
+            continue;
+        Contours::ToothContour* contour = owner->GetContourOfTooth(t);
+        const Brackets::Bracket* bracket = owner->GetToothBracket(t);
+        contour->SetupNeighbours(t);
+        contour->OrientContour(t, set);
+        contour->UpdatePointFaces(faces, vertices, set);
+        contour->GatherRegionFaces(faces, vertices, candidates, bracket);
+        const char* failure = lower ? "GeometryJobContour::ClipLowerJawByTeethContour failed for %ls "
+                                    : "GeometryJobContour::ClipUpperJawByTeethContour failed for %ls ";
+        bool cut = contour->ClipToothByToothContour(faces, vertices, candidates);
+        if (cut) {
+            Contours::RemoveMarkedFaces(faces);
+            if (!contour->FindClipedTeeth(faces, vertices, t + 11)) {
+                failure = "GeometryJobContour::FindClipedTeeth failed for %ls ";
+                cut = false;
+            }
+        }
+        if (!cut) {
+            Log(failure, contour->name.c_str());
+            m_failedTeeth.push_back(contour->name);
+            m_failedToothIndices.push_back(t);
+            return false;
+        }
+        GeometryObjectState toothState = jawState;
+        toothState.name = contour->name;
+        if (bracket->HasAllReferencePoints()) {
+            toothState.GetCurrentRotationCentre() = bracket->settings.GetReferenceCenter();
+        } else {
+            Math::PointD sum;
+            for (const Math::GeometryObjectPoint& p : contour->points)
+                sum += Math::PointD(p.point);
+            toothState.GetCurrentRotationCentre() =
+                Math::Point(sum * (1.0 / static_cast<double>(static_cast<float>(contour->points.size()))));
+        }
+        GeometryObject* tooth = ObjectFromWorkingMesh(faces, vertices, t + 11, toothState, owner);
+        if (tooth != nullptr) {
+            tooth->SetTypeCode(ToothTypeCode(t));
+            tooth->AddObserver(owner);
+            teeth.push_back(tooth);
+        }
+    }
+    Contours::RemoveLabelledFaces(faces);
+    for (Contours::ContourFace& f : faces)
+        f.marker = false;
+
+    // The gum opened between touching crowns, the small pieces dropped, the
+    // contact edges placed.
+    for (int32_t t = first; t < first + 16; ++t) {
+        Step();
+        if (!TakesPart(t))
+            continue;
+        Contours::ToothContour* contour = owner->GetContourOfTooth(t);
+        contour->GatherRegionFaces(faces, vertices, candidates, owner->GetToothBracket(t));
+        contour->SpotContactZone();
+        contour->OpenContactGap(faces, vertices, candidates, t);
+        Contours::RemoveMarkedFaces(faces);
+    }
+    Contours::RemoveSmallPieces(faces, vertices, kSmallPieceLimit);
+    Step();
+    for (int32_t t = first; t < first + 16; ++t) {
+        if (!TakesPart(t))
+            continue;
+        Contours::ToothContour* contour = owner->GetContourOfTooth(t);
+        contour->GatherRegionFaces(faces, vertices, candidates, owner->GetToothBracket(t));
+        contour->SetContactEdge(faces, vertices, candidates);
+    }
+    Step();
+    const auto firstFill = static_cast<uint32_t>(faces.size());
+    // From one end of the arch to the other: lower 23 down to 16, then 24 up
+    // to 31; upper 15 down to 8, then 0 up to 7.
+    std::vector<int32_t> order;
+    const int32_t down = lower ? first + 7 : first + 15;
+    const int32_t up = lower ? first + 8 : first;
+    for (int32_t t = down; t > down - 8; --t)
+        order.push_back(t);
+    for (int32_t t = up; t < up + 8; ++t)
+        order.push_back(t);
+    for (const int32_t t : order) {
+        Step();
+        Contours::ToothContour* contour = owner->GetContourOfTooth(t);
+        if (contour != nullptr && contour->contactEdge != nullptr)
+            contour->CloseContactGap(faces, vertices);
+    }
+
+    Contours::FillJawHoles(faces, vertices);
+    Contours::CollapseShortFillEdges(faces, vertices, kCollapseLength, kCollapsePasses);
+    Contours::SmoothFillVertices(faces, vertices, firstFill, kSmoothLevels, kSmoothLimit, kSmoothLimit, kSmoothLimit,
+                                 kSmoothFillIterations);
+    Contours::RemoveMarkedFaces(faces);
+    Step();
+    for (Contours::ContourFace& f : faces)
+        f.part = f.label != 0 ? 1 : 0;
+    if (!faces.empty()) {
+        GeometryObject* made = ObjectFromWorkingMesh(faces, vertices, 0, jawState, owner);
+        if (made == nullptr)
+            return false;
+        made->SetTypeCode(lower ? 0x10700 : 0x700);
+        made->AddObserver(owner);
+        made->GetState().color = ApplicationSettings::Settings::GetInstance()->GetColor(29);
+        *jaw = made;
+    }
+    Step();
+    return true;
+}
+
+void GeometryJobContour::RetargetMeasurements(int32_t lowerType, int32_t upperType, History::HistorySet* set)
+{
+    std::set<int32_t> done;
+    // A tooth's own measurements follow the tooth object; the index comes
+    // from its type code, so a tooth without contour binds no other tooth's.
+    for (const GeometryObject* object : owner->objects) {
+        if (object == nullptr)
+            continue;
+        const int32_t code = object->GetTypeCode();
+        const int32_t tooth = Geometry::ToothIndexOfTypeCode(code);
+        if (!GeometryObjectTypes::IsTooth(code) || tooth < 0 || tooth > 31)
+            continue;
+        for (const int32_t key : {tooth, tooth + 76}) {
+            const auto found = owner->toothMeasurements.find(key);
+            if (found == owner->toothMeasurements.end() || found->second == nullptr || done.count(key) != 0)
+                continue;
+            found->second->RebindJawObjects(code, code, set);
+            done.insert(key);
+        }
+    }
+    for (const auto& entry : owner->toothMeasurements) {
+        if (entry.second != nullptr && done.count(entry.first) == 0)
+            entry.second->RebindJawObjects(lowerType, upperType, set);
+    }
+    for (Measurements::Measurement* measurement : owner->measurements) {
+        if (measurement != nullptr)
+            measurement->RebindJawObjects(lowerType, upperType, set);
+    }
+    for (Measurements::CustomPlane* plane : owner->customPlanes) {
+        if (plane != nullptr)
+            plane->RebindJawObjects(lowerType, upperType, set);
+    }
+    for (Measurements::GuideLine* line : owner->guideLines) {
+        if (line != nullptr)
+            line->RebindJawObjects(lowerType, upperType, set);
+    }
+    if (owner->macroPrograms != nullptr) {
+        for (const auto& program : owner->macroPrograms->programs) {
+            for (const auto& item : program->items) {
+                if (item != nullptr && item->GetMeasurement() != nullptr)
+                    item->GetMeasurement()->RebindJawObjects(lowerType, upperType, set);
+            }
+        }
+    }
+}
+
+} // namespace Geometry
+} // namespace Vreo

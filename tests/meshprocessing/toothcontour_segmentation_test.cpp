@@ -1,0 +1,1162 @@
+// Teeth segmentation: the jaw's holes filled, the root cone and its band to
+// the crown, and the whole run on the sample arches (the teeth cut out, the
+// jaw closed, every tooth closed with its cone, one undo step each).
+#include "app/samplestudy.h"
+#include "applicationsettings/settings.h"
+#include "brackets/bracket.h"
+#include "contours/contourmesh.h"
+#include "contours/toothcontour.h"
+#include "geometry/documentfixtures.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "measurements/pointtopointmeasurement.h"
+#include "meshprocessing/geometryjobcontour.h"
+#include "support/logcapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Vreo::Contours::BorderEdge;
+using Vreo::Contours::ContourClipRecord;
+using Vreo::Contours::ContourFace;
+using Vreo::Contours::ContourFaces;
+using Vreo::Contours::ContourVertices;
+using Vreo::Contours::ToothContour;
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryJobContour;
+using Vreo::Geometry::GeometryObject;
+using Vreo::History::HistoryManager;
+using Vreo::History::HistorySet;
+using Vreo::Math::GeometryObjectPoint;
+using Vreo::Math::Point;
+using Vreo::Math::PointD;
+
+constexpr double kPi = 3.141592653589793;
+
+struct Mesh
+{
+    ContourFaces faces;
+    ContourVertices vertices;
+
+    uint32_t AddVertex(double x, double y, double z = 0.0)
+    {
+        ContourClipRecord r;
+        r.position = PointD(x, y, z);
+        vertices.push_back(r);
+        return static_cast<uint32_t>(vertices.size() - 1);
+    }
+    void AddFace(uint32_t a, uint32_t b, uint32_t c)
+    {
+        ContourFace f;
+        f.corner0 = a;
+        f.corner1 = b;
+        f.corner2 = c;
+        faces.push_back(f);
+    }
+};
+
+// Directed edge -> uses; faces with a repeated corner are left out.
+using DirectedUses = std::map<std::pair<uint32_t, uint32_t>, int>;
+
+template <typename Face> DirectedUses DirectedEdges(const std::vector<Face>& faces, uint32_t (*corner)(const Face&, int))
+{
+    DirectedUses uses;
+    for (const Face& f : faces) {
+        const uint32_t c[3] = {corner(f, 0), corner(f, 1), corner(f, 2)};
+        if (c[0] == c[1] || c[1] == c[2] || c[2] == c[0])
+            continue;
+        for (int k = 0; k < 3; ++k)
+            ++uses[{c[k], c[(k + 1) % 3]}];
+    }
+    return uses;
+}
+
+uint32_t ContourCorner(const ContourFace& f, int k)
+{
+    return f.Corner(k);
+}
+
+uint32_t ObjectCorner(const Vreo::Geometry::MeshFace& f, int k)
+{
+    return f.vertices[k];
+}
+
+// Closed and wound one way: every directed edge once, its reverse once.
+// Returns the number of edges that break it.
+size_t OpenEdges(const DirectedUses& uses)
+{
+    size_t open = 0;
+    for (const auto& use : uses) {
+        const auto back = uses.find({use.first.second, use.first.first});
+        if (use.second != 1 || back == uses.end() || back->second != 1)
+            ++open;
+    }
+    return open;
+}
+
+// Edges whose two directions are not used equally often (a border, or a
+// face wound against its neighbours).
+size_t UnbalancedEdges(const DirectedUses& uses)
+{
+    size_t unbalanced = 0;
+    for (const auto& use : uses) {
+        const auto back = uses.find({use.first.second, use.first.first});
+        if (back == uses.end() || back->second != use.second)
+            ++unbalanced;
+    }
+    return unbalanced;
+}
+
+DirectedUses ObjectEdges(const GeometryObject& object)
+{
+    std::vector<Vreo::Geometry::MeshFace> faces(object.faces.get(), object.faces.get() + object.faceCount);
+    return DirectedEdges(faces, ObjectCorner);
+}
+
+// Tooth 12 (index 1) with points (i, 0, 0), i = 0..9, beside tooth 11 at
+// height y with points (j, y, 0), j = 3..6.
+class ContactZoneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        own = new ToothContour(&document);
+        own->SetToothIndex(1);
+        for (int i = 0; i < 10; ++i)
+            own->points.push_back(At(i, 0.0));
+        left = new ToothContour(&document);
+        left->SetToothIndex(0);
+        document.toothContours[1] = own;
+        document.toothContours[0] = left;
+        own->leftNeighbour = 0;
+        GeometryObjectPoint e0, e1;
+        e1.point = Point(0, 0, 1);
+        document.brackets[1].settings.SetAxisEntries(e0, e1);
+    }
+    void TearDown() override
+    {
+        for (auto& entry : document.toothContours)
+            delete entry.second;
+        document.toothContours.clear();
+    }
+    static GeometryObjectPoint At(double x, double y)
+    {
+        GeometryObjectPoint p;
+        p.point = Point(float(x), float(y), 0.0f);
+        return p;
+    }
+    void PlaceLeft(double y)
+    {
+        left->points.clear();
+        for (int j = 3; j <= 6; ++j)
+            left->points.push_back(At(j, y));
+    }
+
+    Geometry document{nullptr};
+    ToothContour* own = nullptr;
+    ToothContour* left = nullptr;
+};
+
+TEST_F(ContactZoneTest, TheStretchCloserThanTwoGivesTheContactsEnds)
+{
+    struct Case
+    {
+        const char* what;
+        double y;       // of the neighbour's points
+        int ownPoints;  // 10, or 1
+        int neighbour;  // the left neighbour index
+        bool found;
+        PointD nearest, start, end;
+    };
+    const Case cases[] = {
+        // Forward from point 3 the last close pair is (p7, q6), backward (p2, q3).
+        {"1.5 apart", 1.5, 10, 0, true, PointD(3, 0, 0), PointD(6.5, 0.75, 0), PointD(2.5, 0.75, 0)},
+        // Never closer than 2: no contact, and none kept from before.
+        {"3 apart", 3.0, 10, 0, false, PointD(3, 0, 0), PointD(), PointD()},
+        {"one point", 1.5, 1, 0, false, PointD(0, 0, 0), PointD(), PointD()},
+        {"no left neighbour", 1.5, 10, -1, false, PointD(), PointD(), PointD()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlaceLeft(c.y);
+        own->points.resize(static_cast<size_t>(c.ownPoints));
+        own->leftNeighbour = c.neighbour;
+        // An earlier run's contact.
+        own->contactStart = PointD(9, 9, 9);
+        own->contactEnd = PointD(8, 8, 8);
+        own->contactFound = true;
+        own->SpotContactZone();
+        EXPECT_EQ(own->contactFound, c.found);
+        EXPECT_LT((own->contactNearest - c.nearest).Length(), 1e-6);
+        EXPECT_LT((own->contactStart - c.start).Length(), 1e-6);
+        EXPECT_LT((own->contactEnd - c.end).Length(), 1e-6);
+        // A contact edge only where a contact was found.
+        Mesh mesh;
+        mesh.AddVertex(6.4, 0.7);
+        mesh.AddVertex(2.6, 0.7);
+        mesh.AddVertex(4.5, 3.0);
+        mesh.AddFace(0, 1, 2);
+        own->contactEdge.reset(new BorderEdge{2, 2, 0, 0});
+        own->SetContactEdge(mesh.faces, mesh.vertices, {0});
+        ASSERT_EQ(own->contactEdge != nullptr, c.found);
+        if (c.found) {
+            EXPECT_EQ(own->contactEdge->from, 0);
+            EXPECT_EQ(own->contactEdge->to, 1);
+        }
+        own->points.clear();
+        for (int i = 0; i < 10; ++i)
+            own->points.push_back(At(i, 0.0));
+    }
+}
+
+TEST_F(ContactZoneTest, TheGumIsOpenedBetweenThePlanesNearTheEnds)
+{
+    PlaceLeft(1.5);
+    own->SpotContactZone();
+    ASSERT_TRUE(own->contactFound);
+    // A = (6.5, 0.75), B = (2.5, 0.75): the slab runs from x = 2.1 to 6.9.
+    struct Case
+    {
+        const char* what;
+        PointD q;
+        uint8_t label;
+        bool marked;
+    };
+    const Case cases[] = {{"1.9 from A, 0.5 beyond its plane", PointD(7.4, 0.75 + 1.6733, 0), 0, false},
+                          {"1.7 from A inside the slab", PointD(6.4, 0.75 + 1.6733, 0), 0, true},
+                          {"near B inside", PointD(2.3, 0.5, 0), 0, true},
+                          {"inside but 2.5 from both", PointD(4.5, 3.0, 0), 0, false},
+                          {"a crown face", PointD(6.4, 0.75, 0), 27, false}};
+    Mesh mesh;
+    std::vector<int32_t> list;
+    for (const Case& c : cases) {
+        const uint32_t a = mesh.AddVertex(c.q.x + 0.1, c.q.y), b = mesh.AddVertex(c.q.x - 0.1, c.q.y),
+                       d = mesh.AddVertex(c.q.x, c.q.y);
+        mesh.AddFace(a, b, d);
+        mesh.faces.back().label = c.label;
+        list.push_back(static_cast<int32_t>(mesh.faces.size() - 1));
+    }
+    own->OpenContactGap(mesh.faces, mesh.vertices, list, 1);
+    for (size_t k = 0; k < std::size(cases); ++k)
+        EXPECT_EQ(mesh.faces[k].marker, cases[k].marked) << cases[k].what;
+    // Without a bracket of the tooth nothing is opened.
+    for (ContourFace& f : mesh.faces)
+        f.marker = false;
+    own->OpenContactGap(mesh.faces, mesh.vertices, list, 5);
+    for (const ContourFace& f : mesh.faces)
+        EXPECT_FALSE(f.marker);
+}
+
+// A loop of n edges round a circle of radius 5.
+Mesh Ring(uint32_t n, std::vector<BorderEdge>& loop)
+{
+    Mesh mesh;
+    for (uint32_t i = 0; i < n; ++i) {
+        const double a = 2.0 * kPi * i / n;
+        mesh.AddVertex(5.0 * std::cos(a), 5.0 * std::sin(a), 0.0);
+    }
+    for (uint32_t i = 0; i < n; ++i)
+        loop.push_back(BorderEdge{static_cast<int32_t>(i), static_cast<int32_t>((i + 1) % n), 0, 0});
+    return mesh;
+}
+
+TEST(JawHoleFillingTest, RingsHalveTheLoopAndTheFanClosesIt)
+{
+    const float across[4] = {0.1f, 0.3f, 0.3f, 0.2f};
+    const float height[4] = {0.0f, 0.6f, 0.25f, 0.1f};
+    struct Case
+    {
+        uint32_t edges;
+        size_t faces;
+        size_t vertices;
+    };
+    // 32: 48 + 24 + 12 + 6 faces in the rings and 2 in the fan, 16 + 8 + 4 + 2
+    // copies and the centre; 5: 8 + 5 + 3 + 2 + 1 faces, 3 + 2 + 1 + 1 copies.
+    for (const Case& c : {Case{32, 92, 31}, Case{5, 19, 8}}) {
+        SCOPED_TRACE(c.edges);
+        std::vector<BorderEdge> loop;
+        Mesh mesh = Ring(c.edges, loop);
+        EXPECT_TRUE(Vreo::Contours::FillLoopByRings(mesh.faces, mesh.vertices, loop, PointD(), across, height, 4));
+        EXPECT_EQ(mesh.faces.size(), c.faces);
+        EXPECT_EQ(mesh.vertices.size() - c.edges, c.vertices);
+        for (const ContourFace& f : mesh.faces) {
+            EXPECT_EQ(f.flags, 1);
+            EXPECT_EQ(f.label, 0);
+        }
+        if (c.edges == 32) {
+            // The loop's edges in the loop's direction, the fill closed
+            // against the loop: only the loop's edges are left single. (The
+            // last loop of two edges on the same two corners is fanned too:
+            // that edge is held four times, twice each way.)
+            const DirectedUses uses = DirectedEdges(mesh.faces, ContourCorner);
+            size_t single = 0;
+            for (const auto& use : uses) {
+                if (uses.count({use.first.second, use.first.first}) == 0) {
+                    ++single;
+                    EXPECT_EQ((use.first.first + 1) % 32, use.first.second);
+                }
+            }
+            EXPECT_EQ(single, 32u);
+            EXPECT_EQ(UnbalancedEdges(uses), 32u);
+            // The copies move across by 0.1, 0.4, 0.7, 0.9 of the way.
+            const double first = PointD(mesh.vertices[33].position).Length();
+            EXPECT_NEAR(first, 4.5, 1e-6); // the fractions are floats
+        }
+    }
+}
+
+// A plate of 1 mm cells wound as a scan, with square holes cut out.
+Mesh Plate(int cells, const std::vector<std::pair<int, int>>& holes, int holeSize)
+{
+    Mesh mesh;
+    for (int j = 0; j <= cells; ++j) {
+        for (int i = 0; i <= cells; ++i)
+            mesh.AddVertex(i, j, 0.0);
+    }
+    const auto at = [cells](int i, int j) { return static_cast<uint32_t>(j * (cells + 1) + i); };
+    for (int j = 0; j < cells; ++j) {
+        for (int i = 0; i < cells; ++i) {
+            bool inHole = false;
+            for (const auto& h : holes)
+                inHole = inHole || (i >= h.first && i < h.first + holeSize && j >= h.second && j < h.second + holeSize);
+            if (inHole)
+                continue;
+            mesh.AddFace(at(i, j), at(i, j + 1), at(i + 1, j));
+            mesh.AddFace(at(i + 1, j), at(i, j + 1), at(i + 1, j + 1));
+        }
+    }
+    return mesh;
+}
+
+TEST(JawHoleFillingTest, EveryBorderLoopIsFilledInTheWindingOfTheMesh)
+{
+    Mesh mesh = Plate(24, {{3, 3}, {14, 12}}, 6);
+    const size_t before = mesh.faces.size();
+    EXPECT_EQ(Vreo::Contours::CollectBorderEdges(mesh.faces, mesh.vertices).size(), 96u + 24u + 24u);
+    EXPECT_TRUE(Vreo::Contours::FillJawHoles(mesh.faces, mesh.vertices));
+    EXPECT_GT(mesh.faces.size(), before);
+    EXPECT_TRUE(Vreo::Contours::CollectBorderEdges(mesh.faces, mesh.vertices).empty());
+    EXPECT_EQ(UnbalancedEdges(DirectedEdges(mesh.faces, ContourCorner)), 0u);
+    // Nothing of the plate changed.
+    for (size_t j = 0; j < before; ++j)
+        EXPECT_EQ(mesh.faces[j].flags, 0);
+}
+
+TEST(JawHoleFillingTest, ALoopIsCutToItsShorterPartBetweenTwoVertices)
+{
+    // A square of side 4 in 16 edges: s = 0, e = 8 halves it exactly (the
+    // part from s to e is filled), e = 4 keeps the quarter 0..4.
+    struct Case
+    {
+        int32_t e;
+        size_t kept;
+    };
+    for (const Case& c : {Case{8, 8}, Case{4, 4}, Case{12, 4}}) {
+        SCOPED_TRACE(c.e);
+        Mesh mesh;
+        std::vector<BorderEdge> loop;
+        for (int k = 0; k < 16; ++k) {
+            const int side = k / 4, step = k % 4;
+            const double p[4][2] = {{double(step), 0.0}, {4.0, double(step)}, {4.0 - step, 4.0}, {0.0, 4.0 - step}};
+            mesh.AddVertex(p[side][0], p[side][1]);
+            loop.push_back(BorderEdge{k, (k + 1) % 16, 0, 0});
+        }
+        ASSERT_TRUE(Vreo::Contours::CloseBorderLoop(mesh.faces, mesh.vertices, loop, 0, c.e));
+        // Four bridge vertices, then the fill's own.
+        const DirectedUses uses = DirectedEdges(mesh.faces, ContourCorner);
+        for (int k = 0; k < 16; ++k) {
+            const bool filled = uses.count({uint32_t(k), uint32_t((k + 1) % 16)}) != 0;
+            const bool inKept = c.e == 12 ? k >= 12 : k < c.e;
+            EXPECT_EQ(filled, inKept) << k;
+        }
+        // The bridge runs straight from the kept part's last vertex to its first.
+        const bool keepOne = c.e != 12;
+        const PointD last = mesh.vertices[static_cast<size_t>(keepOne ? c.e : 0)].position;
+        const PointD head = mesh.vertices[static_cast<size_t>(keepOne ? 0 : c.e)].position;
+        for (int k = 1; k <= 4; ++k) {
+            const PointD expected = last + (head - last) * (0.2 * k);
+            EXPECT_LT((mesh.vertices[15 + static_cast<size_t>(k)].position - expected).Length(), 1e-12) << k;
+        }
+    }
+    Mesh mesh;
+    std::vector<BorderEdge> empty;
+    EXPECT_FALSE(Vreo::Contours::CloseBorderLoop(mesh.faces, mesh.vertices, empty, 0, 1));
+    std::vector<BorderEdge> loop;
+    Mesh ring = Ring(8, loop);
+    EXPECT_FALSE(Vreo::Contours::CloseBorderLoop(ring.faces, ring.vertices, loop, 99, 1));
+    EXPECT_TRUE(ring.faces.empty());
+    EXPECT_EQ(ring.vertices.size(), 8u);
+}
+
+TEST(FillRefinementTest, ShortEdgesOfTheFillingCollapseAwayFromTheSurface)
+{
+    // A filling face with edges 0.1, 0.12 and 0.2 (corners 0, 1, 2): the
+    // 0.1 edge goes into its midpoint; beside a scanned face it stays; a face
+    // with a repeated corner goes too.
+    struct Case
+    {
+        const char* what;
+        bool scannedNeighbour;
+        bool repeatedCorner;
+        bool collapsed;
+    };
+    const Case cases[] = {{"free", false, false, true},
+                          {"touching the surface", true, false, false},
+                          {"repeated corner", false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh mesh;
+        // |01| = 0.1, |12| = 0.2, |20| = 0.12.
+        const double x2 = (0.1 * 0.1 + 0.12 * 0.12 - 0.2 * 0.2) / (2 * 0.1);
+        mesh.AddVertex(0.0, 0.0);
+        mesh.AddVertex(0.1, 0.0);
+        mesh.AddVertex(x2, std::sqrt(0.12 * 0.12 - x2 * x2));
+        mesh.AddFace(0, 1, 2);
+        if (c.repeatedCorner)
+            mesh.faces[0].corner1 = 0;
+        mesh.faces[0].flags = 1;
+        if (c.scannedNeighbour) {
+            mesh.AddVertex(-1.0, -1.0);
+            mesh.AddFace(0, 3, 1);
+            mesh.faces[1].flags = 0;
+        }
+        const PointD p0 = mesh.vertices[0].position, p1 = mesh.vertices[1].position;
+        Vreo::Contours::CollapseShortFillEdges(mesh.faces, mesh.vertices, 0.15f, 5);
+        EXPECT_EQ(mesh.faces[0].marker, c.collapsed);
+        for (const ContourFace& f : mesh.faces)
+            EXPECT_EQ(f.label, 0);
+        if (c.scannedNeighbour) {
+            EXPECT_FALSE(mesh.faces[1].marker);
+        }
+        const PointD expected = c.collapsed && !c.repeatedCorner ? (p0 + p1) * 0.5 : p0;
+        EXPECT_LT((mesh.vertices[0].position - expected).Length(), 1e-12);
+    }
+}
+
+TEST(FillRefinementTest, TheFillingRelaxesWhileTheSurfaceAndItsRimStay)
+{
+    // A hole of 48 edges in a plate, filled; its centre pushed up 3.
+    for (const uint32_t levels : {6u, 1u}) {
+        SCOPED_TRACE(levels);
+        Mesh mesh = Plate(30, {{9, 9}}, 12);
+        const auto first = static_cast<uint32_t>(mesh.faces.size());
+        const size_t surfaceVertices = mesh.vertices.size();
+        Vreo::Contours::FillJawHoles(mesh.faces, mesh.vertices);
+        std::vector<bool> touching(mesh.vertices.size(), false);
+        for (size_t j = first; j < mesh.faces.size(); ++j) {
+            const ContourFace& f = mesh.faces[j];
+            const bool nearSurface = f.corner0 < surfaceVertices || f.corner1 < surfaceVertices ||
+                                     f.corner2 < surfaceVertices;
+            for (int k = 0; k < 3 && nearSurface; ++k)
+                touching[f.Corner(k)] = true;
+        }
+        // The fan's centre is the first vertex the fill made.
+        const size_t centre = surfaceVertices;
+        mesh.vertices[centre].position.z = 3.0;
+        ContourVertices before = mesh.vertices;
+        for (ContourFace& f : mesh.faces)
+            f.marker = false;
+        Vreo::Contours::SmoothFillVertices(mesh.faces, mesh.vertices, first, levels, 5.0f, 5.0f, 5.0f, 8);
+        size_t moved = 0;
+        for (size_t v = 0; v < mesh.vertices.size(); ++v) {
+            const bool same = (mesh.vertices[v].position - before[v].position).Length() == 0.0;
+            if (v < surfaceVertices || touching[v]) {
+                EXPECT_TRUE(same) << v;
+            }
+            moved += same ? 0 : 1;
+        }
+        EXPECT_GT(moved, 0u);
+        EXPECT_LT(mesh.vertices[centre].position.z, 3.0);
+        for (const ContourFace& f : mesh.faces)
+            EXPECT_EQ(f.label, 0);
+    }
+}
+
+// A crown: a dome of radius 5 mm, 3 mm high, over the xy plane, wound as a
+// scan (normals into the material), its border the circle at z = 0.
+Mesh Dome()
+{
+    Mesh mesh;
+    constexpr int kRings = 5, kSteps = 40;
+    mesh.AddVertex(0.0, 0.0, 3.0);
+    for (int r = 1; r <= kRings; ++r) {
+        const double radius = r;
+        for (int k = 0; k < kSteps; ++k) {
+            const double a = 2.0 * kPi * k / kSteps;
+            mesh.AddVertex(radius * std::cos(a), radius * std::sin(a), 3.0 * (1.0 - radius * radius / 25.0));
+        }
+    }
+    const auto at = [](int r, int k) { return r == 0 ? 0u : static_cast<uint32_t>(1 + (r - 1) * kSteps + k % kSteps); };
+    for (int k = 0; k < kSteps; ++k)
+        mesh.AddFace(0, at(1, k), at(1, k + 1));
+    for (int r = 1; r < kRings; ++r) {
+        for (int k = 0; k < kSteps; ++k) {
+            mesh.AddFace(at(r, k), at(r + 1, k), at(r + 1, k + 1));
+            mesh.AddFace(at(r, k), at(r + 1, k + 1), at(r, k + 1));
+        }
+    }
+    return mesh;
+}
+
+// Reference points giving the widths, the axis along +z.
+Vreo::Brackets::Bracket ConeBracket(double w1, double w2, bool axis = true)
+{
+    Vreo::Brackets::Bracket bracket;
+    Vreo::Brackets::BracketSettings& s = bracket.settings;
+    const Point points[4] = {Point(float(w1 / 2), 0, 0), Point(float(-w1 / 2), 0, 0), Point(0, float(w2 / 2), 0),
+                             Point(0, float(-w2 / 2), 0)};
+    for (int i = 0; i < 4; ++i) {
+        s.referenceEntries[i].point = points[i];
+        s.referenceSet[i] = true;
+    }
+    GeometryObjectPoint e0, e1;
+    e0.point = Point(0, 0, 0);
+    e1.point = axis ? Point(0, 0, 10) : Point(0, 0, 0);
+    s.SetAxisEntries(e0, e1);
+    return bracket;
+}
+
+ToothContour DomeContour(Geometry* owner)
+{
+    ToothContour contour(owner);
+    contour.SetToothIndex(5);
+    GeometryObjectPoint first;
+    first.point = Point(0.0f, 5.0f, 0.0f);
+    contour.points.push_back(first);
+    return contour;
+}
+
+TEST(RootConeTest, TheRadiusFollowsTheWidthsAndTheToothIndex)
+{
+    struct Case
+    {
+        uint32_t tooth;
+        double w1, w2;
+        double radius;
+    };
+    const Case cases[] = {{5, 10.0, 9.0, 3.325}, {16, 10.0, 9.0, 19.0 * 0.115}, {24, 10.0, 9.0, 19.0 * 0.115},
+                          {0, 10.0, 9.0, 19.0 * 0.13},  {3, 8.0, 8.0, 16.0 * 0.1625}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tooth);
+        Geometry document(nullptr);
+        document.parameters.coneSize = 3;
+        Mesh mesh = Dome();
+        const size_t faces = mesh.faces.size(), vertices = mesh.vertices.size();
+        ToothContour contour = DomeContour(&document);
+        std::vector<BorderEdge> cone;
+        ASSERT_TRUE(contour.GenerateCone(mesh.faces, mesh.vertices, cone, ConeBracket(c.w1, c.w2), c.tooth));
+        EXPECT_EQ(mesh.vertices.size() - vertices, 73u);
+        EXPECT_EQ(mesh.faces.size() - faces, 108u);
+        ASSERT_EQ(cone.size(), 36u);
+        // The near ring: the cone size below the border centre (the border
+        // lies in its plane), its first vertex towards the first point.
+        const PointD& p0 = mesh.vertices[static_cast<size_t>(cone[0].from)].position;
+        EXPECT_NEAR(p0.z, -3.0, 1e-5);
+        EXPECT_NEAR(std::hypot(p0.x, p0.y), c.radius, 1e-5);
+        EXPECT_NEAR(p0.x, 0.0, 1e-5);
+        EXPECT_GT(p0.y, 0.0);
+        for (size_t k = 0; k < cone.size(); ++k)
+            EXPECT_EQ(cone[k].to, cone[(k + 1) % cone.size()].from);
+    }
+}
+
+TEST(RootConeTest, NoConeWithoutWidthAxisPointsOrBorder)
+{
+    struct Case
+    {
+        const char* what;
+        double w1, w2;
+        bool axis;
+        bool points;
+        const char* line;
+    };
+    const Case cases[] = {{"zero widths", 0.0, 0.0, true, true, "ToothContour::GenerateCone no cone for Tooth: 16"},
+                          {"narrow", 0.5, 0.5, true, true, "ToothContour::GenerateCone no cone for Tooth: 16"},
+                          {"no axis", 10.0, 9.0, false, true, "ToothContour::GenerateCone no cone for Tooth: 16"},
+                          {"no points", 10.0, 9.0, true, false,
+                           "ToothContour::GenerateCone the contour of Tooth: 16 has no points"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::LogCapture log("contours");
+        Mesh mesh = Dome();
+        const size_t faces = mesh.faces.size(), vertices = mesh.vertices.size();
+        ToothContour contour = DomeContour(nullptr);
+        if (!c.points)
+            contour.points.clear();
+        std::vector<BorderEdge> cone(3);
+        EXPECT_FALSE(contour.GenerateCone(mesh.faces, mesh.vertices, cone, ConeBracket(c.w1, c.w2, c.axis), 5));
+        EXPECT_TRUE(cone.empty());
+        EXPECT_EQ(mesh.faces.size(), faces);
+        EXPECT_EQ(mesh.vertices.size(), vertices);
+        EXPECT_EQ(log.Count(c.line), 1) << log.Messages().join("\n").toStdString();
+        // The merge fails at once too, the mesh as it was.
+        EXPECT_FALSE(contour.MergeToothAndCone(mesh.faces, mesh.vertices, ConeBracket(c.w1, c.w2, c.axis), 5));
+        EXPECT_EQ(mesh.faces.size(), faces);
+    }
+}
+
+// A flat fan of n faces round a centre, border radius 5, wound as the dome.
+Mesh Fan(int n)
+{
+    Mesh mesh;
+    mesh.AddVertex(0.0, 0.0, 0.0);
+    for (int k = 0; k < n; ++k) {
+        const double a = 2.0 * kPi * k / n;
+        mesh.AddVertex(5.0 * std::cos(a), 5.0 * std::sin(a), 0.0);
+    }
+    for (int k = 0; k < n; ++k)
+        mesh.AddFace(0, static_cast<uint32_t>(1 + k), static_cast<uint32_t>(1 + (k + 1) % n));
+    return mesh;
+}
+
+TEST(AdditionalLayerTest, RowsGrowBeyondTheBorderTowardsTheRoot)
+{
+    struct Case
+    {
+        int border;
+        uint32_t step, rows;
+        size_t vertices, faces; // added
+        size_t lastRow;        // border records after
+    };
+    // 10 records, step 2: rows of 5 vertices, 10 + 5 faces, then 5 + 5 a row.
+    // 9 records: the last group holds one record. No rows: nothing made.
+    const Case cases[] = {{10, 2, 3, 15, 35, 5}, {9, 2, 1, 5, 14, 5}, {10, 2, 0, 0, 0, 10}, {12, 1, 2, 24, 48, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.border << " " << c.step << " " << c.rows);
+        Mesh mesh = Fan(c.border);
+        const size_t faces = mesh.faces.size(), vertices = mesh.vertices.size();
+        ToothContour contour(nullptr);
+        std::vector<int32_t> side;
+        ASSERT_TRUE(contour.GenerateAdditionalLayer(mesh.faces, mesh.vertices, side, ConeBracket(10, 9), c.step,
+                                                    c.rows));
+        EXPECT_EQ(mesh.vertices.size() - vertices, c.vertices);
+        EXPECT_EQ(mesh.faces.size() - faces, c.faces);
+        // Per border record the faces of its two vertices' four ring pairs
+        // each, then every new face.
+        EXPECT_EQ(side.size(), 8 * size_t(c.border) + c.faces);
+        std::vector<BorderEdge> border;
+        ASSERT_TRUE(contour.FindShapeBorder(mesh.faces, mesh.vertices, border, false));
+        EXPECT_EQ(border.size(), c.lastRow + 1);
+        EXPECT_EQ(UnbalancedEdges(DirectedEdges(mesh.faces, ContourCorner)), c.lastRow);
+        if (c.rows == 0)
+            continue;
+        // The first row: 0.2 from the mean of its group of border vertices
+        // (the chain starts anywhere and runs against the winding), below the
+        // border (the root lies towards -z) and outside it.
+        const auto n = static_cast<size_t>(c.border);
+        const size_t made = (n + c.step - 1) / c.step;
+        for (size_t t = 0; t < made; ++t) {
+            const PointD& v = mesh.vertices[vertices + t].position;
+            double nearest = 1e9;
+            for (size_t g = 0; g < n; ++g) {
+                for (size_t k = 1; k <= c.step; ++k) {
+                    PointD mean;
+                    for (size_t j = 0; j <= k; ++j)
+                        mean += mesh.vertices[1 + (g + j) % n].position;
+                    mean = mean * (1.0 / double(k + 1));
+                    nearest = std::min(nearest, (v - mean).Length());
+                }
+            }
+            EXPECT_NEAR(nearest, 0.2, 1e-6) << t;
+            EXPECT_LT(v.z, 0.0);
+            EXPECT_GT(std::hypot(v.x, v.y), 4.0);
+        }
+    }
+    // A closed mesh has no border to grow.
+    Mesh closed = Fan(6);
+    const size_t n = closed.faces.size();
+    for (size_t j = 0; j < n; ++j)
+        closed.AddFace(closed.faces[j].corner0, closed.faces[j].corner2, closed.faces[j].corner1);
+    ToothContour contour(nullptr);
+    std::vector<int32_t> side;
+    EXPECT_FALSE(contour.GenerateAdditionalLayer(closed.faces, closed.vertices, side, ConeBracket(10, 9), 2, 3));
+    EXPECT_TRUE(side.empty());
+}
+
+TEST(CrownBorderRepairTest, AShortBorderEdgeMergesIntoItsMidpoint)
+{
+    // A fan of 12 whose rim vertex 4 sits 0.1 from vertex 3.
+    struct Case
+    {
+        const char* what;
+        double gap;
+        bool merged;
+    };
+    for (const Case& c : {Case{"0.1 apart", 0.1, true}, Case{"0.3 apart", 0.3, false}}) {
+        SCOPED_TRACE(c.what);
+        Mesh mesh = Fan(12);
+        const PointD p3 = mesh.vertices[3].position;
+        PointD towards = mesh.vertices[4].position - p3;
+        towards.Normalize();
+        mesh.vertices[4].position = p3 + towards * c.gap;
+        for (size_t j = 0; j < mesh.faces.size(); ++j)
+            Vreo::Contours::UpdateFaceNormal(mesh.faces, mesh.vertices, j);
+        const PointD mid = (p3 + mesh.vertices[4].position) * 0.5;
+        ToothContour contour(nullptr);
+        contour.CollapseShortBorderEdges(mesh.faces, mesh.vertices, 0.22f);
+        EXPECT_EQ(mesh.faces.size(), c.merged ? 11u : 12u);
+        if (c.merged) {
+            // Vertex 3 or 4 kept, at the midpoint; the faces beside share it.
+            const bool keptThree = (mesh.vertices[3].position - mid).Length() < 1e-12;
+            const bool keptFour = (mesh.vertices[4].position - mid).Length() < 1e-12;
+            EXPECT_TRUE(keptThree || keptFour);
+            const uint32_t gone = keptThree ? 4 : 3;
+            for (const ContourFace& f : mesh.faces)
+                EXPECT_FALSE(f.corner0 == gone || f.corner1 == gone || f.corner2 == gone);
+        }
+        EXPECT_EQ(UnbalancedEdges(DirectedEdges(mesh.faces, ContourCorner)), c.merged ? 11u : 12u);
+    }
+    // Ends that share a neighbour off the edge's face (faces 2-3-X and
+    // 4-5-X outside the fan) are not merged: the edges 3-X and 4-X would
+    // become one.
+    Mesh mesh = Fan(12);
+    const PointD p3 = mesh.vertices[3].position;
+    PointD towards = mesh.vertices[4].position - p3;
+    towards.Normalize();
+    mesh.vertices[4].position = p3 + towards * 0.1;
+    const uint32_t x = mesh.AddVertex(p3.x * 1.5, p3.y * 1.5, 0.0);
+    mesh.AddFace(2, x, 3);
+    mesh.AddFace(4, x, 5);
+    for (size_t j = 0; j < mesh.faces.size(); ++j)
+        Vreo::Contours::UpdateFaceNormal(mesh.faces, mesh.vertices, j);
+    const ContourVertices before = mesh.vertices;
+    ToothContour contour(nullptr);
+    contour.CollapseShortBorderEdges(mesh.faces, mesh.vertices, 0.22f);
+    EXPECT_EQ(mesh.faces.size(), 14u);
+    EXPECT_EQ((mesh.vertices[4].position - before[4].position).Length(), 0.0);
+}
+
+TEST(CrownBorderRepairTest, OnlyCornersSharperThanTheThresholdAreFilled)
+{
+    // The 40-gon's corners turn by 171 degrees: not filled at 160. A crown
+    // border of 4 corners of 90 degrees is filled at 160, and every fill
+    // keeps the winding.
+    const float at160 = static_cast<float>(std::cos(2.7925244444444446));
+    Mesh round = Fan(40);
+    std::vector<int32_t> side;
+    ToothContour contour(nullptr);
+    contour.FillBorderNotches(round.faces, round.vertices, side, at160);
+    EXPECT_EQ(round.faces.size(), 40u);
+    EXPECT_TRUE(side.empty());
+
+    // A fan of 24 without one face: a notch of 15 degrees at the centre,
+    // its ends 1.3 apart: closed at 40 degrees by a fan of 3 faces over 2
+    // new vertices on the chord; no corner is left sharp after it.
+    Mesh notched = Fan(24);
+    notched.faces.erase(notched.faces.begin() + 5);
+    for (size_t j = 0; j < notched.faces.size(); ++j)
+        Vreo::Contours::UpdateFaceNormal(notched.faces, notched.vertices, j);
+    const size_t vertices = notched.vertices.size();
+    contour.FillBorderNotches(notched.faces, notched.vertices, side,
+                              static_cast<float>(std::cos(0.6981311111111111)));
+    EXPECT_EQ(notched.faces.size(), 26u);
+    EXPECT_EQ(notched.vertices.size(), vertices + 2);
+    EXPECT_EQ(side.size(), 3u);
+    const PointD& a = notched.vertices[6].position;
+    const PointD& c = notched.vertices[7].position;
+    for (size_t v = vertices; v < notched.vertices.size(); ++v) {
+        const PointD& q = notched.vertices[v].position;
+        EXPECT_NEAR((q - a).Length() + (c - q).Length(), (c - a).Length(), 1e-9);
+    }
+    // Wound as the fan: only the new border is single.
+    EXPECT_EQ(UnbalancedEdges(DirectedEdges(notched.faces, ContourCorner)), 23u + 3u);
+}
+
+TEST(AdditionalLayerTest, SmoothingMovesOnlyTheListedFacesCornersByTheLimit)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int32_t> list;
+        uint32_t iterations;
+        double moved; // of the centre in x
+    };
+    // The fan's centre pushed 1.0 along x: the mean of its neighbours lies
+    // 1.0 away, it moves 0.4 an iteration.
+    const Case cases[] = {{"empty list", {}, 4, 0.0}, {"no iterations", {0, 1}, 0, 0.0}, {"one", {0}, 1, 0.4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh mesh = Fan(12);
+        mesh.vertices[0].position.x = 1.0;
+        const ContourVertices before = mesh.vertices;
+        ToothContour::SmoothFaceVertices(mesh.faces, mesh.vertices, c.list, 0.4f, c.iterations);
+        EXPECT_NEAR(before[0].position.x - mesh.vertices[0].position.x, c.moved, 1e-6);
+        // Corners of no listed face stay.
+        for (size_t v = 3; v < mesh.vertices.size() - 1; ++v)
+            EXPECT_EQ((mesh.vertices[v].position - before[v].position).Length(), 0.0) << v;
+    }
+}
+
+TEST(ToothConeMergeTest, TheCrownAndItsConeBecomeOneClosedMeshWoundAsTheCrown)
+{
+    // Crown rings of 40 (longer than the cone's 36) and of 12 (shorter).
+    for (const bool coarse : {false, true}) {
+        SCOPED_TRACE(coarse);
+        Mesh mesh = Dome();
+        if (coarse) {
+            // Every second step of a dome of 24: the border of 12 edges.
+            mesh = Mesh();
+            mesh.AddVertex(0.0, 0.0, 3.0);
+            for (int k = 0; k < 12; ++k) {
+                const double a = 2.0 * kPi * k / 12;
+                mesh.AddVertex(5.0 * std::cos(a), 5.0 * std::sin(a), 0.0);
+            }
+            for (int k = 0; k < 12; ++k)
+                mesh.AddFace(0, static_cast<uint32_t>(1 + k), static_cast<uint32_t>(1 + (k + 1) % 12));
+        }
+        const size_t crownFaces = mesh.faces.size();
+        Geometry document(nullptr);
+        document.parameters.coneSize = 3;
+        ToothContour contour = DomeContour(&document);
+        ASSERT_TRUE(contour.MergeToothAndCone(mesh.faces, mesh.vertices, ConeBracket(10.0, 9.0), 5));
+        EXPECT_EQ(OpenEdges(DirectedEdges(mesh.faces, ContourCorner)), 0u);
+        // Four bands of two faces per crown edge, the zipper one face per
+        // edge of both rings, the cone 108.
+        const size_t border = coarse ? 12 : 40;
+        EXPECT_EQ(mesh.faces.size() - crownFaces, 8 * border + border + 36 + 108);
+        // The root lies below the crown.
+        double lowest = 0.0;
+        for (const ContourClipRecord& v : mesh.vertices)
+            lowest = std::min(lowest, v.position.z);
+        EXPECT_NEAR(lowest, -4.0, 1e-5);
+    }
+}
+
+// ---- The whole segmentation on the sample arches ----
+
+constexpr uint32_t kSeed = 20261216;
+
+class SegmentationRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTest::ResetHistory();
+        m_document = std::make_unique<Geometry>(nullptr);
+        m_arches = Vreo::App::AddSampleArches(*m_document, 60000, 3);
+        m_document->parameters.segmentationState = 2;
+        for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
+            for (const Vreo::App::SampleTooth& tooth : jaw->teeth)
+                m_document->brackets[tooth.toothIndex] = tooth.bracket;
+        }
+        ToothContour::SetRandomSeed(kSeed);
+        HistorySet set;
+        m_recontoured = m_document->Recontour(&set, false);
+        ToothContour::ClearRandomSeed();
+        DocumentTest::ResetHistory();
+    }
+    void TearDown() override
+    {
+        DocumentTest::ResetHistory();
+        for (auto& entry : m_document->toothContours)
+            delete entry.second;
+        m_document->toothContours.clear();
+        m_document.reset();
+    }
+    const Vreo::App::SampleTooth* Tooth(int32_t index) const
+    {
+        for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
+            for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+                if (tooth.toothIndex == index)
+                    return &tooth;
+            }
+        }
+        return nullptr;
+    }
+    // The segmentation run until it succeeds, the contour of each tooth it
+    // names dropped; every failed run leaves the model as it was.
+    std::vector<int32_t> SegmentDroppingFailures()
+    {
+        std::vector<int32_t> dropped;
+        for (int attempt = 0; attempt < 28; ++attempt) {
+            const size_t objects = m_document->objects.size();
+            const size_t undo = HistoryManager::Instance().GetUndoCount();
+            std::wstring text;
+            std::vector<int32_t> failed;
+            if (m_document->SegmentTeeth(nullptr, text, failed))
+                return dropped;
+            EXPECT_EQ(m_document->objects.size(), objects);
+            EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
+            EXPECT_EQ(m_document->parameters.segmentationState, 2);
+            if (failed.size() != 1)
+                break;
+            const int32_t t = failed[0];
+            ToothContour* contour = m_document->GetContourOfTooth(t);
+            EXPECT_NE(contour, nullptr);
+            if (contour == nullptr)
+                break;
+            EXPECT_EQ(text, contour->name + L" ");
+            delete contour;
+            m_document->toothContours.erase(t);
+            dropped.push_back(t);
+        }
+        ADD_FAILURE() << "the segmentation never succeeded";
+        return dropped;
+    }
+
+    std::unique_ptr<Geometry> m_document;
+    Vreo::App::SampleArches m_arches;
+    bool m_recontoured = false;
+};
+
+double SignedVolume(const GeometryObject& object)
+{
+    double volume = 0.0;
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        const uint32_t* c = object.faces[f].vertices;
+        const PointD a(object.vertices[c[0]].position), b(object.vertices[c[1]].position),
+            d(object.vertices[c[2]].position);
+        volume += a.Dot(b.Cross(d)) / 6.0;
+    }
+    return volume;
+}
+
+TEST_F(SegmentationRunTest, TeethAreCutOutTheJawsClosedAndEveryToothGetsItsCone)
+{
+    ASSERT_TRUE(m_recontoured);
+    const GeometryObject* upperModel = m_document->GetGeometryObjectOfType(m_arches.upper.typeCode);
+    const GeometryObject* lowerModel = m_document->GetGeometryObjectOfType(m_arches.lower.typeCode);
+    ASSERT_NE(upperModel, nullptr);
+    ASSERT_NE(lowerModel, nullptr);
+    const double upperVolume = std::fabs(SignedVolume(*upperModel));
+    const double lowerVolume = std::fabs(SignedVolume(*lowerModel));
+    // A measurement across the arches and the widths of teeth 11 and 12.
+    const auto measure = [this](const GeometryObjectPoint& a, const GeometryObjectPoint& b) {
+        auto* m = new Vreo::Measurements::PointToPointMeasurement(m_document.get(), 2);
+        m->data.points[0] = a;
+        m->data.points[1] = b;
+        m->data.picked[0] = m->data.picked[1] = true;
+        return m;
+    };
+    const auto on = [](int32_t code) {
+        GeometryObjectPoint p;
+        p.objectType = code;
+        p.faceIndex = 7;
+        return p;
+    };
+    auto* across = measure(on(m_arches.upper.typeCode), on(m_arches.lower.typeCode));
+    m_document->measurements.push_back(across);
+    auto* width11 = measure(on(m_arches.upper.typeCode), on(m_arches.upper.typeCode));
+    auto* width12 = measure(on(m_arches.upper.typeCode), on(m_arches.upper.typeCode));
+    m_document->toothMeasurements[0] = width11;
+    m_document->toothMeasurements[1] = width12;
+    const std::vector<int32_t> dropped = SegmentDroppingFailures();
+    ASSERT_EQ(std::count(dropped.begin(), dropped.end(), 0), 0); // 11 is cut
+    ASSERT_EQ(std::count(dropped.begin(), dropped.end(), 1), 1); // 12 is not
+    EXPECT_EQ(across->data.points[0].objectType, 0x700);
+    EXPECT_EQ(across->data.points[1].objectType, 0x10700);
+    EXPECT_EQ(across->data.points[0].faceIndex, 0);
+    EXPECT_EQ(width11->data.points[0].objectType, 0x0B00);
+    EXPECT_EQ(width12->data.points[1].objectType, 0x700);
+    std::fprintf(stderr, "teeth not cut:");
+    for (int32_t t : dropped)
+        std::fprintf(stderr, " %d", t);
+    std::fprintf(stderr, "\n");
+    EXPECT_LE(dropped.size(), 10u);
+
+    // The jaw models gave way to the jaw objects and the tooth objects.
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.upper.typeCode), nullptr);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.lower.typeCode), nullptr);
+    EXPECT_EQ(m_document->parameters.segmentationState, 4);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+    const Vreo::Math::Color jawColour = Vreo::ApplicationSettings::Settings::GetInstance()->GetColor(29);
+    for (const int32_t code : {0x700, 0x10700}) {
+        SCOPED_TRACE(code);
+        const GeometryObject* jaw = m_document->GetGeometryObjectOfType(code);
+        ASSERT_NE(jaw, nullptr);
+        EXPECT_EQ(jaw->GetState().color.r, jawColour.r);
+        EXPECT_EQ(jaw->GetState().color.g, jawColour.g);
+        EXPECT_EQ(OpenEdges(ObjectEdges(*jaw)), 0u);
+    }
+    size_t teeth = 0;
+    double upperCrowns = 0.0, lowerCrowns = 0.0;
+    for (const auto& entry : m_document->toothContours) {
+        const int32_t t = entry.first;
+        SCOPED_TRACE(t);
+        const GeometryObject* tooth = m_document->GetGeometryObjectOfType(GeometryJobContour::ToothTypeCode(t));
+        ASSERT_NE(tooth, nullptr);
+        ++teeth;
+        EXPECT_EQ(tooth->GetState().name, entry.second->name);
+        const Point centre = m_document->GetToothBracket(t)->settings.GetReferenceCenter();
+        EXPECT_EQ(tooth->GetState().GetCurrentRotationCentre().x, centre.x);
+        EXPECT_EQ(tooth->GetState().GetCurrentRotationCentre().z, centre.z);
+        (t < 16 ? upperCrowns : lowerCrowns) += Tooth(t)->volume;
+    }
+    EXPECT_EQ(teeth, 28u - dropped.size());
+    EXPECT_EQ(GeometryJobContour::ToothTypeCode(21), 0x12400);
+    EXPECT_EQ(GeometryJobContour::ToothTypeCode(0), 0x0B00);
+    // The jaws hold what the crowns left (the fills and the crowns' own
+    // gum under them differ a little).
+    EXPECT_NEAR(std::fabs(SignedVolume(*m_document->GetGeometryObjectOfType(0x700))), upperVolume - upperCrowns,
+                upperVolume * 0.05);
+    EXPECT_NEAR(std::fabs(SignedVolume(*m_document->GetGeometryObjectOfType(0x10700))), lowerVolume - lowerCrowns,
+                lowerVolume * 0.05);
+
+    // "Adding cones...": every tooth closed, the crowns kept hidden.
+    std::map<int32_t, std::wstring> names;
+    for (const auto& entry : m_document->toothContours)
+        names[entry.first] = entry.second->name;
+    std::wstring text;
+    std::vector<int32_t> failed;
+    TestSupport::LogCapture log("contours");
+    EXPECT_TRUE(m_document->AddTeethCones(nullptr, text, failed));
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(log.Count("failed for"), 0) << log.Messages().join("\n").toStdString();
+    EXPECT_EQ(m_document->parameters.segmentationState, 5);
+    EXPECT_TRUE(m_document->toothContours.empty());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2u);
+    for (const auto& sub : {std::make_pair(0x600, false), std::make_pair(0x10600, true)}) {
+        const GeometryObject* object = m_document->GetGeometryObjectOfType(sub.first);
+        ASSERT_NE(object, nullptr);
+        EXPECT_FALSE(object->GetState().visible);
+        EXPECT_EQ(object->GetState().followsIndirectMatrix, sub.second);
+        EXPECT_FLOAT_EQ(object->GetState().color.b, 0.4f);
+        EXPECT_FLOAT_EQ(object->GetState().color.r, 1.0f);
+        EXPECT_GT(object->faceCount, 0u);
+    }
+    for (const auto& entry : names) {
+        SCOPED_TRACE(entry.first);
+        const GeometryObject* tooth =
+            m_document->GetGeometryObjectOfType(GeometryJobContour::ToothTypeCode(entry.first));
+        ASSERT_NE(tooth, nullptr);
+        EXPECT_EQ(OpenEdges(ObjectEdges(*tooth)), 0u);
+        EXPECT_GE(std::fabs(SignedVolume(*tooth)), 0.9 * Tooth(entry.first)->volume);
+    }
+
+    // One undo per step: the crowns and contours, then the jaw models.
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_document->parameters.segmentationState, 4);
+    EXPECT_EQ(m_document->toothContours.size(), names.size());
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(0x600), nullptr);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_document->parameters.segmentationState, 2);
+    EXPECT_EQ(across->data.points[1].objectType, m_arches.lower.typeCode);
+    EXPECT_EQ(width11->data.points[0].objectType, m_arches.upper.typeCode);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(0x700), nullptr);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.upper.typeCode), upperModel);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.lower.typeCode), lowerModel);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(m_document->parameters.segmentationState, 4);
+    EXPECT_NE(m_document->GetGeometryObjectOfType(0x10700), nullptr);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.lower.typeCode), nullptr);
+}
+
+TEST_F(SegmentationRunTest, AJawWithoutContoursStillBecomesItsJawObject)
+{
+    ASSERT_TRUE(m_recontoured);
+    // Only the contours of the upper jaw go; a lower tooth keeps its contour
+    // but loses its bracket: it stays in the jaw.
+    for (auto it = m_document->toothContours.begin(); it != m_document->toothContours.end();) {
+        if (it->first < 16) {
+            delete it->second;
+            it = m_document->toothContours.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::vector<int32_t> lower;
+    for (const auto& entry : m_document->toothContours)
+        lower.push_back(entry.first);
+    for (size_t k = 1; k < lower.size(); ++k) {
+        delete m_document->toothContours[lower[k]];
+        m_document->toothContours.erase(lower[k]);
+    }
+    m_document->brackets.erase(lower[0]);
+    std::wstring text;
+    std::vector<int32_t> failed;
+    ASSERT_TRUE(m_document->SegmentTeeth(nullptr, text, failed));
+    for (const int32_t code : {0x700, 0x10700}) {
+        const GeometryObject* jaw = m_document->GetGeometryObjectOfType(code);
+        ASSERT_NE(jaw, nullptr);
+        EXPECT_EQ(OpenEdges(ObjectEdges(*jaw)), 0u);
+    }
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(GeometryJobContour::ToothTypeCode(lower[0])), nullptr);
+    size_t teeth = 0;
+    for (const GeometryObject* object : m_document->objects)
+        teeth += object != nullptr && object->GetTypeCode() != 0x700 && object->GetTypeCode() != 0x10700 ? 1 : 0;
+    EXPECT_EQ(teeth, 0u);
+}
+
+TEST_F(SegmentationRunTest, FinishingIsOneUndoStepThatBringsTheArchModelsBackUnchanged)
+{
+    ASSERT_TRUE(m_recontoured);
+    // The teeth that cannot be cut are found first and their contours dropped.
+    {
+        TestSupport::LogCapture log("contours");
+        const std::vector<int32_t> dropped = SegmentDroppingFailures();
+        ASSERT_FALSE(dropped.empty());
+        // The first failure stops the upper jaw: the lower one never ran.
+        EXPECT_EQ(log.Count("GeometryJobContour::ClipUpperJawByTeethContour failed for Tooth: 12 "), 1)
+            << log.Messages().join("\n").toStdString();
+        // Each later run fails at the next tooth that cannot be cut, the
+        // upper jaw's first.
+        const auto lowerFailed = std::count_if(dropped.begin(), dropped.end(), [](int32_t t) { return t >= 16; });
+        EXPECT_EQ(log.Count("GeometryJobContour::ClipLowerJawByTeethContour failed"), lowerFailed);
+        EXPECT_TRUE(std::is_sorted(dropped.begin(), dropped.end()));
+    }
+    HistoryManager::Instance().Undo();
+    DocumentTest::ResetHistory();
+    ASSERT_EQ(m_document->parameters.segmentationState, 2);
+    struct Arrays
+    {
+        std::vector<float> positions;
+        std::vector<uint32_t> corners;
+    };
+    const auto arrays = [](const GeometryObject& object) {
+        Arrays a;
+        for (uint32_t v = 0; v < object.vertexCount; ++v) {
+            const Point& p = object.vertices[v].position;
+            a.positions.insert(a.positions.end(), {p.x, p.y, p.z});
+        }
+        for (uint32_t f = 0; f < object.faceCount; ++f)
+            a.corners.insert(a.corners.end(), object.faces[f].vertices, object.faces[f].vertices + 3);
+        return a;
+    };
+    const Arrays upper = arrays(*m_document->GetGeometryObjectOfType(m_arches.upper.typeCode));
+    const Arrays lower = arrays(*m_document->GetGeometryObjectOfType(m_arches.lower.typeCode));
+    const size_t contours = m_document->toothContours.size();
+    std::vector<size_t> points;
+    for (const auto& entry : m_document->toothContours)
+        points.push_back(entry.second->points.size());
+
+    std::wstring text;
+    ASSERT_TRUE(m_document->FinishSegmentation(text, nullptr));
+    EXPECT_TRUE(text.empty());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+    EXPECT_EQ(m_document->parameters.segmentationState, 5);
+    EXPECT_EQ(m_document->parameters.segmentationStep, 7);
+    EXPECT_TRUE(m_document->toothContours.empty());
+    EXPECT_NE(m_document->GetGeometryObjectOfType(0x10600), nullptr);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(m_document->parameters.segmentationState, 2);
+    ASSERT_EQ(m_document->toothContours.size(), contours);
+    size_t k = 0;
+    for (const auto& entry : m_document->toothContours)
+        EXPECT_EQ(entry.second->points.size(), points[k++]);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(0x700), nullptr);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(0x600), nullptr);
+    const GeometryObject* upperBack = m_document->GetGeometryObjectOfType(m_arches.upper.typeCode);
+    const GeometryObject* lowerBack = m_document->GetGeometryObjectOfType(m_arches.lower.typeCode);
+    ASSERT_NE(upperBack, nullptr);
+    ASSERT_NE(lowerBack, nullptr);
+    EXPECT_TRUE(arrays(*upperBack).positions == upper.positions);
+    EXPECT_TRUE(arrays(*upperBack).corners == upper.corners);
+    EXPECT_TRUE(arrays(*lowerBack).positions == lower.positions);
+    EXPECT_TRUE(arrays(*lowerBack).corners == lower.corners);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(m_document->parameters.segmentationState, 5);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.upper.typeCode), nullptr);
+}
+
+} // namespace
