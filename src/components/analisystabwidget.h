@@ -2,7 +2,9 @@
 
 #include "components/tabvisibility.h"
 
+#include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -12,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTextEdit;
+class QUrl;
 
 namespace Vreo {
 namespace Geometry {
@@ -77,6 +80,8 @@ public:
     PARIndexSegmentSumWidget* GetPARSegmentWindow() const { return m_parSegmentWindow; }
     // The highlight style of the current skin.
     static QString HighlightStyle();
+    // Opens the written juxtaposition (the desktop's handler when not set).
+    void SetShellOpen(std::function<bool(const QUrl&)> open) { m_shellOpen = std::move(open); }
 
 public slots:
     void visibilityChangedSlot(bool visible) override;
@@ -216,6 +221,7 @@ private:
     QPushButton* m_juxtaposition = nullptr;
     QLabel* m_chartCaption = nullptr;
     Studies::Study* m_study = nullptr; // not owned
+    std::function<bool(const QUrl&)> m_shellOpen;
     QComboBox* m_analysisCombo = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_measuredName = nullptr;
