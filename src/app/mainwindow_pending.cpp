@@ -32,7 +32,6 @@ void MainWindow::LoadVREOExampleBracketFileActionTriggered() {}
 void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter*) {}
 void MainWindow::paintRequestedPrintDrillGuide(QPrinter*) {}
 void MainWindow::MenuHovered(QAction*) {}
-void MainWindow::GeneratePDFwithSixViews() {}
 void MainWindow::ShowDatabaseActionTriggered() {}
 void MainWindow::ShowInterviewActionTriggered() {}
 void MainWindow::ShowCracowActionTriggered() {}

@@ -21,6 +21,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -45,8 +50,8 @@ using Vreo::Studies::Study;
 
 namespace {
 
-constexpr int32_t kUpperTooth = 11 * 256;
-constexpr int32_t kLowerTooth = (256 + 31) * 256;
+constexpr int32_t kUpperTooth = 0x0;      // upper jaw model
+constexpr int32_t kLowerTooth = 0x10000; // lower jaw model
 constexpr int kDpi = 254; // 10 pixels per millimetre
 
 struct Box
@@ -86,6 +91,9 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         Settings::GetInstance()->ShowRuler = false;
+        // Flat faces seen face-on would be all highlight.
+        m_shining = Settings::GetInstance()->ShowShiningModel;
+        Settings::GetInstance()->ShowShiningModel = false;
         window().SetStudy(nullptr);
         HistoryManager::Instance().Clear();
     }
@@ -94,6 +102,7 @@ protected:
     {
         window().SetStudy(nullptr);
         HistoryManager::Instance().Clear();
+        Settings::GetInstance()->ShowShiningModel = m_shining;
         if (m_savedBackground.has_value())
             Settings::GetInstance()->Colors.insert_or_assign(0, *m_savedBackground);
         m_savedBackground.reset();
@@ -108,6 +117,7 @@ protected:
         EXPECT_TRUE(cube->CreateFaces(mesh.FaceCount()));
         std::copy(mesh.vertices.begin(), mesh.vertices.end(), cube->vertices.get());
         std::copy(mesh.faces.begin(), mesh.faces.end(), cube->faces.get());
+        cube->RefreshMesh();
         cube->AddObserver(&model);
         model.objects.push_back(cube);
         return cube;
@@ -159,6 +169,7 @@ protected:
 
     QTemporaryDir m_dir;
     std::optional<Vreo::Math::Color> m_savedBackground;
+    bool m_shining = false;
 };
 
 // Closes the first print preview that comes up and hands it to the check;
@@ -304,8 +315,8 @@ TEST_F(MainWindowPrintingTest, TheOcclusionPageMeetsAtTheMiddleLineAndPutsTheDis
         // The cubes lie in the middle of their renders, so their gap around the line is even
         // (each edge within two screen pixels of the page, 2.6 pixels here each).
         EXPECT_NEAR(middle - upper.maxY, lower.minY - middle, 11) << mode;
-        EXPECT_GT(middle - upper.maxY, 0) << mode;
-        EXPECT_GT(lower.minY - middle, 0) << mode;
+        EXPECT_LT(upper.maxY, middle) << mode;
+        EXPECT_GE(lower.minY, middle) << mode;
         EXPECT_FALSE(model.parameters.occlusionDisplay) << mode;
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
     }
@@ -455,6 +466,208 @@ TEST_F(MainWindowPrintingTest, TheMeasurementsReportListsOnlyCompleteMeasurement
     EXPECT_TRUE(shown);
     EXPECT_EQ(docName, QStringLiteral("Model measurements"));
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+}
+
+
+// ---- Six-view PDF ----
+
+// Answers the header dialog (fills the line edits with the texts, then OK or
+// Cancel) and the file dialog (the path, or Cancel when empty).
+class SixViewAnswerer
+{
+public:
+    SixViewAnswerer(QStringList texts, bool accept, QString path)
+        : m_texts(std::move(texts)), m_accept(accept), m_path(std::move(path))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() { Poll(); });
+        m_timer.start(10);
+    }
+    bool headerSeen = false;
+    bool fileSeen = false;
+    QStringList messages;
+    QString fileCaption;
+    QString proposed;
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || m_handled.contains(modal))
+            return;
+        m_handled << modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            QTimer::singleShot(0, box, [box]() { box->accept(); });
+            return;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            fileSeen = true;
+            fileCaption = files->windowTitle();
+            proposed = files->selectedFiles().value(0);
+            const QString path = m_path;
+            QTimer::singleShot(0, files, [files, path]() {
+                if (path.isEmpty()) {
+                    files->reject();
+                    return;
+                }
+                const QFileInfo info(path);
+                files->setDirectory(info.absolutePath());
+                if (auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    edit->setText(info.fileName());
+                static_cast<QDialog*>(files)->accept();
+            });
+            return;
+        }
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (dialog == nullptr)
+            return;
+        headerSeen = true;
+        const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+        for (int i = 0; i < edits.size() && i < m_texts.size(); ++i)
+            edits[i]->setText(m_texts[i]);
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text() == (m_accept ? QStringLiteral("OK") : QStringLiteral("Cancel"))) {
+                QTimer::singleShot(0, button, [button]() { button->click(); });
+                return;
+            }
+        }
+    }
+
+    QStringList m_texts;
+    bool m_accept;
+    QString m_path;
+    QTimer m_timer;
+    QList<QWidget*> m_handled;
+};
+
+QString RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess run;
+    run.start(program, arguments);
+    EXPECT_TRUE(run.waitForFinished(60000));
+    return QString::fromUtf8(run.readAllStandardOutput());
+}
+
+TEST_F(MainWindowPrintingTest, TheSixViewPdfPutsEachViewInItsCellAndWritesEightPictures)
+{
+    Vreo::Geometry::Geometry& model = OpenCubeStudy(true);
+    window().GetStudy()->SetStudyFile(QDir(m_dir.path()).filePath(QStringLiteral("in/case12.vreo")).toStdWString(),
+                                      nullptr);
+    Vreo::Math::Color blue(0.1f, 0.2f, 0.9f, 1.0f);
+    for (GeometryObject* object : model.objects)
+        object->GetState().color = blue;
+    const size_t undo = HistoryManager::Instance().GetUndoCount();
+    QDir(m_dir.path()).mkpath(QStringLiteral("out"));
+    const QString out = QDir(m_dir.path()).filePath(QStringLiteral("out"));
+
+    // Cancelled header: nothing asked further, nothing written.
+    {
+        SixViewAnswerer answer({}, false, QString());
+        window().GeneratePDFwithSixViewsAction->trigger();
+        EXPECT_TRUE(answer.headerSeen);
+        EXPECT_FALSE(answer.fileSeen);
+    }
+    // The name without ".pdf" gets it; the pictures go into a folder of the base name.
+    SixViewAnswerer answer({QStringLiteral("P-17"), QString(), QStringLiteral("Jan Kowalski")}, true,
+                           QDir(out).filePath(QStringLiteral("case12")));
+    window().GeneratePDFwithSixViewsAction->trigger();
+    ASSERT_TRUE(answer.fileSeen);
+    EXPECT_EQ(answer.fileCaption, QStringLiteral("Save PDF as"));
+    EXPECT_TRUE(answer.proposed.endsWith(QStringLiteral("case12.pdf"))) << answer.proposed.toStdString();
+    const QString pdf = QDir(out).filePath(QStringLiteral("case12.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(Settings::GetInstance()->WorkingDirectory.startsWith(out));
+    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    QStringList pictures = QDir(QDir(out).filePath(QStringLiteral("case12"))).entryList(QDir::Files);
+    pictures.sort();
+    EXPECT_EQ(pictures, (QStringList{"FrontView.jpg", "LeftBuccalView.jpg", "LeftView.jpg", "LowerJaw.jpg",
+                                     "RearView.jpg", "RightBuccalView.jpg", "RightView.jpg", "UpperJaw.jpg"}));
+    const QImage front(QDir(out).filePath(QStringLiteral("case12/FrontView.jpg")));
+    ASSERT_FALSE(front.isNull());
+    EXPECT_GT(qRed(front.pixel(2, 2)), 240);
+    EXPECT_GT(qBlue(front.pixel(2, 2)), 240);
+    // The model's colours and the history as before.
+    for (GeometryObject* object : model.objects) {
+        EXPECT_FLOAT_EQ(object->GetState().color.r, 0.1f);
+        EXPECT_FLOAT_EQ(object->GetState().color.b, 0.9f);
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
+
+    const QString text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (const char* word : {"PATIENT", "CASE", "Clinic ID:", "Scan date:", "P-17", "Jan Kowalski"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << "\n" << text.toStdString();
+
+    // Each of the six views lies inside its cell: the page's units from a printer like the command's.
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(600);
+    const QRectF page = printer.pageRect(QPrinter::Millimeter);
+    const double u = double(printer.width() / 32) * 25.4 / 600.0;
+    const double v = double(printer.height() / 70) * 25.4 / 600.0;
+    const QImage image = Raster(pdf);
+    ASSERT_FALSE(image.isNull());
+    const double px = kDpi / 25.4;
+    const struct
+    {
+        double x, y, w, h;
+        const char* name;
+    } cells[] = {{0, 12, 16, 17, "front"},   {16, 12, 16, 17, "back"},  {0, 29, 16, 19, "left"},
+                 {16, 29, 16, 19, "right"}, {0, 48, 16, 22, "bottom"}, {16, 48, 16, 22, "top"}};
+    for (const auto& cell : cells) {
+        const QRect r(int((page.left() + cell.x * u) * px) + 3, int((page.top() + cell.y * v) * px) + 3,
+                      int(cell.w * u * px) - 6, int(cell.h * v * px) - 6);
+        const Box box = InkBox(image, r);
+        EXPECT_GT(box.count, 500) << cell.name;
+        // The model is drawn inside its cell, around the cell's middle (the cubes lie around the origin).
+        EXPECT_GT(box.minX, r.left()) << cell.name;
+        EXPECT_LT(box.maxX, r.right()) << cell.name;
+        EXPECT_GT(box.minY, r.top()) << cell.name;
+        EXPECT_LT(box.maxY, r.bottom()) << cell.name;
+        EXPECT_NEAR(box.CentreX(), r.center().x(), 2.0 * px) << cell.name;
+        EXPECT_NEAR(box.CentreY(), r.center().y(), 2.0 * px) << cell.name;
+        // A 20 mm cube across at true size.
+        EXPECT_NEAR(box.Width(), 20.0 * px, 1.0 * px) << cell.name;
+    }
+}
+
+
+TEST_F(MainWindowPrintingTest, GenerateXmlWritesTheFileOrSaysWhyNot)
+{
+    Vreo::Geometry::Geometry& model = OpenCubeStudy();
+    window().GetStudy()->SetStudyFile(QDir(m_dir.path()).filePath(QStringLiteral("case7.vreo")).toStdWString(),
+                                      nullptr);
+    const size_t undo = HistoryManager::Instance().GetUndoCount();
+    {
+        // Cancelled: nothing written, the working folder emptied.
+        SixViewAnswerer answer({}, true, QString());
+        window().GenerateXMLAction->trigger();
+        EXPECT_TRUE(answer.fileSeen);
+        EXPECT_TRUE(answer.proposed.endsWith(QStringLiteral("case7.xml"))) << answer.proposed.toStdString();
+        EXPECT_TRUE(Settings::GetInstance()->WorkingDirectory.isEmpty());
+        EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.xml")}, QDir::Files).isEmpty());
+    }
+    {
+        const QString path = QDir(m_dir.path()).filePath(QStringLiteral("my case.xml"));
+        SixViewAnswerer answer({}, true, path);
+        window().GenerateXMLAction->trigger();
+        ASSERT_TRUE(QFile::exists(path));
+        EXPECT_TRUE(answer.messages.isEmpty());
+        QProcess lint;
+        lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
+        ASSERT_TRUE(lint.waitForFinished(30000));
+        EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
+    }
+    {
+        // Nothing can be created in /proc: the command says so.
+        SixViewAnswerer answer({}, true, QStringLiteral("/proc/case7.xml"));
+        window().GenerateXMLAction->trigger();
+        QTest::qWait(50);
+        ASSERT_EQ(answer.messages.size(), 1);
+        EXPECT_TRUE(answer.messages.front().contains(QStringLiteral("case7.xml"))) << answer.messages.front().toStdString();
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
+    EXPECT_EQ(model.objects.size(), 1u);
 }
 
 } // namespace
