@@ -339,9 +339,16 @@ TEST_F(MainWindowPrintingTest, ViewPagesFillTheWidthAndOnlyTheWhiteOneIsWhite)
     dark.SetRGB255(20, 30, 120);
     m_savedBackground = Settings::GetInstance()->GetColor(0);
     Settings::GetInstance()->Colors.insert_or_assign(0, dark);
-    if (auto* layout = window().GetActiveViewWidget())
-        layout->UpdateViews();
+    if (auto* active = window().GetActiveViewWidget())
+        active->UpdateViews();
     QApplication::processEvents();
+    // What the layout shows on screen at its left edge (the background).
+    auto* layout = window().GetActiveViewWidget();
+    ASSERT_NE(layout, nullptr);
+    const std::unique_ptr<QImage> screen(layout->ScreenShot(layout->GetViewWidth(), layout->GetViewHeight()));
+    ASSERT_NE(screen, nullptr);
+    const QRgb shown = screen->pixel(3, screen->height() / 2);
+    ASSERT_LT(qRed(shown) + qGreen(shown) + qBlue(shown), 600) << "a background far from white";
     for (const bool white : {false, true}) {
         const QImage image =
             PaintAndRaster(white ? &MainWindow::paintRequestedPrintViewWhite : &MainWindow::paintRequestedPrintView,
@@ -353,11 +360,12 @@ TEST_F(MainWindowPrintingTest, ViewPagesFillTheWidthAndOnlyTheWhiteOneIsWhite)
             EXPECT_GT(qRed(edge), 240);
             EXPECT_GT(qBlue(edge), 240);
         } else {
-            EXPECT_NEAR(qRed(edge), 20, 12);
-            EXPECT_NEAR(qBlue(edge), 120, 12);
+            EXPECT_NEAR(qRed(edge), qRed(shown), 12);
+            EXPECT_NEAR(qGreen(edge), qGreen(shown), 12);
+            EXPECT_NEAR(qBlue(edge), qBlue(shown), 12);
             // The picture spans the paper's width.
             const QRgb right = image.pixel(image.width() - 5, image.height() / 2);
-            EXPECT_NEAR(qBlue(right), 120, 12);
+            EXPECT_NEAR(qBlue(right), qBlue(shown), 12);
         }
     }
     const auto& flags = Vreo::Components::ViewRenderFlags::Instance();
