@@ -71,6 +71,12 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     prompts.showError = [this](const std::wstring& title, const std::wstring& text) {
         QMessageBox::warning(this, QString::fromStdWString(title), QString::fromStdWString(text));
     };
+    prompts.askSaveFileName = [](const std::wstring& caption, const std::wstring& proposed,
+                                 const std::wstring& filter) {
+        return QFileDialog::getSaveFileName(nullptr, QString::fromStdWString(caption), QString::fromStdWString(proposed),
+                                            QString::fromStdWString(filter))
+            .toStdWString();
+    };
     UpdateWindowTitle();
     setMinimumSize(800, 700);
 

@@ -36,6 +36,7 @@ class ChooseModelForSuperimpositionDialog;
 class MenageModelWidget;
 class STLImportDialog;
 class ExportCephalometryDialog;
+class GLFramebufferObject;
 class MeasurementsTabWidget;
 class AlignersTabWidget;
 class AnalisysTabWidget;
@@ -151,6 +152,8 @@ public:
     // Study operations.
     void SetStudy(Studies::Study* study);
     Studies::Study* GetStudy() const { return m_study; }
+    // label + ": " + value text + "\n" for a complete tooth measurement of the kind, else empty.
+    QString ToothMeasurementReportLine(Geometry::Geometry* model, int32_t kind, const QString& label) const;
     bool AskSaveModified();
     // The patient card tab asks the save question first when true; cleared
     // when the study closes and when a new file starts.
@@ -520,6 +523,16 @@ private:
     void CreateMenus();
     void CreateToolBars();
     void CreateViewLayouts();
+    // Print commands: a screen-resolution full-page printer under a modal
+    // preview whose page requests go to the painter.
+    void RunPrintPreview(const QString& documentName, void (MainWindow::*painter)(QPrinter*), bool ownWindowFlags);
+    QString ViewDocumentName() const;
+    // A 900 x 900 off-screen framebuffer of the view type, or null.
+    Components::GLFramebufferObject* NewPrintFramebuffer(int viewType);
+    void PaintTrueSizePage(QPrinter* printer, int viewType);
+    void PaintViewPage(QPrinter* printer, bool white);
+    // The measurements report of the open study's model.
+    QString MeasurementsReportText(Geometry::Geometry& model) const;
     // The layout of the kind, made and brought up to date on first use.
     ViewLayout* Layout(Components::ViewLayoutKind kind);
     using LayoutMember = ViewLayout* MainWindow::*;

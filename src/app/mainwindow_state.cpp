@@ -359,10 +359,8 @@ void MainWindow::UpdateComponents()
 
 void MainWindow::DisableUnbuiltCommands()
 {
-    // Printing and print previews, and the take-picture command of the pictures tab.
-    for (QAction* action : {PrintViewAction, PrintViewWhiteAction, PrintOcclusionAction, Print1To1FrontAction,
-                            Print1To1LeftAction, Print1To1RightAction, Print1To1TopAction, Print1To1BottomAction,
-                            PrintMeasurementsAction, TakePictureAction})
+    // The take-picture command of the pictures tab.
+    for (QAction* action : {TakePictureAction})
         Enable(action, false);
 }
 

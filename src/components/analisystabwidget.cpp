@@ -482,11 +482,6 @@ void AnalisysTabWidget::AnalysisIndexChangedSlot(int index)
     model->SetCurrentAnalyse(index);
 }
 
-void AnalisysTabWidget::CreateJuxtapositionClicked()
-{
-    // The summary of all analyses is written by the reports.
-}
-
 void AnalisysTabWidget::visibilityChangedSlot(bool visible)
 {
     m_tabVisible = visible;

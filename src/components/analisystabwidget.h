@@ -2,7 +2,9 @@
 
 #include "components/tabvisibility.h"
 
+#include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -16,6 +18,7 @@ class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QTextEdit;
+class QUrl;
 
 namespace Vreo {
 namespace Geometry {
@@ -102,6 +105,8 @@ public:
     QTableWidget* GetSymetryAnalysisTable() const { return m_symetryAnalysisTable; }
     // The highlight style of the current skin.
     static QString HighlightStyle();
+    // Opens the written juxtaposition (the desktop's handler when not set).
+    void SetShellOpen(std::function<bool(const QUrl&)> open) { m_shellOpen = std::move(open); }
 
 public slots:
     void visibilityChangedSlot(bool visible) override;
@@ -259,6 +264,7 @@ private:
     QPushButton* m_juxtaposition = nullptr;
     QLabel* m_chartCaption = nullptr;
     Studies::Study* m_study = nullptr; // not owned
+    std::function<bool(const QUrl&)> m_shellOpen;
     QComboBox* m_analysisCombo = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_measuredName = nullptr;

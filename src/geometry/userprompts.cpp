@@ -32,6 +32,12 @@ void UserPrompts::OpenFile(const std::wstring& path) const
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdWString(path)));
 }
 
+std::wstring UserPrompts::AskSaveFileName(const std::wstring& caption, const std::wstring& proposed,
+                                          const std::wstring& filter) const
+{
+    return askSaveFileName ? askSaveFileName(caption, proposed, filter) : std::wstring();
+}
+
 UserPrompts& GetUserPrompts()
 {
     static UserPrompts prompts;

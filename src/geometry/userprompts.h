@@ -17,10 +17,16 @@ struct UserPrompts
     // Opens the file in the application registered for it. Unset: the desktop
     // services of Qt.
     std::function<void(const std::wstring& path)> openFile;
+    // The name of a file to save, from the caption, the proposed name and the
+    // filter; empty when cancelled. Unset: empty.
+    std::function<std::wstring(const std::wstring& caption, const std::wstring& proposed, const std::wstring& filter)>
+        askSaveFileName;
 
     bool AskYesNo(const std::wstring& title, const std::wstring& text) const;
     void ShowError(const std::wstring& title, const std::wstring& text) const;
     void OpenFile(const std::wstring& path) const;
+    std::wstring AskSaveFileName(const std::wstring& caption, const std::wstring& proposed,
+                                 const std::wstring& filter) const;
 };
 
 // The process-wide prompts.

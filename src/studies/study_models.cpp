@@ -14,8 +14,13 @@
 #include "images/internalimage.h"
 #include "layers/layerfiltermip.h"
 #include "math/md5.h"
+#include "applicationsettings/settings.h"
+#include "geometry/userprompts.h"
+#include "meshprocessing/geometryjobxmlexport.h"
+#include "utils/fileutils.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 
 #include <algorithm>
@@ -495,10 +500,33 @@ void Study::EnsureProjectionPictures()
 
 bool Study::ExportXml()
 {
-    if (GetCurrentGeometry() == nullptr)
+    Geometry::Geometry* model = GetCurrentGeometry();
+    if (model == nullptr)
         return false;
-    // The measurements XML job and the file dialog come with the reports.
-    return false;
+    ApplicationSettings::Settings& settings = *ApplicationSettings::Settings::GetInstance();
+    const std::wstring proposed =
+        QDir(settings.GetOpenPath())
+            .filePath(QString::fromStdWString(Utils::FileUtils::ChangeFileExtension(
+                Utils::FileUtils::GetFileName(files.studyFile), L".xml")))
+            .toStdWString();
+    const std::wstring fileName = Geometry::GetUserPrompts().AskSaveFileName(
+        QCoreApplication::translate("Study", "Save XML as").toStdWString(), proposed,
+        QCoreApplication::translate("Study", "XML files (*.xml)").toStdWString());
+    settings.WorkingDirectory = QString::fromStdWString(Utils::FileUtils::GetDirectory(fileName));
+    if (fileName.empty())
+        return false;
+    Geometry::GeometryJobXmlExport job(model);
+    job.SetFileName(fileName);
+    job.Run(model->GetProgress(), QCoreApplication::translate("Study", "Generating XML...").toStdWString());
+    if (!job.Succeeded()) {
+        Geometry::GetUserPrompts().ShowError(
+            QCoreApplication::translate("Study", "Error").toStdWString(),
+            QCoreApplication::translate("Study", "Cannot write file %1")
+                .arg(QDir::toNativeSeparators(QString::fromStdWString(fileName)))
+                .toStdWString());
+        return false;
+    }
+    return true;
 }
 
 } // namespace Studies

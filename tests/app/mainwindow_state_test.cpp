@@ -112,9 +112,9 @@ TEST_F(MainWindowStateTest, StatesFollowTheStudyKindAndTheShownTab)
         {"Show Grid", [&] { return m.ShowGridAction; }, Enabled, kOff, kOn, kOn, kOn, kOff},
         {"Save model file as", [&] { return m.SaveStudyAsAction; }, Enabled, kOff, kOn, kOn, kOn, kOn},
         {"Save model file (no file)", [&] { return m.SaveStudyAction; }, Enabled, kOff, kOff, kOff, kOff, kOff},
-        // Printing is not built yet: its entries stay disabled whatever is open.
-        {"Print occlusion", [&] { return m.PrintOcclusionAction; }, Enabled, kOff, kOff, kOff, kOff, kOff},
-        {"Print measurements", [&] { return m.PrintMeasurementsAction; }, Enabled, kOff, kOff, kOff, kOff, kOff},
+        {"Print occlusion", [&] { return m.PrintOcclusionAction; }, Enabled, kOff, kOn, kOff, kOn, kOn},
+        {"Print 1:1 front", [&] { return m.Print1To1FrontAction; }, Enabled, kOff, kOn, kOn, kOn, kOn},
+        {"Print measurements", [&] { return m.PrintMeasurementsAction; }, Enabled, kOff, kOn, kOn, kOff, kOn},
         {"Open next model", [&] { return m.OpenNextModelAction; }, Enabled, kOff, kOn, kOff, kOn, kOn},
         {"Manage models", [&] { return m.MenageModelsAction; }, Enabled, kOff, kOn, kOff, kOn, kOn},
         {"Cancel superimposition", [&] { return m.CancelSuperImposeModelsAction; }, Enabled, kOff, kOff, kOff, kOff,

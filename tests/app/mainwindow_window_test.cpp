@@ -513,17 +513,23 @@ TEST_F(MainWindowWindowTest, EntriesOfAreasNotBuiltYetAreDisabledWithAStudyOpen)
         QStringList path;
         QAction* MainWindow::*action;
     } gated[] = {
+        {{"Tools", "Take picture"}, &MainWindow::TakePictureAction},
+    }, printing[] = {
         {{"File", "Print view"}, &MainWindow::PrintViewAction},
         {{"File", "Print view (white background)"}, &MainWindow::PrintViewWhiteAction},
         {{"File", "Print occlusion"}, &MainWindow::PrintOcclusionAction},
         {{"File", "Print model 1:1", "Print model front view 1:1"}, &MainWindow::Print1To1FrontAction},
         {{"File", "Print model 1:1", "Print model bottom view 1:1"}, &MainWindow::Print1To1BottomAction},
         {{"Measurements", "Print measurements"}, &MainWindow::PrintMeasurementsAction},
-        {{"Tools", "Take picture"}, &MainWindow::TakePictureAction},
     };
     for (const auto& g : gated) {
         SCOPED_TRACE(g.path.join(" > ").toStdString());
         EXPECT_FALSE((window().*g.action)->isEnabled());
+    }
+    // The print commands are built: enabled with a study open.
+    for (const auto& g : printing) {
+        SCOPED_TRACE(g.path.join(" > ").toStdString());
+        EXPECT_TRUE((window().*g.action)->isEnabled());
     }
     // Hidden until the model keeps a hidden side.
     EXPECT_FALSE(window().HideLeftAction->isVisible());

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -171,8 +172,14 @@ TEST_F(ShortcutsDialogTest, ConflictIsFoundWhateverTheModifierOrderAndTheKeyMove
     g_warnings.clear();
     QtMessageHandler previous = qInstallMessageHandler(RecordWarning);
     QApplication::setActiveWindow(s_window);
-    // Printing is not built yet and its entry stays disabled; the key map is what counts here.
+    // The key opens the print preview, closed at once; the key map is what counts here.
     s_window->PrintViewAction->setEnabled(true);
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, []() {
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget()))
+            preview->reject();
+    });
+    closer.start(10);
     QTest::keyClick(s_window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     qInstallMessageHandler(previous);
     EXPECT_EQ(print.count(), 1);
