@@ -41,6 +41,7 @@ class AnalisysTabWidget;
 class NotesTabWidget;
 class Objects3DTabWidget;
 class PictureTabWidget;
+class CephalometryTabWidget;
 class TabVisibility;
 }
 namespace Geometry {
@@ -74,7 +75,7 @@ class VirtualArticulatorTabWidget;
 using Components::PictureTabWidget;
 class ContourTabWidget;
 class AlignersTabWidget;
-class CephalometryTabWidget;
+using Components::CephalometryTabWidget;
 class RusianPluginTabWidget;
 class BracketsTabWidget;
 class MotionTabWidget;

@@ -4,6 +4,7 @@
 // then a tab is an empty page that remembers whether it is the shown one.
 
 #include "components/analisystabwidget.h"
+#include "components/cephalometrytabwidget.h"
 #include "components/measurementstabwidget.h"
 #include "components/notestabwidget.h"
 #include "components/picturetabwidget.h"
@@ -47,20 +48,9 @@ using Components::AnalisysTabWidget;
 
 using Components::PictureTabWidget;
 using Components::NotesTabWidget;
+using Components::CephalometryTabWidget;
 
 // Tabs whose operations the main window calls; their areas fill them.
-class CephalometryTabWidget : public ShellTab
-{
-    Q_OBJECT
-
-public:
-    CephalometryTabWidget(const QString& title, QWidget* parent) : ShellTab(title, parent) {}
-    // The point hints of the study's two tab values.
-    void ShowHelpPictureWindow(bool) {}
-    void ShowLiveTable(bool) {}
-    void HideFloatingWindows() {}
-};
-
 // Tabs with signals the main window connects to.
 class ContourTabWidget : public ShellTab
 {
