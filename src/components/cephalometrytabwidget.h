@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPainter;
 class QPrinter;
 class QPushButton;
@@ -130,6 +132,18 @@ public:
     QAction* GetRenameAction() const { return renameAction; }
     QAction* GetRemoveAction() const { return removeAction; }
     bool IsCompareShown() const { return compareShown; }
+
+    // The help-line menu (Rename, Remove); null over an empty list or
+    // without an analysis. Owned by the caller.
+    QMenu* BuildHelpLineMenu();
+    // The result PDF's HTML around the table buffer.
+    static QString ResultHtml(const QString& patient, const QString& modelFile, const QString& name,
+                              const QString& screenshot);
+
+    // What the result PDF asks of the window: the size of the current view
+    // area and a rendering of it for print (width, height); null without one.
+    std::function<QSize()> viewAreaSize;
+    std::function<std::unique_ptr<QImage>(int, int)> screenShot;
 
     // The page index of each tool box page.
     enum Page { kBase = 0, kWizard = 1, kCompare = 2, kSurgery = 3 };

@@ -19,6 +19,7 @@
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
+#include "studies/personalinformation.h"
 #include "utils/stringutils.h"
 #include "studies/study.h"
 
@@ -43,6 +44,12 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QToolBox>
 
 #include <gtest/gtest.h>
@@ -70,6 +77,16 @@ public:
         said << title + ": " + text;
         return answers.isEmpty() ? false : answers.takeFirst();
     }
+    QString SaveFileName(QWidget*, const QString& title, const QString& path, const QString& filter) override
+    {
+        said << title + ": " + path + " " + filter;
+        return saveAs;
+    }
+    bool OpenUrl(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
     int Exec(QDialog* dialog) override
     {
         dialogs << dialog->windowTitle();
@@ -82,6 +99,8 @@ public:
     QStringList dialogs;
     QList<bool> answers;
     std::function<int(QDialog*)> onExec;
+    QString saveAs;
+    QList<QUrl> opened;
 };
 
 // Two placed points, a derived middle, a third placed point; a heading, a
@@ -118,6 +137,12 @@ void Write(const QString& path, const QByteArray& text)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList Rows(const QListWidget* list)
@@ -1095,6 +1120,238 @@ TEST_F(CephalometryResultsTest, KindTenInTheTableOfBothAnalysesNeedsACalibration
     EXPECT_NE(std::wstring::npos,
               Table().find(Row({L"5", L"Signed", L"sSNA", L"deg", L"-", L"10.00", L"2.00", L"-"})));
     tab.GetPictureViewerWindow()->hide();
+}
+
+} // namespace
+
+// ---- Surgery tools and printing ----
+
+namespace {
+
+class CephalometrySurgeryTest : public CephalometryResultsTest
+{
+protected:
+    Cephalometry::Cephalometry* WithHelpLines(int count)
+    {
+        Cephalometry::Cephalometry* c = Complete(xray, true);
+        if (c == nullptr)
+            return nullptr;
+        for (int i = 0; i < count; ++i) {
+            Cephalometry::CephalometryHelpLine line;
+            line.text = L"Line " + std::to_wstring(i);
+            line.firstEnd = line.secondEnd = true;
+            line.second = Math::Point(0.0f, 10.0f * float(i + 1), 0.0f);
+            c->helpLines.push_back(line);
+        }
+        tab.GetToolBox()->setCurrentIndex(CephalometryTabWidget::kSurgery);
+        tab.Update(&study);
+        HistoryManager::Instance().Clear();
+        return c;
+    }
+    static QString PdfText(const QString& file)
+    {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        EXPECT_TRUE(process.waitForFinished(30000));
+        // The font's ligatures read back as single characters.
+        return QString::fromUtf8(process.readAllStandardOutput())
+            .replace(QChar(0xFB01), QLatin1String("fi"))
+            .replace(QChar(0xFB00), QLatin1String("ff"));
+    }
+};
+
+TEST_F(CephalometrySurgeryTest, TheModesOfTheThreeActions)
+{
+    ASSERT_NE(nullptr, WithHelpLines(0));
+    tab.GetAddHelpLineAction()->trigger();
+    EXPECT_EQ(32, model->parameters.interactionMode);
+    tab.GetAddHelpLineAction()->trigger(); // unchecked by the click, still 32
+    EXPECT_EQ(32, model->parameters.interactionMode);
+    tab.Update(&study);
+    EXPECT_TRUE(tab.GetAddHelpLineAction()->isChecked());
+
+    tab.GetDrawSoftTissueAction()->trigger();
+    EXPECT_EQ(33, model->parameters.interactionMode);
+    tab.GetEraseSoftTissueAction()->trigger();
+    EXPECT_EQ(34, model->parameters.interactionMode);
+    tab.GetEraseSoftTissueAction()->trigger(); // unchecked: no picking
+    EXPECT_EQ(0, model->parameters.interactionMode);
+    tab.Update(&study);
+    EXPECT_FALSE(tab.GetDrawSoftTissueAction()->isChecked());
+    EXPECT_FALSE(tab.GetEraseSoftTissueAction()->isChecked());
+    EXPECT_FALSE(tab.GetAddHelpLineAction()->isChecked());
+}
+
+TEST_F(CephalometrySurgeryTest, TheHelpLineListRenameRemoveAndMoveAlong)
+{
+    Cephalometry::Cephalometry* c = WithHelpLines(3);
+    ASSERT_NE(nullptr, c);
+    EXPECT_TRUE(tab.GetHelpLinesList()->isEnabled());
+    EXPECT_EQ((QStringList{"Line 0", "Line 1", "Line 2"}), Rows(tab.GetHelpLinesList()));
+    EXPECT_EQ(0, tab.GetHelpLinesList()->currentRow());
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount()); // the refresh records nothing
+
+    // The row chosen in the list is the current help line, one undo step.
+    tab.GetHelpLinesList()->setCurrentRow(2);
+    EXPECT_EQ(2, c->currentHelpLineIndex);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+
+    std::unique_ptr<QMenu> menu(tab.BuildHelpLineMenu());
+    ASSERT_NE(nullptr, menu);
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ((QStringList{"Rename", "-", "Remove"}), texts);
+
+    // Rename: cancelled keeps the name, an empty confirmed text is taken.
+    {
+        Answers answers;
+        tab.GetRenameAction()->trigger();
+        EXPECT_EQ(L"Line 2", c->helpLines[2].text);
+        answers.onExec = [](QDialog* dialog) {
+            auto* input = qobject_cast<QInputDialog*>(dialog);
+            EXPECT_NE(nullptr, input);
+            EXPECT_EQ("Change line name", input->windowTitle());
+            EXPECT_EQ("New name:", input->labelText());
+            EXPECT_EQ("Line 2", input->textValue());
+            input->setTextValue(QString());
+            return int(QDialog::Accepted);
+        };
+        tab.GetRenameAction()->trigger();
+        EXPECT_EQ(L"", c->helpLines[2].text);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(L"Line 2", c->helpLines[2].text);
+    }
+
+    // Removing the last of three: the first is current; one undo restores both.
+    HistoryManager::Instance().Clear();
+    tab.GetRemoveAction()->trigger();
+    ASSERT_EQ(2u, c->helpLines.size());
+    EXPECT_EQ(0, c->currentHelpLineIndex);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    HistoryManager::Instance().Undo();
+    ASSERT_EQ(3u, c->helpLines.size());
+    EXPECT_EQ(L"Line 2", c->helpLines[2].text);
+    EXPECT_EQ(2, c->currentHelpLineIndex);
+
+    // Move along the line: one step; the refresh that sets the box records none.
+    HistoryManager::Instance().Clear();
+    tab.GetMoveAlongLine()->setChecked(true);
+    EXPECT_TRUE(c->moveAlongHelpLine);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(c->moveAlongHelpLine);
+    tab.Update(&study);
+    EXPECT_FALSE(tab.GetMoveAlongLine()->isChecked());
+    c->moveAlongHelpLine = true;
+    tab.Update(&study);
+    EXPECT_TRUE(tab.GetMoveAlongLine()->isChecked());
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+
+    // No menu over an empty list or without an analysis.
+    c->helpLines.clear();
+    EXPECT_EQ(nullptr, std::unique_ptr<QMenu>(tab.BuildHelpLineMenu()));
+    xray->cephalometry.reset();
+    EXPECT_EQ(nullptr, std::unique_ptr<QMenu>(tab.BuildHelpLineMenu()));
+}
+
+TEST_F(CephalometrySurgeryTest, TheResultPdfHasItsHeadingAndRows)
+{
+    Cephalometry::Cephalometry* c = Complete(xray, true);
+    ASSERT_NE(nullptr, c);
+    {
+        Answers answers;
+        tab.FinshCephalometryClickedSlot();
+    }
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        const wchar_t* first;
+        const wchar_t* surname;
+        QStringList typed; // the name dialog's answers; "!" cancels
+        const char* file;
+        const char* written;
+        const char* heading;
+    } cases[] = {
+        {"named", L"Anna", L"Nowak", {}, "out", "out.pdf", "Anna Nowak -- Model file"},
+        {"asked again", L"", L"", {"", "Jan Kos"}, "report.txt", "report.txt", "Jan Kos -- Model file"},
+        {"cancelled", L"", L"", {"!"}, "cancel.pdf", "cancel.pdf", "\n-- Model file"},
+        {"markup", L"<img src='/etc/hostname'>", L"X", {}, "markup", "markup.pdf", "<img src='/etc/hostname'> X"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        study.GetPersonalInformation()->name = k.first;
+        study.GetPersonalInformation()->surname = k.surname;
+        Answers answers;
+        answers.saveAs = dir.filePath(k.file);
+        answers.answers = {true};
+        QStringList typed = k.typed;
+        int asked = 0;
+        answers.onExec = [&typed, &asked](QDialog* dialog) {
+            auto* input = qobject_cast<QInputDialog*>(dialog);
+            EXPECT_NE(nullptr, input);
+            EXPECT_EQ("Patient's name", input->windowTitle());
+            EXPECT_EQ("Please enter patient's full name", input->labelText());
+            ++asked;
+            const QString text = typed.isEmpty() ? QStringLiteral("!") : typed.takeFirst();
+            if (text == "!")
+                return int(QDialog::Rejected);
+            input->setTextValue(text);
+            return int(QDialog::Accepted);
+        };
+        tab.GetPrintButton()->click();
+        EXPECT_EQ(k.typed.size(), asked);
+        const QString written = dir.filePath(k.written);
+        ASSERT_TRUE(QFileInfo::exists(written));
+        EXPECT_EQ("%PDF", FileBytes(written).left(4));
+        EXPECT_EQ(QList<QUrl>{QUrl::fromLocalFile(written)}, answers.opened);
+        EXPECT_TRUE(answers.said.contains("Open result file: Do you want to open the result file?"));
+        const QString text = QLatin1Char('\n') + PdfText(written).remove(QRegularExpression("(?m)^ +"));
+        EXPECT_TRUE(text.contains(k.heading)) << text.toStdString();
+        EXPECT_TRUE(text.contains("Small analysis"));
+        EXPECT_TRUE(text.contains(QRegularExpression("S-N length +S-N +mm +40.00 +70.00 +3.00"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression("Standart deviation")));
+    }
+    // The save dialog's question, and a cancelled one writes nothing.
+    Answers answers;
+    tab.GetPrintButton()->click();
+    ASSERT_FALSE(answers.said.isEmpty());
+    EXPECT_EQ(QString("Save result: %1result.pdf PDF file (*.pdf)").arg(Settings::GetInstance()->GetOpenPath()),
+              answers.said.first());
+    EXPECT_EQ(1, answers.said.size());
+}
+
+TEST_F(CephalometrySurgeryTest, TheSurgeryReportListsEveryContour)
+{
+    Cephalometry::Cephalometry* c = Complete(xray, true);
+    ASSERT_NE(nullptr, c);
+    for (int k = 0; k < 27; ++k) {
+        Cephalometry::CephalometryContour contour;
+        if (k != 1) { // B has no points
+            for (int i = 0; i < 3; ++i) {
+                Cephalometry::CephalometryContour::ContourPoint p;
+                p.position = Math::Point(0.0f, float(i * 5), float(k));
+                contour.points.push_back(p);
+            }
+        }
+        if (k == 0) {
+            contour.transform.Translate(0.0f, -3.0f, 4.5f);
+        }
+        c->contours.push_back(contour);
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath("surgery.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setFullPage(true);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    tab.paintRequestedPrintSurgeryReport(&printer);
+    const QString text = PdfText(file);
+    EXPECT_TRUE(text.contains("A: Rotation 0.00 angles. Translation X: 3.00 Y: -4.50")) << text.toStdString();
+    EXPECT_TRUE(text.contains("B: Rotation 0.00 angles. Translation X: 0.00 Y: 0.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains("[: Rotation")); // the 27th
+    EXPECT_TRUE(text.contains("X"));
+    EXPECT_TRUE(text.contains("Y"));
 }
 
 } // namespace
