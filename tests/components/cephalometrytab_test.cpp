@@ -7,6 +7,7 @@
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
 #include "components/cephalometrylivetable.h"
+#include "components/exportcephalometrydialog.h"
 #include "components/groupbox.h"
 #include "components/harmonyboxwidget.h"
 #include "components/picturelistview.h"
@@ -35,6 +36,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
@@ -1352,6 +1354,51 @@ TEST_F(CephalometrySurgeryTest, TheSurgeryReportListsEveryContour)
     EXPECT_TRUE(text.contains("[: Rotation")); // the 27th
     EXPECT_TRUE(text.contains("X"));
     EXPECT_TRUE(text.contains("Y"));
+}
+
+} // namespace
+
+// ---- The export dialog ----
+
+namespace {
+
+TEST_F(CephalometryTabTest, TheExportDialogListsTheDefinitionsAndItsButtonRules)
+{
+    QFile::remove(QDir(folder).filePath("small.xml"));
+    Components::ExportCephalometryDialog empty(nullptr, false);
+    EXPECT_EQ("Export cephalometry", empty.windowTitle());
+    EXPECT_EQ(QSize(300, 300), empty.minimumSize());
+    EXPECT_EQ(QSize(300, 300), empty.maximumSize());
+    EXPECT_EQ(Qt::WindowModal, empty.windowModality());
+    EXPECT_EQ("Export", empty.GetConfirmButton()->text());
+    EXPECT_EQ(0, empty.GetList()->count());
+    EXPECT_FALSE(empty.GetConfirmButton()->isEnabled());
+    EXPECT_EQ(std::wstring(), empty.GetSelectedPath());
+
+    Write(QDir(folder).filePath("b.xml"), kDefinition);
+    Write(QDir(folder).filePath("a.xml"), kDefinition);
+    Write(QDir(folder).filePath("c.txt"), "x");
+    ASSERT_TRUE(QDir(folder).mkdir("sub.xml"));
+    Components::ExportCephalometryDialog dialog(nullptr, true);
+    EXPECT_EQ("Delete", dialog.GetConfirmButton()->text());
+    EXPECT_EQ("Export cephalometry", dialog.windowTitle());
+    QStringList rows = Rows(dialog.GetList());
+    rows.sort();
+    EXPECT_EQ((QStringList{"a.xml", "b.xml"}), rows);
+    ASSERT_EQ(2u, dialog.GetPaths().size());
+    dialog.GetList()->setCurrentRow(1);
+    EXPECT_TRUE(dialog.GetConfirmButton()->isEnabled());
+    EXPECT_EQ(QDir(folder).filePath(dialog.GetList()->item(1)->text()).toStdWString(), dialog.GetSelectedPath());
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.GetConfirmButton()->click();
+    EXPECT_EQ(1, accepted.count());
+    // A refresh leaves no row current, the button enabled, and no path.
+    dialog.Refresh();
+    EXPECT_TRUE(dialog.GetConfirmButton()->isEnabled());
+    EXPECT_EQ(std::wstring(), dialog.GetSelectedPath());
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    dialog.GetCancelButton()->click();
+    EXPECT_EQ(1, rejected.count());
 }
 
 } // namespace
