@@ -23,14 +23,25 @@ namespace {
 
 constexpr int kColumns = 7;
 
-void SetText(QStandardItemModel* model, int row, int column, const QString& text)
+// A cell changes only when its text does, so that a refresh costs little
+// more than its values; true when it changed.
+bool SetText(QStandardItemModel* model, int row, int column, const QString& text)
 {
     QStandardItem* item = model->item(row, column);
     if (item == nullptr) {
         item = new QStandardItem;
         model->setItem(row, column, item);
+    } else if (item->text() == text) {
+        return false;
     }
     item->setText(text);
+    return true;
+}
+
+void SetData(QStandardItem* item, const QVariant& value, int role)
+{
+    if (item->data(role) != value)
+        item->setData(value, role);
 }
 
 QString Number(float value)
@@ -127,38 +138,45 @@ void CephalometryLiveTable::Update()
         }
     }
     const int rows = std::min(model->rowCount(), static_cast<int>(c->functions.size()));
+    bool changed = false;
+    const auto text = [this, &changed](int row, int column, const QString& value) {
+        changed = SetText(model, row, column, value) || changed;
+    };
     for (int r = 0; r < rows; ++r) {
         const Cephalometry::CephalometryFunction& f = c->functions[static_cast<size_t>(r)];
-        SetText(model, r, 0, QString::fromStdWString(f.name));
+        text(r, 0, QString::fromStdWString(f.name));
         if (f.task == 7)
             continue;
-        SetText(model, r, 1, QString::fromStdWString(f.sign));
-        SetText(model, r, 2, QString::fromStdWString(Cephalometry::Cephalometry::GetFunctionUnit(f.task)));
+        text(r, 1, QString::fromStdWString(f.sign));
+        text(r, 2, QString::fromStdWString(Cephalometry::Cephalometry::GetFunctionUnit(f.task)));
         QStandardItem* sign = model->item(r, 1);
-        sign->setData(f.task, Qt::UserRole);
-        sign->setData(f.arg1, Qt::UserRole + 1);
-        sign->setData(f.arg2, Qt::UserRole + 2);
-        sign->setData(f.arg3, Qt::UserRole + 3);
-        sign->setData(f.arg4, Qt::UserRole + 4);
+        SetData(sign, f.task, Qt::UserRole);
+        SetData(sign, f.arg1, Qt::UserRole + 1);
+        SetData(sign, f.arg2, Qt::UserRole + 2);
+        SetData(sign, f.arg3, Qt::UserRole + 3);
+        SetData(sign, f.arg4, Qt::UserRole + 4);
         const bool computed = calibrated || f.task == 4 || f.task == 5 || f.task == 10;
         float value = 0.0f;
         if (computed) {
             value = c->GetFunctionValue(f.task, f.arg1, f.arg2, f.arg3, f.arg4, f.angle, false);
-            SetText(model, r, 3, Number(value));
-            sign->setData(value, Qt::UserRole + 5);
-            sign->setData(f.angle, Qt::UserRole + 6);
+            text(r, 3, Number(value));
+            SetData(sign, value, Qt::UserRole + 5);
+            SetData(sign, f.angle, Qt::UserRole + 6);
         } else {
-            SetText(model, r, 3, QStringLiteral("-"));
+            text(r, 3, QStringLiteral("-"));
         }
-        SetText(model, r, 4, Number(f.expected));
-        SetText(model, r, 5, Number(f.deviation));
-        SetText(model, r, 6, computed ? Stars(value, f.expected, f.deviation) : QStringLiteral("-"));
+        text(r, 4, Number(f.expected));
+        text(r, 5, Number(f.deviation));
+        text(r, 6, computed ? Stars(value, f.expected, f.deviation) : QStringLiteral("-"));
     }
     {
         const QSignalBlocker blocker(diagnosis);
-        diagnosis->setPlainText(QString::fromStdWString(c->diagnosisText));
+        const QString text = QString::fromStdWString(c->diagnosisText);
+        if (diagnosis->toPlainText() != text)
+            diagnosis->setPlainText(text);
     }
-    view->resizeColumnsToContents();
+    if (changed)
+        view->resizeColumnsToContents();
 }
 
 void CephalometryLiveTable::OnResultTableClicked(const QModelIndex& index)
