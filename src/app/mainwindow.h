@@ -46,6 +46,7 @@ class ArchesTabWidget;
 class NotesTabWidget;
 class Objects3DTabWidget;
 class PictureTabWidget;
+class CephalometryTabWidget;
 class TabVisibility;
 }
 namespace Geometry {
@@ -79,7 +80,7 @@ class VirtualArticulatorTabWidget;
 using Components::PictureTabWidget;
 class ContourTabWidget;
 using Components::AlignersTabWidget;
-class CephalometryTabWidget;
+using Components::CephalometryTabWidget;
 class RusianPluginTabWidget;
 using Components::BracketsTabWidget;
 using Components::MotionTabWidget;

@@ -86,7 +86,7 @@ void MainWindow::ExportCefalometryActionTiggered()
         m_cephalometryExportList = new Components::ExportCephalometryDialog(this, false);
         connect(m_cephalometryExportList, &QDialog::accepted, this, &MainWindow::ExportCefalometryActionTiggeredStep2);
     }
-    m_cephalometryExportList->FillList();
+    m_cephalometryExportList->Refresh();
     m_cephalometryExportList->setModal(true);
     m_cephalometryExportList->open();
 }
@@ -103,7 +103,7 @@ void MainWindow::ExportCefalometryActionTiggeredStep2()
     dialog->setNameFilter(tr("Cephalometry file (*.xml)"));
     dialog->setDefaultSuffix(QStringLiteral("xml"));
     dialog->setDirectory(Settings::GetInstance()->GetOpenPath());
-    dialog->selectFile(QFileInfo(m_cephalometryExportList->GetSelectedFile()).fileName());
+    dialog->selectFile(QFileInfo(QString::fromStdWString(m_cephalometryExportList->GetSelectedPath())).fileName());
     dialog->setOption(QFileDialog::DontUseNativeDialog, false);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -114,7 +114,7 @@ void MainWindow::ExportCefalometryActionTiggeredStep2()
 void MainWindow::ExportCefalometryActionTiggeredStep3()
 {
     const QStringList files = m_cephalometryExportDialog->selectedFiles();
-    const QString source = m_cephalometryExportList->GetSelectedFile();
+    const QString source = QString::fromStdWString(m_cephalometryExportList->GetSelectedPath());
     if (files.isEmpty() || files.first().isEmpty() || source.isEmpty())
         return;
     // The chosen path as it is. The save dialog has asked before it let an
@@ -135,7 +135,7 @@ void MainWindow::DeleteCefalometryActionTiggered()
         m_cephalometryDeleteList = new Components::ExportCephalometryDialog(this, true);
         connect(m_cephalometryDeleteList, &QDialog::accepted, this, &MainWindow::DeleteCefalometryActionTiggeredStep2);
     }
-    m_cephalometryDeleteList->FillList();
+    m_cephalometryDeleteList->Refresh();
     m_cephalometryDeleteList->setModal(true);
     m_cephalometryDeleteList->open();
 }
@@ -149,7 +149,7 @@ void MainWindow::DeleteCefalometryActionTiggeredStep2()
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes)
         return;
-    const QString path = m_cephalometryDeleteList->GetSelectedFile();
+    const QString path = QString::fromStdWString(m_cephalometryDeleteList->GetSelectedPath());
     if (!path.isEmpty())
         QFile::remove(path);
     UpdateComponents();

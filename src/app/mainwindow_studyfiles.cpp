@@ -156,6 +156,9 @@ void MainWindow::UseStudy(Studies::Study* study)
         setWindowTitle(ApplicationTitle() + QLatin1Char(' ') + name);
     }
     UpdateComponents();
+    if (m_cephalometryTab != nullptr) {
+        m_cephalometryTab->Update(study);
+    }
     PicturesChanged();
     BuildGeometryMenu();
     if (study != nullptr && ShowTabObject3DAction != nullptr) {

@@ -5,6 +5,7 @@
 #include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
+#include "views/viewrenderflags.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -42,6 +43,17 @@ void MainWindow::CreateTabWidgets()
     m_motionTab = new MotionTabWidget(tr("Motion"), this);
     m_rusTab = new RusianPluginTabWidget(tr("Patient card"), this);
     m_cephalometryTab = new CephalometryTabWidget(tr("Cephalometry"), this);
+    m_cephalometryTab->viewAreaSize = [this]() { return QSize(GetActiveViewWidth(), GetActiveViewHeight()); };
+    m_cephalometryTab->screenShot = [this](int w, int h) {
+        std::unique_ptr<QImage> shot;
+        if (m_activeViewWidget != nullptr) {
+            bool& white = Components::ViewRenderFlags::Instance().whiteBackground;
+            white = true;
+            shot.reset(m_activeViewWidget->ScreenShot(w, h));
+            white = false;
+        }
+        return shot;
+    };
     m_contourTab = new ContourTabWidget(tr("Teeth Segmentation"), this);
     connect(m_contourTab, &ContourTabWidget::claerAligners, this, &MainWindow::ClearAlignersOnContourChange);
     m_alignersTab = new AlignersTabWidget(tr("Aligners"), this);

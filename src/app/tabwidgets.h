@@ -6,6 +6,7 @@
 #include "components/alignerstabwidget.h"
 #include "components/analisystabwidget.h"
 #include "components/archestabwidget.h"
+#include "components/cephalometrytabwidget.h"
 #include "components/measurementstabwidget.h"
 #include "components/motiontabwidget.h"
 #include "components/notestabwidget.h"
@@ -53,20 +54,9 @@ using Components::ArchesTabWidget;
 using Components::AlignersTabWidget;
 using Components::PictureTabWidget;
 using Components::NotesTabWidget;
+using Components::CephalometryTabWidget;
 
 // Tabs whose operations the main window calls; their areas fill them.
-class CephalometryTabWidget : public ShellTab
-{
-    Q_OBJECT
-
-public:
-    CephalometryTabWidget(const QString& title, QWidget* parent) : ShellTab(title, parent) {}
-    // The point hints of the study's two tab values.
-    void ShowHelpPictureWindow(bool) {}
-    void ShowLiveTable(bool) {}
-    void HideFloatingWindows() {}
-};
-
 // Tabs with signals the main window connects to.
 class ContourTabWidget : public ShellTab
 {

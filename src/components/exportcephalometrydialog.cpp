@@ -1,54 +1,71 @@
 #include "components/exportcephalometrydialog.h"
 
 #include "applicationsettings/settings.h"
+#include "utils/fileutils.h"
 
-#include <QDir>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <list>
 
 namespace Vreo {
 namespace Components {
 
 ExportCephalometryDialog::ExportCephalometryDialog(QWidget* parent, bool deleteMode)
     : QDialog(parent)
+    , deleteMode(deleteMode)
+    , list(new QListWidget(this))
+    , confirmButton(new QPushButton(deleteMode ? tr("Delete") : tr("Export"), this))
+    , cancelButton(new QPushButton(tr("Cancel"), this))
 {
-    setWindowTitle(tr("Export cephalometry"));
     setWindowModality(Qt::WindowModal);
-    setFixedSize(300, 300);
-    list = new QListWidget(this);
-    confirmButton = new QPushButton(deleteMode ? tr("Delete") : tr("Export"), this);
-    cancelButton = new QPushButton(tr("Cancel"), this);
+    setMinimumSize(300, 300);
+    setMaximumSize(300, 300);
+    setWindowTitle(tr("Export cephalometry"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    connect(confirmButton, &QPushButton::clicked, this, &ExportCephalometryDialog::OkClickSlot);
+    connect(cancelButton, &QPushButton::clicked, this, &ExportCephalometryDialog::CancelClickSlot);
+    connect(list, &QListWidget::currentRowChanged, this, &ExportCephalometryDialog::SelectOnClick);
     confirmButton->setEnabled(false);
-    connect(confirmButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(list, &QListWidget::currentRowChanged, confirmButton, [this](int) { confirmButton->setEnabled(true); });
     auto* grid = new QGridLayout(this);
-    grid->addWidget(list, 0, 0, 1, 2);
-    grid->addWidget(confirmButton, 1, 0);
-    grid->addWidget(cancelButton, 1, 1);
+    grid->addWidget(list, 0, 0, 3, 2);
+    grid->addWidget(confirmButton, 4, 0);
+    grid->addWidget(cancelButton, 4, 1);
+    Refresh();
 }
 
-void ExportCephalometryDialog::FillList()
+ExportCephalometryDialog::~ExportCephalometryDialog() = default;
+
+void ExportCephalometryDialog::Refresh()
 {
-    list->clear();
     paths.clear();
-    QDir folder(QString::fromStdWString(ApplicationSettings::Settings::GetCephalometryFolder()));
-    const QFileInfoList files =
-        folder.entryInfoList(QStringList{QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
-    for (const QFileInfo& file : files) {
-        paths << file.absoluteFilePath();
-        list->addItem(file.fileName());
+    list->clear();
+    std::wstring folder = ApplicationSettings::Settings::GetCephalometryFolder();
+    if (!folder.empty() && folder.back() != L'/')
+        folder += L'/';
+    std::list<std::wstring> names;
+    Utils::FileUtils::ListFiles(names, folder, L"*.xml", true, false);
+    for (const std::wstring& name : names) {
+        const size_t slash = name.find_last_of(L"/\\");
+        list->addItem(QString::fromStdWString(slash == std::wstring::npos ? name : name.substr(slash + 1)));
+        paths.push_back(folder + name);
     }
 }
 
-QString ExportCephalometryDialog::GetSelectedFile() const
+std::wstring ExportCephalometryDialog::GetSelectedPath() const
 {
     const int row = list->currentRow();
-    if (row < 0 || row >= paths.size() || list->selectedItems().isEmpty())
-        return QString();
-    return paths[row];
+    if (list->currentItem() == nullptr || row < 0 || static_cast<size_t>(row) >= paths.size())
+        return std::wstring();
+    return paths[static_cast<size_t>(row)];
 }
+
+void ExportCephalometryDialog::OkClickSlot() { accept(); }
+
+void ExportCephalometryDialog::CancelClickSlot() { reject(); }
+
+void ExportCephalometryDialog::SelectOnClick(int) { confirmButton->setEnabled(true); }
 
 } // namespace Components
 } // namespace Vreo

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
-#include <QStringList>
+
+#include <string>
+#include <vector>
 
 class QListWidget;
 class QPushButton;
@@ -17,20 +19,29 @@ class ExportCephalometryDialog : public QDialog
 
 public:
     ExportCephalometryDialog(QWidget* parent, bool deleteMode);
+    ~ExportCephalometryDialog() override;
 
     // Refills the list from the folder (its own files only, no sub-folders).
-    void FillList();
-    // The full path of the selected row; empty without one.
-    QString GetSelectedFile() const;
+    void Refresh();
+    // The full path of the current row; empty without one.
+    std::wstring GetSelectedPath() const;
 
     QListWidget* GetList() const { return list; }
     QPushButton* GetConfirmButton() const { return confirmButton; }
+    QPushButton* GetCancelButton() const { return cancelButton; }
+    const std::vector<std::wstring>& GetPaths() const { return paths; }
+
+public slots:
+    void OkClickSlot();
+    void CancelClickSlot();
+    void SelectOnClick(int row);
 
 private:
+    bool deleteMode;
     QListWidget* list;
     QPushButton* confirmButton;
     QPushButton* cancelButton;
-    QStringList paths;
+    std::vector<std::wstring> paths;
 };
 
 } // namespace Components

@@ -1,5 +1,6 @@
 #include "components/picturedialogs.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -44,6 +45,8 @@ QStringList PictureDialogs::OpenFileNames(QWidget* parent, const QString& title,
 {
     return QFileDialog::getOpenFileNames(parent, title, start, filter);
 }
+
+bool PictureDialogs::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 int PictureDialogs::Exec(QDialog* dialog)
 {

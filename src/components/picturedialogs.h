@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QDialog;
+class QUrl;
 class QWidget;
 
 namespace Vreo {
@@ -29,6 +30,8 @@ public:
                                       const QString& filter);
     // Runs a built dialog modally; its result code.
     virtual int Exec(QDialog* dialog);
+    // Opens the address with the desktop's default handler.
+    virtual bool OpenUrl(const QUrl& url);
 
     // The one in use; never null.
     static PictureDialogs& Get();

@@ -202,8 +202,9 @@ void Geometry::PaintCephalometry(Studies::Study*, bool firstViewKind, bool secon
         return;
     if (Cephalometry::Cephalometry* cephalometry = GetCurrentXRayImage())
         cephalometry->Draw(parameters.globalMatrix.m, false, true, true, true, firstViewKind, secondViewKind);
-    if (compareCephalometry != nullptr)
-        compareCephalometry->Draw(parameters.globalMatrix.m, true, true, true, true, false, false);
+    // The compared analysis is found through its picture; a removed one is not drawn.
+    if (Cephalometry::Cephalometry* compared = GetComparedCephalometry(*this))
+        compared->Draw(parameters.globalMatrix.m, true, true, true, true, false, false);
 }
 
 void Geometry::PaintManipulationHandles(bool a, bool b)

@@ -132,6 +132,22 @@ void AddInternalImage(Geometry& document, Images::InternalImage* picture, Histor
         document.PicturesChanged();
 }
 
+Cephalometry::Cephalometry* GetComparedCephalometry(const Geometry& document)
+{
+    const Cephalometry::Cephalometry* compared = document.GetCompareCephalometry();
+    if (compared == nullptr)
+        return nullptr;
+    // Only compared by address: a removed analysis is never read.
+    const std::vector<Images::InternalImage*> list =
+        document.GetStudy() != nullptr
+            ? Images::PictureListCreator::GetInternalImageList(document.GetStudy(), false, QString(), false)
+            : document.pictures;
+    for (Images::InternalImage* picture : list)
+        if (picture != nullptr && picture->cephalometry.get() == compared)
+            return picture->cephalometry.get();
+    return nullptr;
+}
+
 void RestartCephalometry(Geometry& document, const std::wstring& /*definitionPath*/)
 {
     if (GetXRayPicture(document) == nullptr)

@@ -6,6 +6,9 @@ namespace Vreo {
 namespace History {
 class HistorySet;
 }
+namespace Cephalometry {
+class Cephalometry;
+}
 namespace Images {
 class InternalImage;
 }
@@ -28,6 +31,9 @@ void AddInternalImage(Geometry& document, Images::InternalImage* picture, Histor
 // one undo step resets its points, shows it and hides both jaws in the six
 // views. Nothing without an X-ray picture.
 void RestartCephalometry(Geometry& document, const std::wstring& definitionPath);
+// The compared analysis while a picture of the study (of the document
+// without a study) still carries it; null once it is gone.
+Cephalometry::Cephalometry* GetComparedCephalometry(const Geometry& document);
 
 } // namespace Geometry
 } // namespace Vreo

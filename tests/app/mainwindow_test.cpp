@@ -9,6 +9,7 @@
 #include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
+#include "components/cephalometrylivetable.h"
 #include "components/versionhistorydialog.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
@@ -24,6 +25,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QListWidget>
+#include <QStandardItemModel>
+#include <QToolBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -864,3 +868,34 @@ TEST_F(MainWindowTest, VersionHistoryListsEveryVersionNewestFirstAndIsDeletedAft
 }
 
 } // namespace
+
+// The sample study's cephalogram carries a finished analysis: the
+// cephalometry tab lists its points and its results table shows its values.
+TEST_F(MainWindowTest, TheCephalometryTabShowsTheSampleAnalysis)
+{
+    ModalAnswerer answerer(QMessageBox::Ok);
+    window().OpenFileFromCommandLine(SamplePath(500).toStdWString());
+    ASSERT_NE(window().GetStudy(), nullptr);
+    window().ShowTabCefalometryAction->trigger();
+    auto* tab = qobject_cast<Vreo::Components::CephalometryTabWidget*>(window().GetTabList()[9]);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->IsTabVisible());
+    tab->GetToolBox()->setCurrentIndex(Vreo::Components::CephalometryTabWidget::kWizard);
+    window().UpdateComponents();
+    ASSERT_EQ(tab->GetPointsList()->count(), 4);
+    EXPECT_EQ(tab->GetPointsList()->item(0)->text(), QStringLiteral("Sella [ S ]"));
+    EXPECT_EQ(tab->GetPointsList()->item(3)->foreground().color(), QColor(0, 180, 0));
+    EXPECT_FALSE(tab->GetNextButton()->isEnabled());
+    tab->ShowLiveTable(true);
+    ASSERT_NE(tab->GetLiveTable(), nullptr);
+    EXPECT_TRUE(tab->GetLiveTable()->isVisible());
+    // Calibrated: the length has its value.
+    EXPECT_NE(tab->GetLiveTable()->GetModel()->item(3, 3)->text(), QStringLiteral("-"));
+    if (qEnvironmentVariableIsSet("MIROVA_SHOTS")) {
+        QTest::qWait(300);
+        window().grab().save(QStringLiteral("/tmp/ceph_shot_window.png"));
+        tab->GetLiveTable()->grab().save(QStringLiteral("/tmp/ceph_shot_live.png"));
+    }
+    tab->HideFloatingWindows();
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
+}
