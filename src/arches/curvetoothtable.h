@@ -31,6 +31,8 @@ struct CurveToothTable
     Math::Point* GetToothPoint(int32_t toothIndex)
     {
         return const_cast<Math::Point*>(static_cast<const CurveToothTable&>(*this).GetToothPoint(toothIndex));
+    }
+
     // A tooth's two width corrections (x and y of its entry, mm); 0 for a
     // tooth of another jaw.
     float GetStripping1(int32_t toothIndex) const
@@ -53,13 +55,8 @@ struct CurveToothTable
     }
     void SetSpace(int32_t toothIndex, float value)
     {
-        for (int row = 0; row < 2; ++row) {
-            const int32_t offset = toothIndex - start[row];
-            if (offset >= 0 && offset < kTeethPerQuadrant) {
-                points[row][offset].z = value;
-                return;
-            }
-        }
+        if (Math::Point* entry = GetToothPoint(toothIndex))
+            entry->z = value;
     }
 
     int32_t start[2] = {8, 0};
