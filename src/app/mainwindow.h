@@ -41,6 +41,7 @@ class AnalisysTabWidget;
 class NotesTabWidget;
 class Objects3DTabWidget;
 class PictureTabWidget;
+class RusianPluginTabWidget;
 class TabVisibility;
 }
 namespace Geometry {
@@ -75,7 +76,7 @@ using Components::PictureTabWidget;
 class ContourTabWidget;
 class AlignersTabWidget;
 class CephalometryTabWidget;
-class RusianPluginTabWidget;
+using Components::RusianPluginTabWidget;
 class BracketsTabWidget;
 class MotionTabWidget;
 

@@ -7,6 +7,7 @@
 #include "components/measurementstabwidget.h"
 #include "components/notestabwidget.h"
 #include "components/picturetabwidget.h"
+#include "components/rusianplugintabwidget.h"
 #include "components/tabvisibility.h"
 #include "views/objects3dtabwidget.h"
 
@@ -37,7 +38,6 @@ public slots:
 
 MIROVA_SHELL_TAB(ArchesTabWidget)
 MIROVA_SHELL_TAB(VirtualArticulatorTabWidget)
-MIROVA_SHELL_TAB(RusianPluginTabWidget)
 MIROVA_SHELL_TAB(MotionTabWidget)
 
 #undef MIROVA_SHELL_TAB
@@ -47,6 +47,7 @@ using Components::AnalisysTabWidget;
 
 using Components::PictureTabWidget;
 using Components::NotesTabWidget;
+using Components::RusianPluginTabWidget;
 
 // Tabs whose operations the main window calls; their areas fill them.
 class CephalometryTabWidget : public ShellTab
