@@ -129,6 +129,12 @@ TEST_F(MainWindowCardTabTest, TabIsTheCardTabAndFollowsTheStudy)
     EXPECT_TRUE(t->openCardButton->isEnabled());
     EXPECT_TRUE(t->completeColorLabel->isEnabled());
     EXPECT_TRUE(t->printCardButton->isEnabled());
+    // MIROVA_CARD_SHOTS names a folder for a picture of the tab.
+    const QString shots = qEnvironmentVariable("MIROVA_CARD_SHOTS");
+    if (!shots.isEmpty()) {
+        w().ShowTabRusActionTriggered();
+        EXPECT_TRUE(t->grab().save(shots + QStringLiteral("/cardtab.png")));
+    }
     w().SetStudy(nullptr);
     EXPECT_EQ(t->GetStudy(), nullptr);
     EXPECT_FALSE(t->openCardButton->isEnabled());
