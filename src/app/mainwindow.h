@@ -47,6 +47,7 @@ class NotesTabWidget;
 class Objects3DTabWidget;
 class PictureTabWidget;
 class CephalometryTabWidget;
+class RusianPluginTabWidget;
 class TabVisibility;
 }
 namespace Geometry {
@@ -81,7 +82,7 @@ using Components::PictureTabWidget;
 class ContourTabWidget;
 using Components::AlignersTabWidget;
 using Components::CephalometryTabWidget;
-class RusianPluginTabWidget;
+using Components::RusianPluginTabWidget;
 using Components::BracketsTabWidget;
 using Components::MotionTabWidget;
 

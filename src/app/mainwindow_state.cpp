@@ -93,6 +93,8 @@ void MainWindow::UpdateComponents()
         m_archesTab->Update(m_study);
     if (m_alignersTab != nullptr)
         m_alignersTab->Update(m_study);
+    if (m_rusTab != nullptr)
+        m_rusTab->SetStudy(m_study);
 
     const Studies::Study* study = m_study;
     const bool hasStudy = study != nullptr;
@@ -287,6 +289,8 @@ void MainWindow::UpdateComponents()
     EnableTab(m_bracketsTab, hasStudy && !zeroModel);
     EnableTab(m_motionTab, hasStudy && !zeroModel);
     EnableTab(m_rusTab, hasStudy);
+    if (m_rusTab != nullptr)
+        m_rusTab->SetControlsEnabled(hasStudy);
     EnableTab(m_contourTab, hasStudy && !comparison && !zeroModel);
     EnableTab(m_alignersTab, hasStudy && !comparison && !zeroModel);
     if (!hasStudy) {

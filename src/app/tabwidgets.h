@@ -12,6 +12,7 @@
 #include "components/notestabwidget.h"
 #include "components/picturetabwidget.h"
 #include "components/tabwidgets/bracketstabwidget.h"
+#include "components/rusianplugintabwidget.h"
 #include "components/tabvisibility.h"
 #include "views/objects3dtabwidget.h"
 
@@ -41,7 +42,6 @@ public slots:
     };
 
 MIROVA_SHELL_TAB(VirtualArticulatorTabWidget)
-MIROVA_SHELL_TAB(RusianPluginTabWidget)
 
 #undef MIROVA_SHELL_TAB
 
@@ -55,6 +55,7 @@ using Components::AlignersTabWidget;
 using Components::PictureTabWidget;
 using Components::NotesTabWidget;
 using Components::CephalometryTabWidget;
+using Components::RusianPluginTabWidget;
 
 // Tabs whose operations the main window calls; their areas fill them.
 // Tabs with signals the main window connects to.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 class QAbstractButton;
@@ -90,6 +91,10 @@ public:
     QWidget* CreateWholeCard(QWidget* parent);
     QWidget* CreatePassportPart(QWidget* parent);
     QWidget* CreateItem0(QWidget* parent);
+    QWidget* CreateItem1(QWidget* parent);
+    QWidget* CreateItem2(QWidget* parent);
+    QWidget* CreateItem3(QWidget* parent);
+    QWidget* CreateItem4(QWidget* parent);
     QWidget* CreateItem10(QWidget* parent);
     QWidget* CreateItem11(QWidget* parent);
     QWidget* CreateItem12(QWidget* parent);
@@ -139,6 +144,10 @@ public:
     void SaveWholeCard();
     void SavePassportPart();
     void SaveItem0();
+    void SaveItem1();
+    void SaveItem2();
+    void SaveItem3();
+    void SaveItem4();
     void SaveItem10();
     void SaveItem11();
     void SaveItem12();
@@ -233,6 +242,14 @@ public:
 
     // Inputs of the pages, valid while their page exists.
     QDateEdit* Item0DateEdit = nullptr;
+    QLineEdit* Item1SurnameEdit = nullptr;
+    QLineEdit* Item1FirstNameEdit = nullptr;
+    QLineEdit* Item1PatronymicEdit = nullptr;
+    GroupButton* Item2ButtonGroup = nullptr;
+    QCheckBox* Item2CheckBox1 = nullptr;
+    QCheckBox* Item2CheckBox2 = nullptr;
+    QDateEdit* Item3DateEdit = nullptr;
+    std::array<QLineEdit*, 8> Item4LineEdits{};
     QLineEdit* Item10SeriesEdit = nullptr;
     QLineEdit* Item10NumberEdit = nullptr;
     QLineEdit* Item11Edit = nullptr;
@@ -336,6 +353,8 @@ private:
                               std::initializer_list<const char16_t*> labels, std::vector<QCheckBox*>& boxes,
                               int value);
     void PickPhoto(bool profile);
+    // The eight registration strings of item 5, in the page's row order.
+    std::array<std::wstring*, 8> RegistrationFields();
     bool Exists(int node) const { return nodePages[node] != nullptr; }
 };
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,130 @@ void RusianCardWizard::SaveItem0()
 {
     if (Exists(Item1) && Item0DateEdit->isEnabled())
         card->FillDate = Item0DateEdit->date();
+}
+
+QWidget* RusianCardWizard::CreateItem1(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item2, parent, Label(u"2. Фамилия, имя, отчество"), &section);
+    auto* row = new QHBoxLayout(section);
+    auto* left = new QVBoxLayout();
+    auto* right = new QVBoxLayout();
+    for (const char16_t* label : {u"Фамилия", u"Имя", u"Отчество"})
+        left->addWidget(new QLabel(Label(label), section));
+    for (QLineEdit** edit : {&Item1SurnameEdit, &Item1FirstNameEdit, &Item1PatronymicEdit}) {
+        *edit = new QLineEdit(section);
+        right->addWidget(*edit);
+    }
+    row->addLayout(left, 0);
+    row->addLayout(right, 5000);
+    EndPage(page);
+    Item1SurnameEdit->setText(Text(card->Surname));
+    Item1FirstNameEdit->setText(Text(card->FirstName));
+    Item1PatronymicEdit->setText(Text(card->Patronymic));
+    QWidget::setTabOrder(Item1SurnameEdit, Item1FirstNameEdit);
+    QWidget::setTabOrder(Item1FirstNameEdit, Item1PatronymicEdit);
+    QWidget::setTabOrder(Item1PatronymicEdit, Item1SurnameEdit);
+    return page;
+}
+
+void RusianCardWizard::SaveItem1()
+{
+    if (!Exists(Item2))
+        return;
+    card->FirstName = Item1FirstNameEdit->text().toStdWString();
+    card->Surname = Item1SurnameEdit->text().toStdWString();
+    card->Patronymic = Item1PatronymicEdit->text().toStdWString();
+    setWindowTitle(Label(u"МЕДИЦИНСКАЯ КАРТА - ") + Text(card->Surname) + QLatin1Char(' ') + Text(card->FirstName) +
+                   QLatin1Char(' ') + Text(card->Patronymic));
+}
+
+QWidget* RusianCardWizard::CreateItem2(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item3, parent, Label(u"3. Пол:"), &section);
+    auto* column = new QVBoxLayout(section);
+    std::vector<QCheckBox*> boxes;
+    Item2ButtonGroup = MakeChoiceRow(page, section, column, {u"муж. - 1", u"жен. - 2"}, boxes);
+    Item2CheckBox1 = boxes[0];
+    Item2CheckBox2 = boxes[1];
+    EndPage(page);
+    LoadChoice(boxes, card->Sex);
+    return page;
+}
+
+void RusianCardWizard::SaveItem2()
+{
+    if (!Exists(Item3))
+        return;
+    card->Sex = Item2CheckBox2->isChecked() ? 2 : Item2CheckBox1->isChecked() ? 1 : 0;
+}
+
+QWidget* RusianCardWizard::CreateItem3(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item4, parent, Label(u"4. Дата рождения:"), &section);
+    auto* column = new QVBoxLayout(section);
+    Item3DateEdit = new QDateEdit(section);
+    Item3DateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    Item3DateEdit->setCalendarPopup(true);
+    // No date yet: the editor rests on its minimum, shown blank, and stores null.
+    Item3DateEdit->setSpecialValueText(QStringLiteral(" "));
+    column->addWidget(Item3DateEdit);
+    EndPage(page);
+    qDebug().noquote() << card->BirthDate.toString(QStringLiteral("yyyy-MM-dd"));
+    Item3DateEdit->setDate(card->BirthDate.isValid() ? card->BirthDate : Item3DateEdit->minimumDate());
+    return page;
+}
+
+void RusianCardWizard::SaveItem3()
+{
+    if (!Exists(Item4))
+        return;
+    const QDate shown = Item3DateEdit->date();
+    const QDate stored = shown == Item3DateEdit->minimumDate() ? QDate() : shown;
+    qDebug().noquote() << shown.toString(QStringLiteral("yyyy-MM-dd"));
+    qDebug().noquote() << stored.toString(QStringLiteral("yyyy-MM-dd"));
+    card->BirthDate = stored;
+}
+
+std::array<std::wstring*, 8> RusianCardWizard::RegistrationFields()
+{
+    return {&card->RegistrationRegion, &card->RegistrationDistrict, &card->RegistrationCity,
+            &card->RegistrationSettlement, &card->RegistrationStreet, &card->RegistrationHouse,
+            &card->RegistrationApartment, &card->RegistrationPhone};
+}
+
+QWidget* RusianCardWizard::CreateItem4(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item5, parent, Label(u"5. Место регистрации:"), &section);
+    auto* row = new QHBoxLayout(section);
+    auto* left = new QVBoxLayout();
+    auto* right = new QVBoxLayout();
+    for (const char16_t* label : {u"субъект Российской Федерации ", u"район", u"город", u"населенный пункт", u"улица",
+                                  u"дом", u"квартира", u"тел"})
+        left->addWidget(new QLabel(Label(label), section));
+    for (QLineEdit*& edit : Item4LineEdits) {
+        edit = new QLineEdit(section);
+        right->addWidget(edit);
+    }
+    row->addLayout(left, 0);
+    row->addLayout(right, 5000);
+    EndPage(page);
+    const std::array<std::wstring*, 8> fields = RegistrationFields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        Item4LineEdits[i]->setText(Text(*fields[i]));
+    return page;
+}
+
+void RusianCardWizard::SaveItem4()
+{
+    if (!Exists(Item5))
+        return;
+    const std::array<std::wstring*, 8> fields = RegistrationFields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        *fields[i] = Item4LineEdits[i]->text().toStdWString();
 }
 
 QWidget* RusianCardWizard::CreateItem10(QWidget* parent)

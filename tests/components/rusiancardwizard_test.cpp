@@ -23,6 +23,7 @@
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -306,6 +307,20 @@ void FillPages(RusianCardWizard& w)
 {
     if (w.GetNodePage(W::Item1))
         w.Item0DateEdit->setDate(QDate(2021, 3, 4));
+    if (w.GetNodePage(W::Item2)) {
+        Type(w.Item1SurnameEdit, U(u"Иванова"));
+        Type(w.Item1FirstNameEdit, U(u"Ольга"));
+        w.Item1PatronymicEdit->clear();
+    }
+    if (w.GetNodePage(W::Item3))
+        Click(w.Item2CheckBox2);
+    if (w.GetNodePage(W::Item4))
+        w.Item3DateEdit->setDate(QDate(2009, 11, 30));
+    if (w.GetNodePage(W::Item5)) {
+        Type(w.Item4LineEdits[0], U(u" Тверская обл. "));
+        Type(w.Item4LineEdits[6], "17");
+        Type(w.Item4LineEdits[7], "+7 900");
+    }
     if (w.GetNodePage(W::Item11)) {
         Type(w.Item10SeriesEdit, U(u"АБ "));
         Type(w.Item10NumberEdit, "123456");
@@ -417,6 +432,23 @@ void ExpectFilled(const RusianCardData& c, int node)
     auto p = [&](std::initializer_list<int> nodes) { return passport || in(nodes); };
     if (p({W::Item1})) {
         EXPECT_EQ(QDate(2021, 3, 4), c.FillDate);
+    }
+    if (p({W::Item2})) {
+        EXPECT_EQ(L"Иванова", c.Surname);
+        EXPECT_EQ(L"Ольга", c.FirstName);
+        EXPECT_EQ(L"", c.Patronymic);
+    }
+    if (p({W::Item3})) {
+        EXPECT_EQ(2, c.Sex);
+    }
+    if (p({W::Item4})) {
+        EXPECT_EQ(QDate(2009, 11, 30), c.BirthDate);
+    }
+    if (p({W::Item5})) {
+        EXPECT_EQ(L" Тверская обл. ", c.RegistrationRegion);
+        EXPECT_EQ(L"", c.RegistrationCity);
+        EXPECT_EQ(L"17", c.RegistrationApartment);
+        EXPECT_EQ(L"+7 900", c.RegistrationPhone);
     }
     if (p({W::Item11})) {
         EXPECT_EQ(L"АБ ", c.InsurancePolicySeries);
@@ -548,6 +580,21 @@ void ExpectShown(RusianCardWizard& w, bool passportOnly = false)
     if (w.GetNodePage(W::Item1)) {
         EXPECT_EQ(QDate(2021, 3, 4), w.Item0DateEdit->date());
     }
+    if (w.GetNodePage(W::Item2)) {
+        EXPECT_EQ(U(u"Иванова"), w.Item1SurnameEdit->text());
+        EXPECT_EQ(U(u"Ольга"), w.Item1FirstNameEdit->text());
+    }
+    if (w.GetNodePage(W::Item3)) {
+        EXPECT_FALSE(w.Item2CheckBox1->isChecked());
+        EXPECT_TRUE(w.Item2CheckBox2->isChecked());
+    }
+    if (w.GetNodePage(W::Item4)) {
+        EXPECT_EQ(QStringLiteral("30.11.2009"), w.Item3DateEdit->text());
+    }
+    if (w.GetNodePage(W::Item5)) {
+        EXPECT_EQ(U(u" Тверская обл. "), w.Item4LineEdits[0]->text());
+        EXPECT_EQ(QStringLiteral("+7 900"), w.Item4LineEdits[7]->text());
+    }
     if (w.GetNodePage(W::Item11)) {
         EXPECT_EQ(U(u"АБ "), w.Item10SeriesEdit->text());
     }
@@ -603,7 +650,7 @@ TEST_F(CardWizardTest, EveryPageAloneStoresItsFieldsOnNextItemAndShowsThemAgain)
     // Sections the sub-pages depend on: shown alone they need no ticked parent, but
     // the 19.9.x pages are read-only while there was no earlier treatment.
     for (int node = W::Item1; node <= W::Item20_2_4; ++node) {
-        if (node >= W::Item2 && node <= W::Item10)
+        if (node >= W::Item6 && node <= W::Item10)
             continue;
         card = RusianCardData();
         card.PreviousTreatment = node == W::Item19_9_1 || node == W::Item19_9_2;
@@ -1127,6 +1174,85 @@ TEST(CardWizardScreenTest, TheWindowSizeFollowsTheScreen)
     const QString shown = QStringLiteral("%1x%2").arg(wizard.width()).arg(wizard.height());
     EXPECT_EQ(QString::fromLatin1(expected), shown) << size.width() << "x" << size.height();
     EXPECT_EQ(wizard.size(), wizard.minimumSize());
+}
+
+TEST_F(CardWizardTest, TheNamePageRetitlesTheWizardAndTabsRoundItsEdits)
+{
+    card.Surname = L"Петрова";
+    card.Patronymic = L"Игоревна";
+    Open();
+    Show(W::Item2);
+    EXPECT_TRUE(wizard->Item1FirstNameEdit->text().isEmpty());
+    wizard->Item1PatronymicEdit->setFocus();
+    QTest::keyClick(wizard->Item1PatronymicEdit, Qt::Key_Tab);
+    EXPECT_EQ(wizard->Item1SurnameEdit, QApplication::focusWidget());
+    Type(wizard->Item1SurnameEdit, U(u"Смирнова"));
+    wizard->NextItemClickedSlot();
+    EXPECT_EQ(L"Смирнова", card.Surname);
+    // An empty first name leaves two blanks.
+    EXPECT_EQ(U(u"МЕДИЦИНСКАЯ КАРТА - Смирнова  Игоревна"), wizard->windowTitle());
+}
+
+TEST_F(CardWizardTest, SexBirthDateAndRegistrationPages)
+{
+    // Stored sex against the boxes shown; a second click on the ticked box clears it.
+    struct SexCase
+    {
+        int stored;
+        bool male, female;
+    };
+    for (const SexCase& c : {SexCase{0, false, false}, SexCase{3, false, false}, SexCase{-1, false, false},
+                             SexCase{1, true, false}, SexCase{2, false, true}}) {
+        card = RusianCardData();
+        card.Sex = c.stored;
+        Open();
+        Show(W::Item3);
+        EXPECT_EQ(c.male, wizard->Item2CheckBox1->isChecked()) << c.stored;
+        EXPECT_EQ(c.female, wizard->Item2CheckBox2->isChecked()) << c.stored;
+        wizard.reset();
+    }
+    card = RusianCardData();
+    card.Sex = 1;
+    Open();
+    Show(W::Item3);
+    Click(wizard->Item2CheckBox2);
+    EXPECT_FALSE(wizard->Item2CheckBox1->isChecked());
+    wizard->NextItemClickedSlot();
+    EXPECT_EQ(2, card.Sex);
+    Show(W::Item3);
+    Click(wizard->Item2CheckBox2);
+    wizard->NextItemClickedSlot();
+    EXPECT_EQ(0, card.Sex);
+    wizard.reset();
+
+    // A card without a birth date shows none and keeps none, alone or in the whole card.
+    for (int node : {W::Item4, W::PassportPart, W::WholeCard}) {
+        card = RusianCardData();
+        Open();
+        Show(node);
+        ASSERT_NE(nullptr, wizard->GetNodePage(W::Item4)) << node;
+        EXPECT_EQ(QStringLiteral(" "), wizard->Item3DateEdit->text()) << node;
+        wizard->reject();
+        EXPECT_TRUE(card.BirthDate.isNull()) << node;
+        wizard.reset();
+    }
+
+    // Blanks of the registration strings are kept both ways; the first label ends with one.
+    card = RusianCardData();
+    card.RegistrationStreet = L"  Ленина ";
+    Open();
+    Show(W::Item5);
+    EXPECT_EQ(U(u"  Ленина "), wizard->Item4LineEdits[4]->text());
+    EXPECT_TRUE(wizard->Item4LineEdits[0]->text().isEmpty());
+    QStringList labels;
+    for (QLabel* label : wizard->GetNodePage(W::Item5)->findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(U(u"субъект Российской Федерации "))) << labels.join('|').toStdString();
+    EXPECT_TRUE(labels.contains(U(u"населенный пункт")));
+    Type(wizard->Item4LineEdits[3], U(u"д. Луговая"));
+    wizard->NextItemClickedSlot();
+    EXPECT_EQ(L"д. Луговая", card.RegistrationSettlement);
+    EXPECT_EQ(L"  Ленина ", card.RegistrationStreet);
 }
 
 } // namespace

@@ -1,0 +1,211 @@
+// The patient card tab in the main window: the wizard opens on the first
+// model's card whatever model is current, the names go in and come back, the
+// study is marked modified and the four completion colours reach the settings.
+
+#include "app/mainwindow.h"
+#include "app/tabwidgets.h"
+#include "applicationsettings/settings.h"
+#include "components/colorpickwidget.h"
+#include "components/rusiancardwizard.h"
+#include "geometry/geometry.h"
+#include "rusiancard/rusiancarddata.h"
+#include "studies/personalinformation.h"
+#include "studies/study.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+using Vreo::App::MainWindow;
+using Vreo::ApplicationSettings::Settings;
+using Vreo::Components::RusianCardWizard;
+using Vreo::Components::RusianPluginTabWidget;
+using Vreo::RusianCard::RusianCardData;
+using Vreo::Studies::Study;
+
+namespace {
+
+class MainWindowCardTabTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Settings::GetInstance()->DisableUpdate = true;
+        s_window = new MainWindow();
+        s_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_window;
+        s_window = nullptr;
+    }
+
+    void TearDown() override { w().SetStudy(nullptr); }
+
+    static MainWindow& w() { return *s_window; }
+    static RusianPluginTabWidget* tab() { return w().findChild<RusianPluginTabWidget*>(); }
+
+    // A saved, unmodified study of two models, the second current, with the patient's names.
+    Study* MakeStudy()
+    {
+        auto* study = new Study(true);
+        study->AddGeometry(study->NewGeometry(false, false));
+        study->SelectGeometry(1);
+        Vreo::Studies::PersonalInformation* person = study->GetPersonalInformation();
+        person->name = L"Анна";
+        person->surname = L"Петрова";
+        person->birthDate = QDate();
+        study->SetSaveFile(home.filePath("card.qzt").toStdWString(), nullptr, true);
+        EXPECT_TRUE(study->Save());
+        EXPECT_FALSE(study->GetResultFlags().modified);
+        return study;
+    }
+
+    // Clicks the tab's open button; answer runs on the wizard while it is shown.
+    // Returns whether a wizard was shown.
+    static bool OpenCard(const std::function<void(RusianCardWizard&)>& answer)
+    {
+        bool shown = false;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&]() {
+            auto* wizard = qobject_cast<RusianCardWizard*>(QApplication::activeModalWidget());
+            if (wizard == nullptr)
+                return;
+            timer.stop();
+            shown = true;
+            answer(*wizard);
+            wizard->reject();
+        });
+        timer.start();
+        QTest::mouseClick(tab()->openCardButton, Qt::LeftButton);
+        timer.stop();
+        return shown;
+    }
+
+    QTemporaryDir home;
+    static MainWindow* s_window;
+};
+
+MainWindow* MainWindowCardTabTest::s_window = nullptr;
+
+TEST_F(MainWindowCardTabTest, TabIsTheCardTabAndFollowsTheStudy)
+{
+    RusianPluginTabWidget* t = tab();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->objectName(), QStringLiteral("RusianPlugin"));
+    EXPECT_EQ(t->GetTitle(), QStringLiteral("Patient card"));
+    EXPECT_EQ(t->openCardButton->text(), QStringLiteral(u"Открыть медицинскую карту"));
+    EXPECT_EQ(t->anthropometricReportButton->text(), QStringLiteral(u"Отчет антропометрического анализа"));
+    EXPECT_EQ(t->cephalometricReportButton->text(), QStringLiteral(u"Отчет цефалометрического анализа"));
+    EXPECT_EQ(t->printCardButton->text(), QStringLiteral(u"Печать медицинской карты"));
+    EXPECT_EQ(t->completeColorLabel->text(), QStringLiteral(u"Полностью заполнено"));
+    EXPECT_EQ(t->notCompleteColorLabel->text(), QStringLiteral(u"Не заполнено"));
+    EXPECT_EQ(t->notFiniteColorLabel->text(), QStringLiteral(u"Частично заполнено"));
+    EXPECT_EQ(t->notApplicableColorLabel->text(), QStringLiteral(u"Недоступно"));
+
+    EXPECT_EQ(t->GetStudy(), nullptr);
+    EXPECT_FALSE(t->openCardButton->isEnabled());
+    EXPECT_FALSE(t->notApplicableColorPicker->isEnabled());
+    EXPECT_FALSE(t->printCardButton->isEnabled());
+    // Without a study the open button shows nothing.
+    t->SetControlsEnabled(true);
+    EXPECT_FALSE(OpenCard([](RusianCardWizard&) {}));
+
+    Study* study = MakeStudy();
+    w().SetStudy(study);
+    EXPECT_EQ(t->GetStudy(), study);
+    EXPECT_TRUE(t->openCardButton->isEnabled());
+    EXPECT_TRUE(t->completeColorLabel->isEnabled());
+    EXPECT_TRUE(t->printCardButton->isEnabled());
+    // MIROVA_CARD_SHOTS names a folder for a picture of the tab.
+    const QString shots = qEnvironmentVariable("MIROVA_CARD_SHOTS");
+    if (!shots.isEmpty()) {
+        w().ShowTabRusActionTriggered();
+        EXPECT_TRUE(t->grab().save(shots + QStringLiteral("/cardtab.png")));
+    }
+    w().SetStudy(nullptr);
+    EXPECT_EQ(t->GetStudy(), nullptr);
+    EXPECT_FALSE(t->openCardButton->isEnabled());
+}
+
+TEST_F(MainWindowCardTabTest, WizardEditsTheFirstModelsCardAndTheNamesGoBack)
+{
+    Study* study = MakeStudy();
+    w().SetStudy(study);
+    RusianCardData* first = study->GetGeometry(0)->rusianCard.get();
+    RusianCardData* second = study->GetGeometry(1)->rusianCard.get();
+    ASSERT_NE(first, second);
+    second->Surname = L"Другая";
+
+    RusianCardData* edited = nullptr;
+    QString title;
+    ASSERT_TRUE(OpenCard([&](RusianCardWizard& wizard) {
+        edited = wizard.card;
+        title = wizard.windowTitle();
+        wizard.itemTree->setCurrentItem(wizard.GetNodeItem(RusianCardWizard::Item2));
+        wizard.Item1SurnameEdit->setText(QStringLiteral(u"Иванова"));
+    }));
+    EXPECT_EQ(edited, first);
+    EXPECT_EQ(title, QStringLiteral(u"МЕДИЦИНСКАЯ КАРТА - Петрова Анна "));
+    EXPECT_EQ(study->GetPersonalInformation()->surname, L"Иванова");
+    EXPECT_EQ(study->GetPersonalInformation()->name, L"Анна");
+    EXPECT_EQ(second->Surname, L"Другая");
+    EXPECT_TRUE(study->GetResultFlags().modified);
+    // No birth date is invented on the way.
+    EXPECT_TRUE(study->GetPersonalInformation()->birthDate.isNull());
+
+    // A name edited in the personal data shows in the wizard next time.
+    study->GetPersonalInformation()->surname = L"Сидорова";
+    ASSERT_TRUE(OpenCard([&](RusianCardWizard& wizard) { title = wizard.windowTitle(); }));
+    EXPECT_EQ(title, QStringLiteral(u"МЕДИЦИНСКАЯ КАРТА - Сидорова Анна "));
+    EXPECT_EQ(first->Surname, L"Сидорова");
+}
+
+TEST_F(MainWindowCardTabTest, AModelWithoutACardGetsOneThatStays)
+{
+    Study* study = MakeStudy();
+    w().SetStudy(study);
+    study->GetGeometry(0)->rusianCard.reset();
+    RusianCardData* edited = nullptr;
+    ASSERT_TRUE(OpenCard([&](RusianCardWizard& wizard) {
+        edited = wizard.card;
+        // The whole card, shown first, holds the name page.
+        wizard.Item1FirstNameEdit->setText(QStringLiteral(u"Мария"));
+    }));
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(study->GetGeometry(0)->rusianCard.get(), edited);
+    EXPECT_EQ(study->GetPersonalInformation()->name, L"Мария");
+    EXPECT_EQ(study->GetPersonalInformation()->surname, L"Петрова");
+}
+
+TEST_F(MainWindowCardTabTest, EveryPickerClickWritesAllFourColours)
+{
+    RusianPluginTabWidget* t = tab();
+    Settings* settings = Settings::GetInstance();
+    // The pickers start with the settings' colours.
+    EXPECT_EQ(t->notFiniteColorPicker->GetColor().rgb(), settings->NotFiniteColor.rgb());
+    t->completeColorPicker->SetColor(10, 20, 30);
+    t->notCompleteColorPicker->SetColor(40, 50, 60);
+    t->notFiniteColorPicker->SetColor(70, 80, 90);
+    t->notApplicableColorPicker->SetColor(100, 110, 120);
+    // A picker reports a click also when its dialog was cancelled.
+    emit t->notApplicableColorPicker->clicked();
+    EXPECT_EQ(settings->CompleteColor, QColor(10, 20, 30, 255));
+    EXPECT_EQ(settings->NotCompleteColor, QColor(40, 50, 60, 255));
+    EXPECT_EQ(settings->NotFiniteColor, QColor(70, 80, 90, 255));
+    EXPECT_EQ(settings->NotApplicableColor, QColor(100, 110, 120, 255));
+}
+
+} // namespace
