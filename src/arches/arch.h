@@ -160,9 +160,6 @@ public:
         }
         return wire;
     }
-    // A tooth's frame on the wire from its two points on it: at their middle,
-    // x along them, z the wire's own z axis (arch.cpp).
-    Math::Matrix GetToothFrame(const Math::Point& first, const Math::Point& second) const;
     // The offset of the wire's centre from half its length (mm).
     float GetOffsetAlongWire() const { return middlePointOffset; }
 

@@ -65,7 +65,10 @@ TEST_F(SceneTest, AttachmentObjectsAreBuiltFromTheLibraryAndBadAnswersAreRefused
     badFaces.faces[9] = -1; // and the fourth
     Quillet::AttachmentMesh negative = good;
     negative.reportedFaceCount = -3;
-    Quillet::InstalledAttachmentLibraries().push_back({2, {good, badFaces, negative}});
+    Quillet::AttachmentLibrary library;
+    library.number = 2;
+    library.attachments = {good, badFaces, negative};
+    Quillet::InstalledAttachmentLibraries().push_back(library);
 
     std::unique_ptr<GeometryObject> object(document.CreateAttachmentObject(2, 0));
     ASSERT_TRUE(object);
