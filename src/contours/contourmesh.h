@@ -88,6 +88,8 @@ void RemoveMarkedFaces(ContourFaces& faces);
 void RemoveLabelledFaces(ContourFaces& faces);
 // Every piece (faces joined across edges) of at most limit faces goes.
 void RemoveSmallPieces(ContourFaces& faces, const ContourVertices& vertices, uint32_t limit);
+// Gives every vertex's entry room for two per face holding it, and empties it.
+void ReserveVertexEntries(const ContourFaces& faces, ConnectionTable& table);
 // The faces of every vertex, whatever their label and marker.
 void BuildVertexFaces(const ContourFaces& faces, ConnectionTable& table);
 

@@ -2,6 +2,7 @@
 #include "brackets/bracket.h"
 
 #include "applicationsettings/settings.h"
+#include "geometry/appliancedraw.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "math/axisdescriptor.h"
@@ -21,59 +22,7 @@ namespace Brackets {
 
 namespace {
 
-constexpr double kDegrees = 3.1415 / 180.0;
-
-void Vertex(const Math::Point& p)
-{
-    glVertex3f(p.x, p.y, p.z);
-}
-
-Math::Point OnCircle(const Math::Point& centre, const Math::Point& u, const Math::Point& v, double degrees)
-{
-    const double a = degrees * kDegrees;
-    return centre + u * static_cast<float>(std::sin(a)) + v * static_cast<float>(std::cos(a));
-}
-
-// A ring of 36 segments of 10 degrees.
-void Ring(const Math::Point& centre, const Math::Point& u, const Math::Point& v)
-{
-    glBegin(GL_LINES);
-    for (int a = 0; a < 360; a += 10) {
-        Vertex(OnCircle(centre, u, v, a));
-        Vertex(OnCircle(centre, u, v, a + 10));
-    }
-    glEnd();
-}
-
-// The arrowhead at tip: ten 36-degree steps of a circle of radius 0.3 in the
-// plane of u and v, each giving a base triangle and a side triangle up to apex.
-void Cone(const Math::Point& tip, const Math::Point& u, const Math::Point& v, const Math::Point& apex)
-{
-    glBegin(GL_TRIANGLES);
-    for (int a = 0; a < 360; a += 36) {
-        const Math::Point p = OnCircle(tip, u * 0.3f, v * 0.3f, a);
-        const Math::Point q = OnCircle(tip, u * 0.3f, v * 0.3f, a + 36);
-        Vertex(q);
-        Vertex(p);
-        Vertex(tip);
-        Vertex(p);
-        Vertex(q);
-        Vertex(apex);
-    }
-    glEnd();
-}
-
-void Sphere(GLUquadric* quadric, const Math::Point& at)
-{
-    glTranslatef(at.x, at.y, at.z);
-    gluSphere(quadric, 0.25, 16, 16);
-    glTranslatef(-at.x, -at.y, -at.z);
-}
-
-float Thickness(int index)
-{
-    return static_cast<float>(ApplicationSettings::Settings::GetInstance()->GetThickness(index));
-}
+using namespace ApplianceDraw;
 
 Math::AxisDescriptor MakeAxis(const Math::Color& color, const char* name, const char* letter)
 {

@@ -454,18 +454,7 @@ void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, floa
 void BuildVertexNeighbours(const ContourFaces& faces, ConnectionTable& table)
 {
     const size_t n = table.size();
-    for (Geometry::VertexConnections& entry : table)
-        entry.count = 0;
-    for (const ContourFace& f : faces) {
-        for (int c = 0; c < 3; ++c) {
-            if (f.Corner(c) < n)
-                table[f.Corner(c)].count += 2;
-        }
-    }
-    for (Geometry::VertexConnections& entry : table) {
-        entry.MemoryAlloc();
-        entry.count = 0;
-    }
+    ReserveVertexEntries(faces, table);
     const auto add = [&table, n](uint32_t at, uint32_t other) {
         if (at >= n || other >= n)
             return;

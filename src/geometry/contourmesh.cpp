@@ -403,7 +403,7 @@ void RemoveLabelledFaces(ContourFaces& faces)
     faces.swap(rest);
 }
 
-void BuildVertexFaces(const ContourFaces& faces, ConnectionTable& table)
+void ReserveVertexEntries(const ContourFaces& faces, ConnectionTable& table)
 {
     const size_t n = table.size();
     for (Geometry::VertexConnections& entry : table)
@@ -418,6 +418,12 @@ void BuildVertexFaces(const ContourFaces& faces, ConnectionTable& table)
         entry.MemoryAlloc();
         entry.count = 0;
     }
+}
+
+void BuildVertexFaces(const ContourFaces& faces, ConnectionTable& table)
+{
+    const size_t n = table.size();
+    ReserveVertexEntries(faces, table);
     for (size_t j = 0; j < faces.size(); ++j) {
         for (int c = 0; c < 3; ++c) {
             const uint32_t v = faces[j].Corner(c);

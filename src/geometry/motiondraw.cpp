@@ -3,6 +3,7 @@
 #include "brackets/motion.h"
 
 #include "applicationsettings/settings.h"
+#include "geometry/appliancedraw.h"
 #include "geometry/geometry.h"
 #include "math/plane.h"
 #include "opengl/glhelper.h"
@@ -18,58 +19,7 @@ namespace Brackets {
 
 namespace {
 
-constexpr double kDegrees = 3.1415 / 180.0;
-
-void Vertex(const Math::Point& p)
-{
-    glVertex3f(p.x, p.y, p.z);
-}
-
-Math::Point OnCircle(const Math::Point& centre, const Math::Point& u, const Math::Point& v, double degrees)
-{
-    const double a = degrees * kDegrees;
-    return centre + u * static_cast<float>(std::sin(a)) + v * static_cast<float>(std::cos(a));
-}
-
-void Ring(const Math::Point& centre, const Math::Point& u, const Math::Point& v)
-{
-    glBegin(GL_LINES);
-    for (int a = 0; a < 360; a += 10) {
-        Vertex(OnCircle(centre, u, v, a));
-        Vertex(OnCircle(centre, u, v, a + 10));
-    }
-    glEnd();
-}
-
-// Ten 36-degree steps of a circle of radius 0.3 about the line's end point,
-// each a side triangle to the tip and a base triangle to the end point.
-void Cone(const Math::Point& end, const Math::Point& u, const Math::Point& v, const Math::Point& tip)
-{
-    glBegin(GL_TRIANGLES);
-    for (int a = 0; a < 360; a += 36) {
-        const Math::Point p = OnCircle(end, u * 0.3f, v * 0.3f, a);
-        const Math::Point q = OnCircle(end, u * 0.3f, v * 0.3f, a + 36);
-        Vertex(p);
-        Vertex(q);
-        Vertex(tip);
-        Vertex(q);
-        Vertex(p);
-        Vertex(end);
-    }
-    glEnd();
-}
-
-void Sphere(GLUquadric* quadric, const Math::Point& at)
-{
-    glTranslatef(at.x, at.y, at.z);
-    gluSphere(quadric, 0.25, 16, 16);
-    glTranslatef(-at.x, -at.y, -at.z);
-}
-
-float Thickness(int index)
-{
-    return static_cast<float>(ApplicationSettings::Settings::GetInstance()->GetThickness(index));
-}
+using namespace ApplianceDraw;
 
 void Color(OpenGL::GLHelper& gl, float r, float g, float b, float a)
 {

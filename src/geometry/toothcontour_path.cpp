@@ -18,7 +18,6 @@ namespace Contours {
 
 namespace {
 
-constexpr float kUnreached = 100000.0f;
 constexpr float kReachable = 99999.0f; // a cost at or above this is never settled
 constexpr double kSideTolerance = 2.220446049250313e-16; // 2^-52
 constexpr float kSegmentPlaneShift = 1.5f;
