@@ -6,6 +6,12 @@
 #include "studies/study.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QRect>
 #include <QWidget>
@@ -129,6 +135,51 @@ void ApplianceTabTools::DisableTeeth(const std::vector<MeasurementEdit*>& fields
     }
     for (ToothEdit* picture : pictures)
         picture->setEnabled(false);
+}
+
+ApplianceTabTools::SetChoice ApplianceTabTools::AskSetScope(const std::array<QString, 10>& texts)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(texts[0]);
+    dialog.setMinimumWidth(250);
+    auto* grid = new QGridLayout(&dialog);
+    auto* replaceGroup = new QGroupBox(texts[1], &dialog);
+    auto* replaceColumn = new QVBoxLayout(replaceGroup);
+    auto* present = new QRadioButton(texts[2], replaceGroup);
+    auto* oneJaw = new QRadioButton(texts[3], replaceGroup);
+    auto* allTeeth = new QRadioButton(texts[4], replaceGroup);
+    present->setChecked(true);
+    for (QRadioButton* r : {present, oneJaw, allTeeth})
+        replaceColumn->addWidget(r);
+    replaceColumn->addStretch();
+    auto* positionGroup = new QGroupBox(texts[5], &dialog);
+    auto* positionColumn = new QVBoxLayout(positionGroup);
+    auto* actual = new QRadioButton(texts[6], positionGroup);
+    auto* byDefault = new QRadioButton(texts[7], positionGroup);
+    byDefault->setChecked(true);
+    positionColumn->addWidget(actual);
+    positionColumn->addWidget(byDefault);
+    positionColumn->addStretch();
+    auto* apply = new QPushButton(texts[8], &dialog);
+    auto* cancel = new QPushButton(texts[9], &dialog);
+    grid->addWidget(replaceGroup, 0, 0);
+    grid->addWidget(positionGroup, 1, 0);
+    grid->addWidget(apply, 2, 0);
+    grid->addWidget(cancel, 3, 0);
+    QObject::connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    dialog.setModal(true);
+
+    SetChoice choice;
+    if (dialog.exec() != QDialog::Accepted)
+        return choice;
+    if (present->isChecked())
+        choice.scope = SetScope::Present;
+    else
+        choice.scope = oneJaw->isChecked() ? SetScope::OneJaw : SetScope::AllTeeth;
+    choice.byDefault = byDefault->isChecked();
+    return choice;
 }
 
 void ApplianceTabTools::SaveAutoRotate(int state)

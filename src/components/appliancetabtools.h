@@ -54,6 +54,16 @@ public:
     static void MarkCurrentTooth(MeasurementEdit* field, QLabel* currentToothLabel);
     // Clears, unfocuses and disables every field and picture.
     static void DisableTeeth(const std::vector<MeasurementEdit*>& fields, const std::vector<ToothEdit*>& pictures);
+    // The "set to" dialog: where a library replaces the appliances and whether they are reset.
+    enum class SetScope { Cancelled, Present, OneJaw, AllTeeth };
+    struct SetChoice
+    {
+        SetScope scope = SetScope::Cancelled;
+        bool byDefault = false;
+    };
+    // Texts: title, replace group, its three choices, position group, "Actual", "Default", the two buttons.
+    static SetChoice AskSetScope(const std::array<QString, 10>& texts);
+
     // Stores the auto-rotate check box's state in the settings.
     static void SaveAutoRotate(int state);
 };

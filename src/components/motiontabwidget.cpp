@@ -463,55 +463,25 @@ void MotionTabWidget::UseMotionSetChangedSlot(int index)
     Geometry::Geometry* model = Model();
     if (m_busy || model == nullptr || index < 0 || static_cast<size_t>(index) >= m_libraryIds.size())
         return;
-    QDialog dialog;
-    dialog.setWindowTitle(tr("Select Motions set to:"));
-    dialog.setMinimumWidth(250);
-    auto* grid = new QGridLayout(&dialog);
-    auto* replaceGroup = new QGroupBox(tr("Replace Motion on:"), &dialog);
-    auto* replaceColumn = new QVBoxLayout(replaceGroup);
-    auto* present = new QRadioButton(tr("Present"), replaceGroup);
-    auto* oneJaw = new QRadioButton(tr("One jaw"), replaceGroup);
-    auto* allTeeth = new QRadioButton(tr("All teeth"), replaceGroup);
-    present->setChecked(true);
-    replaceColumn->addWidget(present);
-    replaceColumn->addWidget(oneJaw);
-    replaceColumn->addWidget(allTeeth);
-    replaceColumn->addStretch();
-    auto* positionGroup = new QGroupBox(tr("Motion position: "), &dialog);
-    auto* positionColumn = new QVBoxLayout(positionGroup);
-    auto* actual = new QRadioButton(tr("Actual"), positionGroup);
-    auto* byDefault = new QRadioButton(tr("Default"), positionGroup);
-    byDefault->setChecked(true);
-    positionColumn->addWidget(actual);
-    positionColumn->addWidget(byDefault);
-    positionColumn->addStretch();
-    auto* apply = new QPushButton(tr("Apply"), &dialog);
-    auto* cancel = new QPushButton(tr("Cancel"), &dialog);
-    grid->addWidget(replaceGroup, 0, 0);
-    grid->addWidget(positionGroup, 1, 0);
-    grid->addWidget(apply, 2, 0);
-    grid->addWidget(cancel, 3, 0);
-    connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    dialog.setModal(true);
-
     const int id = m_libraryIds[static_cast<size_t>(index)];
     const int tooth = model->GetSelectedMotionTooth();
-    if (dialog.exec() != QDialog::Accepted) {
+    const ApplianceTabTools::SetChoice choice = ApplianceTabTools::AskSetScope(
+        {tr("Select Motions set to:"), tr("Replace Motion on:"), tr("Present"), tr("One jaw"), tr("All teeth"),
+         tr("Motion position: "), tr("Actual"), tr("Default"), tr("Apply"), tr("Cancel")});
+    if (choice.scope == ApplianceTabTools::SetScope::Cancelled) {
         model->Repaint();
         model->ComponentsChanged();
         return;
     }
-    if (present->isChecked()) {
+    if (choice.scope == ApplianceTabTools::SetScope::Present) {
         // The current tooth keeps its set; only the optional reset happens.
         Brackets::Motion* motion = CurrentMotion();
-        if (byDefault->isChecked() && motion != nullptr)
+        if (choice.byDefault && motion != nullptr)
             motion->Reset(model->GetGeometryObjectOfTooth(tooth));
-    } else if (oneJaw->isChecked()) {
+    } else if (choice.scope == ApplianceTabTools::SetScope::OneJaw) {
         Geometry::ApplySelectedMotionSetToAllTeeth(*model, id, tooth <= 15, tooth > 15, false, nullptr);
     } else {
-        Geometry::ApplySelectedMotionSetToAllTeeth(*model, id, true, true, byDefault->isChecked(), nullptr);
+        Geometry::ApplySelectedMotionSetToAllTeeth(*model, id, true, true, choice.byDefault, nullptr);
     }
 }
 

@@ -683,54 +683,25 @@ void BracketsTabWidget::UseBracketSetChangedSlot(int index)
     Geometry::Geometry* model = Model();
     if (m_busy || model == nullptr || index < 0 || static_cast<size_t>(index) >= m_libraryIds.size())
         return;
-    QDialog dialog;
-    dialog.setWindowTitle(tr("Select brackets set to:"));
-    dialog.setMinimumWidth(250);
-    auto* grid = new QGridLayout(&dialog);
-    auto* replaceGroup = new QGroupBox(tr("Replace bracket on:"), &dialog);
-    auto* replaceColumn = new QVBoxLayout(replaceGroup);
-    auto* present = new QRadioButton(tr("Present"), replaceGroup);
-    auto* oneJaw = new QRadioButton(tr("One jaw"), replaceGroup);
-    auto* allTeeth = new QRadioButton(tr("All teeth"), replaceGroup);
-    present->setChecked(true);
-    for (QRadioButton* r : {present, oneJaw, allTeeth})
-        replaceColumn->addWidget(r);
-    replaceColumn->addStretch();
-    auto* positionGroup = new QGroupBox(tr("Bracket position: "), &dialog);
-    auto* positionColumn = new QVBoxLayout(positionGroup);
-    auto* actual = new QRadioButton(tr("Actual"), positionGroup);
-    auto* byDefault = new QRadioButton(tr("Default"), positionGroup);
-    byDefault->setChecked(true);
-    positionColumn->addWidget(actual);
-    positionColumn->addWidget(byDefault);
-    positionColumn->addStretch();
-    auto* apply = new QPushButton(tr("Apply"), &dialog);
-    auto* cancel = new QPushButton(tr("Cancel"), &dialog);
-    grid->addWidget(replaceGroup, 0, 0);
-    grid->addWidget(positionGroup, 1, 0);
-    grid->addWidget(apply, 2, 0);
-    grid->addWidget(cancel, 3, 0);
-    connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    dialog.setModal(true);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-
     const int lib = m_libraryIds[static_cast<size_t>(index)];
     const int tooth = model->GetSelectedBracketTooth();
-    if (dialog.exec() != QDialog::Accepted) {
+    const ApplianceTabTools::SetChoice choice = ApplianceTabTools::AskSetScope(
+        {tr("Select brackets set to:"), tr("Replace bracket on:"), tr("Present"), tr("One jaw"), tr("All teeth"),
+         tr("Bracket position: "), tr("Actual"), tr("Default"), tr("Apply"), tr("Cancel")});
+    if (choice.scope == ApplianceTabTools::SetScope::Cancelled) {
         model->Repaint();
         model->ComponentsChanged();
         return;
     }
-    if (present->isChecked()) {
+    if (choice.scope == ApplianceTabTools::SetScope::Present) {
         Geometry::SetSelectedBracketLibrary(*model, lib);
         Brackets::Bracket* b = CurrentBracket();
-        if (byDefault->isChecked() && b != nullptr)
+        if (choice.byDefault && b != nullptr)
             b->Reset(model->GetGeometryObjectOfTooth(tooth));
-    } else if (oneJaw->isChecked()) {
+    } else if (choice.scope == ApplianceTabTools::SetScope::OneJaw) {
         Geometry::ApplySelectedBracketSetToAllTeeth(*model, lib, tooth <= 15, tooth > 15, false, nullptr);
     } else {
-        Geometry::ApplySelectedBracketSetToAllTeeth(*model, lib, true, true, byDefault->isChecked(), nullptr);
+        Geometry::ApplySelectedBracketSetToAllTeeth(*model, lib, true, true, choice.byDefault, nullptr);
     }
 }
 
