@@ -3,6 +3,7 @@
 #include "applicationsettings/settings.h"
 #include "brackets/motion.h"
 #include "brackets/toothname.h"
+#include "components/appliancetabtools.h"
 #include "components/combobox.h"
 #include "components/doublespinbox.h"
 #include "components/groupbox.h"
@@ -33,7 +34,7 @@ namespace Components {
 
 namespace {
 
-constexpr int kToothCount = 32;
+constexpr int kToothCount = ApplianceTabTools::kToothCount;
 constexpr int kFirstLength = 12;
 constexpr int kLastLength = 34;
 constexpr int kMotionTool = 7;
@@ -41,27 +42,6 @@ constexpr int kMotionTool = 7;
 bool IsMotionTooth(int index)
 {
     return index == 5 || index == 13 || index == 21 || index == 29;
-}
-
-// FDI number of a tooth index.
-int FdiOf(int index)
-{
-    return (index / 8 + 1) * 10 + index % 8 + 1;
-}
-
-int UniversalOf(int index)
-{
-    const int p = index % 8 + 1;
-    switch (index / 8) {
-    case 0:
-        return 9 - p;
-    case 1:
-        return 8 + p;
-    case 2:
-        return 25 - p;
-    default:
-        return 24 + p;
-    }
 }
 
 // Index into the length lists: upper right, upper left, lower right, lower left.
@@ -214,56 +194,18 @@ MotionTabWidget::~MotionTabWidget() = default;
 
 void MotionTabWidget::BuildToothPicker(QWidget* picker)
 {
-    m_currentMotionLabel = new QLabel(picker);
-    m_currentMotionLabel->setGeometry(0, 100, 280, 15);
-    m_currentMotionLabel->setAlignment(Qt::AlignHCenter);
-    m_currentMotionLabel->setStyleSheet(QStringLiteral("font: bold"));
-    m_currentToothLabel = new QLabel(picker);
-    m_currentToothLabel->setGeometry(0, 117, 280, 15);
-    m_currentToothLabel->setAlignment(Qt::AlignHCenter);
-    m_currentToothLabel->setStyleSheet(QStringLiteral("font: bold; color: red;"));
-    const QRect separators[] = {QRect(35, 115, 210, 1), QRect(140, 30, 1, 70), QRect(140, 130, 1, 70)};
-    for (const QRect& r : separators) {
-        auto* line = new QWidget(picker);
-        line->setGeometry(r);
-        line->setStyleSheet(QStringLiteral("background-color: rgb(64, 64, 64);"));
-    }
-    static const int xL[8] = {105, 70, 47, 24, 13, 5, 5, 5};
-    static const int yU[8] = {0, 7, 22, 37, 52, 67, 82, 97};
+    ApplianceTabTools::BuildPickerHeader(picker, m_currentMotionLabel, m_currentToothLabel);
     m_toothFields.resize(kToothCount);
     m_toothPictures.resize(kToothCount);
     for (int index = 0; index < kToothCount; ++index) {
-        const int q = index / 8;
-        const int p = index % 8;
-        const int x = (q == 1 || q == 2) ? 245 - xL[p] : xL[p];
-        const int y = (q >= 2) ? 216 - yU[p] : yU[p];
-        const QString fdi = QString::number(FdiOf(index));
-        auto* picture = new ToothEdit(QStringLiteral(":/resources/tooths/%1.png").arg(fdi).toStdWString(), index, picker);
-        picture->setGeometry(x, y, 35, 15);
-        auto* field = new MeasurementEdit(QString(), index, picker);
-        field->setGeometry(x, y, 35, 15);
-        field->setText(fdi);
-        field->setReadOnly(true);
-        QFont font = field->font();
-        font.setPixelSize(10);
-        field->setFont(font);
+        ToothEdit* picture = ApplianceTabTools::NewToothPicture(index, picker);
+        MeasurementEdit* field = ApplianceTabTools::NewToothField(index, picker);
         m_toothFields[static_cast<size_t>(index)] = field;
         m_toothPictures[static_cast<size_t>(index)] = picture;
         connect(field, &MeasurementEdit::FocusIn, this, QOverload<MeasurementEdit*>::of(&MotionTabWidget::EditFocusInSlot));
         connect(picture, &ToothEdit::FocusIn, this, QOverload<ToothEdit*>::of(&MotionTabWidget::EditFocusInSlot));
     }
-    // Focus order 18 .. 11, 21 .. 28, 38 .. 31, 41 .. 48, back to 18.
-    std::vector<int> order;
-    for (int i = 7; i >= 0; --i)
-        order.push_back(i);
-    for (int i = 8; i < 16; ++i)
-        order.push_back(i);
-    for (int i = 23; i >= 16; --i)
-        order.push_back(i);
-    for (int i = 24; i < 32; ++i)
-        order.push_back(i);
-    for (size_t i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(m_toothFields[static_cast<size_t>(order[i])], m_toothFields[static_cast<size_t>(order[i + 1])]);
+    ApplianceTabTools::SetToothTabOrder(m_toothFields, false);
 }
 
 bool MotionTabWidget::AreLibrariesInstalled()
@@ -278,7 +220,7 @@ QString MotionTabWidget::GetToothName(int toothIndex)
 
 Geometry::Geometry* MotionTabWidget::Model() const
 {
-    return m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
+    return ApplianceTabTools::CurrentModel(m_study);
 }
 
 Brackets::Motion* MotionTabWidget::CurrentMotion() const
@@ -290,8 +232,7 @@ Brackets::Motion* MotionTabWidget::CurrentMotion() const
 void MotionTabWidget::RetranslateUi()
 {
     m_currentMotionLabel->setText(tr("current motion"));
-    for (int index = 0; index < kToothCount; ++index)
-        m_toothFields[static_cast<size_t>(index)]->SetName(tr("Tooth %1").arg(FdiOf(index)));
+    ApplianceTabTools::NameTeeth(m_toothFields, tr("Tooth %1"));
     m_applySetGroup->setTitle(tr("Apply selected set"));
     m_motionGroup->setTitle(tr("Motion settings"));
     m_generalGroup->setTitle(tr("General settings"));
@@ -302,9 +243,7 @@ void MotionTabWidget::RetranslateUi()
     m_typeLabel->setText(tr("Type: "));
     m_angulationLabel->setText(tr("Ang. correction:"));
     m_catalogLabel->setText(tr("Catalog no:"));
-    m_axisBoxes[0]->setText(tr("Blue Axis"));
-    m_axisBoxes[1]->setText(tr("Yellow Axis"));
-    m_axisBoxes[2]->setText(tr("Red Axis"));
+    ApplianceTabTools::SetAxisTexts(m_axisBoxes, {tr("Blue Axis"), tr("Yellow Axis"), tr("Red Axis")});
     m_resetButton->setText(tr("Reset Motion"));
     m_autoRotateBox->setText(tr("Auto rotate model"));
     const Brackets::Motion* motion = CurrentMotion();
@@ -370,9 +309,7 @@ void MotionTabWidget::Update(Studies::Study* study)
             field->setEnabled(usable);
             m_toothPictures[static_cast<size_t>(index)]->setEnabled(usable);
             if (index == current) {
-                field->setStyleSheet(
-                    QStringLiteral("border-width: 2px;border-color: rgb(255, 64, 64);background-image: none;"));
-                m_currentToothLabel->setText(field->GetName());
+                ApplianceTabTools::MarkCurrentTooth(field, m_currentToothLabel);
                 if (m != nullptr) {
                     currentMotion = true;
                     m_angulationBox->SetValue(static_cast<double>(m->settings.GetAngulation()));
@@ -417,13 +354,7 @@ void MotionTabWidget::Update(Studies::Study* study)
         }
         m_useMotionBox->setEnabled(currentMotion);
     } else {
-        for (MeasurementEdit* field : m_toothFields) {
-            field->setStyleSheet(QString());
-            field->clearFocus();
-            field->setEnabled(false);
-        }
-        for (ToothEdit* picture : m_toothPictures)
-            picture->setEnabled(false);
+        ApplianceTabTools::DisableTeeth(m_toothFields, m_toothPictures);
         for (QWidget* w : modelControls)
             w->setEnabled(false);
         m_applyButton->setEnabled(false);
@@ -437,7 +368,8 @@ void MotionTabWidget::Update(Studies::Study* study)
         for (int index = 0; index < kToothCount; ++index) {
             m_toothPictures[static_cast<size_t>(index)]->hide();
             MeasurementEdit* field = m_toothFields[static_cast<size_t>(index)];
-            field->setText(QString::number(universal ? UniversalOf(index) : FdiOf(index)));
+            field->setText(QString::number(universal ? ApplianceTabTools::UniversalOf(index)
+                                                     : ApplianceTabTools::FdiOf(index)));
             field->setVisible(IsMotionTooth(index));
         }
         break;
@@ -531,55 +463,25 @@ void MotionTabWidget::UseMotionSetChangedSlot(int index)
     Geometry::Geometry* model = Model();
     if (m_busy || model == nullptr || index < 0 || static_cast<size_t>(index) >= m_libraryIds.size())
         return;
-    QDialog dialog;
-    dialog.setWindowTitle(tr("Select Motions set to:"));
-    dialog.setMinimumWidth(250);
-    auto* grid = new QGridLayout(&dialog);
-    auto* replaceGroup = new QGroupBox(tr("Replace Motion on:"), &dialog);
-    auto* replaceColumn = new QVBoxLayout(replaceGroup);
-    auto* present = new QRadioButton(tr("Present"), replaceGroup);
-    auto* oneJaw = new QRadioButton(tr("One jaw"), replaceGroup);
-    auto* allTeeth = new QRadioButton(tr("All teeth"), replaceGroup);
-    present->setChecked(true);
-    replaceColumn->addWidget(present);
-    replaceColumn->addWidget(oneJaw);
-    replaceColumn->addWidget(allTeeth);
-    replaceColumn->addStretch();
-    auto* positionGroup = new QGroupBox(tr("Motion position: "), &dialog);
-    auto* positionColumn = new QVBoxLayout(positionGroup);
-    auto* actual = new QRadioButton(tr("Actual"), positionGroup);
-    auto* byDefault = new QRadioButton(tr("Default"), positionGroup);
-    byDefault->setChecked(true);
-    positionColumn->addWidget(actual);
-    positionColumn->addWidget(byDefault);
-    positionColumn->addStretch();
-    auto* apply = new QPushButton(tr("Apply"), &dialog);
-    auto* cancel = new QPushButton(tr("Cancel"), &dialog);
-    grid->addWidget(replaceGroup, 0, 0);
-    grid->addWidget(positionGroup, 1, 0);
-    grid->addWidget(apply, 2, 0);
-    grid->addWidget(cancel, 3, 0);
-    connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    dialog.setModal(true);
-
     const int id = m_libraryIds[static_cast<size_t>(index)];
     const int tooth = model->GetSelectedMotionTooth();
-    if (dialog.exec() != QDialog::Accepted) {
+    const ApplianceTabTools::SetChoice choice = ApplianceTabTools::AskSetScope(
+        {tr("Select Motions set to:"), tr("Replace Motion on:"), tr("Present"), tr("One jaw"), tr("All teeth"),
+         tr("Motion position: "), tr("Actual"), tr("Default"), tr("Apply"), tr("Cancel")});
+    if (choice.scope == ApplianceTabTools::SetScope::Cancelled) {
         model->Repaint();
         model->ComponentsChanged();
         return;
     }
-    if (present->isChecked()) {
+    if (choice.scope == ApplianceTabTools::SetScope::Present) {
         // The current tooth keeps its set; only the optional reset happens.
         Brackets::Motion* motion = CurrentMotion();
-        if (byDefault->isChecked() && motion != nullptr)
+        if (choice.byDefault && motion != nullptr)
             motion->Reset(model->GetGeometryObjectOfTooth(tooth));
-    } else if (oneJaw->isChecked()) {
+    } else if (choice.scope == ApplianceTabTools::SetScope::OneJaw) {
         Geometry::ApplySelectedMotionSetToAllTeeth(*model, id, tooth <= 15, tooth > 15, false, nullptr);
     } else {
-        Geometry::ApplySelectedMotionSetToAllTeeth(*model, id, true, true, byDefault->isChecked(), nullptr);
+        Geometry::ApplySelectedMotionSetToAllTeeth(*model, id, true, true, choice.byDefault, nullptr);
     }
 }
 
@@ -614,11 +516,8 @@ void MotionTabWidget::ResetMotionButtonClickedSlot()
 
 void MotionTabWidget::AutoRotateModelChangedSlot(int state)
 {
-    if (m_busy || m_study == nullptr)
-        return;
-    ApplicationSettings::Settings* settings = ApplicationSettings::Settings::GetInstance();
-    settings->AutoRotateModelBracket = state == Qt::Checked;
-    settings->Save();
+    if (!m_busy && m_study != nullptr)
+        ApplianceTabTools::SaveAutoRotate(state);
 }
 
 void MotionTabWidget::XAxisChangedSlot(int state)

@@ -4,6 +4,7 @@
 #include "arches/arch.h"
 #include "brackets/bracket.h"
 #include "brackets/toothname.h"
+#include "components/appliancetabtools.h"
 #include "components/combobox.h"
 #include "components/doublespinbox.h"
 #include "components/groupbox.h"
@@ -53,28 +54,8 @@ namespace Components {
 
 namespace {
 
-constexpr int kToothCount = 32;
+constexpr int kToothCount = ApplianceTabTools::kToothCount;
 constexpr int kBracketTool = 1;
-
-int FdiOf(int index)
-{
-    return (index / 8 + 1) * 10 + index % 8 + 1;
-}
-
-int UniversalOf(int index)
-{
-    const int p = index % 8 + 1;
-    switch (index / 8) {
-    case 0:
-        return 9 - p;
-    case 1:
-        return 8 + p;
-    case 2:
-        return 25 - p;
-    default:
-        return 24 + p;
-    }
-}
 
 QString General(const char* text)
 {
@@ -293,36 +274,15 @@ BracketsTabWidget::~BracketsTabWidget()
 
 void BracketsTabWidget::BuildToothPicker(QWidget* picker)
 {
-    m_titleLabel = new QLabel(picker);
-    m_titleLabel->setGeometry(0, 100, 280, 15);
-    m_titleLabel->setAlignment(Qt::AlignHCenter);
-    m_titleLabel->setStyleSheet(QStringLiteral("font: bold"));
-    m_currentToothLabel = new QLabel(picker);
-    m_currentToothLabel->setGeometry(0, 117, 280, 15);
-    m_currentToothLabel->setAlignment(Qt::AlignHCenter);
-    m_currentToothLabel->setStyleSheet(QStringLiteral("font: bold; color: red;"));
-    for (const QRect& r : {QRect(35, 115, 210, 1), QRect(140, 30, 1, 70), QRect(140, 130, 1, 70)}) {
-        auto* line = new QWidget(picker);
-        line->setGeometry(r);
-        line->setStyleSheet(QStringLiteral("background-color: rgb(64, 64, 64);"));
-    }
-    static const int xL[8] = {105, 70, 47, 24, 13, 5, 5, 5};
-    static const int yU[8] = {0, 7, 22, 37, 52, 67, 82, 97};
+    ApplianceTabTools::BuildPickerHeader(picker, m_titleLabel, m_currentToothLabel);
     m_toothFields.assign(kToothCount, nullptr);
     m_toothPictures.assign(kToothCount, nullptr);
-    const auto place = [](int index) {
-        const int q = index / 8;
-        const int p = index % 8;
-        return QPoint((q == 1 || q == 2) ? 245 - xL[p] : xL[p], q >= 2 ? 216 - yU[p] : yU[p]);
-    };
     // Quadrant order 1, 2, 4, 3; pictures first, then the number fields.
     const int quadrants[4] = {0, 1, 3, 2};
     for (const int q : quadrants) {
         for (int p = 0; p < 8; ++p) {
             const int index = q * 8 + p;
-            auto* picture = new ToothEdit(
-                QStringLiteral(":/resources/tooths/%1.png").arg(FdiOf(index)).toStdWString(), index, picker);
-            picture->setGeometry(QRect(place(index), QSize(35, 15)));
+            ToothEdit* picture = ApplianceTabTools::NewToothPicture(index, picker);
             connect(picture, &ToothEdit::FocusIn, this, QOverload<ToothEdit*>::of(&BracketsTabWidget::EditFocusInSlot));
             m_toothPictures[static_cast<size_t>(index)] = picture;
         }
@@ -330,35 +290,18 @@ void BracketsTabWidget::BuildToothPicker(QWidget* picker)
     for (const int q : quadrants) {
         for (int p = 0; p < 8; ++p) {
             const int index = q * 8 + p;
-            auto* field = new MeasurementEdit(QString(), index, picker);
-            field->setGeometry(QRect(place(index), QSize(35, 15)));
-            field->setText(QString::number(FdiOf(index)));
-            field->setReadOnly(true);
-            QFont font = field->font();
-            font.setPixelSize(10);
-            field->setFont(font);
+            MeasurementEdit* field = ApplianceTabTools::NewToothField(index, picker);
             connect(field, &MeasurementEdit::FocusIn, this,
                     QOverload<MeasurementEdit*>::of(&BracketsTabWidget::EditFocusInSlot));
             m_toothFields[static_cast<size_t>(index)] = field;
         }
     }
-    std::vector<int> order;
-    for (int i = 7; i >= 0; --i)
-        order.push_back(i);
-    for (int i = 8; i < 16; ++i)
-        order.push_back(i);
-    for (int i = 23; i >= 16; --i)
-        order.push_back(i);
-    for (int i = 24; i < 32; ++i)
-        order.push_back(i);
-    order.push_back(7);
-    for (size_t i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(m_toothFields[static_cast<size_t>(order[i])], m_toothFields[static_cast<size_t>(order[i + 1])]);
+    ApplianceTabTools::SetToothTabOrder(m_toothFields, true);
 }
 
 Geometry::Geometry* BracketsTabWidget::Model() const
 {
-    return m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
+    return ApplianceTabTools::CurrentModel(m_study);
 }
 
 Brackets::Bracket* BracketsTabWidget::CurrentBracket() const
@@ -370,8 +313,7 @@ Brackets::Bracket* BracketsTabWidget::CurrentBracket() const
 void BracketsTabWidget::RetranslateUi()
 {
     m_titleLabel->setText(tr("current bracket"));
-    for (int index = 0; index < kToothCount; ++index)
-        m_toothFields[static_cast<size_t>(index)]->SetName(tr("Tooth %1").arg(FdiOf(index)));
+    ApplianceTabTools::NameTeeth(m_toothFields, tr("Tooth %1"));
     m_distanceLabel->setText(tr("Distance to edge"));
     m_useBracketBox->setText(tr("Use bracket"));
     m_bracketLabel->setText(tr("Bracket:"));
@@ -380,9 +322,7 @@ void BracketsTabWidget::RetranslateUi()
     m_angulationLabel->setText(tr("Ang. correction:"));
     m_applySetLabel->setText(tr("Selected set to apply: "));
     m_previousLabel->setText(tr("Distance to previous: "));
-    m_axisBoxes[0]->setText(tr("Blue Axis"));
-    m_axisBoxes[1]->setText(tr("Yellow Axis"));
-    m_axisBoxes[2]->setText(tr("Red Axis"));
+    ApplianceTabTools::SetAxisTexts(m_axisBoxes, {tr("Blue Axis"), tr("Yellow Axis"), tr("Red Axis")});
     m_onWireBox->setText(tr("Show brackets on wire"));
     m_collisionsButton->setText(tr("Check collisions between teeth"));
     m_arrangementButton->setText(tr("Arrangement of teeth on wire"));
@@ -463,7 +403,7 @@ void BracketsTabWidget::FillBracketCombo()
                 continue;
             const int q = t / 8;
             const QString side = (q == 0 || q == 3) ? QStringLiteral(" (right)") : QStringLiteral(" (left)");
-            m_bracketCombo->addItem(QString::number(FdiOf(t)) + side, t);
+            m_bracketCombo->addItem(QString::number(ApplianceTabTools::FdiOf(t)) + side, t);
             m_bracketItems.push_back(t);
         }
     }
@@ -503,13 +443,7 @@ bool BracketsTabWidget::UpdateSendButton()
 
 void BracketsTabWidget::DisableAll()
 {
-    for (MeasurementEdit* field : m_toothFields) {
-        field->setStyleSheet(QString());
-        field->clearFocus();
-        field->setEnabled(false);
-    }
-    for (ToothEdit* picture : m_toothPictures)
-        picture->setEnabled(false);
+    ApplianceTabTools::DisableTeeth(m_toothFields, m_toothPictures);
     for (QWidget* w : std::initializer_list<QWidget*>{
              m_useBracketBox, m_bracketCombo, m_typeCombo, m_torqueCombo, m_angulationBox, m_acceptButton,
              m_applySetCombo, m_axisBoxes[0], m_axisBoxes[1], m_axisBoxes[2], m_distanceBox, m_generateXmlButton,
@@ -532,9 +466,9 @@ void BracketsTabWidget::ShowToothLabels()
         field->setVisible(format != 1);
         picture->setVisible(format == 1);
         if (format == 0)
-            field->setText(QString::number(FdiOf(index)));
+            field->setText(QString::number(ApplianceTabTools::FdiOf(index)));
         else if (format == 2)
-            field->setText(QString::number(UniversalOf(index)));
+            field->setText(QString::number(ApplianceTabTools::UniversalOf(index)));
         else {
             picture->SetSelected(false);
             picture->update();
@@ -579,9 +513,7 @@ void BracketsTabWidget::Update(Studies::Study* study)
             field->setEnabled(enabled);
             m_toothPictures[static_cast<size_t>(index)]->setEnabled(enabled);
             if (index == current) {
-                field->setStyleSheet(
-                    QStringLiteral("border-width: 2px;border-color: rgb(255, 64, 64);background-image: none;"));
-                m_currentToothLabel->setText(field->GetName());
+                ApplianceTabTools::MarkCurrentTooth(field, m_currentToothLabel);
                 if (b != nullptr) {
                     m_angulationBox->SetValue(static_cast<double>(b->settings.GetAngulation()));
                     shown = true;
@@ -751,54 +683,25 @@ void BracketsTabWidget::UseBracketSetChangedSlot(int index)
     Geometry::Geometry* model = Model();
     if (m_busy || model == nullptr || index < 0 || static_cast<size_t>(index) >= m_libraryIds.size())
         return;
-    QDialog dialog;
-    dialog.setWindowTitle(tr("Select brackets set to:"));
-    dialog.setMinimumWidth(250);
-    auto* grid = new QGridLayout(&dialog);
-    auto* replaceGroup = new QGroupBox(tr("Replace bracket on:"), &dialog);
-    auto* replaceColumn = new QVBoxLayout(replaceGroup);
-    auto* present = new QRadioButton(tr("Present"), replaceGroup);
-    auto* oneJaw = new QRadioButton(tr("One jaw"), replaceGroup);
-    auto* allTeeth = new QRadioButton(tr("All teeth"), replaceGroup);
-    present->setChecked(true);
-    for (QRadioButton* r : {present, oneJaw, allTeeth})
-        replaceColumn->addWidget(r);
-    replaceColumn->addStretch();
-    auto* positionGroup = new QGroupBox(tr("Bracket position: "), &dialog);
-    auto* positionColumn = new QVBoxLayout(positionGroup);
-    auto* actual = new QRadioButton(tr("Actual"), positionGroup);
-    auto* byDefault = new QRadioButton(tr("Default"), positionGroup);
-    byDefault->setChecked(true);
-    positionColumn->addWidget(actual);
-    positionColumn->addWidget(byDefault);
-    positionColumn->addStretch();
-    auto* apply = new QPushButton(tr("Apply"), &dialog);
-    auto* cancel = new QPushButton(tr("Cancel"), &dialog);
-    grid->addWidget(replaceGroup, 0, 0);
-    grid->addWidget(positionGroup, 1, 0);
-    grid->addWidget(apply, 2, 0);
-    grid->addWidget(cancel, 3, 0);
-    connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    dialog.setModal(true);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-
     const int lib = m_libraryIds[static_cast<size_t>(index)];
     const int tooth = model->GetSelectedBracketTooth();
-    if (dialog.exec() != QDialog::Accepted) {
+    const ApplianceTabTools::SetChoice choice = ApplianceTabTools::AskSetScope(
+        {tr("Select brackets set to:"), tr("Replace bracket on:"), tr("Present"), tr("One jaw"), tr("All teeth"),
+         tr("Bracket position: "), tr("Actual"), tr("Default"), tr("Apply"), tr("Cancel")});
+    if (choice.scope == ApplianceTabTools::SetScope::Cancelled) {
         model->Repaint();
         model->ComponentsChanged();
         return;
     }
-    if (present->isChecked()) {
+    if (choice.scope == ApplianceTabTools::SetScope::Present) {
         Geometry::SetSelectedBracketLibrary(*model, lib);
         Brackets::Bracket* b = CurrentBracket();
-        if (byDefault->isChecked() && b != nullptr)
+        if (choice.byDefault && b != nullptr)
             b->Reset(model->GetGeometryObjectOfTooth(tooth));
-    } else if (oneJaw->isChecked()) {
+    } else if (choice.scope == ApplianceTabTools::SetScope::OneJaw) {
         Geometry::ApplySelectedBracketSetToAllTeeth(*model, lib, tooth <= 15, tooth > 15, false, nullptr);
     } else {
-        Geometry::ApplySelectedBracketSetToAllTeeth(*model, lib, true, true, byDefault->isChecked(), nullptr);
+        Geometry::ApplySelectedBracketSetToAllTeeth(*model, lib, true, true, choice.byDefault, nullptr);
     }
 }
 
@@ -863,11 +766,8 @@ void BracketsTabWidget::ZAxisChangedSlot(int state)
 
 void BracketsTabWidget::AutoRotateModelChangedSlot(int state)
 {
-    if (m_busy || Model() == nullptr)
-        return;
-    ApplicationSettings::Settings* settings = ApplicationSettings::Settings::GetInstance();
-    settings->AutoRotateModelBracket = state == Qt::Checked;
-    settings->Save();
+    if (!m_busy && Model() != nullptr)
+        ApplianceTabTools::SaveAutoRotate(state);
 }
 
 void BracketsTabWidget::DistanseEditChangedSlot(double value, bool record)
