@@ -106,7 +106,7 @@ const QDate kEditorDate(2000, 1, 1);
 S S1(const Card&) { return S::Complete; }
 S S2(const Card& c) { return AllOrNone({Filled(c.Surname), Filled(c.FirstName), Filled(c.Patronymic)}); }
 S S3(const Card& c) { return One(c.Sex != 0); }
-S S4(const Card& c) { return c.BirthDate == kEditorDate ? S::NotComplete : S::Complete; }
+S S4(const Card& c) { return c.BirthDate.isNull() || c.BirthDate == kEditorDate ? S::NotComplete : S::Complete; }
 S S5(const Card& c)
 {
     return AllOrNone({Filled(c.RegistrationDistrict), Filled(c.RegistrationCity), Filled(c.RegistrationSettlement),

@@ -73,7 +73,7 @@ TEST(RusianCardData, CompletionStates)
     const StateCase cases[] = {
         // A new card.
         {"1 new", Nothing, &RusianCardData::ItemColor1, Complete},
-        {"4 null date", Nothing, &RusianCardData::ItemColor4, Complete},
+        {"4 null date", Nothing, &RusianCardData::ItemColor4, NotComplete},
         {"22.2 null date", Nothing, &RusianCardData::ItemColor22_2, Complete},
         {"22.3 null date", Nothing, &RusianCardData::ItemColor22_3, Complete},
         {"27 null", Nothing, &RusianCardData::ItemColor27, Complete},
@@ -209,6 +209,7 @@ TEST(RusianCardData, CompletionStates)
                                      &c.IdDocumentSeries, &c.IdDocumentIssuedBy, &c.BenefitCategoryCode}) {
                  *t = L"x";
              }
+             c.BirthDate = QDate(2010, 5, 17);
              c.ReferralDiagnosisGiven = true;
              c.ReferralMainDiagnosis = L"d";
          },
