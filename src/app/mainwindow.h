@@ -594,6 +594,7 @@ private:
     // the handler started on its own thread (copy: a file removed when it ends).
     bool LaboratoryLogInCheck();
     bool SaveStudyForUpload();
+    QString PatientFolderForUpload();
     bool SaveStrippedCopy(const std::wstring& path);
     void StartLaboratoryUpload(FTP::FtpHandler* handler, void (FTP::FtpHandler::*operation)(), bool accept,
                                const QString& copy);

@@ -215,14 +215,23 @@ void MainWindow::StartLaboratoryUpload(FTP::FtpHandler* handler, void (FTP::FtpH
     thread->start(QThread::InheritPriority);
 }
 
+// The study's patient folder; empty, with the error shown, when its barcode has no digits.
+QString MainWindow::PatientFolderForUpload()
+{
+    const QString patient = PatientFolderOf(*m_study);
+    if (patient.isEmpty()) {
+        UploadModelError(tr("The barcode holds no digits."));
+    }
+    return patient;
+}
+
 void MainWindow::UploadModel()
 {
     if (!LaboratoryLogInCheck() || m_study == nullptr) {
         return;
     }
-    const QString patient = PatientFolderOf(*m_study);
+    const QString patient = PatientFolderForUpload();
     if (patient.isEmpty()) {
-        UploadModelError(tr("The barcode holds no digits."));
         return;
     }
     QString fullName;
@@ -291,9 +300,8 @@ void MainWindow::UploadModelForClientToCheck()
         UploadModelError(tr("The client id must be a number."));
         return;
     }
-    const QString patient = PatientFolderOf(*m_study);
+    const QString patient = PatientFolderForUpload();
     if (patient.isEmpty()) {
-        UploadModelError(tr("The barcode holds no digits."));
         return;
     }
     if (!SaveStudyForUpload()) {
@@ -308,9 +316,8 @@ void MainWindow::UploadIPAModel()
     if (!LaboratoryLogInCheck() || m_study == nullptr) {
         return;
     }
-    const QString patient = PatientFolderOf(*m_study);
+    const QString patient = PatientFolderForUpload();
     if (patient.isEmpty()) {
-        UploadModelError(tr("The barcode holds no digits."));
         return;
     }
     if (!SaveStudyForUpload()) {
