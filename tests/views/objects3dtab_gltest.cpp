@@ -464,6 +464,10 @@ TEST_F(Objects3DTabTest, ExportProposesTheNameWithoutColonsAndWritesBinaryStl)
             auto* dialog = static_cast<QFileDialog*>(modal);
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Export object"));
             dialog->selectFile(path);
+            // The selection of a file the dialog's folder model has not listed yet
+            // may not reach the name field; set the field itself.
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                edit->setText(path);
             static_cast<QDialog*>(dialog)->accept();
         });
     };
