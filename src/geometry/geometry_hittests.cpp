@@ -101,6 +101,24 @@ int Geometry::HitTestPointHandle(const Math::Matrix& m, const Math::Point& point
     return 0;
 }
 
+// The ray points sit at the depth of the view ray that picked them: the ray's
+// start is the cursor under the view matrix. A hit answers 8, 16 or 32 for the
+// first, second or third point; grab takes it for DragRayPoint.
+bool Geometry::HitRayPoint(const Math::Matrix& view, const Math::Point& start, const Math::Vector& /*direction*/,
+                           bool grab)
+{
+    const Math::Point cursor = start.Transform(view);
+    for (size_t i = 0; i < parameters.pickedPoints.size(); ++i) {
+        if (!PointHit(parameters.pickedPoints[i].Transform(view), cursor.x, cursor.y))
+            continue;
+        interaction.pickedHandleMask = int32_t(8u << i);
+        if (grab)
+            interaction.rayHandleGrabbed = true;
+        return true;
+    }
+    return false;
+}
+
 int Geometry::HitObjectPointList(const std::vector<Math::GeometryObjectPoint>& points, float x, float y,
                                  const Math::Matrix& viewMatrix, int32_t lowest, int32_t highest) const
 {

@@ -249,6 +249,48 @@ void Geometry::PickRayPoint(const Math::Point& point, const Math::Vector& /*dire
     ComponentsChanged();
 }
 
+// The grabbed ray point keeps its depth in the view and follows the cursor;
+// the state before the first move is the drag's one undo step.
+bool Geometry::DragRayPoint(const Math::Matrix& view, const Math::Point& start, const Math::Vector& /*direction*/)
+{
+    if (!interaction.rayHandleGrabbed)
+        return false;
+    size_t index = 0;
+    while (index < parameters.pickedPoints.size() && (8 << index) != interaction.pickedHandleMask)
+        ++index;
+    if (index >= parameters.pickedPoints.size())
+        return false;
+    Math::Matrix inverse = view;
+    if (!inverse.Invert())
+        return false;
+    const Math::Point cursor = start.Transform(view);
+    const Math::Point screen = parameters.pickedPoints[index].Transform(view);
+    const Math::Point moved = Math::Point(cursor.x, cursor.y, screen.z).Transform(inverse);
+    if (moved == parameters.pickedPoints[index])
+        return true;
+    if (drag.pendingSet == nullptr) {
+        drag.pendingSet = new History::HistorySet();
+        RecordParameters(drag.pendingSet);
+    }
+    parameters.pickedPoints[index] = moved;
+    parameters.lastRayPoint = moved;
+    ObjectsRepaint();
+    return true;
+}
+
+bool Geometry::EndRayPointDrag()
+{
+    if (!interaction.rayHandleGrabbed)
+        return false;
+    interaction.rayHandleGrabbed = false;
+    interaction.pickedHandleMask = 0;
+    const bool moved = drag.pendingSet != nullptr;
+    CommitPendingHistory();
+    if (moved)
+        ObjectsRepaint();
+    return true;
+}
+
 void Geometry::InsertPolygonPoint(const Math::Point& point)
 {
     if (parameters.interactionMode != kPolygonMode)

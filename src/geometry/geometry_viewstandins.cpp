@@ -2,9 +2,6 @@
 // each does nothing and answers false (or 0), so the views run their full
 // event handling. What the model has is wired in geometry_viewpoints.cpp.
 //
-// - The handle of the mode-1 ray tool (HitRayPoint, DragRayPoint,
-//   EndRayPointDrag): measurements. The three ray points themselves are
-//   drag targets (geometry_dragtargets.cpp).
 // - AddAttachment, EditAttachment: the attachment dialog.
 // - The X-ray picture handles of mode 33 (HitPictureHandles,
 //   DragPictureHandle, DragPictureHandleMove, DragPictureHandleTurn) and the
@@ -14,16 +11,6 @@
 
 namespace Vreo {
 namespace Geometry {
-
-bool Geometry::HitRayPoint(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
-{
-    return false;
-}
-
-bool Geometry::DragRayPoint(const Math::Matrix&, const Math::Point&, const Math::Vector&)
-{
-    return false;
-}
 
 bool Geometry::AddAttachment(GeometryObject*)
 {
@@ -57,11 +44,6 @@ bool Geometry::DragPictureHandleMove(const Math::Matrix&, const Math::Point&, co
 }
 
 bool Geometry::DragPictureHandleTurn(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
-{
-    return false;
-}
-
-bool Geometry::EndRayPointDrag()
 {
     return false;
 }

@@ -804,3 +804,62 @@ TEST_F(GeometryDragTest, APressOnAnArrowOfTheSelectedImplantStartsItsDrag)
 }
 
 } // namespace
+
+// The ray points of mode 1 sit in space; their handle is hit where the cursor
+// covers them, answers 8, 16 or 32 by the point, and a drag keeps the point's
+// depth, in one undo step.
+TEST_F(GeometryDragTest, RayPointHandleFollowsTheCursorAtItsDepthInOneUndoStep)
+{
+    Document document(nullptr);
+    document.parameters.interactionMode = 1;
+    const Point first(0.2f, 0.2f, 3.0f);
+    const Point second(0.5f, 0.5f, -2.0f);
+    const Point third(0.8f, 0.1f, 1.0f);
+    document.parameters.pickedPoints = {first, second, third};
+    const Matrix view = TopView();
+    Matrix inverse = view;
+    ASSERT_TRUE(inverse.Invert());
+    // The start of the pick ray under the cursor, as the views make it.
+    const auto rayAt = [&inverse](float x, float y) { return Point(x, y, -0.75f).Transform(inverse); };
+    const Point down(0, 0, 1);
+
+    struct HoverCase
+    {
+        const char* name;
+        float x, y;
+        bool hit;
+        int32_t mask;
+    };
+    const HoverCase hovers[] = {
+        {"on the first point", 102.0f, 102.0f, true, 8},
+        {"on the second point", 105.005f, 104.995f, true, 16},
+        {"on the third point", 108.0f, 101.0f, true, 32},
+        {"between the points", 103.5f, 103.5f, false, 0},
+    };
+    for (const HoverCase& c : hovers) {
+        document.interaction.pickedHandleMask = 0;
+        EXPECT_EQ(c.hit, document.HitRayPoint(view, rayAt(c.x, c.y), down, false)) << c.name;
+        EXPECT_EQ(c.mask, document.GetPickedHandleMask()) << c.name;
+        EXPECT_FALSE(document.IsRayHandleGrabbed()) << c.name;
+    }
+
+    // A release without a grab ends nothing; a grab without a move records nothing.
+    EXPECT_FALSE(document.EndRayPointDrag());
+    ASSERT_TRUE(document.HitRayPoint(view, rayAt(105.0f, 105.0f), down, true));
+    EXPECT_TRUE(document.IsRayHandleGrabbed());
+    EXPECT_TRUE(document.EndRayPointDrag());
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+    EXPECT_FALSE(document.DragRayPoint(view, rayAt(107.0f, 107.0f), down)) << "nothing grabbed";
+
+    ASSERT_TRUE(document.HitRayPoint(view, rayAt(105.0f, 105.0f), down, true));
+    EXPECT_TRUE(document.DragRayPoint(view, rayAt(106.0f, 103.0f), down));
+    EXPECT_TRUE(document.DragRayPoint(view, rayAt(107.0f, 104.0f), down));
+    EXPECT_TRUE(document.EndRayPointDrag());
+    EXPECT_FALSE(document.IsRayHandleGrabbed());
+    ExpectNear(Point(0.7f, 0.4f, -2.0f), document.parameters.pickedPoints[1], "moved at its depth");
+    ExpectNear(first, document.parameters.pickedPoints[0], "first kept");
+    ExpectNear(third, document.parameters.pickedPoints[2], "third kept");
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount()) << "one drag, one step";
+    HistoryManager::Instance().Undo();
+    ExpectNear(second, document.parameters.pickedPoints[1], "undone");
+}
