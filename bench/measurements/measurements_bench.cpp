@@ -1,6 +1,9 @@
 // Segment area on a 1M-face jaw with a polygon of 20 points, beside Eigen's
 // product of the N x 4 vertex matrix with the 4 x 20 plane matrix (the plane
-// tests alone) in the same run; region painting beside a nanoflann ball search.
+// tests alone) in the same run; region painting beside a nanoflann ball search;
+// the automatic tooth measurements beside a plain loop of their plane tests.
+#include "brackets/bracket.h"
+#include "geometry/automatictoothmeasurements.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/meshface.h"
@@ -178,5 +181,98 @@ void BM_NanoflannBall(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NanoflannBall)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// ---- The automatic tooth measurements on one object per jaw of about 500k
+// vertices each, beside a plain loop making the same plane tests (eight
+// passes over a jaw, five planes a vertex). ----
+
+namespace {
+
+using Vreo::Brackets::BracketSettings;
+
+// Reference, tooth and derived points of a bracket record that cut a patch
+// of the sphere: 0 <= x <= 5, -5 <= y <= 0 above z = -10.
+void SetRecordPoints(BracketSettings& settings)
+{
+    settings.referenceSet[0] = settings.referenceSet[1] = true;
+    settings.referenceEntries[0].point = Point(-5, 0, 0);
+    settings.referenceEntries[1].point = Point(5, 0, 0);
+    settings.toothPoints[0].point = Point(0, -5, 0);
+    settings.toothPoints[1].point = Point(0, 2, 0);
+    settings.toothPoints[2].point = Point(2, 0, 0);
+    settings.toothPoints[3].point = Point(0, 5, 0);
+    settings.derivedPoints[0].point = Point(0, 0, -10);
+    settings.derivedPoints[1].point = Point(0, 0, 0);
+}
+
+struct MeasuredJaws
+{
+    Vreo::Geometry::Geometry document{nullptr};
+    std::vector<Vreo::Math::Plane> planes;
+};
+
+MeasuredJaws& TheMeasuredJaws()
+{
+    static MeasuredJaws* jaws = [] {
+        auto* j = new MeasuredJaws;
+        const MeshFixtures::Mesh mesh = MeshFixtures::UvSphere(708, 708, 25.0f, Point());
+        for (int32_t code : {0x1, 0x10000}) {
+            auto* object = new Vreo::Geometry::GeometryObject(&j->document, false);
+            object->SetTypeCode(code);
+            object->CreateVertices(mesh.VertexCount());
+            object->CreateFaces(mesh.FaceCount());
+            std::copy(mesh.vertices.begin(), mesh.vertices.end(), object->vertices.get());
+            std::copy(mesh.faces.begin(), mesh.faces.end(), object->faces.get());
+            j->document.objects.push_back(object);
+        }
+        for (int32_t tooth : {5, 2, 13, 10, 21, 29})
+            SetRecordPoints(j->document.brackets[tooth].settings);
+        const auto through = [](const Point& p, const Point& normal) {
+            Vreo::Math::Plane plane;
+            plane.Set(p, normal);
+            return plane;
+        };
+        j->planes = {through(Point(0, 0, -10), Point(0, 0, 10)), through(Point(0, -5, 0), Point(0, 10, 0)),
+                     through(Point(5, 0, 0), Point(-10, 0, 0)), through(Point(), Point(0, -10, 0)),
+                     through(Point(), Point(10, 0, 0))};
+        return j;
+    }();
+    return *jaws;
+}
+
+void BM_AutomaticToothMeasurements(benchmark::State& state)
+{
+    MeasuredJaws& jaws = TheMeasuredJaws();
+    for (auto _ : state) {
+        Vreo::Geometry::AddAutomaticToothMeasurements(jaws.document);
+        benchmark::DoNotOptimize(jaws.document.toothMeasurements.size());
+    }
+    if (!jaws.document.toothMeasurements.at(133)->IsComplete())
+        state.SkipWithError("the cusp search found nothing");
+}
+BENCHMARK(BM_AutomaticToothMeasurements)->Unit(benchmark::kMillisecond);
+
+void BM_PlainEightPassPlaneTests(benchmark::State& state)
+{
+    MeasuredJaws& jaws = TheMeasuredJaws();
+    const Vreo::Geometry::GeometryObject* jaw = jaws.document.objects[0];
+    for (auto _ : state) {
+        double best = 0.0;
+        for (int pass = 0; pass < 8; ++pass) {
+            for (uint32_t i = 0; i < jaw->vertexCount; ++i) {
+                const Point& v = jaw->vertices[i].position;
+                bool inside = true;
+                for (const Vreo::Math::Plane& plane : jaws.planes)
+                    inside = inside && plane.IsOnPositiveSide(v, Vreo::Math::Plane::kSideTolerance);
+                if (inside)
+                    best = std::max(best, jaws.planes[0].GetDistance(v));
+            }
+        }
+        benchmark::DoNotOptimize(best);
+    }
+}
+BENCHMARK(BM_PlainEightPassPlaneTests)->Unit(benchmark::kMillisecond);
 
 } // namespace
