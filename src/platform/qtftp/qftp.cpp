@@ -14,6 +14,9 @@ namespace {
 
 constexpr qint64 kUploadChunk = 64 * 1024;
 constexpr qint64 kUploadWindow = 512 * 1024;
+// A download is taken from the socket in blocks of about this size: the TLS
+// layer tells of every few kilobytes it decrypts.
+constexpr qint64 kDownloadBlock = 256 * 1024;
 
 bool IsSafeArgument(const QString& text)
 {
@@ -191,13 +194,25 @@ void QFtp::Send(const QByteArray& command)
     Arm(replyTimeout);
 }
 
+// A restart of the timer for every block of a transfer costs more than the
+// block: the time of the last activity is noted, and the timer, when it
+// fires early, waits out the rest.
 void QFtp::Arm(int milliseconds)
 {
-    watchdog.start(milliseconds);
+    armedFor = milliseconds;
+    lastActivity.start();
+    if (!watchdog.isActive() || watchdog.remainingTime() > milliseconds) {
+        watchdog.start(milliseconds);
+    }
 }
 
 void QFtp::OnTimeout()
 {
+    const qint64 left = armedFor - lastActivity.elapsed();
+    if (left > 0) {
+        watchdog.start(int(left));
+        return;
+    }
     Fail(TimedOut, tr("The FTP server did not answer in time"), true);
 }
 
@@ -660,6 +675,15 @@ void QFtp::OnDataReadyRead()
     if (!running || data == nullptr) {
         return;
     }
+    if (current.command == Get && data->bytesAvailable() < kDownloadBlock) {
+        Arm(dataTimeout);
+        return;
+    }
+    ReadData();
+}
+
+void QFtp::ReadData()
+{
     const QByteArray chunk = data->readAll();
     if (chunk.isEmpty()) {
         return;
@@ -685,7 +709,7 @@ void QFtp::OnDataDisconnected()
     if (!running || data == nullptr || dataEof) {
         return;
     }
-    OnDataReadyRead();
+    ReadData();
     if (!running) {
         return;
     }

@@ -9,6 +9,7 @@
 #include <QSslError>
 #include <QString>
 #include <QStringList>
+#include <QElapsedTimer>
 #include <QTimer>
 
 class QIODevice;
@@ -113,6 +114,8 @@ private:
     void OpenData(quint16 dataPort);
     void OnDataConnected();
     void OnDataReadyRead();
+    // Everything the data socket holds, to the listing or the target.
+    void ReadData();
     void OnDataDisconnected();
     void PumpUpload();
     void FinishUpload();
@@ -149,6 +152,8 @@ private:
     QByteArray listBuffer;
 
     QTimer watchdog;
+    QElapsedTimer lastActivity;
+    int armedFor = 0;
     int connectTimeout = 15000;
     int replyTimeout = 30000;
     int dataTimeout = 60000;
