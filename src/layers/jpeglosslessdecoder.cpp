@@ -308,6 +308,8 @@ bool JpegLosslessDecoder::DecodeHuffman(const JpegHuffmanTable& table, int& symb
         int32_t code = static_cast<int32_t>((m_bitBuffer >> (m_bitCount - 9)) & 0x1FFu);
         while (length <= 16 && code > table.maxCode[length]) {
             ++length;
+            if (length > 16)
+                break;
             code = static_cast<int32_t>((m_bitBuffer >> (m_bitCount - length)) & ((1u << length) - 1));
         }
         if (length > 16) {
