@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/viewlayouts.h"
+#include "app/activeviewrecord.h"
 #include "history/historycommand.h"
 
 namespace Vreo {
@@ -8,23 +8,30 @@ namespace App {
 
 class MainWindow;
 
-// Undo of a layout switch: keeps the layout that was active and exchanges it
-// with the active one. Mode 1 (a double-clicked view taken into the one-view
-// layout) also refreshes the window; mode 0 only switches.
+// Undo of the main window's active view record. Mode 0 only exchanges the
+// record with the copy and refreshes the window afterwards; mode 1 (a layout
+// switch) exchanges it, activates the restored layout and refreshes at once.
 class HistoryCommandMainWindow : public History::HistoryCommand
 {
 public:
-    HistoryCommandMainWindow(History::HistorySet* owner, MainWindow* window, int mode);
+    static constexpr int kExchange = 0;
+    static constexpr int kActivate = 1;
+
+    // record: the record to keep (copied), or null for the window's own.
+    HistoryCommandMainWindow(History::HistorySet* owner, int mode, MainWindow* window,
+                             const ActiveViewRecord* record = nullptr);
 
     void Before() override {}
     void Swap() override;
     void After() override;
     void Discard() override {}
 
+    const ActiveViewRecord& GetRecord() const { return m_record; }
+
 private:
-    MainWindow* m_window;
-    ViewLayout* m_layout;
     int m_mode;
+    MainWindow* m_window;
+    ActiveViewRecord m_record;
 };
 
 } // namespace App

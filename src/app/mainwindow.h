@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/activeviewrecord.h"
 #include "app/viewlayouts.h"
 #include "components/tabvisibility.h"
 #include "studies/studyobserver.h"
@@ -206,6 +207,8 @@ public:
     // Makes the layout the shown and active one; returns its focused view.
     Components::GLWidget* SetActiveViewWidget(ViewLayout* layout);
     ViewLayout* GetActiveViewWidget() const { return m_activeViewWidget; }
+    // The active layout with the byte kept beside it (the layout undo's record).
+    ActiveViewRecord GetActiveViewRecord() const { return {m_activeViewWidget, m_activeViewFlag}; }
     // The active layout's image written to the file (white background off);
     // false without an active layout or image.
     bool SaveActiveViewImage(int width, int height, int quality, QString fileName);
@@ -877,6 +880,7 @@ private:
     MotionTabWidget* m_motionTab = nullptr;
     QString m_tabTitles[22];
     ViewLayout* m_activeViewWidget = nullptr; // not owned; never null after construction
+    uint8_t m_activeViewFlag = 0;             // kept with the active layout by its undo
     bool m_bindingStudy = false;              // UseStudy binds every made layout itself
     bool m_cephalometryMode = false;
     bool UpdatingComponents = false;

@@ -127,7 +127,8 @@ void MainWindow::SwitchLayout(ViewLayout* target)
     if (target == nullptr || target == m_activeViewWidget) {
         return;
     }
-    History::HistoryManager::Instance().AddCommand(new HistoryCommandMainWindow(nullptr, this, 1));
+    History::HistoryManager::Instance().AddCommand(
+        new HistoryCommandMainWindow(nullptr, HistoryCommandMainWindow::kActivate, this));
     SetActiveViewWidget(target);
     UpdateComponents();
 }
@@ -155,7 +156,7 @@ void MainWindow::OcclusionViewActionTriggered()
     }
     // The switch and the occlusion of the model are one undo step.
     auto* set = new History::HistorySet();
-    set->Add(new HistoryCommandMainWindow(set, this, 1));
+    set->Add(new HistoryCommandMainWindow(set, HistoryCommandMainWindow::kActivate, this));
     if (Geometry::Geometry* model = CurrentModel()) {
         model->CalculateOcclusion(true, set);
     }
@@ -172,7 +173,7 @@ void MainWindow::ViewDoubleClickSlot(Components::GLWidget* view)
         return;
     }
     auto* set = new History::HistorySet();
-    set->Add(new HistoryCommandMainWindow(set, this, 1));
+    set->Add(new HistoryCommandMainWindow(set, HistoryCommandMainWindow::kActivate, this));
     SetActiveViewWidget(Layout(ViewLayoutKind::kOneView));
     // After the activation, whose first view reset would undo the hand-over.
     one->ForwardToView(view, set);

@@ -2,6 +2,8 @@
 
 #include "geometry/meshvertex.h"
 
+#include <algorithm>
+
 namespace Vreo {
 namespace Geometry {
 
@@ -22,13 +24,22 @@ void VertexWeights::Build(const MeshVertex* vertices, uint32_t count, const Infl
 
 void VertexWeights::Apply(MeshVertex* vertices, uint32_t count, const Translations& translations) const
 {
+    // The few translations as a flat table in id order (the map's own order).
+    std::vector<int32_t> ids;
+    std::vector<Math::Point> moves;
+    ids.reserve(translations.size());
+    moves.reserve(translations.size());
+    for (const auto& translation : translations) {
+        ids.push_back(translation.first);
+        moves.push_back(translation.second);
+    }
     for (uint32_t v = 0; vertices != nullptr && v < count; ++v) {
         Math::Point offset;
         if (m_built && v < m_lists.size()) {
             for (const auto& weight : m_lists[v]) {
-                const auto translation = translations.find(weight.second);
-                if (translation != translations.end())
-                    offset += translation->second * weight.first;
+                const auto found = std::lower_bound(ids.begin(), ids.end(), weight.second);
+                if (found != ids.end() && *found == weight.second)
+                    offset += moves[static_cast<size_t>(found - ids.begin())] * weight.first;
             }
         }
         vertices[v].offset = offset;

@@ -18,10 +18,34 @@ HistoryCommandLayerContainer::HistoryCommandLayerContainer(HistorySet* owner, in
             parameters != nullptr ? *parameters : container->parameters);
 }
 
+void HistoryCommandLayerContainer::Mute(Vreo::Layers::LayerContainer* container)
+{
+    if (container != nullptr)
+        container->Increment();
+}
+
+void HistoryCommandLayerContainer::Unmute(Vreo::Layers::LayerContainer* container)
+{
+    if (container == nullptr)
+        return;
+    container->Decrement();
+    if (container->GetUpdateCount() == 0)
+        NotifyStep(container);
+}
+
+void HistoryCommandLayerContainer::NotifyStep(Vreo::Layers::LayerContainer* container)
+{
+    for (Vreo::Layers::LayerContainerObserver* observer : container->GetObservers()) {
+        observer->UpdateComponents();
+        observer->LayersChanged();
+        observer->LayersRangeChanged();
+    }
+}
+
 void HistoryCommandLayerContainer::Before()
 {
-    if (m_container != nullptr && m_mode >= kParameters && m_mode <= kMirrorFrontBack)
-        m_container->Increment();
+    if (m_mode >= kParameters && m_mode <= kMirrorFrontBack)
+        Mute(m_container);
 }
 
 void HistoryCommandLayerContainer::Swap()
@@ -56,11 +80,7 @@ void HistoryCommandLayerContainer::After()
         return;
     if (m_mode != kParameters)
         m_container->MasksModified();
-    for (Vreo::Layers::LayerContainerObserver* observer : m_container->GetObservers()) {
-        observer->UpdateComponents();
-        observer->LayersChanged();
-        observer->LayersRangeChanged();
-    }
+    NotifyStep(m_container);
 }
 
 } // namespace Layers

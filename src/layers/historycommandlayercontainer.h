@@ -34,6 +34,13 @@ public:
 
     int GetMode() const { return m_mode; }
 
+    // The framing of every volume command: the volume's own counter raised
+    // before a step, lowered after it; back at zero the observers hear of the
+    // components, the layers and the ranges.
+    static void Mute(Vreo::Layers::LayerContainer* container);
+    static void Unmute(Vreo::Layers::LayerContainer* container);
+    static void NotifyStep(Vreo::Layers::LayerContainer* container);
+
 private:
     int m_mode;
     Vreo::Layers::LayerContainer* m_container; // not owned

@@ -4,12 +4,14 @@
 #include "layers/graybitmap.h"
 #include "layers/layercontainerobserver.h"
 #include "layers/layercontainerparameters.h"
+#include "layers/layermask.h"
 #include "layers/layermaskcontainerobserver.h"
 #include "layers/panoramicsection.h"
 #include "math/box.h"
 #include "math/plane.h"
 #include "utils/threadjob.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,6 +27,13 @@ namespace Utils {
 class Progress;
 }
 namespace Layers {
+
+// One axis plane of the volume as a quad, with its colour.
+struct AxisPlaneQuad
+{
+    Math::Point corners[4];
+    float colour[3] = {0.0f, 0.0f, 0.0f};
+};
 
 // The CT volume of a study: its slices in order, voxel size, value ranges,
 // the patient and scan strings of the series it came from and its view
@@ -144,6 +153,14 @@ public:
     static std::vector<OutlineTriangle> ClipTriangles(const std::vector<OutlineTriangle>& in, const Math::Plane& plane,
                                                       VertexIdMap& ids);
 
+    // The three axis planes through the volume's centre: across x red, across
+    // y yellow, across z blue, each half extent five times the volume's size
+    // along it, turned by the current jaw's slice plane (perJaw) or the third
+    // one; x and z negated as the outline. All zero without slices.
+    std::array<AxisPlaneQuad, 3> GetAxisPlanes(bool perJaw) const;
+    // The axis planes as filled quads in their colours.
+    void DrawAxisPlanes(bool perJaw) const;
+
     // The report of the OpenGL implementation, once per process, at the first
     // call made with a current context.
     static void OGLInit();
@@ -178,6 +195,7 @@ public:
     std::string scanStrings[3];
     std::vector<std::wstring> fileNames;
     LayerContainerParameters parameters;
+    LayerMaskContainer masks;
     int32_t imageRangeSerial = 0;
     int32_t volumeRangeSerial = 0;
 

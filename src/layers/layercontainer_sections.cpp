@@ -147,5 +147,52 @@ void LayerContainer::DrawClippedOutline(std::vector<OutlineTriangle> triangles) 
     glLineWidth(1.0f);
 }
 
+std::array<AxisPlaneQuad, 3> LayerContainer::GetAxisPlanes(bool perJaw) const
+{
+    std::array<AxisPlaneQuad, 3> quads;
+    if (layers.empty())
+        return quads;
+    const float scale = 0.5f * 10.0f;
+    const float h[3] = {static_cast<float>(layers.front()->GetWidth()) * voxelSize[0] * scale,
+                        static_cast<float>(layers.front()->GetHeight()) * voxelSize[1] * scale,
+                        static_cast<float>(layers.size()) * voxelSize[2] * scale};
+    const int jaw = parameters.curves.currentCurve == VolumeArchCurve::kLower ? 1 : 0;
+    Math::Matrix turn;
+    parameters.slicePlanes[perJaw ? jaw : 2].GetRotation(turn);
+    const float colours[3][3] = {{1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+    const float signs[4][2] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3;
+        const int v = (axis + 2) % 3;
+        AxisPlaneQuad& quad = quads[static_cast<size_t>(axis)];
+        for (int c = 0; c < 3; ++c)
+            quad.colour[c] = colours[axis][c];
+        for (int k = 0; k < 4; ++k) {
+            float p[3] = {0.0f, 0.0f, 0.0f};
+            p[u] = signs[k][0] * h[u];
+            p[v] = signs[k][1] * h[v];
+            Point corner = Point(p[0], p[1], p[2]).Transform(turn);
+            quad.corners[k] = Utils::MirrorXZ(corner);
+        }
+    }
+    return quads;
+}
+
+void LayerContainer::DrawAxisPlanes(bool perJaw) const
+{
+    if (layers.empty())
+        return;
+    const std::array<AxisPlaneQuad, 3> quads = GetAxisPlanes(perJaw);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_LIGHTING);
+    glBegin(GL_QUADS);
+    for (const AxisPlaneQuad& quad : quads) {
+        glColor3f(quad.colour[0], quad.colour[1], quad.colour[2]);
+        for (const Point& corner : quad.corners)
+            glVertex3f(corner.x, corner.y, corner.z);
+    }
+    glEnd();
+}
+
 } // namespace Layers
 } // namespace Vreo

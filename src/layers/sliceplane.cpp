@@ -27,6 +27,13 @@ Point TurnedDirection(const Point& p, const Matrix& m)
 
 } // namespace
 
+Matrix& SlicePlane::GetRotation(Matrix& out) const
+{
+    out.SetIdentity();
+    RotateByAngles(out, angles);
+    return out;
+}
+
 Matrix& SlicePlane::GetOrientation(Matrix& out, Point& a, Point& b) const
 {
     Point n;

@@ -21,6 +21,8 @@ struct SlicePlane
     // The rotation of the plane for the directions a and b, which are turned
     // by it in place (normalised); returns out.
     Math::Matrix& GetOrientation(Math::Matrix& out, Math::Point& a, Math::Point& b) const;
+    // The turn by the three angles alone (z, then y, then x); returns out.
+    Math::Matrix& GetRotation(Math::Matrix& out) const;
 };
 
 } // namespace Layers

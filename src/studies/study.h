@@ -195,9 +195,10 @@ public:
     // panoramic section (slice mode 0) or the plane through the selected
     // implant; false when there is none.
     bool GetCurrentSliceTriangles(std::vector<Layers::OutlineTriangle>& out) const;
-    // With drawCurrentSlice, outlines the current slice in yellow inside the
-    // volume's box (the views call it while painting).
-    void DrawVolumeSlice(bool drawCurrentSlice);
+    // With drawVolumePlanes, the volume's three axis planes for the whole
+    // volume; with drawCurrentSlice, the current slice outlined in yellow
+    // inside the volume's box (the views call it while painting).
+    void DrawVolumeSlice(bool drawVolumePlanes, bool drawCurrentSlice);
     const std::vector<GeometryPtr>& GetModels() const { return models; }
     const GeometryPtr& GetWorkingModel() const { return workingModel; }
     // The study registers as the model's observer (it unregisters only when

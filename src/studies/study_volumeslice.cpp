@@ -47,8 +47,10 @@ bool Study::GetCurrentSliceTriangles(std::vector<Layers::OutlineTriangle>& out) 
     return true;
 }
 
-void Study::DrawVolumeSlice(bool drawCurrentSlice)
+void Study::DrawVolumeSlice(bool drawVolumePlanes, bool drawCurrentSlice)
 {
+    if (drawVolumePlanes)
+        volume.DrawAxisPlanes(false);
     std::vector<Layers::OutlineTriangle> triangles;
     if (!drawCurrentSlice || !GetCurrentSliceTriangles(triangles))
         return;

@@ -164,7 +164,7 @@ void GLWidget::PaintModelPass()
     // 8. (The volume's rendering comes with its textures.)
     if (volumeShown && cutMode != 0)
         volume.SetClipPlane(false, Math::Point(), Math::Point(1, 0, 0));
-    study->DrawVolumeSlice(volumeShown);
+    study->DrawVolumeSlice(false, volumeShown);
 
     // 9.
     glDepthMask(GL_FALSE);

@@ -2,6 +2,7 @@
 // projection commands and its title, driven through their slots.
 
 #include "app/mainwindow.h"
+#include "app/historycommandmainwindow.h"
 #include "sharedmainwindowtest.h"
 #include "applicationsettings/settings.h"
 #include "components/planetoplanemeasurementwidget.h"
@@ -407,6 +408,66 @@ TEST_F(MainWindowViewCommandsTest, LayoutCommandsRecordOneStepAndUndoReturns)
         EXPECT_EQ(window().GetActiveViewWidget(), one);
         EXPECT_EQ(window().GetCentralStack()->currentWidget(), one);
     }
+}
+
+// A layout chosen from the menu and undone from the menu: the previous layout
+// is shown and active again and the menus follow (its entry checked, Redo on).
+TEST_F(MainWindowViewCommandsTest, LayoutSwitchUndoneFromTheMenuActivatesAndRefreshes)
+{
+    OpenStudy();
+    window().OneViewActionTriggered();
+    Vreo::App::ViewLayout* one = window().GetOneViewWidget();
+    Vreo::App::ViewLayout* four = window().GetFourViewWidget();
+    HistoryManager::Instance().Clear();
+    window().FourViewAction->trigger();
+    ASSERT_EQ(window().GetActiveViewWidget(), four);
+    EXPECT_TRUE(window().UndoAction->isEnabled());
+    window().UndoAction->trigger();
+    EXPECT_EQ(window().GetActiveViewWidget(), one);
+    EXPECT_EQ(window().GetCentralStack()->currentWidget(), one);
+    EXPECT_TRUE(window().OneViewAction->isChecked());
+    EXPECT_TRUE(window().RedoAction->isEnabled());
+    EXPECT_FALSE(window().UndoAction->isEnabled());
+    window().RedoAction->trigger();
+    EXPECT_EQ(window().GetCentralStack()->currentWidget(), four);
+    EXPECT_TRUE(window().FourViewAction->isChecked());
+}
+
+// The record is exchanged whole: layout and byte together. Mode 0 leaves the
+// shown layout alone; mode 1 activates what it restores.
+TEST_F(MainWindowViewCommandsTest, ActiveViewRecordIsExchangedWholeByMode)
+{
+    using Vreo::App::ActiveViewRecord;
+    using Vreo::App::HistoryCommandMainWindow;
+    OpenStudy();
+    window().OneViewActionTriggered();
+    Vreo::App::ViewLayout* one = window().GetOneViewWidget();
+    Vreo::App::ViewLayout* six = window().GetSixViewWidget();
+    const struct
+    {
+        int mode;
+        bool shownFollows;
+    } cases[] = {{HistoryCommandMainWindow::kExchange, false}, {HistoryCommandMainWindow::kActivate, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        HistoryManager::Instance().Clear();
+        ASSERT_EQ(window().GetActiveViewWidget(), one);
+        const ActiveViewRecord kept{six, 7};
+        HistoryManager::Instance().AddCommand(new HistoryCommandMainWindow(nullptr, c.mode, &window(), &kept));
+        window().UndoAction->trigger();
+        EXPECT_EQ(window().GetActiveViewRecord().layout, six);
+        EXPECT_EQ(window().GetActiveViewRecord().flag, 7);
+        EXPECT_EQ(window().GetCentralStack()->currentWidget(), c.shownFollows ? six : one);
+        EXPECT_TRUE(window().RedoAction->isEnabled()) << "the menus are refreshed";
+        window().RedoAction->trigger();
+        EXPECT_EQ(window().GetActiveViewRecord().layout, one);
+        EXPECT_EQ(window().GetActiveViewRecord().flag, 0);
+        EXPECT_EQ(window().GetCentralStack()->currentWidget(), one);
+        EXPECT_TRUE(window().UndoAction->isEnabled());
+        if (!c.shownFollows)
+            window().SetActiveViewWidget(one);
+    }
+    HistoryManager::Instance().Clear();
 }
 
 TEST_F(MainWindowViewCommandsTest, DoubleClickedViewOpensInTheOneViewLayoutAsOneStep)

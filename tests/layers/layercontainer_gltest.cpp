@@ -105,6 +105,49 @@ TEST(LayerContainerOpenGLTest, ClippedOutlineIsDrawnInsideTheBox)
     context.doneCurrent();
 }
 
+// Seen down the z axis with no depth test, the plane turned to face the viewer
+// covers the point beside the centre in its colour; the other two are edge-on.
+TEST(LayerContainerOpenGLTest, AxisPlanesAreDrawnInTheirColours)
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    ASSERT_TRUE(context.create());
+    ASSERT_TRUE(context.makeCurrent(&surface));
+    struct Case {
+        Math::Point angles;
+        QRgb colour;
+    };
+    const Case cases[] = {{Math::Point(0, 0, 0), qRgb(0, 0, 255)},
+                          {Math::Point(0, 90, 0), qRgb(255, 0, 0)},
+                          {Math::Point(90, 0, 0), qRgb(255, 255, 0)}};
+    for (const Case& c : cases) {
+        QOpenGLFramebufferObject fbo(200, 200, QOpenGLFramebufferObject::CombinedDepthStencil);
+        ASSERT_TRUE(fbo.bind());
+        glViewport(0, 0, 200, 200);
+        glDisable(GL_DEPTH_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-1, 1, -1, 1, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+
+        LayerContainer volume; // each half extent 0.5
+        for (int i = 0; i < 10; ++i)
+            ASSERT_TRUE(volume.AddLayer()->Resize(10, 10, 16));
+        volume.SetVoxelSize(0.01f, 0.01f, 0.01f);
+        volume.parameters.slicePlanes[2].angles = c.angles;
+        volume.DrawAxisPlanes(false);
+        const QImage image = fbo.toImage();
+        fbo.release();
+        EXPECT_EQ(c.colour, image.pixel(125, 80) | 0xFF000000u) << c.angles.x << " " << c.angles.y;
+        EXPECT_EQ(qRgb(0, 0, 0), image.pixel(170, 30) | 0xFF000000u) << "outside the planes";
+    }
+    context.doneCurrent();
+}
+
 } // namespace
 } // namespace Layers
 } // namespace Vreo

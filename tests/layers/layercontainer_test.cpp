@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Vreo {
@@ -220,6 +222,60 @@ TEST_F(LayerContainerTest, VoxelSizesAndBox)
     EXPECT_FLOAT_EQ(-3.0f, box.min.x);
     EXPECT_FLOAT_EQ(5.0f, box.max.y);
     EXPECT_FLOAT_EQ(2.0f, box.max.z);
+}
+
+// Half extents of five times the volume's size along each axis: 20 x 40
+// samples of 0.3 x 0.25 mm, 10 layers of 0.4 mm give 30, 50 and 20.
+TEST_F(LayerContainerTest, AxisPlanesFollowTheirSlicePlane)
+{
+    LayerContainer volume;
+    EXPECT_EQ(0.0f, volume.GetAxisPlanes(false)[0].corners[2].y) << "nothing without slices";
+    Fill(volume, 10, 20, 40);
+    volume.SetVoxelSize(0.3f, 0.25f, 0.4f);
+    const auto extent = [](const AxisPlaneQuad& quad, int axis) {
+        float most = 0.0f;
+        for (const Math::Point& p : quad.corners)
+            most = std::max(most, std::fabs(axis == 0 ? p.x : axis == 1 ? p.y : p.z));
+        return most;
+    };
+    struct Case {
+        bool perJaw;
+        int32_t jaw;
+        int turnedRecord;
+        Math::Point angles;
+        // The extents of the red, yellow and blue quads along x, y and z.
+        float expected[3][3];
+    };
+    const Case cases[] = {
+        {false, VolumeArchCurve::kUpper, 2, Math::Point(0, 0, 0), {{0, 50, 20}, {30, 0, 20}, {30, 50, 0}}},
+        // A quarter turn about z lays the red plane across y.
+        {false, VolumeArchCurve::kUpper, 2, Math::Point(0, 0, 90), {{50, 0, 20}, {0, 30, 20}, {50, 30, 0}}},
+        // The lower jaw's own record, a quarter turn about y.
+        {true, VolumeArchCurve::kLower, 1, Math::Point(0, 90, 0), {{20, 50, 0}, {20, 0, 30}, {0, 50, 30}}},
+        // The upper jaw's record, while the whole volume's record is turned.
+        {true, VolumeArchCurve::kUpper, 2, Math::Point(0, 90, 0), {{0, 50, 20}, {30, 0, 20}, {30, 50, 0}}},
+    };
+    for (const Case& c : cases) {
+        volume.parameters = LayerContainerParameters();
+        volume.parameters.curves.currentCurve = c.jaw;
+        volume.parameters.slicePlanes[c.turnedRecord].angles = c.angles;
+        const std::array<AxisPlaneQuad, 3> quads = volume.GetAxisPlanes(c.perJaw);
+        for (int q = 0; q < 3; ++q)
+            for (int axis = 0; axis < 3; ++axis)
+                EXPECT_NEAR(c.expected[q][axis], extent(quads[static_cast<size_t>(q)], axis), 1e-3f)
+                    << "case " << (&c - cases) << " quad " << q << " axis " << axis;
+    }
+    const std::array<AxisPlaneQuad, 3> quads = volume.GetAxisPlanes(false);
+    EXPECT_EQ(1.0f, quads[0].colour[0]);
+    EXPECT_EQ(0.0f, quads[0].colour[1]);
+    EXPECT_EQ(1.0f, quads[1].colour[1]);
+    EXPECT_EQ(1.0f, quads[2].colour[2]);
+    EXPECT_EQ(0.0f, quads[2].colour[0]);
+    // The turn leaves the quads centred on the volume's centre.
+    Math::Point sum;
+    for (const Math::Point& p : quads[1].corners)
+        sum = sum + p;
+    EXPECT_NEAR(0.0f, sum.Length(), 1e-3f);
 }
 
 // The screen of the picking tests: x and y as in the model, depth falling with z

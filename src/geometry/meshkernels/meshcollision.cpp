@@ -3,9 +3,14 @@
 #include "geometry/meshface.h"
 #include "geometry/meshvertex.h"
 #include "math/box.h"
+#include "math/boxseparation.h"
 #include "math/matrix.h"
+#include "math/plane.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace Vreo {
@@ -59,7 +64,81 @@ bool EdgesOfFirstCrossSecond(const Math::Point (&a)[3], const Math::Point (&b)[3
     return false;
 }
 
-bool PlacedCorners(const PlacedMesh& mesh, int face, Math::Point (&corners)[3])
+// A cell's corners as placed, and their box, made once per collision test.
+struct PlacedCell
+{
+    Math::Point corners[8];
+    Math::Point lo;
+    Math::Point hi;
+};
+
+// One mesh's cells and vertices as placed by its matrix, each made at its
+// first use during one collision test.
+class PlacedCells
+{
+public:
+    explicit PlacedCells(const PlacedMesh& mesh)
+        : m_matrix(mesh.matrix)
+        , m_mesh(mesh)
+        , m_vertices(mesh.vertexCount)
+        , m_placed(mesh.vertexCount, 0)
+    {
+    }
+
+    // The vertex as placed, transformed at its first use.
+    const Math::Point& Vertex(uint32_t index)
+    {
+        if (!m_placed[index]) {
+            m_vertices[index] = m_mesh.vertices[index].position.Transform(m_matrix);
+            m_placed[index] = 1;
+        }
+        return m_vertices[index];
+    }
+
+    const PlacedCell& Of(const Math::Box& cell)
+    {
+        auto found = m_cells.find(&cell);
+        if (found != m_cells.end())
+            return found->second;
+        PlacedCell& placed = m_cells[&cell];
+        cell.GetCorners(placed.corners);
+        for (int i = 0; i < 8; ++i) {
+            placed.corners[i] = placed.corners[i].Transform(m_matrix);
+            const Math::Point& c = placed.corners[i];
+            placed.lo = i == 0 ? c : Math::Point(std::min(placed.lo.x, c.x), std::min(placed.lo.y, c.y),
+                                                 std::min(placed.lo.z, c.z));
+            placed.hi = i == 0 ? c : Math::Point(std::max(placed.hi.x, c.x), std::max(placed.hi.y, c.y),
+                                                 std::max(placed.hi.z, c.z));
+        }
+        return placed;
+    }
+
+private:
+    const Math::Matrix& m_matrix;
+    const PlacedMesh& m_mesh;
+    std::unordered_map<const Math::Box*, PlacedCell> m_cells;
+    std::vector<Math::Point> m_vertices;
+    std::vector<uint8_t> m_placed;
+};
+
+// Boxes of placed faces are compared with this slack (mm), so faces that only
+// touch are still tested.
+constexpr float kBoxSlack = 1e-3f;
+
+struct PlacedFace
+{
+    Math::Point corners[3];
+    Math::Point lo;
+    Math::Point hi;
+};
+
+bool BoxesMeet(const Math::Point& lo1, const Math::Point& hi1, const Math::Point& lo2, const Math::Point& hi2)
+{
+    return lo1.x <= hi2.x + kBoxSlack && lo2.x <= hi1.x + kBoxSlack && lo1.y <= hi2.y + kBoxSlack &&
+           lo2.y <= hi1.y + kBoxSlack && lo1.z <= hi2.z + kBoxSlack && lo2.z <= hi1.z + kBoxSlack;
+}
+
+bool PlaceFace(PlacedCells& cells, const PlacedMesh& mesh, int face, PlacedFace& out)
 {
     if (face < 0 || static_cast<uint32_t>(face) >= mesh.faceCount)
         return false;
@@ -67,48 +146,105 @@ bool PlacedCorners(const PlacedMesh& mesh, int face, Math::Point (&corners)[3])
     for (int k = 0; k < 3; ++k) {
         if (f.vertices[k] >= mesh.vertexCount)
             return false;
-        corners[k] = mesh.vertices[f.vertices[k]].position.Transform(mesh.matrix);
+        out.corners[k] = cells.Vertex(f.vertices[k]);
     }
-    return true;
+    const Math::Point (&c)[3] = out.corners;
+    out.lo = Math::Point(std::min(c[0].x, std::min(c[1].x, c[2].x)), std::min(c[0].y, std::min(c[1].y, c[2].y)),
+                         std::min(c[0].z, std::min(c[1].z, c[2].z)));
+    out.hi = Math::Point(std::max(c[0].x, std::max(c[1].x, c[2].x)), std::max(c[0].y, std::max(c[1].y, c[2].y)),
+                         std::max(c[0].z, std::max(c[1].z, c[2].z)));
+    // A corner that is not a number meets nothing, as in the triangle test.
+    return !(std::isnan(out.lo.x) || std::isnan(out.lo.y) || std::isnan(out.lo.z) || std::isnan(out.hi.x) ||
+             std::isnan(out.hi.y) || std::isnan(out.hi.z));
 }
 
-bool CellsCollide(const PlacedMesh& a, const Math::Box& cellA, const PlacedMesh& b, const Math::Box& cellB)
+// The box of a set of placed faces.
+struct Extent
 {
-    if (!cellA.Intersects(a.matrix, cellB, b.matrix))
+    bool empty = true;
+    Math::Point lo;
+    Math::Point hi;
+
+    void Include(const PlacedFace& face)
+    {
+        if (empty) {
+            lo = face.lo;
+            hi = face.hi;
+            empty = false;
+            return;
+        }
+        lo = Math::Point(std::min(lo.x, face.lo.x), std::min(lo.y, face.lo.y), std::min(lo.z, face.lo.z));
+        hi = Math::Point(std::max(hi.x, face.hi.x), std::max(hi.y, face.hi.y), std::max(hi.z, face.hi.z));
+    }
+    bool Meets(const PlacedFace& face) const { return !empty && BoxesMeet(lo, hi, face.lo, face.hi); }
+};
+
+// Box::Intersects on the placed corners, after the plain test of their boxes
+// (boxes apart cannot hold faces that meet).
+bool CellsMeet(PlacedCells& placedA, const Math::Box& cellA, PlacedCells& placedB, const Math::Box& cellB)
+{
+    const PlacedCell& pa = placedA.Of(cellA);
+    const PlacedCell& pb = placedB.Of(cellB);
+    if (!BoxesMeet(pa.lo, pa.hi, pb.lo, pb.hi))
+        return false;
+    return !Math::Detail::FacePlanesSeparate<Math::Plane>(pa.corners, pb.corners) &&
+           !Math::Detail::FacePlanesSeparate<Math::Plane>(pb.corners, pa.corners);
+}
+
+bool CellsCollide(const PlacedMesh& a, const Math::Box& cellA, const PlacedMesh& b, const Math::Box& cellB,
+                  PlacedCells& cellsA, PlacedCells& cellsB)
+{
+    if (!CellsMeet(cellsA, cellA, cellsB, cellB))
         return false;
     if (!cellA.cells.empty()) {
         for (const Math::Box& child : cellA.cells) {
-            if (CellsCollide(a, child, b, cellB))
+            if (CellsCollide(a, child, b, cellB, cellsA, cellsB))
                 return true;
         }
         return false;
     }
     if (!cellB.cells.empty()) {
         for (const Math::Box& child : cellB.cells) {
-            if (CellsCollide(a, cellA, b, child))
+            if (CellsCollide(a, cellA, b, child, cellsA, cellsB))
                 return true;
         }
         return false;
     }
     if (cellA.faces.empty() || cellB.faces.empty())
         return false;
-    std::vector<Math::Point> placedB;
-    std::vector<bool> validB;
-    placedB.reserve(cellB.faces.size() * 3);
+    // Two leaves: only faces whose boxes meet can meet, so each side keeps the
+    // faces that reach the other side's extent, and a pair is tested only
+    // when its boxes meet. The slack keeps touching faces in.
+    std::vector<PlacedFace> placedB;
+    placedB.reserve(cellB.faces.size());
+    Extent extentB;
     for (int face : cellB.faces) {
-        Math::Point corners[3];
-        validB.push_back(PlacedCorners(b, face, corners));
-        placedB.insert(placedB.end(), corners, corners + 3);
+        PlacedFace placed;
+        if (PlaceFace(cellsB, b, face, placed)) {
+            placedB.push_back(placed);
+            extentB.Include(placed);
+        }
     }
+    std::vector<PlacedFace> placedA;
+    Extent extentA;
     for (int face : cellA.faces) {
-        Math::Point ca[3];
-        if (!PlacedCorners(a, face, ca))
-            continue;
-        for (size_t j = 0; j < validB.size(); ++j) {
-            if (!validB[j])
-                continue;
-            const Math::Point cb[3] = {placedB[3 * j], placedB[3 * j + 1], placedB[3 * j + 2]};
-            if (TrianglesIntersect(ca, cb))
+        PlacedFace placed;
+        if (PlaceFace(cellsA, a, face, placed) && extentB.Meets(placed)) {
+            placedA.push_back(placed);
+            extentA.Include(placed);
+        }
+    }
+    if (placedA.empty())
+        return false;
+    size_t kept = 0;
+    for (const PlacedFace& face : placedB) {
+        if (extentA.Meets(face))
+            placedB[kept++] = face;
+    }
+    placedB.resize(kept);
+    for (const PlacedFace& fa : placedA) {
+        for (const PlacedFace& fb : placedB) {
+            if (BoxesMeet(fa.lo, fa.hi, fb.lo, fb.hi) && TrianglesIntersect(fa.corners, fb.corners))
                 return true;
         }
     }
@@ -126,7 +262,9 @@ bool MeshesCollide(const PlacedMesh& a, const PlacedMesh& b)
 {
     if (a.faces == nullptr || b.faces == nullptr || a.vertices == nullptr || b.vertices == nullptr)
         return false;
-    return CellsCollide(a, a.root, b, b.root);
+    PlacedCells cellsA(a);
+    PlacedCells cellsB(b);
+    return CellsCollide(a, a.root, b, b.root, cellsA, cellsB);
 }
 
 } // namespace MeshKernels
