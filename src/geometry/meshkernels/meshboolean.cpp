@@ -141,7 +141,8 @@ bool MeshBoolean::EdgeTable::Insert(int u, int w, int edge)
 }
 
 MeshBoolean::MeshBoolean(double tolerance)
-    : m_tolerance(tolerance)
+    : m_givenTolerance(tolerance)
+    , m_tolerance(tolerance)
     , m_connectionPool(kConnectionBlockSize)
     , m_connectionPoolB(kConnectionBlockSize)
 {
@@ -236,6 +237,27 @@ bool MeshBoolean::IsDegenerateFace(int face) const
     return DoubledArea(face) < m_tolerance * m_tolerance;
 }
 
+double MeshBoolean::ScaledTolerance(double tolerance) const
+{
+    // Float positions are kKeptFloatSteps steps apart at the largest coordinate
+    // before they count as different points.
+    double magnitude = 0.0;
+    for (const BooleanOperand* operand : {&m_operandA, &m_operandB}) {
+        if (operand->vertexCount == 0)
+            continue;
+        for (double c : {operand->box.min.x, operand->box.min.y, operand->box.min.z, operand->box.max.x,
+                         operand->box.max.y, operand->box.max.z})
+            magnitude = std::max(magnitude, std::fabs(c));
+    }
+    if (!(magnitude > 0.0) || !std::isfinite(magnitude))
+        return tolerance;
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    // Floats in [2^(e - 1), 2^e) are 2^(e - 24) apart.
+    const double step = std::ldexp(1.0, exponent - 24);
+    return std::max(tolerance, kKeptFloatSteps * step);
+}
+
 bool MeshBoolean::LoadOperands()
 {
     const BooleanOperandMesh* inputs[2] = {&m_a, &m_b};
@@ -309,6 +331,7 @@ bool MeshBoolean::LoadOperands()
         copyOperand(0);
         copyOperand(1);
     }
+    m_tolerance = ScaledTolerance(m_givenTolerance);
     for (int o = 0; o < 2; ++o) {
         const BooleanOperand& operand = *operands[o];
         const double margin = 4.0 * m_tolerance;

@@ -120,6 +120,10 @@ public:
     // Whether any step handed work to other threads.
     bool UsedOtherThreads() const { return m_threadPool != nullptr; }
     static constexpr size_t kOneThreadFaceLimit = 4096;
+    // Float steps at the largest coordinate within which points and planes meet.
+    static constexpr double kKeptFloatSteps = 4.0;
+    // The tolerance the steps use (set by LoadOperands).
+    double Tolerance() const { return m_tolerance; }
     bool HasResult() const { return !m_resultFaces.empty(); }
     // The result in the model document's frame: faces of class 10, vertices in
     // ascending working index; empty when no face was selected.
@@ -201,6 +205,8 @@ private:
     int FindEdgeInConnections(int u, int w) const;
     bool CrossingCell(const Math::PointD& point, int64_t cell[3]) const;
     int ThreadCount() const;
+    // The tolerance, raised to kKeptFloatSteps float steps at the operands' largest coordinate.
+    double ScaledTolerance(double tolerance) const;
     // The pool, made at its first use.
     QThreadPool& Pool();
     void WaitForPool();
@@ -260,7 +266,8 @@ private:
     const BooleanOperandMesh* m_inputs[2] = {nullptr, nullptr};
     BooleanOperandMesh m_a;
     BooleanOperandMesh m_b;
-    double m_tolerance;
+    double m_givenTolerance;
+    double m_tolerance; // the given one, or more for operands far from the origin (ScaledTolerance)
     BooleanOperand m_operandA;
     BooleanOperand m_operandB;
     // Each operand's vertex extent widened by four times the tolerance (set by LoadOperands).
