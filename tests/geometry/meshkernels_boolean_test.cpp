@@ -112,9 +112,11 @@ std::vector<TableCase> Cases()
     // B stands on part of A's top face, across the diagonal of A's two top triangles.
     cases.push_back({"StandingAcrossDiagonal", unit, Box(0.5f, 0.3f, 0.5f, Point(0.1f, 0.55f, 1.0f)), true});
     cases.push_back({"OffCentreOnBlock", Box(6, 4, 3, Point(16, 8, -3)), Box(1.5f, 1.25f, 2, Point(19.0f, 10.25f, 0)), true});
-    // A torus crossed by a standing cylinder through its tube.
+    // A torus crossed by a standing cylinder through its tube, and by a thin lying one.
     const Mesh torus = Mirrored(MeshFixtures::TorusGrid(64, 32));
     cases.push_back({"TorusCylinder", torus, Mirrored(BooleanFixtures::Cylinder(64, 16, 20, Point(0, 0, 0.37f))), true});
+    cases.push_back({"TorusLyingCylinder", torus,
+                     Mirrored(BooleanFixtures::TurnedToX(BooleanFixtures::Cylinder(48, 3, 60, Point(0.13f, 0.07f, 0)))), true});
     return cases;
 }
 
