@@ -146,11 +146,6 @@ TEST_P(BooleanTable, VolumesAddUpAndResultsAreClosed)
             EXPECT_TRUE(o->succeeded);
         }
     }
-    if (tolerance > 0.001 && std::string(c.name) == "SphereCube") {
-        // Known open fault: at 0.01 the snapped crossings of the fine sphere
-        // leave the three volumes about 2e-4 apart.
-        GTEST_SKIP() << "volume identity of sphere and cube at tolerance 0.01";
-    }
     const double vu = InwardVolume(unite.vertices, unite.faces);
     const double vab = InwardVolume(aMinusB.vertices, aMinusB.faces);
     const double vba = InwardVolume(bMinusA.vertices, bMinusA.faces);

@@ -925,6 +925,13 @@ void MeshBoolean::FindEdgeEdgeCrossing(int e, int f)
         return;
     if (s < 0.0 || s > 1.0 || t < 0.0 || t > 1.0)
         return;
+    // Between two flat faces the point goes into their plane, which then keeps its volume.
+    PlaneD flat;
+    const bool eFlat = FlatEdgePlane(e, flat);
+    PlaneD other;
+    const bool fFlat = FlatEdgePlane(f, other);
+    if (eFlat != fFlat)
+        point = (eFlat ? flat : other).ProjectPoint(point);
     const int vertex = FindOrAddCrossingVertex(point);
     m_edgeEdge[e][f] = vertex;
     m_edgeEdge[f][e] = vertex;
@@ -989,8 +996,91 @@ void MeshBoolean::FindEdgeFaceCrossing(int face, const PlaneD& plane, int edge)
     m_faceOfEdge[edge][face] = vertex;
 }
 
+// The plane of an edge whose two faces lie in one plane (within the tolerance), or false.
+bool MeshBoolean::FlatEdgePlane(int edge, PlaneD& plane) const
+{
+    const BooleanEdge& e = m_edges[static_cast<size_t>(edge)];
+    const VertexConnections& c = m_connections[static_cast<size_t>(e.vertices[0])];
+    int faces[2] = {-1, -1};
+    int n = 0;
+    for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+        if (c.entries[i + 2] != edge || m_faces[static_cast<size_t>(c.entries[i + 1])].removed)
+            continue;
+        if (n == 2)
+            return false;
+        faces[n++] = c.entries[i + 1];
+    }
+    if (n != 2 || IsDegenerateFace(faces[0]) || IsDegenerateFace(faces[1]))
+        return false;
+    plane = FacePlane(faces[0]);
+    for (uint32_t v : m_faces[static_cast<size_t>(faces[1])].face.vertices) {
+        if (!(plane.GetDistance(Position(static_cast<int>(v))) < 1e-3 * m_tolerance))
+            return false;
+    }
+    return true;
+}
+
+// A vertex of one operand within the tolerance of a face of the other, over its inside
+// and clear of its edges, is moved onto the face's plane: the face then keeps its plane
+// where its pieces meet the vertex, and its operand keeps its volume.
+void MeshBoolean::MoveVerticesOntoNearFaces()
+{
+    std::vector<uint8_t> moved;
+    const auto tryMove = [&](int face, int v) {
+        const size_t index = static_cast<size_t>(v);
+        if (index >= m_vertices.size() || IsDegenerateFace(face))
+            return;
+        if (moved.size() < m_vertices.size())
+            moved.resize(m_vertices.size(), 0);
+        if (moved[index] != 0)
+            return;
+        const MeshFace& f = m_faces[static_cast<size_t>(face)].face;
+        const PointD p = Position(v);
+        for (uint32_t corner : f.vertices) {
+            if (static_cast<int>(corner) == v || Position(static_cast<int>(corner)).IsNear(p, m_tolerance))
+                return;
+        }
+        const PlaneD plane = FacePlane(face);
+        const double distance = plane.GetSignedDistance(p);
+        if (!(std::fabs(distance) < m_tolerance) || distance == 0.0)
+            return;
+        const PointD q = p - plane.normal * distance;
+        for (int k = 0; k < 3; ++k) {
+            const PointD a = Position(static_cast<int>(f.vertices[k]));
+            const PointD b = Position(static_cast<int>(f.vertices[(k + 1) % 3]));
+            const PointD c = Position(static_cast<int>(f.vertices[(k + 2) % 3]));
+            LineD side;
+            side.Set(a, b);
+            // Inside: on c's side of every edge, and farther than the tolerance from it.
+            PointD inward = (b - a).Cross(plane.normal);
+            if (inward.Dot(c - a) < 0.0)
+                inward = -inward;
+            if (inward.Dot(q - a) <= 0.0)
+                return;
+            // Near an edge only when the face beyond it lies in the same plane.
+            PlaneD flat;
+            if (!(side.GetDistance(q) > m_tolerance) &&
+                (!FlatEdgePlane(m_faces[static_cast<size_t>(face)].edges[k], flat) ||
+                 !(std::fabs(flat.normal.Dot(plane.normal)) > 1.0 - 1e-9)))
+                return;
+        }
+        m_vertices[index].position = q;
+        moved[index] = 1;
+    };
+    for (const auto& entry : m_candidates) {
+        const int fa = entry.first;
+        for (int fb : entry.second) {
+            for (int m = 0; m < 3; ++m) {
+                tryMove(fa, static_cast<int>(m_faces[static_cast<size_t>(fb)].face.vertices[m]));
+                tryMove(fb, static_cast<int>(m_faces[static_cast<size_t>(fa)].face.vertices[m]));
+            }
+        }
+    }
+}
+
 void MeshBoolean::FindCrossingsPass1()
 {
+    MoveVerticesOntoNearFaces();
     for (const auto& entry : m_candidates) {
         const int fa = entry.first;
         for (int fb : entry.second) {

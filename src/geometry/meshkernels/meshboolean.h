@@ -230,6 +230,8 @@ private:
     void RemoveFaceConnections(int face);
     void EdgeFacesOf(int edge, std::vector<int>& faces) const;
 
+    void MoveVerticesOntoNearFaces();
+    bool FlatEdgePlane(int edge, Math::PlaneD& plane) const;
     void FindVertexEdgeCrossing(int edge, int v);
     void FindEdgeEdgeCrossing(int e, int f);
     void FindEdgeFaceCrossing(int face, const Math::PlaneD& plane, int edge);
