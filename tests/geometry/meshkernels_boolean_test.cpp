@@ -430,6 +430,31 @@ TEST(MeshBooleanDegenerate, RepeatedCornersAndZeroAreaSliver)
     EXPECT_NEAR(InwardVolume(unite.vertices, unite.faces), 2.0 - 0.1875, 1e-5);
 }
 
+TEST(MeshBooleanSteps, ToleranceGrowsToFourFloatStepsAtTheLargestCoordinate)
+{
+    struct Case
+    {
+        const char* name;
+        Point origin;
+        double given;
+        double used;
+    } cases[] = {
+        {"unit box at the origin", Point(0, 0, 0), kFineTolerance, 4.0 * std::ldexp(1.0, -23)},
+        {"box at 20 mm", Point(20, 20, 20), kFineTolerance, 4.0 * std::ldexp(1.0, -19)},
+        {"box at -300 mm", Point(-301, 0, 0), kFineTolerance, 4.0 * std::ldexp(1.0, -15)},
+        {"coarse tolerance kept", Point(20, 20, 20), 0.01, 0.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Mesh a = Box(1, 1, 1, c.origin);
+        const Mesh b = Box(0.5f, 0.5f, 0.5f, c.origin);
+        MeshBoolean job(c.given);
+        job.SetParameters(Operand(a), Operand(b), 0);
+        ASSERT_TRUE(job.LoadOperands());
+        EXPECT_DOUBLE_EQ(job.Tolerance(), c.used);
+    }
+}
+
 TEST(MeshBooleanSteps, ShortEdgeIsCollapsed)
 {
     TestSupport::LogCapture log;
