@@ -751,22 +751,51 @@ bool MeshBoolean::CheckDegenerateEdges()
     return true;
 }
 
+namespace {
+inline uint64_t PairKey(int first, int second)
+{
+    return (static_cast<uint64_t>(static_cast<uint32_t>(first)) << 32) | static_cast<uint32_t>(second);
+}
+} // namespace
+
+void MeshBoolean::AddPair(int kind, int first, int second)
+{
+    m_pairs[kind].insert(PairKey(first, second));
+    std::vector<int>& partners = m_firstPartner[kind];
+    const size_t index = static_cast<size_t>(first);
+    if (index >= partners.size())
+        partners.resize(index + 1 + partners.size() / 2, -1);
+    int& slot = partners[index];
+    if (slot == -1)
+        slot = second;
+    else if (slot != second)
+        slot = -2;
+}
+
+bool MeshBoolean::HasPair(int kind, int first, int second) const
+{
+    const std::vector<int>& partners = m_firstPartner[kind];
+    const size_t index = static_cast<size_t>(first);
+    if (first < 0 || index >= partners.size() || partners[index] == -1)
+        return false;
+    if (partners[index] == second)
+        return true;
+    return partners[index] == -2 && m_pairs[kind].count(PairKey(first, second)) != 0;
+}
+
 bool MeshBoolean::HasVertexVertexCrossing(int u, int w) const
 {
-    const auto found = m_vertexVertex.find(u);
-    return found != m_vertexVertex.end() && found->second.count(w) != 0;
+    return HasPair(0, u, w);
 }
 
 bool MeshBoolean::HasVertexOnEdge(int edge, int u) const
 {
-    const auto found = m_vertexOnEdge.find(edge);
-    return found != m_vertexOnEdge.end() && found->second.count(u) != 0;
+    return HasPair(1, edge, u);
 }
 
 bool MeshBoolean::HasEdgeEdgeCrossing(int e, int f) const
 {
-    const auto found = m_edgeEdge.find(e);
-    return found != m_edgeEdge.end() && found->second.count(f) != 0;
+    return HasPair(2, e, f);
 }
 
 namespace {
@@ -875,11 +904,15 @@ void MeshBoolean::FindVertexEdgeCrossing(int edge, int v)
     if (pv.IsNear(ps, m_tolerance)) {
         m_vertexVertex[s][v] = s;
         m_vertexVertex[v][s] = s;
+        AddPair(0, s, v);
+        AddPair(0, v, s);
         return;
     }
     if (pv.IsNear(pt, m_tolerance)) {
         m_vertexVertex[t][v] = t;
         m_vertexVertex[v][t] = t;
+        AddPair(0, t, v);
+        AddPair(0, v, t);
         return;
     }
     LineD line;
@@ -895,6 +928,7 @@ void MeshBoolean::FindVertexEdgeCrossing(int edge, int v)
     if (!beyondS.IsOnPositiveSide(pv, m_tolerance) || !beyondT.IsOnPositiveSide(pv, m_tolerance))
         return;
     m_vertexOnEdge[edge][v] = v;
+    AddPair(1, edge, v);
 }
 
 void MeshBoolean::FindEdgeEdgeCrossing(int e, int f)
@@ -935,6 +969,8 @@ void MeshBoolean::FindEdgeEdgeCrossing(int e, int f)
     const int vertex = FindOrAddCrossingVertex(point);
     m_edgeEdge[e][f] = vertex;
     m_edgeEdge[f][e] = vertex;
+    AddPair(2, e, f);
+    AddPair(2, f, e);
 }
 
 void MeshBoolean::FindVertexFaceCrossing(int face, const PlaneD& plane, int v)
@@ -1084,8 +1120,6 @@ void MeshBoolean::FindCrossingsPass1()
     for (const auto& entry : m_candidates) {
         const int fa = entry.first;
         for (int fb : entry.second) {
-            m_firstPlane = FacePlane(fa);
-            m_secondPlane = FacePlane(fb);
             const BooleanFace& a = m_faces[static_cast<size_t>(fa)];
             const BooleanFace& b = m_faces[static_cast<size_t>(fb)];
             for (int k = 0; k < 3; ++k) {
@@ -1103,8 +1137,6 @@ void MeshBoolean::FindCrossingsPass2()
     for (const auto& entry : m_candidates) {
         const int fa = entry.first;
         for (int fb : entry.second) {
-            m_firstPlane = FacePlane(fa);
-            m_secondPlane = FacePlane(fb);
             const BooleanFace& a = m_faces[static_cast<size_t>(fa)];
             const BooleanFace& b = m_faces[static_cast<size_t>(fb)];
             for (int k = 0; k < 3; ++k) {
@@ -1119,8 +1151,8 @@ void MeshBoolean::FindCrossingsPass3()
 {
     for (const auto& entry : m_candidates) {
         const int fa = entry.first;
+        m_firstPlane = FacePlane(fa);
         for (int fb : entry.second) {
-            m_firstPlane = FacePlane(fa);
             m_secondPlane = FacePlane(fb);
             const BooleanFace& a = m_faces[static_cast<size_t>(fa)];
             const BooleanFace& b = m_faces[static_cast<size_t>(fb)];

@@ -24,6 +24,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -231,6 +232,8 @@ private:
     void EdgeFacesOf(int edge, std::vector<int>& faces) const;
 
     void MoveVerticesOntoNearFaces();
+    void AddPair(int kind, int first, int second);
+    bool HasPair(int kind, int first, int second) const;
     bool FlatEdgePlane(int edge, Math::PlaneD& plane) const;
     void FindVertexEdgeCrossing(int edge, int v);
     void FindEdgeEdgeCrossing(int e, int f);
@@ -295,6 +298,10 @@ private:
     std::map<int, std::map<int, int>> m_vertexInFace;
     std::map<int, std::map<int, int>> m_edgeThroughFace;
     std::map<int, std::map<int, int>> m_faceOfEdge;
+    // The pairs of the vertex-vertex, vertex-on-edge and edge-edge tables, for quick tests.
+    std::unordered_set<uint64_t> m_pairs[3];
+    // Each table's only partner of a first index, -1 for none, -2 for several (see m_pairs).
+    std::vector<int> m_firstPartner[3];
     std::map<int, int> m_parents;
     std::map<int, BooleanFaceRecord> m_faceRecords;
     std::map<int, std::vector<int>> m_coplanarPartners;

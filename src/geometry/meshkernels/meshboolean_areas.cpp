@@ -271,20 +271,24 @@ bool MeshBoolean::AreFacesCoplanar(int f, int g) const
         }
         return points;
     };
-    const std::vector<int> fp = pointsOf(f);
-    const std::vector<int> gp = pointsOf(g);
-    std::map<int, int> counts;
-    for (int p : fp)
-        counts[p] = 1;
-    for (int p : gp) {
-        auto found = counts.find(p);
-        if (found != counts.end())
-            ++found->second;
+    std::vector<int> fp = pointsOf(f);
+    std::vector<int> gp = pointsOf(g);
+    // The points the two faces have in common, each counted once.
+    for (std::vector<int>* points : {&fp, &gp}) {
+        std::sort(points->begin(), points->end());
+        points->erase(std::unique(points->begin(), points->end()), points->end());
     }
     int shared = 0;
-    for (const auto& entry : counts) {
-        if (entry.second > 1)
+    for (size_t i = 0, j = 0; i < fp.size() && j < gp.size() && shared < 3;) {
+        if (fp[i] < gp[j]) {
+            ++i;
+        } else if (gp[j] < fp[i]) {
+            ++j;
+        } else {
             ++shared;
+            ++i;
+            ++j;
+        }
     }
     if (shared >= 3)
         return true;
