@@ -1062,23 +1062,35 @@ bool MeshBoolean::FlatEdgePlane(int edge, PlaneD& plane) const
 void MeshBoolean::MoveVerticesOntoNearFaces()
 {
     std::vector<uint8_t> moved;
+    // Each face's plane, made once (and again after a corner moved).
+    std::vector<PlaneD> planes(m_faces.size());
+    std::vector<uint8_t> planeMade(m_faces.size(), 0);
+    const auto planeOf = [&](int face) -> const PlaneD& {
+        const size_t i = static_cast<size_t>(face);
+        if (planeMade[i] == 0) {
+            planes[i] = FacePlane(face);
+            planeMade[i] = 1;
+        }
+        return planes[i];
+    };
     const auto tryMove = [&](int face, int v) {
         const size_t index = static_cast<size_t>(v);
-        if (index >= m_vertices.size() || IsDegenerateFace(face))
+        if (index >= m_vertices.size())
             return;
         if (moved.size() < m_vertices.size())
             moved.resize(m_vertices.size(), 0);
         if (moved[index] != 0)
             return;
+        // The cheap tests first: most pairs meet at a shared or near corner.
         const MeshFace& f = m_faces[static_cast<size_t>(face)].face;
         const PointD p = Position(v);
         for (uint32_t corner : f.vertices) {
             if (static_cast<int>(corner) == v || Position(static_cast<int>(corner)).IsNear(p, m_tolerance))
                 return;
         }
-        const PlaneD plane = FacePlane(face);
+        const PlaneD plane = planeOf(face);
         const double distance = plane.GetSignedDistance(p);
-        if (!(std::fabs(distance) < m_tolerance) || distance == 0.0)
+        if (!(std::fabs(distance) < m_tolerance) || distance == 0.0 || IsDegenerateFace(face))
             return;
         const PointD q = p - plane.normal * distance;
         for (int k = 0; k < 3; ++k) {
@@ -1102,6 +1114,9 @@ void MeshBoolean::MoveVerticesOntoNearFaces()
         }
         m_vertices[index].position = q;
         moved[index] = 1;
+        const VertexConnections& c = m_connections[index];
+        for (uint32_t i = 0; i + 2 < c.count; i += 3)
+            planeMade[static_cast<size_t>(c.entries[i + 1])] = 0;
     };
     for (const auto& entry : m_candidates) {
         const int fa = entry.first;

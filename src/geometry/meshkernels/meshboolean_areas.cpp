@@ -259,6 +259,22 @@ void MeshBoolean::FaceCrossingFaces(int face, std::vector<int>& faces, std::vect
 
 bool MeshBoolean::AreFacesCoplanar(int f, int g) const
 {
+    // In one plane within the tolerance, or sharing three points (cheapest test first).
+    const auto inOnePlane = [&]() {
+        const PlaneD pf = FacePlane(f);
+        for (uint32_t v : m_faces[static_cast<size_t>(g)].face.vertices) {
+            if (pf.Classify(Position(static_cast<int>(v)), m_tolerance) != 1)
+                return false;
+        }
+        const PlaneD pg = FacePlane(g);
+        for (uint32_t v : m_faces[static_cast<size_t>(f)].face.vertices) {
+            if (pg.Classify(Position(static_cast<int>(v)), m_tolerance) != 1)
+                return false;
+        }
+        return true;
+    };
+    if (inOnePlane())
+        return true;
     const auto pointsOf = [&](int face) {
         std::vector<int> points;
         const auto record = m_faceRecords.find(face);
@@ -290,19 +306,7 @@ bool MeshBoolean::AreFacesCoplanar(int f, int g) const
             ++j;
         }
     }
-    if (shared >= 3)
-        return true;
-    const PlaneD pf = FacePlane(f);
-    const PlaneD pg = FacePlane(g);
-    for (uint32_t v : m_faces[static_cast<size_t>(g)].face.vertices) {
-        if (pf.Classify(Position(static_cast<int>(v)), m_tolerance) != 1)
-            return false;
-    }
-    for (uint32_t v : m_faces[static_cast<size_t>(f)].face.vertices) {
-        if (pg.Classify(Position(static_cast<int>(v)), m_tolerance) != 1)
-            return false;
-    }
-    return true;
+    return shared >= 3;
 }
 
 bool MeshBoolean::FaceRecordHasBoundaryEdge(int face, int u, int w) const
