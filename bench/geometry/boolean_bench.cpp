@@ -111,6 +111,49 @@ void BM_BooleanUnionOfSpheres(benchmark::State& state)
 }
 BENCHMARK(BM_BooleanUnionOfSpheres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
+// A - B on two 20,480-face icospheres, and A - (A - B): the second meets A's own faces.
+const Mesh& IcoA()
+{
+    static const Mesh mesh = Mirrored(MeshFixtures::Icosphere(5, 10.0f));
+    return mesh;
+}
+const Mesh& IcoB()
+{
+    static const Mesh mesh = Mirrored(MeshFixtures::Icosphere(5, 10.0f, Point(7, 1, 2)));
+    return mesh;
+}
+
+void BM_BooleanDifferenceOfIcospheres(benchmark::State& state)
+{
+    for (auto _ : state) {
+        MeshBoolean job(1.1920928955078125e-7);
+        job.SetParameters(Operand(IcoA()), Operand(IcoB()), 1);
+        job.Run(nullptr);
+        state.counters["closed"] = job.ResultClosed() ? 1 : 0;
+    }
+}
+BENCHMARK(BM_BooleanDifferenceOfIcospheres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void BM_BooleanDifferenceWithOwnDifference(benchmark::State& state)
+{
+    MeshBoolean first(1.1920928955078125e-7);
+    first.SetParameters(Operand(IcoA()), Operand(IcoB()), 1);
+    first.Run(nullptr);
+    Mesh rest;
+    rest.vertices = first.ResultVertices();
+    rest.faces = first.ResultFaces();
+    for (auto _ : state) {
+        MeshBoolean job(1.1920928955078125e-7);
+        job.SetParameters(Operand(IcoA()), Operand(rest), 1);
+        job.Run(nullptr);
+        state.PauseTiming();
+        state.counters["closed"] = job.ResultClosed() ? 1 : 0;
+        state.counters["volume"] = InwardVolume(job.ResultVertices(), job.ResultFaces());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BooleanDifferenceWithOwnDifference)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
 // A plate in z = 0 with a round hole of 1000 edges (radius 20), n in its plane.
 Mesh HolePlate(int segments)
 {

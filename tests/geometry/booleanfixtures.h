@@ -4,6 +4,9 @@
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/meshboolean.h"
 
+#include <cmath>
+#include <limits>
+
 namespace BooleanFixtures {
 
 // The program's meshes as imported: x mirrored, so the faces wind inwards.
@@ -21,6 +24,70 @@ inline MeshFixtures::Mesh Box(float sx, float sy, float sz, const Vreo::Math::Po
         v.position = Vreo::Math::Point(origin.x + v.position.x * sx, origin.y + v.position.y * sy,
                                        origin.z + v.position.z * sz);
     return Mirrored(mesh);
+}
+
+// Closed cylinder around the z axis through centre, from centre.z - height / 2 to
+// centre.z + height / 2, `segments` faces around, wound outwards like the other fixtures.
+inline MeshFixtures::Mesh Cylinder(int segments, float radius, float height, const Vreo::Math::Point& centre)
+{
+    MeshFixtures::Mesh mesh;
+    const double pi = 3.14159265358979323846;
+    const uint32_t bottom = mesh.AddVertex(centre + Vreo::Math::Point(0, 0, -height / 2));
+    const uint32_t top = mesh.AddVertex(centre + Vreo::Math::Point(0, 0, height / 2));
+    for (int i = 0; i < segments; ++i) {
+        const double a = 2.0 * pi * i / segments;
+        const float x = static_cast<float>(radius * std::cos(a));
+        const float y = static_cast<float>(radius * std::sin(a));
+        mesh.AddVertex(centre + Vreo::Math::Point(x, y, -height / 2));
+        mesh.AddVertex(centre + Vreo::Math::Point(x, y, height / 2));
+    }
+    const auto low = [segments](int i) { return static_cast<uint32_t>(2 + 2 * (i % segments)); };
+    for (int i = 0; i < segments; ++i) {
+        mesh.AddFace(bottom, low(i + 1), low(i));
+        mesh.AddFace(top, low(i) + 1, low(i + 1) + 1);
+        mesh.AddFace(low(i), low(i + 1), low(i + 1) + 1);
+        mesh.AddFace(low(i), low(i + 1) + 1, low(i) + 1);
+    }
+    return mesh;
+}
+
+// The mesh turned so that its z axis becomes the x axis (y stays), about the origin.
+inline MeshFixtures::Mesh TurnedToX(MeshFixtures::Mesh mesh)
+{
+    for (auto& v : mesh.vertices)
+        v.position = Vreo::Math::Point(v.position.z, v.position.y, -v.position.x);
+    return mesh;
+}
+
+// The mesh with every coordinate moved one float step up, down or not at all (a fixed
+// sequence), as a copy that went through another program's arithmetic comes back.
+inline MeshFixtures::Mesh WithOneStepNoise(MeshFixtures::Mesh mesh, uint32_t seed = 12345u)
+{
+    uint32_t state = seed;
+    const auto nudge = [&state](float c) {
+        state = state * 1664525u + 1013904223u;
+        switch ((state >> 16) % 3) {
+        case 0:
+            return std::nextafter(c, -std::numeric_limits<float>::infinity());
+        case 1:
+            return std::nextafter(c, std::numeric_limits<float>::infinity());
+        default:
+            return c;
+        }
+    };
+    for (auto& v : mesh.vertices)
+        v.position = Vreo::Math::Point(nudge(v.position.x), nudge(v.position.y), nudge(v.position.z));
+    return mesh;
+}
+
+// A tooth-like ellipsoid: an icosphere stretched by the radii around centre.
+inline MeshFixtures::Mesh Ellipsoid(int levels, const Vreo::Math::Point& radii, const Vreo::Math::Point& centre)
+{
+    MeshFixtures::Mesh mesh = MeshFixtures::Icosphere(levels, 1.0f);
+    for (auto& v : mesh.vertices)
+        v.position = Vreo::Math::Point(centre.x + radii.x * v.position.x, centre.y + radii.y * v.position.y,
+                                       centre.z + radii.z * v.position.z);
+    return mesh;
 }
 
 inline Vreo::Geometry::MeshKernels::BooleanOperandMesh Operand(const MeshFixtures::Mesh& mesh)

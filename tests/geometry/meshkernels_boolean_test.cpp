@@ -112,6 +112,11 @@ std::vector<TableCase> Cases()
     // B stands on part of A's top face, across the diagonal of A's two top triangles.
     cases.push_back({"StandingAcrossDiagonal", unit, Box(0.5f, 0.3f, 0.5f, Point(0.1f, 0.55f, 1.0f)), true});
     cases.push_back({"OffCentreOnBlock", Box(6, 4, 3, Point(16, 8, -3)), Box(1.5f, 1.25f, 2, Point(19.0f, 10.25f, 0)), true});
+    // A torus crossed by a standing cylinder through its tube, and by a thin lying one.
+    const Mesh torus = Mirrored(MeshFixtures::TorusGrid(64, 32));
+    cases.push_back({"TorusCylinder", torus, Mirrored(BooleanFixtures::Cylinder(64, 16, 20, Point(0, 0, 0.37f))), true});
+    cases.push_back({"TorusLyingCylinder", torus,
+                     Mirrored(BooleanFixtures::TurnedToX(BooleanFixtures::Cylinder(48, 3, 60, Point(0.13f, 0.07f, 0)))), true});
     return cases;
 }
 
@@ -141,11 +146,6 @@ TEST_P(BooleanTable, VolumesAddUpAndResultsAreClosed)
             EXPECT_TRUE(o->succeeded);
         }
     }
-    if (tolerance > 0.001 && std::string(c.name) == "SphereCube") {
-        // Known open fault: at 0.01 the snapped crossings of the fine sphere
-        // leave the three volumes about 2e-4 apart.
-        GTEST_SKIP() << "volume identity of sphere and cube at tolerance 0.01";
-    }
     const double vu = InwardVolume(unite.vertices, unite.faces);
     const double vab = InwardVolume(aMinusB.vertices, aMinusB.faces);
     const double vba = InwardVolume(bMinusA.vertices, bMinusA.faces);
@@ -161,6 +161,94 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BooleanTable,
                              return std::string(Cases()[static_cast<size_t>(std::get<0>(info.param))].name) +
                                     (std::get<1>(info.param) < 0.001 ? "_Fine" : "_Coarse");
                          });
+
+// Surfaces that lie on each other within a few float steps: the volume every
+// operation must give (union, A - B, B - A) and the slack allowed for it.
+struct NearCase
+{
+    const char* name;
+    Mesh a;
+    Mesh b;
+    double volumes[3];
+    double slack;
+};
+
+std::vector<NearCase> NearCases()
+{
+    std::vector<NearCase> cases;
+    const Mesh unit = Box(1, 1, 1, Point(0, 0, 0));
+    cases.push_back({"CubeMovedAlongX", unit, Box(1, 1, 1, Point(1e-7f, 0, 0)), {1.0, 0.0, 0.0}, 1e-6});
+    cases.push_back({"CubeMovedDiagonally", unit, Box(1, 1, 1, Point(1e-7f, 1e-7f, 1e-7f)), {1.0, 0.0, 0.0}, 1e-6});
+    for (const Point& centre : {Point(0, 0, 0), Point(20, 20, 20)}) {
+        const Mesh sphere = Mirrored(MeshFixtures::Icosphere(3, 8.0f, centre));
+        const double v = InwardVolume(sphere);
+        cases.push_back({centre.x == 0 ? "NoisyCopyAtOrigin" : "NoisyCopyAt20mm", sphere,
+                         BooleanFixtures::WithOneStepNoise(sphere), {v, 0.0, 0.0}, 1e-6 * v});
+    }
+    // A tooth sunk into a block, cut out and joined back after the noise.
+    const Mesh block = Box(16, 10, 8, Point(12, 14, 0));
+    const Mesh tooth = Mirrored(BooleanFixtures::Ellipsoid(3, Point(4, 3.5f, 6), Point(20, 19, 8)));
+    const Outcome socket = RunBoolean(block, tooth, 1, kFineTolerance);
+    Mesh cut;
+    cut.vertices = socket.vertices;
+    cut.faces = socket.faces;
+    const Mesh noisyTooth = BooleanFixtures::WithOneStepNoise(tooth);
+    const double vc = InwardVolume(cut);
+    const double vt = InwardVolume(noisyTooth);
+    cases.push_back({"ToothJoinedBack", cut, noisyTooth, {vc + vt, vc, vt}, 1e-6 * (vc + vt)});
+    return cases;
+}
+
+class NearSurfaces : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(NearSurfaces, GiveClosedResultsOfTheRightVolume)
+{
+    const NearCase c = NearCases()[static_cast<size_t>(GetParam())];
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.a.faces.empty());
+    const Outcome outcomes[3] = {RunBoolean(c.a, c.b, 0, kFineTolerance), RunBoolean(c.a, c.b, 1, kFineTolerance),
+                                 RunBoolean(c.b, c.a, 1, kFineTolerance)};
+    const char* names[3] = {"union", "A - B", "B - A"};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(names[k]);
+        EXPECT_TRUE(outcomes[k].succeeded);
+        EXPECT_EQ(outcomes[k].lostAreas, 0);
+        EXPECT_TRUE(IsClosed(outcomes[k].faces));
+        EXPECT_FALSE(HasNaN(outcomes[k].vertices));
+        EXPECT_NEAR(InwardVolume(outcomes[k].vertices, outcomes[k].faces), c.volumes[k], c.slack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NearSurfaces, ::testing::Range(0, static_cast<int>(NearCases().size())),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(NearCases()[static_cast<size_t>(info.param)].name);
+                         });
+
+// A - (A - B) is the common part of A and B: A's kept faces meet themselves.
+TEST(MeshBooleanResult, DifferenceWithOwnDifferenceIsTheCommonPart)
+{
+    const Mesh a = Mirrored(MeshFixtures::Icosphere(5, 10.0f));
+    const Mesh b = Mirrored(MeshFixtures::Icosphere(5, 10.0f, Point(7, 1, 2)));
+    ASSERT_EQ(a.FaceCount(), 20480u);
+    const Outcome unite = RunBoolean(a, b, 0, kFineTolerance);
+    const Outcome difference = RunBoolean(a, b, 1, kFineTolerance);
+    ASSERT_TRUE(difference.succeeded);
+    ASSERT_TRUE(IsClosed(difference.faces));
+    Mesh rest;
+    rest.vertices = difference.vertices;
+    rest.faces = difference.faces;
+    const Outcome common = RunBoolean(a, rest, 1, kFineTolerance);
+    EXPECT_TRUE(common.succeeded);
+    EXPECT_EQ(common.lostAreas, 0);
+    EXPECT_TRUE(IsClosed(common.faces));
+    const double va = InwardVolume(a);
+    const double expected = va + InwardVolume(b) - InwardVolume(unite.vertices, unite.faces);
+    EXPECT_GT(expected, 0.1 * va);
+    EXPECT_NEAR(InwardVolume(common.vertices, common.faces), expected, 1e-6 * va);
+    EXPECT_NEAR(InwardVolume(common.vertices, common.faces), va - InwardVolume(rest), 1e-6 * va);
+}
 
 TEST(MeshBooleanResult, KnownVolumesOfOverlappingCubes)
 {
@@ -340,6 +428,31 @@ TEST(MeshBooleanDegenerate, RepeatedCornersAndZeroAreaSliver)
     EXPECT_TRUE(bad.empty());
     // B overlaps A in 0.75 x 0.5 x 0.5.
     EXPECT_NEAR(InwardVolume(unite.vertices, unite.faces), 2.0 - 0.1875, 1e-5);
+}
+
+TEST(MeshBooleanSteps, ToleranceGrowsToFourFloatStepsAtTheLargestCoordinate)
+{
+    struct Case
+    {
+        const char* name;
+        Point origin;
+        double given;
+        double used;
+    } cases[] = {
+        {"unit box at the origin", Point(0, 0, 0), kFineTolerance, 4.0 * std::ldexp(1.0, -23)},
+        {"box at 20 mm", Point(20, 20, 20), kFineTolerance, 4.0 * std::ldexp(1.0, -19)},
+        {"box at -300 mm", Point(-301, 0, 0), kFineTolerance, 4.0 * std::ldexp(1.0, -15)},
+        {"coarse tolerance kept", Point(20, 20, 20), 0.01, 0.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Mesh a = Box(1, 1, 1, c.origin);
+        const Mesh b = Box(0.5f, 0.5f, 0.5f, c.origin);
+        MeshBoolean job(c.given);
+        job.SetParameters(Operand(a), Operand(b), 0);
+        ASSERT_TRUE(job.LoadOperands());
+        EXPECT_DOUBLE_EQ(job.Tolerance(), c.used);
+    }
 }
 
 TEST(MeshBooleanSteps, ShortEdgeIsCollapsed)

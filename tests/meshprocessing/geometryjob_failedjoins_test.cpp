@@ -37,11 +37,11 @@ bool Closed(const GeometryObject& object)
     return MeshFixtures::IsClosedAndConsistent(object.faces.get(), object.faceCount);
 }
 
-// A box and the same box a ten-millionth off: at the fine tolerance the kernel
-// gives no closed result for them.
+// A box and the same box three millionths off, just beyond the fine tolerance at
+// these coordinates: the kernel gives no closed result for them.
 const Point kLow(0, 0, 0);
 const Point kHigh(10, 10, 2);
-const Point kNudge(1e-7f, 1e-7f, 1e-7f);
+const Point kNudge(3e-6f, 3e-6f, 3e-6f);
 
 class FailedJoinsTest : public ::testing::Test
 {

@@ -141,7 +141,8 @@ bool MeshBoolean::EdgeTable::Insert(int u, int w, int edge)
 }
 
 MeshBoolean::MeshBoolean(double tolerance)
-    : m_tolerance(tolerance)
+    : m_givenTolerance(tolerance)
+    , m_tolerance(tolerance)
     , m_connectionPool(kConnectionBlockSize)
     , m_connectionPoolB(kConnectionBlockSize)
 {
@@ -236,6 +237,27 @@ bool MeshBoolean::IsDegenerateFace(int face) const
     return DoubledArea(face) < m_tolerance * m_tolerance;
 }
 
+double MeshBoolean::ScaledTolerance(double tolerance) const
+{
+    // Float positions are kKeptFloatSteps steps apart at the largest coordinate
+    // before they count as different points.
+    double magnitude = 0.0;
+    for (const BooleanOperand* operand : {&m_operandA, &m_operandB}) {
+        if (operand->vertexCount == 0)
+            continue;
+        for (double c : {operand->box.min.x, operand->box.min.y, operand->box.min.z, operand->box.max.x,
+                         operand->box.max.y, operand->box.max.z})
+            magnitude = std::max(magnitude, std::fabs(c));
+    }
+    if (!(magnitude > 0.0) || !std::isfinite(magnitude))
+        return tolerance;
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    // Floats in [2^(e - 1), 2^e) are 2^(e - 24) apart.
+    const double step = std::ldexp(1.0, exponent - 24);
+    return std::max(tolerance, kKeptFloatSteps * step);
+}
+
 bool MeshBoolean::LoadOperands()
 {
     const BooleanOperandMesh* inputs[2] = {&m_a, &m_b};
@@ -309,6 +331,7 @@ bool MeshBoolean::LoadOperands()
         copyOperand(0);
         copyOperand(1);
     }
+    m_tolerance = ScaledTolerance(m_givenTolerance);
     for (int o = 0; o < 2; ++o) {
         const BooleanOperand& operand = *operands[o];
         const double margin = 4.0 * m_tolerance;
@@ -728,22 +751,51 @@ bool MeshBoolean::CheckDegenerateEdges()
     return true;
 }
 
+namespace {
+inline uint64_t PairKey(int first, int second)
+{
+    return (static_cast<uint64_t>(static_cast<uint32_t>(first)) << 32) | static_cast<uint32_t>(second);
+}
+} // namespace
+
+void MeshBoolean::AddPair(int kind, int first, int second)
+{
+    m_pairs[kind].insert(PairKey(first, second));
+    std::vector<int>& partners = m_firstPartner[kind];
+    const size_t index = static_cast<size_t>(first);
+    if (index >= partners.size())
+        partners.resize(index + 1 + partners.size() / 2, -1);
+    int& slot = partners[index];
+    if (slot == -1)
+        slot = second;
+    else if (slot != second)
+        slot = -2;
+}
+
+bool MeshBoolean::HasPair(int kind, int first, int second) const
+{
+    const std::vector<int>& partners = m_firstPartner[kind];
+    const size_t index = static_cast<size_t>(first);
+    if (first < 0 || index >= partners.size() || partners[index] == -1)
+        return false;
+    if (partners[index] == second)
+        return true;
+    return partners[index] == -2 && m_pairs[kind].count(PairKey(first, second)) != 0;
+}
+
 bool MeshBoolean::HasVertexVertexCrossing(int u, int w) const
 {
-    const auto found = m_vertexVertex.find(u);
-    return found != m_vertexVertex.end() && found->second.count(w) != 0;
+    return HasPair(0, u, w);
 }
 
 bool MeshBoolean::HasVertexOnEdge(int edge, int u) const
 {
-    const auto found = m_vertexOnEdge.find(edge);
-    return found != m_vertexOnEdge.end() && found->second.count(u) != 0;
+    return HasPair(1, edge, u);
 }
 
 bool MeshBoolean::HasEdgeEdgeCrossing(int e, int f) const
 {
-    const auto found = m_edgeEdge.find(e);
-    return found != m_edgeEdge.end() && found->second.count(f) != 0;
+    return HasPair(2, e, f);
 }
 
 namespace {
@@ -852,11 +904,15 @@ void MeshBoolean::FindVertexEdgeCrossing(int edge, int v)
     if (pv.IsNear(ps, m_tolerance)) {
         m_vertexVertex[s][v] = s;
         m_vertexVertex[v][s] = s;
+        AddPair(0, s, v);
+        AddPair(0, v, s);
         return;
     }
     if (pv.IsNear(pt, m_tolerance)) {
         m_vertexVertex[t][v] = t;
         m_vertexVertex[v][t] = t;
+        AddPair(0, t, v);
+        AddPair(0, v, t);
         return;
     }
     LineD line;
@@ -872,6 +928,7 @@ void MeshBoolean::FindVertexEdgeCrossing(int edge, int v)
     if (!beyondS.IsOnPositiveSide(pv, m_tolerance) || !beyondT.IsOnPositiveSide(pv, m_tolerance))
         return;
     m_vertexOnEdge[edge][v] = v;
+    AddPair(1, edge, v);
 }
 
 void MeshBoolean::FindEdgeEdgeCrossing(int e, int f)
@@ -902,9 +959,18 @@ void MeshBoolean::FindEdgeEdgeCrossing(int e, int f)
         return;
     if (s < 0.0 || s > 1.0 || t < 0.0 || t > 1.0)
         return;
+    // Between two flat faces the point goes into their plane, which then keeps its volume.
+    PlaneD flat;
+    const bool eFlat = FlatEdgePlane(e, flat);
+    PlaneD other;
+    const bool fFlat = FlatEdgePlane(f, other);
+    if (eFlat != fFlat)
+        point = (eFlat ? flat : other).ProjectPoint(point);
     const int vertex = FindOrAddCrossingVertex(point);
     m_edgeEdge[e][f] = vertex;
     m_edgeEdge[f][e] = vertex;
+    AddPair(2, e, f);
+    AddPair(2, f, e);
 }
 
 void MeshBoolean::FindVertexFaceCrossing(int face, const PlaneD& plane, int v)
@@ -966,13 +1032,109 @@ void MeshBoolean::FindEdgeFaceCrossing(int face, const PlaneD& plane, int edge)
     m_faceOfEdge[edge][face] = vertex;
 }
 
-void MeshBoolean::FindCrossingsPass1()
+// The plane of an edge whose two faces lie in one plane (within the tolerance), or false.
+bool MeshBoolean::FlatEdgePlane(int edge, PlaneD& plane) const
 {
+    const BooleanEdge& e = m_edges[static_cast<size_t>(edge)];
+    const VertexConnections& c = m_connections[static_cast<size_t>(e.vertices[0])];
+    int faces[2] = {-1, -1};
+    int n = 0;
+    for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+        if (c.entries[i + 2] != edge || m_faces[static_cast<size_t>(c.entries[i + 1])].removed)
+            continue;
+        if (n == 2)
+            return false;
+        faces[n++] = c.entries[i + 1];
+    }
+    if (n != 2 || IsDegenerateFace(faces[0]) || IsDegenerateFace(faces[1]))
+        return false;
+    plane = FacePlane(faces[0]);
+    for (uint32_t v : m_faces[static_cast<size_t>(faces[1])].face.vertices) {
+        if (!(plane.GetDistance(Position(static_cast<int>(v))) < 1e-3 * m_tolerance))
+            return false;
+    }
+    return true;
+}
+
+// A vertex of one operand within the tolerance of a face of the other, over its inside
+// and clear of its edges, is moved onto the face's plane: the face then keeps its plane
+// where its pieces meet the vertex, and its operand keeps its volume.
+void MeshBoolean::MoveVerticesOntoNearFaces()
+{
+    std::vector<uint8_t> moved;
+    // Each face's plane, made once (and again after a corner moved).
+    std::vector<PlaneD> planes(m_faces.size());
+    std::vector<uint8_t> planeMade(m_faces.size(), 0);
+    const auto planeOf = [&](int face) -> const PlaneD& {
+        const size_t i = static_cast<size_t>(face);
+        if (planeMade[i] == 0) {
+            planes[i] = FacePlane(face);
+            planeMade[i] = 1;
+        }
+        return planes[i];
+    };
+    const auto tryMove = [&](int face, int v) {
+        const size_t index = static_cast<size_t>(v);
+        if (index >= m_vertices.size())
+            return;
+        if (moved.size() < m_vertices.size())
+            moved.resize(m_vertices.size(), 0);
+        if (moved[index] != 0)
+            return;
+        // The cheap tests first: most pairs meet at a shared or near corner.
+        const MeshFace& f = m_faces[static_cast<size_t>(face)].face;
+        const PointD p = Position(v);
+        for (uint32_t corner : f.vertices) {
+            if (static_cast<int>(corner) == v || Position(static_cast<int>(corner)).IsNear(p, m_tolerance))
+                return;
+        }
+        const PlaneD plane = planeOf(face);
+        const double distance = plane.GetSignedDistance(p);
+        if (!(std::fabs(distance) < m_tolerance) || distance == 0.0 || IsDegenerateFace(face))
+            return;
+        const PointD q = p - plane.normal * distance;
+        for (int k = 0; k < 3; ++k) {
+            const PointD a = Position(static_cast<int>(f.vertices[k]));
+            const PointD b = Position(static_cast<int>(f.vertices[(k + 1) % 3]));
+            const PointD c = Position(static_cast<int>(f.vertices[(k + 2) % 3]));
+            LineD side;
+            side.Set(a, b);
+            // Inside: on c's side of every edge, and farther than the tolerance from it.
+            PointD inward = (b - a).Cross(plane.normal);
+            if (inward.Dot(c - a) < 0.0)
+                inward = -inward;
+            if (inward.Dot(q - a) <= 0.0)
+                return;
+            // Near an edge only when the face beyond it lies in the same plane.
+            PlaneD flat;
+            if (!(side.GetDistance(q) > m_tolerance) &&
+                (!FlatEdgePlane(m_faces[static_cast<size_t>(face)].edges[k], flat) ||
+                 !(std::fabs(flat.normal.Dot(plane.normal)) > 1.0 - 1e-9)))
+                return;
+        }
+        m_vertices[index].position = q;
+        moved[index] = 1;
+        const VertexConnections& c = m_connections[index];
+        for (uint32_t i = 0; i + 2 < c.count; i += 3)
+            planeMade[static_cast<size_t>(c.entries[i + 1])] = 0;
+    };
     for (const auto& entry : m_candidates) {
         const int fa = entry.first;
         for (int fb : entry.second) {
-            m_firstPlane = FacePlane(fa);
-            m_secondPlane = FacePlane(fb);
+            for (int m = 0; m < 3; ++m) {
+                tryMove(fa, static_cast<int>(m_faces[static_cast<size_t>(fb)].face.vertices[m]));
+                tryMove(fb, static_cast<int>(m_faces[static_cast<size_t>(fa)].face.vertices[m]));
+            }
+        }
+    }
+}
+
+void MeshBoolean::FindCrossingsPass1()
+{
+    MoveVerticesOntoNearFaces();
+    for (const auto& entry : m_candidates) {
+        const int fa = entry.first;
+        for (int fb : entry.second) {
             const BooleanFace& a = m_faces[static_cast<size_t>(fa)];
             const BooleanFace& b = m_faces[static_cast<size_t>(fb)];
             for (int k = 0; k < 3; ++k) {
@@ -990,8 +1152,6 @@ void MeshBoolean::FindCrossingsPass2()
     for (const auto& entry : m_candidates) {
         const int fa = entry.first;
         for (int fb : entry.second) {
-            m_firstPlane = FacePlane(fa);
-            m_secondPlane = FacePlane(fb);
             const BooleanFace& a = m_faces[static_cast<size_t>(fa)];
             const BooleanFace& b = m_faces[static_cast<size_t>(fb)];
             for (int k = 0; k < 3; ++k) {
@@ -1006,8 +1166,8 @@ void MeshBoolean::FindCrossingsPass3()
 {
     for (const auto& entry : m_candidates) {
         const int fa = entry.first;
+        m_firstPlane = FacePlane(fa);
         for (int fb : entry.second) {
-            m_firstPlane = FacePlane(fa);
             m_secondPlane = FacePlane(fb);
             const BooleanFace& a = m_faces[static_cast<size_t>(fa)];
             const BooleanFace& b = m_faces[static_cast<size_t>(fb)];

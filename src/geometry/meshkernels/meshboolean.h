@@ -24,6 +24,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,10 @@ public:
     // Whether any step handed work to other threads.
     bool UsedOtherThreads() const { return m_threadPool != nullptr; }
     static constexpr size_t kOneThreadFaceLimit = 4096;
+    // Float steps at the largest coordinate within which points and planes meet.
+    static constexpr double kKeptFloatSteps = 4.0;
+    // The tolerance the steps use (set by LoadOperands).
+    double Tolerance() const { return m_tolerance; }
     bool HasResult() const { return !m_resultFaces.empty(); }
     // The result in the model document's frame: faces of class 10, vertices in
     // ascending working index; empty when no face was selected.
@@ -201,6 +206,8 @@ private:
     int FindEdgeInConnections(int u, int w) const;
     bool CrossingCell(const Math::PointD& point, int64_t cell[3]) const;
     int ThreadCount() const;
+    // The tolerance, raised to kKeptFloatSteps float steps at the operands' largest coordinate.
+    double ScaledTolerance(double tolerance) const;
     // The pool, made at its first use.
     QThreadPool& Pool();
     void WaitForPool();
@@ -224,6 +231,10 @@ private:
     void RemoveFaceConnections(int face);
     void EdgeFacesOf(int edge, std::vector<int>& faces) const;
 
+    void MoveVerticesOntoNearFaces();
+    void AddPair(int kind, int first, int second);
+    bool HasPair(int kind, int first, int second) const;
+    bool FlatEdgePlane(int edge, Math::PlaneD& plane) const;
     void FindVertexEdgeCrossing(int edge, int v);
     void FindEdgeEdgeCrossing(int e, int f);
     void FindEdgeFaceCrossing(int face, const Math::PlaneD& plane, int edge);
@@ -260,7 +271,8 @@ private:
     const BooleanOperandMesh* m_inputs[2] = {nullptr, nullptr};
     BooleanOperandMesh m_a;
     BooleanOperandMesh m_b;
-    double m_tolerance;
+    double m_givenTolerance;
+    double m_tolerance; // the given one, or more for operands far from the origin (ScaledTolerance)
     BooleanOperand m_operandA;
     BooleanOperand m_operandB;
     // Each operand's vertex extent widened by four times the tolerance (set by LoadOperands).
@@ -286,6 +298,10 @@ private:
     std::map<int, std::map<int, int>> m_vertexInFace;
     std::map<int, std::map<int, int>> m_edgeThroughFace;
     std::map<int, std::map<int, int>> m_faceOfEdge;
+    // The pairs of the vertex-vertex, vertex-on-edge and edge-edge tables, for quick tests.
+    std::unordered_set<uint64_t> m_pairs[3];
+    // Each table's only partner of a first index, -1 for none, -2 for several (see m_pairs).
+    std::vector<int> m_firstPartner[3];
     std::map<int, int> m_parents;
     std::map<int, BooleanFaceRecord> m_faceRecords;
     std::map<int, std::vector<int>> m_coplanarPartners;

@@ -259,6 +259,22 @@ void MeshBoolean::FaceCrossingFaces(int face, std::vector<int>& faces, std::vect
 
 bool MeshBoolean::AreFacesCoplanar(int f, int g) const
 {
+    // In one plane within the tolerance, or sharing three points (cheapest test first).
+    const auto inOnePlane = [&]() {
+        const PlaneD pf = FacePlane(f);
+        for (uint32_t v : m_faces[static_cast<size_t>(g)].face.vertices) {
+            if (pf.Classify(Position(static_cast<int>(v)), m_tolerance) != 1)
+                return false;
+        }
+        const PlaneD pg = FacePlane(g);
+        for (uint32_t v : m_faces[static_cast<size_t>(f)].face.vertices) {
+            if (pg.Classify(Position(static_cast<int>(v)), m_tolerance) != 1)
+                return false;
+        }
+        return true;
+    };
+    if (inOnePlane())
+        return true;
     const auto pointsOf = [&](int face) {
         std::vector<int> points;
         const auto record = m_faceRecords.find(face);
@@ -271,34 +287,26 @@ bool MeshBoolean::AreFacesCoplanar(int f, int g) const
         }
         return points;
     };
-    const std::vector<int> fp = pointsOf(f);
-    const std::vector<int> gp = pointsOf(g);
-    std::map<int, int> counts;
-    for (int p : fp)
-        counts[p] = 1;
-    for (int p : gp) {
-        auto found = counts.find(p);
-        if (found != counts.end())
-            ++found->second;
+    std::vector<int> fp = pointsOf(f);
+    std::vector<int> gp = pointsOf(g);
+    // The points the two faces have in common, each counted once.
+    for (std::vector<int>* points : {&fp, &gp}) {
+        std::sort(points->begin(), points->end());
+        points->erase(std::unique(points->begin(), points->end()), points->end());
     }
     int shared = 0;
-    for (const auto& entry : counts) {
-        if (entry.second > 1)
+    for (size_t i = 0, j = 0; i < fp.size() && j < gp.size() && shared < 3;) {
+        if (fp[i] < gp[j]) {
+            ++i;
+        } else if (gp[j] < fp[i]) {
+            ++j;
+        } else {
             ++shared;
+            ++i;
+            ++j;
+        }
     }
-    if (shared >= 3)
-        return true;
-    const PlaneD pf = FacePlane(f);
-    const PlaneD pg = FacePlane(g);
-    for (uint32_t v : m_faces[static_cast<size_t>(g)].face.vertices) {
-        if (pf.Classify(Position(static_cast<int>(v)), m_tolerance) != 1)
-            return false;
-    }
-    for (uint32_t v : m_faces[static_cast<size_t>(f)].face.vertices) {
-        if (pg.Classify(Position(static_cast<int>(v)), m_tolerance) != 1)
-            return false;
-    }
-    return true;
+    return shared >= 3;
 }
 
 bool MeshBoolean::FaceRecordHasBoundaryEdge(int face, int u, int w) const

@@ -18,6 +18,8 @@ namespace {
 // Class of a face that lies in an area shared with a face of the other
 // operand whose normal points the other way (the operands touch there).
 constexpr int kFacingSharedClass = 13;
+// Planes whose unit normals meet with a dot product of at least this are parallel.
+constexpr double kParallelLimit = 0.999;
 } // namespace
 
 void MeshBoolean::PrepareFaceBelongingFlag()
@@ -94,7 +96,7 @@ void MeshBoolean::PrepareFaceBelongingFlag()
             for (const auto& gb : groups[1]) {
                 const PlaneD planeA = FacePlane(ga.first);
                 const PlaneD planeB = FacePlane(gb.first);
-                if (!(std::fabs(planeA.normal.Dot(planeB.normal)) < 0.999))
+                if (!(std::fabs(planeA.normal.Dot(planeB.normal)) < kParallelLimit))
                     continue;
                 if (!(static_cast<float>(DoubledArea(ga.first)) > 0.01f) ||
                     !(static_cast<float>(DoubledArea(gb.first)) > 0.01f))
@@ -245,6 +247,9 @@ void MeshBoolean::MarkSharedAreaFaces()
         const PointD centre = (a + b + c) * (1.0 / 3.0);
         PointD normal = (b - a).Cross(c - a);
         normal.Normalize();
+        // A piece lies in its parent's plane: the parent's normal is the steadier one.
+        const auto parent = m_parents.find(f);
+        const PointD parentNormal = FacePlane(parent != m_parents.end() ? parent->second : f).normal;
         for (int g : entry.second) {
             if (IsDegenerateFace(g))
                 continue;
@@ -260,6 +265,10 @@ void MeshBoolean::MarkSharedAreaFaces()
             const PointD oa = Position(corners[0]);
             PointD otherNormal = (Position(corners[1]) - oa).Cross(Position(corners[2]) - oa);
             otherNormal.Normalize();
+            // A thin piece near a crossing lies within the tolerance of a plane that meets
+            // its own at an angle: that is no shared area.
+            if (!(std::fabs(parentNormal.Dot(otherNormal)) >= kParallelLimit))
+                continue;
             face.faceClass = normal.Dot(otherNormal) > 0.0 ? 12 : kFacingSharedClass;
             break;
         }
