@@ -3,7 +3,9 @@
 #include "applicationsettings/settings.h"
 #include "components/colorpickwidget.h"
 #include "components/rusiancardwizard.h"
+#include "components/rusianmeasurementreport.h"
 #include "geometry/geometry.h"
+#include "geometry/userprompts.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
@@ -153,7 +155,34 @@ void RusianPluginTabWidget::SaveColors()
     settings->NotApplicableColor = TakeColor(notApplicableColorPicker);
 }
 
-void RusianPluginTabWidget::GenerateMeasurementPDF() {}
+void RusianPluginTabWidget::GenerateMeasurementPDF()
+{
+    if (study == nullptr)
+        return;
+    Geometry::Geometry* model = study->GetGeometry(0);
+    if (model == nullptr)
+        return;
+    const Geometry::UserPrompts& prompts = Geometry::GetUserPrompts();
+    const std::wstring title = tr("Anthropometric report").toStdWString();
+    // A study never saved has no folder for the report.
+    const std::wstring& studyFile = study->GetStudyFileName();
+    if (studyFile.size() <= 4) {
+        prompts.ShowError(title, tr("Save the study before writing the anthropometric report.").toStdWString());
+        return;
+    }
+    const RusianCard::RusianCardData blank;
+    const RusianCard::RusianCardData& card = model->rusianCard != nullptr ? *model->rusianCard : blank;
+    const QString fileName = RusianMeasurementReport::ReportFileName(studyFile);
+    const QString patient =
+        RusianMeasurementReport::PatientLine(card.Surname, card.FirstName, card.BirthDate, QDate::currentDate());
+    QString error;
+    if (!RusianMeasurementReport::Write(fileName, patient, RusianMeasurementReport::ReadWidths(*model),
+                                        card.ArchSizes, &error)) {
+        prompts.ShowError(title, error.toStdWString());
+        return;
+    }
+    prompts.OpenFile(fileName.toStdWString());
+}
 
 void RusianPluginTabWidget::GenerateCardPDF()
 {
