@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -696,6 +697,51 @@ TEST_F(CardWizardTest, TheCompositePagesStoreWhatIsTypedWhenClosedByTheCloseButt
         ExpectShown(*wizard, way == 2);
         wizard.reset();
     }
+}
+
+TEST_F(CardWizardTest, AFilledCardComesBackFromTheStudyFile)
+{
+    // Every field set through the widgets, Escape, opened and closed once more.
+    Open();
+    FillPages(*wizard);
+    QTest::keyClick(wizard.get(), Qt::Key_Escape);
+    wizard.reset();
+    Open();
+    ExpectShown(*wizard);
+    QTest::keyClick(wizard.get(), Qt::Key_Escape);
+    wizard.reset();
+    ExpectFilled(card, W::WholeCard);
+    // A photo as the picture chooser puts it in.
+    card.FrontPhoto = QImage(40, 30, QImage::Format_RGB32);
+    card.FrontPhoto.fill(QColor(10, 120, 200));
+
+    // Through the study writer and reader.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::wstring file = dir.filePath(QStringLiteral("card.qzt")).toStdWString();
+    {
+        Studies::Study saved(true);
+        ASSERT_NE(nullptr, saved.GetGeometry(0));
+        *saved.GetGeometry(0)->rusianCard = card;
+        saved.SetSaveFile(file, nullptr, false);
+        ASSERT_TRUE(saved.Save());
+    }
+    Studies::Study loaded(false);
+    loaded.SetStudyFile(file, nullptr);
+    ASSERT_TRUE(loaded.Load(nullptr, false, false));
+    ASSERT_NE(nullptr, loaded.GetGeometry(0));
+    const RusianCardData& back = *loaded.GetGeometry(0)->rusianCard;
+    ExpectFilled(back, W::WholeCard);
+    EXPECT_EQ(QSize(40, 30), back.FrontPhoto.size());
+    // The photo is kept compressed: near, not equal.
+    const QColor pixel = back.FrontPhoto.pixelColor(20, 15);
+    EXPECT_NEAR(10, pixel.red(), 4);
+    EXPECT_NEAR(120, pixel.green(), 4);
+    EXPECT_NEAR(200, pixel.blue(), 4);
+    // And the wizard shows it all on the read card.
+    card = back;
+    Open();
+    ExpectShown(*wizard);
 }
 
 TEST_F(CardWizardTest, APageShownAloneIsStoredWhenTheDialogCloses)
