@@ -21,6 +21,8 @@
 #include <QDateEdit>
 #include <QDesktopWidget>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -697,6 +699,66 @@ TEST_F(CardWizardTest, TheCompositePagesStoreWhatIsTypedWhenClosedByTheCloseButt
         ExpectShown(*wizard, way == 2);
         wizard.reset();
     }
+}
+
+// The titles and captions of a page in creation order: frame titles, labels,
+// button texts; a line feed written as "\n".
+QStringList Captions(QWidget* page)
+{
+    QStringList captions;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* box = qobject_cast<QGroupBox*>(widget))
+            text = QStringLiteral("frame|") + box->title();
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            text = QStringLiteral("label|") + label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = QStringLiteral("button|") + button->text();
+        else
+            continue;
+        if (!text.endsWith(QLatin1Char('|')))
+            captions << text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    }
+    return captions;
+}
+
+QString CodePoints(const QString& text)
+{
+    QString points;
+    for (const uint point : text.toUcs4())
+        points += QStringLiteral("U+%1 ").arg(point, 4, 16, QLatin1Char('0')).toUpper();
+    return points;
+}
+
+TEST_F(CardWizardTest, EveryTitleAndCaptionOfTheBuiltPagesByCodePoint)
+{
+    // MIROVA_WRITE_CAPTIONS names a file to write the list to instead.
+    const QString golden = QStringLiteral(MIROVA_SOURCE_DIR "/tests/components/cardwizard_captions.txt");
+    QStringList lines;
+    for (int node = W::Item1; node <= W::Item20_2_4; ++node) {
+        if (node >= W::Item6 && node <= W::Item10)
+            continue;
+        card = RusianCardData();
+        Open();
+        Show(node);
+        for (const QString& caption : Captions(wizard->GetNodePage(node)))
+            lines << wizard->GetNodeItem(node)->text(0).section(QLatin1Char(' '), 0, 0) + QLatin1Char('|') + caption;
+        wizard.reset();
+    }
+    const QString out = qEnvironmentVariable("MIROVA_WRITE_CAPTIONS");
+    if (!out.isEmpty()) {
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+        return;
+    }
+    QFile file(golden);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList expected = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(expected.size(), lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(expected[i], lines[i]) << i << "\n  expected " << CodePoints(expected[i]).toStdString()
+                                         << "\n  shown    " << CodePoints(lines[i]).toStdString();
 }
 
 TEST_F(CardWizardTest, AFilledCardComesBackFromTheStudyFile)
