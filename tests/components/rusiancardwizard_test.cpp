@@ -761,6 +761,68 @@ TEST_F(CardWizardTest, EveryTitleAndCaptionOfTheBuiltPagesByCodePoint)
                                          << "\n  shown    " << CodePoints(lines[i]).toStdString();
 }
 
+TEST_F(CardWizardTest, StoringEdgeCases)
+{
+    struct Case
+    {
+        const char* name;
+        int node;
+        std::function<void(RusianCardData&)> stored;
+        std::function<void(RusianCardWizard&)> act;
+        std::function<void(const RusianCardData&, RusianCardWizard&)> check;
+    };
+    const Case cases[] = {
+        {"unchanged page keeps its values", W::Item19_3, [](RusianCardData& c) { c.FeedingType = 2; },
+         [](RusianCardWizard&) {}, [](const RusianCardData& c, RusianCardWizard&) { EXPECT_EQ(2, c.FeedingType); }},
+        {"out-of-range code comes back as 0", W::Item15, [](RusianCardData& c) { c.PaymentType = 9; },
+         [](RusianCardWizard&) {}, [](const RusianCardData& c, RusianCardWizard&) { EXPECT_EQ(0, c.PaymentType); }},
+        {"no sex ticked stores 0", W::Item3, [](RusianCardData& c) { c.Sex = 1; },
+         [](RusianCardWizard& w) { Click(w.Item2CheckBox1); },
+         [](const RusianCardData& c, RusianCardWizard&) { EXPECT_EQ(0, c.Sex); }},
+        {"19.1 with II and none ticked stores 2", W::Item19_1, [](RusianCardData&) {},
+         [](RusianCardWizard& w) {
+             w.Item18_1CheckBoxes[1]->setChecked(true);
+             w.Item18_1CheckBoxes[3]->setChecked(true);
+         },
+         [](const RusianCardData& c, RusianCardWizard&) { EXPECT_EQ(2, c.MotherHealthTrimester); }},
+        {"a disabled fill date keeps the stored one", W::Item1, [](RusianCardData& c) { c.FillDate = QDate(2020, 2, 2); },
+         [](RusianCardWizard& w) {
+             w.Item0DateEdit->setDate(QDate(2022, 5, 5));
+             w.Item0DateEdit->setEnabled(false);
+         },
+         [](const RusianCardData& c, RusianCardWizard&) { EXPECT_EQ(QDate(2020, 2, 2), c.FillDate); }},
+        {"an empty first name leaves two blanks in the title", W::Item2,
+         [](RusianCardData& c) {
+             c.Surname = L"Иванова";
+             c.Patronymic = L"Сергеевна";
+             c.FirstName = L"Анна";
+         },
+         [](RusianCardWizard& w) { Type(w.Item1FirstNameEdit, QString()); },
+         [](const RusianCardData& c, RusianCardWizard& w) {
+             EXPECT_TRUE(c.FirstName.empty());
+             EXPECT_EQ(U(u"МЕДИЦИНСКАЯ КАРТА - Иванова  Сергеевна"), w.windowTitle());
+         }},
+        {"the passport page stores nothing of item 19", W::PassportPart, [](RusianCardData& c) { c.FeedingType = 3; },
+         [](RusianCardWizard& w) { Type(w.Item11Edit, QStringLiteral("1")); },
+         [](const RusianCardData& c, RusianCardWizard&) {
+             EXPECT_EQ(L"1", c.Snils);
+             EXPECT_EQ(3, c.FeedingType);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        card = RusianCardData();
+        c.stored(card);
+        Open();
+        Show(c.node);
+        ASSERT_EQ(c.node, wizard->GetShownNode());
+        c.act(*wizard);
+        wizard->NextItemClickedSlot();
+        c.check(card, *wizard);
+        wizard.reset();
+    }
+}
+
 TEST_F(CardWizardTest, AFilledCardComesBackFromTheStudyFile)
 {
     // Every field set through the widgets, Escape, opened and closed once more.
