@@ -1,8 +1,10 @@
 # Wraps CMake: `make test` installs what is missing, configures, builds and runs the tests.
 # `make test SANITIZE=1` does the same with AddressSanitizer and UBSan in build-asan/.
 # `make bench` builds and runs every benchmark (Release, build/); `make clean` removes the
-# build folders (build/, build-asan/, build-fuzz/).
+# build folders (build/, build-asan/, build-fuzz/, build-tsan/).
 # `make run [FILE=path]` builds the program and starts it on the sample study or on FILE.
+# `make tsan` builds the library layers and their tests with ThreadSanitizer in build-tsan/ and
+# runs the tests that call the layers from several threads at once.
 # `make fuzz` builds every fuzz target with clang in build-fuzz/ (libFuzzer, ASan, UBSan);
 # `make test` builds them too (without running them), so that they keep compiling.
 # The builds in build/ and build-asan/ use -Werror: a compiler warning fails them (WERROR=0 to try something).
@@ -29,7 +31,7 @@ endif
 
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
 
-.PHONY: all deps configure build test bench run clean fuzz
+.PHONY: all deps configure build test bench run clean fuzz tsan
 
 all: build
 
@@ -56,6 +58,17 @@ fuzz: deps
 		-DMIROVA_BUILD_FUZZERS=ON -DMIROVA_BUILD_TESTS=OFF -DMIROVA_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 
+# The layers of the appliance libraries answer placement calls from worker threads.
+TSAN_DIR := build-tsan
+TSAN_TESTS := platform_kinvale_test platform_solvend_test platform_quillet_test platform_tarnis_test
+
+tsan: deps
+	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIROVA_SANITIZE_THREAD=ON \
+		-DMIROVA_BUILD_BENCH=OFF $(filter -DMIROVA_WERROR=%,$(CMAKE_FLAGS)) >/dev/null
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target $(TSAN_TESTS)
+	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(TSAN_DIR) --output-on-failure -j $(JOBS) \
+		-R '^(KinvaleLayer|SolvendLayer|QuilletLayer|TarnisLayer)'
+
 # Every benchmark program, built in Release in build/ (whatever SANITIZE says) and run one
 # after the other under an X server (the OpenGL one needs it).
 bench: deps
@@ -77,4 +90,4 @@ run: configure
 	$(BUILD_DIR)/src/app/mirova $(if $(FILE),$(abspath $(FILE)),$(SAMPLE))
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-tsan

@@ -21,6 +21,7 @@ PACKAGES=(
   libnanoflann-dev libfcl-dev # yardsticks of the occlusion and collision benchmarks
   genisoimage xorriso # the CD image tool (mkisofs) and isoinfo, which lists the images in the tests
   python3-numpy admesh # the independent check of the appliance set libraries' tables and exported STL
+  apitrace # traces the set libraries' drawing calls in their render test
   fonts-dejavu-core poppler-utils qpdf # the card PDF's Cyrillic face; its tests read the PDF back
   python3-pyftpdlib python3-openssl python3-aiosmtpd openssl # the laboratory's FTPS, mail and HTTPS test peers
   libboost-dev # the yardstick of the contour path search (tests and bench/contours)

@@ -1,13 +1,16 @@
 // Draws the picture-kind buttons of the picture information dialog and the
-// reference picture of the Russian analysis into src/components/resources.
+// reference picture of the Russian analysis and the pictures of the arch
+// measurement report (rus_pdf) into src/components/resources.
 // Build and run: scripts/icons/make-icons.sh
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -218,6 +221,126 @@ QImage RussianPicture()
     return image.scaled(240, 338, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+
+// One row of the arch measurement report: its symbol and its caption. A
+// fraction caption is the word and a stacked fraction; a jaw mark under a
+// term marks the upper jaw, over it the lower.
+struct ReportTerm
+{
+    const char16_t* text;
+    int jaw; // 0 none, 1 upper (line under), 2 lower (line over)
+};
+struct ReportRow
+{
+    const char16_t* symbol;
+    const char16_t* caption;  // a plain caption, or the word before the fraction
+    ReportTerm over, under;   // the fraction, when over.text is set
+    const char16_t* author;   // a name in brackets after it, or null
+};
+
+const ReportRow kReportRows[19] = {
+    {u"\u03a312", u"Сумма мезио-дистальных размеров 12-ти зубов", {}, {}, nullptr},
+    {u"I12", u"Отношение", {u"\u03a312", 1}, {u"\u03a312", 2}, nullptr},
+    {u"Larch", u"Лонгитудинальная длина зубного ряда", {}, {}, nullptr},
+    {u"\u03a3321|123", u"Сумма мезио-дистальных размеров 6-ти зубов", {}, {}, nullptr},
+    {u"I321|123", u"Отношение", {u"\u03a3321|123", 1}, {u"\u03a3321|123", 2}, nullptr},
+    {u"\u03a321|12", u"Сумма мезио-дистальных размеров резцов", {}, {}, nullptr},
+    {u"I21|12", u"Отношение", {u"\u03a321|12", 1}, {u"\u03a321|12", 2}, nullptr},
+    {u"L3-3", u"Расстояние между клыками", {}, {}, nullptr},
+    {u"I3-3", u"Отношение", {u"L3-3", 1}, {u"L3-3", 2}, nullptr},
+    {u"Ic", u"Отношение", {u"L3-3", 0}, {u"\u03a321|12", 2}, nullptr},
+    {u"L6-6", u"Расстояние между первыми молярами", {}, {}, nullptr},
+    {u"I6-6(LH)", u"Отношение", {u"L6-6", 0}, {u"\u03a321|12", 1}, u"(Linder-Hart)"},
+    {u"I6-6(S)", u"Отношение", {u"L6-6", 0}, {u"\u03a312", 0}, u"(Снагина)"},
+    {u"Lfr", u"Длина переднего отрезка зубного ряда (Коркхауз)", {}, {}, nullptr},
+    {u"Ifr", u"Отношение", {u"Lfr", 0}, {u"\u03a321|12", 1}, nullptr},
+    {u"Lpr", u"Проекционная длина зубного ряда", {}, {}, nullptr},
+    {u"Ipr", u"Отношение", {u"Lpr", 0}, {u"\u03a312", 2}, nullptr},
+    {u"Btr", u"Ширина апикального базиса (Хаус)", {}, {}, nullptr},
+    {u"Ib", u"Отношение", {u"Btr", 0}, {u"\u03a312", 0}, u"(Снагина)"},
+};
+
+// A term centred on x with its top at y; returns its width.
+void ReportTermAt(QPainter& p, const ReportTerm& term, double x, double y)
+{
+    const QString text = QString::fromUtf16(term.text);
+    const QFontMetricsF metrics(p.font());
+    const double width = metrics.horizontalAdvance(text);
+    const QRectF box(x - width / 2, y, width, metrics.height());
+    p.drawText(box, Qt::AlignCenter, text);
+    // The jaw mark stands under or over the tooth numbers (after the sigma).
+    const int numbers = text.startsWith(QChar(0x03a3)) ? 1 : 0;
+    const double from = box.left() + metrics.horizontalAdvance(text.left(numbers));
+    if (term.jaw == 1)
+        p.drawLine(QPointF(from, box.bottom() - 2), QPointF(box.right(), box.bottom() - 2));
+    else if (term.jaw == 2)
+        p.drawLine(QPointF(from, box.top() + 6), QPointF(box.right(), box.top() + 6));
+}
+
+// The symbol picture of a row (298 x 205): "Larch" is L with the subscript arch.
+QImage ReportSymbol(const ReportRow& row)
+{
+    QImage image(298, 205, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QPen(Qt::black, 4));
+    const QString symbol = QString::fromUtf16(row.symbol);
+    if (symbol == QStringLiteral("Larch")) {
+        p.setFont(Font(96, false));
+        p.drawText(QRectF(40, 30, 90, 130), Qt::AlignCenter, QStringLiteral("L"));
+        p.setFont(Font(54, false));
+        p.drawText(QRectF(120, 100, 170, 80), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("arch"));
+        return image;
+    }
+    int pixels = 96;
+    do {
+        p.setFont(Font(pixels, false));
+        pixels -= 4;
+    } while (QFontMetricsF(p.font()).horizontalAdvance(symbol) > 270 && pixels > 20);
+    p.drawText(QRectF(0, 0, 298, 205), Qt::AlignCenter, symbol);
+    return image;
+}
+
+// The caption picture of a row (1490 x 205).
+QImage ReportCaption(const ReportRow& row)
+{
+    QImage image(1490, 205, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QPen(Qt::black, 4));
+    const QString caption = QString::fromUtf16(row.caption);
+    if (row.over.text == nullptr) {
+        int pixels = 64;
+        do {
+            p.setFont(Font(pixels, false));
+            pixels -= 2;
+        } while (QFontMetricsF(p.font()).horizontalAdvance(caption) > 1430 && pixels > 20);
+        p.drawText(QRectF(30, 0, 1430, 205), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+        return image;
+    }
+    p.setFont(Font(64, false));
+    const double wordWidth = QFontMetricsF(p.font()).horizontalAdvance(caption);
+    p.drawText(QRectF(30, 0, wordWidth + 10, 205), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    p.setFont(Font(56, false));
+    const QFontMetricsF metrics(p.font());
+    const double fractionWidth = std::max(metrics.horizontalAdvance(QString::fromUtf16(row.over.text)),
+                                          metrics.horizontalAdvance(QString::fromUtf16(row.under.text))) + 30;
+    const double centre = 30 + wordWidth + 50 + fractionWidth / 2;
+    ReportTermAt(p, row.over, centre, 102 - 22 - metrics.height());
+    p.drawLine(QPointF(centre - fractionWidth / 2, 102), QPointF(centre + fractionWidth / 2, 102));
+    ReportTermAt(p, row.under, centre, 102 + 22);
+    if (row.author != nullptr) {
+        p.setFont(Font(64, false));
+        p.drawText(QRectF(centre + fractionWidth / 2 + 40, 0, 700, 205), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf16(row.author));
+    }
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -230,5 +353,11 @@ int main(int argc, char** argv)
                              "maxilla", "occlusion", "mandible", "leftinmounth", "cephalometry", "pantomogram", "pa"})
         KindButton(QString::fromLatin1(kind)).save(out + "/pictures/" + kind + ".png");
     RussianPicture().save(out + "/rusianmeasuretoanalyse.png");
+    QDir().mkpath(out + "/rus_pdf");
+    for (int row = 0; row < 19; ++row) {
+        const QString name = out + QStringLiteral("/rus_pdf/%1").arg(row + 1, 2, 10, QLatin1Char('0'));
+        ReportSymbol(kReportRows[row]).save(name + "-a.png");
+        ReportCaption(kReportRows[row]).save(name + "-b.png");
+    }
     return 0;
 }

@@ -23,7 +23,6 @@
 namespace Vreo {
 namespace Components {
 
-namespace Quillet = Platform::Quillet;
 
 namespace {
 
@@ -60,9 +59,9 @@ AttachmentSelectionDialog::AttachmentSelectionDialog(QWidget* parent, bool editi
     const int edge = ButtonEdge();
     auto* mainLayout = new QVBoxLayout(this);
 
-    for (int index = 0; index < Quillet::A_GetNumberOfLibrary(); ++index) {
-        const int id = Quillet::A_GetLibraryID(index);
-        const int type = Quillet::A_GetType(id);
+    for (int index = 0; index < ::A_GetNumberOfLibrary(); ++index) {
+        const int id = ::A_GetLibraryID(index);
+        const int type = ::A_GetType(id);
         if (type >= 0 && type < 3)
             m_shapes[type].push_back(id);
     }
@@ -249,7 +248,8 @@ void AttachmentSelectionDialog::RefreshShapeMap()
         button->setCheckable(true);
         button->setMinimumSize(edge, edge);
         m_shapeGroup->addButton(button, id);
-        const std::string text = Quillet::A_GetImage(id);
+        std::string text(static_cast<size_t>(std::max(0, ::A_GetImage(id, nullptr, 0))), '\0');
+        ::A_GetImage(id, &text[0], static_cast<int>(text.size()));
         const QByteArray png = QByteArray::fromBase64(QByteArray::fromStdString(text));
         QImage image;
         image.loadFromData(png, "PNG");
@@ -270,9 +270,9 @@ void AttachmentSelectionDialog::RefreshSizeMap()
     const bool blocked = m_sizeList->blockSignals(true);
     m_sizeList->clear();
     const int shape = GetShape();
-    const int count = Quillet::A_GetNumberOfAttachments(shape);
-    const int* sizes = Quillet::A_GetSizes(shape);
-    const char* const* names = Quillet::A_GetNames(shape);
+    const int count = ::A_GetNumberOfAttachments(shape);
+    const int* sizes = ::A_GetSizes(shape);
+    const char* const* names = ::A_GetNames(shape);
     if (sizes != nullptr && names != nullptr) {
         for (int i = 0; i < count; ++i)
             new QListWidgetItem(QString::fromUtf8(names[i]), m_sizeList, sizes[i]);

@@ -2,6 +2,7 @@
 #include "components/cephalometrytabwidget.h"
 
 #include "cephalometry/cephalometry.h"
+#include "cephalometry/cephalometryconclusion.h"
 #include "components/cephalometrylivetable.h"
 #include "components/harmonyboxwidget.h"
 #include "components/picturedialogs.h"
@@ -179,6 +180,11 @@ void CephalometryTabWidget::FinshCephalometryClickedSlot()
     Cephalometry::Cephalometry* analysis = CurrentAnalysis();
     if (analysis == nullptr)
         return;
+    if (analysis->useR) {
+        if (Images::InternalImage* picture = CurrentXRayPicture())
+            Cephalometry::WriteConclusionPdf(*study, *picture);
+        return;
+    }
     for (size_t i = 0; i < analysis->points.size(); ++i) {
         if (analysis->IsPointPlaced(static_cast<int32_t>(i)))
             continue;

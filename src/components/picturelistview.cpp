@@ -76,6 +76,7 @@ void PictureListView::SelectEntry(int32_t position, bool doubleClick)
         entries[static_cast<size_t>(position)]->SetSelected(true);
         entries[static_cast<size_t>(position)]->update();
         currentPosition = position;
+        emit currentChanged(position);
     }
     if (doubleClick)
         emit mouseDoubleClicked();

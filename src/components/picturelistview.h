@@ -57,6 +57,8 @@ public:
 
 signals:
     void mouseDoubleClicked();
+    // An entry became the current one (by a click or SelectEntry).
+    void currentChanged(int position);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -1,16 +1,25 @@
 #include "components/rusianplugintabwidget.h"
 
 #include "applicationsettings/settings.h"
+#include "cephalometry/cephalometry.h"
 #include "components/colorpickwidget.h"
+#include "components/picturelistview.h"
 #include "components/rusiancardwizard.h"
+#include "components/rusianmeasurementreport.h"
 #include "geometry/geometry.h"
+#include "geometry/userprompts.h"
+#include "images/externalimagelist.h"
+#include "images/internalimage.h"
+#include "images/picturelistcreator.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
 
+#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -153,7 +162,34 @@ void RusianPluginTabWidget::SaveColors()
     settings->NotApplicableColor = TakeColor(notApplicableColorPicker);
 }
 
-void RusianPluginTabWidget::GenerateMeasurementPDF() {}
+void RusianPluginTabWidget::GenerateMeasurementPDF()
+{
+    if (study == nullptr)
+        return;
+    Geometry::Geometry* model = study->GetGeometry(0);
+    if (model == nullptr)
+        return;
+    const Geometry::UserPrompts& prompts = Geometry::GetUserPrompts();
+    const std::wstring title = tr("Anthropometric report").toStdWString();
+    // A study never saved has no folder for the report.
+    const std::wstring& studyFile = study->GetStudyFileName();
+    if (studyFile.size() <= 4) {
+        prompts.ShowError(title, tr("Save the study before writing the anthropometric report.").toStdWString());
+        return;
+    }
+    const RusianCard::RusianCardData blank;
+    const RusianCard::RusianCardData& card = model->rusianCard != nullptr ? *model->rusianCard : blank;
+    const QString fileName = RusianMeasurementReport::ReportFileName(studyFile);
+    const QString patient =
+        RusianMeasurementReport::PatientLine(card.Surname, card.FirstName, card.BirthDate, QDate::currentDate());
+    QString error;
+    if (!RusianMeasurementReport::Write(fileName, patient, RusianMeasurementReport::ReadWidths(*model),
+                                        card.ArchSizes, &error)) {
+        prompts.ShowError(title, error.toStdWString());
+        return;
+    }
+    prompts.OpenFile(fileName.toStdWString());
+}
 
 void RusianPluginTabWidget::GenerateCardPDF()
 {
@@ -164,7 +200,72 @@ void RusianPluginTabWidget::GenerateCardPDF()
         model->GenerateRusianCard(study);
 }
 
-void RusianPluginTabWidget::GenerateCefalometryPDF() {}
+namespace {
+
+// A picture whose analysis is worth a report: its definition is there (it has
+// points) and every point is placed.
+bool HasFinishedAnalysis(const Images::InternalImage* picture)
+{
+    const Cephalometry::Cephalometry* analysis = picture != nullptr ? picture->cephalometry.get() : nullptr;
+    return analysis != nullptr && !analysis->points.empty() && analysis->AreAllPointsPlaced();
+}
+
+} // namespace
+
+Images::InternalImage* RusianPluginTabWidget::ChooseFinishedCephalometry()
+{
+    if (study == nullptr || study->GetCurrentGeometry() == nullptr)
+        return nullptr;
+    QDialog chooser(this);
+    chooser.resize(300, 500);
+    const std::vector<Images::InternalImage*> pictures =
+        Images::PictureListCreator::GetInternalImageList(study, false, QString(), false);
+    auto* view = new PictureListView(&chooser);
+    view->Clear();
+    Images::ExternalImageList externalPictures(nullptr);
+    view->SetExternalImageList(&externalPictures);
+    view->SetStudy(study);
+    int offered = 0;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (HasFinishedAnalysis(pictures[i])) {
+            view->AppendPicture(static_cast<int32_t>(i));
+            ++offered;
+        }
+    }
+    view->SetActiveModelOnly(false);
+    view->SetStudy(study);
+    auto* apply = new QPushButton(tr("Apply"), &chooser);
+    auto* cancel = new QPushButton(tr("Cancel"), &chooser);
+    // Without a chosen entry the view would name the first picture, finished or not.
+    apply->setEnabled(false);
+    connect(view, &PictureListView::currentChanged, apply, [apply, view]() {
+        apply->setEnabled(view->HasCurrentPicture());
+    });
+    connect(apply, &QPushButton::clicked, &chooser, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, &chooser, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&chooser);
+    layout->addWidget(view);
+    layout->addWidget(apply);
+    layout->addWidget(cancel);
+    chooser.setModal(true);
+    view->UpdateLayout();
+    study->PicturesChanged();
+    if (offered == 0) {
+        Geometry::GetUserPrompts().ShowError(tr("Error").toStdWString(),
+                                             tr("No cephalometry has been made").toStdWString());
+        return nullptr;
+    }
+    if (chooser.exec() != QDialog::Accepted || !view->HasCurrentPicture())
+        return nullptr;
+    const int32_t chosen = view->GetCurrentPicture();
+    return chosen >= 0 && static_cast<size_t>(chosen) < pictures.size() ? pictures[static_cast<size_t>(chosen)]
+                                                                         : nullptr;
+}
+
+void RusianPluginTabWidget::GenerateCefalometryPDF()
+{
+    ChooseFinishedCephalometry();
+}
 
 void RusianPluginTabWidget::LoginButtonClickedSlot() {}
 

@@ -6,6 +6,9 @@ class QLabel;
 class QPushButton;
 
 namespace Vreo {
+namespace Images {
+class InternalImage;
+}
 namespace Studies {
 class Study;
 }
@@ -26,6 +29,10 @@ public:
     void SetStudy(Studies::Study* study);
     Studies::Study* GetStudy() const { return study; }
     void SetControlsEnabled(bool enabled);
+    // The picture chooser of the cephalometric report: offers the pictures
+    // whose analysis is finished; null when none is offered (an error is
+    // shown) or the chooser is cancelled.
+    Images::InternalImage* ChooseFinishedCephalometry();
 
     QWidget* mainWindow;
     Studies::Study* study;

@@ -129,10 +129,10 @@ void Geometry::PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* att
 
     // The critical points, in the attachment's own coordinates.
     std::vector<Math::Point> critical;
-    const int count = Platform::Quillet::A_GetNOCP(s.libraryId, s.bracketNr);
+    const int count = ::A_GetNOCP(s.libraryId, s.bracketNr);
     for (int i = 0; i < count; ++i) {
         Math::Point p;
-        Platform::Quillet::A_GetCP(s.libraryId, s.bracketNr, i, p.x, p.y, p.z);
+        ::A_GetCP(s.libraryId, s.bracketNr, i, &p.x, &p.y, &p.z);
         critical.push_back(p);
     }
 

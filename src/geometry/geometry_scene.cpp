@@ -230,8 +230,9 @@ void Geometry::ResetGingivaVertexData()
 
 GeometryObject* Geometry::CreateAttachmentObject(int library, int index)
 {
-    const int vertexCount = Platform::Quillet::A_GetNOBP(library, index);
-    const int faceCount = Platform::Quillet::A_GetNOBF(library, index);
+    // index: the attachment's size value.
+    const int vertexCount = ::A_GetNOBP(library, index);
+    const int faceCount = ::A_GetNOBF(library, index);
     if (vertexCount < 0 || faceCount < 0) {
         Log("Geometry::CreateAttachmentObject attachment %d of library %d has %d vertices and %d faces", index,
             library, vertexCount, faceCount);
@@ -244,13 +245,13 @@ GeometryObject* Geometry::CreateAttachmentObject(int library, int index)
     object->SetTypeCode(0);
     for (int i = 0; i < vertexCount; ++i) {
         Math::Point& p = object->vertices[static_cast<size_t>(i)].position;
-        Platform::Quillet::A_GetBP(library, index, i, p.x, p.y, p.z);
+        ::A_GetBP(library, index, i, &p.x, &p.y, &p.z);
     }
     std::vector<MeshFace> faces;
     int dropped = 0;
     for (int j = 0; j < faceCount; ++j) {
         int a = 0, b = 0, c = 0;
-        Platform::Quillet::A_GetBF(library, index, j, a, b, c);
+        ::A_GetBF(library, index, j, &a, &b, &c);
         if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) {
             ++dropped;
             continue;

@@ -5,9 +5,14 @@
 #include "app/mainwindow.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
+#include "cephalometry/cephalometry.h"
 #include "components/colorpickwidget.h"
+#include "components/picturelistview.h"
 #include "components/rusiancardwizard.h"
+#include "components/singlepicturedelegate.h"
 #include "geometry/geometry.h"
+#include "geometry/userprompts.h"
+#include "images/internalimage.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
@@ -15,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -206,6 +214,175 @@ TEST_F(MainWindowCardTabTest, EveryPickerClickWritesAllFourColours)
     EXPECT_EQ(settings->NotCompleteColor, QColor(40, 50, 60, 255));
     EXPECT_EQ(settings->NotFiniteColor, QColor(70, 80, 90, 255));
     EXPECT_EQ(settings->NotApplicableColor, QColor(100, 110, 120, 255));
+}
+
+// Prompts recorded while a test runs.
+class RecordedPrompts
+{
+public:
+    RecordedPrompts()
+    {
+        Vreo::Geometry::UserPrompts& prompts = Vreo::Geometry::GetUserPrompts();
+        saved = prompts;
+        prompts.showError = [this](const std::wstring& title, const std::wstring& text) {
+            errors << QString::fromStdWString(title) + QLatin1Char('|') + QString::fromStdWString(text);
+        };
+        prompts.openFile = [this](const std::wstring& path) { opened << QString::fromStdWString(path); };
+    }
+    ~RecordedPrompts() { Vreo::Geometry::GetUserPrompts() = saved; }
+
+    QStringList errors, opened;
+
+private:
+    Vreo::Geometry::UserPrompts saved;
+};
+
+TEST_F(MainWindowCardTabTest, TheFirstModelsCardIsPrintedWhateverModelIsCurrent)
+{
+    Study* study = MakeStudy();
+    w().SetStudy(study);
+    study->GetGeometry(0)->rusianCard->Surname = L"Первая";
+    study->GetGeometry(1)->rusianCard->Surname = L"Вторая";
+    ASSERT_EQ(1u, study->GetCurrentGeometryIndex());
+    RecordedPrompts prompts;
+    QTest::mouseClick(tab()->printCardButton, Qt::LeftButton);
+    const QString pdf = home.filePath(QStringLiteral("card_card.pdf"));
+    ASSERT_EQ(QStringList{pdf}, prompts.opened) << prompts.errors.join(' ').toStdString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                             QStringLiteral("1"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(page.contains(QStringLiteral(u"Первая"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral(u"Вторая")));
+}
+
+TEST_F(MainWindowCardTabTest, ACancelledColourDialogStillWritesAllFourColours)
+{
+    RusianPluginTabWidget* t = tab();
+    Settings* settings = Settings::GetInstance();
+    w().SetStudy(MakeStudy());
+    w().ShowTabRusActionTriggered();
+    ASSERT_TRUE(t->notFiniteColorPicker->isEnabled());
+    t->completeColorPicker->SetColor(1, 2, 3);
+    t->notCompleteColorPicker->SetColor(4, 5, 6);
+    t->notFiniteColorPicker->SetColor(7, 8, 9);
+    t->notApplicableColorPicker->SetColor(10, 11, 12);
+    settings->CompleteColor = settings->NotApplicableColor = QColor(200, 200, 200);
+    bool asked = false;
+    QTimer::singleShot(100, [&]() {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        asked = dialog != nullptr;
+        if (dialog != nullptr)
+            dialog->reject();
+    });
+    QTest::mouseClick(t->notFiniteColorPicker, Qt::LeftButton);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(QColor(1, 2, 3, 255), settings->CompleteColor);
+    EXPECT_EQ(QColor(4, 5, 6, 255), settings->NotCompleteColor);
+    EXPECT_EQ(QColor(7, 8, 9, 255), settings->NotFiniteColor);
+    EXPECT_EQ(QColor(10, 11, 12, 255), settings->NotApplicableColor);
+}
+
+// Pictures of the first model: unfinished, without analysis, finished,
+// finished; the second model's picture finished too.
+class CardTabCephalometryTest : public MainWindowCardTabTest
+{
+protected:
+    Vreo::Images::InternalImage* Add(Vreo::Geometry::Geometry* model, int points, int placed)
+    {
+        auto* picture = new Vreo::Images::InternalImage(-1);
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::darkGray);
+        EXPECT_TRUE(picture->LoadFromImage(std::make_unique<QImage>(image), L"x", L"", false, false));
+        picture->AddObserver(model);
+        model->pictures.push_back(picture);
+        if (points >= 0) {
+            picture->cephalometry = std::make_unique<Vreo::Cephalometry::Cephalometry>(model);
+            for (int i = 0; i < points; ++i) {
+                Vreo::Cephalometry::CephalometryPoint point;
+                point.id = i + 1;
+                point.placed = i < placed;
+                picture->cephalometry->points.push_back(point);
+            }
+        }
+        return picture;
+    }
+
+    // Runs the chooser; answer gets the dialog and its list while it is shown.
+    Vreo::Images::InternalImage* Choose(const std::function<void(QDialog&, Vreo::Components::PictureListView&)>& answer,
+                                        bool* shown = nullptr)
+    {
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&]() {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* view = dialog != nullptr ? dialog->findChild<Vreo::Components::PictureListView*>() : nullptr;
+            if (view == nullptr)
+                return;
+            timer.stop();
+            if (shown != nullptr)
+                *shown = true;
+            answer(*dialog, *view);
+        });
+        timer.start();
+        return tab()->ChooseFinishedCephalometry();
+    }
+};
+
+TEST_F(CardTabCephalometryTest, WithoutAFinishedAnalysisTheErrorShowsAndNoChooserRuns)
+{
+    Study* study = MakeStudy();
+    w().SetStudy(study);
+    Add(study->GetGeometry(0), 3, 2); // a point not placed
+    Add(study->GetGeometry(0), -1, 0);
+    Add(study->GetGeometry(1), 0, 0); // no definition
+    RecordedPrompts prompts;
+    bool shown = false;
+    EXPECT_EQ(nullptr, Choose([](QDialog& dialog, Vreo::Components::PictureListView&) { dialog.reject(); }, &shown));
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(QStringList{QStringLiteral("Error|No cephalometry has been made")}, prompts.errors);
+    // The button takes the same way.
+    QTest::mouseClick(tab()->cephalometricReportButton, Qt::LeftButton);
+    EXPECT_EQ(2, prompts.errors.size());
+}
+
+TEST_F(CardTabCephalometryTest, TheChooserOffersFinishedAnalysesOnlyAndGivesTheChosenPicture)
+{
+    Study* study = MakeStudy();
+    w().SetStudy(study);
+    Add(study->GetGeometry(0), 3, 2);
+    Add(study->GetGeometry(0), -1, 0);
+    Vreo::Images::InternalImage* third = Add(study->GetGeometry(0), 2, 2);
+    Vreo::Images::InternalImage* fourth = Add(study->GetGeometry(0), 1, 1);
+    Vreo::Images::InternalImage* other = Add(study->GetGeometry(1), 4, 4);
+    RecordedPrompts prompts;
+    std::vector<int> offered;
+    bool applyAtFirst = true;
+    Vreo::Images::InternalImage* chosen = Choose([&](QDialog& dialog, Vreo::Components::PictureListView& view) {
+        for (Vreo::Components::SinglePictureDelegate* entry : view.GetEntries())
+            offered.push_back(entry->GetPictureIndex());
+        QPushButton* apply = nullptr;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Apply"))
+                apply = button;
+        ASSERT_NE(nullptr, apply);
+        applyAtFirst = apply->isEnabled();
+        QTest::mouseClick(view.GetEntries()[1], Qt::LeftButton);
+        ASSERT_TRUE(apply->isEnabled());
+        QTest::mouseClick(apply, Qt::LeftButton);
+    });
+    EXPECT_EQ((std::vector<int>{2, 3, 4}), offered);
+    EXPECT_FALSE(applyAtFirst);
+    EXPECT_EQ(fourth, chosen);
+    EXPECT_TRUE(prompts.errors.isEmpty());
+    // Cancel chooses nothing; the last entry stands for the second model's picture.
+    EXPECT_EQ(nullptr, Choose([](QDialog& dialog, Vreo::Components::PictureListView&) { dialog.reject(); }));
+    EXPECT_EQ(other, Choose([](QDialog& dialog, Vreo::Components::PictureListView& view) {
+        view.SelectEntry(2, false);
+        dialog.accept();
+    }));
+    EXPECT_NE(third, fourth);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "components/viewpicturewidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrypictures.h"
+#include "geometry/userprompts.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
@@ -936,6 +937,41 @@ TEST_F(CephalometryResultsTest, AnIncompleteAnalysisOrNoPictureSaysSo)
     EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
     HistoryManager::Instance().Undo();
     EXPECT_EQ(4, c->currentPointIndex);
+}
+
+TEST_F(CephalometryResultsTest, ARussianDefinitionWritesTheConclusionInstead)
+{
+    Cephalometry::Cephalometry* c = Complete(xray, true);
+    ASSERT_NE(nullptr, c);
+    c->useR = true;
+    c->points[1].placed = false; // the conclusion does not ask for every point
+    QStringList errors;
+    QStringList opened;
+    Geometry::UserPrompts& prompts = Geometry::GetUserPrompts();
+    prompts.showError = [&](const std::wstring& title, const std::wstring& text) {
+        errors << QString::fromStdWString(title + L": " + text);
+    };
+    prompts.openFile = [&](const std::wstring& path) { opened << QString::fromStdWString(path); };
+    QTemporaryDir dir;
+    study.SetStudyFile(dir.filePath("patient.qzt").toStdWString(), nullptr);
+    Answers answers;
+    // Five functions: the conclusion needs 44 and says so.
+    tab.FinshCephalometryClickedSlot();
+    EXPECT_TRUE(answers.said.isEmpty()) << answers.said.join("\n").toStdString();
+    ASSERT_EQ(1, errors.size());
+    EXPECT_TRUE(errors[0].contains("needs 44 functions, the analysis has 5")) << errors[0].toStdString();
+    EXPECT_FALSE(tab.GetPrintButton()->isEnabled());
+
+    errors.clear();
+    while (c->functions.size() < 44)
+        c->AppendFunction(c->functions[1]);
+    tab.FinshCephalometryClickedSlot();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    EXPECT_EQ(QStringList{dir.filePath("patient_cephalometry.pdf")}, opened);
+    EXPECT_TRUE(QFile::exists(dir.filePath("patient_cephalometry.pdf")));
+    EXPECT_TRUE(answers.said.isEmpty());
+    prompts.showError = nullptr;
+    prompts.openFile = nullptr;
 }
 
 TEST_F(CephalometryResultsTest, NamesAndSignsEnterTheTableAsText)

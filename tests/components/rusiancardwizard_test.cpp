@@ -21,6 +21,8 @@
 #include <QDateEdit>
 #include <QDesktopWidget>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -696,6 +699,173 @@ TEST_F(CardWizardTest, TheCompositePagesStoreWhatIsTypedWhenClosedByTheCloseButt
         ExpectShown(*wizard, way == 2);
         wizard.reset();
     }
+}
+
+// The titles and captions of a page in creation order: frame titles, labels,
+// button texts; a line feed written as "\n".
+QStringList Captions(QWidget* page)
+{
+    QStringList captions;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* box = qobject_cast<QGroupBox*>(widget))
+            text = QStringLiteral("frame|") + box->title();
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            text = QStringLiteral("label|") + label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = QStringLiteral("button|") + button->text();
+        else
+            continue;
+        if (!text.endsWith(QLatin1Char('|')))
+            captions << text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    }
+    return captions;
+}
+
+QString CodePoints(const QString& text)
+{
+    QString points;
+    for (const uint point : text.toUcs4())
+        points += QStringLiteral("U+%1 ").arg(point, 4, 16, QLatin1Char('0')).toUpper();
+    return points;
+}
+
+TEST_F(CardWizardTest, EveryTitleAndCaptionOfTheBuiltPagesByCodePoint)
+{
+    // MIROVA_WRITE_CAPTIONS names a file to write the list to instead.
+    const QString golden = QStringLiteral(MIROVA_SOURCE_DIR "/tests/components/cardwizard_captions.txt");
+    QStringList lines;
+    for (int node = W::Item1; node <= W::Item20_2_4; ++node) {
+        if (node >= W::Item6 && node <= W::Item10)
+            continue;
+        card = RusianCardData();
+        Open();
+        Show(node);
+        for (const QString& caption : Captions(wizard->GetNodePage(node)))
+            lines << wizard->GetNodeItem(node)->text(0).section(QLatin1Char(' '), 0, 0) + QLatin1Char('|') + caption;
+        wizard.reset();
+    }
+    const QString out = qEnvironmentVariable("MIROVA_WRITE_CAPTIONS");
+    if (!out.isEmpty()) {
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+        return;
+    }
+    QFile file(golden);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList expected = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(expected.size(), lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(expected[i], lines[i]) << i << "\n  expected " << CodePoints(expected[i]).toStdString()
+                                         << "\n  shown    " << CodePoints(lines[i]).toStdString();
+}
+
+TEST_F(CardWizardTest, StoringEdgeCases)
+{
+    struct Case
+    {
+        const char* name;
+        int node;
+        std::function<void(RusianCardData&)> stored;
+        std::function<void(RusianCardWizard&)> act;
+        std::function<void(const RusianCardData&, RusianCardWizard&)> check;
+    };
+    const Case cases[] = {
+        {"unchanged page keeps its values", W::Item19_3, [](RusianCardData& c) { c.FeedingType = 2; },
+         [](RusianCardWizard&) {}, [](const RusianCardData& c, RusianCardWizard&) { EXPECT_EQ(2, c.FeedingType); }},
+        {"out-of-range code comes back as 0", W::Item15, [](RusianCardData& c) { c.PaymentType = 9; },
+         [](RusianCardWizard&) {}, [](const RusianCardData& c, RusianCardWizard&) { EXPECT_EQ(0, c.PaymentType); }},
+        {"no sex ticked stores 0", W::Item3, [](RusianCardData& c) { c.Sex = 1; },
+         [](RusianCardWizard& w) { Click(w.Item2CheckBox1); },
+         [](const RusianCardData& c, RusianCardWizard&) { EXPECT_EQ(0, c.Sex); }},
+        {"19.1 with II and none ticked stores 2", W::Item19_1, [](RusianCardData&) {},
+         [](RusianCardWizard& w) {
+             w.Item18_1CheckBoxes[1]->setChecked(true);
+             w.Item18_1CheckBoxes[3]->setChecked(true);
+         },
+         [](const RusianCardData& c, RusianCardWizard&) { EXPECT_EQ(2, c.MotherHealthTrimester); }},
+        {"a disabled fill date keeps the stored one", W::Item1, [](RusianCardData& c) { c.FillDate = QDate(2020, 2, 2); },
+         [](RusianCardWizard& w) {
+             w.Item0DateEdit->setDate(QDate(2022, 5, 5));
+             w.Item0DateEdit->setEnabled(false);
+         },
+         [](const RusianCardData& c, RusianCardWizard&) { EXPECT_EQ(QDate(2020, 2, 2), c.FillDate); }},
+        {"an empty first name leaves two blanks in the title", W::Item2,
+         [](RusianCardData& c) {
+             c.Surname = L"Иванова";
+             c.Patronymic = L"Сергеевна";
+             c.FirstName = L"Анна";
+         },
+         [](RusianCardWizard& w) { Type(w.Item1FirstNameEdit, QString()); },
+         [](const RusianCardData& c, RusianCardWizard& w) {
+             EXPECT_TRUE(c.FirstName.empty());
+             EXPECT_EQ(U(u"МЕДИЦИНСКАЯ КАРТА - Иванова  Сергеевна"), w.windowTitle());
+         }},
+        {"the passport page stores nothing of item 19", W::PassportPart, [](RusianCardData& c) { c.FeedingType = 3; },
+         [](RusianCardWizard& w) { Type(w.Item11Edit, QStringLiteral("1")); },
+         [](const RusianCardData& c, RusianCardWizard&) {
+             EXPECT_EQ(L"1", c.Snils);
+             EXPECT_EQ(3, c.FeedingType);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        card = RusianCardData();
+        c.stored(card);
+        Open();
+        Show(c.node);
+        ASSERT_EQ(c.node, wizard->GetShownNode());
+        c.act(*wizard);
+        wizard->NextItemClickedSlot();
+        c.check(card, *wizard);
+        wizard.reset();
+    }
+}
+
+TEST_F(CardWizardTest, AFilledCardComesBackFromTheStudyFile)
+{
+    // Every field set through the widgets, Escape, opened and closed once more.
+    Open();
+    FillPages(*wizard);
+    QTest::keyClick(wizard.get(), Qt::Key_Escape);
+    wizard.reset();
+    Open();
+    ExpectShown(*wizard);
+    QTest::keyClick(wizard.get(), Qt::Key_Escape);
+    wizard.reset();
+    ExpectFilled(card, W::WholeCard);
+    // A photo as the picture chooser puts it in.
+    card.FrontPhoto = QImage(40, 30, QImage::Format_RGB32);
+    card.FrontPhoto.fill(QColor(10, 120, 200));
+
+    // Through the study writer and reader.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::wstring file = dir.filePath(QStringLiteral("card.qzt")).toStdWString();
+    {
+        Studies::Study saved(true);
+        ASSERT_NE(nullptr, saved.GetGeometry(0));
+        *saved.GetGeometry(0)->rusianCard = card;
+        saved.SetSaveFile(file, nullptr, false);
+        ASSERT_TRUE(saved.Save());
+    }
+    Studies::Study loaded(false);
+    loaded.SetStudyFile(file, nullptr);
+    ASSERT_TRUE(loaded.Load(nullptr, false, false));
+    ASSERT_NE(nullptr, loaded.GetGeometry(0));
+    const RusianCardData& back = *loaded.GetGeometry(0)->rusianCard;
+    ExpectFilled(back, W::WholeCard);
+    EXPECT_EQ(QSize(40, 30), back.FrontPhoto.size());
+    // The photo is kept compressed: near, not equal.
+    const QColor pixel = back.FrontPhoto.pixelColor(20, 15);
+    EXPECT_NEAR(10, pixel.red(), 4);
+    EXPECT_NEAR(120, pixel.green(), 4);
+    EXPECT_NEAR(200, pixel.blue(), 4);
+    // And the wizard shows it all on the read card.
+    card = back;
+    Open();
+    ExpectShown(*wizard);
 }
 
 TEST_F(CardWizardTest, APageShownAloneIsStoredWhenTheDialogCloses)

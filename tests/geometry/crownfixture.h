@@ -123,11 +123,14 @@ inline std::vector<Point> AttachmentFeet()
     return {Point(1, -1.5f, -1), Point(1, 1.5f, -1), Point(1, 1.5f, 1), Point(1, -1.5f, 1)};
 }
 
-// Installs the attachment library of shape kShape whose size kSize has the feet.
+// Installs the attachment library of shape kShape whose size kSize (its second
+// size) has the feet.
 inline void InstallAttachments()
 {
     Vreo::Platform::Quillet::AttachmentLibrary library;
     library.number = kShape;
+    library.sizes = {kSize + 4, kSize};
+    library.names = {"a", "b"};
     library.attachments.resize(2);
     for (const Point& p : AttachmentFeet())
         library.attachments[kSize].criticalPoints.insert(library.attachments[kSize].criticalPoints.end(),

@@ -106,7 +106,7 @@ TEST_F(AttachmentTest, FitWithoutCriticalPointsOrBracketRecordChangesLittle)
     Document document(nullptr);
     Build(document, 0.5f);
     // One critical point: pushed onto the tooth, never turned.
-    Vreo::Platform::Quillet::InstalledAttachmentLibraries()[0].attachments[kSize].criticalPoints = {1, 0, 0};
+    Vreo::Platform::Quillet::InstalledAttachmentLibraries().back().attachments[kSize].criticalPoints = {1, 0, 0};
     const Point before = Inwards();
     document.PlaceAttachmentOnTooth(tooth, attachment, false, true, false);
     const Point foot = Point(1, 0, 0).Transform(Record().GetBracketFrameMatrix());

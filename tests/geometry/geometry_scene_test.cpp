@@ -68,9 +68,10 @@ TEST_F(SceneTest, AttachmentObjectsAreBuiltFromTheLibraryAndBadAnswersAreRefused
     Quillet::AttachmentLibrary library;
     library.number = 2;
     library.attachments = {good, badFaces, negative};
+    library.sizes = {10, 20, 30}; // size values, not rows
     Quillet::InstalledAttachmentLibraries().push_back(library);
 
-    std::unique_ptr<GeometryObject> object(document.CreateAttachmentObject(2, 0));
+    std::unique_ptr<GeometryObject> object(document.CreateAttachmentObject(2, 10));
     ASSERT_TRUE(object);
     EXPECT_EQ(object->GetTypeCode(), 0);
     EXPECT_EQ(object->vertexCount, 4u);
@@ -81,14 +82,14 @@ TEST_F(SceneTest, AttachmentObjectsAreBuiltFromTheLibraryAndBadAnswersAreRefused
 
     {
         TestSupport::LogCapture log;
-        std::unique_ptr<GeometryObject> dropped(document.CreateAttachmentObject(2, 1));
+        std::unique_ptr<GeometryObject> dropped(document.CreateAttachmentObject(2, 20));
         ASSERT_TRUE(dropped);
         EXPECT_EQ(dropped->faceCount, 2u);
         EXPECT_EQ(log.Count("dropped 2 faces"), 1);
     }
     {
         TestSupport::LogCapture log;
-        EXPECT_EQ(document.CreateAttachmentObject(2, 2), nullptr);
+        EXPECT_EQ(document.CreateAttachmentObject(2, 30), nullptr);
         EXPECT_EQ(log.Count("has 4 vertices and -3 faces"), 1);
     }
     std::unique_ptr<GeometryObject> unknown(document.CreateAttachmentObject(5, 0));

@@ -122,4 +122,99 @@ TEST(SetLibraryRenderTest, BracketDrawsForTorqueZeroOnly)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// The same triangles drawn from client arrays of the library's own mesh calls.
+template <typename PointCount, typename Point, typename FaceCount, typename Face>
+void DrawClientArrays(PointCount pointCount, Point point, FaceCount faceCount, Face face)
+{
+    std::vector<float> points(static_cast<size_t>(pointCount()) * 3);
+    for (size_t i = 0; i < points.size() / 3; ++i)
+        point(static_cast<int>(i), &points[i * 3], &points[i * 3 + 1], &points[i * 3 + 2]);
+    std::vector<GLuint> indices(static_cast<size_t>(faceCount()) * 3);
+    for (size_t f = 0; f < indices.size() / 3; ++f) {
+        int a = 0, b = 0, c = 0;
+        face(static_cast<int>(f), &a, &b, &c);
+        indices[f * 3] = static_cast<GLuint>(a);
+        indices[f * 3 + 1] = static_cast<GLuint>(b);
+        indices[f * 3 + 2] = static_cast<GLuint>(c);
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, points.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, indices.data());
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+TEST(SetLibraryRenderTest, BuffersAndClientArraysDrawOneImage)
+{
+    QGLWidget* widget = nullptr;
+    ASSERT_NO_FATAL_FAILURE(GLTest::MakeSharedContextCurrent(widget));
+    GLTest::Framebuffer fbo;
+    ASSERT_TRUE(fbo.IsValid());
+    glDisable(GL_LIGHTING);
+    glColor4f(1, 1, 1, 1);
+
+    SetLibraryHandle pembra("Pembra");
+    ASSERT_TRUE(pembra.IsOpen()) << dlerror();
+    auto oglr = pembra.Bind<void (*)(int, int, int)>("OGLR");
+    auto nobp = pembra.Bind<int (*)(int, int, int)>("GetNOBP");
+    auto bp = pembra.Bind<void (*)(int, int, int, int, float*, float*, float*)>("GetBP");
+    auto nobf = pembra.Bind<int (*)(int, int, int)>("GetNOBF");
+    auto bf = pembra.Bind<void (*)(int, int, int, int, int*, int*, int*)>("GetBF");
+    ASSERT_TRUE(oglr && nobp && bp && nobf && bf);
+    Project(4, 4, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    oglr(1, 5, 0);
+    const std::vector<GLTest::Pixel> buffered = Image();
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawClientArrays([&] { return nobp(1, 5, 0); },
+                     [&](int i, float* x, float* y, float* z) { bp(1, 5, 0, i, x, y, z); },
+                     [&] { return nobf(1, 5, 0); },
+                     [&](int f, int* a, int* b, int* c) { bf(1, 5, 0, f, a, b, c); });
+    EXPECT_GT(LitPixels(buffered), 200);
+    EXPECT_EQ(LitPixels(Image()), LitPixels(buffered));
+    EXPECT_EQ(Image(), buffered);
+
+    SetLibraryHandle carvex("Carvex");
+    ASSERT_TRUE(carvex.IsOpen()) << dlerror();
+    auto head = carvex.Bind<void (*)(int, int, int, int, int)>("OGLRenderHead");
+    auto vertices = carvex.Bind<int (*)(int, int, int, int, int)>("GetNumberOfVerticesForHead");
+    auto vertex = carvex.Bind<void (*)(int, int, int, int, int, int, float*, float*, float*)>("GetVerticeForHeadAtIndex");
+    auto faces = carvex.Bind<int (*)(int, int, int, int, int)>("GetNumberOfFaceForHead");
+    auto face = carvex.Bind<void (*)(int, int, int, int, int, int, int*, int*, int*)>("GetFaceForHeadAtIndex");
+    ASSERT_TRUE(head && vertices && vertex && faces && face);
+    Project(6, 6, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    head(1, 27, 0, 1, 1);
+    const std::vector<GLTest::Pixel> headBuffered = Image();
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawClientArrays([&] { return vertices(1, 27, 0, 1, 1); },
+                     [&](int i, float* x, float* y, float* z) { vertex(1, 27, 0, 1, 1, i, x, y, z); },
+                     [&] { return faces(1, 27, 0, 1, 1); },
+                     [&](int f, int* a, int* b, int* c) { face(1, 27, 0, 1, 1, f, a, b, c); });
+    EXPECT_GT(LitPixels(headBuffered), 40);
+    EXPECT_EQ(Image(), headBuffered);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Two draws of the same arm with a marker between them, for a trace: the
+// trace check finds the uploads before the marker and none after.
+TEST(SetLibraryRenderTest, TwoDrawsForTheTrace)
+{
+    QGLWidget* widget = nullptr;
+    ASSERT_NO_FATAL_FAILURE(GLTest::MakeSharedContextCurrent(widget));
+    GLTest::Framebuffer fbo;
+    SetLibraryHandle carvex("Carvex");
+    ASSERT_TRUE(carvex.IsOpen()) << dlerror();
+    auto renderArm = carvex.Bind<void (*)(int, int, int, int, int)>("OGLRenderArm");
+    ASSERT_NE(renderArm, nullptr);
+    Project(16, 16, 14);
+    renderArm(1, 27, 0, 1, 1);
+    glFinish();
+    glClearColor(0.25f, 0.5f, 0.75f, 1.0f); // the marker
+    glClear(GL_COLOR_BUFFER_BIT);
+    renderArm(1, 27, 0, 1, 1);
+    glFinish();
+    EXPECT_GT(LitPixels(Image()), 40);
+    glClearColor(0, 0, 0, 0);
+}
+
 } // namespace

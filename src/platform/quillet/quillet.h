@@ -1,12 +1,40 @@
 #pragma once
 
-// The calls of the outside attachment library Quillet that the program uses,
-// answered from a table of installed attachment libraries. The table starts
-// empty and is filled by the code that installs attachment libraries.
-// Not locked: filled and read on the main thread.
+// The outside attachment library Quillet: plain C calls that the program links
+// at load time. It answers example attachment shapes of its own (one of each
+// type), found by shape id and size value; tests may replace or add shapes
+// through the table below. Not locked: filled and read on the main thread.
+//
+// Its calls:
+// - A_GetImage copies at most cap bytes of the shape's Base64 PNG picture into
+//   buf (no terminator) and returns the picture's whole length; 0 for an
+//   unknown shape. A null buf or a cap of 0 or less copies nothing.
+// - A_GetSizes and A_GetNames give arrays of A_GetNumberOfAttachments entries,
+//   owned by the library and valid for the process; null for an unknown shape.
+// - The mesh and contact point calls take a size value (one of A_GetSizes),
+//   not a row; an unknown shape or size has no points or faces, and a point
+//   or face index out of range reads as zeros.
 
 #include <string>
 #include <vector>
+
+#define MIROVA_QUILLET_API __attribute__((visibility("default")))
+
+extern "C" {
+MIROVA_QUILLET_API int A_GetNumberOfLibrary();
+MIROVA_QUILLET_API int A_GetLibraryID(int index);
+MIROVA_QUILLET_API int A_GetType(int shape);
+MIROVA_QUILLET_API int A_GetImage(int shape, char* buf, int cap);
+MIROVA_QUILLET_API int A_GetNumberOfAttachments(int shape);
+MIROVA_QUILLET_API const int* A_GetSizes(int shape);
+MIROVA_QUILLET_API const char* const* A_GetNames(int shape);
+MIROVA_QUILLET_API int A_GetNOBP(int shape, int size);
+MIROVA_QUILLET_API void A_GetBP(int shape, int size, int i, float* x, float* y, float* z);
+MIROVA_QUILLET_API int A_GetNOBF(int shape, int size);
+MIROVA_QUILLET_API void A_GetBF(int shape, int size, int i, int* a, int* b, int* c);
+MIROVA_QUILLET_API int A_GetNOCP(int shape, int size);
+MIROVA_QUILLET_API void A_GetCP(int shape, int size, int i, float* x, float* y, float* z);
+}
 
 namespace Vreo {
 namespace Platform {
@@ -24,9 +52,9 @@ struct AttachmentMesh
     int reportedFaceCount = 0;
 };
 
-// One attachment shape: its type (0 classic, 1 recessed, 2 other), a
-// Base64 PNG picture, and its sizes (values and names, in the same order),
-// one mesh per size.
+// One attachment shape: its id, type (0 classic, 1 recessed, 2 other), a
+// Base64 PNG picture, its size values and names (in the same order) and one
+// mesh per size, in that order; the first entry of a size value counts.
 struct AttachmentLibrary
 {
     int number = 0;
@@ -39,29 +67,8 @@ struct AttachmentLibrary
     std::vector<const char*> namePointers;
 };
 
-std::vector<AttachmentLibrary>& InstalledAttachmentLibraries();
-
-// Vertex and face count of an attachment; 0 for an unknown one.
-int A_GetNOBP(int library, int index);
-int A_GetNOBF(int library, int index);
-// The i-th vertex / face; zeros for an unknown one or an index out of range.
-void A_GetBP(int library, int index, int i, float& x, float& y, float& z);
-void A_GetBF(int library, int index, int j, int& a, int& b, int& c);
-// The number of critical points of an attachment (shape id, size id) and the
-// i-th of them; 0 and zeros for an unknown one or an index out of range.
-int A_GetNOCP(int shape, int size);
-void A_GetCP(int shape, int size, int i, float& x, float& y, float& z);
-
-// The installed shapes: their count, the id of the i-th (-1 past the end),
-// and per id its type (-1 unknown), picture ("" unknown), number of sizes and
-// the size values and names (null for an unknown id; owned by the table).
-int A_GetNumberOfLibrary();
-int A_GetLibraryID(int index);
-int A_GetType(int library);
-std::string A_GetImage(int library);
-int A_GetNumberOfAttachments(int library);
-const int* A_GetSizes(int library);
-const char* const* A_GetNames(int library);
+// The shapes the calls answer; at first the library's own examples.
+MIROVA_QUILLET_API std::vector<AttachmentLibrary>& InstalledAttachmentLibraries();
 
 } // namespace Quillet
 } // namespace Platform
