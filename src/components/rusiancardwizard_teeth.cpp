@@ -1,5 +1,5 @@
-// The dental formula page with the tooth exchange, and the X-ray pages whose
-// "нет" answers exclude the others.
+// The teeth pages (heading, occlusion period, hygiene, the dental formula with the
+// tooth exchange), and the X-ray pages whose "нет" answers exclude the others.
 #include "components/groupbutton.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
@@ -21,6 +21,49 @@ namespace {
 QString Label(const char16_t* text) { return QString::fromUtf16(text); }
 
 } // namespace
+
+QWidget* RusianCardWizard::CreateItem20_2(QWidget* parent)
+{
+    return CreateHeading(Item21_2, parent, Label(u"21.2. Зубы:"));
+}
+
+void RusianCardWizard::SaveItem20_2() { SaveHeading(Item21_2); }
+
+QWidget* RusianCardWizard::CreateItem20_2_1(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item21_2_1, parent, Label(u"21.2.1. Окклюзия:"), &section);
+    auto* row = new QHBoxLayout(section);
+    Item20_2_1ButtonGroup = MakeChoiceRow(page, section, row, {u"молочных зубов", u"смена зубов", u"постоянных зубов"},
+                                          Item20_2_1CheckBoxes);
+    EndPage(page);
+    LoadChoice(Item20_2_1CheckBoxes, card->OcclusionPeriod);
+    return page;
+}
+
+void RusianCardWizard::SaveItem20_2_1()
+{
+    if (Exists(Item21_2_1))
+        card->OcclusionPeriod = ChoiceValue(Item20_2_1CheckBoxes);
+}
+
+QWidget* RusianCardWizard::CreateItem20_2_2(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item21_2_2, parent, Label(u"21.2.2. Гигиена полости рта:"), &section);
+    auto* row = new QHBoxLayout(section);
+    Item20_2_2ButtonGroup =
+        MakeChoiceRow(page, section, row, {u"хорошая", u"удовлетворительная", u"плохая"}, Item20_2_2CheckBoxes);
+    EndPage(page);
+    LoadChoice(Item20_2_2CheckBoxes, card->OralHygiene);
+    return page;
+}
+
+void RusianCardWizard::SaveItem20_2_2()
+{
+    if (Exists(Item21_2_2))
+        card->OralHygiene = ChoiceValue(Item20_2_2CheckBoxes);
+}
 
 QWidget* RusianCardWizard::CreateItem20_2_4(QWidget* parent)
 {
@@ -111,24 +154,9 @@ void RusianCardWizard::SaveItem21_1_1()
     card->JawAsymmetryNone = AsymetryOkCheckBox->isChecked();
 }
 
-namespace {
-
-// Runs a rule of the X-ray boxes unless a page is being exchanged or another rule runs.
-template <typename Rule>
-void Guarded(bool& guard, bool pageExists, Rule rule)
-{
-    if (guard || !pageExists)
-        return;
-    guard = true;
-    rule();
-    guard = false;
-}
-
-} // namespace
-
 void RusianCardWizard::AsymetryUpClicked(int)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_1), [this] {
+    Guarded(Item22_1_1, [this] {
         if (AsymetryUpCheckBox->isChecked())
             AsymetryOkCheckBox->setChecked(false);
     });
@@ -136,7 +164,7 @@ void RusianCardWizard::AsymetryUpClicked(int)
 
 void RusianCardWizard::AsymetryDownClicked(int)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_1), [this] {
+    Guarded(Item22_1_1, [this] {
         if (AsymetryDownCheckBox->isChecked())
             AsymetryOkCheckBox->setChecked(false);
     });
@@ -144,7 +172,7 @@ void RusianCardWizard::AsymetryDownClicked(int)
 
 void RusianCardWizard::AsymetryTMJClicked(int)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_1), [this] {
+    Guarded(Item22_1_1, [this] {
         if (AsymetryTMJCheckBox->isChecked())
             AsymetryOkCheckBox->setChecked(false);
     });
@@ -152,7 +180,7 @@ void RusianCardWizard::AsymetryTMJClicked(int)
 
 void RusianCardWizard::AsymetryOKClicked(int)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_1), [this] {
+    Guarded(Item22_1_1, [this] {
         if (AsymetryOkCheckBox->isChecked()) {
             AsymetryDownCheckBox->setChecked(false);
             AsymetryTMJCheckBox->setChecked(false);
@@ -211,7 +239,7 @@ void RusianCardWizard::SaveItem21_1_2()
 
 void RusianCardWizard::CleftPalateClicked(int)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_2), [this] {
+    Guarded(Item22_1_2, [this] {
         if (CleftPalateCheckBox->isChecked())
             CleftOkCheckBox->setChecked(false);
     });
@@ -219,7 +247,7 @@ void RusianCardWizard::CleftPalateClicked(int)
 
 void RusianCardWizard::CleftProcessClicked(bool)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_2), [this] {
+    Guarded(Item22_1_2, [this] {
         if (CleftProcessGroupBox->isChecked())
             CleftOkCheckBox->setChecked(false);
     });
@@ -227,7 +255,7 @@ void RusianCardWizard::CleftProcessClicked(bool)
 
 void RusianCardWizard::CleftOkClicked(int)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_2), [this] {
+    Guarded(Item22_1_2, [this] {
         if (CleftOkCheckBox->isChecked()) {
             CleftPalateCheckBox->setChecked(false);
             CleftProcessGroupBox->SetChecked(false);
@@ -272,7 +300,7 @@ void RusianCardWizard::SaveItem21_1_4()
 
 void RusianCardWizard::AtrofyAreaNotPresentClicked(int)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_4), [this] {
+    Guarded(Item22_1_4, [this] {
         if (AtrofyAreaNotPresentCheckBox->isChecked()) {
             AtrofyAreaTeethEdit->clear();
             AtrofyAreaTeethEdit->setEnabled(false);

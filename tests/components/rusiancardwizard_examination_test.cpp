@@ -1,0 +1,634 @@
+// The card wizard's examination pages offscreen: the oral cavity headings and soft
+// tissue pages, their "в норме" rules and their storing.
+#include "components/rusiancardwizard.h"
+
+#include "components/groupbutton.h"
+#include "components/russiangroupbox.h"
+#include "rusiancard/rusiancarddata.h"
+#include "studies/study.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QTimeEdit>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QScrollArea>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Vreo;
+using Components::RusianCardWizard;
+using Components::RussianGroupBox;
+using RusianCard::RusianCardData;
+using W = RusianCardWizard;
+
+namespace {
+
+QString U(const char16_t* text) { return QString::fromUtf16(text); }
+
+// Clicks the check box of a checkable group box.
+void ClickTitle(QGroupBox* box)
+{
+    ASSERT_TRUE(box->isCheckable());
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+}
+
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->clear();
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+void Click(QAbstractButton* button)
+{
+    ASSERT_NE(nullptr, button);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+}
+
+class ExaminationPagesTest : public ::testing::Test
+{
+protected:
+    void Open()
+    {
+        wizard = std::make_unique<RusianCardWizard>(&study, &card, U(u"МЕДИЦИНСКАЯ КАРТА"), nullptr);
+        wizard->show();
+        wizard->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()));
+    }
+    void Show(int node) { wizard->itemTree->setCurrentItem(wizard->GetNodeItem(node)); }
+
+    Studies::Study study{false};
+    RusianCardData card;
+    std::unique_ptr<RusianCardWizard> wizard;
+};
+
+// The soft tissue fields of the card, page by page, in box order.
+std::vector<bool*> SoftTissueFields(RusianCardData& c, int node)
+{
+    switch (node) {
+    case W::Item21_1_1:
+        return {&c.UpperLipFrenulumShort, &c.UpperLipFrenulumWide, &c.UpperLipFrenulumLow, &c.UpperLipFrenulumNormal};
+    case W::Item21_1_2:
+        return {&c.LowerLipFrenulumShort, &c.LowerLipFrenulumWide, &c.LowerLipFrenulumLow, &c.LowerLipFrenulumNormal};
+    case W::Item21_1_3:
+        return {&c.TongueFrenulumShort, &c.TongueFrenulumWide, &c.TongueFrenulumNormal};
+    default:
+        return {&c.MucosaHyperaemic, &c.MucosaOedematous, &c.MucosaHypertrophied, &c.MucosaAphthae,
+                &c.MucosaUlcers,     &c.MucosaAngularCheilitis, &c.MucosaNormal};
+    }
+}
+
+std::vector<QCheckBox*>& SoftTissueBoxes(RusianCardWizard& w, int node)
+{
+    switch (node) {
+    case W::Item21_1_1:
+        return w.Item20_1_1CheckBoxes;
+    case W::Item21_1_2:
+        return w.Item20_1_2CheckBoxes;
+    case W::Item21_1_3:
+        return w.Item20_1_3CheckBoxes;
+    default:
+        return w.Item20_1_6CheckBoxes;
+    }
+}
+
+// Ticked boxes as a string of 0 and 1, in box order.
+std::string States(const std::vector<QCheckBox*>& boxes)
+{
+    std::string states;
+    for (QCheckBox* box : boxes)
+        states += box->isChecked() ? '1' : '0';
+    return states;
+}
+
+TEST_F(ExaminationPagesTest, NormalBoxesAndFindingsUntickEachOtherOnClicksButNotOnLoading)
+{
+    // The page, the stored flags, the boxes clicked in turn, the states after loading
+    // and after the clicks.
+    struct Case
+    {
+        int node;
+        std::string stored;
+        std::vector<int> clicks;
+        std::string loaded;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {W::Item21_1_1, "1010", {}, "1010", "1010"},   // two findings together
+        {W::Item21_1_1, "1010", {3}, "1010", "0001"},  // "в норме" unticks them
+        {W::Item21_1_1, "0001", {1}, "0001", "0100"},  // a finding unticks "в норме"
+        {W::Item21_1_1, "1001", {}, "1001", "1001"},   // loading both leaves both
+        {W::Item21_1_1, "1001", {0}, "1001", "0001"},  // unticking a finding changes nothing else
+        {W::Item21_1_2, "0000", {2, 0, 3}, "0000", "0001"},
+        {W::Item21_1_2, "0001", {1}, "0001", "0100"},
+        {W::Item21_1_2, "0001", {3}, "0001", "0000"},  // unticking "в норме" ticks nothing
+        {W::Item21_1_3, "110", {}, "110", "110"},
+        {W::Item21_1_3, "001", {0, 1}, "001", "110"},
+        {W::Item21_1_3, "110", {2}, "110", "001"},
+        {W::Item21_1_6, "0001100", {}, "0001100", "0001100"},
+        {W::Item21_1_6, "1111111", {}, "1111111", "1111111"},
+        {W::Item21_1_6, "1100000", {6}, "1100000", "0000001"},
+        {W::Item21_1_6, "1100000", {6, 3}, "1100000", "0001000"},
+        {W::Item21_1_6, "1100001", {1}, "1100001", "1000000"}, // another finding still ticked
+        {W::Item21_1_6, "0000001", {5, 5}, "0000001", "0000000"},
+    };
+    for (const Case& c : cases) {
+        card = RusianCardData();
+        std::vector<bool*> fields = SoftTissueFields(card, c.node);
+        ASSERT_EQ(fields.size(), c.stored.size());
+        for (size_t i = 0; i < fields.size(); ++i)
+            *fields[i] = c.stored[i] == '1';
+        Open();
+        Show(c.node);
+        std::vector<QCheckBox*>& boxes = SoftTissueBoxes(*wizard, c.node);
+        EXPECT_EQ(c.loaded, States(boxes)) << c.node << " " << c.stored;
+        for (int click : c.clicks)
+            Click(boxes[click]);
+        EXPECT_EQ(c.after, States(boxes)) << c.node << " " << c.stored;
+        wizard->NextItemClickedSlot();
+        fields = SoftTissueFields(card, c.node);
+        std::string stored;
+        for (bool* field : fields)
+            stored += *field ? '1' : '0';
+        EXPECT_EQ(c.after, stored) << c.node << " " << c.stored;
+        wizard.reset();
+    }
+}
+
+TEST_F(ExaminationPagesTest, TongueAndVestibuleKeepOneChoiceAndStoreZeroForAnUnknownCode)
+{
+    struct Case
+    {
+        int node;
+        int stored;
+        std::vector<int> clicks;
+        std::string shown;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {W::Item21_1_4, 0, {}, "000", 0},
+        {W::Item21_1_4, 2, {}, "010", 2},
+        {W::Item21_1_4, 4, {}, "000", 0},
+        {W::Item21_1_4, -1, {}, "000", 0},
+        {W::Item21_1_4, 3, {2}, "000", 0},    // the ticked "в норме" clicked again
+        {W::Item21_1_4, 1, {1}, "010", 2},    // "микроглоссия" replaces "макроглоссия"
+        {W::Item21_1_5, 1, {1}, "01", 2},
+        {W::Item21_1_5, 3, {}, "00", 0},
+        {W::Item21_1_5, 0, {0}, "10", 1},
+    };
+    for (const Case& c : cases) {
+        card = RusianCardData();
+        (c.node == W::Item21_1_4 ? card.Tongue : card.Vestibule) = c.stored;
+        Open();
+        Show(c.node);
+        std::vector<QCheckBox*>& boxes =
+            c.node == W::Item21_1_4 ? wizard->Item20_1_4CheckBoxes : wizard->Item20_1_5CheckBoxes;
+        for (int click : c.clicks)
+            Click(boxes[click]);
+        EXPECT_EQ(c.shown, States(boxes)) << c.node << " " << c.stored;
+        wizard->NextItemClickedSlot();
+        EXPECT_EQ(c.expected, c.node == W::Item21_1_4 ? card.Tongue : card.Vestibule) << c.node << " " << c.stored;
+        wizard.reset();
+    }
+}
+
+// The titles of the frames of a page, depth first, each with its nesting depth.
+std::vector<std::pair<int, QString>> Frames(QWidget* page)
+{
+    std::vector<std::pair<int, QString>> frames;
+    std::function<void(QWidget*, int)> walk = [&](QWidget* widget, int depth) {
+        for (QObject* child : widget->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (w == nullptr)
+                continue;
+            int next = depth;
+            if (auto* box = qobject_cast<RussianGroupBox*>(w)) {
+                frames.emplace_back(depth, box->title());
+                next = depth + 1;
+            }
+            walk(w, next);
+        }
+    };
+    walk(page, 0);
+    return frames;
+}
+
+TEST_F(ExaminationPagesTest, TheOralCavityHeadingsHoldTheirSubPagesInTreeOrder)
+{
+    Open();
+    Show(W::Item21_1);
+    const std::vector<std::pair<int, QString>> soft = {
+        {0, U(u"21.1. Мягкие ткани полости рта:")}, {1, U(u"21.1.1. Уздечка верхней губы:")},
+        {1, U(u"21.1.2. Уздечка нижней губы: ")},   {1, U(u"21.1.3. Уздечка языка:")},
+        {1, U(u"21.1.4. Язык:")},                   {1, U(u"21.1.5. Преддверие полости рта:")},
+        {1, U(u"21.1.6. Слизистая оболочка:")}};
+    EXPECT_EQ(soft, Frames(wizard->shownPage));
+    for (int node = W::Item21_1_1; node <= W::Item21_1_6; ++node)
+        EXPECT_NE(nullptr, wizard->GetNodePage(node)) << node;
+
+    Show(W::Item21);
+    const std::vector<std::pair<int, QString>> frames = Frames(wizard->shownPage);
+    ASSERT_LE(8u, frames.size());
+    EXPECT_EQ(std::make_pair(0, U(u"21. ОСМОТР ПОЛОСТИ РТА")), frames[0]);
+    for (size_t i = 0; i < soft.size(); ++i)
+        EXPECT_EQ(std::make_pair(soft[i].first + 1, soft[i].second), frames[i + 1]) << i;
+    // The frames of 21.2, 21.3 and 21.4 follow at the depth of 21.1.
+    std::vector<QString> second;
+    for (const auto& frame : frames)
+        if (frame.first == 1)
+            second.push_back(frame.second.section(QLatin1Char(' '), 0, 0));
+    EXPECT_EQ((std::vector<QString>{"21.1.", "21.2.", "21.3.", "21.4."}), second);
+    // No heading frame is checkable; each nested page brings its own filler.
+    for (QWidget* page : {wizard->GetNodePage(W::Item21), wizard->GetNodePage(W::Item21_1_3)}) {
+        auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
+        ASSERT_NE(nullptr, layout);
+        ASSERT_EQ(2, layout->count());
+        EXPECT_EQ(5000, layout->stretch(1));
+        EXPECT_FALSE(qobject_cast<QGroupBox*>(layout->itemAt(0)->widget())->isCheckable());
+    }
+    // The mucosa boxes sit in one row.
+    const int y = wizard->Item20_1_6CheckBoxes[0]->y();
+    for (QCheckBox* box : wizard->Item20_1_6CheckBoxes)
+        EXPECT_EQ(y, box->y());
+}
+
+TEST_F(ExaminationPagesTest, TheHeadingPagesStoreEverySoftTissueInput)
+{
+    for (int node : {W::Item21, W::Item21_1, W::WholeCard}) {
+        card = RusianCardData();
+        card.UpperLipFrenulumNormal = true;
+        card.MucosaNormal = true;
+        Open();
+        if (node != W::WholeCard)
+            Show(node);
+        Click(wizard->Item20_1_1CheckBoxes[0]);
+        Click(wizard->Item20_1_1CheckBoxes[2]);
+        Click(wizard->Item20_1_2CheckBoxes[1]);
+        Click(wizard->Item20_1_3CheckBoxes[2]);
+        Click(wizard->Item20_1_4CheckBoxes[0]);
+        Click(wizard->Item20_1_5CheckBoxes[1]);
+        Click(wizard->Item20_1_6CheckBoxes[3]);
+        Click(wizard->Item20_1_6CheckBoxes[4]);
+        if (node == W::WholeCard)
+            QTest::keyClick(wizard.get(), Qt::Key_Escape);
+        else
+            wizard->NextItemClickedSlot();
+        EXPECT_TRUE(card.UpperLipFrenulumShort);
+        EXPECT_FALSE(card.UpperLipFrenulumWide);
+        EXPECT_TRUE(card.UpperLipFrenulumLow);
+        EXPECT_FALSE(card.UpperLipFrenulumNormal);
+        EXPECT_TRUE(card.LowerLipFrenulumWide);
+        EXPECT_FALSE(card.LowerLipFrenulumShort);
+        EXPECT_TRUE(card.TongueFrenulumNormal);
+        EXPECT_FALSE(card.TongueFrenulumShort);
+        EXPECT_EQ(1, card.Tongue);
+        EXPECT_EQ(2, card.Vestibule);
+        EXPECT_TRUE(card.MucosaAphthae);
+        EXPECT_TRUE(card.MucosaUlcers);
+        EXPECT_FALSE(card.MucosaNormal);
+        EXPECT_FALSE(card.MucosaHyperaemic);
+        wizard.reset();
+        // Shown again.
+        Open();
+        Show(W::Item21_1);
+        EXPECT_EQ("1010", States(wizard->Item20_1_1CheckBoxes)) << node;
+        EXPECT_EQ("0100", States(wizard->Item20_1_2CheckBoxes));
+        EXPECT_EQ("001", States(wizard->Item20_1_3CheckBoxes));
+        EXPECT_EQ("100", States(wizard->Item20_1_4CheckBoxes));
+        EXPECT_EQ("01", States(wizard->Item20_1_5CheckBoxes));
+        EXPECT_EQ("0001100", States(wizard->Item20_1_6CheckBoxes));
+        wizard.reset();
+    }
+}
+
+
+TEST_F(ExaminationPagesTest, TeethChoicesStoreTheirCodes)
+{
+    struct Case
+    {
+        int node;
+        int32_t RusianCardData::*field;
+        int stored;
+        int clicked;
+        std::string shown;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {W::Item21_2_1, &RusianCardData::OcclusionPeriod, 2, -1, "010", 2},
+        {W::Item21_2_1, &RusianCardData::OcclusionPeriod, 5, -1, "000", 0},
+        {W::Item21_2_1, &RusianCardData::OcclusionPeriod, 1, 2, "001", 3},
+        {W::Item21_2_2, &RusianCardData::OralHygiene, 0, 1, "010", 2},
+        {W::Item21_2_2, &RusianCardData::OralHygiene, 3, 2, "000", 0},
+    };
+    for (const Case& c : cases) {
+        card = RusianCardData();
+        card.*c.field = c.stored;
+        Open();
+        Show(c.node);
+        std::vector<QCheckBox*>& boxes =
+            c.node == W::Item21_2_1 ? wizard->Item20_2_1CheckBoxes : wizard->Item20_2_2CheckBoxes;
+        if (c.clicked >= 0)
+            Click(boxes[c.clicked]);
+        EXPECT_EQ(c.shown, States(boxes)) << c.node << " " << c.stored;
+        wizard->NextItemClickedSlot();
+        EXPECT_EQ(c.expected, card.*c.field) << c.node << " " << c.stored;
+        wizard.reset();
+    }
+    // The heading holds the two choices and the dental formula.
+    Open();
+    Show(W::Item21_2);
+    for (int node : {W::Item21_2_1, W::Item21_2_2, W::Item21_2_3, W::Item21_2_4})
+        EXPECT_NE(nullptr, wizard->GetNodePage(node)) << node;
+    EXPECT_NE(nullptr, wizard->Item20_2_4ToothPicture);
+}
+
+// The contact findings' frames, in page order.
+std::vector<QGroupBox*> ContactFrames(RusianCardWizard& w)
+{
+    return {w.Item20_3_3_1GroupBox, w.Item20_3_3_2GroupBox, w.Item20_3_3_3GroupBox, w.Item20_3_3_4GroupBox};
+}
+
+std::string FrameStates(const std::vector<QGroupBox*>& frames)
+{
+    std::string states;
+    for (QGroupBox* frame : frames)
+        states += frame->isChecked() ? '1' : '0';
+    return states;
+}
+
+TEST_F(ExaminationPagesTest, RightContactUnticksTheFindingsAndKeepsTheirValues)
+{
+    // Stored "Правильный" with a diastema: the loaded box unticks the frames (its
+    // rule runs at load), and storing keeps the width with the frame unticked.
+    card.NeighbourContactNormal = true;
+    card.DiastemaUpper = true;
+    card.DiastemaUpperMm = 2.5f;
+    card.Tremas = true;
+    card.TremasLower = true;
+    Open();
+    Show(W::Item21_3_3);
+    EXPECT_TRUE(wizard->Item20_3_3CheckBox->isChecked());
+    EXPECT_EQ("0000", FrameStates(ContactFrames(*wizard)));
+    EXPECT_DOUBLE_EQ(2.5, wizard->Item20_3_3_1SpinBox->value());
+    EXPECT_TRUE(wizard->Item20_3_3_3LowerCheckBox->isChecked());
+    // Each finding ticked by a click unticks "Правильный"; 21.3.3.2 as its siblings.
+    for (int i = 0; i < 4; ++i) {
+        if (!wizard->Item20_3_3CheckBox->isChecked())
+            Click(wizard->Item20_3_3CheckBox);
+        ASSERT_TRUE(wizard->Item20_3_3CheckBox->isChecked());
+        std::vector<QGroupBox*> frames = ContactFrames(*wizard);
+        ClickTitle(frames[i]);
+        EXPECT_FALSE(wizard->Item20_3_3CheckBox->isChecked()) << i;
+        EXPECT_TRUE(frames[i]->isChecked()) << i;
+    }
+    EXPECT_EQ("0001", FrameStates(ContactFrames(*wizard)));
+    ClickTitle(wizard->Item20_3_3_1GroupBox);
+    ClickTitle(wizard->Item20_3_3_3GroupBox);
+    EXPECT_EQ("1011", FrameStates(ContactFrames(*wizard)));
+    // "Правильный" by a click: frames unticked, their content kept.
+    wizard->Item20_3_3_1SpinBox->setValue(1.75);
+    Click(wizard->Item20_3_3CheckBox);
+    EXPECT_EQ("0000", FrameStates(ContactFrames(*wizard)));
+    EXPECT_DOUBLE_EQ(1.75, wizard->Item20_3_3_1SpinBox->value());
+    wizard->NextItemClickedSlot();
+    EXPECT_TRUE(card.NeighbourContactNormal);
+    EXPECT_FALSE(card.DiastemaUpper);
+    EXPECT_FLOAT_EQ(1.75f, card.DiastemaUpperMm);
+    EXPECT_FALSE(card.Tremas);
+    EXPECT_FALSE(card.Crowding);
+    wizard.reset();
+
+    // The finding's page alone has no "Правильный": its frame touches nothing else.
+    // (The whole card, shown at opening, holds 21.3.3: the card is set after it.)
+    Open();
+    Show(W::Item21_3_3_2);
+    card.DiastemaUpper = true;
+    Show(W::Item21_3_3_1);
+    EXPECT_TRUE(wizard->Item20_3_3_1GroupBox->isChecked());
+    ClickTitle(wizard->Item20_3_3_1GroupBox);
+    ClickTitle(wizard->Item20_3_3_1GroupBox);
+    EXPECT_TRUE(wizard->Item20_3_3_1GroupBox->isChecked());
+    wizard->NextItemClickedSlot();
+    EXPECT_TRUE(card.NeighbourContactNormal);
+    EXPECT_TRUE(card.DiastemaUpper);
+}
+
+TEST_F(ExaminationPagesTest, ContactPagesShowAndStoreEveryInput)
+{
+    // A width beyond the spin box's range shows and stores its limit.
+    struct Case
+    {
+        float stored;
+        double shown;
+    };
+    for (const Case& c : std::vector<Case>{{120.0f, 99.99}, {-3.0f, 0.0}, {1.15f, 1.15}}) {
+        card = RusianCardData();
+        card.DiastemaLower = false;
+        card.DiastemaLowerMm = c.stored;
+        Open();
+        Show(W::Item21_3_3_2);
+        EXPECT_DOUBLE_EQ(c.shown, wizard->Item20_3_3_2SpinBox->value()) << c.stored;
+        EXPECT_FALSE(wizard->Item20_3_3_2SpinBox->isEnabled());
+        ClickTitle(wizard->Item20_3_3_2GroupBox);
+        EXPECT_TRUE(wizard->Item20_3_3_2SpinBox->isEnabled());
+        wizard->NextItemClickedSlot();
+        EXPECT_TRUE(card.DiastemaLower);
+        EXPECT_EQ(static_cast<float>(c.shown), card.DiastemaLowerMm) << c.stored;
+        wizard.reset();
+    }
+
+    // Crowding: the box under "боковой справа" in the upper row is segment 2; Tab
+    // walks the boxes in segment order.
+    card = RusianCardData();
+    Open();
+    Show(W::Item21_3_3_4);
+    ClickTitle(wizard->Item20_3_3_4GroupBox);
+    std::array<QCheckBox*, 6>& boxes = wizard->Item20_3_3_4CheckBoxes;
+    const QList<QLabel*> captions = wizard->Item20_3_3_4GroupBox->findChildren<QLabel*>();
+    QLabel* right = nullptr;
+    for (QLabel* label : captions)
+        if (label->text() == U(u"боковой справа"))
+            right = label;
+    ASSERT_NE(nullptr, right);
+    // Right to left on screen: segment 2 first, under "боковой справа" at the left.
+    EXPECT_LT(boxes[2]->x(), boxes[1]->x());
+    EXPECT_LT(boxes[1]->x(), boxes[0]->x());
+    EXPECT_LT(boxes[5]->x(), boxes[4]->x());
+    EXPECT_LT(boxes[4]->x(), boxes[3]->x());
+    EXPECT_LT(boxes[2]->x(), right->geometry().right());
+    EXPECT_LT(boxes[2]->y(), right->y());
+    EXPECT_GT(boxes[5]->y(), right->y());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(boxes[i + 1], boxes[i]->nextInFocusChain()) << i;
+    Click(boxes[2]);
+    Click(boxes[3]);
+    Show(W::Item21_3_3_3);
+    EXPECT_TRUE(card.Crowding);
+    EXPECT_EQ((std::array<bool, 6>{false, false, true, true, false, false}), card.CrowdingCell);
+    ClickTitle(wizard->Item20_3_3_3GroupBox);
+    Click(wizard->Item20_3_3_3UpperCheckBox);
+    Show(W::Item21_3_3);
+    EXPECT_TRUE(card.Tremas);
+    EXPECT_TRUE(card.TremasUpper);
+    EXPECT_FALSE(card.TremasLower);
+    EXPECT_EQ("0011", FrameStates(ContactFrames(*wizard)));
+    EXPECT_TRUE(wizard->Item20_3_3_3UpperCheckBox->isChecked());
+    EXPECT_TRUE(wizard->Item20_3_3_4CheckBoxes[3]->isChecked());
+}
+
+TEST_F(ExaminationPagesTest, OrderPagesKeepPreservedAndBrokenApart)
+{
+    struct Page
+    {
+        int node;
+        QCheckBox* RusianCardWizard::*saved;
+        RussianGroupBox* RusianCardWizard::*broken;
+        QLineEdit* RusianCardWizard::*text;
+        bool RusianCardData::*savedField;
+        bool RusianCardData::*brokenField;
+        std::wstring RusianCardData::*textField;
+        const char16_t* title;
+    };
+    const std::vector<Page> pages = {
+        {W::Item21_3_4, &W::SequenceSaveCheckBox, &W::SequenceBrokenGroupBox, &W::SequenceBrokenEdit,
+         &RusianCardData::SequenceKept, &RusianCardData::SequenceBroken, &RusianCardData::SequenceBrokenText,
+         u"21.3.4. Последовательность расположения зубов:"},
+        {W::Item21_3_5, &W::SymmetricalSaveCheckBox, &W::SymmetricalBrokenGroupBox, &W::SymmetricalBrokenEdit,
+         &RusianCardData::SymmetryKept, &RusianCardData::SymmetryBroken, &RusianCardData::SymmetryBrokenText,
+         u"21.3.5. Симметричность расположения зубов:"}};
+    for (const Page& p : pages) {
+        // Both stored: loading leaves both; a text with the frame unticked stays, greyed.
+        card = RusianCardData();
+        card.*p.savedField = true;
+        card.*p.brokenField = true;
+        card.*p.textField = L"1.3 и 1.4";
+        Open();
+        Show(p.node);
+        RusianCardWizard& w = *wizard;
+        EXPECT_EQ(U(p.title), static_cast<QGroupBox*>((w.*p.broken)->parentWidget())->title());
+        EXPECT_EQ(U(u"нарушена "), (w.*p.broken)->title());
+        EXPECT_TRUE((w.*p.saved)->isChecked());
+        EXPECT_TRUE((w.*p.broken)->isChecked());
+        EXPECT_EQ(U(u"1.3 и 1.4"), (w.*p.text)->text());
+        // "сохранена" unticked then ticked: the frame is wiped.
+        Click(w.*p.saved);
+        Click(w.*p.saved);
+        EXPECT_FALSE((w.*p.broken)->isChecked());
+        EXPECT_TRUE((w.*p.text)->text().isEmpty());
+        EXPECT_FALSE((w.*p.text)->isEnabled());
+        ClickTitle(w.*p.broken);
+        EXPECT_FALSE((w.*p.saved)->isChecked());
+        Type(w.*p.text, U(u"скученность"));
+        w.NextItemClickedSlot();
+        EXPECT_FALSE(card.*p.savedField);
+        EXPECT_TRUE(card.*p.brokenField);
+        EXPECT_EQ(L"скученность", card.*p.textField);
+        wizard.reset();
+
+        card = RusianCardData();
+        card.*p.textField = L"стар";
+        Open();
+        Show(p.node);
+        EXPECT_FALSE((wizard.get()->*p.broken)->isChecked());
+        EXPECT_FALSE((wizard.get()->*p.text)->isEnabled());
+        EXPECT_EQ(U(u"стар"), (wizard.get()->*p.text)->text());
+        wizard->NextItemClickedSlot();
+        EXPECT_EQ(L"стар", card.*p.textField);
+        wizard.reset();
+    }
+}
+
+TEST_F(ExaminationPagesTest, ClosingPagesStoreTextsCodeAndConsent)
+{
+    // A new card: blank consent date and time, "Выбрать"; closed untouched, nothing invented.
+    Open();
+    Show(W::Item27);
+    EXPECT_EQ(QStringLiteral(" "), wizard->Item26DateEdit->text());
+    EXPECT_EQ(QStringLiteral(" "), wizard->Item26TimeEdit->text());
+    EXPECT_TRUE(wizard->Item26DateEdit->calendarPopup());
+    Show(W::Item25);
+    EXPECT_EQ(U(u"Выбрать"), wizard->Item24CodeComboBox->currentText());
+    EXPECT_EQ(22, wizard->Item24CodeComboBox->count());
+    Show(W::Item27);
+    wizard->close();
+    EXPECT_FALSE(card.ConsentDateTime.isValid());
+    EXPECT_FALSE(card.ConsentDateTime.date().isValid());
+    wizard.reset();
+
+    // Every input set, stored, shown again; HTML-looking text survives as typed.
+    const QString html = QStringLiteral("<b>ОПТГ</b> &amp; ТРГ\n2-я строка");
+    Open();
+    Show(W::Item24);
+    wizard->Item23TextEdit->setPlainText(html);
+    Show(W::Item25);
+    wizard->Item24CodeComboBox->setCurrentIndex(15);
+    wizard->Item24MainTextEdit->setPlainText(U(u"Дистальная окклюзия"));
+    wizard->Item24ConcomitantTextEdit->setPlainText(U(u"<i>нет</i>"));
+    Show(W::Item26);
+    wizard->Item25TextEdit->setPlainText(U(u"брекет-система\nретенция"));
+    Show(W::Item27);
+    Click(wizard->Item26ConsentCheckBox);
+    Click(wizard->Item26RefusalCheckBox);
+    wizard->Item26DateEdit->setDate(QDate(2024, 5, 17));
+    wizard->Item26TimeEdit->setTime(QTime(14, 30));
+    QTest::keyClick(wizard.get(), Qt::Key_Escape);
+    EXPECT_EQ(html.toStdWString(), card.AdditionalExaminations);
+    EXPECT_EQ(15, card.ClinicalDiagnosisCode);
+    EXPECT_EQ(L"Дистальная окклюзия", card.ClinicalDiagnosisMain);
+    EXPECT_EQ(L"<i>нет</i>", card.ClinicalDiagnosisConcomitant);
+    EXPECT_EQ(L"брекет-система\nретенция", card.TreatmentPlan);
+    EXPECT_TRUE(card.ConsentGiven);
+    EXPECT_TRUE(card.ConsentRefused);
+    EXPECT_EQ(QDateTime(QDate(2024, 5, 17), QTime(14, 30)), card.ConsentDateTime);
+    wizard.reset();
+
+    // Reopened and closed untouched: every text as stored.
+    Open();
+    Show(W::Item24);
+    EXPECT_EQ(html, wizard->Item23TextEdit->toPlainText());
+    Show(W::Item25);
+    EXPECT_EQ(U(u"K07.2 Аномалии соотношений зубных дуг"), wizard->Item24CodeComboBox->currentText());
+    EXPECT_EQ(U(u"<i>нет</i>"), wizard->Item24ConcomitantTextEdit->toPlainText());
+    Show(W::Item27);
+    EXPECT_EQ(QStringLiteral("17.05.2024"), wizard->Item26DateEdit->text());
+    EXPECT_EQ(QTime(14, 30), wizard->Item26TimeEdit->time());
+    // Only the date changed: the time stays.
+    wizard->Item26DateEdit->setDate(QDate(2024, 6, 1));
+    Show(W::Item25);
+    EXPECT_EQ(QDateTime(QDate(2024, 6, 1), QTime(14, 30)), card.ConsentDateTime);
+    // Choosing K01.0 keeps it shown and stores 11; the diagnosis text is left alone.
+    wizard->Item24CodeComboBox->setCurrentIndex(11);
+    EXPECT_EQ(U(u"K01.0 Ретенированные зубы"), wizard->Item24CodeComboBox->currentText());
+    EXPECT_EQ(U(u"Дистальная окклюзия"), wizard->Item24MainTextEdit->toPlainText());
+    wizard->close();
+    EXPECT_EQ(11, card.ClinicalDiagnosisCode);
+    EXPECT_EQ(html.toStdWString(), card.AdditionalExaminations);
+    EXPECT_EQ(L"<i>нет</i>", card.ClinicalDiagnosisConcomitant);
+    wizard.reset();
+
+    // A code beyond the list leaves no current entry.
+    card.ClinicalDiagnosisCode = 40;
+    Open();
+    Show(W::Item25);
+    EXPECT_EQ(-1, wizard->Item24CodeComboBox->currentIndex());
+    // Items 24 and 26 have no filler: the text area takes the page's height.
+    Show(W::Item26);
+    EXPECT_EQ(1, wizard->shownPage->layout()->count());
+    EXPECT_GT(wizard->Item25TextEdit->height(), wizard->pageArea->viewport()->height() / 2);
+}
+
+} // namespace
