@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QSpinBox>
 #include <QTimeEdit>
 #include <QKeyEvent>
 #include <QLayout>
@@ -629,6 +630,296 @@ TEST_F(ExaminationPagesTest, ClosingPagesStoreTextsCodeAndConsent)
     Show(W::Item26);
     EXPECT_EQ(1, wizard->shownPage->layout()->count());
     EXPECT_GT(wizard->Item25TextEdit->height(), wizard->pageArea->viewport()->height() / 2);
+}
+
+
+TEST_F(ExaminationPagesTest, SagittalFramesAreTickedForANewCardAndStoreTheirOpposite)
+{
+    Open();
+    Show(W::Item21_4_1);
+    RusianCardWizard& w = *wizard;
+    EXPECT_TRUE(w.Item20_4_1_1GroupBox->isChecked());
+    EXPECT_TRUE(w.Item20_4_1_2GroupBox->isChecked());
+    for (QCheckBox* box : {w.SagitalSlitCheckBox, w.IncisiveReverseOcclusionCheckBox, w.ReverseSagitalSlitCheckBox,
+                           w.DistalOcclusionRightCheckBox, w.MesialOcclusionLeftCheckBox})
+        EXPECT_FALSE(box->isChecked());
+    for (QDoubleSpinBox* spin : {w.SagitalSlitSpinBox, w.ReverseSagitalSlitSpinBox}) {
+        EXPECT_FALSE(spin->isEnabled());
+        EXPECT_EQ(QStringLiteral("0.00"), spin->text());
+        EXPECT_LE(100, spin->minimumWidth());
+    }
+    EXPECT_EQ(U(u"слева "), w.DistalOcclusionLeftCheckBox->text());
+    Click(w.SagitalSlitCheckBox);
+    EXPECT_TRUE(w.SagitalSlitSpinBox->isEnabled());
+    w.SagitalSlitSpinBox->setValue(3.25);
+    Click(w.SagitalSlitCheckBox);
+    EXPECT_FALSE(w.SagitalSlitSpinBox->isEnabled());
+    EXPECT_DOUBLE_EQ(3.25, w.SagitalSlitSpinBox->value());
+    Click(w.ReverseSagitalSlitCheckBox);
+    w.ReverseSagitalSlitSpinBox->setValue(1.5);
+    Click(w.IncisiveReverseOcclusionCheckBox);
+    Click(w.MesialOcclusionRightCheckBox);
+    Click(w.DistalOcclusionLeftCheckBox);
+    // Unticking the lateral frame by hand: normal, its boxes cleared.
+    ClickTitle(w.Item20_4_1_2GroupBox);
+    EXPECT_FALSE(w.MesialOcclusionRightCheckBox->isChecked());
+    Show(W::Item21_4_2);
+    EXPECT_FALSE(card.AnteriorSagittalNormal);
+    EXPECT_FALSE(card.SagittalIncisalDisocclusion);
+    EXPECT_FLOAT_EQ(3.25f, card.SagittalIncisalDisocclusionMm);
+    EXPECT_TRUE(card.ReverseIncisalOcclusion);
+    EXPECT_TRUE(card.ReverseIncisalDisocclusion);
+    EXPECT_FLOAT_EQ(1.5f, card.ReverseIncisalDisocclusionMm);
+    EXPECT_TRUE(card.LateralSagittalNormal);
+    EXPECT_FALSE(card.MesialOcclusionRight);
+    EXPECT_FALSE(card.DistalOcclusionLeft);
+
+    // Shown again: the normal lateral part unticked with its content disabled.
+    card.SagittalIncisalDisocclusion = true;
+    card.SagittalIncisalDisocclusionMm = 120.0f;
+    Show(W::Item21_4_1_1);
+    EXPECT_TRUE(w.SagitalSlitSpinBox->isEnabled());
+    EXPECT_DOUBLE_EQ(99.99, w.SagitalSlitSpinBox->value());
+    EXPECT_TRUE(w.ReverseSagitalSlitSpinBox->isEnabled());
+    Show(W::Item21_4_1_2);
+    EXPECT_FALSE(w.Item20_4_1_2GroupBox->isChecked());
+    EXPECT_FALSE(w.DistalOcclusionRightCheckBox->isEnabled());
+    // Neither page has a filler.
+    EXPECT_EQ(1, w.shownPage->layout()->count());
+}
+
+// The states of the 21.4.2.1 inputs as a string: the three frames, then "прямая",
+// "в норме", ">1/3", ">1/2", "травмирующая".
+std::string VerticalStates(RusianCardWizard& w)
+{
+    std::string s;
+    for (QGroupBox* frame : {static_cast<QGroupBox*>(w.VerticalIncisiveGroupBox),
+                             static_cast<QGroupBox*>(w.DeepIncisiveGroupBox),
+                             static_cast<QGroupBox*>(w.DeepIncisiveDisocclusionGroupBox)})
+        s += frame->isChecked() ? '1' : '0';
+    s += ' ';
+    for (QCheckBox* box : {w.DirectIncisiveOcclusionCheckBox, w.IncisiveOkCheckBox, w.DeepIncisiveThirdCheckBox,
+                           w.DeepIncisiveHalfCheckBox, w.TraumaticOcclusionCheckBox})
+        s += box->isChecked() ? '1' : '0';
+    return s;
+}
+
+TEST_F(ExaminationPagesTest, VerticalFindingsExcludeOneAnotherAndNormalWipesThem)
+{
+    // Steps: 'V', 'D', 'E' click the frames (vertical, deep, deep disocclusion),
+    // 'p' "прямая", 'n' "в норме", 't' ">1/3", 'h' ">1/2", 'r' "травмирующая".
+    struct Case
+    {
+        std::string clicks;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"Dh", "010 00010"},
+        {"Dhn", "000 01000"},     // ">1/2" wiped with its frame
+        {"DhnD", "010 00000"},    // ticked again: ">1/2" stays unticked
+        {"Dth", "010 00010"},     // one overlap or none
+        {"Dhh", "010 00000"},
+        {"VD", "010 00000"},
+        {"DEr", "001 00001"},
+        {"ErV", "100 00000"},
+        {"Dhp", "000 10000"},
+        {"pn", "000 01000"},
+        {"np", "000 10000"},
+        {"Vn", "000 01000"},
+        {"nn", "000 00000"},      // unticking "в норме" ticks nothing
+    };
+    for (const Case& c : cases) {
+        card = RusianCardData();
+        Open();
+        Show(W::Item21_4_2_1);
+        RusianCardWizard& w = *wizard;
+        for (char step : c.clicks) {
+            switch (step) {
+            case 'V': ClickTitle(w.VerticalIncisiveGroupBox); break;
+            case 'D': ClickTitle(w.DeepIncisiveGroupBox); break;
+            case 'E': ClickTitle(w.DeepIncisiveDisocclusionGroupBox); break;
+            case 'p': Click(w.DirectIncisiveOcclusionCheckBox); break;
+            case 'n': Click(w.IncisiveOkCheckBox); break;
+            case 't': Click(w.DeepIncisiveThirdCheckBox); break;
+            case 'h': Click(w.DeepIncisiveHalfCheckBox); break;
+            case 'r': Click(w.TraumaticOcclusionCheckBox); break;
+            }
+        }
+        EXPECT_EQ(c.after, VerticalStates(w)) << c.clicks;
+        wizard->NextItemClickedSlot();
+        const std::string stored = std::string() + (card.VerticalIncisalDisocclusion ? '1' : '0') +
+                                   (card.DeepIncisalOcclusion ? '1' : '0') +
+                                   (card.DeepIncisalDisocclusion ? '1' : '0') + ' ' +
+                                   (card.DirectIncisalOcclusion ? '1' : '0') +
+                                   (card.VerticalAnteriorNormal ? '1' : '0') + (card.DeepOverlapOverThird ? '1' : '0') +
+                                   (card.DeepOverlapOverHalf ? '1' : '0') + (card.TraumaticOcclusion ? '1' : '0');
+        EXPECT_EQ(c.after, stored) << c.clicks;
+        wizard.reset();
+    }
+
+    // Loading every flag leaves them all, both overlaps included; gaps over 99 show 99.
+    card = RusianCardData();
+    Open();
+    Show(W::Item21_3_5);
+    card.VerticalIncisalDisocclusion = card.DeepIncisalOcclusion = card.DeepIncisalDisocclusion = true;
+    card.DirectIncisalOcclusion = card.VerticalAnteriorNormal = card.TraumaticOcclusion = true;
+    card.DeepOverlapOverHalf = card.DeepOverlapOverThird = true;
+    card.VerticalGapMm = 150;
+    card.VerticalGapTeeth = 4;
+    card.LateralDisocclusion = card.VerticalLateralNormal = card.LateralDisocclusionLeft = true;
+    Show(W::Item21_4_2);
+    EXPECT_EQ("111 11111", VerticalStates(*wizard));
+    EXPECT_EQ(99, wizard->VerticalSlitSpinBox->value());
+    EXPECT_EQ(4, wizard->VerticalSlitTeethSpinBox->value());
+    EXPECT_TRUE(wizard->DisocclusionGroupBox->isChecked());
+    EXPECT_TRUE(wizard->DisocclusionOkCheckBox->isChecked());
+    // 21.4.2.2: "в норме" wipes the frame, the frame unticks "в норме".
+    Click(wizard->DisocclusionOkCheckBox);
+    Click(wizard->DisocclusionOkCheckBox);
+    EXPECT_FALSE(wizard->DisocclusionGroupBox->isChecked());
+    EXPECT_FALSE(wizard->DisocclusionLeftCheckBox->isChecked());
+    ClickTitle(wizard->DisocclusionGroupBox);
+    EXPECT_FALSE(wizard->DisocclusionOkCheckBox->isChecked());
+    Click(wizard->DisocclusionRightCheckBox);
+    // Unticking the vertical frame by hand sets its numbers to 0.
+    ClickTitle(wizard->VerticalIncisiveGroupBox);
+    EXPECT_EQ(0, wizard->VerticalSlitSpinBox->value());
+    Show(W::Item21_4);
+    EXPECT_FALSE(card.VerticalIncisalDisocclusion);
+    EXPECT_EQ(0, card.VerticalGapMm);
+    EXPECT_TRUE(card.LateralDisocclusion);
+    EXPECT_TRUE(card.LateralDisocclusionRight);
+    EXPECT_FALSE(card.LateralDisocclusionLeft);
+    EXPECT_FALSE(card.VerticalLateralNormal);
+}
+
+TEST_F(ExaminationPagesTest, TheCentreShiftSizesFollowTheFrameAndTheDirections)
+{
+    // A stored shift with no direction keeps its size usable until a direction changes.
+    card.CentreShift = true;
+    card.CentreShiftUpperMm = 3;
+    Open();
+    Show(W::Item21_4_3_2);
+    Show(W::Item21_4_3_1);
+    RusianCardWizard& w = *wizard;
+    EXPECT_EQ(U(u"Cмещение косметического центра "), w.OffsetSectionGroupBox->title());
+    EXPECT_EQ(0x43, w.OffsetSectionGroupBox->title().at(0).unicode());
+    EXPECT_TRUE(w.OffsetUpperSpinBox->isEnabled());
+    EXPECT_EQ(3, w.OffsetUpperSpinBox->value());
+    // The frame's click: its content enabled, both sizes zeroed and disabled, "в норме" unticked.
+    Click(w.OffsetSectionOkCheckBox);
+    EXPECT_FALSE(w.OffsetSectionGroupBox->isChecked());
+    ClickTitle(w.OffsetSectionGroupBox);
+    EXPECT_TRUE(w.OffsetSectionGroupBox->isChecked());
+    EXPECT_FALSE(w.OffsetSectionOkCheckBox->isChecked());
+    for (QSpinBox* spin : {w.OffsetUpperSpinBox, w.OffsetLowerSpinBox}) {
+        EXPECT_EQ(0, spin->value());
+        EXPECT_FALSE(spin->isEnabled());
+    }
+    EXPECT_TRUE(w.OffsetUpperRightCheckBox->isEnabled());
+    Click(w.OffsetUpperRightCheckBox);
+    EXPECT_TRUE(w.OffsetUpperSpinBox->isEnabled());
+    EXPECT_FALSE(w.OffsetLowerSpinBox->isEnabled());
+    w.OffsetUpperSpinBox->setValue(2);
+    Click(w.OffsetUpperLeftCheckBox); // the other direction of the row
+    EXPECT_FALSE(w.OffsetUpperRightCheckBox->isChecked());
+    EXPECT_EQ(2, w.OffsetUpperSpinBox->value());
+    Click(w.OffsetLowerRightCheckBox);
+    w.OffsetLowerSpinBox->setValue(4);
+    Click(w.OffsetLowerRightCheckBox); // no direction left: the size goes
+    EXPECT_EQ(0, w.OffsetLowerSpinBox->value());
+    EXPECT_FALSE(w.OffsetLowerSpinBox->isEnabled());
+    Click(w.OffsetLowerLeftCheckBox);
+    w.OffsetLowerSpinBox->setValue(1);
+    Show(W::Item21_4_3_2);
+    EXPECT_TRUE(card.CentreShift);
+    EXPECT_FALSE(card.CentreShiftNormal);
+    EXPECT_TRUE(card.CentreShiftUpperLeft);
+    EXPECT_FALSE(card.CentreShiftUpperRight);
+    EXPECT_EQ(2, card.CentreShiftUpperMm);
+    EXPECT_TRUE(card.CentreShiftLowerLeft);
+    EXPECT_EQ(1, card.CentreShiftLowerMm);
+    // A stored direction enables its row at loading.
+    Show(W::Item21_4_3);
+    EXPECT_TRUE(w.OffsetUpperSpinBox->isEnabled());
+    EXPECT_EQ(2, w.OffsetUpperSpinBox->value());
+    EXPECT_TRUE(w.OffsetLowerLeftCheckBox->isChecked());
+    // Unticking the frame by hand clears directions and sizes.
+    ClickTitle(w.OffsetSectionGroupBox);
+    EXPECT_FALSE(w.OffsetUpperLeftCheckBox->isChecked());
+    EXPECT_EQ(0, w.OffsetUpperSpinBox->value());
+}
+
+TEST_F(ExaminationPagesTest, CrossOcclusionNormalIsNeitherLoadedNorStored)
+{
+    card.CrossBite = true;
+    card.CrossBiteRightLingual = true;
+    card.CrossBiteLeftVestibularLower = true;
+    Open();
+    Show(W::Item21_4_3_1);
+    Show(W::Item21_4_3_2);
+    RusianCardWizard& w = *wizard;
+    std::array<QCheckBox*, 8>& boxes = w.CrossOcclusionCheckBoxes;
+    auto states = [&] {
+        std::string s;
+        for (QCheckBox* box : boxes)
+            s += box->isChecked() ? '1' : '0';
+        return s + (w.Item20_4_3_2OkCheckBox->isChecked() ? "+" : "-");
+    };
+    EXPECT_EQ("00010010-", states());
+    // The "справа" column stands before "слева": the right box of a row is left of its left box.
+    EXPECT_LT(boxes[1]->x(), boxes[0]->x());
+    Click(w.Item20_4_3_2OkCheckBox);
+    EXPECT_EQ("00000000+", states());
+    Click(boxes[4]);
+    EXPECT_EQ("00001000-", states());
+    Click(boxes[5]);
+    Click(boxes[1]); // one kind a side
+    EXPECT_EQ("01001000-", states());
+    Click(w.Item20_4_3_2OkCheckBox);
+    Click(w.Item20_4_3_2OkCheckBox);
+    Click(boxes[2]);
+    Click(w.Item20_4_3_2OkCheckBox);
+    Click(boxes[7]);
+    Click(w.Item20_4_3_2OkCheckBox);
+    Click(boxes[0]);
+    Click(w.Item20_4_3_2OkCheckBox);
+    EXPECT_EQ("00000000+", states());
+    Click(boxes[6]);
+    Click(boxes[3]);
+    Show(W::Item21_4_3_1);
+    EXPECT_TRUE(card.CrossBite);
+    EXPECT_TRUE(card.CrossBiteLeftVestibularLower);
+    EXPECT_TRUE(card.CrossBiteRightLingual);
+    EXPECT_FALSE(card.CrossBiteLeftPalatal);
+    EXPECT_FALSE(card.CrossBiteRightPalatal);
+    // Ticked "в норме" is not stored: the page comes back with it unticked.
+    Show(W::Item21_4_3_2);
+    Click(w.Item20_4_3_2OkCheckBox);
+    Show(W::Item21_4_3_1);
+    Show(W::Item21_4_3_2);
+    EXPECT_EQ("00000000-", states());
+}
+
+TEST_F(ExaminationPagesTest, TheOcclusionHeadingHoldsItsTenFramesInOrder)
+{
+    Open();
+    Show(W::Item21_4);
+    std::vector<QString> titles;
+    for (const auto& frame : Frames(wizard->shownPage))
+        if (frame.second.startsWith(QStringLiteral("21.4")))
+            titles.push_back(frame.second);
+    const std::vector<QString> expected = {
+        U(u"21.4. Окклюзия"), U(u"21.4.1. Сагиттальное направление:"), U(u"21.4.1.1. Передний отдел"),
+        U(u"21.4.1.2. Боковой отдел"), U(u"21.4.2. Вертикальное направление"), U(u"21.4.2.1. Передний отдел"),
+        U(u"21.4.2.2. Боковой отдел"), U(u"21.4.3. Трансверсальное направление"), U(u"21.4.3.1. Передний отдел"),
+        U(u"21.4.3.2. Боковой отдел зубных рядов ")};
+    EXPECT_EQ(expected, titles);
+    for (int node : {W::Item21_4_1, W::Item21_4_2, W::Item21_4_3}) {
+        auto* frame = qobject_cast<QGroupBox*>(wizard->GetNodePage(node)->layout()->itemAt(0)->widget());
+        ASSERT_NE(nullptr, frame);
+        EXPECT_FALSE(frame->isCheckable()) << node;
+    }
 }
 
 } // namespace
