@@ -173,13 +173,18 @@ public:
     QWidget* CreateItem20_4_3(QWidget* parent);
     QWidget* CreateItem20_4_3_1(QWidget* parent);
     QWidget* CreateItem20_4_3_2(QWidget* parent);
+    QWidget* CreateItem21(QWidget* parent);
+    QWidget* CreateItem21_1(QWidget* parent);
     QWidget* CreateItem21_1_1(QWidget* parent);
     QWidget* CreateItem23(QWidget* parent);
     QWidget* CreateItem24(QWidget* parent);
     QWidget* CreateItem25(QWidget* parent);
     QWidget* CreateItem26(QWidget* parent);
     QWidget* CreateItem21_1_2(QWidget* parent);
+    QWidget* CreateItem21_1_3(QWidget* parent);
     QWidget* CreateItem21_1_4(QWidget* parent);
+    QWidget* CreateItem21_2(QWidget* parent);
+    QWidget* CreateItem21_3(QWidget* parent);
     // The titled section of a node whose page is not built yet.
     QWidget* CreateTitledSection(int node, QWidget* parent);
 
@@ -263,9 +268,14 @@ public:
     void SaveItem20_4_3();
     void SaveItem20_4_3_1();
     void SaveItem20_4_3_2();
+    void SaveItem21();
+    void SaveItem21_1();
     void SaveItem21_1_1();
     void SaveItem21_1_2();
+    void SaveItem21_1_3();
     void SaveItem21_1_4();
+    void SaveItem21_2();
+    void SaveItem21_3();
     void SaveItem23();
     void SaveItem24();
     void SaveItem25();
@@ -287,6 +297,7 @@ public slots:
     void PickPicture();
     void Pick2Picture();
     void AtrofyAreaNotPresentClicked(int);
+    void DestructionNotPresentClicked(int);
     void CleftOkClicked(int);
     void CleftPalateClicked(int);
     void CleftProcessClicked(bool);
@@ -537,6 +548,13 @@ public:
     QCheckBox* CleftLeftCheckBox = nullptr;
     QCheckBox* CleftBothCheckBox = nullptr;
     QCheckBox* CleftOkCheckBox = nullptr;
+    QDateEdit* OrthopantomogramDateEdit = nullptr;
+    QSpinBox* OrthopantomogramAgeSpinBox = nullptr;
+    QLineEdit* DestructionTeethEdit = nullptr;
+    QCheckBox* DestructionNotPresentCheckBox = nullptr;
+    QDateEdit* LateralCephalogramDateEdit = nullptr;
+    QSpinBox* LateralCephalogramAgeSpinBox = nullptr;
+    QDateEdit* FrontalCephalogramDateEdit = nullptr;
     QLineEdit* AtrofyAreaTeethEdit = nullptr;
     QCheckBox* AtrofyAreaNotPresentCheckBox = nullptr;
 
@@ -597,6 +615,13 @@ private:
     void ContactFindingClicked(QGroupBox* frame);
     void IncisiveFrameClicked(RussianGroupBox* frame);
     std::array<bool*, 8> CrossOcclusionFields();
+    // The calendar years from the birth date to the date, 0 to 99; 0 with either unknown.
+    int AgeAt(const QDate& date) const;
+    QWidget* CreateDateRow(QWidget* section, QDateEdit** date, QSpinBox** age, const QDate& stored);
+    QWidget* CreateTeethAreaPage(int node, QWidget* parent, const char16_t* title, QLineEdit** teeth,
+                                 QCheckBox** none, void (RusianCardWizard::*rule)(int), bool isNone,
+                                 const std::wstring& text);
+    static void FollowNotPresent(QCheckBox* none, QLineEdit* teeth);
     void CrossOcclusionColumnClicked(size_t side);
     QWidget* CreateOrderPage(int node, QWidget* parent, const char16_t* title, QCheckBox** saved,
                              RussianGroupBox** broken, QLineEdit** text, void (RusianCardWizard::*savedSlot)(int),

@@ -7,10 +7,14 @@
 #include "components/russiantoothpicture.h"
 #include "rusiancard/rusiancarddata.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace Vreo {
@@ -117,6 +121,115 @@ void RusianCardWizard::StoreToothStatuses()
 {
     if (Exists(Item21_2_4) && Item20_2_4Tooth != nullptr)
         StoreTooth(*card, *Item20_2_4Tooth, Item20_2_4Tooth->GetCurrentTooth());
+}
+
+// 22: the X-ray examination.
+
+QWidget* RusianCardWizard::CreateItem21(QWidget* parent)
+{
+    return CreateHeading(Item22, parent, Label(u"22. РЕНТГЕНОЛОГИЧЕСКОЕ ИССЛЕДОВАНИЕ "));
+}
+
+void RusianCardWizard::SaveItem21() { SaveHeading(Item22); }
+
+int RusianCardWizard::AgeAt(const QDate& date) const
+{
+    // Calendar years only; with either date unknown there is no age.
+    if (!date.isValid() || !card->BirthDate.isValid())
+        return 0;
+    return std::clamp(date.year() - card->BirthDate.year(), 0, 99);
+}
+
+QWidget* RusianCardWizard::CreateDateRow(QWidget* section, QDateEdit** date, QSpinBox** age, const QDate& stored)
+{
+    auto* row = new QWidget(section);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* labels = new QVBoxLayout();
+    labels->addWidget(new QLabel(Label(u"дата"), row));
+    labels->addWidget(new QLabel(Label(u"возраст"), row));
+    auto* inputs = new QVBoxLayout();
+    *date = new QDateEdit(row);
+    (*date)->setCalendarPopup(true);
+    (*date)->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    *age = new QSpinBox(row);
+    (*age)->setReadOnly(true);
+    inputs->addWidget(*date);
+    inputs->addWidget(*age);
+    layout->addLayout(labels);
+    layout->addLayout(inputs);
+    layout->addWidget(new QWidget(), 5000);
+    SetNullableDate(*date, stored);
+    (*age)->setValue(AgeAt(stored));
+    return row;
+}
+
+QWidget* RusianCardWizard::CreateItem21_1(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item22_1, parent, Label(u"22.1. Ортопантомография челюстей"), &section);
+    auto* layout = new QVBoxLayout(section);
+    layout->addWidget(CreateDateRow(section, &OrthopantomogramDateEdit, &OrthopantomogramAgeSpinBox, card->OpgDate));
+    layout->addWidget(CreateItem21_1_1(section));
+    layout->addWidget(CreateItem21_1_2(section));
+    layout->addWidget(CreateItem21_1_3(section));
+    layout->addWidget(CreateItem21_1_4(section));
+    EndPage(page);
+    return page;
+}
+
+void RusianCardWizard::SaveItem21_1()
+{
+    if (!Exists(Item22_1))
+        return;
+    card->OpgDate = NullableDate(OrthopantomogramDateEdit);
+    card->OpgAge = OrthopantomogramAgeSpinBox->value();
+    SaveItem21_1_1();
+    SaveItem21_1_2();
+    SaveItem21_1_3();
+    SaveItem21_1_4();
+}
+
+QWidget* RusianCardWizard::CreateItem21_2(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item22_2, parent, Label(u"22.2. ТРГ головы в боковой проекции"), &section);
+    auto* layout = new QVBoxLayout(section);
+    layout->addWidget(
+        CreateDateRow(section, &LateralCephalogramDateEdit, &LateralCephalogramAgeSpinBox, card->LateralCephDate));
+    EndPage(page);
+    return page;
+}
+
+void RusianCardWizard::SaveItem21_2()
+{
+    if (!Exists(Item22_2))
+        return;
+    card->LateralCephDate = NullableDate(LateralCephalogramDateEdit);
+    card->LateralCephAge = LateralCephalogramAgeSpinBox->value();
+}
+
+QWidget* RusianCardWizard::CreateItem21_3(QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    nodePages[Item22_3] = page;
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* section = new RussianGroupBox(Label(u"22.3. Телерентгенография головы в прямой проекции"), page);
+    pageLayout->addWidget(section);
+    auto* row = new QHBoxLayout(section);
+    row->addWidget(new QLabel(Label(u"Дата"), section));
+    FrontalCephalogramDateEdit = new QDateEdit(section);
+    FrontalCephalogramDateEdit->setCalendarPopup(true);
+    row->addWidget(FrontalCephalogramDateEdit);
+    SetNullableDate(FrontalCephalogramDateEdit, card->FrontalCephDate);
+    return page;
+}
+
+// Shown alone the page stores its date, as the heading of 22 does.
+void RusianCardWizard::SaveItem21_3()
+{
+    if (Exists(Item22_3))
+        card->FrontalCephDate = NullableDate(FrontalCephalogramDateEdit);
 }
 
 // 22.1.1
@@ -263,31 +376,74 @@ void RusianCardWizard::CleftOkClicked(int)
     });
 }
 
+// 22.1.3
+
+QWidget* RusianCardWizard::CreateItem21_1_3(QWidget* parent)
+{
+    return CreateTeethAreaPage(Item22_1_3, parent, u"22.1.3. Деструкция костной ткани челюсти в области",
+                               &DestructionTeethEdit, &DestructionNotPresentCheckBox,
+                               &RusianCardWizard::DestructionNotPresentClicked, card->BoneDestructionNone,
+                               card->BoneDestructionTeeth);
+}
+
+void RusianCardWizard::SaveItem21_1_3()
+{
+    if (!Exists(Item22_1_3))
+        return;
+    card->BoneDestructionNone = DestructionNotPresentCheckBox->isChecked();
+    card->BoneDestructionTeeth = DestructionTeethEdit->text().toStdWString();
+}
+
+void RusianCardWizard::DestructionNotPresentClicked(int)
+{
+    Guarded(Item22_1_3, [this] { FollowNotPresent(DestructionNotPresentCheckBox, DestructionTeethEdit); });
+}
+
 // 22.1.4
 
 QWidget* RusianCardWizard::CreateItem21_1_4(QWidget* parent)
 {
+    return CreateTeethAreaPage(Item22_1_4, parent, u"22.1.4. Атрофия костных перегородок в области",
+                               &AtrofyAreaTeethEdit, &AtrofyAreaNotPresentCheckBox,
+                               &RusianCardWizard::AtrofyAreaNotPresentClicked, card->SeptaAtrophyNone,
+                               card->SeptaAtrophyTeeth);
+}
+
+// The area of teeth typed as text, or "нет".
+QWidget* RusianCardWizard::CreateTeethAreaPage(int node, QWidget* parent, const char16_t* title, QLineEdit** teeth,
+                                               QCheckBox** none, void (RusianCardWizard::*rule)(int), bool isNone,
+                                               const std::wstring& text)
+{
     RussianGroupBox* section = nullptr;
-    QWidget* page = BeginPage(Item22_1_4, parent, Label(u"22.1.4. Атрофия костных перегородок в области"), &section);
+    QWidget* page = BeginPage(node, parent, Label(title), &section);
     auto* layout = new QVBoxLayout(section);
     auto* row = new QHBoxLayout();
-    AtrofyAreaTeethEdit = new QLineEdit(section);
-    row->addWidget(AtrofyAreaTeethEdit);
+    *teeth = new QLineEdit(section);
+    row->addWidget(*teeth);
     row->addWidget(new QLabel(Label(u"зубов"), section));
     layout->addLayout(row);
-    AtrofyAreaNotPresentCheckBox = new QCheckBox(Label(u"нет"), section);
-    layout->addWidget(AtrofyAreaNotPresentCheckBox);
-    connect(AtrofyAreaNotPresentCheckBox, &QCheckBox::stateChanged, this,
-            &RusianCardWizard::AtrofyAreaNotPresentClicked);
+    *none = new QCheckBox(Label(u"нет"), section);
+    layout->addWidget(*none);
+    connect(*none, &QCheckBox::stateChanged, this, rule);
     EndPage(page);
-    AtrofyAreaNotPresentCheckBox->setChecked(card->SeptaAtrophyNone);
-    if (card->SeptaAtrophyNone) {
-        AtrofyAreaTeethEdit->clear();
-        AtrofyAreaTeethEdit->setEnabled(false);
+    (*none)->setChecked(isNone);
+    if (isNone) {
+        (*teeth)->clear();
+        (*teeth)->setEnabled(false);
     } else {
-        AtrofyAreaTeethEdit->setText(QString::fromStdWString(card->SeptaAtrophyTeeth));
+        (*teeth)->setText(QString::fromStdWString(text));
     }
     return page;
+}
+
+void RusianCardWizard::FollowNotPresent(QCheckBox* none, QLineEdit* teeth)
+{
+    if (none->isChecked()) {
+        teeth->clear();
+        teeth->setEnabled(false);
+    } else {
+        teeth->setEnabled(true);
+    }
 }
 
 void RusianCardWizard::SaveItem21_1_4()
@@ -300,14 +456,7 @@ void RusianCardWizard::SaveItem21_1_4()
 
 void RusianCardWizard::AtrofyAreaNotPresentClicked(int)
 {
-    Guarded(Item22_1_4, [this] {
-        if (AtrofyAreaNotPresentCheckBox->isChecked()) {
-            AtrofyAreaTeethEdit->clear();
-            AtrofyAreaTeethEdit->setEnabled(false);
-        } else {
-            AtrofyAreaTeethEdit->setEnabled(true);
-        }
-    });
+    Guarded(Item22_1_4, [this] { FollowNotPresent(AtrofyAreaNotPresentCheckBox, AtrofyAreaTeethEdit); });
 }
 
 } // namespace Components

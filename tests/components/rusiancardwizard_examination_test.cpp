@@ -19,6 +19,7 @@
 #include <QTimeEdit>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLocale>
 #include <QScrollArea>
 #include <QTest>
 #include <QTreeWidget>
@@ -920,6 +921,113 @@ TEST_F(ExaminationPagesTest, TheOcclusionHeadingHoldsItsTenFramesInOrder)
         ASSERT_NE(nullptr, frame);
         EXPECT_FALSE(frame->isCheckable()) << node;
     }
+}
+
+
+TEST_F(ExaminationPagesTest, XRayDatesShowTheirAgeInYearsAndNullDatesStayNull)
+{
+    struct Case
+    {
+        QDate birth;
+        QDate taken;
+        int age;
+    };
+    const std::vector<Case> cases = {
+        {QDate(2010, 12, 15), QDate(2018, 1, 1), 8}, // years only
+        {QDate(2010, 1, 1), QDate(2010, 12, 31), 0},
+        {QDate(), QDate(2018, 1, 1), 0},             // no birth date: no age
+        {QDate(2010, 1, 1), QDate(), 0},
+        {QDate(1900, 1, 1), QDate(2020, 1, 1), 99},  // clamped to the box
+        {QDate(2020, 1, 1), QDate(2010, 1, 1), 0},
+    };
+    for (const Case& c : cases) {
+        card = RusianCardData();
+        card.BirthDate = c.birth;
+        card.OpgDate = c.taken;
+        card.LateralCephDate = c.taken;
+        Open();
+        Show(W::Item22);
+        RusianCardWizard& w = *wizard;
+        EXPECT_EQ(c.age, w.OrthopantomogramAgeSpinBox->value()) << c.birth.toString().toStdString() << c.taken.toString().toStdString();
+        EXPECT_EQ(c.age, w.LateralCephalogramAgeSpinBox->value());
+        EXPECT_TRUE(w.OrthopantomogramAgeSpinBox->isReadOnly());
+        EXPECT_EQ(c.taken.isValid() ? c.taken.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral(" "),
+                  w.OrthopantomogramDateEdit->text());
+        card.OpgAge = card.LateralCephAge = -5;
+        wizard->close();
+        EXPECT_EQ(c.taken, card.OpgDate);
+        EXPECT_EQ(c.taken, card.LateralCephDate);
+        EXPECT_FALSE(card.FrontalCephDate.isValid());
+        EXPECT_EQ(c.age, card.OpgAge);
+        EXPECT_EQ(c.age, card.LateralCephAge);
+        wizard.reset();
+    }
+
+    // The age is not recomputed on the page; each date editor stores its own date.
+    card = RusianCardData();
+    card.BirthDate = QDate(2012, 6, 1);
+    Open();
+    Show(W::Item22);
+    RusianCardWizard& w = *wizard;
+    w.OrthopantomogramDateEdit->setDate(QDate(2022, 3, 3));
+    w.LateralCephalogramDateEdit->setDate(QDate(2022, 3, 4));
+    w.FrontalCephalogramDateEdit->setDate(QDate(2022, 3, 5));
+    EXPECT_EQ(0, w.OrthopantomogramAgeSpinBox->value());
+    EXPECT_EQ(QLocale().toString(QDate(2022, 3, 5), QLocale::ShortFormat), w.FrontalCephalogramDateEdit->text());
+    Show(W::Item22_1);
+    EXPECT_EQ(QDate(2022, 3, 3), card.OpgDate);
+    EXPECT_EQ(QDate(2022, 3, 4), card.LateralCephDate);
+    EXPECT_EQ(QDate(2022, 3, 5), card.FrontalCephDate);
+    EXPECT_EQ(10, w.OrthopantomogramAgeSpinBox->value());
+    // The frontal cephalogram shown alone stores its date as well.
+    Show(W::Item22_3);
+    w.FrontalCephalogramDateEdit->setDate(QDate(2023, 1, 2));
+    Show(W::Item22_2);
+    EXPECT_EQ(QDate(2023, 1, 2), card.FrontalCephDate);
+    EXPECT_EQ(10, w.LateralCephalogramAgeSpinBox->value());
+}
+
+TEST_F(ExaminationPagesTest, BoneDestructionNoneEmptiesAndDisablesTheTeeth)
+{
+    card.BoneDestructionNone = true;
+    card.BoneDestructionTeeth = L"3.6";
+    card.CleftRight = card.CleftLeft = true;
+    Open();
+    Show(W::Item22_1);
+    RusianCardWizard& w = *wizard;
+    EXPECT_TRUE(w.DestructionNotPresentCheckBox->isChecked());
+    EXPECT_TRUE(w.DestructionTeethEdit->text().isEmpty());
+    EXPECT_FALSE(w.DestructionTeethEdit->isEnabled());
+    // Both stored sides show: one side or none acts on clicks only.
+    EXPECT_TRUE(w.CleftRightCheckBox->isChecked());
+    EXPECT_TRUE(w.CleftLeftCheckBox->isChecked());
+    Click(w.DestructionNotPresentCheckBox);
+    EXPECT_TRUE(w.DestructionTeethEdit->isEnabled());
+    EXPECT_TRUE(w.DestructionTeethEdit->text().isEmpty());
+    Type(w.DestructionTeethEdit, U(u"4.6, 4.7"));
+    Show(W::Item22_1_3);
+    EXPECT_FALSE(card.BoneDestructionNone);
+    EXPECT_EQ(L"4.6, 4.7", card.BoneDestructionTeeth);
+    EXPECT_EQ(U(u"4.6, 4.7"), w.DestructionTeethEdit->text());
+    Click(w.DestructionNotPresentCheckBox);
+    EXPECT_FALSE(w.DestructionTeethEdit->isEnabled());
+    Show(W::Item22_1_4);
+    EXPECT_TRUE(card.BoneDestructionNone);
+    EXPECT_EQ(L"", card.BoneDestructionTeeth);
+
+    // The heading of 22: the date rows of 22.1 and 22.2, the four findings, the date of 22.3.
+    Show(W::Item22);
+    std::vector<QString> titles;
+    for (const auto& frame : Frames(w.shownPage))
+        titles.push_back(frame.second);
+    const std::vector<QString> expected = {
+        U(u"22. РЕНТГЕНОЛОГИЧЕСКОЕ ИССЛЕДОВАНИЕ "), U(u"22.1. Ортопантомография челюстей"),
+        U(u"22.1.1. Асимметрия развития тел челюстей"), U(u"22.1.2. Врожденная расщелина"),
+        U(u"альвеолярного отростка"), U(u"22.1.3. Деструкция костной ткани челюсти в области"),
+        U(u"22.1.4. Атрофия костных перегородок в области"), U(u"22.2. ТРГ головы в боковой проекции"),
+        U(u"22.3. Телерентгенография головы в прямой проекции")};
+    EXPECT_EQ(expected, titles);
+    EXPECT_EQ(QStringLiteral("dd.MM.yyyy"), w.LateralCephalogramDateEdit->displayFormat());
 }
 
 } // namespace
