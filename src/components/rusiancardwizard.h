@@ -176,6 +176,12 @@ public:
     QWidget* CreateItem21(QWidget* parent);
     QWidget* CreateItem21_1(QWidget* parent);
     QWidget* CreateItem21_1_1(QWidget* parent);
+    QWidget* CreateItem22(QWidget* parent);
+    QWidget* CreateItem22_1(QWidget* parent);
+    QWidget* CreateItem22_1_1(QWidget* parent);
+    QWidget* CreateItem22_1_2(QWidget* parent);
+    QWidget* CreateItem22_1_3(QWidget* parent);
+    QWidget* CreateItem22_1_4(QWidget* parent);
     QWidget* CreateItem23(QWidget* parent);
     QWidget* CreateItem24(QWidget* parent);
     QWidget* CreateItem25(QWidget* parent);
@@ -276,6 +282,12 @@ public:
     void SaveItem21_1_4();
     void SaveItem21_2();
     void SaveItem21_3();
+    void SaveItem22();
+    void SaveItem22_1();
+    void SaveItem22_1_1();
+    void SaveItem22_1_2();
+    void SaveItem22_1_3();
+    void SaveItem22_1_4();
     void SaveItem23();
     void SaveItem24();
     void SaveItem25();
@@ -529,6 +541,12 @@ public:
     // Row by row, the left box then the right one.
     std::array<QCheckBox*, 8> CrossOcclusionCheckBoxes{};
     QCheckBox* Item20_4_3_2OkCheckBox = nullptr;
+    std::vector<QCheckBox*> Item22_1_1CheckBoxes;
+    std::vector<QCheckBox*> Item22_1_2ShiftCheckBoxes;
+    std::vector<QCheckBox*> Item22_1_2MidlineCheckBoxes;
+    std::vector<QCheckBox*> Item22_1_3CheckBoxes;
+    QDoubleSpinBox* Item22_1_4MaxOpeningSpinBox = nullptr;
+    QDoubleSpinBox* Item22_1_4RestSpinBox = nullptr;
     QTextEdit* Item23TextEdit = nullptr;
     QComboBox* Item24CodeComboBox = nullptr;
     QTextEdit* Item24MainTextEdit = nullptr;
@@ -622,6 +640,9 @@ private:
                                  QCheckBox** none, void (RusianCardWizard::*rule)(int), bool isNone,
                                  const std::wstring& text);
     static void FollowNotPresent(QCheckBox* none, QLineEdit* teeth);
+    QWidget* CreateLabelledChoicePage(int node, QWidget* parent, const char16_t* title, const char16_t* label,
+                                      std::initializer_list<const char16_t*> captions, std::vector<QCheckBox*>& boxes,
+                                      int value);
     void CrossOcclusionColumnClicked(size_t side);
     QWidget* CreateOrderPage(int node, QWidget* parent, const char16_t* title, QCheckBox** saved,
                              RussianGroupBox** broken, QLineEdit** text, void (RusianCardWizard::*savedSlot)(int),

@@ -1030,4 +1030,86 @@ TEST_F(ExaminationPagesTest, BoneDestructionNoneEmptiesAndDisablesTheTeeth)
     EXPECT_EQ(QStringLiteral("dd.MM.yyyy"), w.LateralCephalogramDateEdit->displayFormat());
 }
 
+
+TEST_F(ExaminationPagesTest, FunctionalTestsShowTheirCodesAndGapsToTwoDecimals)
+{
+    struct Case
+    {
+        int32_t RusianCardData::*field;
+        std::vector<QCheckBox*> RusianCardWizard::*boxes;
+        int stored;
+        std::string shown;
+        int clicked;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {&RusianCardData::EschlerBittnerProfile, &W::Item22_1_1CheckBoxes, 4, "0001", -1, 4},
+        {&RusianCardData::EschlerBittnerProfile, &W::Item22_1_1CheckBoxes, 5, "0000", 1, 2},
+        {&RusianCardData::BackwardShiftPossible, &W::Item22_1_2ShiftCheckBoxes, 2, "01", 0, 1},
+        {&RusianCardData::CentreLineOnOpening, &W::Item22_1_2MidlineCheckBoxes, 3, "001", 2, 0},
+        {&RusianCardData::LipClosureTest, &W::Item22_1_3CheckBoxes, 1, "10", 1, 2},
+        {&RusianCardData::LipClosureTest, &W::Item22_1_3CheckBoxes, -1, "00", -1, 0},
+    };
+    for (const Case& c : cases) {
+        card = RusianCardData();
+        card.*c.field = c.stored;
+        Open();
+        Show(W::Item23_1);
+        std::vector<QCheckBox*>& boxes = wizard.get()->*c.boxes;
+        EXPECT_EQ(c.shown, States(boxes)) << c.stored;
+        if (c.clicked >= 0)
+            Click(boxes[c.clicked]);
+        Show(W::Item24);
+        EXPECT_EQ(c.expected, card.*c.field) << c.stored;
+        wizard.reset();
+    }
+
+    // The two Ilyina-Markosyan questions are answered independently.
+    card = RusianCardData();
+    card.CentreLineOnOpening = 2;
+    Open();
+    Show(W::Item23_1_2);
+    Click(wizard->Item22_1_2ShiftCheckBoxes[1]);
+    EXPECT_EQ("010", States(wizard->Item22_1_2MidlineCheckBoxes));
+    Click(wizard->Item22_1_2MidlineCheckBoxes[0]);
+    EXPECT_EQ("01", States(wizard->Item22_1_2ShiftCheckBoxes));
+    EXPECT_EQ(U(u"возможен:"), wizard->Item22_1_2ShiftCheckBoxes[0]->text());
+    Show(W::Item23_1_4);
+    EXPECT_EQ(2, card.BackwardShiftPossible);
+    EXPECT_EQ(1, card.CentreLineOnOpening);
+
+    // Gaps: rounded to two decimals, clamped to 0..99.99.
+    struct Gap
+    {
+        float stored;
+        QString shown;
+        float expected;
+    };
+    for (const Gap& g : std::vector<Gap>{{2.345f, "2.35", 2.35f}, {120.0f, "99.99", 99.99f}, {-1.0f, "0.00", 0.0f}}) {
+        Show(W::Item23_1_3);
+        card.IncisorGapMaxOpening = g.stored;
+        card.IncisorGapRest = g.stored;
+        Show(W::Item23_1_4);
+        EXPECT_EQ(g.shown, wizard->Item22_1_4MaxOpeningSpinBox->text()) << g.stored;
+        EXPECT_EQ(g.shown, wizard->Item22_1_4RestSpinBox->text());
+        Show(W::Item23_1_3);
+        EXPECT_FLOAT_EQ(g.expected, card.IncisorGapMaxOpening) << g.stored;
+        EXPECT_FLOAT_EQ(g.expected, card.IncisorGapRest);
+    }
+    Show(W::Item23);
+    std::vector<QString> titles;
+    for (const auto& frame : Frames(wizard->shownPage))
+        if (frame.second.startsWith(QStringLiteral("23")))
+            titles.push_back(frame.second.section(QLatin1Char(' '), 0, 0));
+    EXPECT_EQ((std::vector<QString>{"23.", "23.1.", "23.1.1.", "23.1.2.", "23.1.3.", "23.1.4."}), titles);
+    // "Профиль:" stands before the boxes on the 23.1.1 row.
+    QLabel* profile = nullptr;
+    for (QLabel* label : wizard->shownPage->findChildren<QLabel*>())
+        if (label->text() == U(u"Профиль:"))
+            profile = label;
+    ASSERT_NE(nullptr, profile);
+    EXPECT_LT(profile->x(), wizard->Item22_1_1CheckBoxes[0]->x());
+    EXPECT_EQ(profile->parentWidget(), wizard->Item22_1_1CheckBoxes[0]->parentWidget());
+}
+
 } // namespace
