@@ -94,8 +94,8 @@ const RusianCardWizard::NodeInfo RusianCardWizard::kNodes[NodeCount] = {
     {2, u"21.2.3. Аномалии зубов", false, nullptr, nullptr, &C::ItemColor21_2_3},
     {2, u"21.2.4. Зубная формула (Приложение 3)", false, &W::CreateItem20_2_4, nullptr, &C::ItemColor21_2_4},
     {1, u"21.3. Зубные ряды (Приложение 4)", false, &W::CreateItem20_3, &W::SaveItem20_3, &C::ItemColor21_3},
-    {2, u"21.3.1. Размеры зубных рядов и апикальных базисов челюстей", true, nullptr, nullptr, &C::ItemColor21_3_1},
-    {2, u"21.3.2. Форма зубных рядов", false, nullptr, nullptr, &C::ItemColor21_3_2},
+    {2, u"21.3.1. Размеры зубных рядов и апикальных базисов челюстей", true, &W::CreateItem20_3_1, &W::SaveItem20_3_1, &C::ItemColor21_3_1},
+    {2, u"21.3.2. Форма зубных рядов", false, &W::CreateItem20_3_2, &W::SaveItem20_3_2, &C::ItemColor21_3_2},
     {2, u"21.3.3. Контакт соседних зубов", false, &W::CreateItem20_3_3, &W::SaveItem20_3_3, &C::ItemColor21_3_3},
     {3, u"21.3.3.1. Диастема между 1.1 и 2.1", false, &W::CreateItem20_3_3_1, &W::SaveItem20_3_3_1, &C::ItemColor21_3_3_1},
     {3, u"21.3.3.2. Диастема между 3.1 и 4.1", false, &W::CreateItem20_3_3_2, &W::SaveItem20_3_3_2, &C::ItemColor21_3_3_2},
@@ -131,7 +131,7 @@ const RusianCardWizard::NodeInfo RusianCardWizard::kNodes[NodeCount] = {
     {0, u"25.  КЛИНИЧЕСКИЙ ДИАГНОЗ", false, &W::CreateItem24, &W::SaveItem24, &C::ItemColor25},
     {0, u"26. План лечения", false, &W::CreateItem25, &W::SaveItem25, &C::ItemColor26},
     {0, u"27. Информированное добровольное согласие", false, &W::CreateItem26, &W::SaveItem26, &C::ItemColor27},
-    {0, u"29. Дневник врача-ортодонта", false, nullptr, nullptr, &C::ItemColor29},
+    {0, u"29. Дневник врача-ортодонта", false, &W::CreateItem28, nullptr, &C::ItemColor29},
 };
 // clang-format on
 

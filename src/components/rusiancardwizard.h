@@ -16,6 +16,7 @@ class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -38,8 +39,11 @@ namespace Components {
 class GroupButton;
 class PictureWidget;
 class RusianTooth;
+class RussianArcPicture;
+class RussianJurnalPicture;
 class RussianGroupBox;
 class RussianToothPicture;
+class ViewPictureWidget;
 
 // The medical card wizard: the tree of the card's items on the left, the page of
 // the current item on the right. Leaving a page stores it into the card record.
@@ -156,6 +160,8 @@ public:
     QWidget* CreateItem20_2_2(QWidget* parent);
     QWidget* CreateItem20_2_4(QWidget* parent);
     QWidget* CreateItem20_3(QWidget* parent);
+    QWidget* CreateItem20_3_1(QWidget* parent);
+    QWidget* CreateItem20_3_2(QWidget* parent);
     QWidget* CreateItem20_3_3(QWidget* parent);
     QWidget* CreateItem20_3_3_1(QWidget* parent);
     QWidget* CreateItem20_3_3_2(QWidget* parent);
@@ -186,6 +192,7 @@ public:
     QWidget* CreateItem24(QWidget* parent);
     QWidget* CreateItem25(QWidget* parent);
     QWidget* CreateItem26(QWidget* parent);
+    QWidget* CreateItem28(QWidget* parent);
     QWidget* CreateItem21_1_2(QWidget* parent);
     QWidget* CreateItem21_1_3(QWidget* parent);
     QWidget* CreateItem21_1_4(QWidget* parent);
@@ -257,6 +264,8 @@ public:
     void SaveItem20_2_1();
     void SaveItem20_2_2();
     void SaveItem20_3();
+    void SaveItem20_3_1();
+    void SaveItem20_3_2();
     void SaveItem20_3_3();
     void SaveItem20_3_3_1();
     void SaveItem20_3_3_2();
@@ -349,6 +358,7 @@ public slots:
     void Item20_4_3_2LeftGroup(QAbstractButton*);
     void Item20_4_3_2RightGroup(QAbstractButton*);
     void Item20_4_3_2SectionGoodCheckBoxClickedSlot(int);
+    void UpdateArchImage(int);
     void Item20_3_3RightClicked(int);
     void Item20_3_3_1Clicked(bool);
     void Item20_3_3_2Clicked(bool);
@@ -487,6 +497,11 @@ public:
     std::vector<QCheckBox*> Item20_2_1CheckBoxes;
     GroupButton* Item20_2_2ButtonGroup = nullptr;
     std::vector<QCheckBox*> Item20_2_2CheckBoxes;
+    ViewPictureWidget* Item20_3_1Picture = nullptr;
+    std::array<QDoubleSpinBox*, 12> Item20_3_1SpinBoxes{};
+    std::array<QLabel*, 12> Item20_3_1Labels{};
+    QCheckBox* Item20_3_2CheckBox = nullptr;
+    RussianArcPicture* Item20_3_2ArcPicture = nullptr;
     QCheckBox* Item20_3_3CheckBox = nullptr;
     RussianGroupBox* Item20_3_3_1GroupBox = nullptr;
     QDoubleSpinBox* Item20_3_3_1SpinBox = nullptr;
@@ -556,6 +571,7 @@ public:
     QCheckBox* Item26RefusalCheckBox = nullptr;
     QDateEdit* Item26DateEdit = nullptr;
     QTimeEdit* Item26TimeEdit = nullptr;
+    RussianJurnalPicture* Item28JurnalPicture = nullptr;
     QCheckBox* AsymetryUpCheckBox = nullptr;
     QCheckBox* AsymetryDownCheckBox = nullptr;
     QCheckBox* AsymetryTMJCheckBox = nullptr;

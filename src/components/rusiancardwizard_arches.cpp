@@ -1,7 +1,10 @@
-// The dental row pages of item 21.3: the contact of neighbouring teeth with its
-// findings, the order and the symmetry of the teeth, their savers and rules.
+// The dental row pages of item 21.3: the arch sizes and forms, the contact of
+// neighbouring teeth with its findings, the order and the symmetry of the teeth,
+// their savers and rules.
 #include "components/rusiancardwizard.h"
+#include "components/russianarcpicture.h"
 #include "components/russiangroupbox.h"
+#include "components/viewpicturewidget.h"
 #include "rusiancard/rusiancarddata.h"
 
 #include <QCheckBox>
@@ -26,6 +29,99 @@ QWidget* RusianCardWizard::CreateItem20_3(QWidget* parent)
 }
 
 void RusianCardWizard::SaveItem20_3() { SaveHeading(Item21_3); }
+
+// 21.3.1: twelve sizes beside the picture of where they are measured.
+
+QWidget* RusianCardWizard::CreateItem20_3_1(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item21_3_1, parent,
+                              Label(u"21.3.1. Размеры зубных рядов и апикальных базисов челюстей:"), &section);
+    auto* row = new QHBoxLayout(section);
+    Item20_3_1Picture = new ViewPictureWidget(section, false, false);
+    Item20_3_1Picture->SetImage(QImage(QStringLiteral(":/resources/rusianmeasure.png")));
+    Item20_3_1Picture->setMinimumWidth(270);
+    Item20_3_1Picture->setMaximumWidth(270);
+    Item20_3_1Picture->setMinimumHeight(380);
+    // Upper arch rows 1-6, then the lower arch mirrored.
+    static const char16_t* const kLabels[12] = {
+        u"Лонгитудинальная длина (Nance)", u"Межклыковая ширина (Слабковская)",
+        u"Ширина в области первых моляров (Pont)", u"Длина переднего отрезка зубного ряда (Korkhaus)",
+        u"Проекционная длина зубного ряда", u"Ширина апикального базиса (Haus)",
+        u"Ширина апикального базиса (Haus)", u"Проекционная длина зубного ряда",
+        u"Длина переднего отрезка зубного ряда (Korkhaus)", u"Ширина в области первых моляров (Pont)",
+        u"Межклыковая ширина (Слабковская)", u"Лонгитудинальная длина (Nance)"};
+    for (QDoubleSpinBox*& spin : Item20_3_1SpinBoxes) {
+        spin = new QDoubleSpinBox(section);
+        spin->setMaximum(999);
+        spin->setMinimumWidth(75);
+        spin->setMaximumWidth(75);
+    }
+    for (int r = 0; r < 12; ++r)
+        Item20_3_1Labels[r] = new QLabel(Label(kLabels[r]), section);
+    auto* column = new QVBoxLayout();
+    for (int r = 0; r < 12; ++r) {
+        if (r == 6)
+            column->addWidget(new QWidget(), 0);
+        auto* line = new QHBoxLayout();
+        line->addWidget(Item20_3_1SpinBoxes[r], 0);
+        line->addWidget(Item20_3_1Labels[r], 0);
+        column->addLayout(line);
+    }
+    row->addWidget(Item20_3_1Picture);
+    row->addLayout(column);
+    row->addWidget(new QWidget(), 5000);
+    EndPage(page);
+    for (int r = 0; r < 12; ++r)
+        Item20_3_1SpinBoxes[r]->setValue(card->ArchSizes[r]);
+    return page;
+}
+
+void RusianCardWizard::SaveItem20_3_1()
+{
+    if (!Exists(Item21_3_1))
+        return;
+    for (int r = 0; r < 12; ++r)
+        card->ArchSizes[r] = static_cast<float>(Item20_3_1SpinBoxes[r]->value());
+}
+
+// 21.3.2: the forms marked on the picture, or none.
+
+QWidget* RusianCardWizard::CreateItem20_3_2(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item21_3_2, parent, Label(u"21.3.2. Форма зубных рядов:"), &section);
+    auto* layout = new QVBoxLayout(section);
+    Item20_3_2CheckBox = new QCheckBox(Label(u"Форма зубных рядов"), section);
+    connect(Item20_3_2CheckBox, &QCheckBox::stateChanged, this, &RusianCardWizard::UpdateArchImage);
+    auto* boxRow = new QVBoxLayout();
+    boxRow->addWidget(Item20_3_2CheckBox);
+    Item20_3_2ArcPicture = new RussianArcPicture(card, Item20_3_2CheckBox, section);
+    layout->addLayout(boxRow);
+    layout->addWidget(Item20_3_2ArcPicture, 0);
+    EndPage(page);
+    Item20_3_2CheckBox->setChecked(card->ArchFormUpper == 0 && card->ArchFormLower == 0);
+    return page;
+}
+
+void RusianCardWizard::SaveItem20_3_2()
+{
+    if (!Exists(Item21_3_2))
+        return;
+    if (Item20_3_2CheckBox->isChecked())
+        card->ArchFormUpper = card->ArchFormLower = 0;
+    Item20_3_2ArcPicture->update();
+}
+
+// Not guarded: loading a ticked box runs it too, with both forms already 0.
+void RusianCardWizard::UpdateArchImage(int)
+{
+    if (!Exists(Item21_3_2))
+        return;
+    if (Item20_3_2CheckBox->isChecked())
+        card->ArchFormUpper = card->ArchFormLower = 0;
+    Item20_3_2ArcPicture->repaint();
+}
 
 // 21.3.3: "Правильный" above the four findings.
 

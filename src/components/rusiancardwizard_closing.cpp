@@ -1,7 +1,8 @@
 // The closing items of the card: additional methods, clinical diagnosis, treatment
-// plan and informed consent, with their savers.
+// plan, informed consent with their savers, and the diary.
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
+#include "components/russianjurnalpicture.h"
 #include "rusiancard/rusiancarddata.h"
 
 #include <QCheckBox>
@@ -150,6 +151,18 @@ void RusianCardWizard::SaveItem26()
     card->ConsentDateTime = date.isValid() ? QDateTime(date, Item26TimeEdit->time()) : QDateTime();
     card->ConsentGiven = Item26ConsentCheckBox->isChecked();
     card->ConsentRefused = Item26RefusalCheckBox->isChecked();
+}
+
+// The diary writes the card at each click: no saver.
+QWidget* RusianCardWizard::CreateItem28(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item29, parent, Label(u"29. ДНЕВНИК ВРАЧА-ОРТОДОНТА"), &section);
+    auto* layout = new QVBoxLayout(section);
+    Item28JurnalPicture = new RussianJurnalPicture(card, section);
+    layout->addWidget(Item28JurnalPicture);
+    EndPage(page);
+    return page;
 }
 
 } // namespace Components

@@ -3,7 +3,10 @@
 #include "components/rusiancardwizard.h"
 
 #include "components/groupbutton.h"
+#include "components/russianarcpicture.h"
 #include "components/russiangroupbox.h"
+#include "components/russianjurnalpicture.h"
+#include "components/viewpicturewidget.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/study.h"
 
@@ -1110,6 +1113,163 @@ TEST_F(ExaminationPagesTest, FunctionalTestsShowTheirCodesAndGapsToTwoDecimals)
     ASSERT_NE(nullptr, profile);
     EXPECT_LT(profile->x(), wizard->Item22_1_1CheckBoxes[0]->x());
     EXPECT_EQ(profile->parentWidget(), wizard->Item22_1_1CheckBoxes[0]->parentWidget());
+}
+
+
+// Whether the picture shows a cross in a box: its centre pixel is dark.
+bool Crossed(QWidget* picture, const QRect& box)
+{
+    const QImage shot = picture->grab().toImage();
+    return qGray(shot.pixel(box.center())) < 100;
+}
+
+TEST_F(ExaminationPagesTest, ArchFormsAreMarkedOnThePictureAgainstTheNormalFormBox)
+{
+    // A new card: both forms unstated, the box unticked, no cross.
+    Open();
+    Show(W::Item21_3_2);
+    RusianCardWizard& w = *wizard;
+    Components::RussianArcPicture* picture = w.Item20_3_2ArcPicture;
+    EXPECT_EQ(-1, card.ArchFormUpper);
+    EXPECT_FALSE(w.Item20_3_2CheckBox->isChecked());
+    EXPECT_LE(800, picture->minimumWidth());
+    for (int form = 1; form <= 5; ++form)
+        for (int arch = 0; arch < 2; ++arch)
+            EXPECT_FALSE(Crossed(picture, Components::RussianArcPicture::Box(form, arch))) << form;
+    // Hits and misses at the box corners (edges included).
+    struct Press
+    {
+        QPoint at;
+        int upper;
+        int lower;
+    };
+    const std::vector<Press> presses = {
+        {{111, 103}, 1, -1}, {{141, 133}, 0, -1}, {{111, 134}, 0, -1}, {{400, 120}, 2, -1},
+        {{540, 360}, 5, -1}, {{245, 412}, 5, 4},  {{277, 412}, 5, 4},  {{689, 170}, 5, 3},
+    };
+    for (const Press& p : presses) {
+        QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, p.at);
+        EXPECT_EQ(p.upper, card.ArchFormUpper) << p.at.x() << "," << p.at.y();
+        EXPECT_EQ(p.lower, card.ArchFormLower) << p.at.x() << "," << p.at.y();
+    }
+    EXPECT_TRUE(Crossed(picture, Components::RussianArcPicture::Box(5, 0)));
+    EXPECT_TRUE(Crossed(picture, Components::RussianArcPicture::Box(3, 1)));
+    EXPECT_FALSE(Crossed(picture, Components::RussianArcPicture::Box(2, 0)));
+    EXPECT_FALSE(Crossed(picture, Components::RussianArcPicture::Box(4, 1)));
+    // Ticking the box sets both to 0 and removes the crosses at once.
+    Click(w.Item20_3_2CheckBox);
+    EXPECT_EQ(0, card.ArchFormUpper);
+    EXPECT_EQ(0, card.ArchFormLower);
+    EXPECT_FALSE(Crossed(picture, Components::RussianArcPicture::Box(5, 0)));
+    // With both 0 a miss leaves the box; a lower form unticks it.
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(w.Item20_3_2CheckBox->isChecked());
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(260, 395));
+    EXPECT_FALSE(w.Item20_3_2CheckBox->isChecked());
+    EXPECT_EQ(0, card.ArchFormUpper);
+    EXPECT_EQ(4, card.ArchFormLower);
+    // A second click clears it without ticking the box again.
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(260, 395));
+    EXPECT_EQ(0, card.ArchFormLower);
+    EXPECT_FALSE(w.Item20_3_2CheckBox->isChecked());
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(540, 395));
+    Show(W::Item21_3_1);
+    EXPECT_EQ(5, card.ArchFormLower);
+
+    // Both 0 opens ticked and changes nothing; 0 and 3 opens unticked and keeps 3.
+    card.ArchFormUpper = 0;
+    card.ArchFormLower = 3;
+    Show(W::Item21_3_2);
+    EXPECT_FALSE(w.Item20_3_2CheckBox->isChecked());
+    EXPECT_TRUE(Crossed(w.Item20_3_2ArcPicture, Components::RussianArcPicture::Box(3, 1)));
+    Show(W::Item21_3_1);
+    EXPECT_EQ(3, card.ArchFormLower);
+    card.ArchFormLower = 0;
+    Show(W::Item21_3_2);
+    EXPECT_TRUE(w.Item20_3_2CheckBox->isChecked());
+    Show(W::Item21_3_1);
+    EXPECT_EQ(0, card.ArchFormUpper);
+    EXPECT_EQ(0, card.ArchFormLower);
+    // Ticked on the page after forms were clicked: leaving stores 0 for both.
+    Show(W::Item21_3);
+    Click(w.Item20_3_2CheckBox);
+    QTest::mouseClick(w.Item20_3_2ArcPicture, Qt::LeftButton, Qt::NoModifier, QPoint(120, 150));
+    EXPECT_EQ(1, card.ArchFormLower);
+    w.Item20_3_2CheckBox->setChecked(true);
+    Show(W::Item21_3_1);
+    EXPECT_EQ(0, card.ArchFormLower);
+}
+
+TEST_F(ExaminationPagesTest, ArchSizesSitBesideTheirPictureAndStoreTwelveValues)
+{
+    for (int i = 0; i < 12; ++i)
+        card.ArchSizes[i] = 10.0f + i + 0.125f;
+    card.ArchSizes[11] = 1234.0f;
+    Open();
+    Show(W::Item21_3_1);
+    RusianCardWizard& w = *wizard;
+    EXPECT_EQ(270, w.Item20_3_1Picture->width());
+    EXPECT_EQ(U(u"Лонгитудинальная длина (Nance)"), w.Item20_3_1Labels[0]->text());
+    EXPECT_EQ(U(u"Лонгитудинальная длина (Nance)"), w.Item20_3_1Labels[11]->text());
+    EXPECT_EQ(U(u"Ширина апикального базиса (Haus)"), w.Item20_3_1Labels[6]->text());
+    EXPECT_EQ(QStringLiteral("10.13"), w.Item20_3_1SpinBoxes[0]->text());
+    EXPECT_DOUBLE_EQ(999.0, w.Item20_3_1SpinBoxes[11]->value());
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_LT(w.Item20_3_1SpinBoxes[i]->y(), w.Item20_3_1SpinBoxes[i + 1]->y()) << i;
+        w.Item20_3_1SpinBoxes[i]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(w.Item20_3_1SpinBoxes[i + 1], QApplication::focusWidget()) << i;
+    }
+    EXPECT_GT(w.Item20_3_1SpinBoxes[0]->x(), w.Item20_3_1Picture->geometry().right());
+    for (int i = 0; i < 12; ++i)
+        w.Item20_3_1SpinBoxes[i]->setValue(i * 1.5);
+    Show(W::Item21_3_2);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_FLOAT_EQ(i * 1.5f, card.ArchSizes[i]) << i;
+    // The heading holds the five sub-pages in tree order.
+    Show(W::Item21_3);
+    for (int node : {W::Item21_3_1, W::Item21_3_2, W::Item21_3_3, W::Item21_3_4, W::Item21_3_5})
+        EXPECT_NE(nullptr, w.GetNodePage(node)) << node;
+    EXPECT_LT(w.Item20_3_1Picture->mapTo(w.shownPage, QPoint()).y(),
+              w.Item20_3_2ArcPicture->mapTo(w.shownPage, QPoint()).y());
+}
+
+TEST_F(ExaminationPagesTest, TheDiaryTogglesItsFlagsAsItIsClicked)
+{
+    Open();
+    Show(W::Item29);
+    Components::RussianJurnalPicture* diary = wizard->Item28JurnalPicture;
+    ASSERT_NE(nullptr, diary);
+    EXPECT_LE(850, diary->minimumWidth());
+    struct Press
+    {
+        QPoint at;
+        int flag; // -1 none
+    };
+    const std::vector<Press> presses = {
+        {{593, 55}, 1},  {{436, 268}, 39}, {{436, 238}, 42}, {{430, 49}, 0},   {{442, 60}, 0},
+        {{443, 60}, -1}, {{100, 55}, -1},  {{752, 297}, 47}, {{465, 84}, 9},
+    };
+    std::array<bool, 48> expected{};
+    for (const Press& p : presses) {
+        QTest::mouseClick(diary, Qt::LeftButton, Qt::NoModifier, p.at);
+        if (p.flag >= 0)
+            expected[p.flag] = !expected[p.flag];
+        EXPECT_EQ(expected, card.DiaryDocumentation) << p.at.x() << "," << p.at.y();
+    }
+    for (int i = 0; i < 48; ++i)
+        EXPECT_EQ(expected[i], Crossed(diary, Components::RussianJurnalPicture::Cell(i))) << i;
+    // The card holds the clicks without a saver: shown again after another entry.
+    Show(W::Item27);
+    Show(W::Item29);
+    EXPECT_TRUE(Crossed(wizard->Item28JurnalPicture, Components::RussianJurnalPicture::Cell(39)));
+    card.DiaryDocumentation.fill(true);
+    wizard->Item28JurnalPicture->repaint();
+    for (int i = 0; i < 48; ++i)
+        EXPECT_TRUE(Crossed(wizard->Item28JurnalPicture, Components::RussianJurnalPicture::Cell(i))) << i;
+    // Between the boxes nothing is drawn.
+    const QImage shot = wizard->Item28JurnalPicture->grab().toImage();
+    EXPECT_GT(qGray(shot.pixel(500, 55)), 200);
 }
 
 } // namespace

@@ -1290,7 +1290,8 @@ TEST_F(CardWizardTest, PagesRenderForScreenshots)
     const QByteArray folder = qgetenv("MIROVA_CARD_SHOTS");
     Open();
     wizard->resize(1366, 768);
-    for (int node : {W::WholeCard, W::Item20, W::Item21_2_4, W::Item19_8}) {
+    for (int node : {W::WholeCard, W::Item20, W::Item21_2_4, W::Item19_8, W::Item8, W::Item21_1, W::Item21_3_1,
+                     W::Item21_3_3, W::Item21_4, W::Item22, W::Item23_1, W::Item27, W::Item29}) {
         Show(node);
         QApplication::processEvents();
         const QImage shot = wizard->grab().toImage();
