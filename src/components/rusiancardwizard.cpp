@@ -91,7 +91,7 @@ const RusianCardWizard::NodeInfo RusianCardWizard::kNodes[NodeCount] = {
     {1, u"21.2. Зубы", false, &W::CreateItem20_2, &W::SaveItem20_2, &C::ItemColor21_2},
     {2, u"21.2.1. Окклюзия", false, &W::CreateItem20_2_1, &W::SaveItem20_2_1, &C::ItemColor21_2_1},
     {2, u"21.2.2. Гигиена полости рта", false, &W::CreateItem20_2_2, &W::SaveItem20_2_2, &C::ItemColor21_2_2},
-    {2, u"21.2.3. Аномалии зубов", false, nullptr, nullptr, &C::ItemColor21_2_3},
+    {2, u"21.2.3. Аномалии зубов", false, &W::CreateItem20_2_3, &W::SaveItem20_2_3, &C::ItemColor21_2_3},
     {2, u"21.2.4. Зубная формула (Приложение 3)", false, &W::CreateItem20_2_4, nullptr, &C::ItemColor21_2_4},
     {1, u"21.3. Зубные ряды (Приложение 4)", false, &W::CreateItem20_3, &W::SaveItem20_3, &C::ItemColor21_3},
     {2, u"21.3.1. Размеры зубных рядов и апикальных базисов челюстей", true, &W::CreateItem20_3_1, &W::SaveItem20_3_1, &C::ItemColor21_3_1},

@@ -38,6 +38,7 @@ namespace Components {
 
 class GroupButton;
 class PictureWidget;
+class RusianTable;
 class RusianTooth;
 class RussianArcPicture;
 class RussianJurnalPicture;
@@ -158,6 +159,7 @@ public:
     QWidget* CreateItem20_2(QWidget* parent);
     QWidget* CreateItem20_2_1(QWidget* parent);
     QWidget* CreateItem20_2_2(QWidget* parent);
+    QWidget* CreateItem20_2_3(QWidget* parent);
     QWidget* CreateItem20_2_4(QWidget* parent);
     QWidget* CreateItem20_3(QWidget* parent);
     QWidget* CreateItem20_3_1(QWidget* parent);
@@ -263,6 +265,7 @@ public:
     void SaveItem20_2();
     void SaveItem20_2_1();
     void SaveItem20_2_2();
+    void SaveItem20_2_3();
     void SaveItem20_3();
     void SaveItem20_3_1();
     void SaveItem20_3_2();
@@ -502,6 +505,8 @@ public:
     std::array<QLabel*, 12> Item20_3_1Labels{};
     QCheckBox* Item20_3_2CheckBox = nullptr;
     RussianArcPicture* Item20_3_2ArcPicture = nullptr;
+    RusianTable* Item20_2_3UpperTable = nullptr;
+    RusianTable* Item20_2_3LowerTable = nullptr;
     QCheckBox* Item20_3_3CheckBox = nullptr;
     RussianGroupBox* Item20_3_3_1GroupBox = nullptr;
     QDoubleSpinBox* Item20_3_3_1SpinBox = nullptr;

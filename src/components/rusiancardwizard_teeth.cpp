@@ -1,8 +1,9 @@
-// The teeth pages (heading, occlusion period, hygiene, the dental formula with the
-// tooth exchange), and the X-ray pages whose "нет" answers exclude the others.
+// The teeth pages (heading, occlusion period, hygiene, the anomaly tables, the
+// dental formula with the tooth exchange), and the X-ray pages whose "нет" answers exclude the others.
 #include "components/groupbutton.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
+#include "components/russiantable.h"
 #include "components/russiantooth.h"
 #include "components/russiantoothpicture.h"
 #include "rusiancard/rusiancarddata.h"
@@ -67,6 +68,32 @@ void RusianCardWizard::SaveItem20_2_2()
 {
     if (Exists(Item21_2_2))
         card->OralHygiene = ChoiceValue(Item20_2_2CheckBoxes);
+}
+
+QWidget* RusianCardWizard::CreateItem20_2_3(QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    nodePages[Item21_2_3] = page;
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* section = new RussianGroupBox(Label(u"21.2.3. Аномалии зубов:"), page);
+    auto* layout = new QVBoxLayout(section);
+    Item20_2_3UpperTable = new RusianTable(true, section);
+    Item20_2_3LowerTable = new RusianTable(false, section);
+    layout->addWidget(Item20_2_3UpperTable, 0);
+    layout->addWidget(Item20_2_3LowerTable, 0);
+    Item20_2_3UpperTable->LoadFromCard(card);
+    Item20_2_3LowerTable->LoadFromCard(card);
+    // No filler: the frame takes the spare height.
+    pageLayout->addWidget(section);
+    return page;
+}
+
+void RusianCardWizard::SaveItem20_2_3()
+{
+    if (!Exists(Item21_2_3))
+        return;
+    Item20_2_3UpperTable->StoreToCard(card);
+    Item20_2_3LowerTable->StoreToCard(card);
 }
 
 QWidget* RusianCardWizard::CreateItem20_2_4(QWidget* parent)

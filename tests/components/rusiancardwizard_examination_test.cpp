@@ -6,6 +6,7 @@
 #include "components/russianarcpicture.h"
 #include "components/russiangroupbox.h"
 #include "components/russianjurnalpicture.h"
+#include "components/russiantable.h"
 #include "components/viewpicturewidget.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/study.h"
@@ -16,6 +17,9 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QSpinBox>
@@ -1270,6 +1274,160 @@ TEST_F(ExaminationPagesTest, TheDiaryTogglesItsFlagsAsItIsClicked)
     // Between the boxes nothing is drawn.
     const QImage shot = wizard->Item28JurnalPicture->grab().toImage();
     EXPECT_GT(qGray(shot.pixel(500, 55)), 200);
+}
+
+
+// What a cell's menu showed, and the answer given to it.
+struct MenuSeen
+{
+    bool opened = false;
+    QPoint at;
+    QStringList entries;
+};
+
+// Clicks a cell of the table and answers the menu that opens with the entry of that
+// text, or with Escape for an empty text.
+MenuSeen ClickCell(Components::RusianTable* table, int row, int column, const QString& entry)
+{
+    MenuSeen seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || seen.opened)
+            return;
+        seen.opened = true;
+        seen.at = menu->pos();
+        for (QAction* action : menu->actions())
+            seen.entries << action->text();
+        if (entry.isEmpty()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        for (QAction* action : menu->actions())
+            if (action->text() == entry) {
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                return;
+            }
+        menu->close();
+    });
+    poll.start();
+    const QRect cell = table->visualRect(table->GetModel()->index(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    poll.stop();
+    QApplication::processEvents();
+    return seen;
+}
+
+QColor Background(Components::RusianTable* table, int row, int column)
+{
+    return table->GetModel()->data(table->GetModel()->index(row, column), Qt::BackgroundRole).value<QColor>();
+}
+
+QString CellText(Components::RusianTable* table, int row, int column)
+{
+    return table->GetModel()->data(table->GetModel()->index(row, column), Qt::DisplayRole).toString();
+}
+
+TEST_F(ExaminationPagesTest, AnomalyTablesOfferTheirRowsMarksAndStoreTheirCodes)
+{
+    card.ToothAnomalies[3][2] = 11;  // unknown position code, upper jaw
+    card.ToothAnomalies[6 + 4][0] = 2; // lower 38 "П"
+    Open();
+    Show(W::Item21_2_3);
+    RusianCardWizard& w = *wizard;
+    Components::RusianTable* upper = w.Item20_2_3UpperTable;
+    Components::RusianTable* lower = w.Item20_2_3LowerTable;
+    EXPECT_EQ(QStringLiteral("RussianTabble"), upper->objectName());
+    EXPECT_EQ(QStringLiteral("18"), upper->GetModel()->horizontalHeaderItem(0)->text());
+    EXPECT_EQ(QStringLiteral("28"), upper->GetModel()->horizontalHeaderItem(15)->text());
+    EXPECT_EQ(QStringLiteral("38"), lower->GetModel()->horizontalHeaderItem(0)->text());
+    EXPECT_EQ(QStringLiteral("48"), lower->GetModel()->horizontalHeaderItem(15)->text());
+    EXPECT_EQ(U(u"сроков прорез"), lower->GetModel()->verticalHeaderItem(4)->text());
+    EXPECT_LT(upper->y(), lower->y());
+    EXPECT_EQ(QColor(255, 255, 255), Background(upper, 3, 2));
+    EXPECT_TRUE(CellText(upper, 3, 2).isEmpty());
+    EXPECT_EQ(U(u"П"), CellText(lower, 4, 0));
+    EXPECT_EQ(QColor(QStringLiteral("blue")), Background(lower, 4, 0));
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 16; ++c)
+            if (!(r == 3 && c == 2)) {
+                EXPECT_EQ(QColor(255, 255, 255), Background(upper, r, c)) << r << c;
+            }
+
+    // Row "положения": the ten position marks and "удалять", at the cell's corner.
+    MenuSeen seen = ClickCell(upper, 3, 5, U(u"Тр - транспозиция"));
+    ASSERT_TRUE(seen.opened);
+    EXPECT_EQ((QStringList{U(u"В - вестибулярное"), U(u"О - оральное"), U(u"Д - дистальное"), U(u"М - мезиальное"),
+                           U(u"С - супраположение"), U(u"И - инфраположение"), U(u"Т - тортоаномалия"),
+                           U(u"Тр - транспозиция"), U(u"Пр - протрузия"), U(u"Рт - ретрузия"), U(u"удалять")}),
+              seen.entries);
+    const QPoint corner = upper->mapToGlobal(upper->visualRect(upper->GetModel()->index(3, 5)).bottomRight());
+    EXPECT_LE((seen.at - corner).manhattanLength(), 2);
+    EXPECT_EQ(U(u"Тр"), CellText(upper, 3, 5));
+    EXPECT_EQ(QColor(246, 184, 12), Background(upper, 3, 5));
+    // The selection goes 250 ms after the choice.
+    EXPECT_TRUE(upper->selectionModel()->hasSelection());
+    QTest::qWait(300);
+    EXPECT_FALSE(upper->selectionModel()->hasSelection());
+    // The current cell again: no menu.
+    EXPECT_FALSE(ClickCell(upper, 3, 5, U(u"удалять")).opened);
+    EXPECT_EQ(U(u"Тр"), CellText(upper, 3, 5));
+
+    struct Choice
+    {
+        Components::RusianTable* table;
+        int row;
+        int column;
+        const char16_t* entry;
+        const char16_t* text;
+        QColor colour;
+    };
+    const std::vector<Choice> choices = {
+        {upper, 0, 0, u"+", u"+", QColor(QStringLiteral("yellow"))},
+        {upper, 2, 15, u"+", u"+", QColor(QStringLiteral("yellow"))},
+        {lower, 5, 3, u"АВ - адентия вторичная", u"АВ", QColor(255, 255, 0)},
+        {lower, 4, 7, u"РУ - раннее удаление", u"РУ", QColor(0, 128, 0)},
+        {lower, 3, 9, u"Рт - ретрузия", u"Рт", QColor(246, 12, 246)},
+        {lower, 4, 0, u"удалять", u"", QColor(255, 255, 255)},
+    };
+    for (const Choice& c : choices) {
+        MenuSeen s = ClickCell(c.table, c.row, c.column, U(c.entry));
+        EXPECT_TRUE(s.opened) << c.row << " " << c.column;
+        EXPECT_EQ(U(c.text), CellText(c.table, c.row, c.column));
+        EXPECT_EQ(c.colour, Background(c.table, c.row, c.column));
+        if (c.row <= 2) {
+            EXPECT_EQ((QStringList{"+", U(u"удалять")}), s.entries);
+        }
+    }
+    // Escape changes nothing and leaves the selection (the last choice's timer has run).
+    seen = ClickCell(lower, 4, 0, QString());
+    EXPECT_FALSE(seen.opened); // already current
+    QTest::qWait(300);
+    seen = ClickCell(lower, 5, 4, QString());
+    EXPECT_TRUE(seen.opened);
+    EXPECT_EQ((QStringList{U(u"АП - адентия первичная"), U(u"АВ - адентия вторичная"), U(u"СК - сверхкомплектный"),
+                           U(u"удалять")}),
+              seen.entries);
+    EXPECT_TRUE(CellText(lower, 5, 4).isEmpty());
+    QTest::qWait(300);
+    EXPECT_TRUE(lower->selectionModel()->hasSelection());
+
+    Show(W::Item21_2_2);
+    EXPECT_EQ(8, card.ToothAnomalies[3][5]);
+    EXPECT_EQ(11, card.ToothAnomalies[3][2]); // unknown code kept
+    EXPECT_EQ(1, card.ToothAnomalies[0][0]);
+    EXPECT_EQ(1, card.ToothAnomalies[2][15]);
+    EXPECT_EQ(2, card.ToothAnomalies[6 + 5][3]);
+    EXPECT_EQ(3, card.ToothAnomalies[6 + 4][7]);
+    EXPECT_EQ(10, card.ToothAnomalies[6 + 3][9]);
+    EXPECT_EQ(0, card.ToothAnomalies[6 + 4][0]);
+    EXPECT_EQ(0, card.ToothAnomalies[6 + 5][4]);
+    // Shown again from the card.
+    Show(W::Item21_2_3);
+    EXPECT_EQ(U(u"Тр"), CellText(w.Item20_2_3UpperTable, 3, 5));
+    EXPECT_EQ(U(u"РУ"), CellText(w.Item20_2_3LowerTable, 4, 7));
+    EXPECT_EQ(QColor(0, 128, 0), Background(w.Item20_2_3LowerTable, 4, 7));
 }
 
 } // namespace
