@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the card wizard's pictures (navigation arrows, the two face drawings and
-the dental formula chart) with ImageMagick into src/components/resources."""
+"""Draws the card wizard's pictures (navigation arrows, the two face drawings, the
+dental formula chart, the arch sizes and arch forms and the diary table) with
+ImageMagick into src/components/resources."""
 import os
 import subprocess
 import sys
@@ -132,10 +133,141 @@ def chart():
     draw("rusiantooth.png", 866, 390, c)
 
 
+# The diary's boxes: (left, top, right, bottom) per material, stage 0; stages 1 and 2
+# lie in the next columns.
+DIARY_BOXES = [
+    ((430, 49, 442, 60), (588, 49, 599, 60), (746, 49, 758, 60)),
+    ((401, 79, 413, 90), (558, 79, 570, 90), (716, 79, 728, 90)),
+    ((430, 79, 442, 90), (588, 79, 599, 90), (746, 79, 758, 90)),
+    ((460, 79, 472, 90), (617, 79, 629, 90), (775, 79, 786, 90)),
+    ((416, 106, 428, 118), (574, 106, 586, 118), (732, 106, 744, 118)),
+    ((444, 106, 457, 118), (603, 106, 614, 118), (760, 106, 772, 118)),
+    ((401, 138, 413, 150), (558, 138, 570, 150), (716, 138, 728, 150)),
+    ((430, 138, 442, 150), (588, 138, 599, 150), (746, 138, 758, 150)),
+    ((460, 138, 472, 150), (617, 138, 629, 150), (775, 138, 786, 150)),
+    ((401, 172, 413, 185), (558, 172, 570, 185), (716, 172, 728, 185)),
+    ((430, 172, 442, 185), (588, 172, 599, 185), (746, 172, 758, 185)),
+    ((460, 172, 472, 185), (617, 172, 629, 185), (775, 172, 786, 185)),
+    ((430, 205, 442, 216), (588, 205, 599, 216), (746, 205, 758, 216)),
+    ((430, 264, 442, 273), (588, 264, 599, 273), (746, 264, 758, 273)),
+    ((430, 233, 442, 244), (588, 233, 599, 244), (746, 233, 758, 244)),
+    ((430, 291, 442, 302), (588, 291, 599, 302), (746, 291, 758, 302)),
+]
+
+
+def diary():
+    c = ["stroke none", "fill #d8efd0", "rectangle 380,0 829,36", "fill none", "stroke black", "stroke-width 1",
+         "rectangle 0,0 829,310"]
+    for x in (380, 537, 695):
+        c.append("line %d,0 %d,310" % (x, x))
+    c.append("line 30,0 30,310")
+    for y in (36, 67, 126, 194, 222, 282):
+        c.append("line 0,%d 829,%d" % (y, y))
+    for y in (98, 160, 253):
+        c.append("line 30,%d 829,%d" % (y, y))
+    c += ["stroke none", "fill black", "font-size 12",
+          "text 410,23 'До лечения'", "text 548,23 'В процессе лечения'", "text 722,23 'После лечения'"]
+    rows = [(1, 58, ["Модели зубных рядов"]), (2, 88, ["Фотографии пациента", "фас / профиль / улыбка"]),
+            (2, 117, ["", "в полости рта / с аппаратом"]),
+            (3, 148, ["Фото моделей зубного ряда", "верхний зубной ряд справа / фронт / слева"]),
+            (3, 182, ["", "нижний зубной ряд справа / фронт / слева"]), (4, 214, ["Ортопантомограмма челюстей"]),
+            (5, 243, ["Телерентгенограмма головы", "боковая"]), (5, 272, ["", "прямая"]), (6, 300, ["Томограмма"])]
+    numbered = set()
+    for number, y, texts in rows:
+        if number not in numbered:
+            c += ["font-size 12", "text 10,%d '%d'" % (y, number)]
+            numbered.add(number)
+        c.append("font-size 10")
+        if len(texts) == 1:
+            c.append("text 36,%d '%s'" % (y, texts[0]))
+        else:
+            if texts[0]:
+                c.append("text 36,%d '%s'" % (y - 9, texts[0]))
+            c.append("font-size 9")
+            c.append("text 150,%d '%s'" % (y + 3, texts[1]))
+    for material in DIARY_BOXES:
+        for (l, t, r, b) in material:
+            c += ["fill white", "stroke black", "rectangle %d,%d %d,%d" % (l, t, r, b)]
+    # Slashes between the boxes of a line.
+    c += ["stroke none", "fill black", "font-size 11"]
+    for material in (1, 2, 4, 6, 7, 9, 10):
+        for stage in range(3):
+            l, t, r, b = DIARY_BOXES[material][stage]
+            c.append("text %d,%d '/'" % (r + 6, b))
+    draw("russianjurnal.PNG", 830, 311, c)
+
+
+# The arch form boxes: form -> (upper box, lower box).
+ARCH_BOXES = {1: ((111, 103, 141, 133), (111, 140, 141, 170)), 2: ((386, 103, 415, 133), (386, 140, 415, 170)),
+              3: ((660, 103, 689, 133), (660, 140, 689, 170)), 4: ((245, 345, 276, 376), (245, 381, 276, 412)),
+              5: ((528, 345, 558, 376), (528, 381, 558, 412))}
+ARCH_NAMES = {1: "V-образная", 2: "Трапецивидная", 3: "Треугольная", 4: "Седловидная", 5: "Асимметричная"}
+
+
+ITALIC = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf"
+
+
+def bezier_points(p0, p1, p2, p3, steps=24):
+    points = []
+    for i in range(steps + 1):
+        t = i / steps
+        a, b, c, d = (1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3
+        points.append((round(a * p0[0] + b * p1[0] + c * p2[0] + d * p3[0]),
+                       round(a * p0[1] + b * p1[1] + c * p2[1] + d * p3[1])))
+    return points
+
+
+def open_curve(points):
+    # Single segments: a polyline would be closed by the fill.
+    return ["line %d,%d %d,%d" % (a[0], a[1], b[0], b[1]) for a, b in zip(points, points[1:])]
+
+
+def arch_forms():
+    c = ["fill none", "stroke-width 3"]
+    for form, (upper, lower) in ARCH_BOXES.items():
+        cx = (upper[0] + upper[2]) // 2
+        top = upper[1] - 85
+        # The correct form in blue, the anomaly in red.
+        c += ["stroke #1f4fbf"] + open_curve(bezier_points((cx - 70, top + 80), (cx - 70, top - 10),
+                                                           (cx + 70, top - 10), (cx + 70, top + 80)))
+        anomaly = {1: [(cx - 60, top + 80), (cx, top), (cx + 60, top + 80)],
+                   2: [(cx - 65, top + 80), (cx - 35, top + 10), (cx + 35, top + 10), (cx + 65, top + 80)],
+                   3: [(cx - 55, top + 80), (cx, top + 5), (cx + 55, top + 80)],
+                   4: [(cx - 65, top + 80), (cx - 40, top + 8), (cx, top + 30), (cx + 40, top + 8), (cx + 65, top + 80)],
+                   5: [(cx - 70, top + 75), (cx - 20, top + 2), (cx + 50, top + 20), (cx + 60, top + 80)]}[form]
+        c += ["stroke #cf1f1f"] + open_curve(anomaly)
+        for (l, t, r, b) in (upper, lower):
+            c += ["stroke black", "stroke-width 1", "fill white", "rectangle %d,%d %d,%d" % (l, t, r, b),
+                  "fill none", "stroke-width 3"]
+        c += ["stroke none", "fill black", "font-size 14", "font '%s'" % ITALIC,
+              "text %d,%d '%s'" % (cx - 45, lower[3] + 22, ARCH_NAMES[form]), "font '%s'" % FONT, "fill none"]
+    c += ["stroke none", "fill #1f4fbf", "rectangle 40,500 90,508", "fill #cf1f1f", "rectangle 420,500 470,508",
+          "fill black", "font-size 13", "text 100,509 'Правильная форма зубного ряда'",
+          "text 480,509 'Аномалия формы зубного ряда'"]
+    draw("rusianmeasurearc.png", 800, 550, c)
+
+
+def arch_sizes():
+    # The upper arch above a front view of the closed teeth and the lower arch below,
+    # each measured distance drawn on its arch.
+    c = ["fill none", "stroke black", "stroke-width 2",
+         "rectangle 60,170 210,210", "line 135,170 135,210", "line 60,190 210,190",
+         "stroke #b00000", "stroke-width 1",
+         "line 135,45 135,150", "line 75,80 195,80", "line 48,130 222,130", "line 90,60 180,60",
+         "line 135,235 135,335", "line 75,300 195,300", "line 48,250 222,250", "line 90,320 180,320",
+         "stroke black", "stroke-width 2"]
+    c += open_curve(bezier_points((40, 150), (40, 20), (230, 20), (230, 150)))
+    c += open_curve(bezier_points((40, 230), (40, 360), (230, 360), (230, 230)))
+    draw("rusianmeasure.png", 270, 380, c)
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     arrows()
     front_face()
     profiles()
     chart()
+    diary()
+    arch_forms()
+    arch_sizes()
     sys.exit(0)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDebug>
 #include <QDesktopWidget>
 #include <QGridLayout>
@@ -35,11 +36,11 @@ const RusianCardWizard::NodeInfo RusianCardWizard::kNodes[NodeCount] = {
     {1, u"3. Пол", false, &W::CreateItem2, &W::SaveItem2, &C::ItemColor3},
     {1, u"4. Дата рождения", false, &W::CreateItem3, &W::SaveItem3, &C::ItemColor4},
     {1, u"5. Место регистрации", false, &W::CreateItem4, &W::SaveItem4, &C::ItemColor5},
-    {1, u"6. Местность", false, nullptr, nullptr, &C::ItemColor6},
-    {1, u"7. Семейное положение", false, nullptr, nullptr, &C::ItemColor7},
-    {1, u"8. Образование", false, nullptr, nullptr, &C::ItemColor8},
-    {1, u"9. Занятость", false, nullptr, nullptr, &C::ItemColor9},
-    {1, u"10. Место работы", false, nullptr, nullptr, &C::ItemColor10},
+    {1, u"6. Местность", false, &W::CreateItem5, &W::SaveItem5, &C::ItemColor6},
+    {1, u"7. Семейное положение", false, &W::CreateItem6, &W::SaveItem6, &C::ItemColor7},
+    {1, u"8. Образование", false, &W::CreateItem7, &W::SaveItem7, &C::ItemColor8},
+    {1, u"9. Занятость", false, &W::CreateItem8, &W::SaveItem8, &C::ItemColor9},
+    {1, u"10. Место работы", false, &W::CreateItem9, &W::SaveItem9, &C::ItemColor10},
     {1, u"11. Полис ОМС", false, &W::CreateItem10, &W::SaveItem10, &C::ItemColor11},
     {1, u"12. СНИЛС", false, &W::CreateItem11, &W::SaveItem11, &C::ItemColor12},
     {1, u"13. Наименование страховой медицинской организации", true, &W::CreateItem12, &W::SaveItem12, &C::ItemColor13},
@@ -79,58 +80,58 @@ const RusianCardWizard::NodeInfo RusianCardWizard::kNodes[NodeCount] = {
     {2, u"20.2.2. Положение верхней губы", false, &W::CreateItem19_2_2, &W::SaveItem19_2_2, &C::ItemColor20_2_2},
     {2, u"20.2.3. Положение нижней губы", false, &W::CreateItem19_2_3, &W::SaveItem19_2_3, &C::ItemColor20_2_3},
     {2, u"20.2.4. Положение подбородка", false, &W::CreateItem19_2_4, &W::SaveItem19_2_4, &C::ItemColor20_2_4},
-    {0, u"21. ОСМОТР ПОЛОСТИ РТА", false, nullptr, nullptr, &C::ItemColor21},
-    {1, u"21.1. Мягкие ткани полости рта", false, nullptr, nullptr, &C::ItemColor21_1},
-    {2, u"21.1.1. Уздечка верхней губы", false, nullptr, nullptr, &C::ItemColor21_1_1},
-    {2, u"21.1.2. Уздечка нижней губы", false, nullptr, nullptr, &C::ItemColor21_1_2},
-    {2, u"21.1.3. Уздечка языка", false, nullptr, nullptr, &C::ItemColor21_1_3},
-    {2, u"21.1.4. Язык", false, nullptr, nullptr, &C::ItemColor21_1_4},
-    {2, u"21.1.5. Преддверие полости рта", false, nullptr, nullptr, &C::ItemColor21_1_5},
-    {2, u"21.1.6. Слизистая оболочка", false, nullptr, nullptr, &C::ItemColor21_1_6},
-    {1, u"21.2. Зубы", false, nullptr, nullptr, &C::ItemColor21_2},
-    {2, u"21.2.1. Окклюзия", false, nullptr, nullptr, &C::ItemColor21_2_1},
-    {2, u"21.2.2. Гигиена полости рта", false, nullptr, nullptr, &C::ItemColor21_2_2},
-    {2, u"21.2.3. Аномалии зубов", false, nullptr, nullptr, &C::ItemColor21_2_3},
+    {0, u"21. ОСМОТР ПОЛОСТИ РТА", false, &W::CreateItem20, &W::SaveItem20, &C::ItemColor21},
+    {1, u"21.1. Мягкие ткани полости рта", false, &W::CreateItem20_1, &W::SaveItem20_1, &C::ItemColor21_1},
+    {2, u"21.1.1. Уздечка верхней губы", false, &W::CreateItem20_1_1, &W::SaveItem20_1_1, &C::ItemColor21_1_1},
+    {2, u"21.1.2. Уздечка нижней губы", false, &W::CreateItem20_1_2, &W::SaveItem20_1_2, &C::ItemColor21_1_2},
+    {2, u"21.1.3. Уздечка языка", false, &W::CreateItem20_1_3, &W::SaveItem20_1_3, &C::ItemColor21_1_3},
+    {2, u"21.1.4. Язык", false, &W::CreateItem20_1_4, &W::SaveItem20_1_4, &C::ItemColor21_1_4},
+    {2, u"21.1.5. Преддверие полости рта", false, &W::CreateItem20_1_5, &W::SaveItem20_1_5, &C::ItemColor21_1_5},
+    {2, u"21.1.6. Слизистая оболочка", false, &W::CreateItem20_1_6, &W::SaveItem20_1_6, &C::ItemColor21_1_6},
+    {1, u"21.2. Зубы", false, &W::CreateItem20_2, &W::SaveItem20_2, &C::ItemColor21_2},
+    {2, u"21.2.1. Окклюзия", false, &W::CreateItem20_2_1, &W::SaveItem20_2_1, &C::ItemColor21_2_1},
+    {2, u"21.2.2. Гигиена полости рта", false, &W::CreateItem20_2_2, &W::SaveItem20_2_2, &C::ItemColor21_2_2},
+    {2, u"21.2.3. Аномалии зубов", false, &W::CreateItem20_2_3, &W::SaveItem20_2_3, &C::ItemColor21_2_3},
     {2, u"21.2.4. Зубная формула (Приложение 3)", false, &W::CreateItem20_2_4, nullptr, &C::ItemColor21_2_4},
-    {1, u"21.3. Зубные ряды (Приложение 4)", false, nullptr, nullptr, &C::ItemColor21_3},
-    {2, u"21.3.1. Размеры зубных рядов и апикальных базисов челюстей", true, nullptr, nullptr, &C::ItemColor21_3_1},
-    {2, u"21.3.2. Форма зубных рядов", false, nullptr, nullptr, &C::ItemColor21_3_2},
-    {2, u"21.3.3. Контакт соседних зубов", false, nullptr, nullptr, &C::ItemColor21_3_3},
-    {3, u"21.3.3.1. Диастема между 1.1 и 2.1", false, nullptr, nullptr, &C::ItemColor21_3_3_1},
-    {3, u"21.3.3.2. Диастема между 3.1 и 4.1", false, nullptr, nullptr, &C::ItemColor21_3_3_2},
-    {3, u"21.3.3.3. Тремы", false, nullptr, nullptr, &C::ItemColor21_3_3_3},
-    {3, u"21.3.3.4. Скученное положение", false, nullptr, nullptr, &C::ItemColor21_3_3_4},
-    {2, u"21.3.4. Нарушение последовательность рас\u00ACпо\u00ACло\u00ACжения зубов", true, nullptr, nullptr, &C::ItemColor21_3_4},
-    {2, u"21.3.5. Симметричность расположения зубов", true, nullptr, nullptr, &C::ItemColor21_3_5},
-    {1, u"21.4. Окклюзия", false, nullptr, nullptr, &C::ItemColor21_4},
-    {2, u"21.4.1. Сагиттальное направление", false, nullptr, nullptr, &C::ItemColor21_4_1},
-    {3, u"21.4.1.1. Окклюзия моляров справа", false, nullptr, nullptr, &C::ItemColor21_4_1_1},
-    {3, u"21.4.1.2. Окклюзия клыков справа ", false, nullptr, nullptr, &C::ItemColor21_4_1_2},
-    {2, u"21.4.2. Вертикальное направление", false, nullptr, nullptr, &C::ItemColor21_4_2},
-    {3, u"21.4.2.1. Передний отдел ", false, nullptr, nullptr, &C::ItemColor21_4_2_1},
-    {3, u"21.4.2.2. Боковой отдел ", false, nullptr, nullptr, &C::ItemColor21_4_2_2},
-    {2, u"21.4.3. Трансверсальное направление", false, nullptr, nullptr, &C::ItemColor21_4_3},
-    {3, u"21.4.3.1. Передний отдел ", false, nullptr, nullptr, &C::ItemColor21_4_3_1},
-    {3, u"21.4.3.2. Боковой отдел зубных рядов", false, nullptr, nullptr, &C::ItemColor21_4_3_2},
-    {0, u"22. РЕНТГЕНОЛОГИЧЕСКОЕ ИССЛЕДОВАНИЕ", false, nullptr, nullptr, &C::ItemColor22},
-    {1, u"22.1. Ортопантомография челюстей", false, nullptr, nullptr, &C::ItemColor22_1},
+    {1, u"21.3. Зубные ряды (Приложение 4)", false, &W::CreateItem20_3, &W::SaveItem20_3, &C::ItemColor21_3},
+    {2, u"21.3.1. Размеры зубных рядов и апикальных базисов челюстей", true, &W::CreateItem20_3_1, &W::SaveItem20_3_1, &C::ItemColor21_3_1},
+    {2, u"21.3.2. Форма зубных рядов", false, &W::CreateItem20_3_2, &W::SaveItem20_3_2, &C::ItemColor21_3_2},
+    {2, u"21.3.3. Контакт соседних зубов", false, &W::CreateItem20_3_3, &W::SaveItem20_3_3, &C::ItemColor21_3_3},
+    {3, u"21.3.3.1. Диастема между 1.1 и 2.1", false, &W::CreateItem20_3_3_1, &W::SaveItem20_3_3_1, &C::ItemColor21_3_3_1},
+    {3, u"21.3.3.2. Диастема между 3.1 и 4.1", false, &W::CreateItem20_3_3_2, &W::SaveItem20_3_3_2, &C::ItemColor21_3_3_2},
+    {3, u"21.3.3.3. Тремы", false, &W::CreateItem20_3_3_3, &W::SaveItem20_3_3_3, &C::ItemColor21_3_3_3},
+    {3, u"21.3.3.4. Скученное положение", false, &W::CreateItem20_3_3_4, &W::SaveItem20_3_3_4, &C::ItemColor21_3_3_4},
+    {2, u"21.3.4. Нарушение последовательность рас\u00ACпо\u00ACло\u00ACжения зубов", true, &W::CreateItem20_3_4, &W::SaveItem20_3_4, &C::ItemColor21_3_4},
+    {2, u"21.3.5. Симметричность расположения зубов", true, &W::CreateItem20_3_5, &W::SaveItem20_3_5, &C::ItemColor21_3_5},
+    {1, u"21.4. Окклюзия", false, &W::CreateItem20_4, &W::SaveItem20_4, &C::ItemColor21_4},
+    {2, u"21.4.1. Сагиттальное направление", false, &W::CreateItem20_4_1, &W::SaveItem20_4_1, &C::ItemColor21_4_1},
+    {3, u"21.4.1.1. Окклюзия моляров справа", false, &W::CreateItem20_4_1_1, &W::SaveItem20_4_1_1, &C::ItemColor21_4_1_1},
+    {3, u"21.4.1.2. Окклюзия клыков справа ", false, &W::CreateItem20_4_1_2, &W::SaveItem20_4_1_2, &C::ItemColor21_4_1_2},
+    {2, u"21.4.2. Вертикальное направление", false, &W::CreateItem20_4_2, &W::SaveItem20_4_2, &C::ItemColor21_4_2},
+    {3, u"21.4.2.1. Передний отдел ", false, &W::CreateItem20_4_2_1, &W::SaveItem20_4_2_1, &C::ItemColor21_4_2_1},
+    {3, u"21.4.2.2. Боковой отдел ", false, &W::CreateItem20_4_2_2, &W::SaveItem20_4_2_2, &C::ItemColor21_4_2_2},
+    {2, u"21.4.3. Трансверсальное направление", false, &W::CreateItem20_4_3, &W::SaveItem20_4_3, &C::ItemColor21_4_3},
+    {3, u"21.4.3.1. Передний отдел ", false, &W::CreateItem20_4_3_1, &W::SaveItem20_4_3_1, &C::ItemColor21_4_3_1},
+    {3, u"21.4.3.2. Боковой отдел зубных рядов", false, &W::CreateItem20_4_3_2, &W::SaveItem20_4_3_2, &C::ItemColor21_4_3_2},
+    {0, u"22. РЕНТГЕНОЛОГИЧЕСКОЕ ИССЛЕДОВАНИЕ", false, &W::CreateItem21, &W::SaveItem21, &C::ItemColor22},
+    {1, u"22.1. Ортопантомография челюстей", false, &W::CreateItem21_1, &W::SaveItem21_1, &C::ItemColor22_1},
     {2, u"22.1.1. Асимметрия развития тел челюстей", false, &W::CreateItem21_1_1, &W::SaveItem21_1_1, &C::ItemColor22_1_1},
     {2, u"22.1.2. Врожденная расщелина", false, &W::CreateItem21_1_2, &W::SaveItem21_1_2, &C::ItemColor22_1_2},
-    {2, u"22.1.3. Деструкция костной ткани челюсти в области", true, nullptr, nullptr, &C::ItemColor22_1_3},
+    {2, u"22.1.3. Деструкция костной ткани челюсти в области", true, &W::CreateItem21_1_3, &W::SaveItem21_1_3, &C::ItemColor22_1_3},
     {2, u"22.1.4. Атрофия костных перегородок в области", true, &W::CreateItem21_1_4, &W::SaveItem21_1_4, &C::ItemColor22_1_4},
-    {1, u"22.2. ТРГ головы в боковой проекции", false, nullptr, nullptr, &C::ItemColor22_2},
-    {1, u"Телерентгенография головы в прямой проекции", false, nullptr, nullptr, &C::ItemColor22_3},
-    {0, u"23. ФУНКЦИОНАЛЬНЫЕ МЕТОДЫ ОБСЛЕДОВАНИЯ (Приложение 6)", true, nullptr, nullptr, &C::ItemColor23},
-    {1, u"23.1. Клинические функциональные пробы", false, nullptr, nullptr, &C::ItemColor23_1},
-    {2, u"23.1.1. Проба Эшлера-Битнера:", false, nullptr, nullptr, &C::ItemColor23_1_1},
-    {2, u"23.1.2. Пробы Ильиной-Маркосян:", false, nullptr, nullptr, &C::ItemColor23_1_2},
-    {2, u"23.1.3. Проба положения губ при сомкнутых зубных рядах:", true, nullptr, nullptr, &C::ItemColor23_1_3},
-    {2, u"23.1.4. Измерение вертикальной щели между резцами:", true, nullptr, nullptr, &C::ItemColor23_1_4},
-    {0, u"24. ДОПОЛНИТЕЛЬНЫЕ МЕТОДЫ ИССЛЕДОВАНИЯ", false, nullptr, nullptr, &C::ItemColor24},
-    {0, u"25.  КЛИНИЧЕСКИЙ ДИАГНОЗ", false, nullptr, nullptr, &C::ItemColor25},
-    {0, u"26. План лечения", false, nullptr, nullptr, &C::ItemColor26},
-    {0, u"27. Информированное добровольное согласие", false, nullptr, nullptr, &C::ItemColor27},
-    {0, u"29. Дневник врача-ортодонта", false, nullptr, nullptr, &C::ItemColor29},
+    {1, u"22.2. ТРГ головы в боковой проекции", false, &W::CreateItem21_2, &W::SaveItem21_2, &C::ItemColor22_2},
+    {1, u"Телерентгенография головы в прямой проекции", false, &W::CreateItem21_3, &W::SaveItem21_3, &C::ItemColor22_3},
+    {0, u"23. ФУНКЦИОНАЛЬНЫЕ МЕТОДЫ ОБСЛЕДОВАНИЯ (Приложение 6)", true, &W::CreateItem22, &W::SaveItem22, &C::ItemColor23},
+    {1, u"23.1. Клинические функциональные пробы", false, &W::CreateItem22_1, &W::SaveItem22_1, &C::ItemColor23_1},
+    {2, u"23.1.1. Проба Эшлера-Битнера:", false, &W::CreateItem22_1_1, &W::SaveItem22_1_1, &C::ItemColor23_1_1},
+    {2, u"23.1.2. Пробы Ильиной-Маркосян:", false, &W::CreateItem22_1_2, &W::SaveItem22_1_2, &C::ItemColor23_1_2},
+    {2, u"23.1.3. Проба положения губ при сомкнутых зубных рядах:", true, &W::CreateItem22_1_3, &W::SaveItem22_1_3, &C::ItemColor23_1_3},
+    {2, u"23.1.4. Измерение вертикальной щели между резцами:", true, &W::CreateItem22_1_4, &W::SaveItem22_1_4, &C::ItemColor23_1_4},
+    {0, u"24. ДОПОЛНИТЕЛЬНЫЕ МЕТОДЫ ИССЛЕДОВАНИЯ", false, &W::CreateItem23, &W::SaveItem23, &C::ItemColor24},
+    {0, u"25.  КЛИНИЧЕСКИЙ ДИАГНОЗ", false, &W::CreateItem24, &W::SaveItem24, &C::ItemColor25},
+    {0, u"26. План лечения", false, &W::CreateItem25, &W::SaveItem25, &C::ItemColor26},
+    {0, u"27. Информированное добровольное согласие", false, &W::CreateItem26, &W::SaveItem26, &C::ItemColor27},
+    {0, u"29. Дневник врача-ортодонта", false, &W::CreateItem28, nullptr, &C::ItemColor29},
 };
 // clang-format on
 
@@ -439,6 +440,17 @@ QWidget* RusianCardWizard::CreateChoicePage(int node, QWidget* parent, const cha
     EndPage(page);
     LoadChoice(boxes, value);
     return page;
+}
+
+void RusianCardWizard::SetNullableDate(QDateEdit* edit, const QDate& date)
+{
+    edit->setSpecialValueText(QStringLiteral(" "));
+    edit->setDate(date.isValid() ? date : edit->minimumDate());
+}
+
+QDate RusianCardWizard::NullableDate(const QDateEdit* edit)
+{
+    return edit->date() == edit->minimumDate() ? QDate() : edit->date();
 }
 
 QWidget* RusianCardWizard::CreateTitledSection(int node, QWidget* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
 #include <QDialog>
 
 #include <array>
@@ -13,11 +14,15 @@ class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QTextEdit;
+class QTimeEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
@@ -33,9 +38,13 @@ namespace Components {
 
 class GroupButton;
 class PictureWidget;
+class RusianTable;
 class RusianTooth;
+class RussianArcPicture;
+class RussianJurnalPicture;
 class RussianGroupBox;
 class RussianToothPicture;
+class ViewPictureWidget;
 
 // The medical card wizard: the tree of the card's items on the left, the page of
 // the current item on the right. Leaving a page stores it into the card record.
@@ -95,6 +104,11 @@ public:
     QWidget* CreateItem2(QWidget* parent);
     QWidget* CreateItem3(QWidget* parent);
     QWidget* CreateItem4(QWidget* parent);
+    QWidget* CreateItem5(QWidget* parent);
+    QWidget* CreateItem6(QWidget* parent);
+    QWidget* CreateItem7(QWidget* parent);
+    QWidget* CreateItem8(QWidget* parent);
+    QWidget* CreateItem9(QWidget* parent);
     QWidget* CreateItem10(QWidget* parent);
     QWidget* CreateItem11(QWidget* parent);
     QWidget* CreateItem12(QWidget* parent);
@@ -134,10 +148,58 @@ public:
     QWidget* CreateItem19_2_2(QWidget* parent);
     QWidget* CreateItem19_2_3(QWidget* parent);
     QWidget* CreateItem19_2_4(QWidget* parent);
+    QWidget* CreateItem20(QWidget* parent);
+    QWidget* CreateItem20_1(QWidget* parent);
+    QWidget* CreateItem20_1_1(QWidget* parent);
+    QWidget* CreateItem20_1_2(QWidget* parent);
+    QWidget* CreateItem20_1_3(QWidget* parent);
+    QWidget* CreateItem20_1_4(QWidget* parent);
+    QWidget* CreateItem20_1_5(QWidget* parent);
+    QWidget* CreateItem20_1_6(QWidget* parent);
+    QWidget* CreateItem20_2(QWidget* parent);
+    QWidget* CreateItem20_2_1(QWidget* parent);
+    QWidget* CreateItem20_2_2(QWidget* parent);
+    QWidget* CreateItem20_2_3(QWidget* parent);
     QWidget* CreateItem20_2_4(QWidget* parent);
+    QWidget* CreateItem20_3(QWidget* parent);
+    QWidget* CreateItem20_3_1(QWidget* parent);
+    QWidget* CreateItem20_3_2(QWidget* parent);
+    QWidget* CreateItem20_3_3(QWidget* parent);
+    QWidget* CreateItem20_3_3_1(QWidget* parent);
+    QWidget* CreateItem20_3_3_2(QWidget* parent);
+    QWidget* CreateItem20_3_3_3(QWidget* parent);
+    QWidget* CreateItem20_3_3_4(QWidget* parent);
+    QWidget* CreateItem20_3_4(QWidget* parent);
+    QWidget* CreateItem20_3_5(QWidget* parent);
+    QWidget* CreateItem20_4(QWidget* parent);
+    QWidget* CreateItem20_4_1(QWidget* parent);
+    QWidget* CreateItem20_4_1_1(QWidget* parent);
+    QWidget* CreateItem20_4_1_2(QWidget* parent);
+    QWidget* CreateItem20_4_2(QWidget* parent);
+    QWidget* CreateItem20_4_2_1(QWidget* parent);
+    QWidget* CreateItem20_4_2_2(QWidget* parent);
+    QWidget* CreateItem20_4_3(QWidget* parent);
+    QWidget* CreateItem20_4_3_1(QWidget* parent);
+    QWidget* CreateItem20_4_3_2(QWidget* parent);
+    QWidget* CreateItem21(QWidget* parent);
+    QWidget* CreateItem21_1(QWidget* parent);
     QWidget* CreateItem21_1_1(QWidget* parent);
+    QWidget* CreateItem22(QWidget* parent);
+    QWidget* CreateItem22_1(QWidget* parent);
+    QWidget* CreateItem22_1_1(QWidget* parent);
+    QWidget* CreateItem22_1_2(QWidget* parent);
+    QWidget* CreateItem22_1_3(QWidget* parent);
+    QWidget* CreateItem22_1_4(QWidget* parent);
+    QWidget* CreateItem23(QWidget* parent);
+    QWidget* CreateItem24(QWidget* parent);
+    QWidget* CreateItem25(QWidget* parent);
+    QWidget* CreateItem26(QWidget* parent);
+    QWidget* CreateItem28(QWidget* parent);
     QWidget* CreateItem21_1_2(QWidget* parent);
+    QWidget* CreateItem21_1_3(QWidget* parent);
     QWidget* CreateItem21_1_4(QWidget* parent);
+    QWidget* CreateItem21_2(QWidget* parent);
+    QWidget* CreateItem21_3(QWidget* parent);
     // The titled section of a node whose page is not built yet.
     QWidget* CreateTitledSection(int node, QWidget* parent);
 
@@ -148,6 +210,11 @@ public:
     void SaveItem2();
     void SaveItem3();
     void SaveItem4();
+    void SaveItem5();
+    void SaveItem6();
+    void SaveItem7();
+    void SaveItem8();
+    void SaveItem9();
     void SaveItem10();
     void SaveItem11();
     void SaveItem12();
@@ -187,9 +254,56 @@ public:
     void SaveItem19_2_2();
     void SaveItem19_2_3();
     void SaveItem19_2_4();
+    void SaveItem20();
+    void SaveItem20_1();
+    void SaveItem20_1_1();
+    void SaveItem20_1_2();
+    void SaveItem20_1_3();
+    void SaveItem20_1_4();
+    void SaveItem20_1_5();
+    void SaveItem20_1_6();
+    void SaveItem20_2();
+    void SaveItem20_2_1();
+    void SaveItem20_2_2();
+    void SaveItem20_2_3();
+    void SaveItem20_3();
+    void SaveItem20_3_1();
+    void SaveItem20_3_2();
+    void SaveItem20_3_3();
+    void SaveItem20_3_3_1();
+    void SaveItem20_3_3_2();
+    void SaveItem20_3_3_3();
+    void SaveItem20_3_3_4();
+    void SaveItem20_3_4();
+    void SaveItem20_3_5();
+    void SaveItem20_4();
+    void SaveItem20_4_1();
+    void SaveItem20_4_1_1();
+    void SaveItem20_4_1_2();
+    void SaveItem20_4_2();
+    void SaveItem20_4_2_1();
+    void SaveItem20_4_2_2();
+    void SaveItem20_4_3();
+    void SaveItem20_4_3_1();
+    void SaveItem20_4_3_2();
+    void SaveItem21();
+    void SaveItem21_1();
     void SaveItem21_1_1();
     void SaveItem21_1_2();
+    void SaveItem21_1_3();
     void SaveItem21_1_4();
+    void SaveItem21_2();
+    void SaveItem21_3();
+    void SaveItem22();
+    void SaveItem22_1();
+    void SaveItem22_1_1();
+    void SaveItem22_1_2();
+    void SaveItem22_1_3();
+    void SaveItem22_1_4();
+    void SaveItem23();
+    void SaveItem24();
+    void SaveItem25();
+    void SaveItem26();
     // The saver of a node whose page is not built yet.
     void SaveNothing() {}
 
@@ -207,6 +321,7 @@ public slots:
     void PickPicture();
     void Pick2Picture();
     void AtrofyAreaNotPresentClicked(int);
+    void DestructionNotPresentClicked(int);
     void CleftOkClicked(int);
     void CleftPalateClicked(int);
     void CleftProcessClicked(bool);
@@ -217,6 +332,45 @@ public slots:
     void onCloseDialog();
     void Item16FromMedicalOrganizationCodeComboBoxChanged(int);
     void CephalometryItem37Changed(QAbstractButton*);
+    void Item20SoftTisuesFrenulumUpperShortClickedSlot(int);
+    void Item20SoftTisuesFrenulumUpperWideSlot(int);
+    void Item20SoftTisuesFrenulumUpperLowClickedSlot(int);
+    void Item20SoftTisuesFrenulumUpperOkClickedSlot(int);
+    void Item20SoftTisuesFrenulumLowerShortClickedSlot(int);
+    void Item20SoftTisuesFrenulumLowerWideClickedSlot(int);
+    void Item20SoftTisuesFrenulumLowerLowClickedSlot(int);
+    void Item20SoftTisuesFrenulumLowerOkClickedSlot(int);
+    void Item20SoftTisuesFrenulumTongueShortClickedSlot(int);
+    void Item20SoftTisuesFrenulumTongueWideClickedSlot(int);
+    void Item20SoftTisuesFrenulumTongueOkClickedSlot(int);
+    void Item2SoftTisuesMucosaClickedSlot(int);
+    void Item2SoftTisuesMucosaOKClickedSlot(int);
+    void Item24CodeComboBoxChanged(int);
+    void IncisiveOkCheckBoxClicked(int);
+    void Item20VerticalIncisiveClicked(bool);
+    void Item20DeepIncisiveClicked(bool);
+    void Item20DeepIncisiveDisocclusionClicked(bool);
+    void Item20DirectIncisiveOcclusionClicked(int);
+    void DisocclusionOkCheckBoxClicked(int);
+    void Item20DisocclusionGroupBoxClicked(bool);
+    void Item20OffsetSectionGood(int);
+    void Item20OffsetSectionBad(bool);
+    void Item20OffsetSectionLabelClickedSlot(bool);
+    void Item20OffsetSectionUpperClickedSlot(int);
+    void Item20OffsetSectionLowerClickedSlot(int);
+    void Item20_4_3_2LeftGroup(QAbstractButton*);
+    void Item20_4_3_2RightGroup(QAbstractButton*);
+    void Item20_4_3_2SectionGoodCheckBoxClickedSlot(int);
+    void UpdateArchImage(int);
+    void Item20_3_3RightClicked(int);
+    void Item20_3_3_1Clicked(bool);
+    void Item20_3_3_2Clicked(bool);
+    void Item20_3_3_3Clicked(bool);
+    void Item20_3_3_4Clicked(bool);
+    void SequenceSaveClicked(int);
+    void SequenceBrokenClicked(bool);
+    void SymmetricalSaveClicked(int);
+    void SymmetricalBrokenClicked(bool);
     void CephalometryItem38Changed(QAbstractButton*);
 
 public:
@@ -250,6 +404,25 @@ public:
     QCheckBox* Item2CheckBox2 = nullptr;
     QDateEdit* Item3DateEdit = nullptr;
     std::array<QLineEdit*, 8> Item4LineEdits{};
+    RussianGroupBox* Item5GroupBox = nullptr;
+    GroupButton* Item5ButtonGroup = nullptr;
+    QCheckBox* Item5CheckBox1 = nullptr;
+    QCheckBox* Item5CheckBox2 = nullptr;
+    RussianGroupBox* Item6GroupBox = nullptr;
+    GroupButton* Item6ButtonGroup = nullptr;
+    QCheckBox* Item6CheckBox1 = nullptr;
+    QCheckBox* Item6CheckBox2 = nullptr;
+    QCheckBox* Item6CheckBox3 = nullptr;
+    RussianGroupBox* Item7GroupBox = nullptr;
+    RussianGroupBox* Item7ProfessionalGroupBox = nullptr;
+    RussianGroupBox* Item7GeneralGroupBox = nullptr;
+    GroupButton* Item7ButtonGroup = nullptr;
+    std::vector<QCheckBox*> Item7CheckBoxes;
+    RussianGroupBox* Item8GroupBox = nullptr;
+    GroupButton* Item8ButtonGroup = nullptr;
+    std::vector<QCheckBox*> Item8CheckBoxes;
+    RussianGroupBox* Item9GroupBox = nullptr;
+    QLineEdit* Item9LineEdit = nullptr;
     QLineEdit* Item10SeriesEdit = nullptr;
     QLineEdit* Item10NumberEdit = nullptr;
     QLineEdit* Item11Edit = nullptr;
@@ -315,6 +488,95 @@ public:
     std::vector<QCheckBox*> Item19_2_4CheckBoxes;
     RussianToothPicture* Item20_2_4ToothPicture = nullptr;
     RusianTooth* Item20_2_4Tooth = nullptr;
+    std::vector<QCheckBox*> Item20_1_1CheckBoxes;
+    std::vector<QCheckBox*> Item20_1_2CheckBoxes;
+    std::vector<QCheckBox*> Item20_1_3CheckBoxes;
+    GroupButton* Item20_1_4ButtonGroup = nullptr;
+    std::vector<QCheckBox*> Item20_1_4CheckBoxes;
+    GroupButton* Item20_1_5ButtonGroup = nullptr;
+    std::vector<QCheckBox*> Item20_1_5CheckBoxes;
+    std::vector<QCheckBox*> Item20_1_6CheckBoxes;
+    GroupButton* Item20_2_1ButtonGroup = nullptr;
+    std::vector<QCheckBox*> Item20_2_1CheckBoxes;
+    GroupButton* Item20_2_2ButtonGroup = nullptr;
+    std::vector<QCheckBox*> Item20_2_2CheckBoxes;
+    ViewPictureWidget* Item20_3_1Picture = nullptr;
+    std::array<QDoubleSpinBox*, 12> Item20_3_1SpinBoxes{};
+    std::array<QLabel*, 12> Item20_3_1Labels{};
+    QCheckBox* Item20_3_2CheckBox = nullptr;
+    RussianArcPicture* Item20_3_2ArcPicture = nullptr;
+    RusianTable* Item20_2_3UpperTable = nullptr;
+    RusianTable* Item20_2_3LowerTable = nullptr;
+    QCheckBox* Item20_3_3CheckBox = nullptr;
+    RussianGroupBox* Item20_3_3_1GroupBox = nullptr;
+    QDoubleSpinBox* Item20_3_3_1SpinBox = nullptr;
+    RussianGroupBox* Item20_3_3_2GroupBox = nullptr;
+    QDoubleSpinBox* Item20_3_3_2SpinBox = nullptr;
+    RussianGroupBox* Item20_3_3_3GroupBox = nullptr;
+    QCheckBox* Item20_3_3_3UpperCheckBox = nullptr;
+    QCheckBox* Item20_3_3_3LowerCheckBox = nullptr;
+    RussianGroupBox* Item20_3_3_4GroupBox = nullptr;
+    std::array<QCheckBox*, 6> Item20_3_3_4CheckBoxes{};
+    QCheckBox* SequenceSaveCheckBox = nullptr;
+    RussianGroupBox* SequenceBrokenGroupBox = nullptr;
+    QLineEdit* SequenceBrokenEdit = nullptr;
+    QCheckBox* SymmetricalSaveCheckBox = nullptr;
+    RussianGroupBox* SymmetricalBrokenGroupBox = nullptr;
+    QLineEdit* SymmetricalBrokenEdit = nullptr;
+    RussianGroupBox* Item20_4_1_1GroupBox = nullptr;
+    QCheckBox* SagitalSlitCheckBox = nullptr;
+    QDoubleSpinBox* SagitalSlitSpinBox = nullptr;
+    QCheckBox* IncisiveReverseOcclusionCheckBox = nullptr;
+    QCheckBox* ReverseSagitalSlitCheckBox = nullptr;
+    QDoubleSpinBox* ReverseSagitalSlitSpinBox = nullptr;
+    RussianGroupBox* Item20_4_1_2GroupBox = nullptr;
+    QCheckBox* DistalOcclusionRightCheckBox = nullptr;
+    QCheckBox* DistalOcclusionLeftCheckBox = nullptr;
+    QCheckBox* MesialOcclusionRightCheckBox = nullptr;
+    QCheckBox* MesialOcclusionLeftCheckBox = nullptr;
+    RussianGroupBox* VerticalIncisiveGroupBox = nullptr;
+    QSpinBox* VerticalSlitSpinBox = nullptr;
+    QSpinBox* VerticalSlitTeethSpinBox = nullptr;
+    RussianGroupBox* DeepIncisiveGroupBox = nullptr;
+    QCheckBox* DeepIncisiveThirdCheckBox = nullptr;
+    QCheckBox* DeepIncisiveHalfCheckBox = nullptr;
+    GroupButton* DeepIncisiveButtonGroup = nullptr;
+    RussianGroupBox* DeepIncisiveDisocclusionGroupBox = nullptr;
+    QCheckBox* TraumaticOcclusionCheckBox = nullptr;
+    QCheckBox* DirectIncisiveOcclusionCheckBox = nullptr;
+    QCheckBox* IncisiveOkCheckBox = nullptr;
+    RussianGroupBox* DisocclusionGroupBox = nullptr;
+    QCheckBox* DisocclusionRightCheckBox = nullptr;
+    QCheckBox* DisocclusionLeftCheckBox = nullptr;
+    QCheckBox* DisocclusionOkCheckBox = nullptr;
+    RussianGroupBox* OffsetSectionGroupBox = nullptr;
+    QCheckBox* OffsetSectionOkCheckBox = nullptr;
+    QCheckBox* OffsetUpperRightCheckBox = nullptr;
+    QCheckBox* OffsetUpperLeftCheckBox = nullptr;
+    QCheckBox* OffsetLowerRightCheckBox = nullptr;
+    QCheckBox* OffsetLowerLeftCheckBox = nullptr;
+    QSpinBox* OffsetUpperSpinBox = nullptr;
+    QSpinBox* OffsetLowerSpinBox = nullptr;
+    RussianGroupBox* Item20_4_3_2GroupBox = nullptr;
+    // Row by row, the left box then the right one.
+    std::array<QCheckBox*, 8> CrossOcclusionCheckBoxes{};
+    QCheckBox* Item20_4_3_2OkCheckBox = nullptr;
+    std::vector<QCheckBox*> Item22_1_1CheckBoxes;
+    std::vector<QCheckBox*> Item22_1_2ShiftCheckBoxes;
+    std::vector<QCheckBox*> Item22_1_2MidlineCheckBoxes;
+    std::vector<QCheckBox*> Item22_1_3CheckBoxes;
+    QDoubleSpinBox* Item22_1_4MaxOpeningSpinBox = nullptr;
+    QDoubleSpinBox* Item22_1_4RestSpinBox = nullptr;
+    QTextEdit* Item23TextEdit = nullptr;
+    QComboBox* Item24CodeComboBox = nullptr;
+    QTextEdit* Item24MainTextEdit = nullptr;
+    QTextEdit* Item24ConcomitantTextEdit = nullptr;
+    QTextEdit* Item25TextEdit = nullptr;
+    QCheckBox* Item26ConsentCheckBox = nullptr;
+    QCheckBox* Item26RefusalCheckBox = nullptr;
+    QDateEdit* Item26DateEdit = nullptr;
+    QTimeEdit* Item26TimeEdit = nullptr;
+    RussianJurnalPicture* Item28JurnalPicture = nullptr;
     QCheckBox* AsymetryUpCheckBox = nullptr;
     QCheckBox* AsymetryDownCheckBox = nullptr;
     QCheckBox* AsymetryTMJCheckBox = nullptr;
@@ -325,6 +587,13 @@ public:
     QCheckBox* CleftLeftCheckBox = nullptr;
     QCheckBox* CleftBothCheckBox = nullptr;
     QCheckBox* CleftOkCheckBox = nullptr;
+    QDateEdit* OrthopantomogramDateEdit = nullptr;
+    QSpinBox* OrthopantomogramAgeSpinBox = nullptr;
+    QLineEdit* DestructionTeethEdit = nullptr;
+    QCheckBox* DestructionNotPresentCheckBox = nullptr;
+    QDateEdit* LateralCephalogramDateEdit = nullptr;
+    QSpinBox* LateralCephalogramAgeSpinBox = nullptr;
+    QDateEdit* FrontalCephalogramDateEdit = nullptr;
     QLineEdit* AtrofyAreaTeethEdit = nullptr;
     QCheckBox* AtrofyAreaNotPresentCheckBox = nullptr;
 
@@ -349,6 +618,9 @@ private:
                                std::initializer_list<const char16_t*> labels, std::vector<QCheckBox*>& boxes);
     static void LoadChoice(const std::vector<QCheckBox*>& boxes, int value);
     static int ChoiceValue(const std::vector<QCheckBox*>& boxes);
+    // A date editor with no date rests on its minimum, shown blank; read back as null.
+    static void SetNullableDate(QDateEdit* edit, const QDate& date);
+    static QDate NullableDate(const QDateEdit* edit);
     QWidget* CreateChoicePage(int node, QWidget* parent, const char16_t* title,
                               std::initializer_list<const char16_t*> labels, std::vector<QCheckBox*>& boxes,
                               int value);
@@ -356,6 +628,47 @@ private:
     // The eight registration strings of item 5, in the page's row order.
     std::array<std::wstring*, 8> RegistrationFields();
     bool Exists(int node) const { return nodePages[node] != nullptr; }
+    // A rule of a page's boxes: runs only while the node's page exists, not while a
+    // page is exchanged or another rule runs.
+    template <typename Rule>
+    void Guarded(int node, Rule rule)
+    {
+        if (pageSwapGuard || !Exists(node))
+            return;
+        pageSwapGuard = true;
+        rule();
+        pageSwapGuard = false;
+    }
+    QWidget* CreateHeading(int node, QWidget* parent, const QString& title);
+    void SaveHeading(int node);
+    QWidget* CreateCheckRowPage(int node, QWidget* parent, const char16_t* title,
+                                std::initializer_list<const char16_t*> labels, std::vector<QCheckBox*>& boxes,
+                                std::initializer_list<void (RusianCardWizard::*)(int)> rules,
+                                std::initializer_list<bool> values);
+    void FindingRule(int node, const std::vector<QCheckBox*>& boxes, size_t finding);
+    void NormalRule(int node, const std::vector<QCheckBox*>& boxes);
+    std::array<bool*, 7> MucosaFields();
+    QWidget* CreateDiastemaPage(int node, QWidget* parent, const char16_t* title, RussianGroupBox** frame,
+                                QDoubleSpinBox** width, void (RusianCardWizard::*slot)(bool), bool present,
+                                float value);
+    void ContactFindingClicked(QGroupBox* frame);
+    void IncisiveFrameClicked(RussianGroupBox* frame);
+    std::array<bool*, 8> CrossOcclusionFields();
+    // The calendar years from the birth date to the date, 0 to 99; 0 with either unknown.
+    int AgeAt(const QDate& date) const;
+    QWidget* CreateDateRow(QWidget* section, QDateEdit** date, QSpinBox** age, const QDate& stored);
+    QWidget* CreateTeethAreaPage(int node, QWidget* parent, const char16_t* title, QLineEdit** teeth,
+                                 QCheckBox** none, void (RusianCardWizard::*rule)(int), bool isNone,
+                                 const std::wstring& text);
+    static void FollowNotPresent(QCheckBox* none, QLineEdit* teeth);
+    QWidget* CreateLabelledChoicePage(int node, QWidget* parent, const char16_t* title, const char16_t* label,
+                                      std::initializer_list<const char16_t*> captions, std::vector<QCheckBox*>& boxes,
+                                      int value);
+    void CrossOcclusionColumnClicked(size_t side);
+    QWidget* CreateOrderPage(int node, QWidget* parent, const char16_t* title, QCheckBox** saved,
+                             RussianGroupBox** broken, QLineEdit** text, void (RusianCardWizard::*savedSlot)(int),
+                             void (RusianCardWizard::*brokenSlot)(bool), bool isSaved, bool isBroken,
+                             const std::wstring& description);
 };
 
 } // namespace Components

@@ -313,7 +313,7 @@ QWidget* RusianCardWizard::CreateItem18_8(QWidget* parent)
     for (int i = 0; i < 7; ++i)
         Item18_8ConcomitantCheckBoxes[i]->setChecked(*concomitantFlags[i]);
     Item18_8OtherGroupBox->setChecked(c.PastDiseasesOther);
-    Item18_8OtherTextEdit->setText(QString::fromStdWString(c.PastDiseasesOtherText));
+    Item18_8OtherTextEdit->setPlainText(QString::fromStdWString(c.PastDiseasesOtherText));
     return page;
 }
 

@@ -1,4 +1,4 @@
-// The pages of the passport items 1 and 11 to 18 and their savers.
+// The pages of the passport items 1 to 18 and their savers.
 #include "components/groupbutton.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
@@ -128,12 +128,10 @@ QWidget* RusianCardWizard::CreateItem3(QWidget* parent)
     Item3DateEdit = new QDateEdit(section);
     Item3DateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     Item3DateEdit->setCalendarPopup(true);
-    // No date yet: the editor rests on its minimum, shown blank, and stores null.
-    Item3DateEdit->setSpecialValueText(QStringLiteral(" "));
     column->addWidget(Item3DateEdit);
     EndPage(page);
     qDebug().noquote() << card->BirthDate.toString(QStringLiteral("yyyy-MM-dd"));
-    Item3DateEdit->setDate(card->BirthDate.isValid() ? card->BirthDate : Item3DateEdit->minimumDate());
+    SetNullableDate(Item3DateEdit, card->BirthDate);
     return page;
 }
 
@@ -142,7 +140,7 @@ void RusianCardWizard::SaveItem3()
     if (!Exists(Item4))
         return;
     const QDate shown = Item3DateEdit->date();
-    const QDate stored = shown == Item3DateEdit->minimumDate() ? QDate() : shown;
+    const QDate stored = NullableDate(Item3DateEdit);
     qDebug().noquote() << shown.toString(QStringLiteral("yyyy-MM-dd"));
     qDebug().noquote() << stored.toString(QStringLiteral("yyyy-MM-dd"));
     card->BirthDate = stored;
@@ -185,6 +183,144 @@ void RusianCardWizard::SaveItem4()
     const std::array<std::wstring*, 8> fields = RegistrationFields();
     for (size_t i = 0; i < fields.size(); ++i)
         *fields[i] = Item4LineEdits[i]->text().toStdWString();
+}
+
+QWidget* RusianCardWizard::CreateItem5(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item6, parent, Label(u"6. Местность:"), &section);
+    Item5GroupBox = section;
+    auto* column = new QVBoxLayout(section);
+    std::vector<QCheckBox*> boxes;
+    Item5ButtonGroup = MakeChoiceRow(page, section, column, {u"городская - 1", u"сельская - 2"}, boxes);
+    Item5CheckBox1 = boxes[0];
+    Item5CheckBox2 = boxes[1];
+    EndPage(page);
+    LoadChoice(boxes, card->Locality);
+    return page;
+}
+
+void RusianCardWizard::SaveItem5()
+{
+    if (Exists(Item6))
+        card->Locality = ChoiceValue({Item5CheckBox1, Item5CheckBox2});
+}
+
+namespace {
+
+// The marital status codes of the three boxes; code 2 has no box.
+constexpr int kMaritalCodes[3] = {1, 3, 4};
+
+} // namespace
+
+QWidget* RusianCardWizard::CreateItem6(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item7, parent, Label(u"7. Семейное положение:"), &section);
+    Item6GroupBox = section;
+    auto* column = new QVBoxLayout(section);
+    std::vector<QCheckBox*> boxes;
+    Item6ButtonGroup = MakeChoiceRow(page, section, column,
+                                     {u"состоит в зарегистрированном браке – 1",
+                                      u"не состоит в зарегистрированном браке – 2", u"нет сведений – 3"},
+                                     boxes);
+    Item6CheckBox1 = boxes[0];
+    Item6CheckBox2 = boxes[1];
+    Item6CheckBox3 = boxes[2];
+    EndPage(page);
+    for (int i = 0; i < 3; ++i)
+        boxes[i]->setChecked(card->MaritalStatus == kMaritalCodes[i]);
+    return page;
+}
+
+void RusianCardWizard::SaveItem6()
+{
+    if (!Exists(Item7))
+        return;
+    const int box = ChoiceValue({Item6CheckBox1, Item6CheckBox2, Item6CheckBox3});
+    card->MaritalStatus = box == 0 ? 0 : kMaritalCodes[box - 1];
+}
+
+QWidget* RusianCardWizard::CreateItem7(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item8, parent, Label(u"8. Образование:"), &section);
+    Item7GroupBox = section;
+    auto* column = new QVBoxLayout(section);
+    Item7ProfessionalGroupBox = new RussianGroupBox(Label(u"профессиональное:"), section);
+    Item7GeneralGroupBox = new RussianGroupBox(Label(u"общее:"), section);
+    column->addWidget(Item7ProfessionalGroupBox);
+    column->addWidget(Item7GeneralGroupBox);
+    // One choice across both frames.
+    Item7ButtonGroup = new GroupButton(page);
+    const std::pair<RussianGroupBox*, const char16_t*> levels[9] = {
+        {Item7ProfessionalGroupBox, u"высшее – 1"},
+        {Item7ProfessionalGroupBox, u"неполное высшее – 2"},
+        {Item7ProfessionalGroupBox, u"среднее – 3"},
+        {Item7ProfessionalGroupBox, u"начальное – 4"},
+        {Item7GeneralGroupBox, u"среднее (полное) – 5"},
+        {Item7GeneralGroupBox, u"основное – 6"},
+        {Item7GeneralGroupBox, u"начальное – 7"},
+        {Item7GeneralGroupBox, u"не имеет начального образования – 8"},
+        {Item7GeneralGroupBox, u"неизвестно – 9"}};
+    new QVBoxLayout(Item7ProfessionalGroupBox);
+    new QVBoxLayout(Item7GeneralGroupBox);
+    Item7CheckBoxes.clear();
+    for (const auto& level : levels) {
+        auto* box = new QCheckBox(Label(level.second), level.first);
+        level.first->layout()->addWidget(box);
+        Item7ButtonGroup->addButton(box);
+        Item7CheckBoxes.push_back(box);
+    }
+    EndPage(page);
+    LoadChoice(Item7CheckBoxes, card->Education);
+    return page;
+}
+
+void RusianCardWizard::SaveItem7()
+{
+    if (Exists(Item8))
+        card->Education = ChoiceValue(Item7CheckBoxes);
+}
+
+QWidget* RusianCardWizard::CreateItem8(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item9, parent, Label(u"9. Занятость:"), &section);
+    Item8GroupBox = section;
+    auto* column = new QVBoxLayout(section);
+    Item8ButtonGroup = MakeChoiceRow(page, section, column,
+                                     {u"работает – 1", u"проходит военную службу или приравненную к ней службу – 2",
+                                      u"пенсионер(ка) – 3", u"студент(ка) – 4", u"не работает – 5", u"прочие – 6"},
+                                     Item8CheckBoxes);
+    EndPage(page);
+    LoadChoice(Item8CheckBoxes, card->Employment);
+    return page;
+}
+
+void RusianCardWizard::SaveItem8()
+{
+    if (Exists(Item9))
+        card->Employment = ChoiceValue(Item8CheckBoxes);
+}
+
+QWidget* RusianCardWizard::CreateItem9(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item10, parent, Label(u"10. Место работы, должность:"), &section);
+    Item9GroupBox = section;
+    auto* column = new QVBoxLayout(section);
+    Item9LineEdit = new QLineEdit(section);
+    column->addWidget(Item9LineEdit);
+    EndPage(page);
+    Item9LineEdit->setText(Text(card->Workplace));
+    return page;
+}
+
+void RusianCardWizard::SaveItem9()
+{
+    if (Exists(Item10))
+        card->Workplace = Item9LineEdit->text().toStdWString();
 }
 
 QWidget* RusianCardWizard::CreateItem10(QWidget* parent)
@@ -377,7 +513,7 @@ QWidget* RusianCardWizard::CreateItem16_1(QWidget* parent)
     connect(Item16_1CodeComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RusianCardWizard::Item16FromMedicalOrganizationCodeComboBoxChanged);
     EndPage(page);
-    Item16_1TextEdit->setText(Text(card->ReferralMainDiagnosis));
+    Item16_1TextEdit->setPlainText(Text(card->ReferralMainDiagnosis));
     Item16_1CodeComboBox->setCurrentIndex(card->ReferralMainDiagnosisCode);
     return page;
 }
@@ -409,7 +545,7 @@ QWidget* RusianCardWizard::CreateItem16_2(QWidget* parent)
     Item16_2TextEdit = new QTextEdit(section);
     layout->addWidget(Item16_2TextEdit);
     EndPage(page);
-    Item16_2TextEdit->setText(Text(card->ReferralComplicationDiagnosis));
+    Item16_2TextEdit->setPlainText(Text(card->ReferralComplicationDiagnosis));
     return page;
 }
 

@@ -1,16 +1,21 @@
-// The dental formula page with the tooth exchange, and the X-ray pages whose
-// "нет" answers exclude the others.
+// The teeth pages (heading, occlusion period, hygiene, the anomaly tables, the
+// dental formula with the tooth exchange), and the X-ray pages whose "нет" answers exclude the others.
 #include "components/groupbutton.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
+#include "components/russiantable.h"
 #include "components/russiantooth.h"
 #include "components/russiantoothpicture.h"
 #include "rusiancard/rusiancarddata.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace Vreo {
@@ -21,6 +26,75 @@ namespace {
 QString Label(const char16_t* text) { return QString::fromUtf16(text); }
 
 } // namespace
+
+QWidget* RusianCardWizard::CreateItem20_2(QWidget* parent)
+{
+    return CreateHeading(Item21_2, parent, Label(u"21.2. Зубы:"));
+}
+
+void RusianCardWizard::SaveItem20_2() { SaveHeading(Item21_2); }
+
+QWidget* RusianCardWizard::CreateItem20_2_1(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item21_2_1, parent, Label(u"21.2.1. Окклюзия:"), &section);
+    auto* row = new QHBoxLayout(section);
+    Item20_2_1ButtonGroup = MakeChoiceRow(page, section, row, {u"молочных зубов", u"смена зубов", u"постоянных зубов"},
+                                          Item20_2_1CheckBoxes);
+    EndPage(page);
+    LoadChoice(Item20_2_1CheckBoxes, card->OcclusionPeriod);
+    return page;
+}
+
+void RusianCardWizard::SaveItem20_2_1()
+{
+    if (Exists(Item21_2_1))
+        card->OcclusionPeriod = ChoiceValue(Item20_2_1CheckBoxes);
+}
+
+QWidget* RusianCardWizard::CreateItem20_2_2(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item21_2_2, parent, Label(u"21.2.2. Гигиена полости рта:"), &section);
+    auto* row = new QHBoxLayout(section);
+    Item20_2_2ButtonGroup =
+        MakeChoiceRow(page, section, row, {u"хорошая", u"удовлетворительная", u"плохая"}, Item20_2_2CheckBoxes);
+    EndPage(page);
+    LoadChoice(Item20_2_2CheckBoxes, card->OralHygiene);
+    return page;
+}
+
+void RusianCardWizard::SaveItem20_2_2()
+{
+    if (Exists(Item21_2_2))
+        card->OralHygiene = ChoiceValue(Item20_2_2CheckBoxes);
+}
+
+QWidget* RusianCardWizard::CreateItem20_2_3(QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    nodePages[Item21_2_3] = page;
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* section = new RussianGroupBox(Label(u"21.2.3. Аномалии зубов:"), page);
+    auto* layout = new QVBoxLayout(section);
+    Item20_2_3UpperTable = new RusianTable(true, section);
+    Item20_2_3LowerTable = new RusianTable(false, section);
+    layout->addWidget(Item20_2_3UpperTable, 0);
+    layout->addWidget(Item20_2_3LowerTable, 0);
+    Item20_2_3UpperTable->LoadFromCard(card);
+    Item20_2_3LowerTable->LoadFromCard(card);
+    // No filler: the frame takes the spare height.
+    pageLayout->addWidget(section);
+    return page;
+}
+
+void RusianCardWizard::SaveItem20_2_3()
+{
+    if (!Exists(Item21_2_3))
+        return;
+    Item20_2_3UpperTable->StoreToCard(card);
+    Item20_2_3LowerTable->StoreToCard(card);
+}
 
 QWidget* RusianCardWizard::CreateItem20_2_4(QWidget* parent)
 {
@@ -76,6 +150,115 @@ void RusianCardWizard::StoreToothStatuses()
         StoreTooth(*card, *Item20_2_4Tooth, Item20_2_4Tooth->GetCurrentTooth());
 }
 
+// 22: the X-ray examination.
+
+QWidget* RusianCardWizard::CreateItem21(QWidget* parent)
+{
+    return CreateHeading(Item22, parent, Label(u"22. РЕНТГЕНОЛОГИЧЕСКОЕ ИССЛЕДОВАНИЕ "));
+}
+
+void RusianCardWizard::SaveItem21() { SaveHeading(Item22); }
+
+int RusianCardWizard::AgeAt(const QDate& date) const
+{
+    // Calendar years only; with either date unknown there is no age.
+    if (!date.isValid() || !card->BirthDate.isValid())
+        return 0;
+    return std::clamp(date.year() - card->BirthDate.year(), 0, 99);
+}
+
+QWidget* RusianCardWizard::CreateDateRow(QWidget* section, QDateEdit** date, QSpinBox** age, const QDate& stored)
+{
+    auto* row = new QWidget(section);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* labels = new QVBoxLayout();
+    labels->addWidget(new QLabel(Label(u"дата"), row));
+    labels->addWidget(new QLabel(Label(u"возраст"), row));
+    auto* inputs = new QVBoxLayout();
+    *date = new QDateEdit(row);
+    (*date)->setCalendarPopup(true);
+    (*date)->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    *age = new QSpinBox(row);
+    (*age)->setReadOnly(true);
+    inputs->addWidget(*date);
+    inputs->addWidget(*age);
+    layout->addLayout(labels);
+    layout->addLayout(inputs);
+    layout->addWidget(new QWidget(), 5000);
+    SetNullableDate(*date, stored);
+    (*age)->setValue(AgeAt(stored));
+    return row;
+}
+
+QWidget* RusianCardWizard::CreateItem21_1(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item22_1, parent, Label(u"22.1. Ортопантомография челюстей"), &section);
+    auto* layout = new QVBoxLayout(section);
+    layout->addWidget(CreateDateRow(section, &OrthopantomogramDateEdit, &OrthopantomogramAgeSpinBox, card->OpgDate));
+    layout->addWidget(CreateItem21_1_1(section));
+    layout->addWidget(CreateItem21_1_2(section));
+    layout->addWidget(CreateItem21_1_3(section));
+    layout->addWidget(CreateItem21_1_4(section));
+    EndPage(page);
+    return page;
+}
+
+void RusianCardWizard::SaveItem21_1()
+{
+    if (!Exists(Item22_1))
+        return;
+    card->OpgDate = NullableDate(OrthopantomogramDateEdit);
+    card->OpgAge = OrthopantomogramAgeSpinBox->value();
+    SaveItem21_1_1();
+    SaveItem21_1_2();
+    SaveItem21_1_3();
+    SaveItem21_1_4();
+}
+
+QWidget* RusianCardWizard::CreateItem21_2(QWidget* parent)
+{
+    RussianGroupBox* section = nullptr;
+    QWidget* page = BeginPage(Item22_2, parent, Label(u"22.2. ТРГ головы в боковой проекции"), &section);
+    auto* layout = new QVBoxLayout(section);
+    layout->addWidget(
+        CreateDateRow(section, &LateralCephalogramDateEdit, &LateralCephalogramAgeSpinBox, card->LateralCephDate));
+    EndPage(page);
+    return page;
+}
+
+void RusianCardWizard::SaveItem21_2()
+{
+    if (!Exists(Item22_2))
+        return;
+    card->LateralCephDate = NullableDate(LateralCephalogramDateEdit);
+    card->LateralCephAge = LateralCephalogramAgeSpinBox->value();
+}
+
+QWidget* RusianCardWizard::CreateItem21_3(QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    nodePages[Item22_3] = page;
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* section = new RussianGroupBox(Label(u"22.3. Телерентгенография головы в прямой проекции"), page);
+    pageLayout->addWidget(section);
+    auto* row = new QHBoxLayout(section);
+    row->addWidget(new QLabel(Label(u"Дата"), section));
+    FrontalCephalogramDateEdit = new QDateEdit(section);
+    FrontalCephalogramDateEdit->setCalendarPopup(true);
+    row->addWidget(FrontalCephalogramDateEdit);
+    SetNullableDate(FrontalCephalogramDateEdit, card->FrontalCephDate);
+    return page;
+}
+
+// Shown alone the page stores its date, as the heading of 22 does.
+void RusianCardWizard::SaveItem21_3()
+{
+    if (Exists(Item22_3))
+        card->FrontalCephDate = NullableDate(FrontalCephalogramDateEdit);
+}
+
 // 22.1.1
 
 QWidget* RusianCardWizard::CreateItem21_1_1(QWidget* parent)
@@ -111,24 +294,9 @@ void RusianCardWizard::SaveItem21_1_1()
     card->JawAsymmetryNone = AsymetryOkCheckBox->isChecked();
 }
 
-namespace {
-
-// Runs a rule of the X-ray boxes unless a page is being exchanged or another rule runs.
-template <typename Rule>
-void Guarded(bool& guard, bool pageExists, Rule rule)
-{
-    if (guard || !pageExists)
-        return;
-    guard = true;
-    rule();
-    guard = false;
-}
-
-} // namespace
-
 void RusianCardWizard::AsymetryUpClicked(int)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_1), [this] {
+    Guarded(Item22_1_1, [this] {
         if (AsymetryUpCheckBox->isChecked())
             AsymetryOkCheckBox->setChecked(false);
     });
@@ -136,7 +304,7 @@ void RusianCardWizard::AsymetryUpClicked(int)
 
 void RusianCardWizard::AsymetryDownClicked(int)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_1), [this] {
+    Guarded(Item22_1_1, [this] {
         if (AsymetryDownCheckBox->isChecked())
             AsymetryOkCheckBox->setChecked(false);
     });
@@ -144,7 +312,7 @@ void RusianCardWizard::AsymetryDownClicked(int)
 
 void RusianCardWizard::AsymetryTMJClicked(int)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_1), [this] {
+    Guarded(Item22_1_1, [this] {
         if (AsymetryTMJCheckBox->isChecked())
             AsymetryOkCheckBox->setChecked(false);
     });
@@ -152,7 +320,7 @@ void RusianCardWizard::AsymetryTMJClicked(int)
 
 void RusianCardWizard::AsymetryOKClicked(int)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_1), [this] {
+    Guarded(Item22_1_1, [this] {
         if (AsymetryOkCheckBox->isChecked()) {
             AsymetryDownCheckBox->setChecked(false);
             AsymetryTMJCheckBox->setChecked(false);
@@ -211,7 +379,7 @@ void RusianCardWizard::SaveItem21_1_2()
 
 void RusianCardWizard::CleftPalateClicked(int)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_2), [this] {
+    Guarded(Item22_1_2, [this] {
         if (CleftPalateCheckBox->isChecked())
             CleftOkCheckBox->setChecked(false);
     });
@@ -219,7 +387,7 @@ void RusianCardWizard::CleftPalateClicked(int)
 
 void RusianCardWizard::CleftProcessClicked(bool)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_2), [this] {
+    Guarded(Item22_1_2, [this] {
         if (CleftProcessGroupBox->isChecked())
             CleftOkCheckBox->setChecked(false);
     });
@@ -227,7 +395,7 @@ void RusianCardWizard::CleftProcessClicked(bool)
 
 void RusianCardWizard::CleftOkClicked(int)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_2), [this] {
+    Guarded(Item22_1_2, [this] {
         if (CleftOkCheckBox->isChecked()) {
             CleftPalateCheckBox->setChecked(false);
             CleftProcessGroupBox->SetChecked(false);
@@ -235,31 +403,74 @@ void RusianCardWizard::CleftOkClicked(int)
     });
 }
 
+// 22.1.3
+
+QWidget* RusianCardWizard::CreateItem21_1_3(QWidget* parent)
+{
+    return CreateTeethAreaPage(Item22_1_3, parent, u"22.1.3. Деструкция костной ткани челюсти в области",
+                               &DestructionTeethEdit, &DestructionNotPresentCheckBox,
+                               &RusianCardWizard::DestructionNotPresentClicked, card->BoneDestructionNone,
+                               card->BoneDestructionTeeth);
+}
+
+void RusianCardWizard::SaveItem21_1_3()
+{
+    if (!Exists(Item22_1_3))
+        return;
+    card->BoneDestructionNone = DestructionNotPresentCheckBox->isChecked();
+    card->BoneDestructionTeeth = DestructionTeethEdit->text().toStdWString();
+}
+
+void RusianCardWizard::DestructionNotPresentClicked(int)
+{
+    Guarded(Item22_1_3, [this] { FollowNotPresent(DestructionNotPresentCheckBox, DestructionTeethEdit); });
+}
+
 // 22.1.4
 
 QWidget* RusianCardWizard::CreateItem21_1_4(QWidget* parent)
 {
+    return CreateTeethAreaPage(Item22_1_4, parent, u"22.1.4. Атрофия костных перегородок в области",
+                               &AtrofyAreaTeethEdit, &AtrofyAreaNotPresentCheckBox,
+                               &RusianCardWizard::AtrofyAreaNotPresentClicked, card->SeptaAtrophyNone,
+                               card->SeptaAtrophyTeeth);
+}
+
+// The area of teeth typed as text, or "нет".
+QWidget* RusianCardWizard::CreateTeethAreaPage(int node, QWidget* parent, const char16_t* title, QLineEdit** teeth,
+                                               QCheckBox** none, void (RusianCardWizard::*rule)(int), bool isNone,
+                                               const std::wstring& text)
+{
     RussianGroupBox* section = nullptr;
-    QWidget* page = BeginPage(Item22_1_4, parent, Label(u"22.1.4. Атрофия костных перегородок в области"), &section);
+    QWidget* page = BeginPage(node, parent, Label(title), &section);
     auto* layout = new QVBoxLayout(section);
     auto* row = new QHBoxLayout();
-    AtrofyAreaTeethEdit = new QLineEdit(section);
-    row->addWidget(AtrofyAreaTeethEdit);
+    *teeth = new QLineEdit(section);
+    row->addWidget(*teeth);
     row->addWidget(new QLabel(Label(u"зубов"), section));
     layout->addLayout(row);
-    AtrofyAreaNotPresentCheckBox = new QCheckBox(Label(u"нет"), section);
-    layout->addWidget(AtrofyAreaNotPresentCheckBox);
-    connect(AtrofyAreaNotPresentCheckBox, &QCheckBox::stateChanged, this,
-            &RusianCardWizard::AtrofyAreaNotPresentClicked);
+    *none = new QCheckBox(Label(u"нет"), section);
+    layout->addWidget(*none);
+    connect(*none, &QCheckBox::stateChanged, this, rule);
     EndPage(page);
-    AtrofyAreaNotPresentCheckBox->setChecked(card->SeptaAtrophyNone);
-    if (card->SeptaAtrophyNone) {
-        AtrofyAreaTeethEdit->clear();
-        AtrofyAreaTeethEdit->setEnabled(false);
+    (*none)->setChecked(isNone);
+    if (isNone) {
+        (*teeth)->clear();
+        (*teeth)->setEnabled(false);
     } else {
-        AtrofyAreaTeethEdit->setText(QString::fromStdWString(card->SeptaAtrophyTeeth));
+        (*teeth)->setText(QString::fromStdWString(text));
     }
     return page;
+}
+
+void RusianCardWizard::FollowNotPresent(QCheckBox* none, QLineEdit* teeth)
+{
+    if (none->isChecked()) {
+        teeth->clear();
+        teeth->setEnabled(false);
+    } else {
+        teeth->setEnabled(true);
+    }
 }
 
 void RusianCardWizard::SaveItem21_1_4()
@@ -272,14 +483,7 @@ void RusianCardWizard::SaveItem21_1_4()
 
 void RusianCardWizard::AtrofyAreaNotPresentClicked(int)
 {
-    Guarded(pageSwapGuard, Exists(Item22_1_4), [this] {
-        if (AtrofyAreaNotPresentCheckBox->isChecked()) {
-            AtrofyAreaTeethEdit->clear();
-            AtrofyAreaTeethEdit->setEnabled(false);
-        } else {
-            AtrofyAreaTeethEdit->setEnabled(true);
-        }
-    });
+    Guarded(Item22_1_4, [this] { FollowNotPresent(AtrofyAreaNotPresentCheckBox, AtrofyAreaTeethEdit); });
 }
 
 } // namespace Components

@@ -194,7 +194,8 @@ TEST_F(CardWizardTest, ANullCardOpensOnTheWholeCardWithTheTreeExpandedAndColoure
     // The whole card stacks the passport items and the topics.
     for (int node : {W::Item1, W::Item11, W::Item17_1, W::Item18_3, W::Item19_9_2, W::Item20_2_4, W::Item21, W::Item29})
         EXPECT_NE(nullptr, own.GetNodePage(node)) << node;
-    EXPECT_EQ(nullptr, own.GetNodePage(W::Item21_2_4));
+    // The oral cavity brings the dental formula along.
+    EXPECT_NE(nullptr, own.GetNodePage(W::Item21_2_4));
     // Item 1 complete, the passport part in its own colour, the whole card plain.
     const QColor complete = RusianCard::StateColor(RusianCard::CardState::Complete);
     EXPECT_EQ(complete, own.GetNodeItem(W::Item1)->foreground(0).color());
@@ -324,6 +325,18 @@ void FillPages(RusianCardWizard& w)
         Type(w.Item4LineEdits[6], "17");
         Type(w.Item4LineEdits[7], "+7 900");
     }
+    if (w.GetNodePage(W::Item6))
+        Click(w.Item5CheckBox2);
+    if (w.GetNodePage(W::Item7))
+        Click(w.Item6CheckBox2);
+    if (w.GetNodePage(W::Item8)) {
+        Click(w.Item7CheckBoxes[4]);
+        Click(w.Item7CheckBoxes[6]);
+    }
+    if (w.GetNodePage(W::Item9))
+        Click(w.Item8CheckBoxes[5]);
+    if (w.GetNodePage(W::Item10))
+        Type(w.Item9LineEdit, U(u"школа № 5, ученица "));
     if (w.GetNodePage(W::Item11)) {
         Type(w.Item10SeriesEdit, U(u"АБ "));
         Type(w.Item10NumberEdit, "123456");
@@ -452,6 +465,21 @@ void ExpectFilled(const RusianCardData& c, int node)
         EXPECT_EQ(L"", c.RegistrationCity);
         EXPECT_EQ(L"17", c.RegistrationApartment);
         EXPECT_EQ(L"+7 900", c.RegistrationPhone);
+    }
+    if (p({W::Item6})) {
+        EXPECT_EQ(2, c.Locality);
+    }
+    if (p({W::Item7})) {
+        EXPECT_EQ(3, c.MaritalStatus); // the second box's code
+    }
+    if (p({W::Item8})) {
+        EXPECT_EQ(7, c.Education); // the general "начальное"
+    }
+    if (p({W::Item9})) {
+        EXPECT_EQ(6, c.Employment);
+    }
+    if (p({W::Item10})) {
+        EXPECT_EQ(L"школа № 5, ученица ", c.Workplace);
     }
     if (p({W::Item11})) {
         EXPECT_EQ(L"АБ ", c.InsurancePolicySeries);
@@ -598,6 +626,26 @@ void ExpectShown(RusianCardWizard& w, bool passportOnly = false)
         EXPECT_EQ(U(u" Тверская обл. "), w.Item4LineEdits[0]->text());
         EXPECT_EQ(QStringLiteral("+7 900"), w.Item4LineEdits[7]->text());
     }
+    if (w.GetNodePage(W::Item6)) {
+        EXPECT_FALSE(w.Item5CheckBox1->isChecked());
+        EXPECT_TRUE(w.Item5CheckBox2->isChecked());
+    }
+    if (w.GetNodePage(W::Item7)) {
+        EXPECT_FALSE(w.Item6CheckBox1->isChecked());
+        EXPECT_TRUE(w.Item6CheckBox2->isChecked());
+        EXPECT_FALSE(w.Item6CheckBox3->isChecked());
+    }
+    if (w.GetNodePage(W::Item8)) {
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(i == 6, w.Item7CheckBoxes[i]->isChecked()) << i;
+        EXPECT_EQ(w.Item7GeneralGroupBox, w.Item7CheckBoxes[6]->parentWidget());
+    }
+    if (w.GetNodePage(W::Item9)) {
+        EXPECT_TRUE(w.Item8CheckBoxes[5]->isChecked());
+    }
+    if (w.GetNodePage(W::Item10)) {
+        EXPECT_EQ(U(u"школа № 5, ученица "), w.Item9LineEdit->text());
+    }
     if (w.GetNodePage(W::Item11)) {
         EXPECT_EQ(U(u"АБ "), w.Item10SeriesEdit->text());
     }
@@ -653,8 +701,6 @@ TEST_F(CardWizardTest, EveryPageAloneStoresItsFieldsOnNextItemAndShowsThemAgain)
     // Sections the sub-pages depend on: shown alone they need no ticked parent, but
     // the 19.9.x pages are read-only while there was no earlier treatment.
     for (int node = W::Item1; node <= W::Item20_2_4; ++node) {
-        if (node >= W::Item6 && node <= W::Item10)
-            continue;
         card = RusianCardData();
         card.PreviousTreatment = node == W::Item19_9_1 || node == W::Item19_9_2;
         Open();
@@ -939,6 +985,99 @@ TEST_F(CardWizardTest, ChoiceRowsKeepOneBoxAndShowNoneForAValueOutOfRange)
     EXPECT_TRUE(wizard->Item18_1CheckBoxes[3]->isChecked());
     wizard->NextItemClickedSlot();
     EXPECT_EQ(2, card.MotherHealthTrimester);
+}
+
+TEST_F(CardWizardTest, PersonalDataPagesShowTheirCodesAndStoreTheTickedBox)
+{
+    // A stored code, the box it shows (0-based, -1 none), a box then clicked and the code stored.
+    struct Case
+    {
+        int node;
+        int32_t RusianCardData::*field;
+        int stored;
+        int shown;
+        int clicked;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {W::Item6, &RusianCardData::Locality, 1, 0, -1, 1},
+        {W::Item6, &RusianCardData::Locality, 3, -1, -1, 0},
+        {W::Item7, &RusianCardData::MaritalStatus, 1, 0, 2, 4},
+        {W::Item7, &RusianCardData::MaritalStatus, 3, 1, -1, 3},
+        {W::Item7, &RusianCardData::MaritalStatus, 4, 2, -1, 4},
+        {W::Item7, &RusianCardData::MaritalStatus, 2, -1, -1, 0},
+        {W::Item7, &RusianCardData::MaritalStatus, 4, 2, 2, 0}, // the ticked box clicked again
+        {W::Item8, &RusianCardData::Education, 5, 4, 0, 1},
+        {W::Item8, &RusianCardData::Education, 4, 3, 8, 9},
+        {W::Item8, &RusianCardData::Education, 10, -1, -1, 0},
+        {W::Item9, &RusianCardData::Employment, 7, -1, -1, 0},
+        {W::Item9, &RusianCardData::Employment, 0, -1, 1, 2},
+        {W::Item9, &RusianCardData::Employment, -3, -1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        card = RusianCardData();
+        card.*c.field = c.stored;
+        Open();
+        Show(c.node);
+        std::vector<QCheckBox*> boxes = c.node == W::Item6   ? std::vector<QCheckBox*>{wizard->Item5CheckBox1,
+                                                                                      wizard->Item5CheckBox2}
+                                        : c.node == W::Item7 ? std::vector<QCheckBox*>{wizard->Item6CheckBox1,
+                                                                                      wizard->Item6CheckBox2,
+                                                                                      wizard->Item6CheckBox3}
+                                        : c.node == W::Item8 ? wizard->Item7CheckBoxes
+                                                             : wizard->Item8CheckBoxes;
+        for (int i = 0; i < static_cast<int>(boxes.size()); ++i)
+            EXPECT_EQ(i == c.shown, boxes[i]->isChecked()) << c.node << " " << c.stored << " " << i;
+        if (c.clicked >= 0)
+            Click(boxes[c.clicked]);
+        int ticked = 0;
+        for (QCheckBox* box : boxes)
+            ticked += box->isChecked() ? 1 : 0;
+        EXPECT_GE(1, ticked) << c.node;
+        wizard->NextItemClickedSlot();
+        EXPECT_EQ(c.expected, card.*c.field) << c.node << " " << c.stored;
+        wizard.reset();
+    }
+
+    // Item 8: two frames inside the page's frame, one choice across both.
+    card = RusianCardData();
+    Open();
+    Show(W::Item8);
+    EXPECT_EQ(U(u"8. Образование:"), wizard->Item7GroupBox->title());
+    EXPECT_EQ(U(u"профессиональное:"), wizard->Item7ProfessionalGroupBox->title());
+    EXPECT_EQ(U(u"общее:"), wizard->Item7GeneralGroupBox->title());
+    EXPECT_EQ(wizard->Item7GroupBox, wizard->Item7ProfessionalGroupBox->parentWidget());
+    const QStringList captions = {U(u"высшее – 1"), U(u"неполное высшее – 2"), U(u"среднее – 3"), U(u"начальное – 4"),
+                                  U(u"среднее (полное) – 5"), U(u"основное – 6"), U(u"начальное – 7"),
+                                  U(u"не имеет начального образования – 8"), U(u"неизвестно – 9")};
+    ASSERT_EQ(9u, wizard->Item7CheckBoxes.size());
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(captions[i], wizard->Item7CheckBoxes[i]->text());
+        EXPECT_EQ(i < 4 ? wizard->Item7ProfessionalGroupBox : wizard->Item7GeneralGroupBox,
+                  wizard->Item7CheckBoxes[i]->parentWidget());
+    }
+    Click(wizard->Item7CheckBoxes[0]);
+    Click(wizard->Item7CheckBoxes[7]);
+    EXPECT_FALSE(wizard->Item7CheckBoxes[0]->isChecked());
+    Show(W::Item7);
+    EXPECT_EQ(8, card.Education);
+    EXPECT_EQ(U(u"не состоит в зарегистрированном браке – 2"), wizard->Item6CheckBox2->text());
+    EXPECT_EQ(QChar(0x2013), wizard->Item6CheckBox2->text().at(wizard->Item6CheckBox2->text().size() - 3));
+    Show(W::Item6);
+    EXPECT_EQ(U(u"сельская - 2"), wizard->Item5CheckBox2->text());
+    Show(W::Item9);
+    EXPECT_EQ(U(u"проходит военную службу или приравненную к ней службу – 2"), wizard->Item8CheckBoxes[1]->text());
+
+    // Item 10: a long text, unchanged, scrolled in its edit.
+    const QString longText = QString(U(u"ООО «Северная верфь», старший инженер-конструктор ")).repeated(6);
+    card.Workplace = longText.toStdWString();
+    Show(W::Item10);
+    EXPECT_EQ(U(u"10. Место работы, должность:"), wizard->Item9GroupBox->title());
+    EXPECT_EQ(longText, wizard->Item9LineEdit->text());
+    EXPECT_EQ(32767, wizard->Item9LineEdit->maxLength());
+    EXPECT_EQ(nullptr, wizard->Item9LineEdit->validator());
+    wizard->NextItemClickedSlot();
+    EXPECT_EQ(longText.toStdWString(), card.Workplace);
 }
 
 TEST_F(CardWizardTest, ASectionUncheckedByAClickClearsItsInputsAndLoadingClearsNothing)
@@ -1321,7 +1460,8 @@ TEST_F(CardWizardTest, PagesRenderForScreenshots)
     const QByteArray folder = qgetenv("MIROVA_CARD_SHOTS");
     Open();
     wizard->resize(1366, 768);
-    for (int node : {W::WholeCard, W::Item20, W::Item21_2_4, W::Item19_8}) {
+    for (int node : {W::WholeCard, W::Item20, W::Item21_2_4, W::Item19_8, W::Item8, W::Item21_1, W::Item21_3_1,
+                     W::Item21_3_3, W::Item21_4, W::Item22, W::Item23_1, W::Item27, W::Item29}) {
         Show(node);
         QApplication::processEvents();
         const QImage shot = wizard->grab().toImage();
