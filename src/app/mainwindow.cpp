@@ -109,7 +109,11 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
         }
         const QByteArray state = store.value(QStringLiteral("state")).toByteArray();
         if (!state.isEmpty()) {
+            if (m_contourTab != nullptr)
+                m_contourTab->SetVisibilityChangeSuppressed(true);
             restoreState(state, 0);
+            if (m_contourTab != nullptr)
+                m_contourTab->SetVisibilityChangeSuppressed(false);
         }
     }
 
@@ -546,18 +550,14 @@ void MainWindow::ClearHistoryActionTriggered()
     UpdateComponents();
 }
 
-void MainWindow::ClearAlignersOnContourChange()
+void MainWindow::ClearAligners()
 {
     if (m_alignersTab != nullptr) {
         m_alignersTab->Clear();
     }
     if (Geometry::Geometry* model = CurrentModel()) {
-        // New contours make the model's aligner steps void.
-        for (auto& steps : model->setup.alignerStepNames) {
-            steps.clear();
-        }
+        // The rows the aligners tab lists for the model.
         model->setup.alignerRowPairs.clear();
-        model->parameters.setupSteps.clear();
     }
 }
 

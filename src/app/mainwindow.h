@@ -48,6 +48,7 @@ class NotesTabWidget;
 class Objects3DTabWidget;
 class PictureTabWidget;
 class CephalometryTabWidget;
+class ContourTabWidget;
 class RusianPluginTabWidget;
 class TabVisibility;
 }
@@ -80,7 +81,7 @@ using Components::MeasurementsTabWidget;
 using Components::NotesTabWidget;
 class VirtualArticulatorTabWidget;
 using Components::PictureTabWidget;
-class ContourTabWidget;
+using Components::ContourTabWidget;
 using Components::AlignersTabWidget;
 using Components::CephalometryTabWidget;
 using Components::RusianPluginTabWidget;
@@ -173,7 +174,7 @@ public:
     // root of a read-only volume (on Windows, of a full drive). Start-up then opens
     // GetCDStudyPath instead of the file named on the command line.
     static bool IsRunningFromCD();
-    void ClearAlignersOnContourChange();
+    void ClearAligners();
 
     // Window state.
     void ApplySkin();
@@ -898,16 +899,12 @@ private:
 
 public:
     // ---- Merge and batch commands (mainwindow_merge.cpp) ----
-    // Re-contours one model of the batch into the set; false when it fails.
-    // Unset, every file is skipped.
-    using BatchRecontour = std::function<bool(Geometry::Geometry& model, History::HistorySet& set)>;
-    static void SetBatchRecontour(BatchRecontour recontour);
-    // Asks for the batch's model files; false when cancelled. Null: a file dialog.
-    using BatchFileChooser = std::function<bool(QWidget* parent, QStringList& files)>;
-    static void SetBatchFileChooser(BatchFileChooser chooser);
-    // The file name with "_semi_pro" before its extension.
+    // The batch's output for a model file: "<stem>_semi_pro" with the study
+    // extension beside it; empty when the name does not end in ".q7m" (any case).
     static QString SemiProFileName(const QString& file);
-    // Loads, re-contours and saves one model file of the batch; false when skipped.
+    // Loads, re-contours and saves one model file of the batch; false when
+    // skipped (no model name, an output that exists, a failed load or
+    // re-contouring); a skipped output is logged.
     static bool SegmentBatchFile(const QString& file);
 
 private:

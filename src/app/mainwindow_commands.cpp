@@ -715,6 +715,8 @@ void MainWindow::FloatingWindowsUpdate()
             shellTab->UpdateFloatingWindows();
         }
     }
+    if (m_contourTab != nullptr)
+        m_contourTab->ShowConeTip();
 }
 
 void MainWindow::TabValueChanged(int value)

@@ -3,6 +3,9 @@
 // this thread), and the re-contouring of a list of model files.
 
 #include "app/mainwindow.h"
+#include "applicationsettings/settings.h"
+#include "components/segmentationdialogs.h"
+#include "components/teethsegmentationbatchdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -12,6 +15,7 @@
 #include "meshprocessing/geometryjobmerger.h"
 #include "opengl/glhelper.h"
 #include "studies/study.h"
+#include "utils/log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -31,30 +35,6 @@ namespace App {
 using Geometry::GeometryObject;
 using Geometry::GeometryObjectTypes;
 
-namespace {
-
-MainWindow::BatchRecontour& Recontour()
-{
-    static MainWindow::BatchRecontour recontour;
-    return recontour;
-}
-
-MainWindow::BatchFileChooser& FileChooser()
-{
-    static MainWindow::BatchFileChooser chooser;
-    return chooser;
-}
-
-// Until the segmentation area brings its batch dialog: a modal choice of model files.
-bool ChooseModelFiles(QWidget* parent, QStringList& files)
-{
-    files = QFileDialog::getOpenFileNames(
-        parent, QCoreApplication::translate("Vreo::App::MainWindow", "Teeth segmentation batch"), QString(),
-        QCoreApplication::translate("Vreo::App::MainWindow", "Model files (*.q7m)"));
-    return !files.isEmpty();
-}
-
-} // namespace
 
 // ---- Merging on the merger's thread ----
 
@@ -165,44 +145,41 @@ void MainWindow::MergeLowerAttachmentsActionTriggered()
 
 // ---- Re-contouring a batch of model files ----
 
-void MainWindow::SetBatchRecontour(BatchRecontour recontour)
-{
-    Recontour() = std::move(recontour);
-}
-
-void MainWindow::SetBatchFileChooser(BatchFileChooser chooser)
-{
-    FileChooser() = std::move(chooser);
-}
-
 QString MainWindow::SemiProFileName(const QString& file)
 {
-    const int slash = std::max(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\')));
-    const int dot = file.lastIndexOf(QLatin1Char('.'));
-    // A leading dot starts a name, not an extension.
-    if (dot <= slash + 1) {
-        return file + QStringLiteral("_semi_pro");
-    }
-    return file.left(dot) + QStringLiteral("_semi_pro") + file.mid(dot);
+    static const QString kModelExtension = QStringLiteral(".q7m");
+    if (!file.endsWith(kModelExtension, Qt::CaseInsensitive))
+        return QString();
+    return file.left(file.size() - kModelExtension.size()) + QStringLiteral("_semi_pro.") +
+           ApplicationSettings::Settings::GetBrandExtension();
 }
 
 bool MainWindow::SegmentBatchFile(const QString& file)
 {
+    const QString output = SemiProFileName(file);
+    if (output.isEmpty())
+        return false;
+    if (QFileInfo(output) == QFileInfo(file) || QFileInfo::exists(output)) {
+        Log("MainWindow::SegmentBatchFile %s exists, skipped", output.toLocal8Bit().constData());
+        return false;
+    }
     std::unique_ptr<Studies::Study> study(new Studies::Study(false));
     study->SetModelFile(file.toStdWString(), nullptr);
-    if (!study->Load(nullptr, false, false)) {
+    if (!study->Load(nullptr, false, false))
         return false;
+    // The read model, not a set-up copy made beside it.
+    Geometry::Geometry* model = nullptr;
+    for (const Studies::Study::GeometryPtr& each : study->GetModels()) {
+        if (each && (model == nullptr || each->GetSegmentationState() > model->GetSegmentationState()))
+            model = each.get();
     }
-    Geometry::Geometry* model = study->GetCurrentGeometry();
-    if (model == nullptr || !Recontour()) {
+    if (model == nullptr)
         return false;
-    }
     // The set is the run's own and is never offered for undo.
     History::HistorySet set;
-    if (!Recontour()(*model, set)) {
+    if (!model->Recontour(&set, false))
         return false;
-    }
-    study->SetSaveFile(SemiProFileName(file).toStdWString(), nullptr, true);
+    study->SetSaveFile(output.toStdWString(), nullptr, true);
     return study->Save();
 }
 
@@ -212,16 +189,23 @@ void MainWindow::TeethSegmentationBatchActionTriggered()
         return;
     }
     UseStudy(nullptr);
-    QStringList files;
-    if (!(FileChooser() ? FileChooser()(this, files) : ChooseModelFiles(this, files))) {
+    Components::TeethSegmentationBatchDialog batch(this, [this](const std::wstring& path) { return OpenModelFile(path); });
+    if (Components::SegmentationDialogs::Get().Exec(&batch) != QDialog::Accepted) {
         return;
+    }
+    std::vector<QString*> selected;
+    batch.GetSelectedFiles(selected);
+    QStringList files;
+    for (QString* file : selected) {
+        files << *file;
+        delete file;
     }
     QProgressDialog* dialog = GetProgressDialog();
     dialog->setLabelText(tr("Preparing semi-pro models..."));
     dialog->setRange(0, files.size());
     dialog->setValue(0);
-    // One file after another: the readers and the last-opened list are not
-    // made for several threads at once.
+    // One file after another: the contour job and the log share the
+    // process's state.
     QFutureInterface<void> progress;
     progress.setProgressRange(0, files.size());
     progress.reportStarted();

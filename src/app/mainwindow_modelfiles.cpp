@@ -5,6 +5,7 @@
 #include "app/mainwindowthreads.h"
 #include "applicationsettings/settings.h"
 #include "components/howaddnewmodeldialog.h"
+#include "components/segmentationdialogs.h"
 #include "components/stlimportdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/importers/stlimportparameters.h"
@@ -14,6 +15,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace Vreo {
 namespace App {
@@ -247,8 +250,27 @@ bool MainWindow::OpenModelFile(const std::wstring& path)
     }
     Studies::Study* study = ReadModelFileIntoNewStudy(path, tr("Loading model file"),
                                                       tr("Error during loading model file"), GLHandOver::Context);
-    // The segmentation state is not kept by the models yet: a read model can take part.
-    const bool result = study != nullptr;
+    if (study == nullptr) {
+        return false;
+    }
+    // The read model may sit beside a set-up copy made from it: the furthest state counts.
+    int32_t state = 0;
+    for (const Studies::Study::GeometryPtr& model : study->GetModels()) {
+        if (model)
+            state = std::max(state, model->GetSegmentationState());
+    }
+    const QString name = QFileInfo(QString::fromStdWString(path)).fileName();
+    bool result = true;
+    if (state == 0) {
+        Components::SegmentationDialogs::Get().Message(
+            this, QMessageBox::Warning, tr("Warning"),
+            tr("%1: automatic segmentation is not possible.\nTry manually define teeth contours.").arg(name));
+        result = false;
+    } else if (state == 4 || state == 5) {
+        Components::SegmentationDialogs::Get().Message(this, QMessageBox::Warning, tr("Warning"),
+                                                       tr("%1: teeth segmentation is finished!").arg(name));
+        result = false;
+    }
     delete study;
     return result;
 }

@@ -85,6 +85,8 @@ void MainWindow::UpdateComponents()
         m_pictureTab->SetStudy(m_study);
     if (m_cephalometryTab != nullptr)
         m_cephalometryTab->Update(m_study);
+    if (m_contourTab != nullptr)
+        m_contourTab->Update(m_study);
     if (m_analysisTab != nullptr)
         m_analysisTab->Update(m_study, false);
     if (m_notesTab != nullptr)

@@ -159,6 +159,21 @@ void MainWindow::UseStudy(Studies::Study* study)
     if (m_cephalometryTab != nullptr) {
         m_cephalometryTab->Update(study);
     }
+    if (m_contourTab != nullptr) {
+        // The neighbour points follow the tab; the method question comes
+        // again for the new study when the tab is shown.
+        if (study != nullptr) {
+            for (const Studies::Study::GeometryPtr& model : study->GetModels()) {
+                if (model)
+                    model->dragTargets.contourNeighbours =
+                        static_cast<uint32_t>(m_contourTab->GetNeighbourPointsCount());
+            }
+        }
+        m_contourTab->ResetSegmentationMethodAsked();
+        m_contourTab->Update(study);
+        if (m_contourTab->IsTabVisible())
+            m_contourTab->AskSegmentationMethod(study, nullptr);
+    }
     PicturesChanged();
     BuildGeometryMenu();
     if (study != nullptr && ShowTabObject3DAction != nullptr) {

@@ -55,7 +55,16 @@ void MainWindow::CreateTabWidgets()
         return shot;
     };
     m_contourTab = new ContourTabWidget(tr("Teeth Segmentation"), this);
-    connect(m_contourTab, &ContourTabWidget::claerAligners, this, &MainWindow::ClearAlignersOnContourChange);
+    connect(m_contourTab, &ContourTabWidget::claerAligners, this, &MainWindow::ClearAligners);
+    m_contourTab->views.setPerspectiveView = [this](bool on, History::HistorySet* set) { SetPerspectiveView(on, set); };
+    m_contourTab->views.setPerspectiveViewWithoutViewReset = [this](bool on, History::HistorySet* set) {
+        SetPerspectiveViewWithoutViewReset(on, set);
+    };
+    m_contourTab->views.resetViews = [this](History::HistorySet* set) { ResetViews(set); };
+    m_contourTab->views.buildGeometryMenu = [this]() { BuildGeometryMenu(); };
+    m_contourTab->views.isPerspective = [this]() {
+        return m_activeViewWidget == nullptr || m_activeViewWidget->IsPerspective();
+    };
     m_alignersTab = new AlignersTabWidget(tr("Aligners"), this);
     m_notesTab = new NotesTabWidget(tr("Notes"), this);
     m_archesTab = new ArchesTabWidget(tr("Arches"), this);

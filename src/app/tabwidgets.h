@@ -7,6 +7,7 @@
 #include "components/analisystabwidget.h"
 #include "components/archestabwidget.h"
 #include "components/cephalometrytabwidget.h"
+#include "components/contourtabwidget.h"
 #include "components/measurementstabwidget.h"
 #include "components/motiontabwidget.h"
 #include "components/notestabwidget.h"
@@ -57,18 +58,7 @@ using Components::NotesTabWidget;
 using Components::CephalometryTabWidget;
 using Components::RusianPluginTabWidget;
 
-// Tabs whose operations the main window calls; their areas fill them.
-// Tabs with signals the main window connects to.
-class ContourTabWidget : public ShellTab
-{
-    Q_OBJECT
-
-public:
-    ContourTabWidget(const QString& title, QWidget* parent) : ShellTab(title, parent) {}
-
-signals:
-    void claerAligners();
-};
+using Components::ContourTabWidget;
 
 } // namespace App
 } // namespace Vreo

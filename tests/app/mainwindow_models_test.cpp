@@ -9,6 +9,8 @@
 #include "components/menagemodelwidget.h"
 #include "components/modelinfodialog.h"
 #include "components/personalinformationdialog.h"
+#include "components/segmentationdialogs.h"
+#include "components/teethsegmentationbatchdialog.h"
 #include "studies/personalinformation.h"
 #include "components/yesnodialog.h"
 #include "geometry/geometry.h"
@@ -19,6 +21,7 @@
 #include "history/historymanager.h"
 #include "measurements/customplane.h"
 #include "studies/study.h"
+#include "support/logcapture.h"
 #include "views/choosemodelforsuperimpositiondialog.h"
 
 #include <gtest/gtest.h>
@@ -514,71 +517,104 @@ TEST_F(MainWindowModelsTest, ModelManagerRenamesMovesAndEitherButtonRefreshesThe
 
 // ---- Re-contouring batch ----
 
-TEST(SemiProFileNameTest, TheMarkGoesBeforeAnyExtension)
+TEST(SemiProFileNameTest, OnlyAFinalModelExtensionMakesAStudyName)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"/data/case1.q7m", "/data/case1_semi_pro.q7m"},
-        {"/data/CASE1.Q7M", "/data/CASE1_semi_pro.Q7M"},
-        {"/data/case1.qzt", "/data/case1_semi_pro.qzt"},
-        {"/data/v1.2/case", "/data/v1.2/case_semi_pro"},
-        {"/data/a.b.q7m", "/data/a.b_semi_pro.q7m"},
-        {"/data/.q7m", "/data/.q7m_semi_pro"},
+        {"/data/case1.q7m", "/data/case1_semi_pro.qzt"},
+        {"/data/CASE1.Q7M", "/data/CASE1_semi_pro.qzt"},
+        {"/data/a.q7m.b.q7M", "/data/a.q7m.b_semi_pro.qzt"},
+        {"/data/case1.qzt", ""},
+        {"/data/v1.q7m/case", ""},
+        {"/data/case.q7mx", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MainWindow::SemiProFileName(QString::fromLatin1(c.first)), QString::fromLatin1(c.second)) << c.first;
 }
 
+// Adds the scripted files in the batch dialog and presses OK; keeps the warnings.
+struct BatchDialogs : Vreo::Components::SegmentationDialogs
+{
+    QStringList files;
+    QStringList warnings;
+    bool accept = true;
+    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                        QMessageBox::StandardButtons) override
+    {
+        warnings << text;
+        return QMessageBox::Ok;
+    }
+    QStringList OpenFileNames(QWidget*, const QString&, const QString&, const QString&) override { return files; }
+    int Exec(QDialog* dialog) override
+    {
+        auto* batch = qobject_cast<Vreo::Components::TeethSegmentationBatchDialog*>(dialog);
+        if (batch == nullptr)
+            return QDialog::Rejected;
+        batch->GetAddButton()->click();
+        (accept ? batch->GetOkButton() : batch->GetCancelButton())->click();
+        return batch->result();
+    }
+};
+
 TEST_F(MainWindowModelsTest, BatchSavesBesideEachInputAndLeavesNoStudyOpen)
 {
-    const std::string bytes = ModelFileTest::StandardFile().bytes;
-    for (const char* name : {"case1.q7m", "CASE2.Q7M", "broken.q7m"}) {
-        std::ofstream(QFile::encodeName(PathOf(name)).constData(), std::ios::binary)
-            << (QByteArray(name) == "broken.q7m" ? std::string("QZa\x06") : bytes);
-    }
-    // A study saved earlier from CASE2.Q7M must survive.
-    QFile earlier(PathOf("CASE2.qzt"));
+    // Jaws without teeth and one tooth contour: automatic segmentation can start.
+    ModelFileTest::FixtureMesh jaws = ModelFileTest::StandardMesh();
+    for (ModelFileTest::FixtureFace& face : jaws.faces)
+        face.tooth = 0;
+    ModelFileTest::ModelFileBuilder builder(3);
+    builder.Chunk(256, ModelFileTest::MeshPayload(jaws, false));
+    builder.Chunk(6054, ModelFileTest::ByteBuilder().U32(8).U32(2).Point(1, 0, 0).U32(3).Point(0, 1, 0).U32(6));
+    const std::string contoured = builder.Build().bytes;
+    // Tooth objects: a segmented model.
+    const std::string segmented = ModelFileTest::StandardFile().bytes;
+    const std::pair<const char*, const std::string*> inputs[] = {
+        {"case1.q7m", &contoured}, {"CASE2.Q7M", &contoured}, {"done.q7m", &segmented}};
+    for (const auto& input : inputs)
+        std::ofstream(QFile::encodeName(PathOf(input.first)).constData(), std::ios::binary) << *input.second;
+    // A study made earlier from CASE2.Q7M is not overwritten.
+    QFile earlier(PathOf("CASE2_semi_pro.qzt"));
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write("earlier study");
     earlier.close();
 
-    std::vector<std::size_t> recontoured;
-    MainWindow::SetBatchRecontour([&recontoured](Vreo::Geometry::Geometry& model, Vreo::History::HistorySet&) {
-        recontoured.push_back(model.objects.size());
-        return true;
-    });
-    QStringList chosen = {PathOf("case1.q7m"), PathOf("broken.q7m"), PathOf("CASE2.Q7M")};
-    MainWindow::SetBatchFileChooser([&chosen](QWidget*, QStringList& files) {
-        files = chosen;
-        return true;
-    });
+    BatchDialogs dialogs;
+    dialogs.files = QStringList() << PathOf("case1.q7m") << PathOf("done.q7m") << PathOf("CASE2.Q7M");
+    Vreo::Components::SegmentationDialogs::Set(&dialogs);
+    TestSupport::LogCapture log;
     // Nothing to save: the save question does not come.
     OpenStudy();
     window().GetStudy()->IsTemporaryFile() = true;
     window().TeethSegmentationBatchActionTriggered();
     EXPECT_EQ(window().GetStudy(), nullptr);
-    EXPECT_EQ(recontoured.size(), 2u);
-    EXPECT_TRUE(QFile::exists(PathOf("case1_semi_pro.qzt")));
-    EXPECT_TRUE(QFile::exists(PathOf("CASE2_semi_pro.qzt")));
-    EXPECT_FALSE(QFile::exists(PathOf("broken_semi_pro.qzt")));
+    // The segmented model is refused when it is added.
+    ASSERT_EQ(dialogs.warnings.size(), 1u) << dialogs.warnings.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dialogs.warnings[0],
+              QStringLiteral("done.q7m: teeth segmentation is finished!"));
+    EXPECT_FALSE(QFile::exists(PathOf("done_semi_pro.qzt")));
+    // The accepted model is re-contoured and saved as a study beside it.
+    ASSERT_TRUE(QFile::exists(PathOf("case1_semi_pro.qzt")));
+    Study reopened(false);
+    reopened.SetStudyFile(PathOf("case1_semi_pro.qzt").toStdWString(), nullptr);
+    ASSERT_TRUE(reopened.Load(nullptr, false, false));
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier study"));
     earlier.close();
+    EXPECT_TRUE(log.Messages().join('\n').contains(QStringLiteral("CASE2_semi_pro.qzt exists, skipped")))
+        << log.Messages().join('\n').toStdString();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
     EXPECT_FALSE(window().GetProgressDialog()->isVisible());
+    // The inputs are left as they were.
+    QFile input(PathOf("case1.q7m"));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    EXPECT_EQ(input.readAll().toStdString(), contoured);
 
-    // The saved study reopens.
-    Study reopened(false);
-    reopened.SetStudyFile(PathOf("case1_semi_pro.qzt").toStdWString(), nullptr);
-    EXPECT_TRUE(reopened.Load(nullptr, false, false));
-
-    // Cancelling the choice after the study was closed leaves none open.
-    MainWindow::SetBatchFileChooser([](QWidget*, QStringList&) { return false; });
+    // Cancelling the dialog after the study was closed leaves none open.
+    dialogs.accept = false;
     OpenStudy();
     window().GetStudy()->IsTemporaryFile() = true;
     window().TeethSegmentationBatchActionTriggered();
     EXPECT_EQ(window().GetStudy(), nullptr);
-    MainWindow::SetBatchRecontour(nullptr);
-    MainWindow::SetBatchFileChooser(nullptr);
+    Vreo::Components::SegmentationDialogs::Set(nullptr);
 }
 
 } // namespace

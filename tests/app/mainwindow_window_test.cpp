@@ -424,11 +424,13 @@ TEST_F(MainWindowWindowTest, AnOpenedStudyShowsNoSetupStepAndNewContoursDropTheA
     // The segmentation tab's signal reaches the window.
     auto* contour = window().findChild<Vreo::App::ContourTabWidget*>();
     ASSERT_NE(contour, nullptr);
+    // It empties the aligners tab's rows; the positions the tab is about to
+    // rewrite (per jaw) and the required steps are left to their owners.
     QMetaObject::invokeMethod(contour, "claerAligners");
-    EXPECT_TRUE(model.setup.alignerStepNames[0].empty());
-    EXPECT_TRUE(model.setup.alignerStepNames[1].empty());
+    EXPECT_EQ(model.setup.alignerStepNames[0].size(), 1u);
+    EXPECT_EQ(model.setup.alignerStepNames[1].size(), 1u);
     EXPECT_TRUE(model.setup.alignerRowPairs.empty());
-    EXPECT_TRUE(model.parameters.setupSteps.empty());
+    EXPECT_EQ(model.parameters.setupSteps.size(), 2u);
 }
 
 TEST_F(MainWindowWindowTest, ChoosingASegmentedModelInTheModelsMenuTakesTheSegmentationTabFlag)
