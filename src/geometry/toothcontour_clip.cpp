@@ -718,12 +718,24 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
     // fanned from its first split vertex, so a face with two or three split
     // edges is covered once. The near faces go first, then any other
     // candidate that holds a split edge (one whose near test missed it).
+    // A face holds a split edge only when two of its corners end one: the
+    // sorted ends answer that before the edge list is searched.
+    std::vector<int32_t> ends;
+    ends.reserve(2 * splitEdges.size());
+    for (const BorderEdge& e : splitEdges) {
+        ends.push_back(e.from);
+        ends.push_back(e.to);
+    }
+    std::sort(ends.begin(), ends.end());
+    const auto isEnd = [&ends](int32_t v) { return std::binary_search(ends.begin(), ends.end(), v); };
     const auto stitch = [&](int32_t index) {
         if (faces[static_cast<size_t>(index)].marker)
             return;
         const ContourFace h = faces[static_cast<size_t>(index)];
         const int32_t c[3] = {static_cast<int32_t>(h.corner0), static_cast<int32_t>(h.corner1),
                               static_cast<int32_t>(h.corner2)};
+        if ((isEnd(c[0]) ? 1 : 0) + (isEnd(c[1]) ? 1 : 0) + (isEnd(c[2]) ? 1 : 0) < 2)
+            return;
         int32_t polygon[6];
         int count = 0, first = -1;
         for (int k = 0; k < 3; ++k) {
