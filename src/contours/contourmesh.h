@@ -76,6 +76,10 @@ void UpdateFaceNormal(ContourFaces& faces, ContourVertices& vertices, size_t fac
 double GetFaceArea(const ContourFaces& faces, const ContourVertices& vertices, size_t face);
 double GetTriangleArea(const ContourVertices& vertices, uint32_t a, uint32_t b, uint32_t c);
 
+// The object's largest border, against the face winding, grown from its first
+// edge at its end only (a closed border of n edges gives n records); false,
+// empty, without a border.
+bool FindBorderChain(const Geometry::GeometryObject& object, std::vector<BorderEdge>& out);
 // Appends the object's render faces and vertices to the working mesh, the
 // corner indices shifted by the vertices already there (one jaw model after
 // the other).

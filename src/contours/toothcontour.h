@@ -227,6 +227,57 @@ public:
     bool MergeToothAndCone(ContourFaces& faces, ContourVertices& vertices, const Brackets::Bracket& bracket,
                            uint32_t tooth);
 
+    // ---- Sides facing the neighbours (geometry/toothcontour_side.cpp) ----
+
+    // The shorter border arc of the crown object between the records nearest
+    // the contact's ends with the left neighbour; kept from 10 records.
+    void FindLeftSideChain(const Geometry::GeometryObject& object);
+    // The same towards the right neighbour, at that neighbour's contact ends.
+    void FindRightSideChain(const Geometry::GeometryObject& object);
+    // The plane between this crown's left side and the left neighbour's right
+    // side; the neighbour's right plane too unless the points nearly line up.
+    void CreateSidePlanes(const Geometry::GeometryObject& neighbourObject, const Geometry::GeometryObject& ownObject,
+                          bool display);
+    // The faces at a side chain (0 left, 1 right) added to the list, sorted,
+    // without repeats.
+    void CollectSideChainFaces(ContourFaces& faces, const ContourVertices& vertices, std::vector<int32_t>& list,
+                               int side) const;
+    // The clip planes, side chains, side planes and contact edge released.
+    void ClearClipData();
+    // New surface grown out of a side chain towards its side plane: corners
+    // closed, then a row of points, for at most ten rounds. False without the
+    // side plane or when a round's front has no frames.
+    bool FillToothSide(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,
+                       Math::PointD reference, int side);
+    // The side chain is long and bent enough to be filled.
+    bool IsSideToFill(const ContourVertices& vertices, const Math::PointD& reference, int side) const;
+    // A growth step of a new point: against the side direction, towards the
+    // three planes, at most 0.3.
+    static Math::PointD RelaxFillPoint(const Math::PlaneD& side, const Math::PlaneD& chord, const Math::PlaneD& apex,
+                                       const Math::PointD& q, const Math::PointD& d, float w);
+    static bool IsBehindEdge(const ContourVertices& vertices, const BorderEdge& e, const Math::PlaneD& frame,
+                             const Math::PointD& p);
+    static bool IsPastSideLimit(const Math::PointD& p, const Math::PlaneD& chord, const Math::PointD& reference);
+    static bool IsRowFolded(const ContourVertices& vertices, const Math::PointD& a, const Math::PointD& b,
+                            const BorderEdge& e, const Math::PlaneD& frame);
+    // Front corners of at most the limit angle (a cosine) turning away from
+    // the surface closed by a fan, two triangles or one; true.
+    static bool FillSideCorners(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,
+                                std::vector<BorderEdge>& front, std::vector<Math::PointD>& directions,
+                                std::vector<Math::PlaneD>& frames, const Math::PlaneD& sidePlane,
+                                const Math::PlaneD& chord, const Math::PlaneD& apex, float limit, float w);
+    // One row of new points before the front and the strip to it; true when
+    // half the points stopped or the new front is short.
+    static bool GrowSideRow(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,
+                            std::vector<BorderEdge>& front, const std::vector<Math::PointD>& directions,
+                            const std::vector<Math::PlaneD>& frames, const Math::PlaneD& sidePlane,
+                            const Math::PlaneD& chord, const Math::PlaneD& apex, const Math::PointD& reference,
+                            float w);
+    // The row segment a-b fanned to the apex through points length apart.
+    static void SubdivideRowSegment(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,
+                                    std::vector<BorderEdge>& newFront, int32_t a, int32_t b, int32_t apex,
+                                    float length);
+
     // ---- Preparation for jaw clipping (geometry/toothcontour_prepare.cpp) ----
 
     // The contours of the teeth come closer than 5.

@@ -206,10 +206,14 @@ void AppendObjectToWorkingMesh(const Geometry::GeometryObject& object, ContourFa
 
 // ---- Borders ----
 
-bool ToothContour::FindShapeBorder(ContourFaces& faces, const ContourVertices& vertices, std::vector<BorderEdge>& out,
-                                   bool show)
+namespace {
+
+// The edges of the mesh's largest border (the lowest label of equal ones),
+// each against its face's winding, labels cleared; false without a border or
+// when the counters cannot be had.
+bool LargestBorderEdges(ContourFaces& faces, const ContourVertices& vertices, std::vector<BorderEdge>& rest)
 {
-    out.clear();
+    rest.clear();
     std::vector<BorderEdge> edges;
     {
         ConnectionTableScope scope(vertices.size());
@@ -264,13 +268,48 @@ bool ToothContour::FindShapeBorder(ContourFaces& faces, const ContourVertices& v
         if (counts[static_cast<size_t>(l)] > counts[static_cast<size_t>(kept)])
             kept = l;
     }
-    std::vector<BorderEdge> rest;
     for (const BorderEdge& edge : edges) {
         if (edge.label == kept) {
             rest.push_back(edge);
             rest.back().label = 0;
         }
     }
+    return true;
+}
+
+} // namespace
+
+bool FindBorderChain(const Geometry::GeometryObject& object, std::vector<BorderEdge>& out)
+{
+    out.clear();
+    ContourFaces faces;
+    ContourVertices vertices;
+    AppendObjectToWorkingMesh(object, faces, vertices);
+    std::vector<BorderEdge> rest;
+    if (!LargestBorderEdges(faces, vertices, rest))
+        return false;
+    out.push_back(rest.front());
+    rest.front().label = 1;
+    for (bool added = true; added;) {
+        added = false;
+        for (BorderEdge& edge : rest) {
+            if (edge.label == 0 && edge.from == out.back().to) {
+                edge.label = 1;
+                out.push_back(edge);
+                added = true;
+            }
+        }
+    }
+    return true;
+}
+
+bool ToothContour::FindShapeBorder(ContourFaces& faces, const ContourVertices& vertices, std::vector<BorderEdge>& out,
+                                   bool show)
+{
+    out.clear();
+    std::vector<BorderEdge> rest;
+    if (!LargestBorderEdges(faces, vertices, rest))
+        return false;
 
     // Order them into one chain.
     std::vector<BorderEdge> chain;

@@ -340,6 +340,12 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
             }
         }
     }
+    // A closed chain (the plane cuts all round a bump) starts at W, so that
+    // the path runs on from it in the cut line's direction.
+    if (w > 0 && pieces.size() > 1 && pieces.back().vertexB == pieces.front().vertexA) {
+        std::rotate(pieces.begin(), pieces.begin() + w, pieces.end());
+        w = 0;
+    }
     if (w >= 0)
         pieces[static_cast<size_t>(w)].onPath = true;
     int32_t e = hasEnd ? find(endA, endB) : -1;
@@ -366,7 +372,10 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
     if (e == w)
         return true;
 
-    // The cheapest run of pieces from W to E, each costing its length.
+    // The cheapest run of pieces from W to E, each costing its length; a
+    // piece leads on to the pieces that start where it ends, so that on a
+    // closed chain the path cannot go round the other way against the cut
+    // line's direction (on an open chain that is the only way anyway).
     for (size_t i = 0; i < pieces.size(); ++i) {
         ClipSegment& p = pieces[i];
         p.neighbours.clear();
@@ -377,7 +386,7 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
             if (j == i)
                 continue;
             const ClipSegment& q = pieces[j];
-            if (p.vertexA == q.vertexA || p.vertexA == q.vertexB || p.vertexB == q.vertexA || p.vertexB == q.vertexB)
+            if (p.vertexB == q.vertexA)
                 p.neighbours.push_back(static_cast<int32_t>(j));
         }
     }
@@ -640,13 +649,16 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
             self = static_cast<int32_t>(i);
     }
     bool joinedPrev = false, joinedNext = false;
-    const auto addFace = [&faces, &candidates](int32_t a, int32_t b, int32_t c, uint8_t label) {
+    // A piece of a split face lies in its plane and keeps its winding, so it
+    // takes its normal: a later tooth's planes are turned by these normals.
+    const auto addFace = [&faces, &candidates](int32_t a, int32_t b, int32_t c, const ContourFace& parent) {
         ContourFace f;
         f.corner0 = static_cast<uint32_t>(a);
         f.corner1 = static_cast<uint32_t>(b);
         f.corner2 = static_cast<uint32_t>(c);
+        f.normal = parent.normal;
         f.flags = 1;
-        f.label = label;
+        f.label = parent.label;
         faces.push_back(f);
         candidates.push_back(static_cast<int32_t>(faces.size() - 1));
     };
@@ -687,9 +699,9 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
         for (const std::vector<int32_t>* polygon : {&positive, &negative}) {
             const std::vector<int32_t>& p = *polygon;
             if (p.size() == 3 || p.size() == 4)
-                addFace(p[0], p[1], p[2], f.label);
+                addFace(p[0], p[1], p[2], f);
             if (p.size() == 4)
-                addFace(p[2], p[3], p[0], f.label);
+                addFace(p[2], p[3], p[0], f);
         }
         faces[index].marker = true;
         BorderEdge edge;
@@ -706,12 +718,24 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
     // fanned from its first split vertex, so a face with two or three split
     // edges is covered once. The near faces go first, then any other
     // candidate that holds a split edge (one whose near test missed it).
+    // A face holds a split edge only when two of its corners end one: the
+    // sorted ends answer that before the edge list is searched.
+    std::vector<int32_t> ends;
+    ends.reserve(2 * splitEdges.size());
+    for (const BorderEdge& e : splitEdges) {
+        ends.push_back(e.from);
+        ends.push_back(e.to);
+    }
+    std::sort(ends.begin(), ends.end());
+    const auto isEnd = [&ends](int32_t v) { return std::binary_search(ends.begin(), ends.end(), v); };
     const auto stitch = [&](int32_t index) {
         if (faces[static_cast<size_t>(index)].marker)
             return;
         const ContourFace h = faces[static_cast<size_t>(index)];
         const int32_t c[3] = {static_cast<int32_t>(h.corner0), static_cast<int32_t>(h.corner1),
                               static_cast<int32_t>(h.corner2)};
+        if ((isEnd(c[0]) ? 1 : 0) + (isEnd(c[1]) ? 1 : 0) + (isEnd(c[2]) ? 1 : 0) < 2)
+            return;
         int32_t polygon[6];
         int count = 0, first = -1;
         for (int k = 0; k < 3; ++k) {
@@ -727,7 +751,7 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
             return;
         faces[static_cast<size_t>(index)].marker = true;
         for (int k = 1; k + 1 < count; ++k)
-            addFace(polygon[first], polygon[(first + k) % count], polygon[(first + k + 1) % count], h.label);
+            addFace(polygon[first], polygon[(first + k) % count], polygon[(first + k + 1) % count], h);
     };
     for (int32_t index : nearFaces)
         stitch(index);

@@ -174,9 +174,24 @@ bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)
         object->ClearObservers();
         crowns[tooth] = crown;
     }
-    // The side chains and side planes between neighbours are not built yet.
-    for (size_t k = 0; k < 2 * crowns.size(); ++k)
+    // The sides facing the neighbours, then the plane between each pair.
+    for (auto& entry : crowns) {
+        Contours::ToothContour* contour = owner->GetContourOfType(entry.second->GetTypeCode());
+        if (contour != nullptr) {
+            contour->FindLeftSideChain(*entry.second);
+            contour->FindRightSideChain(*entry.second);
+        }
         Step();
+    }
+    for (auto& entry : crowns) {
+        Contours::ToothContour* contour = owner->GetContourOfType(entry.second->GetTypeCode());
+        if (contour != nullptr) {
+            const auto left = crowns.find(contour->leftNeighbour);
+            if (left != crowns.end() && owner->GetContourOfTooth(contour->leftNeighbour) != nullptr)
+                contour->CreateSidePlanes(*left->second, *entry.second, false);
+        }
+        Step();
+    }
 
     // Fourth pass: the root cone merged below each crown.
     for (auto& entry : crowns) {
@@ -200,6 +215,21 @@ bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)
         vertices.clear();
         Contours::AppendObjectToWorkingMesh(*crown, faces, vertices);
         std::vector<int32_t> sideFaces;
+        contour->CollectSideChainFaces(faces, vertices, sideFaces, 0);
+        contour->CollectSideChainFaces(faces, vertices, sideFaces, 1);
+        const Math::PointD reference(bracket->settings.GetReferenceCenter());
+        for (const int side : {0, 1}) {
+            const size_t before = faces.size();
+            if (contour->FillToothSide(faces, vertices, sideFaces, reference, side))
+                continue;
+            Log(side == 0 ? "GeometryJobContour::FillToothSide (Left) failed for %ls "
+                          : "GeometryJobContour::FillToothSide (Right) failed for %ls ",
+                contour->name.c_str());
+            // A side without its plane adds nothing and leaves the crown as
+            // it was; one that stopped half-grown may leave it open.
+            if (faces.size() != before)
+                NameFailedTooth(contour->name, entry.first);
+        }
         contour->FillBorderNotches(faces, vertices, sideFaces, kLastNotchCosine);
         if (!contour->GenerateAdditionalLayer(faces, vertices, sideFaces, *bracket, kLayerStep, kLayerRows)) {
             Log("GeometryJobContour::GenerateAdditionalLayer() failed for %ls ", contour->name.c_str());
@@ -210,6 +240,7 @@ bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)
             Log("GeometryJobContour::MergeToothAndCone() failed for %ls ", contour->name.c_str());
             NameFailedTooth(contour->name, entry.first);
         }
+        contour->ClearClipData();
         for (Contours::ContourFace& f : faces)
             f.part = 0;
         GeometryObject* closed = ObjectFromWorkingMesh(faces, vertices, 0, crown->GetState(), owner);

@@ -692,6 +692,19 @@ TEST(CrownCut, TheCrownComesOutAsOneSheetInsideTheGumsHole)
         contour->GatherRegionFaces(faces, vertices, candidates, document.GetToothBracket(20));
         const bool clipped = contour->ClipToothByToothContour(faces, vertices, candidates);
         ASSERT_TRUE(clipped);
+        // The pieces of a split face keep its plane and winding: its normal.
+        size_t made = 0;
+        for (size_t j = object->faceCount; j < faces.size(); ++j) {
+            const ContourFace& f = faces[j];
+            const PointD a = vertices[f.corner0].position;
+            PointD n = (vertices[f.corner1].position - a).Cross(vertices[f.corner2].position - a);
+            if (n.Length() < 1e-9)
+                continue;
+            n.Normalize();
+            ++made;
+            ASSERT_GT(n.Dot(PointD(f.normal)), 0.999) << j;
+        }
+        EXPECT_GT(made, c.points);
         Vreo::Contours::RemoveMarkedFaces(faces);
         ASSERT_TRUE(contour->FindClipedTeeth(faces, vertices, 31));
         EXPECT_EQ(log.Count("edge connected with"), 0);
@@ -749,6 +762,55 @@ TEST(CrownCut, TheCrownComesOutAsOneSheetInsideTheGumsHole)
             gumBorder += use.second == 1 ? 1 : 0;
         }
         EXPECT_EQ(gumBorder, border + 4 * kGumCells);
+    }
+}
+
+// A plane that cuts all round a bump: eight pieces of a closed chain on a
+// ring, the start and end pieces known from the neighbours' cut lines. The
+// path runs from the start piece on in the cut line's direction, also when
+// the way back round is shorter and when the end comes first in the list.
+TEST(CutPath, OnAClosedChainThePathRunsOnFromTheStartPiece)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t start;
+        int32_t end;
+    };
+    const Case cases[] = {
+        {"the end two pieces behind the start", 0, 6},
+        {"the end before the start in the list", 5, 2},
+        {"the end right after the start", 3, 4},
+    };
+    constexpr int32_t kRing = 8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContourVertices vertices(kRing);
+        for (int32_t k = 0; k < kRing; ++k) {
+            const double a = 2.0 * 3.141592653589793 * k / kRing;
+            vertices[static_cast<size_t>(k)].position = PointD(std::cos(a), std::sin(a), 0.0);
+        }
+        ContourClipPlane plane;
+        for (int32_t k = 0; k < kRing; ++k) {
+            Vreo::Contours::ClipSegment piece;
+            piece.face = k;
+            piece.vertexA = k;
+            piece.vertexB = (k + 1) % kRing;
+            plane.cutSegments.push_back(piece);
+        }
+        ASSERT_TRUE(plane.SelectCutPath(c.start, c.end, vertices, {}));
+        ASSERT_EQ(plane.cutSegments.size(), static_cast<size_t>(kRing));
+        EXPECT_EQ(plane.cutSegments.front().face, c.start);
+        std::set<int32_t> on;
+        for (const Vreo::Contours::ClipSegment& piece : plane.cutSegments) {
+            if (piece.onPath)
+                on.insert(piece.face);
+        }
+        std::set<int32_t> expected;
+        for (int32_t k = c.start; k != c.end; k = (k + 1) % kRing)
+            expected.insert(k);
+        expected.insert(c.end);
+        EXPECT_EQ(on, expected);
     }
 }
 
@@ -990,9 +1052,9 @@ TEST_F(ArchCutTest, EveryToothIsCutOutWholeAndTheGumKeepsTheRest)
                 ++cut;
                 ExpectCrownCutWhole(faces, vertices, locator, *jaw, *object, t);
             }
-            // Seen under these seeds: upper 9, lower 11 or 12; the rest fail on
-        // planes whose cut finds no end piece.
-        EXPECT_GE(cut, jaw == &s_arches->upper ? 9u : 11u);
+            // Seen under these seeds: upper 13, lower 12 to 14; the rest fail
+            // on planes whose cut finds no end piece.
+            EXPECT_GE(cut, jaw == &s_arches->upper ? 13u : 12u);
             EXPECT_EQ(log.Count("edge connected with"), 0);
 
             // Nothing lost, nothing doubled, no crack: the pieces together are
