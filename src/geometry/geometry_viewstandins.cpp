@@ -5,7 +5,6 @@
 // - The handle of the mode-1 ray tool (HitRayPoint, DragRayPoint,
 //   EndRayPointDrag): measurements. The three ray points themselves are
 //   drag targets (geometry_dragtargets.cpp).
-// - AddAttachment, EditAttachment: the attachment dialog.
 // - The X-ray picture handles of mode 33 (HitPictureHandles,
 //   DragPictureHandle, DragPictureHandleMove, DragPictureHandleTurn) and the
 //   image plane handles (HitTestImagePlaneHandles): cephalometry and the
@@ -21,16 +20,6 @@ bool Geometry::HitRayPoint(const Math::Matrix&, const Math::Point&, const Math::
 }
 
 bool Geometry::DragRayPoint(const Math::Matrix&, const Math::Point&, const Math::Vector&)
-{
-    return false;
-}
-
-bool Geometry::AddAttachment(GeometryObject*)
-{
-    return false;
-}
-
-bool Geometry::EditAttachment(GeometryObject*)
 {
     return false;
 }
