@@ -9,6 +9,7 @@
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
+#include "components/attachmentselectiondialog.h"
 #include "geometry/geometry.h"
 #include "geometry/userprompts.h"
 #include "history/historymanager.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
                                             QString::fromStdWString(filter))
             .toStdWString();
     };
+    prompts.chooseAttachment = &Components::AttachmentSelectionDialog::Choose;
     UpdateWindowTitle();
     setMinimumSize(800, 700);
 
@@ -143,6 +145,7 @@ MainWindow::~MainWindow()
     }
     Geometry::GetUserPrompts().askYesNo = nullptr;
     Geometry::GetUserPrompts().showError = nullptr;
+    Geometry::GetUserPrompts().chooseAttachment = nullptr;
     History::HistoryUpdateNotifier& notifier = History::HistoryUpdateNotifier::Instance();
     if (notifier.GetListener() == this) {
         notifier.SetListener(nullptr);

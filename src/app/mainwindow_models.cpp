@@ -11,6 +11,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/historycommandattachment.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "meshprocessing/importers/geometryobjectimporter.h"
@@ -336,7 +337,7 @@ void MainWindow::LoadAttachmentActionTriggered()
         model->objects.push_back(attachment);
         tooth->GetLinkedObjects().push_back(attachment);
         attachment->CalculateAxes();
-        set->Add(new HistoryCommandAttachment(set.get(), model, attachment, tooth));
+        set->Add(new History::Geometry::HistoryCommandAttachment(set.get(), model, attachment, tooth));
     }
     imported.clear();
     History::HistoryManager::Instance().AddSet(set.release());

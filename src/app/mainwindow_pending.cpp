@@ -37,7 +37,6 @@ void MainWindow::ShowInterviewActionTriggered() {}
 void MainWindow::ShowCracowActionTriggered() {}
 void MainWindow::WebViewActionTriggered() {}
 void MainWindow::TestOpenActionTriggered() {}
-void MainWindow::SemiautomaticSetupActionTrigered() {}
 void MainWindow::ViewerPictureActionTrigered() {}
 
 } // namespace App

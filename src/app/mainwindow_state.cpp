@@ -95,6 +95,8 @@ void MainWindow::UpdateComponents()
         m_archesTab->Update(m_study);
     if (m_alignersTab != nullptr)
         m_alignersTab->Update(m_study);
+    if (m_articulatorTab != nullptr)
+        m_articulatorTab->Update(m_study);
     if (m_rusTab != nullptr)
         m_rusTab->SetStudy(m_study);
 

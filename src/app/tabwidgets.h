@@ -15,6 +15,7 @@
 #include "components/tabwidgets/bracketstabwidget.h"
 #include "components/rusianplugintabwidget.h"
 #include "components/tabvisibility.h"
+#include "components/virtualarticulatortabwidget.h"
 #include "views/objects3dtabwidget.h"
 
 namespace Vreo {
@@ -34,18 +35,6 @@ public slots:
     void visibilityChangedSlot(bool visible) override;
 };
 
-#define MIROVA_SHELL_TAB(Name)                                                                            \
-    class Name : public ShellTab                                                                         \
-    {                                                                                                    \
-        Q_OBJECT                                                                                         \
-    public:                                                                                              \
-        Name(const QString& title, QWidget* parent) : ShellTab(title, parent) {}                         \
-    };
-
-MIROVA_SHELL_TAB(VirtualArticulatorTabWidget)
-
-#undef MIROVA_SHELL_TAB
-
 using Components::MeasurementsTabWidget;
 using Components::AnalisysTabWidget;
 using Components::MotionTabWidget;
@@ -53,6 +42,7 @@ using Components::BracketsTabWidget;
 using Components::ArchesTabWidget;
 
 using Components::AlignersTabWidget;
+using Components::VirtualArticulatorTabWidget;
 using Components::PictureTabWidget;
 using Components::NotesTabWidget;
 using Components::CephalometryTabWidget;

@@ -1,6 +1,7 @@
 #include "components/attachmentselectiondialog.h"
 
 #include "applicationsettings/settings.h"
+#include "geometry/userprompts.h"
 #include "platform/quillet/quillet.h"
 
 #include <QApplication>
@@ -365,6 +366,27 @@ bool AttachmentSelectionDialog::SetSelection(int& type, int& shape, int& size, b
     Update();
     PlaceOnScreen();
     return found;
+}
+
+bool AttachmentSelectionDialog::Choose(bool editing, Geometry::AttachmentChoice& choice)
+{
+    auto* dialog = new AttachmentSelectionDialog(QApplication::activeWindow(), editing);
+    if (editing) {
+        int type = choice.type, shape = choice.shape, size = choice.size;
+        bool lingual = choice.lingual, freeMovement = choice.freeMovement;
+        dialog->SetSelection(type, shape, size, lingual, freeMovement);
+    }
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (accepted) {
+        choice.type = dialog->GetType();
+        choice.shape = dialog->GetShape();
+        choice.size = dialog->GetSize();
+        choice.lingual = dialog->GetPosition() == 1;
+        choice.freeMovement = dialog->IsFreeMovementAllowed();
+        choice.deleteRequested = dialog->IsDeleteRequested();
+    }
+    dialog->deleteLater();
+    return accepted;
 }
 
 } // namespace Components

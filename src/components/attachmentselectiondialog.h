@@ -18,6 +18,9 @@ class QVBoxLayout;
 class QWidget;
 
 namespace Vreo {
+namespace Geometry {
+struct AttachmentChoice;
+}
 namespace Components {
 
 // The modal choice of an attachment of the attachment library: type, shape,
@@ -30,6 +33,10 @@ class AttachmentSelectionDialog : public QDialog
 public:
     AttachmentSelectionDialog(QWidget* parent, bool editing);
     ~AttachmentSelectionDialog() override;
+
+    // Runs the dialog over the active window (editing: preset with the
+    // choice); the choice as accepted. False when rejected.
+    static bool Choose(bool editing, Geometry::AttachmentChoice& choice);
 
     // Presets the whole choice; true when the size was found in the list.
     bool SetSelection(int& type, int& shape, int& size, bool& lingual, bool& freeMovement);

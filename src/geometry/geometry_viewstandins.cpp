@@ -2,7 +2,6 @@
 // each does nothing and answers false (or 0), so the views run their full
 // event handling. What the model has is wired in geometry_viewpoints.cpp.
 //
-// - AddAttachment, EditAttachment: the attachment dialog.
 // - The X-ray picture handles of mode 33 (HitPictureHandles,
 //   DragPictureHandle, DragPictureHandleMove, DragPictureHandleTurn) and the
 //   image plane handles (HitTestImagePlaneHandles): cephalometry and the
@@ -11,16 +10,6 @@
 
 namespace Vreo {
 namespace Geometry {
-
-bool Geometry::AddAttachment(GeometryObject*)
-{
-    return false;
-}
-
-bool Geometry::EditAttachment(GeometryObject*)
-{
-    return false;
-}
 
 int Geometry::HitPictureHandles(const Math::Matrix&, float, float, bool)
 {

@@ -32,6 +32,11 @@ void UserPrompts::OpenFile(const std::wstring& path) const
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdWString(path)));
 }
 
+bool UserPrompts::ChooseAttachment(bool editing, AttachmentChoice& choice) const
+{
+    return chooseAttachment ? chooseAttachment(editing, choice) : false;
+}
+
 std::wstring UserPrompts::AskSaveFileName(const std::wstring& caption, const std::wstring& proposed,
                                           const std::wstring& filter) const
 {

@@ -6,6 +6,17 @@
 namespace Vreo {
 namespace Geometry {
 
+// The attachment dialog's choice, and its preset when an attachment is edited.
+struct AttachmentChoice
+{
+    int type = -1; // type button 0..2 (attachment kinds 1..3), -1 none
+    int shape = -1; // attachment library id
+    int size = -1;  // attachment index in that library
+    bool lingual = false;
+    bool freeMovement = false;
+    bool deleteRequested = false; // editing only
+};
+
 // What the model document asks of the user and of the desktop. The program
 // installs its dialogs at start; tests put scripted answers in.
 struct UserPrompts
@@ -22,9 +33,14 @@ struct UserPrompts
     std::function<std::wstring(const std::wstring& caption, const std::wstring& proposed, const std::wstring& filter)>
         askSaveFileName;
 
+    // The attachment dialog over the active window; editing presets it with
+    // the choice and offers Delete. True when accepted. Unset: false.
+    std::function<bool(bool editing, AttachmentChoice& choice)> chooseAttachment;
+
     bool AskYesNo(const std::wstring& title, const std::wstring& text) const;
     void ShowError(const std::wstring& title, const std::wstring& text) const;
     void OpenFile(const std::wstring& path) const;
+    bool ChooseAttachment(bool editing, AttachmentChoice& choice) const;
     std::wstring AskSaveFileName(const std::wstring& caption, const std::wstring& proposed,
                                  const std::wstring& filter) const;
 };

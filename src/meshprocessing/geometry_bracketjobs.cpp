@@ -4,11 +4,18 @@
 
 #include "geometry/geometry.h"
 
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
 #include "geometry/userprompts.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
 #include "meshprocessing/geometryjobonselectedlibrary.h"
 #include "meshprocessing/geometryjobsavebracketsxml.h"
 
 #include <QCoreApplication>
+
+#include <memory>
+#include <string>
 
 namespace Vreo {
 namespace Geometry {
@@ -34,6 +41,44 @@ bool ApplySelectedBracketSetToAllTeeth(Geometry& model, int32_t libraryId, bool 
     model.ComponentsChanged();
     model.Modified();
     return true;
+}
+
+void RunSemiAutomaticSetup(Geometry& model, int32_t upperLibrary, int32_t lowerLibrary)
+{
+    model.RecordParameters(nullptr);
+    model.parameters.manualSegmentation = false;
+    auto set = std::make_unique<History::HistorySet>();
+    model.Recontour(set.get(), false);
+    std::wstring failed;
+    model.FinishSegmentation(failed, set.get());
+    // Step 8 (contour tool) starts the set-up anew: default matrix sets,
+    // contour order, axis tooth.
+    model.SetCurrentSegmentationStep(8, set.get());
+    model.InitNeighbourTeethPairs(set.get());
+    model.ValidateObjects();
+    ApplySelectedBracketSetToAllTeeth(model, upperLibrary, true, false, true, set.get());
+    ApplySelectedBracketSetToAllTeeth(model, lowerLibrary, false, true, true, set.get());
+    if (model.IsSegmented())
+        model.CalculateToothContacts();
+    model.SetProgressWithText(model.GetProgress(),
+                              QCoreApplication::translate("Geometry", "Checking collisions between teeth").toStdWString());
+    model.RefreshTeethCollisions(true, true, set.get());
+    model.ShowBracketsOnWires(true, set.get());
+    if (model.IsSegmented())
+        model.CalculateToothContacts();
+    for (GeometryObject* object : model.objects) {
+        if (object == nullptr)
+            continue;
+        const int32_t code = object->GetTypeCode();
+        if (GeometryObjectTypes::IsMaxillaGingiva(code) || GeometryObjectTypes::IsMandibleGingiva(code))
+            object->SetVisible(false, set.get());
+    }
+    model.CalculateBeginEndShape();
+    History::HistoryManager::Instance().AddSet(set.release());
+    History::HistoryManager::Instance().Clear();
+    model.Modified();
+    model.ObjectsRepaint();
+    model.ComponentsChanged();
 }
 
 bool ApplySelectedMotionSetToAllTeeth(Geometry& model, int32_t libraryId, bool upper, bool lower,

@@ -37,6 +37,13 @@ bool ApplySelectedBracketSetToAllTeeth(Geometry& model, int32_t libraryId, bool 
 bool ApplySelectedMotionSetToAllTeeth(Geometry& model, int32_t libraryId, bool upper, bool lower,
                                       bool resetPosition, History::HistorySet* set);
 
+// The semi-automatic set-up with the two bracket sets: the teeth are
+// contoured and clipped, the set-up starts anew, both jaws get their set in
+// the default position and are put on the wires with collisions checked,
+// the gingivae are hidden and the wire ends fitted. The undo history is
+// cleared afterwards: the run cannot be undone.
+void RunSemiAutomaticSetup(Geometry& model, int32_t upperLibrary, int32_t lowerLibrary);
+
 // Writes the brackets XML under "Generating XML..."; a file that cannot be
 // written is reported in a box "Error" and gives false.
 bool SaveBracketsXml(Geometry& model, const std::wstring& fileName);

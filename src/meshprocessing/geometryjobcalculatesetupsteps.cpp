@@ -22,8 +22,11 @@ struct MeasuredTooth
 {
     const Brackets::Bracket* record;
     const GeometryObject* object;
-    int pointCount;     // 3 for incisors and canines, else 4
-    Math::Matrix previous; // the transform at the last step
+    int pointCount; // 3 for incisors and canines, else 4
+    // The tooth points and the axis plane normal at the last step, placed
+    // once per step rather than at every stage measured against it.
+    Math::Point previousPoints[4];
+    Math::Point previousNormal;
 };
 
 // The plane of derived points 0 and 1 and tooth point 0 under the matrix.
@@ -62,12 +65,17 @@ void GeometryJobCalculateSetupSteps::DoThreadJob()
         if (object == nullptr ||
             !(GeometryObjectTypes::IsTooth(object->GetTypeCode()) || object->IsReferenceCopy()))
             continue;
-        teeth.push_back({&entry.second, object, entry.second.IsFrontTooth() ? 3 : 4, Math::Matrix()});
+        teeth.push_back({&entry.second, object, entry.second.IsFrontTooth() ? 3 : 4, {}, Math::Point()});
     }
     auto takePrevious = [&](int32_t stage) {
         setup.setupProgress = stage;
-        for (MeasuredTooth& tooth : teeth)
-            tooth.previous = tooth.object->GetTransform();
+        for (MeasuredTooth& tooth : teeth) {
+            const Math::Matrix previous = tooth.object->GetTransform();
+            for (int k = 0; k < tooth.pointCount; ++k)
+                tooth.previousPoints[k] = tooth.record->GetToothPoint(k).Transform(previous);
+            if (tooth.record->IsAxisReady())
+                tooth.previousNormal = AxisPlaneNormal(*tooth.record, previous);
+        }
     };
 
     m_steps.assign(1, 0);
@@ -81,10 +89,9 @@ void GeometryJobCalculateSetupSteps::DoThreadJob()
             const Math::Matrix current = tooth.object->GetTransform();
             for (int k = 0; k < tooth.pointCount; ++k) {
                 const Math::Point p = tooth.record->GetToothPoint(k);
-                largestMovement = std::max(largestMovement, (p.Transform(tooth.previous) - p.Transform(current)).Length());
+                largestMovement = std::max(largestMovement, (tooth.previousPoints[k] - p.Transform(current)).Length());
                 if (k == 0 && tooth.record->IsAxisReady()) {
-                    const float cosine = AxisPlaneNormal(*tooth.record, tooth.previous)
-                                             .Dot(AxisPlaneNormal(*tooth.record, current));
+                    const float cosine = tooth.previousNormal.Dot(AxisPlaneNormal(*tooth.record, current));
                     smallestCosine = std::min(smallestCosine, cosine);
                 }
             }

@@ -16,11 +16,13 @@
 #include "math/md5.h"
 #include "applicationsettings/settings.h"
 #include "geometry/userprompts.h"
+#include "meshprocessing/alignerstoothdistancesobject.h"
 #include "meshprocessing/geometryjobxmlexport.h"
 #include "utils/fileutils.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProgressDialog>
 #include <QStringList>
 
 #include <algorithm>
@@ -398,15 +400,28 @@ int Study::GetLatestNoteIndex() const
 
 // ---- Setup distances -------------------------------------------------------------------
 
-void Study::CalculateSetupDistances(QProgressDialog* /*dialog*/)
+void Study::CalculateSetupDistances(QProgressDialog* dialog)
 {
     const std::vector<GeometryPtr> list = models; // each model held while it works
     for (const GeometryPtr& model : list) {
         if (!model || !model->studyFields.setupModel)
             continue;
         model->StoreCurrentMatrices();
-        // The setup distance rows and their computation come with the aligners.
-        (void)model->HasChangedMatrixSets();
+        if (!model->HasChangedMatrixSets())
+            continue;
+        std::vector<Geometry::StepToothDistances>& rows = model->parameters.toothContacts.setupDistances;
+        if (rows.size() >= static_cast<size_t>(model->GetMatrixSetCount()) - 1u)
+            continue;
+        rows.clear();
+        auto* object = new Components::AlignersToothDistancesObject(model.get());
+        if (dialog != nullptr) {
+            QObject::connect(object, &Components::AlignersToothDistancesObject::setProgress, dialog,
+                    [dialog](qlonglong value) { dialog->setValue(static_cast<int>(value)); });
+            QObject::connect(object, &Components::AlignersToothDistancesObject::setWindowTitle, dialog,
+                    &QProgressDialog::setLabelText);
+        }
+        object->calculateSetupDistances();
+        object->deleteLater();
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "app/historycommandmainwindow.h"
+#include "app/tabwidgets.h"
 #include "sharedmainwindowtest.h"
 #include "applicationsettings/settings.h"
 #include "components/planetoplanemeasurementwidget.h"
@@ -15,7 +16,9 @@
 #include "layers/volumerenderflags.h"
 #include "measurements/customplane.h"
 #include "measurements/planetoplanemeasurement.h"
+#include "measurements/pointtopointmeasurement.h"
 #include "opengl/glhelper.h"
+#include "platform/solvend/solvendcalls.h"
 #include "studies/study.h"
 #include "views/custompicturewidget.h"
 #include "views/customviewwidget.h"
@@ -745,4 +748,61 @@ TEST_F(MainWindowViewCommandsTest, ResetViewHidesTheMeasurementsAndShowsTheBases
     window().ResetViewActionTriggered();
     EXPECT_FALSE(model.AreBasesHidden());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3u);
+}
+
+TEST_F(MainWindowViewCommandsTest, SemiAutomaticSetupRunsWithTheChosenSetsAndCannotBeUndone)
+{
+    namespace Solvend = Vreo::Platform::Solvend;
+    Solvend::BracketSetCalls calls;
+    calls.GetLibraryNr = [] { return 61; };
+    calls.GetLibraryName = [](int) { return "Semi"; };
+    calls.GetLibraryVersion = [] { return "1"; };
+    ASSERT_TRUE(Solvend::AddFixtureLibrary(calls));
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    auto* gingiva = new GeometryObject(&model, false);
+    gingiva->SetTypeCode(0x700);
+    gingiva->AddObserver(&model);
+    model.objects.push_back(gingiva);
+    auto* width = new Vreo::Measurements::PointToPointMeasurement(&model, 0);
+    width->data.points[1].point = Point(30, 0, 0);
+    width->data.picked[0] = width->data.picked[1] = true;
+    model.toothMeasurements[121] = width;
+    HistoryManager::Instance().Clear();
+
+    // Cancelled: nothing happens.
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    window().SemiautomaticSetupActionTrigered();
+    EXPECT_TRUE(gingiva->GetVisibleFlag());
+    EXPECT_FLOAT_EQ(model.studyFields.beforeSetupLengths[1], 0.0f);
+
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        title = dialog->windowTitle();
+        const QList<QComboBox*> boxes = dialog->findChildren<QComboBox*>();
+        for (QComboBox* box : boxes) {
+            for (int i = 1; i < box->count(); ++i) {
+                if (box->itemText(i).startsWith(QStringLiteral("Semi ")))
+                    box->setCurrentIndex(i);
+            }
+        }
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Start"))
+                button->click();
+        }
+    });
+    window().SemiautomaticSetupActionTrigered();
+    Solvend::RemoveFixtureLibraries();
+    EXPECT_EQ(title, QStringLiteral("Semi automatic setup settings"));
+    EXPECT_FLOAT_EQ(model.studyFields.beforeSetupLengths[1], 30.0f);
+    EXPECT_FALSE(gingiva->GetVisibleFlag());
+    EXPECT_EQ(model.GetCurrentSegmentationStep(), 8);
+    EXPECT_EQ(model.GetMatrixSetCount(), 2); // the set-up starts from the default sets
+    EXPECT_TRUE(window().GetContourTab()->IsTabVisible());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
 }

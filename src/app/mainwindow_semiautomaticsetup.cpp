@@ -1,0 +1,26 @@
+// The semi-automatic set-up of the current model, after its settings dialog.
+#include "app/mainwindow.h"
+
+#include "components/semiautomaticsetupdialog.h"
+#include "geometry/geometry.h"
+#include "meshprocessing/geometrybracketservices.h"
+#include "studies/study.h"
+
+namespace Vreo {
+namespace App {
+
+void MainWindow::SemiautomaticSetupActionTrigered()
+{
+    Geometry::Geometry* model = m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
+    if (model == nullptr)
+        return;
+    Components::SemiAutomaticSetupDialog dialog(model, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    model->SetCurrentSegmentationStep(1, nullptr);
+    ShowTabSetupActionTriggered();
+    Geometry::RunSemiAutomaticSetup(*model, dialog.GetUpperLibrary(), dialog.GetLowerLibrary());
+}
+
+} // namespace App
+} // namespace Vreo
