@@ -263,6 +263,19 @@ public:
     ContourTabWidget* GetContourTab() const { return m_contourTab; }
     AlignersTabWidget* GetAlignersTab() const { return m_alignersTab; }
 
+    // What the guide report forms answered last (kept between commands).
+    QString DrillGuidePatientName;
+    QString DrillGuidePatientInfo;
+    std::vector<uint32_t> DrillGuideImplantIndices;
+    QString SurgicalGuidePatientName;
+    QString SurgicalGuideJournalNumber;
+    bool SurgicalGuidePlanMaxilla = false;
+    bool SurgicalGuidePlanMandible = false;
+    bool SurgicalGuidePlanBoth = false;
+    std::vector<uint32_t> SurgicalGuideLowerJawIds;
+    std::vector<uint32_t> SurgicalGuideBeforeTreatmentIds;
+    std::vector<uint32_t> SurgicalGuideAfterTreatmentIds;
+
 signals:
     void SetProgressDialogValue(int value);
     void SetProgressDialogRange(int first, int last);

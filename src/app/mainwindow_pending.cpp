@@ -22,8 +22,6 @@ void MainWindow::HideRightActionTriggered() {}
 void MainWindow::BrightnessContrastChangedSlot(char, char) {}
 void MainWindow::SurgicalGuideReportFooter(QPainter&, int, int, int, int&, int) {}
 void MainWindow::SurgicalGuideReportHeader(QPainter&, int, int&, int, int, QString, QImage, QImage) {}
-void MainWindow::PrintSurgicalGuideActionTriggered() {}
-void MainWindow::PrintDrillGuideActionTriggered() {}
 void MainWindow::ShowAllTabsActionTriggered() {}
 void MainWindow::LoadVREOExample1FileActionTriggered() {}
 void MainWindow::LoadVREOExample2FileActionTriggered() {}
