@@ -381,9 +381,13 @@ public slots:
     void BrightnessContrastChangedSlot(char brightness, char contrast);
     void ViewDoubleClickSlot(Vreo::Components::GLWidget* view);
     void SendMailToHalvik_AlignerRelated(QString subject, QString text);
-    void SurgicalGuideReportFooter(QPainter& painter, int a, int b, int c, int& d, int e);
-    void SurgicalGuideReportHeader(QPainter& painter, int a, int& b, int c, int d, QString text, QImage first,
-                                   QImage second);
+    // The legal notice and "Page n / total" at the bottom of a page; the page counter advances.
+    void SurgicalGuideReportFooter(QPainter& painter, int dwPaperLeft, int dwPaperHeight, int dwPaperWidth,
+                                   int& nCurrentPage, int nPages);
+    // The client lines, date and title beside the logo, "creators of", the
+    // product name and the icon, from nTopPosition on, which advances.
+    void SurgicalGuideReportHeader(QPainter& painter, int dwPaperLeft, int& nTopPosition, int dwPaperHeight,
+                                   int dwPaperWidth, QString sTitle, QImage logo, QImage icon);
     void FocusChangedSlot(QWidget* old, QWidget* now);
     void UpdateComponentsSlot();
     void SagittalPlaneButtonClickedSlot();

@@ -18,9 +18,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -252,6 +257,79 @@ TEST_F(MainWindowGuidesTest, WithoutAStudyNoFormOpens)
     Run("PrintSurgicalGuideActionTriggered");
     EXPECT_FALSE(drill.formSeen);
     EXPECT_FALSE(surgical.formSeen);
+}
+
+TEST_F(MainWindowGuidesTest, TheSurgicalReportHeaderAdvancesByItsBoxesAndLines)
+{
+    constexpr int W = 1000, P = 1400, L = 30;
+    QImage page(W, P, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QImage logo(200, 100, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QImage icon(50, 50, QImage::Format_RGB32);
+    icon.fill(Qt::blue);
+    const struct
+    {
+        QImage logo, icon;
+    } images[] = {{logo, icon}, {QImage(), QImage()}};
+    for (const auto& c : images) {
+        QPainter painter(&page);
+        int top = 100;
+        window().SurgicalGuideReportHeader(painter, L, top, P, W, "Title", c.logo, c.icon);
+        const int normal = QFontMetrics(QFont("Helvetica", 10, QFont::Normal, false), &page).height();
+        const int italic = QFontMetrics(QFont("Helvetica", 10, QFont::Normal, true), &page).height();
+        EXPECT_EQ(100 + 2 * (P / 10) + normal + 5 + italic + 5, top);
+        EXPECT_EQ(12, painter.font().pointSize());
+        EXPECT_TRUE(painter.font().bold());
+    }
+    // A logo twice as wide as high: W/8 wide, centred in its P/10 box.
+    const int left = L + W / 20, width = W / 8, height = static_cast<int>(100 * (float(width) / 200));
+    const int logoTop = 100 + (P / 10 - height) / 2;
+    EXPECT_EQ(QColor(Qt::red).rgb(), page.pixel(left + 2, logoTop + 2));
+    EXPECT_EQ(QColor(Qt::red).rgb(), page.pixel(left + width - 2, logoTop + height - 2));
+    EXPECT_EQ(QColor(Qt::white).rgb(), page.pixel(left + 2, logoTop - 3));
+    EXPECT_EQ(QColor(Qt::white).rgb(), page.pixel(left + width + 3, logoTop + 5));
+
+    // Footers count the pages on.
+    QPainter painter(&page);
+    int current = 1;
+    window().SurgicalGuideReportFooter(painter, L, P, W, current, 2);
+    window().SurgicalGuideReportFooter(painter, L, P, W, current, 2);
+    EXPECT_EQ(3, current);
+}
+
+TEST_F(MainWindowGuidesTest, TheHeaderAndFooterTextsReadBackFromAPdf)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("guide.pdf");
+    window().SurgicalGuidePatientName = "";
+    window().SurgicalGuideJournalNumber = "J-12";
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setFullPage(true);
+        QPainter painter(&printer);
+        const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+        int top = paper.height() / 20;
+        int current = 3;
+        window().SurgicalGuideReportHeader(painter, 0, top, paper.height() - paper.height() / 10, paper.width(),
+                                           "Virtual surgery", QImage(), QImage());
+        window().SurgicalGuideReportFooter(painter, 0, paper.height() - paper.height() / 10, paper.width(), current,
+                                           12);
+    }
+    QProcess process;
+    process.start("pdftotext", {"-layout", file, "-"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(text.contains("Client name :")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Client reference : J-12"));
+    EXPECT_TRUE(text.contains("Creation date : " + QDate::currentDate().toString(Qt::TextDate)));
+    EXPECT_TRUE(text.contains("Virtual surgery"));
+    EXPECT_TRUE(text.contains("creators of"));
+    EXPECT_TRUE(text.contains("Page 3 / 12"));
+    EXPECT_TRUE(text.contains("created in the Mirova software")) << text.toStdString();
+    EXPECT_FALSE(text.contains("%1"));
 }
 
 } // namespace
