@@ -117,8 +117,10 @@ void BM_PictureListFirstPaint(benchmark::State& state)
             list.AppendPicture(i);
         list.UpdateLayout();
         QImage target(300, Vreo::Components::PictureListView::kEntryHeight, QImage::Format_RGB32);
-        for (Vreo::Components::SinglePictureDelegate* entry : list.GetEntries()) {
+        // Laid out first, as the list's layout does before it paints.
+        for (Vreo::Components::SinglePictureDelegate* entry : list.GetEntries())
             entry->resize(300, Vreo::Components::PictureListView::kEntryHeight);
+        for (Vreo::Components::SinglePictureDelegate* entry : list.GetEntries()) {
             QPainter painter(&target);
             entry->PaintEntry(painter, entry->GetPictureIndex(), false);
         }

@@ -268,6 +268,19 @@ public:
     ContourTabWidget* GetContourTab() const { return m_contourTab; }
     AlignersTabWidget* GetAlignersTab() const { return m_alignersTab; }
 
+    // What the guide report forms answered last (kept between commands).
+    QString DrillGuidePatientName;
+    QString DrillGuidePatientInfo;
+    std::vector<uint32_t> DrillGuideImplantIndices;
+    QString SurgicalGuidePatientName;
+    QString SurgicalGuideJournalNumber;
+    bool SurgicalGuidePlanMaxilla = false;
+    bool SurgicalGuidePlanMandible = false;
+    bool SurgicalGuidePlanBoth = false;
+    std::vector<uint32_t> SurgicalGuideLowerJawIds;
+    std::vector<uint32_t> SurgicalGuideBeforeTreatmentIds;
+    std::vector<uint32_t> SurgicalGuideAfterTreatmentIds;
+
 signals:
     void SetProgressDialogValue(int value);
     void SetProgressDialogRange(int first, int last);
@@ -373,9 +386,13 @@ public slots:
     void BrightnessContrastChangedSlot(char brightness, char contrast);
     void ViewDoubleClickSlot(Vreo::Components::GLWidget* view);
     void SendMailToHalvik_AlignerRelated(QString subject, QString text);
-    void SurgicalGuideReportFooter(QPainter& painter, int a, int b, int c, int& d, int e);
-    void SurgicalGuideReportHeader(QPainter& painter, int a, int& b, int c, int d, QString text, QImage first,
-                                   QImage second);
+    // The legal notice and "Page n / total" at the bottom of a page; the page counter advances.
+    void SurgicalGuideReportFooter(QPainter& painter, int dwPaperLeft, int dwPaperHeight, int dwPaperWidth,
+                                   int& nCurrentPage, int nPages);
+    // The client lines, date and title beside the logo, "creators of", the
+    // product name and the icon, from nTopPosition on, which advances.
+    void SurgicalGuideReportHeader(QPainter& painter, int dwPaperLeft, int& nTopPosition, int dwPaperHeight,
+                                   int dwPaperWidth, QString sTitle, QImage logo, QImage icon);
     void FocusChangedSlot(QWidget* old, QWidget* now);
     void UpdateComponentsSlot();
     void SagittalPlaneButtonClickedSlot();

@@ -20,10 +20,6 @@ void MainWindow::CreateGeometryFromLayersActionTriggered() {}
 void MainWindow::HideLeftActionTriggered() {}
 void MainWindow::HideRightActionTriggered() {}
 void MainWindow::BrightnessContrastChangedSlot(char, char) {}
-void MainWindow::SurgicalGuideReportFooter(QPainter&, int, int, int, int&, int) {}
-void MainWindow::SurgicalGuideReportHeader(QPainter&, int, int&, int, int, QString, QImage, QImage) {}
-void MainWindow::PrintSurgicalGuideActionTriggered() {}
-void MainWindow::PrintDrillGuideActionTriggered() {}
 void MainWindow::ShowAllTabsActionTriggered() {}
 void MainWindow::LoadVREOExample1FileActionTriggered() {}
 void MainWindow::LoadVREOExample2FileActionTriggered() {}

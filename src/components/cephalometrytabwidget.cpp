@@ -3,6 +3,7 @@
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
 #include "components/cephalometrylivetable.h"
+#include "components/cephalometrywizard.h"
 #include "components/groupbox.h"
 #include "components/harmonyboxwidget.h"
 #include "components/listview.h"
@@ -768,15 +769,24 @@ void CephalometryTabWidget::StartCephalometryClickedSlot()
 
 void CephalometryTabWidget::CreateCephalometryClickedSlot()
 {
-    // The definition wizard is not part of the program yet.
-    if (study != nullptr)
-        study->UpdateComponents();
+    CephalometryWizard wizard(tr("Creating cephalometry"), this);
+    wizard.setWindowFlags(wizard.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    if (PictureDialogs::Get().Exec(&wizard) == QDialog::Accepted)
+        wizard.SaveDefinition();
+    Update(study);
 }
 
 void CephalometryTabWidget::EditCephalometryClickedSlot()
 {
-    if (study != nullptr)
-        study->UpdateComponents();
+    const int index = definitions->currentIndex();
+    if (index < 0 || static_cast<size_t>(index) >= definitionPaths.size())
+        return;
+    CephalometryWizard wizard(tr("Edit cephalometry"), this);
+    wizard.setWindowFlags(wizard.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    wizard.OpenDefinition(definitionPaths[static_cast<size_t>(index)]);
+    if (PictureDialogs::Get().Exec(&wizard) == QDialog::Accepted)
+        wizard.SaveDefinition();
+    Update(study);
 }
 
 // ---- Settings check boxes ----

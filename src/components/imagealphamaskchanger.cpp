@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vreo {
@@ -162,17 +163,88 @@ const QImage& ImageAlphaMaskChanger::Background()
     return m_background;
 }
 
+namespace {
+
+const QColor kMaskColor(50, 50, 255, 150);
+
+// Where the mask of two polygons of the same size can differ: the box of
+// the points that moved and of their neighbours, before and after.
+bool ChangedArea(const QPolygonF& before, const QPolygonF& after, QRectF& area, bool& moved)
+{
+    moved = false;
+    if (before.size() != after.size())
+        return false;
+    const int n = after.size();
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+    const auto add = [&](const QPointF& q) {
+        if (!moved) {
+            left = right = q.x();
+            top = bottom = q.y();
+            moved = true;
+            return;
+        }
+        left = std::min(left, q.x());
+        right = std::max(right, q.x());
+        top = std::min(top, q.y());
+        bottom = std::max(bottom, q.y());
+    };
+    for (int i = 0; i < n; ++i) {
+        if (before[i] == after[i])
+            continue;
+        for (int k = i - 1; k <= i + 1; ++k) {
+            const int j = (k + n) % n;
+            add(before[j]);
+            add(after[j]);
+        }
+    }
+    area = QRectF(QPointF(left, top), QPointF(right, bottom));
+    return true;
+}
+
+void DrawMask(QPainter& p, const QPolygonF& polygon)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kMaskColor);
+    p.drawPolygon(polygon);
+}
+
+} // namespace
+
+const QImage& ImageAlphaMaskChanger::Composite(const QPoint& corner)
+{
+    const QImage& background = Background();
+    const QPolygonF placed = m_polygon.translated(corner);
+    QRectF changed;
+    bool moved = false;
+    const bool comparable = !m_composite.isNull() && m_compositeBackground == background.cacheKey() &&
+                            m_composite.size() == background.size() &&
+                            ChangedArea(m_compositePolygon, placed, changed, moved);
+    if (!comparable) {
+        m_composite = background.copy();
+        QPainter p(&m_composite);
+        DrawMask(p, placed);
+    } else if (moved) {
+        const QRect dirty = changed.toAlignedRect().adjusted(-2, -2, 2, 2) & m_composite.rect();
+        QPainter p(&m_composite);
+        p.setClipRect(dirty);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(dirty.topLeft(), background, dirty);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        DrawMask(p, placed);
+    }
+    m_compositePolygon = placed;
+    m_compositeBackground = background.cacheKey();
+    return m_composite;
+}
+
 void ImageAlphaMaskChanger::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, Background());
     const QPoint corner(width() / 2 - m_displayed.width() / 2, height() / 2 - m_displayed.height() / 2);
     // The mask over the picture (drawn straight on it, as a transparent
     // overlay of the picture's size would show): the polygon, then its points.
+    p.drawImage(0, 0, Composite(corner));
     p.translate(corner);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(50, 50, 255, 150));
-    p.drawPolygon(m_polygon);
     p.setPen(QPen(Qt::black));
     p.setBrush(Qt::green);
     for (const QPointF& point : m_polygon)

@@ -42,6 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QImage& Composite(const QPoint& corner);
     // Display pixels per source pixel.
     double Scale() const;
     void RebuildPolygon();
@@ -63,6 +64,11 @@ private:
     QSize m_backgroundSize;
     int m_backgroundCell = 0;
     bool m_backgroundStale = true; // the displayed image changed
+    // The background with the mask drawn on it, for the polygon it was drawn
+    // for; a drag redraws only around the points that moved.
+    QImage m_composite;
+    QPolygonF m_compositePolygon;
+    qint64 m_compositeBackground = 0;
 };
 
 } // namespace Components

@@ -5,6 +5,9 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
 
 namespace Vreo {
 namespace Components {
@@ -57,6 +60,23 @@ void PictureListView::Clear()
         delete entry;
     }
     entries.clear();
+}
+
+void PictureListView::PreparePreviews(int32_t from)
+{
+    std::vector<SinglePictureDelegate::PreviewJob> jobs;
+    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < entries.size() && jobs.size() < kPreviewBatch; ++i) {
+        SinglePictureDelegate::PreviewJob job;
+        if (entries[i]->NeedsPreview(job))
+            jobs.push_back(job);
+    }
+    if (jobs.size() < 2)
+        return;
+    QtConcurrent::blockingMap(jobs, [](SinglePictureDelegate::PreviewJob& job) {
+        job.result = SinglePictureDelegate::DecodePreview(job.bytes, job.length, job.size);
+    });
+    for (SinglePictureDelegate::PreviewJob& job : jobs)
+        job.entry->TakePreview(job);
 }
 
 void PictureListView::RepaintEntries()

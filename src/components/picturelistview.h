@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,11 @@ public:
     void UpdateLayout();
     void Clear();
     void RepaintEntries();
+    // Decodes, side by side, the previews that the entries from the position
+    // on still need at their current sizes (a batch at a time), so that a
+    // first paint does not decode them one by one.
+    void PreparePreviews(int32_t from);
+    static constexpr size_t kPreviewBatch = 16;
     void SelectEntry(int32_t position, bool doubleClick);
     int32_t GetCurrentIndex() const { return currentPosition; }
     bool HasCurrentPicture() const;

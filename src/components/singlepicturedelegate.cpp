@@ -76,6 +76,19 @@ QString SinglePictureDelegate::NameLine() const
     return QString();
 }
 
+QImage SinglePictureDelegate::DecodePreview(const uint8_t* bytes, size_t length, const QSize& size)
+{
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(length));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QSize full = reader.size();
+    if (!full.isValid() || full.isEmpty())
+        return QImage();
+    reader.setScaledSize(full.scaled(size, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
 const QImage& SinglePictureDelegate::Preview(const void* source, const uint8_t* bytes, size_t length,
                                              const QSize& size)
 {
@@ -85,17 +98,42 @@ const QImage& SinglePictureDelegate::Preview(const void* source, const uint8_t* 
     previewBytes = bytes;
     previewLength = length;
     previewSize = size;
-    preview = QImage();
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(length));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const QSize full = reader.size();
-    if (full.isValid() && !full.isEmpty()) {
-        reader.setScaledSize(full.scaled(size, Qt::KeepAspectRatio));
-        preview = reader.read();
-    }
+    preview = DecodePreview(bytes, length, size);
     return preview;
+}
+
+QSize SinglePictureDelegate::PictureArea() const { return QSize(width(), height() - QFontMetrics(font()).height()); }
+
+bool SinglePictureDelegate::NeedsPreview(PreviewJob& job)
+{
+    study = list->GetStudy();
+    if (study == nullptr || externalImages == nullptr || pictureIndex < 0)
+        return false;
+    const std::vector<Images::InternalImage*> kept =
+        PictureListCreator::GetInternalImageList(study, list->GetActiveModelOnly(), list->GetNameFilter(), false);
+    const size_t p = static_cast<size_t>(pictureIndex);
+    if (p >= kept.size())
+        return false;
+    const std::vector<uint8_t>& bytes = kept[p]->state.bytes;
+    const QSize size = PictureArea();
+    if (kept[p] == previewSource && bytes.data() == previewBytes && bytes.size() == previewLength &&
+        size == previewSize)
+        return false;
+    job.entry = this;
+    job.source = kept[p];
+    job.bytes = bytes.data();
+    job.length = bytes.size();
+    job.size = size;
+    return true;
+}
+
+void SinglePictureDelegate::TakePreview(PreviewJob& job)
+{
+    previewSource = job.source;
+    previewBytes = job.bytes;
+    previewLength = job.length;
+    previewSize = job.size;
+    preview = std::move(job.result);
 }
 
 void SinglePictureDelegate::PaintEntry(QPainter& painter, int32_t index, bool isSelected)
@@ -116,6 +154,7 @@ void SinglePictureDelegate::PaintEntry(QPainter& painter, int32_t index, bool is
     const QString line = NameLine();
 
     const QSize area(width(), height() - fontHeight);
+    list->PreparePreviews(position);
     QImage scaled;
     if (externalImages != nullptr) {
         if (study != nullptr && p < n) {

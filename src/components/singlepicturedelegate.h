@@ -38,6 +38,22 @@ public:
     QString NameLine() const;
     void PaintEntry(QPainter& painter, int32_t index, bool isSelected);
 
+    // A preview the entry still has to decode for its current size.
+    struct PreviewJob
+    {
+        SinglePictureDelegate* entry = nullptr;
+        const void* source = nullptr;
+        const uint8_t* bytes = nullptr;
+        size_t length = 0;
+        QSize size;
+        QImage result;
+    };
+    // False when the entry shows no kept picture or has its preview.
+    bool NeedsPreview(PreviewJob& job);
+    // Decodes the stored bytes at the size (any thread).
+    static QImage DecodePreview(const uint8_t* bytes, size_t length, const QSize& size);
+    void TakePreview(PreviewJob& job);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -47,6 +63,8 @@ private:
     // The entry-size picture, decoded from the stored bytes at that size and
     // kept while the bytes and the size stay the same.
     const QImage& Preview(const void* source, const uint8_t* bytes, size_t length, const QSize& size);
+    // The area below the name line.
+    QSize PictureArea() const;
 
     Studies::Study* study;
     Images::ExternalImageList* externalImages;

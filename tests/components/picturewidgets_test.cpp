@@ -832,6 +832,37 @@ TEST(ImageAlphaMaskChanger, TheCheckerboardShowsThroughAndTheMaskIsDrawnOverTheP
     EXPECT_EQ(QColor(Qt::green).rgb(), shot.pixel(60, 50)) << "a point";
 }
 
+TEST(ImageAlphaMaskChanger, ARepaintAfterDragStepsEqualsAFreshPaintOfTheEndPoints)
+{
+    // The picture striped, so that a stale part of the mask would show.
+    QImage picture(300, 200, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba((x * 5) & 255, (y * 3) & 255, 90, 255));
+    const std::vector<QPointF> start{QPointF(30, 30), QPointF(270, 40), QPointF(250, 170), QPointF(40, 160)};
+    ImageAlphaMaskChanger dragged(nullptr);
+    dragged.SetImage(&picture, start);
+    // A point inserted, then point 1 dragged in steps, painted after each.
+    Press(dragged, Qt::RightButton, QPoint(145, 165));
+    dragged.grab();
+    QTest::mousePress(&dragged, Qt::LeftButton, Qt::NoModifier, QPoint(270, 40));
+    for (const QPoint& at : {QPoint(240, 60), QPoint(200, 100), QPoint(150, 120), QPoint(290, 10)}) {
+        Move(dragged, at, Qt::LeftButton);
+        dragged.grab();
+    }
+    QTest::mouseRelease(&dragged, Qt::LeftButton, Qt::NoModifier, QPoint(290, 10));
+    const QImage afterSteps = dragged.grab().toImage();
+
+    std::vector<QPointF> end;
+    for (const QPointF& p : dragged.GetPoints())
+        end.push_back(p);
+    ASSERT_EQ(5u, end.size());
+    EXPECT_EQ(QPointF(290, 10), end[1]);
+    ImageAlphaMaskChanger fresh(nullptr);
+    fresh.SetImage(&picture, end);
+    EXPECT_EQ(fresh.grab().toImage(), afterSteps);
+}
+
 TEST(ImageAlphaMaskChanger, TheMiddleButtonPansItsScrollArea)
 {
     QScrollArea area;
