@@ -383,6 +383,26 @@ TEST_F(CardTabCephalometryTest, TheChooserOffersFinishedAnalysesOnlyAndGivesTheC
         dialog.accept();
     }));
     EXPECT_NE(third, fourth);
+
+    // The button writes the chosen picture's conclusion: this analysis, of one
+    // function, is refused by the report with its own count.
+    fourth->cephalometry->functions.resize(1);
+    third->cephalometry->functions.resize(2);
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&]() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* view = dialog != nullptr ? dialog->findChild<Vreo::Components::PictureListView*>() : nullptr;
+        if (view == nullptr)
+            return;
+        timer.stop();
+        view->SelectEntry(1, false);
+        dialog->accept();
+    });
+    timer.start();
+    QTest::mouseClick(tab()->cephalometricReportButton, Qt::LeftButton);
+    ASSERT_EQ(1, prompts.errors.size());
+    EXPECT_TRUE(prompts.errors[0].endsWith(QStringLiteral("has 1"))) << prompts.errors[0].toStdString();
 }
 
 } // namespace
