@@ -178,7 +178,7 @@ void CardWizard_OpenYardstick(benchmark::State& state)
 BENCHMARK(CardWizard_OpenYardstick)->Unit(benchmark::kMillisecond);
 
 // One walk over the 103 entries per iteration; the counters are the median
-// and the slowest switch and the median rebuild of a bare copy of the same page.
+// switch and the median rebuild of a bare copy of the same page.
 void CardWizard_WalkNextItem(benchmark::State& state)
 {
     Studies::Study study(false);
@@ -211,7 +211,6 @@ void CardWizard_WalkNextItem(benchmark::State& state)
     state.counters["median_switch_ms"] = Median(switches);
     state.counters["median_bare_ms"] = Median(bare);
     state.counters["ratio"] = Median(switches) / std::max(Median(bare), 1e-6);
-    state.counters["max_switch_ms"] = switches.empty() ? 0.0 : *std::max_element(switches.begin(), switches.end());
 }
 BENCHMARK(CardWizard_WalkNextItem)->Unit(benchmark::kMillisecond)->Iterations(5);
 

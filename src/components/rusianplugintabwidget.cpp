@@ -2,6 +2,7 @@
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
+#include "cephalometry/cephalometryconclusion.h"
 #include "components/colorpickwidget.h"
 #include "components/picturelistview.h"
 #include "components/rusiancardwizard.h"
@@ -264,7 +265,9 @@ Images::InternalImage* RusianPluginTabWidget::ChooseFinishedCephalometry()
 
 void RusianPluginTabWidget::GenerateCefalometryPDF()
 {
-    ChooseFinishedCephalometry();
+    Images::InternalImage* picture = ChooseFinishedCephalometry();
+    if (picture != nullptr)
+        Cephalometry::WriteConclusionPdf(*study, *picture);
 }
 
 void RusianPluginTabWidget::LoginButtonClickedSlot() {}

@@ -309,13 +309,13 @@ protected:
         return picture;
     }
 
-    // Runs the chooser; answer gets the dialog and its list while it is shown.
-    Vreo::Images::InternalImage* Choose(const std::function<void(QDialog&, Vreo::Components::PictureListView&)>& answer,
-                                        bool* shown = nullptr)
+    using Answer = std::function<void(QDialog&, Vreo::Components::PictureListView&)>;
+
+    // Answers the chooser once it is shown, through the timer.
+    static void AnswerChooser(QTimer& timer, const Answer& answer, bool* shown)
     {
-        QTimer timer;
         timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [&]() {
+        QObject::connect(&timer, &QTimer::timeout, [&timer, answer, shown]() {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             auto* view = dialog != nullptr ? dialog->findChild<Vreo::Components::PictureListView*>() : nullptr;
             if (view == nullptr)
@@ -326,6 +326,13 @@ protected:
             answer(*dialog, *view);
         });
         timer.start();
+    }
+
+    // Runs the chooser; answer gets the dialog and its list while it is shown.
+    Vreo::Images::InternalImage* Choose(const Answer& answer, bool* shown = nullptr)
+    {
+        QTimer timer;
+        AnswerChooser(timer, answer, shown);
         return tab()->ChooseFinishedCephalometry();
     }
 };
@@ -383,6 +390,22 @@ TEST_F(CardTabCephalometryTest, TheChooserOffersFinishedAnalysesOnlyAndGivesTheC
         dialog.accept();
     }));
     EXPECT_NE(third, fourth);
+
+    // The button writes the chosen picture's conclusion: this analysis, of one
+    // function, is refused by the report with its own count.
+    fourth->cephalometry->functions.resize(1);
+    third->cephalometry->functions.resize(2);
+    QTimer timer;
+    AnswerChooser(
+        timer,
+        [](QDialog& dialog, Vreo::Components::PictureListView& view) {
+            view.SelectEntry(1, false);
+            dialog.accept();
+        },
+        nullptr);
+    QTest::mouseClick(tab()->cephalometricReportButton, Qt::LeftButton);
+    ASSERT_EQ(1, prompts.errors.size());
+    EXPECT_TRUE(prompts.errors[0].endsWith(QStringLiteral("has 1"))) << prompts.errors[0].toStdString();
 }
 
 } // namespace

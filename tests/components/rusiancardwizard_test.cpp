@@ -807,6 +807,27 @@ TEST_F(CardWizardTest, EveryTitleAndCaptionOfTheBuiltPagesByCodePoint)
                                          << "\n  shown    " << CodePoints(lines[i]).toStdString();
 }
 
+TEST_F(CardWizardTest, PassportPagesColourTheirEntriesAsTheyAreStoredAndTheFilterFollows)
+{
+    Open();
+    const QColor complete = RusianCard::StateColor(RusianCard::CardState::Complete);
+    for (int node : {W::Item3, W::Item4})
+        EXPECT_NE(complete, wizard->GetNodeItem(node)->foreground(0).color()) << node;
+    Show(W::Item3);
+    Click(wizard->Item2CheckBox1);
+    wizard->NextItemClickedSlot(); // to item 4: sex stored, its entry recoloured
+    EXPECT_EQ(complete, wizard->GetNodeItem(W::Item3)->foreground(0).color());
+    wizard->Item3DateEdit->setDate(QDate(2010, 5, 6));
+    wizard->NextItemClickedSlot();
+    EXPECT_EQ(complete, wizard->GetNodeItem(W::Item4)->foreground(0).color());
+    EXPECT_EQ(card.ItemColor5(), wizard->GetNodeItem(W::Item5)->foreground(0).color());
+    wizard->showOnlyUnfilledBox->setChecked(true);
+    EXPECT_TRUE(wizard->GetNodeItem(W::Item3)->isHidden());
+    EXPECT_TRUE(wizard->GetNodeItem(W::Item4)->isHidden());
+    EXPECT_FALSE(wizard->GetNodeItem(W::Item2)->isHidden());
+    EXPECT_FALSE(wizard->GetNodeItem(W::Item5)->isHidden());
+}
+
 TEST_F(CardWizardTest, StoringEdgeCases)
 {
     struct Case

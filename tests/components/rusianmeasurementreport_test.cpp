@@ -9,6 +9,7 @@
 #include "measurements/pointtopointmeasurement.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/study.h"
+#include "support/pdfwords.h"
 
 #include <gtest/gtest.h>
 
@@ -37,39 +38,9 @@ using Side = RusianMeasurementReport::Side;
 
 namespace {
 
-QString Tool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-struct Word
-{
-    QString text;
-    double xMin, yMin, xMax, yMax;
-};
-
-std::vector<Word> Words(const QString& pdf, int page)
-{
-    const QString html = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
-                                                          QString::number(page), QStringLiteral("-l"),
-                                                          QString::number(page), pdf, QStringLiteral("-")});
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    std::vector<Word> words;
-    auto it = word.globalMatch(html);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        QString text = m.captured(5);
-        text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        words.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4).toDouble()});
-    }
-    return words;
-}
+using TestSupport::Tool;
+using TestSupport::Word;
+using TestSupport::Words;
 
 Side Norm(double value, double norm, bool ratio)
 {
