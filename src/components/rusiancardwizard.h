@@ -200,8 +200,6 @@ public:
     QWidget* CreateItem21_1_4(QWidget* parent);
     QWidget* CreateItem21_2(QWidget* parent);
     QWidget* CreateItem21_3(QWidget* parent);
-    // The titled section of a node whose page is not built yet.
-    QWidget* CreateTitledSection(int node, QWidget* parent);
 
     void SaveWholeCard();
     void SavePassportPart();
@@ -304,8 +302,6 @@ public:
     void SaveItem24();
     void SaveItem25();
     void SaveItem26();
-    // The saver of a node whose page is not built yet.
-    void SaveNothing() {}
 
 public slots:
     void NextItemClickedSlot();
