@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include "components/cardwizardinput.h"
+
 #include <functional>
 #include <memory>
 
@@ -44,32 +46,9 @@ using Components::RusianCardWizard;
 using Components::RussianGroupBox;
 using RusianCard::RusianCardData;
 using W = RusianCardWizard;
+using namespace CardWizardInput;
 
 namespace {
-
-QString U(const char16_t* text) { return QString::fromUtf16(text); }
-
-// Clicks the check box of a checkable group box.
-void ClickTitle(QGroupBox* box)
-{
-    ASSERT_TRUE(box->isCheckable());
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
-}
-
-void Type(QLineEdit* edit, const QString& text)
-{
-    edit->clear();
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(edit, &press);
-    }
-}
-
-void Click(QAbstractButton* button)
-{
-    ASSERT_NE(nullptr, button);
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
-}
 
 class ExaminationPagesTest : public ::testing::Test
 {
