@@ -1584,4 +1584,35 @@ TEST_F(ExaminationPagesTest, TheWholeCardStoresEveryExaminationInputAndTheStudyK
     wizard.reset();
 }
 
+
+TEST_F(ExaminationPagesTest, HtmlLookingNotesSurviveAnOpenAndClose)
+{
+    // Each text editor loads its field as plain text, so storing gives it back unchanged.
+    const std::wstring note = L"<b>срочно</b> &lt;1&gt; <i>K07.2</i>";
+    struct Case
+    {
+        int node;
+        std::wstring RusianCardData::*field;
+    };
+    const std::vector<Case> cases = {
+        {W::Item17_1, &RusianCardData::ReferralMainDiagnosis},
+        {W::Item17_2, &RusianCardData::ReferralComplicationDiagnosis},
+        {W::Item19_8, &RusianCardData::PastDiseasesOtherText},
+        {W::Item24, &RusianCardData::AdditionalExaminations},
+        {W::Item25, &RusianCardData::ClinicalDiagnosisMain},
+        {W::Item25, &RusianCardData::ClinicalDiagnosisConcomitant},
+        {W::Item26, &RusianCardData::TreatmentPlan},
+    };
+    for (const Case& c : cases) {
+        card = RusianCardData();
+        card.PastDiseasesOther = true;
+        card.*c.field = note;
+        Open();
+        Show(c.node);
+        wizard->close();
+        EXPECT_EQ(note, card.*c.field) << c.node;
+        wizard.reset();
+    }
+}
+
 } // namespace
