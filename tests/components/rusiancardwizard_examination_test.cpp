@@ -554,6 +554,8 @@ TEST_F(ExaminationPagesTest, ClosingPagesStoreTextsCodeAndConsent)
     Show(W::Item25);
     EXPECT_EQ(U(u"Выбрать"), wizard->Item24CodeComboBox->currentText());
     EXPECT_EQ(22, wizard->Item24CodeComboBox->count());
+    EXPECT_EQ(-1, wizard->Item24CodeComboBox->findText(QStringLiteral("K07.7"), Qt::MatchStartsWith));
+    EXPECT_EQ(20, wizard->Item24CodeComboBox->findText(QStringLiteral("K07.8"), Qt::MatchStartsWith));
     Show(W::Item27);
     wizard->close();
     EXPECT_FALSE(card.ConsentDateTime.isValid());
