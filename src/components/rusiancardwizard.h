@@ -313,6 +313,7 @@ public slots:
     void ShowColorClickedSlot(int nState);
     void ShowOnlyCompletedClickedSlot(int nState);
     void ChangeTooth(int nTooth);
+    void UpdateArchImage(int checked);
     void allowchange();
     void PickPicture();
     void Pick2Picture();
@@ -357,7 +358,6 @@ public slots:
     void Item20_4_3_2LeftGroup(QAbstractButton*);
     void Item20_4_3_2RightGroup(QAbstractButton*);
     void Item20_4_3_2SectionGoodCheckBoxClickedSlot(int);
-    void UpdateArchImage(int);
     void Item20_3_3RightClicked(int);
     void Item20_3_3_1Clicked(bool);
     void Item20_3_3_2Clicked(bool);

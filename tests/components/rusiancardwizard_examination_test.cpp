@@ -20,6 +20,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QLineEdit>
@@ -1115,6 +1116,8 @@ TEST_F(ExaminationPagesTest, ArchFormsAreMarkedOnThePictureAgainstTheNormalFormB
 {
     // A new card: both forms unstated, the box unticked, no cross.
     Open();
+    const QMetaObject* meta = wizard->metaObject();
+    EXPECT_EQ(QByteArray("UpdateArchImage(int)"), meta->method(meta->methodOffset() + 9).methodSignature());
     Show(W::Item21_3_2);
     RusianCardWizard& w = *wizard;
     Components::RussianArcPicture* picture = w.Item20_3_2ArcPicture;
