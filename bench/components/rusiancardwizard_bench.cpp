@@ -1,6 +1,8 @@
 // The card wizard: opening it on a filled card (the whole-card page) and
 // switching pages along the tree, each against building the same widgets in the
-// same layouts directly (a structural copy of the wizard's pages).
+// same layouts directly (a structural copy of the wizard's pages); the whole card
+// with every item against a plain loop of the same widget kinds and counts, and
+// its store.
 
 #include "components/rusiancardwizard.h"
 #include "rusiancard/rusiancarddata.h"
@@ -12,6 +14,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimeEdit>
+#include <QVBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -105,6 +113,22 @@ QWidget* Clone(QWidget* source, QWidget* parent)
         auto* box = new QSpinBox(parent);
         box->setMaximum(spin->maximum());
         copy = box;
+    } else if (auto* real = qobject_cast<QDoubleSpinBox*>(source)) {
+        auto* box = new QDoubleSpinBox(parent);
+        box->setMaximum(real->maximum());
+        copy = box;
+    } else if (qobject_cast<QTimeEdit*>(source) != nullptr) {
+        copy = new QTimeEdit(parent);
+    } else if (auto* table = qobject_cast<QTableView*>(source)) {
+        auto* view = new QTableView(parent);
+        const QAbstractItemModel* from = table->model();
+        auto* model = new QStandardItemModel(from->rowCount(), from->columnCount(), view);
+        for (int r = 0; r < from->rowCount(); ++r)
+            for (int c = 0; c < from->columnCount(); ++c)
+                model->setData(model->index(r, c), from->data(from->index(r, c), Qt::BackgroundRole),
+                               Qt::BackgroundRole);
+        view->setModel(model);
+        return view;
     } else if (auto* combo = qobject_cast<QComboBox*>(source)) {
         auto* box = new QComboBox(parent);
         for (int i = 0; i < combo->count(); ++i)
@@ -133,7 +157,7 @@ QWidget* Clone(QWidget* source, QWidget* parent)
         copy = new QWidget(parent);
     }
     if (source->layout() != nullptr && qobject_cast<QComboBox*>(source) == nullptr &&
-        qobject_cast<QSpinBox*>(source) == nullptr && qobject_cast<QDateEdit*>(source) == nullptr)
+        qobject_cast<QAbstractSpinBox*>(source) == nullptr)
         copy->setLayout(CloneLayout(source->layout(), copy));
     return copy;
 }
@@ -209,10 +233,159 @@ void CardWizard_WalkNextItem(benchmark::State& state)
         }
     }
     state.counters["median_switch_ms"] = Median(switches);
+    state.counters["max_switch_ms"] = *std::max_element(switches.begin(), switches.end());
     state.counters["median_bare_ms"] = Median(bare);
     state.counters["ratio"] = Median(switches) / std::max(Median(bare), 1e-6);
 }
 BENCHMARK(CardWizard_WalkNextItem)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The card above with findings on the examination pages too.
+RusianCard::RusianCardData FilledExaminationCard()
+{
+    RusianCard::RusianCardData card = FilledCard();
+    card.UpperLipFrenulumShort = true;
+    card.Tongue = 2;
+    card.ToothAnomalies[3][4] = 8;
+    card.ToothAnomalies[10][2] = 1;
+    card.ArchSizes[0] = 35.5f;
+    card.ArchFormUpper = 2;
+    card.DiastemaUpper = true;
+    card.DiastemaUpperMm = 2.0f;
+    card.CentreShift = true;
+    card.CentreShiftUpperRight = true;
+    card.CentreShiftUpperMm = 2;
+    card.OpgDate = QDate(2021, 3, 4);
+    card.BirthDate = QDate(2010, 1, 1);
+    card.EschlerBittnerProfile = 1;
+    card.TreatmentPlan = L"брекет-система";
+    card.DiaryDocumentation[4] = true;
+    return card;
+}
+
+// The widget counts of a page, by kind.
+struct Census
+{
+    int groups = 0, checks = 0, labels = 0, lines = 0, texts = 0, spins = 0, doubles = 0, combos = 0, dates = 0,
+        times = 0, tables = 0, plain = 0;
+};
+
+Census Count(QWidget* page)
+{
+    Census c;
+    c.groups = page->findChildren<QGroupBox*>().size();
+    c.checks = page->findChildren<QCheckBox*>().size();
+    c.labels = page->findChildren<QLabel*>().size();
+    c.texts = page->findChildren<QTextEdit*>().size();
+    c.doubles = page->findChildren<QDoubleSpinBox*>().size();
+    c.spins = page->findChildren<QSpinBox*>().size();
+    c.combos = page->findChildren<QComboBox*>().size();
+    c.times = page->findChildren<QTimeEdit*>().size();
+    c.dates = page->findChildren<QDateEdit*>().size() - c.times;
+    c.tables = page->findChildren<QTableView*>().size();
+    // Line edits of their own, not those inside spin and combo boxes.
+    for (QLineEdit* line : page->findChildren<QLineEdit*>())
+        if (qobject_cast<QAbstractSpinBox*>(line->parent()) == nullptr &&
+            qobject_cast<QComboBox*>(line->parent()) == nullptr)
+            ++c.lines;
+    c.plain = page->findChildren<QWidget*>().size();
+    return c;
+}
+
+// The same kinds and counts, spread over nested group boxes with vertical layouts,
+// three pictures loaded and two 6 x 16 tables filled.
+QWidget* BuildPlain(const Census& c, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    auto* top = new QVBoxLayout(page);
+    std::vector<QGroupBox*> boxes;
+    for (int i = 0; i < c.groups; ++i) {
+        QWidget* owner = boxes.empty() ? page : boxes[static_cast<size_t>(i / 4)];
+        auto* box = new QGroupBox(QStringLiteral("21.3.3. Контакт соседних зубов:"), owner);
+        new QVBoxLayout(box);
+        if (owner == page)
+            top->addWidget(box);
+        else
+            owner->layout()->addWidget(box);
+        boxes.push_back(box);
+    }
+    size_t next = 0;
+    auto place = [&](QWidget* w) { boxes[next++ % boxes.size()]->layout()->addWidget(w); };
+    auto in = [&] { return boxes[next % boxes.size()]; };
+    for (int i = 0; i < c.checks; ++i)
+        place(new QCheckBox(QStringLiteral("в норме"), in()));
+    for (int i = 0; i < c.labels; ++i)
+        place(new QLabel(QStringLiteral("Лонгитудинальная длина (Nance)"), in()));
+    for (int i = 0; i < c.lines; ++i)
+        place(new QLineEdit(in()));
+    for (int i = 0; i < c.texts; ++i)
+        place(new QTextEdit(in()));
+    for (int i = 0; i < c.spins; ++i)
+        place(new QSpinBox(in()));
+    for (int i = 0; i < c.doubles; ++i)
+        place(new QDoubleSpinBox(in()));
+    for (int i = 0; i < c.combos; ++i) {
+        auto* combo = new QComboBox(in());
+        for (int k = 0; k < 22; ++k)
+            combo->addItem(QStringLiteral("K07.2 Аномалии соотношений зубных дуг"));
+        place(combo);
+    }
+    for (int i = 0; i < c.dates; ++i)
+        place(new QDateEdit(in()));
+    for (int i = 0; i < c.times; ++i)
+        place(new QTimeEdit(in()));
+    for (int i = 0; i < c.tables; ++i) {
+        auto* table = new QTableView(in());
+        auto* model = new QStandardItemModel(6, 16, table);
+        for (int r = 0; r < 6; ++r)
+            for (int k = 0; k < 16; ++k)
+                model->setData(model->index(r, k), QColor(255, 255, 255), Qt::BackgroundRole);
+        table->setModel(model);
+        place(table);
+    }
+    for (const char* name : {":/resources/rusiantooth.png", ":/resources/rusianmeasurearc.png",
+                             ":/resources/russianjurnal.PNG"}) {
+        auto* picture = new QWidget(in());
+        picture->setProperty("image", QImage(QString::fromLatin1(name)));
+        place(picture);
+    }
+    // The remaining plain widgets (fillers, rows).
+    const int made = page->findChildren<QWidget*>().size();
+    for (int i = made; i < c.plain; ++i)
+        place(new QWidget(in()));
+    return page;
+}
+
+// Building the whole card (after a small page) and the plain loop, each 5 times in
+// the same run; storing it.
+void CardWizard_WholeCardPage(benchmark::State& state)
+{
+    Studies::Study study(false);
+    RusianCard::RusianCardData card = FilledExaminationCard();
+    RusianCardWizard wizard(&study, &card, QStringLiteral("T"), nullptr);
+    const Census census = Count(wizard.pageArea->widget());
+    std::vector<double> build, plain, store;
+    for (auto _ : state) {
+        wizard.itemTree->setCurrentItem(wizard.GetNodeItem(RusianCardWizard::Item1));
+        auto start = std::chrono::steady_clock::now();
+        wizard.itemTree->setCurrentItem(wizard.GetNodeItem(RusianCardWizard::WholeCard));
+        build.push_back(Ms(start));
+        start = std::chrono::steady_clock::now();
+        wizard.SaveWholeCard();
+        store.push_back(Ms(start));
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        start = std::chrono::steady_clock::now();
+        area.setWidget(BuildPlain(census, &area));
+        plain.push_back(Ms(start));
+    }
+    state.counters["widgets"] = census.plain;
+    state.counters["groupboxes"] = census.groups;
+    state.counters["median_build_ms"] = Median(build);
+    state.counters["median_plain_ms"] = Median(plain);
+    state.counters["ratio"] = Median(build) / std::max(Median(plain), 1e-6);
+    state.counters["median_store_ms"] = Median(store);
+}
+BENCHMARK(CardWizard_WholeCardPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -260,8 +260,7 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
     shownNode = -1;
     for (int node = 0; node < NodeCount && item != nullptr; ++node)
         if (nodeItems[node] == item) {
-            QWidget* page = kNodes[node].builder != nullptr ? (this->*kNodes[node].builder)(pageArea)
-                                                            : CreateTitledSection(node, pageArea);
+            QWidget* page = (this->*kNodes[node].builder)(pageArea);
             pageArea->setWidget(page);
             shownPage = page;
             shownNode = node;
@@ -453,18 +452,6 @@ QDate RusianCardWizard::NullableDate(const QDateEdit* edit)
     return edit->date() == edit->minimumDate() ? QDate() : edit->date();
 }
 
-QWidget* RusianCardWizard::CreateTitledSection(int node, QWidget* parent)
-{
-    RussianGroupBox* section = nullptr;
-    QString title = NodeLabel(node).trimmed();
-    if (!title.endsWith(QLatin1Char(':')))
-        title += QLatin1Char(':');
-    QWidget* page = BeginPage(node, parent, title, &section);
-    new QVBoxLayout(section);
-    EndPage(page);
-    return page;
-}
-
 // Composite pages.
 
 namespace {
@@ -481,8 +468,7 @@ QWidget* RusianCardWizard::CreatePassportPart(QWidget* parent)
     for (int node = Item1; node <= Item18; ++node) {
         if (kNodes[node].level != 1)
             continue;
-        AddPage(section, kNodes[node].builder != nullptr ? (this->*kNodes[node].builder)(section)
-                                                         : CreateTitledSection(node, section));
+        AddPage(section, (this->*kNodes[node].builder)(section));
     }
     EndPage(page);
     return page;
@@ -498,8 +484,7 @@ QWidget* RusianCardWizard::CreateWholeCard(QWidget* parent)
         const bool topic = node > Item18 && kNodes[node].level == 0;
         if (!passportItem && !topic)
             continue;
-        AddPage(section, kNodes[node].builder != nullptr ? (this->*kNodes[node].builder)(section)
-                                                         : CreateTitledSection(node, section));
+        AddPage(section, (this->*kNodes[node].builder)(section));
     }
     EndPage(page);
     return page;

@@ -200,8 +200,6 @@ public:
     QWidget* CreateItem21_1_4(QWidget* parent);
     QWidget* CreateItem21_2(QWidget* parent);
     QWidget* CreateItem21_3(QWidget* parent);
-    // The titled section of a node whose page is not built yet.
-    QWidget* CreateTitledSection(int node, QWidget* parent);
 
     void SaveWholeCard();
     void SavePassportPart();
@@ -304,8 +302,6 @@ public:
     void SaveItem24();
     void SaveItem25();
     void SaveItem26();
-    // The saver of a node whose page is not built yet.
-    void SaveNothing() {}
 
 public slots:
     void NextItemClickedSlot();
@@ -317,6 +313,7 @@ public slots:
     void ShowColorClickedSlot(int nState);
     void ShowOnlyCompletedClickedSlot(int nState);
     void ChangeTooth(int nTooth);
+    void UpdateArchImage(int checked);
     void allowchange();
     void PickPicture();
     void Pick2Picture();
@@ -361,7 +358,6 @@ public slots:
     void Item20_4_3_2LeftGroup(QAbstractButton*);
     void Item20_4_3_2RightGroup(QAbstractButton*);
     void Item20_4_3_2SectionGoodCheckBoxClickedSlot(int);
-    void UpdateArchImage(int);
     void Item20_3_3RightClicked(int);
     void Item20_3_3_1Clicked(bool);
     void Item20_3_3_2Clicked(bool);

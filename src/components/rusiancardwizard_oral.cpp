@@ -29,9 +29,7 @@ QWidget* RusianCardWizard::CreateHeading(int node, QWidget* parent, const QStrin
     auto* layout = new QVBoxLayout(section);
     for (int child = node + 1; child < NodeCount && kNodes[child].level > kNodes[node].level; ++child)
         if (kNodes[child].level == kNodes[node].level + 1)
-            layout->addWidget(kNodes[child].builder != nullptr ? (this->*kNodes[child].builder)(section)
-                                                               : CreateTitledSection(child, section),
-                              0);
+            layout->addWidget((this->*kNodes[child].builder)(section), 0);
     EndPage(page);
     return page;
 }

@@ -351,7 +351,9 @@ S S25(const Card& c)
 S S26(const Card& c) { return One(Filled(c.TreatmentPlan)); }
 S S27(const Card& c)
 {
-    return c.ConsentDateTime == QDateTime(kEditorDate, QTime(0, 0)) ? S::NotComplete : S::Complete;
+    // The consent page keeps an untouched date empty: as unfilled as the editor's start.
+    return c.ConsentDateTime.isNull() || c.ConsentDateTime == QDateTime(kEditorDate, QTime(0, 0)) ? S::NotComplete
+                                                                                                  : S::Complete;
 }
 S S29(const Card& c)
 {

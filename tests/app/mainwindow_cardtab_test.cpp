@@ -13,6 +13,7 @@
 #include "geometry/geometry.h"
 #include "geometry/userprompts.h"
 #include "images/internalimage.h"
+#include "components/russianjurnalpicture.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
@@ -23,6 +24,10 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QProcess>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -409,3 +414,51 @@ TEST_F(CardTabCephalometryTest, TheChooserOffersFinishedAnalysesOnlyAndGivesTheC
 }
 
 } // namespace
+
+TEST_F(MainWindowCardTabTest, ANewUserFillsTheExaminationClosesReopensAndPrintsTheCard)
+{
+    Study* study = MakeStudy();
+    w().SetStudy(study);
+    ASSERT_TRUE(OpenCard([](RusianCardWizard& wizard) {
+        // The whole card, as the wizard opens.
+        QTest::mouseClick(wizard.Item20_1_4CheckBoxes[0], Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+        QTest::mouseClick(wizard.Item26ConsentCheckBox, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+        wizard.Item25TextEdit->setPlainText(QStringLiteral(u"брекет-система"));
+        wizard.Item26DateEdit->setDate(QDate(2024, 2, 1));
+        wizard.itemTree->setCurrentItem(wizard.GetNodeItem(RusianCardWizard::Item29));
+        QTest::mouseClick(wizard.Item28JurnalPicture, Qt::LeftButton, Qt::NoModifier, QPoint(436, 55));
+    }));
+    RusianCardData* card = study->GetGeometry(0)->rusianCard.get();
+    EXPECT_EQ(card->Tongue, 1);
+    EXPECT_TRUE(card->ConsentGiven);
+    EXPECT_EQ(card->ConsentDateTime.date(), QDate(2024, 2, 1));
+    EXPECT_EQ(card->TreatmentPlan, L"брекет-система");
+    EXPECT_TRUE(card->DiaryDocumentation[0]);
+    EXPECT_FALSE(card->OpgDate.isValid()); // untouched dates stay empty
+    EXPECT_TRUE(study->GetResultFlags().modified);
+
+    // Reopened, the pages show it all.
+    bool shown = false;
+    ASSERT_TRUE(OpenCard([&](RusianCardWizard& wizard) {
+        shown = wizard.Item20_1_4CheckBoxes[0]->isChecked() && wizard.Item26ConsentCheckBox->isChecked() &&
+                wizard.Item25TextEdit->toPlainText() == QStringLiteral(u"брекет-система") &&
+                wizard.OrthopantomogramDateEdit->text() == QStringLiteral(" ");
+    }));
+    EXPECT_TRUE(shown);
+
+    // Printed: the card PDF beside the study holds the plan.
+    std::vector<std::wstring> opened;
+    Vreo::Geometry::GetUserPrompts().openFile = [&opened](const std::wstring& path) { opened.push_back(path); };
+    QTest::mouseClick(tab()->printCardButton, Qt::LeftButton);
+    Vreo::Geometry::GetUserPrompts().openFile = nullptr;
+    ASSERT_EQ(opened.size(), 1u);
+    const QString pdf = QString::fromStdWString(opened[0]);
+    EXPECT_EQ(pdf, home.filePath("card_card.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral(u"брекет-система"))) << printed.size();
+    EXPECT_FALSE(printed.contains(QStringLiteral("01.01.2000")));
+}

@@ -9,6 +9,8 @@
 #include "components/russiantable.h"
 #include "components/viewpicturewidget.h"
 #include "rusiancard/rusiancarddata.h"
+#include "geometry/geometry.h"
+#include "studies/savedstudies.h"
 #include "studies/study.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QLineEdit>
@@ -28,10 +31,13 @@
 #include <QLayout>
 #include <QLocale>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include "components/cardwizardinput.h"
 
 #include <functional>
 #include <memory>
@@ -41,32 +47,9 @@ using Components::RusianCardWizard;
 using Components::RussianGroupBox;
 using RusianCard::RusianCardData;
 using W = RusianCardWizard;
+using namespace CardWizardInput;
 
 namespace {
-
-QString U(const char16_t* text) { return QString::fromUtf16(text); }
-
-// Clicks the check box of a checkable group box.
-void ClickTitle(QGroupBox* box)
-{
-    ASSERT_TRUE(box->isCheckable());
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
-}
-
-void Type(QLineEdit* edit, const QString& text)
-{
-    edit->clear();
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(edit, &press);
-    }
-}
-
-void Click(QAbstractButton* button)
-{
-    ASSERT_NE(nullptr, button);
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
-}
 
 class ExaminationPagesTest : public ::testing::Test
 {
@@ -572,6 +555,8 @@ TEST_F(ExaminationPagesTest, ClosingPagesStoreTextsCodeAndConsent)
     Show(W::Item25);
     EXPECT_EQ(U(u"Выбрать"), wizard->Item24CodeComboBox->currentText());
     EXPECT_EQ(22, wizard->Item24CodeComboBox->count());
+    EXPECT_EQ(-1, wizard->Item24CodeComboBox->findText(QStringLiteral("K07.7"), Qt::MatchStartsWith));
+    EXPECT_EQ(20, wizard->Item24CodeComboBox->findText(QStringLiteral("K07.8"), Qt::MatchStartsWith));
     Show(W::Item27);
     wizard->close();
     EXPECT_FALSE(card.ConsentDateTime.isValid());
@@ -1131,6 +1116,8 @@ TEST_F(ExaminationPagesTest, ArchFormsAreMarkedOnThePictureAgainstTheNormalFormB
 {
     // A new card: both forms unstated, the box unticked, no cross.
     Open();
+    const QMetaObject* meta = wizard->metaObject();
+    EXPECT_EQ(QByteArray("UpdateArchImage(int)"), meta->method(meta->methodOffset() + 9).methodSignature());
     Show(W::Item21_3_2);
     RusianCardWizard& w = *wizard;
     Components::RussianArcPicture* picture = w.Item20_3_2ArcPicture;
@@ -1428,6 +1415,209 @@ TEST_F(ExaminationPagesTest, AnomalyTablesOfferTheirRowsMarksAndStoreTheirCodes)
     EXPECT_EQ(U(u"Тр"), CellText(w.Item20_2_3UpperTable, 3, 5));
     EXPECT_EQ(U(u"РУ"), CellText(w.Item20_2_3LowerTable, 4, 7));
     EXPECT_EQ(QColor(0, 128, 0), Background(w.Item20_2_3LowerTable, 4, 7));
+}
+
+
+// One input of the examination items: set through its widget on a page, then the
+// field it gives and the widget showing it again.
+struct Input
+{
+    const char* name;
+    std::function<void(RusianCardWizard&)> set;
+    std::function<bool(const RusianCardData&)> stored;
+    std::function<bool(RusianCardWizard&)> shown;
+};
+
+const std::vector<Input>& ExaminationInputs()
+{
+    using C = const RusianCardData&;
+    using Wz = RusianCardWizard&;
+    static const std::vector<Input> inputs = {
+        {"upper frenulum low", [](Wz w) { Click(w.Item20_1_1CheckBoxes[2]); }, [](C c) { return c.UpperLipFrenulumLow; },
+         [](Wz w) { return w.Item20_1_1CheckBoxes[2]->isChecked(); }},
+        {"lower frenulum wide", [](Wz w) { Click(w.Item20_1_2CheckBoxes[1]); },
+         [](C c) { return c.LowerLipFrenulumWide; }, [](Wz w) { return w.Item20_1_2CheckBoxes[1]->isChecked(); }},
+        {"tongue frenulum short", [](Wz w) { Click(w.Item20_1_3CheckBoxes[0]); },
+         [](C c) { return c.TongueFrenulumShort; }, [](Wz w) { return w.Item20_1_3CheckBoxes[0]->isChecked(); }},
+        {"tongue", [](Wz w) { Click(w.Item20_1_4CheckBoxes[1]); }, [](C c) { return c.Tongue == 2; },
+         [](Wz w) { return w.Item20_1_4CheckBoxes[1]->isChecked(); }},
+        {"vestibule", [](Wz w) { Click(w.Item20_1_5CheckBoxes[0]); }, [](C c) { return c.Vestibule == 1; },
+         [](Wz w) { return w.Item20_1_5CheckBoxes[0]->isChecked(); }},
+        {"mucosa ulcers", [](Wz w) { Click(w.Item20_1_6CheckBoxes[4]); }, [](C c) { return c.MucosaUlcers; },
+         [](Wz w) { return w.Item20_1_6CheckBoxes[4]->isChecked(); }},
+        {"occlusion period", [](Wz w) { Click(w.Item20_2_1CheckBoxes[2]); }, [](C c) { return c.OcclusionPeriod == 3; },
+         [](Wz w) { return w.Item20_2_1CheckBoxes[2]->isChecked(); }},
+        {"hygiene", [](Wz w) { Click(w.Item20_2_2CheckBoxes[1]); }, [](C c) { return c.OralHygiene == 2; },
+         [](Wz w) { return w.Item20_2_2CheckBoxes[1]->isChecked(); }},
+        {"anomaly 16 position", [](Wz w) { ClickCell(w.Item20_2_3UpperTable, 3, 2, U(u"М - мезиальное")); },
+         [](C c) { return c.ToothAnomalies[3][2] == 4; },
+         [](Wz w) { return CellText(w.Item20_2_3UpperTable, 3, 2) == U(u"М"); }},
+        {"anomaly 46 number", [](Wz w) { ClickCell(w.Item20_2_3LowerTable, 5, 13, U(u"СК - сверхкомплектный")); },
+         [](C c) { return c.ToothAnomalies[11][13] == 3; },
+         [](Wz w) { return CellText(w.Item20_2_3LowerTable, 5, 13) == U(u"СК"); }},
+        {"arch size 4", [](Wz w) { w.Item20_3_1SpinBoxes[3]->setValue(41.25); },
+         [](C c) { return c.ArchSizes[3] == 41.25f; }, [](Wz w) { return w.Item20_3_1SpinBoxes[3]->value() == 41.25; }},
+        {"arch form", [](Wz w) { QTest::mouseClick(w.Item20_3_2ArcPicture, Qt::LeftButton, {}, QPoint(400, 150)); },
+         [](C c) { return c.ArchFormLower == 2; },
+         [](Wz w) { return Crossed(w.Item20_3_2ArcPicture, Components::RussianArcPicture::Box(2, 1)); }},
+        {"upper diastema", [](Wz w) { ClickTitle(w.Item20_3_3_1GroupBox); w.Item20_3_3_1SpinBox->setValue(2.5); },
+         [](C c) { return c.DiastemaUpper && c.DiastemaUpperMm == 2.5f; },
+         [](Wz w) { return w.Item20_3_3_1GroupBox->isChecked() && w.Item20_3_3_1SpinBox->value() == 2.5; }},
+        {"crowding", [](Wz w) { ClickTitle(w.Item20_3_3_4GroupBox); Click(w.Item20_3_3_4CheckBoxes[4]); },
+         [](C c) { return c.Crowding && c.CrowdingCell[4]; },
+         [](Wz w) { return w.Item20_3_3_4CheckBoxes[4]->isChecked(); }},
+        {"sequence broken", [](Wz w) { ClickTitle(w.SequenceBrokenGroupBox); Type(w.SequenceBrokenEdit, U(u"1.2")); },
+         [](C c) { return c.SequenceBroken && c.SequenceBrokenText == L"1.2"; },
+         [](Wz w) { return w.SequenceBrokenEdit->text() == U(u"1.2"); }},
+        {"symmetry kept", [](Wz w) { Click(w.SymmetricalSaveCheckBox); }, [](C c) { return c.SymmetryKept; },
+         [](Wz w) { return w.SymmetricalSaveCheckBox->isChecked(); }},
+        {"sagittal slit", [](Wz w) { Click(w.SagitalSlitCheckBox); w.SagitalSlitSpinBox->setValue(4.5); },
+         [](C c) { return c.SagittalIncisalDisocclusion && c.SagittalIncisalDisocclusionMm == 4.5f; },
+         [](Wz w) { return w.SagitalSlitSpinBox->value() == 4.5; }},
+        {"lateral sagittal normal", [](Wz w) { ClickTitle(w.Item20_4_1_2GroupBox); },
+         [](C c) { return c.LateralSagittalNormal; }, [](Wz w) { return !w.Item20_4_1_2GroupBox->isChecked(); }},
+        {"deep over half", [](Wz w) { ClickTitle(w.DeepIncisiveGroupBox); Click(w.DeepIncisiveHalfCheckBox); },
+         [](C c) { return c.DeepIncisalOcclusion && c.DeepOverlapOverHalf; },
+         [](Wz w) { return w.DeepIncisiveHalfCheckBox->isChecked(); }},
+        {"lateral disocclusion left", [](Wz w) { ClickTitle(w.DisocclusionGroupBox); Click(w.DisocclusionLeftCheckBox); },
+         [](C c) { return c.LateralDisocclusionLeft; }, [](Wz w) { return w.DisocclusionLeftCheckBox->isChecked(); }},
+        {"centre shift", [](Wz w) {
+             ClickTitle(w.OffsetSectionGroupBox);
+             Click(w.OffsetLowerRightCheckBox);
+             w.OffsetLowerSpinBox->setValue(3);
+         },
+         [](C c) { return c.CentreShift && c.CentreShiftLowerRight && c.CentreShiftLowerMm == 3; },
+         [](Wz w) { return w.OffsetLowerSpinBox->value() == 3; }},
+        {"cross bite", [](Wz w) { ClickTitle(w.Item20_4_3_2GroupBox); Click(w.CrossOcclusionCheckBoxes[3]); },
+         [](C c) { return c.CrossBite && c.CrossBiteRightLingual; },
+         [](Wz w) { return w.CrossOcclusionCheckBoxes[3]->isChecked(); }},
+        {"opg date", [](Wz w) { w.OrthopantomogramDateEdit->setDate(QDate(2021, 2, 3)); },
+         [](C c) { return c.OpgDate == QDate(2021, 2, 3); },
+         [](Wz w) { return w.OrthopantomogramDateEdit->date() == QDate(2021, 2, 3); }},
+        {"asymmetry upper", [](Wz w) { Click(w.AsymetryUpCheckBox); }, [](C c) { return c.JawAsymmetryUpper; },
+         [](Wz w) { return w.AsymetryUpCheckBox->isChecked(); }},
+        {"cleft palate", [](Wz w) { Click(w.CleftPalateCheckBox); }, [](C c) { return c.CleftPalate; },
+         [](Wz w) { return w.CleftPalateCheckBox->isChecked(); }},
+        {"destruction teeth", [](Wz w) { Type(w.DestructionTeethEdit, U(u"3.6")); },
+         [](C c) { return c.BoneDestructionTeeth == L"3.6"; },
+         [](Wz w) { return w.DestructionTeethEdit->text() == U(u"3.6"); }},
+        {"septa none", [](Wz w) { Click(w.AtrofyAreaNotPresentCheckBox); }, [](C c) { return c.SeptaAtrophyNone; },
+         [](Wz w) { return w.AtrofyAreaNotPresentCheckBox->isChecked(); }},
+        {"lateral ceph date", [](Wz w) { w.LateralCephalogramDateEdit->setDate(QDate(2021, 4, 5)); },
+         [](C c) { return c.LateralCephDate == QDate(2021, 4, 5); },
+         [](Wz w) { return w.LateralCephalogramDateEdit->date() == QDate(2021, 4, 5); }},
+        {"frontal ceph date", [](Wz w) { w.FrontalCephalogramDateEdit->setDate(QDate(2021, 6, 7)); },
+         [](C c) { return c.FrontalCephDate == QDate(2021, 6, 7); },
+         [](Wz w) { return w.FrontalCephalogramDateEdit->date() == QDate(2021, 6, 7); }},
+        {"eschler-bittner", [](Wz w) { Click(w.Item22_1_1CheckBoxes[3]); },
+         [](C c) { return c.EschlerBittnerProfile == 4; }, [](Wz w) { return w.Item22_1_1CheckBoxes[3]->isChecked(); }},
+        {"back shift", [](Wz w) { Click(w.Item22_1_2ShiftCheckBoxes[1]); },
+         [](C c) { return c.BackwardShiftPossible == 2; },
+         [](Wz w) { return w.Item22_1_2ShiftCheckBoxes[1]->isChecked(); }},
+        {"lip closure", [](Wz w) { Click(w.Item22_1_3CheckBoxes[0]); }, [](C c) { return c.LipClosureTest == 1; },
+         [](Wz w) { return w.Item22_1_3CheckBoxes[0]->isChecked(); }},
+        {"gap at rest", [](Wz w) { w.Item22_1_4RestSpinBox->setValue(2.75); },
+         [](C c) { return c.IncisorGapRest == 2.75f; }, [](Wz w) { return w.Item22_1_4RestSpinBox->value() == 2.75; }},
+        {"additional methods", [](Wz w) { w.Item23TextEdit->setPlainText(QStringLiteral("<b>CT</b>")); },
+         [](C c) { return c.AdditionalExaminations == L"<b>CT</b>"; },
+         [](Wz w) { return w.Item23TextEdit->toPlainText() == QStringLiteral("<b>CT</b>"); }},
+        {"diagnosis code", [](Wz w) { w.Item24CodeComboBox->setCurrentIndex(16); },
+         [](C c) { return c.ClinicalDiagnosisCode == 16; }, [](Wz w) { return w.Item24CodeComboBox->currentIndex() == 16; }},
+        {"treatment plan", [](Wz w) { w.Item25TextEdit->setPlainText(U(u"элайнеры")); },
+         [](C c) { return c.TreatmentPlan == L"элайнеры"; },
+         [](Wz w) { return w.Item25TextEdit->toPlainText() == U(u"элайнеры"); }},
+        {"consent", [](Wz w) {
+             Click(w.Item26ConsentCheckBox);
+             w.Item26DateEdit->setDate(QDate(2024, 1, 9));
+             w.Item26TimeEdit->setTime(QTime(9, 15));
+         },
+         [](C c) { return c.ConsentGiven && c.ConsentDateTime == QDateTime(QDate(2024, 1, 9), QTime(9, 15)); },
+         [](Wz w) { return w.Item26ConsentCheckBox->isChecked() && w.Item26TimeEdit->time() == QTime(9, 15); }},
+        {"diary", [](Wz w) { QTest::mouseClick(w.Item28JurnalPicture, Qt::LeftButton, {}, QPoint(593, 211)); },
+         [](C c) { return c.DiaryDocumentation[37]; },
+         [](Wz w) { return Crossed(w.Item28JurnalPicture, Components::RussianJurnalPicture::Cell(37)); }},
+    };
+    return inputs;
+}
+
+TEST_F(ExaminationPagesTest, TheWholeCardStoresEveryExaminationInputAndTheStudyKeepsIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::unique_ptr<Studies::Study> saved = StudyTest::SampleStudy(1, 1);
+    RusianCardData& modelCard = *saved->GetModels().front()->rusianCard;
+    modelCard.BirthDate = QDate(2011, 5, 5);
+    wizard = std::make_unique<RusianCardWizard>(saved.get(), &modelCard, U(u"МЕДИЦИНСКАЯ КАРТА"), nullptr);
+    wizard->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()));
+    for (const Input& input : ExaminationInputs())
+        input.set(*wizard);
+    // Other entries shown and back: the whole card again.
+    wizard->NextItemClickedSlot();
+    wizard->PrevItemClickedSlot();
+    ASSERT_EQ(W::WholeCard, wizard->GetShownNode());
+    for (const Input& input : ExaminationInputs())
+        EXPECT_TRUE(input.shown(*wizard)) << input.name;
+    QTest::keyClick(wizard.get(), Qt::Key_Escape);
+    for (const Input& input : ExaminationInputs())
+        EXPECT_TRUE(input.stored(modelCard)) << input.name;
+    EXPECT_EQ(10, modelCard.OpgAge); // 2021 - 2011, shown again when the page came back
+    wizard.reset();
+
+    // Saved and read back through the study file.
+    saved->SetSaveFile(folder.filePath(QStringLiteral("card.qzt")).toStdWString(), nullptr, false);
+    ASSERT_TRUE(saved->Save());
+    Studies::Study read(false);
+    read.SetStudyFile(folder.filePath(QStringLiteral("card.qzt")).toStdWString(), nullptr);
+    ASSERT_TRUE(read.Load(nullptr, false, false));
+    RusianCardData& readCard = *read.GetModels().front()->rusianCard;
+    for (const Input& input : ExaminationInputs())
+        EXPECT_TRUE(input.stored(readCard)) << input.name;
+    // And shown by a new wizard on the card read.
+    wizard = std::make_unique<RusianCardWizard>(&read, &readCard, U(u"МЕДИЦИНСКАЯ КАРТА"), nullptr);
+    wizard->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()));
+    for (const Input& input : ExaminationInputs())
+        EXPECT_TRUE(input.shown(*wizard)) << input.name;
+    // The passport part leaves items 19 to 27 alone.
+    Show(W::PassportPart);
+    readCard.TreatmentPlan = L"kept";
+    readCard.Tongue = 3;
+    Show(W::Item1);
+    EXPECT_EQ(L"kept", readCard.TreatmentPlan);
+    EXPECT_EQ(3, readCard.Tongue);
+    wizard.reset();
+}
+
+
+TEST_F(ExaminationPagesTest, HtmlLookingNotesSurviveAnOpenAndClose)
+{
+    // Each text editor loads its field as plain text, so storing gives it back unchanged.
+    const std::wstring note = L"<b>срочно</b> &lt;1&gt; <i>K07.2</i>";
+    struct Case
+    {
+        int node;
+        std::wstring RusianCardData::*field;
+    };
+    const std::vector<Case> cases = {
+        {W::Item17_1, &RusianCardData::ReferralMainDiagnosis},
+        {W::Item17_2, &RusianCardData::ReferralComplicationDiagnosis},
+        {W::Item19_8, &RusianCardData::PastDiseasesOtherText},
+        {W::Item24, &RusianCardData::AdditionalExaminations},
+        {W::Item25, &RusianCardData::ClinicalDiagnosisMain},
+        {W::Item25, &RusianCardData::ClinicalDiagnosisConcomitant},
+        {W::Item26, &RusianCardData::TreatmentPlan},
+    };
+    for (const Case& c : cases) {
+        card = RusianCardData();
+        card.PastDiseasesOther = true;
+        card.*c.field = note;
+        Open();
+        Show(c.node);
+        wizard->close();
+        EXPECT_EQ(note, card.*c.field) << c.node;
+        wizard.reset();
+    }
 }
 
 } // namespace

@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include "components/cardwizardinput.h"
+
 #include <functional>
 #include <memory>
 
@@ -46,10 +48,9 @@ using namespace Vreo;
 using Components::RusianCardWizard;
 using RusianCard::RusianCardData;
 using W = RusianCardWizard;
+using namespace CardWizardInput;
 
 namespace {
-
-QString U(const char16_t* text) { return QString::fromUtf16(text); }
 
 // The labels of the tree in display order, with the depth of each.
 const std::vector<std::pair<int, const char16_t*>>& ExpectedTree()
@@ -100,29 +101,6 @@ const std::vector<std::pair<int, const char16_t*>>& ExpectedTree()
         {0, u"25.  КЛИНИЧЕСКИЙ ДИАГНОЗ"}, {0, u"26. План лечения"}, {0, u"27. Информированное добровольное согласие"},
         {0, u"29. Дневник врача-ортодонта"}};
     return tree;
-}
-
-void Click(QAbstractButton* button)
-{
-    ASSERT_NE(nullptr, button);
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
-}
-
-// Clicks the check box of a checkable group box.
-void ClickTitle(QGroupBox* box)
-{
-    ASSERT_TRUE(box->isCheckable());
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
-}
-
-void Type(QLineEdit* edit, const QString& text)
-{
-    // Key events carrying the text: QTest has no key codes for Cyrillic letters.
-    edit->clear();
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(edit, &press);
-    }
 }
 
 class CardWizardTest : public ::testing::Test

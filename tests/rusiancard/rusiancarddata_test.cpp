@@ -76,7 +76,7 @@ TEST(RusianCardData, CompletionStates)
         {"4 null date", Nothing, &RusianCardData::ItemColor4, NotComplete},
         {"22.2 null date", Nothing, &RusianCardData::ItemColor22_2, Complete},
         {"22.3 null date", Nothing, &RusianCardData::ItemColor22_3, Complete},
-        {"27 null", Nothing, &RusianCardData::ItemColor27, Complete},
+        {"27 null", Nothing, &RusianCardData::ItemColor27, NotComplete},
         {"21.3.2 new", Nothing, &RusianCardData::ItemColor21_3_2, NotComplete},
         {"16 empty", Nothing, &RusianCardData::ItemColor16, NotFinite},
         {"17 new", Nothing, &RusianCardData::ItemColor17, NotComplete},
