@@ -74,51 +74,5 @@ void HistoryCommandMeshSwap::Discard()
 
 // ---- Attachment ----
 
-HistoryCommandAttachment::HistoryCommandAttachment(History::HistorySet* owner, Geometry::Geometry* model,
-                                                   Geometry::GeometryObject* attachment,
-                                                   Geometry::GeometryObject* tooth)
-    : HistoryCommand(owner), m_model(model), m_attachment(attachment), m_tooth(tooth)
-{
-}
-
-HistoryCommandAttachment::~HistoryCommandAttachment() = default;
-
-void HistoryCommandAttachment::Before()
-{
-    m_model->Increment();
-}
-
-void HistoryCommandAttachment::Swap()
-{
-    std::vector<Geometry::GeometryObject*>& linked = m_tooth->GetLinkedObjects();
-    std::vector<Geometry::GeometryObject*>& objects = m_model->objects;
-    if (m_listed) {
-        objects.erase(std::remove(objects.begin(), objects.end(), m_attachment), objects.end());
-        linked.erase(std::remove(linked.begin(), linked.end(), m_attachment), linked.end());
-        m_attachment->ClearObservers();
-    } else {
-        m_attachment->AddObserver(m_model);
-        objects.push_back(m_attachment);
-        linked.push_back(m_attachment);
-        m_model->SortGeometryObjects();
-    }
-    m_listed = !m_listed;
-}
-
-void HistoryCommandAttachment::After()
-{
-    m_model->Decrement();
-    m_model->ComponentsChanged();
-    m_model->ObjectsRepaint();
-}
-
-void HistoryCommandAttachment::Discard()
-{
-    if (!m_listed && m_attachment != nullptr && m_attachment->Release()) {
-        delete m_attachment;
-    }
-    m_attachment = nullptr;
-}
-
 } // namespace App
 } // namespace Vreo

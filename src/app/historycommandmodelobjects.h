@@ -34,28 +34,6 @@ private:
     std::unique_ptr<Geometry::GeometryObject> m_held; // holds the other mesh
 };
 
-// Undo of an attachment put on a tooth: listed in the model and linked to the
-// tooth, or held (and owned) by the command while undone.
-class HistoryCommandAttachment : public History::HistoryCommand
-{
-public:
-    // The attachment is listed and linked already.
-    HistoryCommandAttachment(History::HistorySet* owner, Geometry::Geometry* model,
-                             Geometry::GeometryObject* attachment, Geometry::GeometryObject* tooth);
-    ~HistoryCommandAttachment() override;
-
-    void Before() override;
-    void Swap() override;
-    void After() override;
-    void Discard() override;
-
-private:
-    Geometry::Geometry* m_model;           // not owned
-    Geometry::GeometryObject* m_attachment; // owned while not listed
-    Geometry::GeometryObject* m_tooth;      // not owned
-    bool m_listed = true;
-};
-
 // Exchanges the mesh arrays of two objects and refreshes both.
 void SwapMeshArrays(Geometry::GeometryObject& a, Geometry::GeometryObject& b);
 

@@ -9,6 +9,7 @@
 #include "components/modelinfodialog.h"
 #include "components/personalinformationdialog.h"
 #include "geometry/geometry.h"
+#include "geometry/historycommandattachment.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
@@ -336,7 +337,7 @@ void MainWindow::LoadAttachmentActionTriggered()
         model->objects.push_back(attachment);
         tooth->GetLinkedObjects().push_back(attachment);
         attachment->CalculateAxes();
-        set->Add(new HistoryCommandAttachment(set.get(), model, attachment, tooth));
+        set->Add(new History::Geometry::HistoryCommandAttachment(set.get(), model, attachment, tooth));
     }
     imported.clear();
     History::HistoryManager::Instance().AddSet(set.release());
