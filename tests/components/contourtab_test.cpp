@@ -540,6 +540,41 @@ TEST_F(ContourTabWizardTest, TheSemiAutomaticWizardRunsToTheSetupAndUndoesToTheS
         EXPECT_EQ(Vertices(*model->objects[i]), original[i]) << i;
 }
 
+TEST_F(ContourTabWizardTest, AToothTheClippingCannotCutIsNamedAndNothingIsKept)
+{
+    ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr);
+    tab.Update(&study);
+    dialogs.method = 1;
+    ToothContour::SetRandomSeed(20261216);
+    tab.NextButtons[0]->click();
+    ToothContour::ClearRandomSeed();
+    ASSERT_EQ(model->GetCurrentSegmentationStep(), 3);
+    // Of the teeth that cannot be cut only 13 keeps its contour.
+    for (int32_t tooth : {1, 4, 5, 6, 25, 26}) {
+        delete model->toothContours[tooth];
+        model->toothContours.erase(tooth);
+    }
+    tab.Update(&study);
+    for (int page = 3; page <= 5; ++page) {
+        tab.NextButtons[static_cast<size_t>(page - 1)]->click();
+        tab.Update(&study);
+    }
+    ASSERT_EQ(model->GetCurrentSegmentationStep(), 6);
+    const size_t objects = model->objects.size();
+    const size_t steps = HistoryManager::Instance().GetUndoCount();
+    tab.NextButtons[5]->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Teeth segmentation failed!"));
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Please check contours on: Tooth: 13 "));
+    EXPECT_FALSE(model->IsSegmented());
+    EXPECT_EQ(model->objects.size(), objects);
+    for (size_t i = 0; i < original.size(); ++i)
+        EXPECT_EQ(Vertices(*model->objects[i]), original[i]) << i;
+    // The model takes the user back to the tooth's contour, one undo step.
+    EXPECT_EQ(model->GetCurrentSegmentationStep(), 3);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
+}
+
 TEST_F(ContourTabWizardTest, TheManualMethodStartsThePointPagesAndCancelGoesBack)
 {
     ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr);
