@@ -195,6 +195,7 @@ TEST_F(ContourTabTest, AFreshTabHasItsDefaultsMethodsAndFocusChain)
     EXPECT_EQ(tab.objectName(), QStringLiteral("Teeth Segmentation"));
     EXPECT_EQ(tab.sizeHint(), QSize(150, 0));
     EXPECT_TRUE(tab.UploadModelButton->isHidden());
+    EXPECT_EQ(tab.ToothPicture->pixmap(Qt::ReturnByValue).size(), QSize(140, 140));
     EXPECT_EQ(tab.MaxMoveSpinBox->value(), 0.25);
     EXPECT_EQ(tab.MaxRotationSpinBox->value(), 2.0);
     EXPECT_TRUE(tab.BothJawsRadio->isChecked());
