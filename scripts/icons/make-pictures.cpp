@@ -1,6 +1,7 @@
-// Draws the picture-kind buttons of the picture information dialog and the
-// reference picture of the Russian analysis and the pictures of the arch
-// measurement report (rus_pdf) into src/components/resources.
+// Draws the picture-kind buttons of the picture information dialog, the
+// reference picture of the Russian analysis, the pictures of the arch
+// measurement report (rus_pdf) and the segmentation tab's tooth chart picture
+// into src/components/resources.
 // Build and run: scripts/icons/make-icons.sh
 #include <QDir>
 #include <QFontMetricsF>
@@ -341,6 +342,41 @@ QImage ReportCaption(const ReportRow& row)
     return image;
 }
 
+// The picture in the middle of the segmentation tab's tooth chart: both arches
+// seen from above, one crown with its contour points picked around it.
+QImage ToothContourPicture()
+{
+    QImage image(280, 280, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        const double cy = jaw == 0 ? 128.0 : 152.0;
+        const double sign = jaw == 0 ? -1.0 : 1.0;
+        for (int i = 0; i < 14; ++i) {
+            const double angle = (i - 6.5) / 6.5 * 1.35;
+            const QPointF centre(140.0 + 100.0 * std::sin(angle), cy + sign * 95.0 * std::cos(angle));
+            const double size = i < 2 || i > 11 ? 26.0 : (i < 4 || i > 9 ? 20.0 : 15.0);
+            p.setPen(QPen(QColor(150, 140, 120), 2));
+            p.setBrush(QColor(245, 240, 225));
+            p.drawEllipse(centre, size / 2, size / 2);
+            if (jaw == 0 && i == 9) {
+                p.setPen(QPen(QColor(220, 40, 40), 2, Qt::DashLine));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(centre, size / 2 + 5, size / 2 + 5);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(220, 40, 40));
+                for (int k = 0; k < 6; ++k) {
+                    const double a = k * 3.14159265 / 3.0;
+                    p.drawEllipse(centre + QPointF(std::cos(a), std::sin(a)) * (size / 2 + 5), 3.0, 3.0);
+                }
+            }
+        }
+    }
+    p.end();
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -359,5 +395,6 @@ int main(int argc, char** argv)
         ReportSymbol(kReportRows[row]).save(name + "-a.png");
         ReportCaption(kReportRows[row]).save(name + "-b.png");
     }
+    ToothContourPicture().save(out + "/toothcontour.png");
     return 0;
 }

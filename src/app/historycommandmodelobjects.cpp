@@ -72,6 +72,5 @@ void HistoryCommandMeshSwap::Discard()
     m_held.reset();
 }
 
-
 } // namespace App
 } // namespace Vreo

@@ -9,6 +9,7 @@
 #include "components/modelinfodialog.h"
 #include "components/personalinformationdialog.h"
 #include "geometry/geometry.h"
+#include "geometry/historycommandattachment.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandattachment.h"

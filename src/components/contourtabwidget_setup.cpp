@@ -19,7 +19,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/segmentationtabcommands.h"
-#include "geometry/historycommandgeometryobject.h"
+#include "geometry/historycommandattachment.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
@@ -918,16 +918,19 @@ GeometryObject* ChooseParentTooth(Geometry::Geometry& model, QWidget* parent)
     return IsPlainTooth(selected) ? selected : nullptr;
 }
 
-// Appends the attachment to the model, placed on its tooth, recorded into the set.
+// Appends the attachment to the model, linked to and placed on its tooth,
+// recorded into the set.
 void PlaceOnTooth(Geometry::Geometry& model, GeometryObject* tooth, GeometryObject* attachment, HistorySet* set)
 {
-    attachment->SetNameAndType(Geometry::Geometry::NextAttachmentName(*tooth),
-                               Geometry::Geometry::NextAttachmentTypeCode(*tooth));
-    model.objects.push_back(attachment);
+    attachment->SetNameNoHistory(Geometry::Geometry::NextAttachmentName(*tooth));
+    attachment->SetReferenceObject(Geometry::Geometry::NextAttachmentTypeCode(*tooth), tooth);
+    attachment->ClearObservers();
     attachment->AddObserver(&model);
-    set->Add(new History::Geometry::HistoryCommandGeometryObject(
-        set, History::Geometry::HistoryCommandGeometryObject::kInDocument, &model, attachment, nullptr));
+    model.objects.push_back(attachment);
+    tooth->GetLinkedObjects().push_back(attachment);
     model.PlaceAttachmentOnTooth(tooth, attachment, true, true, false);
+    attachment->CalculateAxes();
+    set->Add(new History::Geometry::HistoryCommandAttachment(set, &model, attachment, tooth));
 }
 
 } // namespace
@@ -1120,7 +1123,8 @@ void ContourTabWidget::EditPictureMask(int pictureIndex)
     if (pictureIndex < 0 || static_cast<size_t>(pictureIndex) >= pictures.size())
         return;
     Images::InternalImage* picture = pictures[static_cast<size_t>(pictureIndex)];
-    std::unique_ptr<QImage> image(picture->GetImage());
+    // The picture keeps its decoded image.
+    const QImage* image = picture->GetImage();
     if (image == nullptr || image->isNull())
         return;
     auto* dialog = new QDialog(this);
@@ -1140,7 +1144,7 @@ void ContourTabWidget::EditPictureMask(int pictureIndex)
     column->addWidget(text);
     auto* scroll = new QScrollArea(dialog);
     auto* editor = new ImageAlphaMaskChanger(scroll);
-    editor->SetImage(image.get(), picture->GetMaskPoints());
+    editor->SetImage(image, picture->GetMaskPoints());
     scroll->setWidget(editor);
     column->addWidget(scroll, 1);
     auto* row = new QWidget(dialog);

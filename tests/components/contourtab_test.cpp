@@ -8,6 +8,8 @@
 #include "applicationsettings/settings.h"
 #include "components/analysesemiprodialog.h"
 #include "components/doublespinbox.h"
+#include "components/imagealphamaskchanger.h"
+#include "images/internalimage.h"
 #include "components/listwidget.h"
 #include "components/measurementedit.h"
 #include "components/segmentationdialogs.h"
@@ -25,7 +27,11 @@
 #include "studies/study.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
+#include <QDesktopWidget>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QCoreApplication>
@@ -82,9 +88,19 @@ struct ScriptedDialogs : SegmentationDialogs
         messages.push_back({title, text});
         return answer;
     }
+    std::vector<QSize> sizes;
+    // Run on a dialog that is not the method question before it closes.
+    std::function<void(QDialog*)> onDialog;
     int Exec(QDialog* dialog) override
     {
         dialogs.push_back(dialog->windowTitle());
+        if (qobject_cast<AnalyseSemiProDialog*>(dialog) == nullptr) {
+            sizes.push_back(dialog->size());
+            if (onDialog)
+                onDialog(dialog);
+            dialog->accept();
+            return dialog->result();
+        }
         if (auto* question = qobject_cast<AnalyseSemiProDialog*>(dialog)) {
             modes.push_back(question->GetAutomaticButton()->isEnabled() ? 1 : 0);
             if (method == 1)
@@ -179,6 +195,7 @@ TEST_F(ContourTabTest, AFreshTabHasItsDefaultsMethodsAndFocusChain)
     EXPECT_EQ(tab.objectName(), QStringLiteral("Teeth Segmentation"));
     EXPECT_EQ(tab.sizeHint(), QSize(150, 0));
     EXPECT_TRUE(tab.UploadModelButton->isHidden());
+    EXPECT_EQ(tab.ToothPicture->pixmap(Qt::ReturnByValue).size(), QSize(140, 140));
     EXPECT_EQ(tab.MaxMoveSpinBox->value(), 0.25);
     EXPECT_EQ(tab.MaxRotationSpinBox->value(), 2.0);
     EXPECT_TRUE(tab.BothJawsRadio->isChecked());
@@ -524,6 +541,41 @@ TEST_F(ContourTabWizardTest, TheSemiAutomaticWizardRunsToTheSetupAndUndoesToTheS
         EXPECT_EQ(Vertices(*model->objects[i]), original[i]) << i;
 }
 
+TEST_F(ContourTabWizardTest, AToothTheClippingCannotCutIsNamedAndNothingIsKept)
+{
+    ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr);
+    tab.Update(&study);
+    dialogs.method = 1;
+    ToothContour::SetRandomSeed(20261216);
+    tab.NextButtons[0]->click();
+    ToothContour::ClearRandomSeed();
+    ASSERT_EQ(model->GetCurrentSegmentationStep(), 3);
+    // Of the teeth that cannot be cut only 13 keeps its contour.
+    for (int32_t tooth : {1, 4, 5, 6, 25, 26}) {
+        delete model->toothContours[tooth];
+        model->toothContours.erase(tooth);
+    }
+    tab.Update(&study);
+    for (int page = 3; page <= 5; ++page) {
+        tab.NextButtons[static_cast<size_t>(page - 1)]->click();
+        tab.Update(&study);
+    }
+    ASSERT_EQ(model->GetCurrentSegmentationStep(), 6);
+    const size_t objects = model->objects.size();
+    const size_t steps = HistoryManager::Instance().GetUndoCount();
+    tab.NextButtons[5]->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Teeth segmentation failed!"));
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Please check contours on: Tooth: 13 "));
+    EXPECT_FALSE(model->IsSegmented());
+    EXPECT_EQ(model->objects.size(), objects);
+    for (size_t i = 0; i < original.size(); ++i)
+        EXPECT_EQ(Vertices(*model->objects[i]), original[i]) << i;
+    // The model takes the user back to the tooth's contour, one undo step.
+    EXPECT_EQ(model->GetCurrentSegmentationStep(), 3);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
+}
+
 TEST_F(ContourTabWizardTest, TheManualMethodStartsThePointPagesAndCancelGoesBack)
 {
     ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr);
@@ -810,6 +862,80 @@ TEST_F(ContourTabSetupTest, TheSmilePictureControlsMoveScaleAndChooseWithUndo)
     EXPECT_EQ(Vreo::Geometry::GetSetupTabSettings(*model).pictureIndex, -1);
     EXPECT_EQ(perspective, std::vector<bool>({true}));
     EXPECT_TRUE(dialogs.dialogs.empty());
+}
+
+TEST_F(ContourTabSetupTest, AnImportedAttachmentLandsOnItsToothAsOneUndoStep)
+{
+    Vreo::Geometry::GeometryObject* tooth = AddTooth(0x0B00);
+    tooth->SetNameNoHistory(L"Tooth 11");
+    model->parameters.objectSelectionMode = true;
+    model->parameters.selectedObjectId = tooth->GetTypeCode();
+    QTemporaryDir folder;
+    const auto write = [&folder](const QString& name, int triangles) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes(80, '\0');
+        const uint32_t count = static_cast<uint32_t>(triangles);
+        bytes.append(reinterpret_cast<const char*>(&count), 4);
+        for (int t = 0; t < triangles; ++t) {
+            const float values[12] = {0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0};
+            bytes.append(reinterpret_cast<const char*>(values), sizeof(values));
+            bytes.append(2, '\0');
+        }
+        file.write(bytes);
+        return file.fileName();
+    };
+    ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr);
+    tab.Update(&study);
+    const size_t objects = model->objects.size();
+
+    dialogs.file = write(QStringLiteral("empty.stl"), 0);
+    tab.LoadAttachmentActionTriggered(false);
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().text, QStringLiteral("No objects found"));
+    EXPECT_EQ(model->objects.size(), objects);
+    EXPECT_EQ(Settings::GetInstance()->GetAttachementPath(), folder.path() + QLatin1Char('/'));
+
+    dialogs.file = write(QStringLiteral("button.stl"), 1);
+    const size_t steps = HistoryManager::Instance().GetUndoCount();
+    tab.LoadAttachmentActionTriggered(true);
+    ASSERT_EQ(model->objects.size(), objects + 1);
+    Vreo::Geometry::GeometryObject* attachment = nullptr;
+    for (Vreo::Geometry::GeometryObject* object : model->objects) {
+        if (object != tooth)
+            attachment = object;
+    }
+    ASSERT_NE(attachment, nullptr);
+    EXPECT_EQ(attachment->GetState().attachmentKind, 2);
+    EXPECT_EQ(attachment->GetTypeCode(), Geometry::NextAttachmentTypeCode(*tooth) + 1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(model->objects.size(), objects);
+}
+
+TEST_F(ContourTabSetupTest, TheMaskEditorFitsTheScreenAndKeepsItsPointsOnClose)
+{
+    auto* picture = new Vreo::Images::InternalImage(-1);
+    QImage image(1300, 200, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    ASSERT_TRUE(picture->LoadFromImage(std::make_unique<QImage>(image), L"Smile", L"", false, false));
+    picture->AddObserver(model);
+    model->pictures.push_back(picture);
+    ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr);
+    tab.Update(&study);
+    ASSERT_EQ(tab.SetupPictureCombo->count(), 2);
+    dialogs.onDialog = [](QDialog* dialog) {
+        auto* editor = dialog->findChild<Vreo::Components::ImageAlphaMaskChanger*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::mouseClick(editor, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+    };
+    tab.SetupPictureCombo->setCurrentIndex(1);
+    ASSERT_EQ(dialogs.sizes.size(), 1u);
+    const QRect screen = QApplication::desktop()->screenGeometry(&tab);
+    EXPECT_EQ(dialogs.sizes[0].width(), screen.width() < 1325 ? screen.width() - 185 : 1325);
+    EXPECT_EQ(dialogs.sizes[0].height(), 330);
+    EXPECT_EQ(Vreo::Geometry::GetSetupTabSettings(*model).pictureIndex, 0);
+    EXPECT_EQ(picture->GetMaskPoints().size(), 1u);
 }
 
 // ---- The dialogs ----
