@@ -16,6 +16,7 @@
 #include "meshprocessing/geometryjobcontour.h"
 #include "studies/study.h"
 #include "support/logcapture.h"
+#include "support/recordingprogress.h"
 
 #include <gtest/gtest.h>
 
@@ -1095,6 +1096,45 @@ TEST_F(SegmentationRunTest, AJawWithoutContoursStillBecomesItsJawObject)
     EXPECT_EQ(teeth, 0u);
 }
 
+TEST_F(SegmentationRunTest, EachJawStepsTheProgressSixtyNineTimes)
+{
+    ASSERT_TRUE(m_recontoured);
+    // Whether a tooth takes part or not, every index steps alike; a failing
+    // tooth stops its jaw at once.
+    struct Case
+    {
+        const char* name;
+        bool contours;
+        int steps;
+    };
+    for (const Case& c : {Case{"contours: the upper jaw stops at 17", true, 1 + 2 * 7},
+                          Case{"one contour without its bracket: both jaws run whole", false, 2 * 69}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.contours) {
+            for (auto it = m_document->toothContours.begin(); it != m_document->toothContours.end();) {
+                if (it->first == 20) {
+                    ++it;
+                    continue;
+                }
+                delete it->second;
+                it = m_document->toothContours.erase(it);
+            }
+            m_document->brackets.erase(20);
+        }
+        TestSupport::RecordingProgress progress;
+        HistorySet* set = new HistorySet();
+        GeometryJobContour job(m_document.get());
+        job.SetParameters(false, true, false, false, false, false, false, set, true);
+        job.Run(&progress, L"Teeth segmentation...");
+        EXPECT_EQ(job.Succeeded(), !c.contours);
+        EXPECT_EQ(progress.steps, c.steps);
+        if (job.Succeeded())
+            HistoryManager::Instance().AddSet(set);
+        else
+            delete set;
+    }
+}
+
 TEST_F(SegmentationRunTest, FinishingIsOneUndoStepThatBringsTheArchModelsBackUnchanged)
 {
     ASSERT_TRUE(m_recontoured);
@@ -1224,6 +1264,7 @@ TEST(SegmentationSaveTest, SavedAfterTheCutAndReadBackTheConesGiveTheSameTeeth)
     ASSERT_TRUE(dir.isValid());
     const std::wstring path = QDir(dir.path()).filePath(QStringLiteral("cut.qzt")).toStdWString();
     std::vector<std::pair<int32_t, std::vector<float>>> teeth[2];
+    std::map<int32_t, ToothContour::PointList> contours;
     {
         Vreo::Studies::Study study(false);
         auto model = std::make_shared<Geometry>(&study);
@@ -1250,6 +1291,8 @@ TEST(SegmentationSaveTest, SavedAfterTheCutAndReadBackTheConesGiveTheSameTeeth)
             model->toothContours.erase(failed[0]);
         }
         ASSERT_EQ(model->parameters.segmentationState, 4);
+        for (const auto& entry : model->toothContours)
+            contours[entry.first] = entry.second->points;
         study.SetSaveFile(path, nullptr, false);
         ASSERT_TRUE(study.Save());
         ASSERT_TRUE(model->AddTeethCones(nullptr, text, failed));
@@ -1270,6 +1313,17 @@ TEST(SegmentationSaveTest, SavedAfterTheCutAndReadBackTheConesGiveTheSameTeeth)
     ASSERT_TRUE(back.Load(nullptr, false, false));
     Geometry& read = *back.GetModels().front();
     EXPECT_EQ(read.parameters.segmentationState, 4);
+    // The contours come back as they were cut, point by point.
+    ASSERT_EQ(read.toothContours.size(), contours.size());
+    for (const auto& entry : read.toothContours) {
+        SCOPED_TRACE(entry.first);
+        const ToothContour::PointList& was = contours.at(entry.first);
+        ASSERT_EQ(entry.second->points.size(), was.size());
+        for (size_t k = 0; k < was.size(); ++k) {
+            EXPECT_EQ(entry.second->points[k].faceIndex, was[k].faceIndex);
+            EXPECT_TRUE(entry.second->points[k].point == was[k].point);
+        }
+    }
     std::wstring text;
     std::vector<int32_t> failed;
     ASSERT_TRUE(read.AddTeethCones(nullptr, text, failed));
