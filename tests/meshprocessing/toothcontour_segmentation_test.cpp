@@ -9,13 +9,19 @@
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "meshprocessing/geometryjobcontour.h"
+#include "studies/study.h"
 #include "support/logcapture.h"
+#include "support/recordingprogress.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <iterator>
@@ -1090,6 +1096,45 @@ TEST_F(SegmentationRunTest, AJawWithoutContoursStillBecomesItsJawObject)
     EXPECT_EQ(teeth, 0u);
 }
 
+TEST_F(SegmentationRunTest, EachJawStepsTheProgressSixtyNineTimes)
+{
+    ASSERT_TRUE(m_recontoured);
+    // Whether a tooth takes part or not, every index steps alike; a failing
+    // tooth stops its jaw at once.
+    struct Case
+    {
+        const char* name;
+        bool contours;
+        int steps;
+    };
+    for (const Case& c : {Case{"contours: the upper jaw stops at 17", true, 1 + 2 * 7},
+                          Case{"one contour without its bracket: both jaws run whole", false, 2 * 69}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.contours) {
+            for (auto it = m_document->toothContours.begin(); it != m_document->toothContours.end();) {
+                if (it->first == 20) {
+                    ++it;
+                    continue;
+                }
+                delete it->second;
+                it = m_document->toothContours.erase(it);
+            }
+            m_document->brackets.erase(20);
+        }
+        TestSupport::RecordingProgress progress;
+        HistorySet* set = new HistorySet();
+        GeometryJobContour job(m_document.get());
+        job.SetParameters(false, true, false, false, false, false, false, set, true);
+        job.Run(&progress, L"Teeth segmentation...");
+        EXPECT_EQ(job.Succeeded(), !c.contours);
+        EXPECT_EQ(progress.steps, c.steps);
+        if (job.Succeeded())
+            HistoryManager::Instance().AddSet(set);
+        else
+            delete set;
+    }
+}
+
 TEST_F(SegmentationRunTest, FinishingIsOneUndoStepThatBringsTheArchModelsBackUnchanged)
 {
     ASSERT_TRUE(m_recontoured);
@@ -1160,6 +1205,147 @@ TEST_F(SegmentationRunTest, FinishingIsOneUndoStepThatBringsTheArchModelsBackUnc
     HistoryManager::Instance().Redo();
     EXPECT_EQ(m_document->parameters.segmentationState, 5);
     EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.upper.typeCode), nullptr);
+}
+
+TEST_F(SegmentationRunTest, AHoleUnderAContourStopsTheUpperJawAtThatToothAndChangesNothing)
+{
+    ASSERT_TRUE(m_recontoured);
+    // A hole of 2 mm across under the first point of 13's contour.
+    GeometryObject* upper = m_document->GetGeometryObjectOfType(m_arches.upper.typeCode);
+    ASSERT_NE(upper, nullptr);
+    const ToothContour* contour13 = m_document->GetContourOfTooth(2);
+    ASSERT_NE(contour13, nullptr);
+    ASSERT_FALSE(contour13->points.empty());
+    const PointD centre(contour13->points.front().point);
+    std::vector<Vreo::Geometry::MeshFace> kept;
+    for (uint32_t f = 0; f < upper->faceCount; ++f) {
+        const uint32_t* c = upper->faces[f].vertices;
+        const PointD middle = (PointD(upper->vertices[c[0]].position) + PointD(upper->vertices[c[1]].position) +
+                               PointD(upper->vertices[c[2]].position)) *
+                              (1.0 / 3.0);
+        if ((middle - centre).Length() >= 1.0)
+            kept.push_back(upper->faces[f]);
+    }
+    ASSERT_LT(kept.size(), upper->faceCount);
+    ASSERT_TRUE(upper->CreateFaces(static_cast<uint32_t>(kept.size())));
+    std::copy(kept.begin(), kept.end(), upper->faces.get());
+    const uint32_t faces = upper->faceCount;
+    std::map<int32_t, size_t> points;
+    for (const auto& entry : m_document->toothContours)
+        points[entry.first] = entry.second->points.size();
+
+    const size_t objects = m_document->objects.size();
+    TestSupport::LogCapture log("contours");
+    std::wstring text;
+    std::vector<int32_t> failed;
+    HistorySet* set = new HistorySet();
+    EXPECT_FALSE(m_document->SegmentTeeth(set, text, failed));
+    delete set;
+    EXPECT_EQ(text, L"Tooth: 13 ");
+    EXPECT_EQ(failed, std::vector<int32_t>{2});
+    EXPECT_EQ(log.Count("GeometryJobContour::ClipUpperJawByTeethContour failed for Tooth: 13 "), 1)
+        << log.Messages().join("\n").toStdString();
+    EXPECT_EQ(log.Count("GeometryJobContour::ClipLowerJawByTeethContour"), 0);
+    // Model and history as they were: the models, their faces, the points.
+    EXPECT_EQ(m_document->objects.size(), objects);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.upper.typeCode), upper);
+    EXPECT_EQ(upper->faceCount, faces);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(0x700), nullptr);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+    EXPECT_EQ(m_document->parameters.segmentationState, 2);
+    for (const auto& entry : m_document->toothContours)
+        EXPECT_EQ(entry.second->points.size(), points[entry.first]) << entry.first;
+}
+
+TEST(SegmentationSaveTest, SavedAfterTheCutAndReadBackTheConesGiveTheSameTeeth)
+{
+    DocumentTest::ResetHistory();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::wstring path = QDir(dir.path()).filePath(QStringLiteral("cut.qzt")).toStdWString();
+    std::vector<std::pair<int32_t, std::vector<float>>> teeth[2];
+    std::map<int32_t, ToothContour::PointList> contours;
+    {
+        Vreo::Studies::Study study(false);
+        auto model = std::make_shared<Geometry>(&study);
+        model->SetGeometryName(L"Sample");
+        study.ObserveGeometry(model);
+        study.AddGeometry(model);
+        const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(*model, 60000, 3);
+        model->parameters.segmentationState = 2;
+        for (const Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
+            for (const Vreo::App::SampleTooth& tooth : jaw->teeth)
+                model->brackets[tooth.toothIndex] = tooth.bracket;
+        }
+        ToothContour::SetRandomSeed(kSeed);
+        HistorySet made;
+        ASSERT_TRUE(model->Recontour(&made, false));
+        ToothContour::ClearRandomSeed();
+        DocumentTest::ResetHistory();
+        // The teeth that cannot be cut leave with their contours.
+        std::wstring text;
+        std::vector<int32_t> failed;
+        for (int attempt = 0; attempt < 28 && !model->SegmentTeeth(nullptr, text, failed); ++attempt) {
+            ASSERT_EQ(failed.size(), 1u);
+            delete model->toothContours.at(failed[0]);
+            model->toothContours.erase(failed[0]);
+        }
+        ASSERT_EQ(model->parameters.segmentationState, 4);
+        for (const auto& entry : model->toothContours)
+            contours[entry.first] = entry.second->points;
+        study.SetSaveFile(path, nullptr, false);
+        ASSERT_TRUE(study.Save());
+        ASSERT_TRUE(model->AddTeethCones(nullptr, text, failed));
+        for (const GeometryObject* object : model->objects) {
+            std::vector<float> positions;
+            for (uint32_t v = 0; v < object->vertexCount; ++v)
+                positions.insert(positions.end(), {object->vertices[v].position.x, object->vertices[v].position.y,
+                                                   object->vertices[v].position.z});
+            teeth[0].emplace_back(object->GetTypeCode(), std::move(positions));
+        }
+        for (auto& entry : model->toothContours)
+            delete entry.second;
+        model->toothContours.clear();
+        DocumentTest::ResetHistory();
+    }
+    Vreo::Studies::Study back(false);
+    back.SetStudyFile(path, nullptr);
+    ASSERT_TRUE(back.Load(nullptr, false, false));
+    Geometry& read = *back.GetModels().front();
+    EXPECT_EQ(read.parameters.segmentationState, 4);
+    // The contours come back as they were cut, point by point.
+    ASSERT_EQ(read.toothContours.size(), contours.size());
+    for (const auto& entry : read.toothContours) {
+        SCOPED_TRACE(entry.first);
+        const ToothContour::PointList& was = contours.at(entry.first);
+        ASSERT_EQ(entry.second->points.size(), was.size());
+        for (size_t k = 0; k < was.size(); ++k) {
+            EXPECT_EQ(entry.second->points[k].faceIndex, was[k].faceIndex);
+            EXPECT_TRUE(entry.second->points[k].point == was[k].point);
+        }
+    }
+    std::wstring text;
+    std::vector<int32_t> failed;
+    ASSERT_TRUE(read.AddTeethCones(nullptr, text, failed));
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(read.parameters.segmentationState, 5);
+    for (const GeometryObject* object : read.objects) {
+        std::vector<float> positions;
+        for (uint32_t v = 0; v < object->vertexCount; ++v)
+            positions.insert(positions.end(), {object->vertices[v].position.x, object->vertices[v].position.y,
+                                               object->vertices[v].position.z});
+        teeth[1].emplace_back(object->GetTypeCode(), std::move(positions));
+    }
+    ASSERT_EQ(teeth[1].size(), teeth[0].size());
+    size_t closed = 0;
+    for (size_t k = 0; k < teeth[0].size(); ++k) {
+        SCOPED_TRACE(teeth[0][k].first);
+        EXPECT_EQ(teeth[1][k].first, teeth[0][k].first);
+        EXPECT_TRUE(teeth[1][k].second == teeth[0][k].second);
+        closed += Vreo::Geometry::GeometryObjectTypes::IsTooth(teeth[0][k].first) ? 1 : 0;
+    }
+    EXPECT_GE(closed, 25u);
+    DocumentTest::ResetHistory();
 }
 
 } // namespace
