@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/matrixproducts.h"
+#include "geometry/setupblend.h"
 #include "math/indexedmesh.h"
 #include "math/quaternion.h"
 
@@ -36,11 +37,16 @@ Math::Point VertexPosition(const GeometryObject& object, int32_t index)
     return Math::Point();
 }
 
-// The tooth's placement between the initial matrix I (fraction 0) and the
-// movement matrix M (fraction 1): the rotation is interpolated in the frame of
-// the tooth axis P0 -> P1, the translation of P0 separately.
 Math::Matrix SetupBlend(const Brackets::Bracket& record, const Math::Matrix& initial, const Math::Matrix& movement,
                         double translationFraction, double rotationFraction)
+{
+    return EvaluateSetupBlend(PrepareSetupBlend(record, initial, movement), translationFraction, rotationFraction);
+}
+
+} // namespace
+
+SetupBlendPlan PrepareSetupBlend(const Brackets::Bracket& record, const Math::Matrix& initial,
+                                 const Math::Matrix& movement)
 {
     const Math::Point p0 = record.GetDerivedPoint(0);
     const Math::Point p1 = record.GetDerivedPoint(1);
@@ -48,39 +54,43 @@ Math::Matrix SetupBlend(const Brackets::Bracket& record, const Math::Matrix& ini
     axis.Normalize();
     const Math::Point p2 = p0 + axis.Cross(Math::Point(1.0f, 0.0f, 0.0f));
 
-    const Math::Point a0 = p0.Transform(initial);
+    SetupBlendPlan plan;
+    plan.a0 = p0.Transform(initial);
     const Math::Point a1 = p1.Transform(initial);
     const Math::Point a2 = p2.Transform(initial);
-    const Math::Point b0 = p0.Transform(movement);
+    plan.b0 = p0.Transform(movement);
     const Math::Point b1 = p1.Transform(movement);
     const Math::Point b2 = p2.Transform(movement);
 
-    Math::Matrix frameA;
-    frameA.SetRotationFromAxes(a2 - a0, a1 - a0);
+    plan.frameA.SetRotationFromAxes(a2 - plan.a0, a1 - plan.a0);
     Math::Matrix frameB;
-    frameB.SetRotationFromAxes(b2 - b0, b1 - b0);
-    Math::Quaternion qa;
-    qa.SetFromMatrix(frameA);
-    Math::Quaternion qb;
-    qb.SetFromMatrix(frameB);
+    frameB.SetRotationFromAxes(b2 - plan.b0, b1 - plan.b0);
+    plan.qa.SetFromMatrix(plan.frameA);
+    plan.qb.SetFromMatrix(frameB);
     // q and -q are the same rotation, but Slerp does not choose between them:
     // take the one on qa's side so that the blend turns the short way (the
     // Euler-angle route of SetFromMatrix flips signs for ordinary frames).
+    const Math::Quaternion& qa = plan.qa;
+    const Math::Quaternion& qb = plan.qb;
     if (qa.x * qb.x + qa.y * qb.y + qa.z * qb.z + qa.w * qb.w < 0.0)
-        qb = Math::Quaternion(-qb.x, -qb.y, -qb.z, -qb.w);
-    Math::Matrix rotation = Math::Quaternion::Slerp(qa, qb, rotationFraction).ToMatrix();
-    rotation.Invert();
-
-    Math::Matrix result = Translation((b0 - a0) * static_cast<float>(translationFraction));
-    result.Multiply(Translation(a0));
-    result.Multiply(rotation);
-    result.Multiply(frameA);
-    result.Multiply(Translation(-a0));
-    result.Multiply(initial);
-    return result;
+        plan.qb = Math::Quaternion(-qb.x, -qb.y, -qb.z, -qb.w);
+    plan.initial = initial;
+    return plan;
 }
 
-} // namespace
+Math::Matrix EvaluateSetupBlend(const SetupBlendPlan& plan, double translationFraction, double rotationFraction)
+{
+    Math::Matrix rotation = Math::Quaternion::Slerp(plan.qa, plan.qb, rotationFraction).ToMatrix();
+    rotation.Invert();
+
+    Math::Matrix result = Translation((plan.b0 - plan.a0) * static_cast<float>(translationFraction));
+    result.Multiply(Translation(plan.a0));
+    result.Multiply(rotation);
+    result.Multiply(plan.frameA);
+    result.Multiply(Translation(-plan.a0));
+    result.Multiply(plan.initial);
+    return result;
+}
 
 Math::Matrix GeometryObject::GetTransform() const
 {

@@ -3,6 +3,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/setupblend.h"
 #include "math/plane.h"
 #include "utils/log.h"
 #include "utils/progress.h"
@@ -20,9 +21,17 @@ constexpr int32_t kFinalStage = 1000;
 // A tooth the steps measure: its record and object.
 struct MeasuredTooth
 {
-    const Brackets::Bracket* record;
-    const GeometryObject* object;
-    int pointCount; // 3 for incisors and canines, else 4
+    const Brackets::Bracket* record = nullptr;
+    const GeometryObject* object = nullptr;
+    // A tooth placed by the set-up blend alone has its stage-independent
+    // parts taken once: the jaw, the blend's frames and the scale.
+    bool blended = false;
+    Math::Matrix base;
+    Math::Matrix initial;
+    Math::Matrix movement;
+    Math::Matrix scale;
+    SetupBlendPlan plan;
+    int pointCount = 4; // 3 for incisors and canines, else 4
     // The tooth points and the axis plane normal at the last step, placed
     // once per step rather than at every stage measured against it.
     Math::Point previousPoints[4];
@@ -36,6 +45,22 @@ Math::Point AxisPlaneNormal(const Brackets::Bracket& record, const Math::Matrix&
     plane.SetFromPoints(record.GetDerivedPoint(0).Transform(m), record.GetDerivedPoint(1).Transform(m),
                         record.GetToothPoint(0).Transform(m));
     return plane.normal;
+}
+
+// The tooth's transform at the stage, as GeometryObject::GetTransform gives it.
+Math::Matrix StageTransform(const MeasuredTooth& tooth, int32_t stage)
+{
+    if (!tooth.blended)
+        return tooth.object->GetTransform();
+    Math::Matrix result = tooth.base;
+    if (stage == 0)
+        result.Multiply(tooth.initial);
+    else if (stage == kFinalStage)
+        result.Multiply(tooth.movement);
+    else
+        result.Multiply(EvaluateSetupBlend(tooth.plan, stage * 0.001, stage * 0.001));
+    result.Multiply(tooth.scale);
+    return result;
 }
 
 } // namespace
@@ -65,12 +90,28 @@ void GeometryJobCalculateSetupSteps::DoThreadJob()
         if (object == nullptr ||
             !(GeometryObjectTypes::IsTooth(object->GetTypeCode()) || object->IsReferenceCopy()))
             continue;
-        teeth.push_back({&entry.second, object, entry.second.IsFrontTooth() ? 3 : 4, {}, Math::Point()});
+        MeasuredTooth tooth;
+        tooth.record = &entry.second;
+        tooth.object = object;
+        tooth.pointCount = entry.second.IsFrontTooth() ? 3 : 4;
+        const int32_t code = object->GetTypeCode();
+        const Brackets::Bracket* record = owner->GetBracketOfType(code);
+        tooth.blended = !object->IsReferenceCopy() && GeometryObjectTypes::IsTooth(code) && record != nullptr &&
+                        record->IsAxisReady() && !setup.alignerMode;
+        if (tooth.blended) {
+            if (GeometryObjectTypes::IsMandible(code))
+                tooth.base = owner->GetBaseObjectMatrix();
+            tooth.initial = object->GetInitialMatrix();
+            tooth.movement = object->GetState().movementMatrix;
+            tooth.scale = object->GetState().scaleMatrix;
+            tooth.plan = PrepareSetupBlend(*record, tooth.initial, tooth.movement);
+        }
+        teeth.push_back(tooth);
     }
     auto takePrevious = [&](int32_t stage) {
         setup.setupProgress = stage;
         for (MeasuredTooth& tooth : teeth) {
-            const Math::Matrix previous = tooth.object->GetTransform();
+            const Math::Matrix previous = StageTransform(tooth, stage);
             for (int k = 0; k < tooth.pointCount; ++k)
                 tooth.previousPoints[k] = tooth.record->GetToothPoint(k).Transform(previous);
             if (tooth.record->IsAxisReady())
@@ -86,7 +127,7 @@ void GeometryJobCalculateSetupSteps::DoThreadJob()
         float smallestCosine = 1.0f;
         setup.setupProgress = i;
         for (const MeasuredTooth& tooth : teeth) {
-            const Math::Matrix current = tooth.object->GetTransform();
+            const Math::Matrix current = StageTransform(tooth, i);
             for (int k = 0; k < tooth.pointCount; ++k) {
                 const Math::Point p = tooth.record->GetToothPoint(k);
                 largestMovement = std::max(largestMovement, (tooth.previousPoints[k] - p.Transform(current)).Length());

@@ -176,3 +176,19 @@ TEST_F(VirtualArticulatorTabTest, HidingTheTabEndsPickingAndHidesTheArticulatorO
     tab.visibilityChangedSlot(false);
     EXPECT_EQ(model->parameters.interactionMode, 7);
 }
+
+TEST_F(VirtualArticulatorTabTest, HidingTheTabLeavesAComparisonStudysArticulatorAlone)
+{
+    Vreo::Studies::Study comparison(true);
+    ASSERT_TRUE(comparison.AddComparisonModel(&study, &study));
+    ASSERT_TRUE(comparison.GetFlags().comparison);
+    comparison.SelectGeometry(static_cast<uint32_t>(comparison.GetModels().size() - 1));
+    Vreo::Geometry::Geometry* merged = comparison.GetCurrentGeometry();
+    ASSERT_NE(merged, nullptr);
+    merged->ShowVirtualArticulator(true);
+    tab.Update(&comparison);
+    tab.visibilityChangedSlot(true);
+    tab.visibilityChangedSlot(false);
+    EXPECT_TRUE(merged->IsVirtualArticulatorShown());
+    tab.Update(nullptr);
+}

@@ -4,12 +4,15 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "math/plane.h"
 #include "namedmatrices/namedmatricesstate.h"
 #include "support/logcapture.h"
 #include "utils/progress.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -165,3 +168,89 @@ TEST_F(SetupStepsTest, TheLauncherRecordsOneUndoStepOnSuccessAndKeepsEverythingO
 }
 
 } // namespace
+
+namespace {
+
+// The steps as the job would find them measuring every stage with the
+// objects' own transforms.
+std::vector<int32_t> StepsByTransforms(Geometry& document, float deviation, float angle)
+{
+    struct Tooth
+    {
+        const Vreo::Brackets::Bracket* record;
+        const GeometryObject* object;
+    };
+    std::vector<Tooth> teeth;
+    for (const auto& entry : document.brackets)
+        teeth.push_back({&entry.second, document.GetGeometryObjectOfTooth(entry.first)});
+    auto placed = [&document](const Tooth& t, int32_t stage) {
+        document.setup.setupProgress = stage;
+        return t.object->GetTransform();
+    };
+    auto normal = [](const Vreo::Brackets::Bracket& r, const Matrix& m) {
+        Vreo::Math::Plane plane;
+        plane.SetFromPoints(r.GetDerivedPoint(0).Transform(m), r.GetDerivedPoint(1).Transform(m),
+                            r.GetToothPoint(0).Transform(m));
+        return plane.normal;
+    };
+    std::vector<int32_t> steps{0};
+    int32_t i = 1;
+    while (i < 1000) {
+        float largest = 0.0f;
+        float cosine = 1.0f;
+        for (const Tooth& t : teeth) {
+            const Matrix previous = placed(t, steps.back());
+            const Matrix current = placed(t, i);
+            const int count = t.record->IsFrontTooth() ? 3 : 4;
+            for (int k = 0; k < count; ++k) {
+                const Point p = t.record->GetToothPoint(k);
+                largest = std::max(largest, (p.Transform(previous) - p.Transform(current)).Length());
+            }
+            if (t.record->IsAxisReady())
+                cosine = std::min(cosine, normal(*t.record, previous).Dot(normal(*t.record, current)));
+        }
+        const double turn = cosine >= 1.0f ? 0.0
+                                           : static_cast<double>(static_cast<float>(std::acos(double(cosine)))) *
+                                                 180.0 / 3.1415;
+        if (largest > deviation || turn > static_cast<double>(angle))
+            steps.push_back(i - 1);
+        else
+            ++i;
+    }
+    steps.push_back(1000);
+    document.setup.setupProgress = 0;
+    return steps;
+}
+
+} // namespace
+
+TEST_F(SetupStepsTest, StepsMatchTheObjectsOwnTransformsOnBothJawsWithAMovedLowerJaw)
+{
+    // A lower jaw model that is moved, scaled teeth, a tooth without an axis
+    // and one on each jaw turned and moved.
+    auto* jaw = new GeometryObject(&document, false);
+    jaw->SetTypeCode(0x10000);
+    Matrix jawPlace = TurnedZ(7.0f);
+    jawPlace.Translate(0, 3, -2);
+    jaw->SetMatrix(jawPlace);
+    document.objects.push_back(jaw);
+    Matrix upper = Translated(4.0f);
+    upper.RotateZ(9.0f);
+    AddTooth(0, upper);
+    AddTooth(4, Translated(2.5f), false);
+    Matrix lower = Translated(-3.0f);
+    lower.RotateX(6.0f);
+    GeometryObject* lowerTooth = AddTooth(17, lower);
+    lowerTooth->GetState().scaleMatrix.Scale(1.1f, 1.0f, 0.9f);
+    for (const float deviation : {0.3f, 1.0f}) {
+        SCOPED_TRACE(deviation);
+        const std::vector<int32_t> expected = StepsByTransforms(document, deviation, 1.5f);
+        GeometryJobCalculateSetupSteps job(&document);
+        job.SetParameters(deviation, 1.5f);
+        Vreo::Utils::InlineProgress progress;
+        job.Run(&progress, L"steps");
+        ASSERT_TRUE(job.Succeeded());
+        EXPECT_EQ(job.GetSteps(), expected);
+        EXPECT_GT(expected.size(), 3u);
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "math/matrix.h"
+#include "math/point.h"
+#include "math/quaternion.h"
+
+namespace Vreo {
+namespace Brackets {
+class Bracket;
+}
+namespace Geometry {
+
+// The part of a tooth's set-up blend that does not depend on the fractions:
+// the tooth axis frames under the initial and the movement matrix.
+struct SetupBlendPlan
+{
+    Math::Point a0;
+    Math::Point b0;
+    Math::Quaternion qa;
+    Math::Quaternion qb;
+    Math::Matrix frameA;
+    Math::Matrix initial;
+};
+
+SetupBlendPlan PrepareSetupBlend(const Brackets::Bracket& record, const Math::Matrix& initial,
+                                 const Math::Matrix& movement);
+// The tooth's placement between the initial matrix (fraction 0) and the
+// movement matrix (fraction 1): the rotation interpolated in the frame of the
+// tooth axis, the translation of the axis' first point separately.
+Math::Matrix EvaluateSetupBlend(const SetupBlendPlan& plan, double translationFraction, double rotationFraction);
+
+} // namespace Geometry
+} // namespace Vreo
