@@ -240,6 +240,7 @@ private:
     int nextPointId = 0;
     int helpPagePoint = 0;
     int chosenRow = -1;
+    bool refreshed = false; // UpdatePageState has run
 
     QLineEdit* nameEdit = nullptr;
     PointsPage points;
