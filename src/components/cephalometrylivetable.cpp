@@ -138,9 +138,11 @@ void CephalometryLiveTable::Update()
         }
     }
     const int rows = std::min(model->rowCount(), static_cast<int>(c->functions.size()));
-    bool changed = false;
+    // The columns whose texts changed; only they are sized again.
+    unsigned changed = 0;
     const auto text = [this, &changed](int row, int column, const QString& value) {
-        changed = SetText(model, row, column, value) || changed;
+        if (SetText(model, row, column, value))
+            changed |= 1u << column;
     };
     for (int r = 0; r < rows; ++r) {
         const Cephalometry::CephalometryFunction& f = c->functions[static_cast<size_t>(r)];
@@ -175,8 +177,9 @@ void CephalometryLiveTable::Update()
         if (diagnosis->toPlainText() != text)
             diagnosis->setPlainText(text);
     }
-    if (changed)
-        view->resizeColumnsToContents();
+    for (int column = 0; column < kColumns; ++column)
+        if ((changed & (1u << column)) != 0)
+            view->resizeColumnToContents(column);
 }
 
 void CephalometryLiveTable::OnResultTableClicked(const QModelIndex& index)

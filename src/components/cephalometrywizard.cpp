@@ -71,8 +71,17 @@ CephalometryWizard::CephalometryWizard(const QString& title, QWidget* parent)
     // Back steps itself, once, in OnBack.
     disconnect(button(QWizard::BackButton), SIGNAL(clicked()), this, SLOT(back()));
     connect(button(QWizard::BackButton), &QAbstractButton::pressed, this, &CephalometryWizard::OnBack);
-    // The rules also hold once a page is shown (after the wizard's own button update).
-    connect(this, &QWizard::currentIdChanged, this, &CephalometryWizard::UpdatePageState, Qt::QueuedConnection);
+    // The rules also hold once a page is shown (after the wizard's own button
+    // update); the name page waits for the first refresh by the pointer.
+    connect(
+        this, &QWizard::currentIdChanged, this,
+        [this](int id) {
+            if (id == kNamePage && !refreshed)
+                button(QWizard::NextButton)->setEnabled(false);
+            else
+                UpdatePageState();
+        },
+        Qt::QueuedConnection);
 }
 
 CephalometryWizard::~CephalometryWizard() = default;
@@ -92,6 +101,7 @@ void CephalometryWizard::UpdatePageState()
     const int id = currentId();
     if (id < 0 || id > kPicturesPage)
         return;
+    refreshed = true;
     setWindowTitle(tr(kPages[id].title));
     bool disabled = false;
     if (id == kPointsPage)

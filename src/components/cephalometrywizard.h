@@ -22,6 +22,7 @@ class QToolButton;
 namespace Vreo {
 namespace Cephalometry {
 class Cephalometry;
+struct CephalometryLine;
 struct CephalometryPoint;
 }
 namespace Components {
@@ -214,6 +215,9 @@ private:
     void FillPointsLineBox();
     bool ReadLineEditor(int skip, bool checkDuplicate, int& kind, QString& name, QString& sign);
     void LinesAddMode();
+    // The editor's line with the ID; false when a point box names no point.
+    bool EditorLine(int32_t id, int kind, const QString& name, const QString& sign,
+                    Cephalometry::CephalometryLine& line) const;
     QString LineEntry(const QString& name, const QString& sign) const;
 
     // ---- Functions ----
@@ -236,6 +240,7 @@ private:
     int nextPointId = 0;
     int helpPagePoint = 0;
     int chosenRow = -1;
+    bool refreshed = false; // UpdatePageState has run
 
     QLineEdit* nameEdit = nullptr;
     PointsPage points;

@@ -178,6 +178,23 @@ void CephalometryWizard::LinesAddMode()
     UpdatePageState();
 }
 
+bool CephalometryWizard::EditorLine(int32_t id, int kind, const QString& name, const QString& sign,
+                                    Cephalometry::CephalometryLine& line) const
+{
+    const Cephalometry::CephalometryPoint* first = definition->GetPoint(lines.firstPoint->currentIndex() - 1);
+    const Cephalometry::CephalometryPoint* second = definition->GetPoint(lines.secondPoint->currentIndex() - 1);
+    if (first == nullptr || second == nullptr)
+        return false;
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    lines.color->GetColor(r, g, b);
+    line = Cephalometry::CephalometryLine(id, name.toStdWString(), sign.toStdWString(), first->id, second->id, r, g, b,
+                                          kind, lines.endFirst->isChecked(), lines.endSecond->isChecked(),
+                                          !lines.hide->isChecked());
+    return true;
+}
+
 void CephalometryWizard::AddLineClickedSlot()
 {
     int kind = 0;
@@ -185,20 +202,12 @@ void CephalometryWizard::AddLineClickedSlot()
     QString sign;
     if (!ReadLineEditor(-1, true, kind, name, sign))
         return;
-    const Cephalometry::CephalometryPoint* first = definition->GetPoint(lines.firstPoint->currentIndex() - 1);
-    const Cephalometry::CephalometryPoint* second = definition->GetPoint(lines.secondPoint->currentIndex() - 1);
-    if (first == nullptr || second == nullptr) {
+    Cephalometry::CephalometryLine line;
+    if (!EditorLine(lines.list->count(), kind, name, sign, line)) {
         Log("Something wents wrong woth add point cephalometry AddLineClickedSlot");
         UpdatePageState();
         return;
     }
-    int r = 0;
-    int g = 0;
-    int b = 0;
-    lines.color->GetColor(r, g, b);
-    const Cephalometry::CephalometryLine line(lines.list->count(), name.toStdWString(), sign.toStdWString(),
-                                              first->id, second->id, r, g, b, kind, lines.endFirst->isChecked(),
-                                              lines.endSecond->isChecked(), !lines.hide->isChecked());
     definition->AppendLine(line);
     lines.list->addItem(LineEntry(name, sign));
     LinesAddMode();
@@ -212,21 +221,14 @@ void CephalometryWizard::SaveLineClickedSlot()
     QString sign;
     if (!ReadLineEditor(row, false, kind, name, sign))
         return;
-    const Cephalometry::CephalometryPoint* first = definition->GetPoint(lines.firstPoint->currentIndex() - 1);
-    const Cephalometry::CephalometryPoint* second = definition->GetPoint(lines.secondPoint->currentIndex() - 1);
-    if (row < 0 || static_cast<size_t>(row) >= definition->lines.size() || first == nullptr || second == nullptr) {
+    Cephalometry::CephalometryLine line;
+    if (row < 0 || static_cast<size_t>(row) >= definition->lines.size() ||
+        !EditorLine(definition->lines[static_cast<size_t>(row)].id, kind, name, sign, line)) {
         Log("Something wents wrong woth add point cephalometry SaveLineClickedSlot");
         UpdatePageState();
         return;
     }
-    int r = 0;
-    int g = 0;
-    int b = 0;
-    lines.color->GetColor(r, g, b);
-    Cephalometry::CephalometryLine& line = definition->lines[static_cast<size_t>(row)];
-    line = Cephalometry::CephalometryLine(line.id, name.toStdWString(), sign.toStdWString(), first->id, second->id, r, g,
-                                          b, kind, lines.endFirst->isChecked(), lines.endSecond->isChecked(),
-                                          !lines.hide->isChecked());
+    definition->lines[static_cast<size_t>(row)] = line;
     lines.list->item(row)->setText(LineEntry(name, sign));
     LinesAddMode();
 }

@@ -173,6 +173,7 @@ protected:
         wizard->OpenDefinition(file.toStdWString());
         wizard->show();
         QApplication::processEvents();
+        Enter(*wizard);
         return wizard;
     }
     static void Next(CephalometryWizard& w)
@@ -217,6 +218,9 @@ TEST_F(CephalometryWizardTest, TheFrameAndItsPages)
     EXPECT_FALSE(w.button(QWizard::NextButton)->isEnabled());
     EXPECT_TRUE(w.hasMouseTracking());
     w.show();
+    QApplication::processEvents();
+    EXPECT_EQ("Creating cephalometry", w.windowTitle()) << "until the pointer comes";
+    EXPECT_FALSE(w.button(QWizard::NextButton)->isEnabled());
     Enter(w);
     EXPECT_EQ("Edit analyse name", w.windowTitle());
     EXPECT_TRUE(w.button(QWizard::NextButton)->isEnabled()) << "also with an empty name";
@@ -228,6 +232,7 @@ TEST_F(CephalometryWizardTest, NextFollowsThePointAndFunctionCounts)
     CephalometryWizard w("Creating cephalometry", nullptr);
     w.show();
     QApplication::processEvents();
+    Enter(w);
     Next(w);
     ASSERT_EQ(CephalometryWizard::kPointsPage, w.currentId());
     EXPECT_EQ("Edit points", w.windowTitle());
@@ -936,6 +941,7 @@ TEST_F(CephalometryWizardTest, TheTabCreatesAndEditsDefinitions)
         EXPECT_FALSE(w->windowFlags() & Qt::WindowContextHelpButtonHint);
         w->show();
         QApplication::processEvents();
+        Enter(*w);
         w->GetNameEdit()->setText("Mine");
         Next(*w);
         const char* names[] = {"Sella", "Nasion", "Menton"};
