@@ -179,13 +179,20 @@ struct Extent
     bool Meets(const PlacedFace& face) const { return !empty && BoxesMeet(lo, hi, face.lo, face.hi); }
 };
 
+// A cell box with no extent on some axis: its faces give no plane, and a
+// tree's root may hold no box of its own, so it separates nothing.
+bool IsFlat(const Math::Box& cell)
+{
+    return !(cell.max.x > cell.min.x && cell.max.y > cell.min.y && cell.max.z > cell.min.z);
+}
+
 // Box::Intersects on the placed corners, after the plain test of their boxes
-// (boxes apart cannot hold faces that meet).
+// (boxes apart cannot hold faces that meet) where both boxes have an extent.
 bool CellsMeet(PlacedCells& placedA, const Math::Box& cellA, PlacedCells& placedB, const Math::Box& cellB)
 {
     const PlacedCell& pa = placedA.Of(cellA);
     const PlacedCell& pb = placedB.Of(cellB);
-    if (!BoxesMeet(pa.lo, pa.hi, pb.lo, pb.hi))
+    if (!IsFlat(cellA) && !IsFlat(cellB) && !BoxesMeet(pa.lo, pa.hi, pb.lo, pb.hi))
         return false;
     return !Math::Detail::FacePlanesSeparate<Math::Plane>(pa.corners, pb.corners) &&
            !Math::Detail::FacePlanesSeparate<Math::Plane>(pb.corners, pa.corners);
