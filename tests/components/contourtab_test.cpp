@@ -550,8 +550,8 @@ TEST_F(ContourTabWizardTest, AToothTheClippingCannotCutIsNamedAndNothingIsKept)
     tab.NextButtons[0]->click();
     ToothContour::ClearRandomSeed();
     ASSERT_EQ(model->GetCurrentSegmentationStep(), 3);
-    // Of the teeth that cannot be cut only 13 keeps its contour.
-    for (int32_t tooth : {1, 4, 5, 6, 25, 26}) {
+    // Of the teeth that cannot be cut only 17 keeps its contour.
+    for (int32_t tooth : {25, 26}) {
         delete model->toothContours[tooth];
         model->toothContours.erase(tooth);
     }
@@ -566,7 +566,7 @@ TEST_F(ContourTabWizardTest, AToothTheClippingCannotCutIsNamedAndNothingIsKept)
     tab.NextButtons[5]->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Teeth segmentation failed!"));
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Please check contours on: Tooth: 13 "));
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Please check contours on: Tooth: 17 "));
     EXPECT_FALSE(model->IsSegmented());
     EXPECT_EQ(model->objects.size(), objects);
     for (size_t i = 0; i < original.size(); ++i)
