@@ -9,6 +9,7 @@
 #include "components/russiangroupbox.h"
 #include "components/russiantooth.h"
 #include "components/russiantoothpicture.h"
+#include "components/viewpicturewidget.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "rusiancard/rusiancarddata.h"
@@ -727,10 +728,21 @@ TEST_F(CardWizardTest, TheCompositePagesStoreWhatIsTypedWhenClosedByTheCloseButt
 
 // The titles and captions of a page in creation order: frame titles, labels,
 // button texts; a line feed written as "\n".
+bool InsideViewer(QWidget* widget, QWidget* page)
+{
+    for (QWidget* up = widget->parentWidget(); up != nullptr && up != page; up = up->parentWidget())
+        if (qobject_cast<Components::ViewPictureWidget*>(up) != nullptr)
+            return true;
+    return false;
+}
+
+// The viewer's own panel is left out: it is the viewer's, not the page's.
 QStringList Captions(QWidget* page)
 {
     QStringList captions;
     for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (InsideViewer(widget, page))
+            continue;
         QString text;
         if (auto* box = qobject_cast<QGroupBox*>(widget))
             text = QStringLiteral("frame|") + box->title();
@@ -759,9 +771,7 @@ TEST_F(CardWizardTest, EveryTitleAndCaptionOfTheBuiltPagesByCodePoint)
     // MIROVA_WRITE_CAPTIONS names a file to write the list to instead.
     const QString golden = QStringLiteral(MIROVA_SOURCE_DIR "/tests/components/cardwizard_captions.txt");
     QStringList lines;
-    for (int node = W::Item1; node <= W::Item20_2_4; ++node) {
-        if (node >= W::Item6 && node <= W::Item10)
-            continue;
+    for (int node = W::Item1; node < W::NodeCount; ++node) {
         card = RusianCardData();
         Open();
         Show(node);
