@@ -173,6 +173,12 @@ double Ms(std::chrono::steady_clock::time_point from)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
 }
 
+// The pictures of the whole-card page: the two face drawings, the arch measures,
+// the tooth chart, the arch forms and the diary.
+const char* const kPagePictures[] = {":/resources/rusianfacemeasure.png", ":/resources/rusianfacemeasure2.png",
+                                     ":/resources/rusianmeasure.png",     ":/resources/rusiantooth.png",
+                                     ":/resources/rusianmeasurearc.png",  ":/resources/russianjurnal.PNG"};
+
 void CardWizard_Open(benchmark::State& state)
 {
     Studies::Study study(false);
@@ -192,11 +198,20 @@ void CardWizard_OpenYardstick(benchmark::State& state)
     QWidget* page = wizard.pageArea->widget();
     state.counters["groupboxes"] = page->findChildren<QGroupBox*>().size();
     state.counters["checkboxes"] = page->findChildren<QCheckBox*>().size();
-    // The dialog's whole widget tree: the item tree, the buttons and the page.
+    int decoded = 0;
+    for (const char* name : kPagePictures)
+        decoded += QImage(QString::fromLatin1(name)).isNull() ? 0 : 1;
+    state.counters["pictures"] = decoded;
+    // The dialog's whole widget tree: the item tree, the buttons and the page, with
+    // the pictures the page shows decoded as the wizard does.
     for (auto _ : state) {
         QDialog dialog;
         dialog.setLayout(CloneLayout(wizard.layout(), &dialog));
+        std::vector<QImage> pictures;
+        for (const char* name : kPagePictures)
+            pictures.emplace_back(QString::fromLatin1(name));
         benchmark::DoNotOptimize(dialog.layout());
+        benchmark::DoNotOptimize(pictures.data());
     }
 }
 BENCHMARK(CardWizard_OpenYardstick)->Unit(benchmark::kMillisecond);

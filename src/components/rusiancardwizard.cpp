@@ -382,6 +382,17 @@ void RusianCardWizard::CephalometryItem37Changed(QAbstractButton*) {}
 
 void RusianCardWizard::CephalometryItem38Changed(QAbstractButton*) {}
 
+// No page connects these; they keep their places in the slot order.
+void RusianCardWizard::Group16Click(bool) {}
+
+void RusianCardWizard::Item20SagitalSlitClicked(bool) {}
+
+void RusianCardWizard::Item20ReverseSagitalSlitClicked(bool) {}
+
+void RusianCardWizard::Item20IncisiveReverseOcclusionClicked(int) {}
+
+void RusianCardWizard::SagitalSlitOkCheckBoxClicked(int) {}
+
 // Page patterns.
 
 QWidget* RusianCardWizard::BeginPage(int node, QWidget* parent, const QString& title, RussianGroupBox** section)

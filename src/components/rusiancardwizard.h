@@ -304,6 +304,7 @@ public:
     void SaveItem26();
 
 public slots:
+    // In this order: the order is the meta-object index of each slot.
     void NextItemClickedSlot();
     void NextTopicClickedSlot();
     void PrevItemClickedSlot();
@@ -315,8 +316,26 @@ public slots:
     void ChangeTooth(int nTooth);
     void UpdateArchImage(int checked);
     void allowchange();
+    void Group16Click(bool);
     void PickPicture();
     void Pick2Picture();
+    void SequenceSaveClicked(int);
+    void SequenceBrokenClicked(bool);
+    void SymmetricalSaveClicked(int);
+    void SymmetricalBrokenClicked(bool);
+    void Item20SagitalSlitClicked(bool);
+    void Item20ReverseSagitalSlitClicked(bool);
+    void Item20IncisiveReverseOcclusionClicked(int);
+    void SagitalSlitOkCheckBoxClicked(int);
+    void Item20VerticalIncisiveClicked(bool);
+    void Item20DeepIncisiveClicked(bool);
+    void Item20DeepIncisiveDisocclusionClicked(bool);
+    void Item20DirectIncisiveOcclusionClicked(int);
+    void IncisiveOkCheckBoxClicked(int);
+    void Item20DisocclusionGroupBoxClicked(bool);
+    void DisocclusionOkCheckBoxClicked(int);
+    void Item20OffsetSectionBad(bool);
+    void Item20OffsetSectionGood(int);
     void AtrofyAreaNotPresentClicked(int);
     void DestructionNotPresentClicked(int);
     void CleftOkClicked(int);
@@ -326,9 +345,16 @@ public slots:
     void AsymetryDownClicked(int);
     void AsymetryTMJClicked(int);
     void AsymetryOKClicked(int);
+    void Item20_3_3RightClicked(int);
+    void Item20_3_3_1Clicked(bool);
+    void Item20_3_3_2Clicked(bool);
+    void Item20_3_3_3Clicked(bool);
+    void Item20_3_3_4Clicked(bool);
     void onCloseDialog();
     void Item16FromMedicalOrganizationCodeComboBoxChanged(int);
+    void Item24CodeComboBoxChanged(int);
     void CephalometryItem37Changed(QAbstractButton*);
+    void CephalometryItem38Changed(QAbstractButton*);
     void Item20SoftTisuesFrenulumUpperShortClickedSlot(int);
     void Item20SoftTisuesFrenulumUpperWideSlot(int);
     void Item20SoftTisuesFrenulumUpperLowClickedSlot(int);
@@ -342,32 +368,12 @@ public slots:
     void Item20SoftTisuesFrenulumTongueOkClickedSlot(int);
     void Item2SoftTisuesMucosaClickedSlot(int);
     void Item2SoftTisuesMucosaOKClickedSlot(int);
-    void Item24CodeComboBoxChanged(int);
-    void IncisiveOkCheckBoxClicked(int);
-    void Item20VerticalIncisiveClicked(bool);
-    void Item20DeepIncisiveClicked(bool);
-    void Item20DeepIncisiveDisocclusionClicked(bool);
-    void Item20DirectIncisiveOcclusionClicked(int);
-    void DisocclusionOkCheckBoxClicked(int);
-    void Item20DisocclusionGroupBoxClicked(bool);
-    void Item20OffsetSectionGood(int);
-    void Item20OffsetSectionBad(bool);
-    void Item20OffsetSectionLabelClickedSlot(bool);
     void Item20OffsetSectionUpperClickedSlot(int);
     void Item20OffsetSectionLowerClickedSlot(int);
+    void Item20OffsetSectionLabelClickedSlot(bool);
+    void Item20_4_3_2SectionGoodCheckBoxClickedSlot(int);
     void Item20_4_3_2LeftGroup(QAbstractButton*);
     void Item20_4_3_2RightGroup(QAbstractButton*);
-    void Item20_4_3_2SectionGoodCheckBoxClickedSlot(int);
-    void Item20_3_3RightClicked(int);
-    void Item20_3_3_1Clicked(bool);
-    void Item20_3_3_2Clicked(bool);
-    void Item20_3_3_3Clicked(bool);
-    void Item20_3_3_4Clicked(bool);
-    void SequenceSaveClicked(int);
-    void SequenceBrokenClicked(bool);
-    void SymmetricalSaveClicked(int);
-    void SymmetricalBrokenClicked(bool);
-    void CephalometryItem38Changed(QAbstractButton*);
 
 public:
     Studies::Study* study;

@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include "components/cardwizardinput.h"
+#include "components/cardwizarditems.h"
 
 #include <functional>
 #include <memory>
@@ -48,6 +49,7 @@ using Components::RussianGroupBox;
 using RusianCard::RusianCardData;
 using W = RusianCardWizard;
 using namespace CardWizardInput;
+using namespace CardWizardItems;
 
 namespace {
 
@@ -1540,7 +1542,7 @@ const std::vector<Input>& ExaminationInputs()
     return inputs;
 }
 
-TEST_F(ExaminationPagesTest, TheWholeCardStoresEveryExaminationInputAndTheStudyKeepsIt)
+TEST_F(ExaminationPagesTest, TheWholeCardStoresEveryInputOfItems1To29AndTheStudyKeepsIt)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -1550,18 +1552,23 @@ TEST_F(ExaminationPagesTest, TheWholeCardStoresEveryExaminationInputAndTheStudyK
     wizard = std::make_unique<RusianCardWizard>(saved.get(), &modelCard, U(u"МЕДИЦИНСКАЯ КАРТА"), nullptr);
     wizard->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()));
+    // Items 1 to 20 first, then the examination.
+    FillPages(*wizard);
     for (const Input& input : ExaminationInputs())
         input.set(*wizard);
     // Other entries shown and back: the whole card again.
     wizard->NextItemClickedSlot();
     wizard->PrevItemClickedSlot();
     ASSERT_EQ(W::WholeCard, wizard->GetShownNode());
+    ExpectShown(*wizard);
     for (const Input& input : ExaminationInputs())
         EXPECT_TRUE(input.shown(*wizard)) << input.name;
     QTest::keyClick(wizard.get(), Qt::Key_Escape);
+    ExpectFilled(modelCard, W::WholeCard);
     for (const Input& input : ExaminationInputs())
         EXPECT_TRUE(input.stored(modelCard)) << input.name;
-    EXPECT_EQ(10, modelCard.OpgAge); // 2021 - 2011, shown again when the page came back
+    // 2021 - 2009: from the birth date typed on page 4, once the page came back.
+    EXPECT_EQ(12, modelCard.OpgAge);
     wizard.reset();
 
     // Saved and read back through the study file.
@@ -1571,12 +1578,15 @@ TEST_F(ExaminationPagesTest, TheWholeCardStoresEveryExaminationInputAndTheStudyK
     read.SetStudyFile(folder.filePath(QStringLiteral("card.qzt")).toStdWString(), nullptr);
     ASSERT_TRUE(read.Load(nullptr, false, false));
     RusianCardData& readCard = *read.GetModels().front()->rusianCard;
+    ExpectFilled(readCard, W::WholeCard);
+    EXPECT_EQ(12, readCard.OpgAge);
     for (const Input& input : ExaminationInputs())
         EXPECT_TRUE(input.stored(readCard)) << input.name;
     // And shown by a new wizard on the card read.
     wizard = std::make_unique<RusianCardWizard>(&read, &readCard, U(u"МЕДИЦИНСКАЯ КАРТА"), nullptr);
     wizard->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()));
+    ExpectShown(*wizard);
     for (const Input& input : ExaminationInputs())
         EXPECT_TRUE(input.shown(*wizard)) << input.name;
     // The passport part leaves items 19 to 27 alone.

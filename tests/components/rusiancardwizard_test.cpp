@@ -9,6 +9,7 @@
 #include "components/russiangroupbox.h"
 #include "components/russiantooth.h"
 #include "components/russiantoothpicture.h"
+#include "components/viewpicturewidget.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "rusiancard/rusiancarddata.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -40,8 +42,10 @@
 #include <gtest/gtest.h>
 
 #include "components/cardwizardinput.h"
+#include "components/cardwizarditems.h"
 
 #include <functional>
+#include <iterator>
 #include <memory>
 
 using namespace Vreo;
@@ -49,6 +53,7 @@ using Components::RusianCardWizard;
 using RusianCard::RusianCardData;
 using W = RusianCardWizard;
 using namespace CardWizardInput;
+using namespace CardWizardItems;
 
 namespace {
 
@@ -241,6 +246,53 @@ TEST_F(CardWizardTest, NavigationMovesAlongTheTreeAndGivesTheFocusBack)
     EXPECT_EQ(U(u"18.3. функциональные "), Current());
 }
 
+// Every slot at its place in the meta-object, from the navigation slots to the
+// check rules; the pages connect to them by these names.
+TEST_F(CardWizardTest, TheSlotsKeepTheirOrder)
+{
+    const char* const expected[] = {
+        "NextItemClickedSlot()", "NextTopicClickedSlot()", "PrevItemClickedSlot()", "PrevTopicClickedSlot()",
+        "myItemClicked(QTreeWidgetItem*,int)", "myItemChanged(QTreeWidgetItem*,QTreeWidgetItem*)",
+        "ShowColorClickedSlot(int)", "ShowOnlyCompletedClickedSlot(int)", "ChangeTooth(int)",
+        "UpdateArchImage(int)", "allowchange()", "Group16Click(bool)", "PickPicture()", "Pick2Picture()",
+        "SequenceSaveClicked(int)", "SequenceBrokenClicked(bool)", "SymmetricalSaveClicked(int)",
+        "SymmetricalBrokenClicked(bool)", "Item20SagitalSlitClicked(bool)", "Item20ReverseSagitalSlitClicked(bool)",
+        "Item20IncisiveReverseOcclusionClicked(int)", "SagitalSlitOkCheckBoxClicked(int)",
+        "Item20VerticalIncisiveClicked(bool)", "Item20DeepIncisiveClicked(bool)",
+        "Item20DeepIncisiveDisocclusionClicked(bool)", "Item20DirectIncisiveOcclusionClicked(int)",
+        "IncisiveOkCheckBoxClicked(int)", "Item20DisocclusionGroupBoxClicked(bool)",
+        "DisocclusionOkCheckBoxClicked(int)", "Item20OffsetSectionBad(bool)", "Item20OffsetSectionGood(int)",
+        "AtrofyAreaNotPresentClicked(int)", "DestructionNotPresentClicked(int)", "CleftOkClicked(int)",
+        "CleftPalateClicked(int)", "CleftProcessClicked(bool)", "AsymetryUpClicked(int)",
+        "AsymetryDownClicked(int)", "AsymetryTMJClicked(int)", "AsymetryOKClicked(int)",
+        "Item20_3_3RightClicked(int)", "Item20_3_3_1Clicked(bool)", "Item20_3_3_2Clicked(bool)",
+        "Item20_3_3_3Clicked(bool)", "Item20_3_3_4Clicked(bool)", "onCloseDialog()",
+        "Item16FromMedicalOrganizationCodeComboBoxChanged(int)", "Item24CodeComboBoxChanged(int)",
+        "CephalometryItem37Changed(QAbstractButton*)", "CephalometryItem38Changed(QAbstractButton*)",
+        "Item20SoftTisuesFrenulumUpperShortClickedSlot(int)", "Item20SoftTisuesFrenulumUpperWideSlot(int)",
+        "Item20SoftTisuesFrenulumUpperLowClickedSlot(int)", "Item20SoftTisuesFrenulumUpperOkClickedSlot(int)",
+        "Item20SoftTisuesFrenulumLowerShortClickedSlot(int)", "Item20SoftTisuesFrenulumLowerWideClickedSlot(int)",
+        "Item20SoftTisuesFrenulumLowerLowClickedSlot(int)", "Item20SoftTisuesFrenulumLowerOkClickedSlot(int)",
+        "Item20SoftTisuesFrenulumTongueShortClickedSlot(int)", "Item20SoftTisuesFrenulumTongueWideClickedSlot(int)",
+        "Item20SoftTisuesFrenulumTongueOkClickedSlot(int)", "Item2SoftTisuesMucosaClickedSlot(int)",
+        "Item2SoftTisuesMucosaOKClickedSlot(int)", "Item20OffsetSectionUpperClickedSlot(int)",
+        "Item20OffsetSectionLowerClickedSlot(int)", "Item20OffsetSectionLabelClickedSlot(bool)",
+        "Item20_4_3_2SectionGoodCheckBoxClickedSlot(int)", "Item20_4_3_2LeftGroup(QAbstractButton*)",
+        "Item20_4_3_2RightGroup(QAbstractButton*)"
+    };
+    Open();
+    const QMetaObject* meta = wizard->metaObject();
+    std::vector<QByteArray> declared;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        if (meta->method(i).methodType() == QMetaMethod::Slot)
+            declared.push_back(meta->method(i).methodSignature());
+    ASSERT_EQ(std::size(expected), declared.size());
+    for (size_t i = 0; i < declared.size(); ++i)
+        EXPECT_EQ(QByteArray(expected[i]), declared[i]) << i;
+    EXPECT_EQ(45, meta->indexOfSlot("onCloseDialog()") - meta->methodOffset());
+    EXPECT_EQ(11, meta->indexOfSlot("Group16Click(bool)") - meta->methodOffset());
+}
+
 TEST_F(CardWizardTest, LastEntryRowFollowsTheTree)
 {
     Open();
@@ -282,396 +334,6 @@ TEST_F(CardWizardTest, TheFilterHidesCompleteEntriesFromItemTwoOnAndTheColourBox
         EXPECT_EQ(QTreeWidgetItem().foreground(0), item->foreground(0));
     wizard->showColorsBox->setChecked(true);
     EXPECT_EQ(card.ItemColor19_3(), wizard->GetNodeItem(W::Item19_3)->foreground(0).color());
-}
-
-// Every input of items 1 and 11 to 20, set through its widget, and the card it gives.
-void FillPages(RusianCardWizard& w)
-{
-    if (w.GetNodePage(W::Item1))
-        w.Item0DateEdit->setDate(QDate(2021, 3, 4));
-    if (w.GetNodePage(W::Item2)) {
-        Type(w.Item1SurnameEdit, U(u"Иванова"));
-        Type(w.Item1FirstNameEdit, U(u"Ольга"));
-        w.Item1PatronymicEdit->clear();
-    }
-    if (w.GetNodePage(W::Item3))
-        Click(w.Item2CheckBox2);
-    if (w.GetNodePage(W::Item4))
-        w.Item3DateEdit->setDate(QDate(2009, 11, 30));
-    if (w.GetNodePage(W::Item5)) {
-        Type(w.Item4LineEdits[0], U(u" Тверская обл. "));
-        Type(w.Item4LineEdits[6], "17");
-        Type(w.Item4LineEdits[7], "+7 900");
-    }
-    if (w.GetNodePage(W::Item6))
-        Click(w.Item5CheckBox2);
-    if (w.GetNodePage(W::Item7))
-        Click(w.Item6CheckBox2);
-    if (w.GetNodePage(W::Item8)) {
-        Click(w.Item7CheckBoxes[4]);
-        Click(w.Item7CheckBoxes[6]);
-    }
-    if (w.GetNodePage(W::Item9))
-        Click(w.Item8CheckBoxes[5]);
-    if (w.GetNodePage(W::Item10))
-        Type(w.Item9LineEdit, U(u"школа № 5, ученица "));
-    if (w.GetNodePage(W::Item11)) {
-        Type(w.Item10SeriesEdit, U(u"АБ "));
-        Type(w.Item10NumberEdit, "123456");
-    }
-    if (w.GetNodePage(W::Item12))
-        Type(w.Item11Edit, "112-233-445 95");
-    if (w.GetNodePage(W::Item13))
-        Type(w.Item12Edit, U(u"Согаз-Мед"));
-    if (w.GetNodePage(W::Item14)) {
-        Type(w.Item13SeriesEdit, "4510");
-        Type(w.Item13NumberEdit, "654321");
-        Type(w.Item13IssuedByEdit, U(u"ОВД Тверской"));
-    }
-    if (w.GetNodePage(W::Item15))
-        Click(w.Item14CheckBoxes[2]);
-    if (w.GetNodePage(W::Item16))
-        Type(w.Item15Edit, "081");
-    if (w.GetNodePage(W::Item17))
-        ClickTitle(w.Item16GroupBox);
-    if (w.GetNodePage(W::Item17_1)) {
-        w.Item16_1TextEdit->setPlainText(U(u"Дистальная окклюзия"));
-        w.Item16_1CodeComboBox->setCurrentIndex(15);
-    }
-    if (w.GetNodePage(W::Item17_2))
-        w.Item16_2TextEdit->setPlainText(U(u"нет\nосложнений"));
-    if (w.GetNodePage(W::Item18_1))
-        Click(w.Item17_1CheckBox);
-    if (w.GetNodePage(W::Item18_2))
-        Click(w.Item17_2CheckBox);
-    if (w.GetNodePage(W::Item18_3)) {
-        ClickTitle(w.Item17_3GroupBox);
-        Click(w.Item17_3CheckBoxes[1]);
-        Click(w.Item17_3CheckBoxes[3]);
-        ClickTitle(w.Item17_3SpeechGroupBox);
-        Type(w.Item17_3SpeechEdit, U(u"ш, ж"));
-        Click(w.Item17_3ChewingCheckBox);
-        ClickTitle(w.Item17_3ShiftGroupBox);
-        Click(w.Item17_3ShiftForwardCheckBox);
-        Click(w.Item17_3ShiftSidewaysCheckBox);
-        Click(w.Item17_3TmjCheckBox);
-        Type(w.Item17_3ExtraEdit, U(u"храп"));
-    }
-    if (w.GetNodePage(W::Item19_1))
-        Click(w.Item18_1CheckBoxes[2]);
-    if (w.GetNodePage(W::Item19_2))
-        Click(w.Item18_2CheckBoxes[1]);
-    if (w.GetNodePage(W::Item19_3)) {
-        Click(w.Item18_3CheckBoxes[1]);
-        w.Item18_3MonthsSpinBox->setValue(4);
-    }
-    if (w.GetNodePage(W::Item19_4))
-        w.Item18_4SpinBox->setValue(7);
-    if (w.GetNodePage(W::Item19_5))
-        w.Item18_5SpinBox->setValue(6);
-    if (w.GetNodePage(W::Item19_6)) {
-        ClickTitle(w.Item18_6GroupBox);
-        Click(w.Item18_6CheckBoxes[0]);
-        Click(w.Item18_6CheckBoxes[4]);
-    }
-    if (w.GetNodePage(W::Item19_7)) {
-        ClickTitle(w.Item18_7GroupBox);
-        Click(w.Item18_7CheckBoxes[3]);
-    }
-    if (w.GetNodePage(W::Item19_8)) {
-        ClickTitle(w.Item18_8GroupBox);
-        Click(w.Item18_8PastCheckBoxes[0]);
-        Click(w.Item18_8PastCheckBoxes[12]);
-        Click(w.Item18_8PastCheckBoxes[12]);
-        Click(w.Item18_8PastCheckBoxes[12]);
-        Type(w.Item18_8AllergyEdit, U(u"пыльца"));
-        Click(w.Item18_8ConcomitantCheckBoxes[6]);
-        ClickTitle(w.Item18_8OtherGroupBox);
-        w.Item18_8OtherTextEdit->setPlainText(U(u"ОРВИ"));
-    }
-    if (w.GetNodePage(W::Item19_9))
-        ClickTitle(w.Item18_9GroupBox);
-    if (w.GetNodePage(W::Item19_9_1))
-        w.Item18_9_1SpinBox->setValue(2);
-    if (w.GetNodePage(W::Item19_9_2))
-        Click(w.Item18_9_2CheckBoxes[1]);
-    if (w.GetNodePage(W::Item20_1_1))
-        w.Item19_1_1SpinBox->setValue(131);
-    if (w.GetNodePage(W::Item20_1_2)) {
-        w.Item19_1_2SpinBoxes[0]->setValue(120);
-        w.Item19_1_2SpinBoxes[1]->setValue(55);
-        w.Item19_1_2SpinBoxes[2]->setValue(65);
-    }
-    const std::vector<std::pair<int, std::vector<QCheckBox*>*>> choices = {
-        {W::Item20_1_3, &w.Item19_1_3CheckBoxes}, {W::Item20_1_4, &w.Item19_1_4CheckBoxes},
-        {W::Item20_1_5, &w.Item19_1_5CheckBoxes}, {W::Item20_1_6, &w.Item19_1_6CheckBoxes},
-        {W::Item20_1_7, &w.Item19_1_7CheckBoxes}, {W::Item20_2_1, &w.Item19_2_1CheckBoxes},
-        {W::Item20_2_2, &w.Item19_2_2CheckBoxes}, {W::Item20_2_3, &w.Item19_2_3CheckBoxes},
-        {W::Item20_2_4, &w.Item19_2_4CheckBoxes}};
-    for (const auto& choice : choices)
-        if (w.GetNodePage(choice.first))
-            Click(choice.second->back());
-}
-
-// The fields that the filled page of a node gives.
-void ExpectFilled(const RusianCardData& c, int node)
-{
-    auto in = [node](std::initializer_list<int> nodes) {
-        for (int n : nodes)
-            if (n == node || node == W::WholeCard)
-                return true;
-        return false;
-    };
-    const bool passport = node == W::PassportPart;
-    auto p = [&](std::initializer_list<int> nodes) { return passport || in(nodes); };
-    if (p({W::Item1})) {
-        EXPECT_EQ(QDate(2021, 3, 4), c.FillDate);
-    }
-    if (p({W::Item2})) {
-        EXPECT_EQ(L"Иванова", c.Surname);
-        EXPECT_EQ(L"Ольга", c.FirstName);
-        EXPECT_EQ(L"", c.Patronymic);
-    }
-    if (p({W::Item3})) {
-        EXPECT_EQ(2, c.Sex);
-    }
-    if (p({W::Item4})) {
-        EXPECT_EQ(QDate(2009, 11, 30), c.BirthDate);
-    }
-    if (p({W::Item5})) {
-        EXPECT_EQ(L" Тверская обл. ", c.RegistrationRegion);
-        EXPECT_EQ(L"", c.RegistrationCity);
-        EXPECT_EQ(L"17", c.RegistrationApartment);
-        EXPECT_EQ(L"+7 900", c.RegistrationPhone);
-    }
-    if (p({W::Item6})) {
-        EXPECT_EQ(2, c.Locality);
-    }
-    if (p({W::Item7})) {
-        EXPECT_EQ(3, c.MaritalStatus); // the second box's code
-    }
-    if (p({W::Item8})) {
-        EXPECT_EQ(7, c.Education); // the general "начальное"
-    }
-    if (p({W::Item9})) {
-        EXPECT_EQ(6, c.Employment);
-    }
-    if (p({W::Item10})) {
-        EXPECT_EQ(L"школа № 5, ученица ", c.Workplace);
-    }
-    if (p({W::Item11})) {
-        EXPECT_EQ(L"АБ ", c.InsurancePolicySeries);
-        EXPECT_EQ(L"123456", c.InsurancePolicyNumber);
-    }
-    if (p({W::Item12})) {
-        EXPECT_EQ(L"112-233-445 95", c.Snils);
-    }
-    if (p({W::Item13})) {
-        EXPECT_EQ(L"Согаз-Мед", c.InsurerName);
-    }
-    if (p({W::Item14})) {
-        EXPECT_EQ(L"4510", c.IdDocumentSeries);
-        EXPECT_EQ(L"654321", c.IdDocumentNumber);
-        EXPECT_EQ(L"ОВД Тверской", c.IdDocumentIssuedBy);
-    }
-    if (p({W::Item15})) {
-        EXPECT_EQ(3, c.PaymentType);
-    }
-    if (p({W::Item16})) {
-        EXPECT_EQ(L"081", c.BenefitCategoryCode);
-    }
-    if (p({W::Item17})) {
-        EXPECT_TRUE(c.ReferralDiagnosisGiven);
-    }
-    if (p({W::Item17, W::Item17_1})) {
-        // The pick appended the code, and the selector went back to "Выбрать".
-        EXPECT_EQ(L"Дистальная окклюзия\nK07.2 Аномалии соотношений зубных дуг", c.ReferralMainDiagnosis);
-        EXPECT_EQ(0, c.ReferralMainDiagnosisCode);
-    }
-    if (p({W::Item17, W::Item17_2})) {
-        EXPECT_EQ(L"нет\nосложнений", c.ReferralComplicationDiagnosis);
-    }
-    if (p({W::Item18, W::Item18_1})) {
-        EXPECT_TRUE(c.ComplaintsAesthetic);
-    }
-    if (p({W::Item18, W::Item18_2})) {
-        EXPECT_TRUE(c.ComplaintsMorphological);
-    }
-    if (p({W::Item18, W::Item18_3})) {
-        EXPECT_TRUE(c.ComplaintsFunctional);
-        EXPECT_FALSE(c.FunctionalLipIncompetence);
-        EXPECT_TRUE(c.FunctionalMouthBreathing);
-        EXPECT_FALSE(c.FunctionalInfantileSwallowing);
-        EXPECT_TRUE(c.FunctionalBruxism);
-        EXPECT_TRUE(c.FunctionalSpeechDisorder);
-        EXPECT_EQ(L"ш, ж", c.FunctionalSpeechDisorderText);
-        EXPECT_TRUE(c.FunctionalSluggishChewing);
-        EXPECT_TRUE(c.FunctionalMandibleShift);
-        EXPECT_TRUE(c.FunctionalMandibleShiftForward);
-        EXPECT_TRUE(c.FunctionalMandibleShiftSideways);
-        EXPECT_TRUE(c.FunctionalTmjDisorder);
-        EXPECT_EQ(L"храп", c.FunctionalComplaintsExtra);
-    }
-    if (in({W::Item19, W::Item19_1})) {
-        EXPECT_EQ(3, c.MotherHealthTrimester);
-    }
-    if (in({W::Item19, W::Item19_2})) {
-        EXPECT_EQ(2, c.BirthTerm);
-    }
-    if (in({W::Item19, W::Item19_3})) {
-        EXPECT_EQ(2, c.FeedingType);
-        EXPECT_EQ(4, c.ArtificialFeedingFromMonth);
-    }
-    if (in({W::Item19, W::Item19_4})) {
-        EXPECT_EQ(7, c.FirstTeethEruptionMonth);
-    }
-    if (in({W::Item19, W::Item19_5})) {
-        EXPECT_EQ(6, c.FrontTeethChangeYear);
-    }
-    if (in({W::Item19, W::Item19_6})) {
-        EXPECT_TRUE(c.HarmfulHabits);
-        EXPECT_TRUE(c.HabitFingerSucking);
-        EXPECT_FALSE(c.HabitUpperLipSucking);
-        EXPECT_TRUE(c.HabitObjectSucking);
-    }
-    if (in({W::Item19, W::Item19_7})) {
-        EXPECT_TRUE(c.CongenitalAnomalies);
-        EXPECT_FALSE(c.CongenitalAnomaliesParents);
-        EXPECT_TRUE(c.CongenitalAnomaliesOtherRelatives);
-    }
-    if (in({W::Item19, W::Item19_8})) {
-        EXPECT_TRUE(c.PastDiseases);
-        EXPECT_TRUE(c.PastDiseaseDyspepsia);
-        EXPECT_FALSE(c.PastDiseaseRickets);
-        EXPECT_TRUE(c.PastDiseaseAllergy);
-        EXPECT_EQ(L"пыльца", c.PastDiseasesText);
-        EXPECT_TRUE(c.PastDiseasePeriodontopathy);
-        EXPECT_FALSE(c.PastDiseaseEndocrine);
-        EXPECT_TRUE(c.PastDiseasesOther);
-        EXPECT_EQ(L"ОРВИ", c.PastDiseasesOtherText);
-    }
-    if (in({W::Item19, W::Item19_9})) {
-        EXPECT_TRUE(c.PreviousTreatment);
-    }
-    if (in({W::Item19, W::Item19_9, W::Item19_9_1})) {
-        EXPECT_EQ(2, c.PreviousTreatmentYears);
-    }
-    if (in({W::Item19, W::Item19_9, W::Item19_9_2})) {
-        EXPECT_EQ(2, c.PreviousApplianceType);
-    }
-    if (in({W::Item20, W::Item20_1, W::Item20_1_1})) {
-        EXPECT_EQ(131, c.FaceWidth);
-    }
-    if (in({W::Item20, W::Item20_1, W::Item20_1_2})) {
-        EXPECT_EQ(120, c.FaceHeightNMe);
-        EXPECT_EQ(55, c.FaceHeightNSn);
-        EXPECT_EQ(65, c.FaceHeightSnMe);
-    }
-    const std::vector<std::pair<std::initializer_list<int>, std::pair<int, int>>> choices = {
-        {{W::Item20, W::Item20_1, W::Item20_1_3}, {c.FaceSymmetric, 2}},
-        {{W::Item20, W::Item20_1, W::Item20_1_4}, {c.ChinShift, 3}},
-        {{W::Item20, W::Item20_1, W::Item20_1_5}, {c.SupramentalFold, 2}},
-        {{W::Item20, W::Item20_1, W::Item20_1_6}, {c.LipsClosed, 2}},
-        {{W::Item20, W::Item20_1, W::Item20_1_7}, {c.GummySmile, 2}},
-        {{W::Item20, W::Item20_2, W::Item20_2_1}, {c.ProfileType, 3}},
-        {{W::Item20, W::Item20_2, W::Item20_2_2}, {c.UpperLipPosition, 3}},
-        {{W::Item20, W::Item20_2, W::Item20_2_3}, {c.LowerLipPosition, 3}},
-        {{W::Item20, W::Item20_2, W::Item20_2_4}, {c.ChinPosition, 3}}};
-    for (const auto& choice : choices)
-        if (in(choice.first)) {
-            EXPECT_EQ(choice.second.second, choice.second.first) << node;
-        }
-}
-
-// The inputs show what FillPages typed.
-void ExpectShown(RusianCardWizard& w, bool passportOnly = false)
-{
-    if (w.GetNodePage(W::Item1)) {
-        EXPECT_EQ(QDate(2021, 3, 4), w.Item0DateEdit->date());
-    }
-    if (w.GetNodePage(W::Item2)) {
-        EXPECT_EQ(U(u"Иванова"), w.Item1SurnameEdit->text());
-        EXPECT_EQ(U(u"Ольга"), w.Item1FirstNameEdit->text());
-    }
-    if (w.GetNodePage(W::Item3)) {
-        EXPECT_FALSE(w.Item2CheckBox1->isChecked());
-        EXPECT_TRUE(w.Item2CheckBox2->isChecked());
-    }
-    if (w.GetNodePage(W::Item4)) {
-        EXPECT_EQ(QStringLiteral("30.11.2009"), w.Item3DateEdit->text());
-    }
-    if (w.GetNodePage(W::Item5)) {
-        EXPECT_EQ(U(u" Тверская обл. "), w.Item4LineEdits[0]->text());
-        EXPECT_EQ(QStringLiteral("+7 900"), w.Item4LineEdits[7]->text());
-    }
-    if (w.GetNodePage(W::Item6)) {
-        EXPECT_FALSE(w.Item5CheckBox1->isChecked());
-        EXPECT_TRUE(w.Item5CheckBox2->isChecked());
-    }
-    if (w.GetNodePage(W::Item7)) {
-        EXPECT_FALSE(w.Item6CheckBox1->isChecked());
-        EXPECT_TRUE(w.Item6CheckBox2->isChecked());
-        EXPECT_FALSE(w.Item6CheckBox3->isChecked());
-    }
-    if (w.GetNodePage(W::Item8)) {
-        for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(i == 6, w.Item7CheckBoxes[i]->isChecked()) << i;
-        EXPECT_EQ(w.Item7GeneralGroupBox, w.Item7CheckBoxes[6]->parentWidget());
-    }
-    if (w.GetNodePage(W::Item9)) {
-        EXPECT_TRUE(w.Item8CheckBoxes[5]->isChecked());
-    }
-    if (w.GetNodePage(W::Item10)) {
-        EXPECT_EQ(U(u"школа № 5, ученица "), w.Item9LineEdit->text());
-    }
-    if (w.GetNodePage(W::Item11)) {
-        EXPECT_EQ(U(u"АБ "), w.Item10SeriesEdit->text());
-    }
-    if (w.GetNodePage(W::Item14)) {
-        EXPECT_EQ(U(u"ОВД Тверской"), w.Item13IssuedByEdit->text());
-    }
-    if (w.GetNodePage(W::Item15)) {
-        EXPECT_TRUE(w.Item14CheckBoxes[2]->isChecked());
-    }
-    if (w.GetNodePage(W::Item17)) {
-        EXPECT_TRUE(w.Item16GroupBox->isChecked());
-    }
-    if (w.GetNodePage(W::Item17_1)) {
-        EXPECT_EQ(U(u"Дистальная окклюзия\nK07.2 Аномалии соотношений зубных дуг"), w.Item16_1TextEdit->toPlainText());
-        EXPECT_EQ(0, w.Item16_1CodeComboBox->currentIndex());
-    }
-    if (w.GetNodePage(W::Item18_3)) {
-        EXPECT_TRUE(w.Item17_3GroupBox->isChecked());
-        EXPECT_TRUE(w.Item17_3ShiftSidewaysCheckBox->isChecked());
-        EXPECT_EQ(U(u"ш, ж"), w.Item17_3SpeechEdit->text());
-    }
-    if (passportOnly)
-        return;
-    if (w.GetNodePage(W::Item19_3)) {
-        EXPECT_TRUE(w.Item18_3CheckBoxes[1]->isChecked());
-        EXPECT_EQ(4, w.Item18_3MonthsSpinBox->value());
-    }
-    if (w.GetNodePage(W::Item19_8)) {
-        EXPECT_TRUE(w.Item18_8PastCheckBoxes[12]->isChecked());
-        EXPECT_EQ(U(u"пыльца"), w.Item18_8AllergyEdit->text());
-        EXPECT_EQ(U(u"ОРВИ"), w.Item18_8OtherTextEdit->toPlainText());
-    }
-    if (w.GetNodePage(W::Item19_9_1)) {
-        EXPECT_EQ(2, w.Item18_9_1SpinBox->value());
-        EXPECT_TRUE(w.Item18_9_1SpinBox->isEnabled());
-    }
-    if (w.GetNodePage(W::Item19_4)) {
-        EXPECT_EQ(7, w.Item18_4SpinBox->value());
-    }
-    if (w.GetNodePage(W::Item20_2_2)) {
-        EXPECT_TRUE(w.Item19_2_2CheckBoxes[2]->isChecked());
-    }
-    if (w.GetNodePage(W::Item20_1_2)) {
-        EXPECT_EQ(55, w.Item19_1_2SpinBoxes[1]->value());
-    }
-    if (w.GetNodePage(W::Item20_2_4)) {
-        EXPECT_TRUE(w.Item19_2_4CheckBoxes[2]->isChecked());
-    }
 }
 
 TEST_F(CardWizardTest, EveryPageAloneStoresItsFieldsOnNextItemAndShowsThemAgain)
@@ -727,10 +389,21 @@ TEST_F(CardWizardTest, TheCompositePagesStoreWhatIsTypedWhenClosedByTheCloseButt
 
 // The titles and captions of a page in creation order: frame titles, labels,
 // button texts; a line feed written as "\n".
+bool InsideViewer(QWidget* widget, QWidget* page)
+{
+    for (QWidget* up = widget->parentWidget(); up != nullptr && up != page; up = up->parentWidget())
+        if (qobject_cast<Components::ViewPictureWidget*>(up) != nullptr)
+            return true;
+    return false;
+}
+
+// The viewer's own panel is left out: it is the viewer's, not the page's.
 QStringList Captions(QWidget* page)
 {
     QStringList captions;
     for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (InsideViewer(widget, page))
+            continue;
         QString text;
         if (auto* box = qobject_cast<QGroupBox*>(widget))
             text = QStringLiteral("frame|") + box->title();
@@ -759,9 +432,7 @@ TEST_F(CardWizardTest, EveryTitleAndCaptionOfTheBuiltPagesByCodePoint)
     // MIROVA_WRITE_CAPTIONS names a file to write the list to instead.
     const QString golden = QStringLiteral(MIROVA_SOURCE_DIR "/tests/components/cardwizard_captions.txt");
     QStringList lines;
-    for (int node = W::Item1; node <= W::Item20_2_4; ++node) {
-        if (node >= W::Item6 && node <= W::Item10)
-            continue;
+    for (int node = W::Item1; node < W::NodeCount; ++node) {
         card = RusianCardData();
         Open();
         Show(node);
