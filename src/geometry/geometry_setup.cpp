@@ -38,8 +38,12 @@ public:
             for (int i = 0; i < Arches::FiorelliArch::kPointListCount; ++i)
                 m_fiorelliRequest.lists[i] = m_document.fiorelliArch.pointLists[i];
         }
-        // The arch curves' wire points per tooth come with their tooth layout;
-        // until then no tooth has a place on them.
+        if (!m_fiorelli) {
+            // Each jaw's teeth as its arch curve lays them out.
+            const Arches::ArchCurve* curves[2] = {m_document.upperArchCurve.get(), m_document.lowerArchCurve.get()};
+            for (int jaw = 0; jaw < 2; ++jaw)
+                m_archRequest.teeth[jaw] = curves[jaw] != nullptr ? curves[jaw]->PlaceTeeth() : Arches::ToothPositionMap();
+        }
     }
 
     Math::Matrix Of(const GeometryObject& tooth)

@@ -10,20 +10,26 @@ namespace Detail {
 // whose normals point the same way.
 constexpr int kBoxFacePlaneCorners[6][3] = {{0, 1, 2}, {4, 5, 6}, {0, 3, 4}, {1, 2, 5}, {0, 1, 4}, {3, 2, 7}};
 
+// The six face planes of a box from its (transformed) corners.
+template <typename PlaneT, typename PointT>
+void BoxFacePlanes(const PointT (&corners)[8], PlaneT (&planes)[6])
+{
+    for (int i = 0; i < 6; ++i) {
+        const int* k = kBoxFacePlaneCorners[i];
+        planes[i].SetFromPoints(corners[k[0]], corners[k[1]], corners[k[2]]);
+    }
+}
+
 // True when all eight `otherCorners` lie beyond one face of the box with the
 // (transformed) `corners`: for a pair of opposite faces, a corner on the
 // positive side of both planes (beyond 2^-52) is beyond the one face, a corner
 // on the negative side of both beyond the other. A face pair of a flat box
 // has no plane (zero normal) and cannot separate, so it is skipped.
+// The planes are those of BoxFacePlanes.
 template <typename PlaneT, typename PointT>
-bool FacePlanesSeparate(const PointT (&corners)[8], const PointT (&otherCorners)[8])
+bool FacePlanesSeparate(const PlaneT (&planes)[6], const PointT (&otherCorners)[8])
 {
     const double kTolerance = 2.220446049250313e-16; // 2^-52
-    PlaneT planes[6];
-    for (int i = 0; i < 6; ++i) {
-        const int* k = kBoxFacePlaneCorners[i];
-        planes[i].SetFromPoints(corners[k[0]], corners[k[1]], corners[k[2]]);
-    }
     const auto isDegenerate = [](const PlaneT& plane) { return plane.a == 0.0 && plane.b == 0.0 && plane.c == 0.0; };
     for (int pair = 0; pair < 3; ++pair) {
         const PlaneT& first = planes[2 * pair];
@@ -46,6 +52,14 @@ bool FacePlanesSeparate(const PointT (&corners)[8], const PointT (&otherCorners)
             return true;
     }
     return false;
+}
+
+template <typename PlaneT, typename PointT>
+bool FacePlanesSeparate(const PointT (&corners)[8], const PointT (&otherCorners)[8])
+{
+    PlaneT planes[6];
+    BoxFacePlanes(corners, planes);
+    return FacePlanesSeparate(planes, otherCorners);
 }
 
 // False when the three points lie strictly beyond one side of the box on one

@@ -10,6 +10,7 @@
 #include "geometry/toothcontacts.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
+#include "measurements/pointtopointmeasurement.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,23 @@ protected:
         AddTooth(0, -1.0f + shift);
         document.parameters.toothContacts.Calculate(document);
         ASSERT_EQ(document.parameters.toothContacts.contacts.size(), 1u);
+    }
+
+    // 21 and 11 of TwoTeethWithContact, each 1 mm wide with its long axis
+    // ready, on an upper curve from the patient's right (-x) to the left.
+    void TwoTeethOnTheCurve()
+    {
+        TwoTeethWithContact();
+        for (int32_t index : {0, 8}) {
+            document.brackets[index].settings.axisReady = true;
+            auto* width = new Vreo::Measurements::PointToPointMeasurement(&document, 0);
+            width->data.points[1].point = Point(0, 1, 0);
+            width->data.picked[0] = width->data.picked[1] = true;
+            delete document.toothMeasurements[index];
+            document.toothMeasurements[index] = width;
+        }
+        document.upperArchCurve->controlPoints = {Point(-50, 0, 0), Point(50, 0, 0)};
+        document.upperArch->position = Point();
     }
 
     Geometry document{nullptr};
@@ -283,7 +301,7 @@ TEST_F(SetupTargetsTest, TheSetupValuesAreTheContactDistanceAndTheStrippings)
 TEST_F(SetupTargetsTest, AGapSetOnAContactIsOneUndoStepThatRaisesTheMovingToothsSpaceUntilItIsReached)
 {
     TwoTeethWithContact();
-    // The arch curves give no wire places yet, so the gap stays 1 mm whatever the space.
+    // No tooth is measured: the curve places none, so the gap stays 1 mm whatever the space.
     struct Case
     {
         const char* name;
@@ -320,6 +338,46 @@ TEST_F(SetupTargetsTest, AGapSetOnAContactIsOneUndoStepThatRaisesTheMovingTooths
     document.parameters.toothContacts.Clear();
     document.CalculateSetup(Code(8), 1, 0, 2.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+}
+
+TEST_F(SetupTargetsTest, OnTheCurveTheGapBetweenTheTargetsGrowsWithTheSpaceAndTheMovingToothFollows)
+{
+    TwoTeethOnTheCurve();
+    // Both teeth sit side by side at the curve's middle on their targets:
+    // the gap is the space of 21, raised by 0.1 until it passes the wanted one.
+    struct Case
+    {
+        const char* name;
+        float wanted;
+        float space;
+    };
+    const Case cases[] = {
+        {"half a millimetre", 0.5f, 0.6f},
+        {"two millimetres", 2.0f, 2.1f},
+    };
+    GeometryObject* moving = document.GetGeometryObjectOfTooth(8);
+    GeometryObject* other = document.GetGeometryObjectOfTooth(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetHistory();
+        LogCapture log;
+        document.CalculateSetup(Code(8), 1, 0, c.wanted);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+        EXPECT_EQ(log.Count(QStringLiteral("rounds")), 0);
+        const float space = document.upperArchCurve->teeth.GetSpace(8);
+        EXPECT_NEAR(space, c.space, 0.02f);
+        EXPECT_EQ(document.upperArchCurve->teeth.GetSpace(0), 0.0f);
+        // 21 moves along the curve by its space, away from 11; 11 stays.
+        Matrix along;
+        along.Translate(space, 0.0f, 0.0f);
+        ExpectSameMatrix(along, moving->GetState().movementMatrix);
+        ExpectSameMatrix(Matrix(), other->GetState().movementMatrix);
+        ASSERT_EQ(document.parameters.toothContacts.contacts.size(), 1u);
+        EXPECT_NEAR(document.parameters.toothContacts.contacts[0].distance, 1.0f + space, 1e-4f);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(document.upperArchCurve->teeth.GetSpace(8), 0.0f);
+        ExpectSameMatrix(Matrix(), moving->GetState().movementMatrix);
+    }
 }
 
 TEST_F(SetupTargetsTest, AnotherModeKeepsTheTeethOnAnUnchangedArchAndComputesTheContactsAgain)

@@ -38,12 +38,11 @@ int Orient(const Math::Point& a, const Math::Point& b, const Math::Point& c, con
     return det > bound ? 1 : (det < -bound ? -1 : 0);
 }
 
-// Segment pq meets the closed triangle t (boundary included); a segment in t's
-// plane, or any segment of a triangle without a plane, meets nothing here.
-bool SegmentMeetsTriangle(const Math::Point& p, const Math::Point& q, const Math::Point (&t)[3])
+// Segment pq meets the closed triangle t (boundary included), given the
+// sides sp, sq of p and q to t's plane; a segment in t's plane, or any
+// segment of a triangle without a plane, meets nothing here.
+bool SegmentMeetsTriangle(const Math::Point& p, const Math::Point& q, int sp, int sq, const Math::Point (&t)[3])
 {
-    const int sp = Orient(t[0], t[1], t[2], p);
-    const int sq = Orient(t[0], t[1], t[2], q);
     if ((sp == 0 && sq == 0) || sp * sq > 0)
         return false;
     const int e0 = Orient(p, q, t[0], t[1]);
@@ -54,22 +53,76 @@ bool SegmentMeetsTriangle(const Math::Point& p, const Math::Point& q, const Math
     return !(positive && negative);
 }
 
-// Some edge of a meets the triangle b.
-bool EdgesOfFirstCrossSecond(const Math::Point (&a)[3], const Math::Point (&b)[3])
+// Some edge of a meets the triangle b; sides holds the sides of a's corners
+// to b's plane.
+bool EdgesOfFirstCrossSecond(const Math::Point (&a)[3], const int (&sides)[3], const Math::Point (&b)[3])
 {
     for (int i = 0; i < 3; ++i) {
-        if (SegmentMeetsTriangle(a[i], a[(i + 1) % 3], b))
+        if (SegmentMeetsTriangle(a[i], a[(i + 1) % 3], sides[i], sides[(i + 1) % 3], b))
             return true;
     }
     return false;
 }
 
-// A cell's corners as placed, and their box, made once per collision test.
+// Every corner strictly on one side of the plane.
+bool OnOneSide(const int (&sides)[3])
+{
+    return (sides[0] > 0 && sides[1] > 0 && sides[2] > 0) || (sides[0] < 0 && sides[1] < 0 && sides[2] < 0);
+}
+
+// A cell's corners as placed, and their box, made once per collision test;
+// its face planes are made at their first use.
 struct PlacedCell
 {
     Math::Point corners[8];
     Math::Point lo;
     Math::Point hi;
+    bool hasPlanes = false;
+    Math::Plane planes[6];
+
+    const Math::Plane (&Planes())[6]
+    {
+        if (!hasPlanes) {
+            Math::Detail::BoxFacePlanes(corners, planes);
+            hasPlanes = true;
+        }
+        return planes;
+    }
+};
+
+struct PlacedFace
+{
+    Math::Point corners[3];
+    Math::Point lo;
+    Math::Point hi;
+};
+
+// The box of a set of placed faces.
+struct Extent
+{
+    bool empty = true;
+    Math::Point lo;
+    Math::Point hi;
+
+    void Include(const PlacedFace& face)
+    {
+        if (empty) {
+            lo = face.lo;
+            hi = face.hi;
+            empty = false;
+            return;
+        }
+        lo = Math::Point(std::min(lo.x, face.lo.x), std::min(lo.y, face.lo.y), std::min(lo.z, face.lo.z));
+        hi = Math::Point(std::max(hi.x, face.hi.x), std::max(hi.y, face.hi.y), std::max(hi.z, face.hi.z));
+    }
+    bool Meets(const PlacedFace& face) const;
+};
+
+// A leaf's faces as placed (those that can be placed) and their box.
+struct PlacedLeaf
+{
+    std::vector<PlacedFace> faces;
+    Extent extent;
 };
 
 // One mesh's cells and vertices as placed by its matrix, each made at its
@@ -95,7 +148,7 @@ public:
         return m_vertices[index];
     }
 
-    const PlacedCell& Of(const Math::Box& cell)
+    PlacedCell& Of(const Math::Box& cell)
     {
         auto found = m_cells.find(&cell);
         if (found != m_cells.end())
@@ -113,10 +166,14 @@ public:
         return placed;
     }
 
+    // The leaf's faces as placed, made at its first use.
+    const PlacedLeaf& Leaf(const Math::Box& cell);
+
 private:
     const Math::Matrix& m_matrix;
     const PlacedMesh& m_mesh;
     std::unordered_map<const Math::Box*, PlacedCell> m_cells;
+    std::unordered_map<const Math::Box*, PlacedLeaf> m_leaves;
     std::vector<Math::Point> m_vertices;
     std::vector<uint8_t> m_placed;
 };
@@ -124,13 +181,6 @@ private:
 // Boxes of placed faces are compared with this slack (mm), so faces that only
 // touch are still tested.
 constexpr float kBoxSlack = 1e-3f;
-
-struct PlacedFace
-{
-    Math::Point corners[3];
-    Math::Point lo;
-    Math::Point hi;
-};
 
 bool BoxesMeet(const Math::Point& lo1, const Math::Point& hi1, const Math::Point& lo2, const Math::Point& hi2)
 {
@@ -158,26 +208,27 @@ bool PlaceFace(PlacedCells& cells, const PlacedMesh& mesh, int face, PlacedFace&
              std::isnan(out.hi.y) || std::isnan(out.hi.z));
 }
 
-// The box of a set of placed faces.
-struct Extent
+bool Extent::Meets(const PlacedFace& face) const
 {
-    bool empty = true;
-    Math::Point lo;
-    Math::Point hi;
+    return !empty && BoxesMeet(lo, hi, face.lo, face.hi);
+}
 
-    void Include(const PlacedFace& face)
-    {
-        if (empty) {
-            lo = face.lo;
-            hi = face.hi;
-            empty = false;
-            return;
+const PlacedLeaf& PlacedCells::Leaf(const Math::Box& cell)
+{
+    auto found = m_leaves.find(&cell);
+    if (found != m_leaves.end())
+        return found->second;
+    PlacedLeaf& leaf = m_leaves[&cell];
+    leaf.faces.reserve(cell.faces.size());
+    for (int face : cell.faces) {
+        PlacedFace placed;
+        if (PlaceFace(*this, m_mesh, face, placed)) {
+            leaf.faces.push_back(placed);
+            leaf.extent.Include(placed);
         }
-        lo = Math::Point(std::min(lo.x, face.lo.x), std::min(lo.y, face.lo.y), std::min(lo.z, face.lo.z));
-        hi = Math::Point(std::max(hi.x, face.hi.x), std::max(hi.y, face.hi.y), std::max(hi.z, face.hi.z));
     }
-    bool Meets(const PlacedFace& face) const { return !empty && BoxesMeet(lo, hi, face.lo, face.hi); }
-};
+    return leaf;
+}
 
 // A cell box with no extent on some axis: its faces give no plane, and a
 // tree's root may hold no box of its own, so it separates nothing.
@@ -190,29 +241,29 @@ bool IsFlat(const Math::Box& cell)
 // (boxes apart cannot hold faces that meet) where both boxes have an extent.
 bool CellsMeet(PlacedCells& placedA, const Math::Box& cellA, PlacedCells& placedB, const Math::Box& cellB)
 {
-    const PlacedCell& pa = placedA.Of(cellA);
-    const PlacedCell& pb = placedB.Of(cellB);
+    PlacedCell& pa = placedA.Of(cellA);
+    PlacedCell& pb = placedB.Of(cellB);
     if (!IsFlat(cellA) && !IsFlat(cellB) && !BoxesMeet(pa.lo, pa.hi, pb.lo, pb.hi))
         return false;
-    return !Math::Detail::FacePlanesSeparate<Math::Plane>(pa.corners, pb.corners) &&
-           !Math::Detail::FacePlanesSeparate<Math::Plane>(pb.corners, pa.corners);
+    return !Math::Detail::FacePlanesSeparate(pa.Planes(), pb.corners) &&
+           !Math::Detail::FacePlanesSeparate(pb.Planes(), pa.corners);
 }
 
-bool CellsCollide(const PlacedMesh& a, const Math::Box& cellA, const PlacedMesh& b, const Math::Box& cellB,
+bool CellsCollide(const Math::Box& cellA, const Math::Box& cellB,
                   PlacedCells& cellsA, PlacedCells& cellsB)
 {
     if (!CellsMeet(cellsA, cellA, cellsB, cellB))
         return false;
     if (!cellA.cells.empty()) {
         for (const Math::Box& child : cellA.cells) {
-            if (CellsCollide(a, child, b, cellB, cellsA, cellsB))
+            if (CellsCollide(child, cellB, cellsA, cellsB))
                 return true;
         }
         return false;
     }
     if (!cellB.cells.empty()) {
         for (const Math::Box& child : cellB.cells) {
-            if (CellsCollide(a, cellA, b, child, cellsA, cellsB))
+            if (CellsCollide(cellA, child, cellsA, cellsB))
                 return true;
         }
         return false;
@@ -222,33 +273,23 @@ bool CellsCollide(const PlacedMesh& a, const Math::Box& cellA, const PlacedMesh&
     // Two leaves: only faces whose boxes meet can meet, so each side keeps the
     // faces that reach the other side's extent, and a pair is tested only
     // when its boxes meet. The slack keeps touching faces in.
-    std::vector<PlacedFace> placedB;
-    placedB.reserve(cellB.faces.size());
-    Extent extentB;
-    for (int face : cellB.faces) {
-        PlacedFace placed;
-        if (PlaceFace(cellsB, b, face, placed)) {
-            placedB.push_back(placed);
-            extentB.Include(placed);
-        }
-    }
+    const PlacedLeaf& leafB = cellsB.Leaf(cellB);
+    const PlacedLeaf& leafA = cellsA.Leaf(cellA);
     std::vector<PlacedFace> placedA;
     Extent extentA;
-    for (int face : cellA.faces) {
-        PlacedFace placed;
-        if (PlaceFace(cellsA, a, face, placed) && extentB.Meets(placed)) {
-            placedA.push_back(placed);
-            extentA.Include(placed);
+    for (const PlacedFace& face : leafA.faces) {
+        if (leafB.extent.Meets(face)) {
+            placedA.push_back(face);
+            extentA.Include(face);
         }
     }
     if (placedA.empty())
         return false;
-    size_t kept = 0;
-    for (const PlacedFace& face : placedB) {
+    std::vector<PlacedFace> placedB;
+    for (const PlacedFace& face : leafB.faces) {
         if (extentA.Meets(face))
-            placedB[kept++] = face;
+            placedB.push_back(face);
     }
-    placedB.resize(kept);
     for (const PlacedFace& fa : placedA) {
         for (const PlacedFace& fb : placedB) {
             if (BoxesMeet(fa.lo, fa.hi, fb.lo, fb.hi) && TrianglesIntersect(fa.corners, fb.corners))
@@ -262,7 +303,15 @@ bool CellsCollide(const PlacedMesh& a, const Math::Box& cellA, const PlacedMesh&
 
 bool TrianglesIntersect(const Math::Point (&a)[3], const Math::Point (&b)[3])
 {
-    return EdgesOfFirstCrossSecond(a, b) || EdgesOfFirstCrossSecond(b, a);
+    // Each corner's side to the other plane once; when both triangles lie
+    // wholly on one side of the other's plane no edge can cross.
+    const int sidesOfB[3] = {Orient(a[0], a[1], a[2], b[0]), Orient(a[0], a[1], a[2], b[1]),
+                             Orient(a[0], a[1], a[2], b[2])};
+    const int sidesOfA[3] = {Orient(b[0], b[1], b[2], a[0]), Orient(b[0], b[1], b[2], a[1]),
+                             Orient(b[0], b[1], b[2], a[2])};
+    if (OnOneSide(sidesOfA) && OnOneSide(sidesOfB))
+        return false;
+    return EdgesOfFirstCrossSecond(a, sidesOfA, b) || EdgesOfFirstCrossSecond(b, sidesOfB, a);
 }
 
 bool MeshesCollide(const PlacedMesh& a, const PlacedMesh& b)
@@ -271,7 +320,7 @@ bool MeshesCollide(const PlacedMesh& a, const PlacedMesh& b)
         return false;
     PlacedCells cellsA(a);
     PlacedCells cellsB(b);
-    return CellsCollide(a, a.root, b, b.root, cellsA, cellsB);
+    return CellsCollide(a.root, b.root, cellsA, cellsB);
 }
 
 } // namespace MeshKernels
