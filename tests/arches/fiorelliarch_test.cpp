@@ -277,4 +277,38 @@ TEST_F(FiorelliArchTest, PickingByMarkerPrefersTheMaxilla)
     EXPECT_EQ(Vreo::Geometry::GeometryObjectTypes::NoTypeCode(), arch.FindToothAt(0.5f, 0.49f, view));
 }
 
+TEST_F(FiorelliArchTest, TheSetupStrippingIsOneStepOnTheFiorelliArch)
+{
+    FillUpper({9, 7}, {9, 7});
+    const int32_t tooth11 = Document::GetObjectTypeOfTooth(0);
+    document.CalculateSetup(tooth11, 2, 2, -0.5f);
+    EXPECT_EQ(-0.5f, document.GetSetupValue(tooth11, 2, 2));
+    EXPECT_EQ(0.0f, document.GetSetupValue(tooth11, 2, 1));
+    ExpectXs({0, -8.5f, -8.5f, -15.5f}, document.fiorelliArch.placedPoints[0], "stripped");
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(0.0f, document.GetSetupValue(tooth11, 2, 2));
+    ExpectXs({0, -9, -9, -16}, document.fiorelliArch.placedPoints[0], "undone");
+}
+
+TEST_F(FiorelliArchTest, ACopyTakesTheDataButKeepsItsOwnerAndStartPairs)
+{
+    FillUpper({9, 7}, {9});
+    document.fiorelliArch.maxillaTable.SetSpace(3, 1.5f);
+    Document other{nullptr};
+    other.fiorelliArch = document.fiorelliArch;
+    const FiorelliArch& copy = other.fiorelliArch;
+    EXPECT_EQ(&other, copy.owner);
+    EXPECT_EQ(8, copy.maxillaTable.start[0]);
+    EXPECT_EQ(24, copy.mandibleTable.start[1]);
+    EXPECT_EQ(1.5f, copy.maxillaTable.GetSpace(3));
+    EXPECT_EQ(document.fiorelliArch.maxillaCurve.size(), copy.maxillaCurve.size());
+    for (int list = 0; list < FiorelliArch::kPointListCount; ++list) {
+        EXPECT_EQ(document.fiorelliArch.contactPoints[list].size(), copy.contactPoints[list].size()) << list;
+        // The placed points as they were, not laid out again.
+        EXPECT_EQ(document.fiorelliArch.placedPoints[list].size(), copy.placedPoints[list].size()) << list;
+    }
+    EXPECT_TRUE(copy.IsComplete());
+}
+
 } // namespace
