@@ -5,6 +5,12 @@
 #include <cstdint>
 
 namespace Vreo {
+namespace Geometry {
+class Geometry;
+}
+namespace Math {
+struct Matrix;
+}
 namespace Arches {
 
 // Per jaw: two rows of eight points, one point per tooth of each quadrant.
@@ -58,6 +64,39 @@ struct CurveToothTable
         if (Math::Point* entry = GetToothPoint(toothIndex))
             entry->z = value;
     }
+    void SetStripping1(int32_t toothIndex, float value)
+    {
+        if (Math::Point* entry = GetToothPoint(toothIndex))
+            entry->x = value;
+    }
+    void SetStripping2(int32_t toothIndex, float value)
+    {
+        if (Math::Point* entry = GetToothPoint(toothIndex))
+            entry->y = value;
+    }
+    void ClearSpaces()
+    {
+        for (auto& row : points) {
+            for (Math::Point& entry : row)
+                entry.z = 0.0f;
+        }
+    }
+
+    // The next tooth of the same quadrant, third molar included; false at
+    // the end of a quadrant and for any other index, which stays.
+    static bool NextToothIndex(int32_t& index)
+    {
+        if (index < 0 || index >= 4 * kTeethPerQuadrant || index % kTeethPerQuadrant == kTeethPerQuadrant - 1)
+            return false;
+        ++index;
+        return true;
+    }
+
+    // Blue spheres at the markers of the model's visible teeth of the table,
+    // and the tooth whose marker is within 0.02 of (x, y) under the view
+    // (type code, or -1); the start rows in order (fiorelliarch_model.cpp).
+    void DrawMarkers(Geometry::Geometry* model, float alpha) const;
+    int32_t FindToothAt(Geometry::Geometry* model, float x, float y, const Math::Matrix& view) const;
 
     int32_t start[2] = {8, 0};
     Math::Point points[2][kTeethPerQuadrant];

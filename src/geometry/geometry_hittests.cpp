@@ -394,14 +394,19 @@ Geometry::ArchElement& Geometry::PickArchElement(ArchElement& out, float x, floa
         out.kind = 1;
         return out;
     }
-    int32_t point = -1;
     if (IsFiorelliArchComplete()) {
-        point = fiorelliArch.HitTest(cursor, modelView);
-    } else {
-        for (const Arches::ArchCurve* curve : {lowerArchCurve.get(), upperArchCurve.get()}) {
-            if (point < 0 && curve != nullptr)
-                point = curve->HitTest(cursor, modelView);
+        // The Fiorelli arch picks teeth by their markers: kind 3, a type code.
+        const int32_t tooth = fiorelliArch.FindToothAt(x, y, viewMatrix);
+        if (tooth != GeometryObjectTypes::NoTypeCode()) {
+            out.index = tooth;
+            out.kind = 3;
         }
+        return out;
+    }
+    int32_t point = -1;
+    for (const Arches::ArchCurve* curve : {lowerArchCurve.get(), upperArchCurve.get()}) {
+        if (point < 0 && curve != nullptr)
+            point = curve->HitTest(cursor, modelView);
     }
     if (point >= 0) {
         out.index = point;

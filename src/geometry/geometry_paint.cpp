@@ -280,6 +280,14 @@ void Geometry::PaintArches()
             upperArchCurve->Draw();
         if (display.renderOptions[1] && lowerArchCurve != nullptr)
             lowerArchCurve->Draw();
+    } else if (curveFlags[0] && (curveFlags[1] || curveFlags[2])) {
+        // The Fiorelli arch instead: the upper part in model coordinates, the
+        // lower one with the mandible.
+        fiorelliArch.DrawMaxilla();
+        glPushMatrix();
+        glMultMatrixd(GetTransformOfMandible(Math::Matrix()).m);
+        fiorelliArch.DrawMandible();
+        glPopMatrix();
     }
     // The wires: the upper one in model coordinates, the lower one with the mandible.
     if (!IsArchesShown() && !(dragTargets.segmentationWire && dragTargets.studyWire))

@@ -36,7 +36,7 @@ public:
     {
         if (m_fiorelli) {
             for (int i = 0; i < Arches::FiorelliArch::kPointListCount; ++i)
-                m_fiorelliRequest.lists[i] = m_document.fiorelliArch.pointLists[i];
+                m_fiorelliRequest.lists[i] = m_document.fiorelliArch.placedPoints[i];
         }
         if (!m_fiorelli) {
             // Each jaw's teeth as its arch curve lays them out.
@@ -132,7 +132,7 @@ void AdjustContact(Geometry& document, bool fiorelli, int32_t from, int32_t to, 
         Arches::CurveToothTable* table = nullptr;
         if (fiorelli) {
             set->Add(new History::Arches::HistoryCommandFiorelliArch(set, 0, &document.fiorelliArch, nullptr));
-            table = upperTooth ? &document.fiorelliArch.upper : &document.fiorelliArch.lower;
+            table = upperTooth ? &document.fiorelliArch.maxillaTable : &document.fiorelliArch.mandibleTable;
         } else {
             Arches::ArchCurve* curve = upperTooth ? document.upperArchCurve.get() : document.lowerArchCurve.get();
             if (curve == nullptr)
@@ -181,10 +181,16 @@ void Geometry::CalculateSetup(int32_t toothCode, int mode, int kind, float amoun
     }
 }
 
-// The arch adjustment of mode 2 comes with the arch editing.
-void Geometry::SetupOnFiorelliArch(int32_t toothCode, int /*mode*/, int /*kind*/, float /*amount*/)
+// Mode 2 sets the tooth's stripping on side kind; the teeth follow the arch.
+void Geometry::SetupOnFiorelliArch(int32_t toothCode, int mode, int kind, float amount)
 {
-    MoveTeethWithArch(*this, true, toothCode, nullptr);
+    if (mode != 2) {
+        MoveTeethWithArch(*this, true, toothCode, nullptr);
+        return;
+    }
+    MoveTeethWithArch(*this, true, toothCode, [&](History::HistorySet* set, SetupTargets&) {
+        fiorelliArch.SetToothStripping(toothCode, kind, amount, set);
+    });
 }
 
 void Geometry::SetupOnArchCurves(int32_t toothCode, int /*mode*/, int /*kind*/, float /*amount*/)
@@ -212,15 +218,12 @@ float Geometry::GetSetupValue(int32_t tooth, int kind, int side) const
         return 0.0f;
     const int32_t index = GetToothNumberIndex(tooth);
     const bool upper = GeometryObjectTypes::IsMaxilla(tooth);
-    const Arches::CurveToothTable* table = nullptr;
-    if (IsFiorelliArchComplete()) {
-        table = upper ? &fiorelliArch.upper : &fiorelliArch.lower;
-    } else {
-        const Arches::ArchCurve* curve = upper ? upperArchCurve.get() : lowerArchCurve.get();
-        if (curve == nullptr)
-            return 0.0f;
-        table = &curve->teeth;
-    }
+    if (IsFiorelliArchComplete())
+        return fiorelliArch.GetToothStripping(tooth, side);
+    const Arches::ArchCurve* curve = upper ? upperArchCurve.get() : lowerArchCurve.get();
+    if (curve == nullptr)
+        return 0.0f;
+    const Arches::CurveToothTable* table = &curve->teeth;
     return side == 1 ? table->GetStripping1(index) : table->GetStripping2(index);
 }
 

@@ -16,8 +16,8 @@ HistoryCommandFiorelliArch::HistoryCommandFiorelliArch(HistorySet* owner, int32_
     if (source == nullptr)
         source = arch;
     if (source != nullptr) {
-        m_upper = source->upper;
-        m_lower = source->lower;
+        m_upper = source->maxillaTable;
+        m_lower = source->mandibleTable;
     }
 }
 
@@ -25,8 +25,8 @@ void HistoryCommandFiorelliArch::Swap()
 {
     if (m_mode != 0 || m_arch == nullptr)
         return;
-    std::swap(m_arch->upper, m_upper);
-    std::swap(m_arch->lower, m_lower);
+    std::swap(m_arch->maxillaTable, m_upper);
+    std::swap(m_arch->mandibleTable, m_lower);
     m_arch->Recalculate();
 }
 

@@ -58,7 +58,7 @@ Math::Matrix SetupTarget::FromFiorelliArch(const Geometry& model, const Fiorelli
     ApplyPrescription(target, *request.prescription, typeCode, positionFromMeasurements);
     const int32_t index = Geometry::GetToothNumberIndex(typeCode);
     const Arches::CurveToothTable& table =
-        GeometryObjectTypes::IsMaxilla(typeCode) ? model.fiorelliArch.upper : model.fiorelliArch.lower;
+        GeometryObjectTypes::IsMaxilla(typeCode) ? model.fiorelliArch.maxillaTable : model.fiorelliArch.mandibleTable;
     target.Multiply(
         record->GetSetupMatrix(positionFromMeasurements, table.GetStripping1(index), table.GetStripping2(index)));
     return target;

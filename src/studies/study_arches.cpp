@@ -234,7 +234,7 @@ bool Study::LoadChunkFIORELLIARCH_LINE(StudyChunkReader& chunk, bool upper)
         Log("%s geometry not found", name);
         return false;
     }
-    std::vector<Math::Point>& line = upper ? workingModel->fiorelliArch.upperLine : workingModel->fiorelliArch.lowerLine;
+    std::vector<Math::Point>& line = upper ? workingModel->fiorelliArch.maxillaCurve : workingModel->fiorelliArch.mandibleCurve;
     try {
         while (chunk.Remaining() != 0) {
             Math::Point point;
@@ -264,7 +264,7 @@ bool Study::LoadChunkFIORELLIARCH_POINTS(StudyChunkReader& chunk)
             BoundedReadRequire(2, chunk.Remaining() != 0);
             ReadPointIfAny(2, point, chunk);
             if (list < Arches::FiorelliArch::kPointListCount) {
-                arch.pointLists[list].push_back(point);
+                arch.contactPoints[list].push_back(point);
             }
         }
     } catch (const BoundedReadError& e) {
@@ -281,8 +281,8 @@ bool Study::LoadChunkFIORELLIARCH_TOOTH_PARAMETERS(StudyChunkReader& chunk)
         return false;
     }
     try {
-        ReadToothTable(1, workingModel->fiorelliArch.upper, chunk);
-        ReadToothTable(7, workingModel->fiorelliArch.lower, chunk);
+        ReadToothTable(1, workingModel->fiorelliArch.maxillaTable, chunk);
+        ReadToothTable(7, workingModel->fiorelliArch.mandibleTable, chunk);
     } catch (const BoundedReadError& e) {
         Log("Study::LoadChunkFIORELLIARCH_TOOTH_PARAMETERS read error(%d)", e.Number());
         return false;
@@ -300,8 +300,8 @@ bool Study::SaveArches(StudyFileWriter& writer)
         return false;
     }
     const Arches::FiorelliArch& arch = model.fiorelliArch;
-    for (const auto& line : {std::make_pair(ChunkId::FIORELLIARCH_UPPER, &arch.upperLine),
-                             std::make_pair(ChunkId::FIORELLIARCH_LOWER, &arch.lowerLine)}) {
+    for (const auto& line : {std::make_pair(ChunkId::FIORELLIARCH_UPPER, &arch.maxillaCurve),
+                             std::make_pair(ChunkId::FIORELLIARCH_LOWER, &arch.mandibleCurve)}) {
         if (!writer.BeginChunk(line.first, kPointSize * line.second->size())) {
             return false;
         }
@@ -313,14 +313,14 @@ bool Study::SaveArches(StudyFileWriter& writer)
         }
     }
     uint64_t pointCount = 0;
-    for (const auto& list : arch.pointLists) {
+    for (const auto& list : arch.contactPoints) {
         pointCount += list.size();
     }
     if (!writer.BeginChunk(ChunkId::FIORELLIARCH_POINTS, (1 + kPointSize) * pointCount)) {
         return false;
     }
     for (int list = 0; list < Arches::FiorelliArch::kPointListCount; ++list) {
-        for (const Math::Point& point : arch.pointLists[list]) {
+        for (const Math::Point& point : arch.contactPoints[list]) {
             writer.WriteByte(static_cast<uint8_t>(list));
             writer.WritePoint(point);
         }
@@ -328,8 +328,8 @@ bool Study::SaveArches(StudyFileWriter& writer)
     if (!writer.EndChunk() || !writer.BeginChunk(ChunkId::FIORELLIARCH_TOOTH_PARAMETERS, 2 * kToothTableSize)) {
         return false;
     }
-    WriteToothTable(arch.upper, writer);
-    WriteToothTable(arch.lower, writer);
+    WriteToothTable(arch.maxillaTable, writer);
+    WriteToothTable(arch.mandibleTable, writer);
     return writer.EndChunk();
 }
 

@@ -96,10 +96,10 @@ TEST_F(ModelFileArchesTest, EveryChunkFillsItsPartOfTheModel)
     EXPECT_FLOAT_EQ(108.0f, upper.toothSpaces[8]); // the 9th value: tooth index 8
     EXPECT_FLOAT_EQ(131.0f, document.lowerArch->toothSpaces[15]);
 
-    ASSERT_EQ(1u, document.fiorelliArch.upperLine.size());
-    EXPECT_TRUE(Near(Point(-2, -1, 3), document.fiorelliArch.upperLine[0]));
-    EXPECT_EQ(2u, document.fiorelliArch.lowerLine.size());
-    EXPECT_EQ(1u, document.fiorelliArch.pointLists[1].size()); // list 7 consumed without effect
+    ASSERT_EQ(1u, document.fiorelliArch.maxillaCurve.size());
+    EXPECT_TRUE(Near(Point(-2, -1, 3), document.fiorelliArch.maxillaCurve[0]));
+    EXPECT_EQ(2u, document.fiorelliArch.mandibleCurve.size());
+    EXPECT_EQ(1u, document.fiorelliArch.contactPoints[1].size()); // list 7 consumed without effect
 
     const Vreo::Geometry::GeometryObject* tooth11 = document.GetGeometryObjectOfType(0xB00);
     ASSERT_NE(nullptr, tooth11);

@@ -196,12 +196,12 @@ TEST_F(SetupTargetsTest, TheFiorelliFrameSitsBetweenTheToothsPointsAndThirdMolar
         lowerLeft.push_back(Point(2.0f * p, 10.0f - p, -1));
         lowerLeft.push_back(Point(2.0f * p + 2, 10.0f - p, -1));
     }
-    document.fiorelliArch.pointLists[0] = right;
-    document.fiorelliArch.pointLists[1] = left;
-    document.fiorelliArch.pointLists[2] = lowerRight;
-    document.fiorelliArch.pointLists[3] = lowerLeft;
+    document.fiorelliArch.contactPoints[0] = right;
+    document.fiorelliArch.contactPoints[1] = left;
+    document.fiorelliArch.contactPoints[2] = lowerRight;
+    document.fiorelliArch.contactPoints[3] = lowerLeft;
     for (int i = 0; i < 4; ++i)
-        request.lists[i] = document.fiorelliArch.pointLists[i];
+        request.lists[i] = document.fiorelliArch.contactPoints[i];
     document.parameters.toothContacts.positionFromMeasurements = true;
 
     request.tooth = AddTooth(1, 0.0f);
@@ -216,7 +216,7 @@ TEST_F(SetupTargetsTest, TheFiorelliFrameSitsBetweenTheToothsPointsAndThirdMolar
     EXPECT_EQ(document.parameters.toothContacts.FromFiorelliArch(document, request), Matrix());
 
     // An incomplete arch has no frame either: 12 gets its prescription alone.
-    document.fiorelliArch.pointLists[3].clear();
+    document.fiorelliArch.contactPoints[3].clear();
     request.tooth = document.GetGeometryObjectOfTooth(1);
     Matrix expected;
     expected.RotateX(-26.0f);

@@ -152,26 +152,28 @@ TEST_F(HistoryCommandContoursTest, TheStateModeExchangesTheAcceptedByte)
 TEST_F(HistoryCommandContoursTest, TheFiorelliTablesAreExchangedWholeAndTheCurvesRecomputed)
 {
     Vreo::Arches::FiorelliArch& arch = document.fiorelliArch;
-    arch.upperLine = {Point(1.0f, 0.0f, 0.0f), Point(2.0f, 0.0f, 0.0f)};
-    arch.upper.points[0][3] = Point(3.0f, 0.0f, 0.0f);
+    arch.maxillaCurve = {Point(1.0f, 0.0f, 0.0f), Point(2.0f, 0.0f, 0.0f)};
+    arch.contactPoints[0] = {Point(1.8f, 1.0f, 0.0f), Point(1.2f, 1.0f, 0.0f)};
+    arch.maxillaTable.points[0][3] = Point(3.0f, 0.0f, 0.0f);
     HistoryManager::Instance().AddCommand(new HistoryCommandFiorelliArch(nullptr, 0, &arch, nullptr));
-    arch.upper.points[0][3] = Point(7.0f, 0.0f, 0.0f);
-    arch.lower.points[1][0] = Point(0.0f, 9.0f, 0.0f);
-    arch.upperCurve.clear();
+    arch.maxillaTable.points[0][3] = Point(7.0f, 0.0f, 0.0f);
+    arch.mandibleTable.points[1][0] = Point(0.0f, 9.0f, 0.0f);
+    arch.placedPoints[0].clear();
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(3.0f, arch.upper.points[0][3].x);
-    EXPECT_EQ(0.0f, arch.lower.points[1][0].y);
-    EXPECT_EQ(2u, arch.upperCurve.size()); // recomputed
-    EXPECT_EQ(16, arch.lower.start[0]);
+    EXPECT_EQ(3.0f, arch.maxillaTable.points[0][3].x);
+    EXPECT_EQ(0.0f, arch.mandibleTable.points[1][0].y);
+    ASSERT_EQ(2u, arch.placedPoints[0].size()); // laid out again
+    EXPECT_TRUE(arch.placedPoints[0][1].IsNear(Point(1.2f, 0.0f, 0.0f), 1e-5f));
+    EXPECT_EQ(16, arch.mandibleTable.start[0]);
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(7.0f, arch.upper.points[0][3].x);
-    EXPECT_EQ(9.0f, arch.lower.points[1][0].y);
+    EXPECT_EQ(7.0f, arch.maxillaTable.points[0][3].x);
+    EXPECT_EQ(9.0f, arch.mandibleTable.points[1][0].y);
 
     // Another mode does nothing.
     HistoryCommandFiorelliArch other(nullptr, 1, &arch, nullptr);
-    arch.upper.points[0][3] = Point(1.0f, 0.0f, 0.0f);
+    arch.maxillaTable.points[0][3] = Point(1.0f, 0.0f, 0.0f);
     other.Swap();
-    EXPECT_EQ(1.0f, arch.upper.points[0][3].x);
+    EXPECT_EQ(1.0f, arch.maxillaTable.points[0][3].x);
 }
 
 } // namespace

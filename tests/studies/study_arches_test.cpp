@@ -25,6 +25,19 @@ using Vreo::Math::Point;
 
 namespace {
 
+// The placed points are those of a layout over the loaded data.
+void ExpectLaidOut(const Vreo::Arches::FiorelliArch& loaded)
+{
+    Vreo::Arches::FiorelliArch again(nullptr);
+    again = loaded;
+    again.Recalculate();
+    for (int list = 0; list < Vreo::Arches::FiorelliArch::kPointListCount; ++list) {
+        ASSERT_EQ(again.placedPoints[list].size(), loaded.placedPoints[list].size()) << list;
+        for (size_t i = 0; i < again.placedPoints[list].size(); ++i)
+            EXPECT_TRUE(again.placedPoints[list][i] == loaded.placedPoints[list][i]) << list << " " << i;
+    }
+}
+
 bool Same(const Point& a, const Point& b)
 {
     return a.x == b.x && a.y == b.y && a.z == b.z;
@@ -75,15 +88,15 @@ void FillArches(Geometry& model)
         }
     }
     Vreo::Arches::FiorelliArch& f = model.fiorelliArch;
-    f.upperLine = {Point(1, 2, 3), Point(4, 5, 6)};
-    f.lowerLine = {Point(-1, -2, -3)};
+    f.maxillaCurve = {Point(1, 2, 3), Point(4, 5, 6)};
+    f.mandibleCurve = {Point(-1, -2, -3)};
     for (int list = 0; list < 4; ++list) {
         for (int i = 0; i <= list; ++i) {
-            f.pointLists[list].emplace_back(static_cast<float>(list), static_cast<float>(i), 9.0f);
+            f.contactPoints[list].emplace_back(static_cast<float>(list), static_cast<float>(i), 9.0f);
         }
     }
-    f.upper.points[0][3] = Point(3, 4, 5);
-    f.lower.points[1][7] = Point(-3, -4, -5);
+    f.maxillaTable.points[0][3] = Point(3, 4, 5);
+    f.mandibleTable.points[1][7] = Point(-3, -4, -5);
     model.toothContours[3] = MakeContour(model, 3, 2, true);
     model.toothContours[20] = MakeContour(model, 20, 0, false);
     model.savedContours[0][5] = MakeContour(model, 5, 1, true);
@@ -147,14 +160,14 @@ TEST_F(StudyArchesTest, ArchesCurvesAndContoursComeBackFromASave)
         }
     }
     const Vreo::Arches::FiorelliArch& f = read.fiorelliArch;
-    EXPECT_EQ(2u, f.upperLine.size());
-    EXPECT_EQ(1u, f.lowerLine.size());
+    EXPECT_EQ(2u, f.maxillaCurve.size());
+    EXPECT_EQ(1u, f.mandibleCurve.size());
     for (int list = 0; list < 4; ++list) {
-        EXPECT_EQ(static_cast<size_t>(list + 1), f.pointLists[list].size());
+        EXPECT_EQ(static_cast<size_t>(list + 1), f.contactPoints[list].size());
     }
-    EXPECT_TRUE(Same(Point(3, 4, 5), f.upper.points[0][3]));
-    EXPECT_TRUE(Same(Point(-3, -4, -5), f.lower.points[1][7]));
-    EXPECT_EQ(2u, f.upperCurve.size()); // recomputed after the tooth point lists
+    EXPECT_TRUE(Same(Point(3, 4, 5), f.maxillaTable.points[0][3]));
+    EXPECT_TRUE(Same(Point(-3, -4, -5), f.mandibleTable.points[1][7]));
+    ExpectLaidOut(f);
     ASSERT_EQ(2u, read.toothContours.size());
     const ToothContour& c3 = *read.toothContours.at(3);
     EXPECT_EQ(L"Tooth: 14", c3.name);
@@ -219,12 +232,12 @@ TEST_F(StudyArchesTest, TheStoredLayoutMapsToTheTeeth)
     EXPECT_TRUE(Same(Point(7, 8, 9), model.upperArchCurve->controlPoints[0]));
     EXPECT_TRUE(Same(Point(1, 3, 2), model.upperArchCurve->teeth.points[1][7]));
     const Vreo::Arches::FiorelliArch& f = model.fiorelliArch;
-    EXPECT_EQ(2u, f.upperLine.size());
-    EXPECT_EQ(1u, f.pointLists[2].size());
-    EXPECT_EQ(1u, f.pointLists[0].size()); // list 7 passed over
-    EXPECT_TRUE(Same(Point(0, -1, 0.5f), f.upper.points[0][0]));
-    EXPECT_TRUE(Same(Point(31, -1, 0.5f), f.lower.points[1][7]));
-    EXPECT_EQ(2u, f.upperCurve.size());
+    EXPECT_EQ(2u, f.maxillaCurve.size());
+    EXPECT_EQ(1u, f.contactPoints[2].size());
+    EXPECT_EQ(1u, f.contactPoints[0].size()); // list 7 passed over
+    EXPECT_TRUE(Same(Point(0, -1, 0.5f), f.maxillaTable.points[0][0]));
+    EXPECT_TRUE(Same(Point(31, -1, 0.5f), f.mandibleTable.points[1][7]));
+    ExpectLaidOut(f);
 }
 
 // The edge cases of the readers: what they keep, skip and leave alone.
@@ -253,7 +266,7 @@ TEST_F(StudyArchesTest, EdgeCasesOfTheReaders)
     EXPECT_TRUE(Same(Point(), model.lowerArchCurve->teeth.points[0][0]));
     ASSERT_EQ(2u, model.upperArchCurve->controlPoints.size());
     EXPECT_TRUE(Same(Point(4, 0, 0), model.upperArchCurve->controlPoints[1]));
-    EXPECT_EQ(1u, model.fiorelliArch.upperCurve.size());
+    ExpectLaidOut(model.fiorelliArch);
     ASSERT_EQ(1u, model.toothContours.size());
     EXPECT_EQ(1u, model.toothContours.at(4)->points.size());
     EXPECT_TRUE(model.toothContours.at(4)->created); // any byte but 0

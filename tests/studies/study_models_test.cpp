@@ -96,8 +96,8 @@ TEST_F(StudySetupModel, CopyOfTheFirstModel)
     motion->settings.torkIndex = 2;
     source.motions[5] = motion;
     source.InitDefaultMatrixSets();
-    source.fiorelliArch.upperLine = {Point(1, 2, 3)};
-    source.fiorelliArch.pointLists[2] = {Point(4, 5, 6), Point(7, 8, 9)};
+    source.fiorelliArch.maxillaCurve = {Point(1, 2, 3)};
+    source.fiorelliArch.contactPoints[2] = {Point(4, 5, 6), Point(7, 8, 9)};
     source.studyFields.referenceText = L"ref";
     Journal journal;
     RecordingStudyObserver a("A", journal);
@@ -138,9 +138,9 @@ TEST_F(StudySetupModel, CopyOfTheFirstModel)
     EXPECT_NE(copy->motions.at(5), motion);
     EXPECT_EQ(copy->motions.at(5)->settings.torkIndex, 2);
     EXPECT_EQ(copy->GetMatrixSetNames(), source.GetMatrixSetNames());
-    ASSERT_EQ(copy->fiorelliArch.upperLine.size(), 1u);
-    EXPECT_TRUE(copy->fiorelliArch.upperLine[0] == Point(1, 2, 3));
-    EXPECT_EQ(copy->fiorelliArch.pointLists[2].size(), 2u);
+    ASSERT_EQ(copy->fiorelliArch.maxillaCurve.size(), 1u);
+    EXPECT_TRUE(copy->fiorelliArch.maxillaCurve[0] == Point(1, 2, 3));
+    EXPECT_EQ(copy->fiorelliArch.contactPoints[2].size(), 2u);
     EXPECT_EQ(copy->fiorelliArch.owner, copy.get());
 
     // The study observes the copy.

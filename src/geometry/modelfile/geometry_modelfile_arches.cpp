@@ -76,7 +76,7 @@ bool Geometry::LoadVREOFiorelliArch(std::istream& stream, uint32_t id, uint32_t 
                        : id == Id::FiorelliArchLower ? "Geometry::LoadVREOFiorelliArchLower"
                                                      : "Geometry::LoadVREOFiorelliArchPoints";
     ModelChunkReader chunk(stream, length);
-    return ModelFile::ReadRecords(chunk, name, [&](Reader& r) {
+    const bool read = ModelFile::ReadRecords(chunk, name, [&](Reader& r) {
         uint8_t list = 0;
         if (id == Id::FiorelliArchPoints) {
             list = r.Byte(1);
@@ -85,14 +85,18 @@ bool Geometry::LoadVREOFiorelliArch(std::istream& stream, uint32_t id, uint32_t 
         const Math::Point p = r.RawPoint(id == Id::FiorelliArchPoints ? 2 : 1);
         const Math::Point point(-p.y, -p.x, p.z);
         if (id == Id::FiorelliArchUpper) {
-            fiorelliArch.upperLine.push_back(point);
+            fiorelliArch.maxillaCurve.push_back(point);
         } else if (id == Id::FiorelliArchLower) {
-            fiorelliArch.lowerLine.push_back(point);
+            fiorelliArch.mandibleCurve.push_back(point);
         } else if (list < Arches::FiorelliArch::kPointListCount) {
-            fiorelliArch.pointLists[list].push_back(point);
+            fiorelliArch.contactPoints[list].push_back(point);
         }
         return true;
     });
+    // The teeth are laid out once their contact points are in.
+    if (id == Id::FiorelliArchPoints)
+        fiorelliArch.Recalculate();
+    return read;
 }
 
 bool Geometry::LoadVREOArchesOffsets(std::istream& stream, uint32_t length)
