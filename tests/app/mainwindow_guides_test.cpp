@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
 #include <QRegularExpression>
 #include <QPageSize>
 #include <QPageLayout>
@@ -430,6 +431,8 @@ protected:
         printer.setOutputFileName(pdf);
         m_paper = printer.paperRect(QPrinter::DevicePixel).toRect();
         window().paintRequestedPrintSurgicalGuide(&printer);
+        if (const QByteArray keep = qgetenv("MIROVA_PRINT_SNAPSHOT_DIR"); !keep.isEmpty())
+            QFile::copy(pdf, QDir(QString::fromLocal8Bit(keep)).filePath(name + ".pdf"));
         return pdf;
     }
     QImage Raster(const QString& pdf, int page)
@@ -593,6 +596,19 @@ TEST_F(SurgicalGuidePagesTest, TwelvePagesWithCaptionsTablesAndTheModelPutBack)
         // "11" found: one value per table in the upper row, "36" two in the lower rows.
         EXPECT_EQ(9, text.count(QRegularExpression("\\b0\\.00\\b"))) << text.toStdString();
     }
+    // The first table's "11" value sits in the third column of its first value row.
+    const QString words = RunTool("pdftotext", {"-f", "11", "-l", "11", "-bbox", pdf, "-"});
+    const QRegularExpressionMatch size = QRegularExpression("page width=\"([\\d.]+)\" height=\"([\\d.]+)\"").match(words);
+    ASSERT_TRUE(size.hasMatch());
+    const double pageWidth = size.captured(1).toDouble(), pageHeight = size.captured(2).toDouble();
+    const QRegularExpressionMatch value = QRegularExpression(
+        "xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">0\\.00<").match(words);
+    ASSERT_TRUE(value.hasMatch());
+    const double centreX = (value.captured(1).toDouble() + value.captured(3).toDouble()) / 2 / pageWidth;
+    const double centreY = (value.captured(2).toDouble() + value.captured(4).toDouble()) / 2 / pageHeight;
+    EXPECT_NEAR(0.1 + 0.8 * 2.5 / 7, centreX, 0.004);
+    EXPECT_NEAR(0.23 + 0.18 * 3 / 8 + 0.1125 * 1.5 / 5, centreY, 0.006);
+
     // The model as it was, nothing to undo.
     EXPECT_TRUE(upper->IsVisible());
     EXPECT_FALSE(upper->GetState().followsIndirectMatrix);
