@@ -9,6 +9,7 @@
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/meshfixtures.h"
 #include "opengl/glhelper.h"
 #include "studies/study.h"
 #include "views/baseviewwidget.h"
@@ -22,7 +23,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QPrinter>
 
-#include <cmath>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -48,34 +49,12 @@ Geometry::GeometryObject* AddJaw(Geometry::Geometry& model, bool lower, Mesh& me
     object->SetTypeCode(lower ? 0x10000 : 0);
     object->AddObserver(&model);
     model.objects.push_back(object);
-    const uint32_t n = kGrid;
-    object->CreateVertices(n * n);
-    object->CreateFaces(2 * n * n);
-    const double twoPi = 6.283185307179586;
-    const float z = lower ? -7.0f : 7.0f;
-    for (uint32_t i = 0; i < n; ++i) {
-        for (uint32_t j = 0; j < n; ++j) {
-            const double u = twoPi * i / n, v = twoPi * j / n;
-            const double r = 20.0 + 6.0 * std::cos(v);
-            object->vertices[i * n + j].position =
-                Math::Point(float(r * std::cos(u)), float(r * std::sin(u)), z + float(6.0 * std::sin(v)));
-        }
-    }
-    uint32_t f = 0;
-    for (uint32_t i = 0; i < n; ++i) {
-        for (uint32_t j = 0; j < n; ++j) {
-            const uint32_t a = i * n + j, b = ((i + 1) % n) * n + j, c = ((i + 1) % n) * n + (j + 1) % n,
-                           d = i * n + (j + 1) % n;
-            const uint32_t tri[2][3] = {{a, c, b}, {a, d, c}};
-            for (const auto& t : tri) {
-                Geometry::MeshFace& face = object->faces[f++];
-                face.vertices[0] = t[0];
-                face.vertices[1] = t[1];
-                face.vertices[2] = t[2];
-                face.flags = Geometry::MeshFace::kSmooth;
-            }
-        }
-    }
+    const MeshFixtures::Mesh torus =
+        MeshFixtures::TorusGrid(kGrid, kGrid, 20.0f, 6.0f, Math::Point(0.0f, 0.0f, lower ? -7.0f : 7.0f));
+    object->CreateVertices(torus.VertexCount());
+    object->CreateFaces(torus.FaceCount());
+    std::copy(torus.vertices.begin(), torus.vertices.end(), object->vertices.get());
+    std::copy(torus.faces.begin(), torus.faces.end(), object->faces.get());
     object->RefreshMesh();
     object->GetState().followsIndirectMatrix = lower;
     object->GetState().beforeTreatment = true;

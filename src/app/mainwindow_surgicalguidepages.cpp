@@ -74,6 +74,39 @@ const TableText kTables[2][3] = {
      {QT_TRANSLATE_NOOP("MainWindow", "Transverse (x) distances relative to the Mid-Sagittal Plane"), "", 0}},
 };
 
+// What a render page changes besides the visibility.
+enum class PageExtra { kNone, kNoCondyle, kLowerJawSecond, kHoldBeforeTreatment, kStraightSides, kTurnedSides };
+
+struct RenderPage
+{
+    bool show[4]; // upper, lower, before, after
+    PageExtra extra;
+    std::vector<Render> renders;
+};
+
+const std::vector<Render> kThreeSides = {{kFrontView, Slot::kMiddleThird, -90, 1.1f},
+                                         {kLeftView, Slot::kTopThird, -90, 1.1f},
+                                         {kRightView, Slot::kBottomThird, -90, 1.1f}};
+const std::vector<Render> kTwoSides = {{kLeftView, Slot::kTopHalf, -90, 1.0f}, {kRightView, Slot::kBottomHalf, -90, 1.0f}};
+
+std::vector<Render> Halves(int top, int bottom)
+{
+    return {{top, Slot::kTopHalf, 0, 1.0f}, {bottom, Slot::kBottomHalf, 0, 1.0f}};
+}
+
+const RenderPage kRenderPages[] = {
+    {{true, true, true, false}, PageExtra::kNoCondyle, kThreeSides},
+    {{true, true, false, true}, PageExtra::kNone, kThreeSides},
+    {{true, false, false, true}, PageExtra::kLowerJawSecond, Halves(kTopView, kBottomView)},
+    {{false, true, true, true}, PageExtra::kNone, Halves(kFrontView, kBottomView)},
+    {{false, true, true, true}, PageExtra::kHoldBeforeTreatment, Halves(kFrontView, kBottomView)},
+    {{true, false, true, true}, PageExtra::kNone, Halves(kFrontView, kTopView)},
+    {{true, false, true, true}, PageExtra::kNone, kTwoSides},
+    {{true, true, false, true}, PageExtra::kNone, {{kFrontView, Slot::kFull, 0, 1.0f}}},
+    {{true, true, false, true}, PageExtra::kStraightSides, kTwoSides},
+    {{true, true, false, true}, PageExtra::kTurnedSides, kTwoSides},
+};
+
 template <typename State>
 bool IsShown(const State& state, bool upper, bool lower, bool before, bool after)
 {
@@ -126,6 +159,9 @@ private:
     }
     int32_t CondyleMode() const { return m_model != nullptr ? m_model->parameters.condyleMode : 0; }
     void NameLines();
+    // Page 5: the before-treatment items stop following the indirect matrix.
+    void HoldBeforeTreatment(std::vector<bool>& groupFollows, std::vector<bool>& objectFollows);
+    void RestoreFollows(const std::vector<bool>& groupFollows, const std::vector<bool>& objectFollows);
 
     MainWindow& m_window;
     Studies::Study& m_study;
@@ -191,104 +227,59 @@ void SurgicalGuidePages::RenderInto(Components::GLFramebufferObject& fbo, const 
 
 void SurgicalGuidePages::PaintRenderPages(Components::GLFramebufferObject& fbo)
 {
-    const Render sides[] = {{kFrontView, Slot::kMiddleThird, -90, 1.1f},
-                            {kLeftView, Slot::kTopThird, -90, 1.1f},
-                            {kRightView, Slot::kBottomThird, -90, 1.1f}};
-    const Render lateral[] = {{kLeftView, Slot::kTopHalf, -90, 1.0f}, {kRightView, Slot::kBottomHalf, -90, 1.0f}};
-    const auto halves = [](int first, int second) {
-        return std::pair<Render, Render>{{first, Slot::kTopHalf, 0, 1.0f}, {second, Slot::kBottomHalf, 0, 1.0f}};
-    };
-
-    // Page 1: both jaws before treatment, no condyle.
-    Caption();
-    const int32_t condyle = CondyleMode();
-    SetCondyleMode(kNoCondyle);
-    Show(true, true, true, false);
-    for (const Render& render : sides)
-        RenderInto(fbo, render);
-    SetCondyleMode(condyle);
-
-    // Page 2: both jaws after treatment.
-    m_printer.newPage();
-    Caption();
-    Show(true, true, false, true);
-    for (const Render& render : sides)
-        RenderInto(fbo, render);
-
-    // Page 3: the upper jaw from above, the lower from below, after treatment.
-    m_printer.newPage();
-    Caption();
-    const auto page3 = halves(kTopView, kBottomView);
-    Show(true, false, false, true);
-    RenderInto(fbo, page3.first);
-    Show(false, true, false, true);
-    RenderInto(fbo, page3.second);
-
-    // Page 4: the lower jaw in both stages.
-    m_printer.newPage();
-    Caption();
-    const auto frontBottom = halves(kFrontView, kBottomView);
-    Show(false, true, true, true);
-    RenderInto(fbo, frontBottom.first);
-    RenderInto(fbo, frontBottom.second);
-
-    // Page 5: the same, the before-treatment items held where they are.
-    m_printer.newPage();
-    Caption();
-    Show(false, true, true, true);
-    std::vector<bool> groupFollows, objectFollows;
-    if (m_model != nullptr) {
-        for (Geometry::GeometryGroup* group : m_model->groups) {
-            groupFollows.push_back(group->GetState().followsIndirectMatrix);
-            if (group->GetState().beforeTreatment)
-                group->SetFollowsIndirectMatrix(false, &m_set);
-        }
-        for (Geometry::GeometryObject* object : m_model->objects) {
-            objectFollows.push_back(object->GetState().followsIndirectMatrix);
-            if (object->GetState().beforeTreatment)
-                object->SetFollowsIndirectMatrix(false, &m_set);
-        }
-    }
-    RenderInto(fbo, frontBottom.first);
-    RenderInto(fbo, frontBottom.second);
-    if (m_model != nullptr) {
-        for (size_t i = 0; i < m_model->groups.size() && i < groupFollows.size(); ++i)
-            m_model->groups[i]->SetFollowsIndirectMatrix(groupFollows[i], &m_set);
-        for (size_t i = 0; i < m_model->objects.size() && i < objectFollows.size(); ++i)
-            m_model->objects[i]->SetFollowsIndirectMatrix(objectFollows[i], &m_set);
-    }
-
-    // Page 6: the upper jaw in both stages from the front and from above.
-    m_printer.newPage();
-    Caption();
-    const auto frontTop = halves(kFrontView, kTopView);
-    Show(true, false, true, true);
-    RenderInto(fbo, frontTop.first);
-    RenderInto(fbo, frontTop.second);
-
-    // Page 7: the same from the sides.
-    m_printer.newPage();
-    Caption();
-    Show(true, false, true, true);
-    for (const Render& render : lateral)
-        RenderInto(fbo, render);
-
-    // Page 8: both jaws after treatment from the front, the whole page.
-    m_printer.newPage();
-    Caption();
-    Show(true, true, false, true);
-    RenderInto(fbo, Render{kFrontView, Slot::kFull, 0, 1.0f});
-
-    // Pages 9 and 10: the sides straight and at 45 degrees.
-    for (const float angle : {0.0f, 45.0f}) {
-        m_printer.newPage();
+    bool first = true;
+    for (const RenderPage& page : kRenderPages) {
+        if (!first)
+            m_printer.newPage();
+        first = false;
         Caption();
-        Show(true, true, false, true);
-        fbo.SetLateralAngle(angle);
-        for (const Render& render : lateral)
-            RenderInto(fbo, render);
-        fbo.SetLateralAngle(0.0f);
+        const int32_t condyle = CondyleMode();
+        if (page.extra == PageExtra::kNoCondyle)
+            SetCondyleMode(kNoCondyle);
+        Show(page.show[0], page.show[1], page.show[2], page.show[3]);
+        std::vector<bool> groupFollows, objectFollows;
+        if (page.extra == PageExtra::kHoldBeforeTreatment)
+            HoldBeforeTreatment(groupFollows, objectFollows);
+        if (page.extra == PageExtra::kStraightSides || page.extra == PageExtra::kTurnedSides)
+            fbo.SetLateralAngle(page.extra == PageExtra::kTurnedSides ? 45.0f : 0.0f);
+        for (size_t i = 0; i < page.renders.size(); ++i) {
+            if (i == 1 && page.extra == PageExtra::kLowerJawSecond)
+                Show(false, true, false, true);
+            RenderInto(fbo, page.renders[i]);
+        }
+        if (page.extra == PageExtra::kNoCondyle)
+            SetCondyleMode(condyle);
+        if (page.extra == PageExtra::kHoldBeforeTreatment)
+            RestoreFollows(groupFollows, objectFollows);
+        if (page.extra == PageExtra::kStraightSides || page.extra == PageExtra::kTurnedSides)
+            fbo.SetLateralAngle(0.0f);
     }
+}
+
+void SurgicalGuidePages::HoldBeforeTreatment(std::vector<bool>& groupFollows, std::vector<bool>& objectFollows)
+{
+    if (m_model == nullptr)
+        return;
+    for (Geometry::GeometryGroup* group : m_model->groups) {
+        groupFollows.push_back(group->GetState().followsIndirectMatrix);
+        if (group->GetState().beforeTreatment)
+            group->SetFollowsIndirectMatrix(false, &m_set);
+    }
+    for (Geometry::GeometryObject* object : m_model->objects) {
+        objectFollows.push_back(object->GetState().followsIndirectMatrix);
+        if (object->GetState().beforeTreatment)
+            object->SetFollowsIndirectMatrix(false, &m_set);
+    }
+}
+
+void SurgicalGuidePages::RestoreFollows(const std::vector<bool>& groupFollows, const std::vector<bool>& objectFollows)
+{
+    if (m_model == nullptr)
+        return;
+    for (size_t i = 0; i < m_model->groups.size() && i < groupFollows.size(); ++i)
+        m_model->groups[i]->SetFollowsIndirectMatrix(groupFollows[i], &m_set);
+    for (size_t i = 0; i < m_model->objects.size() && i < objectFollows.size(); ++i)
+        m_model->objects[i]->SetFollowsIndirectMatrix(objectFollows[i], &m_set);
 }
 
 void SurgicalGuidePages::NameLines()
