@@ -8,6 +8,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 
 #include <atomic>
@@ -59,6 +60,9 @@ struct STLImportParameters;
 }
 namespace History {
 class HistorySet;
+}
+namespace Measurements {
+class ReferencePointMeasurement;
 }
 namespace Studies {
 class Study;
@@ -280,6 +284,29 @@ public:
     std::vector<uint32_t> SurgicalGuideLowerJawIds;
     std::vector<uint32_t> SurgicalGuideBeforeTreatmentIds;
     std::vector<uint32_t> SurgicalGuideAfterTreatmentIds;
+
+    // One table of the surgical guide report: its area on the page, the cell
+    // texts row by row and two title lines, all UTF-8.
+    struct ReportTable
+    {
+        QPainter* painter = nullptr;
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<std::vector<std::string>> rows;
+        std::string title;
+        std::string subtitle;
+    };
+    // Shows the groups and ungrouped objects of the asked jaws and stages,
+    // hides the others, recording into the set.
+    void ShowSurgicalGuideObjects(History::HistorySet* set, bool upper, bool lower, bool before, bool after);
+    // The image's rectangle scaled by the factor over its fit into the area, centred on it.
+    static QRect FitImageRect(int x, int y, int width, int height, int imageWidth, int imageHeight, float factor);
+    // The current model's first reference point of exactly that name, or null.
+    Measurements::ReferencePointMeasurement* FindReferencePoint(const std::wstring& name) const;
+    // The title, subtitle and grid of cells, the first and last rows bold.
+    void PaintReportTable(ReportTable table);
 
 signals:
     void SetProgressDialogValue(int value);

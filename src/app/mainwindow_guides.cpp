@@ -31,13 +31,9 @@ namespace {
 // box itself for an empty picture.
 QRect FittedInBox(const QImage& image, const QRect& box)
 {
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+    if (image.isNull())
         return box;
-    const float s = std::min(static_cast<float>(box.width()) / static_cast<float>(image.width()),
-                             static_cast<float>(box.height()) / static_cast<float>(image.height()));
-    const int w = static_cast<int>(static_cast<float>(image.width()) * s);
-    const int h = static_cast<int>(static_cast<float>(image.height()) * s);
-    return QRect(box.left() + (box.width() - w) / 2, box.top() + (box.height() - h) / 2, w, h);
+    return MainWindow::FitImageRect(box.x(), box.y(), box.width(), box.height(), image.width(), image.height(), 1.0f);
 }
 
 void DrawFitted(QPainter& painter, const QImage& image, const QRect& at)

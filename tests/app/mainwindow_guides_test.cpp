@@ -10,8 +10,13 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/meshfixtures.h"
 #include "history/historymanager.h"
+#include "history/historyset.h"
 #include "implants/implant.h"
+#include "measurements/pointtopointmeasurement.h"
+#include "measurements/referencepointmeasurement.h"
+#include "views/viewrenderflags.h"
 #include "studies/study.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +24,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
+#include <QRegularExpression>
+#include <QPageSize>
+#include <QPageLayout>
+#include <QFile>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPainter>
@@ -30,6 +40,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -330,6 +341,328 @@ TEST_F(MainWindowGuidesTest, TheHeaderAndFooterTextsReadBackFromAPdf)
     EXPECT_TRUE(text.contains("Page 3 / 12"));
     EXPECT_TRUE(text.contains("created in the Mirova software")) << text.toStdString();
     EXPECT_FALSE(text.contains("%1"));
+}
+
+// ---- The surgical guide report pages ----
+
+QString RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+    EXPECT_EQ(0, process.exitCode()) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PageCount(const QString& pdf)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression("Pages:\\s+(\\d+)").match(RunTool("pdfinfo", {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString PageText(const QString& pdf, int page)
+{
+    return RunTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
+}
+
+// Pixels that are not near-white inside the rectangle.
+long Ink(const QImage& image, const QRect& r)
+{
+    long count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) < 230 || qGreen(p) < 230 || qBlue(p) < 230)
+                ++count;
+        }
+    }
+    return count;
+}
+
+class SurgicalGuidePagesTest : public MainWindowGuidesTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowGuidesTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        Vreo::ApplicationSettings::Settings& settings = *Vreo::ApplicationSettings::Settings::GetInstance();
+        m_ruler = settings.ShowRuler;
+        m_shining = settings.ShowShiningModel;
+        settings.ShowRuler = false;
+        // Flat faces seen face-on would be all highlight.
+        settings.ShowShiningModel = false;
+    }
+    void TearDown() override
+    {
+        Vreo::ApplicationSettings::Settings& settings = *Vreo::ApplicationSettings::Settings::GetInstance();
+        settings.ShowRuler = m_ruler;
+        settings.ShowShiningModel = m_shining;
+        MainWindowGuidesTest::TearDown();
+    }
+    static GeometryObject* AddCube(Vreo::Geometry::Geometry& model, int32_t code)
+    {
+        GeometryObject* cube = AddObject(model, code, L"Cube", -1);
+        const MeshFixtures::Mesh mesh = MeshFixtures::Cube(20.0f, Vreo::Math::Point(-10.0f, -10.0f, -10.0f));
+        EXPECT_TRUE(cube->CreateVertices(mesh.VertexCount()));
+        EXPECT_TRUE(cube->CreateFaces(mesh.FaceCount()));
+        std::copy(mesh.vertices.begin(), mesh.vertices.end(), cube->vertices.get());
+        std::copy(mesh.faces.begin(), mesh.faces.end(), cube->faces.get());
+        cube->RefreshMesh();
+        return cube;
+    }
+    static Vreo::Measurements::ReferencePointMeasurement* AddPoint(Vreo::Geometry::Geometry& model,
+                                                                  const std::wstring& name)
+    {
+        auto* point = new Vreo::Measurements::ReferencePointMeasurement(&model, 0);
+        point->SetName(name);
+        model.measurements.push_back(point);
+        return point;
+    }
+    QString Paint(const QString& name, QPageLayout::Orientation orientation = QPageLayout::Portrait)
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setFullPage(true);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(orientation);
+        const QString pdf = m_dir.filePath(name + ".pdf");
+        printer.setOutputFileName(pdf);
+        m_paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+        window().paintRequestedPrintSurgicalGuide(&printer);
+        if (const QByteArray keep = qgetenv("MIROVA_PRINT_SNAPSHOT_DIR"); !keep.isEmpty())
+            QFile::copy(pdf, QDir(QString::fromLocal8Bit(keep)).filePath(name + ".pdf"));
+        return pdf;
+    }
+    QImage Raster(const QString& pdf, int page)
+    {
+        const QString prefix = m_dir.filePath(QString("page%1").arg(page));
+        RunTool("pdftoppm", {"-r", "30", "-png", "-singlefile", "-f", QString::number(page), "-l",
+                             QString::number(page), pdf, prefix});
+        return QImage(prefix + ".png");
+    }
+    QTemporaryDir m_dir;
+    QRect m_paper;
+    bool m_ruler = true;
+    bool m_shining = true;
+};
+
+TEST_F(SurgicalGuidePagesTest, FitImageRectScalesByTheFactorAndCentresOnTheArea)
+{
+    const struct
+    {
+        int x, y, w, h, iw, ih;
+        float factor;
+        QRect expected;
+    } cases[] = {
+        {0, 0, 1000, 300, 900, 900, 1.0f, QRect(350, 0, 300, 300)},
+        {10, 20, 400, 1000, 900, 450, 1.0f, QRect(10, 420, 400, 200)},
+        {0, 100, 1000, 300, 900, 900, 1.1f, QRect(335, 85, 330, 330)},
+        {0, 0, 100, 100, 100, 100, 1.0f, QRect(0, 0, 100, 100)},
+        {0, 0, 7, 7, 3, 3, 1.0f, QRect(0, 0, 7, 7)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, MainWindow::FitImageRect(c.x, c.y, c.w, c.h, c.iw, c.ih, c.factor))
+            << c.w << "x" << c.h << " factor " << c.factor;
+}
+
+TEST_F(SurgicalGuidePagesTest, ShowSurgicalGuideObjectsMatchesJawAndStage)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    GeometryGroup* group = AddGroup(model, 0, L"Lower");
+    GeometryObject* grouped = AddObject(model, 5, L"In group", 0);
+    GeometryObject* object = AddObject(model, 6, L"Alone", -1);
+    const struct
+    {
+        bool lowerJaw, before, after;
+        bool upper, lower, askBefore, askAfter;
+        bool visible;
+    } cases[] = {
+        {false, true, false, true, false, true, false, true},  {false, true, false, false, true, true, true, false},
+        {true, false, true, false, true, false, true, true},   {true, false, true, false, true, true, false, false},
+        {false, false, false, true, true, true, true, false},  {true, true, true, false, true, false, true, true},
+    };
+    for (const auto& c : cases) {
+        for (auto* state : {static_cast<Vreo::Geometry::MoveableState*>(&group->GetState()),
+                            static_cast<Vreo::Geometry::MoveableState*>(&object->GetState())})
+            state->followsIndirectMatrix = c.lowerJaw;
+        group->GetState().beforeTreatment = object->GetState().beforeTreatment = c.before;
+        group->GetState().afterTreatment = object->GetState().afterTreatment = c.after;
+        Vreo::History::HistorySet set;
+        window().ShowSurgicalGuideObjects(&set, c.upper, c.lower, c.askBefore, c.askAfter);
+        EXPECT_EQ(c.visible, group->IsVisible());
+        EXPECT_EQ(c.visible, object->IsVisible());
+        if (c.visible) {
+            EXPECT_TRUE(grouped->GetState().visible) << "a grouped object is not hidden by its own flags";
+        }
+        set.Execute();
+    }
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+}
+
+TEST_F(SurgicalGuidePagesTest, FindReferencePointTakesTheFirstReferencePointOfExactlyThatName)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    auto* distance = new Vreo::Measurements::PointToPointMeasurement(&model, 0);
+    distance->SetName(L"11");
+    model.measurements.push_back(distance);
+    AddPoint(model, L"110");
+    auto* first = AddPoint(model, L"11");
+    AddPoint(model, L"11");
+    EXPECT_EQ(first, window().FindReferencePoint(L"11"));
+    EXPECT_EQ(nullptr, window().FindReferencePoint(L"1"));
+    EXPECT_EQ(nullptr, window().FindReferencePoint(L"A"));
+    window().SetStudy(nullptr);
+    EXPECT_EQ(nullptr, window().FindReferencePoint(L"11"));
+}
+
+TEST_F(SurgicalGuidePagesTest, TheTablePainterDrawsItsBandsLinesAndBoldEnds)
+{
+    QImage page(800, 800, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.setPen(QColor(71, 72, 88));
+    MainWindow::ReportTable table;
+    table.painter = &painter;
+    table.x = 100;
+    table.y = 0;
+    table.width = 700;
+    table.height = 800;
+    table.rows = {{"a", "b"}, {"1", "2"}, {"3", "4"}, {"5", "6"}, {"c", "d"}};
+    table.title = "T\xc3\xa4tel";
+    window().PaintReportTable(table);
+    // Bands of 800 / 8 = 100: the grid from 300, rows of 100, line 2 at 500 two pixels wide.
+    const QRgb ink = QColor(71, 72, 88).rgb();
+    for (const int y : {300, 400, 500, 600, 700})
+        EXPECT_EQ(ink, page.pixel(150, y)) << y;
+    EXPECT_EQ(2, Ink(page, QRect(150, 497, 1, 7))) << "line 2";
+    EXPECT_EQ(1, Ink(page, QRect(150, 397, 1, 7)));
+    EXPECT_EQ(1, Ink(page, QRect(150, 597, 1, 7)));
+    for (const int x : {100, 450})
+        EXPECT_EQ(ink, page.pixel(x, 350)) << x;
+    EXPECT_EQ(0, Ink(page, QRect(0, 0, 800, 100))) << "the first band stays empty";
+    EXPECT_GT(Ink(page, QRect(100, 100, 700, 100)), 0) << "the title";
+    EXPECT_EQ(0, Ink(page, QRect(100, 200, 700, 100))) << "no subtitle";
+    EXPECT_EQ(50, painter.font().weight());
+    painter.end();
+
+    QImage empty(100, 100, QImage::Format_RGB32);
+    empty.fill(Qt::white);
+    QPainter other(&empty);
+    table.painter = &other;
+    table.x = table.y = 0;
+    table.width = table.height = 100;
+    table.rows.clear();
+    window().PaintReportTable(table);
+    other.end();
+    EXPECT_EQ(0, Ink(empty, empty.rect()));
+}
+
+TEST_F(SurgicalGuidePagesTest, TwelvePagesWithCaptionsTablesAndTheModelPutBack)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    GeometryObject* upper = AddCube(model, 0x0);
+    AddPoint(model, L"11");
+    AddPoint(model, L"36");
+    model.parameters.condyleMode = 2;
+    window().SurgicalGuidePatientName = QString::fromUtf8("Zo\xc3\xab Kowalska");
+    window().SurgicalGuideJournalNumber = "J-12";
+    window().UpdateComponents();
+    HistoryManager::Instance().Clear();
+    const QString pdf = Paint("surgical");
+    ASSERT_EQ(12, PageCount(pdf));
+    for (int page = 1; page <= 10; ++page)
+        EXPECT_EQ("J-12 - " + window().SurgicalGuidePatientName, PageText(pdf, page).simplified()) << page;
+    const QString tables[2][3] = {
+        {"Vertical (y) changes relative to the Frankfort Horizontal Plane",
+         "Sagittal (z) changes relative to the Frontal Plane",
+         "Transverse (x) changes relative to the Mid-Sagittal Plane"},
+        {"Vertical (y) distances relative to the Frankfort Horizontal Plane",
+         "Sagittal (z) distances relative to the Frontal Plane",
+         "Transverse (x) distances relative to the Mid-Sagittal Plane"}};
+    for (int page = 0; page < 2; ++page) {
+        const QString text = PageText(pdf, 11 + page);
+        EXPECT_TRUE(text.contains(QString::fromUtf8("Patient name: Zo\xc3\xab Kowalska"))) << text.toStdString();
+        EXPECT_TRUE(text.contains("Journal number: J-12"));
+        int last = -1;
+        for (const QString& title : tables[page]) {
+            EXPECT_GT(text.indexOf(title), last) << title.toStdString();
+            last = text.indexOf(title);
+        }
+        EXPECT_EQ(page == 0 ? 1 : 0, text.count("(positive values towards coronal)"));
+        EXPECT_EQ(3, text.count(QRegularExpression("16\\s+13\\s+11\\s+A\\s+21\\s+23\\s+26")));
+        EXPECT_EQ(3, text.count(QRegularExpression("46\\s+43\\s+41\\s+B\\s+31\\s+33\\s+36")));
+        // "11" found: one value per table in the upper row, "36" two in the lower rows.
+        EXPECT_EQ(9, text.count(QRegularExpression("\\b0\\.00\\b"))) << text.toStdString();
+    }
+    // The first table's "11" value sits in the third column of its first value row.
+    const QString words = RunTool("pdftotext", {"-f", "11", "-l", "11", "-bbox", pdf, "-"});
+    const QRegularExpressionMatch size = QRegularExpression("page width=\"([\\d.]+)\" height=\"([\\d.]+)\"").match(words);
+    ASSERT_TRUE(size.hasMatch());
+    const double pageWidth = size.captured(1).toDouble(), pageHeight = size.captured(2).toDouble();
+    const QRegularExpressionMatch value = QRegularExpression(
+        "xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">0\\.00<").match(words);
+    ASSERT_TRUE(value.hasMatch());
+    const double centreX = (value.captured(1).toDouble() + value.captured(3).toDouble()) / 2 / pageWidth;
+    const double centreY = (value.captured(2).toDouble() + value.captured(4).toDouble()) / 2 / pageHeight;
+    EXPECT_NEAR(0.1 + 0.8 * 2.5 / 7, centreX, 0.004);
+    EXPECT_NEAR(0.23 + 0.18 * 3 / 8 + 0.1125 * 1.5 / 5, centreY, 0.006);
+
+    // The model as it was, nothing to undo.
+    EXPECT_TRUE(upper->IsVisible());
+    EXPECT_FALSE(upper->GetState().followsIndirectMatrix);
+    EXPECT_EQ(2, model.parameters.condyleMode);
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+    EXPECT_FALSE(Vreo::Components::ViewRenderFlags::Instance().whiteBackground);
+    EXPECT_FALSE(Vreo::Components::ViewRenderFlags::Instance().transparentBackground);
+    EXPECT_FALSE(Vreo::Components::ViewRenderFlags::Instance().orthographicOffscreen);
+}
+
+TEST_F(SurgicalGuidePagesTest, EachPageRendersOnlyItsJawsAndStages)
+{
+    // One cube: an upper jaw before treatment, or a lower jaw after it.
+    const struct
+    {
+        bool lowerJaw;
+        // Ink on pages 1 to 10; page 3 counts its bottom half apart.
+        bool ink[10];
+        bool page3Bottom;
+    } cases[] = {
+        {false, {true, false, false, false, false, true, true, false, false, false}, false},
+        {true, {false, true, true, true, true, false, false, true, true, true}, true},
+    };
+    for (const auto& c : cases) {
+        Vreo::Geometry::Geometry& model = OpenStudy();
+        GeometryObject* cube = AddCube(model, c.lowerJaw ? 0x10000 : 0x0);
+        cube->GetState().followsIndirectMatrix = c.lowerJaw;
+        cube->GetState().beforeTreatment = !c.lowerJaw;
+        cube->GetState().afterTreatment = c.lowerJaw;
+        window().UpdateComponents();
+        const QString pdf = Paint(c.lowerJaw ? "lower" : "upper", QPageLayout::Landscape);
+        for (int page = 1; page <= 10; ++page) {
+            const QImage image = Raster(pdf, page);
+            ASSERT_FALSE(image.isNull());
+            // Leave out the caption along the right edge.
+            const QRect body(0, 0, image.width() * 9 / 10, image.height());
+            EXPECT_EQ(c.ink[page - 1], Ink(image, body) > 0) << "page " << page << (c.lowerJaw ? " lower" : " upper");
+            if (page == 3) {
+                const QRect top(0, 0, body.width(), image.height() / 2 - 2);
+                EXPECT_EQ(0, Ink(image, top)) << "the upper jaw after treatment is empty";
+                EXPECT_EQ(c.page3Bottom, Ink(image, QRect(0, image.height() / 2, body.width(), image.height() / 2)) > 0);
+            }
+        }
+        EXPECT_TRUE(cube->IsVisible());
+        EXPECT_EQ(c.lowerJaw, cube->GetState().followsIndirectMatrix);
+    }
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+}
+
+TEST_F(SurgicalGuidePagesTest, WithoutAPrinterOrStudyNothingIsPainted)
+{
+    window().paintRequestedPrintSurgicalGuide(nullptr);
+    const QString pdf = Paint("none");
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 } // namespace
