@@ -257,6 +257,9 @@ protected:
     void UndoTo(size_t count)
     {
         for (int guard = 0; guard < 10 && HistoryManager::Instance().GetUndoCount() > count; ++guard) {
+            // Shortcuts go to the active window; another program's window
+            // on the same display without a window manager may have taken it.
+            QApplication::setActiveWindow(&window());
             QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
             Settle();
         }
@@ -311,6 +314,8 @@ TEST_F(MainWindowFirstUseTest, BoltonWithTheTeethPickedOnTheModelShowsTheirWidth
         Vreo::Components::MeasurementEdit* field = tab->GetMeasurementEdit(key);
         ASSERT_NE(field, nullptr);
         ASSERT_TRUE(field->isVisible());
+        // Focus comes only in the active window (see UndoTo).
+        QApplication::setActiveWindow(&window());
         QTest::mouseClick(field, Qt::LeftButton);
         Settle();
         ASSERT_EQ(Model().parameters.interactionMode, 15);
