@@ -271,6 +271,8 @@ protected:
     static QImage Screenshot(const QString& name)
     {
         const QString file = QDir::temp().filePath(name);
+        // Another test's window on the same display may lie over it.
+        window().raise();
         Settle();
         const QRect frame = window().geometry();
         const QPixmap shot =
