@@ -123,6 +123,12 @@ PaintedJaw& ThePaintedJaw()
         j->document.objects.push_back(j->object);
         j->document.parameters.interactionMode = 21;
         j->document.parameters.currentRegionKey = 1;
+        // A paint step follows the pick of its point, which makes the face
+        // box tree of the object.
+        float depth = 1e30f;
+        Vreo::Math::GeometryObjectPoint hit;
+        j->object->Pick(0.0f, 0.0f, Vreo::Math::Matrix(), depth, hit,
+                        [](uint32_t, const Point&) { return true; });
         return j;
     }();
     return *jaw;

@@ -4,10 +4,13 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/meshkernels/raypicktree.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "notes/regionnote.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -69,25 +72,74 @@ bool Geometry::PaintRegion(const Math::GeometryObjectPoint& point)
                                                    nullptr);
         stroke->Add(command);
     }
-    // The point is in the object's local co-ordinates, as the faces are. Each
-    // vertex is tested once, then the faces read the marks.
+    // The point is in the object's local co-ordinates, as the faces are. A
+    // face is painted when one of its corners lies in the ball.
     const Math::Point& p = point.point;
     const float limit = kPaintRadius * kPaintRadius;
-    std::vector<uint8_t> near(object->vertexCount, 0);
-    for (uint32_t v = 0; v < object->vertexCount; ++v) {
-        const Math::Point d = object->vertices[v].position - p;
-        near[v] = d.x * d.x + d.y * d.y + d.z * d.z < limit ? 1 : 0;
-    }
-    for (uint32_t f = 0; f < object->faceCount; ++f) {
+    const auto inBall = [&p, limit, object](uint32_t corner) {
+        if (corner >= object->vertexCount)
+            return false;
+        const Math::Point d = object->vertices[corner].position - p;
+        return d.x * d.x + d.y * d.y + d.z * d.z < limit;
+    };
+    const auto paint = [object, command, key](uint32_t f) {
         MeshFace& face = object->faces[f];
-        bool touched = false;
-        for (uint32_t corner : face.vertices)
-            touched = touched || (corner < object->vertexCount && near[corner] != 0);
-        if (!touched || ((face.flags & MeshFace::kRegion) != 0 && face.region == key))
-            continue;
+        if ((face.flags & MeshFace::kRegion) != 0 && face.region == key)
+            return;
         command->AddFaceState(f);
         face.flags = static_cast<uint8_t>(face.flags | MeshFace::kRegion);
         face.region = key;
+    };
+    // The pick that led here made the face box tree: only the faces of the
+    // leaves whose boxes meet the ball's box are tested, in index order.
+    const MeshKernels::RayPickTree* tree = object->GetPickTree();
+    if (tree != nullptr && !tree->nodes.empty() &&
+        tree->IsFor(object->vertices.get(), object->vertexCount, object->faces.get(), object->faceCount) &&
+        tree->order.size() == object->faceCount) {
+        const float centre[3] = {p.x, p.y, p.z};
+        float lo[3];
+        float hi[3];
+        for (int a = 0; a < 3; ++a) {
+            const float reach = kPaintRadius * 1.001f + std::fabs(centre[a]) * 1e-5f;
+            lo[a] = centre[a] - reach;
+            hi[a] = centre[a] + reach;
+        }
+        std::vector<uint32_t> candidates;
+        std::vector<uint32_t> stack = {0};
+        while (!stack.empty()) {
+            const MeshKernels::RayPickTree::Node& node = tree->nodes[stack.back()];
+            const uint32_t index = stack.back();
+            stack.pop_back();
+            if (node.lo[0] > hi[0] || node.hi[0] < lo[0] || node.lo[1] > hi[1] || node.hi[1] < lo[1] ||
+                node.lo[2] > hi[2] || node.hi[2] < lo[2])
+                continue;
+            if (node.count == 0) {
+                stack.push_back(index + 1);
+                stack.push_back(node.first);
+                continue;
+            }
+            for (uint32_t i = node.first; i < node.first + node.count; ++i) {
+                const uint32_t f = tree->order[i];
+                const MeshFace& face = object->faces[f];
+                if (inBall(face.vertices[0]) || inBall(face.vertices[1]) || inBall(face.vertices[2]))
+                    candidates.push_back(f);
+            }
+        }
+        std::sort(candidates.begin(), candidates.end());
+        for (uint32_t f : candidates)
+            paint(f);
+    } else {
+        // Each vertex is tested once, then the faces read the marks.
+        std::vector<uint8_t> near(object->vertexCount, 0);
+        for (uint32_t v = 0; v < object->vertexCount; ++v)
+            near[v] = inBall(v) ? 1 : 0;
+        for (uint32_t f = 0; f < object->faceCount; ++f) {
+            bool touched = false;
+            for (uint32_t corner : object->faces[f].vertices)
+                touched = touched || (corner < object->vertexCount && near[corner] != 0);
+            if (touched)
+                paint(f);
+        }
     }
     object->MarkColorsDirty();
     ObjectsRepaint();

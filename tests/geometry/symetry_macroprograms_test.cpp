@@ -463,6 +463,64 @@ TEST_F(SymetryMacroTest, RegionPaintingStrokeIsOneStep)
     EXPECT_FALSE(document.PaintRegion(At(corner.x, corner.y, corner.z, 0x5555)));
 }
 
+// Painting through the face box tree of a pick paints the faces the plain
+// pass over every vertex paints, step by step.
+TEST(RegionPaintingTest, TheFaceBoxTreeOfAPickPaintsTheSameFacesAsThePlainPass)
+{
+    HistoryManager::Instance().Clear();
+    const MeshFixtures::Mesh sphere = MeshFixtures::UvSphere(80, 80, 10.0f, Point());
+    struct Painted
+    {
+        Vreo::Geometry::Geometry document{nullptr};
+        Vreo::Geometry::GeometryObject* object = nullptr;
+    };
+    Painted plain;
+    Painted picked;
+    for (Painted* p : {&plain, &picked}) {
+        p->object = DocumentTest::AddObject(p->document, 0x20001);
+        MeshFixtures::FillObject(*p->object, sphere);
+        p->document.parameters.interactionMode = 21;
+    }
+    float depth = 1e30f;
+    GeometryObjectPoint hit;
+    ASSERT_TRUE(picked.object->Pick(0.0f, 0.0f, Vreo::Math::Matrix(), depth, hit,
+                                    [](uint32_t, const Point&) { return true; }));
+    ASSERT_NE(nullptr, picked.object->GetPickTree());
+    ASSERT_EQ(nullptr, plain.object->GetPickTree());
+    const auto faces = [](const Painted& p, uint8_t key) {
+        std::vector<uint32_t> out;
+        for (uint32_t f = 0; f < p.object->faceCount; ++f) {
+            if ((p.object->faces[f].flags & Vreo::Geometry::MeshFace::kRegion) != 0 && p.object->faces[f].region == key)
+                out.push_back(f);
+        }
+        return out;
+    };
+    // Points on, inside and off the surface, on vertices and between them;
+    // two keys so that a later stroke repaints faces of the first.
+    const struct
+    {
+        Point at;
+        uint8_t key;
+    } steps[] = {{Point(0, 0, 10), 1},           {Point(10, 0, 0), 1},       {Point(7.07f, 7.07f, 0.3f), 1},
+                 {Point(0.4f, 0.2f, 9.9f), 2},   {Point(0, 0, -10.5f), 2},   {Point(0, -9.0f, 0), 2},
+                 {Point(9.8f, 0.7f, 0.1f), 2},   {Point(30, 0, 0), 1}};
+    size_t total = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.at.x);
+        for (Painted* p : {&plain, &picked}) {
+            p->document.parameters.currentRegionKey = step.key;
+            EXPECT_TRUE(p->document.PaintRegion(At(step.at.x, step.at.y, step.at.z, 0x20001)));
+        }
+        for (uint8_t key : {uint8_t(1), uint8_t(2)})
+            EXPECT_EQ(faces(plain, key), faces(picked, key)) << int(key);
+        total = faces(picked, 1).size() + faces(picked, 2).size();
+    }
+    EXPECT_GT(total, 20u);
+    picked.document.EndEditablePointDrag();
+    plain.document.EndEditablePointDrag();
+    HistoryManager::Instance().Clear();
+}
+
 // ---- Macro programs ----
 
 TEST_F(SymetryMacroTest, MacroOperationsWithUndoAndRedo)

@@ -1,0 +1,478 @@
+// The sample study tried as a new user tries it: the analysis tab with Bolton
+// and teeth picked on the model, then a distance, an angle, a plane and a
+// guide line added through the window's menus and tool buttons and undone.
+// Picks are right clicks in the 3D view at the pixel of a known point of the
+// sample's crowns.
+
+#include "app/mainwindow.h"
+#include "app/samplestudy.h"
+#include "sharedmainwindowtest.h"
+#include "components/analisystabwidget.h"
+#include "components/measurementedit.h"
+#include "components/measurementstabwidget.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historymanager.h"
+#include "measurements/customplane.h"
+#include "measurements/guideline.h"
+#include "measurements/measurement.h"
+#include "studies/study.h"
+#include "views/baseviewwidget.h"
+#include "views/glwidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QScreen>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolBox>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using Vreo::App::MainWindow;
+using Vreo::History::HistoryManager;
+using Vreo::Math::GeometryObjectPoint;
+using Vreo::Math::Point;
+
+namespace {
+
+// The views follow their widgets' sizes only on a real window system.
+const bool kXcb = []() {
+    if (qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}();
+
+constexpr uint32_t kTriangles = 20000;
+
+// The angle at b between the rays to a and c, in degrees.
+float Angle(const Point& a, const Point& b, const Point& c)
+{
+    const Point u = a - b;
+    const Point v = c - b;
+    const double dot = double(u.x) * v.x + double(u.y) * v.y + double(u.z) * v.z;
+    return float(std::acos(dot / (double(u.Length()) * double(v.Length()))) * 180.0 / M_PI);
+}
+
+class MainWindowFirstUseTest : public SharedMainWindowTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SharedMainWindowTest::SetUpTestSuite();
+        s_window->resize(1280, 960);
+        s_dir = new QTemporaryDir();
+        s_path = s_dir->filePath(QStringLiteral("sample.qzt"));
+        ASSERT_TRUE(Vreo::App::WriteSampleStudy(s_path.toStdWString(), kTriangles));
+        // The crowns as the generator made them, for the pixels of the picks.
+        s_scratch = new Vreo::Studies::Study(true);
+        s_arches = new Vreo::App::SampleArches(
+            Vreo::App::AddSampleArches(*s_scratch->GetCurrentGeometry(), kTriangles));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_arches;
+        delete s_scratch;
+        delete s_dir;
+        SharedMainWindowTest::TearDownTestSuite();
+    }
+
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        window().OpenFileFromCommandLine(s_path.toStdWString());
+        ASSERT_NE(window().GetStudy(), nullptr);
+        Click(window().OneViewAction);
+        view = window().GetOneViewWidget()->GetViews().front();
+        ASSERT_NE(view, nullptr);
+        // Xvfb has no window manager to give the window back its activation
+        // after the load's progress dialog.
+        QApplication::setActiveWindow(&window());
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        Settle();
+        ASSERT_TRUE(window().isActiveWindow());
+    }
+
+    void TearDown() override
+    {
+        window().SetStudy(nullptr);
+        HistoryManager::Instance().Clear();
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(5);
+        }
+    }
+
+    Vreo::Geometry::Geometry& Model() { return *window().GetStudy()->GetCurrentGeometry(); }
+
+    // A toolbar or menu entry as the user triggers it: a click on its
+    // button when it has one shown, else through its menu.
+    static void Click(QAction* action)
+    {
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+        action->trigger();
+        Settle();
+    }
+
+    // Opens the menu of the bar and clicks the entry.
+    static void ClickMenuEntry(QMenu* menu, QAction* action)
+    {
+        ASSERT_NE(menu, nullptr);
+        QMenuBar* bar = window().menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu]() { return menu->isVisible(); }, 2000)) << menu->title().toStdString();
+        const QRect place = menu->actionGeometry(action);
+        ASSERT_FALSE(place.isEmpty()) << action->text().toStdString();
+        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, place.center());
+        Settle();
+        EXPECT_FALSE(menu->isVisible());
+    }
+
+    // The pixel of the view where a point of an object lies.
+    QPoint PixelOf(const GeometryObjectPoint& point)
+    {
+        Vreo::Math::Matrix m;
+        view->GetViewMatrix(m, true, true, true);
+        m.Multiply(Model().GetGeometryObjectMatrix(point.objectType));
+        const Point p = point.point.Transform(m);
+        const int hw = view->width() / 2;
+        const int hh = view->height() / 2;
+        return QPoint(int(std::lround(hw + p.x * hw)), int(std::lround(hh - p.y * hh)));
+    }
+
+    // The surface point under a pixel, as the view picks it.
+    bool SurfaceAt(const QPoint& pixel, GeometryObjectPoint& hit)
+    {
+        Vreo::Math::Matrix m;
+        view->GetViewMatrix(m, true, true, true);
+        float x = 0.0f;
+        float y = 0.0f;
+        view->ScreenToView(pixel.x(), pixel.y(), x, y);
+        return view->PickObjectPoint(x, y, m, hit);
+    }
+
+    // A pick: the right button pressed and let go on the pixel.
+    void PickAt(const QPoint& pixel)
+    {
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
+        Settle();
+    }
+
+    // A pixel on a crown of the sample: its face point nearest to the target
+    // among the crease picks, moved a fifth towards the crown's tip so that
+    // the neighbour does not hide it.
+    QPoint CrownPixel(const Vreo::App::SampleTooth& tooth, const GeometryObjectPoint& target)
+    {
+        GeometryObjectPoint towards = target;
+        towards.point = target.point + (tooth.tip - target.point) * 0.2f;
+        return PixelOf(towards);
+    }
+
+    static const Vreo::App::SampleTooth& Tooth(int key)
+    {
+        const Vreo::App::SampleJaw& jaw = key < 16 ? s_arches->upper : s_arches->lower;
+        for (const Vreo::App::SampleTooth& tooth : jaw.teeth) {
+            if (tooth.toothIndex == key)
+                return tooth;
+        }
+        ADD_FAILURE() << "no crown for key " << key;
+        return jaw.teeth.front();
+    }
+
+    static GeometryObjectPoint Contact(const Vreo::App::SampleTooth& tooth, int i)
+    {
+        const auto& entry = tooth.bracket.settings.referenceEntries[i];
+        GeometryObjectPoint point;
+        point.point = entry.point;
+        point.objectType = entry.objectType;
+        point.faceIndex = entry.faceIndex;
+        return point;
+    }
+
+    // The world point of an object point of the model.
+    Point World(const GeometryObjectPoint& point)
+    {
+        return point.point.Transform(Model().GetGeometryObjectMatrix(point.objectType));
+    }
+
+    // What the model holds that the edits below change.
+    struct Snapshot
+    {
+        size_t measurements = 0;
+        size_t planes = 0;
+        size_t guides = 0;
+        std::vector<Point> firstVertices;
+        int32_t mode = 0;
+        bool operator==(const Snapshot& o) const
+        {
+            if (measurements != o.measurements || planes != o.planes || guides != o.guides ||
+                firstVertices.size() != o.firstVertices.size())
+                return false;
+            for (size_t i = 0; i < firstVertices.size(); ++i) {
+                if ((firstVertices[i] - o.firstVertices[i]).Length() > 1e-6f)
+                    return false;
+            }
+            return true;
+        }
+    };
+
+    Snapshot Take()
+    {
+        Snapshot s;
+        Vreo::Geometry::Geometry& model = Model();
+        for (Vreo::Measurements::Measurement* m : model.measurements)
+            s.measurements += m != nullptr ? 1 : 0;
+        s.planes = model.customPlanes.size();
+        s.guides = model.guideLines.size();
+        for (Vreo::Geometry::GeometryObject* object : model.objects) {
+            for (uint32_t v = 0; v < std::min<uint32_t>(object->vertexCount, 50); ++v)
+                s.firstVertices.push_back(object->vertices[v].position);
+        }
+        s.mode = model.parameters.interactionMode;
+        return s;
+    }
+
+    // Ctrl+Z on the window until the history is back at the count.
+    void UndoTo(size_t count)
+    {
+        for (int guard = 0; guard < 10 && HistoryManager::Instance().GetUndoCount() > count; ++guard) {
+            // Shortcuts go to the active window; another program's window
+            // on the same display without a window manager may have taken it.
+            QApplication::setActiveWindow(&window());
+            QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
+            Settle();
+        }
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), count);
+    }
+
+    // The window as the screen shows it (the OpenGL views with it), saved
+    // and read back.
+    static QImage Screenshot(const QString& name)
+    {
+        const QString file = QDir::temp().filePath(name);
+        // Another test's window on the same display may lie over it.
+        window().raise();
+        Settle();
+        const QRect frame = window().geometry();
+        const QPixmap shot =
+            window().screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        EXPECT_TRUE(shot.save(file));
+        std::printf("SCREENSHOT %s\n", qPrintable(file));
+        return QImage(file);
+    }
+
+    Vreo::Components::GLWidget* view = nullptr;
+
+    static inline QTemporaryDir* s_dir = nullptr;
+    static inline QString s_path;
+    static inline Vreo::Studies::Study* s_scratch = nullptr;
+    static inline Vreo::App::SampleArches* s_arches = nullptr;
+};
+
+TEST_F(MainWindowFirstUseTest, BoltonWithTheTeethPickedOnTheModelShowsTheirWidthsInChartAndPage)
+{
+    Click(window().ShowTabAnalysisAction);
+    auto* tab = window().findChild<Vreo::Components::AnalisysTabWidget*>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(window().GetTabStack()->currentWidget(), tab);
+    QComboBox* combo = tab->GetAnalysisCombo();
+    const int bolton = combo->findText(QStringLiteral("Bolton"));
+    ASSERT_GE(bolton, 0);
+    // The user opens the combo and chooses the entry.
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < bolton; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    Settle();
+    ASSERT_EQ(combo->currentIndex(), bolton);
+    EXPECT_EQ(tab->GetPageStack()->currentWidget(), tab->GetBoltonPage());
+
+    const std::vector<int> keys = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13,
+                                   16, 17, 18, 19, 20, 21, 24, 25, 26, 27, 28, 29};
+    std::vector<float> widths(32, 0.0f);
+    for (int key : keys) {
+        SCOPED_TRACE(key);
+        Vreo::Components::MeasurementEdit* field = tab->GetMeasurementEdit(key);
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->isVisible());
+        // Focus comes only in the active window (see UndoTo).
+        QApplication::setActiveWindow(&window());
+        QTest::mouseClick(field, Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(Model().parameters.interactionMode, 15);
+        ASSERT_EQ(Model().parameters.toothMeasurementKind, key);
+        EXPECT_EQ(tab->GetMeasuredNameLabel()->text(), field->GetName());
+
+        const Vreo::App::SampleTooth& tooth = Tooth(key);
+        const size_t steps = HistoryManager::Instance().GetUndoCount();
+        GeometryObjectPoint under[2];
+        for (int i = 0; i < 2; ++i) {
+            const GeometryObjectPoint contact = Contact(tooth, i);
+            const QPoint pixel = CrownPixel(tooth, contact);
+            ASSERT_TRUE(SurfaceAt(pixel, under[i])) << "nothing under the contact's pixel " << i;
+            PickAt(pixel);
+        }
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 2) << "a step per pick";
+        Vreo::Measurements::Measurement* measurement = Model().GetToothMeasurement(key);
+        ASSERT_NE(measurement, nullptr);
+        ASSERT_TRUE(measurement->IsComplete());
+        widths[size_t(key)] = measurement->GetValue();
+        EXPECT_NEAR(widths[size_t(key)], (World(under[0]) - World(under[1])).Length(), 1e-3f);
+        // The picks lie a fifth of the way in from the contacts.
+        const float width = (World(Contact(tooth, 0)) - World(Contact(tooth, 1))).Length();
+        EXPECT_NEAR(widths[size_t(key)], 0.8f * width, 0.5f) << "the sample crown's width";
+        EXPECT_EQ(field->text(), QLocale().toString(double(widths[size_t(key)]), 'f', 1));
+    }
+
+    const auto sum = [&widths](std::initializer_list<int> of) {
+        float s = 0.0f;
+        for (int k : of)
+            s += widths[size_t(k)];
+        return s;
+    };
+    const float upper6 = sum({0, 1, 2, 8, 9, 10});
+    const float lower6 = sum({16, 17, 18, 24, 25, 26});
+    const float upper12 = upper6 + sum({3, 4, 5, 11, 12, 13});
+    const float lower12 = lower6 + sum({19, 20, 21, 27, 28, 29});
+    std::vector<QString> page;
+    for (QLineEdit* edit : tab->GetBoltonPage()->findChildren<QLineEdit*>())
+        page.push_back(edit->text());
+    ASSERT_EQ(page.size(), 18u);
+    const auto text = [](float v) { return QLocale().toString(double(v), 'f', 1); };
+    EXPECT_EQ(page[0], text(lower6 / upper6 * 100.0f));
+    EXPECT_EQ(page[3], text(upper6));
+    EXPECT_EQ(page[6], text(lower6));
+    EXPECT_EQ(page[9], text(lower12 / upper12 * 100.0f));
+    EXPECT_EQ(page[12], text(upper12));
+    EXPECT_EQ(page[15], text(lower12));
+
+    const QImage shot = Screenshot(QStringLiteral("mirova_bolton_picked.png"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), window().size() * window().devicePixelRatioF());
+}
+
+TEST_F(MainWindowFirstUseTest, ADistanceAnAngleAPlaneAndAGuideAddedOnTheModelAreEachUndone)
+{
+    const Vreo::App::SampleTooth& incisor = Tooth(0);
+    const Vreo::App::SampleTooth& canine = Tooth(2);
+    const Vreo::App::SampleTooth& molar = Tooth(12);
+    // Points inside crowns: seen from the front, the pick lands on the
+    // crown's face in front of them.
+    const auto tipOf = [](const Vreo::App::SampleTooth& tooth) {
+        GeometryObjectPoint p = Contact(tooth, 0);
+        p.point = tooth.base + (tooth.tip - tooth.base) * 0.6f;
+        return p;
+    };
+    const std::vector<GeometryObjectPoint> targets = {tipOf(incisor), tipOf(canine), tipOf(molar)};
+
+    Click(window().ShowTabMeasurementAction);
+    auto* tab = window().GetMeasurementsTab();
+    ASSERT_NE(tab, nullptr);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> start;
+        int picks;
+        std::function<size_t()> count;
+    };
+    MainWindow& w = window();
+    const Case cases[] = {
+        {"distance", [&w]() { ClickMenuEntry(w.MeasurementsMenu, w.PointToPointMeasurementAction); }, 2,
+         [this]() { return Model().measurements.size(); }},
+        {"angle", [&w]() { ClickMenuEntry(w.MeasurementsMenu, w.AngleMeasurementAction); }, 3,
+         [this]() { return Model().measurements.size(); }},
+        {"plane", [&w]() { ClickMenuEntry(w.PlanesMenu, w.HorizontalPlaneAction); }, 3,
+         [this]() { return Model().customPlanes.size(); }},
+        {"guide line",
+         [tab]() {
+             // The guides' page of the tab is opened by its title button.
+             QAbstractButton* title = nullptr;
+             for (QAbstractButton* b : tab->GetToolBox()->findChildren<QAbstractButton*>()) {
+                 if (b->text() == QStringLiteral("Guides"))
+                     title = b;
+             }
+             ASSERT_NE(title, nullptr);
+             QTest::mouseClick(title, Qt::LeftButton);
+             Settle();
+             QToolBar* bar = tab->GetGuidesToolBar();
+             QAction* add = nullptr;
+             for (QAction* a : bar->actions()) {
+                 if (a->text() == QStringLiteral("Add guide"))
+                     add = a;
+             }
+             ASSERT_NE(add, nullptr);
+             QWidget* button = bar->widgetForAction(add);
+             ASSERT_NE(button, nullptr);
+             ASSERT_TRUE(button->isVisible());
+             QTest::mouseClick(button, Qt::LeftButton);
+             Settle();
+         },
+         2, [this]() { return Model().guideLines.size(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Snapshot before = Take();
+        const size_t steps = HistoryManager::Instance().GetUndoCount();
+        const size_t items = c.count();
+        c.start();
+        const int mode = Model().parameters.interactionMode;
+        EXPECT_NE(mode, before.mode) << "the tool did not start";
+        const size_t started = HistoryManager::Instance().GetUndoCount();
+        std::vector<GeometryObjectPoint> hits;
+        for (int i = 0; i < c.picks; ++i) {
+            const QPoint pixel = PixelOf(targets[size_t(i)]);
+            GeometryObjectPoint under;
+            ASSERT_TRUE(SurfaceAt(pixel, under)) << "nothing under pick " << i << " at " << pixel.x() << " " << pixel.y() << " of " << view->width() << "x" << view->height() << " visible " << view->isVisible();
+            hits.push_back(under);
+            PickAt(pixel);
+            EXPECT_GT(HistoryManager::Instance().GetUndoCount(), started + size_t(i)) << "pick " << i << " recorded no step";
+        }
+        EXPECT_EQ(c.count(), items + 1);
+        if (c.count() == items + 1) {
+            const std::string name = c.name;
+            if (name == "distance" || name == "angle") {
+                Vreo::Measurements::Measurement* m = Model().measurements.back();
+                ASSERT_TRUE(m->IsComplete());
+                if (name == "distance")
+                    EXPECT_NEAR(m->GetValue(), (World(hits[0]) - World(hits[1])).Length(), 1e-3f);
+                else
+                    EXPECT_NEAR(m->GetValue(), Angle(World(hits[0]), World(hits[1]), World(hits[2])), 0.05f);
+            } else if (name == "plane") {
+                EXPECT_TRUE(Model().customPlanes.back()->IsComplete());
+            } else {
+                EXPECT_TRUE(Model().guideLines.back()->IsComplete());
+            }
+        }
+        if (std::string(c.name) == "guide line")
+            Screenshot(QStringLiteral("mirova_guide_added.png"));
+        UndoTo(steps);
+        EXPECT_EQ(c.count(), items);
+        EXPECT_TRUE(Take() == before) << "the model is not as before";
+        EXPECT_EQ(Model().parameters.interactionMode, before.mode);
+    }
+    Screenshot(QStringLiteral("mirova_all_undone.png"));
+}
+
+} // namespace
