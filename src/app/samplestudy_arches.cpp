@@ -260,6 +260,7 @@ void FillJaw(Geometry::GeometryObject& object, Field& field, uint32_t triangles,
         face(centre, b0, b1);
     }
     object.CalculateNormals();
+    object.ResetBoundBox();
 
     // Ground truth: each top face's crown by its centroid, areas and volumes.
     jaw.faceTooth.assign(object.faceCount, -1);

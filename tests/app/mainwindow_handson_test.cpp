@@ -11,10 +11,13 @@
 #include "arches/arch.h"
 #include "components/combobox.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"
+#include "math/box.h"
 #include "studies/study.h"
+#include "views/glwidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +35,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using Vreo::Brackets::Bracket;
 using Vreo::Brackets::Motion;
@@ -67,6 +72,66 @@ void AnswerFileDialog(const QString& path)
     timer->start(50);
 }
 
+// A study of one model holding the sample arches.
+Vreo::Studies::Study* SampleArchStudy(Vreo::App::SampleArches& arches)
+{
+    auto* study = new Vreo::Studies::Study(true);
+    study->AddGeometry(study->NewGeometry(true, false));
+    study->SelectGeometry(1);
+    arches = Vreo::App::AddSampleArches(*study->GetCurrentGeometry(), 20000);
+    return study;
+}
+
+// Every shown view is framed on the arches: they fill most of it, and the
+// ruler's millimetres across the front, back, top and bottom views come near
+// the arches' width (the ruler measures at the depth of the origin).
+void ExpectViewsFramedOn(Vreo::App::MainWindow& window, Vreo::Geometry::Geometry& model)
+{
+    // Each view's jaws are put on the model while it is measured, then the jaws it had.
+    const bool upper = model.display.renderOptions[0];
+    const bool lower = model.display.renderOptions[1];
+    ASSERT_EQ(model.objects.size(), 2u);
+    float left = model.objects[0]->vertices[0].position.x;
+    float right = left;
+    for (const Vreo::Geometry::GeometryObject* jaw : model.objects) {
+        for (uint32_t i = 0; i < jaw->vertexCount; ++i) {
+            left = std::min(left, jaw->vertices[i].position.x);
+            right = std::max(right, jaw->vertices[i].position.x);
+        }
+    }
+    const float archWidth = right - left;
+    const uint32_t everyType = uint32_t(-2);
+    int shown = 0;
+    using Vreo::Components::GLWidget;
+    for (GLWidget* view : window.findChildren<GLWidget*>()) {
+        if (!view->isVisible())
+            continue;
+        ++shown;
+        view->ApplyJawVisibility();
+        int count = 0;
+        const int type = view->GetViewType();
+        SCOPED_TRACE(type);
+        Vreo::Math::Matrix m;
+        view->GetViewMatrix(m, true, true, true);
+        Vreo::Math::Box screen(Vreo::Math::Point(), Vreo::Math::Point(), 0);
+        model.GetProjectedBounds(screen, 0, everyType, count, m);
+        // Share of the view (2 across in view co-ordinates) the arches take.
+        const float share = std::max(screen.max.x - screen.min.x, screen.max.y - screen.min.y) / 2.0f;
+        EXPECT_GT(share, 0.6f);
+        EXPECT_LE(share, 1.0f);
+        const float k = view->GetPixelsPerMillimetre();
+        ASSERT_GT(k, 0.0f);
+        if (type == GLWidget::kFront || type == GLWidget::kBack || type == GLWidget::kTop ||
+            type == GLWidget::kBottom) {
+            const float across = float(view->width()) / k;
+            EXPECT_GT(across, 0.8f * archWidth);
+            EXPECT_LT(across, 1.6f * archWidth);
+        }
+    }
+    EXPECT_EQ(shown, 6);
+    model.SetRenderOptions(upper, lower);
+}
+
 } // namespace
 
 TEST(MainWindowHandsOn, AppliancesOnTheSampleArchesThroughTheWindow)
@@ -79,12 +144,10 @@ TEST(MainWindowHandsOn, AppliancesOnTheSampleArchesThroughTheWindow)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    auto* study = new Vreo::Studies::Study(true);
-    study->AddGeometry(study->NewGeometry(true, false));
-    study->SelectGeometry(1);
+    Vreo::App::SampleArches arches;
+    Vreo::Studies::Study* study = SampleArchStudy(arches);
     Vreo::Geometry::Geometry* model = study->GetCurrentGeometry();
     ASSERT_NE(model, nullptr);
-    const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(*model, 20000);
     for (const Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
         for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
             Bracket& b = model->brackets[tooth.toothIndex];
@@ -102,6 +165,8 @@ TEST(MainWindowHandsOn, AppliancesOnTheSampleArchesThroughTheWindow)
     }
     window.SetStudy(study);
     window.SetPerspectiveView(true, nullptr); // the views framed on the model, as opening a file does
+    QApplication::processEvents();
+    ExpectViewsFramedOn(window, *model);
     HistoryManager::Instance().Clear();
 
     // The brackets tab: pick tooth 13, Pembra on all teeth, accept.
