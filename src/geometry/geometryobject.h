@@ -20,6 +20,7 @@
 #include "math/matrix.h"
 #include "math/point.h"
 #include "namedmatrices/namedmatricesowner.h"
+#include "opengl/indexedvertexbuffer.h"
 #include "opengl/vertexbuffer.h"
 #include "utils/threadjob.h"
 
@@ -557,7 +558,9 @@ private:
     GeometryObjectState m_state;
     // The vertex buffer can be drawn (the last full fill allocated it).
     bool m_bufferAllocated = false;
-    OpenGL::VertexBuffer m_vertexBuffer;
+    OpenGL::VertexBuffer m_vertexBuffer; // textured objects (coordinates per corner)
+    // Untextured objects: shared corners of smooth faces, own corners of the others.
+    OpenGL::IndexedVertexBuffer m_indexedBuffer;
     bool m_bufferDirty = true;  // refill everything before the next draw
     bool m_colorsDirty = false; // refill the colours only
     bool m_bufferHasColors = false; // the last full fill wrote the colour array

@@ -79,26 +79,15 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool regionColors, bool
     const int flags = OpenGL::VertexBuffer::kPositions | OpenGL::VertexBuffer::kNormals |
                       (textured ? OpenGL::VertexBuffer::kTextureCoordinates : 0) |
                       (colorsWritten ? OpenGL::VertexBuffer::kColors : 0);
-    // Filled straight into the buffer objects where they can be mapped.
-    m_bufferAllocated = faceCount <= static_cast<uint32_t>(INT_MAX) &&
-                        (m_vertexBuffer.AllocateInBuffers(flags, static_cast<int>(faceCount)) ||
-                         m_vertexBuffer.Allocate(flags, static_cast<int>(faceCount)));
+    bool cornersValid = vertices != nullptr && faces != nullptr;
+    // A face that names a missing vertex would read outside the array.
+    for (uint32_t f = 0; f < faceCount && cornersValid; ++f)
+        cornersValid = faces[f].CornersBelow(vertexCount);
+    if (vertices != nullptr && faces != nullptr && !cornersValid)
+        Log("GeometryObject::FillVertexBuffer face refers to a missing vertex, object %d not filled", m_typeCode);
 
-    float* colorArray = textured ? m_vertexBuffer.GetTextureCoordinates() : m_vertexBuffer.GetColors();
-    bool arraysPresent = m_bufferAllocated && vertices != nullptr && faces != nullptr &&
-                         m_vertexBuffer.GetPositions() != nullptr && m_vertexBuffer.GetNormals() != nullptr &&
-                         (colorArray != nullptr || !(textured || colorsWritten)) &&
-                         (!textured || textureCoordinateCount >= faceCount);
-    if (arraysPresent) {
-        // A face that names a missing vertex would read outside the array.
-        for (uint32_t f = 0; f < faceCount && arraysPresent; ++f)
-            arraysPresent = faces[f].CornersBelow(vertexCount);
-        if (!arraysPresent)
-            Log("GeometryObject::FillVertexBuffer face refers to a missing vertex, object %d not filled", m_typeCode);
-    }
-
-    if (arraysPresent) {
-        MeshKernels::VertexFillColors colors;
+    MeshKernels::VertexFillColors colors;
+    if (cornersValid && colorsWritten) {
         colors.vertexColors = vertexColors;
         colors.base = m_state.color;
         if (IsInGroup() && m_owner != nullptr) {
@@ -121,19 +110,58 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool regionColors, bool
         colors.multipliers[0] = gl.GetColorMultiplierRed();
         colors.multipliers[1] = gl.GetColorMultiplierGreen();
         colors.multipliers[2] = gl.GetColorMultiplierBlue();
-
-        m_vertexBuffer.SetTriangleCount(static_cast<int>(faceCount));
-        MeshKernels::FillVertexBufferArrays(vertices.get(), faces.get(), faceCount,
-                                            textured ? textureCoordinates.get() : nullptr, colors,
-                                            m_vertexBuffer.GetPositions(), m_vertexBuffer.GetNormals(),
-                                            textured ? nullptr : colorArray, textured ? colorArray : nullptr);
     }
-    m_bufferHasColors = colorsWritten && arraysPresent;
+
+    if (!textured) {
+        // Smooth faces share the mesh's vertices; flat faces and faces in a
+        // colour of their own take three corners each.
+        uint64_t corners = vertexCount;
+        if (cornersValid) {
+            for (uint32_t f = 0; f < faceCount; ++f)
+                corners += MeshKernels::HasOwnCorners(faces[f], colors, colorsWritten) ? 3 : 0;
+        }
+        const bool filled = cornersValid && faceCount <= static_cast<uint32_t>(INT_MAX) &&
+                            corners <= static_cast<uint64_t>(INT_MAX) &&
+                            m_indexedBuffer.Allocate(flags, static_cast<int>(corners), static_cast<int>(faceCount));
+        if (filled) {
+            MeshKernels::FillIndexedBufferArrays(vertices.get(), vertexCount, faces.get(), faceCount, colors,
+                                                 m_indexedBuffer.GetPositions(), m_indexedBuffer.GetNormals(),
+                                                 colorsWritten ? m_indexedBuffer.GetColors() : nullptr,
+                                                 m_indexedBuffer.GetIndices());
+        } else {
+            m_indexedBuffer.Allocate(flags, 0, 0);
+        }
+        // Unfilled, the faces are drawn one by one (those with valid corners).
+        m_bufferAllocated = filled;
+        m_bufferHasColors = colorsWritten && filled;
+        m_indexedBuffer.Upload();
+        return;
+    }
+
+    // Filled straight into the buffer objects where they can be mapped.
+    m_bufferAllocated = faceCount <= static_cast<uint32_t>(INT_MAX) &&
+                        (m_vertexBuffer.AllocateInBuffers(flags, static_cast<int>(faceCount)) ||
+                         m_vertexBuffer.Allocate(flags, static_cast<int>(faceCount)));
+    float* textureArray = m_vertexBuffer.GetTextureCoordinates();
+    const bool arraysPresent = m_bufferAllocated && cornersValid && m_vertexBuffer.GetPositions() != nullptr &&
+                               m_vertexBuffer.GetNormals() != nullptr && textureArray != nullptr &&
+                               textureCoordinateCount >= faceCount;
+    if (arraysPresent) {
+        m_vertexBuffer.SetTriangleCount(static_cast<int>(faceCount));
+        MeshKernels::FillVertexBufferArrays(vertices.get(), faces.get(), faceCount, textureCoordinates.get(), colors,
+                                            m_vertexBuffer.GetPositions(), m_vertexBuffer.GetNormals(), nullptr,
+                                            textureArray);
+    }
+    m_bufferHasColors = false;
     m_vertexBuffer.Upload();
 }
 
 void GeometryObject::UpdateColorBuffer()
 {
+    if (!HasTextureCoordinates()) {
+        m_bufferDirty = true; // a marked face may need corners of its own
+        return;
+    }
     if (m_vertexBuffer.GetPositions() == nullptr || m_vertexBuffer.GetNormals() == nullptr ||
         m_vertexBuffer.GetColors() == nullptr ||
         (HasTextureCoordinates() && m_vertexBuffer.GetTextureCoordinates() == nullptr)) {
@@ -196,7 +224,7 @@ void GeometryObject::Draw(const Math::Matrix& m1, const Math::Matrix& m2, bool v
             m_vertexBuffer.OGLRender(mask | OpenGL::VertexBuffer::kTextureCoordinates);
             glDisable(GL_TEXTURE_2D);
         } else {
-            m_vertexBuffer.OGLRender(mask);
+            m_indexedBuffer.OGLRender(mask);
         }
     } else if (vertices != nullptr && faces != nullptr) {
         OpenGL::GLHelper& gl = OpenGL::GLHelper::Instance();

@@ -8,16 +8,22 @@
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
+#include "geometry/meshkernels/vertexbufferfill.h"
 #include "notes/regionnote.h"
 #include "opengl/glhelper.h"
 #include "opengl/gltestsupport.h"
+#include "opengl/vertexbuffer.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <vector>
 
 using namespace Vreo;
 using GLTest::Pixel;
@@ -503,6 +509,159 @@ TEST_P(RenderTest, BoundBoxOfTheCurrentSegmentedTooth)
             EXPECT_EQ(GLTest::ReadPixel(16, 32), GLTest::kBlack);
         }
         EXPECT_EQ(GLTest::ReadPixel(32, 32), GLTest::kBlack);
+    }
+}
+
+namespace {
+
+// A bumpy 12 x 12 grid over most of the frame with distinct vertex normals,
+// colours and offsets, and a mix of smooth, flat, marked and region faces
+// (region 3 is shown, region 4 hidden).
+void MakeMixedGrid(GeometryObject& object)
+{
+    constexpr uint32_t n = 13; // vertices a row
+    ASSERT_TRUE(object.CreateVertices(n * n));
+    ASSERT_TRUE(object.CreateFaces(2 * (n - 1) * (n - 1)));
+    for (uint32_t i = 0; i < n; ++i) {
+        for (uint32_t j = 0; j < n; ++j) {
+            const float x = -0.9f + 1.8f * static_cast<float>(j) / (n - 1);
+            const float y = -0.9f + 1.8f * static_cast<float>(i) / (n - 1);
+            auto& v = object.vertices[i * n + j];
+            v.position = Point(x, y, 0.3f * std::sin(4 * x) * std::cos(3 * y));
+            v.offset = Point(0, 0, (i + j) % 4 == 0 ? 0.05f : 0.0f);
+            v.normal = Point(0.6f * std::sin(3 * x), 0.5f * std::cos(5 * y), 0.7f);
+            v.color = Color(0.5f + 0.5f * x, 0.5f - 0.5f * y, 0.3f + 0.3f * x * y, 1);
+        }
+    }
+    uint32_t f = 0;
+    for (uint32_t i = 0; i + 1 < n; ++i) {
+        for (uint32_t j = 0; j + 1 < n; ++j) {
+            const uint32_t a = i * n + j, b = a + 1, c = a + n + 1, d = a + n;
+            const uint32_t corners[2][3] = {{a, b, c}, {a, c, d}};
+            for (const auto& t : corners) {
+                MeshFace& face = object.faces[f];
+                for (int k = 0; k < 3; ++k)
+                    face.vertices[k] = t[k];
+                face.normal = Point(0.1f * static_cast<float>(f % 5), 0.2f, 1);
+                face.flags = MeshFace::kSmooth;
+                if (f % 7 == 0)
+                    face.flags = 0;
+                if (f % 11 == 0)
+                    face.flags |= MeshFace::kMarked;
+                if (f % 5 == 0 || f % 13 == 0) {
+                    face.flags |= MeshFace::kRegion;
+                    face.region = f % 5 == 0 ? 3 : 4;
+                }
+                ++f;
+            }
+        }
+    }
+    object.MarkBufferDirty();
+}
+
+// Lit, with the current colour feeding the material, as the views draw.
+void LightTheFrame()
+{
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    const GLfloat position[4] = {0.3f, 0.5f, 1.0f, 0.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glEnable(GL_COLOR_MATERIAL);
+    glColor4f(0.8f, 0.7f, 0.6f, 1.0f);
+}
+
+std::vector<uint8_t> ReadFrame()
+{
+    std::vector<uint8_t> pixels(4 * GLTest::kSize * GLTest::kSize);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, GLTest::kSize, GLTest::kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+} // namespace
+
+// The object's frame equals, byte for byte, the same mesh drawn from flat
+// per-corner arrays (three corners a face) on every colour path.
+TEST_P(RenderTest, TheDrawnFrameEqualsTheFlatArraysFrame)
+{
+    Document document(nullptr);
+    document.regions[3].color = Color(0, 1, 0, 1);
+    document.regions[3].shown = true;
+    document.regions[4].color = Color(0, 0, 1, 1);
+    document.regions[4].shown = false;
+    GeometryObject* object = DocumentTest::AddObject(document, 0x20001);
+    object->GetState().color = Color(0.9f, 0.6f, 0.3f, 1);
+    ASSERT_NO_FATAL_FAILURE(MakeMixedGrid(*object));
+    gl().SetColorMultipliers(1.0f, 0.8f, 0.9f);
+
+    struct Case
+    {
+        const char* name;
+        bool vertexColors, regionColors, third;
+    };
+    const Case cases[] = {
+        {"vertex and region colours", true, true, false},
+        {"vertex colours", true, false, false},
+        {"base colour", false, false, true},
+        {"region colours", false, true, false},
+        {"plain path", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool colourPath = c.vertexColors || c.regionColors || c.third;
+        Geometry::MeshKernels::VertexFillColors colors;
+        colors.vertexColors = c.vertexColors;
+        colors.base = object->GetState().color;
+        colors.alpha = object->GetState().color.a;
+        if (c.regionColors) {
+            colors.regionColor = [&document](uint8_t key, Color& color) {
+                const Notes::RegionNote* note = document.GetRegion(key);
+                if (note == nullptr || !note->shown)
+                    return false;
+                color = note->color;
+                return true;
+            };
+        }
+        colors.multipliers[0] = gl().GetColorMultiplierRed();
+        colors.multipliers[1] = gl().GetColorMultiplierGreen();
+        colors.multipliers[2] = gl().GetColorMultiplierBlue();
+        const int flags = OpenGL::VertexBuffer::kPositions | OpenGL::VertexBuffer::kNormals |
+                          (colourPath ? OpenGL::VertexBuffer::kColors : 0);
+        OpenGL::VertexBuffer flat;
+        ASSERT_TRUE(flat.Allocate(flags, static_cast<int>(object->faceCount)));
+        flat.SetTriangleCount(static_cast<int>(object->faceCount));
+        Geometry::MeshKernels::FillVertexBufferArrays(object->vertices.get(), object->faces.get(), object->faceCount,
+                                                      nullptr, colors, flat.GetPositions(), flat.GetNormals(),
+                                                      colourPath ? flat.GetColors() : nullptr, nullptr);
+        flat.Upload();
+
+        NewFrame();
+        LightTheFrame();
+        glPushMatrix();
+        glMultMatrixd(object->GetTransform().m);
+        flat.OGLRender(flags);
+        glPopMatrix();
+        const std::vector<uint8_t> expected = ReadFrame();
+        flat.Release();
+
+        object->MarkBufferDirty();
+        NewFrame();
+        LightTheFrame();
+        object->Draw(Matrix(), Matrix(), c.vertexColors, c.regionColors, c.third);
+        const std::vector<uint8_t> actual = ReadFrame();
+        glDisable(GL_LIGHTING);
+        glDisable(GL_COLOR_MATERIAL);
+
+        // The frame shows the mesh in many shades, not a blank.
+        std::set<uint32_t> shades;
+        for (size_t p = 0; p < expected.size(); p += 4)
+            shades.insert(uint32_t(expected[p]) << 16 | uint32_t(expected[p + 1]) << 8 | expected[p + 2]);
+        EXPECT_GT(shades.size(), 50u);
+        size_t differing = 0;
+        for (size_t p = 0; p < expected.size(); p += 4)
+            differing += std::equal(&expected[p], &expected[p] + 4, &actual[p]) ? 0 : 1;
+        EXPECT_EQ(differing, 0u);
+        frame->Snapshot(colourPath ? "indexed-colour" : "indexed-plain");
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -202,4 +203,100 @@ TEST(VertexBufferFill, SeveralFacesAndMissingArrays)
     FillVertexBufferArrays(nullptr, faces, 2, nullptr, colors, untouched.data(), nullptr, nullptr, nullptr);
     FillVertexBufferArrays(vertices, nullptr, 2, nullptr, colors, untouched.data(), nullptr, nullptr, nullptr);
     EXPECT_EQ(untouched, std::vector<float>(18, -1.0f));
+}
+
+namespace {
+
+// A strip of four faces over six vertices with distinct positions, offsets,
+// normals and colours; region 3 is shown, region 4 is not.
+struct Strip
+{
+    Strip()
+    {
+        for (int i = 0; i < 6; ++i) {
+            const float x = static_cast<float>(i);
+            vertices[i].position = Point(x, static_cast<float>(i % 2), 0);
+            vertices[i].offset = Point(0, 0, 0.25f * x);
+            vertices[i].normal = Point(0.1f * x, 0, 1);
+            vertices[i].color = Color(0.1f * x, 1 - 0.1f * x, 0.5f, 1);
+        }
+        for (uint32_t f = 0; f < 4; ++f) {
+            faces[f].vertices[0] = f;
+            faces[f].vertices[1] = f + 1;
+            faces[f].vertices[2] = f + 2;
+            faces[f].normal = Point(0, 0.2f * static_cast<float>(f), 1);
+            faces[f].flags = MeshFace::kSmooth;
+        }
+        colors.base = Color(0.9f, 0.8f, 0.7f, 1);
+        colors.alpha = 0.6f;
+        colors.multipliers[1] = 0.5f;
+        colors.regionColor = [](uint8_t region, Color& color) {
+            color = Color(0, 0, 1, 1);
+            return region == 3;
+        };
+    }
+
+    MeshVertex vertices[6];
+    MeshFace faces[4];
+    VertexFillColors colors;
+};
+
+} // namespace
+
+// The indexed arrays read through their indices give the flat arrays corner
+// by corner; only faces that cannot share their vertices add corners.
+TEST(VertexBufferFill, IndexedCornersEqualTheFlatOnes)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t flags[4];
+        uint8_t regions[4];
+        bool vertexColors;
+        bool withColors;
+        int ownFaces;
+    };
+    const uint8_t kS = MeshFace::kSmooth, kR = MeshFace::kRegion, kM = MeshFace::kMarked;
+    const Case cases[] = {
+        {"all smooth", {kS, kS, kS, kS}, {0, 0, 0, 0}, true, true, 0},
+        {"flat faces", {0, kS, 0, kS}, {0, 0, 0, 0}, true, true, 2},
+        {"flat faces, base colour", {0, kS, 0, kS}, {0, 0, 0, 0}, false, true, 2},
+        {"marked and shown region", {kS | kM, kS | kR, kS, kS}, {0, 3, 0, 0}, true, true, 2},
+        {"hidden region shares", {kS | kR, kS | kR, kS, kS}, {4, 4, 0, 0}, true, true, 0},
+        {"no colours: only flat faces", {kS | kM, kS | kR, 0, kS}, {0, 3, 0, 0}, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Strip s;
+        s.colors.vertexColors = c.vertexColors;
+        for (int f = 0; f < 4; ++f) {
+            s.faces[f].flags = c.flags[f];
+            s.faces[f].region = c.regions[f];
+        }
+        int own = 0;
+        for (const MeshFace& face : s.faces)
+            own += Geometry::MeshKernels::HasOwnCorners(face, s.colors, c.withColors) ? 1 : 0;
+        EXPECT_EQ(own, c.ownFaces);
+
+        std::vector<float> flatPositions(36), flatNormals(36), flatColors(48);
+        FillVertexBufferArrays(s.vertices, s.faces, 4, nullptr, s.colors, flatPositions.data(), flatNormals.data(),
+                               c.withColors ? flatColors.data() : nullptr, nullptr);
+        const size_t count = 6 + 3 * static_cast<size_t>(own);
+        std::vector<float> positions(3 * count, -1.0f), normals(3 * count, -1.0f), colorArray(4 * count, -1.0f);
+        std::vector<uint32_t> indices(12, 99);
+        Geometry::MeshKernels::FillIndexedBufferArrays(s.vertices, 6, s.faces, 4, s.colors, positions.data(),
+                                                       normals.data(), c.withColors ? colorArray.data() : nullptr,
+                                                       indices.data());
+        for (size_t k = 0; k < 12; ++k) {
+            ASSERT_LT(indices[k], count) << "corner " << k;
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(positions[3 * indices[k] + i], flatPositions[3 * k + i]) << "corner " << k;
+                EXPECT_EQ(normals[3 * indices[k] + i], flatNormals[3 * k + i]) << "corner " << k;
+            }
+            for (int i = 0; c.withColors && i < 4; ++i)
+                EXPECT_EQ(colorArray[4 * indices[k] + i], flatColors[4 * k + i]) << "corner " << k;
+        }
+        // Every vertex is written: none keeps the fill value.
+        EXPECT_EQ(std::count(positions.begin(), positions.end(), -1.0f), 0);
+    }
 }

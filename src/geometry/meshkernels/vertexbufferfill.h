@@ -40,6 +40,20 @@ void FillVertexBufferArrays(const MeshVertex* vertices, const MeshFace* faces, u
                             const MeshTextureCoordinates* textureCoordinates, const VertexFillColors& colors,
                             float* positions, float* normals, float* colorArray, float* textureArray);
 
+// Whether an indexed fill gives the face corners of its own: flat faces, and
+// with colours the marked faces and those of a shown region. The other faces
+// share the mesh's vertices.
+bool HasOwnCorners(const MeshFace& face, const VertexFillColors& colors, bool withColors);
+
+// Fills the arrays of an indexed buffer with the same corners as
+// FillVertexBufferArrays (no texture coordinates): first one vertex per mesh
+// vertex, then three for each face with own corners (colours are written
+// when colorArray is not null), and three indices a face. The arrays hold
+// vertexCount + 3 x (faces with own corners) vertices; null ones are skipped.
+void FillIndexedBufferArrays(const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
+                             uint32_t faceCount, const VertexFillColors& colors, float* positions, float* normals,
+                             float* colorArray, uint32_t* indices);
+
 } // namespace MeshKernels
 } // namespace Geometry
 } // namespace Vreo
