@@ -934,14 +934,17 @@ TEST_F(ContourTabSetupTest, TheSmilePictureIsSavedWithTheStudyAndTheOptionsUndoW
     tab.TiltCheckBox->click();
     tab.SetupPictureRotationControlValue(30, true);
     tab.SetupPictureAlphaControlValue(40, true);
-    const Vreo::Geometry::GeometryParameters::PicturePlane& plane = model->parameters.segmentationPicturePlane;
-    EXPECT_EQ(plane.position[0], 1.0f);
-    EXPECT_EQ(plane.position[1], 1.0f);
-    EXPECT_EQ(plane.position[2], 1.0f);
-    EXPECT_NEAR(plane.scale, 1.03f, 1e-6f);
-    EXPECT_TRUE(plane.tilt);
-    EXPECT_EQ(plane.angle, 30.0f);
-    EXPECT_EQ(plane.opacity, 40);
+    const auto expectPlacement = [](const Vreo::Geometry::GeometryParameters::PicturePlane& plane) {
+        EXPECT_EQ(plane.pictureIndex, -1);
+        EXPECT_EQ(plane.position[0], 1.0f);
+        EXPECT_EQ(plane.position[1], 1.0f);
+        EXPECT_EQ(plane.position[2], 1.0f);
+        EXPECT_NEAR(plane.scale, 1.03f, 1e-6f);
+        EXPECT_TRUE(plane.tilt);
+        EXPECT_EQ(plane.angle, 30.0f);
+        EXPECT_EQ(plane.opacity, 40);
+    };
+    expectPlacement(model->parameters.segmentationPicturePlane);
 
     // The switches are steps of the model's own history; an unchanged value records nothing.
     const size_t steps = HistoryManager::Instance().GetUndoCount();
@@ -984,15 +987,7 @@ TEST_F(ContourTabSetupTest, TheSmilePictureIsSavedWithTheStudyAndTheOptionsUndoW
     ASSERT_TRUE(reopened.Load(nullptr, false, false));
     ASSERT_FALSE(reopened.GetModels().empty());
     Geometry* read = reopened.GetModels().front().get();
-    const Vreo::Geometry::GeometryParameters::PicturePlane& back = read->parameters.segmentationPicturePlane;
-    EXPECT_EQ(back.pictureIndex, -1);
-    EXPECT_EQ(back.position[0], 1.0f);
-    EXPECT_EQ(back.position[1], 1.0f);
-    EXPECT_EQ(back.position[2], 1.0f);
-    EXPECT_NEAR(back.scale, 1.03f, 1e-6f);
-    EXPECT_TRUE(back.tilt);
-    EXPECT_EQ(back.angle, 30.0f);
-    EXPECT_EQ(back.opacity, 40);
+    expectPlacement(read->parameters.segmentationPicturePlane);
     read->parameters.segmentationState = 5;
     read->parameters.segmentationStep = 8;
     read->studyFields.setupModel = true;
