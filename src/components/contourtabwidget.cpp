@@ -766,9 +766,9 @@ void ContourTabWidget::Update(Studies::Study* newStudy)
         const QSignalBlocker b1(ShowCurvesCheckBox);
         const QSignalBlocker b2(ShowCurvesInGlobalScopeCheckBox);
         const QSignalBlocker b3(SoftTissueCheckBox);
-        ShowCurvesCheckBox->setChecked(Geometry::GetSetupTabSettings(*model).archCurvesShown);
-        ShowCurvesInGlobalScopeCheckBox->setChecked(Geometry::GetSetupTabSettings(*model).archCurvesInGlobalScope);
-        ShowCurvesInGlobalScopeCheckBox->setEnabled(Geometry::GetSetupTabSettings(*model).archCurvesShown);
+        ShowCurvesCheckBox->setChecked(model->parameters.showCurves);
+        ShowCurvesInGlobalScopeCheckBox->setChecked(model->parameters.showCurvesInGlobalScope);
+        ShowCurvesInGlobalScopeCheckBox->setEnabled(model->parameters.showCurves);
         SoftTissueCheckBox->setChecked(model->parameters.jawObjectsFromTeeth);
     }
     QString suffix;

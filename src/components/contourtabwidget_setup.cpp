@@ -199,7 +199,7 @@ void ContourTabWidget::RefreshSetupPages(Studies::Study* refreshed)
     const bool archComplete = model->fiorelliArch.IsComplete();
     CopyFrom3DArchButton->setVisible(archComplete);
     CopyFromArchButton->setVisible(!archComplete);
-    CopyFromArchButton->setEnabled(!ShowBracketsOnWiresAction->isChecked() && Geometry::GetSetupTabSettings(*model).archCurvesShown);
+    CopyFromArchButton->setEnabled(!ShowBracketsOnWiresAction->isChecked() && model->parameters.showCurves);
     CopyFromBracketsButton->setEnabled(onWires);
     SetupStepSlider->setEnabled(!onWires);
     for (auto& row : DeviationEdits) {
@@ -220,7 +220,7 @@ void ContourTabWidget::RefreshSetupPages(Studies::Study* refreshed)
         const QSignalBlocker blocker(StrippingCheckBox);
         StrippingCheckBox->setChecked(model->GetCalculatePenetration());
     }
-    RestrictMovementAction->setChecked(Geometry::GetSetupTabSettings(*model).movementRestricted);
+    RestrictMovementAction->setChecked(model->parameters.movementRestriction);
     RestrictMovementAction->setEnabled(true);
     AutomaticallyUpdateOcclusionAction->setChecked(model->parameters.automaticOcclusionUpdate);
     ShowBracketsOnWiresAction->setChecked(onWires);
@@ -228,10 +228,10 @@ void ContourTabWidget::RefreshSetupPages(Studies::Study* refreshed)
     ShowBracketsAction->setChecked(model->GetWireBracketsMode());
     {
         const QSignalBlocker blocker(TiltCheckBox);
-        TiltCheckBox->setChecked(Geometry::GetSetupTabSettings(*model).pictureTilt);
+        TiltCheckBox->setChecked(model->parameters.segmentationPicturePlane.tilt);
     }
-    MeasurementsRadio->setChecked(Geometry::GetSetupTabSettings(*model).toothPositionFromMeasurements);
-    LongAxisRadio->setChecked(!Geometry::GetSetupTabSettings(*model).toothPositionFromMeasurements);
+    MeasurementsRadio->setChecked(model->parameters.toothPositionFromMeasurements);
+    LongAxisRadio->setChecked(!model->parameters.toothPositionFromMeasurements);
     if (onWires) {
         if (!model->GetWireBracketsMode())
             model->SetWireBracketsMode(true, false, nullptr);
@@ -277,14 +277,14 @@ void ContourTabWidget::RefreshSetupPages(Studies::Study* refreshed)
             Images::PictureListCreator::GetInternalImageList(refreshed, false, QString(), false);
         for (size_t i = 0; i < pictures.size(); ++i)
             SetupPictureCombo->addItem(QString::fromStdWString(pictures[i]->GetName()), static_cast<int>(i));
-        const int found = SetupPictureCombo->findData(Geometry::GetSetupTabSettings(*model).pictureIndex);
+        const int found = SetupPictureCombo->findData(model->parameters.segmentationPicturePlane.pictureIndex);
         SetupPictureCombo->setCurrentIndex(std::max(found, 0));
     }
     {
         const QSignalBlocker rotation(PictureRotationSlider);
         const QSignalBlocker alpha(PictureAlphaSlider);
-        PictureRotationSlider->setValue(Geometry::GetSetupTabSettings(*model).pictureRotation);
-        PictureAlphaSlider->setValue(Geometry::GetSetupTabSettings(*model).pictureAlpha);
+        PictureRotationSlider->setValue(qRound(model->parameters.segmentationPicturePlane.angle));
+        PictureAlphaSlider->setValue(model->parameters.segmentationPicturePlane.opacity);
     }
     FillLayoutList(InitialMatrixList, model, model->GetInitialMatrixSetId());
     FillLayoutList(FinalMatrixList, model, model->GetCurrentMatrixSetId());
@@ -512,9 +512,7 @@ void ContourTabWidget::ToothPositionFromClickedSlot()
     Geometry::Geometry* model = CurrentModel();
     if (model == nullptr || updating != 0)
         return;
-    Geometry::RecordSetupTabSettings(*model, nullptr);
-    Geometry::GetSetupTabSettings(*model).toothPositionFromMeasurements = MeasurementsRadio->isChecked();
-    model->ComponentsChanged();
+    Geometry::SetToothPositionFromMeasurements(*model, MeasurementsRadio->isChecked());
 }
 
 // ---- Set-up stages and required steps ----
@@ -525,7 +523,7 @@ void ContourTabWidget::SetupStepSliderValueChangedSlot(int value, bool bAddHisto
     if (model == nullptr || updating != 0)
         return;
     model->SetSetupStage(value, bAddHistory);
-    Geometry::GetSetupTabSettings(*model).stageOnShow = value;
+    model->parameters.setupStageOnShow = value;
     const QSignalBlocker blocker(SetupToothSlider);
     SetupToothSlider->setValue(SetupStepSlider->value());
 }
@@ -805,10 +803,7 @@ void ContourTabWidget::ShowCurvesSlot(int state)
     Geometry::Geometry* model = CurrentModel();
     if (model == nullptr || updating != 0)
         return;
-    Geometry::RecordSetupTabSettings(*model, nullptr);
-    Geometry::GetSetupTabSettings(*model).archCurvesShown = state != 0;
-    model->ComponentsChanged();
-    model->ObjectsRepaint();
+    Geometry::SetShowArchCurves(*model, state != 0);
 }
 
 void ContourTabWidget::ShowCurvesInGlobalScopeSlot(int state)
@@ -816,10 +811,7 @@ void ContourTabWidget::ShowCurvesInGlobalScopeSlot(int state)
     Geometry::Geometry* model = CurrentModel();
     if (model == nullptr || updating != 0)
         return;
-    Geometry::RecordSetupTabSettings(*model, nullptr);
-    Geometry::GetSetupTabSettings(*model).archCurvesInGlobalScope = state != 0;
-    model->ComponentsChanged();
-    model->ObjectsRepaint();
+    Geometry::SetShowArchCurvesInGlobalScope(*model, state != 0);
 }
 
 void ContourTabWidget::SimulateSoftTissueMovement(int state)
@@ -848,7 +840,7 @@ void ContourTabWidget::SetMovementRestriction(bool)
     Geometry::Geometry* model = SetupModel();
     if (model == nullptr)
         return;
-    Geometry::GetSetupTabSettings(*model).movementRestricted = RestrictMovementAction->isChecked();
+    Geometry::SetMovementRestriction(*model, RestrictMovementAction->isChecked());
     model->ComponentsChanged();
     model->ObjectsRepaint();
 }
@@ -1044,8 +1036,8 @@ void ContourTabWidget::SetupPictureControlClicked()
     if (model == nullptr || control == nullptr)
         return;
     auto set = std::make_unique<HistorySet>();
-    Geometry::RecordSetupTabSettings(*model, set.get());
-    Geometry::SetupTabSettings& p = Geometry::GetSetupTabSettings(*model);
+    model->RecordParameters(set.get());
+    Geometry::GeometryParameters::PicturePlane& p = model->parameters.segmentationPicturePlane;
     const int function = control->property("Function").toInt();
     switch (function) {
     case 0:
@@ -1055,31 +1047,31 @@ void ContourTabWidget::SetupPictureControlClicked()
         }
         break;
     case 1:
-        p.pictureOffsets[0] += 1.0f;
+        p.position[1] += 1.0f;
         break;
     case 2:
-        p.pictureOffsets[0] -= 1.0f;
+        p.position[1] -= 1.0f;
         break;
     case 3:
-        p.pictureOffsets[1] -= 1.0f;
+        p.position[0] -= 1.0f;
         break;
     case 4:
-        p.pictureOffsets[1] += 1.0f;
+        p.position[0] += 1.0f;
         break;
     case 5:
-        p.pictureOffsets[2] += 1.0f;
+        p.position[2] += 1.0f;
         break;
     case 6:
-        p.pictureOffsets[2] -= 1.0f;
+        p.position[2] -= 1.0f;
         break;
     case 7:
-        p.pictureScale *= 1.03f;
+        p.scale *= 1.03f;
         break;
     case 8:
-        p.pictureScale *= 0.97f;
+        p.scale *= 0.97f;
         break;
     case 9:
-        p.pictureTilt = TiltCheckBox->isChecked();
+        p.tilt = TiltCheckBox->isChecked();
         if (views.resetViews)
             views.resetViews(set.get());
         break;
@@ -1100,8 +1092,8 @@ void ContourTabWidget::SetupPictureAlphaControlValue(int value, bool)
     Geometry::Geometry* model = CurrentModel();
     if (model == nullptr)
         return;
-    Geometry::GetSetupTabSettings(*model).pictureAlpha = value;
-    Geometry::SetSetupPictureIndex(*model, Geometry::GetSetupTabSettings(*model).pictureIndex, false, true, nullptr);
+    model->parameters.segmentationPicturePlane.opacity = value;
+    Geometry::SetSetupPictureIndex(*model, model->parameters.segmentationPicturePlane.pictureIndex, false, true, nullptr);
     model->ObjectsRepaint();
 }
 
@@ -1110,9 +1102,9 @@ void ContourTabWidget::SetupPictureRotationControlValue(int value, bool)
     Geometry::Geometry* model = CurrentModel();
     if (model == nullptr)
         return;
-    Geometry::RecordSetupTabSettings(*model, nullptr);
-    Geometry::GetSetupTabSettings(*model).pictureRotation = value;
-    Geometry::SetSetupPictureIndex(*model, Geometry::GetSetupTabSettings(*model).pictureIndex, false, true, nullptr);
+    model->RecordParameters(nullptr);
+    model->parameters.segmentationPicturePlane.angle = static_cast<float>(value);
+    Geometry::SetSetupPictureIndex(*model, model->parameters.segmentationPicturePlane.pictureIndex, false, true, nullptr);
     model->ObjectsRepaint();
 }
 

@@ -233,9 +233,17 @@ void ContourTabWidget::NextStep()
     case 6: {
         set.reset();
         std::wstring failed;
-        if (!model->FinishSegmentation(failed, nullptr))
+        HistoryManager& history = HistoryManager::Instance();
+        const size_t steps = history.GetUndoCount();
+        if (!model->FinishSegmentation(failed, nullptr)) {
+            // The page stays: the model's step back to the failed tooth is taken back.
+            if (history.GetUndoCount() > steps) {
+                history.Undo();
+                history.ClearRedo();
+            }
             SegmentationDialogs::Get().Message(this, QMessageBox::Critical, tr("Teeth segmentation failed!"),
                                                tr("Please check contours on: ") + QString::fromStdWString(failed));
+        }
         return;
     }
     case 7: {
@@ -543,7 +551,7 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
         if (!each)
             continue;
         if (visible)
-            each->SetSetupStage(Geometry::GetSetupTabSettings(*each).stageOnShow, false);
+            each->SetSetupStage(each->parameters.setupStageOnShow, false);
         else if (SetupStepSlider->value() > 0)
             each->SetSetupStage(0, false);
     }
@@ -551,14 +559,14 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     Geometry::Geometry* model = ShownSetupModel(study);
     if (model == nullptr || !model->studyFields.setupModel)
         return;
-    const int picture = Geometry::GetSetupTabSettings(*model).pictureIndex;
+    const int picture = model->parameters.segmentationPicturePlane.pictureIndex;
     const bool perspective = views.isPerspective ? views.isPerspective() : true;
     if (mainWindow != nullptr || views.setPerspectiveView) {
         if (!visible) {
             if (picture >= 0 && !perspective) {
                 if (views.setPerspectiveView)
                     views.setPerspectiveView(true, nullptr);
-            } else if (Geometry::GetSetupTabSettings(*model).pictureTilt && views.resetViews) {
+            } else if (model->parameters.segmentationPicturePlane.tilt && views.resetViews) {
                 views.resetViews(nullptr);
             }
             TipWindow->hide();
@@ -567,7 +575,7 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
         if (picture < 0) {
             if (!perspective && views.setPerspectiveViewWithoutViewReset)
                 views.setPerspectiveViewWithoutViewReset(true, nullptr);
-            if (Geometry::GetSetupTabSettings(*model).pictureTilt && views.resetViews)
+            if (model->parameters.segmentationPicturePlane.tilt && views.resetViews)
                 views.resetViews(nullptr);
         } else if (perspective && views.setPerspectiveView) {
             views.setPerspectiveView(false, nullptr);

@@ -231,46 +231,47 @@ int32_t CreateLayoutFrom3DArch(Geometry& model)
 
 int32_t CreateLayoutFromArch(Geometry& model) { return CreateLayoutFrom3DArch(model); }
 
-// ---- The tab's settings per model ----
+// ---- Set-up options ----
 
-SetupTabSettings& GetSetupTabSettings(const Geometry& model)
+namespace {
+
+void SetOptionWithUndo(Geometry& model, bool GeometryParameters::*option, bool value, bool repaint)
 {
-    static std::map<const Geometry*, SetupTabSettings> settings;
-    return settings[&model];
+    if (model.parameters.*option == value)
+        return;
+    model.RecordParameters(nullptr);
+    model.parameters.*option = value;
+    model.ComponentsChanged();
+    if (repaint)
+        model.ObjectsRepaint();
 }
 
-HistoryCommandSetupTabSettings::HistoryCommandSetupTabSettings(History::HistorySet* owner, Geometry* model)
-    : HistoryCommand(owner), m_model(model), m_settings(GetSetupTabSettings(*model))
+} // namespace
+
+void SetToothPositionFromMeasurements(Geometry& model, bool fromMeasurements)
 {
+    SetOptionWithUndo(model, &GeometryParameters::toothPositionFromMeasurements, fromMeasurements, false);
 }
 
-void HistoryCommandSetupTabSettings::Swap() { std::swap(m_settings, GetSetupTabSettings(*m_model)); }
-
-void HistoryCommandSetupTabSettings::After()
+void SetShowArchCurves(Geometry& model, bool shown)
 {
-    m_model->ComponentsChanged();
-    m_model->ObjectsRepaint();
+    SetOptionWithUndo(model, &GeometryParameters::showCurves, shown, true);
 }
 
-void RecordSetupTabSettings(Geometry& model, History::HistorySet* pSet)
+void SetShowArchCurvesInGlobalScope(Geometry& model, bool global)
 {
-    if (pSet != nullptr)
-        pSet->Add(new HistoryCommandSetupTabSettings(pSet, &model));
-    else
-        History::HistoryManager::Instance().AddCommand(new HistoryCommandSetupTabSettings(nullptr, &model));
+    SetOptionWithUndo(model, &GeometryParameters::showCurvesInGlobalScope, global, true);
 }
+
+void SetMovementRestriction(Geometry& model, bool restricted) { model.parameters.movementRestriction = restricted; }
 
 void SetSetupPictureIndex(Geometry& model, int32_t index, bool record, bool refresh, History::HistorySet* pSet)
 {
-    SetupTabSettings& settings = GetSetupTabSettings(model);
-    const bool changed = settings.pictureIndex != index;
-    if (record && changed)
-        RecordSetupTabSettings(model, pSet);
-    settings.pictureIndex = index;
-    settings.pictureRefresh = refresh;
-    if (changed) {
-        model.ObjectsRepaint();
+    const bool changed = model.parameters.segmentationPicturePlane.pictureIndex != index;
+    model.SetXRayPlaneIndex(index, record, refresh, pSet);
+    if (changed && !record) {
         model.ComponentsChanged();
+        model.ObjectsRepaint();
     }
 }
 

@@ -167,6 +167,15 @@ struct GeometryParameters
     // segmentation tab and its display byte.
     bool setupDisplayBytes[2] = {false, false};
     bool showArchesOption = false;
+    // Set-up options of the segmentation tab: tooth positions from the
+    // measurements (else the long axis), movement kept near the jaw's path,
+    // the 3D arch curves shown and shown in global scope.
+    bool toothPositionFromMeasurements = false;
+    bool movementRestriction = false;
+    bool showCurves = false;
+    bool showCurvesInGlobalScope = false;
+    // The set-up stage shown again when the segmentation tab is shown.
+    int32_t setupStageOnShow = 0;
     bool segmentationTabShown = false;
     bool basesHidden = false;
     // A section plane of the model and whether its kept side is inverted.

@@ -1,7 +1,7 @@
 #pragma once
 
-// The model commands behind the segmentation tab's buttons, and the set-up
-// switches and smile picture placement the tab keeps per model.
+// The model commands behind the segmentation tab's buttons and its set-up
+// options.
 
 #include "history/historycommand.h"
 
@@ -55,47 +55,16 @@ int32_t CreateLayoutFromBrackets(Geometry& model);
 int32_t CreateLayoutFrom3DArch(Geometry& model);
 int32_t CreateLayoutFromArch(Geometry& model);
 
-// The segmentation tab's set-up switches and the smile picture of a model.
-struct SetupTabSettings
-{
-    bool archCurvesShown = false;
-    bool archCurvesInGlobalScope = false;
-    bool movementRestricted = false;
-    bool toothPositionFromMeasurements = false;
-    // The picture behind the set-up: its index (-1 none), the vertical,
-    // horizontal and depth offsets, rotation (degrees), scale, transparency
-    // (0..100) and tilt; the refresh flag asks the views to rebuild it.
-    int32_t pictureIndex = -1;
-    float pictureOffsets[3] = {0.0f, 0.0f, 0.0f};
-    int32_t pictureRotation = 0;
-    float pictureScale = 1.0f;
-    int32_t pictureAlpha = 100;
-    bool pictureTilt = false;
-    bool pictureRefresh = false;
-    // The set-up stage shown again when the tab is shown.
-    int32_t stageOnShow = 0;
-};
-// The model's record, made on first use.
-SetupTabSettings& GetSetupTabSettings(const Geometry& model);
-// Undo record of a model's tab settings: exchanged with the live record.
-class HistoryCommandSetupTabSettings : public History::HistoryCommand
-{
-public:
-    HistoryCommandSetupTabSettings(History::HistorySet* owner, Geometry* model);
-    void Before() override {}
-    void Swap() override;
-    void After() override;
-    void Discard() override {}
-
-private:
-    Geometry* m_model;
-    SetupTabSettings m_settings;
-};
-// Records the model's tab settings into the set, or as an undo step of its own.
-void RecordSetupTabSettings(Geometry& model, History::HistorySet* pSet);
-// The smile picture index; with record and a change the settings are recorded
-// into pSet (or their own undo step); the refresh flag is stored; a change
-// notifies.
+// The set-up options kept in the parameter record. A change of the tooth
+// position source or of either curve switch is its own undo step; the
+// movement restriction is only stored.
+void SetToothPositionFromMeasurements(Geometry& model, bool fromMeasurements);
+void SetShowArchCurves(Geometry& model, bool shown);
+void SetShowArchCurvesInGlobalScope(Geometry& model, bool global);
+void SetMovementRestriction(Geometry& model, bool restricted);
+// The smile picture index; with record and a change the parameter record is
+// recorded into pSet (or its own undo step); the refresh flag is stored; a
+// change notifies.
 void SetSetupPictureIndex(Geometry& model, int32_t index, bool record, bool refresh, History::HistorySet* pSet);
 
 } // namespace Geometry

@@ -27,6 +27,7 @@
 #include "studies/study.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
 #include <QDesktopWidget>
@@ -36,6 +37,7 @@
 #include <QRadioButton>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -504,8 +506,8 @@ TEST_F(ContourTabWizardTest, TheSemiAutomaticWizardRunsToTheSetupAndUndoesToTheS
     tab.Update(&study);
     EXPECT_EQ(tab.StepTitleLabel->text(), QStringLiteral("Step 3: Check contours on upper teeth"));
 
-    // The teeth the clipping cannot cut yet lose their contours.
-    for (int32_t tooth : {1, 2, 4, 5, 6, 25, 26}) {
+    // The teeth the clipping cannot cut yet (17, 42, 43) lose their contours.
+    for (int32_t tooth : {6, 25, 26}) {
         delete model->toothContours[tooth];
         model->toothContours.erase(tooth);
     }
@@ -523,7 +525,7 @@ TEST_F(ContourTabWizardTest, TheSemiAutomaticWizardRunsToTheSetupAndUndoesToTheS
         ADD_FAILURE() << message.title.toStdString() << ": " << message.text.toStdString();
     ASSERT_EQ(model->GetCurrentSegmentationStep(), 7);
     EXPECT_TRUE(model->IsSegmented());
-    EXPECT_EQ(ClosedTeeth(), 21u);
+    EXPECT_EQ(ClosedTeeth(), 25u);
     tab.Update(&study);
     EXPECT_EQ(tab.StepTitleLabel->text(), QStringLiteral("Step 7: Finalize"));
     tab.FinishButton->click();
@@ -563,6 +565,9 @@ TEST_F(ContourTabWizardTest, AToothTheClippingCannotCutIsNamedAndNothingIsKept)
     ASSERT_EQ(model->GetCurrentSegmentationStep(), 6);
     const size_t objects = model->objects.size();
     const size_t steps = HistoryManager::Instance().GetUndoCount();
+    ASSERT_NE(model->GetContourOfTooth(6), nullptr);
+    const size_t points = model->GetContourOfTooth(6)->points.size();
+    ASSERT_GT(points, 0u);
     tab.NextButtons[5]->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Teeth segmentation failed!"));
@@ -571,9 +576,15 @@ TEST_F(ContourTabWizardTest, AToothTheClippingCannotCutIsNamedAndNothingIsKept)
     EXPECT_EQ(model->objects.size(), objects);
     for (size_t i = 0; i < original.size(); ++i)
         EXPECT_EQ(Vertices(*model->objects[i]), original[i]) << i;
-    // The model takes the user back to the tooth's contour, one undo step.
-    EXPECT_EQ(model->GetCurrentSegmentationStep(), 3);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
+    // The page stays, nothing is recorded and the tooth keeps its contour.
+    EXPECT_EQ(model->GetCurrentSegmentationStep(), 6);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
+    EXPECT_EQ(HistoryManager::Instance().GetRedoCount(), 0u);
+    ASSERT_NE(model->GetContourOfTooth(6), nullptr);
+    EXPECT_EQ(model->GetContourOfTooth(6)->points.size(), points);
+    EXPECT_TRUE(model->GetContourOfTooth(6)->created);
+    tab.Update(&study);
+    EXPECT_EQ(tab.StepTitleLabel->text(), QStringLiteral("Step 6: Check cones on lower teeth"));
 }
 
 TEST_F(ContourTabWizardTest, TheManualMethodStartsThePointPagesAndCancelGoesBack)
@@ -795,7 +806,7 @@ TEST_F(ContourTabSetupTest, SwitchesStoreTheirFlagsAndTheRefreshReadsThemBack)
         {tab.DisableNegativeAttachmentsAction, [this] { return model->IsAttachmentKindDisabled(2); }},
         {tab.DisableOtherAttachmentsAction, [this] { return model->IsAttachmentKindDisabled(3); }},
         {tab.AutomaticallyUpdateOcclusionAction, [this] { return model->parameters.automaticOcclusionUpdate; }},
-        {tab.RestrictMovementAction, [this] { return Vreo::Geometry::GetSetupTabSettings(*model).movementRestricted; }},
+        {tab.RestrictMovementAction, [this] { return model->parameters.movementRestriction; }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.action->text().toStdString());
@@ -827,18 +838,18 @@ TEST_F(ContourTabSetupTest, TheSmilePictureControlsMoveScaleAndChooseWithUndo)
 {
     ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr);
     tab.Update(&study);
-    Vreo::Geometry::SetupTabSettings& settings = Vreo::Geometry::GetSetupTabSettings(*model);
-    settings = Vreo::Geometry::SetupTabSettings();
+    Vreo::Geometry::GeometryParameters::PicturePlane& settings = model->parameters.segmentationPicturePlane;
+    settings = Vreo::Geometry::GeometryParameters::PicturePlane();
     QPushButton* zoomIn = tab.PictureButtons[7];
     QPushButton* zoomOut = tab.PictureButtons[8];
     QTest::mousePress(zoomIn, Qt::LeftButton);
     QTest::mouseRelease(zoomIn, Qt::LeftButton);
     QTest::mousePress(zoomIn, Qt::LeftButton);
     QTest::mouseRelease(zoomIn, Qt::LeftButton);
-    EXPECT_NEAR(settings.pictureScale, 1.0609f, 1e-5f);
+    EXPECT_NEAR(settings.scale, 1.0609f, 1e-5f);
     QTest::mousePress(zoomOut, Qt::LeftButton);
     QTest::mouseRelease(zoomOut, Qt::LeftButton);
-    EXPECT_NEAR(settings.pictureScale, 1.029073f, 1e-5f);
+    EXPECT_NEAR(settings.scale, 1.029073f, 1e-5f);
     EXPECT_TRUE(tab.PictureButtons[1]->autoRepeat());
     EXPECT_FALSE(tab.PictureButtons[0]->autoRepeat());
 
@@ -848,18 +859,18 @@ TEST_F(ContourTabSetupTest, TheSmilePictureControlsMoveScaleAndChooseWithUndo)
         QTest::mousePress(tab.PictureButtons[1], Qt::LeftButton);
         QTest::mouseRelease(tab.PictureButtons[1], Qt::LeftButton);
     }
-    EXPECT_EQ(settings.pictureOffsets[0], 2.0f);
+    EXPECT_EQ(settings.position[1], 2.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 2);
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(Vreo::Geometry::GetSetupTabSettings(*model).pictureOffsets[0], 0.0f);
+    EXPECT_EQ(model->parameters.segmentationPicturePlane.position[1], 0.0f);
 
     // "None" is index -1 and the perspective views.
     std::vector<bool> perspective;
     tab.views.setPerspectiveView = [&perspective](bool on, Vreo::History::HistorySet*) { perspective.push_back(on); };
-    Vreo::Geometry::GetSetupTabSettings(*model).pictureIndex = 2;
+    model->parameters.segmentationPicturePlane.pictureIndex = 2;
     tab.SetupPictureCurrentIndexChangedSlot(0);
-    EXPECT_EQ(Vreo::Geometry::GetSetupTabSettings(*model).pictureIndex, -1);
+    EXPECT_EQ(model->parameters.segmentationPicturePlane.pictureIndex, -1);
     EXPECT_EQ(perspective, std::vector<bool>({true}));
     EXPECT_TRUE(dialogs.dialogs.empty());
 }
@@ -913,6 +924,81 @@ TEST_F(ContourTabSetupTest, AnImportedAttachmentLandsOnItsToothAsOneUndoStep)
     EXPECT_EQ(model->objects.size(), objects);
 }
 
+TEST_F(ContourTabSetupTest, TheSmilePictureIsSavedWithTheStudyAndTheOptionsUndoWithTheModel)
+{
+    ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr);
+    tab.Update(&study);
+    // Move up, right and forward, zoom in, tilt, then rotation and transparency.
+    for (const int function : {1, 4, 5, 7})
+        tab.PictureButtons[static_cast<size_t>(function)]->click();
+    tab.TiltCheckBox->click();
+    tab.SetupPictureRotationControlValue(30, true);
+    tab.SetupPictureAlphaControlValue(40, true);
+    const auto expectPlacement = [](const Vreo::Geometry::GeometryParameters::PicturePlane& plane) {
+        EXPECT_EQ(plane.pictureIndex, -1);
+        EXPECT_EQ(plane.position[0], 1.0f);
+        EXPECT_EQ(plane.position[1], 1.0f);
+        EXPECT_EQ(plane.position[2], 1.0f);
+        EXPECT_NEAR(plane.scale, 1.03f, 1e-6f);
+        EXPECT_TRUE(plane.tilt);
+        EXPECT_EQ(plane.angle, 30.0f);
+        EXPECT_EQ(plane.opacity, 40);
+    };
+    expectPlacement(model->parameters.segmentationPicturePlane);
+
+    // The switches are steps of the model's own history; an unchanged value records nothing.
+    const size_t steps = HistoryManager::Instance().GetUndoCount();
+    tab.ShowCurvesCheckBox->click();
+    tab.Update(&study);
+    ASSERT_TRUE(tab.ShowCurvesInGlobalScopeCheckBox->isEnabled());
+    tab.ShowCurvesInGlobalScopeCheckBox->click();
+    tab.MeasurementsRadio->click();
+    tab.MeasurementsRadio->click();
+    tab.RestrictMovementAction->trigger();
+    EXPECT_TRUE(model->parameters.showCurves);
+    EXPECT_TRUE(model->parameters.showCurvesInGlobalScope);
+    EXPECT_TRUE(model->parameters.toothPositionFromMeasurements);
+    EXPECT_TRUE(model->parameters.movementRestriction);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 3);
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(model->parameters.toothPositionFromMeasurements);
+    EXPECT_TRUE(model->parameters.showCurvesInGlobalScope);
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(model->parameters.showCurves);
+    tab.Update(&study);
+    EXPECT_FALSE(tab.ShowCurvesCheckBox->isChecked());
+    EXPECT_TRUE(tab.LongAxisRadio->isChecked());
+
+    // A model made later starts with the defaults, whatever the first one holds.
+    Geometry* second = AddSetupModel(study);
+    EXPECT_FALSE(second->parameters.segmentationPicturePlane.tilt);
+    EXPECT_EQ(second->parameters.segmentationPicturePlane.opacity, 100);
+    EXPECT_FALSE(second->parameters.movementRestriction);
+    study.SelectGeometry(0);
+
+    // Saved and opened again, the picture placement comes back into the tab.
+    QTemporaryDir folder;
+    const std::wstring file = QDir(folder.path()).filePath(QStringLiteral("smile.qzt")).toStdWString();
+    study.SetSaveFile(file, nullptr, false);
+    ASSERT_TRUE(study.Save());
+    Study reopened(false);
+    reopened.SetStudyFile(file, nullptr);
+    ASSERT_TRUE(reopened.Load(nullptr, false, false));
+    ASSERT_FALSE(reopened.GetModels().empty());
+    Geometry* read = reopened.GetModels().front().get();
+    expectPlacement(read->parameters.segmentationPicturePlane);
+    read->parameters.segmentationState = 5;
+    read->parameters.segmentationStep = 8;
+    read->studyFields.setupModel = true;
+    reopened.SelectGeometry(0);
+    ContourTabWidget again(QStringLiteral("Teeth Segmentation"), nullptr);
+    again.Update(&reopened);
+    EXPECT_TRUE(again.TiltCheckBox->isChecked());
+    EXPECT_EQ(again.PictureRotationSlider->value(), 30);
+    EXPECT_EQ(again.PictureAlphaSlider->value(), 40);
+}
+
 TEST_F(ContourTabSetupTest, TheMaskEditorFitsTheScreenAndKeepsItsPointsOnClose)
 {
     auto* picture = new Vreo::Images::InternalImage(-1);
@@ -934,7 +1020,7 @@ TEST_F(ContourTabSetupTest, TheMaskEditorFitsTheScreenAndKeepsItsPointsOnClose)
     const QRect screen = QApplication::desktop()->screenGeometry(&tab);
     EXPECT_EQ(dialogs.sizes[0].width(), screen.width() < 1325 ? screen.width() - 185 : 1325);
     EXPECT_EQ(dialogs.sizes[0].height(), 330);
-    EXPECT_EQ(Vreo::Geometry::GetSetupTabSettings(*model).pictureIndex, 0);
+    EXPECT_EQ(model->parameters.segmentationPicturePlane.pictureIndex, 0);
     EXPECT_EQ(picture->GetMaskPoints().size(), 1u);
 }
 
