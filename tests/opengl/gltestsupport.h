@@ -17,6 +17,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
+#include <QThread>
 #include <QString>
 #include <QStringList>
 
@@ -59,15 +60,25 @@ inline QGLWidget*& SharedWidgetPointer()
 // The process-wide GL widget, or null when this process has no OpenGL. It
 // goes with the application object, after every test (the GL helper may
 // hold it until then), so that the driver's rendering threads of its context
-// have ended before the leak check at exit.
+// have ended before the leak check at exit. Under a loaded X server the
+// first context of a process now and then comes up invalid: a few more tries
+// before the process counts as having no OpenGL.
 inline QGLWidget* SharedWidget()
 {
     QGLWidget*& widget = SharedWidgetPointer();
     if (widget == nullptr) {
-        widget = new QGLWidget;
-        widget->resize(kSize, kSize);
-        widget->show();
-        QCoreApplication::processEvents();
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (widget != nullptr) {
+                delete widget;
+                QThread::msleep(250);
+            }
+            widget = new QGLWidget;
+            widget->resize(kSize, kSize);
+            widget->show();
+            QCoreApplication::processEvents();
+            if (widget->isValid())
+                break;
+        }
         PinGLDriver();
         qAddPostRoutine([] {
             Vreo::OpenGL::GLHelper::Instance().SetCurrentWidget(nullptr);
