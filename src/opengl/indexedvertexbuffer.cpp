@@ -1,5 +1,6 @@
 #include "opengl/indexedvertexbuffer.h"
 
+#include "opengl/clientarrays.h"
 #include "opengl/glhelper.h"
 
 #include <cstdint>
@@ -102,15 +103,11 @@ void IndexedVertexBuffer::OGLRender(int mask)
         return; // neither buffers nor arrays hold the data
     }
 
-    if (positions) {
-        glEnableClientState(GL_VERTEX_ARRAY);
-    }
-    if (normals) {
-        glEnableClientState(GL_NORMAL_ARRAY);
-    }
-    if (colors) {
-        glEnableClientState(GL_COLOR_ARRAY);
-    }
+    ClientArrays arrays;
+    arrays.positions = positions;
+    arrays.normals = normals;
+    arrays.colors = colors;
+    arrays.Enable();
     const GLsizei count = static_cast<GLsizei>(3 * m_triangleCount);
     if (fromBuffers) {
         if (positions) {
@@ -129,16 +126,7 @@ void IndexedVertexBuffer::OGLRender(int mask)
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         gl.BindBuffer(GL_ARRAY_BUFFER, 0);
-        // No pointer may keep an offset into a buffer that goes later.
-        if (positions) {
-            glVertexPointer(3, GL_FLOAT, 0, nullptr);
-        }
-        if (normals) {
-            glNormalPointer(GL_FLOAT, 0, nullptr);
-        }
-        if (colors) {
-            glColorPointer(4, GL_FLOAT, 0, nullptr);
-        }
+        arrays.ClearBufferPointers();
     } else {
         // Client arrays: no buffer may be bound, or the addresses would be
         // read as offsets into it.
@@ -155,15 +143,7 @@ void IndexedVertexBuffer::OGLRender(int mask)
         }
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, m_indices.data());
     }
-    if (positions) {
-        glDisableClientState(GL_VERTEX_ARRAY);
-    }
-    if (normals) {
-        glDisableClientState(GL_NORMAL_ARRAY);
-    }
-    if (colors) {
-        glDisableClientState(GL_COLOR_ARRAY);
-    }
+    arrays.Disable();
 }
 
 void IndexedVertexBuffer::FreeArrays()

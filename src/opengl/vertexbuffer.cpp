@@ -1,5 +1,6 @@
 #include "opengl/vertexbuffer.h"
 
+#include "opengl/clientarrays.h"
 #include "opengl/glhelper.h"
 #include "utils/log.h"
 
@@ -266,15 +267,13 @@ void VertexBuffer::OGLRender(int mask)
             Log("VertexBuffer::OGLRender enable client state error 2 %d", static_cast<int>(error));
         }
     }
-    if (normals) {
-        glEnableClientState(GL_NORMAL_ARRAY);
-    }
-    if (colors) {
-        glEnableClientState(GL_COLOR_ARRAY);
-    }
-    if (textureCoordinates) {
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    }
+    ClientArrays others;
+    others.normals = normals;
+    others.colors = colors;
+    others.textureCoordinates = textureCoordinates;
+    others.Enable();
+    ClientArrays arrays = others;
+    arrays.positions = positions;
 
     if (fromBuffers) {
         // Buffers hold what the last upload sent, which may be fewer
@@ -306,18 +305,7 @@ void VertexBuffer::OGLRender(int mask)
         if (positions || normals || colors || textureCoordinates) {
             gl.BindBuffer(GL_ARRAY_BUFFER, 0);
         }
-        if (positions) {
-            glVertexPointer(3, GL_FLOAT, 0, nullptr);
-        }
-        if (normals) {
-            glNormalPointer(GL_FLOAT, 0, nullptr);
-        }
-        if (colors) {
-            glColorPointer(4, GL_FLOAT, 0, nullptr);
-        }
-        if (textureCoordinates) {
-            glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
-        }
+        arrays.ClearBufferPointers();
     } else {
         // Client arrays: no buffer may be bound, or the addresses would be
         // read as offsets into it.
@@ -337,18 +325,7 @@ void VertexBuffer::OGLRender(int mask)
         glDrawArrays(GL_TRIANGLES, 0, 3 * m_triangleCount);
     }
 
-    if (positions) {
-        glDisableClientState(GL_VERTEX_ARRAY);
-    }
-    if (normals) {
-        glDisableClientState(GL_NORMAL_ARRAY);
-    }
-    if (colors) {
-        glDisableClientState(GL_COLOR_ARRAY);
-    }
-    if (textureCoordinates) {
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    }
+    arrays.Disable();
 }
 
 void VertexBuffer::FreeArrays()
