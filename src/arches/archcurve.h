@@ -36,7 +36,7 @@ struct ArchCurveData
 // The arch curve of one jaw through its control points, along which the
 // jaw's teeth are placed. The model document holds one per jaw, built with
 // the first tooth index of each quadrant of that jaw (8 and 0 upper, 16 and
-// 24 lower). Placing teeth and editing the curve come with the arches.
+// 24 lower); PlaceTeeth lays the teeth out along it.
 class ArchCurve : public ArchCurveData
 {
 public:

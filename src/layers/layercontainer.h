@@ -37,7 +37,7 @@ struct AxisPlaneQuad
 
 // The CT volume of a study: its slices in order, voxel size, value ranges,
 // the patient and scan strings of the series it came from and its view
-// parameters. Filters, slice computations and drawing come with the volume.
+// parameters, with its masks, filters, slices and drawing.
 class LayerContainer : public Utils::ThreadJob, public LayerMaskContainerObserver, public History::HistoryUpdateCounter
 {
 public:
