@@ -84,7 +84,6 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
     CreateTabWidgets();
     CreateActions();
-    DisableUnbuiltCommands();
     CreateMenus();
     CreateToolBars();
     ApplySkin();

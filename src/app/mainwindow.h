@@ -679,8 +679,6 @@ private:
     // Parts of UpdateComponents: the layout check marks (exactly one) and the
     // object manipulation actions.
     void SetLayoutCheckMarks();
-    // Menu entries whose commands come with areas not built yet stay disabled.
-    void DisableUnbuiltCommands();
     void UpdateObjectActions(ViewLayout* layout, Geometry::Geometry* model, bool objectsShown);
     // The file chosen in the last open or save dialog.
     QString m_chosenFile;

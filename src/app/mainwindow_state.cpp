@@ -122,10 +122,8 @@ void MainWindow::UpdateComponents()
 
     // 4. The active layout.
     ViewLayout* layout = ShownViewLayout();
-    if (layout == nullptr) {
-        DisableUnbuiltCommands();
+    if (layout == nullptr)
         return;
-    }
     Components::GLWidget* view0 = layout->GetViews().empty() ? nullptr : layout->GetViews().front();
 
     // Jaw, side and display actions.
@@ -363,15 +361,7 @@ void MainWindow::UpdateComponents()
     if (m_objects3DTab != nullptr) {
         m_objects3DTab->RefreshControls();
     }
-    DisableUnbuiltCommands();
     UpdatingComponents = false;
-}
-
-void MainWindow::DisableUnbuiltCommands()
-{
-    // The take-picture command of the pictures tab.
-    for (QAction* action : {TakePictureAction})
-        Enable(action, false);
 }
 
 void MainWindow::SetLayoutCheckMarks()

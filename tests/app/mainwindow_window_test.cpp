@@ -505,18 +505,16 @@ TEST_F(MainWindowWindowTest, MeshFilesNamedAtStartOpenAsTheUpperJaw)
     }
 }
 
-// ---- Entries of areas not built yet ----
+// ---- Entries of built areas ----
 
-TEST_F(MainWindowWindowTest, EntriesOfAreasNotBuiltYetAreDisabledWithAStudyOpen)
+TEST_F(MainWindowWindowTest, EntriesOfBuiltAreasAreEnabledWithAStudyOpen)
 {
     OpenStudy();
     const struct
     {
         QStringList path;
         QAction* MainWindow::*action;
-    } gated[] = {
-        {{"Tools", "Take picture"}, &MainWindow::TakePictureAction},
-    }, printing[] = {
+    } printing[] = {
         {{"File", "Print view"}, &MainWindow::PrintViewAction},
         {{"File", "Print view (white background)"}, &MainWindow::PrintViewWhiteAction},
         {{"File", "Print occlusion"}, &MainWindow::PrintOcclusionAction},
@@ -524,10 +522,8 @@ TEST_F(MainWindowWindowTest, EntriesOfAreasNotBuiltYetAreDisabledWithAStudyOpen)
         {{"File", "Print model 1:1", "Print model bottom view 1:1"}, &MainWindow::Print1To1BottomAction},
         {{"Measurements", "Print measurements"}, &MainWindow::PrintMeasurementsAction},
     };
-    for (const auto& g : gated) {
-        SCOPED_TRACE(g.path.join(" > ").toStdString());
-        EXPECT_FALSE((window().*g.action)->isEnabled());
-    }
+    // The take-picture command hands over to the pictures tab.
+    EXPECT_TRUE(window().TakePictureAction->isEnabled());
     // The print commands are built: enabled with a study open.
     for (const auto& g : printing) {
         SCOPED_TRACE(g.path.join(" > ").toStdString());
