@@ -90,8 +90,12 @@ void LockStudyDialog::RefreshLocks()
     if (m_model == nullptr)
         return;
     for (int row = 0; row < 3; ++row) {
-        const bool set = (m_model->*kRows[row].isSet)();
-        const bool inForce = (m_model->*kRows[row].inForce)();
+        // Copied out of the table first: GCC 12 under -fsanitize=undefined miscompiles a
+        // call through an indexed table entry.
+        const auto isSet = kRows[row].isSet;
+        const auto isInForce = kRows[row].inForce;
+        const bool set = (m_model->*isSet)();
+        const bool inForce = (m_model->*isInForce)();
         m_set[row]->setChecked(set);
         m_inForce[row]->setChecked(inForce);
         QPushButton* button = m_buttons[row];

@@ -236,11 +236,26 @@ RusianCardWizard::RusianCardWizard(Studies::Study* studyIn, RusianCardData* card
 
 RusianCardWizard::~RusianCardWizard() { delete allEntries; }
 
+// The member pointers are copied out of the table before the call: GCC 12 under
+// -fsanitize=undefined reads a call through an indexed table entry from the wrong entry.
+QWidget* RusianCardWizard::BuildNode(int node, QWidget* parent)
+{
+    const auto builder = kNodes[node].builder;
+    return (this->*builder)(parent);
+}
+
+void RusianCardWizard::SaveNode(int node)
+{
+    if (const auto saver = kNodes[node].saver; saver != nullptr)
+        (this->*saver)();
+}
+
 QColor RusianCardWizard::GetItemColor(int node) const
 {
-    if (node == Item1 || kNodes[node].color == nullptr)
+    const auto color = kNodes[node].color;
+    if (node == Item1 || color == nullptr)
         return RusianCard::StateColor(RusianCard::CardState::Complete);
-    return (card->*kNodes[node].color)();
+    return (card->*color)();
 }
 
 void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
@@ -250,8 +265,7 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
     pageSwapGuard = true;
     pageArea->setUpdatesEnabled(false);
     if (shownPage != nullptr && shownNode >= 0) {
-        if (kNodes[shownNode].saver != nullptr)
-            (this->*kNodes[shownNode].saver)();
+        SaveNode(shownNode);
         delete pageArea->takeWidget();
     }
     // The shown page held every page built inside it.
@@ -260,7 +274,7 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
     shownNode = -1;
     for (int node = 0; node < NodeCount && item != nullptr; ++node)
         if (nodeItems[node] == item) {
-            QWidget* page = (this->*kNodes[node].builder)(pageArea);
+            QWidget* page = BuildNode(node, pageArea);
             pageArea->setWidget(page);
             shownPage = page;
             shownNode = node;
@@ -479,7 +493,7 @@ QWidget* RusianCardWizard::CreatePassportPart(QWidget* parent)
     for (int node = Item1; node <= Item18; ++node) {
         if (kNodes[node].level != 1)
             continue;
-        AddPage(section, (this->*kNodes[node].builder)(section));
+        AddPage(section, BuildNode(node, section));
     }
     EndPage(page);
     return page;
@@ -495,7 +509,7 @@ QWidget* RusianCardWizard::CreateWholeCard(QWidget* parent)
         const bool topic = node > Item18 && kNodes[node].level == 0;
         if (!passportItem && !topic)
             continue;
-        AddPage(section, (this->*kNodes[node].builder)(section));
+        AddPage(section, BuildNode(node, section));
     }
     EndPage(page);
     return page;
@@ -504,16 +518,16 @@ QWidget* RusianCardWizard::CreateWholeCard(QWidget* parent)
 void RusianCardWizard::SavePassportPart()
 {
     for (int node = Item1; node <= Item18; ++node)
-        if (kNodes[node].level == 1 && kNodes[node].saver != nullptr)
-            (this->*kNodes[node].saver)();
+        if (kNodes[node].level == 1)
+            SaveNode(node);
 }
 
 void RusianCardWizard::SaveWholeCard()
 {
     SavePassportPart();
     for (int node = Item19; node < NodeCount; ++node)
-        if (kNodes[node].level == 0 && kNodes[node].saver != nullptr)
-            (this->*kNodes[node].saver)();
+        if (kNodes[node].level == 0)
+            SaveNode(node);
 }
 
 } // namespace Components

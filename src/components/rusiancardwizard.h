@@ -610,6 +610,8 @@ public:
         QColor (RusianCard::RusianCardData::*color)() const;
     };
     static const NodeInfo kNodes[NodeCount];
+    QWidget* BuildNode(int node, QWidget* parent);
+    void SaveNode(int node);
     static QString NodeLabel(int node);
 
 private:

@@ -29,7 +29,7 @@ QWidget* RusianCardWizard::CreateHeading(int node, QWidget* parent, const QStrin
     auto* layout = new QVBoxLayout(section);
     for (int child = node + 1; child < NodeCount && kNodes[child].level > kNodes[node].level; ++child)
         if (kNodes[child].level == kNodes[node].level + 1)
-            layout->addWidget((this->*kNodes[child].builder)(section), 0);
+            layout->addWidget(BuildNode(child, section), 0);
     EndPage(page);
     return page;
 }
@@ -39,8 +39,8 @@ void RusianCardWizard::SaveHeading(int node)
     if (!Exists(node))
         return;
     for (int child = node + 1; child < NodeCount && kNodes[child].level > kNodes[node].level; ++child)
-        if (kNodes[child].level == kNodes[node].level + 1 && kNodes[child].saver != nullptr)
-            (this->*kNodes[child].saver)();
+        if (kNodes[child].level == kNodes[node].level + 1)
+            SaveNode(child);
 }
 
 QWidget* RusianCardWizard::CreateItem20(QWidget* parent)

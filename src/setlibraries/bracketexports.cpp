@@ -28,6 +28,7 @@ __attribute__((destructor)) void Detach()
 {
     delete g_set;
     g_set = nullptr;
+    ReleaseBracketToothData();
 }
 
 } // namespace

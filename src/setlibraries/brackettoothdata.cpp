@@ -35,6 +35,14 @@ void LoadBracketToothData()
     }
 }
 
+void ReleaseBracketToothData()
+{
+    for (BracketToothData& d : g_teeth) {
+        delete d.Buffer;
+        d.Buffer = nullptr;
+    }
+}
+
 BracketToothData* GetBracketToothData(int tooth) { return IsBracketTooth(tooth) ? &g_teeth[tooth] : nullptr; }
 
 void BracketToothData::GetFaceAt(int index, int* a, int* b, int* c) const { ReadEntry(Faces, FaceCount, index, a, b, c); }

@@ -41,6 +41,8 @@ public:
 // The block of a bracket tooth (0-6, 8-14, 16-22, 24-30); null for any other index.
 BracketToothData* GetBracketToothData(int tooth);
 void LoadBracketToothData();
+// Frees the teeth's vertex buffers when the library is unloaded (their GL names go with the context).
+void ReleaseBracketToothData();
 
 inline bool IsBracketTooth(int tooth) { return tooth >= 0 && tooth < 32 && tooth % 8 != 7; }
 

@@ -14,10 +14,24 @@ constexpr uint32_t kMotionMagic = 0x3144534Du; // "MSD1"
 constexpr uint32_t kTablesPerSet = 6;
 constexpr int kDrawFlags = Vreo::OpenGL::VertexBuffer::kPositions | Vreo::OpenGL::VertexBuffer::kNormals;
 
+// The sets' vertex buffers go with the list when the library is unloaded (their GL
+// names go with the context).
+struct ModelSetList
+{
+    std::vector<MotionModelSet> sets;
+    ~ModelSetList()
+    {
+        for (MotionModelSet& s : sets) {
+            delete s.HeadBuffer;
+            delete s.ArmBuffer;
+        }
+    }
+};
+
 std::vector<MotionModelSet>& ModelSets()
 {
-    static std::vector<MotionModelSet> sets;
-    return sets;
+    static ModelSetList list;
+    return list.sets;
 }
 
 template <typename T>

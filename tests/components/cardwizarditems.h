@@ -14,6 +14,8 @@
 #include <QSpinBox>
 #include <QTextEdit>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "components/cardwizardinput.h"
@@ -161,14 +163,14 @@ inline void FillPages(RusianCardWizard& w)
 // The fields that the filled page of a node gives.
 inline void ExpectFilled(const RusianCardData& c, int node)
 {
-    auto in = [node](std::initializer_list<int> nodes) {
+    auto in = [node](const std::vector<int>& nodes) {
         for (int n : nodes)
             if (n == node || node == W::WholeCard)
                 return true;
         return false;
     };
     const bool passport = node == W::PassportPart;
-    auto p = [&](std::initializer_list<int> nodes) { return passport || in(nodes); };
+    auto p = [&](const std::vector<int>& nodes) { return passport || in(nodes); };
     if (p({W::Item1})) {
         EXPECT_EQ(QDate(2021, 3, 4), c.FillDate);
     }
@@ -312,7 +314,7 @@ inline void ExpectFilled(const RusianCardData& c, int node)
         EXPECT_EQ(55, c.FaceHeightNSn);
         EXPECT_EQ(65, c.FaceHeightSnMe);
     }
-    const std::vector<std::pair<std::initializer_list<int>, std::pair<int, int>>> choices = {
+    const std::vector<std::pair<std::vector<int>, std::pair<int, int>>> choices = {
         {{W::Item20, W::Item20_1, W::Item20_1_3}, {c.FaceSymmetric, 2}},
         {{W::Item20, W::Item20_1, W::Item20_1_4}, {c.ChinShift, 3}},
         {{W::Item20, W::Item20_1, W::Item20_1_5}, {c.SupramentalFold, 2}},

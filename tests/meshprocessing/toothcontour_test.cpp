@@ -103,7 +103,9 @@ protected:
         auto* contour = new ToothContour(&document);
         contour->SetToothIndex(tooth);
         contour->points = points;
-        document.toothContours[tooth] = contour;
+        ToothContour*& slot = document.toothContours[tooth];
+        delete slot;
+        slot = contour;
         return contour;
     }
 
