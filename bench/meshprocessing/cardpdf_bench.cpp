@@ -1,5 +1,8 @@
 // The card PDF of a filled card against a bare printer drawing the nine page
-// pictures alone; both write A4 at 600 dpi to a temporary file.
+// pictures alone; both write A4 at 600 dpi to a temporary file. The memory
+// goal is read on the cold first call of the process (it runs first): the
+// growth of the peak resident size over the resident size before it, the
+// peak reset just before the call. Run the program several times for a median.
 #include "meshprocessing/geometryjobgeneraterusiancard.h"
 #include "rusiancard/rusiancarddata.h"
 
@@ -11,6 +14,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+
+#include <fstream>
+#include <string>
 
 #include <sys/resource.h>
 
@@ -36,6 +42,56 @@ double PeakRssMb()
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
 }
+
+// A field of /proc/self/status in MB (VmRSS now, VmHWM the peak).
+double StatusMb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.compare(0, key.size(), key) == 0)
+            return std::stod(line.substr(key.size())) / 1024.0;
+    }
+    return -1.0;
+}
+
+// Sets the peak resident size back to the current one (Linux clear_refs).
+bool ResetPeak()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    return static_cast<bool>(clear);
+}
+
+Vreo::RusianCard::RusianCardData FilledCard();
+
+// The first card of the process: nothing of it is loaded or cached yet.
+void BM_CardPdfColdFirstCall(benchmark::State& state)
+{
+    EnsureApplication();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("card.pdf"));
+    const Vreo::RusianCard::RusianCardData card = FilledCard();
+    double before = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        before = StatusMb("VmRSS");
+        if (!ResetPeak()) {
+            state.SkipWithError("cannot reset the peak resident size");
+            return;
+        }
+        state.ResumeTiming();
+        auto job = Vreo::Geometry::GeometryJobGenerateRusianCard::Create(nullptr);
+        job->SetParameters(file.toStdWString(), &card, nullptr);
+        job->Run(nullptr, L"");
+        benchmark::DoNotOptimize(job->Succeeded());
+    }
+    state.counters["idle_rss_MB"] = before;
+    state.counters["peak_rss_growth_MB"] = StatusMb("VmHWM") - before;
+    state.counters["file_MB"] = QFileInfo(file).size() / 1e6;
+}
+BENCHMARK(BM_CardPdfColdFirstCall)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 Vreo::RusianCard::RusianCardData FilledCard()
 {

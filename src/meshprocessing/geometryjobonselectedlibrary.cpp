@@ -11,7 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMutexLocker>
+#include <mutex>
 
 #include <algorithm>
 #include <memory>
@@ -72,7 +72,7 @@ void GeometryJobOnSelectedLibraryToAllBrackets::DoThreadJob()
     std::vector<std::unique_ptr<BracketThread>> workers;
     for (int i = 0; i < count; ++i) {
         {
-            const QMutexLocker lock(&m_mutex);
+            const std::lock_guard<std::mutex> lock(m_mutex);
             ++m_runningWorkers;
         }
         workers.emplace_back(new BracketThread(this));
@@ -91,13 +91,13 @@ void GeometryJobOnSelectedLibraryToAllBrackets::DoThreadJob()
 
 int GeometryJobOnSelectedLibraryToAllBrackets::TakeTooth()
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_teeth.isEmpty() ? -1 : m_teeth.takeFirst();
 }
 
 void GeometryJobOnSelectedLibraryToAllBrackets::Step()
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (progress != nullptr)
         progress->Step();
 }
@@ -111,14 +111,14 @@ void GeometryJobOnSelectedLibraryToAllBrackets::ApplyToTooth(int toothIndex)
     }
     GeometryObject* tooth = owner->GetGeometryObjectOfTooth(toothIndex);
     if (!::IsBracketAvalible(m_libraryId, toothIndex, 0)) {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         bracket->SetUsed(false, m_set, false);
         return;
     }
     int32_t previousLibrary = -1;
     {
         // The shared undo set takes the snapshots under the mutex.
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         bracket->SetUsed(true, m_set, false);
         previousLibrary = bracket->GetLibraryId();
         bracket->settings.SetBracketNr(toothIndex);
@@ -140,7 +140,7 @@ void BracketThread::run()
         qDebug() << "Wzieto:" << m_toothIndex;
         if (m_toothIndex == -1) {
             qDebug() << "Koncze watek";
-            const QMutexLocker lock(&m_job->m_mutex);
+            const std::lock_guard<std::mutex> lock(m_job->m_mutex);
             --m_job->m_runningWorkers;
             return;
         }
@@ -155,7 +155,7 @@ GeometryJobOnSelectedLibraryToAllMotion::GeometryJobOnSelectedLibraryToAllMotion
 
 std::wstring GeometryJobOnSelectedLibraryToAllMotion::GetErrorText() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_errorText;
 }
 
@@ -179,7 +179,7 @@ int GeometryJobOnSelectedLibraryToAllMotion::ChooseLength(const std::vector<int>
 void GeometryJobOnSelectedLibraryToAllMotion::DoThreadJob()
 {
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_errorText.clear();
     }
     m_ownSet = m_set == nullptr;
@@ -217,7 +217,7 @@ void GeometryJobOnSelectedLibraryToAllMotion::DoThreadJob()
     std::vector<std::unique_ptr<MotionThread>> workers;
     for (int i = 0; i < count; ++i) {
         {
-            const QMutexLocker lock(&m_mutex);
+            const std::lock_guard<std::mutex> lock(m_mutex);
             ++m_runningWorkers;
         }
         workers.emplace_back(new MotionThread(this));
@@ -235,20 +235,20 @@ void GeometryJobOnSelectedLibraryToAllMotion::DoThreadJob()
 
 int GeometryJobOnSelectedLibraryToAllMotion::TakeTooth()
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_teeth.isEmpty() ? -1 : m_teeth.takeFirst();
 }
 
 void GeometryJobOnSelectedLibraryToAllMotion::Step()
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (progress != nullptr)
         progress->Step();
 }
 
 void GeometryJobOnSelectedLibraryToAllMotion::AppendError(const std::wstring& text)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_errorText += text;
 }
 
@@ -297,7 +297,7 @@ void MotionThread::run()
     for (;;) {
         m_toothIndex = m_job->TakeTooth();
         if (m_toothIndex == -1) {
-            const QMutexLocker lock(&m_job->m_mutex);
+            const std::lock_guard<std::mutex> lock(m_job->m_mutex);
             --m_job->m_runningWorkers;
             return;
         }

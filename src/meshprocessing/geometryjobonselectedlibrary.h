@@ -3,7 +3,7 @@
 #include "meshprocessing/geometryjob.h"
 
 #include <QList>
-#include <QMutex>
+#include <mutex>
 #include <QThread>
 
 #include <array>
@@ -75,7 +75,7 @@ private:
     void ApplyToTooth(int toothIndex);
     void Step();
 
-    QMutex m_mutex;
+    std::mutex m_mutex; // a pthread mutex: visible to ThreadSanitizer
     QList<int> m_teeth;
     int m_runningWorkers = 0;
     bool m_ownSet = false;
@@ -127,7 +127,7 @@ private:
     void AppendError(const std::wstring& text);
     void Step();
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QList<int> m_teeth;
     int m_runningWorkers = 0;
     bool m_ownSet = false;

@@ -1,9 +1,9 @@
 #pragma once
 
-// The calls of the outside bracket library Solvend that the program uses, answered
-// from a table of the installed bracket sets. The table is filled by the code that
-// loads the bracket set libraries; until then it holds the built-in set "Pembra".
-// Not locked: the table is filled and read on the main thread.
+// The program's names for two calls of the bracket library layer Solvend, which
+// opens the bracket set libraries of the set library folder once, on its first call
+// (GetLibraryID(0) at start-up included), and answers by library id from that table.
+// Locked inside the layer: callable from several threads.
 
 #include <QString>
 
@@ -20,14 +20,14 @@ struct BracketSetRecord
     bool lingual = false; // the set's brackets sit on the lingual side of the teeth
 };
 
-// The installed bracket sets, in the order of their indices.
+// Declared only: nothing defines or fills it; the layer keeps its own table of the sets.
 std::vector<BracketSetRecord>& InstalledBracketSets();
 
 // Library id of the index-th installed bracket set; -1 for an index out of range.
 int GetLibraryID(int index);
 
-// Whether the bracket (library id, bracket number, torque index) is lingual:
-// the flag of the set with that library id; false for an unknown library.
+// Whether the bracket (library id, bracket number, torque index) is lingual, as the
+// set library with that id answers (its IsLingual2); false for an unknown id.
 bool IsLingual(int library, int number, int torque);
 
 } // namespace Solvend
