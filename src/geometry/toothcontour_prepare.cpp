@@ -22,6 +22,10 @@ using History::Contours::HistoryCommandToothContourPoint;
 
 constexpr double kPointFaceReach = 3.0; // a point's face has a corner this near
 constexpr double kNearContours = 5.0;
+// A cut plane must carry its cut more than 0.1 past its segment's end; the
+// faces near a segment shorter than this reach too little beyond it (a
+// step across the crease, where the plane's cut line turns along the fold).
+constexpr double kShortestCutSegment = 0.2;
 
 // The faces with a corner in each cell of a 3 mm grid over the vertices.
 class CornerGrid
@@ -253,12 +257,29 @@ void ToothContour::UpdatePointFaces(const ContourFaces& faces, const ContourVert
             ++i;
             continue;
         }
-        if (set != nullptr) {
-            set->Add(new HistoryCommandToothContourPoint(set, HistoryCommandToothContourPoint::kRemoved, owner,
-                                                         toothIndex, static_cast<int32_t>(i), points[i]));
-        }
-        points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
+        DropPoint(i, set);
     }
+    // A segment too short to cut is merged into the one before it: its
+    // start point goes. A ring keeps three points.
+    for (size_t k = 0; points.size() > 3 && k < points.size();) {
+        const Math::PointD start(points[k].point), end(points[(k + 1) % points.size()].point);
+        if ((end - start).Length() >= kShortestCutSegment) {
+            ++k;
+            continue;
+        }
+        DropPoint(k, set);
+        // The segment before now ends where the short one did.
+        k = k > 0 ? k - 1 : 0;
+    }
+}
+
+void ToothContour::DropPoint(size_t i, History::HistorySet* set)
+{
+    if (set != nullptr) {
+        set->Add(new HistoryCommandToothContourPoint(set, HistoryCommandToothContourPoint::kRemoved, owner, toothIndex,
+                                                     static_cast<int32_t>(i), points[i]));
+    }
+    points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void ToothContour::GatherRegionFaces(const ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,
