@@ -287,7 +287,7 @@ public:
     // axis the right-hand way.
     void OrientContour(int32_t tooth, History::HistorySet* set);
     // The working face under every point; points over no face go, and so
-    // does the start point of a segment too short to be cut.
+    // does one point of each segment too short to be cut.
     void UpdatePointFaces(const ContourFaces& faces, const ContourVertices& vertices, History::HistorySet* set);
     // The faces whose corners all lie near the tooth.
     void GatherRegionFaces(const ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,

@@ -259,17 +259,28 @@ void ToothContour::UpdatePointFaces(const ContourFaces& faces, const ContourVert
         }
         DropPoint(i, set);
     }
-    // A segment too short to cut is merged into the one before it: its
-    // start point goes. A ring keeps three points.
+    // A segment too short to cut is merged with a neighbour: of its two
+    // points the one goes whose loss leaves the straighter joint between the
+    // segments before and after it (the end on a tie). A ring keeps three.
+    const auto straightness = [](const Math::PointD& a, const Math::PointD& b, const Math::PointD& c) {
+        Math::PointD u = b - a, v = c - b;
+        u.Normalize();
+        v.Normalize();
+        return u.Dot(v);
+    };
     for (size_t k = 0; points.size() > 3 && k < points.size();) {
-        const Math::PointD start(points[k].point), end(points[(k + 1) % points.size()].point);
+        const size_t n = points.size();
+        const auto at = [this, n](size_t i) { return Math::PointD(points[i % n].point); };
+        const Math::PointD before = at(k + n - 1), start = at(k), end = at(k + 1), after = at(k + 2);
         if ((end - start).Length() >= kShortestCutSegment) {
             ++k;
             continue;
         }
-        DropPoint(k, set);
-        // The segment before now ends where the short one did.
-        k = k > 0 ? k - 1 : 0;
+        const bool dropEnd = straightness(before, start, after) >= straightness(before, end, after);
+        const size_t drop = dropEnd ? (k + 1) % n : k;
+        DropPoint(drop, set);
+        // The segment ending at the dropped point's successor is looked at again.
+        k = drop > 0 ? std::min(drop - 1, k) : 0;
     }
 }
 

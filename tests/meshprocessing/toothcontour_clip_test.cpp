@@ -542,7 +542,9 @@ TEST_F(ContourPreparationTest, PointsTakeTheFaceWithTheNearestCornerWithinThree)
     EXPECT_EQ(contour->points.size(), 3u);
 }
 
-TEST_F(ContourPreparationTest, ASegmentTooShortToCutLosesItsStartPoint)
+// Of a segment shorter than 0.2 the point goes whose loss leaves the
+// straighter joint between the segments before and after it.
+TEST_F(ContourPreparationTest, ASegmentTooShortToCutLosesOneOfItsPoints)
 {
     struct Case
     {
@@ -551,10 +553,10 @@ TEST_F(ContourPreparationTest, ASegmentTooShortToCutLosesItsStartPoint)
         std::vector<size_t> kept; // indices into the ring
     };
     const Case cases[] = {
-        {"one short segment", {{0, 0}, {4, 0}, {4, 4}, {4.15, 4}, {0, 4}}, {0, 1, 3, 4}},
-        {"two short segments in a row", {{0, 0}, {4, 0}, {4, 4}, {4.1, 4}, {4.2, 4}, {0, 4}}, {0, 1, 4, 5}},
-        {"the closing segment", {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0.1}}, {0, 1, 2, 3}},
-        {"the first segment", {{0, 0}, {0.1, 0}, {4, 0}, {4, 4}, {0, 4}}, {1, 2, 3, 4}},
+        {"a step outwards loses its end", {{0, 0}, {4, 0}, {4, 4}, {4.15, 4}, {0, 4}}, {0, 1, 2, 4}},
+        {"a step inwards loses its start", {{0, 0}, {0.1, 0}, {4, 0}, {4, 4}, {0, 4}}, {1, 2, 3, 4}},
+        {"two short segments in a row", {{0, 0}, {4, 0}, {4, 4}, {4.1, 4}, {4.2, 4}, {0, 4}}, {0, 1, 3, 5}},
+        {"the closing segment", {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0.1}}, {1, 2, 3, 4}},
         {"0.21 is long enough", {{0, 0}, {4, 0}, {4, 4}, {4.21, 4}, {0, 4}}, {0, 1, 2, 3, 4}},
         {"a ring of three keeps its points", {{0, 0}, {0.1, 0}, {0.1, 0.1}}, {0, 1, 2}},
     };
@@ -1210,7 +1212,7 @@ TEST_F(ArchCutTest, EveryToothIsCutOutWholeAndTheGumKeepsTheRest)
 // Tooth 17 as contoured under the first seed has a segment of 0.14 mm that
 // steps across the crease: its plane's cut line turns along the fold at the
 // segment's end and never passes the end by 0.1, at any angle. Prepared,
-// the step is merged into the segment before it and the tooth cuts.
+// the step is merged with a neighbour and the tooth cuts.
 TEST_F(ArchCutTest, AStepTooShortToCutIsMergedBeforeThePlanesAreMade)
 {
     ASSERT_TRUE(Recontour(kArchSeeds[0]));
