@@ -279,7 +279,7 @@ void ToothContour::UpdatePointFaces(const ContourFaces& faces, const ContourVert
         const bool dropEnd = straightness(before, start, after) >= straightness(before, end, after);
         const size_t drop = dropEnd ? (k + 1) % n : k;
         DropPoint(drop, set);
-        // The segment ending at the dropped point's successor is looked at again.
+        // The segment before the dropped point now runs on to its successor.
         k = drop > 0 ? std::min(drop - 1, k) : 0;
     }
 }
