@@ -18,6 +18,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "studies/study.h"
+#include "utils/log.h"
 
 #include <QLabel>
 #include <QProgressDialog>
@@ -243,6 +244,11 @@ void ContourTabWidget::NextStep()
             }
             SegmentationDialogs::Get().Message(this, QMessageBox::Critical, tr("Teeth segmentation failed!"),
                                                tr("Please check contours on: ") + QString::fromStdWString(failed));
+        } else if (!failed.empty()) {
+            // Done, but the cones left these teeth open.
+            Log("ContourTabWidget: teeth left open by the cones: %ls", failed.c_str());
+            SegmentationDialogs::Get().Message(this, QMessageBox::Warning, tr("Warning"),
+                                               tr("Please check cones on: ") + QString::fromStdWString(failed));
         }
         return;
     }

@@ -286,7 +286,8 @@ public:
     // Reverses the points (point 0 first) when they wind about the tooth
     // axis the right-hand way.
     void OrientContour(int32_t tooth, History::HistorySet* set);
-    // The working face under every point; points over no face go.
+    // The working face under every point; points over no face go, and so
+    // does one point of each segment too short to be cut.
     void UpdatePointFaces(const ContourFaces& faces, const ContourVertices& vertices, History::HistorySet* set);
     // The faces whose corners all lie near the tooth.
     void GatherRegionFaces(const ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,
@@ -316,6 +317,8 @@ public:
     int32_t toothIndex = kNoTooth;
 
 private:
+    // Removes point i, recorded as removed into the set when there is one.
+    void DropPoint(size_t i, History::HistorySet* set);
     // The object of the first point, or null.
     Geometry::GeometryObject* FirstPointObject(const PointList& list) const;
     // The random places of points no face was hit for; seeded per run.

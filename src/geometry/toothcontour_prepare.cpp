@@ -22,6 +22,10 @@ using History::Contours::HistoryCommandToothContourPoint;
 
 constexpr double kPointFaceReach = 3.0; // a point's face has a corner this near
 constexpr double kNearContours = 5.0;
+// A cut plane must carry its cut more than 0.1 past its segment's end; the
+// faces near a segment shorter than this reach too little beyond it (a
+// step across the crease, where the plane's cut line turns along the fold).
+constexpr double kShortestCutSegment = 0.2;
 
 // The faces with a corner in each cell of a 3 mm grid over the vertices.
 class CornerGrid
@@ -253,12 +257,40 @@ void ToothContour::UpdatePointFaces(const ContourFaces& faces, const ContourVert
             ++i;
             continue;
         }
-        if (set != nullptr) {
-            set->Add(new HistoryCommandToothContourPoint(set, HistoryCommandToothContourPoint::kRemoved, owner,
-                                                         toothIndex, static_cast<int32_t>(i), points[i]));
-        }
-        points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
+        DropPoint(i, set);
     }
+    // A segment too short to cut is merged with a neighbour: of its two
+    // points the one goes whose loss leaves the straighter joint between the
+    // segments before and after it (the end on a tie). A ring keeps three.
+    const auto straightness = [](const Math::PointD& a, const Math::PointD& b, const Math::PointD& c) {
+        Math::PointD u = b - a, v = c - b;
+        u.Normalize();
+        v.Normalize();
+        return u.Dot(v);
+    };
+    for (size_t k = 0; points.size() > 3 && k < points.size();) {
+        const size_t n = points.size();
+        const auto at = [this, n](size_t i) { return Math::PointD(points[i % n].point); };
+        const Math::PointD before = at(k + n - 1), start = at(k), end = at(k + 1), after = at(k + 2);
+        if ((end - start).Length() >= kShortestCutSegment) {
+            ++k;
+            continue;
+        }
+        const bool dropEnd = straightness(before, start, after) >= straightness(before, end, after);
+        const size_t drop = dropEnd ? (k + 1) % n : k;
+        DropPoint(drop, set);
+        // The segment before the dropped point now runs on to its successor.
+        k = drop > 0 ? std::min(drop - 1, k) : 0;
+    }
+}
+
+void ToothContour::DropPoint(size_t i, History::HistorySet* set)
+{
+    if (set != nullptr) {
+        set->Add(new HistoryCommandToothContourPoint(set, HistoryCommandToothContourPoint::kRemoved, owner, toothIndex,
+                                                     static_cast<int32_t>(i), points[i]));
+    }
+    points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void ToothContour::GatherRegionFaces(const ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,

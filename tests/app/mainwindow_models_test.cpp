@@ -13,6 +13,7 @@
 #include "components/teethsegmentationbatchdialog.h"
 #include "studies/personalinformation.h"
 #include "components/yesnodialog.h"
+#include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -555,15 +556,68 @@ struct BatchDialogs : Vreo::Components::SegmentationDialogs
     }
 };
 
+// A lower jaw without teeth: a 20 x 20 mm gum of 0.5 mm cells with one
+// smooth crown of radius 5 (3 high) at the centre, wound inward as a scan.
+constexpr double kBatchCrownRadius = 5.0;
+
+double BatchCrownHeight(double x, double y)
+{
+    const double r = std::hypot(x, y);
+    return r < kBatchCrownRadius ? 1.5 * (1.0 + std::cos(3.141592653589793 * r / kBatchCrownRadius)) : 0.0;
+}
+
+ModelFileTest::FixtureMesh BatchJaw()
+{
+    constexpr int n = 40;
+    constexpr double cell = 0.5, origin = -0.5 * n * cell;
+    ModelFileTest::FixtureMesh m;
+    for (int j = 0; j <= n; ++j) {
+        for (int i = 0; i <= n; ++i) {
+            const double x = origin + i * cell, y = origin + j * cell;
+            m.vertices.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(BatchCrownHeight(x, y))});
+        }
+    }
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const auto a = static_cast<uint32_t>(j * (n + 1) + i), b = a + 1, c = a + static_cast<uint32_t>(n + 1),
+                       d = c + 1;
+            m.faces.push_back({a, d, b, 0x81, 0});
+            m.faces.push_back({a, c, d, 0x81, 0});
+        }
+    }
+    return m;
+}
+
+// The 32 bracket records with the four reference points of tooth 35 on the
+// crown (0 and 1 across it, 2 and 3 near its foot) and none for the others.
+ModelFileTest::ByteBuilder BatchBrackets()
+{
+    ModelFileTest::ByteBuilder b;
+    const double places[4][2] = {{-3.0, 0.0}, {3.0, 0.0}, {0.0, -4.3}, {0.0, 4.3}};
+    for (int k = 0; k < 32; ++k) {
+        for (const auto& p : places) {
+            ModelFileTest::Entry(b, static_cast<float>(p[0]), static_cast<float>(p[1]),
+                                 static_cast<float>(BatchCrownHeight(p[0], p[1])), k == 20, 1, 0);
+        }
+        b.F32(0).F32(0).F32(0).F32(0).U8(0).U8(0).U8(0).U8(0).F32(0).Point(0, 0, 0);
+        for (int i = 0; i < 10; ++i)
+            b.Point(0, 0, 0);
+        b.U32(0).U8(0);
+        for (int i = 0; i < 9; ++i)
+            b.U32(0);
+        b.Raw(std::string(64, '\0')).U32(0);
+    }
+    return b;
+}
+
 TEST_F(MainWindowModelsTest, BatchSavesBesideEachInputAndLeavesNoStudyOpen)
 {
-    // Jaws without teeth and one tooth contour: automatic segmentation can start.
-    ModelFileTest::FixtureMesh jaws = ModelFileTest::StandardMesh();
-    for (ModelFileTest::FixtureFace& face : jaws.faces)
-        face.tooth = 0;
+    // A jaw without teeth, one tooth contour (automatic segmentation can
+    // start) and the reference points of another tooth.
     ModelFileTest::ModelFileBuilder builder(3);
-    builder.Chunk(256, ModelFileTest::MeshPayload(jaws, false));
+    builder.Chunk(256, ModelFileTest::MeshPayload(BatchJaw(), false));
     builder.Chunk(6054, ModelFileTest::ByteBuilder().U32(8).U32(2).Point(1, 0, 0).U32(3).Point(0, 1, 0).U32(6));
+    builder.Chunk(6020, BatchBrackets());
     const std::string contoured = builder.Build().bytes;
     // Tooth objects: a segmented model.
     const std::string segmented = ModelFileTest::StandardFile().bytes;
@@ -596,6 +650,30 @@ TEST_F(MainWindowModelsTest, BatchSavesBesideEachInputAndLeavesNoStudyOpen)
     Study reopened(false);
     reopened.SetStudyFile(PathOf("case1_semi_pro.qzt").toStdWString(), nullptr);
     ASSERT_TRUE(reopened.Load(nullptr, false, false));
+    // The contour of tooth 35 was created from its reference points: a
+    // closed path on the surface round the crown's foot.
+    const Vreo::Contours::ToothContour* contour = nullptr;
+    for (const Study::GeometryPtr& model : reopened.GetModels()) {
+        if (model && model->toothContours.count(20) != 0)
+            contour = model->toothContours.at(20);
+    }
+    ASSERT_NE(contour, nullptr);
+    EXPECT_TRUE(contour->created);
+    ASSERT_GE(contour->points.size(), 8u);
+    double turned = 0.0;
+    for (size_t i = 0; i < contour->points.size(); ++i) {
+        const Point& p = contour->points[i].point;
+        const Point& q = contour->points[(i + 1) % contour->points.size()].point;
+        // File coordinates are a quarter turn about z from the model's; the crown is round.
+        EXPECT_NEAR(p.z, BatchCrownHeight(p.x, p.y), 0.05) << i;
+        const double r = std::hypot(p.x, p.y);
+        EXPECT_GT(r, 2.0) << i;
+        EXPECT_LT(r, kBatchCrownRadius + 1.0) << i;
+        double step = std::atan2(q.y, q.x) - std::atan2(p.y, p.x);
+        step -= 2.0 * 3.141592653589793 * std::round(step / (2.0 * 3.141592653589793));
+        turned += step;
+    }
+    EXPECT_NEAR(std::fabs(turned), 2.0 * 3.141592653589793, 1e-6); // once round the crown
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier study"));
     earlier.close();

@@ -25,6 +25,8 @@
 #include "history/historymanager.h"
 #include "history/historyupdatenotifier.h"
 #include "studies/study.h"
+#include "geometry/geometryobjecttestsupport.h"
+#include "support/logcapture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -506,11 +508,6 @@ TEST_F(ContourTabWizardTest, TheSemiAutomaticWizardRunsToTheSetupAndUndoesToTheS
     tab.Update(&study);
     EXPECT_EQ(tab.StepTitleLabel->text(), QStringLiteral("Step 3: Check contours on upper teeth"));
 
-    // The teeth the clipping cannot cut yet (17, 42, 43) lose their contours.
-    for (int32_t tooth : {6, 25, 26}) {
-        delete model->toothContours[tooth];
-        model->toothContours.erase(tooth);
-    }
     const char* const titles[] = {"Step 4: Check contours on lower teeth", "Step 5: Check cones on upper teeth",
                                   "Step 6: Check cones on lower teeth"};
     for (int page = 3; page <= 5; ++page) {
@@ -525,7 +522,7 @@ TEST_F(ContourTabWizardTest, TheSemiAutomaticWizardRunsToTheSetupAndUndoesToTheS
         ADD_FAILURE() << message.title.toStdString() << ": " << message.text.toStdString();
     ASSERT_EQ(model->GetCurrentSegmentationStep(), 7);
     EXPECT_TRUE(model->IsSegmented());
-    EXPECT_EQ(ClosedTeeth(), 25u);
+    EXPECT_EQ(ClosedTeeth(), 28u);
     tab.Update(&study);
     EXPECT_EQ(tab.StepTitleLabel->text(), QStringLiteral("Step 7: Finalize"));
     tab.FinishButton->click();
@@ -552,11 +549,13 @@ TEST_F(ContourTabWizardTest, AToothTheClippingCannotCutIsNamedAndNothingIsKept)
     tab.NextButtons[0]->click();
     ToothContour::ClearRandomSeed();
     ASSERT_EQ(model->GetCurrentSegmentationStep(), 3);
-    // Of the teeth that cannot be cut only 17 keeps its contour.
-    for (int32_t tooth : {25, 26}) {
-        delete model->toothContours[tooth];
-        model->toothContours.erase(tooth);
-    }
+    // Tooth 17's contour broken: all its points gathered on its first, a
+    // ring no plane can cut.
+    ToothContour* broken = model->GetContourOfTooth(6);
+    ASSERT_NE(broken, nullptr);
+    ASSERT_GT(broken->points.size(), 3u);
+    for (Vreo::Math::GeometryObjectPoint& point : broken->points)
+        point = broken->points.front();
     tab.Update(&study);
     for (int page = 3; page <= 5; ++page) {
         tab.NextButtons[static_cast<size_t>(page - 1)]->click();
@@ -585,6 +584,33 @@ TEST_F(ContourTabWizardTest, AToothTheClippingCannotCutIsNamedAndNothingIsKept)
     EXPECT_TRUE(model->GetContourOfTooth(6)->created);
     tab.Update(&study);
     EXPECT_EQ(tab.StepTitleLabel->text(), QStringLiteral("Step 6: Check cones on lower teeth"));
+}
+
+// A crown of tooth 17 without its bracket: the cones leave it as it was
+// clipped, the segmentation still ends, and one warning names the tooth.
+TEST_F(ContourTabTest, TeethTheConesLeaveOpenAreNamedInOneWarning)
+{
+    Study study(false);
+    Geometry* model = AddSetupModel(study);
+    auto* crown = new Vreo::Geometry::GeometryObject(model, false);
+    ObjectTestSupport::SetCube(*crown);
+    crown->SetTypeCode(17 << 8);
+    crown->SetNameNoHistory(L"Tooth: 17");
+    crown->AddObserver(model);
+    model->objects.push_back(crown);
+    AddContour(*model, 6, 0);
+    model->parameters.segmentationState = 3;
+    model->parameters.segmentationStep = 6;
+    ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr);
+    tab.Update(&study);
+    TestSupport::LogCapture log;
+    tab.NextButtons[5]->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Warning"));
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Please check cones on: Tooth: 17 "));
+    EXPECT_EQ(log.Count("ContourTabWidget: teeth left open by the cones: Tooth: 17 "), 1);
+    EXPECT_TRUE(model->IsSegmented());
+    EXPECT_EQ(model->GetCurrentSegmentationStep(), 7);
 }
 
 TEST_F(ContourTabWizardTest, TheManualMethodStartsThePointPagesAndCancelGoesBack)

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <utility>
@@ -543,6 +542,51 @@ TEST_F(ContourPreparationTest, PointsTakeTheFaceWithTheNearestCornerWithinThree)
     EXPECT_EQ(contour->points.size(), 3u);
 }
 
+// Of a segment shorter than 0.2 the point goes whose loss leaves the
+// straighter joint between the segments before and after it.
+TEST_F(ContourPreparationTest, ASegmentTooShortToCutLosesOneOfItsPoints)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<double, double>> ring;
+        std::vector<size_t> kept; // indices into the ring
+    };
+    const Case cases[] = {
+        {"a step outwards loses its end", {{0, 0}, {4, 0}, {4, 4}, {4.15, 4}, {0, 4}}, {0, 1, 2, 4}},
+        {"a step inwards loses its start", {{0, 0}, {0.1, 0}, {4, 0}, {4, 4}, {0, 4}}, {1, 2, 3, 4}},
+        {"two short segments in a row", {{0, 0}, {4, 0}, {4, 4}, {4.1, 4}, {4.2, 4}, {0, 4}}, {0, 1, 3, 5}},
+        {"the closing segment", {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0.1}}, {1, 2, 3, 4}},
+        {"0.21 is long enough", {{0, 0}, {4, 0}, {4, 4}, {4.21, 4}, {0, 4}}, {0, 1, 2, 3, 4}},
+        {"a ring of three keeps its points", {{0, 0}, {0.1, 0}, {0.1, 0.1}}, {0, 1, 2}},
+    };
+    Mesh mesh;
+    mesh.AddGrid(20, 20, -10.0, -10.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        ToothContour* contour = AddContour(6, 0);
+        for (const auto& xy : c.ring) {
+            GeometryObjectPoint p;
+            p.point = Point(PointD(xy.first + 0.3, xy.second + 0.2, 0.0));
+            contour->points.push_back(p);
+        }
+        const auto original = contour->points;
+        HistorySet set;
+        contour->UpdatePointFaces(mesh.faces, mesh.vertices, &set);
+        ASSERT_EQ(contour->points.size(), c.kept.size());
+        for (size_t i = 0; i < c.kept.size(); ++i) {
+            EXPECT_EQ(contour->points[i].point, original[c.kept[i]].point) << i;
+            EXPECT_GE(contour->points[i].faceIndex, 0) << i;
+        }
+        EXPECT_EQ(set.GetCount(), c.ring.size() - c.kept.size());
+        set.Execute();
+        ASSERT_EQ(contour->points.size(), original.size());
+        for (size_t i = 0; i < original.size(); ++i)
+            EXPECT_EQ(contour->points[i].point, original[i].point) << i;
+    }
+}
+
 TEST_F(ContourPreparationTest, WithoutReferencePointsTheRegionIsThreeTimesTheContourRadius)
 {
     Mesh mesh;
@@ -814,6 +858,100 @@ TEST(CutPath, OnAClosedChainThePathRunsOnFromTheStartPiece)
     }
 }
 
+// Two walls of fine faces stand along the first segment of a ring on a flat
+// floor, 0.5 to either side and through the floor's level: every plane
+// turned about the segment, but the half turn, meets one of them in a
+// longer chain than the floor's. With the floor's stored normals against
+// its winding, the plane first built (turned in from the normals) cuts the
+// floor with the cut line running backwards; its half turn, the last angle
+// tried, is the same plane facing the other way.
+TEST(ClipRotation, ThePlaneTurnsThroughEveryAngleUpToTheHalfTurn)
+{
+    struct Case
+    {
+        const char* name;
+        bool normalsAgainstWinding;
+        bool result;
+        double turn; // cosine between the plane first built and the last one tried
+    };
+    const Case cases[] = {
+        {"the plane as built cuts", false, true, 1.0},
+        {"only the half turn cuts, which fails", true, false, -1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentTest::ResetHistory();
+        TestSupport::LogCapture log("contours");
+        Geometry document(nullptr);
+        const GeometryObject* object = AddCrownOnGum(document);
+        Mesh mesh;
+        mesh.AddGrid(12, 6, -6.0, -3.0);
+        if (c.normalsAgainstWinding) {
+            for (ContourFace& f : mesh.faces)
+                f.normal = Point(0, 0, -1);
+        }
+        // Vertical sheets of 0.125 x 0.25 cells, x in [-1, 0.75] (clear of
+        // the ring's sides), z in [-1.02, 3.98], each facing the segment.
+        for (const double y : {-0.2, 0.8}) {
+            const auto first = static_cast<uint32_t>(mesh.vertices.size());
+            for (int k = 0; k <= 20; ++k) {
+                for (int i = 0; i <= 14; ++i)
+                    mesh.AddVertex(-1.0 + 0.125 * i, y, -1.02 + 0.25 * k);
+            }
+            for (int k = 0; k < 20; ++k) {
+                for (int i = 0; i < 14; ++i) {
+                    const uint32_t a = first + static_cast<uint32_t>(k * 15 + i), b = a + 1, d = a + 15, e = d + 1;
+                    if (y < 0.0) {
+                        mesh.AddFace(a, e, b);
+                        mesh.AddFace(a, d, e);
+                    } else {
+                        mesh.AddFace(a, b, e);
+                        mesh.AddFace(a, e, d);
+                    }
+                }
+            }
+        }
+        ToothContour contour(&document);
+        for (const PointD& p : {PointD(-1.13, 0.3, 0.0), PointD(0.87, 0.3, 0.0), PointD(0.87, 2.3, 0.0),
+                                PointD(-1.13, 2.3, 0.0)}) {
+            GeometryObjectPoint point;
+            point.point = Point(p);
+            point.objectType = object->GetTypeCode();
+            point.faceIndex = 0;
+            contour.points.push_back(point);
+        }
+        std::vector<int32_t> candidates(mesh.faces.size());
+        for (size_t j = 0; j < candidates.size(); ++j)
+            candidates[j] = static_cast<int32_t>(j);
+        const size_t faceCount = mesh.faces.size();
+        EXPECT_EQ(contour.ClipToothByToothContour(mesh.faces, mesh.vertices, candidates), c.result);
+        ASSERT_EQ(contour.clipPlanes.size(), 4u);
+        const ContourClipPlane& first = contour.clipPlanes[0];
+        ContourClipPlane built;
+        built.segmentStart = first.segmentStart;
+        built.segmentEnd = first.segmentEnd;
+        built.averageNormal = first.averageNormal;
+        built.SetClipPlane();
+        EXPECT_NEAR(built.clipPlane.normal.Dot(first.clipPlane.normal), c.turn, 1e-6);
+        if (c.result) {
+            EXPECT_EQ(log.Count("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition"), 0);
+            for (const ContourClipPlane& plane : contour.clipPlanes)
+                EXPECT_FALSE(plane.cutEdges.empty());
+            continue;
+        }
+        // The last plane tried cut a whole path, from the start piece through
+        // to the end piece (a failed test marks two pieces at most), and
+        // still nothing was cut into the mesh.
+        EXPECT_EQ(log.Count("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition = 35"), 1);
+        size_t onPath = 0;
+        for (const Vreo::Contours::ClipSegment& piece : first.cutSegments)
+            onPath += piece.onPath ? 1 : 0;
+        EXPECT_GE(onPath, 4u);
+        EXPECT_TRUE(first.cutEdges.empty());
+        EXPECT_EQ(mesh.faces.size(), faceCount);
+    }
+}
+
 // ---- The cut on the sample arches ----
 
 // The face of the original jaw under a point of its top surface.
@@ -1033,18 +1171,16 @@ TEST_F(ArchCutTest, EveryToothIsCutOutWholeAndTheGumKeepsTheRest)
                 contour->UpdatePointFaces(faces, vertices, &set);
                 contour->GatherRegionFaces(faces, vertices, candidates, s_document->GetToothBracket(t));
                 // The clipping run stops the jaw at a tooth that cannot be cut;
-                // here the mesh goes back to how it was and the next tooth is tried.
+                // here the mesh goes back to how it was and the next tooth is
+                // tried, so that one failure does not hide the others.
                 const ContourFaces facesBefore = faces;
                 const ContourVertices verticesBefore = vertices;
                 const bool clipped = contour->ClipToothByToothContour(faces, vertices, candidates);
                 Vreo::Contours::RemoveMarkedFaces(faces);
                 if (!clipped || !contour->FindClipedTeeth(faces, vertices, t + 11)) {
-                    // A plane that finds no end piece beyond its segment (or a
-                    // cut line that keeps a gap); which teeth depends on the
-                    // seed of the refinement's random places.
-                    std::fprintf(stderr, "tooth %d not cut (%s): its contour turns by %.0f degrees\n", t,
-                                 clipped ? "pieces" : "planes",
-                                 std::acos(SharpestTurn(*contour)) * 180.0 / 3.141592653589793);
+                    ADD_FAILURE() << "tooth " << t << " not cut (" << (clipped ? "pieces" : "planes")
+                                  << "): its contour turns by "
+                                  << std::acos(SharpestTurn(*contour)) * 180.0 / 3.141592653589793 << " degrees";
                     faces = facesBefore;
                     vertices = verticesBefore;
                     continue;
@@ -1052,9 +1188,7 @@ TEST_F(ArchCutTest, EveryToothIsCutOutWholeAndTheGumKeepsTheRest)
                 ++cut;
                 ExpectCrownCutWhole(faces, vertices, locator, *jaw, *object, t);
             }
-            // Seen under these seeds: upper 13, lower 12 to 14; the rest fail
-            // on planes whose cut finds no end piece.
-            EXPECT_GE(cut, jaw == &s_arches->upper ? 13u : 12u);
+            EXPECT_EQ(cut, jaw->teeth.size());
             EXPECT_EQ(log.Count("edge connected with"), 0);
 
             // Nothing lost, nothing doubled, no crack: the pieces together are
@@ -1072,6 +1206,53 @@ TEST_F(ArchCutTest, EveryToothIsCutOutWholeAndTheGumKeepsTheRest)
                 }
             }
         }
+    }
+}
+
+// Tooth 17 as contoured under the first seed has a segment of 0.14 mm that
+// steps across the crease: its plane's cut line turns along the fold at the
+// segment's end and never passes the end by 0.1, at any angle. Prepared,
+// the step is merged with a neighbour and the tooth cuts.
+TEST_F(ArchCutTest, AStepTooShortToCutIsMergedBeforeThePlanesAreMade)
+{
+    ASSERT_TRUE(Recontour(kArchSeeds[0]));
+    const GeometryObject* object = s_document->GetGeometryObjectOfType(s_arches->upper.typeCode);
+    ASSERT_NE(object, nullptr);
+    for (const bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared);
+        TestSupport::LogCapture log("contours");
+        ContourFaces faces;
+        ContourVertices vertices;
+        Vreo::Contours::AppendObjectToWorkingMesh(*object, faces, vertices);
+        ToothContour contour(*s_document->GetContourOfTooth(6));
+        // The points keep the object's faces, which are the working mesh's.
+        for (const GeometryObjectPoint& p : contour.points)
+            ASSERT_TRUE(p.faceIndex >= 0 && static_cast<size_t>(p.faceIndex) < faces.size());
+        // A copy: no records, the document's contour is left as it is.
+        contour.SetupNeighbours(6);
+        contour.OrientContour(6, nullptr);
+        if (prepared)
+            contour.UpdatePointFaces(faces, vertices, nullptr);
+        std::vector<int32_t> candidates;
+        contour.GatherRegionFaces(faces, vertices, candidates, s_document->GetToothBracket(6));
+        const bool clipped = contour.ClipToothByToothContour(faces, vertices, candidates);
+        double shortest = 1e9;
+        for (const ContourClipPlane& plane : contour.clipPlanes)
+            shortest = std::min(shortest, (plane.segmentEnd - plane.segmentStart).Length());
+        if (prepared) {
+            ASSERT_TRUE(clipped);
+            EXPECT_GE(shortest, 0.2);
+            Vreo::Contours::RemoveMarkedFaces(faces);
+            EXPECT_TRUE(contour.FindClipedTeeth(faces, vertices, 17));
+            continue;
+        }
+        EXPECT_FALSE(clipped);
+        EXPECT_EQ(log.Count("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition = 35"), 1);
+        // The plane it stopped at is the first without a cut line: the short one.
+        const auto stopped = std::find_if(contour.clipPlanes.begin(), contour.clipPlanes.end(),
+                                          [](const ContourClipPlane& plane) { return plane.cutEdges.empty(); });
+        ASSERT_NE(stopped, contour.clipPlanes.end());
+        EXPECT_LT((stopped->segmentEnd - stopped->segmentStart).Length(), 0.2);
     }
 }
 

@@ -879,6 +879,16 @@ protected:
         }
         return nullptr;
     }
+    // Tooth 17's contour broken on purpose: every point gathered on its
+    // first, a ring no plane can cut.
+    void BreakContourOf17()
+    {
+        ToothContour* contour = m_document->GetContourOfTooth(6);
+        ASSERT_NE(contour, nullptr);
+        ASSERT_GT(contour->points.size(), 3u);
+        for (GeometryObjectPoint& point : contour->points)
+            point = contour->points.front();
+    }
     // The segmentation run until it succeeds, the contour of each tooth it
     // names dropped; every failed run leaves the model as it was.
     std::vector<int32_t> SegmentDroppingFailures()
@@ -964,11 +974,7 @@ TEST_F(SegmentationRunTest, TeethAreCutOutTheJawsClosedAndEveryToothGetsItsCone)
     EXPECT_EQ(across->data.points[0].faceIndex, 0);
     EXPECT_EQ(width11->data.points[0].objectType, 0x0B00);
     EXPECT_EQ(width12->data.points[1].objectType, 0x0C00);
-    std::fprintf(stderr, "teeth not cut:");
-    for (int32_t t : dropped)
-        std::fprintf(stderr, " %d", t);
-    std::fprintf(stderr, "\n");
-    EXPECT_LE(dropped.size(), 10u);
+    EXPECT_TRUE(dropped.empty()) << dropped.size() << " teeth not cut, the first " << dropped.front();
 
     // The jaw models gave way to the jaw objects and the tooth objects.
     EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.upper.typeCode), nullptr);
@@ -1107,9 +1113,11 @@ TEST_F(SegmentationRunTest, EachJawStepsTheProgressSixtyNineTimes)
         bool contours;
         int steps;
     };
-    for (const Case& c : {Case{"contours: the upper jaw stops at 17", true, 1 + 2 * 7},
+    for (const Case& c : {Case{"a broken contour: the upper jaw stops at 17", true, 1 + 2 * 7},
                           Case{"one contour without its bracket: both jaws run whole", false, 2 * 69}}) {
         SCOPED_TRACE(c.name);
+        if (c.contours)
+            BreakContourOf17();
         if (!c.contours) {
             for (auto it = m_document->toothContours.begin(); it != m_document->toothContours.end();) {
                 if (it->first == 20) {
@@ -1139,6 +1147,7 @@ TEST_F(SegmentationRunTest, FinishingIsOneUndoStepThatBringsTheArchModelsBackUnc
 {
     ASSERT_TRUE(m_recontoured);
     // The teeth that cannot be cut are found first and their contours dropped.
+    BreakContourOf17();
     {
         TestSupport::LogCapture log("contours");
         const std::vector<int32_t> dropped = SegmentDroppingFailures();
