@@ -77,9 +77,10 @@ struct DragTargetState
     float planeRotation = 0.0f;
     bool planeRotating = false;
 
-    // Switches of the tabs that gate the picks. The segmentation tab's wire
-    // flag, the study's wire flag, the wire-brackets mode and the
-    // cephalometry tab's hide flag.
+    // Switches of the tabs that gate the picks. The segmentation tab's arch
+    // curve flags and wire flag, the study's wire flag, the wire-brackets mode
+    // and the cephalometry tab's hide flag.
+    bool archCurveFlags[3] = {false, false, false};
     bool segmentationWire = false;
     bool studyWire = false;
     bool wireBracketsMode = false;

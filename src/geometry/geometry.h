@@ -1268,8 +1268,6 @@ public:
     bool AreEditablePointsShown() const;
     // The view runs its hover highlighting only while this holds.
     bool HasHoverTargets() const;
-    // The segmentation tab's 3D arch curves are shown: their labels, the
-    // Fiorelli arch and the arch curves are drawn and picked.
     bool IsTeethDistancesDisplayOn() const;
     bool IsRayHandleGrabbed() const;
     int32_t GetPickedHandleMask() const;
@@ -1786,8 +1784,7 @@ public:
     int GetApplianceHandleMask() const;
     bool DragApplianceHandle(const Math::Matrix& view, const Math::Point& current, const Math::Point& last,
                              const Math::Vector& step, bool record);
-    // A distance label under the mouse: the tooth's code and the kind (1 a
-    // contact label: the distance; 2 a Fiorelli marker: the stripping).
+    // A distance label under the mouse: the tooth's code and the kind (1 distance, 2 stripping).
     bool PickTeethDistanceLabel(float x, float y, const Math::Matrix& view, int32_t& tooth, int& kind);
     // Kind 1 the tooth's minimal distance, kind 2 its stripping on the side.
     float GetSetupValue(int32_t tooth, int kind, int side) const;
