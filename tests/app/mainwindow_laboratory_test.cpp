@@ -559,6 +559,9 @@ TEST_F(LaboratoryCommands, ANewUserLogsInDownloadsAnOrderUploadsItAndReadsTheNot
     user.start(50);
 
     // "Account" on the menu bar opens the account window; the user logs in.
+    // The window as wide as a screen, so the bar shows all its entries.
+    window().resize(1280, 1000);
+    QApplication::processEvents();
     QMenuBar* bar = window().menuBar();
     QAction* account = nullptr;
     for (QAction* action : bar->actions()) {
@@ -566,6 +569,7 @@ TEST_F(LaboratoryCommands, ANewUserLogsInDownloadsAnOrderUploadsItAndReadsTheNot
             account = action;
     }
     ASSERT_NE(account, nullptr);
+    ASSERT_TRUE(bar->actionGeometry(account).isValid());
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(account).center());
     QPointer<Vreo::Components::AccountDialog> dialog;
     ASSERT_TRUE(TestSupport::WaitFor([&] {
