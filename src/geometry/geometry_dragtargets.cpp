@@ -167,8 +167,7 @@ bool Geometry::PickDragTarget(float x, float y, const Math::Matrix& viewMatrix, 
                 curveAnswer(upperKind + 1, lower->HitTest(cursor, modelView)));
     };
     // The arch curves of the segmentation while no Fiorelli arch is complete.
-    const bool* curveFlags = dragTargets.archCurveFlags;
-    if (curveFlags[0] && (curveFlags[1] || curveFlags[2]) && !IsFiorelliArchComplete() &&
+    if (IsTeethDistancesDisplayOn() && !IsFiorelliArchComplete() &&
         testJaws(DragTargetState::kUpperArchCurve, upperArchCurve.get(), lowerArchCurve.get())) {
         return true;
     }

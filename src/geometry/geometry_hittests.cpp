@@ -382,8 +382,7 @@ bool Geometry::CheckPointPairAfterVolumePick()
 Geometry::ArchElement& Geometry::PickArchElement(ArchElement& out, float x, float y, const Math::Matrix& viewMatrix)
 {
     out = ArchElement();
-    const bool* flags = dragTargets.archCurveFlags;
-    if (!flags[0] || !(flags[1] || flags[2]))
+    if (!IsTeethDistancesDisplayOn())
         return out;
     const Math::Point cursor(x, y, 0.0f);
     Math::Matrix modelView = viewMatrix;

@@ -265,7 +265,8 @@ bool Geometry::HasHoverTargets() const
 
 bool Geometry::IsTeethDistancesDisplayOn() const
 {
-    return parameters.teethDistancesDisplay[0] && parameters.teethDistancesDisplay[1];
+    // The segmentation tab's 3D arch curves, while that tab is shown or in every tab.
+    return parameters.showCurves && (parameters.segmentationTabShown || parameters.showCurvesInGlobalScope);
 }
 
 bool Geometry::IsRayHandleGrabbed() const

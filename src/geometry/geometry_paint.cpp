@@ -274,13 +274,13 @@ void Geometry::PaintBrackets()
 void Geometry::PaintArches()
 {
     // The arch curves of the segmentation while no Fiorelli arch is complete.
-    const bool* curveFlags = dragTargets.archCurveFlags;
-    if (curveFlags[0] && (curveFlags[1] || curveFlags[2]) && !IsFiorelliArchComplete()) {
+    const bool curvesShown = IsTeethDistancesDisplayOn();
+    if (curvesShown && !IsFiorelliArchComplete()) {
         if (display.renderOptions[0] && upperArchCurve != nullptr)
             upperArchCurve->Draw();
         if (display.renderOptions[1] && lowerArchCurve != nullptr)
             lowerArchCurve->Draw();
-    } else if (curveFlags[0] && (curveFlags[1] || curveFlags[2])) {
+    } else if (curvesShown) {
         // The Fiorelli arch instead: the upper part in model coordinates, the
         // lower one with the mandible.
         fiorelliArch.DrawMaxilla();

@@ -231,13 +231,14 @@ bool Geometry::PickTeethDistanceLabel(float x, float y, const Math::Matrix& view
 {
     tooth = GeometryObjectTypes::NoTypeCode();
     kind = 0;
-    Math::Matrix modelView = view;
-    modelView.Multiply(GetGlobalMatrix());
-    const int32_t label = parameters.toothContacts.PickLabel(*this, x, y, modelView);
-    if (label < 0)
+    // A contact label sets the distance to the next tooth, a Fiorelli marker
+    // the tooth's strippings.
+    ArchElement element;
+    PickArchElement(element, x, y, view);
+    if (element.kind != 1 && element.kind != 3)
         return false;
-    tooth = label;
-    kind = 1;
+    tooth = element.index;
+    kind = element.kind == 1 ? 1 : 2;
     return true;
 }
 

@@ -1,6 +1,8 @@
-// A new user's session through the real window on the sample arches with the
-// real appliance sets: pick a tooth, apply Pembra to all teeth, accept, write
-// the brackets XML, apply Lindor on the motion tab, change the wire, undo.
+// A new user's sessions through the real window on the sample arches: with
+// the real appliance sets (pick a tooth, apply Pembra to all teeth, accept,
+// write the brackets XML, apply Lindor on the motion tab, change the wire,
+// undo), and on a study that carries a Fiorelli arch (show it, change a
+// tooth's stripping and a space through the view's menu, undo).
 // With MIROVA_TAB_SHOTS set the window is saved after each stage.
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
@@ -9,6 +11,11 @@
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "arches/arch.h"
+#include "arches/fiorelliarch.h"
+#include "components/contourtabwidget.h"
+#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/meshface.h"
+#include "geometry/toothcontacts.h"
 #include "components/combobox.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -21,7 +28,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -37,6 +47,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
 
 using Vreo::Brackets::Bracket;
 using Vreo::Brackets::Motion;
@@ -132,6 +145,132 @@ void ExpectViewsFramedOn(Vreo::App::MainWindow& window, Vreo::Geometry::Geometry
     model.SetRenderOptions(upper, lower);
 }
 
+// Cuts each crown of the jaw out into a tooth object of its own, as the
+// segmentation leaves them; the jaw keeps its gum.
+void CutTeethOut(Vreo::Geometry::Geometry& model, Vreo::Geometry::GeometryObject& jaw,
+                 const Vreo::App::SampleJaw& sample)
+{
+    using Vreo::Geometry::GeometryObject;
+    using Vreo::Geometry::MeshFace;
+    std::map<int32_t, std::vector<uint32_t>> facesOf;
+    std::vector<MeshFace> gum;
+    for (uint32_t f = 0; f < jaw.faceCount; ++f) {
+        if (sample.faceTooth[f] < 0)
+            gum.push_back(jaw.faces[f]);
+        else
+            facesOf[sample.faceTooth[f]].push_back(f);
+    }
+    for (const auto& [tooth, faces] : facesOf) {
+        std::map<uint32_t, uint32_t> index;
+        for (uint32_t f : faces) {
+            for (uint32_t v : jaw.faces[f].vertices)
+                index.emplace(v, uint32_t(index.size()));
+        }
+        auto* object = new GeometryObject(&model, false);
+        object->SetTypeCode(Vreo::Geometry::Geometry::GetObjectTypeOfTooth(tooth));
+        object->AddObserver(&model);
+        ASSERT_TRUE(object->CreateVertices(uint32_t(index.size())));
+        ASSERT_TRUE(object->CreateFaces(uint32_t(faces.size())));
+        for (const auto& [from, to] : index)
+            object->vertices[to] = jaw.vertices[from];
+        for (size_t i = 0; i < faces.size(); ++i) {
+            object->faces[i] = jaw.faces[faces[i]];
+            for (uint32_t& v : object->faces[i].vertices)
+                v = index.at(v);
+        }
+        object->CalculateNormals();
+        object->ResetBoundBox();
+        object->GetState().color = Vreo::Math::Color(1.0f, 1.0f, 1.0f, 1.0f);
+        model.objects.push_back(object);
+    }
+    ASSERT_TRUE(jaw.CreateFaces(uint32_t(gum.size())));
+    std::copy(gum.begin(), gum.end(), jaw.faces.get());
+    jaw.CalculateNormals();
+    jaw.ResetBoundBox();
+}
+
+// The jaw's contact points as the study file carries them: per tooth the
+// mesial, then the distal one of its reference points 0 and 1, side 1
+// (teeth first..first + 6) and side 2; the curve runs through them from the
+// side-1 molars to the side-2 molars, a little beyond both.
+void FillFiorelliJaw(Vreo::Geometry::Geometry& model, int32_t side1, int32_t side2, std::vector<Vreo::Math::Point>& curve,
+                     std::vector<Vreo::Math::Point>& list1, std::vector<Vreo::Math::Point>& list2)
+{
+    using Vreo::Math::Point;
+    const auto pairs = [&model](int32_t first, std::vector<Point>& list) {
+        list.clear();
+        for (int32_t k = 0; k < 7; ++k) {
+            const Vreo::Brackets::Bracket* record = model.GetBracketOfTooth(first + k);
+            ASSERT_NE(record, nullptr) << first + k;
+            Point a = record->settings.referenceEntries[0].point;
+            Point b = record->settings.referenceEntries[1].point;
+            if (std::fabs(b.x) < std::fabs(a.x))
+                std::swap(a, b);
+            list.push_back(a);
+            list.push_back(b);
+        }
+    };
+    pairs(side1, list1);
+    pairs(side2, list2);
+    curve.clear();
+    const auto beyond = [](const Point& end, const Point& before) { return end + (end - before) * 0.5f; };
+    curve.push_back(beyond(list1.back(), list1[list1.size() - 2]));
+    for (size_t i = list1.size(); i-- > 0;) {
+        if (i % 2 == 1 || i == 0)
+            curve.push_back(list1[i]);
+    }
+    for (size_t i = 1; i < list2.size(); i += 2)
+        curve.push_back(list2[i]);
+    curve.push_back(beyond(list2.back(), list2[list2.size() - 2]));
+}
+
+// The view's pixel of a model point under the model's global matrix.
+QPoint PixelOf(Vreo::Components::GLWidget& view, Vreo::Geometry::Geometry& model, const Vreo::Math::Point& p)
+{
+    Vreo::Math::Matrix m;
+    view.GetViewMatrix(m, true, true, true);
+    m.Multiply(model.GetGlobalMatrix());
+    const Vreo::Math::Point q = p.Transform(m);
+    const int w = view.width() / 2;
+    const int h = view.height() / 2;
+    return QPoint(w + int(std::lround(q.x * float(w))), h - int(std::lround(q.y * float(h))));
+}
+
+// Answers the view's menu with the action of the text and its value dialog
+// with the value; keeps what was offered and asked.
+class MenuAnswer
+{
+public:
+    MenuAnswer(const QString& choice, double value)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, choice, value]() {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                offered.clear();
+                for (QAction* action : menu->actions()) {
+                    offered << action->text();
+                    // Clicked from the event loop: the action's dialog runs a loop of its own.
+                    if (action->text() == choice) {
+                        const QPoint at = menu->actionGeometry(action).center();
+                        QTimer::singleShot(0, menu, [menu, at]() {
+                            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+                        });
+                    }
+                }
+            } else if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                asked = input->windowTitle();
+                input->setDoubleValue(value);
+                input->accept();
+            }
+        });
+        timer.start(50);
+    }
+    QStringList offered;
+    QString asked;
+
+private:
+    QTimer timer;
+};
+
 } // namespace
 
 TEST(MainWindowHandsOn, AppliancesOnTheSampleArchesThroughTheWindow)
@@ -226,5 +365,148 @@ TEST(MainWindowHandsOn, AppliancesOnTheSampleArchesThroughTheWindow)
     QApplication::processEvents();
     EXPECT_EQ(model->upperArch->currentShape, before);
     Shot(window, "4-undone.png");
+    window.SetStudy(nullptr);
+}
+
+TEST(MainWindowHandsOn, TheFiorelliArchOfAStudyThroughTheWindow)
+{
+    Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
+    // A segmented study whose file carries the Fiorelli arch of its teeth.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fiorelli.qzt"));
+    {
+        Vreo::App::SampleArches arches;
+        std::unique_ptr<Vreo::Studies::Study> study(SampleArchStudy(arches));
+        Vreo::Geometry::Geometry* model = study->GetCurrentGeometry();
+        for (const Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
+            for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+                Bracket& b = model->brackets[tooth.toothIndex];
+                b = tooth.bracket;
+                b.owner = model;
+            }
+        }
+        Vreo::Geometry::GeometryObject* upper = model->objects[0];
+        Vreo::Geometry::GeometryObject* lower = model->objects[1];
+        ASSERT_NO_FATAL_FAILURE(CutTeethOut(*model, *upper, arches.upper));
+        ASSERT_NO_FATAL_FAILURE(CutTeethOut(*model, *lower, arches.lower));
+        model->parameters.segmentationState = 5;
+        model->parameters.segmentationStep = 8;
+        Vreo::Arches::FiorelliArch& arch = model->fiorelliArch;
+        ASSERT_NO_FATAL_FAILURE(FillFiorelliJaw(*model, 0, 8, arch.maxillaCurve, arch.contactPoints[0],
+                                                arch.contactPoints[1]));
+        ASSERT_NO_FATAL_FAILURE(FillFiorelliJaw(*model, 24, 16, arch.mandibleCurve, arch.contactPoints[2],
+                                                arch.contactPoints[3]));
+        study->SetSaveFile(path.toStdWString(), nullptr, true);
+        ASSERT_TRUE(study->Save());
+    }
+
+    Vreo::App::MainWindow window;
+    window.resize(1280, 1000);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.OpenFileFromCommandLine(path.toStdWString());
+    ASSERT_NE(window.GetStudy(), nullptr);
+    Vreo::Geometry::Geometry* opened = window.GetStudy()->GetCurrentGeometry();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_TRUE(opened->IsSegmented());
+    ASSERT_TRUE(opened->fiorelliArch.IsComplete());
+    // The loader laid all 28 teeth out along the curves.
+    for (size_t list = 0; list < 4; ++list)
+        EXPECT_EQ(opened->fiorelliArch.placedPoints[list].size(), 14u) << list;
+    HistoryManager::Instance().Clear();
+
+    // The set-up tab works on the set-up model, which takes the arch along;
+    // "Show 3D arch" draws the arch over the teeth.
+    window.ShowTabSetupActionTriggered();
+    QApplication::processEvents();
+    Vreo::Geometry::Geometry* model = window.GetStudy()->GetCurrentGeometry();
+    ASSERT_NE(model, nullptr);
+    Vreo::Arches::FiorelliArch& arch = model->fiorelliArch;
+    ASSERT_TRUE(arch.IsComplete());
+    auto* setup = window.findChild<Vreo::Components::ContourTabWidget*>();
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->ShowCurvesCheckBox->isVisible());
+    ASSERT_TRUE(setup->ShowCurvesCheckBox->isEnabled());
+    const size_t stepsBefore = HistoryManager::Instance().GetUndoCount();
+    // On the box itself, at the left end of the row.
+    QCheckBox* show = setup->ShowCurvesCheckBox;
+    QTest::mouseClick(show, Qt::LeftButton, Qt::NoModifier, QPoint(8, show->height() / 2));
+    ASSERT_TRUE(show->isChecked());
+    ASSERT_TRUE(model->IsTeethDistancesDisplayOn())
+        << model->parameters.showCurves << " " << model->IsSegmentationTabShown();
+    Shot(window, "5-fiorelli.png");
+
+    // The front view; a right click on tooth 11's marker offers its strippings.
+    using Vreo::Components::GLWidget;
+    GLWidget* front = nullptr;
+    for (GLWidget* view : window.findChildren<GLWidget*>()) {
+        if (view->isVisible() && view->GetViewType() == GLWidget::kFront)
+            front = view;
+    }
+    ASSERT_NE(front, nullptr);
+    const int32_t tooth11 = Vreo::Geometry::Geometry::GetObjectTypeOfTooth(0);
+    const Bracket& record11 = model->brackets[0];
+    const QPoint marker =
+        PixelOf(*front, *model, (record11.GetJawReferencePoint(2) + record11.GetJawReferencePoint(3)) * 0.5f);
+    ASSERT_TRUE(front->rect().contains(marker)) << marker.x() << ", " << marker.y();
+    const std::vector<Vreo::Math::Point> placedBefore = arch.placedPoints[0];
+    {
+        MenuAnswer answer(QStringLiteral("Set tooth mesial stripping"), -0.4);
+        QTest::mouseClick(front, Qt::RightButton, Qt::NoModifier, marker);
+        EXPECT_EQ(answer.offered, QStringList({"Set tooth mesial stripping", "Set tooth distal stripping"}));
+        EXPECT_EQ(answer.asked, QStringLiteral("Set tooth mesial stripping (-)"));
+    }
+    const float stripping = arch.GetToothStripping(tooth11, 1) + arch.GetToothStripping(tooth11, 2);
+    EXPECT_FLOAT_EQ(stripping, -0.4f);
+    // Tooth 11's place is 0.4 shorter, and the teeth behind it follow.
+    const auto length = [](const std::vector<Vreo::Math::Point>& placed, size_t k) {
+        return (placed[2 * k + 1] - placed[2 * k]).Length();
+    };
+    EXPECT_NEAR(length(arch.placedPoints[0], 0), length(placedBefore, 0) - 0.4f, 1e-3f);
+    EXPECT_GT((arch.placedPoints[0][13] - placedBefore[13]).Length(), 0.3f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), stepsBefore + 2); // the check box and the stripping
+    Shot(window, "6-stripped.png");
+
+    // A contact label between two teeth: the minimal distance opens a space.
+    const Vreo::Geometry::ToothContacts& contacts = model->parameters.toothContacts;
+    ASSERT_FALSE(contacts.contacts.empty());
+    int32_t first = 0;
+    QPoint label;
+    for (const auto& [pair, index] : contacts.contactIndex) {
+        if (pair.first == tooth11 || pair.second == tooth11)
+            continue;
+        const Vreo::Geometry::ToothContact& c = contacts.contacts[index];
+        label = PixelOf(*front, *model, Vreo::Math::Point(c.x, c.y, c.z));
+        if (front->rect().contains(label) && Vreo::Geometry::GeometryObjectTypes::IsMaxilla(pair.first)) {
+            first = pair.first;
+            break;
+        }
+    }
+    ASSERT_NE(first, 0) << "no upper contact label in the front view";
+    const float spaceBefore = contacts.GetContactDistance(first);
+    {
+        MenuAnswer answer(QStringLiteral("Set minimal tooth distance"), double(spaceBefore) + 0.5);
+        QTest::mouseClick(front, Qt::RightButton, Qt::NoModifier, label);
+        EXPECT_EQ(answer.offered, QStringList({"Set minimal tooth distance"}));
+        EXPECT_EQ(answer.asked, QStringLiteral("Set minimum tooth distance"));
+    }
+    float spaces = 0.0f;
+    for (int32_t code : {11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27})
+        spaces += arch.GetToothSpace(code);
+    EXPECT_GT(spaces, 0.0f) << "no space was opened on the arch";
+    Shot(window, "7-spaced.png");
+
+    // Undo, step by step, gives the arch back as it came from the file.
+    while (HistoryManager::Instance().GetUndoCount() > stepsBefore + 1) {
+        window.UndoAction->trigger();
+        QApplication::processEvents();
+    }
+    EXPECT_FLOAT_EQ(arch.GetToothStripping(tooth11, 1) + arch.GetToothStripping(tooth11, 2), 0.0f);
+    for (int32_t code : {11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27})
+        EXPECT_EQ(arch.GetToothSpace(code), 0.0f) << code;
+    ASSERT_EQ(arch.placedPoints[0].size(), placedBefore.size());
+    for (size_t i = 0; i < placedBefore.size(); ++i)
+        EXPECT_NEAR((arch.placedPoints[0][i] - placedBefore[i]).Length(), 0.0f, 1e-4f) << i;
+    Shot(window, "8-undone.png");
     window.SetStudy(nullptr);
 }

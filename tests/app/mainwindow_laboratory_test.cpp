@@ -1,8 +1,10 @@
-// The window's laboratory commands against FTPS and mail peers on 127.0.0.1: the model
-// uploads with their questions, boxes and progress, the STL export for upload and the
-// FTP management window's study opening.
+// The window's laboratory commands against FTPS, HTTPS and mail peers on 127.0.0.1: the
+// model uploads with their questions, boxes and progress, the STL export for upload, the
+// FTP management window's study opening, and a new user's pass through the menus (log
+// in, download an order, upload it from the set-up tab, read the notice mail).
 
 #include "app/mainwindow.h"
+#include "components/contourtabwidget.h"
 #include "sharedmainwindowtest.h"
 #include "applicationsettings/laboratoryservices.h"
 #include "applicationsettings/settings.h"
@@ -24,8 +26,20 @@
 #include <QAction>
 #include <QPointer>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTest>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QRegularExpression>
@@ -462,6 +476,168 @@ TEST_F(LaboratoryCommands, TheManagementWindowIsKeptAndOpensItsDownloadsAsLabora
     EXPECT_TRUE(window().GetStudy()->GetFlags().fromLaboratory);
     EXPECT_EQ(window().GetStudy()->GetCurrentGeometry()->studyFields.referenceText, L"AB-0042");
     dialog->close();
+}
+
+// The window as the X server shows it, when MIROVA_TAB_SHOTS names a folder.
+void Shot(QWidget& window, const char* name)
+{
+    QTest::qWait(300);
+    const QByteArray folder = qgetenv("MIROVA_TAB_SHOTS");
+    if (!folder.isEmpty() && window.screen() != nullptr)
+        window.screen()->grabWindow(0).save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
+}
+
+QJsonObject ReadMail(const QString& path)
+{
+    QProcess reader;
+    reader.start("/usr/bin/python3", {TestSupport::PeerScript("read_mail.py"), path});
+    EXPECT_TRUE(reader.waitForFinished(20000));
+    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+}
+
+TEST_F(LaboratoryCommands, ANewUserLogsInDownloadsAnOrderUploadsItAndReadsTheNotice)
+{
+    // The laboratory serves one order: a study at its set-up, barcode AB-0042.
+    const QString served = folder.path() + "/served";
+    ASSERT_TRUE(QDir().mkpath(served));
+    OpenStudy("AB-0042", L"Jan", L"Kowalski");
+    Vreo::Geometry::Geometry* made = window().GetStudy()->GetCurrentGeometry();
+    made->parameters.segmentationState = 5;
+    made->parameters.segmentationStep = 8;
+    ASSERT_TRUE(window().GetStudy()->Save());
+    window().SetStudy(nullptr);
+    ASSERT_TRUE(QFile::copy(studies + "/case.qzt", served + "/AB-0042"));
+    const QByteArray order = TestSupport::ReadWholeFile(served + "/AB-0042");
+    const QJsonObject config{
+        {"users", QJsonObject{{"dr@lab.example", QJsonObject{{"password", "p+w"}, {"token", "tok"}}}}},
+        {"info", QJsonObject{{"id", 17}}},
+        {"models", QJsonArray{QJsonObject{
+                       {"barcode", "AB-0042"},
+                       {"patient_number", "P-42"},
+                       {"order", QJsonObject{{"id", 42}, {"created_at", "2026-12-01T10:00:00Z"}}},
+                       {"model", QJsonObject{{"file_name", "case.qzt"}, {"status", 1}, {"patient_name", "Jan Kowalski"}}}}}},
+        {"files", served},
+    };
+    ASSERT_TRUE(TestSupport::WriteWholeFile(folder.path() + "/config.json", QJsonDocument(config).toJson()));
+    TestSupport::PythonPeer https;
+    ASSERT_TRUE(https.Start("lab_https.py", {"--cert", certificates.certificate, "--key", certificates.key, "--config",
+                                             folder.path() + "/config.json", "--log", folder.path() + "/requests.log"}));
+    GetLaboratoryServices().LabApiEndpoint = QString("https://localhost:%1").arg(https.Port());
+    Settings* settings = Settings::GetInstance();
+    settings->LaboratoryLoggedIn = false;
+    settings->LaboratoryToken.clear();
+    settings->LaboratoryUserId.clear();
+
+    // The user reads each box and clicks its button, and names the file the
+    // download is saved as.
+    struct
+    {
+        QStringList boxes;
+    } answers;
+    const QString downloaded = studies + "/downloaded.qzt";
+    QList<QPointer<QMessageBox>> read;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&]() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box == nullptr || !box->isVisible() || read.contains(box))
+                continue;
+            read << box;
+            answers.boxes << box->windowTitle() + " | " + box->text();
+            QAbstractButton* button = box->button(QMessageBox::Yes) != nullptr ? box->button(QMessageBox::Yes)
+                                                                                : box->button(QMessageBox::Ok);
+            QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+            return;
+        }
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                edit->setText(downloaded);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    user.start(50);
+
+    // "Account" on the menu bar opens the account window; the user logs in.
+    // The window as wide as a screen, so the bar shows all its entries.
+    window().resize(1280, 1000);
+    QApplication::processEvents();
+    QMenuBar* bar = window().menuBar();
+    QAction* account = nullptr;
+    for (QAction* action : bar->actions()) {
+        if (action->text() == "&Account")
+            account = action;
+    }
+    ASSERT_NE(account, nullptr);
+    ASSERT_TRUE(bar->actionGeometry(account).isValid());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(account).center());
+    QPointer<Vreo::Components::AccountDialog> dialog;
+    ASSERT_TRUE(TestSupport::WaitFor([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<Vreo::Components::AccountDialog*>(widget); found && found->isVisible())
+                dialog = found;
+        }
+        return dialog != nullptr;
+    }));
+    const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
+    ASSERT_EQ(fields.size(), 2);
+    QTest::keyClicks(fields[0], "dr@lab.example");
+    QTest::keyClicks(fields[1], "p+w");
+    Shot(window(), "lab-1-login.png");
+    QTest::mouseClick(dialog->findChild<QPushButton*>("loginButton"), Qt::LeftButton);
+    // The account page with the orders comes once the service knows the user.
+    QTableWidget* table = nullptr;
+    ASSERT_TRUE(TestSupport::WaitFor([&] {
+        table = dialog != nullptr ? dialog->findChild<QTableWidget*>("modelTableWidget") : nullptr;
+        return table != nullptr && table->rowCount() == 1 && !settings->LaboratoryUserId.isEmpty();
+    })) << answers.boxes.join("; ").toStdString();
+    EXPECT_EQ(answers.boxes, QStringList{"Log in successful! | You are now logged in."});
+    answers.boxes.clear();
+    EXPECT_TRUE(settings->LaboratoryLoggedIn);
+    EXPECT_EQ(settings->LaboratoryUserId, "17");
+    EXPECT_EQ(table->item(0, 2)->text(), "P-42");
+    Shot(window(), "lab-2-orders.png");
+
+    // The order is downloaded and opened as the window's study.
+    table->selectRow(0);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("downloadOrderButton"), Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::WaitFor([&] { return window().GetStudy() != nullptr; }))
+        << answers.boxes.join("; ").toStdString();
+    EXPECT_EQ(QCryptographicHash::hash(TestSupport::ReadWholeFile(downloaded), QCryptographicHash::Sha256),
+              QCryptographicHash::hash(order, QCryptographicHash::Sha256));
+    Study* study = window().GetStudy();
+    EXPECT_TRUE(study->GetFlags().fromLaboratory);
+    ASSERT_NE(study->GetCurrentGeometry(), nullptr);
+    EXPECT_EQ(study->GetCurrentGeometry()->studyFields.referenceText, L"AB-0042");
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join("; ").toStdString();
+    Shot(window(), "lab-3-downloaded.png");
+
+    // The set-up tab's button uploads it to the laboratory.
+    window().ShowTabSetupActionTriggered();
+    QApplication::processEvents();
+    auto* setup = window().findChild<Vreo::Components::ContourTabWidget*>();
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->UploadModelButton->isVisible());
+    Shot(window(), "lab-4-setup.png");
+    QTest::mouseClick(setup->UploadModelButton, Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::WaitFor([&] { return answers.boxes.contains("Upload | Model upload was successful."); }))
+        << answers.boxes.join("; ").toStdString();
+    EXPECT_FALSE(ProgressShown());
+    const QStringList uploaded = ServerFiles();
+    EXPECT_TRUE(uploaded.contains("/17/0042/0042_aligner_locked.qzt")) << uploaded.join(", ").toStdString();
+
+    // The notice the laboratory reads: a mail to its inbox naming the case.
+    ASSERT_TRUE(TestSupport::WaitFor([&] { return QFileInfo::exists(mails + "/1.eml"); }));
+    const QJsonObject notice = ReadMail(mails + "/1.eml");
+    EXPECT_TRUE(notice.value("subject").toString().contains("Model do sprawdzenia - aligner - QZT Automat"))
+        << notice.value("subject").toString().toStdString();
+    EXPECT_TRUE(notice.value("defects").toArray().isEmpty());
+    QString text;
+    for (const QJsonValue& part : notice.value("parts").toArray())
+        text += part.toObject().value("text").toString();
+    EXPECT_TRUE(text.contains("0042")) << text.toStdString();
+    EXPECT_TRUE(TestSupport::ReadWholeFile(mails + "/1.json").contains("inbox@lab.example"));
+    https.Stop();
 }
 
 } // namespace

@@ -246,8 +246,9 @@ TEST_F(GeometryDragTest, EachPointDragKindMovesItsTargetInOneUndoStep)
             for (Vreo::Arches::ArchCurve* curve : {d.upperArchCurve.get(), d.lowerArchCurve.get()})
                 curve->controlPoints = {Point(-4, 0, 0), Point(-3, 0, 0), Point(0, 5, 0), Point(3, 0, 0),
                                         Point(4, 0, 0)};
-            d.parameters.teethDistancesDisplay[0] = distances;
-            d.parameters.teethDistancesDisplay[1] = distances;
+            // The segmentation tab's 3D arch curves, shown in every tab.
+            d.parameters.showCurves = distances;
+            d.parameters.showCurvesInGlobalScope = distances;
             d.drag.shiftHeld = shift;
         };
     };

@@ -260,6 +260,10 @@ TEST_F(SetupTargetsTest, ALabelIsPickedWithinTwoHundredthsOfItsProjectedPointWhi
     EXPECT_EQ(contacts.PickLabel(document, contact.x, contact.y, lifted), Code(8));
     int32_t tooth = 0;
     int kind = 0;
+    // The labels are there to pick while the segmentation tab shows the 3D arch curves.
+    EXPECT_FALSE(document.PickTeethDistanceLabel(contact.x, contact.y, Matrix(), tooth, kind));
+    document.parameters.showCurves = true;
+    document.parameters.showCurvesInGlobalScope = true;
     EXPECT_TRUE(document.PickTeethDistanceLabel(contact.x, contact.y, Matrix(), tooth, kind));
     EXPECT_EQ(tooth, Code(8));
     EXPECT_EQ(kind, 1);

@@ -8,6 +8,11 @@
 #include "geometry/crownfixture.h"
 #include "platform/quillet/quillet.h"
 
+#include "arches/fiorelliarch.h"
+#include "brackets/bracket.h"
+#include "geometry/segmentationtabcommands.h"
+#include "views/custompanelrows.h"
+
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -18,9 +23,13 @@
 #include "views/keyboardstate.h"
 #include "views/viewlayouts.h"
 
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPinchGesture>
+#include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -473,6 +482,94 @@ TEST_F(InteractionTest, AnAttachmentDragSlidesItOverItsToothAsOneUndoStep)
     History().Undo();
     EXPECT_TRUE(attachment->GetState().attachmentRecord.GetBracketFrameMatrix() == start);
     Platform::Quillet::InstalledAttachmentLibraries().clear();
+}
+
+TEST_F(InteractionTest, ARightClickOnAFiorelliMarkerSetsTheToothsStrippingAsOneUndoStep)
+{
+    // Teeth 11 and 21 in front of the jaws, with their records, on a complete
+    // Fiorelli arch whose curves the segmentation tab shows.
+    Geometry::Geometry* model = Model();
+    const int32_t tooth11 = 0x0B00;
+    const int32_t tooth21 = 0x1500;
+    ViewTest::AddMesh(*model, tooth11, ViewTest::BoxMesh(Math::Point(-14, -24, 2), Math::Point(-3, -16, 9)),
+                      Math::Color(1, 1, 1, 1));
+    ViewTest::AddMesh(*model, tooth21, ViewTest::BoxMesh(Math::Point(3, -24, 2), Math::Point(14, -16, 9)),
+                      Math::Color(1, 1, 1, 1));
+    for (const auto& [index, x] : {std::make_pair(0, -8.5f), std::make_pair(8, 8.5f)}) {
+        Brackets::Bracket& record = model->brackets[index];
+        record.owner = model;
+        record.settings.toothIndex = index;
+        record.settings.referenceEntries[0].point = Math::Point(x - 5.5f, -24, 5.5f);
+        record.settings.referenceEntries[1].point = Math::Point(x + 5.5f, -24, 5.5f);
+        record.settings.referenceEntries[2].point = Math::Point(x - 1.0f, -24, 5.5f);
+        record.settings.referenceEntries[3].point = Math::Point(x + 1.0f, -24, 5.5f);
+    }
+    Arches::FiorelliArch& arch = model->fiorelliArch;
+    arch.maxillaCurve = {Math::Point(-30, -25, 5.5f), Math::Point(0, -25, 5.5f), Math::Point(30, -25, 5.5f)};
+    arch.mandibleCurve = {Math::Point(-30, -21, -5), Math::Point(0, -21, -5), Math::Point(30, -21, -5)};
+    arch.contactPoints[0] = {Math::Point(-3, -24, 5.5f), Math::Point(-14, -24, 5.5f)};
+    arch.contactPoints[1] = {Math::Point(3, -24, 5.5f), Math::Point(14, -24, 5.5f)};
+    arch.contactPoints[2] = {Math::Point(-3, -20, -5), Math::Point(-10, -20, -5)};
+    arch.contactPoints[3] = {Math::Point(3, -20, -5), Math::Point(10, -20, -5)};
+    arch.Recalculate();
+    ASSERT_TRUE(arch.IsComplete());
+    Geometry::SetShowArchCurves(*model, true);
+    model->SetSegmentationTabShown(true);
+    view->updateGL();
+    ViewTest::Settle();
+
+    // The pixel of tooth 11's marker, between its reference points 2 and 3.
+    Math::Matrix m;
+    view->GetViewMatrix(m, true, true, true);
+    const Math::Point marker = Math::Point(-8.5f, -24, 5.5f).Transform(m);
+    const int halfWidth = view->width() / 2;
+    const int halfHeight = view->height() / 2;
+    const int px = int(std::lround(marker.x * float(halfWidth))) + halfWidth;
+    const int py = halfHeight - int(std::lround(marker.y * float(halfHeight)));
+    ASSERT_TRUE(view->rect().contains(px, py)) << px << ", " << py;
+
+    // The menu offers the tooth's strippings; the mesial one is typed in.
+    QStringList offered;
+    QString asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&]() {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            offered.clear();
+            for (QAction* action : menu->actions())
+                offered << action->text();
+            // Clicked from the event loop: the action's dialog runs a loop of its own.
+            if (QAction* mesial = menu->actions().value(0)) {
+                const QPoint at = menu->actionGeometry(mesial).center();
+                QTimer::singleShot(0, menu, [menu, at]() { QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at); });
+            }
+        } else if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            asked = input->windowTitle() + " | " + input->labelText();
+            input->setDoubleValue(-0.3);
+            input->accept();
+        }
+    });
+    answer.start(50);
+    const size_t steps = History().GetUndoCount();
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(px, py));
+    answer.stop();
+    EXPECT_EQ(offered, QStringList({"Set tooth mesial stripping", "Set tooth distal stripping"}));
+    EXPECT_EQ(asked, QStringLiteral("Set tooth mesial stripping (-) | Stripping:"));
+    const int side = StrippingSide(tooth11, false);
+    EXPECT_FLOAT_EQ(arch.GetToothStripping(tooth11, side), -0.3f);
+    EXPECT_EQ(arch.GetToothStripping(tooth21, side), 0.0f);
+    EXPECT_EQ(History().GetUndoCount(), steps + 1);
+    History().Undo();
+    EXPECT_EQ(arch.GetToothStripping(tooth11, side), 0.0f);
+
+    // Beside the marker, and with the curves hidden, no menu opens.
+    offered.clear();
+    answer.start(50);
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(px, py - 12));
+    Geometry::SetShowArchCurves(*model, false);
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(px, py));
+    QTest::qWait(200);
+    answer.stop();
+    EXPECT_TRUE(offered.isEmpty()) << offered.join(", ").toStdString();
 }
 
 } // namespace
