@@ -351,7 +351,9 @@ bool Geometry::IntersectXRayPlane(float x, float y, const Math::Matrix& viewMatr
     Math::Point screen[4];
     for (int i = 0; i < 4; ++i)
         screen[i] = corners[i].Transform(placed);
-    static const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    // Every three of the corners: the picture is hit wherever it shows,
+    // whichever way round the painter wrote its corners.
+    static const int triangles[4][3] = {{0, 1, 2}, {0, 2, 3}, {0, 1, 3}, {1, 2, 3}};
     for (const auto& t : triangles) {
         const Math::Point& a = screen[t[0]];
         const Math::Point& b = screen[t[1]];

@@ -50,11 +50,11 @@ protected:
         model->ShowCephalometry(true, false, nullptr);
         model->parameters.interactionMode = 33;
         ASSERT_TRUE(model->AttachCephalometryToXRay(new Cephalometry::Cephalometry(model)));
-        History().Clear();
         // The picture lies in x = 0: look at it from the side.
-        view->SetCameraOrFit(Math::Point(0, 0, 0), Math::Point(0, 0, 90), 0.0f, nullptr);
+        view->SetCameraOrFit(Math::Point(0, 0, 0), Math::Point(90, 0, 90), 0.0f, nullptr);
         view->updateGL();
         ViewTest::Settle();
+        History().Clear();
     }
 
     // The point of the picture under a widget pixel.
@@ -119,6 +119,8 @@ TEST_F(PictureHandlesTest, ATurnDragByTheRingTurnsTheContourAboutItsCentre)
     Math::Point centre;
     ASSERT_TRUE(OnPicture(300, 200, centre));
     DrawContour(centre);
+    // The mode toggles: through the move mode to the turning one.
+    layout->SetObjectMouseModeNoUndo(2);
     layout->SetObjectMouseModeNoUndo(1);
     // A pixel on the ring (7 from the centre) to the right of it, and one
     // above the centre at the same distance.
