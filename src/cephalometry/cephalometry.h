@@ -236,6 +236,11 @@ public:
     // XML (the message box "Can not open cephalometry file" is shown), or
     // when an element fails validation (logged; the element is kept).
     bool LoadDefinition(const std::wstring& fileName);
+    // The same as an edit: the file is read aside and only a file read
+    // without fault replaces the definition, the analysis as it was
+    // recorded into the set (its own undo step without one) when it is the
+    // owner's X-ray picture's. False, with nothing changed, otherwise.
+    bool LoadDefinition(const std::wstring& fileName, History::HistorySet* set);
     // The element at the index leaves its list, which keeps its order; no ID
     // or reference is renumbered. The index must be valid.
     CephalometryPoint RemovePointAt(int32_t index);
@@ -354,6 +359,11 @@ public:
     int32_t currentHelpLineIndex = 0; // the help line being drawn
     int32_t currentContourIndex = 0;  // the soft-tissue contour being drawn
     bool moveAlongHelpLine = false;   // contour moves follow the current help line
+    // The mouse drag of the current contour under way (not stored): the
+    // handle its press took (1 the contour, 8 its ring, 0 none) and whether
+    // it has recorded its undo step.
+    int32_t contourHandle = 0;
+    bool contourDragRecorded = false;
     bool useR = false;              // the definition's "UseR"
     std::wstring diagnosisText;
     std::vector<CephalometryPoint> points;

@@ -2,6 +2,11 @@
 // elements, and its writer.
 #include "cephalometry/cephalometry.h"
 
+#include "geometry/cephalometryhistory.h"
+#include "geometry/geometry.h"
+#include "history/historycommand.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
 #include "utils/log.h"
 
 #include <QDomDocument>
@@ -249,6 +254,36 @@ bool Cephalometry::LoadDefinition(const std::wstring& fileName)
         images.push_back(std::move(picture));
     }
     return result;
+}
+
+bool Cephalometry::LoadDefinition(const std::wstring& fileName, History::HistorySet* set)
+{
+    // Read aside first: a file that fails changes nothing.
+    Cephalometry loaded(owner);
+    if (!loaded.LoadDefinition(fileName))
+        return false;
+    // Only the analysis of the owner's X-ray picture is recorded: the
+    // command restores that picture's analysis as it is now.
+    if (owner != nullptr && owner->GetCurrentXRayImage() == this) {
+        constexpr int32_t kWholeAnalysis = 3;
+        std::unique_ptr<History::HistorySet> own;
+        History::HistorySet* target = set;
+        if (target == nullptr) {
+            own = std::make_unique<History::HistorySet>();
+            target = own.get();
+        }
+        if (History::HistoryCommand* command = Geometry::MakeCephalometryCommand(target, *owner, kWholeAnalysis, 0))
+            target->Add(command);
+        if (own != nullptr)
+            History::HistoryManager::Instance().AddSet(own.release());
+    }
+    name = std::move(loaded.name);
+    useR = loaded.useR;
+    points = std::move(loaded.points);
+    lines = std::move(loaded.lines);
+    functions = std::move(loaded.functions);
+    images = std::move(loaded.images);
+    return true;
 }
 
 namespace {

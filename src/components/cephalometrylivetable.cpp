@@ -5,6 +5,7 @@
 #include "geometry/geometrypictures.h"
 #include "images/internalimage.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLocale>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Vreo {
 namespace Components {
@@ -49,12 +51,20 @@ QString Number(float value)
     return QLocale().toString(static_cast<double>(value), 'f', 2);
 }
 
+// The table's view, which lends its item options to the sizing of single cells.
+class LiveTableView : public QTableView
+{
+public:
+    using QTableView::QTableView;
+    QStyleOptionViewItem ItemOptions() const { return viewOptions(); }
+};
+
 } // namespace
 
 CephalometryLiveTable::CephalometryLiveTable(Cephalometry::Cephalometry* cephalometry, QWidget* parent)
     : QDialog(parent)
     , cephalometry(cephalometry)
-    , view(new QTableView(this))
+    , view(new LiveTableView(this))
     , model(new QStandardItemModel(this))
     , diagnosis(new QTextEdit(this))
 {
@@ -138,11 +148,11 @@ void CephalometryLiveTable::Update()
         }
     }
     const int rows = std::min(model->rowCount(), static_cast<int>(c->functions.size()));
-    // The columns whose texts changed; only they are sized again.
-    unsigned changed = 0;
+    // The cells whose texts changed; only their columns are sized again.
+    std::vector<int> changed;
     const auto text = [this, &changed](int row, int column, const QString& value) {
         if (SetText(model, row, column, value))
-            changed |= 1u << column;
+            changed.push_back(row * kColumns + column);
     };
     for (int r = 0; r < rows; ++r) {
         const Cephalometry::CephalometryFunction& f = c->functions[static_cast<size_t>(r)];
@@ -177,9 +187,52 @@ void CephalometryLiveTable::Update()
         if (diagnosis->toPlainText() != text)
             diagnosis->setPlainText(text);
     }
-    for (int column = 0; column < kColumns; ++column)
-        if ((changed & (1u << column)) != 0)
-            view->resizeColumnToContents(column);
+    ResizeColumns(changed);
+}
+
+void CephalometryLiveTable::ResizeColumns(const std::vector<int>& changedCells)
+{
+    if (changedCells.empty())
+        return;
+    // As the view sizes a column to its contents, but with the width of each
+    // cell kept: only the cells whose texts changed are measured again.
+    const int cells = model->rowCount() * kColumns;
+    view->ensurePolished();
+    const QStyleOptionViewItem option = static_cast<LiveTableView*>(view)->ItemOptions();
+    const auto measure = [this, &option](int cell) {
+        const QModelIndex index = model->index(cell / kColumns, cell % kColumns);
+        cellWidths[static_cast<size_t>(cell)] = view->itemDelegate(index)->sizeHint(option, index).width();
+    };
+    if (cellWidths.size() != static_cast<size_t>(cells)) {
+        cellWidths.assign(static_cast<size_t>(cells), 0);
+        for (int cell = 0; cell < cells; ++cell)
+            measure(cell);
+    } else {
+        for (int cell : changedCells)
+            measure(cell);
+    }
+    unsigned columns = 0;
+    for (int cell : changedCells)
+        columns |= 1u << (cell % kColumns);
+    QHeaderView* header = view->horizontalHeader();
+    for (int column = 0; column < kColumns; ++column) {
+        if ((columns & (1u << column)) == 0)
+            continue;
+        int content = 0;
+        for (int cell = column; cell < cells; cell += kColumns)
+            content = std::max(content, cellWidths[static_cast<size_t>(cell)]);
+        if (view->showGrid())
+            content += 1;
+        header->resizeSection(column, std::max(content, header->sectionSizeHint(column)));
+    }
+}
+
+void CephalometryLiveTable::changeEvent(QEvent* event)
+{
+    // Another font or style measures every cell again.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        cellWidths.clear();
+    QDialog::changeEvent(event);
 }
 
 void CephalometryLiveTable::OnResultTableClicked(const QModelIndex& index)

@@ -4,6 +4,7 @@
 #include <QModelIndex>
 
 #include <functional>
+#include <vector>
 
 class QStandardItemModel;
 class QTableView;
@@ -47,15 +48,22 @@ public slots:
     void OnDiagnosisTextEditEdited();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The columns of the cells (row x 7 + column) sized to their contents.
+    void ResizeColumns(const std::vector<int>& changedCells);
+
     Cephalometry::Cephalometry* cephalometry; // not owned
     std::function<Cephalometry::Cephalometry*()> source;
     QTableView* view;
     QStandardItemModel* model;
     QTextEdit* diagnosis;
+    // The width each cell asks for, as the view measures it; empty until
+    // the first sizing and after a change of font or style.
+    std::vector<int> cellWidths;
 };
 
 } // namespace Components

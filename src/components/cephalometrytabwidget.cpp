@@ -741,17 +741,21 @@ void CephalometryTabWidget::StartCephalometryClickedSlot()
         return;
     }
     currentDefinitionPath = definitionPaths[static_cast<size_t>(index)];
-    auto analysis = std::make_unique<Cephalometry::Cephalometry>(model);
-    if (!analysis->LoadDefinition(currentDefinitionPath)) {
+    // The start reads the definition into a new analysis: the one the picture
+    // carries lives on in the record above.
+    std::unique_ptr<Cephalometry::Cephalometry> previous = std::move(picture->cephalometry);
+    if (!Geometry::LoadCephalometryDefinition(*model, currentDefinitionPath, set.get())) {
+        picture->cephalometry = std::move(previous);
         PictureDialogs::Get().Critical(this, tr("Cephalometry"),
                                        tr("Can not load cephalometry due to invalid XML file"));
         return;
     }
-    Cephalometry::Cephalometry* started = analysis.get();
+    previous.reset();
+    Cephalometry::Cephalometry* started = model->GetCurrentXRayImage();
     started->SetCurrentPointIndex(-1, set.get(), true);
     started->GoToNextPoint(set.get(), true);
-    model->AttachCephalometryToXRay(analysis.release());
-    model->ShowCephalometry(m_tabVisible, true, set.get());
+    // The loading showed the analysis and hid the jaws; the flag follows the tab.
+    model->ShowCephalometry(m_tabVisible, false, set.get());
     HistoryManager::Instance().AddSet(set.release());
     toolBox->setFocus(Qt::OtherFocusReason);
     toolBox->setCurrentIndex(toolBox->currentIndex() + 1);

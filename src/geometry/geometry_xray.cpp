@@ -2,6 +2,7 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometrypictures.h"
+#include "geometry/cephalometryhistory.h"
 #include "cephalometry/cephalometry.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandinternalimage.h"
@@ -163,6 +164,38 @@ void RestartCephalometry(Geometry& document, const std::wstring& /*definitionPat
     History::HistoryManager::Instance().AddSet(set.release());
 }
 
+bool LoadCephalometryDefinition(Geometry& document, const std::wstring& fileName, History::HistorySet* pSet)
+{
+    if (GetXRayPicture(document) == nullptr)
+        return false;
+    std::unique_ptr<History::HistorySet> own;
+    History::HistorySet* set = pSet;
+    if (set == nullptr) {
+        own = std::make_unique<History::HistorySet>();
+        set = own.get();
+    }
+    if (Cephalometry::Cephalometry* current = document.GetCurrentXRayImage()) {
+        if (!current->LoadDefinition(fileName, set))
+            return false;
+    } else {
+        // A picture without an analysis gets one; undo takes it away again.
+        auto created = std::make_unique<Cephalometry::Cephalometry>(&document);
+        if (!created->LoadDefinition(fileName, nullptr))
+            return false;
+        constexpr int32_t kWholeAnalysis = 3;
+        set->Add(MakeCephalometryCommand(set, document, kWholeAnalysis, 0));
+        document.AttachCephalometryToXRay(created.release());
+    }
+    document.display.cephalometryShown = true;
+    for (int view = 0; view < 6; ++view)
+        document.SetJawsVisibilityOfView(false, false, view, set);
+    document.Repaint();
+    document.ComponentsChanged();
+    if (own != nullptr)
+        History::HistoryManager::Instance().AddSet(own.release());
+    return true;
+}
+
 void Geometry::SetXRayAdjustments(int32_t a, int32_t b, int32_t c, bool record)
 {
     if (record) {
@@ -318,7 +351,9 @@ bool Geometry::IntersectXRayPlane(float x, float y, const Math::Matrix& viewMatr
     Math::Point screen[4];
     for (int i = 0; i < 4; ++i)
         screen[i] = corners[i].Transform(placed);
-    static const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    // Every three of the corners: the picture is hit wherever it shows,
+    // whichever way round the painter wrote its corners.
+    static const int triangles[4][3] = {{0, 1, 2}, {0, 2, 3}, {0, 1, 3}, {1, 2, 3}};
     for (const auto& t : triangles) {
         const Math::Point& a = screen[t[0]];
         const Math::Point& b = screen[t[1]];

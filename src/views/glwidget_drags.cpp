@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometrypictures.h"
 #include "opengl/glhelper.h"
 #include "studies/study.h"
 #include "views/baseviewwidget.h"
@@ -429,6 +430,8 @@ void GLWidget::ReleaseModelDrags()
     const int mode = camera.objectMouseMode;
     if (mode == 1 || mode == 2)
         model->EndSelectionDrag();
+    if (mode == 1)
+        Geometry::EndPictureDrag(*model);
     // The drag targets are grabbed in every object mode.
     model->EndDrag();
     if (mode == 3)

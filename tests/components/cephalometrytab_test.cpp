@@ -719,16 +719,24 @@ TEST_F(CephalometryLiveTableTest, ColumnsFollowTheirContentsAfterAPointMove)
     table.Update();
     QTableView* view = table.GetView();
     const int before = view->columnWidth(3);
-    // Nasion far away: the angle's value text gets wider.
-    c->points[1].position = Math::Point(0.0f, 123456.0f, 98765.0f);
-    table.Update();
-    std::vector<int> widths;
-    for (int column = 0; column < 7; ++column)
-        widths.push_back(view->columnWidth(column));
-    view->resizeColumnsToContents();
-    for (int column = 0; column < 7; ++column)
-        EXPECT_EQ(view->columnWidth(column), widths[static_cast<size_t>(column)]) << column;
-    EXPECT_GE(widths[3], before);
+    const Math::Point nasion = c->points[1].position;
+    // Nasion far away: the angle's value text gets wider; back again, the
+    // column narrows to what it was.
+    for (const Math::Point& at : {Math::Point(0.0f, 123456.0f, 98765.0f), nasion}) {
+        c->points[1].position = at;
+        table.Update();
+        std::vector<int> widths;
+        for (int column = 0; column < 7; ++column)
+            widths.push_back(view->columnWidth(column));
+        view->resizeColumnsToContents();
+        for (int column = 0; column < 7; ++column)
+            EXPECT_EQ(view->columnWidth(column), widths[static_cast<size_t>(column)]) << column;
+        if (at == nasion) {
+            EXPECT_EQ(before, widths[3]);
+        } else {
+            EXPECT_GE(widths[3], before);
+        }
+    }
 }
 
 TEST_F(CephalometryLiveTableTest, RowsOnCalibratedAndUncalibratedPictures)

@@ -104,6 +104,29 @@ TEST_F(XRayPlaneTest, NormalAndThePointUnderTheScreenPoint)
     }
 }
 
+TEST_F(XRayPlaneTest, ThePictureIsHitAllOverWithItsCornersInThePaintersOrder)
+{
+    // The painter writes the corners row by row, not round the picture.
+    const Point corners[4] = {Point(10, 10, 2), Point(-10, 10, 2), Point(10, -10, 2), Point(-10, -10, 2)};
+    model->GetXRayPlaneRecord().SetCorners(corners);
+    const Matrix identity;
+    const struct
+    {
+        float x, y;
+        bool hit;
+    } cases[] = {
+        {0, -8, true}, {5, -9, true}, {-5, -9, true}, {9, 9, true}, {-9, 9, true}, {9, -1, true},
+        {-9, -1, true}, {0, 0, true}, {0, -11, false}, {11, 0, false}, {-10.5f, 10.5f, false},
+    };
+    for (const auto& c : cases) {
+        Point got;
+        EXPECT_EQ(c.hit, model->IntersectXRayPlane(c.x, c.y, identity, got, true)) << c.x << " " << c.y;
+        if (c.hit) {
+            EXPECT_TRUE(got.IsNear(Point(c.x, c.y, 2), 1e-4)) << got.x << " " << got.y << " " << got.z;
+        }
+    }
+}
+
 TEST_F(XRayPlaneTest, AClickPlacesTheCurrentPointAndMovesToTheNextOneToPlace)
 {
     struct Case
