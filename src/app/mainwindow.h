@@ -237,6 +237,8 @@ public:
     ViewLayout* GetCustomViewWidget() { return Layout(Components::ViewLayoutKind::kCustom); }
     ViewLayout* GetOcclusionViewWidget() { return Layout(Components::ViewLayoutKind::kOcclusion); }
     ViewLayout* GetSuperimpositionViewWidget() { return Layout(Components::ViewLayoutKind::kSuperimposition); }
+    // The drill guide report's layout (a PanoramicViewWidget).
+    ViewLayout* GetPanoramicViewWidget() { return Layout(Components::ViewLayoutKind::kPanoramic); }
     // The layout of the kind when it has been made, else null (makes nothing).
     ViewLayout* MadeViewLayout(Components::ViewLayoutKind kind) const;
     MainWindowThreadLoadStudy* GetLoadWorker() const { return m_loadWorker; }
@@ -904,6 +906,7 @@ private:
     ViewLayout* m_occlusionView = nullptr;
     ViewLayout* m_sixView = nullptr;
     ViewLayout* m_customView = nullptr;
+    ViewLayout* m_panoramicView = nullptr;
     QFutureWatcher<void>* m_futureWatcher = nullptr;
     QFutureWatcher<void>* m_futureWatcher2 = nullptr;
     MyDockWidget* m_tabsDock = nullptr;

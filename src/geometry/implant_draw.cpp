@@ -174,6 +174,19 @@ void Implant::Draw(const Math::Matrix& base, float alpha, bool showAxis, bool sh
             break;
         }
     }
+    // The safety zone last, translucent over what it surrounds.
+    ImplantLayer* zone = definition->GetLayer(LayerSafetyZone);
+    if (zone != nullptr && m_owner != nullptr && m_owner->IsShowingImplantSafetyZones() && !zone->heights.empty()) {
+        const GLboolean blending = glIsEnabled(GL_BLEND);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        Color255(250, 200, 40, alpha * 0.35f);
+        zone->Draw();
+        glDepthMask(GL_TRUE);
+        if (!blending)
+            glDisable(GL_BLEND);
+    }
     const Math::Point top((bodyBox.min.x + bodyBox.max.x) * 0.5f, (bodyBox.min.y + bodyBox.max.y) * 0.5f, bodyBox.max.z);
     if (showAxis) {
         Color255(67, 179, 61, alpha);
