@@ -303,6 +303,10 @@ public:
     // Shows the groups and ungrouped objects of the asked jaws and stages,
     // hides the others, recording into the set.
     void ShowSurgicalGuideObjects(History::HistorySet* set, bool upper, bool lower, bool before, bool after);
+    // Runs a report's set once, which puts back what its pages changed, with
+    // the current model's notifications held; then one refresh and one
+    // repaint instead of one for each recorded change.
+    void RevertReportSet(History::HistorySet& set);
     // The image's rectangle scaled by the factor over its fit into the area, centred on it.
     static QRect FitImageRect(int x, int y, int width, int height, int imageWidth, int imageHeight, float factor);
     // The current model's first reference point of exactly that name, or null.

@@ -11,6 +11,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/implantdisplay.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"
@@ -305,7 +306,7 @@ void DrillGuidePages::PaintOverview(Components::GLFramebufferObject& fbo)
 void DrillGuidePages::ImplantPage(size_t index)
 {
     Implants::Implant& implant = *m_model.implants[index];
-    m_model.SetCurrentImplant(static_cast<int32_t>(index), &m_set);
+    Geometry::SetCurrentImplant(m_model, static_cast<int32_t>(index), &m_set);
     auto* panoramic = qobject_cast<Components::PanoramicViewWidget*>(m_window.GetPanoramicViewWidget());
     if (panoramic == nullptr)
         return;
@@ -342,8 +343,8 @@ void DrillGuidePages::ImplantPage(size_t index)
         const double stopper = bodyOffset + bodyHeight - tool->offset;
         line(QT_TRANSLATE_NOOP("MainWindow", "Height to stopper"), Number(stopper > 0.0 ? stopper : 0.0));
     } else {
-        line(QT_TRANSLATE_NOOP("MainWindow", "Tool diameter"), Number(m_model.GetInsertDiameter()));
-        line(QT_TRANSLATE_NOOP("MainWindow", "Height to stopper"), Number(m_model.GetInsertHeightToStopper()));
+        line(QT_TRANSLATE_NOOP("MainWindow", "Tool diameter"), Number(Geometry::GetInsertDiameter(m_model)));
+        line(QT_TRANSLATE_NOOP("MainWindow", "Height to stopper"), Number(Geometry::GetInsertHeightToStopper(m_model)));
     }
     const int ya = LogoBlock(P / 10 + P / 20 + 5 + h);
     const int Yi = ya + P / 10;
@@ -432,7 +433,7 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
     if (model == nullptr)
         return;
     auto set = std::make_unique<History::HistorySet>();
-    model->SetShowImplantSafetyZones(true, set.get());
+    Geometry::SetShowImplantSafetyZones(*model, true, set.get());
     QPainter painter;
     if (painter.begin(pPrinter)) {
         painter.setPen(QColor(71, 72, 88));
@@ -448,9 +449,8 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
         fbo.reset();
         painter.end();
     }
-    set->Execute();
+    RevertReportSet(*set);
     set.reset();
-    m_study->GeometryObjectsRepaint();
 }
 
 } // namespace App

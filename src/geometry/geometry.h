@@ -960,18 +960,6 @@ public:
     // Else the parameter record into pSet, or as its own undo step followed
     // by objects repaint and components changed; then SelectedImplantChanged.
     void SelectImplant(int32_t index, History::HistorySet* pSet);
-    // Makes the implant the current one, by the rules of SelectImplant.
-    void SetCurrentImplant(int32_t index, History::HistorySet* pSet) { SelectImplant(index, pSet); }
-    // A changed value: the parameter record into pSet (or its own undo
-    // step), the flag stored, then a repaint. Equal: nothing.
-    void SetShowImplantSafetyZones(bool shown, History::HistorySet* pSet);
-    bool IsShowingImplantSafetyZones() const { return parameters.showImplantSafetyZones; }
-    // The drilling insert that stands in for an implant without a tool
-    // layer (mm); plain values, no undo.
-    float GetInsertDiameter() const { return parameters.drillGuideValues[0]; }
-    float GetInsertHeightToStopper() const { return parameters.drillGuideValues[1]; }
-    void SetInsertDiameter(float diameter) { parameters.drillGuideValues[0] = diameter; }
-    void SetInsertHeightToStopper(float height) { parameters.drillGuideValues[1] = height; }
     // One undo step: every hidden group, and every hidden object in no group,
     // is recorded and shown (objects in groups keep their flag). Nothing
     // hidden: no step. Then modified, components changed, objects repaint.

@@ -344,15 +344,6 @@ void Geometry::SelectImplant(int32_t index, History::HistorySet* pSet)
     SelectedImplantChanged(index);
 }
 
-void Geometry::SetShowImplantSafetyZones(bool shown, History::HistorySet* pSet)
-{
-    if (parameters.showImplantSafetyZones == shown)
-        return;
-    RecordParameters(pSet);
-    parameters.showImplantSafetyZones = shown;
-    ObjectsRepaint();
-}
-
 namespace {
 
 // Every group, and every object in no group (or in the top-level group),

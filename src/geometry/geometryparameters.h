@@ -151,10 +151,7 @@ struct GeometryParameters
     // Display switches of the painting; one of them is the print option.
     bool displayBytes[8] = {true, false, false, false, false, false, false, true};
     bool spareDisplayOption = true;
-    // The drilling insert's diameter and height to stopper (mm).
     float drillGuideValues[2] = {0.0f, 0.0f};
-    // The implants' safety zones are drawn (not stored).
-    bool showImplantSafetyZones = false;
     bool wireOption = true; // first placement on the wires pending
     int32_t segmentationStep = 0; // 1..8 while the segmentation runs
     // Set-up step values (1000: the final set-up).

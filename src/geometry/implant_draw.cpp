@@ -3,6 +3,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/implantdisplay.h"
 #include "opengl/glhelper.h"
 
 #include <GL/gl.h>
@@ -176,7 +177,8 @@ void Implant::Draw(const Math::Matrix& base, float alpha, bool showAxis, bool sh
     }
     // The safety zone last, translucent over what it surrounds.
     ImplantLayer* zone = definition->GetLayer(LayerSafetyZone);
-    if (zone != nullptr && m_owner != nullptr && m_owner->IsShowingImplantSafetyZones() && !zone->heights.empty()) {
+    const bool zoneShown = m_owner != nullptr && Geometry::IsShowingImplantSafetyZones(*m_owner);
+    if (zone != nullptr && zoneShown && !zone->heights.empty()) {
         const GLboolean blending = glIsEnabled(GL_BLEND);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -167,6 +167,10 @@ void PanoramicViewWidget::Aim()
     VP::CompensateOrientation(front, model->GetGlobalMatrix());
     GLWidgetCameraState& camera = mainView->CameraState();
     camera.rotation = front;
+    // Both jaws, whatever an off-screen render left on the model.
+    camera.showUpperJaw = upper;
+    camera.showLowerJaw = lower;
+    mainView->ApplyJawVisibility();
 
     Implants::Implant* implant = model->GetSelectedImplant();
     Point centre;
@@ -195,9 +199,12 @@ void PanoramicViewWidget::Aim()
         camera.scale = std::min(std::max(kCloseUpFill * half / (0.05f * radius), kMinScale), kMaxScale);
         camera.pan = centre.Transform(camera.rotation) * -1.0f;
     } else {
+        // As the preset views: the fit starts from the model's position.
+        camera.pan = model->GetGlobalMatrix().GetTranslation();
         mainView->ZoomToFit();
     }
-    mainView->updateGL();
+    // Painted with the next events: a screenshot right after renders anyway.
+    mainView->update();
 }
 
 } // namespace Components

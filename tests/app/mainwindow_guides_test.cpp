@@ -10,6 +10,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/implantdisplay.h"
 #include "geometry/meshfixtures.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -226,6 +227,8 @@ TEST_F(MainWindowGuidesTest, CancellingTheSurgicalGuideFormChangesNothing)
 TEST_F(MainWindowGuidesTest, TheDrillGuideFormListsImplantsAndWaitsForTheCurve)
 {
     Vreo::Geometry::Geometry& model = OpenStudy();
+    Vreo::App::ViewLayout* const before = window().GetActiveViewWidget();
+    ASSERT_NE(window().GetPanoramicViewWidget(), before);
     for (int i = 0; i < 2; ++i) {
         auto* implant = new Vreo::Implants::Implant(&model);
         implant->parameters.name = L"Implant 36";
@@ -267,8 +270,9 @@ TEST_F(MainWindowGuidesTest, TheDrillGuideFormListsImplantsAndWaitsForTheCurve)
         EXPECT_TRUE(again.previewSeen);
         EXPECT_TRUE(window().DrillGuideImplantIndices.empty());
         EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
-        HistoryManager::Instance().Undo();
-        EXPECT_EQ(window().GetOneViewWidget(), window().GetActiveViewWidget());
+        window().UndoActionTriggered();
+        EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+        EXPECT_EQ(before, window().GetActiveViewWidget()) << "undo brings the layout back";
         window().DrillGuidePatientName = "Anna";
         window().DrillGuideImplantIndices = {1};
     }
@@ -281,7 +285,7 @@ TEST_F(MainWindowGuidesTest, TheDrillGuideFormListsImplantsAndWaitsForTheCurve)
     EXPECT_FALSE(cancel.previewSeen);
     EXPECT_EQ("Anna", window().DrillGuidePatientName);
     EXPECT_EQ(std::vector<uint32_t>{1}, window().DrillGuideImplantIndices);
-    EXPECT_EQ(window().GetOneViewWidget(), window().GetActiveViewWidget());
+    EXPECT_EQ(before, window().GetActiveViewWidget()) << "a cancelled form switches nothing";
 }
 
 TEST_F(MainWindowGuidesTest, WithoutAStudyNoFormOpens)
@@ -404,6 +408,21 @@ long Ink(const QImage& image, const QRect& r)
     return count;
 }
 
+// Pixels with a channel above 100 that are not near-white inside the rectangle.
+long Lit(const QImage& image, const QRect& r)
+{
+    long count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const bool white = qRed(p) >= 230 && qGreen(p) >= 230 && qBlue(p) >= 230;
+            if (!white && std::max({qRed(p), qGreen(p), qBlue(p)}) > 100)
+                ++count;
+        }
+    }
+    return count;
+}
+
 class SurgicalGuidePagesTest : public MainWindowGuidesTest
 {
 protected:
@@ -433,6 +452,9 @@ protected:
         EXPECT_TRUE(cube->CreateFaces(mesh.FaceCount()));
         std::copy(mesh.vertices.begin(), mesh.vertices.end(), cube->vertices.get());
         std::copy(mesh.faces.begin(), mesh.faces.end(), cube->faces.get());
+        // Wound as model files hold meshes, so that the views' culling keeps the outside.
+        for (uint32_t f = 0; f < cube->faceCount; ++f)
+            std::swap(cube->faces[f].vertices[1], cube->faces[f].vertices[2]);
         cube->RefreshMesh();
         return cube;
     }
@@ -766,8 +788,6 @@ protected:
         window().DrillGuidePatientName = QString::fromUtf8("Zo\xc3\xab Nowak");
         window().DrillGuidePatientInfo = "ref 7";
         window().DrillGuideImplantIndices.clear();
-        // The layout the command switches to before the preview.
-        window().SetActiveViewWidget(window().GetPanoramicViewWidget());
     }
     void TearDown() override
     {
@@ -808,6 +828,10 @@ protected:
     QString PaintDrill(const QString& name, QPageSize::PageSizeId size = QPageSize::A4,
                        QPageLayout::Orientation orientation = QPageLayout::Portrait)
     {
+        // The layout the command switches to and lays out before the preview
+        // (opening a study shows the study's own).
+        window().SetActiveViewWidget(window().GetPanoramicViewWidget());
+        QTest::qWait(50);
         return Paint(name, orientation, &MainWindow::paintRequestedPrintDrillGuide, size);
     }
     // The pages' texts with the lines' runs of blanks made one.
@@ -852,7 +876,7 @@ TEST_F(DrillGuidePagesTest, ABareModelPrintsTheCoverAndTheOverviewOnEveryPaper)
             QRegularExpression("xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">Page<")
                 .match(words);
         const QRegularExpressionMatch end =
-            QRegularExpression("xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">2</word>\\s*</line>\\s*</flow>\\s*</page>")
+            QRegularExpression("xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">2</word>\\s*</page>")
                 .match(words);
         ASSERT_TRUE(size.hasMatch() && first.hasMatch() && end.hasMatch()) << words.toStdString();
         const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble();
@@ -868,8 +892,8 @@ TEST_F(DrillGuidePagesTest, VisibleImplantsAndPicturesGetPagesAndTheModelComesBa
     GeometryObject* jaw = AddCube(model, 0x0);
     GeometryObject* guide = AddCube(model, 0x1F500);
     GeometryGroup* group = AddGroup(model, 3, L"Teeth");
-    model.SetInsertDiameter(3.5f);
-    model.SetInsertHeightToStopper(9.25f);
+    Vreo::Geometry::SetInsertDiameter(model, 3.5f);
+    Vreo::Geometry::SetInsertHeightToStopper(model, 9.25f);
     // The tool ends beyond the body: no height to stopper.
     AddImplant(model, L"Implant A", 2.0, 10.0, true, 12.0);
     AddImplant(model, L"Implant B", 2.0, 10.0, false, 0.0)->GetState().visible = false;
@@ -910,10 +934,12 @@ TEST_F(DrillGuidePagesTest, VisibleImplantsAndPicturesGetPagesAndTheModelComesBa
         const QImage image = Raster(pdf, page);
         const QRect middle(image.width() / 10, image.height() * 2 / 5, image.width() * 4 / 5, image.height() / 5);
         EXPECT_GT(Ink(image, middle), 200) << page;
+        // The model lit on the view's background, the picture's blue: not a dark square.
+        EXPECT_GT(Lit(image, middle), 200) << page;
     }
 
     // The model as it was, nothing to undo; the layout shows the last page's mode.
-    EXPECT_FALSE(model.IsShowingImplantSafetyZones());
+    EXPECT_FALSE(Vreo::Geometry::IsShowingImplantSafetyZones(model));
     EXPECT_EQ(1, model.parameters.selectedImplant);
     EXPECT_FLOAT_EQ(1.0f, jaw->GetState().color.a);
     EXPECT_FLOAT_EQ(1.0f, guide->GetState().color.a);

@@ -9,6 +9,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/implantdisplay.h"
 #include "geometryparameterssupport.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -896,45 +897,45 @@ TEST_F(GeometryDocumentState, ShowImplantSafetyZonesRecordsOnlyAChange)
 {
     ObservedDocument observed;
     Document& document = observed.document;
-    EXPECT_FALSE(document.IsShowingImplantSafetyZones());
+    EXPECT_FALSE(Vreo::Geometry::IsShowingImplantSafetyZones(document));
 
     // Equal: nothing recorded, nothing told.
-    document.SetShowImplantSafetyZones(false, nullptr);
+    Vreo::Geometry::SetShowImplantSafetyZones(document, false, nullptr);
     EXPECT_EQ(History().GetUndoCount(), 0u);
     EXPECT_TRUE(observed.Take().empty());
 
     // Own step: one undo step that brings the flag back.
-    document.SetShowImplantSafetyZones(true, nullptr);
-    EXPECT_TRUE(document.IsShowingImplantSafetyZones());
+    Vreo::Geometry::SetShowImplantSafetyZones(document, true, nullptr);
+    EXPECT_TRUE(Vreo::Geometry::IsShowingImplantSafetyZones(document));
     EXPECT_EQ(History().GetUndoCount(), 1u);
     EXPECT_EQ(observed.Take(), Calls{"GeometryObjectsRepaint"});
     History().Undo();
-    EXPECT_FALSE(document.IsShowingImplantSafetyZones());
+    EXPECT_FALSE(Vreo::Geometry::IsShowingImplantSafetyZones(document));
     observed.Take();
 
     // Into a set with the current implant: running the set puts both back.
     document.implants.push_back(new Vreo::Implants::Implant(&document));
     document.implants.push_back(new Vreo::Implants::Implant(&document));
     HistorySet set;
-    document.SetShowImplantSafetyZones(true, &set);
-    document.SetCurrentImplant(1, &set);
-    document.SetCurrentImplant(5, &set);
+    Vreo::Geometry::SetShowImplantSafetyZones(document, true, &set);
+    Vreo::Geometry::SetCurrentImplant(document, 1, &set);
+    Vreo::Geometry::SetCurrentImplant(document, 5, &set);
     EXPECT_EQ(set.GetCount(), 2u);
     EXPECT_EQ(History().GetUndoCount(), 0u);
-    EXPECT_TRUE(document.IsShowingImplantSafetyZones());
+    EXPECT_TRUE(Vreo::Geometry::IsShowingImplantSafetyZones(document));
     EXPECT_EQ(document.parameters.selectedImplant, 1);
     set.Execute();
-    EXPECT_FALSE(document.IsShowingImplantSafetyZones());
+    EXPECT_FALSE(Vreo::Geometry::IsShowingImplantSafetyZones(document));
     EXPECT_EQ(document.parameters.selectedImplant, 0);
 }
 
 TEST_F(GeometryDocumentState, InsertValuesAreTheDrillGuideValues)
 {
     Document document{nullptr};
-    EXPECT_EQ(document.GetInsertDiameter(), 0.0f);
-    EXPECT_EQ(document.GetInsertHeightToStopper(), 0.0f);
-    document.SetInsertDiameter(3.5f);
-    document.SetInsertHeightToStopper(9.25f);
+    EXPECT_EQ(Vreo::Geometry::GetInsertDiameter(document), 0.0f);
+    EXPECT_EQ(Vreo::Geometry::GetInsertHeightToStopper(document), 0.0f);
+    Vreo::Geometry::SetInsertDiameter(document, 3.5f);
+    Vreo::Geometry::SetInsertHeightToStopper(document, 9.25f);
     EXPECT_EQ(document.parameters.drillGuideValues[0], 3.5f);
     EXPECT_EQ(document.parameters.drillGuideValues[1], 9.25f);
     EXPECT_EQ(History().GetUndoCount(), 0u);

@@ -8,6 +8,7 @@
 #include "implants/implant.h"
 #include "layers/volumearchcurve.h"
 #include "studies/study.h"
+#include "views/glframebufferobject.h"
 #include "views/glwidget.h"
 #include "views/panoramicviewwidget.h"
 #include "views/viewlayouts.h"
@@ -172,6 +173,23 @@ TEST_F(PanoramicLayoutTest, WithoutACurveTheViewLooksFromTheFront)
     layout->SetDisplayMode(7);
     EXPECT_EQ(PanoramicViewWidget::kWholeJaw, layout->GetDisplayMode());
     EXPECT_FLOAT_EQ(wholeScale, view->GetScale());
+
+    // Both modes' screenshots show the jaws, whichever jaws an off-screen
+    // render left on the model; the whole jaw with background round it.
+    for (int mode : {PanoramicViewWidget::kWholeJaw, PanoramicViewWidget::kCloseUp}) {
+        model->SetRenderOptions(false, true);
+        layout->SetDisplayMode(mode);
+        std::unique_ptr<QImage> shot(layout->ScreenShot(layout->GetViewWidth(), layout->GetViewHeight()));
+        ASSERT_NE(nullptr, shot);
+        ViewTest::Snapshot(*shot, QString("panoramic-front-mode%1").arg(mode));
+        const ViewTest::ImageCensus census = ViewTest::Census(*shot);
+        EXPECT_GT(census.upper + census.lower, 1000) << "mode " << mode;
+        if (mode == PanoramicViewWidget::kWholeJaw) {
+            EXPECT_GT(census.upper, 500);
+            EXPECT_GT(census.lower, 500);
+            EXPECT_GT(census.background, 1000);
+        }
+    }
 }
 
 TEST_F(PanoramicLayoutTest, WithACurveTheViewLooksFromTheBuccalSide)
@@ -191,7 +209,10 @@ TEST_F(PanoramicLayoutTest, WithACurveTheViewLooksFromTheBuccalSide)
     side.Translate(-20.0f, -12.0f, 0.0f);
     implant->Transform(side, false);
     layout->SetDisplayMode(PanoramicViewWidget::kCloseUp);
-    ExpectNear(Point(1, 0, 0), Row(layout->GetMainView()->GetRotation(), 2), 0.05f, "depth row at the end");
+    // Across the curve's end, which bends a little: from the -x side.
+    const Point depth = Row(layout->GetMainView()->GetRotation(), 2);
+    EXPECT_GT(depth.x, 0.95f);
+    EXPECT_NEAR(0.0f, depth.z, 0.05f);
 
     // The screenshot shows the implant in the middle.
     std::unique_ptr<QImage> shot(layout->ScreenShot(layout->GetViewWidth(), layout->GetViewHeight()));
@@ -199,6 +220,28 @@ TEST_F(PanoramicLayoutTest, WithACurveTheViewLooksFromTheBuccalSide)
     ViewTest::Snapshot(*shot, "panoramic-closeup");
     EXPECT_EQ(QSize(layout->GetViewWidth(), layout->GetViewHeight()), shot->size());
     EXPECT_NE(ViewTest::Kind::kBackground, ViewTest::Classify(shot->pixel(shot->width() / 2, shot->height() / 2)));
+}
+
+TEST_F(PanoramicLayoutTest, AnOffscreenRenderAfterThePaintedLayoutShowsTheModel)
+{
+    ApplicationSettings::Settings& settings = *ApplicationSettings::Settings::GetInstance();
+    const bool coordinate = settings.ShowCoordinate, ruler = settings.ShowRuler;
+    settings.ShowCoordinate = settings.ShowRuler = true;
+    layout->SetDisplayMode(PanoramicViewWidget::kCloseUp);
+    layout->GetMainView()->updateGL();
+    settings.ShowCoordinate = coordinate;
+    settings.ShowRuler = ruler;
+    ViewTest::Settle();
+    layout->GetMainView()->makeCurrent();
+    GLFramebufferObject fbo(300, 300, GLWidget::kFront, 1.0f);
+    ASSERT_TRUE(fbo.isValid());
+    fbo.SetStudy(study.get());
+    fbo.RenderView(GLWidget::kFront);
+    float k = 0.0f;
+    std::unique_ptr<QImage> image(fbo.ScreenShot(300, 300, k));
+    ASSERT_NE(image, nullptr);
+    ViewTest::Snapshot(*image, "panoramic-then-offscreen");
+    EXPECT_GT(ViewTest::Census(*image).upper, 1000);
 }
 
 } // namespace
