@@ -930,6 +930,7 @@ TEST_F(DrillGuidePagesTest, VisibleImplantsAndPicturesGetPagesAndTheModelComesBa
     const QImage overview = Raster(pdf, 2);
     const QRect renders(0, overview.height() / 3, overview.width(), overview.height() * 2 / 5);
     EXPECT_GT(Ink(overview, renders), 50);
+    EXPECT_GT(Lit(overview, renders), 50) << "the jaws lit, not dark";
     for (int page = 3; page <= 5; ++page) {
         const QImage image = Raster(pdf, page);
         const QRect middle(image.width() / 10, image.height() * 2 / 5, image.width() * 4 / 5, image.height() / 5);
