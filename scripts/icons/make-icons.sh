@@ -1,8 +1,8 @@
 #!/bin/sh
 # Redraws the icons and the splash picture of src/app/resources and the
 # cephalometry help pictures of src/cephalometry/resources, the picture-kind buttons and the
-# Russian analysis picture and the arch report pictures of src/components/resources (run from the
-# repository root).
+# Russian analysis picture, the arch report pictures and the drill guide report's logo, icon and
+# explanation picture of src/components/resources (run from the repository root).
 set -e
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

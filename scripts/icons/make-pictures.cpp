@@ -1,7 +1,8 @@
 // Draws the picture-kind buttons of the picture information dialog, the
 // reference picture of the Russian analysis, the pictures of the arch
-// measurement report (rus_pdf) and the segmentation tab's tooth chart picture
-// into src/components/resources.
+// measurement report (rus_pdf), the segmentation tab's tooth chart picture and
+// the logo, icon and explanation picture of the drill guide report into
+// src/components/resources.
 // Build and run: scripts/icons/make-icons.sh
 #include <QDir>
 #include <QFontMetricsF>
@@ -377,6 +378,145 @@ QImage ToothContourPicture()
     return image;
 }
 
+// A molar crown with its roots, drawn into the box.
+void Molar(QPainter& p, const QRectF& box, const QColor& fill)
+{
+    const double x = box.left(), y = box.top(), w = box.width(), h = box.height();
+    QPainterPath tooth;
+    tooth.moveTo(x + w * 0.08, y + h * 0.18);
+    tooth.cubicTo(x + w * 0.1, y - h * 0.02, x + w * 0.35, y + h * 0.02, x + w * 0.5, y + h * 0.1);
+    tooth.cubicTo(x + w * 0.65, y + h * 0.02, x + w * 0.9, y - h * 0.02, x + w * 0.92, y + h * 0.18);
+    tooth.cubicTo(x + w * 0.96, y + h * 0.4, x + w * 0.86, y + h * 0.55, x + w * 0.8, y + h * 0.95);
+    tooth.cubicTo(x + w * 0.72, y + h * 1.02, x + w * 0.64, y + h * 0.7, x + w * 0.56, y + h * 0.55);
+    tooth.lineTo(x + w * 0.44, y + h * 0.55);
+    tooth.cubicTo(x + w * 0.36, y + h * 0.7, x + w * 0.28, y + h * 1.02, x + w * 0.2, y + h * 0.95);
+    tooth.cubicTo(x + w * 0.14, y + h * 0.55, x + w * 0.04, y + h * 0.4, x + w * 0.08, y + h * 0.18);
+    p.setBrush(fill);
+    p.drawPath(tooth);
+}
+
+// The report logo (640 x 200): a tooth beside the word mark.
+QImage ReportLogo()
+{
+    QImage image(640, 200, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QPen(QColor(71, 72, 88), 6));
+    Molar(p, QRectF(20, 30, 130, 140), QColor(236, 244, 250));
+    p.setFont(Font(100, true));
+    p.setPen(QColor(71, 72, 88));
+    p.drawText(QRectF(170, 0, 460, 200), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Mirova"));
+    return image;
+}
+
+// The report icon (256 x 256): an implant under a crown.
+QImage ReportIcon()
+{
+    QImage image(256, 256, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(71, 72, 88), 5));
+    p.setBrush(QColor(236, 244, 250));
+    p.drawRoundedRect(QRectF(68, 18, 120, 78), 30, 30);
+    p.setBrush(QColor(180, 186, 198));
+    p.drawRect(QRectF(108, 96, 40, 22));
+    QPainterPath screw;
+    screw.moveTo(98, 118);
+    screw.lineTo(158, 118);
+    screw.lineTo(148, 220);
+    screw.lineTo(128, 240);
+    screw.lineTo(108, 220);
+    screw.closeSubpath();
+    p.drawPath(screw);
+    p.setPen(QPen(QColor(71, 72, 88), 4));
+    for (int i = 0; i < 6; ++i) {
+        const double y = 132 + i * 16;
+        const double inset = i * 1.6;
+        p.drawLine(QPointF(98 + inset, y), QPointF(158 - inset, y + 8));
+    }
+    return image;
+}
+
+// A dimension line with arrow heads and its label.
+void Dimension(QPainter& p, const QPointF& a, const QPointF& b, const QString& label, const QRectF& labelBox,
+               Qt::Alignment align)
+{
+    p.setPen(QPen(QColor(40, 90, 160), 3));
+    p.drawLine(a, b);
+    const QPointF d = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+    const QPointF n(-d.y(), d.x());
+    for (const auto& [tip, dir] : {std::pair<QPointF, QPointF>{a, d}, std::pair<QPointF, QPointF>{b, -d}}) {
+        QPolygonF head;
+        head << tip << tip + dir * 16 + n * 7 << tip + dir * 16 - n * 7;
+        p.setBrush(QColor(40, 90, 160));
+        p.drawPolygon(head);
+    }
+    p.setPen(QColor(40, 40, 40));
+    p.setFont(Font(26, false));
+    p.drawText(labelBox, align | Qt::AlignVCenter | Qt::TextWordWrap, label);
+}
+
+// What the implant page's values measure (800 x 560): the implant in the bone
+// with the drill of the guide's sleeve stopped on the sleeve.
+QImage DrillGuideExplanation()
+{
+    QImage image(800, 560, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // Bone and gingiva.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(244, 226, 200));
+    p.drawRect(QRectF(200, 250, 400, 300));
+    p.setBrush(QColor(236, 170, 170));
+    p.drawRect(QRectF(200, 215, 400, 35));
+    // The guide with its sleeve; the stopper of the tool rests on the sleeve.
+    p.setPen(QPen(QColor(71, 72, 88), 3));
+    p.setBrush(QColor(200, 230, 235));
+    p.drawRect(QRectF(200, 165, 150, 50));
+    p.drawRect(QRectF(450, 165, 150, 50));
+    p.setBrush(QColor(21, 196, 202));
+    p.drawRect(QRectF(350, 150, 100, 65));
+    p.setBrush(QColor(150, 155, 170));
+    p.drawRect(QRectF(330, 110, 140, 40));
+    p.drawRect(QRectF(380, 20, 40, 90));
+    // The drill inside the sleeve, its tip at the implant's apex.
+    p.setBrush(QColor(185, 190, 200));
+    QPainterPath drill;
+    drill.moveTo(372, 150);
+    drill.lineTo(428, 150);
+    drill.lineTo(428, 470);
+    drill.lineTo(400, 500);
+    drill.lineTo(372, 470);
+    drill.closeSubpath();
+    p.drawPath(drill);
+    // The implant, translucent over the drill.
+    p.setBrush(QColor(120, 130, 150, 140));
+    QPainterPath body;
+    body.moveTo(360, 250);
+    body.lineTo(440, 250);
+    body.lineTo(430, 480);
+    body.lineTo(400, 500);
+    body.lineTo(370, 480);
+    body.closeSubpath();
+    p.drawPath(body);
+    Dimension(p, QPointF(360, 530), QPointF(440, 530), QStringLiteral("Implant diameter"), QRectF(450, 510, 340, 40),
+              Qt::AlignLeft);
+    Dimension(p, QPointF(630, 250), QPointF(630, 500), QStringLiteral("Implant height"), QRectF(645, 330, 150, 90),
+              Qt::AlignLeft);
+    Dimension(p, QPointF(150, 150), QPointF(150, 500), QStringLiteral("Height to stopper"), QRectF(5, 280, 135, 90),
+              Qt::AlignRight);
+    Dimension(p, QPointF(372, 80), QPointF(428, 80), QString(), QRectF(), Qt::AlignLeft);
+    p.setPen(QColor(40, 40, 40));
+    p.setFont(Font(26, false));
+    p.drawText(QRectF(440, 60, 340, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tool diameter"));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -396,5 +536,8 @@ int main(int argc, char** argv)
         ReportCaption(kReportRows[row]).save(name + "-b.png");
     }
     ToothContourPicture().save(out + "/toothcontour.png");
+    ReportLogo().save(out + "/report_logo.png");
+    ReportIcon().save(out + "/report_icon.png");
+    DrillGuideExplanation().save(out + "/drillguidereport_explanation.png");
     return 0;
 }

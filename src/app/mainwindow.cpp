@@ -168,7 +168,7 @@ MainWindow::~MainWindow()
     m_loadWorker = nullptr;
     m_saveWorker = nullptr;
     for (ViewLayout** slot : {&m_oneView, &m_occlusionView, &m_customView, &m_sixView, &m_fourView, &m_doubleView,
-                              &m_superimpositionView}) {
+                              &m_superimpositionView, &m_panoramicView}) {
         ViewLayout* layout = *slot;
         *slot = nullptr;
         delete layout;

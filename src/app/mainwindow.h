@@ -237,6 +237,8 @@ public:
     ViewLayout* GetCustomViewWidget() { return Layout(Components::ViewLayoutKind::kCustom); }
     ViewLayout* GetOcclusionViewWidget() { return Layout(Components::ViewLayoutKind::kOcclusion); }
     ViewLayout* GetSuperimpositionViewWidget() { return Layout(Components::ViewLayoutKind::kSuperimposition); }
+    // The drill guide report's layout (a PanoramicViewWidget).
+    ViewLayout* GetPanoramicViewWidget() { return Layout(Components::ViewLayoutKind::kPanoramic); }
     // The layout of the kind when it has been made, else null (makes nothing).
     ViewLayout* MadeViewLayout(Components::ViewLayoutKind kind) const;
     MainWindowThreadLoadStudy* GetLoadWorker() const { return m_loadWorker; }
@@ -301,6 +303,10 @@ public:
     // Shows the groups and ungrouped objects of the asked jaws and stages,
     // hides the others, recording into the set.
     void ShowSurgicalGuideObjects(History::HistorySet* set, bool upper, bool lower, bool before, bool after);
+    // Runs a report's set once, which puts back what its pages changed, with
+    // the current model's notifications held; then one refresh and one
+    // repaint instead of one for each recorded change.
+    void RevertReportSet(History::HistorySet& set);
     // The image's rectangle scaled by the factor over its fit into the area, centred on it.
     static QRect FitImageRect(int x, int y, int width, int height, int imageWidth, int imageHeight, float factor);
     // The current model's first reference point of exactly that name, or null.
@@ -904,6 +910,7 @@ private:
     ViewLayout* m_occlusionView = nullptr;
     ViewLayout* m_sixView = nullptr;
     ViewLayout* m_customView = nullptr;
+    ViewLayout* m_panoramicView = nullptr;
     QFutureWatcher<void>* m_futureWatcher = nullptr;
     QFutureWatcher<void>* m_futureWatcher2 = nullptr;
     MyDockWidget* m_tabsDock = nullptr;

@@ -50,7 +50,7 @@ using Components::ViewLayoutKind;
 constexpr ViewLayoutKind kStackOrder[] = {ViewLayoutKind::kOneView,   ViewLayoutKind::kFourViews,
                                           ViewLayoutKind::kTwoViews,  ViewLayoutKind::kSixViews,
                                           ViewLayoutKind::kCustom,    ViewLayoutKind::kOcclusion,
-                                          ViewLayoutKind::kSuperimposition};
+                                          ViewLayoutKind::kSuperimposition, ViewLayoutKind::kPanoramic};
 
 } // namespace
 
@@ -71,6 +71,8 @@ MainWindow::LayoutMember MainWindow::MemberOf(ViewLayoutKind kind)
         return &MainWindow::m_superimpositionView;
     case ViewLayoutKind::kCustom:
         return &MainWindow::m_customView;
+    case ViewLayoutKind::kPanoramic:
+        return &MainWindow::m_panoramicView;
     }
     return &MainWindow::m_oneView;
 }

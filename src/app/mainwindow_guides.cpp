@@ -64,6 +64,8 @@ void MainWindow::PrintDrillGuideActionTriggered()
     DrillGuidePatientName = form->GetPatientName();
     DrillGuidePatientInfo = form->GetPatientInfo();
     form.reset();
+    // The implant pages show the panoramic layout: its switch is an undo step.
+    SwitchLayout(GetPanoramicViewWidget());
     QCoreApplication::processEvents();
     m_study->GeometryObjectsRepaint();
     QCoreApplication::processEvents();

@@ -25,7 +25,6 @@ void MainWindow::LoadVREOExample1FileActionTriggered() {}
 void MainWindow::LoadVREOExample2FileActionTriggered() {}
 void MainWindow::LoadVREOExample3FileActionTriggered() {}
 void MainWindow::LoadVREOExampleBracketFileActionTriggered() {}
-void MainWindow::paintRequestedPrintDrillGuide(QPrinter*) {}
 void MainWindow::MenuHovered(QAction*) {}
 void MainWindow::ShowDatabaseActionTriggered() {}
 void MainWindow::ShowInterviewActionTriggered() {}

@@ -347,10 +347,23 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* pPrinter)
         fbo.reset();
         painter.end();
     }
-    set->Execute();
+    RevertReportSet(*set);
     set.reset();
     ViewRenderFlags::Instance().whiteBackground = false;
-    m_study->GeometryObjectsRepaint();
+}
+
+void MainWindow::RevertReportSet(History::HistorySet& set)
+{
+    Geometry::Geometry* model = m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
+    if (model != nullptr)
+        model->Increment();
+    set.Execute();
+    if (model != nullptr)
+        model->Decrement();
+    if (m_study != nullptr) {
+        m_study->UpdateComponents();
+        m_study->GeometryObjectsRepaint();
+    }
 }
 
 void MainWindow::ShowSurgicalGuideObjects(History::HistorySet* set, bool upper, bool lower, bool before, bool after)

@@ -3,6 +3,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/implantdisplay.h"
 #include "opengl/glhelper.h"
 
 #include <GL/gl.h>
@@ -173,6 +174,20 @@ void Implant::Draw(const Math::Matrix& base, float alpha, bool showAxis, bool sh
         default:
             break;
         }
+    }
+    // The safety zone last, translucent over what it surrounds.
+    ImplantLayer* zone = definition->GetLayer(LayerSafetyZone);
+    const bool zoneShown = m_owner != nullptr && Geometry::IsShowingImplantSafetyZones(*m_owner);
+    if (zone != nullptr && zoneShown && !zone->heights.empty()) {
+        const GLboolean blending = glIsEnabled(GL_BLEND);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        Color255(250, 200, 40, alpha * 0.35f);
+        zone->Draw();
+        glDepthMask(GL_TRUE);
+        if (!blending)
+            glDisable(GL_BLEND);
     }
     const Math::Point top((bodyBox.min.x + bodyBox.max.x) * 0.5f, (bodyBox.min.y + bodyBox.max.y) * 0.5f, bodyBox.max.z);
     if (showAxis) {

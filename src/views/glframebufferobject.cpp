@@ -117,6 +117,9 @@ void GLFramebufferObject::FitToView()
 void GLFramebufferObject::PaintScene()
 {
     OpenGL::GLHelper& gl = OpenGL::GLHelper::Instance();
+    // The context is a view's: cull the back faces as the views do, whether
+    // or not a view has painted in it before.
+    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const GLfloat c[4] = {gl.GetColorMultiplierRed(), gl.GetColorMultiplierGreen(), gl.GetColorMultiplierBlue(),

@@ -85,7 +85,47 @@ FitResult FitToView(const Geometry::Geometry& model, uint32_t low, uint32_t high
 
     size_t found = scales.size() - 1;
     ScreenBox foundBox;
-    if (std::fabs(lateralAngle) > 0.01f) {
+    bool settled = false;
+    if (std::fabs(lateralAngle) > 0.01f && !base.perspective && scales.size() >= 2) {
+        // Orthographic: every screen coordinate is an affine function of the
+        // scale, so the vertices' boxes at the first and last scale give the
+        // box at every scale. One pass finds the answer, a second one checks
+        // it and its predecessor exactly.
+        std::vector<Math::Box> ends;
+        int objects = 0;
+        model.GetProjectedBoundsForMatrices(ends, low, high, objects,
+                                            {viewAt(scales.front()), viewAt(scales.back())});
+        ++result.vertexPasses;
+        const float s0 = scales.front(), s1 = scales.back();
+        const auto at = [&](float scale) {
+            const float t = (scale - s0) / (s1 - s0);
+            ScreenBox box;
+            box.minX = ends[0].min.x + (ends[1].min.x - ends[0].min.x) * t;
+            box.maxX = ends[0].max.x + (ends[1].max.x - ends[0].max.x) * t;
+            box.minY = ends[0].min.y + (ends[1].min.y - ends[0].min.y) * t;
+            box.maxY = ends[0].max.y + (ends[1].max.y - ends[0].max.y) * t;
+            return box;
+        };
+        size_t i = 0;
+        while (i < scales.size() && !Exceeds(at(scales[i])))
+            ++i;
+        const size_t candidate = std::min(i, scales.size() - 1);
+        std::vector<Math::Matrix> check{viewAt(scales[candidate])};
+        if (candidate > 0)
+            check.push_back(viewAt(scales[candidate - 1]));
+        std::vector<Math::Box> exact;
+        model.GetProjectedBoundsForMatrices(exact, low, high, objects, check);
+        ++result.vertexPasses;
+        const bool candidateExceeds = Exceeds(ToScreenBox(exact[0]));
+        const bool previousFits = candidate == 0 || !Exceeds(ToScreenBox(exact[1]));
+        // The last scale is the answer when nothing exceeds.
+        if (previousFits && (candidateExceeds || candidate == scales.size() - 1)) {
+            found = candidate;
+            foundBox = ToScreenBox(exact[0]);
+            settled = true;
+        }
+    }
+    if (!settled && std::fabs(lateralAngle) > 0.01f) {
         // The corners' box holds the vertices' box, so the answer lies at or
         // after the corners' answer. Several scales are probed in each pass
         // over the vertices to bracket it; the last pass takes every scale of
@@ -128,7 +168,7 @@ FitResult FitToView(const Geometry::Geometry& model, uint32_t low, uint32_t high
             lowIndex = indices[hit - 1] + 1;
             highIndex = indices[hit];
         }
-    } else {
+    } else if (!settled) {
         size_t i = 0;
         while (i < scales.size() && !Exceeds(cornerBox(scales[i])))
             ++i;

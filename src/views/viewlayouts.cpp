@@ -6,6 +6,7 @@
 #include "studies/study.h"
 #include "views/customviewwidget.h"
 #include "views/glwidget.h"
+#include "views/panoramicviewwidget.h"
 #include "views/superimpositionviewwidget.h"
 
 #include <QList>
@@ -416,6 +417,8 @@ BaseViewWidget* CreateViewLayout(ViewLayoutKind kind, QWidget* parent)
         return new SuperimpositionViewWidget(parent);
     case ViewLayoutKind::kCustom:
         return new CustomViewWidget(parent);
+    case ViewLayoutKind::kPanoramic:
+        return new PanoramicViewWidget(parent);
     }
     return nullptr;
 }

@@ -165,6 +165,7 @@ enum class ViewLayoutKind {
     kOcclusion,
     kSuperimposition,
     kCustom,
+    kPanoramic,
 };
 
 // A new layout of the kind without a parent (the main window puts it into its stack).

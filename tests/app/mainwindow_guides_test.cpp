@@ -10,14 +10,18 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/implantdisplay.h"
 #include "geometry/meshfixtures.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "images/internalimage.h"
 #include "implants/implant.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/referencepointmeasurement.h"
+#include "views/panoramicviewwidget.h"
 #include "views/viewrenderflags.h"
 #include "studies/study.h"
+#include "utils/stringutils.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +34,7 @@
 #include <QPageLayout>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -41,6 +46,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -221,6 +227,8 @@ TEST_F(MainWindowGuidesTest, CancellingTheSurgicalGuideFormChangesNothing)
 TEST_F(MainWindowGuidesTest, TheDrillGuideFormListsImplantsAndWaitsForTheCurve)
 {
     Vreo::Geometry::Geometry& model = OpenStudy();
+    Vreo::App::ViewLayout* const before = window().GetActiveViewWidget();
+    ASSERT_NE(window().GetPanoramicViewWidget(), before);
     for (int i = 0; i < 2; ++i) {
         auto* implant = new Vreo::Implants::Implant(&model);
         implant->parameters.name = L"Implant 36";
@@ -248,6 +256,25 @@ TEST_F(MainWindowGuidesTest, TheDrillGuideFormListsImplantsAndWaitsForTheCurve)
         EXPECT_EQ("Anna", window().DrillGuidePatientName);
         EXPECT_EQ("ref 12", window().DrillGuidePatientInfo);
         EXPECT_EQ(std::vector<uint32_t>{1}, window().DrillGuideImplantIndices);
+        // The panoramic layout became the active one as one undo step.
+        EXPECT_EQ(window().GetPanoramicViewWidget(), window().GetActiveViewWidget());
+        EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    }
+    {
+        // Accepted again on the panoramic layout: no further step.
+        Answerer<DrillGuideDialog> again([](DrillGuideDialog& form) {
+            form.GetPanoramicCurveCheckBox()->setChecked(true);
+            form.GetPrintButton()->click();
+        });
+        Run("PrintDrillGuideActionTriggered");
+        EXPECT_TRUE(again.previewSeen);
+        EXPECT_TRUE(window().DrillGuideImplantIndices.empty());
+        EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+        window().UndoActionTriggered();
+        EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+        EXPECT_EQ(before, window().GetActiveViewWidget()) << "undo brings the layout back";
+        window().DrillGuidePatientName = "Anna";
+        window().DrillGuideImplantIndices = {1};
     }
     Answerer<DrillGuideDialog> cancel([](DrillGuideDialog& form) {
         form.GetPatientNameEdit()->setText("Other");
@@ -258,6 +285,7 @@ TEST_F(MainWindowGuidesTest, TheDrillGuideFormListsImplantsAndWaitsForTheCurve)
     EXPECT_FALSE(cancel.previewSeen);
     EXPECT_EQ("Anna", window().DrillGuidePatientName);
     EXPECT_EQ(std::vector<uint32_t>{1}, window().DrillGuideImplantIndices);
+    EXPECT_EQ(before, window().GetActiveViewWidget()) << "a cancelled form switches nothing";
 }
 
 TEST_F(MainWindowGuidesTest, WithoutAStudyNoFormOpens)
@@ -380,6 +408,21 @@ long Ink(const QImage& image, const QRect& r)
     return count;
 }
 
+// Pixels with a channel above 100 that are not near-white inside the rectangle.
+long Lit(const QImage& image, const QRect& r)
+{
+    long count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const bool white = qRed(p) >= 230 && qGreen(p) >= 230 && qBlue(p) >= 230;
+            if (!white && std::max({qRed(p), qGreen(p), qBlue(p)}) > 100)
+                ++count;
+        }
+    }
+    return count;
+}
+
 class SurgicalGuidePagesTest : public MainWindowGuidesTest
 {
 protected:
@@ -409,6 +452,9 @@ protected:
         EXPECT_TRUE(cube->CreateFaces(mesh.FaceCount()));
         std::copy(mesh.vertices.begin(), mesh.vertices.end(), cube->vertices.get());
         std::copy(mesh.faces.begin(), mesh.faces.end(), cube->faces.get());
+        // Wound as model files hold meshes, so that the views' culling keeps the outside.
+        for (uint32_t f = 0; f < cube->faceCount; ++f)
+            std::swap(cube->faces[f].vertices[1], cube->faces[f].vertices[2]);
         cube->RefreshMesh();
         return cube;
     }
@@ -420,17 +466,19 @@ protected:
         model.measurements.push_back(point);
         return point;
     }
-    QString Paint(const QString& name, QPageLayout::Orientation orientation = QPageLayout::Portrait)
+    QString Paint(const QString& name, QPageLayout::Orientation orientation = QPageLayout::Portrait,
+                  void (MainWindow::*painter)(QPrinter*) = &MainWindow::paintRequestedPrintSurgicalGuide,
+                  QPageSize::PageSizeId size = QPageSize::A4)
     {
         QPrinter printer(QPrinter::ScreenResolution);
         printer.setFullPage(true);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageSize(QPageSize(size));
         printer.setPageOrientation(orientation);
         const QString pdf = m_dir.filePath(name + ".pdf");
         printer.setOutputFileName(pdf);
         m_paper = printer.paperRect(QPrinter::DevicePixel).toRect();
-        window().paintRequestedPrintSurgicalGuide(&printer);
+        (window().*painter)(&printer);
         if (const QByteArray keep = qgetenv("MIROVA_PRINT_SNAPSHOT_DIR"); !keep.isEmpty())
             QFile::copy(pdf, QDir(QString::fromLocal8Bit(keep)).filePath(name + ".pdf"));
         return pdf;
@@ -658,11 +706,277 @@ TEST_F(SurgicalGuidePagesTest, EachPageRendersOnlyItsJawsAndStages)
     EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
 }
 
+TEST_F(SurgicalGuidePagesTest, TheLowerRowsTakeNoCondyleAndTheModelsOwnCondyle)
+{
+    // A lower jaw turned 15 degrees about the left condyle, with "46" picked
+    // on it, and "16" on the upper jaw.
+    for (const int32_t condyle : {1, 2}) {
+        SCOPED_TRACE(condyle);
+        Vreo::Geometry::Geometry& model = OpenStudy();
+        AddCube(model, 0x0);
+        GeometryObject* lower = AddCube(model, 0x10000);
+        lower->GetState().followsIndirectMatrix = true;
+        model.parameters.rotationAroundLeftCondyle = 15.0f;
+        model.parameters.rotationAroundRightCondyle = -12.0f;
+        model.parameters.condyleMode = condyle;
+        Vreo::Math::GeometryObjectPoint upperPoint, lowerPoint;
+        upperPoint.point = Vreo::Math::Point(4.0f, 6.0f, 10.0f);
+        upperPoint.objectType = 0x0;
+        lowerPoint.point = Vreo::Math::Point(10.0f, 10.0f, -10.0f);
+        lowerPoint.objectType = 0x10000;
+        auto* upper16 = new Vreo::Measurements::ReferencePointMeasurement(&model, L"16", upperPoint, 0);
+        auto* lower46 = new Vreo::Measurements::ReferencePointMeasurement(&model, L"46", lowerPoint, 0);
+        model.measurements.push_back(upper16);
+        model.measurements.push_back(lower46);
+        window().UpdateComponents();
+        HistoryManager::Instance().Clear();
+        // What the rows should hold: the point's six values under each mode.
+        const auto values = [&model](const Vreo::Measurements::ReferencePointMeasurement* point, int32_t mode) {
+            const int32_t own = model.parameters.condyleMode;
+            model.parameters.condyleMode = mode;
+            std::vector<float> v(6);
+            point->GetCoordinates(v[0], v[1], v[2], v[3], v[4], v[5]);
+            model.parameters.condyleMode = own;
+            return v;
+        };
+        const std::vector<float> upperOwn = values(upper16, condyle);
+        const std::vector<float> lowerNone = values(lower46, 100);
+        const std::vector<float> lowerOwn = values(lower46, condyle);
+        EXPECT_GT(std::fabs(lowerOwn[4] - lowerNone[4]), 0.5f) << "the condyle turns the lower jaw";
+
+        const QString pdf = Paint(QString("condyle%1").arg(condyle));
+        ASSERT_EQ(12, PageCount(pdf));
+        // Page 11 holds the changes (vertical, sagittal, transverse), page 12 the distances.
+        const int columns[2][3] = {{4, 5, 3}, {1, 2, 0}};
+        const QRegularExpression rows(
+            "16\\s+13\\s+11\\s+A\\s+21\\s+23\\s+26\\s+(\\S+)\\s+(\\S+)\\s+(\\S+)\\s+46\\s+43\\s+41\\s+B\\s+31\\s+33\\s+36");
+        for (int page = 0; page < 2; ++page) {
+            const QString text = PageText(pdf, 11 + page);
+            QRegularExpressionMatchIterator it = rows.globalMatch(text);
+            for (int table = 0; table < 3; ++table) {
+                ASSERT_TRUE(it.hasNext()) << "page " << 11 + page << " table " << table << "\n" << text.toStdString();
+                const QRegularExpressionMatch match = it.next();
+                const int k = columns[page][table];
+                const auto text2 = [](float v) {
+                    return QString::fromStdString(Vreo::Utils::StringUtils::FloatToString(v, 2));
+                };
+                EXPECT_EQ(text2(upperOwn[size_t(k)]), match.captured(1)) << "row 1, value " << k;
+                EXPECT_EQ(text2(lowerNone[size_t(k)]), match.captured(2)) << "row 2, value " << k;
+                EXPECT_EQ(text2(lowerOwn[size_t(k)]), match.captured(3)) << "row 3, value " << k;
+            }
+        }
+        EXPECT_EQ(condyle, model.parameters.condyleMode);
+        EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+    }
+}
+
 TEST_F(SurgicalGuidePagesTest, WithoutAPrinterOrStudyNothingIsPainted)
 {
     window().paintRequestedPrintSurgicalGuide(nullptr);
     const QString pdf = Paint("none");
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// ---- The drill guide report pages ----
+
+class DrillGuidePagesTest : public SurgicalGuidePagesTest
+{
+protected:
+    void SetUp() override
+    {
+        SurgicalGuidePagesTest::SetUp();
+        window().DrillGuidePatientName = QString::fromUtf8("Zo\xc3\xab Nowak");
+        window().DrillGuidePatientInfo = "ref 7";
+        window().DrillGuideImplantIndices.clear();
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(m_locale);
+        window().SetActiveViewWidget(window().GetOneViewWidget());
+        SurgicalGuidePagesTest::TearDown();
+    }
+    // A visible implant with a body of the radius and height; a tool layer
+    // of radius 1.1 at the offset when tool is set.
+    static Vreo::Implants::Implant* AddImplant(Vreo::Geometry::Geometry& model, const std::wstring& name,
+                                              double radius, double height, bool tool, double toolOffset)
+    {
+        auto* implant = new Vreo::Implants::Implant(&model);
+        implant->parameters.name = name;
+        implant->definition->producer = L"Prod " + name;
+        implant->definition->line = L"Line " + name;
+        Vreo::Implants::ImplantLayer* body = implant->definition->GetLayer(Vreo::Implants::LayerImplant);
+        body->SetRadii({radius, radius});
+        body->SetHeights({height});
+        if (tool) {
+            Vreo::Implants::ImplantLayer* insert = implant->definition->GetLayer(Vreo::Implants::LayerInsert);
+            insert->SetRadii({1.1, 1.1});
+            insert->SetHeights({3.0});
+            insert->offset = toolOffset;
+        }
+        EXPECT_TRUE(implant->Generate());
+        model.implants.push_back(implant);
+        return implant;
+    }
+    static void AddPicture(Vreo::Geometry::Geometry& model, const std::wstring& name, const QSize& size)
+    {
+        auto* picture = new Vreo::Images::InternalImage(-1);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(40, 120, 200));
+        EXPECT_TRUE(picture->LoadFromImage(std::make_unique<QImage>(image), name, L"", false, false));
+        model.pictures.push_back(picture);
+    }
+    QString PaintDrill(const QString& name, QPageSize::PageSizeId size = QPageSize::A4,
+                       QPageLayout::Orientation orientation = QPageLayout::Portrait)
+    {
+        // The layout the command switches to and lays out before the preview
+        // (opening a study shows the study's own).
+        window().SetActiveViewWidget(window().GetPanoramicViewWidget());
+        QTest::qWait(50);
+        return Paint(name, orientation, &MainWindow::paintRequestedPrintDrillGuide, size);
+    }
+    // The pages' texts with the lines' runs of blanks made one.
+    static QString Simple(const QString& text) { return text.simplified(); }
+    QLocale m_locale;
+};
+
+TEST_F(DrillGuidePagesTest, ABareModelPrintsTheCoverAndTheOverviewOnEveryPaper)
+{
+    const struct
+    {
+        QPageSize::PageSizeId size;
+        QPageLayout::Orientation orientation;
+        const char* name;
+    } papers[] = {{QPageSize::A4, QPageLayout::Portrait, "a4"}, {QPageSize::Letter, QPageLayout::Landscape, "letter"}};
+    const QString today = QDate::currentDate().toString(Qt::TextDate);
+    for (const auto& paper : papers) {
+        SCOPED_TRACE(paper.name);
+        OpenStudy();
+        HistoryManager::Instance().Clear();
+        const QString pdf = PaintDrill(QString("bare-") + paper.name, paper.size, paper.orientation);
+        ASSERT_EQ(2, PageCount(pdf));
+        const QString cover = Simple(PageText(pdf, 1));
+        int last = -1;
+        for (const QString& line : {QString("creators of"), QString("Mirova"), QString("DRILLING PROTOCOL"),
+                                    QString::fromUtf8("Client name : Zo\xc3\xab Nowak"), "Creation date : " + today,
+                                    QString("Client reference : ref 7"), QString("created in the Mirova software"),
+                                    QString("Page 1 / 2")}) {
+            EXPECT_GT(cover.indexOf(line, last + 1), last) << line.toStdString() << "\n" << cover.toStdString();
+            last = std::max(last, cover.indexOf(line, last + 1));
+        }
+        EXPECT_FALSE(cover.contains("%1"));
+        const QString overview = Simple(PageText(pdf, 2));
+        for (const QString& line : {QString::fromUtf8("Client name : Zo\xc3\xab Nowak"), QString("General overview of case"),
+                                    QString("creators of"), QString("Page 2 / 2"), QString("said software")})
+            EXPECT_TRUE(overview.contains(line)) << line.toStdString() << "\n" << overview.toStdString();
+        // The page number centred at the foot.
+        const QString words = RunTool("pdftotext", {"-f", "2", "-l", "2", "-bbox", pdf, "-"});
+        const QRegularExpressionMatch size =
+            QRegularExpression("page width=\"([\\d.]+)\" height=\"([\\d.]+)\"").match(words);
+        const QRegularExpressionMatch first =
+            QRegularExpression("xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">Page<")
+                .match(words);
+        const QRegularExpressionMatch end =
+            QRegularExpression("xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">2</word>\\s*</page>")
+                .match(words);
+        ASSERT_TRUE(size.hasMatch() && first.hasMatch() && end.hasMatch()) << words.toStdString();
+        const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble();
+        EXPECT_NEAR(0.5, (first.captured(1).toDouble() + end.captured(1).toDouble()) / 2 / width, 0.01);
+        EXPECT_NEAR(1.0 - 1.0 / 40, first.captured(2).toDouble() / height, 0.01);
+        EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+    }
+}
+
+TEST_F(DrillGuidePagesTest, VisibleImplantsAndPicturesGetPagesAndTheModelComesBack)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    GeometryObject* jaw = AddCube(model, 0x0);
+    GeometryObject* guide = AddCube(model, 0x1F500);
+    GeometryGroup* group = AddGroup(model, 3, L"Teeth");
+    Vreo::Geometry::SetInsertDiameter(model, 3.5f);
+    Vreo::Geometry::SetInsertHeightToStopper(model, 9.25f);
+    // The tool ends beyond the body: no height to stopper.
+    AddImplant(model, L"Implant A", 2.0, 10.0, true, 12.0);
+    AddImplant(model, L"Implant B", 2.0, 10.0, false, 0.0)->GetState().visible = false;
+    // No tool layer: the model's insert.
+    AddImplant(model, L"Implant C", 1.65, 8.0, false, 0.0);
+    AddPicture(model, L"Panorama X", QSize(400, 300));
+    model.parameters.selectedImplant = 1;
+    window().DrillGuideImplantIndices = {0};
+    window().UpdateComponents();
+    HistoryManager::Instance().Clear();
+
+    const QString pdf = PaintDrill("implants");
+    ASSERT_EQ(5, PageCount(pdf));
+    const QString expected[3][8] = {
+        {"Producer : Prod Implant A", "Line : Line Implant A", "Implant : Implant A", "Implant diameter : 4.00",
+         "Implant height : 10.00", "Tool diameter : 2.20", "Height to stopper : 0.00", "Page 3 / 5"},
+        {"Producer : Prod Implant C", "Line : Line Implant C", "Implant : Implant C", "Implant diameter : 3.30",
+         "Implant height : 8.00", "Tool diameter : 3.50", "Height to stopper : 9.25", "Page 4 / 5"},
+        {"Client name", "Client reference : ref 7", "Panorama X", "creators of", "Page 5 / 5", "", "", ""}};
+    for (int page = 0; page < 3; ++page) {
+        const QString text = Simple(PageText(pdf, 3 + page));
+        int last = -1;
+        for (const QString& line : expected[page]) {
+            if (line.isEmpty())
+                continue;
+            EXPECT_GT(text.indexOf(line, last + 1), last) << line.toStdString() << "\n" << text.toStdString();
+            last = std::max(last, text.indexOf(line, last + 1));
+        }
+    }
+    for (int page = 1; page <= 5; ++page)
+        EXPECT_FALSE(PageText(pdf, page).contains("Implant B")) << page;
+
+    // Each page's pictures: the overview's renders, the panoramic view, the picture.
+    const QImage overview = Raster(pdf, 2);
+    const QRect renders(0, overview.height() / 3, overview.width(), overview.height() * 2 / 5);
+    EXPECT_GT(Ink(overview, renders), 50);
+    EXPECT_GT(Lit(overview, renders), 50) << "the jaws lit, not dark";
+    for (int page = 3; page <= 5; ++page) {
+        const QImage image = Raster(pdf, page);
+        const QRect middle(image.width() / 10, image.height() * 2 / 5, image.width() * 4 / 5, image.height() / 5);
+        EXPECT_GT(Ink(image, middle), 200) << page;
+        // The model lit on the view's background, the picture's blue: not a dark square.
+        EXPECT_GT(Lit(image, middle), 200) << page;
+    }
+
+    // The model as it was, nothing to undo; the layout shows the last page's mode.
+    EXPECT_FALSE(Vreo::Geometry::IsShowingImplantSafetyZones(model));
+    EXPECT_EQ(1, model.parameters.selectedImplant);
+    EXPECT_FLOAT_EQ(1.0f, jaw->GetState().color.a);
+    EXPECT_FLOAT_EQ(1.0f, guide->GetState().color.a);
+    EXPECT_FLOAT_EQ(1.0f, group->GetState().color.a);
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+    auto* panoramic = qobject_cast<Vreo::Components::PanoramicViewWidget*>(window().GetPanoramicViewWidget());
+    ASSERT_NE(nullptr, panoramic);
+    EXPECT_EQ(Vreo::Components::PanoramicViewWidget::kWholeJaw, panoramic->GetDisplayMode());
+    EXPECT_FALSE(Vreo::Components::ViewRenderFlags::Instance().whiteBackground);
+    EXPECT_FALSE(Vreo::Components::ViewRenderFlags::Instance().transparentBackground);
+    EXPECT_FALSE(Vreo::Components::ViewRenderFlags::Instance().orthographicOffscreen);
+}
+
+TEST_F(DrillGuidePagesTest, ToolValuesInTheLocaleAndTheMarkedImplantsClose)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    AddCube(model, 0x0);
+    // The tool starts 4 mm down a 10 mm body: 6 mm to the stopper.
+    AddImplant(model, L"Implant D", 2.0, 10.0, true, 4.0);
+    AddImplant(model, L"Implant E", 2.0, 10.0, true, 12.5);
+    window().DrillGuideImplantIndices = {1};
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString pdf = PaintDrill("locale");
+    ASSERT_EQ(4, PageCount(pdf));
+    EXPECT_TRUE(Simple(PageText(pdf, 3)).contains("Height to stopper : 6,00"));
+    EXPECT_TRUE(Simple(PageText(pdf, 3)).contains("Tool diameter : 2,20"));
+    EXPECT_TRUE(Simple(PageText(pdf, 4)).contains("Height to stopper : 0,00"));
+    auto* panoramic = qobject_cast<Vreo::Components::PanoramicViewWidget*>(window().GetPanoramicViewWidget());
+    ASSERT_NE(nullptr, panoramic);
+    EXPECT_EQ(Vreo::Components::PanoramicViewWidget::kCloseUp, panoramic->GetDisplayMode());
+}
+
+TEST_F(DrillGuidePagesTest, WithoutAPrinterOrStudyNothingIsPainted)
+{
+    window().paintRequestedPrintDrillGuide(nullptr);
+    EXPECT_FALSE(QFile::exists(PaintDrill("none")));
 }
 
 } // namespace

@@ -201,7 +201,8 @@ TEST_F(MainWindowTest, StartsWithItsSizeLimitTitleAndEmptyState)
     EXPECT_EQ(window().GetCentralStack()->count(), 1);
     EXPECT_EQ(window().findChildren<Vreo::Components::GLWidget*>().size(), 1);
     for (ViewLayoutKind kind : {ViewLayoutKind::kTwoViews, ViewLayoutKind::kFourViews, ViewLayoutKind::kSixViews,
-                                ViewLayoutKind::kOcclusion, ViewLayoutKind::kSuperimposition, ViewLayoutKind::kCustom}) {
+                                ViewLayoutKind::kOcclusion, ViewLayoutKind::kSuperimposition, ViewLayoutKind::kCustom,
+                                ViewLayoutKind::kPanoramic}) {
         EXPECT_EQ(window().MadeViewLayout(kind), nullptr) << int(kind);
     }
 }

@@ -9,6 +9,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/implantdisplay.h"
 #include "geometryparameterssupport.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -889,6 +890,54 @@ TEST_F(GeometryDocumentState, ShowCephalometry)
     ResetHistory();
     ObservedDocument observed;
     observed.document.ShowCephalometry(true, true, nullptr);
+    EXPECT_EQ(History().GetUndoCount(), 0u);
+}
+
+TEST_F(GeometryDocumentState, ShowImplantSafetyZonesRecordsOnlyAChange)
+{
+    ObservedDocument observed;
+    Document& document = observed.document;
+    EXPECT_FALSE(Vreo::Geometry::IsShowingImplantSafetyZones(document));
+
+    // Equal: nothing recorded, nothing told.
+    Vreo::Geometry::SetShowImplantSafetyZones(document, false, nullptr);
+    EXPECT_EQ(History().GetUndoCount(), 0u);
+    EXPECT_TRUE(observed.Take().empty());
+
+    // Own step: one undo step that brings the flag back.
+    Vreo::Geometry::SetShowImplantSafetyZones(document, true, nullptr);
+    EXPECT_TRUE(Vreo::Geometry::IsShowingImplantSafetyZones(document));
+    EXPECT_EQ(History().GetUndoCount(), 1u);
+    EXPECT_EQ(observed.Take(), Calls{"GeometryObjectsRepaint"});
+    History().Undo();
+    EXPECT_FALSE(Vreo::Geometry::IsShowingImplantSafetyZones(document));
+    observed.Take();
+
+    // Into a set with the current implant: running the set puts both back.
+    document.implants.push_back(new Vreo::Implants::Implant(&document));
+    document.implants.push_back(new Vreo::Implants::Implant(&document));
+    HistorySet set;
+    Vreo::Geometry::SetShowImplantSafetyZones(document, true, &set);
+    Vreo::Geometry::SetCurrentImplant(document, 1, &set);
+    Vreo::Geometry::SetCurrentImplant(document, 5, &set);
+    EXPECT_EQ(set.GetCount(), 2u);
+    EXPECT_EQ(History().GetUndoCount(), 0u);
+    EXPECT_TRUE(Vreo::Geometry::IsShowingImplantSafetyZones(document));
+    EXPECT_EQ(document.parameters.selectedImplant, 1);
+    set.Execute();
+    EXPECT_FALSE(Vreo::Geometry::IsShowingImplantSafetyZones(document));
+    EXPECT_EQ(document.parameters.selectedImplant, 0);
+}
+
+TEST_F(GeometryDocumentState, InsertValuesAreTheDrillGuideValues)
+{
+    Document document{nullptr};
+    EXPECT_EQ(Vreo::Geometry::GetInsertDiameter(document), 0.0f);
+    EXPECT_EQ(Vreo::Geometry::GetInsertHeightToStopper(document), 0.0f);
+    Vreo::Geometry::SetInsertDiameter(document, 3.5f);
+    Vreo::Geometry::SetInsertHeightToStopper(document, 9.25f);
+    EXPECT_EQ(document.parameters.drillGuideValues[0], 3.5f);
+    EXPECT_EQ(document.parameters.drillGuideValues[1], 9.25f);
     EXPECT_EQ(History().GetUndoCount(), 0u);
 }
 

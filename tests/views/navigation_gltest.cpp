@@ -10,7 +10,9 @@
 #include "history/historyset.h"
 #include "views/glwidget.h"
 #include "views/keyboardstate.h"
+#include "views/viewfit.h"
 #include "views/viewlayouts.h"
+#include "views/viewmatrix.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -173,6 +175,45 @@ TEST_F(NavigationTest, TheFitOfATinyObjectStopsAtTheLargestScale)
         view->ZoomToFit();
         EXPECT_NEAR(view->GetScale(), 4.95f, 1e-3f) << "lateral " << lateral;
         EXPECT_LE(view->GetLastFitVertexPasses(), lateral == 0.0f ? 0 : 2);
+    }
+}
+
+TEST_F(NavigationTest, TheOrthographicFitOfTheVerticesIsTheScaleByScaleOne)
+{
+    // The first scale of 0.1 + k x 0.05 whose vertices' box leaves the view,
+    // one step back, looked for scale by scale.
+    Geometry::Geometry* model = study->GetCurrentGeometry();
+    ViewTest::AddMesh(*model, 0x30000, ViewTest::BoxMesh(Math::Point(-3, 2, 1), Math::Point(30, 9, 4)),
+                      Math::Color(1, 1, 1, 1));
+    for (const float turn : {0.0f, 35.0f, 80.0f}) {
+        for (const Math::Point& size : {Math::Point(900, 900, 0), Math::Point(900, 300, 0), Math::Point(1, 1, 0)}) {
+            ViewMatrixInput input;
+            input.width = int(size.x);
+            input.height = int(size.y);
+            input.perspective = false;
+            input.rotation.RotateZ(turn);
+            input.rotation.RotateX(-60.0f);
+            if (size.x == 1.0f) {
+                // A model far too large for any scale: the largest one.
+                ViewTest::AddMesh(*model, 0x30001, ViewTest::BoxMesh(Math::Point(0, 0, 0), Math::Point(5000, 5000, 5000)),
+                                  Math::Color(1, 1, 1, 1));
+            }
+            float expected = 0.0f;
+            for (float s = 0.1f; s <= 5.0f + 1e-4f; s += 0.05f) {
+                ViewMatrixInput probe = input;
+                probe.scale = s;
+                Math::Box box(Math::Point(), Math::Point(), 0);
+                int count = 0;
+                model->GetProjectedBounds(box, 0, uint32_t(-2), count, ComputeViewMatrix(probe));
+                expected = s;
+                if (box.max.x - box.min.x > 2.0f || box.max.y - box.min.y > 2.0f)
+                    break;
+            }
+            const FitResult fit = FitToView(*model, 0, uint32_t(-2), 10.0f, input);
+            ASSERT_TRUE(fit.fitted);
+            EXPECT_FLOAT_EQ(std::max(0.1f, expected - 0.05f), fit.scale) << "turn " << turn << " width " << size.x;
+            EXPECT_LE(fit.vertexPasses, 2);
+        }
     }
 }
 
