@@ -34,6 +34,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -479,15 +480,23 @@ SurfaceMesh ObjectToCgal(const GeometryObject& object, size_t& refused)
     return out;
 }
 
-// A closed prism appended to the mesh: the contour shrunk 2 % to its centre,
+// A closed prism added to the mesh: the contour shrunk 2 % to its centre,
 // 1 below it along the axis as its floor, its roof 1 above the crown's tip.
 void AppendPrism(SurfaceMesh& mesh, const ToothContour& contour, const PointD& axis, const PointD& tip)
 {
     std::vector<PointD> ring;
     PointD centre;
+    // A path may pass a point twice in a row: no wall of no width.
     for (const Vreo::Math::GeometryObjectPoint& p : contour.points) {
-        ring.emplace_back(p.point);
-        centre += ring.back();
+        const PointD q(p.point);
+        if (!ring.empty() && (q - ring.back()).Length() < 1e-4)
+            continue;
+        ring.push_back(q);
+        centre += q;
+    }
+    if (ring.size() > 1 && (ring.front() - ring.back()).Length() < 1e-4) {
+        centre -= ring.back();
+        ring.pop_back();
     }
     centre = centre * (1.0 / static_cast<double>(ring.size()));
     PointD a = axis;
@@ -530,19 +539,45 @@ void BM_CgalLowerArchMinusPrisms(benchmark::State& state)
     arch.Run(false, false, nullptr);
     size_t refused = 0;
     const SurfaceMesh jaw = ObjectToCgal(*arch.model.GetGeometryObjectOfType(arch.arches.lower.typeCode), refused);
+    // Neighbouring prisms touch at the contacts and lean apart along their
+    // axes; those that meet are joined (untimed) so that the second operand
+    // bounds a volume without crossing itself.
     SurfaceMesh prisms;
-    size_t count = 0;
+    size_t count = 0, crossing = 0, joined = 0;
     for (const Vreo::App::SampleTooth& tooth : arch.arches.lower.teeth) {
         const ToothContour* contour = arch.model.GetContourOfTooth(tooth.toothIndex);
         if (contour == nullptr || !contour->created || contour->points.size() < 3)
             continue;
-        AppendPrism(prisms, *contour, PointD(tooth.bracket.settings.GetAxisDirection()), PointD(tooth.tip));
+        SurfaceMesh prism;
+        AppendPrism(prism, *contour, PointD(tooth.bracket.settings.GetAxisDirection()), PointD(tooth.tip));
         ++count;
+        if (!CGAL::is_closed(prism) || PMP::does_self_intersect(prism)) {
+            ++crossing;
+            continue;
+        }
+        if (prisms.is_empty() || !PMP::do_intersect(prisms, prism)) {
+            prisms += prism;
+            continue;
+        }
+        SurfaceMesh both;
+        SurfaceMesh a = prisms;
+        if (PMP::corefine_and_compute_union(a, prism, both)) {
+            prisms = both;
+            ++joined;
+        }
     }
     state.counters["prisms"] = static_cast<double>(count);
+    state.counters["prisms_crossing_themselves"] = static_cast<double>(crossing);
+    state.counters["prisms_joined"] = static_cast<double>(joined);
     state.counters["refused_faces"] = static_cast<double>(refused);
     state.counters["jaw_closed"] = CGAL::is_closed(jaw) ? 1 : 0;
-    state.counters["prisms_disjoint"] = CGAL::is_closed(prisms) && !PMP::does_self_intersect(prisms) ? 1 : 0;
+    state.counters["prisms_valid"] = CGAL::is_closed(prisms) && !PMP::does_self_intersect(prisms) ? 1 : 0;
+    std::fprintf(stderr, "prisms %zu (%zu crossing themselves, %zu joined), valid %d, jaw closed %d\n", count,
+                 crossing, joined, int(state.counters["prisms_valid"]), int(state.counters["jaw_closed"]));
+    if (state.counters["prisms_valid"] == 0) {
+        state.SkipWithError("the prisms do not bound a volume");
+        return;
+    }
     double ms = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
