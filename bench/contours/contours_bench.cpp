@@ -34,11 +34,13 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -505,12 +507,23 @@ void AppendPrism(SurfaceMesh& mesh, const ToothContour& contour, const PointD& a
         a = a * -1.0;
     for (PointD& q : ring)
         q = centre + (q - centre) * 0.98;
-    // Counter-clockwise seen from the tip.
-    double turn = 0.0;
-    for (size_t i = 0; i < ring.size(); ++i)
-        turn += (ring[i] - centre).Cross(ring[(i + 1) % ring.size()] - centre).Dot(a);
-    if (turn < 0.0)
-        std::reverse(ring.begin(), ring.end());
+    // The path steps back and forth over the mesh: its points taken by their
+    // angle about the axis, counter-clockwise seen from the tip, so that the
+    // floor and the roof fan out from the centre without crossing.
+    PointD u = std::fabs(a.x) < 0.9 ? PointD(1, 0, 0) : PointD(0, 1, 0);
+    u = u - a * u.Dot(a);
+    u.Normalize();
+    const PointD v = a.Cross(u);
+    std::vector<std::pair<double, PointD>> around;
+    for (const PointD& q : ring)
+        around.emplace_back(std::atan2((q - centre).Dot(v), (q - centre).Dot(u)), q);
+    std::sort(around.begin(), around.end(),
+              [](const std::pair<double, PointD>& x, const std::pair<double, PointD>& y) { return x.first < y.first; });
+    ring.clear();
+    for (size_t i = 0; i < around.size(); ++i) {
+        if (i == 0 || around[i].first > around[i - 1].first + 1e-6)
+            ring.push_back(around[i].second);
+    }
     const double roof = (tip - centre).Dot(a) + 1.0;
     std::vector<SurfaceMesh::Vertex_index> low, high;
     for (const PointD& q : ring) {
