@@ -4,7 +4,9 @@
 // region graphs and weights (built untimed for both, equal distances at
 // every target); the drag of a contour point with 10 neighbours; and the
 // whole segmentation of the lower arch: "Conturing...", "Teeth
-// segmentation...", "Adding cones...".
+// segmentation...", "Adding cones..."; beside the last two (when built with
+// CGAL) CGAL's difference of the arch minus a prism per contour and its
+// refine-and-fair filling of the clipped crowns.
 #include "app/samplestudy.h"
 #include "contours/contourmesh.h"
 #include "contours/geometryobjecthelperdata.h"
@@ -19,11 +21,26 @@
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
 
+#ifdef MIROVA_BENCH_CGAL
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Polygon_mesh_processing/corefinement.h>
+#include <CGAL/Polygon_mesh_processing/self_intersections.h>
+#include <CGAL/Polygon_mesh_processing/triangulate_hole.h>
+#include <CGAL/Surface_mesh.h>
+#include <CGAL/boost/graph/helpers.h>
+
+#include <iterator>
+#include <tuple>
+#endif
+
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -291,22 +308,39 @@ long PeakKilobytes()
     return 0;
 }
 
-// The lower arch of 300k triangles alone, its 14 teeth segmented from their
-// picks: each step timed on its own (counters, processor ms), undone
-// untimed; the peak memory the runs added to the process. Teeth
-// that cannot be cut are found and left out before the timing.
-void BM_SegmentLowerArch(benchmark::State& state)
+// The lower arch of 300k triangles alone with its picks and brackets; the
+// contour job's steps run on it as the segmentation tab runs them.
+struct LowerArch
 {
-    Vreo::History::HistoryManager::Instance().Clear();
-    Geometry model(nullptr);
-    ToothContour::SetRandomSeed(11);
-    const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(model, kTriangles, 11);
-    GeometryObject* upper = model.GetGeometryObjectOfType(arches.upper.typeCode);
-    model.objects.erase(std::find(model.objects.begin(), model.objects.end(), upper));
-    upper->ClearObservers();
-    delete upper;
-    model.parameters.segmentationState = 2;
-    const auto reset = [&model, &arches](const std::vector<int32_t>& left) {
+    Geometry model{nullptr};
+    Vreo::App::SampleArches arches;
+    // Teeth that cannot be cut, left out of every run.
+    std::vector<int32_t> left;
+
+    LowerArch()
+    {
+        Vreo::History::HistoryManager::Instance().Clear();
+        ToothContour::SetRandomSeed(11);
+        arches = Vreo::App::AddSampleArches(model, kTriangles, 11);
+        GeometryObject* upper = model.GetGeometryObjectOfType(arches.upper.typeCode);
+        model.objects.erase(std::find(model.objects.begin(), model.objects.end(), upper));
+        upper->ClearObservers();
+        delete upper;
+        model.parameters.segmentationState = 2;
+    }
+    ~LowerArch()
+    {
+        ToothContour::ClearRandomSeed();
+        Vreo::History::HistoryManager::Instance().Clear();
+        for (auto& entry : model.toothContours)
+            delete entry.second;
+        model.toothContours.clear();
+    }
+    LowerArch(const LowerArch&) = delete;
+    LowerArch& operator=(const LowerArch&) = delete;
+
+    void Reset()
+    {
         for (auto& entry : model.toothContours)
             delete entry.second;
         model.toothContours.clear();
@@ -319,8 +353,10 @@ void BM_SegmentLowerArch(benchmark::State& state)
             model.toothContours[tooth.toothIndex] = contour;
             model.brackets[tooth.toothIndex] = tooth.bracket;
         }
-    };
-    const auto run = [&model](bool clip, bool cones, std::vector<int32_t>* failed) {
+    }
+    // "Conturing..." without clip and cones; its set goes to the history on success.
+    bool Run(bool clip, bool cones, std::vector<int32_t>* failed)
+    {
         Vreo::History::HistorySet* set = new Vreo::History::HistorySet();
         Vreo::Geometry::GeometryJobContour job(&model);
         job.SetParameters(false, clip, cones, false, false, false, !clip && !cones, set, true);
@@ -332,74 +368,318 @@ void BM_SegmentLowerArch(benchmark::State& state)
         else
             delete set;
         return job.Succeeded();
-    };
+    }
+    // The teeth that stop the cut are found one by one and left out; the
+    // model is as it was afterwards.
+    void FindTeethLeftOut()
+    {
+        left.clear();
+        for (int attempt = 0; attempt < 14; ++attempt) {
+            Reset();
+            Run(false, false, nullptr);
+            std::vector<int32_t> failed;
+            if (Run(true, false, &failed)) {
+                Vreo::History::HistoryManager::Instance().Undo();
+                break;
+            }
+            if (failed.empty())
+                break;
+            left.push_back(failed.front());
+        }
+        Vreo::History::HistoryManager::Instance().Clear();
+    }
+    // The lower teeth's objects, in tooth order.
+    std::vector<const GeometryObject*> Teeth() const
+    {
+        std::vector<const GeometryObject*> teeth;
+        for (int32_t t = 16; t < 32; ++t) {
+            const GeometryObject* tooth =
+                model.GetGeometryObjectOfType(Vreo::Geometry::GeometryJobContour::ToothTypeCode(t));
+            if (tooth != nullptr)
+                teeth.push_back(tooth);
+        }
+        return teeth;
+    }
+};
+
+// Processor time (the machine is shared: wall time would count the other
+// processes' turns).
+double ProcessorMs(std::clock_t a, std::clock_t b)
+{
+    return 1000.0 * double(b - a) / CLOCKS_PER_SEC;
+}
+
+// The lower arch's 14 teeth segmented from their picks: each step timed on
+// its own (counters, processor ms), undone untimed; the peak memory the runs
+// added to the process. Teeth that cannot be cut are found and left out
+// before the timing.
+void BM_SegmentLowerArch(benchmark::State& state)
+{
     // The peak is the process's: measured from before the first run.
     const long before = PeakKilobytes();
-    std::vector<int32_t> left;
-    for (int attempt = 0; attempt < 14; ++attempt) {
-        reset(left);
-        run(false, false, nullptr);
-        std::vector<int32_t> failed;
-        if (run(true, false, &failed)) {
-            Vreo::History::HistoryManager::Instance().Undo();
-            break;
-        }
-        if (failed.empty())
-            break;
-        left.push_back(failed.front());
-    }
-    // Processor time of the steps (the machine is shared: wall time would
-    // count the other processes' turns).
-    struct Clock
-    {
-        using time_point = std::clock_t;
-        static time_point now() { return std::clock(); }
-    };
-    const auto ms = [](std::clock_t a, std::clock_t b) { return 1000.0 * double(b - a) / CLOCKS_PER_SEC; };
+    LowerArch arch;
+    arch.FindTeethLeftOut();
     double conturing = 0.0, clipping = 0.0, cones = 0.0;
     long added = 0;
     size_t teeth = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Vreo::History::HistoryManager::Instance().Clear();
-        reset(left);
+        arch.Reset();
         state.ResumeTiming();
-        const Clock::time_point t0 = Clock::now();
-        run(false, false, nullptr);
-        const Clock::time_point t1 = Clock::now();
-        const bool clipped = run(true, false, nullptr);
-        const Clock::time_point t2 = Clock::now();
-        const bool closed = clipped && run(false, true, nullptr);
-        const Clock::time_point t3 = Clock::now();
+        const std::clock_t t0 = std::clock();
+        arch.Run(false, false, nullptr);
+        const std::clock_t t1 = std::clock();
+        const bool clipped = arch.Run(true, false, nullptr);
+        const std::clock_t t2 = std::clock();
+        const bool closed = clipped && arch.Run(false, true, nullptr);
+        const std::clock_t t3 = std::clock();
         state.PauseTiming();
         if (!closed)
             state.SkipWithError("the segmentation failed");
-        conturing = ms(t0, t1);
-        clipping = ms(t1, t2);
-        cones = ms(t2, t3);
+        conturing = ProcessorMs(t0, t1);
+        clipping = ProcessorMs(t1, t2);
+        cones = ProcessorMs(t2, t3);
         added = std::max(added, PeakKilobytes() - before);
-        teeth = 0;
-        for (const GeometryObject* object : model.objects)
-            teeth += object != nullptr && Geometry::IsLowerToothIndex(Geometry::ToothIndexOfTypeCode(object->GetTypeCode())) &&
-                             object->GetTypeCode() != 0x10700 && object->GetTypeCode() != 0x10600
-                         ? 1
-                         : 0;
+        teeth = arch.Teeth().size();
         Vreo::History::HistoryManager::Instance().Undo();
         Vreo::History::HistoryManager::Instance().Undo();
         state.ResumeTiming();
     }
-    ToothContour::ClearRandomSeed();
     state.counters["conturing_ms"] = conturing;
     state.counters["segmentation_ms"] = clipping;
     state.counters["cones_ms"] = cones;
     state.counters["peak_added_MB"] = static_cast<double>(added) / 1024.0;
     state.counters["teeth"] = static_cast<double>(teeth);
-    state.counters["teeth_left_out"] = static_cast<double>(left.size());
-    Vreo::History::HistoryManager::Instance().Clear();
-    for (auto& entry : model.toothContours)
-        delete entry.second;
-    model.toothContours.clear();
+    state.counters["teeth_left_out"] = static_cast<double>(arch.left.size());
 }
 BENCHMARK(BM_SegmentLowerArch)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
+
+#ifdef MIROVA_BENCH_CGAL
+using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using SurfaceMesh = CGAL::Surface_mesh<Kernel::Point_3>;
+namespace PMP = CGAL::Polygon_mesh_processing;
+
+Kernel::Point_3 ToCgalPoint(const PointD& p)
+{
+    return Kernel::Point_3(p.x, p.y, p.z);
+}
+
+// The object's triangles wound outward (the scans' faces turn into the
+// material); faces CGAL cannot add to a manifold mesh are counted.
+SurfaceMesh ObjectToCgal(const GeometryObject& object, size_t& refused)
+{
+    SurfaceMesh out;
+    std::vector<SurfaceMesh::Vertex_index> index;
+    index.reserve(object.vertexCount);
+    for (uint32_t v = 0; v < object.vertexCount; ++v)
+        index.push_back(out.add_vertex(ToCgalPoint(PointD(object.vertices[v].position))));
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        const uint32_t* c = object.faces[f].vertices;
+        if (out.add_face(index[c[0]], index[c[2]], index[c[1]]) == SurfaceMesh::null_face())
+            ++refused;
+    }
+    return out;
+}
+
+// A closed prism added to the mesh: the contour shrunk 2 % to its centre,
+// 1 below it along the axis as its floor, its roof 1 above the crown's tip.
+void AppendPrism(SurfaceMesh& mesh, const ToothContour& contour, const PointD& axis, const PointD& tip)
+{
+    std::vector<PointD> ring;
+    PointD centre;
+    // A path may pass a point twice in a row: no wall of no width.
+    for (const Vreo::Math::GeometryObjectPoint& p : contour.points) {
+        const PointD q(p.point);
+        if (!ring.empty() && (q - ring.back()).Length() < 1e-4)
+            continue;
+        ring.push_back(q);
+        centre += q;
+    }
+    if (ring.size() > 1 && (ring.front() - ring.back()).Length() < 1e-4) {
+        centre -= ring.back();
+        ring.pop_back();
+    }
+    centre = centre * (1.0 / static_cast<double>(ring.size()));
+    PointD a = axis;
+    a.Normalize();
+    if ((tip - centre).Dot(a) < 0.0)
+        a = a * -1.0;
+    for (PointD& q : ring)
+        q = centre + (q - centre) * 0.98;
+    // The path steps back and forth over the mesh: its points taken by their
+    // angle about the axis, counter-clockwise seen from the tip, so that the
+    // floor and the roof fan out from the centre without crossing.
+    PointD u = std::fabs(a.x) < 0.9 ? PointD(1, 0, 0) : PointD(0, 1, 0);
+    u = u - a * u.Dot(a);
+    u.Normalize();
+    const PointD v = a.Cross(u);
+    std::vector<std::pair<double, PointD>> around;
+    for (const PointD& q : ring)
+        around.emplace_back(std::atan2((q - centre).Dot(v), (q - centre).Dot(u)), q);
+    std::sort(around.begin(), around.end(),
+              [](const std::pair<double, PointD>& x, const std::pair<double, PointD>& y) { return x.first < y.first; });
+    ring.clear();
+    for (size_t i = 0; i < around.size(); ++i) {
+        if (i == 0 || around[i].first > around[i - 1].first + 1e-6)
+            ring.push_back(around[i].second);
+    }
+    const double roof = (tip - centre).Dot(a) + 1.0;
+    std::vector<SurfaceMesh::Vertex_index> low, high;
+    for (const PointD& q : ring) {
+        low.push_back(mesh.add_vertex(ToCgalPoint(q - a)));
+        high.push_back(mesh.add_vertex(ToCgalPoint(q + a * (roof - (q - centre).Dot(a)))));
+    }
+    const SurfaceMesh::Vertex_index floorCentre = mesh.add_vertex(ToCgalPoint(centre - a));
+    const SurfaceMesh::Vertex_index roofCentre = mesh.add_vertex(ToCgalPoint(centre + a * roof));
+    const size_t n = ring.size();
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        mesh.add_face(roofCentre, high[i], high[j]);
+        mesh.add_face(floorCentre, low[j], low[i]);
+        mesh.add_face(low[i], low[j], high[j]);
+        mesh.add_face(low[i], high[j], high[i]);
+    }
+}
+
+// The arch minus the prisms of the contours its teeth are cut along
+// ("Conturing..." untimed), by CGAL's corefinement with exact predicates.
+void BM_CgalLowerArchMinusPrisms(benchmark::State& state)
+{
+    LowerArch arch;
+    arch.FindTeethLeftOut();
+    arch.Reset();
+    arch.Run(false, false, nullptr);
+    size_t refused = 0;
+    const SurfaceMesh jaw = ObjectToCgal(*arch.model.GetGeometryObjectOfType(arch.arches.lower.typeCode), refused);
+    // Neighbouring prisms touch at the contacts and lean apart along their
+    // axes; those that meet are joined (untimed) so that the second operand
+    // bounds a volume without crossing itself.
+    SurfaceMesh prisms;
+    size_t count = 0, crossing = 0, joined = 0;
+    for (const Vreo::App::SampleTooth& tooth : arch.arches.lower.teeth) {
+        const ToothContour* contour = arch.model.GetContourOfTooth(tooth.toothIndex);
+        if (contour == nullptr || !contour->created || contour->points.size() < 3)
+            continue;
+        SurfaceMesh prism;
+        AppendPrism(prism, *contour, PointD(tooth.bracket.settings.GetAxisDirection()), PointD(tooth.tip));
+        ++count;
+        if (!CGAL::is_closed(prism) || PMP::does_self_intersect(prism)) {
+            ++crossing;
+            continue;
+        }
+        if (prisms.is_empty() || !PMP::do_intersect(prisms, prism)) {
+            prisms += prism;
+            continue;
+        }
+        SurfaceMesh both;
+        SurfaceMesh a = prisms;
+        if (PMP::corefine_and_compute_union(a, prism, both)) {
+            prisms = both;
+            ++joined;
+        }
+    }
+    state.counters["prisms"] = static_cast<double>(count);
+    state.counters["prisms_crossing_themselves"] = static_cast<double>(crossing);
+    state.counters["prisms_joined"] = static_cast<double>(joined);
+    state.counters["refused_faces"] = static_cast<double>(refused);
+    state.counters["jaw_closed"] = CGAL::is_closed(jaw) ? 1 : 0;
+    state.counters["prisms_valid"] = CGAL::is_closed(prisms) && !PMP::does_self_intersect(prisms) ? 1 : 0;
+    std::fprintf(stderr, "prisms %zu (%zu crossing themselves, %zu joined), valid %d, jaw closed %d\n", count,
+                 crossing, joined, int(state.counters["prisms_valid"]), int(state.counters["jaw_closed"]));
+    if (state.counters["prisms_valid"] == 0) {
+        state.SkipWithError("the prisms do not bound a volume");
+        return;
+    }
+    double ms = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SurfaceMesh a = jaw;
+        SurfaceMesh b = prisms;
+        SurfaceMesh result;
+        state.ResumeTiming();
+        const std::clock_t t0 = std::clock();
+        const bool ok = PMP::corefine_and_compute_difference(a, b, result);
+        const std::clock_t t1 = std::clock();
+        state.PauseTiming();
+        ms = ProcessorMs(t0, t1);
+        state.counters["ok"] = ok ? 1 : 0;
+        state.counters["closed"] = CGAL::is_closed(result) ? 1 : 0;
+        state.counters["faces"] = static_cast<double>(result.number_of_faces());
+        state.ResumeTiming();
+    }
+    state.counters["difference_ms"] = ms;
+}
+BENCHMARK(BM_CgalLowerArchMinusPrisms)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
+
+// Every border loop of the clipped crowns ("Teeth segmentation..."
+// untimed) closed by CGAL's refine-and-fair hole filling.
+void BM_CgalFairClippedCrowns(benchmark::State& state)
+{
+    LowerArch arch;
+    arch.FindTeethLeftOut();
+    arch.Reset();
+    arch.Run(false, false, nullptr);
+    if (!arch.Run(true, false, nullptr)) {
+        state.SkipWithError("the segmentation failed");
+        return;
+    }
+    size_t refused = 0;
+    std::vector<SurfaceMesh> crowns;
+    for (const GeometryObject* tooth : arch.Teeth())
+        crowns.push_back(ObjectToCgal(*tooth, refused));
+    state.counters["crowns"] = static_cast<double>(crowns.size());
+    state.counters["refused_faces"] = static_cast<double>(refused);
+    double ms = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<SurfaceMesh> work = crowns;
+        // One halfedge of each border loop, found untimed.
+        std::vector<std::vector<SurfaceMesh::Halfedge_index>> loops(work.size());
+        for (size_t k = 0; k < work.size(); ++k) {
+            const SurfaceMesh& m = work[k];
+            std::vector<bool> seen(m.number_of_halfedges(), false);
+            for (SurfaceMesh::Halfedge_index h : m.halfedges()) {
+                if (!m.is_border(h) || seen[h])
+                    continue;
+                loops[k].push_back(h);
+                SurfaceMesh::Halfedge_index g = h;
+                do {
+                    seen[g] = true;
+                    g = m.next(g);
+                } while (g != h);
+            }
+        }
+        size_t added = 0, unfaired = 0;
+        state.ResumeTiming();
+        const std::clock_t t0 = std::clock();
+        for (size_t k = 0; k < work.size(); ++k) {
+            for (SurfaceMesh::Halfedge_index h : loops[k]) {
+                std::vector<SurfaceMesh::Face_index> faces;
+                std::vector<SurfaceMesh::Vertex_index> vertices;
+                const bool faired = std::get<0>(PMP::triangulate_refine_and_fair_hole(
+                    work[k], h, std::back_inserter(faces), std::back_inserter(vertices)));
+                added += faces.size();
+                unfaired += faired ? 0 : 1;
+            }
+        }
+        const std::clock_t t1 = std::clock();
+        state.PauseTiming();
+        ms = ProcessorMs(t0, t1);
+        size_t closed = 0, holes = 0;
+        for (size_t k = 0; k < work.size(); ++k) {
+            closed += CGAL::is_closed(work[k]) ? 1 : 0;
+            holes += loops[k].size();
+        }
+        state.counters["closed_crowns"] = static_cast<double>(closed);
+        state.counters["holes"] = static_cast<double>(holes);
+        state.counters["unfaired"] = static_cast<double>(unfaired);
+        state.counters["faces_added"] = static_cast<double>(added);
+        state.ResumeTiming();
+    }
+    state.counters["fair_ms"] = ms;
+}
+BENCHMARK(BM_CgalFairClippedCrowns)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
+#endif
 
 } // namespace

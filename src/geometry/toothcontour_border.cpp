@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace Vreo {
 namespace Contours {
@@ -43,6 +45,108 @@ bool Folds(const ContourFace& f, const ContourVertices& vertices, uint32_t x, co
     return false;
 }
 
+
+int32_t Root(std::vector<int32_t>& parent, int32_t x)
+{
+    while (parent[static_cast<size_t>(x)] != x) {
+        parent[static_cast<size_t>(x)] = parent[static_cast<size_t>(parent[static_cast<size_t>(x)])];
+        x = parent[static_cast<size_t>(x)];
+    }
+    return x;
+}
+
+// Marks every face outside the largest piece (faces joined across edges;
+// the first of equal pieces stays) and, at a vertex where the faces make
+// more than one fan (joined across edges at the vertex), every face outside
+// its largest fan. True when a face was marked.
+bool MarkLooseFaces(ContourFaces& faces, size_t vertexCount)
+{
+    const auto n = static_cast<int32_t>(faces.size());
+    std::vector<int32_t> parent(faces.size());
+    for (int32_t f = 0; f < n; ++f)
+        parent[static_cast<size_t>(f)] = f;
+    const auto join = [&parent](int32_t a, int32_t b) {
+        a = Root(parent, a);
+        b = Root(parent, b);
+        if (a != b)
+            parent[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
+    };
+    std::unordered_map<uint64_t, int32_t> edgeFace;
+    edgeFace.reserve(faces.size() * 2);
+    std::vector<std::vector<int32_t>> around(vertexCount);
+    for (int32_t f = 0; f < n; ++f) {
+        const ContourFace& face = faces[static_cast<size_t>(f)];
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t a = face.Corner(k), b = face.Corner((k + 1) % 3);
+            const uint64_t key = (uint64_t(std::min(a, b)) << 32) | std::max(a, b);
+            const auto found = edgeFace.emplace(key, f);
+            if (!found.second)
+                join(found.first->second, f);
+            if (a < vertexCount)
+                around[a].push_back(f);
+        }
+    }
+    std::vector<int32_t> size(faces.size(), 0);
+    for (int32_t f = 0; f < n; ++f)
+        ++size[static_cast<size_t>(Root(parent, f))];
+    int32_t kept = -1;
+    for (int32_t f = 0; f < n; ++f) {
+        if (parent[static_cast<size_t>(f)] == f && (kept < 0 || size[static_cast<size_t>(f)] > size[static_cast<size_t>(kept)]))
+            kept = f;
+    }
+    bool marked = false;
+    for (int32_t f = 0; f < n; ++f) {
+        if (Root(parent, f) != kept) {
+            faces[static_cast<size_t>(f)].marker = true;
+            marked = true;
+        }
+    }
+    // The fans at each vertex, its faces joined through the other corners
+    // they share.
+    std::vector<int32_t> fan;
+    std::unordered_map<uint32_t, size_t> through;
+    for (size_t v = 0; v < vertexCount; ++v) {
+        const std::vector<int32_t>& list = around[v];
+        if (list.size() < 2)
+            continue;
+        fan.resize(list.size());
+        for (size_t i = 0; i < list.size(); ++i)
+            fan[i] = static_cast<int32_t>(i);
+        through.clear();
+        for (size_t i = 0; i < list.size(); ++i) {
+            const ContourFace& face = faces[static_cast<size_t>(list[i])];
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t c = face.Corner(k);
+                if (c == v)
+                    continue;
+                const auto found = through.emplace(c, i);
+                if (!found.second) {
+                    const int32_t a = Root(fan, static_cast<int32_t>(found.first->second));
+                    const int32_t b = Root(fan, static_cast<int32_t>(i));
+                    if (a != b)
+                        fan[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
+                }
+            }
+        }
+        std::vector<size_t> count(list.size(), 0);
+        for (size_t i = 0; i < list.size(); ++i)
+            ++count[static_cast<size_t>(Root(fan, static_cast<int32_t>(i)))];
+        size_t largest = 0;
+        for (size_t i = 1; i < list.size(); ++i) {
+            if (count[i] > count[largest])
+                largest = i;
+        }
+        if (count[largest] == list.size())
+            continue;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (static_cast<size_t>(Root(fan, static_cast<int32_t>(i))) != largest) {
+                faces[static_cast<size_t>(list[i])].marker = true;
+                marked = true;
+            }
+        }
+    }
+    return marked;
+}
 } // namespace
 
 void ToothContour::CollapseShortBorderEdges(ContourFaces& faces, ContourVertices& vertices, float limit)
@@ -350,6 +454,12 @@ bool ToothContour::ToothShapeValidation(ContourFaces& faces, ContourVertices& ve
             faces[static_cast<size_t>(table[v].entries[1])].marker = true;
     }
     RemoveMarkedFaces(faces);
+    // The removals may leave faces cut off from the crown, or a border that
+    // passes a vertex twice; the later steps follow one simple border loop.
+    for (int pass = 0; pass < 8 && MarkLooseFaces(faces, vertices.size()); ++pass)
+        RemoveMarkedFaces(faces);
+    for (ContourFace& f : faces)
+        f.marker = false;
     return true;
 }
 

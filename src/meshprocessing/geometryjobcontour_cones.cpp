@@ -154,9 +154,8 @@ bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)
         contour->SetupNeighbours(tooth);
         contour->SpotContactZone();
         contour->CollapseShortBorderEdges(faces, vertices, kShortBorderEdge);
-        // The shape validation is not run here yet: on the sample arches it
-        // leaves a few crowns with a vertex the border passes twice, which
-        // the cone's band cannot close.
+        if (!contour->ToothShapeValidation(faces, vertices))
+            Log("GeometryJobContour::ToothShapeValidation failed for %ls ", contour->name.c_str());
         std::vector<int32_t> notchFaces;
         contour->FillBorderNotches(faces, vertices, notchFaces, kFirstNotchCosine);
         for (Contours::ContourFace& f : faces)

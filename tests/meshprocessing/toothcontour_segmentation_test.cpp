@@ -778,6 +778,104 @@ TEST(CrownBorderRepairTest, OnlyCornersSharperThanTheThresholdAreFilled)
     EXPECT_EQ(UnbalancedEdges(DirectedEdges(notched.faces, ContourCorner)), 23u + 3u);
 }
 
+// A flat disc: a centre, a ring of 12 at 0.6 and a border ring of 12 at 1.2
+// (36 faces, every border vertex in three), wound about +z.
+Mesh FlatDisc()
+{
+    Mesh m;
+    m.AddVertex(0.0, 0.0);
+    for (const double r : {0.6, 1.2}) {
+        for (int i = 0; i < 12; ++i)
+            m.AddVertex(r * std::cos(i * kPi / 6.0), r * std::sin(i * kPi / 6.0));
+    }
+    const auto inner = [](int i) { return static_cast<uint32_t>(1 + i % 12); };
+    const auto outer = [](int i) { return static_cast<uint32_t>(13 + i % 12); };
+    for (int i = 0; i < 12; ++i) {
+        m.AddFace(0, inner(i), inner(i + 1));
+        m.AddFace(inner(i), outer(i), outer(i + 1));
+        m.AddFace(inner(i), outer(i + 1), inner(i + 1));
+    }
+    return m;
+}
+
+// A flat fan of the given faces around c, 0.4 long, from -60 degrees on in
+// steps of 40, wound about +z.
+void AddFan(Mesh& m, uint32_t c, int faces)
+{
+    const PointD at = m.vertices[c].position;
+    std::vector<uint32_t> rim;
+    for (int k = 0; k <= faces; ++k) {
+        const double a = (-60.0 + 40.0 * k) * kPi / 180.0;
+        rim.push_back(m.AddVertex(at.x + 0.4 * std::cos(a), at.y + 0.4 * std::sin(a)));
+    }
+    for (int k = 0; k < faces; ++k)
+        m.AddFace(c, rim[static_cast<size_t>(k)], rim[static_cast<size_t>(k) + 1]);
+}
+
+TEST(ToothShapeValidationTest, TheCleanedCrownHasOneBorderLoopThroughEachVertexOnce)
+{
+    // Border vertex 13 lies at (1.2, 0); the fans point away from the disc.
+    struct Case
+    {
+        const char* name;
+        void (*add)(Mesh&);
+    };
+    const Case cases[] = {
+        {"the flat disc alone", [](Mesh&) {}},
+        {"a triangle hanging on a border vertex", [](Mesh& m) { AddFan(m, 13, 1); }},
+        {"a fan of three touching the border at one vertex", [](Mesh& m) { AddFan(m, 13, 3); }},
+        {"fans of three at two border vertices", [](Mesh& m) {
+             AddFan(m, 13, 3);
+             AddFan(m, 16, 3);
+         }},
+        {"a piece of three faces apart from the crown", [](Mesh& m) { AddFan(m, m.AddVertex(5.0, 5.0), 3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh m = FlatDisc();
+        c.add(m);
+        for (size_t f = 0; f < m.faces.size(); ++f)
+            Vreo::Contours::UpdateFaceNormal(m.faces, m.vertices, f);
+        Geometry document(nullptr);
+        ToothContour contour(&document);
+        ASSERT_TRUE(contour.ToothShapeValidation(m.faces, m.vertices));
+        // No face of the disc goes, nothing else stays.
+        EXPECT_EQ(m.faces.size(), 36u);
+        const DirectedUses uses = DirectedEdges(m.faces, ContourCorner);
+        std::map<uint32_t, int> leaving;
+        size_t border = 0;
+        for (const auto& use : uses) {
+            if (uses.count({use.first.second, use.first.first}) == 0) {
+                ++border;
+                ++leaving[use.first.first];
+            }
+        }
+        EXPECT_EQ(border, 12u);
+        for (const auto& entry : leaving)
+            EXPECT_EQ(entry.second, 1) << "border vertex " << entry.first;
+        EXPECT_EQ(UnbalancedEdges(uses), 12u);
+        for (const ContourFace& f : m.faces)
+            EXPECT_FALSE(f.marker);
+    }
+}
+
+TEST(ToothShapeValidationTest, AMeshWithoutBorderIsLeftAlone)
+{
+    Mesh m;
+    m.AddVertex(0, 0, 0);
+    m.AddVertex(1, 0, 0);
+    m.AddVertex(0, 1, 0);
+    m.AddVertex(0, 0, 1);
+    m.AddFace(0, 2, 1);
+    m.AddFace(0, 1, 3);
+    m.AddFace(1, 2, 3);
+    m.AddFace(2, 0, 3);
+    Geometry document(nullptr);
+    ToothContour contour(&document);
+    EXPECT_FALSE(contour.ToothShapeValidation(m.faces, m.vertices));
+    EXPECT_EQ(m.faces.size(), 4u);
+}
+
 TEST(AdditionalLayerTest, SmoothingMovesOnlyTheListedFacesCornersByTheLimit)
 {
     struct Case
@@ -1358,4 +1456,5 @@ TEST(SegmentationSaveTest, SavedAfterTheCutAndReadBackTheConesGiveTheSameTeeth)
 }
 
 } // namespace
+
 
