@@ -121,9 +121,9 @@ struct Test
 bool Collide(GeometryObject* a, const Matrix& ma, GeometryObject* b, const Matrix& mb)
 {
     const Vreo::Geometry::MeshKernels::PlacedMesh pa{a->GetBoundBoxTree(), a->vertices.get(), a->vertexCount,
-                                                     a->faces.get(), a->faceCount, ma};
+                                                     a->faces.get(), a->faceCount, ma, &a->GetCollisionTree()};
     const Vreo::Geometry::MeshKernels::PlacedMesh pb{b->GetBoundBoxTree(), b->vertices.get(), b->vertexCount,
-                                                     b->faces.get(), b->faceCount, mb};
+                                                     b->faces.get(), b->faceCount, mb, &b->GetCollisionTree()};
     return Vreo::Geometry::MeshKernels::MeshesCollide(pa, pb);
 }
 

@@ -24,9 +24,9 @@ bool Geometry::IsObjectsColliding(GeometryObject* a, GeometryObject* b)
     a->CalculateBoundBox();
     b->CalculateBoundBox();
     const MeshKernels::PlacedMesh meshA{a->GetBoundBoxTree(), a->vertices.get(), a->vertexCount, a->faces.get(),
-                                        a->faceCount, matrixA};
+                                        a->faceCount, matrixA, &a->GetCollisionTree()};
     const MeshKernels::PlacedMesh meshB{b->GetBoundBoxTree(), b->vertices.get(), b->vertexCount, b->faces.get(),
-                                        b->faceCount, matrixB};
+                                        b->faceCount, matrixB, &b->GetCollisionTree()};
     return MeshKernels::MeshesCollide(meshA, meshB);
 }
 

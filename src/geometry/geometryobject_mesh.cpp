@@ -85,6 +85,7 @@ void GeometryObject::CalculateBoundBox()
     m_boundBoxCellsBuilt = true;
     ClearCells(m_boundBox);
     m_pickTree.reset();
+    m_collisionTree.reset();
     Log("Calculate bound box %d faces %d vertices", static_cast<int>(faceCount), static_cast<int>(vertexCount));
     QElapsedTimer timer;
     timer.start();
@@ -93,11 +94,22 @@ void GeometryObject::CalculateBoundBox()
     Log("Bound box calculated in %d ms", static_cast<int>(timer.elapsed()));
 }
 
+const MeshKernels::FaceCollisionTree& GeometryObject::GetCollisionTree()
+{
+    if (!m_collisionTree || !m_collisionTree->IsFor(vertices.get(), vertexCount, faces.get(), faceCount)) {
+        auto tree = std::make_shared<MeshKernels::FaceCollisionTree>();
+        MeshKernels::BuildFaceCollisionTree(*tree, vertices.get(), vertexCount, faces.get(), faceCount);
+        m_collisionTree = tree;
+    }
+    return *m_collisionTree;
+}
+
 void GeometryObject::RefreshMesh()
 {
     ClearConcavity();
     ClearCells(m_boundBox);
     m_pickTree.reset();
+    m_collisionTree.reset();
     CalculateNormals();
     ResetBoundBox();
     m_bufferDirty = true;
@@ -247,6 +259,7 @@ void GeometryObject::MergeDuplicateVertices()
     ClearConcavity();
     ClearCells(m_boundBox);
     m_pickTree.reset();
+    m_collisionTree.reset();
     ResetBoundBox();
     m_meshBuilt = false;
     m_bufferDirty = true;
@@ -362,6 +375,7 @@ void GeometryObject::ReleaseRenderArrays()
     // The cells name vertices and faces that are gone.
     ClearCells(m_boundBox);
     m_pickTree.reset();
+    m_collisionTree.reset();
 }
 
 // ---- Per-vertex map ----

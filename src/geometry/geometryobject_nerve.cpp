@@ -80,6 +80,7 @@ void GeometryObject::BuildNerveTube()
     m_boundBox = Math::Box(Math::Point(), Math::Point(), 0);
     m_boundBoxCellsBuilt = false;
     m_pickTree.reset();
+    m_collisionTree.reset();
     m_bufferDirty = true;
     if (!built) {
         Log("GeometryObject::BuildNerveTube array overflow");
