@@ -7,7 +7,6 @@
 #include "geometry/meshvertexentry.h"
 #include "geometry/meshvertexentryd.h"
 #include "geometry/meshkernels/borderloop.h"
-#include "geometry/meshkernels/facecollisiontree.h"
 #include "geometry/meshkernels/planecut.h"
 #include "geometry/meshkernels/raypick.h"
 #include "geometry/meshkernels/raypicktree.h"
@@ -320,8 +319,6 @@ public:
     const Math::Box& GetBoundBoxTree() const { return m_boundBox; }
     // The face box tree of the pick ray; null until the first pick after a change of the mesh.
     const MeshKernels::RayPickTree* GetPickTree() const { return m_pickTree.get(); }
-    // The face box tree of the collision test, made at the first call after a change of the mesh.
-    const MeshKernels::FaceCollisionTree& GetCollisionTree();
     bool AreBoundBoxCellsBuilt() const { return m_boundBoxCellsBuilt; }
     void SetBoundBoxCellsBuilt(bool built) { m_boundBoxCellsBuilt = built; }
     // Fills the mesh structure from the arrays when not built yet.
@@ -594,7 +591,6 @@ private:
     std::unique_ptr<double[]> m_concavity; // one value per vertex
     Math::Box m_boundBox{Math::Point(), Math::Point(), 0};
     std::shared_ptr<MeshKernels::RayPickTree> m_pickTree; // dropped with the cells
-    std::shared_ptr<MeshKernels::FaceCollisionTree> m_collisionTree; // dropped with the cells
     bool m_attachmentVectorsSet = false;
     std::map<int32_t, std::pair<float, float>> m_collisionDistances;
     std::map<int32_t, Math::Matrix> m_alignerStepMatrices;

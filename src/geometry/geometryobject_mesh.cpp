@@ -3,6 +3,7 @@
 // per-vertex map and the digest.
 #include "geometry/geometryobject.h"
 
+#include "geometry/collisiontrees.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "geometry/meshkernels/boundboxtree.h"
 #include "geometry/meshkernels/meshbuffer.h"
@@ -85,7 +86,7 @@ void GeometryObject::CalculateBoundBox()
     m_boundBoxCellsBuilt = true;
     ClearCells(m_boundBox);
     m_pickTree.reset();
-    m_collisionTree.reset();
+    CollisionTrees::Drop(this);
     Log("Calculate bound box %d faces %d vertices", static_cast<int>(faceCount), static_cast<int>(vertexCount));
     QElapsedTimer timer;
     timer.start();
@@ -94,22 +95,12 @@ void GeometryObject::CalculateBoundBox()
     Log("Bound box calculated in %d ms", static_cast<int>(timer.elapsed()));
 }
 
-const MeshKernels::FaceCollisionTree& GeometryObject::GetCollisionTree()
-{
-    if (!m_collisionTree || !m_collisionTree->IsFor(vertices.get(), vertexCount, faces.get(), faceCount)) {
-        auto tree = std::make_shared<MeshKernels::FaceCollisionTree>();
-        MeshKernels::BuildFaceCollisionTree(*tree, vertices.get(), vertexCount, faces.get(), faceCount);
-        m_collisionTree = tree;
-    }
-    return *m_collisionTree;
-}
-
 void GeometryObject::RefreshMesh()
 {
     ClearConcavity();
     ClearCells(m_boundBox);
     m_pickTree.reset();
-    m_collisionTree.reset();
+    CollisionTrees::Drop(this);
     CalculateNormals();
     ResetBoundBox();
     m_bufferDirty = true;
@@ -259,7 +250,7 @@ void GeometryObject::MergeDuplicateVertices()
     ClearConcavity();
     ClearCells(m_boundBox);
     m_pickTree.reset();
-    m_collisionTree.reset();
+    CollisionTrees::Drop(this);
     ResetBoundBox();
     m_meshBuilt = false;
     m_bufferDirty = true;
@@ -375,7 +366,7 @@ void GeometryObject::ReleaseRenderArrays()
     // The cells name vertices and faces that are gone.
     ClearCells(m_boundBox);
     m_pickTree.reset();
-    m_collisionTree.reset();
+    CollisionTrees::Drop(this);
 }
 
 // ---- Per-vertex map ----

@@ -20,8 +20,7 @@ struct VertexInfluence
 };
 
 // Per vertex of one object, the (weight, control id) pairs with which the
-// vertex follows the controls' translations; absent until built. The pairs
-// are kept vertex after vertex in one flat list.
+// vertex follows the controls' translations; absent until built.
 class VertexWeights
 {
 public:
@@ -39,20 +38,10 @@ public:
     void Free();
 
     bool IsBuilt() const { return m_built; }
-    // The vertices built for.
-    uint32_t VertexCount() const { return m_starts.empty() ? 0 : static_cast<uint32_t>(m_starts.size() - 1); }
-    // The pairs of one vertex below VertexCount.
-    List GetList(uint32_t vertex) const;
+    const std::vector<List>& GetLists() const { return m_lists; }
 
 private:
-    struct Weight
-    {
-        float weight;
-        uint32_t slot; // into m_ids
-    };
-    std::vector<int32_t> m_ids;      // the influences' ids, ascending
-    std::vector<uint32_t> m_starts;  // per vertex its first pair, and the end
-    std::vector<Weight> m_weights;
+    std::vector<List> m_lists;
     bool m_built = false;
 };
 
