@@ -377,6 +377,36 @@ TEST_F(SetupTargetsTest, AToothWithoutAReadyAxisKeepsThePairInPlaceAndIsNamedInT
     }
 }
 
+TEST_F(SetupTargetsTest, AToothFollowingTheMovingToothStaysWhenItsAxisIsNotReady)
+{
+    TwoTeethOnTheCurve();
+    // 22 beside 21, measured, without a ready axis: the curve places it after 21.
+    AddTooth(9, 3.0f);
+    auto* width = new Vreo::Measurements::PointToPointMeasurement(&document, 0);
+    width->data.points[1].point = Point(0, 1, 0);
+    width->data.picked[0] = width->data.picked[1] = true;
+    delete document.toothMeasurements[9];
+    document.toothMeasurements[9] = width;
+    document.parameters.toothContacts.Calculate(document);
+    for (bool ready : {false, true}) {
+        SCOPED_TRACE(ready ? "ready" : "not ready");
+        document.brackets[9].settings.axisReady = ready;
+        ResetHistory();
+        LogCapture log;
+        document.CalculateSetup(Code(8), 1, 0, 0.5f);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+        EXPECT_EQ(log.Count(QStringLiteral("tooth 9 has no ready axis")), ready ? 0 : 1);
+        const float space = document.upperArchCurve->teeth.GetSpace(8);
+        EXPECT_NEAR(space, 0.6f, 0.02f);
+        Matrix along;
+        along.Translate(space, 0.0f, 0.0f);
+        ExpectSameMatrix(along, document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix);
+        // 22 moves with 21 only when its own frame is known.
+        ExpectSameMatrix(ready ? along : Matrix(), document.GetGeometryObjectOfTooth(9)->GetState().movementMatrix);
+        HistoryManager::Instance().Undo();
+    }
+}
+
 TEST_F(SetupTargetsTest, OnTheCurveTheGapBetweenTheTargetsGrowsWithTheSpaceAndTheMovingToothFollows)
 {
     TwoTeethOnTheCurve();
