@@ -10,7 +10,7 @@
 //                                   each in a prebuilt kd-tree of the fixed jaw
 //   BestOcclusion/NanoflannTrials/<workers>
 //                                   the search's 256 candidates each scored
-//                                   with that radius search, on 1 and 8 threads
+//                                   with that radius search, on 8 threads
 // Run with --benchmark_repetitions=3 and compare the medians.
 
 #include "geometry/geometry.h"
@@ -201,15 +201,18 @@ void BestOcclusion_NanoflannTrials(benchmark::State& state)
         std::atomic<size_t> next{0};
         const auto work = [&] {
             std::vector<std::pair<uint32_t, float>> found;
-            nanoflann::SearchParams params(32, 0.0f, true);
+            nanoflann::SearchParams params(32, 0.0f, false);
             for (size_t c = next++; c < candidates.size(); c = next++) {
                 double score = 0.0;
                 for (uint32_t i = 0; i < scene.upper->vertexCount; ++i) {
                     const Point q = scene.upper->vertices[i].position.Transform(candidates[c]);
                     const float query[3] = {q.x, q.y, q.z};
-                    score += tree.radiusSearch(query, 1.2f * 1.2f, found, params) > 0
-                        ? std::min(1.2, std::sqrt(static_cast<double>(found.front().second)))
-                        : 1.2;
+                    float nearest = 1.2f * 1.2f;
+                    if (tree.radiusSearch(query, 1.2f * 1.2f, found, params) > 0) {
+                        for (const auto& hit : found)
+                            nearest = std::min(nearest, hit.second);
+                    }
+                    score += std::sqrt(static_cast<double>(nearest));
                 }
                 scores[c] = score;
             }
@@ -228,7 +231,7 @@ void BestOcclusion_NanoflannTrials(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BestOcclusion_NanoflannTrials)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BestOcclusion_NanoflannTrials)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BestOcclusion_Search)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BestOcclusion_Candidate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BestOcclusion_Nanoflann)->Unit(benchmark::kMillisecond);

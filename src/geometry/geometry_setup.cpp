@@ -133,21 +133,22 @@ void AdjustContact(Geometry& document, bool fiorelli, int32_t from, int32_t to, 
         Log("Geometry::AdjustContact: from or to tooth not found");
         return;
     }
-    // Without a ready axis a tooth's target is not known: the pair is left as it is.
-    bool ready = true;
-    for (const GeometryObject* tooth : {first, second}) {
-        const Brackets::Bracket* record = document.GetBracketOfType(tooth->GetTypeCode());
-        if (record == nullptr || !record->IsAxisReady()) {
-            Log("Geometry::AdjustContact: tooth %d has no ready axis and keeps its place",
-                Geometry::GetToothNumberIndex(tooth->GetTypeCode()));
-            ready = false;
-        }
-    }
-    if (!ready)
-        return;
     const int32_t moving = Geometry::StrippingMovingTooth(from, to);
     const bool upperTooth = moving < 16;
     MoveTeethWithArch(document, fiorelli, first->GetTypeCode(), [&](History::HistorySet* set, SetupTargets& targets) {
+        // Without a ready axis a tooth's target is not known: the arch is
+        // left as it is, so the pair keeps its place.
+        bool ready = true;
+        for (const GeometryObject* tooth : {first, second}) {
+            const Brackets::Bracket* record = document.GetBracketOfType(tooth->GetTypeCode());
+            if (record == nullptr || !record->IsAxisReady()) {
+                Log("Geometry::AdjustContact: tooth %d has no ready axis and keeps its place",
+                    Geometry::GetToothNumberIndex(tooth->GetTypeCode()));
+                ready = false;
+            }
+        }
+        if (!ready)
+            return;
         Arches::CurveToothTable* table = nullptr;
         if (fiorelli) {
             set->Add(new History::Arches::HistoryCommandFiorelliArch(set, 0, &document.fiorelliArch, nullptr));

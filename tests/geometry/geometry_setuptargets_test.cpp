@@ -367,13 +367,15 @@ TEST_F(SetupTargetsTest, AToothWithoutAReadyAxisKeepsThePairInPlaceAndIsNamedInT
         ResetHistory();
         LogCapture log;
         document.CalculateSetup(Code(8), 1, 0, 2.0f);
-        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+        // One step that only computes the contacts again.
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
         EXPECT_EQ(log.Count(QStringLiteral("rounds")), 0);
-        EXPECT_EQ(log.Count(QStringLiteral("tooth 8 has no ready axis")), c.ready21 ? 0 : 1);
-        EXPECT_EQ(log.Count(QStringLiteral("tooth 0 has no ready axis")), c.ready11 ? 0 : 1);
+        EXPECT_EQ(log.Count(QStringLiteral("tooth 8 has no ready axis")), c.ready21 ? 0 : 2);
+        EXPECT_EQ(log.Count(QStringLiteral("tooth 0 has no ready axis")), c.ready11 ? 0 : 2);
         EXPECT_EQ(document.upperArchCurve->teeth.GetSpace(8), 0.3f);
-        EXPECT_EQ(document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix, Matrix());
-        EXPECT_EQ(document.GetGeometryObjectOfTooth(0)->GetState().movementMatrix, Matrix());
+        ExpectSameMatrix(Matrix(), document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix);
+        ExpectSameMatrix(Matrix(), document.GetGeometryObjectOfTooth(0)->GetState().movementMatrix);
+        EXPECT_EQ(document.parameters.toothContacts.contacts.size(), 1u);
     }
 }
 
