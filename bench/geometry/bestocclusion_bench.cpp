@@ -8,6 +8,9 @@
 //   BestOcclusion/Nanoflann         the moved jaw's vertices placed by the same
 //                                   candidate and a 1.2 mm radius search of
 //                                   each in a prebuilt kd-tree of the fixed jaw
+//   BestOcclusion/NanoflannTrials/<workers>
+//                                   the search's 256 candidates each scored
+//                                   with that radius search, on 8 threads
 // Run with --benchmark_repetitions=3 and compare the medians.
 
 #include "geometry/geometry.h"
@@ -22,7 +25,10 @@
 #include <benchmark/benchmark.h>
 #include <nanoflann.hpp>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 using Vreo::Geometry::Geometry;
@@ -154,8 +160,78 @@ void BestOcclusion_Nanoflann(benchmark::State& state)
     state.counters["pairs"] = static_cast<double>(pairs);
 }
 
+// The search's 256 candidates (as ThreadFindBestOcclusion lays out its grid
+// and turns about the target's centre), each scored by nanoflann: every
+// vertex of the moved jaw placed by the candidate and searched within 1.2 mm
+// in a kd-tree of the fixed jaw built before the timing; the score sums the
+// nearest distance clamped to 1.2. The workers take candidates in turn.
+void BestOcclusion_NanoflannTrials(benchmark::State& state)
+{
+    Scene& scene = TheScene();
+    Cloud fixed;
+    const Vreo::Math::Matrix lowerWorld = scene.document.GetOcclusionWorldMatrix(scene.lower);
+    for (uint32_t i = 0; i < scene.lower->vertexCount; ++i)
+        fixed.points.push_back(scene.lower->vertices[i].position.Transform(lowerWorld));
+    const KdTree tree(3, fixed, nanoflann::KDTreeSingleIndexAdaptorParams(10));
+    const Vreo::Geometry::BestOcclusionParameters& p = scene.document.bestOcclusionParameters;
+    const Point centre = scene.upper->GetMoveableState().rotationCentres[0];
+    const auto grid = [](int k, int n, float s) { return k * s - s * (n - 1) * 0.5f; };
+    std::vector<Vreo::Math::Matrix> candidates;
+    const int t = p.translationSteps;
+    const int r = p.rotationSteps;
+    for (int x = 0; x < t; ++x) {
+        for (int y = 0; y < t; ++y) {
+            for (int z = 0; z < t; ++z) {
+                for (int a = 0; a < r; ++a) {
+                    Vreo::Math::Matrix m;
+                    m.Translate(grid(x, t, p.translationStep), grid(y, t, p.translationStep),
+                                grid(z, t, p.translationStep));
+                    m.Translate(centre.x, centre.y, centre.z);
+                    m.RotateZ(grid(a, r, p.rotationStep));
+                    m.Translate(-centre.x, -centre.y, -centre.z);
+                    m.Multiply(scene.document.GetOcclusionWorldMatrix(scene.upper));
+                    candidates.push_back(m);
+                }
+            }
+        }
+    }
+    const int workers = static_cast<int>(state.range(0));
+    std::vector<double> scores(candidates.size());
+    for (auto _ : state) {
+        std::atomic<size_t> next{0};
+        const auto work = [&] {
+            std::vector<std::pair<uint32_t, float>> found;
+            nanoflann::SearchParams params(32, 0.0f, false);
+            for (size_t c = next++; c < candidates.size(); c = next++) {
+                double score = 0.0;
+                for (uint32_t i = 0; i < scene.upper->vertexCount; ++i) {
+                    const Point q = scene.upper->vertices[i].position.Transform(candidates[c]);
+                    const float query[3] = {q.x, q.y, q.z};
+                    float nearest = 1.2f * 1.2f;
+                    if (tree.radiusSearch(query, 1.2f * 1.2f, found, params) > 0) {
+                        for (const auto& hit : found)
+                            nearest = std::min(nearest, hit.second);
+                    }
+                    score += std::sqrt(static_cast<double>(nearest));
+                }
+                scores[c] = score;
+            }
+        };
+        std::vector<std::thread> threads;
+        for (int w = 1; w < workers; ++w)
+            threads.emplace_back(work);
+        work();
+        for (std::thread& thread : threads)
+            thread.join();
+        benchmark::DoNotOptimize(scores.data());
+    }
+    state.counters["trials"] = static_cast<double>(candidates.size());
+    state.counters["best"] = *std::min_element(scores.begin(), scores.end());
+}
+
 } // namespace
 
+BENCHMARK(BestOcclusion_NanoflannTrials)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BestOcclusion_Search)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BestOcclusion_Candidate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BestOcclusion_Nanoflann)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include "arches/arch.h"
 #include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
+#include "geometry/collisiontrees.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -120,10 +121,12 @@ struct Test
 
 bool Collide(GeometryObject* a, const Matrix& ma, GeometryObject* b, const Matrix& mb)
 {
+    const auto treeA = Vreo::Geometry::CollisionTrees::Of(*a);
+    const auto treeB = Vreo::Geometry::CollisionTrees::Of(*b);
     const Vreo::Geometry::MeshKernels::PlacedMesh pa{a->GetBoundBoxTree(), a->vertices.get(), a->vertexCount,
-                                                     a->faces.get(), a->faceCount, ma};
+                                                     a->faces.get(), a->faceCount, ma, treeA.get()};
     const Vreo::Geometry::MeshKernels::PlacedMesh pb{b->GetBoundBoxTree(), b->vertices.get(), b->vertexCount,
-                                                     b->faces.get(), b->faceCount, mb};
+                                                     b->faces.get(), b->faceCount, mb, treeB.get()};
     return Vreo::Geometry::MeshKernels::MeshesCollide(pa, pb);
 }
 

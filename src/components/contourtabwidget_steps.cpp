@@ -51,15 +51,19 @@ bool HasContours(const Geometry::Geometry& model, bool upper)
 
 // ---- The neighbour points undo record ----
 
-HistoryCommandContourTabWidget::HistoryCommandContourTabWidget(HistorySet* owner, bool inactive,
-                                                               ContourTabWidget* tab, Studies::Study* study, int value)
-    : HistoryCommand(owner), m_inactive(inactive), m_tab(tab), m_study(study), m_value(value)
+HistoryCommandContourTabWidget::HistoryCommandContourTabWidget(HistorySet* owner, int mode, ContourTabWidget* tab,
+                                                               Studies::Study* study, const int* value)
+    : HistoryCommand(owner), m_mode(mode), m_tab(tab), m_study(study)
 {
+    if (value != nullptr)
+        m_value = *value;
+    else if (tab != nullptr)
+        m_value = tab->NeighbourPoints();
 }
 
 void HistoryCommandContourTabWidget::Swap()
 {
-    if (m_inactive || m_tab == nullptr)
+    if (m_mode != 0 || m_tab == nullptr)
         return;
     const int live = m_tab->NeighbourPoints();
     m_tab->NeighbourPoints() = m_value;
@@ -69,6 +73,12 @@ void HistoryCommandContourTabWidget::Swap()
             model->dragTargets.contourNeighbours = static_cast<uint32_t>(m_tab->NeighbourPoints());
     }
     m_tab->SetNeighbourPointsCount(m_tab->NeighbourPoints());
+}
+
+void HistoryCommandContourTabWidget::After()
+{
+    if (m_mode == 0 && m_tab != nullptr && m_study != nullptr)
+        m_study->UpdateComponents();
 }
 
 // ---- Helpers ----
@@ -472,7 +482,7 @@ void ContourTabWidget::valueChangedSpinBoxSlot(int _n, bool bAddHistory)
         model->dragTargets.contourNeighbours = static_cast<uint32_t>(value);
     if (bAddHistory) {
         HistoryManager::Instance().AddCommand(
-            new HistoryCommandContourTabWidget(nullptr, false, this, study, neighbourPoints));
+            new HistoryCommandContourTabWidget(nullptr, 0, this, study, &neighbourPoints));
         study->UpdateComponents();
     }
     neighbourPoints = value;

@@ -1,6 +1,7 @@
 // Geometry: whether two objects, as they are placed, intersect.
 #include "geometry/geometry.h"
 
+#include "geometry/collisiontrees.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/meshkernels/meshcollision.h"
@@ -23,10 +24,12 @@ bool Geometry::IsObjectsColliding(GeometryObject* a, GeometryObject* b)
     const Math::Matrix matrixB = placed(b);
     a->CalculateBoundBox();
     b->CalculateBoundBox();
+    const auto treeA = CollisionTrees::Of(*a);
+    const auto treeB = CollisionTrees::Of(*b);
     const MeshKernels::PlacedMesh meshA{a->GetBoundBoxTree(), a->vertices.get(), a->vertexCount, a->faces.get(),
-                                        a->faceCount, matrixA};
+                                        a->faceCount, matrixA, treeA.get()};
     const MeshKernels::PlacedMesh meshB{b->GetBoundBoxTree(), b->vertices.get(), b->vertexCount, b->faces.get(),
-                                        b->faceCount, matrixB};
+                                        b->faceCount, matrixB, treeB.get()};
     return MeshKernels::MeshesCollide(meshA, meshB);
 }
 

@@ -10,6 +10,8 @@
 #include "geometry/meshvertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/boxseparation.h"
+#include "math/plane.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 
@@ -399,15 +401,27 @@ std::vector<GeometryObject*> Geometry::GetCollidingTeeth(int32_t typeCode) const
     if (tooth == nullptr || !Types::IsTooth(typeCode) || tooth->IsInGroup() || tooth->IsReferenceCopy())
         return result;
     const bool mandible = Types::IsMandible(typeCode);
-    const Math::Box box = tooth->GetBoundBox();
-    const Math::Matrix matrix = tooth->GetTransform();
+    // Box::Intersects, with the tooth's placed corners and face planes made once.
+    const auto placedCorners = [](const GeometryObject& object, Math::Point (&corners)[8]) {
+        object.GetBoundBoxTree().GetCorners(corners);
+        const Math::Matrix matrix = object.GetTransform();
+        for (Math::Point& corner : corners)
+            corner = corner.Transform(matrix);
+    };
+    Math::Point corners[8];
+    placedCorners(*tooth, corners);
+    Math::Plane planes[6];
+    Math::Detail::BoxFacePlanes(corners, planes);
     for (GeometryObject* other : objects) {
         if (other == nullptr || other == tooth || !Types::IsTooth(other->GetTypeCode()) || other->IsReferenceCopy())
             continue;
         const int32_t code = other->GetTypeCode();
         if (mandible ? !Types::IsMandible(code) : !Types::IsMaxilla(code))
             continue;
-        if (box.Intersects(matrix, other->GetBoundBox(), other->GetTransform()))
+        Math::Point otherCorners[8];
+        placedCorners(*other, otherCorners);
+        if (!Math::Detail::FacePlanesSeparate(planes, otherCorners) &&
+            !Math::Detail::FacePlanesSeparate<Math::Plane>(otherCorners, corners))
             result.push_back(other);
     }
     return result;

@@ -93,6 +93,13 @@ void MoveTeethWithArch(Geometry& document, bool fiorelli, int32_t jawCode,
         // A tooth without its own record stays where it is.
         if (record == nullptr)
             continue;
+        // So does one whose record has no ready long axis: its own frame is
+        // not known, so its target would turn it.
+        if (!record->IsAxisReady()) {
+            Log("Geometry::Setup: tooth %d has no ready axis and keeps its place",
+                Geometry::GetToothNumberIndex(object->GetTypeCode()));
+            continue;
+        }
         const Math::Matrix oldFrame = record->GetToothFrameMatrix(before[object->GetTypeCode()]);
         Math::Matrix movement = record->GetToothFrameMatrix(targets.Of(*object));
         // A record without a long axis has no frame to move by.
@@ -129,6 +136,19 @@ void AdjustContact(Geometry& document, bool fiorelli, int32_t from, int32_t to, 
     const int32_t moving = Geometry::StrippingMovingTooth(from, to);
     const bool upperTooth = moving < 16;
     MoveTeethWithArch(document, fiorelli, first->GetTypeCode(), [&](History::HistorySet* set, SetupTargets& targets) {
+        // Without a ready axis a tooth's target is not known: the arch is
+        // left as it is, so the pair keeps its place.
+        bool ready = true;
+        for (const GeometryObject* tooth : {first, second}) {
+            const Brackets::Bracket* record = document.GetBracketOfType(tooth->GetTypeCode());
+            if (record == nullptr || !record->IsAxisReady()) {
+                Log("Geometry::AdjustContact: tooth %d has no ready axis and keeps its place",
+                    Geometry::GetToothNumberIndex(tooth->GetTypeCode()));
+                ready = false;
+            }
+        }
+        if (!ready)
+            return;
         Arches::CurveToothTable* table = nullptr;
         if (fiorelli) {
             set->Add(new History::Arches::HistoryCommandFiorelliArch(set, 0, &document.fiorelliArch, nullptr));
@@ -140,6 +160,11 @@ void AdjustContact(Geometry& document, bool fiorelli, int32_t from, int32_t to, 
             set->Add(new History::Arches::HistoryCommandArchCurve(set, 0, curve, nullptr));
             table = &curve->teeth;
         }
+        // The rounds start from no space before the moving tooth.
+        table->SetSpace(moving, 0.0f);
+        if (fiorelli)
+            document.fiorelliArch.Recalculate();
+        targets.Refresh();
         constexpr int kRounds = 500;
         for (int round = 0;; ++round) {
             const ToothContact contact =

@@ -3,6 +3,7 @@
 // aligner steps.
 #include "geometry/geometryobject.h"
 
+#include "geometry/collisiontrees.h"
 #include "geometry/duplicaterequest.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjectobserver.h"
@@ -52,6 +53,7 @@ GeometryObject::GeometryObject(Geometry* owner, bool nerve)
 GeometryObject::~GeometryObject()
 {
     SetCutSource(nullptr);
+    CollisionTrees::Drop(this);
 }
 
 void GeometryObject::AddRef()

@@ -3,6 +3,7 @@
 // per-vertex map and the digest.
 #include "geometry/geometryobject.h"
 
+#include "geometry/collisiontrees.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "geometry/meshkernels/boundboxtree.h"
 #include "geometry/meshkernels/meshbuffer.h"
@@ -85,6 +86,7 @@ void GeometryObject::CalculateBoundBox()
     m_boundBoxCellsBuilt = true;
     ClearCells(m_boundBox);
     m_pickTree.reset();
+    CollisionTrees::Drop(this);
     Log("Calculate bound box %d faces %d vertices", static_cast<int>(faceCount), static_cast<int>(vertexCount));
     QElapsedTimer timer;
     timer.start();
@@ -98,6 +100,7 @@ void GeometryObject::RefreshMesh()
     ClearConcavity();
     ClearCells(m_boundBox);
     m_pickTree.reset();
+    CollisionTrees::Drop(this);
     CalculateNormals();
     ResetBoundBox();
     m_bufferDirty = true;
@@ -247,6 +250,7 @@ void GeometryObject::MergeDuplicateVertices()
     ClearConcavity();
     ClearCells(m_boundBox);
     m_pickTree.reset();
+    CollisionTrees::Drop(this);
     ResetBoundBox();
     m_meshBuilt = false;
     m_bufferDirty = true;
@@ -362,6 +366,7 @@ void GeometryObject::ReleaseRenderArrays()
     // The cells name vertices and faces that are gone.
     ClearCells(m_boundBox);
     m_pickTree.reset();
+    CollisionTrees::Drop(this);
 }
 
 // ---- Per-vertex map ----

@@ -2,6 +2,7 @@
 // editing, and the surface points picked on an object.
 #include "geometry/geometryobject.h"
 
+#include "geometry/collisiontrees.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "geometry/meshkernels/nervetube.h"
 #include "history/historymanager.h"
@@ -80,6 +81,7 @@ void GeometryObject::BuildNerveTube()
     m_boundBox = Math::Box(Math::Point(), Math::Point(), 0);
     m_boundBoxCellsBuilt = false;
     m_pickTree.reset();
+    CollisionTrees::Drop(this);
     m_bufferDirty = true;
     if (!built) {
         Log("GeometryObject::BuildNerveTube array overflow");

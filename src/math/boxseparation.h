@@ -2,6 +2,8 @@
 
 // Box tests shared by Box and BoxD.
 
+#include <cmath>
+
 namespace Vreo {
 namespace Math {
 namespace Detail {
@@ -38,11 +40,16 @@ bool FacePlanesSeparate(const PlaneT (&planes)[6], const PointT (&otherCorners)[
             continue;
         int beyondFirst = 0;
         int beyondSecond = 0;
+        // GetSignedDistance, with each plane's normal length taken once.
+        const double length1 = std::sqrt(first.a * first.a + first.b * first.b + first.c * first.c);
+        const double length2 = std::sqrt(second.a * second.a + second.b * second.b + second.c * second.c);
         for (const PointT& corner : otherCorners) {
             // A corner on a face plane is not beyond that face, whichever way
             // the normals point, so boxes that share a face intersect.
-            const double distance1 = first.GetSignedDistance(corner);
-            const double distance2 = second.GetSignedDistance(corner);
+            const double value1 = first.Evaluate(corner);
+            const double value2 = second.Evaluate(corner);
+            const double distance1 = length1 != 0.0 ? value1 / length1 : value1;
+            const double distance2 = length2 != 0.0 ? value2 / length2 : value2;
             if (distance1 > kTolerance && distance2 > kTolerance)
                 ++beyondFirst;
             else if (distance1 < -kTolerance && distance2 < -kTolerance)

@@ -3,11 +3,14 @@
 // its questions answered by script, and the two segmentation dialogs.
 #include "components/contourtabwidget.h"
 
+#include "../studies/recordingstudyobserver.h"
+
 #include "app/samplestudy.h"
 #include "arches/arch.h"
 #include "applicationsettings/settings.h"
 #include "components/analysesemiprodialog.h"
 #include "components/doublespinbox.h"
+#include "components/historycommandcontourtabwidget.h"
 #include "components/imagealphamaskchanger.h"
 #include "images/internalimage.h"
 #include "components/listwidget.h"
@@ -52,6 +55,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -394,6 +398,55 @@ TEST_F(ContourTabTest, NeighbourPointsAreClampedOneUndoStepEach)
         HistoryManager::Instance().Redo();
         EXPECT_EQ(tab.NeighbourPoints(), c.second);
         before = c.second;
+    }
+}
+
+TEST_F(ContourTabTest, TheNeighbourPointsRecordRefreshesTheStudyOnUndoAndRedoAndOnlyModeZeroActs)
+{
+    // The observer outlives the study.
+    StudyTest::Journal journal;
+    StudyTest::RecordingStudyObserver observer("view", journal);
+    Study study(false);
+    Geometry* model = AddSetupModel(study);
+    ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr);
+    tab.Update(&study);
+    study.AddObserver(&observer);
+    const auto refreshes = [&journal] {
+        const long count = std::count(journal.begin(), journal.end(), "view:UpdateComponents");
+        journal.clear();
+        return count;
+    };
+    tab.valueChangedSpinBoxSlot(7, true);
+    EXPECT_EQ(refreshes(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(tab.NeighbourPoints(), 3);
+    EXPECT_EQ(refreshes(), 1);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(tab.NeighbourPoints(), 7);
+    EXPECT_EQ(model->dragTargets.contourNeighbours, 7u);
+    EXPECT_EQ(refreshes(), 1);
+
+    // Without a value the record takes the tab's; another mode does nothing.
+    struct Case
+    {
+        int mode;
+        int value;
+        int afterUndo;
+        long refreshed;
+    };
+    const Case cases[] = {{0, -1, 7, 1}, {0, 2, 2, 1}, {1, 2, 7, 0}, {2, 2, 7, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", value " << c.value);
+        HistoryManager::Instance().AddCommand(new Vreo::Components::HistoryCommandContourTabWidget(
+            nullptr, c.mode, &tab, &study, c.value < 0 ? nullptr : &c.value));
+        journal.clear();
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(tab.NeighbourPoints(), c.afterUndo);
+        EXPECT_EQ(tab.NeighbourPointsSpinBox->value(), c.afterUndo);
+        EXPECT_EQ(model->dragTargets.contourNeighbours, static_cast<uint32_t>(c.afterUndo));
+        EXPECT_EQ(refreshes(), c.refreshed);
+        HistoryManager::Instance().Redo();
+        EXPECT_EQ(tab.NeighbourPoints(), 7);
     }
 }
 

@@ -305,22 +305,27 @@ TEST_F(SetupTargetsTest, TheSetupValuesAreTheContactDistanceAndTheStrippings)
 TEST_F(SetupTargetsTest, AGapSetOnAContactIsOneUndoStepThatRaisesTheMovingToothsSpaceUntilItIsReached)
 {
     TwoTeethWithContact();
+    for (int32_t index : {0, 8})
+        document.brackets[index].settings.axisReady = true;
     // No tooth is measured: the curve places none, so the gap stays 1 mm whatever the space.
     struct Case
     {
         const char* name;
+        float initial; // 21's space before
         float wanted;
         float space;
         bool logged;
     };
     const Case cases[] = {
-        {"already wider", 0.5f, 0.0f, false},
-        {"never reached: 500 rounds", 2.0f, 50.0f, true},
+        {"already wider", 0.0f, 0.5f, 0.0f, false},
+        {"already wider with a space: the rounds start from none", 3.0f, 0.5f, 0.0f, false},
+        {"never reached: 500 rounds", 0.0f, 2.0f, 50.0f, true},
     };
     const Matrix before = document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetHistory();
+        document.upperArchCurve->teeth.SetSpace(8, c.initial);
         LogCapture log;
         document.CalculateSetup(Code(8), 1, 0, c.wanted);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
@@ -328,11 +333,11 @@ TEST_F(SetupTargetsTest, AGapSetOnAContactIsOneUndoStepThatRaisesTheMovingTooths
         EXPECT_NEAR(document.upperArchCurve->teeth.GetSpace(8), c.space, 1e-2f);
         EXPECT_EQ(document.upperArchCurve->teeth.GetSpace(0), 0.0f);
         EXPECT_EQ(log.Count(QStringLiteral("still 1.00 mm apart after 500 rounds")), c.logged ? 1 : 0);
-        EXPECT_EQ(document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix, before);
+        ExpectSameMatrix(before, document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix);
         // The contacts are computed again.
         EXPECT_EQ(document.parameters.toothContacts.contacts.size(), 1u);
         HistoryManager::Instance().Undo();
-        EXPECT_EQ(document.upperArchCurve->teeth.GetSpace(8), 0.0f);
+        EXPECT_EQ(document.upperArchCurve->teeth.GetSpace(8), c.initial);
     }
     // 11 starts no contact: nothing happens.
     ResetHistory();
@@ -344,26 +349,97 @@ TEST_F(SetupTargetsTest, AGapSetOnAContactIsOneUndoStepThatRaisesTheMovingTooths
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
 }
 
+TEST_F(SetupTargetsTest, AToothWithoutAReadyAxisKeepsThePairInPlaceAndIsNamedInTheLog)
+{
+    struct Case
+    {
+        const char* name;
+        bool ready21, ready11;
+    };
+    const Case cases[] = {
+        {"the moving tooth 21", false, true},
+        {"the other tooth 11", true, false},
+        {"both", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearScene();
+        TwoTeethOnTheCurve();
+        document.brackets[8].settings.axisReady = c.ready21;
+        document.brackets[0].settings.axisReady = c.ready11;
+        document.upperArchCurve->teeth.SetSpace(8, 0.3f);
+        ResetHistory();
+        LogCapture log;
+        document.CalculateSetup(Code(8), 1, 0, 2.0f);
+        // One step that only computes the contacts again.
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+        EXPECT_EQ(log.Count(QStringLiteral("rounds")), 0);
+        EXPECT_EQ(log.Count(QStringLiteral("tooth 8 has no ready axis")), c.ready21 ? 0 : 2);
+        EXPECT_EQ(log.Count(QStringLiteral("tooth 0 has no ready axis")), c.ready11 ? 0 : 2);
+        EXPECT_EQ(document.upperArchCurve->teeth.GetSpace(8), 0.3f);
+        ExpectSameMatrix(Matrix(), document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix);
+        ExpectSameMatrix(Matrix(), document.GetGeometryObjectOfTooth(0)->GetState().movementMatrix);
+        EXPECT_EQ(document.parameters.toothContacts.contacts.size(), 1u);
+    }
+}
+
+TEST_F(SetupTargetsTest, AToothFollowingTheMovingToothStaysWhenItsAxisIsNotReady)
+{
+    TwoTeethOnTheCurve();
+    // 22 beside 21, measured, without a ready axis: the curve places it after 21.
+    AddTooth(9, 3.0f);
+    auto* width = new Vreo::Measurements::PointToPointMeasurement(&document, 0);
+    width->data.points[1].point = Point(0, 1, 0);
+    width->data.picked[0] = width->data.picked[1] = true;
+    delete document.toothMeasurements[9];
+    document.toothMeasurements[9] = width;
+    document.parameters.toothContacts.Calculate(document);
+    for (bool ready : {false, true}) {
+        SCOPED_TRACE(ready ? "ready" : "not ready");
+        document.brackets[9].settings.axisReady = ready;
+        ResetHistory();
+        LogCapture log;
+        document.CalculateSetup(Code(8), 1, 0, 0.5f);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+        EXPECT_EQ(log.Count(QStringLiteral("tooth 9 has no ready axis")), ready ? 0 : 1);
+        const float space = document.upperArchCurve->teeth.GetSpace(8);
+        EXPECT_NEAR(space, 0.6f, 0.02f);
+        Matrix along;
+        along.Translate(space, 0.0f, 0.0f);
+        ExpectSameMatrix(along, document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix);
+        // 22 moves with 21 only when its own frame is known.
+        ExpectSameMatrix(ready ? along : Matrix(), document.GetGeometryObjectOfTooth(9)->GetState().movementMatrix);
+        HistoryManager::Instance().Undo();
+    }
+}
+
 TEST_F(SetupTargetsTest, OnTheCurveTheGapBetweenTheTargetsGrowsWithTheSpaceAndTheMovingToothFollows)
 {
     TwoTeethOnTheCurve();
     // Both teeth sit side by side at the curve's middle on their targets:
-    // the gap is the space of 21, raised by 0.1 until it passes the wanted one.
+    // the gap is the space of 21, set to 0 and raised by 0.1 until it passes
+    // the wanted one. With a space before, 21 starts on its target there.
     struct Case
     {
         const char* name;
+        float initial;
         float wanted;
         float space;
     };
     const Case cases[] = {
-        {"half a millimetre", 0.5f, 0.6f},
-        {"two millimetres", 2.0f, 2.1f},
+        {"half a millimetre", 0.0f, 0.5f, 0.6f},
+        {"two millimetres", 0.0f, 2.0f, 2.1f},
+        {"half a millimetre from a space of 3", 3.0f, 0.5f, 0.6f},
     };
     GeometryObject* moving = document.GetGeometryObjectOfTooth(8);
     GeometryObject* other = document.GetGeometryObjectOfTooth(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetHistory();
+        Matrix start;
+        start.Translate(c.initial, 0.0f, 0.0f);
+        moving->SetMatrix(start);
+        document.upperArchCurve->teeth.SetSpace(8, c.initial);
         LogCapture log;
         document.CalculateSetup(Code(8), 1, 0, c.wanted);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
@@ -379,8 +455,8 @@ TEST_F(SetupTargetsTest, OnTheCurveTheGapBetweenTheTargetsGrowsWithTheSpaceAndTh
         ASSERT_EQ(document.parameters.toothContacts.contacts.size(), 1u);
         EXPECT_NEAR(document.parameters.toothContacts.contacts[0].distance, 1.0f + space, 1e-4f);
         HistoryManager::Instance().Undo();
-        EXPECT_EQ(document.upperArchCurve->teeth.GetSpace(8), 0.0f);
-        ExpectSameMatrix(Matrix(), moving->GetState().movementMatrix);
+        EXPECT_EQ(document.upperArchCurve->teeth.GetSpace(8), c.initial);
+        ExpectSameMatrix(start, moving->GetState().movementMatrix);
     }
 }
 

@@ -5,16 +5,19 @@
 
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/boundboxtree.h"
+#include "geometry/meshkernels/facecollisiontree.h"
 #include "math/box.h"
 #include "math/matrix.h"
 #include "support/matrices.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 using MeshFixtures::Mesh;
 using Vreo::Geometry::MeshKernels::BuildBoundBoxCells;
+using Vreo::Geometry::MeshKernels::BuildFaceCollisionTree;
 using Vreo::Geometry::MeshKernels::MeshesCollide;
 using Vreo::Geometry::MeshKernels::PlacedMesh;
 using Vreo::Geometry::MeshKernels::ResetBoundBox;
@@ -151,6 +154,89 @@ TEST(MeshCollision, TheTreeSearchEqualsEveryFacePair)
     EXPECT_LT(colliding, 37);
 }
 
+// The face box trees against every face pair on placements where rounding
+// decides: neighbours a hair's breadth from touching, far from the origin,
+// turned about all three axes, scaled and sheared; a projective placement
+// goes through the cell tree. Each kind both ways and with a kept tree.
+TEST(MeshCollision, PlacementsNearContactGiveTheAnswerOfEveryFacePair)
+{
+    const TreeMesh a(MeshFixtures::Icosphere(2, 4.0f));
+    const TreeMesh b(MeshFixtures::UvSphere(24, 12, 4.0f, Point()));
+    Vreo::Geometry::MeshKernels::FaceCollisionTree treeA;
+    Vreo::Geometry::MeshKernels::FaceCollisionTree treeB;
+    BuildFaceCollisionTree(treeA, a.mesh.vertices.data(), a.mesh.VertexCount(), a.mesh.faces.data(),
+                           a.mesh.FaceCount());
+    BuildFaceCollisionTree(treeB, b.mesh.vertices.data(), b.mesh.VertexCount(), b.mesh.faces.data(),
+                           b.mesh.FaceCount());
+    std::mt19937 random(31);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_real_distribution<float> angle(0.0f, 360.0f);
+    const auto turned = [&](Matrix m) {
+        m.RotateX(angle(random));
+        m.RotateY(angle(random));
+        m.RotateZ(angle(random));
+        return m;
+    };
+    const struct Kind {
+        const char* what;
+        float origin;   // of both, along x
+        float scale;    // of the second
+        float shear;    // of the second, x by y
+        bool projective;
+    } kinds[] = {
+        {"at the origin", 0.0f, 1.0f, 0.0f, false},
+        {"half a metre out", 500.0f, 1.0f, 0.0f, false},
+        {"the second scaled", 0.0f, 1.3f, 0.0f, false},
+        {"the second sheared", 40.0f, 1.0f, 0.4f, false},
+        {"a projective second", 0.0f, 1.0f, 0.0f, true},
+    };
+    for (const Kind& kind : kinds) {
+        int colliding = 0;
+        int trials = 0;
+        for (float gap : {-0.5f, -0.1f, -0.02f, -1e-3f, 0.0f, 1e-3f, 0.05f}) {
+            for (int repeat = 0; repeat < 4; ++repeat) {
+                SCOPED_TRACE(testing::Message() << kind.what << ", gap " << gap << ", repeat " << repeat);
+                const Matrix ma = turned(Translation(kind.origin, 0, 0));
+                // The second's nearest point on the line between the centres
+                // lies `gap` beyond the first's surface point there.
+                const float dx = unit(random);
+                const float dy = unit(random);
+                Point direction(dx, dy, unit(random));
+                direction.Normalize();
+                const float reachB = 4.0f * kind.scale;
+                const Point centre = direction * (4.0f + reachB + gap) + Point(kind.origin, 0, 0);
+                Matrix mb = Translation(centre.x, centre.y, centre.z);
+                mb = turned(mb);
+                if (kind.scale != 1.0f)
+                    mb.Scale(kind.scale, kind.scale, kind.scale);
+                if (kind.shear != 0.0f) {
+                    Matrix shear;
+                    shear.m[4] = kind.shear;
+                    mb.Multiply(shear);
+                }
+                if (kind.projective) {
+                    mb.m[3] = 1e-4;
+                    mb.m[15] = 1.0 + 1e-3;
+                }
+                const bool expected = AnyFacePairIntersects(a.mesh, ma, b.mesh, mb);
+                colliding += expected ? 1 : 0;
+                ++trials;
+                PlacedMesh pa = a.Placed(ma);
+                PlacedMesh pb = b.Placed(mb);
+                EXPECT_EQ(MeshesCollide(pa, pb), expected);
+                EXPECT_EQ(MeshesCollide(pb, pa), expected);
+                pa.tree = &treeA;
+                pb.tree = &treeB;
+                EXPECT_EQ(MeshesCollide(pa, pb), expected);
+                EXPECT_EQ(MeshesCollide(pb, pa), expected);
+            }
+        }
+        // Both answers occur for every kind.
+        EXPECT_GT(colliding, 0) << kind.what;
+        EXPECT_LT(colliding, trials) << kind.what;
+    }
+}
+
 TEST(MeshCollision, MissingArraysAndBadIndicesCollideWithNothing)
 {
     const TreeMesh sphere(MeshFixtures::Icosphere(1, 5.0f));
@@ -164,4 +250,18 @@ TEST(MeshCollision, MissingArraysAndBadIndicesCollideWithNothing)
         face.vertices[1] = broken.mesh.VertexCount() + 3;
     EXPECT_FALSE(MeshesCollide(sphere.Placed(Translation(3, 0, 0)), broken.Placed(identity)));
     EXPECT_TRUE(MeshesCollide(sphere.Placed(Translation(3, 0, 0)), sphere.Placed(identity)));
+
+    // Corners that are not finite, under an affine and a projective matrix.
+    Matrix projective;
+    projective.m[3] = 1e-4;
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        TreeMesh unplaced(MeshFixtures::Icosphere(1, 5.0f));
+        for (auto& vertex : unplaced.mesh.vertices)
+            vertex.position.y = bad;
+        for (const Matrix& placement : {identity, projective}) {
+            SCOPED_TRACE(testing::Message() << bad << (placement == identity ? " affine" : " projective"));
+            EXPECT_FALSE(MeshesCollide(sphere.Placed(Translation(3, 0, 0)), unplaced.Placed(placement)));
+            EXPECT_FALSE(MeshesCollide(unplaced.Placed(placement), sphere.Placed(Translation(3, 0, 0))));
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "geometry/meshkernels/meshcollision.h"
 
 #include "geometry/meshface.h"
+#include "geometry/meshkernels/facecollisiontree.h"
 #include "geometry/meshvertex.h"
 #include "math/box.h"
 #include "math/boxseparation.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Vreo {
@@ -188,6 +190,12 @@ bool BoxesMeet(const Math::Point& lo1, const Math::Point& hi1, const Math::Point
            lo2.y <= hi1.y + kBoxSlack && lo1.z <= hi2.z + kBoxSlack && lo2.z <= hi1.z + kBoxSlack;
 }
 
+bool IsFiniteBox(const PlacedFace& face)
+{
+    return std::isfinite(face.lo.x) && std::isfinite(face.lo.y) && std::isfinite(face.lo.z) &&
+           std::isfinite(face.hi.x) && std::isfinite(face.hi.y) && std::isfinite(face.hi.z);
+}
+
 bool PlaceFace(PlacedCells& cells, const PlacedMesh& mesh, int face, PlacedFace& out)
 {
     if (face < 0 || static_cast<uint32_t>(face) >= mesh.faceCount)
@@ -203,9 +211,8 @@ bool PlaceFace(PlacedCells& cells, const PlacedMesh& mesh, int face, PlacedFace&
                          std::min(c[0].z, std::min(c[1].z, c[2].z)));
     out.hi = Math::Point(std::max(c[0].x, std::max(c[1].x, c[2].x)), std::max(c[0].y, std::max(c[1].y, c[2].y)),
                          std::max(c[0].z, std::max(c[1].z, c[2].z)));
-    // A corner that is not a number meets nothing, as in the triangle test.
-    return !(std::isnan(out.lo.x) || std::isnan(out.lo.y) || std::isnan(out.lo.z) || std::isnan(out.hi.x) ||
-             std::isnan(out.hi.y) || std::isnan(out.hi.z));
+    // A corner that is not finite meets nothing.
+    return IsFiniteBox(out);
 }
 
 bool Extent::Meets(const PlacedFace& face) const
@@ -299,6 +306,281 @@ bool CellsCollide(const Math::Box& cellA, const Math::Box& cellB,
     return false;
 }
 
+// ---- The face box trees, one placed in the other's frame ----
+
+// The upper-left 3 x 3 block of m by rows, and its translation.
+struct Affine
+{
+    double r[9] = {};
+    double t[3] = {};
+
+    explicit Affine(const Math::Matrix& matrix)
+    {
+        const double* m = matrix.m;
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j)
+                r[3 * i + j] = m[4 * j + i];
+            t[i] = m[12 + i];
+        }
+    }
+    Affine() = default;
+
+    // False when the block has no usable inverse.
+    bool Inverse(Affine& out) const
+    {
+        const double* a = r;
+        const double c0 = a[4] * a[8] - a[5] * a[7];
+        const double c1 = a[5] * a[6] - a[3] * a[8];
+        const double c2 = a[3] * a[7] - a[4] * a[6];
+        const double det = a[0] * c0 + a[1] * c1 + a[2] * c2;
+        if (!std::isfinite(det) || det == 0.0)
+            return false;
+        const double k = 1.0 / det;
+        double* o = out.r;
+        o[0] = c0 * k;
+        o[1] = (a[2] * a[7] - a[1] * a[8]) * k;
+        o[2] = (a[1] * a[5] - a[2] * a[4]) * k;
+        o[3] = c1 * k;
+        o[4] = (a[0] * a[8] - a[2] * a[6]) * k;
+        o[5] = (a[2] * a[3] - a[0] * a[5]) * k;
+        o[6] = c2 * k;
+        o[7] = (a[1] * a[6] - a[0] * a[7]) * k;
+        o[8] = (a[0] * a[4] - a[1] * a[3]) * k;
+        for (int i = 0; i < 3; ++i)
+            out.t[i] = -(o[3 * i] * t[0] + o[3 * i + 1] * t[1] + o[3 * i + 2] * t[2]);
+        return true;
+    }
+    // this after other: x -> this(other(x)).
+    Affine After(const Affine& other) const
+    {
+        Affine out;
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j)
+                out.r[3 * i + j] = r[3 * i] * other.r[j] + r[3 * i + 1] * other.r[3 + j] + r[3 * i + 2] * other.r[6 + j];
+            out.t[i] = r[3 * i] * other.t[0] + r[3 * i + 1] * other.t[1] + r[3 * i + 2] * other.t[2] + t[i];
+        }
+        return out;
+    }
+    double Frobenius() const
+    {
+        double sum = 0.0;
+        for (double v : r)
+            sum += v * v;
+        return std::sqrt(sum);
+    }
+    // A bound of the rounding of Point::Transform on corners within `reach`
+    // of the origin: each coordinate is a double sum rounded to single
+    // precision once (2^-24 of its size; 2^-22 covers the three axes).
+    double PlacementError(double reach) const
+    {
+        double largest = 0.0;
+        for (int i = 0; i < 3; ++i) {
+            const double size = (std::fabs(r[3 * i]) + std::fabs(r[3 * i + 1]) + std::fabs(r[3 * i + 2])) * reach +
+                                std::fabs(t[i]);
+            largest = std::max(largest, size);
+        }
+        return std::ldexp(largest, -22);
+    }
+};
+
+bool IsAffine(const Math::Matrix& matrix)
+{
+    const double* m = matrix.m;
+    return m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0 && m[15] == 1.0;
+}
+
+// B's tree in A's frame (toA) and A's in B's (toB). Corners placed in the
+// world by their own matrices, each rounded to single precision, may be
+// apart from the exact placement by the placement errors; back in either
+// frame that is at most the margin, so two boxes are kept unless they are
+// farther apart than the margin on a face axis of either box.
+struct RelativePlacement
+{
+    Affine toA;
+    Affine toB;
+    double absToA[9] = {};
+    double absToB[9] = {};
+    double marginA = 0.0;
+    double marginB = 0.0;
+    double inverseNormA = 0.0;
+    double inverseNormB = 0.0;
+    Affine placeA;
+    Affine placeB;
+
+    bool Set(const PlacedMesh& a, const PlacedMesh& b)
+    {
+        if (!IsAffine(a.matrix) || !IsAffine(b.matrix))
+            return false;
+        placeA = Affine(a.matrix);
+        placeB = Affine(b.matrix);
+        Affine fromA;
+        Affine fromB;
+        if (!placeA.Inverse(fromA) || !placeB.Inverse(fromB))
+            return false;
+        inverseNormA = fromA.Frobenius();
+        inverseNormB = fromB.Frobenius();
+        // Far from singular, so the inverses are exact to far below the margin.
+        if (!(placeA.Frobenius() * inverseNormA < 1e6) || !(placeB.Frobenius() * inverseNormB < 1e6))
+            return false;
+        toA = fromA.After(placeB);
+        toB = fromB.After(placeA);
+        for (int k = 0; k < 9; ++k) {
+            absToA[k] = std::fabs(toA.r[k]);
+            absToB[k] = std::fabs(toB.r[k]);
+        }
+        return true;
+    }
+
+    void SetMargins(const FaceCollisionTree& treeA, const FaceCollisionTree& treeB)
+    {
+        const double error = placeA.PlacementError(treeA.reach) + placeB.PlacementError(treeB.reach);
+        // Four times the bound, which also covers the rounding bound of the
+        // triangle test's volumes.
+        marginA = 4.0 * inverseNormA * error + 1e-30;
+        marginB = 4.0 * inverseNormB * error + 1e-30;
+    }
+
+    // Some face axis of box a or box b separates them by more than the margin.
+    bool Apart(const FaceCollisionTree::Node& a, const FaceCollisionTree::Node& b) const
+    {
+        for (int i = 0; i < 3; ++i) {
+            const double* r = toA.r + 3 * i;
+            const double* s = absToA + 3 * i;
+            const double centre = r[0] * b.centre[0] + r[1] * b.centre[1] + r[2] * b.centre[2] + toA.t[i];
+            const double span = s[0] * b.half[0] + s[1] * b.half[1] + s[2] * b.half[2];
+            if (std::fabs(centre - a.centre[i]) > a.half[i] + span + marginA)
+                return true;
+        }
+        for (int i = 0; i < 3; ++i) {
+            const double* r = toB.r + 3 * i;
+            const double* s = absToB + 3 * i;
+            const double centre = r[0] * a.centre[0] + r[1] * a.centre[1] + r[2] * a.centre[2] + toB.t[i];
+            const double span = s[0] * a.half[0] + s[1] * a.half[1] + s[2] * a.half[2];
+            if (std::fabs(centre - b.centre[i]) > b.half[i] + span + marginB)
+                return true;
+        }
+        return false;
+    }
+};
+
+// The world positions of one mesh's vertices during one test, each placed
+// at its first use; the marks of the earlier tests are told apart by their
+// number, so nothing is cleared between tests.
+class PlacedVertices
+{
+public:
+    void Begin(const PlacedMesh& mesh)
+    {
+        m_mesh = &mesh;
+        if (m_marks.size() < mesh.vertexCount) {
+            m_marks.resize(mesh.vertexCount, 0);
+            m_points.resize(mesh.vertexCount);
+        }
+        if (++m_test == 0) {
+            std::fill(m_marks.begin(), m_marks.end(), 0);
+            m_test = 1;
+        }
+    }
+    const Math::Point& Of(uint32_t v)
+    {
+        if (m_marks[v] != m_test) {
+            m_points[v] = m_mesh->vertices[v].position.Transform(m_mesh->matrix);
+            m_marks[v] = m_test;
+        }
+        return m_points[v];
+    }
+    // The face as placed; false when a corner is not finite.
+    bool Face(uint32_t face, PlacedFace& out)
+    {
+        const MeshFace& f = m_mesh->faces[face];
+        for (int k = 0; k < 3; ++k)
+            out.corners[k] = Of(f.vertices[k]);
+        const Math::Point (&c)[3] = out.corners;
+        out.lo = Math::Point(std::min(c[0].x, std::min(c[1].x, c[2].x)), std::min(c[0].y, std::min(c[1].y, c[2].y)),
+                             std::min(c[0].z, std::min(c[1].z, c[2].z)));
+        out.hi = Math::Point(std::max(c[0].x, std::max(c[1].x, c[2].x)), std::max(c[0].y, std::max(c[1].y, c[2].y)),
+                             std::max(c[0].z, std::max(c[1].z, c[2].z)));
+        return IsFiniteBox(out);
+    }
+
+private:
+    const PlacedMesh* m_mesh = nullptr;
+    std::vector<uint32_t> m_marks;
+    std::vector<Math::Point> m_points;
+    uint32_t m_test = 0;
+};
+
+// The given tree when it was made for the mesh, else one made now in own.
+const FaceCollisionTree& TreeOf(const PlacedMesh& mesh, FaceCollisionTree& own)
+{
+    if (mesh.tree != nullptr && mesh.tree->IsFor(mesh.vertices, mesh.vertexCount, mesh.faces, mesh.faceCount))
+        return *mesh.tree;
+    BuildFaceCollisionTree(own, mesh.vertices, mesh.vertexCount, mesh.faces, mesh.faceCount);
+    return own;
+}
+
+double NodeSize(const FaceCollisionTree::Node& node)
+{
+    return node.half[0] + node.half[1] + node.half[2];
+}
+
+// Node pairs from the roots, the larger box of a pair split first; the
+// faces of two leaves are tried pair by pair, placed in the world as the
+// triangle test wants them.
+bool TreesCollide(const PlacedMesh& a, const FaceCollisionTree& treeA, const PlacedMesh& b,
+                  const FaceCollisionTree& treeB, const RelativePlacement& placement)
+{
+    thread_local PlacedVertices placedA;
+    thread_local PlacedVertices placedB;
+    thread_local std::vector<std::pair<uint32_t, uint32_t>> stack;
+    placedA.Begin(a);
+    placedB.Begin(b);
+    // B's sizes measured in A's frame.
+    const double scaleB = placement.toA.Frobenius() / std::sqrt(3.0);
+    stack.clear();
+    stack.emplace_back(0u, 0u);
+    PlacedFace facesA[FaceCollisionTree::kLeafFaces];
+    PlacedFace facesB[FaceCollisionTree::kLeafFaces];
+    while (!stack.empty()) {
+        const std::pair<uint32_t, uint32_t> pair = stack.back();
+        stack.pop_back();
+        const FaceCollisionTree::Node& na = treeA.nodes[pair.first];
+        const FaceCollisionTree::Node& nb = treeB.nodes[pair.second];
+        if (placement.Apart(na, nb))
+            continue;
+        if (na.count > 0 && nb.count > 0) {
+            uint32_t countA = 0;
+            for (uint32_t k = 0; k < na.count; ++k) {
+                if (placedA.Face(treeA.order[na.first + k], facesA[countA]))
+                    ++countA;
+            }
+            uint32_t countB = 0;
+            for (uint32_t k = 0; k < nb.count; ++k) {
+                if (placedB.Face(treeB.order[nb.first + k], facesB[countB]))
+                    ++countB;
+            }
+            for (uint32_t i = 0; i < countA; ++i) {
+                const PlacedFace& fa = facesA[i];
+                for (uint32_t j = 0; j < countB; ++j) {
+                    const PlacedFace& fb = facesB[j];
+                    if (BoxesMeet(fa.lo, fa.hi, fb.lo, fb.hi) && TrianglesIntersect(fa.corners, fb.corners))
+                        return true;
+                }
+            }
+            continue;
+        }
+        const bool splitA = nb.count > 0 || (na.count == 0 && NodeSize(na) >= NodeSize(nb) * scaleB);
+        if (splitA) {
+            stack.emplace_back(na.first, pair.second);
+            stack.emplace_back(pair.first + 1, pair.second);
+        } else {
+            stack.emplace_back(pair.first, nb.first);
+            stack.emplace_back(pair.first, pair.second + 1);
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool TrianglesIntersect(const Math::Point (&a)[3], const Math::Point (&b)[3])
@@ -318,9 +600,22 @@ bool MeshesCollide(const PlacedMesh& a, const PlacedMesh& b)
 {
     if (a.faces == nullptr || b.faces == nullptr || a.vertices == nullptr || b.vertices == nullptr)
         return false;
-    PlacedCells cellsA(a);
-    PlacedCells cellsB(b);
-    return CellsCollide(a.root, b.root, cellsA, cellsB);
+    RelativePlacement placement;
+    if (!placement.Set(a, b)) {
+        // A projective or nearly singular placement: the cell tree, placed
+        // corner by corner.
+        PlacedCells cellsA(a);
+        PlacedCells cellsB(b);
+        return CellsCollide(a.root, b.root, cellsA, cellsB);
+    }
+    FaceCollisionTree ownA;
+    FaceCollisionTree ownB;
+    const FaceCollisionTree& treeA = TreeOf(a, ownA);
+    const FaceCollisionTree& treeB = TreeOf(b, ownB);
+    if (treeA.nodes.empty() || treeB.nodes.empty())
+        return false;
+    placement.SetMargins(treeA, treeB);
+    return TreesCollide(a, treeA, b, treeB, placement);
 }
 
 } // namespace MeshKernels
