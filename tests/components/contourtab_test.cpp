@@ -664,6 +664,7 @@ TEST_F(ContourTabTest, TeethTheConesLeaveOpenAreNamedInOneWarning)
     EXPECT_EQ(log.Count("ContourTabWidget: teeth left open by the cones: Tooth: 17 "), 1);
     EXPECT_TRUE(model->IsSegmented());
     EXPECT_EQ(model->GetCurrentSegmentationStep(), 7);
+    ResetHistory(); // the steps point into this study's objects
 }
 
 TEST_F(ContourTabWizardTest, TheManualMethodStartsThePointPagesAndCancelGoesBack)
