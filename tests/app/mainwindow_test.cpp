@@ -218,7 +218,8 @@ TEST_F(MainWindowTest, MenuBarHoldsTheMenusAndEntriesInOrder)
 
     const std::vector<std::pair<QString, QStringList>> menus = {
         {"&File",
-         {"New file", "Open model file", "Open model file for comparison", "---", "Save model file",
+         {"New file", "Open model file", "Open model file for comparison", "---", "Open DICOM...",
+          "Open DICOM folder...", "Open X-ray picture as volume...", "---", "Save model file",
           "Save model file as", "Model information", "---", "Close model file", "---", "Export",
           "Export visible objects seperately", "---", "Open articulator file", "---", "Print view",
           "Print view (white background)", "Print occlusion", "> Print model 1:1", "---", "Personal information",
