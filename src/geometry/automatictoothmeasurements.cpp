@@ -45,7 +45,7 @@ Plane Through(const Point& p, const Point& normal)
 struct SideTest
 {
     explicit SideTest(const Plane& plane)
-        : a(plane.a), b(plane.b), c(plane.c), d(plane.d), length(plane.NormalLength())
+        : a(plane.a), b(plane.b), c(plane.c), d(plane.d), length(std::sqrt(a * a + b * b + c * c))
     {
         // Below it the quotient lies far under the tolerance; a vanishing
         // normal compares the value itself, a tiny one always divides.

@@ -7,6 +7,10 @@
 #include "utils/log.h"
 #include "utils/progress.h"
 
+#include <QFile>
+#include <QString>
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -145,6 +149,15 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer& container)
         for (unsigned i = 0; i < slice.positionCount; ++i)
             slice.position[i] = header->imagePositions[i];
         slice.alongNormal = slice.positionCount > 0 ? slice.position[0].Dot(m_normal) : 0.0f;
+        slice.wordsAtEnd = header->pixelDataElements == 1 && !header->privatePixelData
+                           && header->unsupportedTransferSyntax.empty() && header->compression == kDicomNoCompression
+                           && header->samplesPerPixel == 1 && header->bitsStored > 8 && header->bitsStored <= 16
+                           && header->numberOfFrames < 2
+                           && header->pixelDataLength == static_cast<uint64_t>(header->rows) * header->columns * 2
+                           && header->pixelDataOffset + header->pixelDataLength == header->GetFileSize();
+        slice.pixelOffset = header->pixelDataOffset;
+        slice.rescaleSlope = header->rescaleSlope;
+        slice.rescaleIntercept = header->rescaleIntercept;
         if (slice.frames != 1) {
             kept.clear();
             unnumbered.clear();
@@ -285,6 +298,14 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer& container)
 
     int sliceIndex = 0;
     for (const Slice& slice : slices) {
+        // The first slice also gives the study's texts.
+        if (sliceIndex > 0 && !multiFrame && ReadSliceInPlace(slice, layers, sliceIndex)) {
+            ++sliceIndex;
+            container.AddLayerFile(slice.path);
+            if (m_progress != nullptr)
+                m_progress->Step();
+            continue;
+        }
         std::unique_ptr<DicomLoader> full(new (std::nothrow) DicomLoader);
         if (!full) {
             Log("LayerContainerDICOMLoader::Execute Memory error in DicomLoader creation (2)");
@@ -362,6 +383,55 @@ void LayerContainerDICOMLoader::RescaleRun(const uint16_t* in, int count, uint16
         for (int c = 0; c < count; ++c)
             out[-c] = table[in[c]];
     }
+}
+
+bool LayerContainerDICOMLoader::ReadSliceInPlace(const Slice& slice, std::vector<GrayBitmap*>& layers,
+                                                 int sliceIndex)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    const int xs = m_volumeSize[0];
+    const int ys = m_volumeSize[1];
+    const int zs = m_volumeSize[2];
+    const auto only = [](const Math::Point& dir, int axis) {
+        const float c[3] = {std::fabs(dir.x), std::fabs(dir.y), std::fabs(dir.z)};
+        return c[axis] > 0.5f && c[(axis + 1) % 3] <= 0.5f && c[(axis + 2) % 3] <= 0.5f;
+    };
+    // The file's rows are the layer's rows in order.
+    if (!slice.wordsAtEnd || !only(m_row, 0) || !only(m_column, 1) || !only(m_normal, 2) || m_row.x <= 0.5f
+        || m_column.y <= 0.5f || xs != m_requiredColumns || ys != m_requiredRows)
+        return false;
+    const int z = m_normal.z > 0.5f ? zs - sliceIndex - 1 : sliceIndex;
+    if (z < 0 || z >= zs)
+        return false;
+    std::vector<uint16_t>& samples = layers[static_cast<size_t>(z)]->GetSamples();
+    const qint64 bytes = static_cast<qint64>(samples.size()) * 2;
+    if (samples.size() != static_cast<size_t>(xs) * static_cast<size_t>(ys))
+        return false;
+    QFile file(QString::fromStdWString(slice.path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !file.seek(static_cast<qint64>(slice.pixelOffset))
+        || file.read(reinterpret_cast<char*>(samples.data()), bytes) != bytes)
+        return false;
+    SetRescale(std::fabs(slice.rescaleSlope) < 1e-4f ? 1.0 : static_cast<double>(slice.rescaleSlope),
+               slice.rescaleIntercept);
+    // The file's value plus 32768, rescaled.
+    uint16_t* out = samples.data();
+    const size_t count = samples.size();
+    if (m_shiftOnly) {
+        const auto shift = static_cast<uint16_t>(m_shift + 0x8000u);
+        for (size_t i = 0; i < count; ++i)
+            out[i] = static_cast<uint16_t>(out[i] + shift);
+    } else {
+        const uint16_t* table = m_table.data();
+        for (size_t i = 0; i < count; ++i)
+            out[i] = table[static_cast<uint16_t>(out[i] ^ 0x8000u)];
+    }
+    return true;
+#else
+    (void)slice;
+    (void)layers;
+    (void)sliceIndex;
+    return false;
+#endif
 }
 
 bool LayerContainerDICOMLoader::CopySlice(const DicomLoader& loader, std::vector<GrayBitmap*>& layers,

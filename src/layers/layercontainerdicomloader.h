@@ -57,6 +57,12 @@ private:
         float alongNormal = 0.0f; // position along the slice normal
         Math::Point position[2];
         unsigned positionCount = 0;
+        // Native 16-bit samples of one frame that end the file: read straight
+        // into their layer.
+        bool wordsAtEnd = false;
+        uint64_t pixelOffset = 0;
+        float rescaleSlope = 1.0f;
+        float rescaleIntercept = 0.0f;
     };
 
     void FillStudyInformation(LayerContainer& container, const DicomLoader& loader);
@@ -66,6 +72,9 @@ private:
     void SetRescale(double slope, double intercept);
     // count rescaled samples from out on, forward or backwards.
     void RescaleRun(const uint16_t* in, int count, uint16_t* out, bool forward) const;
+    // A slice whose samples end its file read into its layer and rescaled
+    // there; false when it has to go the long way.
+    bool ReadSliceInPlace(const Slice& slice, std::vector<GrayBitmap*>& layers, int sliceIndex);
 
     std::wstring m_fileName;
     bool m_singleFile = false;
