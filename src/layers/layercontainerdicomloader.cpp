@@ -341,6 +341,19 @@ uint16_t Rescaled(uint16_t in, double slope, double intercept)
     return static_cast<uint16_t>(truncated & 0xFFFF);
 }
 
+// The sample loops, apart so that the compiler vectorises them.
+void ShiftForward(const uint16_t* in, size_t count, uint16_t* out, uint16_t shift)
+{
+    for (size_t i = 0; i < count; ++i)
+        out[i] = static_cast<uint16_t>(in[i] + shift);
+}
+
+void ShiftInPlace(uint16_t* samples, size_t count, uint16_t shift)
+{
+    for (size_t i = 0; i < count; ++i)
+        samples[i] = static_cast<uint16_t>(samples[i] + shift);
+}
+
 } // namespace
 
 void LayerContainerDICOMLoader::SetRescale(double slope, double intercept)
@@ -367,8 +380,7 @@ void LayerContainerDICOMLoader::RescaleRun(const uint16_t* in, int count, uint16
     if (m_shiftOnly) {
         const uint16_t shift = m_shift;
         if (forward) {
-            for (int c = 0; c < count; ++c)
-                out[c] = static_cast<uint16_t>(in[c] + shift);
+            ShiftForward(in, static_cast<size_t>(std::max(count, 0)), out, shift);
         } else {
             for (int c = 0; c < count; ++c)
                 out[-c] = static_cast<uint16_t>(in[c] + shift);
@@ -417,9 +429,7 @@ bool LayerContainerDICOMLoader::ReadSliceInPlace(const Slice& slice, std::vector
     uint16_t* out = samples.data();
     const size_t count = samples.size();
     if (m_shiftOnly) {
-        const auto shift = static_cast<uint16_t>(m_shift + 0x8000u);
-        for (size_t i = 0; i < count; ++i)
-            out[i] = static_cast<uint16_t>(out[i] + shift);
+        ShiftInPlace(out, count, static_cast<uint16_t>(m_shift + 0x8000u));
     } else {
         const uint16_t* table = m_table.data();
         for (size_t i = 0; i < count; ++i)

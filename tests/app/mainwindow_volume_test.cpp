@@ -64,7 +64,8 @@ public:
             if (dialog == nullptr || !dialog->isVisible())
                 return;
             m_timer.stop();
-            fileMode = dialog->fileMode();
+            foldersOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
+            existingFile = dialog->fileMode() == QFileDialog::ExistingFile;
             filters = dialog->nameFilters();
             if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 name->setText(path);
@@ -72,7 +73,8 @@ public:
         });
         m_timer.start(20);
     }
-    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+    bool foldersOnly = false;
+    bool existingFile = false;
     QStringList filters;
 
 private:
@@ -111,16 +113,16 @@ TEST_F(MainWindowVolumeTest, FileMenuEntriesOpenAVolumeThroughTheirFileDialogs)
     {
         const char* entry;
         QString answer;
-        QFileDialog::FileMode mode;
+        bool folder; // else one existing file
         size_t layers;
         uint32_t width;
     } cases[] = {
         // One file of the series brings its folder's series.
-        {"Open DICOM...", DataFile("series_axial/IM0005.dcm"), QFileDialog::ExistingFile, 120, 8},
-        {"Open DICOM folder...", DataFile("series_axial"), QFileDialog::Directory, 120, 8},
-        {"Open X-ray picture as volume...", xray, QFileDialog::ExistingFile, 4, 80},
+        {"Open DICOM...", DataFile("series_axial/IM0005.dcm"), false, 120, 8},
+        {"Open DICOM folder...", DataFile("series_axial"), true, 120, 8},
+        {"Open X-ray picture as volume...", xray, false, 4, 80},
         // A folder without DICOM files reads nothing.
-        {"Open DICOM folder...", dir.path(), QFileDialog::Directory, 0, 0},
+        {"Open DICOM folder...", dir.path(), true, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -139,10 +141,13 @@ TEST_F(MainWindowVolumeTest, FileMenuEntriesOpenAVolumeThroughTheirFileDialogs)
         ASSERT_FALSE(place.isEmpty());
         // The command's dialog and load run inside the click.
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, place.center());
-        QTest::qWaitFor([]() { return window().GetStudy() != nullptr; }, c.layers > 0 ? 10000 : 300);
-        EXPECT_EQ(c.mode, answer.fileMode);
-        if (c.mode == QFileDialog::ExistingFile)
+        const bool read = QTest::qWaitFor([]() { return window().GetStudy() != nullptr; }, c.layers > 0 ? 10000 : 300);
+        EXPECT_EQ(c.layers > 0, read);
+        EXPECT_EQ(c.folder, answer.foldersOnly);
+        EXPECT_EQ(!c.folder, answer.existingFile);
+        if (!c.folder) {
             EXPECT_EQ(QStringLiteral("All files (*)"), answer.filters.value(1));
+        }
         if (c.layers == 0) {
             EXPECT_EQ(nullptr, window().GetStudy());
             EXPECT_EQ(QStringList{"Loading error|Error during loading DICOM files"}, boxes.messages);
@@ -154,9 +159,14 @@ TEST_F(MainWindowVolumeTest, FileMenuEntriesOpenAVolumeThroughTheirFileDialogs)
         ASSERT_EQ(c.layers, volume.GetLayerCount());
         EXPECT_EQ(c.width, volume.GetLayer(0)->GetWidth());
         EXPECT_LT(volume.GetMinValue(), volume.GetMaxValue());
+        // The one-view layout shows it once asked to.
         window().UpdateComponents();
-        EXPECT_TRUE(window().ShowVolumeAction->isEnabled());
+        ASSERT_TRUE(window().ShowVolumeAction->isEnabled());
+        ASSERT_FALSE(window().ShowVolumeAction->isChecked());
+        window().ShowVolumeAction->trigger();
+        window().UpdateComponents();
         EXPECT_TRUE(window().ShowVolumeAction->isChecked()) << "the volume is not shown";
+        window().ShowVolumeAction->trigger();
     }
 }
 

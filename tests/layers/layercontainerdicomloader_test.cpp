@@ -208,7 +208,7 @@ TEST(LayerContainerDICOMLoaderTest, SeriesSamplesRescaledAsTheirFilesSay)
         bool trailer;
     } cases[] = {
         {"1 ", "-1024 ", false}, {"1 ", "-1024 ", true}, {"2.5 ", "0.3 ", false}, {"2.5 ", "0.3 ", true},
-        {"1 ", "0.5 ", false},   {"-1 ", "7 ", false},   {"1e30", "-1e30 ", false}, {"0 ", "100 ", false},
+        {"1 ", "0.5 ", false},   {"-1", "7 ", false},   {"1e30", "-1e30 ", false}, {"0 ", "100 ", false},
     };
     constexpr int kRows = 3;
     constexpr int kColumns = 4;
@@ -231,7 +231,7 @@ TEST(LayerContainerDICOMLoaderTest, SeriesSamplesRescaledAsTheirFilesSay)
             DicomBuilder b;
             b.Preamble().TransferSyntax("1.2.840.10008.1.2.1");
             b.Explicit(0x0018, 0x0050, "DS", "1 ");
-            b.Explicit(0x0020, 0x000E, "UI", "1.2.3");
+            b.Explicit(0x0020, 0x000E, "UI", "1.2.34");
             b.Explicit(0x0020, 0x0013, "IS", std::to_string(k + 1) + " ");
             b.Explicit(0x0020, 0x0032, "DS", "0\\0\\" + std::to_string(k) + " ");
             b.Explicit(0x0020, 0x0037, "DS", "1\\0\\0\\0\\1\\0 ");
