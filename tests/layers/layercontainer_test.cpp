@@ -442,8 +442,10 @@ TEST_F(LayerContainerTest, ScreenedPickingAnswersAsEverySliceTriangleDoes)
             view.RotateX(360.0f * unit(rng));
             view.RotateY(360.0f * unit(rng));
             view.RotateZ(360.0f * unit(rng));
-            if (turn < 4) // the views along the axes
-                view.SetIdentity(), view.RotateX(90.0f * static_cast<float>(turn));
+            if (turn < 4) { // the views along the axes
+                view.SetIdentity();
+                view.RotateX(90.0f * static_cast<float>(turn));
+            }
             for (bool perspective : {false, true}) {
                 Math::Matrix screen;
                 if (perspective) {
