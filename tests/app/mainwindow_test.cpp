@@ -625,7 +625,10 @@ TEST_F(MainWindowTest, ALayoutFirstUsedWithAStudyOpenIsBoundToIt)
     for (GLWidget* view : two->GetViews()) {
         EXPECT_EQ(view->GetStudy(), study);
     }
-    // Undo goes back to the six views it came from.
+    // Undo goes back to the six views it came from. Xvfb has no window
+    // manager to give the window back its activation after the load's
+    // progress dialog, and shortcuts go to the active window.
+    QApplication::setActiveWindow(&window());
     QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window().GetActiveViewWidget(), six);
 
