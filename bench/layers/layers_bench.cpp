@@ -8,7 +8,8 @@
 //  - A native series of 400 x 512 x 512 slices written by pydicom, loaded warm by the
 //    series loader, against a bare read of the same files; the loader's peak memory
 //    (growth of the process's peak resident size, run it alone with
-//    --benchmark_filter=Series to see it) against the volume plus three slices.
+//    --benchmark_filter=Series to see it) against the volume plus three slices; also
+//    against the files read into buffers kept to the end (fresh memory, as a volume).
 // Real time throughout. Median of several runs:
 //   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "layers/dicomloader.h"
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -299,7 +301,31 @@ void BM_SeriesBareRead400(benchmark::State& state)
     }
 }
 
+// A second yardstick: the same files read into buffers that are all kept until
+// the end, as a load keeps its volume (fresh memory for every file).
+void BM_SeriesBareReadKept400(benchmark::State& state)
+{
+    if (SeriesFolder().empty()) {
+        state.SkipWithError("no series");
+        return;
+    }
+    const QStringList names = QDir(QString::fromStdString(SeriesFolder())).entryList(QDir::Files, QDir::Name);
+    for (auto _ : state) {
+        std::vector<std::vector<char>> kept(static_cast<size_t>(names.size()));
+        for (int i = 0; i < names.size(); ++i) {
+            QFile file(QString::fromStdString(SeriesFolder()) + QLatin1Char('/') + names.at(i));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            std::vector<char>& bytes = kept[static_cast<size_t>(i)];
+            bytes.resize(static_cast<size_t>(file.size()));
+            file.read(bytes.data(), file.size());
+        }
+        benchmark::DoNotOptimize(kept.data());
+    }
+}
+
 BENCHMARK(BM_SeriesLoad400)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SeriesBareRead400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SeriesBareReadKept400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -110,9 +110,10 @@ public:
 
     // The CT volume into a new study on the load worker (mainwindow_volume.cpp):
     // a DICOM file (header checked; a multi-frame file alone, else the series
-    // of its folder) or an X-ray picture as a thin volume. False, after the
-    // error box, when nothing was read.
-    bool OpenDicom(const QString& file);
+    // of its folder), a folder (the series of its first DICOM file by name) or
+    // an X-ray picture as a thin volume. False, after the error box, when
+    // nothing was read.
+    bool OpenDicom(const QString& path);
     bool OpenXRayVolume(const QString& file);
     // The header of a DICOM file: the patient's name and the number of frames.
     static bool ReadDicomHeader(const QString& file, QString& patientName, int& frames);
@@ -358,6 +359,11 @@ public slots:
     void ShowPlanesActionTriggered();
     void ShowGoodVolumeQualityActionTriggered();
     void ShowMIPVolumeQualityActionTriggered();
+    // The CT volume commands of the File menu: a file dialog, then OpenDicom
+    // or OpenXRayVolume (mainwindow_volume.cpp).
+    void OpenDicomActionTriggered();
+    void OpenDicomFolderActionTriggered();
+    void OpenXRayVolumeActionTriggered();
     // Undoable mirrorings of the study's volume (mainwindow_volume.cpp).
     void SwapRightLeftActionTriggered();
     void SwapTopWithBottomActionTriggered();
@@ -694,6 +700,9 @@ public:
     QAction* NewModelFileAction = nullptr;
     QAction* LoadVREOFileAction = nullptr;
     QAction* LoadVREOFileForComparisonAction = nullptr;
+    QAction* OpenDicomAction = nullptr;
+    QAction* OpenDicomFolderAction = nullptr;
+    QAction* OpenXRayVolumeAction = nullptr;
     QAction* SaveStudyAction = nullptr;
     QAction* SaveStudyAsAction = nullptr;
     QAction* ModelPropertiesAction = nullptr;

@@ -70,6 +70,11 @@ void MainWindow::CreateActions()
     LoadVREOFileAction = NewAction(QT_TR_NOOP("Open model file"), "toolbar/open.png", 0, SLOT(LoadVREOFileActionTriggered()));
     LoadVREOFileForComparisonAction = NewAction(QT_TR_NOOP("Open model file for comparison"), "toolbar/compare.png", 1,
                                                 SLOT(LoadVREOFileForComparisonActionTriggered()));
+    OpenDicomAction = NewAction(QT_TR_NOOP("Open DICOM..."), "toolbar/open.png", -1, SLOT(OpenDicomActionTriggered()));
+    OpenDicomFolderAction =
+        NewAction(QT_TR_NOOP("Open DICOM folder..."), "toolbar/open.png", -1, SLOT(OpenDicomFolderActionTriggered()));
+    OpenXRayVolumeAction = NewAction(QT_TR_NOOP("Open X-ray picture as volume..."), "toolbar/open.png", -1,
+                                     SLOT(OpenXRayVolumeActionTriggered()));
     SaveStudyAction = NewAction(QT_TR_NOOP("Save model file"), "toolbar/save.png", 6, SLOT(SaveStudyActionTriggered()));
     SaveStudyAsAction = NewAction(QT_TR_NOOP("Save model file as"), "toolbar/save.png", 7, SLOT(SaveStudyAsActionTriggered()));
     ModelPropertiesAction = NewAction(QT_TR_NOOP("Model information"), nullptr, 13, SLOT(ModelPropertiesActionTriggered()));

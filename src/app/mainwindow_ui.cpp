@@ -87,6 +87,10 @@ void MainWindow::CreateMenus()
     FileMenu->addAction(LoadVREOFileAction);
     FileMenu->addAction(LoadVREOFileForComparisonAction);
     FileMenu->addSeparator();
+    FileMenu->addAction(OpenDicomAction);
+    FileMenu->addAction(OpenDicomFolderAction);
+    FileMenu->addAction(OpenXRayVolumeAction);
+    FileMenu->addSeparator();
     FileMenu->addAction(SaveStudyAction);
     FileMenu->addAction(SaveStudyAsAction);
     FileMenu->addAction(ModelPropertiesAction);

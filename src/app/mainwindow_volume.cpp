@@ -2,10 +2,13 @@
 // study on the load worker, and the undoable mirrorings of the volume.
 
 #include "app/mainwindow.h"
+#include "applicationsettings/settings.h"
 #include "layers/dicomloader.h"
 #include "layers/layercontainer.h"
 #include "studies/study.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -23,14 +26,76 @@ bool MainWindow::ReadDicomHeader(const QString& file, QString& patientName, int&
     return true;
 }
 
-bool MainWindow::OpenDicom(const QString& file)
+namespace {
+
+// The first file of the folder, by name, whose DICOM header reads; empty for none.
+QString FirstDicomFileOf(const QString& folder)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        QString patient;
+        int frames = 0;
+        const QString file = dir.filePath(name);
+        if (MainWindow::ReadDicomHeader(file, patient, frames)) {
+            return file;
+        }
+    }
+    return QString();
+}
+
+void RememberFolderOf(const QString& path)
+{
+    const QFileInfo info(path);
+    ApplicationSettings::Settings::GetInstance()->WorkingDirectory =
+        info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
+} // namespace
+
+void MainWindow::OpenDicomActionTriggered()
+{
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr("Open DICOM file"), ApplicationSettings::Settings::GetInstance()->GetOpenPath(),
+        tr("DICOM files (*.dcm *.dicom *.ima)") + QStringLiteral(";;") + tr("All files (*)"));
+    if (file.isEmpty()) {
+        return;
+    }
+    RememberFolderOf(file);
+    OpenDicom(file);
+}
+
+void MainWindow::OpenDicomFolderActionTriggered()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Open DICOM folder"), ApplicationSettings::Settings::GetInstance()->GetOpenPath());
+    if (folder.isEmpty()) {
+        return;
+    }
+    RememberFolderOf(folder);
+    OpenDicom(folder);
+}
+
+void MainWindow::OpenXRayVolumeActionTriggered()
+{
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr("Open X-ray picture"), ApplicationSettings::Settings::GetInstance()->GetOpenPath(),
+        tr("Pictures (*.png *.jpg *.jpeg *.bmp *.tif *.tiff)") + QStringLiteral(";;") + tr("All files (*)"));
+    if (file.isEmpty()) {
+        return;
+    }
+    RememberFolderOf(file);
+    OpenXRayVolume(file);
+}
+
+bool MainWindow::OpenDicom(const QString& path)
 {
     if (RefuseWhileWorkerRuns("opening DICOM files")) {
         return false;
     }
+    const QString file = QFileInfo(path).isDir() ? FirstDicomFileOf(path) : path;
     QString patient;
     int frames = 0;
-    if (!ReadDicomHeader(file, patient, frames)) {
+    if (file.isEmpty() || !ReadDicomHeader(file, patient, frames)) {
         QMessageBox::critical(this, tr("Loading error"), tr("Error during loading DICOM files"));
         return false;
     }

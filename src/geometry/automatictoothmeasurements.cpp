@@ -12,7 +12,11 @@
 #include "measurements/pointtopointmeasurement.h"
 #include "utils/log.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace Vreo {
@@ -35,73 +39,113 @@ Plane Through(const Point& p, const Point& normal)
     return plane;
 }
 
-bool Inside(const Plane& plane, const Point& p)
+// A plane's side test with its normal length kept: the answer of
+// Plane::IsOnPositiveSide with the tolerance, reached without the division
+// where the sign already tells.
+struct SideTest
 {
-    return plane.IsOnPositiveSide(p, Plane::kSideTolerance);
-}
-
-struct Vertices
-{
-    const GeometryObject* object = nullptr;
-    bool Get(uint32_t i, Point& p) const
+    explicit SideTest(const Plane& plane)
+        : a(plane.a), b(plane.b), c(plane.c), d(plane.d), length(std::sqrt(a * a + b * b + c * c))
     {
-        if (object == nullptr || object->vertices == nullptr || i >= object->vertexCount)
-            return false;
-        p = object->vertices[i].position;
-        return true;
+        // Below it the quotient lies far under the tolerance; a vanishing
+        // normal compares the value itself, a tiny one always divides.
+        if (length == 0.0)
+            surelyOutside = -Plane::kSideTolerance;
+        else if (length < 1e-100)
+            surelyOutside = -std::numeric_limits<double>::infinity();
+        else
+            surelyOutside = -4.0 * Plane::kSideTolerance * length;
     }
-    uint32_t Count() const { return object != nullptr && object->vertices != nullptr ? object->vertexCount : 0; }
+    double Value(const Point& p) const { return a * p.x + b * p.y + c * p.z + d; }
+    bool Inside(double value) const
+    {
+        if (value >= 0.0)
+            return true;
+        if (value < surelyOutside)
+            return false;
+        return SignedDistance(value) >= -Plane::kSideTolerance;
+    }
+    bool Inside(const Point& p) const { return Inside(Value(p)); }
+    double SignedDistance(double value) const { return length != 0.0 ? value / length : value; }
+
+    double a;
+    double b;
+    double c;
+    double d;
+    double length;
+    double surelyOutside = 0.0;
 };
 
-// The vertex inside every bounding plane, outside every outer plane and inside
-// the base plane with the greatest height above the base; false for none.
-bool HighestInside(const Vertices& vertices, const std::vector<Plane>& bounds, const std::vector<Plane>& outer,
-                   const Plane& base, Point& found)
+// One search over the vertices of an object. Highest: the vertex inside the
+// base plane and every bounding plane and outside every outer plane with the
+// greatest height above the base (the first of equal heights). Fissure: the
+// vertex inside the base plane whose projection on it lies nearest to the
+// target point (closer than 100).
+struct Search
 {
-    double best = 0.0;
-    bool any = false;
-    for (uint32_t i = 0; i < vertices.Count(); ++i) {
-        Point v;
-        vertices.Get(i, v);
-        bool ok = Inside(base, v);
-        for (const Plane& plane : bounds)
-            ok = ok && Inside(plane, v);
-        for (const Plane& plane : outer)
-            ok = ok && !Inside(plane, v);
-        if (!ok)
-            continue;
-        const double height = base.GetDistance(v);
-        if (height > best) {
-            best = height;
+    enum Kind { kHighest, kFissure };
+    Search(Kind k, const Plane& basePlane, const std::vector<Plane>& boundPlanes, const std::vector<Plane>& outerPlanes,
+           const Point& to = Point())
+        : kind(k), plane(basePlane), base(basePlane), target(to), best(k == kFissure ? 100.0 : 0.0)
+    {
+        for (const Plane& p : boundPlanes)
+            bounds.emplace_back(p);
+        for (const Plane& p : outerPlanes)
+            outer.emplace_back(p);
+    }
+
+    void Visit(const Point& v)
+    {
+        const double value = base.Value(v);
+        if (!base.Inside(value))
+            return;
+        for (const SideTest& test : bounds) {
+            if (!test.Inside(v))
+                return;
+        }
+        for (const SideTest& test : outer) {
+            if (test.Inside(v))
+                return;
+        }
+        const double score = kind == kHighest ? std::fabs(base.SignedDistance(value))
+                                              : static_cast<double>((plane.ProjectPoint(v) - target).Length());
+        if (kind == kHighest ? score > best : score < best) {
+            best = score;
             found = v;
             any = true;
         }
     }
-    return any;
+
+    Kind kind;
+    Plane plane;
+    SideTest base;
+    std::vector<SideTest> bounds;
+    std::vector<SideTest> outer;
+    Point target;
+    double best;
+    Point found;
+    bool any = false;
+};
+
+// Every search of the object in one walk over its vertices.
+void RunSearches(const GeometryObject* object, std::vector<Search*> searches)
+{
+    if (object == nullptr || object->vertices == nullptr || searches.empty())
+        return;
+    const MeshVertex* vertices = object->vertices.get();
+    for (uint32_t i = 0; i < object->vertexCount; ++i) {
+        const Point& v = vertices[i].position;
+        for (Search* search : searches)
+            search->Visit(v);
+    }
 }
 
-// Search A: the central fissure, the vertex inside the plane through D1 with
-// the normal D0 - D1 whose projection lies nearest to D1 (closer than 100).
-bool CentralFissure(const Vertices& vertices, const Brackets::Bracket& record, Point& found)
+// The search for the central fissure: the plane through D1 with the normal D0 - D1.
+Search CentralFissure(const Brackets::Bracket& record)
 {
     const Point d0 = record.GetDerivedPoint(0);
     const Point d1 = record.GetDerivedPoint(1);
-    const Plane plane = Through(d1, d0 - d1);
-    double best = 100.0;
-    bool any = false;
-    for (uint32_t i = 0; i < vertices.Count(); ++i) {
-        Point v;
-        vertices.Get(i, v);
-        if (!Inside(plane, v))
-            continue;
-        const double distance = (plane.ProjectPoint(v) - d1).Length();
-        if (distance < best) {
-            best = distance;
-            found = v;
-            any = true;
-        }
-    }
-    return any;
+    return Search(Search::kFissure, Through(d1, d0 - d1), {}, {}, d1);
 }
 
 Math::GeometryObjectPoint Owned(const Point& p, int32_t owner)
@@ -205,11 +249,11 @@ void AddAutomaticToothMeasurements(Geometry& model)
         return;
     }
     // Vertices and owners: the tooth objects, or the jaw objects.
-    Vertices vertices[kTeeth];
+    const GeometryObject* searched[kTeeth];
     int32_t owners[kTeeth];
     for (int t = 0; t < kTeeth; ++t) {
         const bool upper = t != k36 && t != k46;
-        vertices[t].object = separate ? objects[t] : (upper ? maxilla : mandible);
+        searched[t] = separate ? objects[t] : (upper ? maxilla : mandible);
         owners[t] = separate && objects[t] != nullptr ? objects[t]->GetTypeCode() : 0;
     }
     const int32_t lowerOwner = mandible != nullptr ? mandible->GetTypeCode() : 0;
@@ -221,68 +265,86 @@ void AddAutomaticToothMeasurements(Geometry& model)
     // 128: tooth point 3 of 16 and of 26.
     StoreDistance(model, 128, L"TM_MODELL_TPW", 2, true, Owned(T(k16, 3), owners[k16]), Owned(T(k26, 3), owners[k26]));
 
-    // 129: the central fissures of 16 and 26.
-    Point fissure16;
-    Point fissure26;
-    const bool fissures = CentralFissure(vertices[k16], *records[k16], fissure16) &&
-                          CentralFissure(vertices[k26], *records[k26], fissure26);
-    StoreDistance(model, 129, L"TM_16_TO_26_CENTRAL_FISSURE", 2, fissures, Owned(fissure16, owners[k16]),
-                  Owned(fissure26, owners[k26]));
-
-    // 133: the disto-buccal cusps of 36 and 46.
-    Point cusp36;
-    Point cusp46;
-    bool cusps = false;
-    if (separate) {
-        const Point o = T(k46, 2) - Through(R(k46, 0), R(k46, 1) - R(k46, 0)).ProjectPoint(T(k46, 2));
-        cusps = HighestInside(vertices[k36],
-                              {Through(R(k36, 0), T(k36, 0) - T(k36, 3)), Through(T(k36, 3), R(k36, 1) - R(k36, 0)),
-                               Through(R(k36, 1), R(k36, 0) - R(k36, 1)), Through(T(k36, 0), T(k36, 3) - T(k36, 0))},
-                              {}, Through(T(k36, 3), D(k36, 1) - D(k36, 0)), cusp36) &&
-                HighestInside(vertices[k46],
-                              {Through(R(k46, 1), T(k46, 0) - T(k46, 3)), Through(T(k46, 3), R(k46, 0) - R(k46, 1)),
-                               Through(R(k46, 0) + o * 0.66f, R(k46, 1) - R(k46, 0)),
-                               Through(T(k46, 0), T(k46, 3) - T(k46, 0))},
-                              {}, Through(T(k46, 0), T(k46, 2) - T(k46, 3)), cusp46);
-    } else {
-        cusps = HighestInside(vertices[k36],
-                              {Through(T(k36, 0), T(k36, 3) - T(k36, 0)), Through(R(k36, 1), R(k36, 0) - R(k36, 1)),
-                               Through(D(k36, 1), T(k36, 0) - T(k36, 3)), Through(D(k36, 1), R(k36, 1) - R(k36, 0))},
-                              {}, Through(D(k36, 0), D(k36, 1) - D(k36, 0)), cusp36) &&
-                HighestInside(vertices[k46],
-                              {Through(T(k46, 0), T(k46, 3) - T(k46, 0)), Through(R(k46, 1), R(k46, 0) - R(k46, 1)),
-                               Through(D(k46, 0), T(k46, 0) - T(k46, 3)), Through(D(k46, 0), R(k46, 1) - R(k46, 0))},
-                              {}, Through(D(k46, 0), D(k46, 1) - D(k46, 0)), cusp46);
+    // The searches: the central fissures of 16 and 26 (129); the disto-buccal
+    // cusps of 36 and 46 (133); the cusps of 16 and 26 (131, 132, 130).
+    Search fissure16 = CentralFissure(*records[k16]);
+    Search fissure26 = CentralFissure(*records[k26]);
+    const auto highest = [](const Plane& base, const std::vector<Plane>& bounds, const std::vector<Plane>& outer) {
+        return Search(Search::kHighest, base, bounds, outer);
+    };
+    Search cusp36 = separate
+        ? highest(Through(T(k36, 3), D(k36, 1) - D(k36, 0)),
+                  {Through(R(k36, 0), T(k36, 0) - T(k36, 3)), Through(T(k36, 3), R(k36, 1) - R(k36, 0)),
+                   Through(R(k36, 1), R(k36, 0) - R(k36, 1)), Through(T(k36, 0), T(k36, 3) - T(k36, 0))},
+                  {})
+        : highest(Through(D(k36, 0), D(k36, 1) - D(k36, 0)),
+                  {Through(T(k36, 0), T(k36, 3) - T(k36, 0)), Through(R(k36, 1), R(k36, 0) - R(k36, 1)),
+                   Through(D(k36, 1), T(k36, 0) - T(k36, 3)), Through(D(k36, 1), R(k36, 1) - R(k36, 0))},
+                  {});
+    const Point o = T(k46, 2) - Through(R(k46, 0), R(k46, 1) - R(k46, 0)).ProjectPoint(T(k46, 2));
+    Search cusp46 = separate
+        ? highest(Through(T(k46, 0), T(k46, 2) - T(k46, 3)),
+                  {Through(R(k46, 1), T(k46, 0) - T(k46, 3)), Through(T(k46, 3), R(k46, 0) - R(k46, 1)),
+                   Through(R(k46, 0) + o * 0.66f, R(k46, 1) - R(k46, 0)), Through(T(k46, 0), T(k46, 3) - T(k46, 0))},
+                  {})
+        : highest(Through(D(k46, 0), D(k46, 1) - D(k46, 0)),
+                  {Through(T(k46, 0), T(k46, 3) - T(k46, 0)), Through(R(k46, 1), R(k46, 0) - R(k46, 1)),
+                   Through(D(k46, 0), T(k46, 0) - T(k46, 3)), Through(D(k46, 0), R(k46, 1) - R(k46, 0))},
+                  {});
+    const Plane base16 = Through(T(k16, 1), D(k16, 1) - D(k16, 0));
+    Search first16 =
+        highest(base16,
+                {Through(T(k16, 0), T(k16, 3) - T(k16, 0)), Through(R(k16, 1), T(k16, 0) - T(k16, 3)),
+                 Through(T(k16, 0), R(k16, 1) - R(k16, 0)), Through(R(k16, 1), R(k16, 0) - R(k16, 1))},
+                {});
+    Search second16 =
+        highest(base16, {Through(R(k16, 0), R(k16, 1) - R(k16, 0)), Through(T(k16, 3), T(k16, 0) - T(k16, 3))},
+                {Through(R(k16, 1), T(k16, 0) - T(k16, 3)), Through(T(k16, 0), R(k16, 1) - R(k16, 0))});
+    const Plane base26 = Through(D(k26, 0), D(k26, 1) - D(k26, 0));
+    Search first26 =
+        highest(base26,
+                {Through(T(k26, 0), T(k26, 3) - T(k26, 0)), Through(R(k26, 0), R(k26, 1) - R(k26, 0)),
+                 Through(D(k26, 1), T(k26, 0) - T(k26, 3)), Through(T(k26, 3), R(k26, 0) - R(k26, 1))},
+                {});
+    Search second26 =
+        highest(base26, {Through(T(k26, 3), T(k26, 0) - T(k26, 3)), Through(R(k26, 1), R(k26, 0) - R(k26, 1))},
+                {Through(D(k26, 1), T(k26, 0) - T(k26, 3)), Through(T(k26, 3), R(k26, 0) - R(k26, 1))});
+    // One walk over each object for all the searches on it.
+    const std::pair<Search*, const GeometryObject*> all[] = {
+        {&fissure16, searched[k16]}, {&fissure26, searched[k26]}, {&cusp36, searched[k36]},
+        {&cusp46, searched[k46]},    {&first16, searched[k16]},   {&second16, searched[k16]},
+        {&first26, searched[k26]},   {&second26, searched[k26]},
+    };
+    std::vector<const GeometryObject*> walked;
+    for (const auto& entry : all) {
+        if (std::find(walked.begin(), walked.end(), entry.second) != walked.end())
+            continue;
+        walked.push_back(entry.second);
+        std::vector<Search*> searches;
+        for (const auto& other : all) {
+            if (other.second == entry.second)
+                searches.push_back(other.first);
+        }
+        RunSearches(entry.second, searches);
     }
+
+    const bool fissures = fissure16.any && fissure26.any;
+    StoreDistance(model, 129, L"TM_16_TO_26_CENTRAL_FISSURE", 2, fissures, Owned(fissure16.found, owners[k16]),
+                  Owned(fissure26.found, owners[k26]));
+
+    const bool cusps = cusp36.any && cusp46.any;
     const int32_t owner36 = separate ? owners[k36] : lowerOwner;
     const int32_t owner46 = separate ? owners[k46] : lowerOwner;
-    StoreDistance(model, 133, L"TM_36_46_DB_CUSP", 2, cusps, Owned(cusp36, owner36), Owned(cusp46, owner46));
+    StoreDistance(model, 133, L"TM_36_46_DB_CUSP", 2, cusps, Owned(cusp36.found, owner36),
+                  Owned(cusp46.found, owner46));
 
     // 131, 132: the angles at the cusps of 16 and 26; 130 between their second cusps.
-    const Plane base16 = Through(T(k16, 1), D(k16, 1) - D(k16, 0));
-    Point c1;
-    Point c2;
-    const bool found16 =
-        HighestInside(vertices[k16],
-                      {Through(T(k16, 0), T(k16, 3) - T(k16, 0)), Through(R(k16, 1), T(k16, 0) - T(k16, 3)),
-                       Through(T(k16, 0), R(k16, 1) - R(k16, 0)), Through(R(k16, 1), R(k16, 0) - R(k16, 1))},
-                      {}, base16, c1) &&
-        HighestInside(vertices[k16],
-                      {Through(R(k16, 0), R(k16, 1) - R(k16, 0)), Through(T(k16, 3), T(k16, 0) - T(k16, 3))},
-                      {Through(R(k16, 1), T(k16, 0) - T(k16, 3)), Through(T(k16, 0), R(k16, 1) - R(k16, 0))}, base16,
-                      c2);
-    const Plane base26 = Through(D(k26, 0), D(k26, 1) - D(k26, 0));
-    Point d1;
-    Point d2;
-    const bool found26 =
-        HighestInside(vertices[k26],
-                      {Through(T(k26, 0), T(k26, 3) - T(k26, 0)), Through(R(k26, 0), R(k26, 1) - R(k26, 0)),
-                       Through(D(k26, 1), T(k26, 0) - T(k26, 3)), Through(T(k26, 3), R(k26, 0) - R(k26, 1))},
-                      {}, base26, d1) &&
-        HighestInside(vertices[k26],
-                      {Through(T(k26, 3), T(k26, 0) - T(k26, 3)), Through(R(k26, 1), R(k26, 0) - R(k26, 1))},
-                      {Through(D(k26, 1), T(k26, 0) - T(k26, 3)), Through(T(k26, 3), R(k26, 0) - R(k26, 1))}, base26,
-                      d2);
+    const bool found16 = first16.any && second16.any;
+    const Point c1 = first16.found;
+    const Point c2 = second16.found;
+    const bool found26 = first26.any && second26.any;
+    const Point d1 = first26.found;
+    const Point d2 = second26.found;
     const int32_t owner13 = separate && objects[k13] != nullptr ? objects[k13]->GetTypeCode() : 0;
     const int32_t owner23 = separate && objects[k23] != nullptr ? objects[k23]->GetTypeCode() : 0;
     {

@@ -133,6 +133,10 @@ bool DicomLoader::ReadDicomDevice(QIODevice& s, bool headerOnlyRead)
         }
     }
     attributeFound = false;
+    pixelDataOffset = 0;
+    pixelDataLength = 0;
+    pixelDataElements = 0;
+    privatePixelData = false;
     for (;;) {
         bool inSequence = false;
         if (!GetNextTag(s, pos, inSequence, 0))
@@ -350,9 +354,13 @@ bool DicomLoader::ReadPrivateData(QIODevice& s, uint64_t& pos, uint16_t group, u
         rescaleSlope = ParseFloat(text);
         break;
     case 0x07A1100A:
+        privatePixelData = true;
         ok = headerOnly ? ReadInsignificantData(s, pos, length) : ReadRLECompressedPixelData(s, pos, length);
         break;
     case 0x7FE00010:
+        ++pixelDataElements;
+        pixelDataOffset = pos;
+        pixelDataLength = length;
         ok = headerOnly ? ReadInsignificantData(s, pos, length) : ReadPixelData(s, pos, length);
         break;
     default:

@@ -83,6 +83,15 @@ public:
     // A transfer syntax whose pixel data is encoded in a way not read here
     // (RLE, JPEG-LS, JPEG of other processes, deflate); empty otherwise.
     std::string unsupportedTransferSyntax;
+    // Where the value of the last pixel data element lies in the file, how
+    // many such elements the walk met, and whether it met the private
+    // compressed pixel element.
+    uint64_t pixelDataOffset = 0;
+    uint64_t pixelDataLength = 0;
+    int pixelDataElements = 0;
+    bool privatePixelData = false;
+    // The size of the file read last.
+    uint64_t GetFileSize() const { return m_size; }
 
     static constexpr uint32_t kUndefinedLength = 0xFFFFFFFFu;
 

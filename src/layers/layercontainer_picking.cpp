@@ -28,6 +28,96 @@ Math::Point UnitNormal(const Math::Point& p0, const Math::Point& p1, const Math:
     return Math::Point(static_cast<float>(plane.a), static_cast<float>(plane.b), static_cast<float>(plane.c));
 }
 
+// Margins of the screening around the ray's crossing: in voxels, and in depth
+// relative to the depth of the hit taken; a depth at which the triangle test
+// may still answer for a nearer voxel before any was taken.
+constexpr double kVoxelMargin = 0.05;
+constexpr double kDepthMargin = 1e-5;
+constexpr double kQuietDepth = 5000.0;
+
+// The mouse ray (x, y) of the screen as a line in model space, crossed with
+// the planes across one axis.
+class RayScreening
+{
+public:
+    // False when the ray runs nearly along the planes, or the depth along it
+    // is undefined between the first and the last plane.
+    bool Set(const Math::Matrix& inverse, const Math::Matrix& screen, float x, float y, int axis, double first,
+             double last)
+    {
+        double near[3];
+        double far[3];
+        if (!Apply(inverse, x, y, 0.0, near) || !Apply(inverse, x, y, 1.0, far))
+            return false;
+        double length = 0.0;
+        for (int a = 0; a < 3; ++a) {
+            m_origin[a] = near[a];
+            m_direction[a] = far[a] - near[a];
+            length += m_direction[a] * m_direction[a];
+        }
+        length = std::sqrt(length);
+        m_axis = axis;
+        m_screen = &screen;
+        if (!(length > 0.0) || !(std::fabs(m_direction[axis]) > 0.02 * length))
+            return false;
+        double a[3];
+        double b[3];
+        double wa = 0.0;
+        double wb = 0.0;
+        double da = 0.0;
+        double db = 0.0;
+        if (!CrossAt(first, a, da, wa) || !CrossAt(last, b, db, wb))
+            return false;
+        // w is linear along the line: without a change of sign between the
+        // ends the depth runs one way.
+        if (!(wa * wb > 0.0))
+            return false;
+        m_growing = db > da;
+        return true;
+    }
+
+    // The crossing with the plane at the coordinate and the screen depth there.
+    bool Cross(double at, double crossing[3], double& depth) const
+    {
+        double w = 0.0;
+        return CrossAt(at, crossing, depth, w) && w != 0.0;
+    }
+
+    bool DepthGrowsAlongTheWalk() const { return m_growing; }
+
+private:
+    static bool Apply(const Math::Matrix& matrix, double x, double y, double z, double out[3])
+    {
+        const double* m = matrix.m;
+        const double w = m[3] * x + m[7] * y + m[11] * z + m[15];
+        if (w == 0.0 || !std::isfinite(w))
+            return false;
+        out[0] = (m[0] * x + m[4] * y + m[8] * z + m[12]) / w;
+        out[1] = (m[1] * x + m[5] * y + m[9] * z + m[13]) / w;
+        out[2] = (m[2] * x + m[6] * y + m[10] * z + m[14]) / w;
+        return std::isfinite(out[0]) && std::isfinite(out[1]) && std::isfinite(out[2]);
+    }
+
+    bool CrossAt(double at, double crossing[3], double& depth, double& w) const
+    {
+        const double t = (at - m_origin[m_axis]) / m_direction[m_axis];
+        for (int a = 0; a < 3; ++a)
+            crossing[a] = m_origin[a] + t * m_direction[a];
+        crossing[m_axis] = at;
+        const double* m = m_screen->m;
+        w = m[3] * crossing[0] + m[7] * crossing[1] + m[11] * crossing[2] + m[15];
+        depth = (m[2] * crossing[0] + m[6] * crossing[1] + m[10] * crossing[2] + m[14]) / w;
+        return std::isfinite(crossing[0]) && std::isfinite(crossing[1]) && std::isfinite(crossing[2])
+               && std::isfinite(depth);
+    }
+
+    double m_origin[3] = {0, 0, 0};
+    double m_direction[3] = {0, 0, 0};
+    int m_axis = 2;
+    const Math::Matrix* m_screen = nullptr;
+    bool m_growing = false;
+};
+
 } // namespace
 
 bool LayerContainer::PickVoxel(const Math::Matrix& view, float x, float y, const Math::Matrix& screen,
@@ -42,7 +132,7 @@ bool LayerContainer::PickVoxel(const Math::Matrix& view, float x, float y, const
     else if (depth[1] > depth[0] && depth[1] > depth[2])
         axis = 1;
     Math::Matrix inverse = screen;
-    inverse.Invert();
+    const bool invertible = inverse.Invert();
     float bestDepth = 10000.0f;
     bool result = false;
     if (layers.empty() || !IsNormalized())
@@ -55,8 +145,12 @@ bool LayerContainer::PickVoxel(const Math::Matrix& view, float x, float y, const
     const float hz = static_cast<float>(n) * voxelSize[2] / 2.0f;
     const int count = axis == 2 ? n : axis == 1 ? h : w;
     const bool fromEnd = axes[axis].z > 0.0f;
-    for (int step = 0; step < count; ++step) {
-        const int k = fromEnd ? count - 1 - step : step;
+    // The coordinate of rectangle k along the slicing axis.
+    const auto place = [&](int k) {
+        const float size = static_cast<float>(axis == 2 ? n : axis == 1 ? h : w);
+        return (static_cast<float>(k) - size / 2.0f) * voxelSize[axis];
+    };
+    const auto pickRectangle = [&](int k) {
         Math::Point p[4];
         Math::Point v[4];
         // The corners of the two axes the rectangle spans, clockwise seen from
@@ -66,20 +160,18 @@ bool LayerContainer::PickVoxel(const Math::Matrix& view, float x, float y, const
         const bool swapCorners = axis != 1;
         const float su[4] = {-1, swapCorners ? -1.0f : 1.0f, 1, swapCorners ? 1.0f : -1.0f};
         const float sv[4] = {-1, swapCorners ? 1.0f : -1.0f, 1, swapCorners ? -1.0f : 1.0f};
+        const float at = place(k);
         for (int c = 0; c < 4; ++c) {
             if (axis == 2) {
-                const float z = (static_cast<float>(k) - static_cast<float>(n) / 2.0f) * voxelSize[2];
-                p[c] = Math::Point(su[c] * hx, sv[c] * hy, z);
+                p[c] = Math::Point(su[c] * hx, sv[c] * hy, at);
                 v[c] = Math::Point(su[c] < 0 ? static_cast<float>(w) : 0.0f, sv[c] < 0 ? 0.0f : static_cast<float>(h),
                                    StackCoordinate(n, k, true));
             } else if (axis == 1) {
-                const float yk = (static_cast<float>(k) - static_cast<float>(h) / 2.0f) * voxelSize[1];
-                p[c] = Math::Point(su[c] * hx, yk, sv[c] * hz);
+                p[c] = Math::Point(su[c] * hx, at, sv[c] * hz);
                 v[c] = Math::Point(su[c] < 0 ? static_cast<float>(w) : 0.0f, StackCoordinate(h, k, false),
                                    sv[c] < 0 ? static_cast<float>(n) : 0.0f);
             } else {
-                const float xk = (static_cast<float>(k) - static_cast<float>(w) / 2.0f) * voxelSize[0];
-                p[c] = Math::Point(xk, su[c] * hy, sv[c] * hz);
+                p[c] = Math::Point(at, su[c] * hy, sv[c] * hz);
                 v[c] = Math::Point(StackCoordinate(w, k, true), su[c] < 0 ? 0.0f : static_cast<float>(h),
                                    sv[c] < 0 ? static_cast<float>(n) : 0.0f);
             }
@@ -91,6 +183,73 @@ bool LayerContainer::PickVoxel(const Math::Matrix& view, float x, float y, const
             if (PickTriangle(x, y, bestDepth, screen, inverse, positions, coordinates, out))
                 result = true;
         }
+    };
+
+    // The mouse ray in model space screens the rectangles: only those where
+    // a voxel near its crossing lies inside the range (or whose depth the
+    // triangle test may take for an earlier hit's) go through the triangle
+    // test, and the walk ends where the crossings lie behind the hit taken.
+    // A ray nearly along the rectangles tests every one.
+    RayScreening ray;
+    const int last = fromEnd ? 0 : count - 1;
+    const int first = fromEnd ? count - 1 : 0;
+    const bool sized = voxelSize[0] > 0.0f && voxelSize[1] > 0.0f && voxelSize[2] > 0.0f;
+    if (!invertible || !sized || !ray.Set(inverse, screen, x, y, axis, place(first), place(last))) {
+        for (int step = 0; step < count; ++step)
+            pickRectangle(fromEnd ? count - 1 - step : step);
+        return result;
+    }
+    const double size[3] = {static_cast<double>(w), static_cast<double>(h), static_cast<double>(n)};
+    const double scale[3] = {voxelSize[0], voxelSize[1], voxelSize[2]};
+    const uint16_t low = parameters.secondRange[0];
+    const uint16_t high = parameters.secondRange[1];
+    for (int step = 0; step < count; ++step) {
+        const int k = fromEnd ? count - 1 - step : step;
+        double crossing[3];
+        double crossingDepth = 0.0;
+        if (!ray.Cross(place(k), crossing, crossingDepth)) {
+            pickRectangle(k);
+            continue;
+        }
+        if (result) {
+            // Behind the hit taken: no later rectangle can give a nearer one
+            // when the depth grows along the walk.
+            if (crossingDepth > bestDepth + kDepthMargin * (1.0 + std::fabs(static_cast<double>(bestDepth)))) {
+                if (ray.DepthGrowsAlongTheWalk())
+                    break;
+                continue;
+            }
+        } else if (!(crossingDepth < kQuietDepth)) {
+            pickRectangle(k); // the triangle test may answer for a nearer voxel
+            continue;
+        }
+        // Voxel coordinates of the crossing (as the corners give them).
+        double voxel[3] = {size[0] / 2.0 - crossing[0] / scale[0], crossing[1] / scale[1] + size[1] / 2.0,
+                           size[2] / 2.0 - crossing[2] / scale[2]};
+        voxel[axis] = StackCoordinate(count, k, axis != 1);
+        int from[3];
+        int to[3];
+        bool some = true;
+        for (int a = 0; a < 3 && some; ++a) {
+            const double margin = kVoxelMargin * (1.0 + std::fabs(voxel[a]) * 1e-3);
+            const double lower = std::floor(voxel[a] - margin);
+            const double upper = std::floor(voxel[a] + margin);
+            from[a] = static_cast<int>(std::max(0.0, std::min(lower, size[a])));
+            to[a] = static_cast<int>(std::max(-1.0, std::min(upper, size[a] - 1.0)));
+            some = from[a] <= to[a];
+        }
+        bool inRange = false;
+        for (int l = from[2]; some && !inRange && l <= to[2]; ++l) {
+            const uint16_t* samples = layers[static_cast<size_t>(l)]->GetSamples().data();
+            for (int r = from[1]; !inRange && r <= to[1]; ++r) {
+                for (int c = from[0]; !inRange && c <= to[0]; ++c) {
+                    const uint16_t value = samples[static_cast<size_t>(r) * static_cast<size_t>(w) + c];
+                    inRange = value >= low && value <= high;
+                }
+            }
+        }
+        if (inRange)
+            pickRectangle(k);
     }
     return result;
 }

@@ -7,6 +7,10 @@
 #include "utils/log.h"
 #include "utils/progress.h"
 
+#include <QFile>
+#include <QString>
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -145,6 +149,15 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer& container)
         for (unsigned i = 0; i < slice.positionCount; ++i)
             slice.position[i] = header->imagePositions[i];
         slice.alongNormal = slice.positionCount > 0 ? slice.position[0].Dot(m_normal) : 0.0f;
+        slice.wordsAtEnd = header->pixelDataElements == 1 && !header->privatePixelData
+                           && header->unsupportedTransferSyntax.empty() && header->compression == kDicomNoCompression
+                           && header->samplesPerPixel == 1 && header->bitsStored > 8 && header->bitsStored <= 16
+                           && header->numberOfFrames < 2
+                           && header->pixelDataLength == static_cast<uint64_t>(header->rows) * header->columns * 2
+                           && header->pixelDataOffset + header->pixelDataLength == header->GetFileSize();
+        slice.pixelOffset = header->pixelDataOffset;
+        slice.rescaleSlope = header->rescaleSlope;
+        slice.rescaleIntercept = header->rescaleIntercept;
         if (slice.frames != 1) {
             kept.clear();
             unnumbered.clear();
@@ -285,6 +298,14 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer& container)
 
     int sliceIndex = 0;
     for (const Slice& slice : slices) {
+        // The first slice also gives the study's texts.
+        if (sliceIndex > 0 && !multiFrame && ReadSliceInPlace(slice, layers, sliceIndex)) {
+            ++sliceIndex;
+            container.AddLayerFile(slice.path);
+            if (m_progress != nullptr)
+                m_progress->Step();
+            continue;
+        }
         std::unique_ptr<DicomLoader> full(new (std::nothrow) DicomLoader);
         if (!full) {
             Log("LayerContainerDICOMLoader::Execute Memory error in DicomLoader creation (2)");
@@ -307,6 +328,122 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer& container)
     return true;
 }
 
+namespace {
+
+// A sample of the file (plus 32768) as the volume keeps it: rescaled, clamped
+// first so that a huge slope or intercept cannot overflow the conversion,
+// truncated, plus 32768 modulo 65536.
+uint16_t Rescaled(uint16_t in, double slope, double intercept)
+{
+    double value = (static_cast<int>(in) - 32768) * slope + intercept + 32768.0;
+    value = std::clamp(value, -2147483648.0, 2147483647.0);
+    const auto truncated = static_cast<int64_t>(value);
+    return static_cast<uint16_t>(truncated & 0xFFFF);
+}
+
+// The sample loops, apart so that the compiler vectorises them.
+void ShiftForward(const uint16_t* in, size_t count, uint16_t* out, uint16_t shift)
+{
+    for (size_t i = 0; i < count; ++i)
+        out[i] = static_cast<uint16_t>(in[i] + shift);
+}
+
+void ShiftInPlace(uint16_t* samples, size_t count, uint16_t shift)
+{
+    for (size_t i = 0; i < count; ++i)
+        samples[i] = static_cast<uint16_t>(samples[i] + shift);
+}
+
+} // namespace
+
+void LayerContainerDICOMLoader::SetRescale(double slope, double intercept)
+{
+    if (m_rescaleReady && slope == m_slope && intercept == m_intercept)
+        return;
+    m_slope = slope;
+    m_intercept = intercept;
+    m_rescaleReady = true;
+    // Slope 1 with a whole intercept is exact in doubles: the sum modulo 65536.
+    m_shiftOnly = slope == 1.0 && intercept == std::floor(intercept) && std::fabs(intercept) < 1073741824.0;
+    if (m_shiftOnly) {
+        m_shift = static_cast<uint16_t>(static_cast<int64_t>(intercept) & 0xFFFF);
+        m_table.clear();
+        return;
+    }
+    m_table.resize(65536);
+    for (uint32_t in = 0; in < 65536; ++in)
+        m_table[in] = Rescaled(static_cast<uint16_t>(in), slope, intercept);
+}
+
+void LayerContainerDICOMLoader::RescaleRun(const uint16_t* in, int count, uint16_t* out, bool forward) const
+{
+    if (m_shiftOnly) {
+        const uint16_t shift = m_shift;
+        if (forward) {
+            ShiftForward(in, static_cast<size_t>(std::max(count, 0)), out, shift);
+        } else {
+            for (int c = 0; c < count; ++c)
+                out[-c] = static_cast<uint16_t>(in[c] + shift);
+        }
+        return;
+    }
+    const uint16_t* table = m_table.data();
+    if (forward) {
+        for (int c = 0; c < count; ++c)
+            out[c] = table[in[c]];
+    } else {
+        for (int c = 0; c < count; ++c)
+            out[-c] = table[in[c]];
+    }
+}
+
+bool LayerContainerDICOMLoader::ReadSliceInPlace(const Slice& slice, std::vector<GrayBitmap*>& layers,
+                                                 int sliceIndex)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    const int xs = m_volumeSize[0];
+    const int ys = m_volumeSize[1];
+    const int zs = m_volumeSize[2];
+    const auto only = [](const Math::Point& dir, int axis) {
+        const float c[3] = {std::fabs(dir.x), std::fabs(dir.y), std::fabs(dir.z)};
+        return c[axis] > 0.5f && c[(axis + 1) % 3] <= 0.5f && c[(axis + 2) % 3] <= 0.5f;
+    };
+    // The file's rows are the layer's rows in order.
+    if (!slice.wordsAtEnd || !only(m_row, 0) || !only(m_column, 1) || !only(m_normal, 2) || m_row.x <= 0.5f
+        || m_column.y <= 0.5f || xs != m_requiredColumns || ys != m_requiredRows)
+        return false;
+    const int z = m_normal.z > 0.5f ? zs - sliceIndex - 1 : sliceIndex;
+    if (z < 0 || z >= zs)
+        return false;
+    std::vector<uint16_t>& samples = layers[static_cast<size_t>(z)]->GetSamples();
+    const qint64 bytes = static_cast<qint64>(samples.size()) * 2;
+    if (samples.size() != static_cast<size_t>(xs) * static_cast<size_t>(ys))
+        return false;
+    QFile file(QString::fromStdWString(slice.path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !file.seek(static_cast<qint64>(slice.pixelOffset))
+        || file.read(reinterpret_cast<char*>(samples.data()), bytes) != bytes)
+        return false;
+    SetRescale(std::fabs(slice.rescaleSlope) < 1e-4f ? 1.0 : static_cast<double>(slice.rescaleSlope),
+               slice.rescaleIntercept);
+    // The file's value plus 32768, rescaled.
+    uint16_t* out = samples.data();
+    const size_t count = samples.size();
+    if (m_shiftOnly) {
+        ShiftInPlace(out, count, static_cast<uint16_t>(m_shift + 0x8000u));
+    } else {
+        const uint16_t* table = m_table.data();
+        for (size_t i = 0; i < count; ++i)
+            out[i] = table[static_cast<uint16_t>(out[i] ^ 0x8000u)];
+    }
+    return true;
+#else
+    (void)slice;
+    (void)layers;
+    (void)sliceIndex;
+    return false;
+#endif
+}
+
 bool LayerContainerDICOMLoader::CopySlice(const DicomLoader& loader, std::vector<GrayBitmap*>& layers,
                                           const std::wstring& path, int firstSlice)
 {
@@ -322,9 +459,14 @@ bool LayerContainerDICOMLoader::CopySlice(const DicomLoader& loader, std::vector
         if (std::fabs(dir.z) > 0.5f)
             target[2] = dir.z > 0.5f ? zs - i - 1 : i;
     };
-    // Clamped first: a huge slope or intercept must not overflow the conversion.
-    const double slope = std::fabs(loader.rescaleSlope) < 1e-4f ? 1.0 : static_cast<double>(loader.rescaleSlope);
-    const double intercept = loader.rescaleIntercept;
+    SetRescale(std::fabs(loader.rescaleSlope) < 1e-4f ? 1.0 : static_cast<double>(loader.rescaleSlope),
+               loader.rescaleIntercept);
+    // Rows along x, columns along y and slices along z: whole runs per row.
+    const auto only = [](const Math::Point& dir, int axis) {
+        const float c[3] = {std::fabs(dir.x), std::fabs(dir.y), std::fabs(dir.z)};
+        return c[axis] > 0.5f && c[(axis + 1) % 3] <= 0.5f && c[(axis + 2) % 3] <= 0.5f;
+    };
+    const bool axial = only(m_row, 0) && only(m_column, 1) && only(m_normal, 2);
     const int rows = loader.rows;
     const int columns = loader.columns;
     bool copied = false;
@@ -342,6 +484,23 @@ bool LayerContainerDICOMLoader::CopySlice(const DicomLoader& loader, std::vector
         }
         int base[3] = {0, 0, 0};
         place(m_normal, a, base);
+        if (axial) {
+            // Each row of the file is a run of one row of one layer.
+            const auto samplesOf = [&](int r) { return samples.data() + static_cast<size_t>(r) * columns; };
+            const int run = std::min(columns, xs);
+            const int z = base[2];
+            for (int r = 0; r < rows; ++r) {
+                const int y = m_column.y > 0.5f ? r : ys - r - 1;
+                if (y < 0 || y >= ys || z < 0 || z >= zs)
+                    continue;
+                uint16_t* out = layers[static_cast<size_t>(z)]->GetSamples().data() + static_cast<size_t>(xs) * y;
+                // Against x the first sample goes to the row's end.
+                const bool forward = m_row.x > 0.5f;
+                RescaleRun(samplesOf(r), run, forward ? out : out + (xs - 1), forward);
+            }
+            copied = true;
+            continue;
+        }
         std::vector<int> columnPlace(static_cast<size_t>(columns) * 3);
         for (int c = 0; c < columns; ++c) {
             int* t = &columnPlace[static_cast<size_t>(c) * 3];
@@ -360,11 +519,8 @@ bool LayerContainerDICOMLoader::CopySlice(const DicomLoader& loader, std::vector
                 // A slice that does not fit the layers is cut to them.
                 if (x < 0 || x >= xs || y < 0 || y >= ys || z < 0 || z >= zs)
                     continue;
-                double value = (static_cast<int>(in[c]) - 32768) * slope + intercept + 32768.0;
-                value = std::clamp(value, -2147483648.0, 2147483647.0);
-                const auto truncated = static_cast<int64_t>(value);
                 layers[static_cast<size_t>(z)]->GetSamples()[static_cast<size_t>(xs) * y + x] =
-                    static_cast<uint16_t>(truncated & 0xFFFF);
+                    Rescaled(in[c], m_slope, m_intercept);
             }
         }
         copied = true;

@@ -57,11 +57,24 @@ private:
         float alongNormal = 0.0f; // position along the slice normal
         Math::Point position[2];
         unsigned positionCount = 0;
+        // Native 16-bit samples of one frame that end the file: read straight
+        // into their layer.
+        bool wordsAtEnd = false;
+        uint64_t pixelOffset = 0;
+        float rescaleSlope = 1.0f;
+        float rescaleIntercept = 0.0f;
     };
 
     void FillStudyInformation(LayerContainer& container, const DicomLoader& loader);
     bool CopySlice(const DicomLoader& loader, std::vector<GrayBitmap*>& layers, const std::wstring& path,
                    int firstSlice);
+    // The rescale of the slices that follow; kept while slope and intercept stay.
+    void SetRescale(double slope, double intercept);
+    // count rescaled samples from out on, forward or backwards.
+    void RescaleRun(const uint16_t* in, int count, uint16_t* out, bool forward) const;
+    // A slice whose samples end its file read into its layer and rescaled
+    // there; false when it has to go the long way.
+    bool ReadSliceInPlace(const Slice& slice, std::vector<GrayBitmap*>& layers, int sliceIndex);
 
     std::wstring m_fileName;
     bool m_singleFile = false;
@@ -80,6 +93,13 @@ private:
     int m_requiredRows = 0;
     int m_volumeSize[3] = {0, 0, 0};
     float m_voxelSize[3] = {0.0f, 0.0f, 0.0f};
+    // The rescale in use: a shift modulo 65536, or a table of every sample.
+    double m_slope = 1.0;
+    double m_intercept = 0.0;
+    bool m_rescaleReady = false;
+    bool m_shiftOnly = true;
+    uint16_t m_shift = 0;
+    std::vector<uint16_t> m_table;
 };
 
 } // namespace Layers

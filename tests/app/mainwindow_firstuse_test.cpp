@@ -472,7 +472,21 @@ TEST_F(MainWindowFirstUseTest, ADistanceAnAngleAPlaneAndAGuideAddedOnTheModelAre
         EXPECT_TRUE(Take() == before) << "the model is not as before";
         EXPECT_EQ(Model().parameters.interactionMode, before.mode);
     }
-    Screenshot(QStringLiteral("mirova_all_undone.png"));
+    // Ctrl+Z left Ctrl down as far as the program knows, and the view marks
+    // the selected object's rotation centre (a green cross) while it is held:
+    // Ctrl let go as the user does, the view shows no mark of anything undone.
+    QTest::keyRelease(view, Qt::Key_Control);
+    Settle();
+    const QImage shot = Screenshot(QStringLiteral("mirova_all_undone.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(shot.isNull());
+    const QRect area(view->mapTo(&window(), QPoint(0, 0)) * window().devicePixelRatioF(),
+                     view->size() * window().devicePixelRatioF());
+    int green = 0;
+    for (int y = area.top(); y <= area.bottom() && y < shot.height(); ++y) {
+        for (int x = area.left(); x <= area.right() && x < shot.width(); ++x)
+            green += shot.pixel(x, y) == qRgb(0, 255, 0) ? 1 : 0;
+    }
+    EXPECT_EQ(0, green) << "green marks left in the view";
 }
 
 } // namespace

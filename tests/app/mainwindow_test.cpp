@@ -219,7 +219,8 @@ TEST_F(MainWindowTest, MenuBarHoldsTheMenusAndEntriesInOrder)
 
     const std::vector<std::pair<QString, QStringList>> menus = {
         {"&File",
-         {"New file", "Open model file", "Open model file for comparison", "---", "Save model file",
+         {"New file", "Open model file", "Open model file for comparison", "---", "Open DICOM...",
+          "Open DICOM folder...", "Open X-ray picture as volume...", "---", "Save model file",
           "Save model file as", "Model information", "---", "Close model file", "---", "Export",
           "Export visible objects seperately", "---", "Open articulator file", "---", "Print view",
           "Print view (white background)", "Print occlusion", "> Print model 1:1", "---", "Personal information",
@@ -625,7 +626,10 @@ TEST_F(MainWindowTest, ALayoutFirstUsedWithAStudyOpenIsBoundToIt)
     for (GLWidget* view : two->GetViews()) {
         EXPECT_EQ(view->GetStudy(), study);
     }
-    // Undo goes back to the six views it came from.
+    // Undo goes back to the six views it came from. Xvfb has no window
+    // manager to give the window back its activation after the load's
+    // progress dialog, and shortcuts go to the active window.
+    QApplication::setActiveWindow(&window());
     QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window().GetActiveViewWidget(), six);
 

@@ -11,10 +11,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using Vreo::App::MainWindow;
@@ -47,6 +52,35 @@ private:
     QTimer m_timer;
 };
 
+// Answers the next file dialog with the path typed into its name field, as
+// a user would, once the dialog is up.
+class FileDialogAnswer
+{
+public:
+    explicit FileDialogAnswer(const QString& path)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, path]() {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible())
+                return;
+            m_timer.stop();
+            foldersOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
+            existingFile = dialog->fileMode() == QFileDialog::ExistingFile;
+            filters = dialog->nameFilters();
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        m_timer.start(20);
+    }
+    bool foldersOnly = false;
+    bool existingFile = false;
+    QStringList filters;
+
+private:
+    QTimer m_timer;
+};
+
 class MainWindowVolumeTest : public SharedMainWindowTest
 {
 protected:
@@ -65,6 +99,76 @@ protected:
         return nullptr;
     }
 };
+
+// The File menu's entries, clicked in the menu bar, their file dialogs
+// answered: the volume is read and the one-view layout shows it.
+TEST_F(MainWindowVolumeTest, FileMenuEntriesOpenAVolumeThroughTheirFileDialogs)
+{
+    QTemporaryDir dir;
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(qRgb(100, 100, 100));
+    const QString xray = dir.filePath(QStringLiteral("xray.png"));
+    ASSERT_TRUE(picture.save(xray));
+    const struct
+    {
+        const char* entry;
+        QString answer;
+        bool folder; // else one existing file
+        size_t layers;
+        uint32_t width;
+    } cases[] = {
+        // One file of the series brings its folder's series.
+        {"Open DICOM...", DataFile("series_axial/IM0005.dcm"), false, 120, 8},
+        {"Open DICOM folder...", DataFile("series_axial"), true, 120, 8},
+        {"Open X-ray picture as volume...", xray, false, 4, 80},
+        // A folder without DICOM files reads nothing.
+        {"Open DICOM folder...", dir.path(), true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        window().SetStudy(nullptr);
+        QApplication::setActiveWindow(s_window);
+        BoxRecorder boxes;
+        FileDialogAnswer answer(c.answer);
+        QMenuBar* bar = window().menuBar();
+        QMenu* menu = window().FileMenu;
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu]() { return menu->isVisible(); }, 3000));
+        QAction* entry = Action(c.entry);
+        ASSERT_NE(nullptr, entry);
+        ASSERT_TRUE(entry->isEnabled());
+        const QRect place = menu->actionGeometry(entry);
+        ASSERT_FALSE(place.isEmpty());
+        // The command's dialog and load run inside the click.
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, place.center());
+        const bool read = QTest::qWaitFor([]() { return window().GetStudy() != nullptr; }, c.layers > 0 ? 10000 : 300);
+        EXPECT_EQ(c.layers > 0, read);
+        EXPECT_EQ(c.folder, answer.foldersOnly);
+        EXPECT_EQ(!c.folder, answer.existingFile);
+        if (!c.folder) {
+            EXPECT_EQ(QStringLiteral("All files (*)"), answer.filters.value(1));
+        }
+        if (c.layers == 0) {
+            EXPECT_EQ(nullptr, window().GetStudy());
+            EXPECT_EQ(QStringList{"Loading error|Error during loading DICOM files"}, boxes.messages);
+            continue;
+        }
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_NE(nullptr, window().GetStudy());
+        LayerContainer& volume = window().GetStudy()->GetVolume();
+        ASSERT_EQ(c.layers, volume.GetLayerCount());
+        EXPECT_EQ(c.width, volume.GetLayer(0)->GetWidth());
+        EXPECT_LT(volume.GetMinValue(), volume.GetMaxValue());
+        // The one-view layout shows it once asked to.
+        window().UpdateComponents();
+        ASSERT_TRUE(window().ShowVolumeAction->isEnabled());
+        ASSERT_FALSE(window().ShowVolumeAction->isChecked());
+        window().ShowVolumeAction->trigger();
+        window().UpdateComponents();
+        EXPECT_TRUE(window().ShowVolumeAction->isChecked()) << "the volume is not shown";
+        window().ShowVolumeAction->trigger();
+    }
+}
 
 TEST_F(MainWindowVolumeTest, DicomFilesAndFoldersOpenAsNewStudies)
 {

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <string>
 
 namespace Vreo {
@@ -340,6 +342,149 @@ TEST_F(LayerContainerTest, PickingASingleLayerOrARowOfOne)
         ASSERT_TRUE(volume.PickVoxel(c.view, 0.5f, 0.3f, full, out)) << c.name;
         EXPECT_EQ(c.value, out.value) << c.name;
     }
+}
+
+// The picking as laid out for it: every rectangle of the stack, the near end
+// first, each as its two triangles through PickTriangle.
+bool PickEverySlice(const LayerContainer& volume, const Math::Matrix& view, float x, float y,
+                    const Math::Matrix& screen, Math::VolumePoint& out)
+{
+    const Math::Point axes[3] = {Math::Point(1, 0, 0).Transform(view), Math::Point(0, 1, 0).Transform(view),
+                                 Math::Point(0, 0, 1).Transform(view)};
+    const float d[3] = {std::fabs(axes[0].z), std::fabs(axes[1].z), std::fabs(axes[2].z)};
+    const int axis = d[2] > d[0] && d[2] > d[1] ? 2 : d[1] > d[0] && d[1] > d[2] ? 1 : 0;
+    Math::Matrix inverse = screen;
+    inverse.Invert();
+    const float w = static_cast<float>(volume.GetLayer(0)->GetWidth());
+    const float h = static_cast<float>(volume.GetLayer(0)->GetHeight());
+    const float n = static_cast<float>(volume.GetLayerCount());
+    const float* vs = volume.voxelSize;
+    const float half[3] = {w * vs[0] / 2.0f, h * vs[1] / 2.0f, n * vs[2] / 2.0f};
+    const float sizes[3] = {w, h, n};
+    const int count = static_cast<int>(sizes[axis]);
+    // Voxel coordinates run against x and z and along y.
+    const auto coordinate = [&](int a, float sign) {
+        return a == 1 ? (sign < 0 ? 0.0f : h) : (sign < 0 ? sizes[a] : 0.0f);
+    };
+    const bool fromEnd = axes[axis].z > 0.0f;
+    const int u = axis == 0 ? 1 : 0;
+    const int v = axis == 2 ? 1 : 2;
+    float bestDepth = 10000.0f;
+    bool result = false;
+    for (int step = 0; step < count; ++step) {
+        const int k = fromEnd ? count - 1 - step : step;
+        const int along = axis == 1 ? k : count - 1 - k;
+        const float stack = count <= 1 ? 0.5f : sizes[axis] * static_cast<float>(along) / (sizes[axis] - 1.0f);
+        // Corners clockwise seen from the positive side (counter-clockwise across y).
+        const bool swap = axis != 1;
+        const float su[4] = {-1, swap ? -1.0f : 1.0f, 1, swap ? 1.0f : -1.0f};
+        const float sv[4] = {-1, swap ? 1.0f : -1.0f, 1, swap ? -1.0f : 1.0f};
+        Math::Point p[4];
+        Math::Point c[4];
+        for (int i = 0; i < 4; ++i) {
+            float pp[3];
+            float cc[3];
+            pp[axis] = (static_cast<float>(k) - sizes[axis] / 2.0f) * vs[axis];
+            cc[axis] = stack;
+            pp[u] = su[i] * half[u];
+            cc[u] = coordinate(u, su[i]);
+            pp[v] = sv[i] * half[v];
+            cc[v] = coordinate(v, sv[i]);
+            p[i] = Math::Point(pp[0], pp[1], pp[2]);
+            c[i] = Math::Point(cc[0], cc[1], cc[2]);
+        }
+        static const int kOrder[2][2][3] = {{{0, 1, 2}, {0, 2, 3}}, {{0, 2, 1}, {0, 3, 2}}};
+        for (const auto& t : kOrder[fromEnd ? 1 : 0]) {
+            const Math::Point positions[3] = {p[t[0]], p[t[1]], p[t[2]]};
+            const Math::Point coordinates[3] = {c[t[0]], c[t[1]], c[t[2]]};
+            if (volume.PickTriangle(x, y, bestDepth, screen, inverse, positions, coordinates, out))
+                result = true;
+        }
+    }
+    return result;
+}
+
+bool SameBits(const Math::Point& a, const Math::Point& b) { return std::memcmp(&a, &b, sizeof(Math::Point)) == 0; }
+
+// The picking screens the rectangles along the mouse ray; its answers are
+// those of every slice triangle tested, bit for bit, over turned views,
+// orthographic and perspective screens, thin stacks and sparse ranges.
+TEST_F(LayerContainerTest, ScreenedPickingAnswersAsEverySliceTriangleDoes)
+{
+    const struct
+    {
+        int layers;
+        uint32_t width;
+        uint32_t height;
+        float voxel[3];
+    } volumes[] = {
+        {40, 24, 20, {0.3f, 0.3f, 0.4f}}, {1, 16, 12, {0.5f, 0.5f, 0.5f}}, {30, 1, 14, {0.25f, 0.25f, 0.25f}},
+        {26, 18, 1, {0.2f, 0.4f, 0.3f}},   {64, 8, 8, {1.0f, 1.0f, 0.1f}},
+    };
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    int picks = 0;
+    int hits = 0;
+    int misses = 0;
+    for (const auto& spec : volumes) {
+        LayerContainer volume;
+        volume.SetVoxelSize(spec.voxel[0], spec.voxel[1], spec.voxel[2]);
+        for (int z = 0; z < spec.layers; ++z) {
+            GrayBitmap* layer = volume.AddLayer();
+            ASSERT_TRUE(layer->Resize(spec.width, spec.height, 16));
+            for (uint16_t& sample : layer->GetSamples())
+                sample = static_cast<uint16_t>(rng() % 1000);
+        }
+        const float half[3] = {spec.width * spec.voxel[0] / 2, spec.height * spec.voxel[1] / 2,
+                               spec.layers * spec.voxel[2] / 2};
+        for (int turn = 0; turn < 40; ++turn) {
+            Math::Matrix view;
+            view.RotateX(360.0f * unit(rng));
+            view.RotateY(360.0f * unit(rng));
+            view.RotateZ(360.0f * unit(rng));
+            if (turn < 4) { // the views along the axes
+                view.SetIdentity();
+                view.RotateX(90.0f * static_cast<float>(turn));
+            }
+            for (bool perspective : {false, true}) {
+                Math::Matrix screen;
+                if (perspective) {
+                    const double nearPlane = 5.0;
+                    const double farPlane = 200.0;
+                    double* m = screen.m;
+                    std::fill(m, m + 16, 0.0);
+                    m[0] = 3.0;
+                    m[5] = 3.0;
+                    m[10] = (farPlane + nearPlane) / (nearPlane - farPlane);
+                    m[11] = -1.0;
+                    m[14] = 2.0 * farPlane * nearPlane / (nearPlane - farPlane);
+                    screen.Translate(0.0f, 0.0f, -60.0f);
+                } else {
+                    screen.Scale(0.1f, 0.1f, -0.01f);
+                }
+                screen.Multiply(view);
+                volume.parameters.secondRange[0] = static_cast<uint16_t>(rng() % 900);
+                volume.parameters.secondRange[1] = static_cast<uint16_t>(volume.parameters.secondRange[0] + 60);
+                for (int i = 0; i < 12; ++i) {
+                    // The screen point of a point in (or a little beside) the volume.
+                    const Math::Point inside(half[0] * (2.4f * unit(rng) - 1.2f), half[1] * (2.4f * unit(rng) - 1.2f),
+                                             half[2] * (2.4f * unit(rng) - 1.2f));
+                    const Math::Point at = inside.Transform(screen);
+                    Math::VolumePoint screened;
+                    Math::VolumePoint every;
+                    const bool a = volume.PickVoxel(view, at.x, at.y, screen, screened);
+                    const bool b = PickEverySlice(volume, view, at.x, at.y, screen, every);
+                    ++picks;
+                    ASSERT_EQ(b, a) << "pick " << picks;
+                    ASSERT_TRUE(SameBits(every.point, screened.point)) << "pick " << picks;
+                    ASSERT_EQ(every.value, screened.value) << "pick " << picks;
+                    (a ? hits : misses) += 1;
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, picks / 4);
+    EXPECT_GT(misses, picks / 20);
 }
 
 } // namespace

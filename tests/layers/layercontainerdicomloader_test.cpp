@@ -8,6 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace Vreo {
@@ -187,6 +192,81 @@ TEST(LayerContainerDICOMLoaderTest, BuiltSlices)
         EXPECT_EQ(0, log.Count("Used ")) << c.name;
         EXPECT_EQ(c.value, volume.GetLayer(0)->GetSamples()[0]) << c.name;
         EXPECT_EQ(c.time, volume.scanStrings[LayerContainer::kScanTime]) << c.name;
+    }
+}
+
+// Every sample of a built series lands in its layer rescaled by its file's
+// slope and intercept: v = file value, (v * slope + intercept) clamped to 32
+// bits, truncated, plus 32768 modulo 65536 (slope 0 counts as 1); with the
+// pixel data ending the file or followed by another element.
+TEST(LayerContainerDICOMLoaderTest, SeriesSamplesRescaledAsTheirFilesSay)
+{
+    const struct
+    {
+        const char* slope;
+        const char* intercept;
+        bool trailer;
+    } cases[] = {
+        {"1 ", "-1024 ", false}, {"1 ", "-1024 ", true}, {"2.5 ", "0.3 ", false}, {"2.5 ", "0.3 ", true},
+        {"1 ", "0.5 ", false},   {"-1", "7 ", false},   {"1e30", "-1e30 ", false}, {"0 ", "100 ", false},
+    };
+    constexpr int kRows = 3;
+    constexpr int kColumns = 4;
+    constexpr int kSlices = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.slope) + " " + c.intercept + (c.trailer ? " trailer" : ""));
+        QTemporaryDir dir;
+        std::vector<std::vector<uint16_t>> stored(kSlices);
+        uint32_t seed = 7;
+        for (int k = 0; k < kSlices; ++k) {
+            std::vector<uint16_t>& samples = stored[static_cast<size_t>(k)];
+            for (int i = 0; i < kRows * kColumns; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                samples.push_back(static_cast<uint16_t>(seed >> 8));
+            }
+            samples[0] = 0;
+            samples[1] = 0x7FFF;
+            samples[2] = 0x8000;
+            samples[3] = 0xFFFF;
+            DicomBuilder b;
+            b.Preamble().TransferSyntax("1.2.840.10008.1.2.1");
+            b.Explicit(0x0018, 0x0050, "DS", "1 ");
+            b.Explicit(0x0020, 0x000E, "UI", "1.2.34");
+            b.Explicit(0x0020, 0x0013, "IS", std::to_string(k + 1) + " ");
+            b.Explicit(0x0020, 0x0032, "DS", "0\\0\\" + std::to_string(k) + " ");
+            b.Explicit(0x0020, 0x0037, "DS", "1\\0\\0\\0\\1\\0 ");
+            b.ExplicitUS(0x0028, 0x0002, 1).ExplicitUS(0x0028, 0x0010, kRows).ExplicitUS(0x0028, 0x0011, kColumns);
+            b.Explicit(0x0028, 0x0030, "DS", "0.5\\0.5 ").ExplicitUS(0x0028, 0x0101, 16);
+            b.Explicit(0x0028, 0x1052, "DS", c.intercept).Explicit(0x0028, 0x1053, "DS", c.slope);
+            b.Explicit(0x7FE0, 0x0010, "OW", LayersTest::Samples16(samples));
+            if (c.trailer)
+                b.Explicit(0x0009, 0x0010, "LO", "X ");
+            const std::vector<uint8_t> bytes = b.Get();
+            QFile file(dir.filePath(QString("S%1.dcm").arg(k)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        }
+        LayerContainer volume;
+        LayerContainerDICOMLoader loader;
+        loader.SetFolder(dir.filePath("S0.dcm").toStdWString(), nullptr);
+        TestSupport::LogCapture log;
+        ASSERT_TRUE(loader.Execute(volume)) << log.Last().toStdString();
+        ASSERT_EQ(static_cast<size_t>(kSlices), volume.GetLayerCount());
+        double slope = std::stod(c.slope);
+        if (std::fabs(static_cast<float>(slope)) < 1e-4f)
+            slope = 1.0;
+        const double intercept = static_cast<float>(std::stod(c.intercept));
+        slope = static_cast<float>(slope);
+        for (int k = 0; k < kSlices; ++k) {
+            const std::vector<uint16_t>& layer = volume.GetLayer(static_cast<size_t>(k))->GetSamples();
+            ASSERT_EQ(static_cast<size_t>(kRows * kColumns), layer.size());
+            for (int i = 0; i < kRows * kColumns; ++i) {
+                const int value = static_cast<int16_t>(stored[static_cast<size_t>(k)][static_cast<size_t>(i)]);
+                const double rescaled = std::clamp(value * slope + intercept, -2147483648.0 - 32768.0, 2147483647.0 - 32768.0);
+                const auto expected = static_cast<uint16_t>((static_cast<int64_t>(rescaled + 32768.0)) & 0xFFFF);
+                ASSERT_EQ(expected, layer[static_cast<size_t>(i)]) << "layer " << k << " sample " << i;
+            }
+        }
     }
 }
 
