@@ -63,6 +63,23 @@ bool PicturePlanePoints(const Geometry& document, const Math::Matrix& m, const M
            document.IntersectXRayPlane(current.x, current.y, view, to, false);
 }
 
+// One step of a contour drag with the handle: apply gets the step's two points
+// on the picture and whether this step records the drag's undo step.
+template <typename Apply>
+bool DragContour(Geometry& document, int handle, const Math::Matrix& view, const Math::Point& last,
+                 const Math::Vector& step, bool first, Apply apply)
+{
+    Cephalometry::Cephalometry* cephalometry = DraggedContour(document, handle, first);
+    Math::Point from;
+    Math::Point to;
+    if (cephalometry == nullptr || !PicturePlanePoints(document, view, last, step, from, to))
+        return false;
+    apply(*cephalometry, from, to, !cephalometry->contourDragRecorded);
+    cephalometry->contourDragRecorded = true;
+    document.ObjectsRepaint();
+    return true;
+}
+
 } // namespace
 
 int Geometry::HitPictureHandles(const Math::Matrix& view, float x, float y, bool rotate)
@@ -90,46 +107,31 @@ int Geometry::HitPictureHandles(const Math::Matrix& view, float x, float y, bool
 bool Geometry::DragPictureHandle(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step,
                                  bool first)
 {
-    Cephalometry::Cephalometry* cephalometry = DraggedContour(*this, kRingHandle, first);
-    Math::Point from;
-    Math::Point to;
-    if (cephalometry == nullptr || !PicturePlanePoints(*this, view, last, step, from, to))
-        return false;
-    // The first step that reaches the picture begins the turn and records it.
-    if (!cephalometry->contourDragRecorded)
-        cephalometry->RotateCurrentContour(from, true);
-    cephalometry->RotateCurrentContour(to, false);
-    cephalometry->contourDragRecorded = true;
-    ObjectsRepaint();
-    return true;
+    return DragContour(*this, kRingHandle, view, last, step, first,
+                       [](Cephalometry::Cephalometry& c, const Math::Point& from, const Math::Point& to, bool record) {
+                           // The first step that reaches the picture begins the turn and records it.
+                           if (record)
+                               c.RotateCurrentContour(from, true);
+                           c.RotateCurrentContour(to, false);
+                       });
 }
 
 bool Geometry::DragPictureHandleMove(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step,
                                      bool first)
 {
-    Cephalometry::Cephalometry* cephalometry = DraggedContour(*this, kContourHandle, first);
-    Math::Point from;
-    Math::Point to;
-    if (cephalometry == nullptr || !PicturePlanePoints(*this, view, last, step, from, to))
-        return false;
-    cephalometry->MoveCurrentContour(to - from, !cephalometry->contourDragRecorded);
-    cephalometry->contourDragRecorded = true;
-    ObjectsRepaint();
-    return true;
+    return DragContour(*this, kContourHandle, view, last, step, first,
+                       [](Cephalometry::Cephalometry& c, const Math::Point& from, const Math::Point& to, bool record) {
+                           c.MoveCurrentContour(to - from, record);
+                       });
 }
 
 bool Geometry::DragPictureHandleTurn(const Math::Matrix& view, const Math::Point& last, const Math::Vector& step,
                                      bool first)
 {
-    Cephalometry::Cephalometry* cephalometry = DraggedContour(*this, kContourHandle, first);
-    Math::Point from;
-    Math::Point to;
-    if (cephalometry == nullptr || !PicturePlanePoints(*this, view, last, step, from, to))
-        return false;
-    cephalometry->MoveCurrentContourRingCentre(to - from, !cephalometry->contourDragRecorded);
-    cephalometry->contourDragRecorded = true;
-    ObjectsRepaint();
-    return true;
+    return DragContour(*this, kContourHandle, view, last, step, first,
+                       [](Cephalometry::Cephalometry& c, const Math::Point& from, const Math::Point& to, bool record) {
+                           c.MoveCurrentContourRingCentre(to - from, record);
+                       });
 }
 
 void EndPictureDrag(Geometry& document)

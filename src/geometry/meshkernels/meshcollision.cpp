@@ -440,26 +440,26 @@ struct RelativePlacement
         marginB = 4.0 * inverseNormB * error + 1e-30;
     }
 
-    // Some face axis of box a or box b separates them by more than the margin.
-    bool Apart(const FaceCollisionTree::Node& a, const FaceCollisionTree::Node& b) const
+    // Some face axis of box fixed separates it from box moved, placed in its
+    // frame by to (abs: the absolute rotation), by more than the margin.
+    static bool ApartOnAxesOf(const FaceCollisionTree::Node& fixed, const FaceCollisionTree::Node& moved,
+                              const Affine& to, const double* abs, double margin)
     {
         for (int i = 0; i < 3; ++i) {
-            const double* r = toA.r + 3 * i;
-            const double* s = absToA + 3 * i;
-            const double centre = r[0] * b.centre[0] + r[1] * b.centre[1] + r[2] * b.centre[2] + toA.t[i];
-            const double span = s[0] * b.half[0] + s[1] * b.half[1] + s[2] * b.half[2];
-            if (std::fabs(centre - a.centre[i]) > a.half[i] + span + marginA)
-                return true;
-        }
-        for (int i = 0; i < 3; ++i) {
-            const double* r = toB.r + 3 * i;
-            const double* s = absToB + 3 * i;
-            const double centre = r[0] * a.centre[0] + r[1] * a.centre[1] + r[2] * a.centre[2] + toB.t[i];
-            const double span = s[0] * a.half[0] + s[1] * a.half[1] + s[2] * a.half[2];
-            if (std::fabs(centre - b.centre[i]) > b.half[i] + span + marginB)
+            const double* r = to.r + 3 * i;
+            const double* s = abs + 3 * i;
+            const double centre = r[0] * moved.centre[0] + r[1] * moved.centre[1] + r[2] * moved.centre[2] + to.t[i];
+            const double span = s[0] * moved.half[0] + s[1] * moved.half[1] + s[2] * moved.half[2];
+            if (std::fabs(centre - fixed.centre[i]) > fixed.half[i] + span + margin)
                 return true;
         }
         return false;
+    }
+
+    // Some face axis of box a or box b separates them by more than the margin.
+    bool Apart(const FaceCollisionTree::Node& a, const FaceCollisionTree::Node& b) const
+    {
+        return ApartOnAxesOf(a, b, toA, absToA, marginA) || ApartOnAxesOf(b, a, toB, absToB, marginB);
     }
 };
 
