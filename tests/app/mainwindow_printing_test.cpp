@@ -342,12 +342,13 @@ TEST_F(MainWindowPrintingTest, ViewPagesFillTheWidthAndOnlyTheWhiteOneIsWhite)
     if (auto* active = window().GetActiveViewWidget())
         active->UpdateViews();
     QApplication::processEvents();
-    // What the layout shows on screen at its left edge (the background).
+    // What the layout shows on screen in its top left corner (the background;
+    // the tall view's cube reaches its sides).
     auto* layout = window().GetActiveViewWidget();
     ASSERT_NE(layout, nullptr);
     const std::unique_ptr<QImage> screen(layout->ScreenShot(layout->GetViewWidth(), layout->GetViewHeight()));
     ASSERT_NE(screen, nullptr);
-    const QRgb shown = screen->pixel(3, screen->height() / 2);
+    const QRgb shown = screen->pixel(3, 3);
     ASSERT_LT(qRed(shown) + qGreen(shown) + qBlue(shown), 600) << "a background far from white";
     for (const bool white : {false, true}) {
         const QImage image =
