@@ -39,6 +39,26 @@ Plane Through(const Point& p, const Point& normal)
     return plane;
 }
 
+// The bounds of a block of vertices; vertices with a NaN co-ordinate are
+// left out (no search takes them).
+struct Box
+{
+    double lo[3] = {kInf, kInf, kInf};
+    double hi[3] = {-kInf, -kInf, -kInf};
+    static constexpr double kInf = std::numeric_limits<double>::infinity();
+
+    void Add(const Point& p)
+    {
+        const float c[3] = {p.x, p.y, p.z};
+        for (int k = 0; k < 3; ++k) {
+            if (c[k] < lo[k])
+                lo[k] = c[k];
+            if (c[k] > hi[k])
+                hi[k] = c[k];
+        }
+    }
+};
+
 // A plane's side test with its normal length kept: the answer of
 // Plane::IsOnPositiveSide with the tolerance, reached without the division
 // where the sign already tells.
@@ -66,6 +86,27 @@ struct SideTest
         return SignedDistance(value) >= -Plane::kSideTolerance;
     }
     bool Inside(const Point& p) const { return Inside(Value(p)); }
+    // Whether every vertex in the box surely fails, or surely passes, the
+    // test: the value at the box's farthest or nearest corner beyond the
+    // double rounding of a vertex's value (a NaN answers no).
+    bool SurelyOutside(const Box& box) const { return Extreme(box, true) + Slack(box) < surelyOutside; }
+    bool SurelyInside(const Box& box) const { return Extreme(box, false) - Slack(box) >= 0.0; }
+    double Extreme(const Box& box, bool top) const
+    {
+        const double n[3] = {a, b, c};
+        double value = d;
+        for (int k = 0; k < 3; ++k)
+            value += n[k] * ((n[k] > 0.0) == top ? box.hi[k] : box.lo[k]);
+        return value;
+    }
+    double Slack(const Box& box) const
+    {
+        const double n[3] = {a, b, c};
+        double size = 1.0 + std::fabs(d);
+        for (int k = 0; k < 3; ++k)
+            size += std::fabs(n[k]) * std::max(std::fabs(box.lo[k]), std::fabs(box.hi[k]));
+        return 1e-12 * size;
+    }
     double SignedDistance(double value) const { return length != 0.0 ? value / length : value; }
 
     double a;
@@ -92,6 +133,66 @@ struct Search
             bounds.emplace_back(p);
         for (const Plane& p : outerPlanes)
             outer.emplace_back(p);
+        // The fissure score skips its projection where it surely loses; that
+        // needs a plane normal of unit length, as Plane::Set gives it.
+        reach = 1.0 + std::sqrt(static_cast<double>(target.x) * target.x + static_cast<double>(target.y) * target.y +
+                                static_cast<double>(target.z) * target.z);
+        passBy = kind == kFissure && std::fabs(base.length - 1.0) < 1e-3 && reach < kFar;
+        inverseLength = passBy ? 1.0 / base.length : 1.0;
+        targetHeight = std::fabs(base.Value(target)) * inverseLength;
+    }
+
+    // Whether the fissure score of v, a vertex at value from the plane, is
+    // surely not below the best. With h and h' the heights of v and of the
+    // target over the plane, the score's exact value q has
+    // q^2 >= |v - t|^2 - h^2 - 2 h h', and |v - t| <= q + h; its float
+    // rounding is below 1e-5 (1 + |t| + |v - t|)(1 + h) within kFar of the
+    // target. So the test needs no root.
+    bool SurelyFarther(const Point& v, double value) const
+    {
+        const double h = std::fabs(value) * inverseLength;
+        const double g = 1e-5 * (1.0 + h);
+        const double dx = static_cast<double>(v.x) - target.x;
+        const double dy = static_cast<double>(v.y) - target.y;
+        const double dz = static_cast<double>(v.z) - target.z;
+        const double apart = dx * dx + dy * dy + dz * dz;
+        if (!(g < 0.5 && apart < kFar * kFar))
+            return false;
+        const double limit = best + g * (reach + h);
+        return (apart - h * (h + 2.0 * targetHeight)) * (1.0 - g) * (1.0 - g) > limit * limit;
+    }
+
+    static constexpr double kFar = 1e4; // mm
+
+    // Whether no vertex in the box can be found.
+    bool SurelyNone(const Box& box) const
+    {
+        if (base.SurelyOutside(box))
+            return true;
+        for (const SideTest& test : bounds) {
+            if (test.SurelyOutside(box))
+                return true;
+        }
+        for (const SideTest& test : outer) {
+            if (test.SurelyInside(box))
+                return true;
+        }
+        return false;
+    }
+
+    // The vertices in order; those surely outside the base plane at a glance.
+    void VisitAll(const MeshVertex* vertices, uint32_t count)
+    {
+        const double pa = base.a;
+        const double pb = base.b;
+        const double pc = base.c;
+        const double pd = base.d;
+        const double outside = base.surelyOutside;
+        for (uint32_t i = 0; i < count; ++i) {
+            const Point& v = vertices[i].position;
+            if (pa * v.x + pb * v.y + pc * v.z + pd >= outside)
+                Visit(v);
+        }
     }
 
     void Visit(const Point& v)
@@ -107,6 +208,8 @@ struct Search
             if (test.Inside(v))
                 return;
         }
+        if (passBy && SurelyFarther(v, value))
+            return;
         const double score = kind == kHighest ? std::fabs(base.SignedDistance(value))
                                               : static_cast<double>((plane.ProjectPoint(v) - target).Length());
         if (kind == kHighest ? score > best : score < best) {
@@ -125,18 +228,31 @@ struct Search
     double best;
     Point found;
     bool any = false;
+    bool passBy = false;
+    double reach = 1.0; // 1 + |target|
+    double inverseLength = 1.0;
+    double targetHeight = 0.0;
 };
 
-// Every search of the object in one walk over its vertices.
+// Every search of the object over its vertices, a block of them at a time
+// (in cache for the next search), passing by the blocks whose bounds rule
+// them out; each search sees the vertices in index order.
 void RunSearches(const GeometryObject* object, std::vector<Search*> searches)
 {
     if (object == nullptr || object->vertices == nullptr || searches.empty())
         return;
+    constexpr uint32_t kBlock = 64;
     const MeshVertex* vertices = object->vertices.get();
-    for (uint32_t i = 0; i < object->vertexCount; ++i) {
-        const Point& v = vertices[i].position;
-        for (Search* search : searches)
-            search->Visit(v);
+    for (uint32_t first = 0; first < object->vertexCount; first += kBlock) {
+        const uint32_t count = std::min(kBlock, object->vertexCount - first);
+        const MeshVertex* block = vertices + first;
+        Box box;
+        for (uint32_t i = 0; i < count; ++i)
+            box.Add(block[i].position);
+        for (Search* search : searches) {
+            if (!search->SurelyNone(box))
+                search->VisitAll(block, count);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "geometry/geometry.h"
 
 #include "brackets/bracket.h"
+#include "geometry/automatictoothmeasurements.h"
 #include "documentfixtures.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -904,6 +905,181 @@ TEST_F(MeasurementKindsTest, AutomaticToothMeasurementsAndTheirPlaceholders)
         EXPECT_EQ(document.toothMeasurements.at(key)->GetValue(), 0.0f) << key;
     }
     EXPECT_NE(dynamic_cast<M::AngleMeasurement*>(document.toothMeasurements.at(131)), nullptr);
+}
+
+// The central fissure search as written out: the first vertex on the plane's
+// positive side whose projection lies nearest to D1, closer than 100.
+bool PlainFissureSearch(const GeometryObject& object, const Point& d0, const Point& d1, Point& found)
+{
+    Vreo::Math::Plane plane;
+    plane.Set(d1, d0 - d1);
+    double best = 100.0;
+    bool any = false;
+    for (uint32_t i = 0; i < object.vertexCount; ++i) {
+        const Point& v = object.vertices[i].position;
+        if (!plane.IsOnPositiveSide(v, Vreo::Math::Plane::kSideTolerance))
+            continue;
+        const double score = (plane.ProjectPoint(v) - d1).Length();
+        if (score < best) {
+            best = score;
+            found = v;
+            any = true;
+        }
+    }
+    return any;
+}
+
+TEST_F(MeasurementKindsTest, FissureSearchFindsTheVertexOfThePlainSearch)
+{
+    struct Case
+    {
+        const char* what;
+        Point centre; // of the upper sphere, radius 12
+        Point d0[2];  // derived points of 16 and 26
+        Point d1[2];
+    };
+    const Point far(400.0f, -300.0f, 250.0f);
+    const Case cases[] = {
+        {"on the axis: rings of equal distance",
+         Point(),
+         {Point(0, 0, 5), Point(5, 0, 0)},
+         {Point(0, 0, 0), Point(0, 0, 0)}},
+        {"tilted planes off the centre",
+         Point(),
+         {Point(3.1f, -2.2f, 9.7f), Point(-8.0f, 4.4f, 1.3f)},
+         {Point(1.3f, 0.4f, 2.0f), Point(-2.5f, 1.5f, -0.7f)}},
+        {"far from the origin",
+         far,
+         {far + Point(0.7f, 0.1f, 6.0f), far + Point(-4.0f, 3.0f, -2.0f)},
+         {far + Point(0.2f, -0.3f, 1.1f), far + Point(-0.9f, 0.6f, 0.05f)}},
+        {"targets off the sphere, one beyond 100",
+         Point(),
+         {Point(20, 20, 30), Point(150, 0, 10)},
+         {Point(20, 20, 0), Point(150, 0, 0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MeshFixtures::FillObject(*upper, MeshFixtures::UvSphere(48, 40, 12.0f, c.centre));
+        for (int32_t tooth : {5, 2, 13, 10, 21, 29}) {
+            Vreo::Brackets::BracketSettings& settings = document.brackets[tooth].settings;
+            settings.referenceSet[0] = settings.referenceSet[1] = true;
+            for (int i = 0; i < 4; ++i) {
+                settings.referenceEntries[i].point = Point(50.0f + i, 50, 50);
+                settings.toothPoints[i].point = Point(60.0f, 60.0f + i, 60);
+            }
+            const int side = tooth == 13 ? 1 : 0;
+            settings.derivedPoints[0].point = c.d0[side];
+            settings.derivedPoints[1].point = c.d1[side];
+        }
+        Vreo::Geometry::AddAutomaticToothMeasurements(document);
+        auto* fissures = dynamic_cast<M::PointToPointMeasurement*>(document.toothMeasurements.at(129));
+        ASSERT_NE(fissures, nullptr);
+        Point expected[2];
+        const bool any16 = PlainFissureSearch(*upper, c.d0[0], c.d1[0], expected[0]);
+        const bool any26 = PlainFissureSearch(*upper, c.d0[1], c.d1[1], expected[1]);
+        ASSERT_EQ(fissures->IsComplete(), any16 && any26);
+        if (!fissures->IsComplete())
+            continue;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(fissures->data.points[i].point, expected[i]) << i;
+            EXPECT_EQ(fissures->data.points[i].objectType, 0);
+        }
+    }
+}
+
+// The highest-vertex search as written out: the first vertex on the positive
+// side of the base and every bound plane farthest above the base.
+bool PlainHighestSearch(const GeometryObject& object, const Vreo::Math::Plane& base,
+                        const std::vector<Vreo::Math::Plane>& bounds, Point& found)
+{
+    const double tolerance = Vreo::Math::Plane::kSideTolerance;
+    double best = 0.0;
+    bool any = false;
+    for (uint32_t i = 0; i < object.vertexCount; ++i) {
+        const Point& v = object.vertices[i].position;
+        bool inside = base.IsOnPositiveSide(v, tolerance);
+        for (const Vreo::Math::Plane& bound : bounds)
+            inside = inside && bound.IsOnPositiveSide(v, tolerance);
+        if (inside && base.GetDistance(v) > best) {
+            best = base.GetDistance(v);
+            found = v;
+            any = true;
+        }
+    }
+    return any;
+}
+
+TEST_F(MeasurementKindsTest, CuspSearchesOfTheLowerJawFindTheVertexOfThePlainSearch)
+{
+    // Records of a tooth around a point: width points 10 mm apart, tooth
+    // points 10 mm across, derived points 10 mm up; the cusp searches of 36
+    // and 46 take the wedge beside the derived axis.
+    const auto place = [this](int32_t tooth, const Point& at) {
+        Vreo::Brackets::BracketSettings& settings = document.brackets[tooth].settings;
+        settings.referenceSet[0] = settings.referenceSet[1] = true;
+        settings.referenceEntries[0].point = at + Point(-5, 0, 0);
+        settings.referenceEntries[1].point = at + Point(5, 0, 0);
+        settings.toothPoints[0].point = at + Point(0, -5, 0);
+        settings.toothPoints[1].point = at + Point(0, 2, 0);
+        settings.toothPoints[2].point = at + Point(2, 0, 0);
+        settings.toothPoints[3].point = at + Point(0, 5, 0);
+        settings.derivedPoints[0].point = at + Point(0, 0, -10);
+        settings.derivedPoints[1].point = at;
+    };
+    const auto through = [](const Point& p, const Point& normal) {
+        Vreo::Math::Plane plane;
+        plane.Set(p, normal);
+        return plane;
+    };
+    struct Case
+    {
+        const char* what;
+        Point centre; // of the lower sphere, radius 20
+        Point at36;   // relative to the centre
+        Point at46;
+        bool found;
+    };
+    const Point far(400.0f, -300.0f, 250.0f);
+    const Case cases[] = {
+        {"wedges off the pole", Point(), Point(7, -6, 0), Point(-9.5f, 3.5f, 2), true},
+        {"far from the origin", far, Point(3.3f, 8.1f, -4), Point(-2, -11, 5), true},
+        {"one wedge beside the sphere", Point(), Point(30, 30, 0), Point(4, 4, 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MeshFixtures::FillObject(*lower, MeshFixtures::UvSphere(60, 50, 20.0f, c.centre));
+        for (int32_t tooth : {5, 2, 13, 10})
+            place(tooth, c.centre + Point(0, 0, 30));
+        place(21, c.centre + c.at36);
+        place(29, c.centre + c.at46);
+        Vreo::Geometry::AddAutomaticToothMeasurements(document);
+        auto* cusps = dynamic_cast<M::PointToPointMeasurement*>(document.toothMeasurements.at(133));
+        ASSERT_NE(cusps, nullptr);
+        Point expected[2];
+        bool any[2];
+        int i = 0;
+        for (const Point& at : {c.centre + c.at36, c.centre + c.at46}) {
+            const Point d0 = at + Point(0, 0, -10);
+            const Point r0 = at + Point(-5, 0, 0);
+            const Point r1 = at + Point(5, 0, 0);
+            const Point t0 = at + Point(0, -5, 0);
+            const Point t3 = at + Point(0, 5, 0);
+            // 36 bounds the wedge through its D1, 46 through its D0.
+            const Point side = i == 0 ? at : d0;
+            any[i] = PlainHighestSearch(*lower, through(d0, at - d0),
+                                        {through(t0, t3 - t0), through(r1, r0 - r1), through(side, t0 - t3),
+                                         through(side, r1 - r0)},
+                                        expected[i]);
+            ++i;
+        }
+        ASSERT_EQ(any[0] && any[1], c.found);
+        ASSERT_EQ(cusps->IsComplete(), c.found);
+        if (!c.found)
+            continue;
+        EXPECT_EQ(cusps->data.points[0].point, expected[0]);
+        EXPECT_EQ(cusps->data.points[1].point, expected[1]);
+        EXPECT_EQ(cusps->data.points[0].objectType, kLower);
+    }
 }
 
 TEST_F(MeasurementKindsTest, GuideLineAnglesDescriptionAndPicks)
