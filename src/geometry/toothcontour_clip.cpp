@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace Vreo {
 namespace Contours {
@@ -446,8 +448,9 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
     }
     const ContourClipPlane& previous = planes[static_cast<size_t>(record.previousPlane)];
     const ContourClipPlane& next = planes[static_cast<size_t>(record.nextPlane)];
-    bool prevDone = previous.cutEdges.empty();
-    bool nextDone = next.cutEdges.empty();
+    // A neighbour's cut line is met only by a kept piece: a crossing that
+    // the span test drops would leave the start (or end) unknown, and a
+    // path found from the start plane instead never joins that line.
     int32_t startIndex = -1, endIndex = -1;
     std::vector<int32_t> list;
     for (int32_t index : record.nearFaces) {
@@ -467,14 +470,10 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
             if (s[k] == 1)
                 list.push_back(c[k]);
             if (s[k] + s[l] == 1) {
-                if (!prevDone && HasCutEdge(previous, c[k], c[l])) {
-                    prevDone = true;
+                if (startIndex < 0 && HasCutEdge(previous, c[k], c[l]))
                     hitPrev = true;
-                }
-                if (!nextDone && HasCutEdge(next, c[k], c[l])) {
-                    nextDone = true;
+                if (endIndex < 0 && HasCutEdge(next, c[k], c[l]))
                     hitNext = true;
-                }
                 list.push_back(record.SplitEdge(c[k], c[l], vertices));
             }
         }
@@ -489,6 +488,8 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
                 endIndex = static_cast<int32_t>(record.cutSegments.size() - 1);
         }
     }
+    const bool prevDone = previous.cutEdges.empty() || startIndex >= 0;
+    const bool nextDone = next.cutEdges.empty() || endIndex >= 0;
     const bool result = prevDone && nextDone && record.SelectCutPath(startIndex, endIndex, vertices, planes);
     vertices.resize(v0);
     return result;
@@ -817,38 +818,149 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
     const auto wrong = [](int position) {
         Log("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition = %d", position);
     };
-    for (size_t i = 0; i < n; ++i) {
-        ContourClipPlane& r = clipPlanes[i];
+    // The planes as built: a plane tried again starts from it.
+    std::vector<Math::PlaneD> built(n);
+    for (size_t i = 0; i < n; ++i)
+        built[i] = clipPlanes[i].clipPlane;
+    // One plane's pass through the rotation table, resumable after the
+    // angle it cut at; fresh: the basis is taken from the plane as it is.
+    struct Pass
+    {
         int position = 0;
-        for (;;) {
-            r.CollectNearFaces(faces, vertices, candidates);
-            Math::PointD a = Unit(r.averageNormal);
-            Math::PointD b = Unit(r.clipPlane.normal);
-            while (!TestClip(r, faces, vertices, clipPlanes)) {
-                if (position >= kRotations) {
-                    wrong(position);
-                    return false;
-                }
-                const auto theta = static_cast<float>(kRotationTable[position] * 3.141592653589793 / 180.0);
-                const auto cosine = static_cast<double>(static_cast<float>(std::cos(static_cast<double>(theta))));
-                const auto sine = static_cast<double>(static_cast<float>(std::sin(static_cast<double>(theta))));
-                Math::PointD d = Unit(a * cosine + b * sine);
-                r.clipPlane.SetFromPoints(r.segmentEnd, r.segmentStart + d * 3.0, r.segmentStart);
-                ++position;
-            }
-            if (position >= kRotations) {
-                wrong(position);
-                return false;
-            }
-            if (CheckingContinuousContour(r, faces, vertices, clipPlanes)) {
-                r.SplitFaces(faces, vertices, candidates, clipPlanes);
-                break;
-            }
-            Log("CheckingContinuousContour failed %d", position);
-            ++position;
-            if (position >= kRotations)
-                return false;
+        Math::PointD a, b;
+        bool fresh = true;
+    };
+    // What a plane's split changes, taken just before it.
+    struct Split
+    {
+        size_t index = 0;
+        size_t faceCount = 0, vertexCount = 0, candidateCount = 0;
+        std::vector<bool> marked; // of the candidates
+        std::vector<std::vector<BorderEdge>> cutEdges;
+        std::vector<std::pair<int32_t, int32_t>> junctions;
+        ContourClipPlane record;
+    };
+    const auto take = [&](size_t i, Split& split) {
+        split.index = i;
+        split.faceCount = faces.size();
+        split.vertexCount = vertices.size();
+        split.candidateCount = candidates.size();
+        split.marked.resize(candidates.size());
+        for (size_t j = 0; j < candidates.size(); ++j)
+            split.marked[j] = faces[static_cast<size_t>(candidates[j])].marker;
+        split.cutEdges.resize(n);
+        split.junctions.resize(n);
+        for (size_t k = 0; k < n; ++k) {
+            split.cutEdges[k] = clipPlanes[k].cutEdges;
+            split.junctions[k] = {clipPlanes[k].startJunction, clipPlanes[k].endJunction};
         }
+        split.record = clipPlanes[i];
+    };
+    const auto restore = [&](const Split& split) {
+        faces.resize(split.faceCount);
+        vertices.resize(split.vertexCount);
+        candidates.resize(split.candidateCount);
+        for (size_t j = 0; j < candidates.size(); ++j)
+            faces[static_cast<size_t>(candidates[j])].marker = split.marked[j];
+        for (size_t k = 0; k < n; ++k) {
+            clipPlanes[k].cutEdges = split.cutEdges[k];
+            clipPlanes[k].startJunction = split.junctions[k].first;
+            clipPlanes[k].endJunction = split.junctions[k].second;
+        }
+        clipPlanes[split.index] = split.record;
+        clipPlanes[split.index].CollectNearFaces(faces, vertices, candidates);
+    };
+    const auto turn = [](ContourClipPlane& r, const Pass& pass) {
+        const auto theta = static_cast<float>(kRotationTable[pass.position] * 3.141592653589793 / 180.0);
+        const auto cosine = static_cast<double>(static_cast<float>(std::cos(static_cast<double>(theta))));
+        const auto sine = static_cast<double>(static_cast<float>(std::sin(static_cast<double>(theta))));
+        Math::PointD d = Unit(pass.a * cosine + pass.b * sine);
+        r.clipPlane.SetFromPoints(r.segmentEnd, r.segmentStart + d * 3.0, r.segmentStart);
+    };
+    enum class Outcome { kCut, kNoCut, kNoJoin };
+    // The plane tested, turned on until it cuts a path that joins its
+    // neighbours' cut lines, then split into the mesh (split taken first).
+    const auto run = [&](size_t i, Pass& pass, bool quiet, Split& split) {
+        ContourClipPlane& r = clipPlanes[i];
+        for (;;) {
+            if (pass.fresh) {
+                r.CollectNearFaces(faces, vertices, candidates);
+                pass.a = Unit(r.averageNormal);
+                pass.b = Unit(r.clipPlane.normal);
+                pass.fresh = false;
+            }
+            while (!TestClip(r, faces, vertices, clipPlanes)) {
+                if (pass.position >= kRotations)
+                    return Outcome::kNoCut;
+                turn(r, pass);
+                ++pass.position;
+            }
+            if (pass.position >= kRotations)
+                return Outcome::kNoCut;
+            if (CheckingContinuousContour(r, faces, vertices, clipPlanes)) {
+                take(i, split);
+                r.SplitFaces(faces, vertices, candidates, clipPlanes);
+                return Outcome::kCut;
+            }
+            if (!quiet)
+                Log("CheckingContinuousContour failed %d", pass.position);
+            ++pass.position;
+            if (pass.position >= kRotations)
+                return Outcome::kNoJoin;
+            pass.fresh = true;
+        }
+    };
+
+    std::vector<Pass> passes(n);
+    Split last; // the split of the plane before the current one
+    for (size_t i = 0; i < n; ++i) {
+        Split split;
+        const Outcome outcome = run(i, passes[i], false, split);
+        if (outcome == Outcome::kCut) {
+            last = std::move(split);
+            continue;
+        }
+        // The cut line the plane before left may be one this plane cannot
+        // go on from (it ends off the contour, where this plane's cut turns
+        // back): that plane is turned on through its remaining angles, and
+        // this one tried afresh after each.
+        bool mended = false;
+        if (i > 0) {
+            Split base = last;
+            Pass resumed = passes[i - 1];
+            while (!mended) {
+                restore(base);
+                if (resumed.position >= kRotations)
+                    break;
+                turn(clipPlanes[i - 1], resumed);
+                ++resumed.position;
+                Split again;
+                if (run(i - 1, resumed, true, again) != Outcome::kCut)
+                    break;
+                clipPlanes[i].clipPlane = built[i];
+                Pass retry;
+                Split here;
+                if (run(i, retry, true, here) == Outcome::kCut) {
+                    passes[i - 1] = resumed;
+                    passes[i] = retry;
+                    last = std::move(here);
+                    mended = true;
+                    break;
+                }
+                base = std::move(again);
+            }
+            if (!mended) {
+                // Back to the first cut of the plane before; this one fails
+                // as it did.
+                restore(last);
+                clipPlanes[i - 1].SplitFaces(faces, vertices, candidates, clipPlanes);
+            }
+        }
+        if (mended)
+            continue;
+        if (outcome == Outcome::kNoCut)
+            wrong(passes[i].position);
+        return false;
     }
 
     for (size_t k = 0; k < n; ++k) {

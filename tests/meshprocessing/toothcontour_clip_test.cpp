@@ -858,6 +858,64 @@ TEST(CutPath, OnAClosedChainThePathRunsOnFromTheStartPiece)
     }
 }
 
+// A neighbour's cut line is met only where a kept piece crosses it. The
+// plane y = 0.5 cuts a strip of cells along the segment (0, 1); the
+// previous record's cut line is one upright edge of the strip. Crossed at
+// the segment's start, the path starts there; crossed 3 before it, where
+// the span test drops the pieces, the plane has not met that line (it used
+// to pass with a path from the start plane that never reached it).
+TEST(CutPath, ANeighboursCutLineIsMetOnlyByAKeptPiece)
+{
+    struct Case
+    {
+        const char* name;
+        double x; // of the previous record's cut edge
+        bool result;
+    };
+    const Case cases[] = {
+        {"crossed at the segment's start", 0.0, true},
+        {"crossed 3 before the segment's start", -3.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh;
+        const uint32_t first = mesh.AddGrid(8, 1, -4.0, 0.0);
+        std::vector<ContourClipPlane> planes(3);
+        for (size_t k = 0; k < planes.size(); ++k) {
+            planes[k].segmentStart = PointD(static_cast<double>(k) - 1.0, 0.5, 0.0);
+            planes[k].segmentEnd = PointD(static_cast<double>(k), 0.5, 0.0);
+            planes[k].previousPlane = static_cast<int32_t>((k + 2) % 3);
+            planes[k].nextPlane = static_cast<int32_t>((k + 1) % 3);
+            planes[k].averageNormal = PointD(0.0, 0.0, -1.0);
+            planes[k].SetClipPlane();
+        }
+        for (ContourClipPlane& plane : planes)
+            plane.SetBoundaryPlanes(planes);
+        ContourClipPlane& record = planes[1];
+        for (size_t j = 0; j < mesh.faces.size(); ++j)
+            record.nearFaces.push_back(static_cast<int32_t>(j));
+        const auto bottom = static_cast<int32_t>(first + static_cast<uint32_t>(c.x + 4.0));
+        BorderEdge cut;
+        cut.from = bottom;
+        cut.to = bottom + 9;
+        planes[0].cutEdges.push_back(cut);
+        const size_t vertexCount = mesh.vertices.size();
+        EXPECT_EQ(Vreo::Contours::TestClip(record, mesh.faces, mesh.vertices, planes), c.result);
+        EXPECT_EQ(mesh.vertices.size(), vertexCount);
+        if (!c.result)
+            continue;
+        // The path's first piece lies in a face holding the cut edge.
+        const auto start = std::find_if(record.cutSegments.begin(), record.cutSegments.end(),
+                                        [](const Vreo::Contours::ClipSegment& piece) { return piece.onPath; });
+        ASSERT_NE(start, record.cutSegments.end());
+        const ContourFace& f = mesh.faces[static_cast<size_t>(start->face)];
+        int held = 0;
+        for (int k = 0; k < 3; ++k)
+            held += static_cast<int32_t>(f.Corner(k)) == cut.from || static_cast<int32_t>(f.Corner(k)) == cut.to ? 1 : 0;
+        EXPECT_EQ(held, 2);
+    }
+}
+
 // Two walls of fine faces stand along the first segment of a ring on a flat
 // floor, 0.5 to either side and through the floor's level: every plane
 // turned about the segment, but the half turn, meets one of them in a
@@ -1024,7 +1082,10 @@ double SharpestTurn(const ToothContour& contour)
 
 // The least cosine a contour may turn by between two steps (160 degrees).
 constexpr double kMostTurn = -0.94;
-constexpr uint32_t kArchSeeds[] = {20261216, 1, 5};
+// The contours' random places drawn from each seed. Under 2 and 7 the cut
+// lines of teeth 42 and 43 turn back at their contact: one plane's cut line
+// leaves the contour where the next plane cannot go on from it.
+constexpr uint32_t kArchSeeds[] = {20261216, 1, 5, 2, 7};
 
 class ArchCutTest : public ::testing::Test
 {
