@@ -245,6 +245,17 @@ private:
     void FaceCrossingFaces(int face, std::vector<int>& faces, std::vector<bool>& coplanar) const;
     void AddParentFacesForVertex(int vertex, std::vector<int>& faces, int operand) const;
     bool AreFacesCoplanar(int f, int g) const;
+    // The first face of a coplanarity test, made once for all its partners.
+    struct CoplanarTest
+    {
+        int face = 0;
+        Math::PlaneD plane;
+        double length = 0.0; // of the plane's normal
+        std::vector<int> points; // sorted, each once
+    };
+    CoplanarTest MakeCoplanarTest(int face) const;
+    bool AreFacesCoplanar(const CoplanarTest& first, int g, std::vector<int>& scratch) const;
+    void SortedFacePoints(int face, std::vector<int>& points) const;
     bool FaceRecordHasBoundaryEdge(int face, int u, int w) const;
     void ConnectBoundaryInsideEdges(int face);
     bool PrepareFaceAreas(int face);
