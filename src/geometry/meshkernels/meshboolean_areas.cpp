@@ -291,6 +291,22 @@ void MeshBoolean::SortedFacePoints(int face, std::vector<int>& points) const
     points.erase(std::unique(points.begin(), points.end()), points.end());
 }
 
+// While BuildInsideEdges runs no record's points or outline change: each face's
+// sorted points are made once and kept.
+const std::vector<int>& MeshBoolean::KeptSortedFacePoints(int face, std::vector<int>& scratch) const
+{
+    if (!m_keepSortedPoints) {
+        SortedFacePoints(face, scratch);
+        return scratch;
+    }
+    const auto found = m_sortedPoints.find(face);
+    if (found != m_sortedPoints.end())
+        return found->second;
+    std::vector<int>& points = m_sortedPoints[face];
+    SortedFacePoints(face, points);
+    return points;
+}
+
 MeshBoolean::CoplanarTest MeshBoolean::MakeCoplanarTest(int face) const
 {
     CoplanarTest test;
@@ -327,8 +343,7 @@ bool MeshBoolean::AreFacesCoplanar(const CoplanarTest& first, int g, std::vector
         return true;
     // The points the two faces have in common, each counted once.
     const std::vector<int>& fp = first.points;
-    std::vector<int>& gp = scratch;
-    SortedFacePoints(g, gp);
+    const std::vector<int>& gp = KeptSortedFacePoints(g, scratch);
     int shared = 0;
     for (size_t i = 0, j = 0; i < fp.size() && j < gp.size() && shared < 3;) {
         if (fp[i] < gp[j]) {
@@ -361,6 +376,8 @@ void MeshBoolean::BuildInsideEdges()
 {
     std::vector<int> crossing;
     std::vector<bool> coplanar;
+    std::vector<const BooleanFaceRecord*> crossingRecords;
+    m_keepSortedPoints = true;
     for (auto& entry : m_faceRecords) {
         const int face = entry.first;
         if (m_faces[static_cast<size_t>(face)].removed)
@@ -374,17 +391,24 @@ void MeshBoolean::BuildInsideEdges()
         }
         if (!partners.empty())
             m_coplanarPartners[face] = partners;
+        // Each crossing face's record, looked up once.
+        crossingRecords.clear();
+        for (int g : crossing) {
+            const auto gr = m_faceRecords.find(g);
+            crossingRecords.push_back(gr != m_faceRecords.end() ? &gr->second : nullptr);
+        }
         std::vector<std::vector<int>> belongs(record.points.size());
         for (size_t i = 0; i < record.points.size(); ++i) {
             const int m = record.points[i];
-            for (int g : crossing) {
+            for (size_t k = 0; k < crossing.size(); ++k) {
+                const int g = crossing[k];
                 const BooleanFace& other = m_faces[static_cast<size_t>(g)];
                 if (other.removed)
                     continue;
-                const auto gr = m_faceRecords.find(g);
+                const BooleanFaceRecord* gr = crossingRecords[k];
                 bool in = false;
-                if (gr != m_faceRecords.end()) {
-                    in = std::binary_search(gr->second.points.begin(), gr->second.points.end(), m);
+                if (gr != nullptr) {
+                    in = std::binary_search(gr->points.begin(), gr->points.end(), m);
                 } else {
                     in = static_cast<int>(other.face.vertices[0]) == m || static_cast<int>(other.face.vertices[1]) == m ||
                          static_cast<int>(other.face.vertices[2]) == m;
@@ -419,6 +443,8 @@ void MeshBoolean::BuildInsideEdges()
         record.insideEdges.erase(std::unique(record.insideEdges.begin(), record.insideEdges.end()),
                                  record.insideEdges.end());
     }
+    m_keepSortedPoints = false;
+    m_sortedPoints.clear();
     for (auto& entry : m_faceRecords) {
         BooleanFaceRecord& record = entry.second;
         const auto removePoint = [&](int v) {
