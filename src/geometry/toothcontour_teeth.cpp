@@ -46,10 +46,11 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
             return false;
         }
         // Each piece flooded from its lowest face: every face is reached once and
-        // its edges are looked at once.
+        // its edges are looked at once. Faces cut out before (labelled) are marked
+        // by the table's build and left out of it, so no flood reaches them.
         std::vector<int32_t> stack;
         for (size_t i = 0; i < faces.size(); ++i) {
-            if (piece[i] >= 0)
+            if (piece[i] >= 0 || faces[i].marker)
                 continue;
             const auto number = static_cast<int32_t>(sizes.size());
             size_t size = 1;
