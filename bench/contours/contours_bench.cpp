@@ -482,13 +482,19 @@ SurfaceMesh ObjectToCgal(const GeometryObject& object, size_t& refused)
     return out;
 }
 
-// A closed prism added to the mesh: the contour shrunk 2 % to its centre,
-// 1 below it along the axis as its floor, its roof 1 above the crown's tip.
-void AppendPrism(SurfaceMesh& mesh, const ToothContour& contour, const PointD& axis, const PointD& tip)
+// A closed prism of the contour: its outline seen along the axis, shrunk 2 %
+// to its centre, sampled at kPrismSides even angles about the centre (the
+// farthest crossing of each ray with the contour, so the outline is
+// star-shaped and no wall crosses another); its floor 1 below the contour
+// along the axis, its roof 1 above the crown's tip. False when a ray meets no
+// contour segment (the centre outside the outline).
+constexpr int kPrismSides = 64;
+
+bool MakePrism(SurfaceMesh& mesh, const ToothContour& contour, const PointD& axis, const PointD& tip)
 {
     std::vector<PointD> ring;
     PointD centre;
-    // A path may pass a point twice in a row: no wall of no width.
+    // A path may pass a point twice in a row: no segment of no length.
     for (const Vreo::Math::GeometryObjectPoint& p : contour.points) {
         const PointD q(p.point);
         if (!ring.empty() && (q - ring.back()).Length() < 1e-4)
@@ -500,39 +506,66 @@ void AppendPrism(SurfaceMesh& mesh, const ToothContour& contour, const PointD& a
         centre -= ring.back();
         ring.pop_back();
     }
+    if (ring.size() < 3)
+        return false;
     centre = centre * (1.0 / static_cast<double>(ring.size()));
     PointD a = axis;
+    if (!(a.Length() > 1e-6))
+        return false;
     a.Normalize();
     if ((tip - centre).Dot(a) < 0.0)
         a = a * -1.0;
-    for (PointD& q : ring)
-        q = centre + (q - centre) * 0.98;
-    // The path steps back and forth over the mesh: its points taken by their
-    // angle about the axis, counter-clockwise seen from the tip, so that the
-    // floor and the roof fan out from the centre without crossing.
     PointD u = std::fabs(a.x) < 0.9 ? PointD(1, 0, 0) : PointD(0, 1, 0);
     u = u - a * u.Dot(a);
     u.Normalize();
     const PointD v = a.Cross(u);
-    std::vector<std::pair<double, PointD>> around;
-    for (const PointD& q : ring)
-        around.emplace_back(std::atan2((q - centre).Dot(v), (q - centre).Dot(u)), q);
-    std::sort(around.begin(), around.end(),
-              [](const std::pair<double, PointD>& x, const std::pair<double, PointD>& y) { return x.first < y.first; });
-    ring.clear();
-    for (size_t i = 0; i < around.size(); ++i) {
-        if (i == 0 || around[i].first > around[i - 1].first + 1e-6)
-            ring.push_back(around[i].second);
-    }
-    const double roof = (tip - centre).Dot(a) + 1.0;
-    std::vector<SurfaceMesh::Vertex_index> low, high;
+    // The contour in the frame (u, v, a) about the centre.
+    struct Flat
+    {
+        double x, y, h;
+    };
+    std::vector<Flat> flat;
+    double highest = 0.0;
     for (const PointD& q : ring) {
-        low.push_back(mesh.add_vertex(ToCgalPoint(q - a)));
-        high.push_back(mesh.add_vertex(ToCgalPoint(q + a * (roof - (q - centre).Dot(a)))));
+        const PointD d = q - centre;
+        flat.push_back({d.Dot(u), d.Dot(v), d.Dot(a)});
+        highest = std::max(highest, d.Dot(a));
     }
-    const SurfaceMesh::Vertex_index floorCentre = mesh.add_vertex(ToCgalPoint(centre - a));
-    const SurfaceMesh::Vertex_index roofCentre = mesh.add_vertex(ToCgalPoint(centre + a * roof));
-    const size_t n = ring.size();
+    const double pi = 3.14159265358979323846;
+    std::vector<Flat> outline;
+    for (int k = 0; k < kPrismSides; ++k) {
+        const double angle = 2.0 * pi * k / kPrismSides;
+        const double dx = std::cos(angle), dy = std::sin(angle);
+        double far = -1.0, height = 0.0;
+        for (size_t i = 0; i < flat.size(); ++i) {
+            const Flat& p = flat[i];
+            const Flat& q = flat[(i + 1) % flat.size()];
+            // centre + t (dx, dy) = p + s (q - p)
+            const double ex = q.x - p.x, ey = q.y - p.y;
+            const double det = ex * dy - ey * dx;
+            if (std::fabs(det) < 1e-12)
+                continue;
+            const double s = (p.y * dx - p.x * dy) / det;
+            const double t = (ex * p.y - ey * p.x) / det;
+            if (s < 0.0 || s > 1.0 || !(t > 0.0) || !(t > far))
+                continue;
+            far = t;
+            height = p.h + s * (q.h - p.h);
+        }
+        if (!(far > 0.0))
+            return false;
+        outline.push_back({0.98 * far * dx, 0.98 * far * dy, height});
+    }
+    const double roof = std::max((tip - centre).Dot(a), highest) + 1.0;
+    const auto at = [&](double x, double y, double h) { return ToCgalPoint(centre + u * x + v * y + a * h); };
+    std::vector<SurfaceMesh::Vertex_index> low, high;
+    for (const Flat& p : outline) {
+        low.push_back(mesh.add_vertex(at(p.x, p.y, p.h - 1.0)));
+        high.push_back(mesh.add_vertex(at(p.x, p.y, roof)));
+    }
+    const SurfaceMesh::Vertex_index floorCentre = mesh.add_vertex(at(0, 0, -1.0));
+    const SurfaceMesh::Vertex_index roofCentre = mesh.add_vertex(at(0, 0, roof));
+    const size_t n = outline.size();
     for (size_t i = 0; i < n; ++i) {
         const size_t j = (i + 1) % n;
         mesh.add_face(roofCentre, high[i], high[j]);
@@ -540,6 +573,7 @@ void AppendPrism(SurfaceMesh& mesh, const ToothContour& contour, const PointD& a
         mesh.add_face(low[i], low[j], high[j]);
         mesh.add_face(low[i], high[j], high[i]);
     }
+    return true;
 }
 
 // The arch minus the prisms of the contours its teeth are cut along
@@ -556,15 +590,23 @@ void BM_CgalLowerArchMinusPrisms(benchmark::State& state)
     // axes; those that meet are joined (untimed) so that the second operand
     // bounds a volume without crossing itself.
     SurfaceMesh prisms;
-    size_t count = 0, crossing = 0, joined = 0;
+    size_t count = 0, unmade = 0, open = 0, crossing = 0, joined = 0, unjoined = 0;
     for (const Vreo::App::SampleTooth& tooth : arch.arches.lower.teeth) {
         const ToothContour* contour = arch.model.GetContourOfTooth(tooth.toothIndex);
         if (contour == nullptr || !contour->created || contour->points.size() < 3)
             continue;
         SurfaceMesh prism;
-        AppendPrism(prism, *contour, PointD(tooth.bracket.settings.GetAxisDirection()), PointD(tooth.tip));
         ++count;
-        if (!CGAL::is_closed(prism) || PMP::does_self_intersect(prism)) {
+        // The crown's axis: from its centre on the gum to its top.
+        if (!MakePrism(prism, *contour, PointD(tooth.tip) - PointD(tooth.base), PointD(tooth.tip))) {
+            ++unmade;
+            continue;
+        }
+        if (!CGAL::is_closed(prism)) {
+            ++open;
+            continue;
+        }
+        if (PMP::does_self_intersect(prism)) {
             ++crossing;
             continue;
         }
@@ -577,16 +619,23 @@ void BM_CgalLowerArchMinusPrisms(benchmark::State& state)
         if (PMP::corefine_and_compute_union(a, prism, both)) {
             prisms = both;
             ++joined;
+        } else {
+            ++unjoined;
         }
     }
+    const size_t used = count - unmade - open - crossing - unjoined;
     state.counters["prisms"] = static_cast<double>(count);
-    state.counters["prisms_crossing_themselves"] = static_cast<double>(crossing);
+    state.counters["prisms_used"] = static_cast<double>(used);
     state.counters["prisms_joined"] = static_cast<double>(joined);
     state.counters["refused_faces"] = static_cast<double>(refused);
     state.counters["jaw_closed"] = CGAL::is_closed(jaw) ? 1 : 0;
-    state.counters["prisms_valid"] = CGAL::is_closed(prisms) && !PMP::does_self_intersect(prisms) ? 1 : 0;
-    std::fprintf(stderr, "prisms %zu (%zu crossing themselves, %zu joined), valid %d, jaw closed %d\n", count,
-                 crossing, joined, int(state.counters["prisms_valid"]), int(state.counters["jaw_closed"]));
+    // Valid: every prism in, and the whole closed and not crossing itself.
+    const bool valid = used == count && count > 0 && CGAL::is_closed(prisms) && !PMP::does_self_intersect(prisms);
+    state.counters["prisms_valid"] = valid ? 1 : 0;
+    std::fprintf(stderr,
+                 "prisms %zu: %zu without an outline, %zu open, %zu crossing themselves, %zu joined, %zu not "
+                 "joined; valid %d, jaw closed %d\n",
+                 count, unmade, open, crossing, joined, unjoined, valid ? 1 : 0, int(state.counters["jaw_closed"]));
     if (state.counters["prisms_valid"] == 0) {
         state.SkipWithError("the prisms do not bound a volume");
         return;

@@ -123,13 +123,29 @@ const Mesh& IcoB()
     return mesh;
 }
 
+// The result's checks, and the work that sets the time: the candidate face pairs
+// and the crossed faces the areas are built for.
+void CountWork(benchmark::State& state, const MeshBoolean& job)
+{
+    size_t pairs = 0;
+    for (const auto& entry : job.Candidates())
+        pairs += entry.second.size();
+    state.counters["closed"] = job.ResultClosed() ? 1 : 0;
+    state.counters["volume"] = InwardVolume(job.ResultVertices(), job.ResultFaces());
+    state.counters["digest"] = ResultDigest(job.ResultVertices(), job.ResultFaces());
+    state.counters["candidatePairs"] = static_cast<double>(pairs);
+    state.counters["crossedFaces"] = static_cast<double>(job.FaceRecords().size());
+}
+
 void BM_BooleanDifferenceOfIcospheres(benchmark::State& state)
 {
     for (auto _ : state) {
         MeshBoolean job(1.1920928955078125e-7);
         job.SetParameters(Operand(IcoA()), Operand(IcoB()), 1);
         job.Run(nullptr);
-        state.counters["closed"] = job.ResultClosed() ? 1 : 0;
+        state.PauseTiming();
+        CountWork(state, job);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_BooleanDifferenceOfIcospheres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
@@ -147,8 +163,7 @@ void BM_BooleanDifferenceWithOwnDifference(benchmark::State& state)
         job.SetParameters(Operand(IcoA()), Operand(rest), 1);
         job.Run(nullptr);
         state.PauseTiming();
-        state.counters["closed"] = job.ResultClosed() ? 1 : 0;
-        state.counters["volume"] = InwardVolume(job.ResultVertices(), job.ResultFaces());
+        CountWork(state, job);
         state.ResumeTiming();
     }
 }

@@ -27,17 +27,30 @@ constexpr double kNearContours = 5.0;
 // step across the crease, where the plane's cut line turns along the fold).
 constexpr double kShortestCutSegment = 0.2;
 
-// The faces with a corner in each cell of a 3 mm grid over the vertices.
+// The faces with a corner in each cell of a 3 mm grid over the vertices; only
+// the cells around the given points are filled, the ones ForFacesNear reads for them.
 class CornerGrid
 {
 public:
-    CornerGrid(const ContourFaces& faces, const ContourVertices& vertices)
+    CornerGrid(const ContourFaces& faces, const ContourVertices& vertices, const std::vector<Math::PointD>& points)
     {
+        for (const Math::PointD& p : points) {
+            const Index centre = Cell(p);
+            for (int64_t dx = -1; dx <= 1; ++dx) {
+                for (int64_t dy = -1; dy <= 1; ++dy) {
+                    for (int64_t dz = -1; dz <= 1; ++dz)
+                        m_cells[Key({centre.x + dx, centre.y + dy, centre.z + dz})];
+                }
+            }
+        }
         for (size_t j = 0; j < faces.size(); ++j) {
             for (int c = 0; c < 3; ++c) {
                 const uint32_t v = faces[j].Corner(c);
-                if (v < vertices.size())
-                    m_cells[Key(Cell(vertices[v].position))].push_back(static_cast<int32_t>(j));
+                if (v >= vertices.size())
+                    continue;
+                const auto cell = m_cells.find(Key(Cell(vertices[v].position)));
+                if (cell != m_cells.end())
+                    cell->second.push_back(static_cast<int32_t>(j));
             }
         }
     }
@@ -223,7 +236,10 @@ void ToothContour::UpdatePointFaces(const ContourFaces& faces, const ContourVert
 {
     if (points.empty())
         return;
-    const CornerGrid grid(faces, vertices);
+    std::vector<Math::PointD> at;
+    for (const auto& point : points)
+        at.emplace_back(point.point);
+    const CornerGrid grid(faces, vertices, at);
     std::vector<int32_t> near;
     for (size_t i = 0; i < points.size();) {
         const Math::PointD p(points[i].point);

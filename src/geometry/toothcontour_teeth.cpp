@@ -39,52 +39,44 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
                 }
             }
         }
-        std::vector<int32_t> parent;
         try {
-            parent.assign(faces.size(), -1);
             piece.assign(faces.size(), -1);
         } catch (const std::bad_alloc&) {
             Log("ToothContour::FindClipedTeeth Failed 1");
             return false;
         }
-        // The next unreached face across an edge of the current one, -1 none.
-        const auto nextOf = [&faces, &table](size_t current) -> int32_t {
-            const ContourFace& f = faces[current];
-            const uint32_t edges[3][2] = {{f.corner0, f.corner1}, {f.corner1, f.corner2}, {f.corner2, f.corner0}};
-            for (const auto& e : edges) {
-                const uint32_t low = std::min(e[0], e[1]), high = std::max(e[0], e[1]);
-                if (low >= table.size())
-                    continue;
-                const Geometry::VertexConnections& entry = table[low];
-                for (uint32_t p = 0; p + 1 < entry.count; p += 2) {
-                    if (entry.entries[p] != static_cast<int32_t>(high))
-                        continue;
-                    const auto other = static_cast<size_t>(entry.entries[p + 1]);
-                    if (other != current && !faces[other].marker)
-                        return static_cast<int32_t>(other);
-                }
-            }
-            return -1;
-        };
+        // Each piece flooded from its lowest face: every face is reached once and
+        // its edges are looked at once. Faces cut out before (labelled) are marked
+        // by the table's build and left out of it, so no flood reaches them.
+        std::vector<int32_t> stack;
         for (size_t i = 0; i < faces.size(); ++i) {
-            if (faces[i].marker)
+            if (piece[i] >= 0 || faces[i].marker)
                 continue;
             const auto number = static_cast<int32_t>(sizes.size());
             size_t size = 1;
-            faces[i].marker = true;
             piece[i] = number;
-            auto current = static_cast<int32_t>(i);
-            while (current >= 0) {
-                const int32_t next = nextOf(static_cast<size_t>(current));
-                if (next < 0) {
-                    current = parent[static_cast<size_t>(current)];
-                    continue;
+            stack.assign(1, static_cast<int32_t>(i));
+            while (!stack.empty()) {
+                const auto current = static_cast<size_t>(stack.back());
+                stack.pop_back();
+                const ContourFace& f = faces[current];
+                const uint32_t edges[3][2] = {{f.corner0, f.corner1}, {f.corner1, f.corner2}, {f.corner2, f.corner0}};
+                for (const auto& e : edges) {
+                    const uint32_t low = std::min(e[0], e[1]), high = std::max(e[0], e[1]);
+                    if (low >= table.size())
+                        continue;
+                    const Geometry::VertexConnections& entry = table[low];
+                    for (uint32_t p = 0; p + 1 < entry.count; p += 2) {
+                        if (entry.entries[p] != static_cast<int32_t>(high))
+                            continue;
+                        const auto other = static_cast<size_t>(entry.entries[p + 1]);
+                        if (piece[other] >= 0)
+                            continue;
+                        piece[other] = number;
+                        ++size;
+                        stack.push_back(static_cast<int32_t>(other));
+                    }
                 }
-                faces[static_cast<size_t>(next)].marker = true;
-                piece[static_cast<size_t>(next)] = number;
-                parent[static_cast<size_t>(next)] = current;
-                ++size;
-                current = next;
             }
             sizes.push_back(size);
         }

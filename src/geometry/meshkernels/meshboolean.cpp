@@ -892,15 +892,38 @@ bool MeshBoolean::IsPointInPolygon(const PointD& point, const std::vector<int>& 
     return std::fabs(sum - 2.0 * M_PI) < 0.01 || std::fabs(sum + 2.0 * M_PI) < 0.01;
 }
 
+namespace {
+// Whether p lies outside the box of a and b grown by margin (a quick reject
+// before the table lookups; it keeps every pair the exact tests accept).
+inline bool OutsideBox(const PointD& p, const PointD& a, const PointD& b, double margin)
+{
+    return p.x < std::min(a.x, b.x) - margin || p.x > std::max(a.x, b.x) + margin ||
+           p.y < std::min(a.y, b.y) - margin || p.y > std::max(a.y, b.y) + margin ||
+           p.z < std::min(a.z, b.z) - margin || p.z > std::max(a.z, b.z) + margin;
+}
+
+// Whether the boxes of the segments ab and cd are apart by more than margin on some axis.
+inline bool BoxesApart(const PointD& a, const PointD& b, const PointD& c, const PointD& d, double margin)
+{
+    return std::max(a.x, b.x) + margin < std::min(c.x, d.x) || std::max(c.x, d.x) + margin < std::min(a.x, b.x) ||
+           std::max(a.y, b.y) + margin < std::min(c.y, d.y) || std::max(c.y, d.y) + margin < std::min(a.y, b.y) ||
+           std::max(a.z, b.z) + margin < std::min(c.z, d.z) || std::max(c.z, d.z) + margin < std::min(a.z, b.z);
+}
+} // namespace
+
 void MeshBoolean::FindVertexEdgeCrossing(int edge, int v)
 {
     const int s = m_edges[static_cast<size_t>(edge)].vertices[0];
     const int t = m_edges[static_cast<size_t>(edge)].vertices[1];
-    if (v == s || v == t || HasVertexVertexCrossing(v, s) || HasVertexVertexCrossing(v, t) || HasVertexOnEdge(edge, v))
-        return;
     const PointD pv = Position(v);
     const PointD ps = Position(s);
     const PointD pt = Position(t);
+    // The tests below accept a point within the tolerance of an end, or within it of
+    // the line and at most twice it beyond an end: inside the box grown by 3 tolerances.
+    if (OutsideBox(pv, ps, pt, 3.0 * m_tolerance))
+        return;
+    if (v == s || v == t || HasVertexVertexCrossing(v, s) || HasVertexVertexCrossing(v, t) || HasVertexOnEdge(edge, v))
+        return;
     if (pv.IsNear(ps, m_tolerance)) {
         m_vertexVertex[s][v] = s;
         m_vertexVertex[v][s] = s;
@@ -940,6 +963,9 @@ void MeshBoolean::FindEdgeEdgeCrossing(int e, int f)
     const int f0 = m_edges[static_cast<size_t>(f)].vertices[0];
     const int f1 = m_edges[static_cast<size_t>(f)].vertices[1];
     if (e0 == f0 || e0 == f1 || e1 == f0 || e1 == f1)
+        return;
+    // A crossing joins a point of each segment nearer than the tolerance.
+    if (BoxesApart(Position(e0), Position(e1), Position(f0), Position(f1), 2.0 * m_tolerance))
         return;
     if (HasVertexVertexCrossing(e0, f0) || HasVertexVertexCrossing(e0, f1) || HasVertexVertexCrossing(e1, f0) ||
         HasVertexVertexCrossing(e1, f1))

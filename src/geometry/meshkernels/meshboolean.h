@@ -245,6 +245,18 @@ private:
     void FaceCrossingFaces(int face, std::vector<int>& faces, std::vector<bool>& coplanar) const;
     void AddParentFacesForVertex(int vertex, std::vector<int>& faces, int operand) const;
     bool AreFacesCoplanar(int f, int g) const;
+    // The first face of a coplanarity test, made once for all its partners.
+    struct CoplanarTest
+    {
+        int face = 0;
+        Math::PlaneD plane;
+        double length = 0.0; // of the plane's normal
+        std::vector<int> points; // sorted, each once
+    };
+    CoplanarTest MakeCoplanarTest(int face) const;
+    bool AreFacesCoplanar(const CoplanarTest& first, int g, std::vector<int>& scratch) const;
+    void SortedFacePoints(int face, std::vector<int>& points) const;
+    const std::vector<int>& KeptSortedFacePoints(int face, std::vector<int>& scratch) const;
     bool FaceRecordHasBoundaryEdge(int face, int u, int w) const;
     void ConnectBoundaryInsideEdges(int face);
     bool PrepareFaceAreas(int face);
@@ -305,6 +317,9 @@ private:
     std::map<int, int> m_parents;
     std::map<int, BooleanFaceRecord> m_faceRecords;
     std::map<int, std::vector<int>> m_coplanarPartners;
+    // Each face's sorted points while BuildInsideEdges runs (see KeptSortedFacePoints).
+    mutable std::unordered_map<int, std::vector<int>> m_sortedPoints;
+    bool m_keepSortedPoints = false;
     int m_progressStep = 0;
     int m_threadCount = 0;
     bool m_smallOperands = false; // fewer faces than kOneThreadFaceLimit (set by LoadOperands)

@@ -253,47 +253,97 @@ void MeshBoolean::FaceCrossingFaces(int face, std::vector<int>& faces, std::vect
     }
     std::sort(faces.begin(), faces.end());
     faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+    // The face's plane and points are made once for all its partners.
+    const CoplanarTest first = MakeCoplanarTest(face);
+    std::vector<int> scratch;
     for (int g : faces)
-        coplanar.push_back(AreFacesCoplanar(face, g));
+        coplanar.push_back(AreFacesCoplanar(first, g, scratch));
+}
+
+namespace {
+// PlaneD's normal length, and Classify's "within the tolerance" with that length given.
+inline double NormalLengthOf(const PlaneD& plane)
+{
+    return std::sqrt(plane.a * plane.a + plane.b * plane.b + plane.c * plane.c);
+}
+
+inline bool OnPlane(const PlaneD& plane, double length, const PointD& p, double tolerance)
+{
+    const double value = plane.Evaluate(p);
+    const double distance = length != 0.0 ? value / length : value;
+    return !(distance < -tolerance) && !(distance > tolerance);
+}
+} // namespace
+
+// A face's points: its record's points and outline, or its corners; sorted, each once.
+void MeshBoolean::SortedFacePoints(int face, std::vector<int>& points) const
+{
+    points.clear();
+    const auto record = m_faceRecords.find(face);
+    if (record != m_faceRecords.end()) {
+        points = record->second.points;
+        points.insert(points.end(), record->second.boundary.begin(), record->second.boundary.end());
+    } else {
+        for (uint32_t v : m_faces[static_cast<size_t>(face)].face.vertices)
+            points.push_back(static_cast<int>(v));
+    }
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+}
+
+// While BuildInsideEdges runs no record's points or outline change: each face's
+// sorted points are made once and kept.
+const std::vector<int>& MeshBoolean::KeptSortedFacePoints(int face, std::vector<int>& scratch) const
+{
+    if (!m_keepSortedPoints) {
+        SortedFacePoints(face, scratch);
+        return scratch;
+    }
+    const auto found = m_sortedPoints.find(face);
+    if (found != m_sortedPoints.end())
+        return found->second;
+    std::vector<int>& points = m_sortedPoints[face];
+    SortedFacePoints(face, points);
+    return points;
+}
+
+MeshBoolean::CoplanarTest MeshBoolean::MakeCoplanarTest(int face) const
+{
+    CoplanarTest test;
+    test.face = face;
+    test.plane = FacePlane(face);
+    test.length = NormalLengthOf(test.plane);
+    SortedFacePoints(face, test.points);
+    return test;
 }
 
 bool MeshBoolean::AreFacesCoplanar(int f, int g) const
 {
+    std::vector<int> scratch;
+    return AreFacesCoplanar(MakeCoplanarTest(f), g, scratch);
+}
+
+bool MeshBoolean::AreFacesCoplanar(const CoplanarTest& first, int g, std::vector<int>& scratch) const
+{
     // In one plane within the tolerance, or sharing three points (cheapest test first).
     const auto inOnePlane = [&]() {
-        const PlaneD pf = FacePlane(f);
         for (uint32_t v : m_faces[static_cast<size_t>(g)].face.vertices) {
-            if (pf.Classify(Position(static_cast<int>(v)), m_tolerance) != 1)
+            if (!OnPlane(first.plane, first.length, Position(static_cast<int>(v)), m_tolerance))
                 return false;
         }
         const PlaneD pg = FacePlane(g);
-        for (uint32_t v : m_faces[static_cast<size_t>(f)].face.vertices) {
-            if (pg.Classify(Position(static_cast<int>(v)), m_tolerance) != 1)
+        const double length = NormalLengthOf(pg);
+        for (uint32_t v : m_faces[static_cast<size_t>(first.face)].face.vertices) {
+            if (!OnPlane(pg, length, Position(static_cast<int>(v)), m_tolerance))
                 return false;
         }
         return true;
     };
     if (inOnePlane())
         return true;
-    const auto pointsOf = [&](int face) {
-        std::vector<int> points;
-        const auto record = m_faceRecords.find(face);
-        if (record != m_faceRecords.end()) {
-            points = record->second.points;
-            points.insert(points.end(), record->second.boundary.begin(), record->second.boundary.end());
-        } else {
-            for (uint32_t v : m_faces[static_cast<size_t>(face)].face.vertices)
-                points.push_back(static_cast<int>(v));
-        }
-        return points;
-    };
-    std::vector<int> fp = pointsOf(f);
-    std::vector<int> gp = pointsOf(g);
     // The points the two faces have in common, each counted once.
-    for (std::vector<int>* points : {&fp, &gp}) {
-        std::sort(points->begin(), points->end());
-        points->erase(std::unique(points->begin(), points->end()), points->end());
-    }
+    const std::vector<int>& fp = first.points;
+    const std::vector<int>& gp = KeptSortedFacePoints(g, scratch);
     int shared = 0;
     for (size_t i = 0, j = 0; i < fp.size() && j < gp.size() && shared < 3;) {
         if (fp[i] < gp[j]) {
@@ -326,6 +376,8 @@ void MeshBoolean::BuildInsideEdges()
 {
     std::vector<int> crossing;
     std::vector<bool> coplanar;
+    std::vector<const BooleanFaceRecord*> crossingRecords;
+    m_keepSortedPoints = true;
     for (auto& entry : m_faceRecords) {
         const int face = entry.first;
         if (m_faces[static_cast<size_t>(face)].removed)
@@ -339,17 +391,24 @@ void MeshBoolean::BuildInsideEdges()
         }
         if (!partners.empty())
             m_coplanarPartners[face] = partners;
+        // Each crossing face's record, looked up once.
+        crossingRecords.clear();
+        for (int g : crossing) {
+            const auto gr = m_faceRecords.find(g);
+            crossingRecords.push_back(gr != m_faceRecords.end() ? &gr->second : nullptr);
+        }
         std::vector<std::vector<int>> belongs(record.points.size());
         for (size_t i = 0; i < record.points.size(); ++i) {
             const int m = record.points[i];
-            for (int g : crossing) {
+            for (size_t k = 0; k < crossing.size(); ++k) {
+                const int g = crossing[k];
                 const BooleanFace& other = m_faces[static_cast<size_t>(g)];
                 if (other.removed)
                     continue;
-                const auto gr = m_faceRecords.find(g);
+                const BooleanFaceRecord* gr = crossingRecords[k];
                 bool in = false;
-                if (gr != m_faceRecords.end()) {
-                    in = std::binary_search(gr->second.points.begin(), gr->second.points.end(), m);
+                if (gr != nullptr) {
+                    in = std::binary_search(gr->points.begin(), gr->points.end(), m);
                 } else {
                     in = static_cast<int>(other.face.vertices[0]) == m || static_cast<int>(other.face.vertices[1]) == m ||
                          static_cast<int>(other.face.vertices[2]) == m;
@@ -384,6 +443,8 @@ void MeshBoolean::BuildInsideEdges()
         record.insideEdges.erase(std::unique(record.insideEdges.begin(), record.insideEdges.end()),
                                  record.insideEdges.end());
     }
+    m_keepSortedPoints = false;
+    m_sortedPoints.clear();
     for (auto& entry : m_faceRecords) {
         BooleanFaceRecord& record = entry.second;
         const auto removePoint = [&](int v) {

@@ -242,13 +242,23 @@ bool MeshBoolean::PrepareFaceDataTriangulateParallelFaces()
 {
     std::vector<int> faces;
     std::vector<bool> coplanar;
+    std::vector<int> partners;
     for (auto& entry : m_faceRecords) {
         const int face = entry.first;
-        FaceCrossingFaces(face, faces, coplanar);
-        for (size_t i = 0; i < faces.size(); ++i) {
-            const int g = faces[i];
-            if (!coplanar[i])
-                continue;
+        // BuildInsideEdges found the coplanar partners of every face still in use.
+        partners.clear();
+        if (m_faces[static_cast<size_t>(face)].removed) {
+            FaceCrossingFaces(face, faces, coplanar);
+            for (size_t i = 0; i < faces.size(); ++i) {
+                if (coplanar[i])
+                    partners.push_back(faces[i]);
+            }
+        } else {
+            const auto found = m_coplanarPartners.find(face);
+            if (found != m_coplanarPartners.end())
+                partners = found->second;
+        }
+        for (const int g : partners) {
             auto other = m_faceRecords.find(g);
             if (other == m_faceRecords.end() || entry.second.areas.empty())
                 continue;
