@@ -1192,10 +1192,17 @@ void ExpectCrownCutWhole(const ContourFaces& faces, const ContourVertices& verti
     EXPECT_EQ(loop.front().from, loop.back().from);
 }
 
-TEST_F(ArchCutTest, EveryToothIsCutOutWholeAndTheGumKeepsTheRest)
+// One case a seed: each is a process of its own under CTest, so that the
+// seeds run side by side.
+class ArchCutSeedTest : public ArchCutTest, public ::testing::WithParamInterface<uint32_t>
+{
+};
+
+TEST_P(ArchCutSeedTest, EveryToothIsCutOutWholeAndTheGumKeepsTheRest)
 {
     ASSERT_TRUE(s_recontoured);
-    for (const uint32_t seed : kArchSeeds) {
+    {
+        const uint32_t seed = GetParam();
         SCOPED_TRACE(seed);
         ASSERT_TRUE(Recontour(seed));
         // A sound contour never steps back on itself (the paths to and from
@@ -1269,6 +1276,8 @@ TEST_F(ArchCutTest, EveryToothIsCutOutWholeAndTheGumKeepsTheRest)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ArchCutSeedTest, ::testing::ValuesIn(kArchSeeds));
 
 // Tooth 17 as contoured under the first seed has a segment of 0.14 mm that
 // steps across the crease: its plane's cut line turns along the fold at the
