@@ -298,8 +298,16 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer& container)
 
     int sliceIndex = 0;
     for (const Slice& slice : slices) {
-        // The first slice also gives the study's texts.
-        if (sliceIndex > 0 && !multiFrame && ReadSliceInPlace(slice, layers, sliceIndex)) {
+        if (!multiFrame && ReadSliceInPlace(slice, layers, sliceIndex)) {
+            // The first slice also gives the study's texts, all ahead of its samples.
+            if (sliceIndex == 0) {
+                std::unique_ptr<DicomLoader> header(new (std::nothrow) DicomLoader);
+                if (!header || !header->ReadDicomFilePrefix(slice.path, true)) {
+                    Log("LayerContainerDICOMLoader::Execute Error during loading %ls file (2)", slice.path.c_str());
+                    return false;
+                }
+                FillStudyInformation(container, *header);
+            }
             ++sliceIndex;
             container.AddLayerFile(slice.path);
             if (m_progress != nullptr)
@@ -348,11 +356,22 @@ void ShiftForward(const uint16_t* in, size_t count, uint16_t* out, uint16_t shif
         out[i] = static_cast<uint16_t>(in[i] + shift);
 }
 
-void ShiftInPlace(uint16_t* samples, size_t count, uint16_t shift)
+// Samples read from a file, in place. Out of line: inlined into the read
+// loop, GCC left the shift scalar.
+__attribute__((noinline)) void ShiftInPlace(uint16_t* samples, size_t count, uint16_t shift)
 {
     for (size_t i = 0; i < count; ++i)
         samples[i] = static_cast<uint16_t>(samples[i] + shift);
 }
+
+__attribute__((noinline)) void LookUpInPlace(uint16_t* samples, size_t count, const uint16_t* table)
+{
+    for (size_t i = 0; i < count; ++i)
+        samples[i] = table[static_cast<uint16_t>(samples[i] ^ 0x8000u)];
+}
+
+// Samples read and rescaled per block of this many, while the block is in the cache.
+constexpr size_t kInPlaceBlock = 32768;
 
 } // namespace
 
@@ -416,24 +435,27 @@ bool LayerContainerDICOMLoader::ReadSliceInPlace(const Slice& slice, std::vector
     if (z < 0 || z >= zs)
         return false;
     std::vector<uint16_t>& samples = layers[static_cast<size_t>(z)]->GetSamples();
-    const qint64 bytes = static_cast<qint64>(samples.size()) * 2;
     if (samples.size() != static_cast<size_t>(xs) * static_cast<size_t>(ys))
         return false;
     QFile file(QString::fromStdWString(slice.path));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !file.seek(static_cast<qint64>(slice.pixelOffset))
-        || file.read(reinterpret_cast<char*>(samples.data()), bytes) != bytes)
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !file.seek(static_cast<qint64>(slice.pixelOffset)))
         return false;
     SetRescale(std::fabs(slice.rescaleSlope) < 1e-4f ? 1.0 : static_cast<double>(slice.rescaleSlope),
                slice.rescaleIntercept);
     // The file's value plus 32768, rescaled.
     uint16_t* out = samples.data();
     const size_t count = samples.size();
-    if (m_shiftOnly) {
-        ShiftInPlace(out, count, static_cast<uint16_t>(m_shift + 0x8000u));
-    } else {
-        const uint16_t* table = m_table.data();
-        for (size_t i = 0; i < count; ++i)
-            out[i] = table[static_cast<uint16_t>(out[i] ^ 0x8000u)];
+    const uint16_t shift = static_cast<uint16_t>(m_shift + 0x8000u);
+    for (size_t done = 0; done < count;) {
+        const size_t n = std::min(kInPlaceBlock, count - done);
+        const qint64 blockBytes = static_cast<qint64>(n) * 2;
+        if (file.read(reinterpret_cast<char*>(out + done), blockBytes) != blockBytes)
+            return false;
+        if (m_shiftOnly)
+            ShiftInPlace(out + done, n, shift);
+        else
+            LookUpInPlace(out + done, n, m_table.data());
+        done += n;
     }
     return true;
 #else

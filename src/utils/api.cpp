@@ -14,6 +14,10 @@
 
 #include <utility>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
 namespace Vreo {
 namespace Utils {
 
@@ -23,6 +27,9 @@ namespace {
 // 1 MB made the network thread wait for the reader at every step (about a
 // quarter more time for 100 MB); 8 MB costs about 14 MB of memory at most.
 constexpr qint64 kDownloadReadBuffer = 8 << 20;
+// A download's file is handed to the disk in steps of this size while the rest
+// arrives, so that the flush of the commit finds little left to write.
+constexpr qint64 kWriteBackStep = 4 << 20;
 
 using ApplicationSettings::Settings;
 
@@ -245,6 +252,23 @@ void APIUtils::ReplyReadyRead()
     if (!entry.writeFailed && entry.file->write(chunk) != chunk.size()) {
         entry.writeFailed = true;
     }
+    if (!entry.writeFailed && entry.file->pos() - entry.writtenBack >= kWriteBackStep) {
+        StartWriteBack(entry);
+    }
+}
+
+void APIUtils::StartWriteBack(Pending& entry)
+{
+    if (!entry.file->flush()) {
+        entry.writeFailed = true;
+        return;
+    }
+    const qint64 end = entry.file->pos();
+#ifdef Q_OS_LINUX
+    // Starts the disk writes of the new part without waiting for them.
+    ::sync_file_range(entry.file->handle(), entry.writtenBack, end - entry.writtenBack, SYNC_FILE_RANGE_WRITE);
+#endif
+    entry.writtenBack = end;
 }
 
 void APIUtils::ReplyFinished(QNetworkReply* reply)

@@ -84,12 +84,15 @@ private:
         QSaveFile* file = nullptr; // downloads; owned
         QString path;
         bool writeFailed = false;
+        qint64 writtenBack = 0; // bytes handed to the disk so far
     };
 
     QNetworkReply* Send(int kind, const QString& address, const QByteArray* postBody);
     void PostForm(int kind, const QString& email, const QString& password);
     void HandleAnswer(const Pending& pending, int status, const QByteArray& body, bool transferOk);
     void FailLater(const Pending& pending);
+    // Flushes the download's file and starts writing what it holds to the disk.
+    void StartWriteBack(Pending& entry);
     void LogOut();
 
     QMap<QString, QString> addresses;

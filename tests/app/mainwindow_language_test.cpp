@@ -103,15 +103,19 @@ TEST(MainWindowLanguageTest, EveryLanguageTranslatesTheWindow)
         const char* tabs;
         const char* loadAttachment;
         const char* qtCancel;
+        const char* openXRayVolume;
     };
     const Case cases[] = {
-        {2, "&Widok", "Jeden widok", "Karty", "Wczytaj atachment", "Anuluj"},
-        {3, "&Visualizza", "Una vista", "Schede", "Carica attachment", "Annulla"},
-        {5, "&Вид", "Один вид", "Вкладки", "Загрузить аттачмент", "Отмена"},
-        {8, "&Zobrazit", "Jeden pohled", "Karty", "Načíst attachment", "Cancel"},
-        {11, "&Vue", "Une vue", "Onglets", "Charger un taquet", "Cancel"},
-        {12, "&Ver", "Una vista", "Pestañas", "Cargar attachment", "Cancel"},
-        {14, "&Ansicht", "Eine Ansicht", "Registerkarten", "Attachment laden", "Cancel"},
+        {2, "&Widok", "Jeden widok", "Karty", "Wczytaj atachment", "Anuluj",
+         "Otwórz zdjęcie rentgenowskie jako wolumen..."},
+        {3, "&Visualizza", "Una vista", "Schede", "Carica attachment", "Annulla", "Apri radiografia come volume..."},
+        {5, "&Вид", "Один вид", "Вкладки", "Загрузить аттачмент", "Отмена", "Открыть рентгеновский снимок как объём..."},
+        {8, "&Zobrazit", "Jeden pohled", "Karty", "Načíst attachment", "Cancel",
+         "Otevřít rentgenový snímek jako objem..."},
+        {11, "&Vue", "Une vue", "Onglets", "Charger un taquet", "Cancel", "Ouvrir une radiographie comme volume..."},
+        {12, "&Ver", "Una vista", "Pestañas", "Cargar attachment", "Cancel", "Abrir radiografía como volumen..."},
+        {14, "&Ansicht", "Eine Ansicht", "Registerkarten", "Attachment laden", "Cancel",
+         "Röntgenbild als Volumen öffnen..."},
     };
     Settings* settings = Settings::GetInstance();
     settings->Language = 1;
@@ -131,6 +135,7 @@ TEST(MainWindowLanguageTest, EveryLanguageTranslatesTheWindow)
         EXPECT_EQ(window.LoadAttachmentAction->text(), QString::fromUtf8(c.loadAttachment)) << c.language;
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.qtCancel))
             << c.language;
+        EXPECT_EQ(window.OpenXRayVolumeAction->text(), QString::fromUtf8(c.openXRayVolume)) << c.language;
     }
     settings->Language = 1;
     Vreo::App::InstallLanguage(*QCoreApplication::instance(), *settings);

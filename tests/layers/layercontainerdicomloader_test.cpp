@@ -198,7 +198,8 @@ TEST(LayerContainerDICOMLoaderTest, BuiltSlices)
 // Every sample of a built series lands in its layer rescaled by its file's
 // slope and intercept: v = file value, (v * slope + intercept) clamped to 32
 // bits, truncated, plus 32768 modulo 65536 (slope 0 counts as 1); with the
-// pixel data ending the file or followed by another element.
+// pixel data ending the file or followed by another element; slices of more
+// than one read block, whole blocks or a part at the end.
 TEST(LayerContainerDICOMLoaderTest, SeriesSamplesRescaledAsTheirFilesSay)
 {
     const struct
@@ -206,15 +207,19 @@ TEST(LayerContainerDICOMLoaderTest, SeriesSamplesRescaledAsTheirFilesSay)
         const char* slope;
         const char* intercept;
         bool trailer;
+        int rows = 3;
+        int columns = 4;
     } cases[] = {
         {"1 ", "-1024 ", false}, {"1 ", "-1024 ", true}, {"2.5 ", "0.3 ", false}, {"2.5 ", "0.3 ", true},
         {"1 ", "0.5 ", false},   {"-1", "7 ", false},   {"1e30", "-1e30 ", false}, {"0 ", "100 ", false},
+        {"1 ", "-1024 ", false, 181, 200}, {"2.5 ", "0.3 ", false, 256, 256},
     };
-    constexpr int kRows = 3;
-    constexpr int kColumns = 4;
     constexpr int kSlices = 3;
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.slope) + " " + c.intercept + (c.trailer ? " trailer" : ""));
+        const int kRows = c.rows;
+        const int kColumns = c.columns;
+        SCOPED_TRACE(std::string(c.slope) + " " + c.intercept + (c.trailer ? " trailer " : " ") + std::to_string(kRows)
+                     + "x" + std::to_string(kColumns));
         QTemporaryDir dir;
         std::vector<std::vector<uint16_t>> stored(kSlices);
         uint32_t seed = 7;

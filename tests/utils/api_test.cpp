@@ -278,7 +278,8 @@ TEST_F(LaboratoryApi, TheModelListIsKeptWhole)
 
 TEST_F(LaboratoryApi, ACompleteDownloadReplacesTheTarget)
 {
-    QByteArray model(3 * 1024 * 1024 + 17, '\0');
+    // Past two steps of the disk write-back, and a tail.
+    QByteArray model(9 * 1024 * 1024 + 17, '\0');
     for (char& byte : model) {
         byte = char(QRandomGenerator::global()->bounded(256));
     }
@@ -310,7 +311,8 @@ TEST_F(LaboratoryApi, ACompleteDownloadReplacesTheTarget)
 
 TEST_F(LaboratoryApi, AFailedDownloadLeavesTheTargetAsItWas)
 {
-    ASSERT_TRUE(TestSupport::WriteWholeFile(files + "/SHORT", QByteArray(5000, 'm')));
+    // Cut short after the disk write-back has begun.
+    ASSERT_TRUE(TestSupport::WriteWholeFile(files + "/SHORT", QByteArray(9 * 1024 * 1024, 'm')));
     ASSERT_TRUE(TestSupport::WriteWholeFile(files + "/STALL", QByteArray(400000, 'm')));
     config["fail"] = QJsonObject{{"E500", 500}, {"E403", 403}};
     config["short"] = QJsonArray{"SHORT"};

@@ -4,15 +4,25 @@
 <context>
     <name>Axis</name>
     <message>
-        <location filename="../../geometry/geometryobject_render.cpp" line="+30"/>
+        <location filename="../../geometry/namedaxes.cpp" line="+14"/>
         <source>Sagittal</source>
         <translation>سهمي</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Axial</source>
+        <translation>محوري</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Coronal</source>
+        <translation>إكليلي</translation>
     </message>
 </context>
 <context>
     <name>Geometry</name>
     <message>
-        <location filename="../../geometry/geometry_measuresupport.cpp" line="+284"/>
+        <location filename="../../geometry/geometry_measuresupport.cpp" line="+310"/>
         <source>Distance between point %1 and %2 is
     %3 mm on first compared study
     %4 mm on second compared study
@@ -46,7 +56,7 @@ Please check if points are picked correctly</source>
 <context>
     <name>Measurement</name>
     <message>
-        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+58"/>
+        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+39"/>
         <source>Plane to plane</source>
         <translation>مستوى إلى مستوى</translation>
     </message>
@@ -54,7 +64,7 @@ Please check if points are picked correctly</source>
 <context>
     <name>Objects3DTabActionsGenerator</name>
     <message>
-        <location filename="../../applicationsettings/actionsgenerator.cpp" line="+30"/>
+        <location filename="../../applicationsettings/actionsgenerator.cpp" line="+43"/>
         <source>Change object name</source>
         <translation>تغيير اسم الكائن</translation>
     </message>
@@ -162,12 +172,12 @@ Please check if points are picked correctly</source>
 <context>
     <name>QLabel</name>
     <message>
-        <location filename="../startup.cpp" line="+128"/>
+        <location filename="../startup.cpp" line="+151"/>
         <source>Software initialization. Please wait...</source>
         <translation>جارٍ تهيئة البرنامج. يرجى الانتظار...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Application is already running!</source>
         <translation>التطبيق قيد التشغيل بالفعل!</translation>
     </message>
@@ -177,9 +187,9 @@ Please check if points are picked correctly</source>
         <translation>Set_Me_In_Settings</translation>
     </message>
     <message>
-        <location filename="../../geometry/geometry_objectops.cpp" line="+146"/>
+        <location filename="../../geometry/geometry_objectops.cpp" line="+149"/>
         <location filename="../../geometry/geometrygroup_edits.cpp" line="+119"/>
-        <location filename="../../geometry/geometryobject.cpp" line="+300"/>
+        <location filename="../../geometry/geometryobject.cpp" line="+305"/>
         <source>Duplicate</source>
         <translation>نسخة</translation>
     </message>
@@ -209,7 +219,7 @@ Please check if points are picked correctly</source>
         <translation>تعذرت كتابة البطاقة الطبية.</translation>
     </message>
     <message>
-        <location filename="../../utils/log.cpp" line="+38"/>
+        <location filename="../../utils/log.cpp" line="+42"/>
         <source>version</source>
         <translation>الإصدار</translation>
     </message>
@@ -327,18 +337,18 @@ Please check if points are picked correctly</source>
 <context>
     <name>QWidget</name>
     <message>
-        <location filename="../../interview/diagnostic.h" line="+21"/>
+        <location filename="../../interview/diagnostic.h" line="+20"/>
         <source>Diagnostic</source>
         <translation>التشخيص</translation>
     </message>
     <message>
-        <location filename="../../interview/doctorinterview.h" line="+19"/>
-        <location filename="../../interview/treatmentschedule.h" line="+25"/>
+        <location filename="../../interview/doctorinterview.h" line="+20"/>
+        <location filename="../../interview/treatmentschedule.h" line="+27"/>
         <source>Doctor interview</source>
         <translation>مقابلة الطبيب</translation>
     </message>
     <message>
-        <location filename="../../studies/study_models.cpp" line="+286"/>
+        <location filename="../../studies/study_models.cpp" line="+309"/>
         <source>Comparison study</source>
         <translation>دراسة مقارنة</translation>
     </message>
@@ -395,7 +405,7 @@ Please check if points are picked correctly</source>
 <context>
     <name>Vreo::App::MainWindow</name>
     <message>
-        <location filename="../mainwindow.cpp" line="+394"/>
+        <location filename="../mainwindow.cpp" line="+409"/>
         <source>Modified model file</source>
         <translation>ملف نموذج معدَّل</translation>
     </message>
@@ -406,7 +416,7 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+338"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+365"/>
         <location line="+35"/>
         <source>Study saving</source>
         <translation>حفظ الدراسة</translation>
@@ -419,7 +429,7 @@ Please check if points are picked correctly</source>
         <translation>سيُحفظ هذا الملف على جهازك المحلي. لن يتغير على خادم Halvik.</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+178"/>
         <source>version</source>
         <translation>الإصدار</translation>
     </message>
@@ -445,6 +455,7 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../mainwindow_laboratory.cpp" line="+276"/>
         <location filename="../mainwindow_studyfiles.cpp" line="-16"/>
         <location line="+58"/>
         <source>Saving error</source>
@@ -457,26 +468,29 @@ Please check if points are picked correctly</source>
         <translation>خطأ أثناء حفظ ملف (ملفات) النموذج</translation>
     </message>
     <message>
-        <location filename="../mainwindow_modelfiles.cpp" line="+28"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-319"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="+31"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-343"/>
         <source>Model files (*.qzt *.q7m)</source>
         <translation>ملفات النماذج (*.qzt *.q7m)</translation>
     </message>
     <message>
         <location line="+55"/>
         <location line="+126"/>
-        <location line="+122"/>
-        <location filename="../mainwindow_models.cpp" line="+162"/>
+        <location line="+141"/>
+        <location filename="../mainwindow_models.cpp" line="+164"/>
         <location line="+43"/>
         <location line="+26"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+21"/>
-        <location line="+180"/>
+        <location line="+204"/>
         <location line="+20"/>
+        <location filename="../mainwindow_volume.cpp" line="+99"/>
+        <location line="+20"/>
+        <location line="+23"/>
         <source>Loading error</source>
         <translation>خطأ في التحميل</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-191"/>
         <source>Error!</source>
         <translation>خطأ!</translation>
     </message>
@@ -512,7 +526,7 @@ Please check if points are picked correctly</source>
         <translation>نموذج جديد</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+52"/>
         <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
         <translation>ملفات الشبكات (*.stl *.obj *.ply *.wrl)</translation>
     </message>
@@ -527,39 +541,39 @@ Please check if points are picked correctly</source>
         <translation>استيراد ملف STL</translation>
     </message>
     <message>
-        <location filename="../mainwindow.cpp" line="-281"/>
+        <location filename="../mainwindow.cpp" line="-292"/>
         <location line="+20"/>
         <location line="+30"/>
         <location filename="../mainwindow_models.cpp" line="-69"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-200"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-224"/>
         <source>Error during memory allocation</source>
         <translation>خطأ أثناء تخصيص الذاكرة</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+115"/>
         <location line="+37"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-164"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-183"/>
         <location line="+28"/>
         <location line="+113"/>
-        <location line="+79"/>
+        <location line="+98"/>
         <location filename="../mainwindow_models.cpp" line="+36"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+189"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+213"/>
         <source>Loading model file</source>
         <translation>جارٍ تحميل ملف النموذج</translation>
     </message>
     <message>
-        <location line="-199"/>
+        <location line="-202"/>
         <location line="+20"/>
         <location line="+30"/>
         <source>Memory error</source>
         <translation>خطأ في الذاكرة</translation>
     </message>
     <message>
-        <location line="+146"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-220"/>
+        <location line="+149"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-239"/>
         <location line="+29"/>
         <location line="+113"/>
-        <location line="+82"/>
+        <location line="+101"/>
         <location filename="../mainwindow_models.cpp" line="+7"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+1"/>
         <source>Error during loading model file</source>
@@ -572,8 +586,8 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <location filename="../mainwindow_actions.cpp" line="+70"/>
-        <location line="+50"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-209"/>
+        <location line="+55"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-228"/>
         <location filename="../mainwindow_models.cpp" line="-27"/>
         <location line="+65"/>
         <location line="+50"/>
@@ -588,7 +602,7 @@ Please check if points are picked correctly</source>
         <translation>حفظ ملف النموذج باسم</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-10"/>
         <source>New file</source>
         <translation>ملف جديد</translation>
     </message>
@@ -596,6 +610,21 @@ Please check if points are picked correctly</source>
         <location line="+2"/>
         <source>Open model file for comparison</source>
         <translation>فتح ملف نموذج للمقارنة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open DICOM...</source>
+        <translation>فتح DICOM...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open DICOM folder...</source>
+        <translation>فتح مجلد DICOM...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open X-ray picture as volume...</source>
+        <translation>فتح صورة أشعة سينية كحجم...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -767,7 +796,6 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow_merge.cpp" line="+52"/>
         <source>Teeth segmentation batch</source>
         <translation>تقطيع الأسنان دفعةً واحدة</translation>
     </message>
@@ -924,7 +952,7 @@ Please check if points are picked correctly</source>
     <message>
         <location line="+2"/>
         <location line="+5"/>
-        <location filename="../mainwindow_texts.cpp" line="+76"/>
+        <location filename="../mainwindow_texts.cpp" line="+78"/>
         <source>Single</source>
         <translation>مفرد</translation>
     </message>
@@ -1082,7 +1110,7 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../mainwindow_texts.cpp" line="-53"/>
+        <location filename="../mainwindow_texts.cpp" line="-55"/>
         <source>Show MIP</source>
         <translation>إظهار MIP</translation>
     </message>
@@ -1092,7 +1120,22 @@ Please check if points are picked correctly</source>
         <translation>إظهار الحجم بجودة عالية</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Swap DICOMs right with left</source>
+        <translation>تبديل اليمين واليسار في ملفات DICOM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap DICOMs head with foot</source>
+        <translation>تبديل الرأس والقدم في ملفات DICOM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation>تبديل الأمامي والخلفي تشريحيًا في ملفات DICOM</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Undo</source>
         <translation>تراجع</translation>
     </message>
@@ -1217,9 +1260,9 @@ Please check if points are picked correctly</source>
         <translation>قمر</translation>
     </message>
     <message>
-        <location filename="../mainwindow_state.cpp" line="+324"/>
-        <location filename="../mainwindow_texts.cpp" line="+56"/>
-        <location filename="../mainwindow_ui.cpp" line="+261"/>
+        <location filename="../mainwindow_state.cpp" line="+351"/>
+        <location filename="../mainwindow_texts.cpp" line="+58"/>
+        <location filename="../mainwindow_ui.cpp" line="+291"/>
         <source>Final position</source>
         <translation>الوضع النهائي</translation>
     </message>
@@ -1230,7 +1273,7 @@ Please check if points are picked correctly</source>
         <translation>الوضع الابتدائي</translation>
     </message>
     <message>
-        <location filename="../mainwindow_texts.cpp" line="-57"/>
+        <location filename="../mainwindow_texts.cpp" line="-59"/>
         <source>Load attachment</source>
         <translation>تحميل ملحق</translation>
     </message>
@@ -1271,7 +1314,7 @@ Please check if points are picked correctly</source>
         <translation>ملف القياسات السيفالومترية (*.xml)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>Remove?</source>
         <translation>إزالة؟</translation>
     </message>
@@ -1286,14 +1329,24 @@ Please check if points are picked correctly</source>
         <translation>حذف القياسات السيفالومترية</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Swap DICOMs front with back</source>
+        <translation>تبديل الأمام والخلف في ملفات DICOM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Swap DICOMs top with bottom</source>
+        <translation>تبديل الأعلى والأسفل في ملفات DICOM</translation>
+    </message>
+    <message>
         <location line="+58"/>
-        <location filename="../mainwindow_ui.cpp" line="-202"/>
+        <location filename="../mainwindow_ui.cpp" line="-206"/>
         <source>&amp;File</source>
         <translation>&amp;ملف</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../mainwindow_ui.cpp" line="+19"/>
+        <location filename="../mainwindow_ui.cpp" line="+23"/>
         <source>Print model 1:1</source>
         <translation>طباعة النموذج 1:1</translation>
     </message>
@@ -1335,8 +1388,8 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow_ui.cpp" line="-98"/>
-        <location line="+103"/>
+        <location filename="../mainwindow_ui.cpp" line="-103"/>
+        <location line="+108"/>
         <location line="+218"/>
         <source>Measurements</source>
         <translation>القياسات</translation>
@@ -1403,81 +1456,81 @@ Please check if points are picked correctly</source>
         <translation>التبويبات</translation>
     </message>
     <message>
-        <location filename="../mainwindow_ui.cpp" line="-287"/>
-        <location line="+260"/>
+        <location filename="../mainwindow_ui.cpp" line="-316"/>
+        <location line="+289"/>
         <location line="+78"/>
         <source>Pictures</source>
         <translation>الصور</translation>
     </message>
     <message>
-        <location line="-337"/>
-        <location line="+331"/>
+        <location line="-362"/>
+        <location line="+356"/>
         <source>Objects 3D</source>
         <translation>الكائنات ثلاثية الأبعاد</translation>
     </message>
     <message>
-        <location line="-330"/>
-        <location line="+257"/>
+        <location line="-355"/>
+        <location line="+282"/>
         <location line="+78"/>
         <source>Articulator</source>
         <translation>المِفصَلة</translation>
     </message>
     <message>
-        <location line="-334"/>
-        <location line="+252"/>
+        <location line="-359"/>
+        <location line="+277"/>
         <location line="+78"/>
         <source>Analysis</source>
         <translation>التحليل</translation>
     </message>
     <message>
-        <location line="-329"/>
-        <location line="+260"/>
+        <location line="-354"/>
+        <location line="+285"/>
         <location line="+78"/>
         <source>IPA</source>
         <translation>IPA</translation>
     </message>
     <message>
-        <location line="-336"/>
-        <location line="+259"/>
+        <location line="-361"/>
+        <location line="+284"/>
         <location line="+78"/>
         <source>Motion</source>
         <translation>الحركة</translation>
     </message>
     <message>
-        <location line="-336"/>
-        <location line="+337"/>
+        <location line="-361"/>
+        <location line="+362"/>
         <source>Patient card</source>
         <translation>بطاقة المريض</translation>
     </message>
     <message>
-        <location filename="../mainwindow_cephalometryfiles.cpp" line="-71"/>
-        <location filename="../mainwindow_ui.cpp" line="-336"/>
-        <location line="+333"/>
+        <location filename="../mainwindow_cephalometryfiles.cpp" line="-75"/>
+        <location filename="../mainwindow_ui.cpp" line="-361"/>
+        <location line="+358"/>
         <source>Cephalometry</source>
         <translation>القياسات السيفالومترية</translation>
     </message>
     <message>
-        <location filename="../mainwindow_ui.cpp" line="-332"/>
+        <location filename="../mainwindow_ui.cpp" line="-346"/>
         <source>Teeth Segmentation</source>
         <translation>تقطيع الأسنان</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+251"/>
+        <location line="+11"/>
+        <location line="+256"/>
         <location line="+78"/>
         <source>Aligners</source>
         <translation>المقوّمات الشفافة</translation>
     </message>
     <message>
-        <location line="-328"/>
-        <location line="+244"/>
+        <location line="-333"/>
+        <location line="+249"/>
         <location line="+78"/>
         <source>Notes</source>
         <translation>الملاحظات</translation>
     </message>
     <message>
-        <location line="-321"/>
-        <location line="+245"/>
+        <location line="-326"/>
+        <location line="+250"/>
         <location line="+78"/>
         <source>Arches</source>
         <translation>الأقواس</translation>
@@ -1509,13 +1562,12 @@ Please check if points are picked correctly</source>
         <translation>RUS</translation>
     </message>
     <message>
-        <location filename="../mainwindow_merge.cpp" line="+1"/>
         <location filename="../mainwindow_models.cpp" line="-36"/>
         <source>Model files (*.q7m)</source>
         <translation>ملفات النماذج (*.q7m)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../mainwindow_merge.cpp" line="+48"/>
         <source>Merging upper teeth</source>
         <translation>جارٍ دمج الأسنان العلوية</translation>
     </message>
@@ -1525,7 +1577,7 @@ Please check if points are picked correctly</source>
         <translation>جارٍ دمج الأسنان السفلية</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+156"/>
         <source>Preparing semi-pro models...</source>
         <translation>جارٍ تجهيز النماذج شبه الاحترافية...</translation>
     </message>
@@ -1561,14 +1613,15 @@ Please check if points are picked correctly</source>
         <translation>اختر كائنًا</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../mainwindow_laboratory.cpp" line="+58"/>
+        <location filename="../mainwindow_models.cpp" line="+14"/>
         <location line="+41"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+85"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location filename="../mainwindow_models.cpp" line="-41"/>
         <location line="+41"/>
         <source>No objects found</source>
         <translation>لم يُعثر على كائنات</translation>
@@ -1584,57 +1637,113 @@ Please check if points are picked correctly</source>
         <translation>اختر السن الأم</translation>
     </message>
     <message>
+        <location filename="../mainwindow_laboratory.cpp" line="+52"/>
         <location filename="../mainwindow_stlexport.cpp" line="-22"/>
         <source>Export error</source>
         <translation>خطأ في التصدير</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../mainwindow_stlexport.cpp" line="+0"/>
         <source>Error during file export</source>
         <translation>خطأ أثناء تصدير الملف</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../mainwindow_stlexport.cpp" line="+7"/>
         <source>STL (*.stl)</source>
         <translation>STL (*.stl)</translation>
     </message>
     <message>
-        <location filename="../mainwindow_studyfiles.cpp" line="-424"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-448"/>
         <source>Study files (*.qzt *.q7s *.qzt2)</source>
         <translation>ملفات الدراسات (*.qzt *.q7s *.qzt2)</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+92"/>
         <source>Cutting objects...</source>
         <translation>جارٍ قطع الكائنات...</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+102"/>
         <location line="+75"/>
         <source>Load study file</source>
         <translation>تحميل ملف دراسة</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location filename="../mainwindow_laboratory.cpp" line="-225"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+67"/>
         <location line="+56"/>
         <source>Saving model file</source>
         <translation>جارٍ حفظ ملف النموذج</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-28"/>
         <source>Model file (*.qzt)</source>
         <translation>ملف نموذج (*.qzt)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../mainwindow_laboratory.cpp" line="+115"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+38"/>
         <source>Error during saving model file</source>
         <translation>خطأ أثناء حفظ ملف النموذج</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+16"/>
         <location line="+9"/>
         <source>Question</source>
         <translation>سؤال</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow_volume.cpp" line="-84"/>
+        <source>Open DICOM file</source>
+        <translation>فتح ملف DICOM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DICOM files (*.dcm *.dicom *.ima)</source>
+        <translation>ملفات DICOM (*.dcm *.dicom *.ima)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+23"/>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Open DICOM folder</source>
+        <translation>فتح مجلد DICOM</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Open X-ray picture</source>
+        <translation>فتح صورة أشعة سينية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.tif *.tiff)</source>
+        <translation>الصور (*.png *.jpg *.jpeg *.bmp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+20"/>
+        <source>Error during loading DICOM files</source>
+        <translation>خطأ أثناء تحميل ملفات DICOM</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Loading DICOM files</source>
+        <translation>جارٍ تحميل ملفات DICOM</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Loading X-ray picture</source>
+        <translation>جارٍ تحميل صورة الأشعة السينية</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error during loading X-ray picture</source>
+        <translation>خطأ أثناء تحميل صورة الأشعة السينية</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1832,7 @@ Please check if points are picked correctly</source>
 <context>
     <name>Vreo::Components::ApplicationSettingsDialog</name>
     <message>
-        <location filename="../../components/applicationsettingsdialog.cpp" line="+89"/>
+        <location filename="../../components/applicationsettingsdialog.cpp" line="+90"/>
         <source>Background color</source>
         <translation>لون الخلفية</translation>
     </message>
@@ -1923,7 +2032,7 @@ Please check if points are picked correctly</source>
         <translation>الإعدادات</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>General</source>
         <translation>عام</translation>
     </message>
@@ -1948,7 +2057,7 @@ Please check if points are picked correctly</source>
         <translation>الصور</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source> Ok </source>
         <translation> موافق </translation>
     </message>
@@ -1963,7 +2072,7 @@ Please check if points are picked correctly</source>
         <translation> إعادة التعيين إلى الافتراضيات </translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+62"/>
         <source>Decimal separator</source>
         <translation>الفاصل العشري</translation>
     </message>
@@ -2255,12 +2364,12 @@ Please check if points are picked correctly</source>
 <context>
     <name>Vreo::Components::ExportCephalometryDialog</name>
     <message>
-        <location filename="../../components/exportcephalometrydialog.cpp" line="+16"/>
+        <location filename="../../components/exportcephalometrydialog.cpp" line="+25"/>
         <source>Export cephalometry</source>
         <translation>تصدير القياسات السيفالومترية</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-6"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
@@ -2309,25 +2418,7 @@ Please check if points are picked correctly</source>
         <translation>تعيين التشذيب الإنسي للسن (-)</translation>
     </message>
     <message>
-        <location filename="../../views/glwidget_overlays.cpp" line="+262"/>
-        <location line="+133"/>
-        <source>Coronal</source>
-        <translation>إكليلي</translation>
-    </message>
-    <message>
-        <location line="-132"/>
-        <location line="+130"/>
-        <source>Sagittal</source>
-        <translation>سهمي</translation>
-    </message>
-    <message>
-        <location line="-129"/>
-        <location line="+130"/>
-        <source>Axial</source>
-        <translation>محوري</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../../views/glwidget_overlays.cpp" line="+404"/>
         <source>Rotation %4: %1, %5: %2, %6: %3</source>
         <translation>الدوران %4: %1، %5: %2، %6: %3</translation>
     </message>
@@ -2552,7 +2643,7 @@ Please check if points are picked correctly</source>
 <context>
     <name>Vreo::Components::Objects3DTabWidget</name>
     <message>
-        <location filename="../../views/objects3dtabwidget.cpp" line="+165"/>
+        <location filename="../../views/objects3dtabwidget.cpp" line="+170"/>
         <location line="+148"/>
         <source>Unattach attachments</source>
         <translation>فصل الملحقات</translation>
@@ -2758,13 +2849,13 @@ Please check if points are picked correctly</source>
 <context>
     <name>Vreo::Components::PersonalInformationDialog</name>
     <message>
-        <location filename="../../components/personalinformationdialog.cpp" line="+54"/>
-        <location line="+178"/>
+        <location filename="../../components/personalinformationdialog.cpp" line="+67"/>
+        <location line="+288"/>
         <source>Personal information</source>
         <translation>المعلومات الشخصية</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-286"/>
         <source>General</source>
         <translation>عام</translation>
     </message>
@@ -2849,7 +2940,7 @@ Please check if points are picked correctly</source>
         <translation>الصورة</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Treatment</source>
         <translation>العلاج</translation>
     </message>
@@ -2875,12 +2966,12 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+127"/>
+        <location line="+231"/>
         <source>Quit</source>
         <translation>خروج</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-170"/>
         <source>Nowy pacjent</source>
         <translation>مريض جديد</translation>
     </message>
@@ -2890,7 +2981,7 @@ Please check if points are picked correctly</source>
         <translation>المريض:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+134"/>
         <source>Quit without saving</source>
         <translation>خروج دون حفظ</translation>
     </message>
@@ -3894,7 +3985,7 @@ Please check if points are picked correctly</source>
 <context>
     <name>Vreo::Components::ViewPictureWidgetWithDescription</name>
     <message>
-        <location filename="../../views/custompicturewidget.cpp" line="+182"/>
+        <location filename="../../components/viewpicturewidgetwithdescription.cpp" line="+18"/>
         <source>View picture</source>
         <translation>عرض الصورة</translation>
     </message>

@@ -4,15 +4,25 @@
 <context>
     <name>Axis</name>
     <message>
-        <location filename="../../geometry/geometryobject_render.cpp" line="+30"/>
+        <location filename="../../geometry/namedaxes.cpp" line="+14"/>
         <source>Sagittal</source>
         <translation>Sagitální</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Axial</source>
+        <translation>Axiální</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Coronal</source>
+        <translation>Koronální</translation>
     </message>
 </context>
 <context>
     <name>Geometry</name>
     <message>
-        <location filename="../../geometry/geometry_measuresupport.cpp" line="+284"/>
+        <location filename="../../geometry/geometry_measuresupport.cpp" line="+310"/>
         <source>Distance between point %1 and %2 is
     %3 mm on first compared study
     %4 mm on second compared study
@@ -46,7 +56,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
 <context>
     <name>Measurement</name>
     <message>
-        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+58"/>
+        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+39"/>
         <source>Plane to plane</source>
         <translation>Rovina k rovině</translation>
     </message>
@@ -54,7 +64,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
 <context>
     <name>Objects3DTabActionsGenerator</name>
     <message>
-        <location filename="../../applicationsettings/actionsgenerator.cpp" line="+30"/>
+        <location filename="../../applicationsettings/actionsgenerator.cpp" line="+43"/>
         <source>Change object name</source>
         <translation>Změnit název objektu</translation>
     </message>
@@ -162,12 +172,12 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
 <context>
     <name>QLabel</name>
     <message>
-        <location filename="../startup.cpp" line="+128"/>
+        <location filename="../startup.cpp" line="+151"/>
         <source>Software initialization. Please wait...</source>
         <translation>Inicializace programu. Počkejte prosím...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Application is already running!</source>
         <translation>Program již běží!</translation>
     </message>
@@ -177,9 +187,9 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Set_Me_In_Settings</translation>
     </message>
     <message>
-        <location filename="../../geometry/geometry_objectops.cpp" line="+146"/>
+        <location filename="../../geometry/geometry_objectops.cpp" line="+149"/>
         <location filename="../../geometry/geometrygroup_edits.cpp" line="+119"/>
-        <location filename="../../geometry/geometryobject.cpp" line="+300"/>
+        <location filename="../../geometry/geometryobject.cpp" line="+305"/>
         <source>Duplicate</source>
         <translation>Kopie</translation>
     </message>
@@ -209,7 +219,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Zdravotní dokumentaci se nepodařilo zapsat.</translation>
     </message>
     <message>
-        <location filename="../../utils/log.cpp" line="+38"/>
+        <location filename="../../utils/log.cpp" line="+42"/>
         <source>version</source>
         <translation>verze</translation>
     </message>
@@ -327,18 +337,18 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
 <context>
     <name>QWidget</name>
     <message>
-        <location filename="../../interview/diagnostic.h" line="+21"/>
+        <location filename="../../interview/diagnostic.h" line="+20"/>
         <source>Diagnostic</source>
         <translation>Diagnostika</translation>
     </message>
     <message>
-        <location filename="../../interview/doctorinterview.h" line="+19"/>
-        <location filename="../../interview/treatmentschedule.h" line="+25"/>
+        <location filename="../../interview/doctorinterview.h" line="+20"/>
+        <location filename="../../interview/treatmentschedule.h" line="+27"/>
         <source>Doctor interview</source>
         <translation>Rozhovor s pacientem</translation>
     </message>
     <message>
-        <location filename="../../studies/study_models.cpp" line="+286"/>
+        <location filename="../../studies/study_models.cpp" line="+309"/>
         <source>Comparison study</source>
         <translation>Srovnávací studie</translation>
     </message>
@@ -395,7 +405,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
 <context>
     <name>Vreo::App::MainWindow</name>
     <message>
-        <location filename="../mainwindow.cpp" line="+394"/>
+        <location filename="../mainwindow.cpp" line="+409"/>
         <source>Modified model file</source>
         <translation>Změněný soubor modelu</translation>
     </message>
@@ -406,7 +416,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+338"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+365"/>
         <location line="+35"/>
         <source>Study saving</source>
         <translation>Ukládání studie</translation>
@@ -419,7 +429,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Tento soubor bude uložen ve vašem počítači. Na serveru Halvik se nezmění.</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+178"/>
         <source>version</source>
         <translation>verze</translation>
     </message>
@@ -445,6 +455,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../mainwindow_laboratory.cpp" line="+276"/>
         <location filename="../mainwindow_studyfiles.cpp" line="-16"/>
         <location line="+58"/>
         <source>Saving error</source>
@@ -457,26 +468,29 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Chyba při ukládání souborů modelu</translation>
     </message>
     <message>
-        <location filename="../mainwindow_modelfiles.cpp" line="+28"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-319"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="+31"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-343"/>
         <source>Model files (*.qzt *.q7m)</source>
         <translation>Soubory modelů (*.qzt *.q7m)</translation>
     </message>
     <message>
         <location line="+55"/>
         <location line="+126"/>
-        <location line="+122"/>
-        <location filename="../mainwindow_models.cpp" line="+162"/>
+        <location line="+141"/>
+        <location filename="../mainwindow_models.cpp" line="+164"/>
         <location line="+43"/>
         <location line="+26"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+21"/>
-        <location line="+180"/>
+        <location line="+204"/>
         <location line="+20"/>
+        <location filename="../mainwindow_volume.cpp" line="+99"/>
+        <location line="+20"/>
+        <location line="+23"/>
         <source>Loading error</source>
         <translation>Chyba načítání</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-191"/>
         <source>Error!</source>
         <translation>Chyba!</translation>
     </message>
@@ -512,7 +526,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Nový model</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+52"/>
         <source>Mesh files (*.stl *.obj *.ply *.wrl)</source>
         <translation>Soubory sítí (*.stl *.obj *.ply *.wrl)</translation>
     </message>
@@ -527,39 +541,39 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Importovat soubor STL</translation>
     </message>
     <message>
-        <location filename="../mainwindow.cpp" line="-281"/>
+        <location filename="../mainwindow.cpp" line="-292"/>
         <location line="+20"/>
         <location line="+30"/>
         <location filename="../mainwindow_models.cpp" line="-69"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-200"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-224"/>
         <source>Error during memory allocation</source>
         <translation>Chyba při přidělování paměti</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+115"/>
         <location line="+37"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-164"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-183"/>
         <location line="+28"/>
         <location line="+113"/>
-        <location line="+79"/>
+        <location line="+98"/>
         <location filename="../mainwindow_models.cpp" line="+36"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+189"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+213"/>
         <source>Loading model file</source>
         <translation>Načítání souboru modelu</translation>
     </message>
     <message>
-        <location line="-199"/>
+        <location line="-202"/>
         <location line="+20"/>
         <location line="+30"/>
         <source>Memory error</source>
         <translation>Chyba paměti</translation>
     </message>
     <message>
-        <location line="+146"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-220"/>
+        <location line="+149"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-239"/>
         <location line="+29"/>
         <location line="+113"/>
-        <location line="+82"/>
+        <location line="+101"/>
         <location filename="../mainwindow_models.cpp" line="+7"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+1"/>
         <source>Error during loading model file</source>
@@ -572,8 +586,8 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
     </message>
     <message>
         <location filename="../mainwindow_actions.cpp" line="+70"/>
-        <location line="+50"/>
-        <location filename="../mainwindow_modelfiles.cpp" line="-209"/>
+        <location line="+55"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-228"/>
         <location filename="../mainwindow_models.cpp" line="-27"/>
         <location line="+65"/>
         <location line="+50"/>
@@ -588,7 +602,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Uložit soubor modelu jako</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-10"/>
         <source>New file</source>
         <translation>Nový soubor</translation>
     </message>
@@ -596,6 +610,21 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <location line="+2"/>
         <source>Open model file for comparison</source>
         <translation>Otevřít soubor modelu pro porovnání</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open DICOM...</source>
+        <translation>Otevřít DICOM...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open DICOM folder...</source>
+        <translation>Otevřít složku DICOM...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open X-ray picture as volume...</source>
+        <translation>Otevřít rentgenový snímek jako objem...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -767,7 +796,6 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow_merge.cpp" line="+52"/>
         <source>Teeth segmentation batch</source>
         <translation>Dávková segmentace zubů</translation>
     </message>
@@ -924,7 +952,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
     <message>
         <location line="+2"/>
         <location line="+5"/>
-        <location filename="../mainwindow_texts.cpp" line="+76"/>
+        <location filename="../mainwindow_texts.cpp" line="+78"/>
         <source>Single</source>
         <translation>Jeden</translation>
     </message>
@@ -1082,7 +1110,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../mainwindow_texts.cpp" line="-53"/>
+        <location filename="../mainwindow_texts.cpp" line="-55"/>
         <source>Show MIP</source>
         <translation>Zobrazit MIP</translation>
     </message>
@@ -1092,7 +1120,22 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Zobrazit objem ve vysoké kvalitě</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Swap DICOMs right with left</source>
+        <translation>Prohodit pravou a levou stranu DICOM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap DICOMs head with foot</source>
+        <translation>Prohodit hlavu a nohy DICOM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation>Prohodit anteriorní a posteriorní stranu DICOM</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Undo</source>
         <translation>Zpět</translation>
     </message>
@@ -1217,9 +1260,9 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Měsíční</translation>
     </message>
     <message>
-        <location filename="../mainwindow_state.cpp" line="+324"/>
-        <location filename="../mainwindow_texts.cpp" line="+56"/>
-        <location filename="../mainwindow_ui.cpp" line="+261"/>
+        <location filename="../mainwindow_state.cpp" line="+351"/>
+        <location filename="../mainwindow_texts.cpp" line="+58"/>
+        <location filename="../mainwindow_ui.cpp" line="+291"/>
         <source>Final position</source>
         <translation>Konečná poloha</translation>
     </message>
@@ -1230,7 +1273,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Počáteční poloha</translation>
     </message>
     <message>
-        <location filename="../mainwindow_texts.cpp" line="-57"/>
+        <location filename="../mainwindow_texts.cpp" line="-59"/>
         <source>Load attachment</source>
         <translation>Načíst attachment</translation>
     </message>
@@ -1271,7 +1314,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Soubor kefalometrie (*.xml)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>Remove?</source>
         <translation>Odstranit?</translation>
     </message>
@@ -1286,14 +1329,24 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Smazat kefalometrii</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Swap DICOMs front with back</source>
+        <translation>Prohodit přední a zadní stranu DICOM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Swap DICOMs top with bottom</source>
+        <translation>Prohodit horní a dolní stranu DICOM</translation>
+    </message>
+    <message>
         <location line="+58"/>
-        <location filename="../mainwindow_ui.cpp" line="-202"/>
+        <location filename="../mainwindow_ui.cpp" line="-206"/>
         <source>&amp;File</source>
         <translation>&amp;Soubor</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../mainwindow_ui.cpp" line="+19"/>
+        <location filename="../mainwindow_ui.cpp" line="+23"/>
         <source>Print model 1:1</source>
         <translation>Tisk modelu 1:1</translation>
     </message>
@@ -1335,8 +1388,8 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow_ui.cpp" line="-98"/>
-        <location line="+103"/>
+        <location filename="../mainwindow_ui.cpp" line="-103"/>
+        <location line="+108"/>
         <location line="+218"/>
         <source>Measurements</source>
         <translation>Měření</translation>
@@ -1403,81 +1456,81 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Karty</translation>
     </message>
     <message>
-        <location filename="../mainwindow_ui.cpp" line="-287"/>
-        <location line="+260"/>
+        <location filename="../mainwindow_ui.cpp" line="-316"/>
+        <location line="+289"/>
         <location line="+78"/>
         <source>Pictures</source>
         <translation>Snímky</translation>
     </message>
     <message>
-        <location line="-337"/>
-        <location line="+331"/>
+        <location line="-362"/>
+        <location line="+356"/>
         <source>Objects 3D</source>
         <translation>3D objekty</translation>
     </message>
     <message>
-        <location line="-330"/>
-        <location line="+257"/>
+        <location line="-355"/>
+        <location line="+282"/>
         <location line="+78"/>
         <source>Articulator</source>
         <translation>Artikulátor</translation>
     </message>
     <message>
-        <location line="-334"/>
-        <location line="+252"/>
+        <location line="-359"/>
+        <location line="+277"/>
         <location line="+78"/>
         <source>Analysis</source>
         <translation>Analýza</translation>
     </message>
     <message>
-        <location line="-329"/>
-        <location line="+260"/>
+        <location line="-354"/>
+        <location line="+285"/>
         <location line="+78"/>
         <source>IPA</source>
         <translation>IPA</translation>
     </message>
     <message>
-        <location line="-336"/>
-        <location line="+259"/>
+        <location line="-361"/>
+        <location line="+284"/>
         <location line="+78"/>
         <source>Motion</source>
         <translation>Pohyb</translation>
     </message>
     <message>
-        <location line="-336"/>
-        <location line="+337"/>
+        <location line="-361"/>
+        <location line="+362"/>
         <source>Patient card</source>
         <translation>Karta pacienta</translation>
     </message>
     <message>
-        <location filename="../mainwindow_cephalometryfiles.cpp" line="-71"/>
-        <location filename="../mainwindow_ui.cpp" line="-336"/>
-        <location line="+333"/>
+        <location filename="../mainwindow_cephalometryfiles.cpp" line="-75"/>
+        <location filename="../mainwindow_ui.cpp" line="-361"/>
+        <location line="+358"/>
         <source>Cephalometry</source>
         <translation>Kefalometrie</translation>
     </message>
     <message>
-        <location filename="../mainwindow_ui.cpp" line="-332"/>
+        <location filename="../mainwindow_ui.cpp" line="-346"/>
         <source>Teeth Segmentation</source>
         <translation>Segmentace zubů</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+251"/>
+        <location line="+11"/>
+        <location line="+256"/>
         <location line="+78"/>
         <source>Aligners</source>
         <translation>Alignery</translation>
     </message>
     <message>
-        <location line="-328"/>
-        <location line="+244"/>
+        <location line="-333"/>
+        <location line="+249"/>
         <location line="+78"/>
         <source>Notes</source>
         <translation>Poznámky</translation>
     </message>
     <message>
-        <location line="-321"/>
-        <location line="+245"/>
+        <location line="-326"/>
+        <location line="+250"/>
         <location line="+78"/>
         <source>Arches</source>
         <translation>Oblouky</translation>
@@ -1509,13 +1562,12 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>RUS</translation>
     </message>
     <message>
-        <location filename="../mainwindow_merge.cpp" line="+1"/>
         <location filename="../mainwindow_models.cpp" line="-36"/>
         <source>Model files (*.q7m)</source>
         <translation>Soubory modelů (*.q7m)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../mainwindow_merge.cpp" line="+48"/>
         <source>Merging upper teeth</source>
         <translation>Slučování horních zubů</translation>
     </message>
@@ -1525,7 +1577,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Slučování dolních zubů</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+156"/>
         <source>Preparing semi-pro models...</source>
         <translation>Příprava poloprofesionálních modelů...</translation>
     </message>
@@ -1561,14 +1613,15 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Vyberte objekt</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../mainwindow_laboratory.cpp" line="+58"/>
+        <location filename="../mainwindow_models.cpp" line="+14"/>
         <location line="+41"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+85"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location filename="../mainwindow_models.cpp" line="-41"/>
         <location line="+41"/>
         <source>No objects found</source>
         <translation>Nebyly nalezeny žádné objekty</translation>
@@ -1584,57 +1637,113 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Vyberte nosný zub</translation>
     </message>
     <message>
+        <location filename="../mainwindow_laboratory.cpp" line="+52"/>
         <location filename="../mainwindow_stlexport.cpp" line="-22"/>
         <source>Export error</source>
         <translation>Chyba exportu</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../mainwindow_stlexport.cpp" line="+0"/>
         <source>Error during file export</source>
         <translation>Chyba při exportu souboru</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../mainwindow_stlexport.cpp" line="+7"/>
         <source>STL (*.stl)</source>
         <translation>STL (*.stl)</translation>
     </message>
     <message>
-        <location filename="../mainwindow_studyfiles.cpp" line="-424"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-448"/>
         <source>Study files (*.qzt *.q7s *.qzt2)</source>
         <translation>Soubory studií (*.qzt *.q7s *.qzt2)</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+92"/>
         <source>Cutting objects...</source>
         <translation>Řezání objektů...</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+102"/>
         <location line="+75"/>
         <source>Load study file</source>
         <translation>Načíst soubor studie</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location filename="../mainwindow_laboratory.cpp" line="-225"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+67"/>
         <location line="+56"/>
         <source>Saving model file</source>
         <translation>Ukládání souboru modelu</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-28"/>
         <source>Model file (*.qzt)</source>
         <translation>Soubor modelu (*.qzt)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../mainwindow_laboratory.cpp" line="+115"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+38"/>
         <source>Error during saving model file</source>
         <translation>Chyba při ukládání souboru modelu</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+16"/>
         <location line="+9"/>
         <source>Question</source>
         <translation>Otázka</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow_volume.cpp" line="-84"/>
+        <source>Open DICOM file</source>
+        <translation>Otevřít soubor DICOM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DICOM files (*.dcm *.dicom *.ima)</source>
+        <translation>Soubory DICOM (*.dcm *.dicom *.ima)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+23"/>
+        <source>All files (*)</source>
+        <translation>Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Open DICOM folder</source>
+        <translation>Otevřít složku DICOM</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Open X-ray picture</source>
+        <translation>Otevřít rentgenový snímek</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.tif *.tiff)</source>
+        <translation>Snímky (*.png *.jpg *.jpeg *.bmp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+20"/>
+        <source>Error during loading DICOM files</source>
+        <translation>Chyba při načítání souborů DICOM</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Loading DICOM files</source>
+        <translation>Načítání souborů DICOM</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Loading X-ray picture</source>
+        <translation>Načítání rentgenového snímku</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error during loading X-ray picture</source>
+        <translation>Chyba při načítání rentgenového snímku</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1832,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
 <context>
     <name>Vreo::Components::ApplicationSettingsDialog</name>
     <message>
-        <location filename="../../components/applicationsettingsdialog.cpp" line="+89"/>
+        <location filename="../../components/applicationsettingsdialog.cpp" line="+90"/>
         <source>Background color</source>
         <translation>Barva pozadí</translation>
     </message>
@@ -1923,7 +2032,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Nastavení</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>General</source>
         <translation>Obecné</translation>
     </message>
@@ -1948,7 +2057,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Snímky</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source> Ok </source>
         <translation> OK </translation>
     </message>
@@ -1963,7 +2072,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation> Obnovit výchozí </translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+62"/>
         <source>Decimal separator</source>
         <translation>Oddělovač desetinných míst</translation>
     </message>
@@ -2255,12 +2364,12 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
 <context>
     <name>Vreo::Components::ExportCephalometryDialog</name>
     <message>
-        <location filename="../../components/exportcephalometrydialog.cpp" line="+16"/>
+        <location filename="../../components/exportcephalometrydialog.cpp" line="+25"/>
         <source>Export cephalometry</source>
         <translation>Exportovat kefalometrii</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-6"/>
         <source>Delete</source>
         <translation>Smazat</translation>
     </message>
@@ -2309,25 +2418,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Nastavit meziální stripping zubu (-)</translation>
     </message>
     <message>
-        <location filename="../../views/glwidget_overlays.cpp" line="+262"/>
-        <location line="+133"/>
-        <source>Coronal</source>
-        <translation>Koronální</translation>
-    </message>
-    <message>
-        <location line="-132"/>
-        <location line="+130"/>
-        <source>Sagittal</source>
-        <translation>Sagitální</translation>
-    </message>
-    <message>
-        <location line="-129"/>
-        <location line="+130"/>
-        <source>Axial</source>
-        <translation>Axiální</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../../views/glwidget_overlays.cpp" line="+404"/>
         <source>Rotation %4: %1, %5: %2, %6: %3</source>
         <translation>Otočení %4: %1, %5: %2, %6: %3</translation>
     </message>
@@ -2552,7 +2643,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
 <context>
     <name>Vreo::Components::Objects3DTabWidget</name>
     <message>
-        <location filename="../../views/objects3dtabwidget.cpp" line="+165"/>
+        <location filename="../../views/objects3dtabwidget.cpp" line="+170"/>
         <location line="+148"/>
         <source>Unattach attachments</source>
         <translation>Odpojit attachmenty</translation>
@@ -2758,13 +2849,13 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
 <context>
     <name>Vreo::Components::PersonalInformationDialog</name>
     <message>
-        <location filename="../../components/personalinformationdialog.cpp" line="+54"/>
-        <location line="+178"/>
+        <location filename="../../components/personalinformationdialog.cpp" line="+67"/>
+        <location line="+288"/>
         <source>Personal information</source>
         <translation>Osobní údaje</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-286"/>
         <source>General</source>
         <translation>Obecné</translation>
     </message>
@@ -2849,7 +2940,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Fotografie</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Treatment</source>
         <translation>Léčba</translation>
     </message>
@@ -2875,12 +2966,12 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+127"/>
+        <location line="+231"/>
         <source>Quit</source>
         <translation>Ukončit</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-170"/>
         <source>Nowy pacjent</source>
         <translation>Nový pacient</translation>
     </message>
@@ -2890,7 +2981,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <translation>Pacient:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+134"/>
         <source>Quit without saving</source>
         <translation>Ukončit bez uložení</translation>
     </message>
@@ -3894,7 +3985,7 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
 <context>
     <name>Vreo::Components::ViewPictureWidgetWithDescription</name>
     <message>
-        <location filename="../../views/custompicturewidget.cpp" line="+182"/>
+        <location filename="../../components/viewpicturewidgetwithdescription.cpp" line="+18"/>
         <source>View picture</source>
         <translation>Zobrazit snímek</translation>
     </message>

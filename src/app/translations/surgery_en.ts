@@ -4,7 +4,7 @@
 <context>
     <name>Objects3DTabActionsGenerator</name>
     <message>
-        <location filename="../../applicationsettings/actionsgenerator.cpp" line="+30"/>
+        <location filename="../../applicationsettings/actionsgenerator.cpp" line="+43"/>
         <source>Change object name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -112,12 +112,12 @@
 <context>
     <name>QLabel</name>
     <message>
-        <location filename="../startup.cpp" line="+125"/>
+        <location filename="../startup.cpp" line="+151"/>
         <source>Software initialization. Please wait...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+40"/>
         <source>Application is already running!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -130,7 +130,7 @@
 <context>
     <name>Vreo::App::AboutDialog</name>
     <message>
-        <location filename="../shellwidgets.cpp" line="+81"/>
+        <location filename="../shellwidgets.cpp" line="+87"/>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
@@ -138,7 +138,7 @@
 <context>
     <name>Vreo::App::LanguageDialog</name>
     <message>
-        <location line="-29"/>
+        <location line="-32"/>
         <source>Change language</source>
         <translation type="unfinished"></translation>
     </message>
@@ -156,7 +156,7 @@
 <context>
     <name>Vreo::App::MainWindow</name>
     <message>
-        <location filename="../mainwindow.cpp" line="+277"/>
+        <location filename="../mainwindow.cpp" line="+409"/>
         <source>Modified model file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -167,96 +167,126 @@
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+365"/>
+        <location line="+35"/>
         <source>Study saving</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-34"/>
+        <location line="+35"/>
         <source>This file will be saved on your local machine. It will not change on Halvik&apos;s server.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+278"/>
-        <source>Saving study file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-276"/>
-        <location line="+278"/>
+        <location filename="../mainwindow_cdcontainer.cpp" line="+116"/>
+        <location filename="../mainwindow_laboratory.cpp" line="+276"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-16"/>
+        <location line="+58"/>
         <source>Saving error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-278"/>
-        <location line="+278"/>
-        <source>Error during saving study file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-247"/>
-        <location line="+22"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="+86"/>
+        <location line="+126"/>
+        <location line="+141"/>
+        <location filename="../mainwindow_models.cpp" line="+164"/>
+        <location line="+43"/>
+        <location line="+26"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-380"/>
+        <location line="+204"/>
+        <location line="+20"/>
+        <location filename="../mainwindow_volume.cpp" line="+99"/>
+        <location line="+20"/>
+        <location line="+23"/>
         <source>Loading error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+13"/>
+        <location filename="../mainwindow.cpp" line="-114"/>
+        <location line="+20"/>
+        <location line="+30"/>
+        <location filename="../mainwindow_models.cpp" line="-69"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-224"/>
         <source>Error during memory allocation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+13"/>
+        <location line="+115"/>
+        <location line="+37"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-243"/>
+        <location line="+28"/>
+        <location line="+113"/>
+        <location line="+98"/>
+        <location filename="../mainwindow_models.cpp" line="+36"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+213"/>
         <source>Loading model file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-202"/>
+        <location line="+20"/>
+        <location line="+30"/>
         <source>Memory error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+149"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-239"/>
+        <location line="+29"/>
+        <location line="+113"/>
+        <location line="+101"/>
+        <location filename="../mainwindow_models.cpp" line="+7"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+1"/>
         <source>Error during loading model file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+21"/>
         <source>Calculating stripping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+153"/>
-        <location filename="../mainwindow_actions.cpp" line="+69"/>
+        <location filename="../mainwindow_actions.cpp" line="+70"/>
+        <location line="+55"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="-228"/>
+        <location filename="../mainwindow_models.cpp" line="-27"/>
+        <location line="+65"/>
         <location line="+50"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+33"/>
         <source>Open model file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Model files (*.qzt *.qzt2 *.q7s *.q7rm);;All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <location filename="../mainwindow_actions.cpp" line="-46"/>
+        <location line="-46"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+94"/>
         <source>Save model file as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Study files (*.qzt)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../mainwindow_actions.cpp" line="-5"/>
+        <location line="-10"/>
         <source>New file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open model file for comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open DICOM...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open DICOM folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open X-ray picture as volume...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -276,6 +306,8 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../mainwindow_stlexport.cpp" line="+23"/>
+        <location line="+15"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
@@ -286,6 +318,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../mainwindow_models.cpp" line="-77"/>
         <source>Open articulator file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -750,7 +783,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Swap DICOMs right with left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap DICOMs head with foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -850,7 +898,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Version history</source>
         <translation type="unfinished"></translation>
     </message>
@@ -875,9 +923,9 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../mainwindow_state.cpp" line="+321"/>
+        <location filename="../mainwindow_state.cpp" line="+351"/>
         <location filename="../mainwindow_texts.cpp" line="+58"/>
-        <location filename="../mainwindow_ui.cpp" line="+261"/>
+        <location filename="../mainwindow_ui.cpp" line="+291"/>
         <source>Final position</source>
         <translation type="unfinished"></translation>
     </message>
@@ -903,24 +951,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow_cephalometryfiles.cpp" line="+102"/>
+        <location filename="../mainwindow_texts.cpp" line="+1"/>
         <source>Export cephalometry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../mainwindow_texts.cpp" line="+1"/>
         <source>Delete cephalometry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
-        <location filename="../mainwindow_ui.cpp" line="-202"/>
+        <location line="+1"/>
+        <source>Swap DICOMs front with back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Swap DICOMs top with bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <location filename="../mainwindow_ui.cpp" line="-206"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../mainwindow_ui.cpp" line="+19"/>
+        <location filename="../mainwindow_ui.cpp" line="+23"/>
         <source>Print model 1:1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -962,8 +1021,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow_ui.cpp" line="-98"/>
-        <location line="+103"/>
+        <location filename="../mainwindow_ui.cpp" line="-103"/>
+        <location line="+108"/>
         <location line="+218"/>
         <source>Measurements</source>
         <translation type="unfinished"></translation>
@@ -1030,80 +1089,81 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../mainwindow_ui.cpp" line="-287"/>
-        <location line="+260"/>
+        <location filename="../mainwindow_ui.cpp" line="-316"/>
+        <location line="+289"/>
         <location line="+78"/>
         <source>Pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-337"/>
-        <location line="+331"/>
+        <location line="-362"/>
+        <location line="+356"/>
         <source>Objects 3D</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-330"/>
-        <location line="+257"/>
+        <location line="-355"/>
+        <location line="+282"/>
         <location line="+78"/>
         <source>Articulator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-334"/>
-        <location line="+252"/>
+        <location line="-359"/>
+        <location line="+277"/>
         <location line="+78"/>
         <source>Analysis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-329"/>
-        <location line="+260"/>
+        <location line="-354"/>
+        <location line="+285"/>
         <location line="+78"/>
         <source>IPA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-336"/>
-        <location line="+259"/>
+        <location line="-361"/>
+        <location line="+284"/>
         <location line="+78"/>
         <source>Motion</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-336"/>
-        <location line="+337"/>
+        <location line="-361"/>
+        <location line="+362"/>
         <source>Patient card</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-336"/>
-        <location line="+333"/>
+        <location filename="../mainwindow_cephalometryfiles.cpp" line="-29"/>
+        <location filename="../mainwindow_ui.cpp" line="-361"/>
+        <location line="+358"/>
         <source>Cephalometry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-332"/>
+        <location filename="../mainwindow_ui.cpp" line="-346"/>
         <source>Teeth Segmentation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+251"/>
+        <location line="+11"/>
+        <location line="+256"/>
         <location line="+78"/>
         <source>Aligners</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-328"/>
-        <location line="+244"/>
+        <location line="-333"/>
+        <location line="+249"/>
         <location line="+78"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-321"/>
-        <location line="+245"/>
+        <location line="-326"/>
+        <location line="+250"/>
         <location line="+78"/>
         <source>Arches</source>
         <translation type="unfinished"></translation>
@@ -1132,6 +1192,58 @@
     <message>
         <location line="+3"/>
         <source>RUS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../mainwindow_volume.cpp" line="-84"/>
+        <source>Open DICOM file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DICOM files (*.dcm *.dicom *.ima)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+23"/>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Open DICOM folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Open X-ray picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.tif *.tiff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+20"/>
+        <source>Error during loading DICOM files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Loading DICOM files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Loading X-ray picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error during loading X-ray picture</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1221,7 +1333,7 @@
 <context>
     <name>Vreo::Components::ApplicationSettingsDialog</name>
     <message>
-        <location filename="../../components/applicationsettingsdialog.cpp" line="+89"/>
+        <location filename="../../components/applicationsettingsdialog.cpp" line="+90"/>
         <source>Background color</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1421,7 +1533,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1446,7 +1558,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source> Ok </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1461,7 +1573,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+62"/>
         <source>Decimal separator</source>
         <translation type="unfinished"></translation>
     </message>
