@@ -1,7 +1,8 @@
 // The first OGLRenderArm of Carvex's 27 mm right set (43068 triangles, the
 // upload included), against a bare loop that expands the same triangles into
-// one glBufferData and draws them with glDrawArrays (the yardstick). Each
-// iteration opens the library anew, so that its draw is a first draw.
+// one glBufferData and draws them with glDrawArrays (the yardstick), once
+// deleting its buffer after each draw and once keeping it. Each iteration
+// opens the library anew, so that its draw is a first draw.
 // Run under xvfb-run -a -s '-screen 0 1280x1024x24'.
 
 #include "opengl/glhelper.h"
@@ -46,7 +47,10 @@ void BM_FirstRenderArm(benchmark::State& state)
 }
 BENCHMARK(BM_FirstRenderArm)->Unit(benchmark::kMillisecond)->Iterations(15);
 
-void BM_BareExpandAndDraw(benchmark::State& state)
+// The yardstick; with keep set its buffers stay until the end, as the
+// library's do, so that each upload goes into fresh memory as the library's
+// first draw does (deleted buffers give their pages to the next upload).
+void BareExpandAndDraw(benchmark::State& state, bool keep)
 {
     void* handle = dlopen(kCarvex.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
@@ -69,6 +73,7 @@ void BM_BareExpandAndDraw(benchmark::State& state)
         faceAt(1, 27, 0, 1, 1, static_cast<int>(i), &faces[3 * i], &faces[3 * i + 1], &faces[3 * i + 2]);
     }
     const auto& gl = GLHelper::Instance().EntryPoints();
+    std::vector<GLuint> kept;
     for (auto _ : state) {
         std::vector<float> expanded(faces.size() * 3);
         for (std::size_t k = 0; k < faces.size(); ++k) {
@@ -89,12 +94,30 @@ void BM_BareExpandAndDraw(benchmark::State& state)
         gl.glBindBufferARB(GL_ARRAY_BUFFER, 0);
         glFinish();
         state.PauseTiming();
-        gl.glDeleteBuffersARB(1, &buffer);
+        if (keep) {
+            kept.push_back(buffer);
+        } else {
+            gl.glDeleteBuffersARB(1, &buffer);
+        }
         state.ResumeTiming();
+    }
+    if (!kept.empty()) {
+        gl.glDeleteBuffersARB(static_cast<GLsizei>(kept.size()), kept.data());
     }
     dlclose(handle);
 }
+
+void BM_BareExpandAndDraw(benchmark::State& state)
+{
+    BareExpandAndDraw(state, false);
+}
 BENCHMARK(BM_BareExpandAndDraw)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_BareExpandAndDrawBuffersKept(benchmark::State& state)
+{
+    BareExpandAndDraw(state, true);
+}
+BENCHMARK(BM_BareExpandAndDrawBuffersKept)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
 

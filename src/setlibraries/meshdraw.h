@@ -20,10 +20,11 @@ void ReadEntry(const void* table, uint32_t count, int index, T* a, T* b, T* c);
 
 enum class BuildResult { NoBuffer, NotAllocated, Built };
 
-// Creates the buffer (null when memory runs out) and, when Allocate succeeds,
-// fills it with the triangles' corners and unnormalised normals, sets the
-// drawn count and uploads it. A buffer whose Allocate failed stays with
-// nothing to draw.
+// Creates the buffer (null when memory runs out) and, when it can be
+// allocated (mapped buffer objects, else Allocate), fills it with the
+// triangles' corners and unnormalised normals in one pass, sets the drawn
+// count and uploads it. A buffer whose Allocate failed stays with nothing to
+// draw.
 BuildResult BuildMeshBuffer(Vreo::OpenGL::VertexBuffer*& buffer, const float* vertices, const int32_t* faces,
                      uint32_t faceCount);
 

@@ -4,8 +4,11 @@
 #include "opengl/gltestsupport.h"
 #include "setlibraries/setlibraryhandles.h"
 
+#include "math/point.h"
+
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -192,6 +195,107 @@ TEST(SetLibraryRenderTest, BuffersAndClientArraysDrawOneImage)
                      [&](int f, int* a, int* b, int* c) { face(1, 27, 0, 1, 1, f, a, b, c); });
     EXPECT_GT(LitPixels(headBuffered), 40);
     EXPECT_EQ(Image(), headBuffered);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The expanded corners of one mesh and its unnormalised face normals
+// ((corner 0 - corner 2) x (corner 1 - corner 2), once per corner).
+void ExpandMesh(const std::vector<float>& vertices, const std::vector<int>& faces, std::vector<float>& positions,
+                std::vector<float>& normals)
+{
+    using Vreo::Math::Point;
+    for (std::size_t f = 0; f + 2 < faces.size(); f += 3) {
+        Point p[3];
+        for (int c = 0; c < 3; ++c) {
+            const float* v = &vertices[3 * static_cast<std::size_t>(faces[f + c])];
+            p[c] = Point(v[0], v[1], v[2]);
+            positions.insert(positions.end(), v, v + 3);
+        }
+        const Point n = (p[0] - p[2]).Cross(p[1] - p[2]);
+        for (int c = 0; c < 3; ++c) {
+            normals.insert(normals.end(), {n.x, n.y, n.z});
+        }
+    }
+}
+
+// The first arm draw of a model set sends four arrays: the head's and the
+// arm's corners and normals, bit for bit as the tables give them.
+TEST(SetLibraryRenderTest, TheFirstDrawUploadsTheExpandedCornersAndNormalsOfHeadAndArm)
+{
+    QGLWidget* widget = nullptr;
+    ASSERT_NO_FATAL_FAILURE(GLTest::MakeSharedContextCurrent(widget));
+    GLTest::Framebuffer fbo;
+    ASSERT_TRUE(fbo.IsValid());
+    SetLibraryHandle lindor("Lindor");
+    ASSERT_TRUE(lindor.IsOpen()) << dlerror();
+    using Count = int (*)(int, int, int, int, int);
+    using Vertex = void (*)(int, int, int, int, int, int, float*, float*, float*);
+    using Face = void (*)(int, int, int, int, int, int, int*, int*, int*);
+    auto renderArm = lindor.Bind<void (*)(int, int, int, int, int)>("OGLRenderArm");
+    ASSERT_NE(renderArm, nullptr);
+    std::vector<std::vector<float>> expected;
+    for (const char* part : {"Head", "Arm"}) {
+        auto vertexCount = lindor.Bind<Count>((std::string("GetNumberOfVerticesFor") + part).c_str());
+        auto faceCount = lindor.Bind<Count>((std::string("GetNumberOfFaceFor") + part).c_str());
+        auto vertexAt = lindor.Bind<Vertex>((std::string("GetVerticeFor") + part + "AtIndex").c_str());
+        auto faceAt = lindor.Bind<Face>((std::string("GetFaceFor") + part + "AtIndex").c_str());
+        ASSERT_TRUE(vertexCount && faceCount && vertexAt && faceAt);
+        std::vector<float> vertices(3 * static_cast<std::size_t>(vertexCount(2, 12, 0, 0, 1)));
+        std::vector<int> faces(3 * static_cast<std::size_t>(faceCount(2, 12, 0, 0, 1)));
+        ASSERT_FALSE(faces.empty());
+        for (std::size_t i = 0; i < vertices.size() / 3; ++i) {
+            vertexAt(2, 12, 0, 0, 1, static_cast<int>(i), &vertices[3 * i], &vertices[3 * i + 1], &vertices[3 * i + 2]);
+        }
+        for (std::size_t i = 0; i < faces.size() / 3; ++i) {
+            faceAt(2, 12, 0, 0, 1, static_cast<int>(i), &faces[3 * i], &faces[3 * i + 1], &faces[3 * i + 2]);
+        }
+        std::vector<float> positions;
+        std::vector<float> normals;
+        ExpandMesh(vertices, faces, positions, normals);
+        expected.push_back(positions);
+        expected.push_back(normals);
+    }
+
+    using IsBuffer = GLboolean (*)(GLuint);
+    using BindBuffer = void (*)(GLenum, GLuint);
+    using GetParameter = void (*)(GLenum, GLenum, GLint*);
+    using GetSubData = void (*)(GLenum, GLintptr, GLsizeiptr, void*);
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    auto isBuffer = reinterpret_cast<IsBuffer>(context->getProcAddress("glIsBuffer"));
+    auto bindBuffer = reinterpret_cast<BindBuffer>(context->getProcAddress("glBindBuffer"));
+    auto getParameter = reinterpret_cast<GetParameter>(context->getProcAddress("glGetBufferParameteriv"));
+    auto getSubData = reinterpret_cast<GetSubData>(context->getProcAddress("glGetBufferSubData"));
+    ASSERT_TRUE(isBuffer && bindBuffer && getParameter && getSubData);
+    std::vector<bool> before(512);
+    for (GLuint name = 1; name < 512; ++name) {
+        before[name] = isBuffer(name) != 0;
+    }
+    Project(16, 16, 8);
+    renderArm(2, 12, 0, 0, 1);
+    glFinish();
+
+    std::vector<int> matched(expected.size(), 0);
+    int sent = 0;
+    for (GLuint name = 1; name < 512; ++name) {
+        if (before[name] || !isBuffer(name)) {
+            continue;
+        }
+        ++sent;
+        bindBuffer(GL_ARRAY_BUFFER, name);
+        GLint bytes = 0;
+        getParameter(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &bytes);
+        std::vector<float> data(static_cast<std::size_t>(bytes) / sizeof(float));
+        getSubData(GL_ARRAY_BUFFER, 0, bytes, data.data());
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            if (data.size() == expected[k].size() &&
+                std::memcmp(data.data(), expected[k].data(), data.size() * sizeof(float)) == 0) {
+                ++matched[k];
+            }
+        }
+    }
+    bindBuffer(GL_ARRAY_BUFFER, 0);
+    EXPECT_EQ(sent, 4);
+    EXPECT_EQ(matched, std::vector<int>(expected.size(), 1)); // head corners, normals, arm corners, normals
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
