@@ -149,21 +149,27 @@ void AdjustContact(Geometry& document, bool fiorelli, int32_t from, int32_t to, 
         }
         if (!ready)
             return;
-        // Each round measures the pair where the move below will put it: its
-        // present placement moved by the change of its frame from the target
-        // it had before the rounds (the targets themselves when the teeth
-        // stand on them).
+        // Each round measures the pair where the move below will put it: at
+        // the set-up's end, each tooth's movement matrix moved by the change
+        // of its frame from the target it had before the rounds (the targets
+        // themselves when the teeth stand on them).
         const Brackets::Bracket* firstRecord = document.GetBracketOfType(first->GetTypeCode());
         const Brackets::Bracket* secondRecord = document.GetBracketOfType(second->GetTypeCode());
         const Math::Matrix firstFrom = firstRecord->GetToothFrameMatrix(targets.Of(*first));
         const Math::Matrix secondFrom = secondRecord->GetToothFrameMatrix(targets.Of(*second));
-        const auto placed = [&targets](const GeometryObject& tooth, const Brackets::Bracket& record,
-                                       const Math::Matrix& from) {
-            Math::Matrix m = record.GetToothFrameMatrix(targets.Of(tooth));
-            if (!m.Invert())
-                return tooth.GetTransform();
-            m.Multiply(from);
-            m.Multiply(tooth.GetTransform());
+        const auto placed = [&document, &targets](const GeometryObject& tooth, const Brackets::Bracket& record,
+                                                  const Math::Matrix& from) {
+            Math::Matrix change = record.GetToothFrameMatrix(targets.Of(tooth));
+            if (!change.Invert())
+                change = Math::Matrix();
+            change.Multiply(from);
+            // The tooth's transform at the end of the set-up (GeometryObject::GetTransform).
+            Math::Matrix m;
+            if (GeometryObjectTypes::IsMandible(tooth.GetTypeCode()))
+                m = document.GetBaseObjectMatrix();
+            m.Multiply(change);
+            m.Multiply(tooth.GetState().movementMatrix);
+            m.Multiply(tooth.GetState().scaleMatrix);
             return m;
         };
         Arches::CurveToothTable* table = nullptr;
