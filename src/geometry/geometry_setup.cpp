@@ -122,8 +122,8 @@ void MoveTeethWithArch(Geometry& document, bool fiorelli, int32_t jawCode,
     document.ComponentsChanged();
 }
 
-// The space before the moving tooth grows until the two teeth, placed at
-// their targets, are more than the distance apart.
+// The space before the moving tooth grows until the two teeth, placed where
+// the change of their targets moves them, are more than the distance apart.
 void AdjustContact(Geometry& document, bool fiorelli, int32_t from, int32_t to, float distance)
 {
     GeometryObject* first = document.GetGeometryObjectOfTooth(from);
@@ -149,6 +149,29 @@ void AdjustContact(Geometry& document, bool fiorelli, int32_t from, int32_t to, 
         }
         if (!ready)
             return;
+        // Each round measures the pair where the move below will put it: at
+        // the set-up's end, each tooth's movement matrix moved by the change
+        // of its frame from the target it had before the rounds (the targets
+        // themselves when the teeth stand on them).
+        const Brackets::Bracket* firstRecord = document.GetBracketOfType(first->GetTypeCode());
+        const Brackets::Bracket* secondRecord = document.GetBracketOfType(second->GetTypeCode());
+        const Math::Matrix firstFrom = firstRecord->GetToothFrameMatrix(targets.Of(*first));
+        const Math::Matrix secondFrom = secondRecord->GetToothFrameMatrix(targets.Of(*second));
+        const auto placed = [&document, &targets](const GeometryObject& tooth, const Brackets::Bracket& record,
+                                                  const Math::Matrix& from) {
+            Math::Matrix change = record.GetToothFrameMatrix(targets.Of(tooth));
+            if (!change.Invert())
+                change = Math::Matrix();
+            change.Multiply(from);
+            // The tooth's transform at the end of the set-up (GeometryObject::GetTransform).
+            Math::Matrix m;
+            if (GeometryObjectTypes::IsMandible(tooth.GetTypeCode()))
+                m = document.GetBaseObjectMatrix();
+            m.Multiply(change);
+            m.Multiply(tooth.GetState().movementMatrix);
+            m.Multiply(tooth.GetState().scaleMatrix);
+            return m;
+        };
         Arches::CurveToothTable* table = nullptr;
         if (fiorelli) {
             set->Add(new History::Arches::HistoryCommandFiorelliArch(set, 0, &document.fiorelliArch, nullptr));
@@ -168,7 +191,8 @@ void AdjustContact(Geometry& document, bool fiorelli, int32_t from, int32_t to, 
         constexpr int kRounds = 500;
         for (int round = 0;; ++round) {
             const ToothContact contact =
-                ToothContacts::CalculateContact(document, first, targets.Of(*first), second, targets.Of(*second));
+                ToothContacts::CalculateContact(document, first, placed(*first, *firstRecord, firstFrom), second,
+                                                placed(*second, *secondRecord, secondFrom));
             if (contact.distance == std::numeric_limits<float>::max() || contact.distance > distance)
                 return;
             if (round == kRounds) {

@@ -393,6 +393,54 @@ TEST_F(ToothContactsTest, TheGapIsSignedAndTheContactLiesBetweenTheTeeth)
     }
 }
 
+TEST_F(ToothContactsTest, TouchingNeighboursReadZeroAndSeparatedOnesTheirGapInBothJawsAndWalkDirections)
+{
+    // Side points lingual (y 0) then buccal (y 1), as the tooth measuring
+    // picks them: each contact's plane faces the walk's next tooth, which
+    // runs towards -x in the upper jaw (22, 21, 11, 12) and towards +x in
+    // the lower one (42, 41, 31, 32).
+    struct Tooth
+    {
+        int32_t index;
+        float left;
+    };
+    struct Pair
+    {
+        int32_t first, second;
+        float distance;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Tooth> teeth;
+        std::vector<Pair> pairs;
+    };
+    const Case cases[] = {
+        {"upper: 22-21 touching, 21-11 1 mm apart, 11-12 touching",
+         {{9, 2.0f}, {8, 1.0f}, {0, -1.0f}, {1, -2.0f}},
+         {{9, 8, 0.0f}, {8, 0, 1.0f}, {0, 1, 0.0f}}},
+        {"lower: 42-41 touching, 41-31 0.5 mm apart, 31-32 overlapping by 0.25",
+         {{25, -2.5f}, {24, -1.5f}, {16, 0.0f}, {17, 0.75f}},
+         {{25, 24, 0.0f}, {24, 16, 0.5f}, {16, 17, -0.25f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearScene();
+        for (const Tooth& t : c.teeth)
+            AddTooth(t.index, t.left, true);
+        document.CalculateToothContacts();
+        const auto& contacts = document.parameters.toothContacts;
+        ASSERT_EQ(contacts.contacts.size(), c.pairs.size());
+        for (const Pair& pair : c.pairs) {
+            const ToothPair key(Code(pair.first), Code(pair.second));
+            ASSERT_EQ(contacts.contactIndex.count(key), 1u) << pair.first << " " << pair.second;
+            EXPECT_NEAR(contacts.contacts[contacts.contactIndex.at(key)].distance, pair.distance, 1e-5f)
+                << pair.first << " " << pair.second;
+            EXPECT_FLOAT_EQ(contacts.GetContactDistance(Code(pair.first)), pair.distance);
+        }
+    }
+}
+
 TEST_F(ToothContactsTest, JawReferencePointsAreOrderedForTheJaw)
 {
     Vreo::Brackets::Bracket bracket;

@@ -394,6 +394,10 @@ TEST_F(SetupTargetsTest, AToothFollowingTheMovingToothStaysWhenItsAxisIsNotReady
     delete document.toothMeasurements[9];
     document.toothMeasurements[9] = width;
     document.parameters.toothContacts.Calculate(document);
+    // 21 on its target beside 11.
+    Matrix start;
+    start.Translate(-1.0f, 0.0f, 0.0f);
+    document.GetGeometryObjectOfTooth(8)->SetMatrix(start);
     for (bool ready : {false, true}) {
         SCOPED_TRACE(ready ? "ready" : "not ready");
         document.brackets[9].settings.axisReady = ready;
@@ -406,7 +410,9 @@ TEST_F(SetupTargetsTest, AToothFollowingTheMovingToothStaysWhenItsAxisIsNotReady
         EXPECT_NEAR(space, 0.6f, 0.02f);
         Matrix along;
         along.Translate(space, 0.0f, 0.0f);
-        ExpectSameMatrix(along, document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix);
+        Matrix moved = along;
+        moved.Multiply(start);
+        ExpectSameMatrix(moved, document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix);
         // 22 moves with 21 only when its own frame is known.
         ExpectSameMatrix(ready ? along : Matrix(), document.GetGeometryObjectOfTooth(9)->GetState().movementMatrix);
         HistoryManager::Instance().Undo();
@@ -416,28 +422,37 @@ TEST_F(SetupTargetsTest, AToothFollowingTheMovingToothStaysWhenItsAxisIsNotReady
 TEST_F(SetupTargetsTest, OnTheCurveTheGapBetweenTheTargetsGrowsWithTheSpaceAndTheMovingToothFollows)
 {
     TwoTeethOnTheCurve();
-    // Both teeth sit side by side at the curve's middle on their targets:
-    // the gap is the space of 21, set to 0 and raised by 0.1 until it passes
-    // the wanted one. With a space before, 21 starts on its target there.
+    // The curve puts 11 on [-1, 0] (where it is) and 21 on [s, s + 1] after
+    // its space s. 21 starts `off` mm beyond that target. The rounds set s
+    // to 0 and raise it by 0.1 until the pair, placed where the move puts
+    // it, is more than the wanted distance apart, so the gap the label then
+    // shows is the first one past the wanted distance. On its target the
+    // gap is the space; a tooth already far enough apart stays.
     struct Case
     {
         const char* name;
-        float initial;
+        float initial; // the space before the call
+        float off;
         float wanted;
         float space;
+        float gap;
     };
     const Case cases[] = {
-        {"half a millimetre", 0.0f, 0.5f, 0.6f},
-        {"two millimetres", 0.0f, 2.0f, 2.1f},
-        {"half a millimetre from a space of 3", 3.0f, 0.5f, 0.6f},
+        {"half a millimetre", 0.0f, 0.0f, 0.5f, 0.6f, 0.6f},
+        {"two millimetres", 0.0f, 0.0f, 2.0f, 2.1f, 2.1f},
+        {"half a millimetre from a space of 3", 3.0f, 0.0f, 0.5f, 0.6f, 0.6f},
+        {"1 mm beyond the target, 1.95 wanted", 0.0f, 1.0f, 1.95f, 1.0f, 2.0f},
+        {"1 mm beyond the target, 0.45 wanted: already apart", 0.0f, 1.0f, 0.45f, 0.0f, 1.0f},
+        {"0.5 mm beyond the target from a space of 3", 3.0f, 0.5f, 1.25f, 0.8f, 1.3f},
     };
     GeometryObject* moving = document.GetGeometryObjectOfTooth(8);
     GeometryObject* other = document.GetGeometryObjectOfTooth(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetHistory();
+        // The cube spans [1, 2] under the identity.
         Matrix start;
-        start.Translate(c.initial, 0.0f, 0.0f);
+        start.Translate(c.initial + c.off - 1.0f, 0.0f, 0.0f);
         moving->SetMatrix(start);
         document.upperArchCurve->teeth.SetSpace(8, c.initial);
         LogCapture log;
@@ -447,13 +462,17 @@ TEST_F(SetupTargetsTest, OnTheCurveTheGapBetweenTheTargetsGrowsWithTheSpaceAndTh
         const float space = document.upperArchCurve->teeth.GetSpace(8);
         EXPECT_NEAR(space, c.space, 0.02f);
         EXPECT_EQ(document.upperArchCurve->teeth.GetSpace(0), 0.0f);
-        // 21 moves along the curve by its space, away from 11; 11 stays.
+        // 21 moves along the curve by the change of its space, away from 11; 11 stays.
         Matrix along;
-        along.Translate(space, 0.0f, 0.0f);
+        along.Translate(space - c.initial, 0.0f, 0.0f);
+        along.Multiply(start);
         ExpectSameMatrix(along, moving->GetState().movementMatrix);
         ExpectSameMatrix(Matrix(), other->GetState().movementMatrix);
         ASSERT_EQ(document.parameters.toothContacts.contacts.size(), 1u);
-        EXPECT_NEAR(document.parameters.toothContacts.contacts[0].distance, 1.0f + space, 1e-4f);
+        const float gap = document.parameters.toothContacts.contacts[0].distance;
+        EXPECT_NEAR(gap, c.gap, 0.02f);
+        EXPECT_GT(gap, c.wanted);
+        EXPECT_FLOAT_EQ(document.GetSetupValue(Code(8), 1, 0), gap);
         HistoryManager::Instance().Undo();
         EXPECT_EQ(document.upperArchCurve->teeth.GetSpace(8), c.initial);
         ExpectSameMatrix(start, moving->GetState().movementMatrix);

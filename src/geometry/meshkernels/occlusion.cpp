@@ -9,10 +9,15 @@
 #include "math/matrix.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <numeric>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Vreo {
 namespace Geometry {
@@ -163,9 +168,11 @@ inline void Pair(const Math::Point& pa, const Math::Point& na, float& bestA, con
     bestB = std::min(bestB, distance);
 }
 
-// A uniform grid over the points of one side: cells at least the reach wide,
-// so every partner of a point lies in its cell or the 26 around it. The side
-// is reordered by cell (x fastest), so a row of three cells is one run.
+// A uniform grid over the points of one side: cells half the reach wide (or
+// wider when the points are sparse). A point's partners lie in the rows of
+// cells around it that come within the reach, each row cut to the cells the
+// reach spans along x. The side is reordered by cell (x fastest), so a row
+// is one run.
 class Grid
 {
 public:
@@ -185,7 +192,10 @@ public:
         // Wider cells when the grid would be far larger than the points; one
         // spare cell a side keeps every point off the clamped last cell.
         const size_t limit = std::max<size_t>(4096, 4 * count);
-        m_size = reach;
+        // Cells are culled against a reach a little longer than the pair
+        // test's, so no pair within the reach is lost to rounding.
+        m_reach = reach * 1.0001;
+        m_size = reach * 0.5;
         for (;;) {
             size_t cells = 1;
             for (int k = 0; k < 3; ++k) {
@@ -230,13 +240,30 @@ public:
         int c[3];
         if (!Cell(p, c))
             return;
-        const int x0 = std::max(c[0] - 1, 0);
-        const int x1 = std::min(c[0] + 1, m_count[0] - 1);
-        if (x0 > x1)
-            return;
-        for (int z = std::max(c[2] - 1, 0); z <= std::min(c[2] + 1, m_count[2] - 1); ++z)
-            for (int y = std::max(c[1] - 1, 0); y <= std::min(c[1] + 1, m_count[1] - 1); ++y)
-                visit(m_start[Id(x0, y, z)], m_start[Id(x1, y, z) + 1]);
+        const int span = static_cast<int>(std::ceil(m_reach / m_size));
+        const double reach2 = m_reach * m_reach;
+        const double v[3] = {p.x, p.y, p.z};
+        // How far v[axis] lies outside cell i of the axis.
+        const auto outside = [&](int axis, int i) {
+            const double low = m_origin[axis] + i * m_size;
+            return v[axis] < low ? low - v[axis] : std::max(0.0, v[axis] - (low + m_size));
+        };
+        for (int z = std::max(c[2] - span, 0); z <= std::min(c[2] + span, m_count[2] - 1); ++z) {
+            const double dz = outside(2, z);
+            for (int y = std::max(c[1] - span, 0); y <= std::min(c[1] + span, m_count[1] - 1); ++y) {
+                const double dy = outside(1, y);
+                const double rest = reach2 - dy * dy - dz * dz;
+                if (rest < 0.0)
+                    continue;
+                const double along = std::sqrt(rest);
+                const int x0 = std::max({c[0] - span, 0,
+                                         static_cast<int>(std::floor((v[0] - along - m_origin[0]) / m_size))});
+                const int x1 = std::min({c[0] + span, m_count[0] - 1,
+                                         static_cast<int>(std::floor((v[0] + along - m_origin[0]) / m_size))});
+                if (x0 <= x1)
+                    visit(m_start[Id(x0, y, z)], m_start[Id(x1, y, z) + 1]);
+            }
+        }
     }
 
 private:
@@ -260,6 +287,7 @@ private:
 
     double m_origin[3] = {0.0, 0.0, 0.0};
     double m_size = kOcclusionReach;
+    double m_reach = kOcclusionReach;
     int m_count[3] = {1, 1, 1};
     std::vector<uint32_t> m_start;
 };
@@ -286,30 +314,128 @@ void KeepFinite(Side& side)
     side.direction.resize(kept);
 }
 
+// The gridded side's points in one array per coordinate, for the four-wide
+// pair loop, with three points at infinity after the last: a run's last
+// group of four may read past its end, and points past it pair as they
+// would in their own run (the smaller distance is kept, so twice is once).
+struct Columns
+{
+    static constexpr size_t kPad = 3;
+    explicit Columns(const Side& side)
+    {
+        const size_t n = side.Size();
+        const float far = std::numeric_limits<float>::infinity();
+        for (std::vector<float>* column : {&x, &y, &z})
+            column->assign(n + kPad, far);
+        for (std::vector<float>* column : {&dx, &dy, &dz})
+            column->assign(n + kPad, 0.0f);
+        best.assign(side.best.begin(), side.best.end());
+        best.resize(n + kPad, far);
+        for (size_t k = 0; k < n; ++k) {
+            x[k] = side.position[k].x;
+            y[k] = side.position[k].y;
+            z[k] = side.position[k].z;
+            dx[k] = side.direction[k].x;
+            dy[k] = side.direction[k].y;
+            dz[k] = side.direction[k].z;
+        }
+    }
+    std::vector<float> x, y, z, dx, dy, dz;
+    std::vector<float> best;
+};
+
+#if defined(__SSE2__)
+// Pair of the queried point p (direction d, best so far *best) with the
+// gridded points first..last - 1, four at a time: the same operations as
+// Pair in the same order, so the distances are the same floats.
+template <bool kGridA>
+void PairRun(Columns& g, Math::Point*, Math::Point*, float*, uint32_t first, uint32_t last, const Math::Point& p,
+             const Math::Point& d, float& best, const PairRule& rule)
+{
+    float* gb = g.best.data();
+    const __m128 px = _mm_set1_ps(p.x), py = _mm_set1_ps(p.y), pz = _mm_set1_ps(p.z);
+    const __m128 dxq = _mm_set1_ps(d.x), dyq = _mm_set1_ps(d.y), dzq = _mm_set1_ps(d.z);
+    const __m128 reach = _mm_set1_ps(rule.reach);
+    const __m128 facing = _mm_set1_ps(rule.facing);
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    const __m128 none = _mm_set1_ps(std::numeric_limits<float>::infinity());
+    __m128 runBest = _mm_set1_ps(best);
+    uint32_t k = first;
+    for (; k < last; k += 4) {
+        const __m128 x = _mm_loadu_ps(&g.x[k]), y = _mm_loadu_ps(&g.y[k]), z = _mm_loadu_ps(&g.z[k]);
+        // q runs from A's point to B's.
+        const __m128 qx = kGridA ? _mm_sub_ps(px, x) : _mm_sub_ps(x, px);
+        const __m128 qy = kGridA ? _mm_sub_ps(py, y) : _mm_sub_ps(y, py);
+        const __m128 qz = kGridA ? _mm_sub_ps(pz, z) : _mm_sub_ps(z, pz);
+        const __m128 squared = _mm_add_ps(_mm_add_ps(_mm_mul_ps(qx, qx), _mm_mul_ps(qy, qy)), _mm_mul_ps(qz, qz));
+        const __m128 l = _mm_sqrt_ps(squared);
+        const __m128 in = _mm_cmplt_ps(l, reach);
+        if (_mm_movemask_ps(in) == 0)
+            continue;
+        // q / l where l > 0, q itself (zero) otherwise.
+        const __m128 positive = _mm_cmpgt_ps(l, zero);
+        const __m128 ux = _mm_or_ps(_mm_and_ps(positive, _mm_div_ps(qx, l)), _mm_andnot_ps(positive, qx));
+        const __m128 uy = _mm_or_ps(_mm_and_ps(positive, _mm_div_ps(qy, l)), _mm_andnot_ps(positive, qy));
+        const __m128 uz = _mm_or_ps(_mm_and_ps(positive, _mm_div_ps(qz, l)), _mm_andnot_ps(positive, qz));
+        const __m128 gdx = _mm_loadu_ps(&g.dx[k]), gdy = _mm_loadu_ps(&g.dy[k]), gdz = _mm_loadu_ps(&g.dz[k]);
+        const __m128 ax = kGridA ? gdx : dxq, ay = kGridA ? gdy : dyq, az = kGridA ? gdz : dzq;
+        const __m128 bx = kGridA ? dxq : gdx, by = kGridA ? dyq : gdy, bz = kGridA ? dzq : gdz;
+        const __m128 dotA = _mm_add_ps(_mm_add_ps(_mm_mul_ps(ax, ux), _mm_mul_ps(ay, uy)), _mm_mul_ps(az, uz));
+        const __m128 dotB = _mm_add_ps(_mm_add_ps(_mm_mul_ps(bx, ux), _mm_mul_ps(by, uy)), _mm_mul_ps(bz, uz));
+        const __m128 facesA = _mm_cmpgt_ps(dotA, facing);
+        const __m128 facesB = _mm_cmpgt_ps(dotB, facing);
+        // Both or neither facing: -l or l; else no pair.
+        const __m128 same = _mm_andnot_ps(_mm_xor_ps(facesA, facesB), in);
+        const __m128 distance = _mm_xor_ps(l, _mm_and_ps(facesA, sign));
+        const __m128 candidate = _mm_or_ps(_mm_and_ps(same, distance), _mm_andnot_ps(same, none));
+        // min(best, distance) keeps best unless distance is below it.
+        _mm_storeu_ps(&gb[k], _mm_min_ps(candidate, _mm_loadu_ps(&gb[k])));
+        runBest = _mm_min_ps(candidate, runBest);
+    }
+    float lanes[4];
+    _mm_storeu_ps(lanes, runBest);
+    for (float lane : lanes)
+        best = std::min(best, lane);
+}
+#else
+template <bool kGridA>
+void PairRun(Columns&, Math::Point* gp, Math::Point* gd, float* gb, uint32_t first, uint32_t last,
+             const Math::Point& p, const Math::Point& d, float& best, const PairRule& rule)
+{
+    for (uint32_t k = first; k < last; ++k) {
+        if (kGridA)
+            Pair(gp[k], gd[k], gb[k], p, d, best, rule);
+        else
+            Pair(p, d, best, gp[k], gd[k], gb[k], rule);
+    }
+}
+#endif
+
 // Every pair of the two sides within the reach: the points of one side in
 // the grid, the other side's looked up.
 template <bool kGridA>
 void PairThroughGrid(Side& gridded, Side& queried, const PairRule& rule)
 {
     const Grid grid(gridded, rule.reach);
+    Columns columns(gridded);
     queried.best.assign(queried.Size(), std::numeric_limits<float>::infinity());
-    const Math::Point* gp = gridded.position.data();
-    const Math::Point* gd = gridded.direction.data();
+    Math::Point* gp = gridded.position.data();
+    Math::Point* gd = gridded.direction.data();
     float* gb = gridded.best.data();
     for (size_t k = 0; k < queried.Size(); ++k) {
         const Math::Point p = queried.position[k];
         const Math::Point d = queried.direction[k];
         float best = queried.best[k];
         grid.Near(p, [&](uint32_t first, uint32_t last) {
-            for (uint32_t g = first; g < last; ++g) {
-                if (kGridA)
-                    Pair(gp[g], gd[g], gb[g], p, d, best, rule);
-                else
-                    Pair(p, d, best, gp[g], gd[g], gb[g], rule);
-            }
+            PairRun<kGridA>(columns, gp, gd, gb, first, last, p, d, best, rule);
         });
         queried.best[k] = best;
     }
+#if defined(__SSE2__)
+    std::copy(columns.best.begin(), columns.best.begin() + static_cast<std::ptrdiff_t>(gridded.Size()),
+              gridded.best.begin());
+#endif
 }
 
 // The smaller side goes into the grid.
