@@ -145,9 +145,10 @@ void CollectB(const Mesh& a, const Math::Box& cellA, const Mesh& b, const Math::
 
 // One vertex pair: q runs from A's vertex to B's. Within the reach it counts
 // +length when neither direction faces along q (the rule's cone or less),
-// -length when both do; the smaller distance is kept on each side.
-inline void Pair(const Math::Point& pa, const Math::Point& na, float& bestA, const Math::Point& pb,
-                 const Math::Point& sb, float& bestB, const PairRule& rule)
+// -length when both do; the smaller distance is kept on each side. The SSE2
+// path does the same in four lanes, so this is unused there.
+[[maybe_unused]] inline void Pair(const Math::Point& pa, const Math::Point& na, float& bestA,
+                                  const Math::Point& pb, const Math::Point& sb, float& bestB, const PairRule& rule)
 {
     Math::Point q = pb - pa;
     const float squared = q.x * q.x + q.y * q.y + q.z * q.z;
