@@ -16,6 +16,7 @@
 #include "studies/study.h"
 #include "utils/threadjob.h"
 #include "views/glwidget.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ protected:
         s_window = new MainWindow();
         s_window->show();
         QApplication::setActiveWindow(s_window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window, TestSupport::kWindowWaitMs));
     }
 
     static void TearDownTestSuite()
@@ -408,7 +409,7 @@ TEST_F(MainWindowTest, CtrlOFiresOnlyThePlacedOpenModelFileAction)
     EXPECT_EQ(placed.count(), 1);
     EXPECT_EQ(unplaced.count(), 0);
     // The command's file dialog is window-modal and does not block.
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return answerer.rejectedDialogs == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return answerer.rejectedDialogs == 1; }, TestSupport::kWindowWaitMs));
     for (const QString& warning : g_warnings) {
         EXPECT_FALSE(warning.contains(QStringLiteral("Ambiguous"))) << warning.toStdString();
     }
