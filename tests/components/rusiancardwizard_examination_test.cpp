@@ -1370,8 +1370,9 @@ TEST_F(ExaminationPagesTest, AnomalyTablesOfferTheirRowsMarksAndStoreTheirCodes)
     // The selection goes 250 ms after the choice, not at once (on a loaded
     // machine the 250 ms may have passed before the events are handled).
     EXPECT_TRUE(seen.selectedAfterChoice);
-    if (seen.within250Ms)
+    if (seen.within250Ms) {
         EXPECT_TRUE(seen.selectedAfterEvents);
+    }
     EXPECT_TRUE(QTest::qWaitFor([upper] { return !upper->selectionModel()->hasSelection(); },
                                 TestSupport::kWindowWaitMs));
     // The current cell again: no menu.
