@@ -128,7 +128,7 @@ protected:
         QElapsedTimer waited;
         waited.start();
         while (!QFileInfo::exists(path) && waited.elapsed() < TestSupport::kWindowWaitMs) {
-            if (process->waitForFinished(25))
+            if (process->state() == QProcess::NotRunning || process->waitForFinished(25))
                 break;
         }
         return QFileInfo::exists(path);
