@@ -17,6 +17,7 @@
 #include "rusiancard/rusiancarddata.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ protected:
         Settings::GetInstance()->DisableUpdate = true;
         s_window = new MainWindow();
         s_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window, TestSupport::kWindowWaitMs));
     }
 
     static void TearDownTestSuite()

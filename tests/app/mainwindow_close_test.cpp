@@ -10,6 +10,7 @@
 #include "geometry/documentfixtures.h"
 #include "images/internalimage.h"
 #include "studies/study.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ protected:
         settings->SetResetSoftwareGUI(false);
         m_window = std::make_unique<MainWindow>();
         m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), TestSupport::kWindowWaitMs));
         Store()->clear();
         Store()->sync();
         // A modified study.

@@ -16,6 +16,7 @@
 #include "studies/personalinformation.h"
 #include "studies/study.h"
 #include "utils/threadjob.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,7 @@ protected:
         s_dir = new QTemporaryDir();
         s_window = new MainWindow();
         s_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(s_window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(s_window, TestSupport::kWindowWaitMs));
     }
 
     static void TearDownTestSuite()
@@ -210,7 +211,8 @@ protected:
     {
         answerer.Then(Answerer::Choose(path));
         window().OpenStudyActionTriggered();
-        EXPECT_TRUE(QTest::qWaitFor([]() { return !window().GetOpenStudyDialog()->isVisible(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([]() { return !window().GetOpenStudyDialog()->isVisible(); },
+                                    TestSupport::kWindowWaitMs));
     }
 
     static MainWindow* s_window;
@@ -428,7 +430,7 @@ TEST_F(MainWindowFilesTest, AStudySavedAsCanBeOpenedAgainThroughTheOpenCommand)
     window().SaveStudyAsActionTriggered();
     QFileDialog* saveDialog = window().GetSaveStudyAsDialog();
     ASSERT_NE(saveDialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return QFile::exists(saved); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return QFile::exists(saved); }, TestSupport::kWindowWaitMs));
     EXPECT_EQ(saveDialog->windowTitle(), QStringLiteral("Save model file as"));
     EXPECT_EQ(saveDialog->nameFilters(), QStringList{QStringLiteral("Model file (*.qzt)")});
     EXPECT_EQ(saveDialog->acceptMode(), QFileDialog::AcceptSave);
@@ -573,7 +575,7 @@ TEST_F(MainWindowFilesTest, NextModelsAreAddedUpToTenAndAfterTheQuestion)
     });
     answerer.Then(Answerer::Choose(next));
     window().OpenNextModelActionTriggered();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return study->GetModels().size() == before + 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return study->GetModels().size() == before + 1; }, TestSupport::kWindowWaitMs));
     EXPECT_EQ(window().GetStudy(), study);
     EXPECT_EQ(window().GetNextModelDialog()->windowTitle(), QStringLiteral("Load model file"));
     EXPECT_EQ(study->GetModels().back()->GetGeometryName(), L"next.model.qzt");
@@ -605,7 +607,7 @@ TEST_F(MainWindowFilesTest, AFirstModelAddedToANewFileKeepsTheNewModelName)
     });
     answerer.Then(Answerer::Choose(Sample(QStringLiteral("added.qzt"))));
     window().OpenNextModelActionTriggered();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return window().GetStudy() != empty; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return window().GetStudy() != empty; }, TestSupport::kWindowWaitMs));
     Study* built = window().GetStudy();
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->GetCurrentGeometry()->GetGeometryName(), L"New model");
@@ -638,7 +640,7 @@ TEST_F(MainWindowFilesTest, MeshFilesOpenAsNewStudiesOrJoinTheOpenOne)
         options->GetOkButton()->click();
     });
     window().ImportSTLFileActionTriggered();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return model->objects.size() == 2u; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return model->objects.size() == 2u; }, TestSupport::kWindowWaitMs));
     EXPECT_EQ(window().GetStudy(), study);
     EXPECT_EQ(model->objects[1]->GetName(), L"scan");
 

@@ -19,6 +19,7 @@
 #include "studies/study.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,8 @@ protected:
         ASSERT_NE(menu, nullptr);
         QMenuBar* bar = window().menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu]() { return menu->isVisible(); }, 2000)) << menu->title().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([menu]() { return menu->isVisible(); }, TestSupport::kWindowWaitMs))
+            << menu->title().toStdString();
         const QRect place = menu->actionGeometry(action);
         ASSERT_FALSE(place.isEmpty()) << action->text().toStdString();
         ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();

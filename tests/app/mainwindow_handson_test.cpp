@@ -25,6 +25,7 @@
 #include "math/box.h"
 #include "studies/study.h"
 #include "views/glwidget.h"
+#include "support/waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -201,7 +202,7 @@ TEST(MainWindowHandsOn, AppliancesOnTheSampleArchesThroughTheWindow)
     Vreo::App::MainWindow window;
     window.resize(1280, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestSupport::kWindowWaitMs));
 
     Vreo::App::SampleArches arches;
     Vreo::Studies::Study* study = SampleArchStudy(arches);
@@ -307,7 +308,7 @@ TEST(MainWindowHandsOn, TheFiorelliArchOfAStudyThroughTheWindow)
     Vreo::App::MainWindow window;
     window.resize(1280, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestSupport::kWindowWaitMs));
     window.OpenFileFromCommandLine(path.toStdWString());
     ASSERT_NE(window.GetStudy(), nullptr);
     Vreo::Geometry::Geometry* opened = window.GetStudy()->GetCurrentGeometry();

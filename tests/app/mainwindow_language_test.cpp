@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "app/shellwidgets.h"
 #include "applicationsettings/settings.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST(MainWindowLanguageTest, RussianAndBack)
     settings->DisableUpdate = true;
     MainWindow window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestSupport::kWindowWaitMs));
     const QStringList english = MenuTitles(window);
     ASSERT_TRUE(english.contains(QStringLiteral("&File")));
     EXPECT_EQ(window.LoadAttachmentAction->text(), QStringLiteral("Load attachement"));

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "applicationsettings/settings.h"
 #include "components/groupbox.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST(MainWindowSkinsTest, SlotsApplyTheirSheetAndOnlyDarkAndLightTheIcons)
     settings->DisableUpdate = true;
     MainWindow window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestSupport::kWindowWaitMs));
     // The icons of the light folder, so that a change back to the stored skin shows.
     settings->SetLayoutIndex(1);
     window.LayoutChanged();

@@ -9,6 +9,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
             path.clear();
         s_window = new MainWindow();
         s_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window, TestSupport::kWindowWaitMs));
     }
 
     static void TearDownTestSuite()

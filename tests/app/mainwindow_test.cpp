@@ -16,6 +16,7 @@
 #include "studies/study.h"
 #include "utils/threadjob.h"
 #include "views/glwidget.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QListWidget>
@@ -109,7 +111,7 @@ protected:
         s_window = new MainWindow();
         s_window->show();
         QApplication::setActiveWindow(s_window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window, TestSupport::kWindowWaitMs));
     }
 
     static void TearDownTestSuite()
@@ -407,7 +409,7 @@ TEST_F(MainWindowTest, CtrlOFiresOnlyThePlacedOpenModelFileAction)
     EXPECT_EQ(placed.count(), 1);
     EXPECT_EQ(unplaced.count(), 0);
     // The command's file dialog is window-modal and does not block.
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return answerer.rejectedDialogs == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return answerer.rejectedDialogs == 1; }, TestSupport::kWindowWaitMs));
     for (const QString& warning : g_warnings) {
         EXPECT_FALSE(warning.contains(QStringLiteral("Ambiguous"))) << warning.toStdString();
     }
@@ -551,21 +553,50 @@ TEST_F(MainWindowTest, UserInputWaitsUntilTheWorkerHasEnded)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     });
-    QTimer::singleShot(100, [&]() {
-        // The dialog has gone; the window is the active one again.
-        QApplication::setActiveWindow(&window());
-        QWindowSystemInterface::handleKeyEvent(window().windowHandle(), QEvent::KeyPress, Qt::Key_4, Qt::AltModifier,
-                                               QStringLiteral("4"));
-        QWindowSystemInterface::handleKeyEvent(window().windowHandle(), QEvent::KeyRelease, Qt::Key_4,
-                                               Qt::AltModifier, QStringLiteral("4"));
-        pressed = true;
-    });
-    QTimer::singleShot(400, [&]() {
+    // Polled from the worker wait: the key goes once the modal loop has
+    // returned (a window blocked by the dialog drops keys) and the window has
+    // the focus again; the layout is looked at after many more rounds of the
+    // wait, each of which would have delivered the key had it let input in.
+    const int outerLoopLevel = QThread::currentThread()->loopLevel();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int roundsSincePress = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        if (elapsed.elapsed() > 15000) {
+            ADD_FAILURE() << "the dialog did not end or the window did not get the focus back";
+            release = true;
+            poll.stop();
+            return;
+        }
+        if (!pressed) {
+            const bool dialogGone = QThread::currentThread()->loopLevel() == outerLoopLevel
+                && QApplication::activeModalWidget() == nullptr && !window().GetProgressDialog()->isVisible();
+            if (!dialogGone) {
+                return;
+            }
+            QApplication::setActiveWindow(&window());
+            if (QGuiApplication::focusWindow() != window().windowHandle()) {
+                return;
+            }
+            QWindowSystemInterface::handleKeyEvent(window().windowHandle(), QEvent::KeyPress, Qt::Key_4,
+                                                   Qt::AltModifier, QStringLiteral("4"));
+            QWindowSystemInterface::handleKeyEvent(window().windowHandle(), QEvent::KeyRelease, Qt::Key_4,
+                                                   Qt::AltModifier, QStringLiteral("4"));
+            pressed = true;
+            return;
+        }
+        if (++roundsSincePress < 30) {
+            return;
+        }
         switchedWhileRunning = window().GetActiveViewWidget() != window().GetOneViewWidget();
         release = true;
+        poll.stop();
     });
+    poll.start(10);
     RunJob(window(), job);
-    EXPECT_TRUE(pressed);
+    poll.stop();
+    ASSERT_TRUE(pressed);
     EXPECT_FALSE(switchedWhileRunning);
     // Afterwards the key is handled as usual.
     QApplication::setActiveWindow(&window());

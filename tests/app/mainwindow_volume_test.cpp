@@ -6,6 +6,7 @@
 #include "layers/layercontainer.h"
 #include "studies/study.h"
 #include "sharedmainwindowtest.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ TEST_F(MainWindowVolumeTest, FileMenuEntriesOpenAVolumeThroughTheirFileDialogs)
         QMenuBar* bar = window().menuBar();
         QMenu* menu = window().FileMenu;
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu]() { return menu->isVisible(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([menu]() { return menu->isVisible(); }, TestSupport::kWindowWaitMs));
         QAction* entry = Action(c.entry);
         ASSERT_NE(nullptr, entry);
         ASSERT_TRUE(entry->isEnabled());
@@ -141,7 +142,8 @@ TEST_F(MainWindowVolumeTest, FileMenuEntriesOpenAVolumeThroughTheirFileDialogs)
         ASSERT_FALSE(place.isEmpty());
         // The command's dialog and load run inside the click.
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, place.center());
-        const bool read = QTest::qWaitFor([]() { return window().GetStudy() != nullptr; }, c.layers > 0 ? 10000 : 300);
+        const bool read = QTest::qWaitFor([]() { return window().GetStudy() != nullptr; },
+                                          c.layers > 0 ? TestSupport::kWindowWaitMs : 300);
         EXPECT_EQ(c.layers > 0, read);
         EXPECT_EQ(c.folder, answer.foldersOnly);
         EXPECT_EQ(!c.folder, answer.existingFile);

@@ -19,6 +19,7 @@
 #include "opengl/glhelper.h"
 #include "studies/study.h"
 #include "views/objects3dtabwidget.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ bool ClickMenu(MainWindow& window, const QStringList& path)
     }
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(top).center());
     QMenu* menu = top->menu();
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000)) {
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, TestSupport::kWindowWaitMs)) {
         ADD_FAILURE() << "menu did not open: " << path.first().toStdString();
         return false;
     }
@@ -95,7 +96,7 @@ bool ClickMenu(MainWindow& window, const QStringList& path)
             QTest::mouseMove(menu, at);
             QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
             QMenu* sub = entry->menu();
-            if (!QTest::qWaitFor([sub] { return sub->isVisible(); }, 3000)) {
+            if (!QTest::qWaitFor([sub] { return sub->isVisible(); }, TestSupport::kWindowWaitMs)) {
                 ADD_FAILURE() << "sub-menu did not open: " << path.at(i).toStdString();
                 return false;
             }
@@ -236,7 +237,7 @@ TEST_F(MainWindowWindowTest, ApplicationSettingsShowsEveryPageFilledAndCancelRes
         QTest::mouseClick(cancel, Qt::LeftButton);
     });
     ASSERT_TRUE(ClickMenu(window(), {"Tools", "Application settings"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered; }, TestSupport::kWindowWaitMs));
     EXPECT_EQ(pages, (QStringList{"General", "Colors", "Paths", "Grid", "Pictures"}));
     ASSERT_EQ(pageSizes.size(), 5u);
     for (std::size_t i = 0; i < pageSizes.size(); ++i) {
@@ -341,14 +342,15 @@ TEST_F(MainWindowWindowTest, SaveIsOfferedOnceANewStudyWasSavedAs)
         QTest::keyClick(name, Qt::Key_Return);
     });
     ASSERT_TRUE(ClickMenu(window(), {"File", "Save model file as"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered && QFile::exists(file); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window().GetStudy()->GetResultFlags().saved; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered && QFile::exists(file); }, TestSupport::kWindowWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window().GetStudy()->GetResultFlags().saved; }, TestSupport::kWindowWaitMs));
     EXPECT_TRUE(window().SaveStudyAction->isEnabled());
 
     // "Save model file" writes the same file again, asking nothing.
     QFile::remove(file);
     ASSERT_TRUE(ClickMenu(window(), {"File", "Save model file"}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file); }, TestSupport::kWindowWaitMs));
     EXPECT_TRUE(window().SaveStudyAction->isEnabled());
 }
 
@@ -370,7 +372,7 @@ TEST_F(MainWindowWindowTest, AWindowIsBuiltWithoutAQtWarning)
     {
         MainWindow second;
         second.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&second));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&second, TestSupport::kWindowWaitMs));
         // The 3D objects tab keeps the menu actions it has slots for.
         auto* tab = second.GetObjects3DTab();
         ASSERT_NE(tab, nullptr);

@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "applicationsettings/settings.h"
+#include "support/waits.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ protected:
         Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
         s_window = new Vreo::App::MainWindow();
         s_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(s_window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(s_window, TestSupport::kWindowWaitMs));
     }
 
     static void TearDownTestSuite()

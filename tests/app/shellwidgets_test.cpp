@@ -3,6 +3,7 @@
 #include "app/shellwidgets.h"
 #include "applicationsettings/settings.h"
 #include "utils/version.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ TEST(ShellWidgetsTest, SplashStaysOnAClick)
     picture.fill(Qt::white);
     SplashScreen splash(picture);
     splash.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash, TestSupport::kWindowWaitMs));
     QTest::mouseClick(&splash, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     QTest::qWait(20);
     EXPECT_TRUE(splash.isVisible());

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/shortcutsdialog.h"
 #include "applicationsettings/settings.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ protected:
         settings->DisableUpdate = true;
         s_window = new MainWindow();
         s_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window, TestSupport::kWindowWaitMs));
     }
 
     static void TearDownTestSuite()
@@ -60,7 +61,7 @@ protected:
         s_window->UpdateActionsShortcuts();
         m_dialog = std::make_unique<ShortcutsDialog>(s_window);
         m_dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get(), TestSupport::kWindowWaitMs));
     }
 
     void TearDown() override { m_dialog.reset(); }

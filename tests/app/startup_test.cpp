@@ -3,11 +3,14 @@
 // file that cannot be opened at start, and the file named on the command line
 // as it is drawn. Every case has its own HOME and TMPDIR.
 
+#include "support/waits.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -16,7 +19,6 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 
@@ -120,6 +122,18 @@ protected:
 
     ProgramRun Execute(const QStringList& arguments) { return Finish(Start(arguments)); }
 
+    // Waits until the started program has made the file, or has ended.
+    static bool WaitForFile(const QString& path, QProcess* process)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(path) && waited.elapsed() < TestSupport::kWindowWaitMs) {
+            if (process->state() == QProcess::NotRunning || process->waitForFinished(25))
+                break;
+        }
+        return QFileInfo::exists(path);
+    }
+
     // Qt's settings store of the window (geometry and state).
     QString WindowStore() const
     {
@@ -169,10 +183,7 @@ TEST_F(StartupTest, SecondInstanceRefusesToRunUntilTheFirstIsGone)
 {
     WriteSettings(QStringLiteral("<AllowOnly1Copy Value=\"1\"/>"));
     QProcess* first = Start({"--quit-after", "60000"});
-    for (int i = 0; i < 400 && !QFileInfo::exists(LockFile()); ++i) {
-        QThread::msleep(25);
-    }
-    ASSERT_TRUE(QFileInfo::exists(LockFile()));
+    ASSERT_TRUE(WaitForFile(LockFile(), first));
     const QByteArray settingsBefore = ReadAll(SettingsFile());
 
     ProgramRun second = Execute({"--answer", "Ok"});
@@ -202,10 +213,7 @@ TEST_F(StartupTest, TheOneCopyRuleHoldsPerUser)
     ASSERT_TRUE(QFile::copy(SettingsFile(), other + QStringLiteral("/Documents/Mirova/MirovaSettings.xml")));
 
     QProcess* first = Start({"--quit-after", "60000"});
-    for (int i = 0; i < 400 && !QFileInfo::exists(LockFile()); ++i) {
-        QThread::msleep(25);
-    }
-    ASSERT_TRUE(QFileInfo::exists(LockFile()));
+    ASSERT_TRUE(WaitForFile(LockFile(), first));
     // Nothing of the guard lies in the shared temporary folder.
     EXPECT_TRUE(QDir(m_root.filePath(QStringLiteral("tmp"))).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty());
 
@@ -219,10 +227,7 @@ TEST_F(StartupTest, TheOneCopyRuleHoldsPerUser)
     // and still refuses a second copy of that user.
     const QString configLock = other + QStringLiteral("/.config/Mirova/61BB200D-3579-453e-9043-.lock");
     QProcess* third = Start({"--quit-after", "60000"}, other, QString());
-    for (int i = 0; i < 400 && !QFileInfo::exists(configLock); ++i) {
-        QThread::msleep(25);
-    }
-    EXPECT_TRUE(QFileInfo::exists(configLock));
+    EXPECT_TRUE(WaitForFile(configLock, third));
     ProgramRun fourth = Finish(Start({"--answer", "Ok"}, other, QString()));
     EXPECT_EQ(fourth.exitCode, 255);
     EXPECT_EQ(fourth.Starting("MESSAGE "), QStringList{"Mirova|Application is already running!"});
@@ -238,9 +243,7 @@ TEST_F(StartupTest, WithoutTheOneCopyRuleTwoInstancesRunSideBySide)
 {
     WriteSettings(QStringLiteral("<AllowOnly1Copy Value=\"0\"/>"));
     QProcess* first = Start({"--quit-after", "60000"});
-    for (int i = 0; i < 400 && !QFileInfo::exists(LockFile()); ++i) {
-        QThread::msleep(25);
-    }
+    WaitForFile(LockFile(), first);
     ProgramRun second = Execute({"--answer", "Ok", "--print-state", "--quit-after", "300"});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.Starting("MESSAGE ").isEmpty());

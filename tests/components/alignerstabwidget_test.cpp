@@ -7,6 +7,7 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
+#include "support/waits.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -113,7 +114,7 @@ private slots:
         AlignersTabWidget tab(QStringLiteral("Aligners"), nullptr);
         tab.Update(&study);
         tab.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QVERIFY(QTest::qWaitForWindowExposed(&tab, TestSupport::kWindowWaitMs));
         QTest::mouseClick(tab.GetRowLabels()[3], Qt::LeftButton);
         QCOMPARE(tab.GetRowSlider()->value(), 3);
         QCOMPARE(tab.GetUpperSlider()->value(), 3);

@@ -7,6 +7,7 @@
 #include "components/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
+#include "support/waits.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -99,7 +100,7 @@ private:
     {
         auto dialog = std::make_unique<ApplicationSettingsDialog>(nullptr, study, &m_services);
         dialog->show();
-        if (!QTest::qWaitForWindowExposed(dialog.get()))
+        if (!QTest::qWaitForWindowExposed(dialog.get(), TestSupport::kWindowWaitMs))
             qWarning("dialog not exposed");
         return dialog;
     }

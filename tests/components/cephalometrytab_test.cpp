@@ -24,6 +24,7 @@
 #include "studies/personalinformation.h"
 #include "utils/stringutils.h"
 #include "studies/study.h"
+#include "support/waits.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -547,7 +548,7 @@ TEST_F(CephalometryTabTest, NextPrevAndSliderPressAreOneUndoStepEach)
     tab.GetToolBox()->setCurrentIndex(CephalometryTabWidget::kWizard);
     tab.GetAdjustments()->SetContentVisible(true);
     QSlider* gamma = tab.GetGammaSlider();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab, TestSupport::kWindowWaitMs));
     QStyleOptionSlider option;
     option.initFrom(gamma);
     option.orientation = gamma->orientation();

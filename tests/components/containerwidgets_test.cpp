@@ -8,6 +8,7 @@
 #include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
 #include "components/tabvisibility.h"
+#include "support/waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -219,7 +220,7 @@ private slots:
             new QListWidgetItem(QIcon(pixmap), QStringLiteral("Item %1").arg(i), &list);
         list.resize(200, 200);
         list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(QTest::qWaitForWindowExposed(&list, TestSupport::kWindowWaitMs));
         QCOMPARE(list.selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(list.sizeHint(), QSize(150, 0));
 
@@ -252,7 +253,7 @@ private slots:
         ListView view;
         view.resize(200, 100);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, TestSupport::kWindowWaitMs));
         QSignalSpy spy(&view, &ListView::mouseDoubleClicked);
         QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QCOMPARE(spy.count(), 1);
@@ -318,7 +319,7 @@ private slots:
         label.resize(300, 30);
         label.SetText(QStringLiteral("Open the card"));
         label.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        QVERIFY(QTest::qWaitForWindowExposed(&label, TestSupport::kWindowWaitMs));
         const QRect text = QFontMetrics(label.font()).boundingRect(label.GetText());
         QSignalSpy spy(&label, &LabelWidget::Clicked);
 

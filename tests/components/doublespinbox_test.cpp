@@ -2,6 +2,7 @@
 // once, typing once when editing finishes), what the program sets is not, and the
 // add-history flag is true only for the first report after the box gained focus.
 #include "components/doublespinbox.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -26,7 +27,7 @@ private:
         box->show();
         box->activateWindow();
         box->setFocus();
-        if (!QTest::qWaitForWindowActive(box))
+        if (!QTest::qWaitForWindowActive(box, TestSupport::kWindowWaitMs))
             qWarning("window not active");
         return box;
     }

@@ -5,6 +5,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "support/waits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,7 +91,7 @@ private slots:
             FindBestOcclustionWidget dialog(nullptr);
             dialog.FillObjects(&model);
             dialog.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::kWindowWaitMs));
             dialog.GetTranslationSteps()->setValue(c.translationSteps);
             dialog.GetRotationSteps()->setValue(c.rotationSteps);
             for (int i = 3; i >= 0; --i) {

@@ -4,6 +4,7 @@
 #include "components/howaddnewmodeldialog.h"
 #include "components/optimizedialog.h"
 #include "components/stlimportdialog.h"
+#include "support/waits.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -84,7 +85,7 @@ private slots:
     {
         STLImportDialog dialog;
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::kWindowWaitMs));
         QDoubleSpinBox* scale = dialog.GetScaleSpinBox();
         QCOMPARE(scale->decimals(), 3);
         struct Case

@@ -22,6 +22,7 @@
 #include "images/internalimage.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
+#include "support/waits.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -234,7 +235,7 @@ TEST_F(PictureTabTest, EntriesSelectOneAtATimeAndReportDoubleClicks)
 
     tab.RefreshPictureList();
     tab.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab, TestSupport::kWindowWaitMs));
     const auto& entries = tab.GetList()->GetEntries();
     ASSERT_EQ(5u, entries.size());
     QSignalSpy doubles(tab.GetList(), &PictureListView::mouseDoubleClicked);

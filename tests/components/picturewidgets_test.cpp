@@ -18,6 +18,7 @@
 #include "components/viewpicturewidgetwithdescription.h"
 #include "images/imageadjustments.h"
 #include "images/internalimage.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -164,7 +165,7 @@ TEST(PictureWidget, CalibrationsThatCannotBeDoneLeaveThePicture)
     strip.SetCalibrationMode(true);
     strip.SetImage(Pattern(64, 2));
     strip.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip, TestSupport::kWindowWaitMs));
     Place(strip, QPoint(0, 1), QPoint(32, 1));
     EXPECT_FALSE(strip.Calibrate(2049));
     EXPECT_EQ(2, dialogs.messages.size());
@@ -280,7 +281,7 @@ TEST(ScaledViewPictureWidget, FitsKeepingAspectAndIgnoresTheSameImage)
     ScaledViewPictureWidget view(&frame, true, false);
     view.resize(200, 100);
     frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame, TestSupport::kWindowWaitMs));
     PaintCounter counter;
     view.installEventFilter(&counter);
     const QImage picture = Pattern(400, 400);
@@ -580,7 +581,7 @@ TEST(ImageCropper, StartsCentredAndCropsThePictureUnderTheRectangle)
     cropper.setBackgroundColor(QColor(Qt::lightGray));
     cropper.setCroppingRectBorderColor(QColor(Qt::magenta));
     cropper.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cropper));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cropper, TestSupport::kWindowWaitMs));
     const QImage shot = cropper.grab().toImage();
     shot.save(QDir::temp().filePath("imagecropper.png"));
     EXPECT_EQ(QRectF(125, 75, 150, 150), cropper.GetCroppingRect());

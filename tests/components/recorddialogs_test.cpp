@@ -16,6 +16,7 @@
 #include "platform/protectedstorage/passwordhash.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -370,7 +371,8 @@ private slots:
                 QTest::mouseClick(yes ? confirmation->GetYesButton() : confirmation->GetNoButton(), Qt::LeftButton);
             });
             manager.RemoveClickedSlot();
-            QTRY_VERIFY(manager.GetConfirmation() == nullptr || !manager.GetConfirmation()->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(manager.GetConfirmation() == nullptr || !manager.GetConfirmation()->isVisible(),
+                                     TestSupport::kWindowWaitMs);
             QCoreApplication::processEvents();
             QCOMPARE(study.GetModels().size(), yes ? size_t(2) : size_t(3));
         }
@@ -410,7 +412,7 @@ private slots:
         FillRecord(*study.GetPersonalInformation());
         PersonalInformationDialog dialog(&study, true, true, nullptr);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::kWindowWaitMs));
         dialog.GetPeselEdit()->clear();
         QTest::keyClicks(dialog.GetPeselEdit(), QStringLiteral("85123100011"));
         dialog.GetSurnameEdit()->setText(QStringLiteral("Nowak"));

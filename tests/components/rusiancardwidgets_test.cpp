@@ -5,6 +5,7 @@
 #include "components/russiantooth.h"
 #include "components/russiantoothpicture.h"
 #include "rusiancard/rusiancarddata.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST(RussianGroupBoxTest, UntickingClearsEveryLevelButKeepsDoubleSpinBoxes)
 {
     Frames f(true);
     f.page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.page, TestSupport::kWindowWaitMs));
     // A click on the frame's own check box.
     QTest::mouseClick(f.outer, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
     ASSERT_FALSE(f.outer->isChecked());
@@ -132,7 +133,7 @@ TEST(RusianToothTest, ANewCellSelectsNothingAndOpensNoMenu)
 {
     RusianTooth cell(-1, nullptr, nullptr);
     cell.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell, TestSupport::kWindowWaitMs));
     bool menuShown = false;
     QTimer::singleShot(100, [&]() {
         menuShown = cell.GetStatusMenu()->isVisible();
@@ -196,7 +197,7 @@ TEST(RusianToothTest, TheRedOutlineFollowsTheHitTestOfAFirstKindTooth)
     RusianTooth cell(-1, nullptr, nullptr);
     cell.SetTooth(11);
     cell.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell, TestSupport::kWindowWaitMs));
     struct Case
     {
         QPoint click;
@@ -224,7 +225,7 @@ TEST(RussianToothPictureTest, ANewChartAndItsKeys)
     chart.SetToothCell(&cell);
     chart.show();
     cell.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart, TestSupport::kWindowWaitMs));
     QSignalSpy changes(&chart, &RussianToothPicture::ChangeTooth);
     QTest::keyClick(&chart, Qt::Key_Down);
     ASSERT_EQ(1, changes.size());

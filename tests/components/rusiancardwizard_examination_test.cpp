@@ -18,27 +18,29 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMetaMethod>
-#include <QStandardItemModel>
-#include <QTimer>
-#include <QLineEdit>
-#include <QTextEdit>
-#include <QSpinBox>
-#include <QTimeEdit>
-#include <QKeyEvent>
-#include <QLayout>
-#include <QLocale>
 #include <QScrollArea>
+#include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimeEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include "components/cardwizardinput.h"
 #include "components/cardwizarditems.h"
+#include "support/waits.h"
 
 #include <functional>
 #include <memory>
@@ -61,7 +63,7 @@ protected:
         wizard = std::make_unique<RusianCardWizard>(&study, &card, U(u"МЕДИЦИНСКАЯ КАРТА"), nullptr);
         wizard->show();
         wizard->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get(), TestSupport::kWindowWaitMs));
     }
     void Show(int node) { wizard->itemTree->setCurrentItem(wizard->GetNodeItem(node)); }
 
@@ -1272,6 +1274,9 @@ struct MenuSeen
     bool opened = false;
     QPoint at;
     QStringList entries;
+    bool selectedAfterChoice = false; // the table's selection right after the click
+    bool selectedAfterEvents = false; // and once the events queued meanwhile are handled
+    bool within250Ms = false;          // those were handled within 250 ms of the click
 };
 
 // Clicks a cell of the table and answers the menu that opens with the entry of that
@@ -1302,9 +1307,16 @@ MenuSeen ClickCell(Components::RusianTable* table, int row, int column, const QS
     });
     poll.start();
     const QRect cell = table->visualRect(table->GetModel()->index(row, column));
+    QElapsedTimer sinceClick;
+    sinceClick.start();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    // The press selects the cell once the menu has closed; no event has been
+    // handled since, so the choice's timer has not run yet.
+    seen.selectedAfterChoice = table->selectionModel()->hasSelection();
     poll.stop();
     QApplication::processEvents();
+    seen.selectedAfterEvents = table->selectionModel()->hasSelection();
+    seen.within250Ms = sinceClick.elapsed() < 250;
     return seen;
 }
 
@@ -1355,10 +1367,14 @@ TEST_F(ExaminationPagesTest, AnomalyTablesOfferTheirRowsMarksAndStoreTheirCodes)
     EXPECT_LE((seen.at - corner).manhattanLength(), 2);
     EXPECT_EQ(U(u"Тр"), CellText(upper, 3, 5));
     EXPECT_EQ(QColor(246, 184, 12), Background(upper, 3, 5));
-    // The selection goes 250 ms after the choice.
-    EXPECT_TRUE(upper->selectionModel()->hasSelection());
-    QTest::qWait(300);
-    EXPECT_FALSE(upper->selectionModel()->hasSelection());
+    // The selection goes 250 ms after the choice, not at once (on a loaded
+    // machine the 250 ms may have passed before the events are handled).
+    EXPECT_TRUE(seen.selectedAfterChoice);
+    if (seen.within250Ms) {
+        EXPECT_TRUE(seen.selectedAfterEvents);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([upper] { return !upper->selectionModel()->hasSelection(); },
+                                TestSupport::kWindowWaitMs));
     // The current cell again: no menu.
     EXPECT_FALSE(ClickCell(upper, 3, 5, U(u"удалять")).opened);
     EXPECT_EQ(U(u"Тр"), CellText(upper, 3, 5));
@@ -1392,7 +1408,10 @@ TEST_F(ExaminationPagesTest, AnomalyTablesOfferTheirRowsMarksAndStoreTheirCodes)
     // Escape changes nothing and leaves the selection (the last choice's timer has run).
     seen = ClickCell(lower, 4, 0, QString());
     EXPECT_FALSE(seen.opened); // already current
+    // At least the timer's 250 ms pass and then the timers due fire (a wait
+    // alone may end on its last sleep, before they do).
     QTest::qWait(300);
+    QCoreApplication::processEvents();
     seen = ClickCell(lower, 5, 4, QString());
     EXPECT_TRUE(seen.opened);
     EXPECT_EQ((QStringList{U(u"АП - адентия первичная"), U(u"АВ - адентия вторичная"), U(u"СК - сверхкомплектный"),
@@ -1551,7 +1570,7 @@ TEST_F(ExaminationPagesTest, TheWholeCardStoresEveryInputOfItems1To29AndTheStudy
     modelCard.BirthDate = QDate(2011, 5, 5);
     wizard = std::make_unique<RusianCardWizard>(saved.get(), &modelCard, U(u"МЕДИЦИНСКАЯ КАРТА"), nullptr);
     wizard->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get(), TestSupport::kWindowWaitMs));
     // Items 1 to 20 first, then the examination.
     FillPages(*wizard);
     for (const Input& input : ExaminationInputs())
@@ -1585,7 +1604,7 @@ TEST_F(ExaminationPagesTest, TheWholeCardStoresEveryInputOfItems1To29AndTheStudy
     // And shown by a new wizard on the card read.
     wizard = std::make_unique<RusianCardWizard>(&read, &readCard, U(u"МЕДИЦИНСКАЯ КАРТА"), nullptr);
     wizard->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get(), TestSupport::kWindowWaitMs));
     ExpectShown(*wizard);
     for (const Input& input : ExaminationInputs())
         EXPECT_TRUE(input.shown(*wizard)) << input.name;

@@ -22,8 +22,10 @@
 #include <QDateEdit>
 #include <QDesktopWidget>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,6 +45,7 @@
 
 #include "components/cardwizardinput.h"
 #include "components/cardwizarditems.h"
+#include "support/waits.h"
 
 #include <functional>
 #include <iterator>
@@ -116,7 +119,7 @@ protected:
         wizard = std::make_unique<RusianCardWizard>(&study, &card, U(u"МЕДИЦИНСКАЯ КАРТА"), nullptr);
         wizard->show();
         wizard->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get(), TestSupport::kWindowWaitMs));
     }
     void Show(int node) { wizard->itemTree->setCurrentItem(wizard->GetNodeItem(node)); }
     QString Current() const { return wizard->itemTree->currentItem()->text(0); }
@@ -934,13 +937,31 @@ TEST_F(CardWizardTest, ToothStatusesMoveBetweenTheCellAndTheCard)
     EXPECT_EQ(L"R", card.DentalFormula[0][2]);
     EXPECT_EQ(QChar(0x52), QString::fromStdWString(card.DentalFormula[0][2]).at(0));
     // A right click on a surface opens the menu; its choice goes into the card.
-    QTimer::singleShot(50, cell, [cell] {
+    // The choice waits until the window system has made the menu the active
+    // window: an activation delivered after the menu has closed would make
+    // the hidden menu the application's active window, which no user can do.
+    bool chosen = false;
+    QTimer answer;
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&answer, &QTimer::timeout, cell, [cell, &chosen, &answer, &waited] {
         QMenu* menu = cell->GetStatusMenu();
-        EXPECT_TRUE(menu->isVisible());
+        const bool active = menu->isVisible() && QGuiApplication::focusWindow() == menu->windowHandle();
+        if (!active && waited.elapsed() < TestSupport::kWindowWaitMs)
+            return;
+        answer.stop();
+        if (!active) {
+            menu->close();
+            return;
+        }
+        chosen = true;
         menu->actions()[2]->trigger(); // "П - пломба"
         menu->close();
     });
+    answer.start(10);
     QTest::mouseClick(cell, Qt::RightButton, Qt::NoModifier, QPoint(50, 95));
+    answer.stop();
+    EXPECT_TRUE(chosen) << "the menu did not open";
     EXPECT_EQ(4, cell->GetSelectedSurface());
     EXPECT_EQ(L"П", card.DentalFormula[0][3]);
     EXPECT_EQ(wizard->Item20_2_4ToothPicture, QApplication::focusWidget());

@@ -146,6 +146,9 @@ TEST_F(FeedbackForm, AWrongPasswordKeepsTheFormOpen)
     Fill(dialog, "user@clinic.pl", false);
     QTest::mouseClick(dialog.findChild<QPushButton*>("sendButton"), Qt::LeftButton);
     ASSERT_TRUE(TestSupport::WaitFor([&] { return answers.boxes.contains("Server | Failed to send message"); }));
+    // The two mails go on their own connections: the refused login can come
+    // before the other mail is stored.
+    ASSERT_TRUE(TestSupport::WaitFor([&] { return Mails() >= 1; }));
     TestSupport::WaitFor([] { return false; }, 300);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(Mails(), 1);

@@ -5,6 +5,7 @@
 #include "components/whereaddresources.h"
 #include "components/yesnodialog.h"
 #include "studies/study.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -107,7 +108,7 @@ private slots:
         auto* control = new QPushButton(QStringLiteral("Pick"), &tab);
         control->move(100, 150);
         tab.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QVERIFY(QTest::qWaitForWindowExposed(&tab, TestSupport::kWindowWaitMs));
         TipDialog tip(&tab);
         QVERIFY(tip.windowFlags() & Qt::Tool);
         QCOMPARE(tip.size(), QSize(200, 100));

@@ -8,6 +8,7 @@
 #include "components/slider.h"
 #include "components/spinbox.h"
 #include "components/toothedit.h"
+#include "support/waits.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -51,7 +52,7 @@ struct Window
         layout->addWidget(other);
         top.show();
         top.activateWindow();
-        if (!QTest::qWaitForWindowActive(&top))
+        if (!QTest::qWaitForWindowActive(&top, TestSupport::kWindowWaitMs))
             qWarning("window not active");
     }
 };
@@ -160,10 +161,10 @@ private slots:
         for (int row : {2, 1}) {
             QTest::mouseClick(combo, Qt::LeftButton);
             QAbstractItemView* list = combo->view();
-            QTRY_VERIFY(list->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), TestSupport::kWindowWaitMs);
             list->setCurrentIndex(list->model()->index(row, 0));
             QTest::keyClick(list, Qt::Key_Return);
-            QTRY_VERIFY(!list->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), TestSupport::kWindowWaitMs);
         }
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.at(0).at(0).toInt(), 2);
@@ -273,7 +274,7 @@ private slots:
         tooth->resize(10, 10);
         parent.resize(30, 30);
         parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QVERIFY(QTest::qWaitForWindowExposed(&parent, TestSupport::kWindowWaitMs));
         QSignalSpy spy(tooth, &ToothEdit::FocusIn);
         QTest::mouseClick(tooth, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         QCOMPARE(spy.count(), 1);

@@ -10,6 +10,7 @@
 #include "history/historymanager.h"
 #include "studies/study.h"
 #include "zebris/zebris.h"
+#include "support/waits.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,7 +39,7 @@ protected:
         ASSERT_NE(model, nullptr);
         tab.show();
         tab.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tab, TestSupport::kWindowWaitMs));
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 

@@ -13,6 +13,7 @@
 #include "geometry/meshobjectfixtures.h"
 #include "opengl/glhelper.h"
 #include "studies/study.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +205,7 @@ inline void Settle()
 inline void ShowAndWait(QWidget* widget)
 {
     widget->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(widget));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(widget, TestSupport::kWindowWaitMs));
     Settle();
 }
 
