@@ -17,6 +17,8 @@
 #include "implants/implant.h"
 #include "studies/study.h"
 
+#include "guidebenchsupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -37,25 +39,8 @@ using namespace Vreo;
 
 namespace {
 
-constexpr uint32_t kGrid = 708; // 2 x 708 x 708 = 1,002,528 triangles a jaw
 constexpr int kPictures = 10;
 const QSize kPictureSize(3872, 2592); // 10 megapixels
-
-// A torus of 40 mm a jaw, the lower one below the upper one.
-void AddJaw(Geometry::Geometry& model, bool lower)
-{
-    auto* object = new Geometry::GeometryObject(&model, false);
-    object->SetTypeCode(lower ? 0x10000 : 0);
-    object->AddObserver(&model);
-    model.objects.push_back(object);
-    const MeshFixtures::Mesh torus =
-        MeshFixtures::TorusGrid(kGrid, kGrid, 20.0f, 6.0f, Math::Point(0.0f, 0.0f, lower ? -7.0f : 7.0f));
-    object->CreateVertices(torus.VertexCount());
-    object->CreateFaces(torus.FaceCount());
-    std::copy(torus.vertices.begin(), torus.vertices.end(), object->vertices.get());
-    std::copy(torus.faces.begin(), torus.faces.end(), object->faces.get());
-    object->RefreshMesh();
-}
 
 void AddImplant(Geometry::Geometry& model, float x)
 {
@@ -111,8 +96,8 @@ struct Fixture
         window->show();
         auto* study = new Studies::Study(true);
         Geometry::Geometry* model = study->GetCurrentGeometry();
-        AddJaw(*model, false);
-        AddJaw(*model, true);
+        GuideBench::AddTorusJaw(*model, false);
+        GuideBench::AddTorusJaw(*model, true);
         for (float x : {-12.0f, -4.0f, 4.0f, 12.0f})
             AddImplant(*model, x);
         for (int i = 0; i < kPictures; ++i) {
@@ -153,9 +138,7 @@ void BM_DrillGuidePaintRequest(benchmark::State& state)
         const long before = Kilobytes("VmRSS");
         {
             QPrinter printer(QPrinter::ScreenResolution);
-            printer.setFullPage(true);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(f.pdf);
+            GuideBench::SetUpPdfPrinter(printer, f.pdf);
             f.window->paintRequestedPrintDrillGuide(&printer);
         }
         peak = std::max(peak, Kilobytes("VmHWM") - before);
@@ -170,9 +153,7 @@ void BM_BarePrinterDrawingTenPictures(benchmark::State& state)
     Fixture& f = Get();
     for (auto _ : state) {
         QPrinter printer(QPrinter::ScreenResolution);
-        printer.setFullPage(true);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(f.pdf);
+        GuideBench::SetUpPdfPrinter(printer, f.pdf);
         const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
         // The picture page's rectangle and its pixels at 300 dpi.
         const QRect area(paper.width() / 20, paper.height() / 4, paper.width() - paper.width() / 10,

@@ -15,6 +15,8 @@
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 
+#include "guidebenchsupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,7 +33,6 @@ using namespace Vreo;
 
 namespace {
 
-constexpr uint32_t kGrid = 708; // 2 x 708 x 708 = 1,002,528 triangles a jaw
 constexpr int kSize = 900;
 
 struct Mesh
@@ -42,20 +43,10 @@ struct Mesh
     unsigned vbo[3] = {0, 0, 0};
 };
 
-// A torus of 40 mm a jaw, the lower one below the upper one.
+// The torus jaw, shown before and after treatment, its mesh kept for the bare renders.
 Geometry::GeometryObject* AddJaw(Geometry::Geometry& model, bool lower, Mesh& mesh)
 {
-    auto* object = new Geometry::GeometryObject(&model, false);
-    object->SetTypeCode(lower ? 0x10000 : 0);
-    object->AddObserver(&model);
-    model.objects.push_back(object);
-    const MeshFixtures::Mesh torus =
-        MeshFixtures::TorusGrid(kGrid, kGrid, 20.0f, 6.0f, Math::Point(0.0f, 0.0f, lower ? -7.0f : 7.0f));
-    object->CreateVertices(torus.VertexCount());
-    object->CreateFaces(torus.FaceCount());
-    std::copy(torus.vertices.begin(), torus.vertices.end(), object->vertices.get());
-    std::copy(torus.faces.begin(), torus.faces.end(), object->faces.get());
-    object->RefreshMesh();
+    Geometry::GeometryObject* object = GuideBench::AddTorusJaw(model, lower);
     object->GetState().followsIndirectMatrix = lower;
     object->GetState().beforeTreatment = true;
     object->GetState().afterTreatment = true;
@@ -122,9 +113,7 @@ void BM_SurgicalGuidePaintRequest(benchmark::State& state)
     Fixture& f = Get();
     for (auto _ : state) {
         QPrinter printer(QPrinter::ScreenResolution);
-        printer.setFullPage(true);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(f.pdf);
+        GuideBench::SetUpPdfPrinter(printer, f.pdf);
         f.window->paintRequestedPrintSurgicalGuide(&printer);
     }
 }
