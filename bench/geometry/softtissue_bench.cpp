@@ -117,9 +117,8 @@ void BareLoop(benchmark::State& state)
         codes.push_back(t.first);
         moves.push_back(t.second);
     }
-    const std::vector<VertexWeights::List>& lists = weights.GetLists();
-    for (uint32_t v = 0; v < lists.size(); ++v)
-        for (const auto& pair : lists[v])
+    for (uint32_t v = 0; v < weights.GetVertexCount(); ++v)
+        for (const auto& pair : weights.GetList(v))
             for (uint32_t k = 0; k < codes.size(); ++k)
                 if (codes[k] == pair.second)
                     entries.push_back({v, k, pair.first});

@@ -20,7 +20,8 @@ struct VertexInfluence
 };
 
 // Per vertex of one object, the (weight, control id) pairs with which the
-// vertex follows the controls' translations; absent until built.
+// vertex follows the controls' translations; absent until built. The pairs
+// of all vertices are one flat list, vertex after vertex.
 class VertexWeights
 {
 public:
@@ -38,10 +39,22 @@ public:
     void Free();
 
     bool IsBuilt() const { return m_built; }
-    const std::vector<List>& GetLists() const { return m_lists; }
+    // The vertices the weights were built for.
+    uint32_t GetVertexCount() const;
+    // The pairs of vertex v, in ascending id.
+    List GetList(uint32_t v) const;
 
 private:
-    std::vector<List> m_lists;
+    // A pair of the flat list: the weight and the influence's slot in m_ids.
+    struct Weight
+    {
+        float weight;
+        uint32_t slot;
+    };
+    // Vertex v's pairs are m_weights[m_starts[v]] to m_weights[m_starts[v + 1]].
+    std::vector<uint32_t> m_starts;
+    std::vector<Weight> m_weights;
+    std::vector<int32_t> m_ids; // ascending
     bool m_built = false;
 };
 

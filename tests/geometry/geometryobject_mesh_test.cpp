@@ -536,8 +536,8 @@ TEST(VertexWeightsTest, EachVertexTakesOneWeightPerInfluenceWithinReach)
         EXPECT_FALSE(weights.IsBuilt());
         weights.Build(&vertex, 1, c.influences);
         ASSERT_TRUE(weights.IsBuilt());
-        ASSERT_EQ(weights.GetLists().size(), 1u);
-        EXPECT_EQ(weights.GetLists()[0], c.weights);
+        ASSERT_EQ(weights.GetVertexCount(), 1u);
+        EXPECT_EQ(weights.GetList(0), c.weights);
         // Ids the map lacks add nothing; an empty map gives zero offsets.
         vertex.offset = Point(9, 9, 9);
         weights.Apply(&vertex, 1, {{2, Point(0, 0, 4)}, {7, Point(1, 1, 1)}});
