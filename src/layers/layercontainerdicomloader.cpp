@@ -279,16 +279,14 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer& container)
     }
 
     // An axis that no direction claims (an oblique series) leaves no volume.
+    // The layers are one block of memory.
     std::vector<GrayBitmap*> layers;
     const bool claimed = m_volumeSize[0] > 0 && m_volumeSize[1] > 0 && m_volumeSize[2] > 0;
-    for (int z = 0; claimed && z < m_volumeSize[2]; ++z) {
-        GrayBitmap* layer = container.AddLayer();
-        if (layer == nullptr
-            || !layer->Resize(static_cast<uint32_t>(m_volumeSize[0]), static_cast<uint32_t>(m_volumeSize[1]), 16)) {
-            layers.clear();
-            break;
-        }
-        layers.push_back(layer);
+    if (claimed
+        && container.AddLayers(static_cast<size_t>(m_volumeSize[2]), static_cast<uint32_t>(m_volumeSize[0]),
+                               static_cast<uint32_t>(m_volumeSize[1]), 16)) {
+        for (size_t z = 0; z < container.GetLayerCount(); ++z)
+            layers.push_back(container.GetLayer(z));
     }
     if (!claimed || layers.empty()) {
         Log("LayerContainerDICOMLoader::Execute Create layer data error");
@@ -434,7 +432,7 @@ bool LayerContainerDICOMLoader::ReadSliceInPlace(const Slice& slice, std::vector
     const int z = m_normal.z > 0.5f ? zs - sliceIndex - 1 : sliceIndex;
     if (z < 0 || z >= zs)
         return false;
-    std::vector<uint16_t>& samples = layers[static_cast<size_t>(z)]->GetSamples();
+    LayerSamples& samples = layers[static_cast<size_t>(z)]->GetSamples();
     if (samples.size() != static_cast<size_t>(xs) * static_cast<size_t>(ys))
         return false;
     QFile file(QString::fromStdWString(slice.path));

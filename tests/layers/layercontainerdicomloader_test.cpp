@@ -263,7 +263,7 @@ TEST(LayerContainerDICOMLoaderTest, SeriesSamplesRescaledAsTheirFilesSay)
         const double intercept = static_cast<float>(std::stod(c.intercept));
         slope = static_cast<float>(slope);
         for (int k = 0; k < kSlices; ++k) {
-            const std::vector<uint16_t>& layer = volume.GetLayer(static_cast<size_t>(k))->GetSamples();
+            const LayerSamples& layer = volume.GetLayer(static_cast<size_t>(k))->GetSamples();
             ASSERT_EQ(static_cast<size_t>(kRows * kColumns), layer.size());
             for (int i = 0; i < kRows * kColumns; ++i) {
                 const int value = static_cast<int16_t>(stored[static_cast<size_t>(k)][static_cast<size_t>(i)]);
