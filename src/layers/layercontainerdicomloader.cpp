@@ -420,8 +420,9 @@ __attribute__((noinline)) void LookUpInPlace(uint16_t* samples, size_t count, co
         samples[i] = table[static_cast<uint16_t>(samples[i] ^ 0x8000u)];
 }
 
-// Samples read and rescaled per block of this many, while the block is in the cache.
-constexpr size_t kInPlaceBlock = 32768;
+// Samples read by one call, then rescaled: a 512 x 512 slice at once (measured
+// faster than blocks of 16 KiB to 128 KiB that stay in the cache).
+constexpr size_t kInPlaceBlock = 262144;
 
 struct FileCloser
 {

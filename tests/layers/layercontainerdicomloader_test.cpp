@@ -214,6 +214,7 @@ TEST(LayerContainerDICOMLoaderTest, SeriesSamplesRescaledAsTheirFilesSay)
         {"1 ", "-1024 ", false}, {"1 ", "-1024 ", true}, {"2.5 ", "0.3 ", false}, {"2.5 ", "0.3 ", true},
         {"1 ", "0.5 ", false},   {"-1", "7 ", false},   {"1e30", "-1e30 ", false}, {"0 ", "100 ", false},
         {"1 ", "-1024 ", false, 181, 200}, {"2.5 ", "0.3 ", false, 256, 256},
+        {"1 ", "-1024 ", false, 600, 500}, {"2.5 ", "0.3 ", false, 1024, 512},
     };
     constexpr int kSlices = 3;
     for (const auto& c : cases) {
