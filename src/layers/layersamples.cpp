@@ -1,7 +1,6 @@
 #include "layers/layersamples.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <sys/mman.h>
@@ -37,7 +36,11 @@ std::shared_ptr<LayerSamples::Block> LayerSamples::Block::Create(size_t bytes)
     size_t size = bytes;
     bool mapped = false;
     if (bytes < kMappedBytes) {
-        data = static_cast<uint8_t*>(std::calloc(bytes, 1));
+        // Through the global array new, so that what replaces it (the tests'
+        // allocation hooks) sees these blocks too.
+        data = static_cast<uint8_t*>(::operator new[](bytes, std::nothrow));
+        if (data != nullptr)
+            std::memset(data, 0, bytes);
     } else {
         size = RoundUp(bytes, PageSize());
         // A block of a huge page or more starts on one, so that the system can
@@ -71,7 +74,7 @@ std::shared_ptr<LayerSamples::Block> LayerSamples::Block::Create(size_t bytes)
         if (mapped)
             ::munmap(data, size);
         else
-            std::free(data);
+            ::operator delete[](data);
         return nullptr;
     }
 }
@@ -81,7 +84,7 @@ LayerSamples::Block::~Block()
     if (m_mapped)
         ::munmap(m_data, m_size);
     else
-        std::free(m_data);
+        ::operator delete[](m_data);
 }
 
 LayerSamples::LayerSamples(const LayerSamples& other)
