@@ -6,31 +6,36 @@
 //    against a plain loop over the samples.
 //  - PickVoxel through 600 layers against a plain ray march over the same layers.
 //  - A native series of 400 x 512 x 512 slices written by pydicom, loaded warm by the
-//    series loader, against a bare read of the same files; the loader's peak memory
-//    (growth of the process's peak resident size, run it alone with
-//    --benchmark_filter=Series to see it) against the volume plus three slices; also
-//    against the files read into buffers kept to the end (fresh memory, as a volume).
+//    series loader, against a bare read of the same files (page cache warm for both,
+//    into fresh memory of the volume's kind each run); the loader's peak memory (the
+//    growth of the resident size's high-water mark over each load) against the volume
+//    plus three slices; also against the files read into reused or kept heap buffers.
 // Real time throughout. Median of several runs:
 //   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "layers/dicomloader.h"
 #include "layers/layercontainerdicomloader.h"
 #include "layers/layercontainer.h"
+#include "layers/layersamples.h"
 #include "layers/layerfiltermip.h"
 #include "math/matrix.h"
 #include "math/volumepoint.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
-#include <sys/resource.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -255,45 +260,140 @@ const std::string& SeriesFolder()
     return folder;
 }
 
-long PeakResidentKiB()
+// A field of /proc/self/status in KiB (VmRSS, VmHWM); -1 when not there.
+long StatusKiB(const char* field)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// The peak resident size set back to the current one (false where the system cannot).
+bool ResetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// The series' files, each read once so that the page cache holds them all.
+const QStringList& SeriesFiles()
+{
+    static const QStringList files = [] {
+        QStringList paths;
+        const QString dir = QString::fromStdString(SeriesFolder());
+        for (const QString& name : QDir(dir).entryList(QDir::Files, QDir::Name))
+            paths.append(dir + QLatin1Char('/') + name);
+        for (const QString& path : paths) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                file.readAll();
+        }
+        return paths;
+    }();
+    return files;
 }
 
 void BM_SeriesLoad400(benchmark::State& state)
 {
-    if (SeriesFolder().empty()) {
+    if (SeriesFolder().empty() || SeriesFiles().size() != 400) {
         state.SkipWithError("no series");
         return;
     }
     const std::wstring first = QString::fromStdString(SeriesFolder() + "/IM0000.dcm").toStdWString();
-    const long before = PeakResidentKiB();
+    long peakGrowth = 0;
     for (auto _ : state) {
-        LayerContainer volume;
-        Vreo::Layers::LayerContainerDICOMLoader loader;
-        loader.SetFolder(first, nullptr);
-        if (!loader.Execute(volume) || volume.GetLayerCount() != 400)
-            state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(volume.GetLayer(0));
+        // Each load's own peak: the resident size's high-water mark from just before it.
+        state.PauseTiming();
+        const bool peakKnown = ResetPeak();
+        const long before = StatusKiB("VmRSS");
+        state.ResumeTiming();
+        {
+            LayerContainer volume;
+            Vreo::Layers::LayerContainerDICOMLoader loader;
+            loader.SetFolder(first, nullptr);
+            if (!loader.Execute(volume) || volume.GetLayerCount() != 400)
+                state.SkipWithError("load failed");
+            benchmark::DoNotOptimize(volume.GetLayer(0));
+        }
+        state.PauseTiming();
+        if (peakKnown)
+            peakGrowth = std::max(peakGrowth, StatusKiB("VmHWM") - before);
+        state.ResumeTiming();
     }
-    // In MiB: the volume is 200 MiB, a slice 0.5 MiB.
-    state.counters["peak_growth_MiB"] = static_cast<double>(PeakResidentKiB() - before) / 1024.0;
+    // In MiB: the volume is 200 MiB, a slice 0.5 MiB; 0 where the peak cannot be reset.
+    state.counters["peak_growth_MiB"] = static_cast<double>(peakGrowth) / 1024.0;
 }
 
-// The yardstick: every file of the folder read into memory, one after the other.
+// Reads the whole file into out (which holds at least its size); its size, or -1.
+long long ReadWhole(const QString& path, char* out, size_t capacity)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    size_t done = 0;
+    while (done < capacity) {
+        const ssize_t n = ::read(fd, out + done, capacity - done);
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return static_cast<long long>(done);
+}
+
+// The yardstick: every byte of every file of the series read whole with plain
+// read calls, into memory taken fresh for each run as the load takes its
+// volume: one block of the same kind (page-exact, advised for huge pages),
+// the files back to back, kept to the end of the run.
 void BM_SeriesBareRead400(benchmark::State& state)
 {
-    if (SeriesFolder().empty()) {
+    const QStringList& files = SeriesFiles();
+    if (files.size() != 400) {
         state.SkipWithError("no series");
         return;
     }
-    const QStringList names = QDir(QString::fromStdString(SeriesFolder())).entryList(QDir::Files, QDir::Name);
+    std::vector<size_t> sizes;
+    size_t total = 0;
+    for (const QString& path : files) {
+        sizes.push_back(static_cast<size_t>(QFileInfo(path).size()));
+        total += sizes.back();
+    }
+    for (auto _ : state) {
+        const auto block = Vreo::Layers::LayerSamples::Block::Create(total);
+        if (!block) {
+            state.SkipWithError("no memory");
+            break;
+        }
+        char* out = reinterpret_cast<char*>(block->GetData());
+        long long read = 0;
+        for (int i = 0; i < files.size(); ++i) {
+            const size_t size = sizes[static_cast<size_t>(i)];
+            read += ReadWhole(files.at(i), out, size);
+            out += size;
+        }
+        benchmark::DoNotOptimize(read);
+    }
+}
+
+// For comparison: the files read with QFile::readAll, each buffer freed before
+// the next file (the heap hands back the same, already resident, memory).
+void BM_SeriesBareReadWarm400(benchmark::State& state)
+{
+    const QStringList& files = SeriesFiles();
+    if (files.size() != 400) {
+        state.SkipWithError("no series");
+        return;
+    }
     for (auto _ : state) {
         qint64 total = 0;
-        for (const QString& name : names) {
-            QFile file(QString::fromStdString(SeriesFolder()) + QLatin1Char('/') + name);
+        for (const QString& path : files) {
+            QFile file(path);
             if (file.open(QIODevice::ReadOnly))
                 total += file.readAll().size();
         }
@@ -301,19 +401,19 @@ void BM_SeriesBareRead400(benchmark::State& state)
     }
 }
 
-// A second yardstick: the same files read into buffers that are all kept until
-// the end, as a load keeps its volume (fresh memory for every file).
+// For comparison: the files read into heap buffers (zeroed first) that are
+// all kept to the end of the run.
 void BM_SeriesBareReadKept400(benchmark::State& state)
 {
-    if (SeriesFolder().empty()) {
+    const QStringList& files = SeriesFiles();
+    if (files.size() != 400) {
         state.SkipWithError("no series");
         return;
     }
-    const QStringList names = QDir(QString::fromStdString(SeriesFolder())).entryList(QDir::Files, QDir::Name);
     for (auto _ : state) {
-        std::vector<std::vector<char>> kept(static_cast<size_t>(names.size()));
-        for (int i = 0; i < names.size(); ++i) {
-            QFile file(QString::fromStdString(SeriesFolder()) + QLatin1Char('/') + names.at(i));
+        std::vector<std::vector<char>> kept(static_cast<size_t>(files.size()));
+        for (int i = 0; i < files.size(); ++i) {
+            QFile file(files.at(i));
             if (!file.open(QIODevice::ReadOnly))
                 continue;
             std::vector<char>& bytes = kept[static_cast<size_t>(i)];
@@ -326,6 +426,7 @@ void BM_SeriesBareReadKept400(benchmark::State& state)
 
 BENCHMARK(BM_SeriesLoad400)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SeriesBareRead400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SeriesBareReadWarm400)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SeriesBareReadKept400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "layers/graybitmap.h"
 
-#include "utils/resizenothrow.h"
-
 #include <algorithm>
+#include <utility>
 
 namespace Vreo {
 namespace Layers {
@@ -21,10 +20,10 @@ bool GrayBitmap::Resize(uint32_t width, uint32_t height, uint32_t bits)
         const uint64_t count = static_cast<uint64_t>(width) * height;
         if (count > UINT32_MAX)
             return false;
-        std::vector<uint16_t> samples;
-        if (!Utils::ResizeNoThrow(samples, count))
+        LayerSamples samples;
+        if (!samples.Allocate(static_cast<size_t>(count)))
             return false;
-        m_samples.swap(samples);
+        m_samples = std::move(samples);
         m_width = width;
         m_height = height;
         m_bits = bits;
@@ -32,6 +31,17 @@ bool GrayBitmap::Resize(uint32_t width, uint32_t height, uint32_t bits)
     }
     m_bits = bits;
     std::fill(m_samples.begin(), m_samples.end(), uint16_t(0));
+    return true;
+}
+
+bool GrayBitmap::Assign(uint32_t width, uint32_t height, uint32_t bits, LayerSamples samples)
+{
+    if (static_cast<uint64_t>(width) * height != samples.size())
+        return false;
+    m_samples = std::move(samples);
+    m_width = width;
+    m_height = height;
+    m_bits = bits;
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "layers/layersamples.h"
+
 #include <cstdint>
-#include <vector>
 
 namespace Vreo {
 namespace Layers {
@@ -25,8 +26,8 @@ public:
     uint32_t GetBits() const { return m_bits; }
     uint16_t GetMinValue() const { return m_minimum; }
     uint16_t GetMaxValue() const { return m_maximum; }
-    const std::vector<uint16_t>& GetSamples() const { return m_samples; }
-    std::vector<uint16_t>& GetSamples() { return m_samples; }
+    const LayerSamples& GetSamples() const { return m_samples; }
+    LayerSamples& GetSamples() { return m_samples; }
     LayerContainer* GetOwner() const { return m_owner; }
     void SetOwner(LayerContainer* owner) { m_owner = owner; }
 
@@ -34,6 +35,9 @@ public:
     // cannot be had or width x height does not fit 32 bits); the bits per
     // sample; every sample 0.
     bool Resize(uint32_t width, uint32_t height, uint32_t bits);
+    // The size and bits with the given samples, which must number width x
+    // height (false, everything kept, otherwise).
+    bool Assign(uint32_t width, uint32_t height, uint32_t bits, LayerSamples samples);
 
     // The sample at the column and row; false outside the bitmap.
     bool GetValue(uint32_t column, uint32_t row, uint16_t& out) const;
@@ -50,7 +54,7 @@ private:
     uint16_t m_minimum = 0;
     uint16_t m_maximum = 0;
     LayerContainer* m_owner = nullptr; // not owned
-    std::vector<uint16_t> m_samples;
+    LayerSamples m_samples;
 };
 
 } // namespace Layers

@@ -36,6 +36,36 @@ GrayBitmap* LayerContainer::AddLayer()
     return layers.back().get();
 }
 
+bool LayerContainer::AddLayers(size_t count, uint32_t width, uint32_t height, uint32_t bits)
+{
+    const uint64_t samples = static_cast<uint64_t>(width) * height;
+    if (count == 0)
+        return true;
+    if (samples == 0 || samples > UINT32_MAX)
+        return false;
+    const size_t stride = LayerSamples::SliceBytes(static_cast<size_t>(samples));
+    if (count > SIZE_MAX / 2 / stride)
+        return false;
+    const std::shared_ptr<LayerSamples::Block> block = LayerSamples::Block::Create(count * stride);
+    if (!block)
+        return false;
+    const size_t before = layers.size();
+    try {
+        layers.reserve(before + count);
+        for (size_t i = 0; i < count; ++i) {
+            auto layer = std::make_unique<GrayBitmap>(this);
+            LayerSamples slice;
+            slice.Assign(block, i * stride, static_cast<size_t>(samples));
+            layer->Assign(width, height, bits, std::move(slice));
+            layers.push_back(std::move(layer));
+        }
+    } catch (const std::bad_alloc&) {
+        layers.resize(before);
+        return false;
+    }
+    return true;
+}
+
 void LayerContainer::ClearLayers()
 {
     layers.clear();
@@ -121,7 +151,7 @@ bool LayerContainer::GetNormalizedCrossLayer(int orientation, unsigned index, Gr
         Log("LayerContainer::GetNormalizedCrossLayer Index out of range");
         return false;
     }
-    std::vector<uint16_t>& target = out.GetSamples();
+    LayerSamples& target = out.GetSamples();
     const uint32_t layerWidth = layers.front()->GetWidth();
     if (orientation == 1) {
         for (size_t i = 0; i < layers.size(); ++i) {
@@ -131,7 +161,7 @@ bool LayerContainer::GetNormalizedCrossLayer(int orientation, unsigned index, Gr
     } else if (orientation == 2) {
         const uint32_t layerHeight = layers.front()->GetHeight();
         for (size_t i = 0; i < layers.size(); ++i) {
-            const std::vector<uint16_t>& samples = layers[i]->GetSamples();
+            const LayerSamples& samples = layers[i]->GetSamples();
             for (uint32_t y = 0; y < layerHeight; ++y)
                 target[i * layerHeight + y] = samples[static_cast<size_t>(y) * layerWidth + index];
         }
@@ -230,7 +260,7 @@ void LayerContainer::GetHistogram(std::vector<int>& out) const
     std::vector<uint32_t> tallies(kTallies * kValues, 0);
     uint32_t* t = tallies.data();
     for (const auto& layer : layers) {
-        const std::vector<uint16_t>& samples = layer->GetSamples();
+        const LayerSamples& samples = layer->GetSamples();
         const uint16_t* v = samples.data();
         const size_t n = samples.size();
         size_t i = 0;

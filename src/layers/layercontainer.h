@@ -63,6 +63,10 @@ public:
     // A new empty 16-bit slice owned by the volume, appended to the list; null
     // when it cannot be had.
     GrayBitmap* AddLayer();
+    // count new zero slices of width x height samples with the bits, appended,
+    // all in one block of memory (a slice from the page after the one before);
+    // false, none added, when it cannot be had.
+    bool AddLayers(size_t count, uint32_t width, uint32_t height, uint32_t bits);
     // Drops every slice and the list of source files. No notification.
     void ClearLayers();
     // The slice at the index, or null.

@@ -4,6 +4,7 @@
 #include "layers/graybitmap.h"
 #include "layers/layercontainer.h"
 #include "utils/fileutils.h"
+#include "utils/largeblockallocator.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 
@@ -12,12 +13,20 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <list>
 #include <map>
 #include <memory>
 #include <new>
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Vreo {
 namespace Layers {
@@ -41,6 +50,47 @@ std::string DottedDate(const std::string& date)
                   date[7]);
     return text;
 }
+
+// Faults the layers' fresh memory in, in the order the load fills them
+// (backwards when reversed), on a thread of its own while the files are read
+// into them: the zeroing of new pages then runs beside the reading instead of
+// inside it. Only a help: the reading works the same without it. Stops and is
+// joined when it goes.
+class LayerPopulator
+{
+public:
+    LayerPopulator(const std::vector<GrayBitmap*>& layers, bool reversed)
+    {
+        try {
+            for (GrayBitmap* layer : layers)
+                m_ranges.emplace_back(layer->GetSamples().data(), layer->GetSamples().size() * sizeof(uint16_t));
+            if (reversed)
+                std::reverse(m_ranges.begin(), m_ranges.end());
+            m_thread = std::thread([this] {
+                for (const auto& range : m_ranges) {
+                    if (m_stop.load(std::memory_order_relaxed))
+                        break;
+                    Utils::PopulateForWriting(range.first, range.second);
+                }
+            });
+        } catch (const std::exception&) {
+            // No memory or no thread: the reading faults the pages in itself.
+        }
+    }
+    LayerPopulator(const LayerPopulator&) = delete;
+    LayerPopulator& operator=(const LayerPopulator&) = delete;
+    ~LayerPopulator()
+    {
+        m_stop.store(true, std::memory_order_relaxed);
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::vector<std::pair<const void*, size_t>> m_ranges;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -279,16 +329,14 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer& container)
     }
 
     // An axis that no direction claims (an oblique series) leaves no volume.
+    // The layers are one block of memory.
     std::vector<GrayBitmap*> layers;
     const bool claimed = m_volumeSize[0] > 0 && m_volumeSize[1] > 0 && m_volumeSize[2] > 0;
-    for (int z = 0; claimed && z < m_volumeSize[2]; ++z) {
-        GrayBitmap* layer = container.AddLayer();
-        if (layer == nullptr
-            || !layer->Resize(static_cast<uint32_t>(m_volumeSize[0]), static_cast<uint32_t>(m_volumeSize[1]), 16)) {
-            layers.clear();
-            break;
-        }
-        layers.push_back(layer);
+    if (claimed
+        && container.AddLayers(static_cast<size_t>(m_volumeSize[2]), static_cast<uint32_t>(m_volumeSize[0]),
+                               static_cast<uint32_t>(m_volumeSize[1]), 16)) {
+        for (size_t z = 0; z < container.GetLayerCount(); ++z)
+            layers.push_back(container.GetLayer(z));
     }
     if (!claimed || layers.empty()) {
         Log("LayerContainerDICOMLoader::Execute Create layer data error");
@@ -296,6 +344,8 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer& container)
         return false;
     }
 
+    // Slices go to the layers from the last one on when the normal runs along z.
+    const LayerPopulator populator(layers, m_normal.z > 0.5f);
     int sliceIndex = 0;
     for (const Slice& slice : slices) {
         if (!multiFrame && ReadSliceInPlace(slice, layers, sliceIndex)) {
@@ -370,8 +420,32 @@ __attribute__((noinline)) void LookUpInPlace(uint16_t* samples, size_t count, co
         samples[i] = table[static_cast<uint16_t>(samples[i] ^ 0x8000u)];
 }
 
-// Samples read and rescaled per block of this many, while the block is in the cache.
-constexpr size_t kInPlaceBlock = 32768;
+// Samples read by one call, then rescaled: a 512 x 512 slice at once (measured
+// faster than blocks of 16 KiB to 128 KiB that stay in the cache).
+constexpr size_t kInPlaceBlock = 262144;
+
+struct FileCloser
+{
+    int fd;
+    ~FileCloser() { ::close(fd); }
+};
+
+// bytes from the file's offset into out; false when the file ends before them.
+bool ReadAt(int fd, void* out, size_t bytes, uint64_t offset)
+{
+    auto* to = static_cast<char*>(out);
+    while (bytes > 0) {
+        const ssize_t n = ::pread(fd, to, bytes, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        to += n;
+        bytes -= static_cast<size_t>(n);
+        offset += static_cast<uint64_t>(n);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -434,12 +508,13 @@ bool LayerContainerDICOMLoader::ReadSliceInPlace(const Slice& slice, std::vector
     const int z = m_normal.z > 0.5f ? zs - sliceIndex - 1 : sliceIndex;
     if (z < 0 || z >= zs)
         return false;
-    std::vector<uint16_t>& samples = layers[static_cast<size_t>(z)]->GetSamples();
+    LayerSamples& samples = layers[static_cast<size_t>(z)]->GetSamples();
     if (samples.size() != static_cast<size_t>(xs) * static_cast<size_t>(ys))
         return false;
-    QFile file(QString::fromStdWString(slice.path));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !file.seek(static_cast<qint64>(slice.pixelOffset)))
+    const int fd = ::open(QFile::encodeName(QString::fromStdWString(slice.path)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
+    const FileCloser closer{fd};
     SetRescale(std::fabs(slice.rescaleSlope) < 1e-4f ? 1.0 : static_cast<double>(slice.rescaleSlope),
                slice.rescaleIntercept);
     // The file's value plus 32768, rescaled.
@@ -448,8 +523,7 @@ bool LayerContainerDICOMLoader::ReadSliceInPlace(const Slice& slice, std::vector
     const uint16_t shift = static_cast<uint16_t>(m_shift + 0x8000u);
     for (size_t done = 0; done < count;) {
         const size_t n = std::min(kInPlaceBlock, count - done);
-        const qint64 blockBytes = static_cast<qint64>(n) * 2;
-        if (file.read(reinterpret_cast<char*>(out + done), blockBytes) != blockBytes)
+        if (!ReadAt(fd, out + done, n * 2, slice.pixelOffset + done * 2))
             return false;
         if (m_shiftOnly)
             ShiftInPlace(out + done, n, shift);

@@ -25,7 +25,7 @@ bool LayerContainerXRayLoader::Execute(LayerContainer& container)
             container.UpdateRange(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, true);
             return false;
         }
-        std::vector<uint16_t>& samples = layer->GetSamples();
+        LayerSamples& samples = layer->GetSamples();
         const uint8_t* row = pixels + static_cast<size_t>(i) * width * 4;
         for (uint32_t j = 0; j < width; ++j) {
             const auto value = static_cast<uint16_t>(row[4 * static_cast<size_t>(width - 1 - j)] * 5 - 32708);

@@ -98,7 +98,7 @@ public:
                 }
             }
         }
-        std::vector<uint16_t>& out = result.GetSamples();
+        LayerSamples& out = result.GetSamples();
         for (size_t i = 0; i < pixels; ++i)
             out[i] = Combine(sums[i], maxima[i], depth);
         return true;

@@ -19,7 +19,7 @@ bool LayerFilterDICOMBuffer::Apply(GrayBitmap& layer)
 
 bool LayerFilterSwap::Apply(GrayBitmap& layer)
 {
-    std::vector<uint16_t>& samples = layer.GetSamples();
+    LayerSamples& samples = layer.GetSamples();
     const size_t width = layer.GetWidth();
     const size_t height = layer.GetHeight();
     if (m_leftRight) {

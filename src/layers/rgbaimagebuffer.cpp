@@ -85,7 +85,7 @@ bool RgbaImageBuffer::FromGrayBitmap(const GrayBitmap& bitmap, uint16_t low, uin
     if (m_format != 0)
         return true;
     const uint32_t range = low == high ? 1u : static_cast<uint32_t>(static_cast<uint16_t>(high - low));
-    const std::vector<uint16_t>& samples = bitmap.GetSamples();
+    const LayerSamples& samples = bitmap.GetSamples();
     for (size_t i = 0; i < samples.size(); ++i) {
         const uint16_t v = samples[i];
         uint8_t grey = 0;

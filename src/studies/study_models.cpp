@@ -443,7 +443,7 @@ Images::InternalImage* Study::CreateProjectionPicture(Layers::LayerFilterMIP* fi
         return nullptr;
     const int low = slice.GetMinValue();
     const int range = std::max(1, slice.GetMaxValue() - low);
-    const std::vector<uint16_t>& samples = slice.GetSamples();
+    const Layers::LayerSamples& samples = slice.GetSamples();
     for (uint32_t y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image->scanLine(static_cast<int>(y)));
         for (uint32_t x = 0; x < width; ++x) {

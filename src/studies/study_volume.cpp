@@ -294,7 +294,7 @@ bool Study::LoadChunkDICOMBITMAP(StudyChunkReader& chunk)
         Log("Study::LoadChunkDICOMBITMAP Memory error in layer creation");
         return false;
     }
-    std::vector<uint16_t>& samples = slice->GetSamples();
+    Layers::LayerSamples& samples = slice->GetSamples();
     for (size_t i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<uint16_t>(raw[2 * i] | (raw[2 * i + 1] << 8));
     }
@@ -400,7 +400,7 @@ bool Study::SaveVolumeSlices(StudyFileWriter& writer)
         if (slice == nullptr) {
             continue;
         }
-        const std::vector<uint16_t>& samples = slice->GetSamples();
+        const Layers::LayerSamples& samples = slice->GetSamples();
         raw.resize(2 * samples.size());
         for (size_t s = 0; s < samples.size(); ++s) {
             raw[2 * s] = static_cast<uint8_t>(samples[s] & 0xFF);

@@ -4,6 +4,9 @@
 
 #include <QImage>
 
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace Vreo {
@@ -37,6 +40,40 @@ TEST(GrayBitmapTest, SizeBeyond32BitsFailsAndKeepsTheSamples)
     EXPECT_EQ(2u, bitmap.GetWidth());
     EXPECT_EQ(9, bitmap.GetSamples()[3]);
     EXPECT_EQ(16u, bitmap.GetBits());
+}
+
+// Samples handed to a bitmap must number width x height; otherwise the bitmap
+// keeps its size, bits and samples.
+TEST(GrayBitmapTest, AssignedSamplesMustFitTheSize)
+{
+    const struct
+    {
+        uint32_t width;
+        uint32_t height;
+        size_t count;
+        bool accepted;
+    } cases[] = {{3, 2, 6, true}, {6, 1, 6, true}, {3, 2, 5, false}, {2, 2, 6, false}, {0, 0, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + std::to_string(c.count));
+        GrayBitmap bitmap;
+        ASSERT_TRUE(bitmap.Resize(1, 1, 16));
+        bitmap.GetSamples()[0] = 42;
+        LayerSamples samples;
+        ASSERT_TRUE(samples.Allocate(c.count));
+        for (size_t i = 0; i < c.count; ++i)
+            samples[i] = static_cast<uint16_t>(i + 1);
+        EXPECT_EQ(c.accepted, bitmap.Assign(c.width, c.height, 12, std::move(samples)));
+        EXPECT_EQ(c.accepted ? c.width : 1u, bitmap.GetWidth());
+        EXPECT_EQ(c.accepted ? c.height : 1u, bitmap.GetHeight());
+        EXPECT_EQ(c.accepted ? 12u : 16u, bitmap.GetBits());
+        ASSERT_EQ(c.accepted ? c.count : 1u, bitmap.GetSamples().size());
+        if (c.accepted && c.count > 0) {
+            EXPECT_EQ(c.count, bitmap.GetSamples().back());
+        }
+        if (!c.accepted) {
+            EXPECT_EQ(42, bitmap.GetSamples()[0]);
+        }
+    }
 }
 
 TEST(GrayBitmapTest, GetValueInsideOnly)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -204,6 +205,95 @@ TEST_F(LayerContainerTest, MirrorsAndTheirUndo)
     history.Undo();
     history.Undo();
     EXPECT_EQ((std::vector<uint16_t>{200, 201, 202, 210, 211, 212}), volume.GetLayer(0)->GetSamples());
+}
+
+// Layers added together share one block: a heap block below 64 KiB, a
+// mapping of whole pages above, one spanning huge pages from 2 MiB; every
+// slice starts on its own page and is zero; the others keep their samples
+// when one is written, resized, copied or removed, and the block lives as
+// long as any of its slices. Impossible sizes add nothing.
+TEST_F(LayerContainerTest, LayersAddedTogetherShareOneBlock)
+{
+    const size_t page = LayerSamples::PageSize();
+    const struct
+    {
+        size_t count;
+        uint32_t width;
+        uint32_t height;
+        bool mapped;
+    } cases[] = {
+        {4, 5, 3, false}, {40, 5, 3, true}, {20, 33, 47, true}, {5, 512, 512, true}, {9, 300, 301, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " x " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        LayerContainer volume;
+        Fill(volume, 1, 2, 2); // a layer of its own before them
+        ASSERT_TRUE(volume.AddLayers(c.count, c.width, c.height, 12));
+        ASSERT_EQ(c.count + 1, volume.GetLayerCount());
+        const size_t samples = static_cast<size_t>(c.width) * c.height;
+        const LayerSamples::Block* block = volume.GetLayer(1)->GetSamples().GetBlock().get();
+        ASSERT_NE(nullptr, block);
+        EXPECT_EQ(c.mapped, block->IsMapped());
+        EXPECT_NE(block, volume.GetLayer(0)->GetSamples().GetBlock().get());
+        for (size_t k = 1; k <= c.count; ++k) {
+            GrayBitmap& layer = *volume.GetLayer(k);
+            EXPECT_EQ(c.width, layer.GetWidth());
+            EXPECT_EQ(c.height, layer.GetHeight());
+            EXPECT_EQ(12u, layer.GetBits());
+            EXPECT_EQ(&volume, layer.GetOwner());
+            ASSERT_EQ(samples, layer.GetSamples().size());
+            EXPECT_EQ(block, layer.GetSamples().GetBlock().get());
+            const auto offset = static_cast<size_t>(reinterpret_cast<const uint8_t*>(layer.GetSamples().data())
+                                                    - block->GetData());
+            EXPECT_EQ((k - 1) * LayerSamples::SliceBytes(samples), offset) << k;
+            EXPECT_EQ(0u, offset % page) << k;
+            EXPECT_TRUE(std::all_of(layer.GetSamples().begin(), layer.GetSamples().end(),
+                                    [](uint16_t v) { return v == 0; }))
+                << k;
+            std::fill(layer.GetSamples().begin(), layer.GetSamples().end(), static_cast<uint16_t>(1000 + k));
+        }
+        // The first and last slice written to their ends, the others unchanged.
+        const auto holds = [&](size_t k, uint16_t value) {
+            const LayerSamples& s = volume.GetLayer(k)->GetSamples();
+            return std::all_of(s.begin(), s.end(), [value](uint16_t v) { return v == value; });
+        };
+        for (size_t k = 1; k <= c.count; ++k)
+            EXPECT_TRUE(holds(k, static_cast<uint16_t>(1000 + k))) << k;
+        EXPECT_EQ((std::vector<uint16_t>{0, 1, 10, 11}), volume.GetLayer(0)->GetSamples());
+
+        // A copy has memory of its own.
+        GrayBitmap copy = *volume.GetLayer(1);
+        EXPECT_NE(block, copy.GetSamples().GetBlock().get());
+        copy.GetSamples()[0] = 7;
+        EXPECT_TRUE(holds(1, 1001));
+        // A slice resized to another size leaves the block; its neighbours stay.
+        ASSERT_TRUE(volume.GetLayer(2)->Resize(c.width + 1, c.height, 16));
+        EXPECT_NE(block, volume.GetLayer(2)->GetSamples().GetBlock().get());
+        EXPECT_TRUE(holds(2, 0));
+        // Removed one by one, from the front and the back, then added again.
+        const std::weak_ptr<LayerSamples::Block> watched = volume.GetLayer(1)->GetSamples().GetBlock();
+        volume.layers.erase(volume.layers.begin() + 1);
+        volume.layers.pop_back();
+        for (size_t k = 2; k + 1 < volume.GetLayerCount(); ++k)
+            EXPECT_TRUE(holds(k, static_cast<uint16_t>(1000 + k + 1))) << k;
+        GrayBitmap* added = volume.AddLayer();
+        ASSERT_TRUE(added->Resize(c.width, c.height, 16));
+        EXPECT_TRUE(std::all_of(added->GetSamples().begin(), added->GetSamples().end(),
+                                [](uint16_t v) { return v == 0; }));
+        ASSERT_TRUE(volume.AddLayers(2, c.width, c.height, 16));
+        EXPECT_TRUE(holds(volume.GetLayerCount() - 1, 0));
+        EXPECT_FALSE(watched.expired());
+        while (volume.GetLayerCount() > 0 && !watched.expired())
+            volume.layers.erase(volume.layers.begin());
+        EXPECT_TRUE(watched.expired()) << "the block goes with its last slice";
+    }
+
+    LayerContainer volume;
+    EXPECT_TRUE(volume.AddLayers(0, 4, 4, 16));
+    EXPECT_FALSE(volume.AddLayers(2, 0, 4, 16));
+    EXPECT_FALSE(volume.AddLayers(2, 70000, 70000, 16));
+    EXPECT_FALSE(volume.AddLayers(SIZE_MAX / 8, 512, 512, 16));
+    EXPECT_EQ(0u, volume.GetLayerCount());
 }
 
 TEST_F(LayerContainerTest, VoxelSizesAndBox)

@@ -1,4 +1,5 @@
 #include "layers/layercontainerdicomloader.h"
+#include "history/historymanager.h"
 #include "layers/dicombuilder.h"
 #include "layers/dicomtestutils.h"
 #include "layers/layercontainer.h"
@@ -213,6 +214,7 @@ TEST(LayerContainerDICOMLoaderTest, SeriesSamplesRescaledAsTheirFilesSay)
         {"1 ", "-1024 ", false}, {"1 ", "-1024 ", true}, {"2.5 ", "0.3 ", false}, {"2.5 ", "0.3 ", true},
         {"1 ", "0.5 ", false},   {"-1", "7 ", false},   {"1e30", "-1e30 ", false}, {"0 ", "100 ", false},
         {"1 ", "-1024 ", false, 181, 200}, {"2.5 ", "0.3 ", false, 256, 256},
+        {"1 ", "-1024 ", false, 600, 500}, {"2.5 ", "0.3 ", false, 1024, 512},
     };
     constexpr int kSlices = 3;
     for (const auto& c : cases) {
@@ -263,7 +265,7 @@ TEST(LayerContainerDICOMLoaderTest, SeriesSamplesRescaledAsTheirFilesSay)
         const double intercept = static_cast<float>(std::stod(c.intercept));
         slope = static_cast<float>(slope);
         for (int k = 0; k < kSlices; ++k) {
-            const std::vector<uint16_t>& layer = volume.GetLayer(static_cast<size_t>(k))->GetSamples();
+            const LayerSamples& layer = volume.GetLayer(static_cast<size_t>(k))->GetSamples();
             ASSERT_EQ(static_cast<size_t>(kRows * kColumns), layer.size());
             for (int i = 0; i < kRows * kColumns; ++i) {
                 const int value = static_cast<int16_t>(stored[static_cast<size_t>(k)][static_cast<size_t>(i)]);
@@ -272,6 +274,132 @@ TEST(LayerContainerDICOMLoaderTest, SeriesSamplesRescaledAsTheirFilesSay)
                 ASSERT_EQ(expected, layer[static_cast<size_t>(i)]) << "layer " << k << " sample " << i;
             }
         }
+    }
+}
+
+// Writes count slices of rows x columns into the folder, slice k at z = k with
+// the fixture's samples (k * 100 + row * 10 + column, intercept -1024).
+bool WriteFixtureSeries(const QString& folder, int count, int rows, int columns)
+{
+    for (int k = 0; k < count; ++k) {
+        std::vector<uint16_t> samples(static_cast<size_t>(rows) * columns);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                samples[static_cast<size_t>(r) * columns + c] = static_cast<uint16_t>(k * 100 + r * 10 + c);
+        DicomBuilder b;
+        b.Preamble().TransferSyntax("1.2.840.10008.1.2.1");
+        b.Explicit(0x0018, 0x0050, "DS", "1 ");
+        b.Explicit(0x0020, 0x000E, "UI", "1.2.35");
+        b.Explicit(0x0020, 0x0013, "IS", std::to_string(k + 1) + " ");
+        b.Explicit(0x0020, 0x0032, "DS", "0\\0\\" + std::to_string(k) + " ");
+        b.Explicit(0x0020, 0x0037, "DS", "1\\0\\0\\0\\1\\0 ");
+        b.ExplicitUS(0x0028, 0x0002, 1).ExplicitUS(0x0028, 0x0010, rows).ExplicitUS(0x0028, 0x0011, columns);
+        b.Explicit(0x0028, 0x0030, "DS", "0.5\\0.5 ").ExplicitUS(0x0028, 0x0101, 16);
+        b.Explicit(0x0028, 0x1052, "DS", "-1024 ").Explicit(0x0028, 0x1053, "DS", "1 ");
+        b.Explicit(0x7FE0, 0x0010, "OW", LayersTest::Samples16(samples));
+        const std::vector<uint8_t> bytes = b.Get();
+        QFile file(QString("%1/S%2.dcm").arg(folder).arg(k, 2, 10, QLatin1Char('0')));
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()))
+                   != static_cast<qint64>(bytes.size()))
+            return false;
+    }
+    return true;
+}
+
+// A loaded series is one block of memory; layers removed from it one by one,
+// layers added beside it, its mirrors undone and a second load into the same
+// volume leave every layer as its file says.
+TEST(LayerContainerDICOMLoaderTest, LayersRemovedAndAddedAfterASeriesLoad)
+{
+    QTemporaryDir built;
+    ASSERT_TRUE(WriteFixtureSeries(built.path(), 6, 512, 512)); // 3 MiB: huge pages
+    const struct
+    {
+        const char* name;
+        std::wstring file;
+        size_t layers;
+    } cases[] = {
+        {"120 of 8 x 6", LayersTest::DataFile("series_axial") + L"/IM0000.dcm", 120},
+        {"6 of 512 x 512", built.filePath("S00.dcm").toStdWString(), 6},
+    };
+    History::HistoryManager& history = History::HistoryManager::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        history.Clear();
+        LayerContainer volume;
+        // The slice each layer holds; for one added here -1 - the value of all its samples.
+        std::vector<int> held;
+        const auto load = [&] {
+            LayerContainerDICOMLoader loader;
+            loader.SetFolder(c.file, nullptr);
+            TestSupport::LogCapture log;
+            ASSERT_TRUE(loader.Execute(volume)) << log.Last().toStdString();
+            ASSERT_EQ(c.layers, volume.GetLayerCount());
+            held.clear();
+            for (size_t k = 0; k < c.layers; ++k) {
+                held.push_back(static_cast<int>(k));
+                EXPECT_EQ(volume.GetLayer(0)->GetSamples().GetBlock(), volume.GetLayer(k)->GetSamples().GetBlock())
+                    << k;
+            }
+        };
+        const auto expectAsTheFilesSay = [&](const char* step) {
+            ASSERT_EQ(held.size(), volume.GetLayerCount()) << step;
+            for (size_t k = 0; k < held.size(); ++k) {
+                const GrayBitmap& layer = *volume.GetLayer(k);
+                if (held[k] >= 0)
+                    EXPECT_TRUE(LayerMatchesSlice(layer, held[k])) << step << ", layer " << k;
+                else
+                    EXPECT_TRUE(std::all_of(layer.GetSamples().begin(), layer.GetSamples().end(),
+                                            [&](uint16_t v) { return v == -1 - held[k]; }))
+                        << step << ", layer " << k;
+            }
+        };
+        load();
+        expectAsTheFilesSay("loaded");
+        const uint32_t width = volume.GetLayer(0)->GetWidth();
+        const uint32_t height = volume.GetLayer(0)->GetHeight();
+
+        volume.layers.erase(volume.layers.begin());
+        held.erase(held.begin());
+        volume.layers.pop_back();
+        held.pop_back();
+        volume.layers.erase(volume.layers.begin() + 1);
+        held.erase(held.begin() + 1);
+        expectAsTheFilesSay("three removed");
+
+        GrayBitmap* added = volume.AddLayer();
+        ASSERT_NE(nullptr, added);
+        ASSERT_TRUE(added->Resize(width, height, 16));
+        held.push_back(-1);
+        ASSERT_TRUE(volume.AddLayers(2, width, height, 16));
+        held.push_back(-1);
+        held.push_back(-1);
+        expectAsTheFilesSay("three added");
+        // The new layers' memory is their own: writing them leaves the others.
+        for (size_t k = held.size() - 3; k < held.size(); ++k) {
+            held[k] = -1 - static_cast<int>(0x5A00 + k);
+            LayerSamples& samples = volume.GetLayer(k)->GetSamples();
+            std::fill(samples.begin(), samples.end(), static_cast<uint16_t>(0x5A00 + k));
+        }
+        expectAsTheFilesSay("three written");
+
+        volume.SwapTopWithBottom();
+        std::reverse(held.begin(), held.end());
+        expectAsTheFilesSay("top with bottom");
+        volume.SwapRightLeft();
+        volume.SwapFrontWithBack();
+        EXPECT_FALSE(LayerMatchesSlice(*volume.GetLayer(held.size() - 1), held.back()));
+        history.Undo();
+        history.Undo();
+        expectAsTheFilesSay("right with left and front with back undone");
+        history.Undo();
+        std::reverse(held.begin(), held.end());
+        expectAsTheFilesSay("top with bottom undone");
+
+        load(); // into the same volume, which drops the layers it had
+        expectAsTheFilesSay("loaded again");
+        history.Clear();
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(StudyVolumeTest, TheVolumeComesBackAsItWasSaved)
     for (int s = 0; s < 2; ++s) {
         Vreo::Layers::GrayBitmap* slice = volume.AddLayer();
         ASSERT_TRUE(slice->Resize(512, 512, s == 0 ? 16 : 12));
-        std::vector<uint16_t>& samples = slice->GetSamples();
+        Vreo::Layers::LayerSamples& samples = slice->GetSamples();
         for (size_t i = 0; i < samples.size(); ++i) {
             samples[i] = static_cast<uint16_t>((i * 7 + static_cast<size_t>(s)) % 4000 + 10);
         }
