@@ -79,7 +79,7 @@ void BracketToothData::Render()
 {
     BuildVertexBuffer();
     if (Buffer != nullptr) {
-        Buffer->OGLRender(Vreo::OpenGL::VertexBuffer::kPositions | Vreo::OpenGL::VertexBuffer::kNormals);
+        Buffer->OGLRender(kMeshDrawFlags);
     }
 }
 
