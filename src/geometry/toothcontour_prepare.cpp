@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Vreo {
 namespace Contours {
@@ -55,17 +57,21 @@ public:
                 }
             }
         }
+        // Each vertex's filled cell, found once.
+        std::vector<std::vector<int32_t>*> cellOf(vertices.size(), nullptr);
+        for (size_t v = 0; v < vertices.size(); ++v) {
+            const Index i = Cell(vertices[v].position);
+            if (i.x < low[0] || i.x > high[0] || i.y < low[1] || i.y > high[1] || i.z < low[2] || i.z > high[2])
+                continue;
+            const auto cell = m_cells.find(Key(i));
+            if (cell != m_cells.end())
+                cellOf[v] = &cell->second;
+        }
         for (size_t j = 0; j < faces.size(); ++j) {
             for (int c = 0; c < 3; ++c) {
                 const uint32_t v = faces[j].Corner(c);
-                if (v >= vertices.size())
-                    continue;
-                const Index i = Cell(vertices[v].position);
-                if (i.x < low[0] || i.x > high[0] || i.y < low[1] || i.y > high[1] || i.z < low[2] || i.z > high[2])
-                    continue;
-                const auto cell = m_cells.find(Key(i));
-                if (cell != m_cells.end())
-                    cell->second.push_back(static_cast<int32_t>(j));
+                if (v < vertices.size() && cellOf[v] != nullptr)
+                    cellOf[v]->push_back(static_cast<int32_t>(j));
             }
         }
     }
@@ -373,18 +379,37 @@ void ToothContour::GatherRegionFaces(const ContourFaces& faces, ContourVertices&
         if (!(square >= bound))
             inside[k] = d.Length() < radius ? 1 : 0;
     }
-    for (const ContourFace& f : faces) {
-        if (f.marker)
-            continue;
-        for (int c = 0; c < 3; ++c) {
-            if (inside[f.Corner(c)] != 0)
-                vertices[f.Corner(c)].state = 1;
-        }
-    }
+    // A face without marker is taken when its corners are all inside (it
+    // holds them itself); a marked one only when other faces hold its
+    // corners, so it is decided once all are seen, in its place in the list.
+    std::vector<int32_t> marked;
     for (size_t j = 0; j < faces.size(); ++j) {
         const ContourFace& f = faces[j];
-        if (vertices[f.corner0].state == 1 && vertices[f.corner1].state == 1 && vertices[f.corner2].state == 1)
+        if (f.marker) {
+            if (inside[f.corner0] != 0 && inside[f.corner1] != 0 && inside[f.corner2] != 0)
+                marked.push_back(static_cast<int32_t>(j));
+            continue;
+        }
+        int in = 0;
+        for (int c = 0; c < 3; ++c) {
+            if (inside[f.Corner(c)] != 0) {
+                vertices[f.Corner(c)].state = 1;
+                ++in;
+            }
+        }
+        if (in == 3)
             list.push_back(static_cast<int32_t>(j));
+    }
+    if (!marked.empty()) {
+        std::vector<int32_t> taken;
+        for (int32_t j : marked) {
+            const ContourFace& f = faces[static_cast<size_t>(j)];
+            if (vertices[f.corner0].state == 1 && vertices[f.corner1].state == 1 && vertices[f.corner2].state == 1)
+                taken.push_back(j);
+        }
+        std::vector<int32_t> merged(list.size() + taken.size());
+        std::merge(list.begin(), list.end(), taken.begin(), taken.end(), merged.begin());
+        list = std::move(merged);
     }
 }
 

@@ -56,21 +56,38 @@ GeometryObject* GeometryJobContour::ObjectFromWorkingMesh(const Contours::Contou
                                                           const Contours::ContourVertices& vertices, int32_t part,
                                                           const GeometryObjectState& state, Geometry* owner)
 {
-    std::vector<MeshFaceEntry> entries(faces.size());
-    for (size_t j = 0; j < faces.size(); ++j) {
-        const Contours::ContourFace& f = faces[j];
-        MeshFaceEntry& e = entries[j];
-        e.face.vertices[0] = f.corner0;
-        e.face.vertices[1] = f.corner1;
-        e.face.vertices[2] = f.corner2;
+    // Only the part's faces and the vertices they use go in, the vertices in
+    // ascending order: the object is the one the whole mesh would give.
+    std::vector<uint32_t> used;
+    for (const Contours::ContourFace& f : faces) {
+        if (f.part != part || f.corner0 >= vertices.size() || f.corner1 >= vertices.size() ||
+            f.corner2 >= vertices.size())
+            continue;
+        used.insert(used.end(), {f.corner0, f.corner1, f.corner2});
+    }
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    const auto index = [&used](uint32_t v) {
+        return static_cast<uint32_t>(std::lower_bound(used.begin(), used.end(), v) - used.begin());
+    };
+    std::vector<MeshFaceEntry> entries;
+    for (const Contours::ContourFace& f : faces) {
+        if (f.part != part || f.corner0 >= vertices.size() || f.corner1 >= vertices.size() ||
+            f.corner2 >= vertices.size())
+            continue;
+        MeshFaceEntry e;
+        e.face.vertices[0] = index(f.corner0);
+        e.face.vertices[1] = index(f.corner1);
+        e.face.vertices[2] = index(f.corner2);
         e.face.normal = f.normal;
         e.face.flags = static_cast<uint8_t>(f.flags);
         e.key = f.part;
+        entries.push_back(e);
     }
     std::vector<MeshVertexEntryD> points;
-    points.reserve(vertices.size());
-    for (const Contours::ContourClipRecord& v : vertices)
-        points.emplace_back(v.position.x, v.position.y, v.position.z);
+    points.reserve(used.size());
+    for (const uint32_t v : used)
+        points.emplace_back(vertices[v].position.x, vertices[v].position.y, vertices[v].position.z);
     return GeometryObject::CreateFromMeshPart(entries, points, part, state, {}, owner);
 }
 
