@@ -116,13 +116,29 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
                         ends.emplace_back(w, entry.face);
                 }
             }
-            std::sort(ends.begin(), ends.end());
-            for (size_t k = 1; k < ends.size(); ++k) {
-                if (ends[k].first != ends[k - 1].first || isCut(v, ends[k].first))
-                    continue;
-                const uint32_t a = root(ends[k - 1].second), b = root(ends[k].second);
+            const auto join = [&](uint32_t f, uint32_t g) {
+                const uint32_t a = root(f), b = root(g);
                 if (a != b)
                     parent[std::max(a, b)] = std::min(a, b);
+            };
+            // Each face joined to one before it at the same far end (few at
+            // most vertices; many sorted).
+            if (ends.size() > 32) {
+                std::sort(ends.begin(), ends.end());
+                for (size_t k = 1; k < ends.size(); ++k) {
+                    if (ends[k].first == ends[k - 1].first && !isCut(v, ends[k].first))
+                        join(ends[k - 1].second, ends[k].second);
+                }
+                continue;
+            }
+            for (size_t k = 1; k < ends.size(); ++k) {
+                for (size_t l = 0; l < k; ++l) {
+                    if (ends[l].first != ends[k].first)
+                        continue;
+                    if (!isCut(v, ends[k].first))
+                        join(ends[l].second, ends[k].second);
+                    break;
+                }
             }
         }
         std::vector<int32_t> number(faces.size(), -1);
