@@ -4,9 +4,11 @@
 // region graphs and weights (built untimed for both, equal distances at
 // every target); the drag of a contour point with 10 neighbours; and the
 // whole segmentation of the lower arch: "Conturing...", "Teeth
-// segmentation...", "Adding cones..."; beside the last two (when built with
-// CGAL) CGAL's difference of the arch minus a prism per contour and its
-// refine-and-fair filling of the clipped crowns.
+// segmentation...", "Adding cones..." (with a digest of the teeth and the
+// jaw after each of the last two, to compare runs of different builds);
+// beside the last two (when built with CGAL) CGAL's difference of the arch
+// minus a prism per contour and its refine-and-fair filling of the clipped
+// crowns.
 #include "app/samplestudy.h"
 #include "contours/contourmesh.h"
 #include "contours/geometryobjecthelperdata.h"
