@@ -4,9 +4,11 @@
 // region graphs and weights (built untimed for both, equal distances at
 // every target); the drag of a contour point with 10 neighbours; and the
 // whole segmentation of the lower arch: "Conturing...", "Teeth
-// segmentation...", "Adding cones..."; beside the last two (when built with
-// CGAL) CGAL's difference of the arch minus a prism per contour and its
-// refine-and-fair filling of the clipped crowns.
+// segmentation...", "Adding cones..." (with a digest of the teeth and the
+// jaw after each of the last two, to compare runs of different builds);
+// beside the last two (when built with CGAL) CGAL's difference of the arch
+// minus a prism per contour and its refine-and-fair filling of the clipped
+// crowns.
 #include "app/samplestudy.h"
 #include "contours/contourmesh.h"
 #include "contours/geometryobjecthelperdata.h"
@@ -308,6 +310,24 @@ long PeakKilobytes()
     return 0;
 }
 
+// FNV-1a over the object's vertex positions and face corners.
+uint32_t ObjectDigest(const GeometryObject& object)
+{
+    uint32_t h = 2166136261u;
+    const auto mix = [&h](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            h ^= bytes[i];
+            h *= 16777619u;
+        }
+    };
+    for (uint32_t v = 0; v < object.vertexCount; ++v)
+        mix(&object.vertices[v].position, sizeof(object.vertices[v].position));
+    for (uint32_t f = 0; f < object.faceCount; ++f)
+        mix(object.faces[f].vertices, sizeof(object.faces[f].vertices));
+    return h;
+}
+
 // The lower arch of 300k triangles alone with its picks and brackets; the
 // contour job's steps run on it as the segmentation tab runs them.
 struct LowerArch
@@ -400,6 +420,24 @@ struct LowerArch
         }
         return teeth;
     }
+    // The digest of the teeth and the jaw object, each one's counts and
+    // digest written out once per step when told.
+    uint32_t Digest(const char* step, bool show) const
+    {
+        std::vector<const GeometryObject*> objects = Teeth();
+        objects.push_back(model.GetGeometryObjectOfType(0x10700));
+        uint32_t all = 0;
+        for (const GeometryObject* object : objects) {
+            if (object == nullptr)
+                continue;
+            const uint32_t digest = ObjectDigest(*object);
+            all = all * 31u + digest;
+            if (show)
+                std::fprintf(stderr, "%s %#x: %u faces, %u vertices, digest %08x\n", step, object->GetTypeCode(),
+                             object->faceCount, object->vertexCount, digest);
+        }
+        return all;
+    }
 };
 
 // Processor time (the machine is shared: wall time would count the other
@@ -422,6 +460,9 @@ void BM_SegmentLowerArch(benchmark::State& state)
     double conturing = 0.0, clipping = 0.0, cones = 0.0;
     long added = 0;
     size_t teeth = 0;
+    uint32_t segmented = 0, coned = 0;
+    // The counts and digests of the first run are written out.
+    bool first = true;
     for (auto _ : state) {
         state.PauseTiming();
         Vreo::History::HistoryManager::Instance().Clear();
@@ -432,14 +473,20 @@ void BM_SegmentLowerArch(benchmark::State& state)
         const std::clock_t t1 = std::clock();
         const bool clipped = arch.Run(true, false, nullptr);
         const std::clock_t t2 = std::clock();
+        state.PauseTiming();
+        segmented = arch.Digest("segmented", first);
+        state.ResumeTiming();
+        const std::clock_t t2b = std::clock();
         const bool closed = clipped && arch.Run(false, true, nullptr);
         const std::clock_t t3 = std::clock();
         state.PauseTiming();
+        coned = arch.Digest("coned", first);
+        first = false;
         if (!closed)
             state.SkipWithError("the segmentation failed");
         conturing = ProcessorMs(t0, t1);
         clipping = ProcessorMs(t1, t2);
-        cones = ProcessorMs(t2, t3);
+        cones = ProcessorMs(t2b, t3);
         added = std::max(added, PeakKilobytes() - before);
         teeth = arch.Teeth().size();
         Vreo::History::HistoryManager::Instance().Undo();
@@ -452,6 +499,8 @@ void BM_SegmentLowerArch(benchmark::State& state)
     state.counters["peak_added_MB"] = static_cast<double>(added) / 1024.0;
     state.counters["teeth"] = static_cast<double>(teeth);
     state.counters["teeth_left_out"] = static_cast<double>(arch.left.size());
+    state.counters["segmented_digest"] = static_cast<double>(segmented);
+    state.counters["coned_digest"] = static_cast<double>(coned);
 }
 BENCHMARK(BM_SegmentLowerArch)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
 

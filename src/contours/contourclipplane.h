@@ -13,6 +13,8 @@
 namespace Vreo {
 namespace Contours {
 
+class CandidateGrid;
+
 // The cutting record of one contour segment: the segment, the planes that
 // bound and cut it, the faces near it and the cut line made on it.
 struct ContourClipPlane
@@ -91,11 +93,13 @@ struct ContourClipPlane
     // ---- Cutting (geometry/toothcontour_clip.cpp) ----
 
     // The candidate faces with a corner near the segment, in list order
-    // (uses the candidates' part as a mark).
-    void CollectNearFaces(ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& candidates);
+    // (uses the candidates' part as a mark: with a grid only the faces it
+    // marked before are cleared, so every other candidate's part must be 0).
+    void CollectNearFaces(ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& candidates,
+                          CandidateGrid* grid = nullptr);
     // The direction from the surface into the jaw along the segment.
     void ComputeAverageNormal(ContourFaces& faces, const ContourVertices& vertices,
-                              const std::vector<int32_t>& candidates);
+                              const std::vector<int32_t>& candidates, CandidateGrid* grid = nullptr);
     // The cutting plane through the segment and the average normal.
     void SetClipPlane();
     // The planes across the contour at both segment ends.
@@ -110,7 +114,7 @@ struct ContourClipPlane
     // Splits the path faces along the plane and their neighbours across the
     // split edges; records the cut line and the junctions.
     void SplitFaces(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& candidates,
-                    std::vector<ContourClipPlane>& planes);
+                    std::vector<ContourClipPlane>& planes, CandidateGrid* grid = nullptr);
     // Splits the cut edge of the target over a-b at x; true when the
     // target's cut line is continuous afterwards.
     static bool JoinNeighbourCut(int32_t target, std::vector<ContourClipPlane>& planes, int32_t origin, bool next,

@@ -157,8 +157,11 @@ public:
 
     // Cuts the working mesh along the contour, one plane per point; the
     // cut line stays in the clip planes. False when a plane cannot be cut
-    // or joined (the planes before it have cut the mesh).
-    bool ClipToothByToothContour(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& candidates);
+    // or joined (the planes before it have cut the mesh). The faces near a
+    // segment are looked for in a grid over the candidates; wholeList: in
+    // the whole list instead (the same cut, slower).
+    bool ClipToothByToothContour(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& candidates,
+                                 bool wholeList = false);
 
     // ---- Clipped teeth (geometry/toothcontour_teeth.cpp) ----
 

@@ -42,19 +42,53 @@ double Length(const ContourVertices& vertices, const BorderEdge& edge)
 
 std::vector<BorderEdge> CollectBorderEdges(ContourFaces& faces, const ContourVertices& vertices)
 {
+    // Each free face's edges at their lower vertex as (higher vertex, face),
+    // in face order; labelled faces get their marker instead.
+    const size_t n = vertices.size();
+    std::vector<uint32_t> first(n + 1, 0);
+    const auto edgesOf = [](const ContourFace& f, uint32_t (&low)[3], uint32_t (&high)[3]) {
+        const uint32_t c[3] = {f.corner0, f.corner1, f.corner2};
+        for (int k = 0; k < 3; ++k) {
+            low[k] = std::min(c[k], c[(k + 1) % 3]);
+            high[k] = std::max(c[k], c[(k + 1) % 3]);
+        }
+    };
+    for (ContourFace& f : faces) {
+        if (f.label != 0) {
+            f.marker = true;
+            continue;
+        }
+        uint32_t low[3], high[3];
+        edgesOf(f, low, high);
+        for (int k = 0; k < 3; ++k) {
+            if (low[k] < n)
+                ++first[low[k] + 1];
+        }
+    }
+    for (size_t v = 0; v < n; ++v)
+        first[v + 1] += first[v];
+    std::vector<std::pair<int32_t, int32_t>> at(first[n]);
+    std::vector<uint32_t> fill(first.begin(), first.end() - 1);
+    for (size_t j = 0; j < faces.size(); ++j) {
+        if (faces[j].label != 0)
+            continue;
+        uint32_t low[3], high[3];
+        edgesOf(faces[j], low, high);
+        for (int k = 0; k < 3; ++k) {
+            if (low[k] < n)
+                at[fill[low[k]]++] = {static_cast<int32_t>(high[k]), static_cast<int32_t>(j)};
+        }
+    }
     std::vector<BorderEdge> edges;
-    ConnectionTableScope scope(vertices.size());
-    BuildVertexConnections(faces, scope.table, false);
-    for (size_t i = 0; i < scope.table.size(); ++i) {
-        const Geometry::VertexConnections& entry = scope.table[i];
-        for (uint32_t p = 0; p + 1 < entry.count; p += 2) {
-            const int32_t k = entry.entries[p];
+    for (size_t i = 0; i < n; ++i) {
+        for (uint32_t p = first[i]; p < first[i + 1]; ++p) {
+            const int32_t k = at[p].first;
             int count = 0;
-            for (uint32_t q = 0; q + 1 < entry.count; q += 2)
-                count += entry.entries[q] == k ? 1 : 0;
+            for (uint32_t q = first[i]; q < first[i + 1]; ++q)
+                count += at[q].first == k ? 1 : 0;
             if (count != 1)
                 continue;
-            const ContourFace& f = faces[static_cast<size_t>(entry.entries[p + 1])];
+            const ContourFace& f = faces[static_cast<size_t>(at[p].second)];
             BorderEdge edge;
             if (Follows(f, static_cast<uint32_t>(i), static_cast<uint32_t>(k))) {
                 edge.from = k;

@@ -417,29 +417,18 @@ bool ToothContour::ComputeBorderFrames(ContourFaces& faces, const ContourVertice
 
 // ---- Face array maintenance ----
 
+// In place, in order: the array keeps its room for the faces the next
+// steps append.
 void RemoveMarkedFaces(ContourFaces& faces)
 {
-    const auto kept = static_cast<size_t>(
-        std::count_if(faces.begin(), faces.end(), [](const ContourFace& f) { return !f.marker; }));
-    if (kept == faces.size())
-        return;
-    ContourFaces rest;
-    rest.reserve(kept);
-    for (const ContourFace& f : faces) {
-        if (!f.marker)
-            rest.push_back(f);
-    }
-    faces.swap(rest);
+    faces.erase(std::remove_if(faces.begin(), faces.end(), [](const ContourFace& f) { return f.marker; }),
+                faces.end());
 }
 
 void RemoveLabelledFaces(ContourFaces& faces)
 {
-    ContourFaces rest;
-    for (const ContourFace& f : faces) {
-        if (f.label == 0)
-            rest.push_back(f);
-    }
-    faces.swap(rest);
+    faces.erase(std::remove_if(faces.begin(), faces.end(), [](const ContourFace& f) { return f.label != 0; }),
+                faces.end());
 }
 
 void ReserveVertexEntries(const ContourFaces& faces, ConnectionTable& table)

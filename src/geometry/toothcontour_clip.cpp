@@ -3,12 +3,15 @@
 // joins between neighbouring planes' cut lines.
 #include "contours/toothcontour.h"
 
+#include "contours/candidategrid.h"
+
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "utils/log.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -82,7 +85,7 @@ double PieceLength(const ContourVertices& vertices, const ClipSegment& piece)
 // ---- Planes ----
 
 void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertices& vertices,
-                                        const std::vector<int32_t>& candidates)
+                                        const std::vector<int32_t>& candidates, CandidateGrid* grid)
 {
     nearFaces.clear();
     const Math::PointD v = segmentEnd - segmentStart;
@@ -110,27 +113,51 @@ void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertic
         }
         return false;
     };
-    for (int32_t c : candidates) {
-        ContourFace& f = faces[static_cast<size_t>(c)];
+    const auto test = [&](ContourFace& f) {
         f.part = 0;
         bool reached = false;
         for (int k = 0; k < 3 && !reached; ++k)
             reached = (vertices[f.Corner(k)].position - mid).Length() < reach;
         if (!reached)
-            continue;
+            return;
         for (int s = 0; s < 5 && f.part == 0; ++s) {
             if ((!f.marker && near(forward[s], f)) || (s > 0 && near(backward[s], f)))
                 f.part = 1;
         }
+    };
+    if (grid == nullptr) {
+        for (int32_t c : candidates)
+            test(faces[static_cast<size_t>(c)]);
+        for (int32_t c : candidates) {
+            if (faces[static_cast<size_t>(c)].part == 1)
+                nearFaces.push_back(c);
+        }
+        return;
     }
-    for (int32_t c : candidates) {
-        if (faces[static_cast<size_t>(c)].part == 1)
+    // Only the candidates with a corner in the box about mid can be reached;
+    // the rest keep part 0.
+    for (int32_t c : grid->marked) {
+        if (static_cast<size_t>(c) < faces.size())
+            faces[static_cast<size_t>(c)].part = 0;
+    }
+    grid->marked.clear();
+    grid->CatchUp(faces, vertices, candidates);
+    const double pad = reach + 1e-6 * (1.0 + reach);
+    std::vector<uint32_t> positions;
+    grid->Query(mid - Math::PointD(pad, pad, pad), mid + Math::PointD(pad, pad, pad), positions);
+    for (uint32_t position : positions) {
+        const int32_t c = candidates[position];
+        ContourFace& f = faces[static_cast<size_t>(c)];
+        test(f);
+        if (f.part == 1) {
             nearFaces.push_back(c);
+            grid->marked.push_back(c);
+        }
     }
 }
 
 void ContourClipPlane::ComputeAverageNormal(ContourFaces& faces, const ContourVertices& vertices,
-                                            const std::vector<int32_t>& candidates)
+                                            const std::vector<int32_t>& candidates, CandidateGrid* grid)
 {
     const double length = (segmentEnd - segmentStart).Length();
     const Math::PointD u = Unit(segmentEnd - segmentStart);
@@ -142,7 +169,7 @@ void ContourClipPlane::ComputeAverageNormal(ContourFaces& faces, const ContourVe
         sections[k] = segmentStart + u * (k * length * 0.5);
         across[k].Set(sections[k], segmentEnd - segmentStart);
     }
-    CollectNearFaces(faces, vertices, candidates);
+    CollectNearFaces(faces, vertices, candidates, grid);
     averageNormal = Math::PointD();
     for (int32_t index : nearFaces) {
         const ContourFace& f = faces[static_cast<size_t>(index)];
@@ -634,7 +661,7 @@ void ContourClipPlane::OrderCutEdges()
 }
 
 void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& candidates,
-                                  std::vector<ContourClipPlane>& planes)
+                                  std::vector<ContourClipPlane>& planes, CandidateGrid* grid)
 {
     if (cutSegments.empty())
         return;
@@ -757,7 +784,29 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
     for (int32_t index : nearFaces)
         stitch(index);
     const size_t listed = candidates.size();
-    for (size_t i = 0; i < listed; ++i) {
+    if (grid == nullptr) {
+        for (size_t i = 0; i < listed; ++i) {
+            const int32_t index = candidates[i];
+            if (faces[static_cast<size_t>(index)].part == 0)
+                stitch(index);
+        }
+        return;
+    }
+    // A face holding a split edge has a corner at an end: only the
+    // candidates filed in the cells of the ends are looked at, in list order.
+    grid->CatchUp(faces, vertices, candidates);
+    std::vector<uint32_t> positions, found;
+    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+    for (int32_t v : ends) {
+        const Math::PointD& p = At(vertices, v);
+        grid->Query(p, p, found);
+        positions.insert(positions.end(), found.begin(), found.end());
+    }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    for (uint32_t i : positions) {
+        if (i >= listed)
+            break;
         const int32_t index = candidates[i];
         if (faces[static_cast<size_t>(index)].part == 0)
             stitch(index);
@@ -767,7 +816,7 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
 // ---- The whole contour ----
 
 bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices& vertices,
-                                           std::vector<int32_t>& candidates)
+                                           std::vector<int32_t>& candidates, bool wholeList)
 {
     const size_t n = points.size();
     if (n == 0)
@@ -788,6 +837,15 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
             return Math::PointD();
         return Math::PointD(faces[static_cast<size_t>(face)].normal);
     };
+    // The near faces of each plane are looked for in the cells about its
+    // segment; the candidates start unmarked.
+    std::unique_ptr<CandidateGrid> cells;
+    if (!wholeList) {
+        for (int32_t c : candidates)
+            faces[static_cast<size_t>(c)].part = 0;
+        cells = std::make_unique<CandidateGrid>(faces, vertices, candidates);
+    }
+    CandidateGrid* const grid = cells.get();
     for (size_t m = 0; m < n; ++m) {
         ContourClipPlane& r = clipPlanes[m];
         r = ContourClipPlane();
@@ -801,7 +859,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
             r.startFaceNormal = faceNormal(here.faceIndex);
         if (there.faceIndex != -1)
             r.endFaceNormal = faceNormal(there.faceIndex);
-        r.ComputeAverageNormal(faces, vertices, candidates);
+        r.ComputeAverageNormal(faces, vertices, candidates, grid);
     }
     for (ContourClipPlane& r : clipPlanes) {
         r.normalSum = clipPlanes[static_cast<size_t>(r.previousPlane)].averageNormal + r.averageNormal +
@@ -860,6 +918,8 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         faces.resize(split.faceCount);
         vertices.resize(split.vertexCount);
         candidates.resize(split.candidateCount);
+        if (grid != nullptr)
+            grid->Truncate(candidates.size());
         for (size_t j = 0; j < candidates.size(); ++j)
             faces[static_cast<size_t>(candidates[j])].marker = split.marked[j];
         for (size_t k = 0; k < n; ++k) {
@@ -868,7 +928,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
             clipPlanes[k].endJunction = split.junctions[k].second;
         }
         clipPlanes[split.index] = split.record;
-        clipPlanes[split.index].CollectNearFaces(faces, vertices, candidates);
+        clipPlanes[split.index].CollectNearFaces(faces, vertices, candidates, grid);
     };
     const auto turn = [](ContourClipPlane& r, const Pass& pass) {
         const auto theta = static_cast<float>(kRotationTable[pass.position] * 3.141592653589793 / 180.0);
@@ -884,7 +944,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         ContourClipPlane& r = clipPlanes[i];
         for (;;) {
             if (pass.fresh) {
-                r.CollectNearFaces(faces, vertices, candidates);
+                r.CollectNearFaces(faces, vertices, candidates, grid);
                 pass.a = Unit(r.averageNormal);
                 pass.b = Unit(r.clipPlane.normal);
                 pass.fresh = false;
@@ -899,7 +959,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
                 return Outcome::kNoCut;
             if (CheckingContinuousContour(r, faces, vertices, clipPlanes)) {
                 take(i, split);
-                r.SplitFaces(faces, vertices, candidates, clipPlanes);
+                r.SplitFaces(faces, vertices, candidates, clipPlanes, grid);
                 return Outcome::kCut;
             }
             if (!quiet)
@@ -953,7 +1013,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
                 // Back to the first cut of the plane before; this one fails
                 // as it did.
                 restore(last);
-                clipPlanes[i - 1].SplitFaces(faces, vertices, candidates, clipPlanes);
+                clipPlanes[i - 1].SplitFaces(faces, vertices, candidates, clipPlanes, grid);
             }
         }
         if (mended)

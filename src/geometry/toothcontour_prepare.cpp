@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Vreo {
 namespace Contours {
@@ -27,47 +29,86 @@ constexpr double kNearContours = 5.0;
 // step across the crease, where the plane's cut line turns along the fold).
 constexpr double kShortestCutSegment = 0.2;
 
-// The faces with a corner in each cell of a 3 mm grid over the vertices; only
-// the cells around the given points are filled, the ones ForFacesNear reads for them.
+// The faces with a corner in each cell of a 1 mm grid over the vertices;
+// only the cells within reach of the given points are filled.
 class CornerGrid
 {
 public:
+    static constexpr double kCell = 1.0;
+    static constexpr int64_t kSpan = 3; // cells each way that can hold a corner within reach
+
     CornerGrid(const ContourFaces& faces, const ContourVertices& vertices, const std::vector<Math::PointD>& points)
     {
+        // The filled cells lie in a box of cells: a corner outside it needs
+        // no look-up.
+        int64_t low[3] = {0, 0, 0}, high[3] = {-1, -1, -1};
         for (const Math::PointD& p : points) {
             const Index centre = Cell(p);
-            for (int64_t dx = -1; dx <= 1; ++dx) {
-                for (int64_t dy = -1; dy <= 1; ++dy) {
-                    for (int64_t dz = -1; dz <= 1; ++dz)
+            const int64_t at[3] = {centre.x, centre.y, centre.z};
+            for (int a = 0; a < 3; ++a) {
+                const bool first = &p == &points.front();
+                low[a] = first ? at[a] - kSpan : std::min(low[a], at[a] - kSpan);
+                high[a] = first ? at[a] + kSpan : std::max(high[a], at[a] + kSpan);
+            }
+            for (int64_t dx = -kSpan; dx <= kSpan; ++dx) {
+                for (int64_t dy = -kSpan; dy <= kSpan; ++dy) {
+                    for (int64_t dz = -kSpan; dz <= kSpan; ++dz)
                         m_cells[Key({centre.x + dx, centre.y + dy, centre.z + dz})];
                 }
             }
         }
+        // Each vertex's filled cell, found once.
+        std::vector<std::vector<int32_t>*> cellOf(vertices.size(), nullptr);
+        for (size_t v = 0; v < vertices.size(); ++v) {
+            const Index i = Cell(vertices[v].position);
+            if (i.x < low[0] || i.x > high[0] || i.y < low[1] || i.y > high[1] || i.z < low[2] || i.z > high[2])
+                continue;
+            const auto cell = m_cells.find(Key(i));
+            if (cell != m_cells.end())
+                cellOf[v] = &cell->second;
+        }
         for (size_t j = 0; j < faces.size(); ++j) {
             for (int c = 0; c < 3; ++c) {
                 const uint32_t v = faces[j].Corner(c);
-                if (v >= vertices.size())
-                    continue;
-                const auto cell = m_cells.find(Key(Cell(vertices[v].position)));
-                if (cell != m_cells.end())
-                    cell->second.push_back(static_cast<int32_t>(j));
+                if (v < vertices.size() && cellOf[v] != nullptr)
+                    cellOf[v]->push_back(static_cast<int32_t>(j));
             }
         }
     }
-    // Every face listed in the cells around p (a face may come several times).
-    template <typename Visit> void ForFacesNear(const Math::PointD& p, Visit visit) const
+    // The cells about p nearest first, each with the least distance from p
+    // to its box, while that distance is below limit() (read before each
+    // cell); visit gets the faces listed in it (a face may come several
+    // times).
+    template <typename Limit, typename Visit> void ForCellsNear(const Math::PointD& p, Limit limit, Visit visit) const
     {
         const Index centre = Cell(p);
-        for (int64_t dx = -1; dx <= 1; ++dx) {
-            for (int64_t dy = -1; dy <= 1; ++dy) {
-                for (int64_t dz = -1; dz <= 1; ++dz) {
-                    const auto found = m_cells.find(Key({centre.x + dx, centre.y + dy, centre.z + dz}));
-                    if (found == m_cells.end())
-                        continue;
-                    for (int32_t face : found->second)
-                        visit(face);
+        std::vector<std::pair<double, uint64_t>> order;
+        order.reserve(343);
+        const double at[3] = {p.x, p.y, p.z};
+        const int64_t index[3] = {centre.x, centre.y, centre.z};
+        for (int64_t dx = -kSpan; dx <= kSpan; ++dx) {
+            for (int64_t dy = -kSpan; dy <= kSpan; ++dy) {
+                for (int64_t dz = -kSpan; dz <= kSpan; ++dz) {
+                    const int64_t d[3] = {dx, dy, dz};
+                    double square = 0.0;
+                    for (int a = 0; a < 3; ++a) {
+                        const double from = static_cast<double>(index[a] + d[a]) * kCell;
+                        const double gap = at[a] < from ? from - at[a] : (at[a] > from + kCell ? at[a] - from - kCell : 0.0);
+                        square += gap * gap;
+                    }
+                    order.emplace_back(std::sqrt(square), Key({centre.x + dx, centre.y + dy, centre.z + dz}));
                 }
             }
+        }
+        std::sort(order.begin(), order.end());
+        for (const auto& cell : order) {
+            if (!(cell.first < limit()))
+                break;
+            const auto found = m_cells.find(cell.second);
+            if (found == m_cells.end())
+                continue;
+            for (int32_t face : found->second)
+                visit(face);
         }
     }
 
@@ -78,9 +119,8 @@ private:
     };
     static Index Cell(const Math::PointD& p)
     {
-        return {static_cast<int64_t>(std::floor(p.x / kPointFaceReach)),
-                static_cast<int64_t>(std::floor(p.y / kPointFaceReach)),
-                static_cast<int64_t>(std::floor(p.z / kPointFaceReach))};
+        return {static_cast<int64_t>(std::floor(p.x / kCell)), static_cast<int64_t>(std::floor(p.y / kCell)),
+                static_cast<int64_t>(std::floor(p.z / kCell))};
     }
     static uint64_t Key(const Index& i)
     {
@@ -240,34 +280,30 @@ void ToothContour::UpdatePointFaces(const ContourFaces& faces, const ContourVert
     for (const auto& point : points)
         at.emplace_back(point.point);
     const CornerGrid grid(faces, vertices, at);
-    std::vector<int32_t> near;
     for (size_t i = 0; i < points.size();) {
         const Math::PointD p(points[i].point);
         // Of the faces whose prism holds the point, the one with the nearest
-        // corner (within 3); the earlier face of equal ones.
-        near.clear();
-        grid.ForFacesNear(p, [&near](int32_t face) { near.push_back(face); });
-        std::sort(near.begin(), near.end());
-        near.erase(std::unique(near.begin(), near.end()), near.end());
+        // corner (within 3); the earlier face of equal ones. The cells are
+        // read nearest first, until none can hold a corner as near as the
+        // best (a small margin for the rounding of the distances).
         double best = 1000.0;
         int32_t found = -1;
-        for (int32_t index : near) {
+        const auto limit = [&best]() { return std::min(best, kPointFaceReach) + 1e-7; };
+        grid.ForCellsNear(p, limit, [&](int32_t index) {
             const ContourFace& f = faces[static_cast<size_t>(index)];
-            bool tested = false, over = false;
+            double nearest = 1000.0;
             for (int c = 0; c < 3; ++c) {
                 const double d = (p - vertices[f.Corner(c)].position).Length();
-                if (!(d < best && d < kPointFaceReach))
-                    continue;
-                if (!tested) {
-                    over = OverFace(f, vertices, p);
-                    tested = true;
-                }
-                if (!over)
-                    break;
-                best = d;
-                found = index;
+                if (d < nearest && d < kPointFaceReach)
+                    nearest = d;
             }
-        }
+            if (!(nearest < best || (nearest == best && index < found)))
+                return;
+            if (index == found || !OverFace(f, vertices, p))
+                return;
+            best = nearest;
+            found = index;
+        });
         if (found >= 0) {
             points[i].faceIndex = found;
             ++i;
@@ -331,21 +367,49 @@ void ToothContour::GatherRegionFaces(const ContourFaces& faces, ContourVertices&
             radius = std::max(radius, (Math::PointD(p.point) - centre).Length());
         radius *= 3.0;
     }
-    for (ContourClipRecord& v : vertices)
+    // Each vertex is measured once (its square first: far beyond the radius
+    // needs no root), then taken when a face without marker holds it.
+    std::vector<uint8_t> inside(vertices.size(), 0);
+    const double bound = radius * 1.001 * (radius * 1.001);
+    for (size_t k = 0; k < vertices.size(); ++k) {
+        ContourClipRecord& v = vertices[k];
         v.state = 0;
-    for (const ContourFace& f : faces) {
-        if (f.marker)
-            continue;
-        for (int c = 0; c < 3; ++c) {
-            ContourClipRecord& v = vertices[f.Corner(c)];
-            if (v.state == 0 && (v.position - centre).Length() < radius)
-                v.state = 1;
-        }
+        const Math::PointD d = v.position - centre;
+        const double square = d.x * d.x + d.y * d.y + d.z * d.z;
+        if (!(square >= bound))
+            inside[k] = d.Length() < radius ? 1 : 0;
     }
+    // A face without marker is taken when its corners are all inside (it
+    // holds them itself); a marked one only when other faces hold its
+    // corners, so it is decided once all are seen, in its place in the list.
+    std::vector<int32_t> marked;
     for (size_t j = 0; j < faces.size(); ++j) {
         const ContourFace& f = faces[j];
-        if (vertices[f.corner0].state == 1 && vertices[f.corner1].state == 1 && vertices[f.corner2].state == 1)
+        if (f.marker) {
+            if (inside[f.corner0] != 0 && inside[f.corner1] != 0 && inside[f.corner2] != 0)
+                marked.push_back(static_cast<int32_t>(j));
+            continue;
+        }
+        int in = 0;
+        for (int c = 0; c < 3; ++c) {
+            if (inside[f.Corner(c)] != 0) {
+                vertices[f.Corner(c)].state = 1;
+                ++in;
+            }
+        }
+        if (in == 3)
             list.push_back(static_cast<int32_t>(j));
+    }
+    if (!marked.empty()) {
+        std::vector<int32_t> taken;
+        for (int32_t j : marked) {
+            const ContourFace& f = faces[static_cast<size_t>(j)];
+            if (vertices[f.corner0].state == 1 && vertices[f.corner1].state == 1 && vertices[f.corner2].state == 1)
+                taken.push_back(j);
+        }
+        std::vector<int32_t> merged(list.size() + taken.size());
+        std::merge(list.begin(), list.end(), taken.begin(), taken.end(), merged.begin());
+        list = std::move(merged);
     }
 }
 

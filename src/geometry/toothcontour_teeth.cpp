@@ -5,9 +5,26 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace Vreo {
 namespace Contours {
+
+namespace {
+
+// A face at one of its corners: the corners at its two other places.
+struct CornerEntry
+{
+    uint32_t face;
+    uint32_t other[2];
+};
+
+uint64_t EdgeKey(uint32_t low, uint32_t high)
+{
+    return static_cast<uint64_t>(low) << 32 | high;
+}
+
+} // namespace
 
 bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices, int32_t toothLabel)
 {
@@ -22,71 +39,125 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
     std::vector<int32_t> piece;
     std::vector<size_t> sizes;
     {
-        ConnectionTableScope scope(vertices.size());
-        ConnectionTable& table = scope.table;
-        BuildVertexConnections(faces, table, false);
-        for (const ContourClipPlane& plane : clipPlanes) {
-            for (const BorderEdge& e : plane.cutEdges) {
-                const int32_t a = std::min(e.from, e.to), b = std::max(e.from, e.to);
-                if (a < 0 || static_cast<size_t>(a) >= table.size())
+        // The free (unlabelled) faces at each vertex, once per place the
+        // vertex holds in them, with their other corners; faces cut out before
+        // are left out, so no flood reaches them.
+        const size_t n = vertices.size();
+        std::vector<uint32_t> first;
+        std::vector<CornerEntry> at;
+        // The cut edges as (lower, higher) keys, and the vertices that are
+        // the lower end of one.
+        std::vector<uint64_t> cuts;
+        std::vector<uint8_t> cutEnd;
+        try {
+            first.assign(n + 1, 0);
+            for (const ContourFace& f : faces) {
+                if (f.label != 0)
                     continue;
-                Geometry::VertexConnections& entry = table[static_cast<size_t>(a)];
-                for (uint32_t p = 0; p + 1 < entry.count;) {
-                    if (entry.entries[p] == b)
-                        entry.RemoveConnections(p, 2);
-                    else
-                        p += 2;
+                for (int c = 0; c < 3; ++c) {
+                    if (f.Corner(c) < n)
+                        ++first[f.Corner(c) + 1];
                 }
             }
-        }
-        try {
+            for (size_t v = 0; v < n; ++v)
+                first[v + 1] += first[v];
+            at.resize(first[n]);
+            std::vector<uint32_t> fill(first.begin(), first.end() - 1);
+            for (size_t j = 0; j < faces.size(); ++j) {
+                const ContourFace& f = faces[j];
+                if (f.label != 0)
+                    continue;
+                for (int c = 0; c < 3; ++c) {
+                    if (f.Corner(c) < n)
+                        at[fill[f.Corner(c)]++] = {static_cast<uint32_t>(j),
+                                                   {f.Corner((c + 1) % 3), f.Corner((c + 2) % 3)}};
+                }
+            }
+            cutEnd.assign(n, 0);
+            for (const ContourClipPlane& plane : clipPlanes) {
+                for (const BorderEdge& e : plane.cutEdges) {
+                    const int32_t a = std::min(e.from, e.to), b = std::max(e.from, e.to);
+                    if (a < 0 || static_cast<size_t>(a) >= n)
+                        continue;
+                    cuts.push_back(EdgeKey(static_cast<uint32_t>(a), static_cast<uint32_t>(b)));
+                    cutEnd[static_cast<size_t>(a)] = 1;
+                }
+            }
+            std::sort(cuts.begin(), cuts.end());
             piece.assign(faces.size(), -1);
         } catch (const std::bad_alloc&) {
             Log("ToothContour::FindClipedTeeth Failed 1");
             return false;
         }
-        // Each piece flooded from its lowest face: every face is reached once and
-        // its edges are looked at once. Faces cut out before (labelled) are marked
-        // by the table's build and left out of it, so no flood reaches them.
-        std::vector<int32_t> stack;
-        for (size_t i = 0; i < faces.size(); ++i) {
-            if (piece[i] >= 0 || faces[i].marker)
-                continue;
-            const auto number = static_cast<int32_t>(sizes.size());
-            size_t size = 1;
-            piece[i] = number;
-            stack.assign(1, static_cast<int32_t>(i));
-            while (!stack.empty()) {
-                const auto current = static_cast<size_t>(stack.back());
-                stack.pop_back();
-                const ContourFace& f = faces[current];
-                const uint32_t edges[3][2] = {{f.corner0, f.corner1}, {f.corner1, f.corner2}, {f.corner2, f.corner0}};
-                for (const auto& e : edges) {
-                    const uint32_t low = std::min(e[0], e[1]), high = std::max(e[0], e[1]);
-                    if (low >= table.size())
-                        continue;
-                    const Geometry::VertexConnections& entry = table[low];
-                    for (uint32_t p = 0; p + 1 < entry.count; p += 2) {
-                        if (entry.entries[p] != static_cast<int32_t>(high))
-                            continue;
-                        const auto other = static_cast<size_t>(entry.entries[p + 1]);
-                        if (piece[other] >= 0)
-                            continue;
-                        piece[other] = number;
-                        ++size;
-                        stack.push_back(static_cast<int32_t>(other));
-                    }
+        const auto isCut = [&](uint32_t low, uint32_t high) {
+            return cutEnd[low] != 0 && std::binary_search(cuts.begin(), cuts.end(), EdgeKey(low, high));
+        };
+        // Faces sharing an edge that is not a cut edge are joined, vertex by
+        // vertex at the edges' lower ends (the faces of one vertex lie close
+        // together in the array); then each piece is numbered at its lowest
+        // face, as a flood from the lowest face would number it.
+        std::vector<uint32_t> parent(faces.size());
+        for (size_t j = 0; j < parent.size(); ++j)
+            parent[j] = static_cast<uint32_t>(j);
+        const auto root = [&parent](uint32_t j) {
+            while (parent[j] != j) {
+                parent[j] = parent[parent[j]];
+                j = parent[j];
+            }
+            return j;
+        };
+        std::vector<std::pair<uint32_t, uint32_t>> ends;
+        for (uint32_t v = 0; v < n; ++v) {
+            ends.clear();
+            for (uint32_t k = first[v]; k < first[v + 1]; ++k) {
+                const CornerEntry& entry = at[k];
+                for (const uint32_t w : entry.other) {
+                    if (w >= v)
+                        ends.emplace_back(w, entry.face);
                 }
             }
-            sizes.push_back(size);
+            const auto join = [&](uint32_t f, uint32_t g) {
+                const uint32_t a = root(f), b = root(g);
+                if (a != b)
+                    parent[std::max(a, b)] = std::min(a, b);
+            };
+            // Each face joined to one before it at the same far end (few at
+            // most vertices; many sorted).
+            if (ends.size() > 32) {
+                std::sort(ends.begin(), ends.end());
+                for (size_t k = 1; k < ends.size(); ++k) {
+                    if (ends[k].first == ends[k - 1].first && !isCut(v, ends[k].first))
+                        join(ends[k - 1].second, ends[k].second);
+                }
+                continue;
+            }
+            for (size_t k = 1; k < ends.size(); ++k) {
+                for (size_t l = 0; l < k; ++l) {
+                    if (ends[l].first != ends[k].first)
+                        continue;
+                    if (!isCut(v, ends[k].first))
+                        join(ends[l].second, ends[k].second);
+                    break;
+                }
+            }
+        }
+        std::vector<int32_t> number(faces.size(), -1);
+        for (size_t i = 0; i < faces.size(); ++i) {
+            if (faces[i].label != 0)
+                continue;
+            const uint32_t r = root(static_cast<uint32_t>(i));
+            if (number[r] < 0) {
+                number[r] = static_cast<int32_t>(sizes.size());
+                sizes.push_back(0);
+            }
+            piece[i] = number[r];
+            ++sizes[static_cast<size_t>(number[r])];
         }
         for (size_t i = 0; i < faces.size(); ++i) {
             if (piece[i] >= 0)
                 faces[i].label = static_cast<uint8_t>(piece[i] & 0xff);
         }
     }
-    for (ContourFace& f : faces)
-        f.marker = false;
 
     int32_t gum = -1, tooth = -1;
     for (size_t k = 0; k < sizes.size(); ++k) {

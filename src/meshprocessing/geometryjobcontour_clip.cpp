@@ -56,21 +56,42 @@ GeometryObject* GeometryJobContour::ObjectFromWorkingMesh(const Contours::Contou
                                                           const Contours::ContourVertices& vertices, int32_t part,
                                                           const GeometryObjectState& state, Geometry* owner)
 {
-    std::vector<MeshFaceEntry> entries(faces.size());
-    for (size_t j = 0; j < faces.size(); ++j) {
-        const Contours::ContourFace& f = faces[j];
-        MeshFaceEntry& e = entries[j];
-        e.face.vertices[0] = f.corner0;
-        e.face.vertices[1] = f.corner1;
-        e.face.vertices[2] = f.corner2;
+    // Only the part's faces and the vertices they use go in, the vertices in
+    // ascending order: the object is the one the whole mesh would give.
+    const size_t n = vertices.size();
+    const auto taken = [part, n](const Contours::ContourFace& f) {
+        return f.part == part && f.corner0 < n && f.corner1 < n && f.corner2 < n;
+    };
+    constexpr uint32_t kUnused = 0xffffffffu;
+    std::vector<uint32_t> index(n, kUnused);
+    size_t count = 0;
+    for (const Contours::ContourFace& f : faces) {
+        if (!taken(f))
+            continue;
+        ++count;
+        index[f.corner0] = index[f.corner1] = index[f.corner2] = 0;
+    }
+    std::vector<MeshVertexEntryD> points;
+    for (size_t v = 0; v < n; ++v) {
+        if (index[v] == kUnused)
+            continue;
+        index[v] = static_cast<uint32_t>(points.size());
+        points.emplace_back(vertices[v].position.x, vertices[v].position.y, vertices[v].position.z);
+    }
+    std::vector<MeshFaceEntry> entries;
+    entries.reserve(count);
+    for (const Contours::ContourFace& f : faces) {
+        if (!taken(f))
+            continue;
+        MeshFaceEntry e;
+        e.face.vertices[0] = index[f.corner0];
+        e.face.vertices[1] = index[f.corner1];
+        e.face.vertices[2] = index[f.corner2];
         e.face.normal = f.normal;
         e.face.flags = static_cast<uint8_t>(f.flags);
         e.key = f.part;
+        entries.push_back(e);
     }
-    std::vector<MeshVertexEntryD> points;
-    points.reserve(vertices.size());
-    for (const Contours::ContourClipRecord& v : vertices)
-        points.emplace_back(v.position.x, v.position.y, v.position.z);
     return GeometryObject::CreateFromMeshPart(entries, points, part, state, {}, owner);
 }
 

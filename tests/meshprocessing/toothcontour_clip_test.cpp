@@ -1326,6 +1326,73 @@ TEST_F(ArchCutTest, AStepTooShortToCutIsMergedBeforeThePlanesAreMade)
     }
 }
 
+// The near faces of the planes and the faces stitched across the split
+// edges are looked for in a cell grid; the whole candidate list gives the
+// same cut of every tooth of both jaws, face for face and vertex for vertex.
+TEST_F(ArchCutTest, TheGridSearchCutsAsTheWholeCandidateListDoes)
+{
+    ASSERT_TRUE(s_recontoured);
+    const auto sameFaces = [](const ContourFaces& a, const ContourFaces& b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t j = 0; j < a.size(); ++j) {
+            const ContourFace& f = a[j];
+            const ContourFace& g = b[j];
+            if (f.corner0 != g.corner0 || f.corner1 != g.corner1 || f.corner2 != g.corner2 || f.label != g.label ||
+                f.part != g.part || f.marker != g.marker || f.flags != g.flags)
+                return false;
+        }
+        return true;
+    };
+    const auto sameVertices = [](const ContourVertices& a, const ContourVertices& b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t v = 0; v < a.size(); ++v) {
+            const PointD& p = a[v].position;
+            const PointD& q = b[v].position;
+            if (p.x != q.x || p.y != q.y || p.z != q.z || a[v].state != b[v].state)
+                return false;
+        }
+        return true;
+    };
+    size_t compared = 0;
+    for (const Vreo::App::SampleJaw* jaw : {&s_arches->upper, &s_arches->lower}) {
+        SCOPED_TRACE(jaw->typeCode);
+        const GeometryObject* object = s_document->GetGeometryObjectOfType(jaw->typeCode);
+        ASSERT_NE(object, nullptr);
+        ContourFaces faces[2];
+        ContourVertices vertices[2];
+        for (int k = 0; k < 2; ++k)
+            Vreo::Contours::AppendObjectToWorkingMesh(*object, faces[k], vertices[k]);
+        std::vector<int32_t> teeth;
+        for (const Vreo::App::SampleTooth& tooth : jaw->teeth)
+            teeth.push_back(tooth.toothIndex);
+        std::sort(teeth.begin(), teeth.end());
+        for (int32_t t : teeth) {
+            SCOPED_TRACE(t);
+            bool cut[2] = {false, false};
+            std::vector<int32_t> candidates[2];
+            for (int k = 0; k < 2; ++k) {
+                // A copy of the contour each way: the document's stays as it is.
+                ToothContour contour(*s_document->GetContourOfTooth(t));
+                contour.SetupNeighbours(t);
+                contour.OrientContour(t, nullptr);
+                contour.UpdatePointFaces(faces[k], vertices[k], nullptr);
+                contour.GatherRegionFaces(faces[k], vertices[k], candidates[k], s_document->GetToothBracket(t));
+                cut[k] = contour.ClipToothByToothContour(faces[k], vertices[k], candidates[k], k == 0);
+                Vreo::Contours::RemoveMarkedFaces(faces[k]);
+                cut[k] = cut[k] && contour.FindClipedTeeth(faces[k], vertices[k], t + 11);
+            }
+            EXPECT_EQ(cut[0], cut[1]);
+            EXPECT_EQ(candidates[0], candidates[1]);
+            ASSERT_TRUE(sameFaces(faces[0], faces[1]));
+            ASSERT_TRUE(sameVertices(vertices[0], vertices[1]));
+            compared += cut[0] ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(compared, s_arches->upper.teeth.size() + s_arches->lower.teeth.size());
+}
+
 TEST_F(ArchCutTest, AContourWithoutPointsOrWithOneFails)
 {
     ASSERT_TRUE(s_recontoured);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "contours/contourmesh.h"
+#include "math/pointd.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Vreo {
+namespace Contours {
+
+// The candidate faces of one contour's cut filed by the cells of a box grid
+// their corners lie in, as positions in the candidate list. The list only
+// grows at its end between catch-ups; a shortened list is told with
+// Truncate before it grows again. Corners outside the grid's box go to its
+// border cells, so a query still finds them.
+class CandidateGrid
+{
+public:
+    CandidateGrid(const ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& candidates);
+    CandidateGrid(const CandidateGrid&) = delete;
+    CandidateGrid& operator=(const CandidateGrid&) = delete;
+
+    // Files the positions the list gained since the last catch-up.
+    void CatchUp(const ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& candidates);
+    // Forgets the positions from size on.
+    void Truncate(size_t size);
+    // Every filed position with a corner in a cell meeting the box from low
+    // to high, ascending, once each.
+    void Query(const Math::PointD& low, const Math::PointD& high, std::vector<uint32_t>& out) const;
+
+    // The faces whose part the last near search set (the cut's working mark).
+    std::vector<int32_t> marked;
+
+private:
+    size_t CellOf(const Math::PointD& p) const;
+    void CellRange(const Math::PointD& p, int64_t (&at)[3]) const;
+
+    Math::PointD m_origin;
+    double m_cell = 1.0;
+    int64_t m_size[3] = {1, 1, 1};
+    std::vector<std::vector<uint32_t>> m_cells;
+    // (cell, position) in filing order, so that Truncate can undo it.
+    std::vector<std::pair<uint32_t, uint32_t>> m_log;
+    size_t m_filed = 0;
+};
+
+} // namespace Contours
+} // namespace Vreo

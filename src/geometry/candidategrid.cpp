@@ -1,0 +1,113 @@
+// The cell grid over a cut's candidate faces.
+#include "contours/candidategrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vreo {
+namespace Contours {
+
+namespace {
+
+constexpr double kSmallestCell = 0.5;
+constexpr double kCellsAcross = 48.0;
+
+} // namespace
+
+CandidateGrid::CandidateGrid(const ContourFaces& faces, const ContourVertices& vertices,
+                             const std::vector<int32_t>& candidates)
+{
+    bool any = false;
+    Math::PointD low, high;
+    for (int32_t c : candidates) {
+        const ContourFace& f = faces[static_cast<size_t>(c)];
+        for (int k = 0; k < 3; ++k) {
+            const Math::PointD& p = vertices[f.Corner(k)].position;
+            if (!any) {
+                low = high = p;
+                any = true;
+                continue;
+            }
+            low = Math::PointD(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+            high = Math::PointD(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+        }
+    }
+    const double extent = std::max({high.x - low.x, high.y - low.y, high.z - low.z, 0.0});
+    m_cell = std::max(kSmallestCell, extent / kCellsAcross);
+    if (!(m_cell < 1e6))
+        m_cell = 1e6;
+    m_origin = low;
+    const double size[3] = {high.x - low.x, high.y - low.y, high.z - low.z};
+    for (int a = 0; a < 3; ++a)
+        m_size[a] = std::max<int64_t>(1, static_cast<int64_t>(std::floor(size[a] / m_cell)) + 1);
+    m_cells.resize(static_cast<size_t>(m_size[0] * m_size[1] * m_size[2]));
+    CatchUp(faces, vertices, candidates);
+}
+
+void CandidateGrid::CellRange(const Math::PointD& p, int64_t (&at)[3]) const
+{
+    const double d[3] = {p.x - m_origin.x, p.y - m_origin.y, p.z - m_origin.z};
+    for (int a = 0; a < 3; ++a) {
+        const double cell = std::floor(d[a] / m_cell);
+        // Beyond the box (and not a number) goes to a border cell.
+        if (!(cell >= 0.0))
+            at[a] = 0;
+        else if (!(cell < static_cast<double>(m_size[a])))
+            at[a] = m_size[a] - 1;
+        else
+            at[a] = static_cast<int64_t>(cell);
+    }
+}
+
+size_t CandidateGrid::CellOf(const Math::PointD& p) const
+{
+    int64_t at[3];
+    CellRange(p, at);
+    return static_cast<size_t>((at[2] * m_size[1] + at[1]) * m_size[0] + at[0]);
+}
+
+void CandidateGrid::CatchUp(const ContourFaces& faces, const ContourVertices& vertices,
+                            const std::vector<int32_t>& candidates)
+{
+    for (; m_filed < candidates.size(); ++m_filed) {
+        const ContourFace& f = faces[static_cast<size_t>(candidates[m_filed])];
+        size_t cells[3];
+        for (int k = 0; k < 3; ++k) {
+            cells[k] = CellOf(vertices[f.Corner(k)].position);
+            if ((k > 0 && cells[k] == cells[0]) || (k > 1 && cells[k] == cells[1]))
+                continue;
+            m_cells[cells[k]].push_back(static_cast<uint32_t>(m_filed));
+            m_log.emplace_back(static_cast<uint32_t>(cells[k]), static_cast<uint32_t>(m_filed));
+        }
+    }
+}
+
+void CandidateGrid::Truncate(size_t size)
+{
+    while (!m_log.empty() && m_log.back().second >= size) {
+        m_cells[m_log.back().first].pop_back();
+        m_log.pop_back();
+    }
+    m_filed = std::min(m_filed, size);
+}
+
+void CandidateGrid::Query(const Math::PointD& low, const Math::PointD& high, std::vector<uint32_t>& out) const
+{
+    out.clear();
+    int64_t a[3], b[3];
+    CellRange(low, a);
+    CellRange(high, b);
+    for (int64_t z = a[2]; z <= b[2]; ++z) {
+        for (int64_t y = a[1]; y <= b[1]; ++y) {
+            for (int64_t x = a[0]; x <= b[0]; ++x) {
+                const std::vector<uint32_t>& cell = m_cells[static_cast<size_t>((z * m_size[1] + y) * m_size[0] + x)];
+                out.insert(out.end(), cell.begin(), cell.end());
+            }
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+} // namespace Contours
+} // namespace Vreo
