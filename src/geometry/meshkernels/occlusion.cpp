@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -209,6 +211,7 @@ public:
                 break;
             m_size *= 2.0;
         }
+        m_span = static_cast<int>(std::ceil(m_reach / m_size));
         const size_t cells = static_cast<size_t>(m_count[0]) * m_count[1] * m_count[2];
         std::vector<uint32_t> cellOf(count);
         m_start.assign(cells + 1, 0);
@@ -241,7 +244,7 @@ public:
         int c[3];
         if (!Cell(p, c))
             return;
-        const int span = static_cast<int>(std::ceil(m_reach / m_size));
+        const int span = m_span;
         const double reach2 = m_reach * m_reach;
         const double v[3] = {p.x, p.y, p.z};
         // How far v[axis] lies outside cell i of the axis.
@@ -272,14 +275,15 @@ private:
     {
         return (static_cast<size_t>(z) * m_count[1] + static_cast<size_t>(y)) * m_count[0] + static_cast<size_t>(x);
     }
-    // The cell of p, from -1 to the count on each axis; false when p is
-    // farther off the grid (so it has no partner) or not a number.
+    // The cell of p, up to the reach's span of cells off the grid on each
+    // axis; false when p is farther off (so it has no partner) or not a
+    // number. The grid's points lie in cells 0 to count - 2.
     bool Cell(const Math::Point& p, int (&c)[3]) const
     {
         const double v[3] = {p.x, p.y, p.z};
         for (int k = 0; k < 3; ++k) {
             const double f = std::floor((v[k] - m_origin[k]) / m_size);
-            if (!(f >= -1.0 && f <= m_count[k]))
+            if (!(f >= -m_span && f <= m_count[k] - 1 + m_span))
                 return false;
             c[k] = static_cast<int>(f);
         }
@@ -289,6 +293,7 @@ private:
     double m_origin[3] = {0.0, 0.0, 0.0};
     double m_size = kOcclusionReach;
     double m_reach = kOcclusionReach;
+    int m_span = 1;
     int m_count[3] = {1, 1, 1};
     std::vector<uint32_t> m_start;
 };
@@ -413,6 +418,97 @@ void PairRun(Columns&, Math::Point* gp, Math::Point* gd, float* gb, uint32_t fir
 }
 #endif
 
+#if defined(__SSE2__)
+// The facing test q / l . n > cone decided on q . n against l x (cone -+
+// kConeMargin), without the division; the margin is far above the rounding
+// of either form, and a lane within it takes the division as Pair does.
+constexpr float kConeMargin = 1.0e-5f;
+// Shorter pairs are decided by the division.
+constexpr float kShortestDecided = 1.0e-20f;
+
+// The best of the queried point p (direction d) over the fixed side's points
+// first..last - 1 (x: the column that leaves out unreached points), four at
+// a time; the fixed side's own distances are not kept. The same distances
+// as PairRun.
+template <bool kGridA>
+void PairFixedRun(const float* gx, const Columns& g, uint32_t first, uint32_t last, const Math::Point& p,
+                  const Math::Point& d, float& best, const PairRule& rule)
+{
+    const __m128 px = _mm_set1_ps(p.x), py = _mm_set1_ps(p.y), pz = _mm_set1_ps(p.z);
+    const __m128 dxq = _mm_set1_ps(d.x), dyq = _mm_set1_ps(d.y), dzq = _mm_set1_ps(d.z);
+    const __m128 reach = _mm_set1_ps(rule.reach);
+    // As Pair's bound: no lane past it is within the reach.
+    const __m128 reach2 = _mm_set1_ps(rule.reach * rule.reach * 1.000001f);
+    const __m128 facing = _mm_set1_ps(rule.facing);
+    const __m128 above = _mm_set1_ps(rule.facing + kConeMargin);
+    const __m128 below = _mm_set1_ps(rule.facing - kConeMargin);
+    const __m128 shortest = _mm_set1_ps(kShortestDecided);
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    const __m128 none = _mm_set1_ps(std::numeric_limits<float>::infinity());
+    __m128 runBest = _mm_set1_ps(best);
+    for (uint32_t k = first; k < last; k += 4) {
+        const __m128 x = _mm_loadu_ps(gx + k), y = _mm_loadu_ps(&g.y[k]), z = _mm_loadu_ps(&g.z[k]);
+        const __m128 qx = kGridA ? _mm_sub_ps(px, x) : _mm_sub_ps(x, px);
+        const __m128 qy = kGridA ? _mm_sub_ps(py, y) : _mm_sub_ps(y, py);
+        const __m128 qz = kGridA ? _mm_sub_ps(pz, z) : _mm_sub_ps(z, pz);
+        const __m128 squared = _mm_add_ps(_mm_add_ps(_mm_mul_ps(qx, qx), _mm_mul_ps(qy, qy)), _mm_mul_ps(qz, qz));
+        if (_mm_movemask_ps(_mm_cmplt_ps(squared, reach2)) == 0)
+            continue;
+        const __m128 l = _mm_sqrt_ps(squared);
+        const __m128 in = _mm_cmplt_ps(l, reach);
+        const int inMask = _mm_movemask_ps(in);
+        if (inMask == 0)
+            continue;
+        const __m128 gdx = _mm_loadu_ps(&g.dx[k]), gdy = _mm_loadu_ps(&g.dy[k]), gdz = _mm_loadu_ps(&g.dz[k]);
+        const __m128 ax = kGridA ? gdx : dxq, ay = kGridA ? gdy : dyq, az = kGridA ? gdz : dzq;
+        const __m128 bx = kGridA ? dxq : gdx, by = kGridA ? dyq : gdy, bz = kGridA ? dzq : gdz;
+        const __m128 rawA = _mm_add_ps(_mm_add_ps(_mm_mul_ps(ax, qx), _mm_mul_ps(ay, qy)), _mm_mul_ps(az, qz));
+        const __m128 rawB = _mm_add_ps(_mm_add_ps(_mm_mul_ps(bx, qx), _mm_mul_ps(by, qy)), _mm_mul_ps(bz, qz));
+        const __m128 high = _mm_mul_ps(l, above);
+        const __m128 low = _mm_mul_ps(l, below);
+        __m128 facesA = _mm_cmpgt_ps(rawA, high);
+        __m128 facesB = _mm_cmpgt_ps(rawB, high);
+        const __m128 decided =
+            _mm_and_ps(_mm_and_ps(_mm_or_ps(facesA, _mm_cmplt_ps(rawA, low)), _mm_or_ps(facesB, _mm_cmplt_ps(rawB, low))),
+                       _mm_cmpge_ps(l, shortest));
+        if ((_mm_movemask_ps(decided) & inMask) != inMask) {
+            // As PairRun: q / l where l > 0, q itself (zero) otherwise.
+            const __m128 positive = _mm_cmpgt_ps(l, zero);
+            const __m128 ux = _mm_or_ps(_mm_and_ps(positive, _mm_div_ps(qx, l)), _mm_andnot_ps(positive, qx));
+            const __m128 uy = _mm_or_ps(_mm_and_ps(positive, _mm_div_ps(qy, l)), _mm_andnot_ps(positive, qy));
+            const __m128 uz = _mm_or_ps(_mm_and_ps(positive, _mm_div_ps(qz, l)), _mm_andnot_ps(positive, qz));
+            const __m128 dotA = _mm_add_ps(_mm_add_ps(_mm_mul_ps(ax, ux), _mm_mul_ps(ay, uy)), _mm_mul_ps(az, uz));
+            const __m128 dotB = _mm_add_ps(_mm_add_ps(_mm_mul_ps(bx, ux), _mm_mul_ps(by, uy)), _mm_mul_ps(bz, uz));
+            facesA = _mm_cmpgt_ps(dotA, facing);
+            facesB = _mm_cmpgt_ps(dotB, facing);
+        }
+        const __m128 same = _mm_andnot_ps(_mm_xor_ps(facesA, facesB), in);
+        const __m128 distance = _mm_xor_ps(l, _mm_and_ps(facesA, sign));
+        runBest = _mm_min_ps(_mm_or_ps(_mm_and_ps(same, distance), _mm_andnot_ps(same, none)), runBest);
+    }
+    float lanes[4];
+    _mm_storeu_ps(lanes, runBest);
+    for (float lane : lanes)
+        best = std::min(best, lane);
+}
+#else
+template <bool kGridA>
+void PairFixedRun(const float* gx, const Columns& g, uint32_t first, uint32_t last, const Math::Point& p,
+                  const Math::Point& d, float& best, const PairRule& rule)
+{
+    float unused = 0.0f;
+    for (uint32_t k = first; k < last; ++k) {
+        const Math::Point q(gx[k], g.y[k], g.z[k]);
+        const Math::Point n(g.dx[k], g.dy[k], g.dz[k]);
+        if (kGridA)
+            Pair(q, n, unused, p, d, best, rule);
+        else
+            Pair(p, d, best, q, n, unused, rule);
+    }
+}
+#endif
+
 // Every pair of the two sides within the reach: the points of one side in
 // the grid, the other side's looked up.
 template <bool kGridA>
@@ -447,6 +543,110 @@ void PairSides(Side& sideA, Side& sideB, const PairRule& rule)
     else
         PairThroughGrid<false>(sideB, sideA, rule);
 }
+
+// The leaves with faces below cell, in the order the descent visits them.
+void LeavesWithFaces(const Math::Box& cell, std::vector<const Math::Box*>& leaves)
+{
+    if (!cell.cells.empty()) {
+        for (const Math::Box& child : cell.cells)
+            LeavesWithFaces(child, leaves);
+        return;
+    }
+    if (!cell.faces.empty())
+        leaves.push_back(&cell);
+}
+
+// Marks the leaves with faces that the descent enters (every cell on the way
+// passes reaches), in the numbering of LeavesWithFaces.
+template <typename Reaches>
+void MarkReached(const Math::Box& cell, const Reaches& reaches, const std::vector<const Math::Box*>& leaves,
+                 size_t& next, std::vector<char>& reached, size_t& count)
+{
+    if (!reaches(cell))
+        return;
+    if (!cell.cells.empty()) {
+        for (const Math::Box& child : cell.cells)
+            MarkReached(child, reaches, leaves, next, reached, count);
+        return;
+    }
+    if (cell.faces.empty())
+        return;
+    // The entered leaves come in the order of the full list.
+    while (next < leaves.size() && leaves[next] != &cell)
+        ++next;
+    if (next < leaves.size()) {
+        reached[next] = 1;
+        ++count;
+    }
+}
+
+} // namespace
+
+struct TrialFixedSide::Data
+{
+    const MeshVertex* vertices = nullptr;
+    const Math::Box* root = nullptr;
+    Math::Matrix matrix;
+    bool first = true;
+    std::vector<const Math::Box*> leaves;
+    // The gridded points: their leaf, and their coordinates as columns.
+    std::vector<uint32_t> leafOf;
+    std::unique_ptr<Grid> grid;
+    std::unique_ptr<Columns> columns;
+};
+
+TrialFixedSide::TrialFixedSide(const TrialMesh& mesh, const Math::Box& root, bool first) : m_data(new Data)
+{
+    Data& d = *m_data;
+    d.vertices = mesh.vertices;
+    d.root = &root;
+    d.matrix = mesh.matrix;
+    d.first = first;
+    LeavesWithFaces(root, d.leaves);
+    // Each point's number in the collection order travels through the
+    // filtering and the grid's reordering in its index.
+    Side side;
+    std::vector<uint32_t> leafOfCollected;
+    const auto always = [](const Math::Box&) { return true; };
+    for (size_t leaf = 0; leaf < d.leaves.size() && mesh.vertices != nullptr; ++leaf) {
+        const size_t before = side.Size();
+        if (first)
+            CollectLeaves(
+                mesh, *d.leaves[leaf], always,
+                [&](const MeshVertex& v, const Math::Point& p) {
+                    return (v.position + v.normal).Transform(mesh.matrix) - p;
+                },
+                side);
+        else
+            CollectLeaves(
+                mesh, *d.leaves[leaf], always,
+                [&](const MeshVertex& v, const Math::Point& p) {
+                    return p - (v.position + v.normal).Transform(mesh.matrix);
+                },
+                side);
+        leafOfCollected.resize(side.Size(), static_cast<uint32_t>(leaf));
+        for (size_t k = before; k < side.Size(); ++k)
+            side.index[k] = static_cast<int>(k);
+    }
+    KeepFinite(side);
+    d.grid.reset(new Grid(side, kTrialReach));
+    d.leafOf.resize(side.Size());
+    for (size_t k = 0; k < side.Size(); ++k)
+        d.leafOf[k] = leafOfCollected[static_cast<size_t>(side.index[k])];
+    d.columns.reset(new Columns(side));
+}
+
+TrialFixedSide::~TrialFixedSide() = default;
+
+bool TrialFixedSide::Matches(const TrialMesh& mesh, const Math::Box& root, bool first) const
+{
+    const Data& d = *m_data;
+    return d.first == first && d.root == &root && d.vertices == mesh.vertices && mesh.list == nullptr &&
+           std::equal(std::begin(d.matrix.m), std::end(d.matrix.m), std::begin(mesh.matrix.m),
+                      [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; });
+}
+
+namespace {
 
 void StoreBest(MeshVertex* vertices, const Side& side)
 {
@@ -575,6 +775,70 @@ void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh&
         StoreBest(a.list, sideA);
     if (b.list != nullptr)
         StoreBest(b.list, sideB);
+}
+
+void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh& b, const Math::Box& cellB,
+                    const TrialFixedSide* fixed)
+{
+    const bool fixedA = a.list == nullptr;
+    if (fixed == nullptr || (a.list == nullptr) == (b.list == nullptr) ||
+        !fixed->Matches(fixedA ? a : b, fixedA ? cellA : cellB, fixedA)) {
+        TrialDistances(a, cellA, b, cellB);
+        return;
+    }
+    if (a.vertices == nullptr || b.vertices == nullptr || !MayReach(a, cellA, b, cellB, kTrialReach))
+        return;
+    Side moved;
+    if (fixedA)
+        CollectB(a, cellA, b, cellB, kTrialReach, moved);
+    else
+        CollectA(a, cellA, b, cellB, kTrialReach, moved);
+    KeepFinite(moved);
+    if (moved.Size() == 0)
+        return;
+
+    // The fixed side's points are those of the leaves the descent enters;
+    // the others are moved to infinity in a copy of the x column.
+    const TrialFixedSide::Data& f = fixed->Get();
+    std::vector<char> reached(f.leaves.size(), 0);
+    size_t next = 0;
+    size_t count = 0;
+    if (fixedA)
+        MarkReached(
+            cellA, [&](const Math::Box& cell) { return MayReach(a, cell, b, cellB, kTrialReach); }, f.leaves, next,
+            reached, count);
+    else
+        MarkReached(
+            cellB, [&](const Math::Box& cell) { return MayReach(a, cellA, b, cell, kTrialReach); }, f.leaves, next,
+            reached, count);
+    if (count == 0)
+        return;
+    const float* x = f.columns->x.data();
+    std::vector<float> someX;
+    if (count < f.leaves.size()) {
+        someX = f.columns->x;
+        for (size_t k = 0; k < f.leafOf.size(); ++k) {
+            if (!reached[f.leafOf[k]])
+                someX[k] = std::numeric_limits<float>::infinity();
+        }
+        x = someX.data();
+    }
+
+    moved.best.assign(moved.Size(), std::numeric_limits<float>::infinity());
+    const Columns& columns = *f.columns;
+    for (size_t k = 0; k < moved.Size(); ++k) {
+        const Math::Point p = moved.position[k];
+        const Math::Point d = moved.direction[k];
+        float best = moved.best[k];
+        f.grid->Near(p, [&](uint32_t first, uint32_t last) {
+            if (fixedA)
+                PairFixedRun<true>(x, columns, first, last, p, d, best, kTrialRule);
+            else
+                PairFixedRun<false>(x, columns, first, last, p, d, best, kTrialRule);
+        });
+        moved.best[k] = best;
+    }
+    StoreBest(fixedA ? b.list : a.list, moved);
 }
 
 void MarkCollidingTriangles(const ColoredMesh& a, const Math::Box& cellA, const Math::Matrix& boxMatrixA,
