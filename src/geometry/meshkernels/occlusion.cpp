@@ -6,7 +6,9 @@
 #include "geometry/meshvertex.h"
 #include "geometry/occlusiontrial.h"
 #include "math/box.h"
+#include "math/boxseparation.h"
 #include "math/matrix.h"
+#include "math/plane.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -78,6 +80,115 @@ bool MayReach(const Mesh& a, const Math::Box& cellA, const Mesh& b, const Math::
     grown.Inflate(reach);
     return grown.Intersects(a.matrix, cellB, b.matrix);
 }
+
+// A sure yes of MayReach for many cells against one placed box, without the
+// separation test: when a point lies well inside both a cell's placed box
+// and the other placed box, no face plane of either box can have all the
+// other's corners beyond it, so MayReach says yes. The point tried is the
+// one of the cell nearest the other box's centre (in the cell's own frame).
+// Cells it is not sure of go to MayReach.
+class ReachProbe
+{
+public:
+    // other (grown by otherGrowth) placed by otherMatrix; the cells placed by
+    // cellMatrix and grown by cellGrowth.
+    ReachProbe(const Math::Box& other, const Math::Matrix& otherMatrix, float otherGrowth,
+               const Math::Matrix& cellMatrix, float cellGrowth)
+        : m_cellMatrix(cellMatrix), m_cellGrowth(cellGrowth)
+    {
+        Math::Box grown(other.min, other.max, 0);
+        grown.Inflate(otherGrowth);
+        Math::Point corners[8];
+        grown.GetCorners(corners);
+        double magnitude = 0.0;
+        double centre[3] = {0.0, 0.0, 0.0};
+        for (Math::Point& corner : corners) {
+            corner = corner.Transform(otherMatrix);
+            magnitude = std::max({magnitude, std::fabs(double(corner.x)), std::fabs(double(corner.y)),
+                                  std::fabs(double(corner.z))});
+            centre[0] += corner.x / 8.0;
+            centre[1] += corner.y / 8.0;
+            centre[2] += corner.z / 8.0;
+        }
+        Math::Detail::BoxFacePlanes(corners, m_planes);
+        m_usable = magnitude < 1.0e6 && Affine(otherMatrix) && Affine(cellMatrix);
+        for (int i = 0; i < 6 && m_usable; ++i) {
+            m_length[i] = std::sqrt(m_planes[i].a * m_planes[i].a + m_planes[i].b * m_planes[i].b +
+                                    m_planes[i].c * m_planes[i].c);
+            m_usable = m_length[i] > 0.0 && std::isfinite(m_length[i]);
+        }
+        // Far above the rounding of the corners (single precision), the planes
+        // and the points; the boxes' planes tilt by their corners' rounding
+        // over their own extent, so at a point inside both boxes they move by
+        // a few roundings.
+        m_margin = 1.0e-5 + 1.0e-6 * magnitude;
+        // The cell matrix shrinks no direction below sigma (twice its
+        // determinant over its squared norm bound the smallest singular value).
+        const double* m = cellMatrix.m;
+        const double det = m[0] * (m[5] * m[10] - m[6] * m[9]) - m[4] * (m[1] * m[10] - m[2] * m[9]) +
+                           m[8] * (m[1] * m[6] - m[2] * m[5]);
+        double norm = 0.0;
+        for (int k : {0, 1, 2, 4, 5, 6, 8, 9, 10})
+            norm += m[k] * m[k];
+        const double sigma = norm > 0.0 ? 2.0 * std::fabs(det) / norm : 0.0;
+        m_usable = m_usable && std::isfinite(sigma) && sigma > 1.0e-3;
+        if (!m_usable)
+            return;
+        // A point this far inside a cell in its frame is 2 margins inside in the world.
+        m_inset = 2.0 * m_margin / sigma;
+        // The other box's centre in the cell's frame.
+        const double t[3] = {centre[0] - m[12], centre[1] - m[13], centre[2] - m[14]};
+        const double inverse[9] = {(m[5] * m[10] - m[6] * m[9]) / det, (m[8] * m[6] - m[4] * m[10]) / det,
+                                   (m[4] * m[9] - m[8] * m[5]) / det,  (m[9] * m[2] - m[1] * m[10]) / det,
+                                   (m[0] * m[10] - m[8] * m[2]) / det, (m[8] * m[1] - m[0] * m[9]) / det,
+                                   (m[1] * m[6] - m[5] * m[2]) / det,  (m[4] * m[2] - m[0] * m[6]) / det,
+                                   (m[0] * m[5] - m[4] * m[1]) / det};
+        for (int k = 0; k < 3; ++k)
+            m_target[k] = inverse[3 * k] * t[0] + inverse[3 * k + 1] * t[1] + inverse[3 * k + 2] * t[2];
+    }
+
+    bool Sure(const Math::Box& cell) const
+    {
+        if (!m_usable)
+            return false;
+        const double low[3] = {cell.min.x, cell.min.y, cell.min.z};
+        const double high[3] = {cell.max.x, cell.max.y, cell.max.z};
+        double local[3];
+        for (int k = 0; k < 3; ++k) {
+            const double from = low[k] - m_cellGrowth + m_inset;
+            const double to = high[k] + m_cellGrowth - m_inset;
+            if (!(from <= to))
+                return false;
+            local[k] = std::min(std::max(m_target[k], from), to);
+        }
+        const Math::Point point = Math::Point(static_cast<float>(local[0]), static_cast<float>(local[1]),
+                                              static_cast<float>(local[2]))
+                                      .Transform(m_cellMatrix);
+        for (int pair = 0; pair < 3; ++pair) {
+            const double first = m_planes[2 * pair].Evaluate(point) / m_length[2 * pair];
+            const double second = m_planes[2 * pair + 1].Evaluate(point) / m_length[2 * pair + 1];
+            // Between the two faces: on opposite sides of them, well off each.
+            if (!(std::min(std::fabs(first), std::fabs(second)) > m_margin && (first > 0.0) != (second > 0.0)))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static bool Affine(const Math::Matrix& matrix)
+    {
+        return matrix.m[3] == 0.0 && matrix.m[7] == 0.0 && matrix.m[11] == 0.0 && matrix.m[15] == 1.0;
+    }
+
+    Math::Plane m_planes[6];
+    double m_length[6] = {0, 0, 0, 0, 0, 0};
+    const Math::Matrix& m_cellMatrix;
+    double m_cellGrowth;
+    double m_margin = 0.0;
+    double m_inset = 0.0;
+    double m_target[3] = {0.0, 0.0, 0.0};
+    bool m_usable = false;
+};
 
 // The vertices of one side that may pair with the other side: those of the
 // leaf cells holding faces that the descent reaches (a cell is entered when
@@ -788,11 +899,29 @@ void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh&
     }
     if (a.vertices == nullptr || b.vertices == nullptr || !MayReach(a, cellA, b, cellB, kTrialReach))
         return;
+    // The moved side's cells against the fixed root, the fixed side's cells
+    // against the moved root: a's boxes grown by the reach, as MayReach.
+    const ReachProbe movedProbe = fixedA ? ReachProbe(cellA, a.matrix, kTrialReach, b.matrix, 0.0f)
+                                         : ReachProbe(cellB, b.matrix, 0.0f, a.matrix, kTrialReach);
+    const ReachProbe fixedProbe = fixedA ? ReachProbe(cellB, b.matrix, 0.0f, a.matrix, kTrialReach)
+                                         : ReachProbe(cellA, a.matrix, kTrialReach, b.matrix, 0.0f);
     Side moved;
     if (fixedA)
-        CollectB(a, cellA, b, cellB, kTrialReach, moved);
+        CollectLeaves(
+            b, cellB,
+            [&](const Math::Box& cell) {
+                return movedProbe.Sure(cell) || MayReach(a, cellA, b, cell, kTrialReach);
+            },
+            [&](const MeshVertex& v, const Math::Point& p) { return p - (v.position + v.normal).Transform(b.matrix); },
+            moved);
     else
-        CollectA(a, cellA, b, cellB, kTrialReach, moved);
+        CollectLeaves(
+            a, cellA,
+            [&](const Math::Box& cell) {
+                return movedProbe.Sure(cell) || MayReach(a, cell, b, cellB, kTrialReach);
+            },
+            [&](const MeshVertex& v, const Math::Point& p) { return (v.position + v.normal).Transform(a.matrix) - p; },
+            moved);
     KeepFinite(moved);
     if (moved.Size() == 0)
         return;
@@ -805,12 +934,14 @@ void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh&
     size_t count = 0;
     if (fixedA)
         MarkReached(
-            cellA, [&](const Math::Box& cell) { return MayReach(a, cell, b, cellB, kTrialReach); }, f.leaves, next,
-            reached, count);
+            cellA,
+            [&](const Math::Box& cell) { return fixedProbe.Sure(cell) || MayReach(a, cell, b, cellB, kTrialReach); },
+            f.leaves, next, reached, count);
     else
         MarkReached(
-            cellB, [&](const Math::Box& cell) { return MayReach(a, cellA, b, cell, kTrialReach); }, f.leaves, next,
-            reached, count);
+            cellB,
+            [&](const Math::Box& cell) { return fixedProbe.Sure(cell) || MayReach(a, cellA, b, cell, kTrialReach); },
+            f.leaves, next, reached, count);
     if (count == 0)
         return;
     const float* x = f.columns->x.data();
