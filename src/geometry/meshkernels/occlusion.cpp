@@ -202,6 +202,12 @@ struct Side
     std::vector<float> best;
 
     size_t Size() const { return index.size(); }
+    void Reserve(size_t count)
+    {
+        index.reserve(count);
+        position.reserve(count);
+        direction.reserve(count);
+    }
     void Add(int i, const Math::Point& p, const Math::Point& n)
     {
         index.push_back(i);
@@ -323,6 +329,7 @@ public:
             m_size *= 2.0;
         }
         m_span = static_cast<int>(std::ceil(m_reach / m_size));
+        m_inverse = 1.0 / m_size;
         const size_t cells = static_cast<size_t>(m_count[0]) * m_count[1] * m_count[2];
         std::vector<uint32_t> cellOf(count);
         m_start.assign(cells + 1, 0);
@@ -371,12 +378,18 @@ public:
                 if (rest < 0.0)
                     continue;
                 const double along = std::sqrt(rest);
+                // The reach's slack covers the rounding of the product.
                 const int x0 = std::max({c[0] - span, 0,
-                                         static_cast<int>(std::floor((v[0] - along - m_origin[0]) / m_size))});
+                                         static_cast<int>(std::floor((v[0] - along - m_origin[0]) * m_inverse))});
                 const int x1 = std::min({c[0] + span, m_count[0] - 1,
-                                         static_cast<int>(std::floor((v[0] + along - m_origin[0]) / m_size))});
-                if (x0 <= x1)
-                    visit(m_start[Id(x0, y, z)], m_start[Id(x1, y, z) + 1]);
+                                         static_cast<int>(std::floor((v[0] + along - m_origin[0]) * m_inverse))});
+                if (x0 > x1)
+                    continue;
+                const size_t row = Id(0, y, z);
+                const uint32_t first = m_start[row + static_cast<size_t>(x0)];
+                const uint32_t last = m_start[row + static_cast<size_t>(x1) + 1];
+                if (first < last)
+                    visit(first, last);
             }
         }
     }
@@ -404,6 +417,7 @@ private:
     double m_origin[3] = {0.0, 0.0, 0.0};
     double m_size = kOcclusionReach;
     double m_reach = kOcclusionReach;
+    double m_inverse = 1.0 / kOcclusionReach;
     int m_span = 1;
     int m_count[3] = {1, 1, 1};
     std::vector<uint32_t> m_start;
@@ -529,45 +543,71 @@ void PairRun(Columns&, Math::Point* gp, Math::Point* gd, float* gb, uint32_t fir
 }
 #endif
 
-#if defined(__SSE2__)
-// The facing test q / l . n > cone decided on q . n against l x (cone -+
-// kConeMargin), without the division; the margin is far above the rounding
-// of either form, and a lane within it takes the division as Pair does.
-constexpr float kConeMargin = 1.0e-5f;
-// Shorter pairs are decided by the division.
-constexpr float kShortestDecided = 1.0e-20f;
+// The pairs of one queried point with the fixed side, kept by their squared
+// lengths: the longest facing pair (both normals within the cone) and the
+// shortest pair facing on neither side. Since the rounded square root keeps
+// the order, the point's distance is then -length of the first if there is
+// one (it is below every other), else +length of the second: the smallest
+// of Pair's distances, without a square root per pair.
+struct Nearest
+{
+    float facing = -1.0f;
+    float apart = std::numeric_limits<float>::infinity();
 
-// The best of the queried point p (direction d) over the fixed side's points
-// first..last - 1 (x: the column that leaves out unreached points), four at
-// a time; the fixed side's own distances are not kept. The same distances
-// as PairRun.
+    float Distance() const
+    {
+        if (facing >= 0.0f)
+            return -std::sqrt(facing);
+        return std::sqrt(apart);
+    }
+};
+
+// The smallest squared length whose rounded square root reaches the reach:
+// l < reach exactly when l * l (as rounded) is below it.
+float SquaredReach(float reach)
+{
+    float s = reach * reach;
+    while (s > 0.0f && std::sqrt(s) >= reach)
+        s = std::nextafter(s, 0.0f);
+    while (std::sqrt(s) < reach)
+        s = std::nextafter(s, std::numeric_limits<float>::infinity());
+    return s;
+}
+
+#if defined(__SSE2__)
+// The facing test q / l . n > cone decided on (q . n)^2 against l^2 x (cone
+// -+ kConeMargin)^2 for a positive q . n, without a square root or a
+// division; the margin is far above the rounding of either form, and a lane
+// within it (or with a tiny l) takes the division as Pair does.
+constexpr float kConeMargin = 1.0e-5f;
+constexpr float kShortestDecided = 1.0e-30f; // squared
+
+// The pairs of the queried point p (direction d) with the fixed side's
+// points first..last - 1 (x: the column that leaves out unreached points),
+// four at a time, into near. The same pairs and facing as PairRun.
 template <bool kGridA>
 void PairFixedRun(const float* gx, const Columns& g, uint32_t first, uint32_t last, const Math::Point& p,
-                  const Math::Point& d, float& best, const PairRule& rule)
+                  const Math::Point& d, Nearest& near, const PairRule& rule, float squaredReach)
 {
     const __m128 px = _mm_set1_ps(p.x), py = _mm_set1_ps(p.y), pz = _mm_set1_ps(p.z);
     const __m128 dxq = _mm_set1_ps(d.x), dyq = _mm_set1_ps(d.y), dzq = _mm_set1_ps(d.z);
-    const __m128 reach = _mm_set1_ps(rule.reach);
-    // As Pair's bound: no lane past it is within the reach.
-    const __m128 reach2 = _mm_set1_ps(rule.reach * rule.reach * 1.000001f);
+    const __m128 reach2 = _mm_set1_ps(squaredReach);
     const __m128 facing = _mm_set1_ps(rule.facing);
-    const __m128 above = _mm_set1_ps(rule.facing + kConeMargin);
-    const __m128 below = _mm_set1_ps(rule.facing - kConeMargin);
+    const __m128 above = _mm_set1_ps((rule.facing + kConeMargin) * (rule.facing + kConeMargin));
+    const __m128 below = _mm_set1_ps((rule.facing - kConeMargin) * (rule.facing - kConeMargin));
     const __m128 shortest = _mm_set1_ps(kShortestDecided);
     const __m128 zero = _mm_setzero_ps();
-    const __m128 sign = _mm_set1_ps(-0.0f);
     const __m128 none = _mm_set1_ps(std::numeric_limits<float>::infinity());
-    __m128 runBest = _mm_set1_ps(best);
+    const __m128 noFacing = _mm_set1_ps(-1.0f);
+    __m128 longestFacing = _mm_set1_ps(near.facing);
+    __m128 shortestApart = _mm_set1_ps(near.apart);
     for (uint32_t k = first; k < last; k += 4) {
         const __m128 x = _mm_loadu_ps(gx + k), y = _mm_loadu_ps(&g.y[k]), z = _mm_loadu_ps(&g.z[k]);
         const __m128 qx = kGridA ? _mm_sub_ps(px, x) : _mm_sub_ps(x, px);
         const __m128 qy = kGridA ? _mm_sub_ps(py, y) : _mm_sub_ps(y, py);
         const __m128 qz = kGridA ? _mm_sub_ps(pz, z) : _mm_sub_ps(z, pz);
         const __m128 squared = _mm_add_ps(_mm_add_ps(_mm_mul_ps(qx, qx), _mm_mul_ps(qy, qy)), _mm_mul_ps(qz, qz));
-        if (_mm_movemask_ps(_mm_cmplt_ps(squared, reach2)) == 0)
-            continue;
-        const __m128 l = _mm_sqrt_ps(squared);
-        const __m128 in = _mm_cmplt_ps(l, reach);
+        const __m128 in = _mm_cmplt_ps(squared, reach2);
         const int inMask = _mm_movemask_ps(in);
         if (inMask == 0)
             continue;
@@ -576,15 +616,19 @@ void PairFixedRun(const float* gx, const Columns& g, uint32_t first, uint32_t la
         const __m128 bx = kGridA ? dxq : gdx, by = kGridA ? dyq : gdy, bz = kGridA ? dzq : gdz;
         const __m128 rawA = _mm_add_ps(_mm_add_ps(_mm_mul_ps(ax, qx), _mm_mul_ps(ay, qy)), _mm_mul_ps(az, qz));
         const __m128 rawB = _mm_add_ps(_mm_add_ps(_mm_mul_ps(bx, qx), _mm_mul_ps(by, qy)), _mm_mul_ps(bz, qz));
-        const __m128 high = _mm_mul_ps(l, above);
-        const __m128 low = _mm_mul_ps(l, below);
-        __m128 facesA = _mm_cmpgt_ps(rawA, high);
-        __m128 facesB = _mm_cmpgt_ps(rawB, high);
-        const __m128 decided =
-            _mm_and_ps(_mm_and_ps(_mm_or_ps(facesA, _mm_cmplt_ps(rawA, low)), _mm_or_ps(facesB, _mm_cmplt_ps(rawB, low))),
-                       _mm_cmpge_ps(l, shortest));
+        const __m128 high = _mm_mul_ps(squared, above);
+        const __m128 low = _mm_mul_ps(squared, below);
+        const __m128 rawA2 = _mm_mul_ps(rawA, rawA);
+        const __m128 rawB2 = _mm_mul_ps(rawB, rawB);
+        __m128 facesA = _mm_and_ps(_mm_cmpgt_ps(rawA, zero), _mm_cmpgt_ps(rawA2, high));
+        __m128 facesB = _mm_and_ps(_mm_cmpgt_ps(rawB, zero), _mm_cmpgt_ps(rawB2, high));
+        const __m128 notA = _mm_or_ps(_mm_cmplt_ps(rawA, zero), _mm_cmplt_ps(rawA2, low));
+        const __m128 notB = _mm_or_ps(_mm_cmplt_ps(rawB, zero), _mm_cmplt_ps(rawB2, low));
+        const __m128 decided = _mm_and_ps(_mm_and_ps(_mm_or_ps(facesA, notA), _mm_or_ps(facesB, notB)),
+                                          _mm_cmpge_ps(squared, shortest));
         if ((_mm_movemask_ps(decided) & inMask) != inMask) {
             // As PairRun: q / l where l > 0, q itself (zero) otherwise.
+            const __m128 l = _mm_sqrt_ps(squared);
             const __m128 positive = _mm_cmpgt_ps(l, zero);
             const __m128 ux = _mm_or_ps(_mm_and_ps(positive, _mm_div_ps(qx, l)), _mm_andnot_ps(positive, qx));
             const __m128 uy = _mm_or_ps(_mm_and_ps(positive, _mm_div_ps(qy, l)), _mm_andnot_ps(positive, qy));
@@ -594,28 +638,37 @@ void PairFixedRun(const float* gx, const Columns& g, uint32_t first, uint32_t la
             facesA = _mm_cmpgt_ps(dotA, facing);
             facesB = _mm_cmpgt_ps(dotB, facing);
         }
-        const __m128 same = _mm_andnot_ps(_mm_xor_ps(facesA, facesB), in);
-        const __m128 distance = _mm_xor_ps(l, _mm_and_ps(facesA, sign));
-        runBest = _mm_min_ps(_mm_or_ps(_mm_and_ps(same, distance), _mm_andnot_ps(same, none)), runBest);
+        const __m128 both = _mm_and_ps(in, _mm_and_ps(facesA, facesB));
+        const __m128 neither = _mm_andnot_ps(_mm_or_ps(facesA, facesB), in);
+        longestFacing = _mm_max_ps(longestFacing, _mm_or_ps(_mm_and_ps(both, squared), _mm_andnot_ps(both, noFacing)));
+        shortestApart = _mm_min_ps(shortestApart, _mm_or_ps(_mm_and_ps(neither, squared), _mm_andnot_ps(neither, none)));
     }
     float lanes[4];
-    _mm_storeu_ps(lanes, runBest);
+    _mm_storeu_ps(lanes, longestFacing);
     for (float lane : lanes)
-        best = std::min(best, lane);
+        near.facing = std::max(near.facing, lane);
+    _mm_storeu_ps(lanes, shortestApart);
+    for (float lane : lanes)
+        near.apart = std::min(near.apart, lane);
 }
 #else
 template <bool kGridA>
 void PairFixedRun(const float* gx, const Columns& g, uint32_t first, uint32_t last, const Math::Point& p,
-                  const Math::Point& d, float& best, const PairRule& rule)
+                  const Math::Point& d, Nearest& near, const PairRule& rule, float)
 {
-    float unused = 0.0f;
     for (uint32_t k = first; k < last; ++k) {
-        const Math::Point q(gx[k], g.y[k], g.z[k]);
+        const Math::Point o(gx[k], g.y[k], g.z[k]);
         const Math::Point n(g.dx[k], g.dy[k], g.dz[k]);
+        float best = std::numeric_limits<float>::infinity();
+        float unused = best;
         if (kGridA)
-            Pair(q, n, unused, p, d, best, rule);
+            Pair(o, n, unused, p, d, best, rule);
         else
-            Pair(p, d, best, q, n, unused, rule);
+            Pair(p, d, best, o, n, unused, rule);
+        if (best < 0.0f)
+            near.facing = std::max(near.facing, best * best);
+        else if (best < std::numeric_limits<float>::infinity())
+            near.apart = std::min(near.apart, best * best);
     }
 }
 #endif
@@ -704,6 +757,7 @@ struct TrialFixedSide::Data
     std::vector<uint32_t> leafOf;
     std::unique_ptr<Grid> grid;
     std::unique_ptr<Columns> columns;
+    float squaredReach = SquaredReach(kTrialReach);
 };
 
 TrialFixedSide::TrialFixedSide(const TrialMesh& mesh, const Math::Box& root, bool first) : m_data(new Data)
@@ -906,6 +960,7 @@ void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh&
     const ReachProbe fixedProbe = fixedA ? ReachProbe(cellB, b.matrix, 0.0f, a.matrix, kTrialReach)
                                          : ReachProbe(cellA, a.matrix, kTrialReach, b.matrix, 0.0f);
     Side moved;
+    moved.Reserve(fixedA ? b.vertexCount : a.vertexCount);
     if (fixedA)
         CollectLeaves(
             b, cellB,
@@ -960,14 +1015,14 @@ void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh&
     for (size_t k = 0; k < moved.Size(); ++k) {
         const Math::Point p = moved.position[k];
         const Math::Point d = moved.direction[k];
-        float best = moved.best[k];
+        Nearest near;
         f.grid->Near(p, [&](uint32_t first, uint32_t last) {
             if (fixedA)
-                PairFixedRun<true>(x, columns, first, last, p, d, best, kTrialRule);
+                PairFixedRun<true>(x, columns, first, last, p, d, near, kTrialRule, f.squaredReach);
             else
-                PairFixedRun<false>(x, columns, first, last, p, d, best, kTrialRule);
+                PairFixedRun<false>(x, columns, first, last, p, d, near, kTrialRule, f.squaredReach);
         });
-        moved.best[k] = best;
+        moved.best[k] = near.Distance();
     }
     StoreBest(fixedA ? b.list : a.list, moved);
 }
