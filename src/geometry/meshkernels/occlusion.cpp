@@ -654,21 +654,24 @@ void PairFixedRun(const float* gx, const Columns& g, uint32_t first, uint32_t la
 #else
 template <bool kGridA>
 void PairFixedRun(const float* gx, const Columns& g, uint32_t first, uint32_t last, const Math::Point& p,
-                  const Math::Point& d, Nearest& near, const PairRule& rule, float)
+                  const Math::Point& d, Nearest& near, const PairRule& rule, float squaredReach)
 {
     for (uint32_t k = first; k < last; ++k) {
         const Math::Point o(gx[k], g.y[k], g.z[k]);
         const Math::Point n(g.dx[k], g.dy[k], g.dz[k]);
-        float best = std::numeric_limits<float>::infinity();
-        float unused = best;
-        if (kGridA)
-            Pair(o, n, unused, p, d, best, rule);
-        else
-            Pair(p, d, best, o, n, unused, rule);
-        if (best < 0.0f)
-            near.facing = std::max(near.facing, best * best);
-        else if (best < std::numeric_limits<float>::infinity())
-            near.apart = std::min(near.apart, best * best);
+        // q runs from A's point to B's.
+        const Math::Point q = kGridA ? p - o : o - p;
+        const float squared = q.x * q.x + q.y * q.y + q.z * q.z;
+        if (!(squared < squaredReach))
+            continue;
+        const float l = std::sqrt(squared);
+        const Math::Point u = l > 0.0f ? q / l : q;
+        const bool facesA = Dot(kGridA ? n : d, u) > rule.facing;
+        const bool facesB = Dot(kGridA ? d : n, u) > rule.facing;
+        if (facesA && facesB)
+            near.facing = std::max(near.facing, squared);
+        else if (!facesA && !facesB)
+            near.apart = std::min(near.apart, squared);
     }
 }
 #endif
