@@ -202,12 +202,6 @@ struct Side
     std::vector<float> best;
 
     size_t Size() const { return index.size(); }
-    void Reserve(size_t count)
-    {
-        index.reserve(count);
-        position.reserve(count);
-        direction.reserve(count);
-    }
     void Add(int i, const Math::Point& p, const Math::Point& n)
     {
         index.push_back(i);
@@ -217,16 +211,17 @@ struct Side
 };
 
 // Walks the tree of mesh from cell: a cell is entered when reaches(cell);
-// the vertices of its leaves with faces join the side with their direction.
-template <typename Mesh, typename Reaches, typename Direction>
-void CollectLeaves(const Mesh& mesh, const Math::Box& cell, const Reaches& reaches,
-                   const Direction& direction, Side& side)
+// visit(i, p, n) is called for the vertices of its leaves with faces, with
+// their world position and normalised direction.
+template <typename Mesh, typename Reaches, typename Direction, typename Visit>
+void VisitLeaves(const Mesh& mesh, const Math::Box& cell, const Reaches& reaches, const Direction& direction,
+                 Visit& visit)
 {
     if (!reaches(cell))
         return;
     if (!cell.cells.empty()) {
         for (const Math::Box& child : cell.cells)
-            CollectLeaves(mesh, child, reaches, direction, side);
+            VisitLeaves(mesh, child, reaches, direction, visit);
         return;
     }
     if (cell.faces.empty())
@@ -238,8 +233,17 @@ void CollectLeaves(const Mesh& mesh, const Math::Box& cell, const Reaches& reach
         const Math::Point p = WorldOf(mesh, i);
         Math::Point n = direction(v, p);
         Normalise(n);
-        side.Add(i, p, n);
+        visit(i, p, n);
     }
+}
+
+// The vertices of the leaves the walk enters join the side with their direction.
+template <typename Mesh, typename Reaches, typename Direction>
+void CollectLeaves(const Mesh& mesh, const Math::Box& cell, const Reaches& reaches,
+                   const Direction& direction, Side& side)
+{
+    auto add = [&](int i, const Math::Point& p, const Math::Point& n) { side.Add(i, p, n); };
+    VisitLeaves(mesh, cell, reaches, direction, add);
 }
 
 // A's vertices take the placed normal (nA of the pair rule), B's the
@@ -962,27 +966,6 @@ void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh&
                                          : ReachProbe(cellB, b.matrix, 0.0f, a.matrix, kTrialReach);
     const ReachProbe fixedProbe = fixedA ? ReachProbe(cellB, b.matrix, 0.0f, a.matrix, kTrialReach)
                                          : ReachProbe(cellA, a.matrix, kTrialReach, b.matrix, 0.0f);
-    Side moved;
-    moved.Reserve(fixedA ? b.vertexCount : a.vertexCount);
-    if (fixedA)
-        CollectLeaves(
-            b, cellB,
-            [&](const Math::Box& cell) {
-                return movedProbe.Sure(cell) || MayReach(a, cellA, b, cell, kTrialReach);
-            },
-            [&](const MeshVertex& v, const Math::Point& p) { return p - (v.position + v.normal).Transform(b.matrix); },
-            moved);
-    else
-        CollectLeaves(
-            a, cellA,
-            [&](const Math::Box& cell) {
-                return movedProbe.Sure(cell) || MayReach(a, cell, b, cellB, kTrialReach);
-            },
-            [&](const MeshVertex& v, const Math::Point& p) { return (v.position + v.normal).Transform(a.matrix) - p; },
-            moved);
-    KeepFinite(moved);
-    if (moved.Size() == 0)
-        return;
 
     // The fixed side's points are those of the leaves the descent enters;
     // the others are moved to infinity in a copy of the x column.
@@ -1013,11 +996,12 @@ void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh&
         x = someX.data();
     }
 
-    moved.best.assign(moved.Size(), std::numeric_limits<float>::infinity());
+    // Each vertex of the moved leaves the descent enters is paired as it is
+    // reached and keeps the smaller distance in its list (a position that is
+    // not finite lies in no cell, so it finds no partner).
     const Columns& columns = *f.columns;
-    for (size_t k = 0; k < moved.Size(); ++k) {
-        const Math::Point p = moved.position[k];
-        const Math::Point d = moved.direction[k];
+    VertexDistance* list = fixedA ? b.list : a.list;
+    auto pairVertex = [&](int i, const Math::Point& p, const Math::Point& d) {
         Nearest near;
         f.grid->Near(p, [&](uint32_t first, uint32_t last) {
             if (fixedA)
@@ -1025,9 +1009,27 @@ void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh&
             else
                 PairFixedRun<false>(x, columns, first, last, p, d, near, kTrialRule, f.squaredReach);
         });
-        moved.best[k] = near.Distance();
-    }
-    StoreBest(fixedA ? b.list : a.list, moved);
+        const float best = near.Distance();
+        float& distance = list[i].distance;
+        if (best < distance)
+            distance = best;
+    };
+    if (fixedA)
+        VisitLeaves(
+            b, cellB,
+            [&](const Math::Box& cell) {
+                return movedProbe.Sure(cell) || MayReach(a, cellA, b, cell, kTrialReach);
+            },
+            [&](const MeshVertex& v, const Math::Point& p) { return p - (v.position + v.normal).Transform(b.matrix); },
+            pairVertex);
+    else
+        VisitLeaves(
+            a, cellA,
+            [&](const Math::Box& cell) {
+                return movedProbe.Sure(cell) || MayReach(a, cell, b, cellB, kTrialReach);
+            },
+            [&](const MeshVertex& v, const Math::Point& p) { return (v.position + v.normal).Transform(a.matrix) - p; },
+            pairVertex);
 }
 
 void MarkCollidingTriangles(const ColoredMesh& a, const Math::Box& cellA, const Math::Matrix& boxMatrixA,
