@@ -552,7 +552,8 @@ void PairRun(Columns&, Math::Point* gp, Math::Point* gd, float* gb, uint32_t fir
 // shortest pair facing on neither side. Since the rounded square root keeps
 // the order, the point's distance is then -length of the first if there is
 // one (it is below every other), else +length of the second: the smallest
-// of Pair's distances, without a square root per pair.
+// of Pair's distances, without a square root per pair. Pairs that cannot
+// change it (no longer than a facing pair found) need not be looked at.
 struct Nearest
 {
     float facing = -1.0f;
@@ -611,7 +612,9 @@ void PairFixedRun(const float* gx, const Columns& g, uint32_t first, uint32_t la
         const __m128 qy = kGridA ? _mm_sub_ps(py, y) : _mm_sub_ps(y, py);
         const __m128 qz = kGridA ? _mm_sub_ps(pz, z) : _mm_sub_ps(z, pz);
         const __m128 squared = _mm_add_ps(_mm_add_ps(_mm_mul_ps(qx, qx), _mm_mul_ps(qy, qy)), _mm_mul_ps(qz, qz));
-        const __m128 in = _mm_cmplt_ps(squared, reach2);
+        // Once a lane holds a facing pair, the point's distance is facing and
+        // only a longer facing pair can change it: shorter lanes are left out.
+        const __m128 in = _mm_and_ps(_mm_cmplt_ps(squared, reach2), _mm_cmpgt_ps(squared, longestFacing));
         const int inMask = _mm_movemask_ps(in);
         if (inMask == 0)
             continue;
