@@ -4,7 +4,8 @@
 //                                   apart, 256 candidates (translation on X, Y
 //                                   and Z and rotation about Z, 4 steps each)
 //                                   on 1 and 8 workers
-//   BestOcclusion/Candidate         one candidate scored on the calling thread
+//   BestOcclusion/Candidate         one candidate scored on the calling thread,
+//                                   the trials prepared as the search does
 //   BestOcclusion/Nanoflann         the moved jaw's vertices placed by the same
 //                                   candidate and a 1.2 mm radius search of
 //                                   each in a prebuilt kd-tree of the fixed jaw
@@ -114,8 +115,12 @@ void BestOcclusion_Candidate(benchmark::State& state)
     trial.listIndex[0x0100] = 0;
     trial.vertexLists.emplace_back(scene.upper->vertexCount);
     trial.transform = CandidateMatrix();
+    // As the search prepares its trials (the fixed jaw's side, as the kd-tree
+    // of the yardstick, before the timing).
+    scene.document.PlaceOcclusionTrialObjects(0x0100, false);
     for (auto _ : state)
         scene.document.SingleStepFindBestOcclusion(&trial);
+    scene.document.occlusionTrialObjects.clear();
     state.counters["score"] = trial.score;
 }
 

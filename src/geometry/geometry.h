@@ -234,6 +234,10 @@ public:
     void ThreadFindBestOcclusion();
     // Scores one trial on the calling thread (a worker's run).
     void SingleStepFindBestOcclusion(OcclusionTrial* trial);
+    // Before the workers start: every jaw part's world positions into its
+    // colours, its box tree built, and occlusionTrialObjects set, with the
+    // fixed sides that the moved ones of the target pair with prepared.
+    void PlaceOcclusionTrialObjects(int32_t targetId, bool targetIsGroup);
     // The distance kernels of a trial: both objects moved, only the upper or
     // only the lower one; the moved sides' lists take the distances.
     void CalculateCandidateDistances(const GeometryObject* upper, const Math::Box& upperCell,

@@ -77,6 +77,17 @@ MeshKernels::TrialMesh TrialMeshOf(const GeometryObject* object, const Math::Mat
                                   list != nullptr && list->size() >= object->vertexCount ? list->data() : nullptr};
 }
 
+// The prepared side of a fixed object; the kernel checks that it fits.
+const MeshKernels::TrialFixedSide* FixedSideOf(const std::vector<OcclusionTrialObject>& parts,
+                                               const GeometryObject* object)
+{
+    for (const OcclusionTrialObject& part : parts) {
+        if (part.object == object)
+            return part.fixedSide.get();
+    }
+    return nullptr;
+}
+
 // One grid point of the search and the candidate it makes.
 struct Candidate
 {
@@ -204,29 +215,7 @@ void Geometry::ThreadFindBestOcclusion()
 
     // World positions of every jaw part into its colours, and every box tree
     // built, before any worker reads them.
-    const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
-    occlusionTrialObjects.clear();
-    for (GeometryObject* object : objects) {
-        if (object == nullptr || !CodeIn(object->GetTypeCode(), 0, kLastJawCode))
-            continue;
-        object->SetBoundBoxCellsBuilt(!object->GetBoundBoxTree().cells.empty());
-        object->CalculateBoundBox();
-        OcclusionTrialObject entry;
-        entry.object = object;
-        entry.base = indirect.GetMatrixForObject(object);
-        entry.base.Multiply(parameters.globalMatrix);
-        entry.transform = object->GetTransform();
-        entry.upper = CodeIn(object->GetTypeCode(), 0, 0xFF00);
-        entry.lower = CodeIn(object->GetTypeCode(), 0x10000, 0x1FF00);
-        occlusionTrialObjects.push_back(entry);
-        Math::Matrix world = entry.base;
-        world.Multiply(entry.transform);
-        MeshVertex* vertices = object->vertices.get();
-        for (uint32_t v = 0; vertices != nullptr && v < object->vertexCount; ++v) {
-            const Math::Point position = vertices[v].position.Transform(world);
-            vertices[v].color = Math::Color(position.x, position.y, position.z, 10.0f);
-        }
-    }
+    PlaceOcclusionTrialObjects(p.targetId, p.targetIsGroup);
 
     // The rotation centre: the selected item's, else the target's own.
     const Moveable* centreItem = GetSelectedItem();
@@ -310,6 +299,49 @@ void Geometry::ThreadFindBestOcclusion()
 
     parameters.occlusionDisplay = true;
     parameters.occlusionMode = 1;
+}
+
+void Geometry::PlaceOcclusionTrialObjects(int32_t targetId, bool targetIsGroup)
+{
+    const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
+    occlusionTrialObjects.clear();
+    bool movedUpper = false;
+    bool movedLower = false;
+    std::vector<bool> moved;
+    for (GeometryObject* object : objects) {
+        if (object == nullptr || !CodeIn(object->GetTypeCode(), 0, kLastJawCode))
+            continue;
+        object->SetBoundBoxCellsBuilt(!object->GetBoundBoxTree().cells.empty());
+        object->CalculateBoundBox();
+        OcclusionTrialObject entry;
+        entry.object = object;
+        entry.base = indirect.GetMatrixForObject(object);
+        entry.base.Multiply(parameters.globalMatrix);
+        entry.transform = object->GetTransform();
+        entry.upper = CodeIn(object->GetTypeCode(), 0, 0xFF00);
+        entry.lower = CodeIn(object->GetTypeCode(), 0x10000, 0x1FF00);
+        occlusionTrialObjects.push_back(entry);
+        moved.push_back(IsMoved(*this, object, targetId, targetIsGroup));
+        movedUpper = movedUpper || (moved.back() && entry.upper);
+        movedLower = movedLower || (moved.back() && entry.lower);
+        Math::Matrix world = entry.base;
+        world.Multiply(entry.transform);
+        MeshVertex* vertices = object->vertices.get();
+        for (uint32_t v = 0; vertices != nullptr && v < object->vertexCount; ++v) {
+            const Math::Point position = vertices[v].position.Transform(world);
+            vertices[v].color = Math::Color(position.x, position.y, position.z, 10.0f);
+        }
+    }
+    // The fixed sides, with the matrix a trial places them by.
+    for (size_t i = 0; i < occlusionTrialObjects.size(); ++i) {
+        OcclusionTrialObject& entry = occlusionTrialObjects[i];
+        if (moved[i] || !((entry.upper && movedLower) || (entry.lower && movedUpper)))
+            continue;
+        Math::Matrix world = entry.base;
+        world.Multiply(entry.transform);
+        entry.fixedSide = std::make_shared<const MeshKernels::TrialFixedSide>(
+            TrialMeshOf(entry.object, world, nullptr), entry.object->GetBoundBoxTree(), entry.upper);
+    }
 }
 
 void Geometry::SingleStepFindBestOcclusion(OcclusionTrial* trial)
@@ -411,7 +443,8 @@ void Geometry::CalculateCandidateDistancesOfUpper(const GeometryObject* upper, c
                                                   std::vector<VertexDistance>& upperList)
 {
     MeshKernels::TrialDistances(TrialMeshOf(upper, upperMatrix, &upperList), upperCell,
-                                TrialMeshOf(lower, lowerMatrix, nullptr), lowerCell);
+                                TrialMeshOf(lower, lowerMatrix, nullptr), lowerCell,
+                                FixedSideOf(occlusionTrialObjects, lower));
 }
 
 void Geometry::CalculateCandidateDistancesOfLower(const GeometryObject* upper, const Math::Box& upperCell,
@@ -420,7 +453,8 @@ void Geometry::CalculateCandidateDistancesOfLower(const GeometryObject* upper, c
                                                   std::vector<VertexDistance>& lowerList)
 {
     MeshKernels::TrialDistances(TrialMeshOf(upper, upperMatrix, nullptr), upperCell,
-                                TrialMeshOf(lower, lowerMatrix, &lowerList), lowerCell);
+                                TrialMeshOf(lower, lowerMatrix, &lowerList), lowerCell,
+                                FixedSideOf(occlusionTrialObjects, upper));
 }
 
 } // namespace Geometry

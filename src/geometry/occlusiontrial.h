@@ -5,12 +5,16 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace Vreo {
 namespace Geometry {
 
 class GeometryObject;
+namespace MeshKernels {
+class TrialFixedSide;
+}
 
 // One vertex of a moved object in a best-occlusion trial: its position in
 // model coordinates and its distance to the opposing jaw (10 when nothing is near).
@@ -54,6 +58,8 @@ struct OcclusionTrialObject
     Math::Matrix transform;
     bool upper = false; // type code 0 to 0xFF00
     bool lower = false; // type code 0x10000 to 0x1FF00
+    // A side that no trial moves but a moved side pairs with, prepared once.
+    std::shared_ptr<const MeshKernels::TrialFixedSide> fixedSide;
 };
 
 } // namespace Geometry

@@ -7,7 +7,9 @@
 
 #include "documentfixtures.h"
 #include "geometry/geometryobject.h"
+#include "geometry/occlusiontrial.h"
 #include "geometryobjecttestsupport.h"
+#include "math/box.h"
 #include "history/historymanager.h"
 #include "opengl/workerthreadprogress.h"
 #include "utils/progress.h"
@@ -18,6 +20,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace DocumentTest;
@@ -53,6 +56,90 @@ void SetPlate(GeometryObject& object, float z, bool down, int n = 4)
     }
     ObjectTestSupport::SetMesh(object, positions, corners);
     object.RefreshMesh();
+}
+
+// A wavy sheet of n x n vertices 0.2 apart from corner, facing down or up;
+// the normals lean by a pseudo-random amount, so every case of the facing
+// rule occurs.
+void SetWavySheet(GeometryObject& object, int n, const Point& corner, bool down, uint32_t seed)
+{
+    std::vector<Point> positions;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+            positions.emplace_back(corner.x + 0.2f * i, corner.y + 0.2f * j,
+                                   corner.z + 0.3f * std::sin(0.5f * i) * std::cos(0.4f * j));
+    std::vector<std::vector<uint32_t>> corners;
+    for (int j = 0; j + 1 < n; ++j) {
+        for (int i = 0; i + 1 < n; ++i) {
+            const uint32_t a = static_cast<uint32_t>(j * n + i);
+            const uint32_t b = a + static_cast<uint32_t>(n);
+            if (down) {
+                corners.push_back({a, b, a + 1});
+                corners.push_back({a + 1, b, b + 1});
+            } else {
+                corners.push_back({a, a + 1, b});
+                corners.push_back({a + 1, b + 1, b});
+            }
+        }
+    }
+    ObjectTestSupport::SetMesh(object, positions, corners);
+    object.RefreshMesh();
+    for (uint32_t v = 0; v < object.vertexCount; ++v) {
+        seed = seed * 1664525u + 1013904223u;
+        const float lean = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) - 0.5f;
+        object.vertices[v].normal = Point(1.6f * lean, 0.8f * lean, down ? -1.0f : 1.0f);
+    }
+}
+
+void LeafVertices(const Vreo::Math::Box& cell, std::vector<int>& out)
+{
+    for (const Vreo::Math::Box& child : cell.cells)
+        LeafVertices(child, out);
+    if (cell.cells.empty() && !cell.faces.empty())
+        out.insert(out.end(), cell.vertices.begin(), cell.vertices.end());
+}
+
+float Dot(const Point& a, const Point& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// A trial of the moved upper jaw scored pair by pair: every vertex of its
+// leaves against every vertex of the fixed lower jaw's leaves, each pair
+// within 1.2 counted by the normal rule (cone 0.3), the smallest distance of
+// a vertex (10 without a pair) clamped and summed in vertex order.
+float ScoreWrittenOut(const GeometryObject& upper, const GeometryObject& lower, const Matrix& trial)
+{
+    Matrix moved = trial;
+    moved.Multiply(upper.GetTransform());
+    const Matrix fixed = lower.GetTransform();
+    std::vector<int> vu;
+    std::vector<int> vl;
+    LeafVertices(upper.GetBoundBoxTree(), vu);
+    LeafVertices(lower.GetBoundBoxTree(), vl);
+    std::vector<float> distances(upper.vertexCount, 10.0f);
+    for (int i : vu) {
+        const Vreo::Geometry::MeshVertex& a = upper.vertices[static_cast<size_t>(i)];
+        const Point pa = a.position.Transform(moved);
+        const Point na = Vreo::Math::Unit((a.position + a.normal).Transform(moved) - pa);
+        for (int j : vl) {
+            const Vreo::Geometry::MeshVertex& b = lower.vertices[static_cast<size_t>(j)];
+            const Point pb = b.position.Transform(fixed);
+            const Point nb = Vreo::Math::Unit(pb - (b.position + b.normal).Transform(fixed));
+            const float l = (pb - pa).Length();
+            if (!(l < 1.2f))
+                continue;
+            const Point q = Vreo::Math::Unit(pb - pa);
+            const bool facesA = Dot(na, q) > 0.3f;
+            const bool facesB = Dot(nb, q) > 0.3f;
+            if (facesA == facesB)
+                distances[static_cast<size_t>(i)] = std::min(distances[static_cast<size_t>(i)], facesA ? -l : l);
+        }
+    }
+    double sum = 0.0;
+    for (float d : distances)
+        sum += d >= 1.2f ? 1.2 : (d < -0.1f ? 4.8 : d);
+    return static_cast<float>(sum);
 }
 
 // Records the range and the values the job sets.
@@ -273,6 +360,85 @@ TEST_F(BestOcclusionTest, GroupTargetMovesEveryJawPartOfTheGroup)
     EXPECT_TRUE(BestLine(log).contains("-2.50 translate (-1.50, 0.00, 0.00)")) << BestLine(log).toStdString();
     for (GeometryObject* part : {first, second})
         EXPECT_NEAR(0.0f, part->GetMatrix().GetTranslation().x, 1e-5f);
+}
+
+TEST_F(BestOcclusionTest, TrialScoresEqualEveryPairWrittenOut)
+{
+    // The moved upper sheet reaches 1 mm past the smaller lower one on two
+    // sides, so some of its vertices find partners only off the lower's grid.
+    Document document(nullptr);
+    GeometryObject* upper = AddObject(document, 0x100);
+    SetWavySheet(*upper, 30, Point(-1.0f, -1.0f, 0.6f), true, 7u);
+    GeometryObject* lower = AddObject(document, 0x10100);
+    SetWavySheet(*lower, 20, Point(0.0f, 0.0f, 0.0f), false, 11u);
+
+    Matrix turned;
+    turned.Translate(0.3f, -0.2f, 0.1f);
+    turned.RotateZ(7.0f);
+    turned.RotateX(-3.0f);
+    Matrix lifted;
+    lifted.Translate(0.0f, 0.0f, 0.4f);
+    Matrix down;
+    down.Translate(-0.2f, 0.1f, -0.35f);
+    const Matrix trials[] = {Matrix(), turned, lifted, down};
+
+    for (bool prepared : {true, false}) {
+        // Prepared as a search prepares its workers, or scored without it.
+        document.PlaceOcclusionTrialObjects(0x100, false);
+        if (!prepared)
+            document.occlusionTrialObjects.clear();
+        for (const Matrix& m : trials) {
+            Vreo::Geometry::OcclusionTrial trial;
+            trial.objectId = 0x100;
+            trial.listIndex[0x100] = 0;
+            trial.vertexLists.emplace_back(upper->vertexCount);
+            trial.transform = m;
+            document.SingleStepFindBestOcclusion(&trial);
+            ASSERT_TRUE(trial.done);
+            const float expected = ScoreWrittenOut(*upper, *lower, m);
+            EXPECT_EQ(expected, trial.score) << prepared << " " << &m - trials;
+            // Contact, penetration and no contact all occur.
+            EXPECT_GT(expected, 0.0f);
+            EXPECT_NE(1.2f * upper->vertexCount, expected);
+        }
+        document.occlusionTrialObjects.clear();
+    }
+
+    // The search keeps the best of the written-out scores, on one worker and
+    // on several: X only, four steps of 0.3 mm, after the zero candidate.
+    const Point centre = upper->GetMoveableState().rotationCentres[0];
+    std::vector<float> xs = {0.0f};
+    for (int k = 0; k < 4; ++k)
+        xs.push_back(k * 0.3f - 0.3f * 3 * 0.5f);
+    float bestScore = 0.0f;
+    float bestX = 0.0f;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        Matrix m;
+        m.Translate(xs[i], 0.0f, 0.0f);
+        m.Translate(centre.x, centre.y, centre.z);
+        m.RotateZ(0.0f);
+        m.RotateY(0.0f);
+        m.RotateX(0.0f);
+        m.Translate(-centre.x, -centre.y, -centre.z);
+        const float score = ScoreWrittenOut(*upper, *lower, m);
+        if (i == 0 || score < bestScore) {
+            bestScore = score;
+            bestX = xs[i];
+        }
+    }
+    ASSERT_NE(0.0f, bestX) << "a placement better than the zero one";
+    for (int workers : {1, 3}) {
+        ResetHistory();
+        upper->SetMatrix(Matrix());
+        document.bestOcclusionWorkers = workers;
+        LogCapture log;
+        document.FindBestOcclusion(Translation(true, false, false, 4, 0.3f));
+        const QString line = BestLine(log);
+        EXPECT_TRUE(line.contains(QString::asprintf("The best sum: %.2f translate (%.2f, 0.00, 0.00)",
+                                                    static_cast<double>(bestScore), static_cast<double>(bestX))))
+            << workers << " " << line.toStdString();
+        EXPECT_NEAR(bestX, upper->GetMatrix().GetTranslation().x, 1e-5f) << workers;
+    }
 }
 
 TEST_F(BestOcclusionTest, AMissingTargetChangesNothingButStillNotifies)

@@ -5,6 +5,7 @@
 #include "geometry/meshface.h"
 #include "geometry/meshkernels/boundboxtree.h"
 #include "geometry/meshvertex.h"
+#include "geometry/occlusiontrial.h"
 #include "math/box.h"
 #include "math/matrix.h"
 
@@ -16,6 +17,7 @@
 
 using Vreo::Geometry::MeshFace;
 using Vreo::Geometry::MeshVertex;
+using Vreo::Geometry::VertexDistance;
 using Vreo::Math::Box;
 using Vreo::Math::Color;
 using Vreo::Math::Matrix;
@@ -270,6 +272,10 @@ TEST(OcclusionDistances, GridPairsEqualEveryPairOfTheLeaves)
     turned.RotateZ(7.0f);
     turned.RotateX(-3.0f);
     const Matrix identity;
+    // The gridded smaller sheet starts 2 mm along x: lower vertices one to
+    // two cells below its first cell still have partners within the reach.
+    Matrix along;
+    along.Translate(2.0f, 0.0f, 0.0f);
     struct Case
     {
         const char* name;
@@ -287,6 +293,7 @@ TEST(OcclusionDistances, GridPairsEqualEveryPairOfTheLeaves)
         {"grid on the other side", 24, 40, true, true, &turned},
         {"only the upper", 40, 30, true, false, &turned},
         {"only the lower", 40, 30, false, true, &identity},
+        {"partners off the grid's first cells", 24, 40, true, true, &along},
     };
     for (const Case& c : cases) {
         WavySheet upper(c.sideA, 0.6f, true, 7u, *c.matrixA);
@@ -311,6 +318,164 @@ TEST(OcclusionDistances, GridPairsEqualEveryPairOfTheLeaves)
         }
         EXPECT_GT(reached, 0) << c.name;
     }
+}
+
+// A trial's moved sheet: its list holds the positions placed by its matrix.
+std::vector<VertexDistance> TrialList(const WavySheet& sheet)
+{
+    std::vector<VertexDistance> list;
+    for (const MeshVertex& v : sheet.vertices) {
+        const Point p = v.position.Transform(sheet.matrix);
+        list.push_back(VertexDistance{p.x, p.y, p.z, 10.0f});
+    }
+    return list;
+}
+
+Kernels::TrialMesh TrialMeshOf(const WavySheet& sheet, VertexDistance* list)
+{
+    return Kernels::TrialMesh{sheet.vertices.data(), static_cast<uint32_t>(sheet.vertices.size()),
+                              sheet.faces.data(), static_cast<uint32_t>(sheet.faces.size()), sheet.matrix, list};
+}
+
+// The trial rule written out for every pair of leaf vertices: the smallest
+// distance of each vertex of the moved sheet (its list) to the fixed one.
+std::vector<VertexDistance> EveryTrialPair(const WavySheet& moved, bool movedIsA, const WavySheet& fixed,
+                                           Outcomes* outcomes = nullptr)
+{
+    Outcomes counted;
+    std::vector<VertexDistance> list = TrialList(moved);
+    std::vector<int> vm;
+    std::vector<int> vf;
+    LeafVertices(moved.root, vm);
+    LeafVertices(fixed.root, vf);
+    for (int i : vm) {
+        const MeshVertex& x = moved.vertices[static_cast<size_t>(i)];
+        VertexDistance& entry = list[static_cast<size_t>(i)];
+        const Point pm(entry.x, entry.y, entry.z);
+        const Point nm = (x.position + x.normal).Transform(moved.matrix) - pm;
+        for (int j : vf) {
+            const MeshVertex& y = fixed.vertices[static_cast<size_t>(j)];
+            const Point pf(y.color.r, y.color.g, y.color.b);
+            const Point nf = (y.position + y.normal).Transform(fixed.matrix) - pf;
+            // q from a's vertex to b's; a takes its placed normal, b the reversed one.
+            const Point pa = movedIsA ? pm : pf;
+            const Point pb = movedIsA ? pf : pm;
+            const float l = (pb - pa).Length();
+            if (!(l < Kernels::kTrialReach))
+                continue;
+            const Point q = Unit(pb - pa);
+            const bool facesA = Dot(Unit(movedIsA ? nm : nf), q) > 0.3f;
+            const bool facesB = Dot(Unit(movedIsA ? Point() - nf : Point() - nm), q) > 0.3f;
+            if (facesA != facesB) {
+                ++counted.mixed;
+                continue;
+            }
+            ++(facesA ? counted.closer : counted.farther);
+            entry.distance = std::min(entry.distance, facesA ? -l : l);
+        }
+    }
+    if (outcomes != nullptr)
+        *outcomes = counted;
+    return list;
+}
+
+TEST(TrialDistances, ThePreparedFixedSideGivesEveryPairWrittenOut)
+{
+    Matrix turned;
+    turned.Translate(0.3f, -0.2f, 0.1f);
+    turned.RotateZ(7.0f);
+    turned.RotateX(-3.0f);
+    Matrix along;
+    along.Translate(-2.0f, 0.5f, 0.0f);
+    const Matrix identity;
+    struct Case
+    {
+        const char* name;
+        int movedSide;
+        int fixedSide;
+        bool movedIsUpper;
+        const Matrix* moved;
+    };
+    const Case cases[] = {
+        {"upper moved", 40, 30, true, &turned},
+        {"lower moved", 30, 40, false, &turned},
+        // The moved sheet reaches past the fixed one's first grid cells.
+        {"past the fixed side's edge", 40, 24, true, &along},
+        {"small fixed side", 24, 40, true, &identity},
+    };
+    for (const Case& c : cases) {
+        // The upper sheet faces down 0.6 above the lower one.
+        WavySheet moved(c.movedSide, c.movedIsUpper ? 0.6f : 0.0f, c.movedIsUpper, 7u, *c.moved);
+        WavySheet fixed(c.fixedSide, c.movedIsUpper ? 0.0f : 0.6f, !c.movedIsUpper, 11u, identity);
+        Outcomes outcomes;
+        const std::vector<VertexDistance> expected = EveryTrialPair(moved, c.movedIsUpper, fixed, &outcomes);
+        EXPECT_GT(outcomes.closer, 0) << c.name;
+        EXPECT_GT(outcomes.farther, 0) << c.name;
+        EXPECT_GT(outcomes.mixed, 0) << c.name;
+        std::vector<VertexDistance> plain = TrialList(moved);
+        std::vector<VertexDistance> prepared = TrialList(moved);
+        const Kernels::TrialFixedSide side(TrialMeshOf(fixed, nullptr), fixed.root, !c.movedIsUpper);
+        if (c.movedIsUpper) {
+            Kernels::TrialDistances(TrialMeshOf(moved, plain.data()), moved.root, TrialMeshOf(fixed, nullptr),
+                                    fixed.root);
+            Kernels::TrialDistances(TrialMeshOf(moved, prepared.data()), moved.root, TrialMeshOf(fixed, nullptr),
+                                    fixed.root, &side);
+        } else {
+            Kernels::TrialDistances(TrialMeshOf(fixed, nullptr), fixed.root, TrialMeshOf(moved, plain.data()),
+                                    moved.root);
+            Kernels::TrialDistances(TrialMeshOf(fixed, nullptr), fixed.root, TrialMeshOf(moved, prepared.data()),
+                                    moved.root, &side);
+        }
+        int reached = 0;
+        for (size_t v = 0; v < expected.size(); ++v) {
+            EXPECT_EQ(expected[v].distance, plain[v].distance) << c.name << " " << v;
+            EXPECT_EQ(expected[v].distance, prepared[v].distance) << c.name << " " << v;
+            reached += expected[v].distance < 10.0f;
+        }
+        EXPECT_GT(reached, 0) << c.name;
+    }
+}
+
+TEST(TrialDistances, APreparedSideKeepsThePruningAndAnotherSideIsNotUsed)
+{
+    // Scaled to a quarter, the moved sheet's box grows by a quarter of the
+    // reach in the world: the fixed leaves beyond it are left out although
+    // their vertices are within the reach, with or without the prepared side.
+    Matrix quarter;
+    quarter.Translate(-0.5f, -0.5f, 0.3f);
+    quarter.Scale(0.25f, 0.25f, 0.25f);
+    const Matrix identity;
+    WavySheet moved(40, 0.6f, true, 7u, quarter);
+    WavySheet fixed(40, 0.0f, false, 11u, identity);
+    std::vector<VertexDistance> plain = TrialList(moved);
+    std::vector<VertexDistance> prepared = TrialList(moved);
+    const Kernels::TrialFixedSide side(TrialMeshOf(fixed, nullptr), fixed.root, false);
+    Kernels::TrialDistances(TrialMeshOf(moved, plain.data()), moved.root, TrialMeshOf(fixed, nullptr), fixed.root);
+    Kernels::TrialDistances(TrialMeshOf(moved, prepared.data()), moved.root, TrialMeshOf(fixed, nullptr),
+                            fixed.root, &side);
+    const std::vector<VertexDistance> everyPair = EveryTrialPair(moved, true, fixed);
+    int pruned = 0;
+    for (size_t v = 0; v < plain.size(); ++v) {
+        EXPECT_EQ(plain[v].distance, prepared[v].distance) << v;
+        pruned += plain[v].distance != everyPair[v].distance;
+    }
+    EXPECT_GT(pruned, 0) << "the pruning leaves pairs out";
+
+    // Prepared with another matrix for the fixed sheet: not used.
+    Matrix lifted;
+    lifted.Translate(0.0f, 0.0f, 0.05f);
+    const Kernels::TrialFixedSide other(
+        Kernels::TrialMesh{fixed.vertices.data(), static_cast<uint32_t>(fixed.vertices.size()), fixed.faces.data(),
+                           static_cast<uint32_t>(fixed.faces.size()), lifted, nullptr},
+        fixed.root, false);
+    EXPECT_FALSE(other.Matches(TrialMeshOf(fixed, nullptr), fixed.root, false));
+    EXPECT_TRUE(side.Matches(TrialMeshOf(fixed, nullptr), fixed.root, false));
+    EXPECT_FALSE(side.Matches(TrialMeshOf(fixed, nullptr), fixed.root, true));
+    std::vector<VertexDistance> withOther = TrialList(moved);
+    Kernels::TrialDistances(TrialMeshOf(moved, withOther.data()), moved.root, TrialMeshOf(fixed, nullptr),
+                            fixed.root, &other);
+    for (size_t v = 0; v < plain.size(); ++v)
+        EXPECT_EQ(plain[v].distance, withOther[v].distance) << v;
 }
 
 TEST(CollidingTriangles, PairsAreMarkedAndCountedOnce)

@@ -6,11 +6,15 @@
 #include "geometry/meshvertex.h"
 #include "geometry/occlusiontrial.h"
 #include "math/box.h"
+#include "math/boxseparation.h"
 #include "math/matrix.h"
+#include "math/plane.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -77,6 +81,115 @@ bool MayReach(const Mesh& a, const Math::Box& cellA, const Mesh& b, const Math::
     return grown.Intersects(a.matrix, cellB, b.matrix);
 }
 
+// A sure yes of MayReach for many cells against one placed box, without the
+// separation test: when a point lies well inside both a cell's placed box
+// and the other placed box, no face plane of either box can have all the
+// other's corners beyond it, so MayReach says yes. The point tried is the
+// one of the cell nearest the other box's centre (in the cell's own frame).
+// Cells it is not sure of go to MayReach.
+class ReachProbe
+{
+public:
+    // other (grown by otherGrowth) placed by otherMatrix; the cells placed by
+    // cellMatrix and grown by cellGrowth.
+    ReachProbe(const Math::Box& other, const Math::Matrix& otherMatrix, float otherGrowth,
+               const Math::Matrix& cellMatrix, float cellGrowth)
+        : m_cellMatrix(cellMatrix), m_cellGrowth(cellGrowth)
+    {
+        Math::Box grown(other.min, other.max, 0);
+        grown.Inflate(otherGrowth);
+        Math::Point corners[8];
+        grown.GetCorners(corners);
+        double magnitude = 0.0;
+        double centre[3] = {0.0, 0.0, 0.0};
+        for (Math::Point& corner : corners) {
+            corner = corner.Transform(otherMatrix);
+            magnitude = std::max({magnitude, std::fabs(double(corner.x)), std::fabs(double(corner.y)),
+                                  std::fabs(double(corner.z))});
+            centre[0] += corner.x / 8.0;
+            centre[1] += corner.y / 8.0;
+            centre[2] += corner.z / 8.0;
+        }
+        Math::Detail::BoxFacePlanes(corners, m_planes);
+        m_usable = magnitude < 1.0e6 && Affine(otherMatrix) && Affine(cellMatrix);
+        for (int i = 0; i < 6 && m_usable; ++i) {
+            m_length[i] = std::sqrt(m_planes[i].a * m_planes[i].a + m_planes[i].b * m_planes[i].b +
+                                    m_planes[i].c * m_planes[i].c);
+            m_usable = m_length[i] > 0.0 && std::isfinite(m_length[i]);
+        }
+        // Far above the rounding of the corners (single precision), the planes
+        // and the points; the boxes' planes tilt by their corners' rounding
+        // over their own extent, so at a point inside both boxes they move by
+        // a few roundings.
+        m_margin = 1.0e-5 + 1.0e-6 * magnitude;
+        // The cell matrix shrinks no direction below sigma (twice its
+        // determinant over its squared norm bound the smallest singular value).
+        const double* m = cellMatrix.m;
+        const double det = m[0] * (m[5] * m[10] - m[6] * m[9]) - m[4] * (m[1] * m[10] - m[2] * m[9]) +
+                           m[8] * (m[1] * m[6] - m[2] * m[5]);
+        double norm = 0.0;
+        for (int k : {0, 1, 2, 4, 5, 6, 8, 9, 10})
+            norm += m[k] * m[k];
+        const double sigma = norm > 0.0 ? 2.0 * std::fabs(det) / norm : 0.0;
+        m_usable = m_usable && std::isfinite(sigma) && sigma > 1.0e-3;
+        if (!m_usable)
+            return;
+        // A point this far inside a cell in its frame is 2 margins inside in the world.
+        m_inset = 2.0 * m_margin / sigma;
+        // The other box's centre in the cell's frame.
+        const double t[3] = {centre[0] - m[12], centre[1] - m[13], centre[2] - m[14]};
+        const double inverse[9] = {(m[5] * m[10] - m[6] * m[9]) / det, (m[8] * m[6] - m[4] * m[10]) / det,
+                                   (m[4] * m[9] - m[8] * m[5]) / det,  (m[9] * m[2] - m[1] * m[10]) / det,
+                                   (m[0] * m[10] - m[8] * m[2]) / det, (m[8] * m[1] - m[0] * m[9]) / det,
+                                   (m[1] * m[6] - m[5] * m[2]) / det,  (m[4] * m[2] - m[0] * m[6]) / det,
+                                   (m[0] * m[5] - m[4] * m[1]) / det};
+        for (int k = 0; k < 3; ++k)
+            m_target[k] = inverse[3 * k] * t[0] + inverse[3 * k + 1] * t[1] + inverse[3 * k + 2] * t[2];
+    }
+
+    bool Sure(const Math::Box& cell) const
+    {
+        if (!m_usable)
+            return false;
+        const double low[3] = {cell.min.x, cell.min.y, cell.min.z};
+        const double high[3] = {cell.max.x, cell.max.y, cell.max.z};
+        double local[3];
+        for (int k = 0; k < 3; ++k) {
+            const double from = low[k] - m_cellGrowth + m_inset;
+            const double to = high[k] + m_cellGrowth - m_inset;
+            if (!(from <= to))
+                return false;
+            local[k] = std::min(std::max(m_target[k], from), to);
+        }
+        const Math::Point point = Math::Point(static_cast<float>(local[0]), static_cast<float>(local[1]),
+                                              static_cast<float>(local[2]))
+                                      .Transform(m_cellMatrix);
+        for (int pair = 0; pair < 3; ++pair) {
+            const double first = m_planes[2 * pair].Evaluate(point) / m_length[2 * pair];
+            const double second = m_planes[2 * pair + 1].Evaluate(point) / m_length[2 * pair + 1];
+            // Between the two faces: on opposite sides of them, well off each.
+            if (!(std::min(std::fabs(first), std::fabs(second)) > m_margin && (first > 0.0) != (second > 0.0)))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static bool Affine(const Math::Matrix& matrix)
+    {
+        return matrix.m[3] == 0.0 && matrix.m[7] == 0.0 && matrix.m[11] == 0.0 && matrix.m[15] == 1.0;
+    }
+
+    Math::Plane m_planes[6];
+    double m_length[6] = {0, 0, 0, 0, 0, 0};
+    const Math::Matrix& m_cellMatrix;
+    double m_cellGrowth;
+    double m_margin = 0.0;
+    double m_inset = 0.0;
+    double m_target[3] = {0.0, 0.0, 0.0};
+    bool m_usable = false;
+};
+
 // The vertices of one side that may pair with the other side: those of the
 // leaf cells holding faces that the descent reaches (a cell is entered when
 // its box, placed as the pruning places it, may reach the other cell), with
@@ -98,16 +211,17 @@ struct Side
 };
 
 // Walks the tree of mesh from cell: a cell is entered when reaches(cell);
-// the vertices of its leaves with faces join the side with their direction.
-template <typename Mesh, typename Reaches, typename Direction>
-void CollectLeaves(const Mesh& mesh, const Math::Box& cell, const Reaches& reaches,
-                   const Direction& direction, Side& side)
+// visit(i, p, n) is called for the vertices of its leaves with faces, with
+// their world position and normalised direction.
+template <typename Mesh, typename Reaches, typename Direction, typename Visit>
+void VisitLeaves(const Mesh& mesh, const Math::Box& cell, const Reaches& reaches, const Direction& direction,
+                 Visit& visit)
 {
     if (!reaches(cell))
         return;
     if (!cell.cells.empty()) {
         for (const Math::Box& child : cell.cells)
-            CollectLeaves(mesh, child, reaches, direction, side);
+            VisitLeaves(mesh, child, reaches, direction, visit);
         return;
     }
     if (cell.faces.empty())
@@ -119,8 +233,17 @@ void CollectLeaves(const Mesh& mesh, const Math::Box& cell, const Reaches& reach
         const Math::Point p = WorldOf(mesh, i);
         Math::Point n = direction(v, p);
         Normalise(n);
-        side.Add(i, p, n);
+        visit(i, p, n);
     }
+}
+
+// The vertices of the leaves the walk enters join the side with their direction.
+template <typename Mesh, typename Reaches, typename Direction>
+void CollectLeaves(const Mesh& mesh, const Math::Box& cell, const Reaches& reaches,
+                   const Direction& direction, Side& side)
+{
+    auto add = [&](int i, const Math::Point& p, const Math::Point& n) { side.Add(i, p, n); };
+    VisitLeaves(mesh, cell, reaches, direction, add);
 }
 
 // A's vertices take the placed normal (nA of the pair rule), B's the
@@ -209,6 +332,8 @@ public:
                 break;
             m_size *= 2.0;
         }
+        m_span = static_cast<int>(std::ceil(m_reach / m_size));
+        m_inverse = 1.0 / m_size;
         const size_t cells = static_cast<size_t>(m_count[0]) * m_count[1] * m_count[2];
         std::vector<uint32_t> cellOf(count);
         m_start.assign(cells + 1, 0);
@@ -241,7 +366,7 @@ public:
         int c[3];
         if (!Cell(p, c))
             return;
-        const int span = static_cast<int>(std::ceil(m_reach / m_size));
+        const int span = m_span;
         const double reach2 = m_reach * m_reach;
         const double v[3] = {p.x, p.y, p.z};
         // How far v[axis] lies outside cell i of the axis.
@@ -257,12 +382,18 @@ public:
                 if (rest < 0.0)
                     continue;
                 const double along = std::sqrt(rest);
+                // The reach's slack covers the rounding of the product.
                 const int x0 = std::max({c[0] - span, 0,
-                                         static_cast<int>(std::floor((v[0] - along - m_origin[0]) / m_size))});
+                                         static_cast<int>(std::floor((v[0] - along - m_origin[0]) * m_inverse))});
                 const int x1 = std::min({c[0] + span, m_count[0] - 1,
-                                         static_cast<int>(std::floor((v[0] + along - m_origin[0]) / m_size))});
-                if (x0 <= x1)
-                    visit(m_start[Id(x0, y, z)], m_start[Id(x1, y, z) + 1]);
+                                         static_cast<int>(std::floor((v[0] + along - m_origin[0]) * m_inverse))});
+                if (x0 > x1)
+                    continue;
+                const size_t row = Id(0, y, z);
+                const uint32_t first = m_start[row + static_cast<size_t>(x0)];
+                const uint32_t last = m_start[row + static_cast<size_t>(x1) + 1];
+                if (first < last)
+                    visit(first, last);
             }
         }
     }
@@ -272,14 +403,15 @@ private:
     {
         return (static_cast<size_t>(z) * m_count[1] + static_cast<size_t>(y)) * m_count[0] + static_cast<size_t>(x);
     }
-    // The cell of p, from -1 to the count on each axis; false when p is
-    // farther off the grid (so it has no partner) or not a number.
+    // The cell of p, up to the reach's span of cells off the grid on each
+    // axis; false when p is farther off (so it has no partner) or not a
+    // number. The grid's points lie in cells 0 to count - 2.
     bool Cell(const Math::Point& p, int (&c)[3]) const
     {
         const double v[3] = {p.x, p.y, p.z};
         for (int k = 0; k < 3; ++k) {
             const double f = std::floor((v[k] - m_origin[k]) / m_size);
-            if (!(f >= -1.0 && f <= m_count[k]))
+            if (!(f >= -m_span && f <= m_count[k] - 1 + m_span))
                 return false;
             c[k] = static_cast<int>(f);
         }
@@ -289,6 +421,8 @@ private:
     double m_origin[3] = {0.0, 0.0, 0.0};
     double m_size = kOcclusionReach;
     double m_reach = kOcclusionReach;
+    double m_inverse = 1.0 / kOcclusionReach;
+    int m_span = 1;
     int m_count[3] = {1, 1, 1};
     std::vector<uint32_t> m_start;
 };
@@ -413,6 +547,142 @@ void PairRun(Columns&, Math::Point* gp, Math::Point* gd, float* gb, uint32_t fir
 }
 #endif
 
+// The pairs of one queried point with the fixed side, kept by their squared
+// lengths: the longest facing pair (both normals within the cone) and the
+// shortest pair facing on neither side. Since the rounded square root keeps
+// the order, the point's distance is then -length of the first if there is
+// one (it is below every other), else +length of the second: the smallest
+// of Pair's distances, without a square root per pair. Pairs that cannot
+// change it (no longer than a facing pair found) need not be looked at.
+struct Nearest
+{
+    float facing = -1.0f;
+    float apart = std::numeric_limits<float>::infinity();
+
+    float Distance() const
+    {
+        if (facing >= 0.0f)
+            return -std::sqrt(facing);
+        return std::sqrt(apart);
+    }
+};
+
+// The smallest squared length whose rounded square root reaches the reach:
+// l < reach exactly when l * l (as rounded) is below it.
+float SquaredReach(float reach)
+{
+    float s = reach * reach;
+    while (s > 0.0f && std::sqrt(s) >= reach)
+        s = std::nextafter(s, 0.0f);
+    while (std::sqrt(s) < reach)
+        s = std::nextafter(s, std::numeric_limits<float>::infinity());
+    return s;
+}
+
+#if defined(__SSE2__)
+// The facing test q / l . n > cone decided on (q . n)^2 against l^2 x (cone
+// -+ kConeMargin)^2 for a positive q . n, without a square root or a
+// division; the margin is far above the rounding of either form, and a lane
+// within it (or with a tiny l) takes the division as Pair does.
+constexpr float kConeMargin = 1.0e-5f;
+constexpr float kShortestDecided = 1.0e-30f; // squared
+
+// The pairs of the queried point p (direction d) with the fixed side's
+// points first..last - 1 (x: the column that leaves out unreached points),
+// four at a time, into near. The same pairs and facing as PairRun.
+template <bool kGridA>
+void PairFixedRun(const float* gx, const Columns& g, uint32_t first, uint32_t last, const Math::Point& p,
+                  const Math::Point& d, Nearest& near, const PairRule& rule, float squaredReach)
+{
+    const __m128 px = _mm_set1_ps(p.x), py = _mm_set1_ps(p.y), pz = _mm_set1_ps(p.z);
+    const __m128 dxq = _mm_set1_ps(d.x), dyq = _mm_set1_ps(d.y), dzq = _mm_set1_ps(d.z);
+    const __m128 reach2 = _mm_set1_ps(squaredReach);
+    const __m128 facing = _mm_set1_ps(rule.facing);
+    const __m128 above = _mm_set1_ps((rule.facing + kConeMargin) * (rule.facing + kConeMargin));
+    const __m128 below = _mm_set1_ps((rule.facing - kConeMargin) * (rule.facing - kConeMargin));
+    const __m128 shortest = _mm_set1_ps(kShortestDecided);
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 none = _mm_set1_ps(std::numeric_limits<float>::infinity());
+    const __m128 noFacing = _mm_set1_ps(-1.0f);
+    __m128 longestFacing = _mm_set1_ps(near.facing);
+    __m128 shortestApart = _mm_set1_ps(near.apart);
+    for (uint32_t k = first; k < last; k += 4) {
+        const __m128 x = _mm_loadu_ps(gx + k), y = _mm_loadu_ps(&g.y[k]), z = _mm_loadu_ps(&g.z[k]);
+        const __m128 qx = kGridA ? _mm_sub_ps(px, x) : _mm_sub_ps(x, px);
+        const __m128 qy = kGridA ? _mm_sub_ps(py, y) : _mm_sub_ps(y, py);
+        const __m128 qz = kGridA ? _mm_sub_ps(pz, z) : _mm_sub_ps(z, pz);
+        const __m128 squared = _mm_add_ps(_mm_add_ps(_mm_mul_ps(qx, qx), _mm_mul_ps(qy, qy)), _mm_mul_ps(qz, qz));
+        // Once a lane holds a facing pair, the point's distance is facing and
+        // only a longer facing pair can change it: shorter lanes are left out.
+        const __m128 in = _mm_and_ps(_mm_cmplt_ps(squared, reach2), _mm_cmpgt_ps(squared, longestFacing));
+        const int inMask = _mm_movemask_ps(in);
+        if (inMask == 0)
+            continue;
+        const __m128 gdx = _mm_loadu_ps(&g.dx[k]), gdy = _mm_loadu_ps(&g.dy[k]), gdz = _mm_loadu_ps(&g.dz[k]);
+        const __m128 ax = kGridA ? gdx : dxq, ay = kGridA ? gdy : dyq, az = kGridA ? gdz : dzq;
+        const __m128 bx = kGridA ? dxq : gdx, by = kGridA ? dyq : gdy, bz = kGridA ? dzq : gdz;
+        const __m128 rawA = _mm_add_ps(_mm_add_ps(_mm_mul_ps(ax, qx), _mm_mul_ps(ay, qy)), _mm_mul_ps(az, qz));
+        const __m128 rawB = _mm_add_ps(_mm_add_ps(_mm_mul_ps(bx, qx), _mm_mul_ps(by, qy)), _mm_mul_ps(bz, qz));
+        const __m128 high = _mm_mul_ps(squared, above);
+        const __m128 low = _mm_mul_ps(squared, below);
+        const __m128 rawA2 = _mm_mul_ps(rawA, rawA);
+        const __m128 rawB2 = _mm_mul_ps(rawB, rawB);
+        __m128 facesA = _mm_and_ps(_mm_cmpgt_ps(rawA, zero), _mm_cmpgt_ps(rawA2, high));
+        __m128 facesB = _mm_and_ps(_mm_cmpgt_ps(rawB, zero), _mm_cmpgt_ps(rawB2, high));
+        const __m128 notA = _mm_or_ps(_mm_cmplt_ps(rawA, zero), _mm_cmplt_ps(rawA2, low));
+        const __m128 notB = _mm_or_ps(_mm_cmplt_ps(rawB, zero), _mm_cmplt_ps(rawB2, low));
+        const __m128 decided = _mm_and_ps(_mm_and_ps(_mm_or_ps(facesA, notA), _mm_or_ps(facesB, notB)),
+                                          _mm_cmpge_ps(squared, shortest));
+        if ((_mm_movemask_ps(decided) & inMask) != inMask) {
+            // As PairRun: q / l where l > 0, q itself (zero) otherwise.
+            const __m128 l = _mm_sqrt_ps(squared);
+            const __m128 positive = _mm_cmpgt_ps(l, zero);
+            const __m128 ux = _mm_or_ps(_mm_and_ps(positive, _mm_div_ps(qx, l)), _mm_andnot_ps(positive, qx));
+            const __m128 uy = _mm_or_ps(_mm_and_ps(positive, _mm_div_ps(qy, l)), _mm_andnot_ps(positive, qy));
+            const __m128 uz = _mm_or_ps(_mm_and_ps(positive, _mm_div_ps(qz, l)), _mm_andnot_ps(positive, qz));
+            const __m128 dotA = _mm_add_ps(_mm_add_ps(_mm_mul_ps(ax, ux), _mm_mul_ps(ay, uy)), _mm_mul_ps(az, uz));
+            const __m128 dotB = _mm_add_ps(_mm_add_ps(_mm_mul_ps(bx, ux), _mm_mul_ps(by, uy)), _mm_mul_ps(bz, uz));
+            facesA = _mm_cmpgt_ps(dotA, facing);
+            facesB = _mm_cmpgt_ps(dotB, facing);
+        }
+        const __m128 both = _mm_and_ps(in, _mm_and_ps(facesA, facesB));
+        const __m128 neither = _mm_andnot_ps(_mm_or_ps(facesA, facesB), in);
+        longestFacing = _mm_max_ps(longestFacing, _mm_or_ps(_mm_and_ps(both, squared), _mm_andnot_ps(both, noFacing)));
+        shortestApart = _mm_min_ps(shortestApart, _mm_or_ps(_mm_and_ps(neither, squared), _mm_andnot_ps(neither, none)));
+    }
+    float lanes[4];
+    _mm_storeu_ps(lanes, longestFacing);
+    for (float lane : lanes)
+        near.facing = std::max(near.facing, lane);
+    _mm_storeu_ps(lanes, shortestApart);
+    for (float lane : lanes)
+        near.apart = std::min(near.apart, lane);
+}
+#else
+template <bool kGridA>
+void PairFixedRun(const float* gx, const Columns& g, uint32_t first, uint32_t last, const Math::Point& p,
+                  const Math::Point& d, Nearest& near, const PairRule& rule, float squaredReach)
+{
+    for (uint32_t k = first; k < last; ++k) {
+        const Math::Point o(gx[k], g.y[k], g.z[k]);
+        const Math::Point n(g.dx[k], g.dy[k], g.dz[k]);
+        // q runs from A's point to B's.
+        const Math::Point q = kGridA ? p - o : o - p;
+        const float squared = q.x * q.x + q.y * q.y + q.z * q.z;
+        if (!(squared < squaredReach))
+            continue;
+        const float l = std::sqrt(squared);
+        const Math::Point u = l > 0.0f ? q / l : q;
+        const bool facesA = Dot(kGridA ? n : d, u) > rule.facing;
+        const bool facesB = Dot(kGridA ? d : n, u) > rule.facing;
+        if (facesA && facesB)
+            near.facing = std::max(near.facing, squared);
+        else if (!facesA && !facesB)
+            near.apart = std::min(near.apart, squared);
+    }
+}
+#endif
+
 // Every pair of the two sides within the reach: the points of one side in
 // the grid, the other side's looked up.
 template <bool kGridA>
@@ -447,6 +717,111 @@ void PairSides(Side& sideA, Side& sideB, const PairRule& rule)
     else
         PairThroughGrid<false>(sideB, sideA, rule);
 }
+
+// The leaves with faces below cell, in the order the descent visits them.
+void LeavesWithFaces(const Math::Box& cell, std::vector<const Math::Box*>& leaves)
+{
+    if (!cell.cells.empty()) {
+        for (const Math::Box& child : cell.cells)
+            LeavesWithFaces(child, leaves);
+        return;
+    }
+    if (!cell.faces.empty())
+        leaves.push_back(&cell);
+}
+
+// Marks the leaves with faces that the descent enters (every cell on the way
+// passes reaches), in the numbering of LeavesWithFaces.
+template <typename Reaches>
+void MarkReached(const Math::Box& cell, const Reaches& reaches, const std::vector<const Math::Box*>& leaves,
+                 size_t& next, std::vector<char>& reached, size_t& count)
+{
+    if (!reaches(cell))
+        return;
+    if (!cell.cells.empty()) {
+        for (const Math::Box& child : cell.cells)
+            MarkReached(child, reaches, leaves, next, reached, count);
+        return;
+    }
+    if (cell.faces.empty())
+        return;
+    // The entered leaves come in the order of the full list.
+    while (next < leaves.size() && leaves[next] != &cell)
+        ++next;
+    if (next < leaves.size()) {
+        reached[next] = 1;
+        ++count;
+    }
+}
+
+} // namespace
+
+struct TrialFixedSide::Data
+{
+    const MeshVertex* vertices = nullptr;
+    const Math::Box* root = nullptr;
+    Math::Matrix matrix;
+    bool first = true;
+    std::vector<const Math::Box*> leaves;
+    // The gridded points: their leaf, and their coordinates as columns.
+    std::vector<uint32_t> leafOf;
+    std::unique_ptr<Grid> grid;
+    std::unique_ptr<Columns> columns;
+    float squaredReach = SquaredReach(kTrialReach);
+};
+
+TrialFixedSide::TrialFixedSide(const TrialMesh& mesh, const Math::Box& root, bool first) : m_data(new Data)
+{
+    Data& d = *m_data;
+    d.vertices = mesh.vertices;
+    d.root = &root;
+    d.matrix = mesh.matrix;
+    d.first = first;
+    LeavesWithFaces(root, d.leaves);
+    // Each point's number in the collection order travels through the
+    // filtering and the grid's reordering in its index.
+    Side side;
+    std::vector<uint32_t> leafOfCollected;
+    const auto always = [](const Math::Box&) { return true; };
+    for (size_t leaf = 0; leaf < d.leaves.size() && mesh.vertices != nullptr; ++leaf) {
+        const size_t before = side.Size();
+        if (first)
+            CollectLeaves(
+                mesh, *d.leaves[leaf], always,
+                [&](const MeshVertex& v, const Math::Point& p) {
+                    return (v.position + v.normal).Transform(mesh.matrix) - p;
+                },
+                side);
+        else
+            CollectLeaves(
+                mesh, *d.leaves[leaf], always,
+                [&](const MeshVertex& v, const Math::Point& p) {
+                    return p - (v.position + v.normal).Transform(mesh.matrix);
+                },
+                side);
+        leafOfCollected.resize(side.Size(), static_cast<uint32_t>(leaf));
+        for (size_t k = before; k < side.Size(); ++k)
+            side.index[k] = static_cast<int>(k);
+    }
+    KeepFinite(side);
+    d.grid.reset(new Grid(side, kTrialReach));
+    d.leafOf.resize(side.Size());
+    for (size_t k = 0; k < side.Size(); ++k)
+        d.leafOf[k] = leafOfCollected[static_cast<size_t>(side.index[k])];
+    d.columns.reset(new Columns(side));
+}
+
+TrialFixedSide::~TrialFixedSide() = default;
+
+bool TrialFixedSide::Matches(const TrialMesh& mesh, const Math::Box& root, bool first) const
+{
+    const Data& d = *m_data;
+    return d.first == first && d.root == &root && d.vertices == mesh.vertices && mesh.list == nullptr &&
+           std::equal(std::begin(d.matrix.m), std::end(d.matrix.m), std::begin(mesh.matrix.m),
+                      [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; });
+}
+
+namespace {
 
 void StoreBest(MeshVertex* vertices, const Side& side)
 {
@@ -575,6 +950,89 @@ void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh&
         StoreBest(a.list, sideA);
     if (b.list != nullptr)
         StoreBest(b.list, sideB);
+}
+
+void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh& b, const Math::Box& cellB,
+                    const TrialFixedSide* fixed)
+{
+    const bool fixedA = a.list == nullptr;
+    if (fixed == nullptr || (a.list == nullptr) == (b.list == nullptr) ||
+        !fixed->Matches(fixedA ? a : b, fixedA ? cellA : cellB, fixedA)) {
+        TrialDistances(a, cellA, b, cellB);
+        return;
+    }
+    if (a.vertices == nullptr || b.vertices == nullptr || !MayReach(a, cellA, b, cellB, kTrialReach))
+        return;
+    // The moved side's cells against the fixed root, the fixed side's cells
+    // against the moved root: a's boxes grown by the reach, as MayReach.
+    const ReachProbe movedProbe = fixedA ? ReachProbe(cellA, a.matrix, kTrialReach, b.matrix, 0.0f)
+                                         : ReachProbe(cellB, b.matrix, 0.0f, a.matrix, kTrialReach);
+    const ReachProbe fixedProbe = fixedA ? ReachProbe(cellB, b.matrix, 0.0f, a.matrix, kTrialReach)
+                                         : ReachProbe(cellA, a.matrix, kTrialReach, b.matrix, 0.0f);
+
+    // The fixed side's points are those of the leaves the descent enters;
+    // the others are moved to infinity in a copy of the x column.
+    const TrialFixedSide::Data& f = fixed->Get();
+    std::vector<char> reached(f.leaves.size(), 0);
+    size_t next = 0;
+    size_t count = 0;
+    if (fixedA)
+        MarkReached(
+            cellA,
+            [&](const Math::Box& cell) { return fixedProbe.Sure(cell) || MayReach(a, cell, b, cellB, kTrialReach); },
+            f.leaves, next, reached, count);
+    else
+        MarkReached(
+            cellB,
+            [&](const Math::Box& cell) { return fixedProbe.Sure(cell) || MayReach(a, cellA, b, cell, kTrialReach); },
+            f.leaves, next, reached, count);
+    if (count == 0)
+        return;
+    const float* x = f.columns->x.data();
+    std::vector<float> someX;
+    if (count < f.leaves.size()) {
+        someX = f.columns->x;
+        for (size_t k = 0; k < f.leafOf.size(); ++k) {
+            if (!reached[f.leafOf[k]])
+                someX[k] = std::numeric_limits<float>::infinity();
+        }
+        x = someX.data();
+    }
+
+    // Each vertex of the moved leaves the descent enters is paired as it is
+    // reached and keeps the smaller distance in its list (a position that is
+    // not finite lies in no cell, so it finds no partner).
+    const Columns& columns = *f.columns;
+    VertexDistance* list = fixedA ? b.list : a.list;
+    auto pairVertex = [&](int i, const Math::Point& p, const Math::Point& d) {
+        Nearest near;
+        f.grid->Near(p, [&](uint32_t first, uint32_t last) {
+            if (fixedA)
+                PairFixedRun<true>(x, columns, first, last, p, d, near, kTrialRule, f.squaredReach);
+            else
+                PairFixedRun<false>(x, columns, first, last, p, d, near, kTrialRule, f.squaredReach);
+        });
+        const float best = near.Distance();
+        float& distance = list[i].distance;
+        if (best < distance)
+            distance = best;
+    };
+    if (fixedA)
+        VisitLeaves(
+            b, cellB,
+            [&](const Math::Box& cell) {
+                return movedProbe.Sure(cell) || MayReach(a, cellA, b, cell, kTrialReach);
+            },
+            [&](const MeshVertex& v, const Math::Point& p) { return p - (v.position + v.normal).Transform(b.matrix); },
+            pairVertex);
+    else
+        VisitLeaves(
+            a, cellA,
+            [&](const Math::Box& cell) {
+                return movedProbe.Sure(cell) || MayReach(a, cell, b, cellB, kTrialReach);
+            },
+            [&](const MeshVertex& v, const Math::Point& p) { return (v.position + v.normal).Transform(a.matrix) - p; },
+            pairVertex);
 }
 
 void MarkCollidingTriangles(const ColoredMesh& a, const Math::Box& cellA, const Math::Matrix& boxMatrixA,

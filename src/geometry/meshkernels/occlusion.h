@@ -3,6 +3,7 @@
 #include "math/color.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
 
 namespace Vreo {
@@ -82,6 +83,33 @@ struct TrialMesh
 // As OcclusionDistances for a trial: pairs closer than kTrialReach, a normal
 // cone of 0.3, the smaller distance stored into the list of every moved side.
 void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh& b, const Math::Box& cellB);
+
+// The side of a mesh that no trial moves, prepared once for all the trials
+// of a search: the vertices of every leaf with faces, placed by the mesh's
+// matrix, in a point grid the workers share (read only).
+class TrialFixedSide
+{
+public:
+    // first: the mesh is side a (the upper) of its pairs, else side b.
+    TrialFixedSide(const TrialMesh& mesh, const Math::Box& root, bool first);
+    ~TrialFixedSide();
+    TrialFixedSide(const TrialFixedSide&) = delete;
+    TrialFixedSide& operator=(const TrialFixedSide&) = delete;
+
+    // Whether it was prepared from this mesh, root cell and matrix.
+    bool Matches(const TrialMesh& mesh, const Math::Box& root, bool first) const;
+
+    struct Data;
+    const Data& Get() const { return *m_data; }
+
+private:
+    std::unique_ptr<Data> m_data;
+};
+
+// TrialDistances with the side that has no list prepared: the same
+// distances. fixed is ignored unless it matches that side.
+void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh& b, const Math::Box& cellB,
+                    const TrialFixedSide* fixed);
 
 // The intersecting face pairs of a and b (world positions from the colours).
 // Cells are pruned by their boxes placed by boxMatrixA and boxMatrixB. Every
