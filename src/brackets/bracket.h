@@ -114,7 +114,7 @@ struct SurfaceFit
 };
 
 // The nearest crossing of the line through origin along direction with a face
-// of the object that faces the ray (faces: the indices to test, null for all):
+// of the object that the ray enters (normal into the material, along the ray; faces: null for all):
 // the signed distance (negative when origin lies behind that face) and the
 // point. Keeps distance and hit when no face is nearer than |distance|, and
 // with frontOnly when the nearest crossing lies behind origin (inside).
@@ -284,7 +284,7 @@ public:
     void PositionOnSurface(Geometry::GeometryObject* tooth, bool force);
     void PositionOnSurfaceWithoutAxis(Geometry::GeometryObject* tooth, bool force, bool retry);
     // The nearest crossing of the line through origin along direction with a
-    // candidate face that faces the ray: the signed distance (negative when
+    // candidate face that the ray enters: the signed distance (negative when
     // origin lies behind that face, inside the tooth) and the point. False
     // (distance 10000) when none, and with frontOnly when the nearest lies behind origin.
     bool CastRayOnTooth(const Geometry::GeometryObject* tooth, const Math::Point& origin,

@@ -412,8 +412,9 @@ bool CastRayOnFaces(const Geometry::GeometryObject* object, const std::vector<ui
         const Math::Point e1 = object->vertices[corner[1]].position - p0;
         const Math::Point e2 = object->vertices[corner[2]].position - p0;
         const Math::Point normal = e1.Cross(e2);
-        // Only faces the ray meets from their front.
-        if (normal.Dot(dir) >= 0.0f)
+        // Only faces the ray enters: a mesh's normals point into the material
+        // (the importers mirror x and keep the corner order), so along the ray.
+        if (normal.Dot(dir) < 0.0f)
             continue;
         // The line through the triangle (Moeller-Trumbore, either direction).
         const Math::Point pv = dir.Cross(e2);

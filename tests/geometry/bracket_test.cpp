@@ -749,3 +749,48 @@ TEST(ToothPrescriptionTest, RothTableAndItsDefaults)
         EXPECT_FLOAT_EQ(roth->GetShift(lowerRight), roth->GetShift(lowerLeft)) << position;
     }
 }
+
+namespace {
+
+// One triangle in z = 0 whose normal (corner order (0, 0, 0), (0, 4, 0),
+// (4, 0, 0)) is -z: the material lies below it, as in an imported scan. The
+// ray test takes the faces a ray enters and gives the signed distance along
+// the line (negative when the origin lies behind the face, in the material).
+TEST(CastRayOnFacesTest, TheFacesARayEntersWithTheSignedDistanceAlongTheLine)
+{
+    GeometryObject triangle(nullptr, false);
+    ObjectTestSupport::SetMesh(triangle, {Point(0, 0, 0), Point(0, 4, 0), Point(4, 0, 0)}, {{0, 1, 2}});
+    struct Case
+    {
+        const char* what;
+        Point origin;
+        Point direction;
+        bool frontOnly;
+        bool hit;
+        float distance;
+    };
+    const Case cases[] = {
+        {"from outside, entering", Point(1, 1, 2), Point(0, 0, -1), true, true, 2.0f},
+        {"from outside, entering, any side", Point(1, 1, 2), Point(0, 0, -3), false, true, 2.0f},
+        {"from the material, leaving", Point(1, 1, -2), Point(0, 0, 1), false, false, 10000.0f},
+        {"from the material, behind the face", Point(1, 1, -1.5f), Point(0, 0, -1), false, true, -1.5f},
+        {"from the material, behind the face, front only", Point(1, 1, -1.5f), Point(0, 0, -1), true, false,
+         10000.0f},
+        {"outside the triangle", Point(3, 3, 2), Point(0, 0, -1), false, false, 10000.0f},
+        {"slanted, entering", Point(1, 1, 2), Point(0.6f, 0, -0.8f), true, true, 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Point hit(7, 7, 7);
+        float distance = 10000.0f;
+        EXPECT_EQ(c.hit, Vreo::Brackets::CastRayOnFaces(&triangle, nullptr, c.origin, c.direction, hit, distance,
+                                                        c.frontOnly));
+        EXPECT_NEAR(c.distance, distance, 1e-5f);
+        if (c.hit)
+            EXPECT_NEAR(0.0f, hit.z, 1e-5f);
+        else
+            EXPECT_EQ(7.0f, hit.z) << "the hit is left alone";
+    }
+}
+
+} // namespace
