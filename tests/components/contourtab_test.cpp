@@ -570,35 +570,12 @@ TEST_F(ContourTabWizardTest, TheSemiAutomaticWizardRunsToTheSetupAndUndoesToTheS
         EXPECT_EQ(tab.StepTitleLabel->text(), QString::fromLatin1(titles[page - 3]));
     }
     EXPECT_EQ(model->GetSegmentationState(), 3);
-    // A tooth whose contour no plane cuts (on these arches a few, where a
-    // contour crosses the uneven floor between touching crowns) is named,
-    // the page stays and nothing is kept; without its contour the run goes on.
-    std::vector<int32_t> dropped;
-    for (int attempt = 0; attempt < 28; ++attempt) {
-        dialogs.messages.clear();
-        tab.NextButtons[5]->click();
-        if (dialogs.messages.empty())
-            break;
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Teeth segmentation failed!"));
-        ASSERT_EQ(model->GetCurrentSegmentationStep(), 6);
-        auto named = model->toothContours.end();
-        for (auto it = model->toothContours.begin(); it != model->toothContours.end(); ++it) {
-            if (dialogs.messages[0].text ==
-                QStringLiteral("Please check contours on: ") + QString::fromStdWString(it->second->name) + " ")
-                named = it;
-        }
-        ASSERT_NE(named, model->toothContours.end()) << dialogs.messages[0].text.toStdString();
-        dropped.push_back(named->first);
-        delete named->second;
-        model->toothContours.erase(named);
-    }
+    tab.NextButtons[5]->click();
+    for (const auto& message : dialogs.messages)
+        ADD_FAILURE() << message.title.toStdString() << ": " << message.text.toStdString();
     ASSERT_EQ(model->GetCurrentSegmentationStep(), 7);
     EXPECT_TRUE(model->IsSegmented());
-    EXPECT_EQ(ClosedTeeth(), 28u - dropped.size());
-    // The first two teeth of each jaw are cut.
-    for (const int32_t first : {0, 1, 16, 17})
-        EXPECT_EQ(std::count(dropped.begin(), dropped.end(), first), 0) << first;
+    EXPECT_EQ(ClosedTeeth(), 28u);
     tab.Update(&study);
     EXPECT_EQ(tab.StepTitleLabel->text(), QStringLiteral("Step 7: Finalize"));
     tab.FinishButton->click();

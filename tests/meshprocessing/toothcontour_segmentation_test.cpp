@@ -988,38 +988,6 @@ protected:
             point = contour->points.front();
     }
     void BreakContourOf17() { BreakContourOf(6); }
-    // The teeth named when the run is given the sample again, seeded and
-    // contoured as in SetUp, with only this tooth's contour kept.
-    static std::vector<int32_t> FailedAlone(int32_t tooth)
-    {
-        Geometry document(nullptr);
-        const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(document, 60000, 3);
-        document.parameters.segmentationState = 2;
-        for (const Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
-            for (const Vreo::App::SampleTooth& t : jaw->teeth)
-                document.brackets[t.toothIndex] = t.bracket;
-        }
-        ToothContour::SetRandomSeed(kSeed);
-        HistorySet set;
-        document.Recontour(&set, false);
-        ToothContour::ClearRandomSeed();
-        for (auto it = document.toothContours.begin(); it != document.toothContours.end();) {
-            if (it->first == tooth) {
-                ++it;
-                continue;
-            }
-            delete it->second;
-            it = document.toothContours.erase(it);
-        }
-        std::wstring text;
-        std::vector<int32_t> failed;
-        if (document.SegmentTeeth(nullptr, text, failed))
-            failed.clear();
-        for (auto& entry : document.toothContours)
-            delete entry.second;
-        document.toothContours.clear();
-        return failed;
-    }
     // The segmentation run until it succeeds, the contour of each tooth it
     // names dropped; every failed run leaves the model as it was.
     std::vector<int32_t> SegmentDroppingFailures()
@@ -1105,6 +1073,7 @@ TEST_F(SegmentationRunTest, TeethAreCutOutTheJawsClosedAndEveryToothGetsItsCone)
     EXPECT_EQ(across->data.points[0].faceIndex, 0);
     EXPECT_EQ(width11->data.points[0].objectType, 0x0B00);
     EXPECT_EQ(width12->data.points[1].objectType, 0x0C00);
+    EXPECT_TRUE(dropped.empty()) << dropped.size() << " teeth not cut, the first " << dropped.front();
 
     // The jaw models gave way to the jaw objects and the tooth objects.
     EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.upper.typeCode), nullptr);
@@ -1194,16 +1163,6 @@ TEST_F(SegmentationRunTest, TeethAreCutOutTheJawsClosedAndEveryToothGetsItsCone)
     EXPECT_EQ(m_document->parameters.segmentationState, 4);
     EXPECT_NE(m_document->GetGeometryObjectOfType(0x10700), nullptr);
     EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.lower.typeCode), nullptr);
-
-    // A tooth left uncut is so for its own contour: the contours start at
-    // the lingual seed (tooth point 0), and where the resampling then puts
-    // points on the uneven floor between two touching crowns the clip finds
-    // no turned plane that joins its neighbours, or no closed crown. Given
-    // alone, that contour fails as well.
-    for (const int32_t t : dropped) {
-        SCOPED_TRACE(t);
-        EXPECT_EQ(FailedAlone(t), std::vector<int32_t>{t});
-    }
 }
 
 TEST_F(SegmentationRunTest, AJawWithoutContoursStillBecomesItsJawObject)
