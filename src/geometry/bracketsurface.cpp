@@ -477,9 +477,9 @@ struct NearestCrossing
 };
 
 // The line's parameter range [lo, hi] inside the node's box widened by pad;
-// false when the line misses it.
+// false when the line misses it. inverse: 1 / d per axis (any for d 0).
 bool LineThroughBox(const Geometry::MeshKernels::FaceCollisionTree::Node& node, const double o[3],
-                    const double d[3], double pad, double& lo, double& hi)
+                    const double d[3], const double inverse[3], double pad, double& lo, double& hi)
 {
     lo = -HUGE_VAL;
     hi = HUGE_VAL;
@@ -491,8 +491,8 @@ bool LineThroughBox(const Geometry::MeshKernels::FaceCollisionTree::Node& node, 
                 return false;
             continue;
         }
-        double ta = (a - o[k]) / d[k];
-        double tb = (b - o[k]) / d[k];
+        double ta = (a - o[k]) * inverse[k];
+        double tb = (b - o[k]) * inverse[k];
         if (ta > tb)
             std::swap(ta, tb);
         lo = std::max(lo, ta);
@@ -525,6 +525,8 @@ void WalkFaceTree(const Geometry::MeshKernels::FaceCollisionTree& tree, const Ge
         return;
     const double o[3] = {origin.x, origin.y, origin.z};
     const double d[3] = {dir.x, dir.y, dir.z};
+    const double inverse[3] = {d[0] != 0.0 ? 1.0 / d[0] : 0.0, d[1] != 0.0 ? 1.0 / d[1] : 0.0,
+                               d[2] != 0.0 ? 1.0 / d[2] : 0.0};
     const double scale = tree.reach + std::max(std::fabs(o[0]), std::max(std::fabs(o[1]), std::fabs(o[2])));
     const double pad = 2e-3 + 4e-6 * scale;
     const auto beyond = [&crossing, pad](double near) {
@@ -532,7 +534,7 @@ void WalkFaceTree(const Geometry::MeshKernels::FaceCollisionTree& tree, const Ge
     };
     double lo = 0.0;
     double hi = 0.0;
-    if (!LineThroughBox(tree.nodes[0], o, d, pad, lo, hi) || beyond(NearestOf(lo, hi)))
+    if (!LineThroughBox(tree.nodes[0], o, d, inverse, pad, lo, hi) || beyond(NearestOf(lo, hi)))
         return;
     std::pair<double, uint32_t> stack[128];
     size_t depth = 0;
@@ -555,7 +557,7 @@ void WalkFaceTree(const Geometry::MeshKernels::FaceCollisionTree& tree, const Ge
         std::pair<double, uint32_t> child[2] = {{0.0, top.second + 1}, {0.0, node.first}};
         bool met[2];
         for (int c = 0; c < 2; ++c) {
-            met[c] = LineThroughBox(tree.nodes[child[c].second], o, d, pad, lo, hi);
+            met[c] = LineThroughBox(tree.nodes[child[c].second], o, d, inverse, pad, lo, hi);
             child[c].first = NearestOf(lo, hi);
         }
         // The nearer child is walked first (pushed last).
