@@ -6,7 +6,8 @@
 //   (translate-only) placement on that crown, and the rays Place casts,
 //   each line as two rtcIntersect1 of Embree 3 (scene built before);
 // - a full motion glue of Lindor on tooth 16 beside the 1M-triangle upper
-//   jaw, and its arm rays against Embree's on the same jaw.
+//   jaw, and its arm rays against Embree's on the same jaw; the jaw's face
+//   tree, which the first glue beside it builds, timed on its own.
 // The rays are taken as the placement casts them: the link wraps the ray
 // tests (--wrap), so the recorder sees every call with its arguments.
 #include "app/samplestudy.h"
@@ -14,6 +15,7 @@
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/meshkernels/facecollisiontree.h"
 #include "history/historymanager.h"
 #include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"
@@ -384,6 +386,19 @@ void BM_MotionGlue(benchmark::State& state)
     state.counters["jaw_faces"] = scene.jaw->faceCount;
 }
 BENCHMARK(BM_MotionGlue)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_JawFaceTreeBuild(benchmark::State& state)
+{
+    Scene& scene = GetScene();
+    Vreo::Geometry::MeshKernels::FaceCollisionTree tree;
+    for (auto _ : state) {
+        Vreo::Geometry::MeshKernels::BuildFaceCollisionTree(tree, scene.jaw->vertices.get(), scene.jaw->vertexCount,
+                                                            scene.jaw->faces.get(), scene.jaw->faceCount);
+        benchmark::DoNotOptimize(tree.nodes.data());
+    }
+    state.counters["nodes"] = static_cast<double>(tree.nodes.size());
+}
+BENCHMARK(BM_JawFaceTreeBuild)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_MotionArmRaysEmbree(benchmark::State& state)
 {

@@ -30,8 +30,8 @@ struct SampleTooth
     // around it, each on its face.
     std::vector<Math::GeometryObjectPoint> picks;
     // Four reference points on the crown (0, 1 the mesio-distal width at
-    // the contacts, 2, 3 the bucco-lingual one on the crease) and tooth
-    // points giving a ready axis from the crease towards the crown tip.
+    // the contacts, 2 and 3 the lingual and the buccal point on the crease)
+    // and tooth points giving a ready axis, tooth point 0 the lingual one.
     Brackets::Bracket bracket;
     double area = 0.0;   // of the faces of the crown, mm2
     double volume = 0.0; // between the crown and the gum under it, mm3

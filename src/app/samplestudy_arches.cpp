@@ -350,8 +350,12 @@ void FillTeeth(const Geometry::GeometryObject& object, const Field& field, bool 
         Brackets::BracketSettings& s = tooth.bracket.settings;
         s.toothIndex = tooth.toothIndex;
         s.bracketNr = tooth.toothIndex;
+        // The width points, then the lingual and the buccal foot of the crown:
+        // tooth point 0 is picked lingually and its partner (2 for a front
+        // tooth, 3 for a posterior one) buccally, which puts the appliance
+        // frames' base point and their cross axis where the placement expects.
         const Math::GeometryObjectPoint refs[4] = {on(0.8 * crown.a, 0.0), on(-0.8 * crown.a, 0.0),
-                                                   on(0.0, crown.b + outside), on(0.0, -crown.b - outside)};
+                                                   on(0.0, -crown.b - outside), on(0.0, crown.b + outside)};
         for (int r = 0; r < 4; ++r) {
             s.referenceEntries[r].point = refs[r].point;
             s.referenceEntries[r].objectType = refs[r].objectType;

@@ -62,6 +62,7 @@ struct BracketSurfaceCache
     void Clear()
     {
         candidateFaces.clear();
+        candidateRank.clear();
         cutPoints.clear();
         cutCache.clear();
         profile.clear();
@@ -69,6 +70,10 @@ struct BracketSurfaceCache
 
     // Tooth faces near the site that face the bracket side (the ray tests visit only these).
     std::vector<uint32_t> candidateFaces;
+    // Per tooth face its first place in candidateFaces plus one, 0 for the
+    // others (as many as the tooth had faces when the list was made).
+    std::vector<uint32_t> candidateRank;
+    void RankCandidates(uint32_t faceCount);
     // Where mesh edges cross the cutting plane, one per edge (keyed by its vertex pair).
     std::vector<Math::Point> cutPoints;
     std::map<std::pair<uint32_t, uint32_t>, int32_t> cutCache;
@@ -114,14 +119,27 @@ struct SurfaceFit
 };
 
 // The nearest crossing of the line through origin along direction with a face
-// of the object that faces the ray (faces: the indices to test, null for all):
+// of the object that the ray enters (normal into the material, along the ray):
 // the signed distance (negative when origin lies behind that face) and the
 // point. Keeps distance and hit when no face is nearer than |distance|, and
 // with frontOnly when the nearest crossing lies behind origin (inside).
-// True when this object gave the hit.
+// Of equally near faces the first listed gives the hit. True when this
+// object gave the hit. faces: the indices to test, one by one; null for
+// all, through the object's face tree.
+// A crossing lies on its face's box (within 1e-3 mm): rounding puts that
+// of a grazing line off the face, and such a crossing is no hit.
 bool CastRayOnFaces(const Geometry::GeometryObject* object, const std::vector<uint32_t>* faces,
                     const Math::Point& origin, const Math::Point& direction, Math::Point& hit, float& distance,
                     bool frontOnly);
+// The same, and face: the face that gave the hit.
+bool CastRayOnFaces(const Geometry::GeometryObject* object, const std::vector<uint32_t>* faces,
+                    const Math::Point& origin, const Math::Point& direction, Math::Point& hit, float& distance,
+                    bool frontOnly, uint32_t* face);
+// The same answer for the surface's candidate faces, through the object's
+// face tree when the candidate ranks were made for a mesh of its face count.
+bool CastRayOnFaceList(const Geometry::GeometryObject* object, const BracketSurfaceCache& surface,
+                       const Math::Point& origin, const Math::Point& direction, Math::Point& hit, float& distance,
+                       bool frontOnly, uint32_t* face = nullptr);
 
 // The per-tooth bracket: its record and the working data that placing,
 // editing and drawing it need. Kept by the model document per tooth index
@@ -284,7 +302,7 @@ public:
     void PositionOnSurface(Geometry::GeometryObject* tooth, bool force);
     void PositionOnSurfaceWithoutAxis(Geometry::GeometryObject* tooth, bool force, bool retry);
     // The nearest crossing of the line through origin along direction with a
-    // candidate face that faces the ray: the signed distance (negative when
+    // candidate face that the ray enters: the signed distance (negative when
     // origin lies behind that face, inside the tooth) and the point. False
     // (distance 10000) when none, and with frontOnly when the nearest lies behind origin.
     bool CastRayOnTooth(const Geometry::GeometryObject* tooth, const Math::Point& origin,

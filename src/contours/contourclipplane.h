@@ -120,6 +120,9 @@ struct ContourClipPlane
     static bool JoinNeighbourCut(int32_t target, std::vector<ContourClipPlane>& planes, int32_t origin, bool next,
                                  int depth, int32_t a, int32_t b, int32_t x);
     bool FindSplitEdge(int32_t a, int32_t b, int32_t& vertex) const;
+    // Each cut edge another plane split (splits: its ends, the new vertex as
+    // label) becomes its two halves, in the line's order.
+    void TakeSplitEdges(const std::vector<BorderEdge>& splits);
     // One chain from the start junction, stopping at the end junction.
     void OrderCutEdges();
     // Every edge's end is the next edge's start.

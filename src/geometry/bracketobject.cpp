@@ -112,6 +112,7 @@ Bracket& Bracket::operator=(const Bracket& other)
     surfacePoint = other.surfacePoint;
     distanceToEdge = other.distanceToEdge;
     surface.candidateFaces = other.surface.candidateFaces;
+    surface.candidateRank = other.surface.candidateRank;
     surface.cutPoints = other.surface.cutPoints;
     surface.cutCache = other.surface.cutCache;
     surface.profile = other.surface.profile;

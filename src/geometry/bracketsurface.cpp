@@ -3,6 +3,7 @@
 // them, and the ray test against the faces near the bracket site.
 #include "brackets/bracket.h"
 
+#include "geometry/collisiontrees.h"
 #include "geometry/geometryobject.h"
 #include "math/plane.h"
 
@@ -200,6 +201,8 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
     }
 
     // The start segment, then the profile grown from it both ways.
+    // Each tooth face's place in the candidate list, for the ray tests' walk of the face tree.
+    surface.RankCandidates(tooth->faceCount);
     const auto at = [this](int32_t i) { return surface.cutPoints[static_cast<size_t>(i)]; };
     size_t start = pool.size();
     if (axis) {
@@ -389,66 +392,255 @@ bool SurfaceFit::PlaceAtEdgeDistance(double distance, bool secondValue)
     return false;
 }
 
+namespace {
+
+// How far (mm, plus a millionth of the coordinates) a crossing may lie off
+// its face's box: rounding puts a crossing of a grazing line off the face,
+// and such a crossing is no hit.
+float OffFaceReach(const Math::Point& p)
+{
+    return 1e-3f + 1e-6f * std::max(std::fabs(p.x), std::max(std::fabs(p.y), std::fabs(p.z)));
+}
+
+// The crossing of the line with face f when the ray enters it: a mesh's
+// normals point into the material (the importers mirror x and keep the
+// corner order), so along the ray. t is signed along the line; the point
+// lies on the face's box (within OffFaceReach).
+bool CrossEnteredFace(const Geometry::GeometryObject& object, uint32_t f, const Math::Point& origin,
+                      const Math::Point& dir, float& t)
+{
+    const uint32_t* corner = object.faces[f].vertices;
+    if (corner[0] >= object.vertexCount || corner[1] >= object.vertexCount || corner[2] >= object.vertexCount)
+        return false;
+    const Math::Point p0 = object.vertices[corner[0]].position;
+    const Math::Point p1 = object.vertices[corner[1]].position;
+    const Math::Point p2 = object.vertices[corner[2]].position;
+    const Math::Point e1 = p1 - p0;
+    const Math::Point e2 = p2 - p0;
+    const Math::Point normal = e1.Cross(e2);
+    if (normal.Dot(dir) < 0.0f)
+        return false;
+    // The line through the triangle (Moeller-Trumbore, either direction).
+    const Math::Point pv = dir.Cross(e2);
+    const float det = e1.Dot(pv);
+    if (std::fabs(det) < 1e-12f)
+        return false;
+    const float inverse = 1.0f / det;
+    const Math::Point tv = origin - p0;
+    const float bu = tv.Dot(pv) * inverse;
+    if (bu < 0.0f || bu > 1.0f)
+        return false;
+    const Math::Point qv = tv.Cross(e1);
+    const float bv = dir.Dot(qv) * inverse;
+    if (bv < 0.0f || bu + bv > 1.0f)
+        return false;
+    const float at = e2.Dot(qv) * inverse;
+    if (!std::isfinite(at))
+        return false;
+    const Math::Point p = origin + dir * at;
+    const float reach = OffFaceReach(p);
+    const float lo[3] = {std::min(p0.x, std::min(p1.x, p2.x)), std::min(p0.y, std::min(p1.y, p2.y)),
+                         std::min(p0.z, std::min(p1.z, p2.z))};
+    const float hi[3] = {std::max(p0.x, std::max(p1.x, p2.x)), std::max(p0.y, std::max(p1.y, p2.y)),
+                         std::max(p0.z, std::max(p1.z, p2.z))};
+    const float q[3] = {p.x, p.y, p.z};
+    for (int k = 0; k < 3; ++k) {
+        // Also false for a face with a corner that is not finite.
+        if (!(q[k] >= lo[k] - reach && q[k] <= hi[k] + reach))
+            return false;
+    }
+    t = at;
+    return true;
+}
+
+// The nearest crossing so far: |t| below nearest, on a tie the face first
+// in the caller's order (its rank) keeps it, as a walk in that order would.
+struct NearestCrossing
+{
+    float nearest;
+    float t = 0.0f;
+    uint32_t rank = 0;
+    uint32_t face = 0;
+    bool found = false;
+
+    void Offer(float at, uint32_t atRank, uint32_t atFace)
+    {
+        const float d = std::fabs(at);
+        if (d < nearest || (found && d == nearest && atRank < rank)) {
+            nearest = d;
+            t = at;
+            rank = atRank;
+            face = atFace;
+            found = true;
+        }
+    }
+};
+
+// The line's parameter range [lo, hi] inside the node's box widened by pad;
+// false when the line misses it. inverse: 1 / d per axis (any for d 0).
+bool LineThroughBox(const Geometry::MeshKernels::FaceCollisionTree::Node& node, const double o[3],
+                    const double d[3], const double inverse[3], double pad, double& lo, double& hi)
+{
+    lo = -HUGE_VAL;
+    hi = HUGE_VAL;
+    for (int k = 0; k < 3; ++k) {
+        const double a = node.centre[k] - node.half[k] - pad;
+        const double b = node.centre[k] + node.half[k] + pad;
+        if (d[k] == 0.0) {
+            if (o[k] < a || o[k] > b)
+                return false;
+            continue;
+        }
+        double ta = (a - o[k]) * inverse[k];
+        double tb = (b - o[k]) * inverse[k];
+        if (ta > tb)
+            std::swap(ta, tb);
+        lo = std::max(lo, ta);
+        hi = std::min(hi, tb);
+        if (lo > hi)
+            return false;
+    }
+    return true;
+}
+
+// The nearest |t| of a range on the line.
+double NearestOf(double lo, double hi)
+{
+    if (lo <= 0.0 && hi >= 0.0)
+        return 0.0;
+    return std::min(std::fabs(lo), std::fabs(hi));
+}
+
+// The walk of the face tree along the line, nearest boxes first: only the
+// leaves the line passes are tested. A face's crossing lies within
+// OffFaceReach of its box and within rounding of the line, so the boxes
+// are widened by more than both: no face a walk of every face would take
+// is passed by. rank: per face its place in the caller's list plus one
+// (0: not listed), null for every face by its index.
+void WalkFaceTree(const Geometry::MeshKernels::FaceCollisionTree& tree, const Geometry::GeometryObject& object,
+                  const std::vector<uint32_t>* rank, const Math::Point& origin, const Math::Point& dir,
+                  NearestCrossing& crossing)
+{
+    if (tree.nodes.empty())
+        return;
+    const double o[3] = {origin.x, origin.y, origin.z};
+    const double d[3] = {dir.x, dir.y, dir.z};
+    const double inverse[3] = {d[0] != 0.0 ? 1.0 / d[0] : 0.0, d[1] != 0.0 ? 1.0 / d[1] : 0.0,
+                               d[2] != 0.0 ? 1.0 / d[2] : 0.0};
+    const double scale = tree.reach + std::max(std::fabs(o[0]), std::max(std::fabs(o[1]), std::fabs(o[2])));
+    const double pad = 2e-3 + 4e-6 * scale;
+    const auto beyond = [&crossing, pad](double near) {
+        return near > static_cast<double>(crossing.nearest) * (1.0 + 1e-5) + pad;
+    };
+    double lo = 0.0;
+    double hi = 0.0;
+    if (!LineThroughBox(tree.nodes[0], o, d, inverse, pad, lo, hi) || beyond(NearestOf(lo, hi)))
+        return;
+    std::pair<double, uint32_t> stack[128];
+    size_t depth = 0;
+    stack[depth++] = {NearestOf(lo, hi), 0u};
+    while (depth > 0) {
+        const std::pair<double, uint32_t> top = stack[--depth];
+        if (beyond(top.first))
+            continue;
+        const Geometry::MeshKernels::FaceCollisionTree::Node& node = tree.nodes[top.second];
+        if (node.count > 0) {
+            for (uint32_t k = node.first; k < node.first + node.count; ++k) {
+                const uint32_t f = tree.order[k];
+                const uint32_t r = rank != nullptr ? (*rank)[f] : f + 1;
+                float t = 0.0f;
+                if (r != 0 && CrossEnteredFace(object, f, origin, dir, t))
+                    crossing.Offer(t, r, f);
+            }
+            continue;
+        }
+        std::pair<double, uint32_t> child[2] = {{0.0, top.second + 1}, {0.0, node.first}};
+        bool met[2];
+        for (int c = 0; c < 2; ++c) {
+            met[c] = LineThroughBox(tree.nodes[child[c].second], o, d, inverse, pad, lo, hi);
+            child[c].first = NearestOf(lo, hi);
+        }
+        // The nearer child is walked first (pushed last).
+        const int nearer = (met[1] && (!met[0] || child[1].first < child[0].first)) ? 1 : 0;
+        if (met[1 - nearer])
+            stack[depth++] = child[1 - nearer];
+        if (met[nearer])
+            stack[depth++] = child[nearer];
+    }
+}
+
+bool TakeCrossing(const NearestCrossing& crossing, const Math::Point& origin, const Math::Point& dir,
+                  Math::Point& hit, float& distance, bool frontOnly, uint32_t* face)
+{
+    // The nearest crossing decides: behind origin it is no hit for frontOnly.
+    if (!crossing.found || (frontOnly && crossing.t < 0.0f))
+        return false;
+    distance = crossing.t;
+    hit = origin + dir * crossing.t;
+    if (face != nullptr)
+        *face = crossing.face;
+    return true;
+}
+
+} // namespace
+
+void BracketSurfaceCache::RankCandidates(uint32_t faceCount)
+{
+    candidateRank.assign(faceCount, 0u);
+    for (size_t k = candidateFaces.size(); k-- > 0;) {
+        if (candidateFaces[k] < faceCount)
+            candidateRank[candidateFaces[k]] = static_cast<uint32_t>(k + 1);
+    }
+}
+
 bool CastRayOnFaces(const Geometry::GeometryObject* object, const std::vector<uint32_t>* faces,
                     const Math::Point& origin, const Math::Point& direction, Math::Point& hit, float& distance,
                     bool frontOnly)
 {
+    return CastRayOnFaces(object, faces, origin, direction, hit, distance, frontOnly, nullptr);
+}
+
+bool CastRayOnFaces(const Geometry::GeometryObject* object, const std::vector<uint32_t>* faces,
+                    const Math::Point& origin, const Math::Point& direction, Math::Point& hit, float& distance,
+                    bool frontOnly, uint32_t* face)
+{
     if (object == nullptr || object->vertices == nullptr || object->faces == nullptr)
         return false;
     const Math::Point dir = Unit(direction);
-    bool found = false;
-    float nearest = std::fabs(distance);
-    float nearestT = 0.0f;
-    const uint32_t count = faces != nullptr ? static_cast<uint32_t>(faces->size()) : object->faceCount;
-    for (uint32_t k = 0; k < count; ++k) {
-        const uint32_t f = faces != nullptr ? (*faces)[k] : k;
-        if (f >= object->faceCount)
-            continue;
-        const uint32_t* corner = object->faces[f].vertices;
-        if (corner[0] >= object->vertexCount || corner[1] >= object->vertexCount ||
-            corner[2] >= object->vertexCount)
-            continue;
-        const Math::Point p0 = object->vertices[corner[0]].position;
-        const Math::Point e1 = object->vertices[corner[1]].position - p0;
-        const Math::Point e2 = object->vertices[corner[2]].position - p0;
-        const Math::Point normal = e1.Cross(e2);
-        // Only faces the ray meets from their front.
-        if (normal.Dot(dir) >= 0.0f)
-            continue;
-        // The line through the triangle (Moeller-Trumbore, either direction).
-        const Math::Point pv = dir.Cross(e2);
-        const float det = e1.Dot(pv);
-        if (std::fabs(det) < 1e-12f)
-            continue;
-        const float inverse = 1.0f / det;
-        const Math::Point tv = origin - p0;
-        const float bu = tv.Dot(pv) * inverse;
-        if (bu < 0.0f || bu > 1.0f)
-            continue;
-        const Math::Point qv = tv.Cross(e1);
-        const float bv = dir.Dot(qv) * inverse;
-        if (bv < 0.0f || bu + bv > 1.0f)
-            continue;
-        const float t = e2.Dot(qv) * inverse;
-        if (std::fabs(t) < nearest) {
-            nearest = std::fabs(t);
-            nearestT = t;
-            found = true;
-        }
+    NearestCrossing crossing{std::fabs(distance)};
+    if (faces == nullptr) {
+        // Every face: through the object's face tree.
+        WalkFaceTree(*Geometry::CollisionTrees::Of(*object), *object, nullptr, origin, dir, crossing);
+        return TakeCrossing(crossing, origin, dir, hit, distance, frontOnly, face);
     }
-    // The nearest crossing decides: behind origin it is no hit for frontOnly.
-    if (!found || (frontOnly && nearestT < 0.0f))
+    for (uint32_t k = 0; k < static_cast<uint32_t>(faces->size()); ++k) {
+        const uint32_t f = (*faces)[k];
+        float t = 0.0f;
+        if (f < object->faceCount && CrossEnteredFace(*object, f, origin, dir, t))
+            crossing.Offer(t, k + 1, f);
+    }
+    return TakeCrossing(crossing, origin, dir, hit, distance, frontOnly, face);
+}
+
+bool CastRayOnFaceList(const Geometry::GeometryObject* object, const BracketSurfaceCache& surface,
+                       const Math::Point& origin, const Math::Point& direction, Math::Point& hit, float& distance,
+                       bool frontOnly, uint32_t* face)
+{
+    if (object == nullptr || object->vertices == nullptr || object->faces == nullptr)
         return false;
-    distance = nearestT;
-    hit = origin + dir * nearestT;
-    return true;
+    if (surface.candidateRank.size() != object->faceCount)
+        return CastRayOnFaces(object, &surface.candidateFaces, origin, direction, hit, distance, frontOnly, face);
+    const Math::Point dir = Unit(direction);
+    NearestCrossing crossing{std::fabs(distance)};
+    WalkFaceTree(*Geometry::CollisionTrees::Of(*object), *object, &surface.candidateRank, origin, dir, crossing);
+    return TakeCrossing(crossing, origin, dir, hit, distance, frontOnly, face);
 }
 
 bool Bracket::CastRayOnTooth(const Geometry::GeometryObject* tooth, const Math::Point& origin,
                              const Math::Point& direction, Math::Point& hit, float& distance, bool frontOnly) const
 {
     distance = 10000.0f;
-    return CastRayOnFaces(tooth, &surface.candidateFaces, origin, direction, hit, distance, frontOnly);
+    return CastRayOnFaceList(tooth, surface, origin, direction, hit, distance, frontOnly);
 }
 
 } // namespace Brackets

@@ -93,7 +93,7 @@ bool Motion::CastRay(const Geometry::GeometryObject* tooth, const Math::Point& o
                      Math::Point& hit, float& distance, bool frontOnly) const
 {
     distance = kNoHit;
-    return CastRayOnFaces(tooth, &surface.candidateFaces, origin, direction, hit, distance, frontOnly);
+    return CastRayOnFaceList(tooth, surface, origin, direction, hit, distance, frontOnly);
 }
 
 bool Motion::CastRayOnJaw(const Geometry::GeometryObject* tooth, const Math::Point& origin,

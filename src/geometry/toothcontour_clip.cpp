@@ -620,6 +620,25 @@ bool ContourClipPlane::JoinNeighbourCut(int32_t target, std::vector<ContourClipP
     return false;
 }
 
+void ContourClipPlane::TakeSplitEdges(const std::vector<BorderEdge>& splits)
+{
+    if (cutEdges.empty() || splits.empty())
+        return;
+    for (size_t i = 0; i < cutEdges.size(); ++i) {
+        const BorderEdge e = cutEdges[i];
+        for (const BorderEdge& split : splits) {
+            if (!((e.from == split.from && e.to == split.to) || (e.from == split.to && e.to == split.from)))
+                continue;
+            BorderEdge before = e;
+            before.to = split.label;
+            cutEdges[i].from = split.label;
+            cutEdges.insert(cutEdges.begin() + static_cast<std::ptrdiff_t>(i), before);
+            ++i;
+            break;
+        }
+    }
+}
+
 void ContourClipPlane::OrderCutEdges()
 {
     if (cutEdges.empty())
@@ -735,6 +754,13 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
         BorderEdge edge;
         CrossingPair(positive, v1, edge.from, edge.to);
         cutEdges.push_back(edge);
+    }
+    // An edge this plane split that still lies on another plane's cut line
+    // (one past the neighbour, or the neighbour's after its junction was
+    // made) is no edge of the mesh any more: that line takes both halves.
+    for (size_t k = 0; k < planes.size(); ++k) {
+        if (static_cast<int32_t>(k) != self)
+            planes[k].TakeSplitEdges(splitEdges);
     }
     OrderCutEdges();
     if (joinedPrev)

@@ -54,6 +54,7 @@
 using Vreo::Brackets::Bracket;
 using Vreo::Brackets::Motion;
 using Vreo::History::HistoryManager;
+using Vreo::Geometry::ToothPair;
 
 namespace {
 
@@ -389,8 +390,12 @@ TEST(MainWindowHandsOn, TheFiorelliArchOfAStudyThroughTheWindow)
     }
     ASSERT_NE(first, 0) << "no upper contact label in the front view";
     const float spaceBefore = contacts.GetContactDistance(first);
+    // Touching neighbours: the label reads well under a millimetre.
+    EXPECT_GT(spaceBefore, -1.0f);
+    EXPECT_LT(spaceBefore, 0.1f);
+    const float asked = spaceBefore + 0.5f;
     {
-        MenuAnswer answer(QStringLiteral("Set minimal tooth distance"), double(spaceBefore) + 0.5);
+        MenuAnswer answer(QStringLiteral("Set minimal tooth distance"), double(asked));
         QTest::mouseClick(front, Qt::RightButton, Qt::NoModifier, label);
         EXPECT_EQ(answer.offered, QStringList({"Set minimal tooth distance"}));
         EXPECT_EQ(answer.asked, QStringLiteral("Set minimum tooth distance"));
@@ -399,6 +404,22 @@ TEST(MainWindowHandsOn, TheFiorelliArchOfAStudyThroughTheWindow)
     for (int32_t code : {11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27})
         spaces += arch.GetToothSpace(code);
     EXPECT_GT(spaces, 0.0f) << "no space was opened on the arch";
+    // At the set-up's end the pair is the first gap past the asked one
+    // apart (the space grows by 0.1); the dialog asks for 0 at least.
+    {
+        const ToothPair key = contacts.contactIndex.lower_bound(ToothPair(first, 0))->first;
+        ASSERT_EQ(key.first, first);
+        const Vreo::Geometry::GeometryObject* a = model->GetGeometryObjectOfType(key.first);
+        const Vreo::Geometry::GeometryObject* b = model->GetGeometryObjectOfType(key.second);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        const float wanted = std::max(asked, 0.0f);
+        const float gap = Vreo::Geometry::ToothContacts::CalculateContact(*model, a, a->GetSetupTransform(1000, 1000),
+                                                                          b, b->GetSetupTransform(1000, 1000))
+                              .distance;
+        EXPECT_GT(gap, wanted);
+        EXPECT_LT(gap, wanted + 0.15f);
+    }
     Shot(window, "7-spaced.png");
 
     // Undo, step by step, gives the arch back as it came from the file.

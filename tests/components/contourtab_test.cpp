@@ -602,9 +602,9 @@ TEST_F(ContourTabWizardTest, AToothTheClippingCannotCutIsNamedAndNothingIsKept)
     tab.NextButtons[0]->click();
     ToothContour::ClearRandomSeed();
     ASSERT_EQ(model->GetCurrentSegmentationStep(), 3);
-    // Tooth 17's contour broken: all its points gathered on its first, a
-    // ring no plane can cut.
-    ToothContour* broken = model->GetContourOfTooth(6);
+    // Tooth 12's contour broken: all its points gathered on its first, a
+    // ring no plane can cut. Tooth 11 before it is cut, so 12 is named.
+    ToothContour* broken = model->GetContourOfTooth(1);
     ASSERT_NE(broken, nullptr);
     ASSERT_GT(broken->points.size(), 3u);
     for (Vreo::Math::GeometryObjectPoint& point : broken->points)
@@ -617,13 +617,13 @@ TEST_F(ContourTabWizardTest, AToothTheClippingCannotCutIsNamedAndNothingIsKept)
     ASSERT_EQ(model->GetCurrentSegmentationStep(), 6);
     const size_t objects = model->objects.size();
     const size_t steps = HistoryManager::Instance().GetUndoCount();
-    ASSERT_NE(model->GetContourOfTooth(6), nullptr);
-    const size_t points = model->GetContourOfTooth(6)->points.size();
+    ASSERT_NE(model->GetContourOfTooth(1), nullptr);
+    const size_t points = model->GetContourOfTooth(1)->points.size();
     ASSERT_GT(points, 0u);
     tab.NextButtons[5]->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Teeth segmentation failed!"));
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Please check contours on: Tooth: 17 "));
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Please check contours on: Tooth: 12 "));
     EXPECT_FALSE(model->IsSegmented());
     EXPECT_EQ(model->objects.size(), objects);
     for (size_t i = 0; i < original.size(); ++i)
@@ -632,9 +632,9 @@ TEST_F(ContourTabWizardTest, AToothTheClippingCannotCutIsNamedAndNothingIsKept)
     EXPECT_EQ(model->GetCurrentSegmentationStep(), 6);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
     EXPECT_EQ(HistoryManager::Instance().GetRedoCount(), 0u);
-    ASSERT_NE(model->GetContourOfTooth(6), nullptr);
-    EXPECT_EQ(model->GetContourOfTooth(6)->points.size(), points);
-    EXPECT_TRUE(model->GetContourOfTooth(6)->created);
+    ASSERT_NE(model->GetContourOfTooth(1), nullptr);
+    EXPECT_EQ(model->GetContourOfTooth(1)->points.size(), points);
+    EXPECT_TRUE(model->GetContourOfTooth(1)->created);
     tab.Update(&study);
     EXPECT_EQ(tab.StepTitleLabel->text(), QStringLiteral("Step 6: Check cones on lower teeth"));
 }

@@ -749,3 +749,272 @@ TEST(ToothPrescriptionTest, RothTableAndItsDefaults)
         EXPECT_FLOAT_EQ(roth->GetShift(lowerRight), roth->GetShift(lowerLeft)) << position;
     }
 }
+
+namespace {
+
+// One triangle in z = 0 whose normal (corner order (0, 0, 0), (0, 4, 0),
+// (4, 0, 0)) is -z: the material lies below it, as in an imported scan. The
+// ray test takes the faces a ray enters and gives the signed distance along
+// the line (negative when the origin lies behind the face, in the material).
+TEST(CastRayOnFacesTest, TheFacesARayEntersWithTheSignedDistanceAlongTheLine)
+{
+    GeometryObject triangle(nullptr, false);
+    ObjectTestSupport::SetMesh(triangle, {Point(0, 0, 0), Point(0, 4, 0), Point(4, 0, 0)}, {{0, 1, 2}});
+    struct Case
+    {
+        const char* what;
+        Point origin;
+        Point direction;
+        bool frontOnly;
+        bool hit;
+        float distance;
+    };
+    const Case cases[] = {
+        {"from outside, entering", Point(1, 1, 2), Point(0, 0, -1), true, true, 2.0f},
+        {"from outside, entering, any side", Point(1, 1, 2), Point(0, 0, -3), false, true, 2.0f},
+        {"from the material, leaving", Point(1, 1, -2), Point(0, 0, 1), false, false, 10000.0f},
+        {"from the material, behind the face", Point(1, 1, -1.5f), Point(0, 0, -1), false, true, -1.5f},
+        {"from the material, behind the face, front only", Point(1, 1, -1.5f), Point(0, 0, -1), true, false,
+         10000.0f},
+        {"outside the triangle", Point(3, 3, 2), Point(0, 0, -1), false, false, 10000.0f},
+        {"slanted, entering", Point(1, 1, 2), Point(0.6f, 0, -0.8f), true, true, 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Point hit(7, 7, 7);
+        float distance = 10000.0f;
+        EXPECT_EQ(c.hit, Vreo::Brackets::CastRayOnFaces(&triangle, nullptr, c.origin, c.direction, hit, distance,
+                                                        c.frontOnly));
+        EXPECT_NEAR(c.distance, distance, 1e-5f);
+        if (c.hit)
+            EXPECT_NEAR(0.0f, hit.z, 1e-5f);
+        else
+            EXPECT_EQ(7.0f, hit.z) << "the hit is left alone";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A closed bumpy ball of 2 x 48 x 24 faces (poles fanned), wound both ways
+// over its halves so that rays enter faces of either winding.
+void MakeBumpyBall(GeometryObject& ball)
+{
+    std::vector<Point> p;
+    std::vector<std::vector<uint32_t>> f;
+    const int rings = 24, sectors = 48;
+    for (int i = 0; i <= rings; ++i) {
+        for (int j = 0; j < sectors; ++j) {
+            const double a = 3.14159265358979 * i / rings;
+            const double b = 2.0 * 3.14159265358979 * j / sectors;
+            const double r = 5.0 + 0.6 * std::sin(5.0 * a) * std::cos(3.0 * b);
+            p.emplace_back(static_cast<float>(r * std::sin(a) * std::cos(b)),
+                           static_cast<float>(r * std::sin(a) * std::sin(b)), static_cast<float>(r * std::cos(a)));
+        }
+    }
+    for (int i = 0; i < rings; ++i) {
+        for (int j = 0; j < sectors; ++j) {
+            const auto at = [sectors](int ii, int jj) { return static_cast<uint32_t>(ii * sectors + jj % sectors); };
+            if (j < sectors / 2) {
+                f.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1)});
+                f.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+            } else {
+                f.push_back({at(i, j), at(i + 1, j + 1), at(i + 1, j)});
+                f.push_back({at(i, j), at(i, j + 1), at(i + 1, j + 1)});
+            }
+        }
+    }
+    ObjectTestSupport::SetMesh(ball, p, f);
+}
+
+// The face tree gives what testing every face in turn gives, bit for bit:
+// rays from inside, outside and on the ball, along the axes and grazing,
+// each way and with a starting limit, over all faces and over a list.
+TEST(CastRayOnFacesTest, TheFaceTreeAnswersAsEveryFaceInTurn)
+{
+    GeometryObject ball(nullptr, false);
+    MakeBumpyBall(ball);
+    std::vector<uint32_t> all(ball.faceCount);
+    for (uint32_t k = 0; k < ball.faceCount; ++k)
+        all[k] = k;
+    Vreo::Brackets::BracketSurfaceCache listed;
+    for (uint32_t k = 0; k < ball.faceCount; k += 3)
+        listed.candidateFaces.push_back(k);
+    listed.RankCandidates(ball.faceCount);
+
+    uint32_t state = 12345u;
+    const auto next = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / 16777216.0f * 2.0f - 1.0f;
+    };
+    int hits = 0;
+    int cases = 0;
+    for (int k = 0; k < 3000; ++k) {
+        const float reach = k % 3 == 0 ? 2.0f : (k % 3 == 1 ? 5.2f : 9.0f);
+        Point origin(next() * reach, next() * reach, next() * reach);
+        Point direction(next(), next(), next());
+        if (k % 7 == 0)
+            direction = Point(k % 2 == 0 ? 0.0f : 1.0f, k % 2 == 0 ? 1.0f : 0.0f, 0.0f);
+        if (k % 11 == 0 && ball.faceCount > 0) {
+            // Along a face, nearly in its plane, from one of its corners.
+            const uint32_t* c = ball.faces[static_cast<uint32_t>(k) % ball.faceCount].vertices;
+            origin = ball.vertices[c[0]].position;
+            direction = ball.vertices[c[1]].position - origin + Point(0.0f, 0.0f, 1e-4f);
+        }
+        for (const bool frontOnly : {false, true}) {
+            for (const float limit : {10000.0f, 3.0f}) {
+                Point treeHit(7, 7, 7), eachHit(7, 7, 7);
+                float treeDistance = limit, eachDistance = limit;
+                const bool tree = Vreo::Brackets::CastRayOnFaces(&ball, nullptr, origin, direction, treeHit,
+                                                                 treeDistance, frontOnly);
+                const bool each = Vreo::Brackets::CastRayOnFaces(&ball, &all, origin, direction, eachHit,
+                                                                 eachDistance, frontOnly);
+                ASSERT_EQ(tree, each) << k;
+                ASSERT_EQ(treeDistance, eachDistance) << k;
+                ASSERT_EQ(treeHit, eachHit) << k;
+                Point listHit(7, 7, 7), listEachHit(7, 7, 7);
+                float listDistance = limit, listEachDistance = limit;
+                const bool list = Vreo::Brackets::CastRayOnFaceList(&ball, listed, origin, direction, listHit,
+                                                                    listDistance, frontOnly);
+                const bool listEach = Vreo::Brackets::CastRayOnFaces(
+                    &ball, &listed.candidateFaces, origin, direction, listEachHit, listEachDistance, frontOnly);
+                ASSERT_EQ(list, listEach) << k;
+                ASSERT_EQ(listDistance, listEachDistance) << k;
+                ASSERT_EQ(listHit, listEachHit) << k;
+                hits += tree ? 1 : 0;
+                ++cases;
+            }
+        }
+    }
+    // Both answers are common: a hit, and none (no face entered, beyond the
+    // limit, or behind in front only).
+    EXPECT_GT(hits, cases / 4);
+    EXPECT_LT(hits, cases * 3 / 4);
+}
+
+} // namespace
+
+namespace {
+
+// Flat sheets of 4 x 4 unit cells, two faces a cell, wound so that a ray
+// along -z enters them: at x 0..4 two coincident sheets on z = 0 (faces
+// 0..31 and 32..63), at x 10..14 one on z = 2 (64..95) and one on z = -2
+// (96..127).
+void MakeSheets(GeometryObject& sheets)
+{
+    std::vector<Point> p;
+    std::vector<std::vector<uint32_t>> f;
+    const auto sheet = [&](float x0, float z) {
+        const auto base = static_cast<uint32_t>(p.size());
+        for (int i = 0; i <= 4; ++i) {
+            for (int j = 0; j <= 4; ++j)
+                p.emplace_back(x0 + static_cast<float>(i), static_cast<float>(j), z);
+        }
+        const auto at = [base](int i, int j) { return base + static_cast<uint32_t>(i * 5 + j); };
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) {
+                f.push_back({at(i, j), at(i, j + 1), at(i + 1, j)});
+                f.push_back({at(i + 1, j + 1), at(i + 1, j), at(i, j + 1)});
+            }
+        }
+    };
+    sheet(0.0f, 0.0f);
+    sheet(0.0f, 0.0f);
+    sheet(10.0f, 2.0f);
+    sheet(10.0f, -2.0f);
+    ObjectTestSupport::SetMesh(sheets, p, f);
+}
+
+// The face tree against every face in index order, and the listed walk
+// against the list in its order, on hits, misses, edge and vertex hits and
+// ties: same answer, same distance and point to the bit, same face.
+TEST(CastRayOnFacesTest, TheFaceTreeGivesTheFaceEveryFaceInTurnGivesOnATableOfRays)
+{
+    GeometryObject sheets(nullptr, false);
+    MakeSheets(sheets);
+    ASSERT_EQ(sheets.faceCount, 128u);
+    std::vector<uint32_t> all(sheets.faceCount);
+    for (uint32_t k = 0; k < sheets.faceCount; ++k)
+        all[k] = k;
+    // The list: every face, the last first.
+    Vreo::Brackets::BracketSurfaceCache reversed;
+    reversed.candidateFaces.assign(all.rbegin(), all.rend());
+    reversed.RankCandidates(sheets.faceCount);
+    constexpr int kNone = -1;
+    constexpr int kAny = -2; // a hit whose face is not told (several lie on the point)
+    struct Case
+    {
+        const char* what;
+        Point origin;
+        Point direction;
+        bool frontOnly;
+        float limit;
+        int face; // in index order, or kNone / kAny
+        float distance;
+        int listFace; // in the reversed list's order
+        float listDistance;
+    };
+    const float root11 = std::sqrt(11.0f);
+    const Case cases[] = {
+        {"inside a face, two coincident", Point(0.3f, 0.6f, 3), Point(0, 0, -1), true, 10000, 0, 3, 32, 3},
+        {"inside a face further on", Point(3.3f, 2.2f, 3), Point(0, 0, -2), true, 10000, 28, 3, 60, 3},
+        {"beside the sheets", Point(5, 5, 3), Point(0, 0, -1), false, 10000, kNone, 0, kNone, 0},
+        {"on the edge of a cell's two faces", Point(0.5f, 0.5f, 3), Point(0, 0, -1), true, 10000, 0, 3, 33, 3},
+        {"on a corner of six faces", Point(1, 1, 3), Point(0, 0, -1), true, 10000, kAny, 3, kAny, 3},
+        {"on the sheets' outer edge", Point(4, 2.5f, 3), Point(0, 0, -1), true, 10000, kAny, 3, kAny, 3},
+        {"leaving the faces", Point(0.3f, 0.6f, -3), Point(0, 0, 1), false, 10000, kNone, 0, kNone, 0},
+        {"behind the faces", Point(0.3f, 0.6f, -3), Point(0, 0, -1), false, 10000, 0, -3, 32, -3},
+        {"behind the faces, front only", Point(0.3f, 0.6f, -3), Point(0, 0, -1), true, 10000, kNone, 0, kNone, 0},
+        {"beyond the limit", Point(0.3f, 0.6f, 3), Point(0, 0, -1), true, 2.5f, kNone, 0, kNone, 0},
+        {"at the limit", Point(0.3f, 0.6f, 3), Point(0, 0, -1), true, 3, kNone, 0, kNone, 0},
+        {"in the sheets' plane", Point(-1, 0.5f, 0), Point(1, 0, 0), false, 10000, kNone, 0, kNone, 0},
+        {"slanted", Point(0.2f, 0.2f, 3), Point(1, 1, -3), true, 10000, 10, root11, 42, root11},
+        {"grazing from afar", Point(-97.7f, 2.3f, 0.01f), Point(1, 0, -1e-4f), true, 10000, 20, 100, 52, 100},
+        // Between the sheets at z = 2 and -2: as near behind as ahead, the
+        // first listed decides (behind: no hit in front only).
+        {"a tie ahead and behind", Point(12.3f, 0.6f, 0), Point(0, 0, -1), false, 10000, 64 + 16, -2, 96 + 16, 2},
+        {"a tie ahead and behind, front only", Point(12.3f, 0.6f, 0), Point(0, 0, -1), true, 10000, kNone, 0,
+         96 + 16, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool listedWalk : {false, true}) {
+            SCOPED_TRACE(listedWalk ? "the reversed list" : "every face");
+            Point treeHit(7, 7, 7), eachHit(7, 7, 7);
+            float treeDistance = c.limit, eachDistance = c.limit;
+            uint32_t treeFace = 9999, eachFace = 9999;
+            bool tree = false, each = false;
+            if (listedWalk) {
+                tree = Vreo::Brackets::CastRayOnFaceList(&sheets, reversed, c.origin, c.direction, treeHit,
+                                                         treeDistance, c.frontOnly, &treeFace);
+                each = Vreo::Brackets::CastRayOnFaces(&sheets, &reversed.candidateFaces, c.origin, c.direction,
+                                                      eachHit, eachDistance, c.frontOnly, &eachFace);
+            } else {
+                tree = Vreo::Brackets::CastRayOnFaces(&sheets, nullptr, c.origin, c.direction, treeHit,
+                                                      treeDistance, c.frontOnly, &treeFace);
+                each = Vreo::Brackets::CastRayOnFaces(&sheets, &all, c.origin, c.direction, eachHit, eachDistance,
+                                                      c.frontOnly, &eachFace);
+            }
+            EXPECT_EQ(tree, each);
+            EXPECT_EQ(treeDistance, eachDistance);
+            EXPECT_EQ(treeHit, eachHit);
+            EXPECT_EQ(treeFace, eachFace);
+            const int face = listedWalk ? c.listFace : c.face;
+            ASSERT_EQ(tree, face != kNone);
+            if (!tree) {
+                EXPECT_EQ(treeDistance, c.limit) << "the distance is left alone";
+                EXPECT_EQ(treeHit, Point(7, 7, 7)) << "the hit is left alone";
+                continue;
+            }
+            EXPECT_NEAR(treeDistance, listedWalk ? c.listDistance : c.distance, 1e-3f);
+            // On a sheet: z = 0, or 2 behind and -2 ahead between the far ones.
+            EXPECT_NEAR(treeHit.z, c.origin.x > 9 ? (treeDistance < 0 ? 2.0f : -2.0f) : 0.0f, 1e-3f);
+            if (face != kAny) {
+                EXPECT_EQ(static_cast<int>(treeFace), face);
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A crown with a bracket record and an attachment on it, for the tests of
 // the attachment fitting and drag: lingual face, incisal strip and a
-// proclined labial face curved mesio-distally, wound outwards.
+// proclined labial face curved mesio-distally, wound as an imported scan
+// (normals into the material).
 
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
@@ -47,7 +48,7 @@ inline Point LabialNormal(float x, float)
 }
 
 // A crown open at the gingiva (z = 10): lingual face, incisal strip (z = 0)
-// and labial face, x from -4.25 to 4.25, wound outwards.
+// and labial face, x from -4.25 to 4.25, normals into the material.
 inline void MakeCrown(GeometryObject& tooth)
 {
     std::vector<Point> positions;
@@ -93,6 +94,10 @@ inline void MakeCrown(GeometryObject& tooth)
             }
         }
     }
+    // Wound outwards, then mirrored in x as the importers mirror a scan: the
+    // same surface (it is symmetric in x), its normals into the material.
+    for (Point& p : positions)
+        p.x = -p.x;
     SetMesh(tooth, positions, faces);
     tooth.RefreshMesh();
 }

@@ -1245,6 +1245,20 @@ TEST_P(ArchCutSeedTest, EveryToothIsCutOutWholeAndTheGumKeepsTheRest)
                 const ContourVertices verticesBefore = vertices;
                 const bool clipped = contour->ClipToothByToothContour(faces, vertices, candidates);
                 Vreo::Contours::RemoveMarkedFaces(faces);
+                // Every cut line runs along edges of the mesh as it is after
+                // all planes split it (a later plane splitting an edge of an
+                // earlier cut line, not its neighbour's, used to leave that
+                // line with an edge no face has, and the crown unseparated).
+                if (clipped) {
+                    const auto uses = EdgeUses(faces, [](const ContourFace&) { return true; });
+                    for (size_t k = 0; k < contour->clipPlanes.size(); ++k) {
+                        for (const BorderEdge& e : contour->clipPlanes[k].cutEdges) {
+                            const auto key = std::make_pair(static_cast<uint32_t>(std::min(e.from, e.to)),
+                                                            static_cast<uint32_t>(std::max(e.from, e.to)));
+                            EXPECT_EQ(uses.count(key), 1u) << "plane " << k << " edge " << e.from << "-" << e.to;
+                        }
+                    }
+                }
                 if (!clipped || !contour->FindClipedTeeth(faces, vertices, t + 11)) {
                     ADD_FAILURE() << "tooth " << t << " not cut (" << (clipped ? "pieces" : "planes")
                                   << "): its contour turns by "
@@ -1279,14 +1293,16 @@ TEST_P(ArchCutSeedTest, EveryToothIsCutOutWholeAndTheGumKeepsTheRest)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ArchCutSeedTest, ::testing::ValuesIn(kArchSeeds));
 
-// Tooth 17 as contoured under the first seed has a segment of 0.14 mm that
-// steps across the crease: its plane's cut line turns along the fold at the
-// segment's end and never passes the end by 0.1, at any angle. Prepared,
-// the step is merged with a neighbour and the tooth cuts.
+// Tooth 42 as contoured under the second seed has a segment of 0.09 mm
+// (the only contour of the sample under the first two seeds that fails
+// unprepared): its plane finds no cut line at any angle, and the clipping
+// stops there. Prepared, the step is merged with a neighbour and the tooth
+// cuts.
 TEST_F(ArchCutTest, AStepTooShortToCutIsMergedBeforeThePlanesAreMade)
 {
-    ASSERT_TRUE(Recontour(kArchSeeds[0]));
-    const GeometryObject* object = s_document->GetGeometryObjectOfType(s_arches->upper.typeCode);
+    constexpr int32_t kTooth = 25; // 42
+    ASSERT_TRUE(Recontour(kArchSeeds[1]));
+    const GeometryObject* object = s_document->GetGeometryObjectOfType(s_arches->lower.typeCode);
     ASSERT_NE(object, nullptr);
     for (const bool prepared : {false, true}) {
         SCOPED_TRACE(prepared);
@@ -1294,17 +1310,17 @@ TEST_F(ArchCutTest, AStepTooShortToCutIsMergedBeforeThePlanesAreMade)
         ContourFaces faces;
         ContourVertices vertices;
         Vreo::Contours::AppendObjectToWorkingMesh(*object, faces, vertices);
-        ToothContour contour(*s_document->GetContourOfTooth(6));
+        ToothContour contour(*s_document->GetContourOfTooth(kTooth));
         // The points keep the object's faces, which are the working mesh's.
         for (const GeometryObjectPoint& p : contour.points)
             ASSERT_TRUE(p.faceIndex >= 0 && static_cast<size_t>(p.faceIndex) < faces.size());
         // A copy: no records, the document's contour is left as it is.
-        contour.SetupNeighbours(6);
-        contour.OrientContour(6, nullptr);
+        contour.SetupNeighbours(kTooth);
+        contour.OrientContour(kTooth, nullptr);
         if (prepared)
             contour.UpdatePointFaces(faces, vertices, nullptr);
         std::vector<int32_t> candidates;
-        contour.GatherRegionFaces(faces, vertices, candidates, s_document->GetToothBracket(6));
+        contour.GatherRegionFaces(faces, vertices, candidates, s_document->GetToothBracket(kTooth));
         const bool clipped = contour.ClipToothByToothContour(faces, vertices, candidates);
         double shortest = 1e9;
         for (const ContourClipPlane& plane : contour.clipPlanes)
@@ -1313,10 +1329,11 @@ TEST_F(ArchCutTest, AStepTooShortToCutIsMergedBeforeThePlanesAreMade)
             ASSERT_TRUE(clipped);
             EXPECT_GE(shortest, 0.2);
             Vreo::Contours::RemoveMarkedFaces(faces);
-            EXPECT_TRUE(contour.FindClipedTeeth(faces, vertices, 17));
+            EXPECT_TRUE(contour.FindClipedTeeth(faces, vertices, kTooth + 11));
             continue;
         }
         EXPECT_FALSE(clipped);
+        EXPECT_LT(shortest, 0.2);
         EXPECT_EQ(log.Count("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition = 35"), 1);
         // The plane it stopped at is the first without a cut line: the short one.
         const auto stopped = std::find_if(contour.clipPlanes.begin(), contour.clipPlanes.end(),

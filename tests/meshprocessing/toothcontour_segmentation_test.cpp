@@ -977,16 +977,17 @@ protected:
         }
         return nullptr;
     }
-    // Tooth 17's contour broken on purpose: every point gathered on its
+    // A tooth's contour broken on purpose: every point gathered on its
     // first, a ring no plane can cut.
-    void BreakContourOf17()
+    void BreakContourOf(int32_t tooth)
     {
-        ToothContour* contour = m_document->GetContourOfTooth(6);
+        ToothContour* contour = m_document->GetContourOfTooth(tooth);
         ASSERT_NE(contour, nullptr);
         ASSERT_GT(contour->points.size(), 3u);
         for (GeometryObjectPoint& point : contour->points)
             point = contour->points.front();
     }
+    void BreakContourOf17() { BreakContourOf(6); }
     // The segmentation run until it succeeds, the contour of each tooth it
     // names dropped; every failed run leaves the model as it was.
     std::vector<int32_t> SegmentDroppingFailures()
@@ -1211,11 +1212,13 @@ TEST_F(SegmentationRunTest, EachJawStepsTheProgressSixtyNineTimes)
         bool contours;
         int steps;
     };
-    for (const Case& c : {Case{"a broken contour: the upper jaw stops at 17", true, 1 + 2 * 7},
+    // Tooth 12's contour is broken: 11 before it is cut (see above), so the
+    // upper jaw stops at the second index.
+    for (const Case& c : {Case{"a broken contour: the upper jaw stops at 12", true, 1 + 2 * 2},
                           Case{"one contour without its bracket: both jaws run whole", false, 2 * 69}}) {
         SCOPED_TRACE(c.name);
         if (c.contours)
-            BreakContourOf17();
+            BreakContourOf(1);
         if (!c.contours) {
             for (auto it = m_document->toothContours.begin(); it != m_document->toothContours.end();) {
                 if (it->first == 20) {
