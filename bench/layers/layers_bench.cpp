@@ -47,11 +47,30 @@ std::string TempPath(const char* name)
     return (QDir::tempPath() + QString("/mirova-layers-bench-%1-%2").arg(::getpid()).arg(name)).toStdString();
 }
 
+// The files of this run, removed when the program ends.
+struct RunFiles
+{
+    std::vector<std::string> paths;
+    ~RunFiles()
+    {
+        for (const std::string& path : paths)
+            std::remove(path.c_str());
+    }
+};
+
+RunFiles& Made()
+{
+    static RunFiles files;
+    return files;
+}
+
 // The native file of frames frames written by pydicom, and its dcmcjpeg +e1 copy.
 std::string JpegFile(int frames)
 {
     const std::string native = TempPath(("native" + std::to_string(frames) + ".dcm").c_str());
     const std::string jpeg = TempPath(("jpeg" + std::to_string(frames) + ".dcm").c_str());
+    Made().paths.push_back(native);
+    Made().paths.push_back(jpeg);
     const std::string script =
         "/usr/bin/python3 -c \"import numpy, pydicom\n"
         "from pydicom.dataset import Dataset, FileMetaDataset\n"
