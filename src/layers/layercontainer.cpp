@@ -8,6 +8,7 @@
 #include "layers/volumerenderflags.h"
 #include "math/matrix.h"
 #include "utils/log.h"
+#include "utils/parallelparts.h"
 
 #include <algorithm>
 #include <new>
@@ -255,26 +256,38 @@ void LayerContainer::GetHistogram(std::vector<int>& out) const
     }
     // Samples are tallied by value (eight interleaved tallies, so that equal
     // neighbours do not wait on each other's count), then folded into buckets.
+    // A large volume is tallied in runs of layers on a few threads, each with
+    // tallies of its own.
     constexpr size_t kValues = 65536;
     constexpr size_t kTallies = 8;
-    std::vector<uint32_t> tallies(kTallies * kValues, 0);
-    uint32_t* t = tallies.data();
-    for (const auto& layer : layers) {
-        const LayerSamples& samples = layer->GetSamples();
-        const uint16_t* v = samples.data();
-        const size_t n = samples.size();
-        size_t i = 0;
-        for (; i + kTallies <= n; i += kTallies) {
-            for (size_t k = 0; k < kTallies; ++k)
-                ++t[k * kValues + v[i + k]];
+    constexpr size_t kSamplesPerThread = size_t(1) << 22;
+    size_t total = 0;
+    for (const auto& layer : layers)
+        total += layer->GetSamples().size();
+    const size_t runs = Utils::PartsFor(total, kSamplesPerThread, 4, layers.size());
+    std::vector<std::vector<uint32_t>> tallies(runs, std::vector<uint32_t>(kTallies * kValues, 0));
+    Utils::RunInParts(runs, [this, &tallies, runs](size_t run) {
+        uint32_t* t = tallies[run].data();
+        const size_t first = layers.size() * run / runs;
+        const size_t last = layers.size() * (run + 1) / runs;
+        for (size_t z = first; z < last; ++z) {
+            const LayerSamples& samples = layers[z]->GetSamples();
+            const uint16_t* v = samples.data();
+            const size_t n = samples.size();
+            size_t i = 0;
+            for (; i + kTallies <= n; i += kTallies) {
+                for (size_t k = 0; k < kTallies; ++k)
+                    ++t[k * kValues + v[i + k]];
+            }
+            for (; i < n; ++i)
+                ++t[v[i]];
         }
-        for (; i < n; ++i)
-            ++t[v[i]];
-    }
+    });
     std::vector<uint64_t> counts(static_cast<size_t>(buckets) + 1, 0);
-    for (size_t value = 0; value < kValues; ++value)
-        for (size_t k = 0; k < kTallies; ++k)
-            counts[bucketOf[value]] += t[k * kValues + value];
+    for (const std::vector<uint32_t>& t : tallies)
+        for (size_t value = 0; value < kValues; ++value)
+            for (size_t k = 0; k < kTallies; ++k)
+                counts[bucketOf[value]] += t[k * kValues + value];
     for (int e = 0; e < buckets; ++e)
         out[static_cast<size_t>(e)] = static_cast<int>(counts[static_cast<size_t>(e)]);
 }

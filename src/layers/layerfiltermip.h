@@ -3,6 +3,7 @@
 #include "layers/graybitmap.h"
 #include "layers/layercontainer.h"
 #include "layers/layerfilter.h"
+#include "utils/parallelparts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -69,35 +70,50 @@ public:
         if (!result.Resize(outWidth, outHeight, 16))
             return false;
         // Layer by layer, row by row, in the order the samples lie in memory.
+        // A large volume is split into parts that write apart pixels: runs of
+        // rows along z, runs of layers along x and y.
         const size_t pixels = static_cast<size_t>(outWidth) * outHeight;
         std::vector<uint64_t> sums(pixels, 0);
         std::vector<uint16_t> maxima(pixels, 0);
-        for (uint32_t z = 0; z < sliceCount; ++z) {
-            const uint16_t* samples = volume.GetLayer(z)->GetSamples().data();
-            for (uint32_t y = 0; y < height; ++y) {
-                const uint16_t* row = samples + static_cast<size_t>(y) * width;
-                if (m_orientation == 2) {
-                    // Along x: the whole row goes into one pixel.
-                    const size_t i = static_cast<size_t>(z) * height + y;
-                    uint64_t sum = 0;
-                    uint16_t maximum = 0;
-                    for (uint32_t x = 0; x < width; ++x) {
-                        sum += row[x];
-                        maximum = std::max(maximum, row[x]);
+        const uint32_t splitCount = m_orientation == 1 || m_orientation == 2 ? sliceCount : height;
+        const size_t parts = Utils::PartsFor(static_cast<size_t>(width) * height * sliceCount, size_t(1) << 22, 4,
+                                             splitCount);
+        Utils::RunInParts(parts, [&](size_t part) {
+            const auto from = static_cast<uint32_t>(splitCount * part / parts);
+            const auto to = static_cast<uint32_t>(splitCount * (part + 1) / parts);
+            const bool byRows = m_orientation != 1 && m_orientation != 2;
+            const uint32_t z0 = byRows ? 0 : from;
+            const uint32_t z1 = byRows ? sliceCount : to;
+            const uint32_t y0 = byRows ? from : 0;
+            const uint32_t y1 = byRows ? to : height;
+            for (uint32_t z = z0; z < z1; ++z) {
+                const uint16_t* samples = volume.GetLayer(z)->GetSamples().data();
+                for (uint32_t y = y0; y < y1; ++y) {
+                    const uint16_t* row = samples + static_cast<size_t>(y) * width;
+                    if (m_orientation == 2) {
+                        // Along x: the whole row goes into one pixel.
+                        const size_t i = static_cast<size_t>(z) * height + y;
+                        uint64_t sum = 0;
+                        uint16_t maximum = 0;
+                        for (uint32_t x = 0; x < width; ++x) {
+                            sum += row[x];
+                            maximum = std::max(maximum, row[x]);
+                        }
+                        sums[i] += sum;
+                        maxima[i] = std::max(maxima[i], maximum);
+                        continue;
                     }
-                    sums[i] += sum;
-                    maxima[i] = std::max(maxima[i], maximum);
-                    continue;
-                }
-                const size_t first = m_orientation == 1 ? static_cast<size_t>(z) * width : static_cast<size_t>(y) * width;
-                uint64_t* sum = sums.data() + first;
-                uint16_t* maximum = maxima.data() + first;
-                for (uint32_t x = 0; x < width; ++x) {
-                    sum[x] += row[x];
-                    maximum[x] = std::max(maximum[x], row[x]);
+                    const size_t first =
+                        m_orientation == 1 ? static_cast<size_t>(z) * width : static_cast<size_t>(y) * width;
+                    uint64_t* sum = sums.data() + first;
+                    uint16_t* maximum = maxima.data() + first;
+                    for (uint32_t x = 0; x < width; ++x) {
+                        sum[x] += row[x];
+                        maximum[x] = std::max(maximum[x], row[x]);
+                    }
                 }
             }
-        }
+        });
         LayerSamples& out = result.GetSamples();
         for (size_t i = 0; i < pixels; ++i)
             out[i] = Combine(sums[i], maxima[i], depth);

@@ -155,6 +155,36 @@ TEST_F(LayerContainerTest, RangeNeverEmptyAndHistogram)
         EXPECT_EQ(value < 6 ? 16 : 15, histogram[static_cast<size_t>(value * 4095 / 6)]) << value;
 }
 
+// Volumes large enough to be tallied on several threads, with layer counts
+// that do not split evenly, give the counts of one plain pass.
+TEST_F(LayerContainerTest, LargeVolumesGiveTheHistogramOfOnePlainPass)
+{
+    for (const int count : {17, 35, 67}) {
+        LayerContainer volume;
+        uint32_t v = 12345;
+        for (int z = 0; z < count; ++z) {
+            GrayBitmap* layer = volume.AddLayer();
+            ASSERT_TRUE(layer->Resize(512, 512, 16));
+            // Layers differ in their value ranges, so a layer tallied twice or
+            // left out shows in the counts.
+            for (uint16_t& sample : layer->GetSamples()) {
+                v = v * 1103515245u + 12345u;
+                sample = static_cast<uint16_t>(z * 700 + ((v >> 16) & 2047));
+            }
+        }
+        volume.UpdateRange(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, true);
+        const int low = volume.GetMinValue();
+        const int span = static_cast<int>(volume.GetMaxValue()) - low;
+        std::vector<int> expected(4096, 0);
+        for (size_t z = 0; z < volume.GetLayerCount(); ++z)
+            for (uint16_t sample : volume.GetLayer(z)->GetSamples())
+                ++expected[static_cast<size_t>(static_cast<int64_t>(sample - low) * 4095 / span)];
+        std::vector<int> histogram;
+        volume.GetHistogram(histogram);
+        EXPECT_EQ(expected, histogram) << count << " layers";
+    }
+}
+
 TEST_F(LayerContainerTest, RangeDragIsOneUndoStep)
 {
     LayerContainer volume;

@@ -12,6 +12,7 @@
 #include "notes/regionnote.h"
 #include "studies/study.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -497,6 +498,57 @@ TEST_F(StudyPictures, ProjectionFilters)
     EXPECT_FALSE(filter.Apply(result)); // unbound
     filter.SetSource(&empty, 0);
     EXPECT_FALSE(filter.Apply(result)); // no slices
+}
+
+// A volume large enough to be projected in parts, split unevenly, gives the
+// projections of one plain pass along every axis.
+TEST_F(StudyPictures, LargeVolumesProjectAsOnePlainPass)
+{
+    constexpr uint32_t kWidth = 512, kHeight = 256, kSlices = 71;
+    Vreo::Layers::LayerContainer volume;
+    uint32_t v = 99;
+    for (uint32_t z = 0; z < kSlices; ++z) {
+        Vreo::Layers::GrayBitmap* slice = volume.AddLayer();
+        ASSERT_TRUE(slice->Resize(kWidth, kHeight, 16));
+        for (uint16_t& sample : slice->GetSamples()) {
+            v = v * 1103515245u + 12345u;
+            sample = static_cast<uint16_t>(v >> 16);
+        }
+    }
+    for (int orientation = 0; orientation < 3; ++orientation) {
+        // Pixel (column, row) of the projection and the samples along its line.
+        const uint32_t columns = orientation == 2 ? kHeight : kWidth;
+        const uint32_t rows = orientation == 0 ? kHeight : kSlices;
+        const uint32_t depth = orientation == 0 ? kSlices : orientation == 1 ? kHeight : kWidth;
+        std::vector<uint16_t> averages, maxima;
+        for (uint32_t row = 0; row < rows; ++row) {
+            for (uint32_t column = 0; column < columns; ++column) {
+                uint64_t sum = 0;
+                uint16_t maximum = 0;
+                for (uint32_t d = 0; d < depth; ++d) {
+                    const uint32_t x = orientation == 2 ? d : column;
+                    const uint32_t y = orientation == 0 ? row : orientation == 1 ? d : column;
+                    const uint32_t z = orientation == 0 ? d : row;
+                    const uint16_t sample = volume.GetLayer(z)->GetSamples()[static_cast<size_t>(y) * kWidth + x];
+                    sum += sample;
+                    maximum = std::max(maximum, sample);
+                }
+                averages.push_back(static_cast<uint16_t>(sum / depth));
+                maxima.push_back(maximum);
+            }
+        }
+        Vreo::Layers::LayerFilterMIPAverage average;
+        Vreo::Layers::LayerFilterMIPMax maximum;
+        average.SetSource(&volume, orientation);
+        maximum.SetSource(&volume, orientation);
+        Vreo::Layers::GrayBitmap a, m;
+        ASSERT_TRUE(average.Apply(a));
+        ASSERT_TRUE(maximum.Apply(m));
+        EXPECT_TRUE(std::equal(averages.begin(), averages.end(), a.GetSamples().begin(), a.GetSamples().end()))
+            << orientation;
+        EXPECT_TRUE(std::equal(maxima.begin(), maxima.end(), m.GetSamples().begin(), m.GetSamples().end()))
+            << orientation;
+    }
 }
 
 TEST_F(StudyPictures, ProjectionFilterBindingCopiesTheVoxelSizesInImageOrder)
