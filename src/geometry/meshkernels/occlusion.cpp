@@ -647,8 +647,10 @@ void PairFixedRun(const float* gx, const Columns& g, uint32_t first, uint32_t la
         }
         const __m128 both = _mm_and_ps(in, _mm_and_ps(facesA, facesB));
         const __m128 neither = _mm_andnot_ps(_mm_or_ps(facesA, facesB), in);
-        longestFacing = _mm_max_ps(longestFacing, _mm_or_ps(_mm_and_ps(both, squared), _mm_andnot_ps(both, noFacing)));
-        shortestApart = _mm_min_ps(shortestApart, _mm_or_ps(_mm_and_ps(neither, squared), _mm_andnot_ps(neither, none)));
+        longestFacing =
+            _mm_max_ps(longestFacing, _mm_or_ps(_mm_and_ps(both, squared), _mm_andnot_ps(both, noFacing)));
+        shortestApart =
+            _mm_min_ps(shortestApart, _mm_or_ps(_mm_and_ps(neither, squared), _mm_andnot_ps(neither, none)));
     }
     float lanes[4];
     _mm_storeu_ps(lanes, longestFacing);
