@@ -15,13 +15,13 @@ namespace {
 
 // Fills the array of the given triangle count, or leaves it null when the
 // byte size does not fit 32 bits or memory runs out.
-void* NewArray(int triangles, int bytesPerTriangle)
+float* NewArray(int triangles, int bytesPerTriangle)
 {
     const uint64_t bytes = static_cast<uint64_t>(triangles) * static_cast<uint64_t>(bytesPerTriangle);
     if (bytes > UINT32_MAX) {
         return nullptr;
     }
-    return new (std::nothrow) unsigned char[bytes];
+    return new (std::nothrow) float[bytes / sizeof(float)];
 }
 
 } // namespace
@@ -30,7 +30,7 @@ VertexBuffer::~VertexBuffer()
 {
     if (m_mapped) {
         // The context may not be current: the mapping goes with the buffers.
-        for (ClientArray* array : {&m_positions, &m_normals, &m_colors, &m_textureCoordinates, &m_shortNormals}) {
+        for (ClientArray* array : {&m_positions, &m_normals, &m_colors, &m_textureCoordinates}) {
             *array = ClientArray();
         }
         return;
@@ -38,19 +38,18 @@ VertexBuffer::~VertexBuffer()
     FreeArrays();
 }
 
-void VertexBuffer::Attributes(Attribute (&attributes)[kAttributes])
+void VertexBuffer::Attributes(Attribute (&attributes)[4])
 {
     attributes[0] = {&m_positions, &m_positionBuffer, kPositions, kPositionBytes};
     attributes[1] = {&m_normals, &m_normalBuffer, kNormals, kNormalBytes};
     attributes[2] = {&m_colors, &m_colorBuffer, kColors, kColorBytes};
     attributes[3] = {&m_textureCoordinates, &m_textureCoordinateBuffer, kTextureCoordinates,
                      kTextureCoordinateBytes};
-    attributes[4] = {&m_shortNormals, &m_shortNormalBuffer, kShortNormals, kShortNormalBytes};
 }
 
 void VertexBuffer::Free(ClientArray& array)
 {
-    delete[] static_cast<unsigned char*>(array.data);
+    delete[] array.data;
     array.data = nullptr;
     array.triangles = 0;
 }
@@ -75,7 +74,7 @@ bool VertexBuffer::Allocate(int flags, int triangles)
         return false;
     }
     GLHelper& gl = GLHelper::Instance();
-    Attribute attributes[kAttributes];
+    Attribute attributes[4];
     Attributes(attributes);
     for (const Attribute& attribute : attributes) {
         if ((flags & attribute.bit) == 0) {
@@ -113,7 +112,7 @@ bool VertexBuffer::AllocateInBuffers(int flags, int triangles)
     if (m_mapped) {
         Unmap();
     }
-    Attribute attributes[kAttributes];
+    Attribute attributes[4];
     Attributes(attributes);
     for (const Attribute& attribute : attributes) {
         if ((flags & attribute.bit) == 0) {
@@ -142,7 +141,7 @@ bool VertexBuffer::AllocateInBuffers(int flags, int triangles)
         gl.BindBuffer(GL_ARRAY_BUFFER, *attribute.buffer);
         gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles) * attribute.bytes, nullptr,
                       GL_DYNAMIC_DRAW);
-        attribute.array->data = gl.MapBuffer(GL_ARRAY_BUFFER, GL_WRITE_ONLY);
+        attribute.array->data = static_cast<float*>(gl.MapBuffer(GL_ARRAY_BUFFER, GL_WRITE_ONLY));
         if (attribute.array->data == nullptr) {
             gl.BindBuffer(GL_ARRAY_BUFFER, 0);
             Unmap();
@@ -159,7 +158,7 @@ bool VertexBuffer::AllocateInBuffers(int flags, int triangles)
 bool VertexBuffer::Unmap()
 {
     GLHelper& gl = GLHelper::Instance();
-    Attribute attributes[kAttributes];
+    Attribute attributes[4];
     Attributes(attributes);
     bool kept = true;
     for (const Attribute& attribute : attributes) {
@@ -187,8 +186,7 @@ bool VertexBuffer::BuffersHold(int used) const
     }
     return ((used & kPositions) == 0 || m_positionBuffer != 0) && ((used & kNormals) == 0 || m_normalBuffer != 0)
         && ((used & kColors) == 0 || m_colorBuffer != 0)
-        && ((used & kTextureCoordinates) == 0 || m_textureCoordinateBuffer != 0)
-        && ((used & kShortNormals) == 0 || m_shortNormalBuffer != 0);
+        && ((used & kTextureCoordinates) == 0 || m_textureCoordinateBuffer != 0);
 }
 
 bool VertexBuffer::ArraysHold(int used) const
@@ -196,8 +194,7 @@ bool VertexBuffer::ArraysHold(int used) const
     return ((used & kPositions) == 0 || m_positions.data != nullptr)
         && ((used & kNormals) == 0 || m_normals.data != nullptr)
         && ((used & kColors) == 0 || m_colors.data != nullptr)
-        && ((used & kTextureCoordinates) == 0 || m_textureCoordinates.data != nullptr)
-        && ((used & kShortNormals) == 0 || m_shortNormals.data != nullptr);
+        && ((used & kTextureCoordinates) == 0 || m_textureCoordinates.data != nullptr);
 }
 
 void VertexBuffer::Upload()
@@ -218,7 +215,7 @@ void VertexBuffer::Upload()
     if (!ArraysHold(m_flags)) {
         return;
     }
-    Attribute attributes[kAttributes];
+    Attribute attributes[4];
     Attributes(attributes);
     // Names are missing when the arrays were made before buffer objects
     // were known; without a name for every array the arrays must stay.
@@ -249,17 +246,13 @@ void VertexBuffer::OGLRender(int mask)
         return;
     }
     GLHelper& gl = GLHelper::Instance();
-    int used = mask & m_flags;
-    if ((used & kNormals) != 0) {
-        used &= ~kShortNormals; // one normal array per draw
-    }
+    const int used = mask & m_flags;
     const bool fromBuffers = BuffersHold(used);
     if (!fromBuffers && !ArraysHold(used)) {
         return; // neither buffers nor arrays hold the data: drawing would read freed memory
     }
     const bool positions = (used & kPositions) != 0;
     const bool normals = (used & kNormals) != 0;
-    const bool shortNormals = (used & kShortNormals) != 0;
     const bool colors = (used & kColors) != 0;
     const bool textureCoordinates = (used & kTextureCoordinates) != 0;
 
@@ -275,7 +268,7 @@ void VertexBuffer::OGLRender(int mask)
         }
     }
     ClientArrays others;
-    others.normals = normals || shortNormals;
+    others.normals = normals;
     others.colors = colors;
     others.textureCoordinates = textureCoordinates;
     others.Enable();
@@ -300,10 +293,6 @@ void VertexBuffer::OGLRender(int mask)
             gl.BindBuffer(GL_ARRAY_BUFFER, m_normalBuffer);
             glNormalPointer(GL_FLOAT, 0, nullptr);
         }
-        if (shortNormals) {
-            gl.BindBuffer(GL_ARRAY_BUFFER, m_shortNormalBuffer);
-            glNormalPointer(GL_SHORT, 0, nullptr);
-        }
         if (colors) {
             gl.BindBuffer(GL_ARRAY_BUFFER, m_colorBuffer);
             glColorPointer(4, GL_FLOAT, 0, nullptr);
@@ -313,7 +302,7 @@ void VertexBuffer::OGLRender(int mask)
             glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
         }
         glDrawArrays(GL_TRIANGLES, 0, 3 * triangles);
-        if (positions || normals || shortNormals || colors || textureCoordinates) {
+        if (positions || normals || colors || textureCoordinates) {
             gl.BindBuffer(GL_ARRAY_BUFFER, 0);
         }
         arrays.ClearBufferPointers();
@@ -326,9 +315,6 @@ void VertexBuffer::OGLRender(int mask)
         }
         if (normals) {
             glNormalPointer(GL_FLOAT, 0, m_normals.data);
-        }
-        if (shortNormals) {
-            glNormalPointer(GL_SHORT, 0, m_shortNormals.data);
         }
         if (colors) {
             glColorPointer(4, GL_FLOAT, 0, m_colors.data);
@@ -352,7 +338,6 @@ void VertexBuffer::FreeArrays()
     Free(m_normals);
     Free(m_colors);
     Free(m_textureCoordinates);
-    Free(m_shortNormals);
 }
 
 void VertexBuffer::Release()
@@ -362,8 +347,7 @@ void VertexBuffer::Release()
     if (!gl.HasVertexBuffers()) {
         return;
     }
-    for (unsigned* name :
-         {&m_positionBuffer, &m_normalBuffer, &m_colorBuffer, &m_textureCoordinateBuffer, &m_shortNormalBuffer}) {
+    for (unsigned* name : {&m_positionBuffer, &m_normalBuffer, &m_colorBuffer, &m_textureCoordinateBuffer}) {
         if (*name != 0) {
             gl.BindBuffer(GL_ARRAY_BUFFER, *name);
             gl.DeleteBuffer(1, name);

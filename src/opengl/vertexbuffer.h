@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace Vreo {
 namespace OpenGL {
 
@@ -18,9 +16,6 @@ public:
         kNormals = 2,            // 3 floats per vertex
         kColors = 4,             // r, g, b, a per vertex
         kTextureCoordinates = 8, // s, t per vertex
-        // 3 signed shorts per vertex, scaled so that 32767 stands for 1:
-        // half the bytes of kNormals, for unit normals. Not used with kNormals.
-        kShortNormals = 16,
     };
 
     // Bytes per triangle of each array.
@@ -28,7 +23,6 @@ public:
     static constexpr int kNormalBytes = 36;
     static constexpr int kColorBytes = 48;
     static constexpr int kTextureCoordinateBytes = 24;
-    static constexpr int kShortNormalBytes = 18;
 
     VertexBuffer() = default;
     // Frees the client arrays; buffer names go back only through Release
@@ -63,22 +57,20 @@ public:
     // Clamped to 0..allocated triangles, which the arrays always hold.
     void SetTriangleCount(int triangles);
 
-    float* GetPositions() { return static_cast<float*>(m_positions.data); }
-    float* GetNormals() { return static_cast<float*>(m_normals.data); }
-    float* GetColors() { return static_cast<float*>(m_colors.data); }
-    float* GetTextureCoordinates() { return static_cast<float*>(m_textureCoordinates.data); }
-    int16_t* GetShortNormals() { return static_cast<int16_t*>(m_shortNormals.data); }
+    float* GetPositions() { return m_positions.data; }
+    float* GetNormals() { return m_normals.data; }
+    float* GetColors() { return m_colors.data; }
+    float* GetTextureCoordinates() { return m_textureCoordinates.data; }
 
     unsigned GetPositionBuffer() const { return m_positionBuffer; }
     unsigned GetNormalBuffer() const { return m_normalBuffer; }
     unsigned GetColorBuffer() const { return m_colorBuffer; }
     unsigned GetTextureCoordinateBuffer() const { return m_textureCoordinateBuffer; }
-    unsigned GetShortNormalBuffer() const { return m_shortNormalBuffer; }
 
 private:
     struct ClientArray
     {
-        void* data = nullptr;
+        float* data = nullptr;
         int triangles = 0; // triangles the array holds
     };
 
@@ -90,8 +82,7 @@ private:
         int bit;
         int bytes;
     };
-    static constexpr int kAttributes = 5;
-    void Attributes(Attribute (&attributes)[kAttributes]);
+    void Attributes(Attribute (&attributes)[4]);
     static void Free(ClientArray& array);
     // Ends the mapping of AllocateInBuffers; false when GL lost the data.
     bool Unmap();
@@ -104,13 +95,11 @@ private:
     unsigned m_positionBuffer = 0;
     unsigned m_normalBuffer = 0;
     unsigned m_textureCoordinateBuffer = 0;
-    unsigned m_shortNormalBuffer = 0;
     int m_allocatedTriangles = 0;
     ClientArray m_positions;
     ClientArray m_normals;
     ClientArray m_colors;
     ClientArray m_textureCoordinates;
-    ClientArray m_shortNormals;
     int m_triangleCount = 0;
     // Set when the last Upload put the data into buffer objects.
     bool m_uploaded = false;

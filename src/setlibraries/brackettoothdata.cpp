@@ -79,7 +79,7 @@ void BracketToothData::Render()
 {
     BuildVertexBuffer();
     if (Buffer != nullptr) {
-        Buffer->OGLRender(kMeshDrawFlags);
+        Buffer->OGLRender(Vreo::OpenGL::VertexBuffer::kPositions | Vreo::OpenGL::VertexBuffer::kNormals);
     }
 }
 

@@ -3,17 +3,15 @@
 // What the model sets and the bracket teeth share: reading one table entry
 // bit for bit and building the expanded triangle buffer of one mesh.
 
-#include "opengl/vertexbuffer.h"
-
 #include <cstdint>
 
-namespace SetLibraries {
+namespace Vreo {
+namespace OpenGL {
+class VertexBuffer;
+}
+} // namespace Vreo
 
-// The arrays a mesh buffer holds and draws: corners as floats and the face
-// normals (corner 0 - corner 2) x (corner 1 - corner 2) scaled to length
-// 32767 as shorts, which GL reads as unit normals; 0, 0, 0 where a triangle
-// has no area.
-constexpr int kMeshDrawFlags = Vreo::OpenGL::VertexBuffer::kPositions | Vreo::OpenGL::VertexBuffer::kShortNormals;
+namespace SetLibraries {
 
 // Writes entry index of a table of three 32-bit values to the outputs when
 // the index, compared unsigned, is below the count; else leaves them alone.
@@ -24,7 +22,7 @@ enum class BuildResult { NoBuffer, NotAllocated, Built };
 
 // Creates the buffer (null when memory runs out) and, when it can be
 // allocated (mapped buffer objects, else Allocate), fills it with the
-// triangles' corners and short face normals in one pass, sets the drawn
+// triangles' corners and unnormalised normals in one pass, sets the drawn
 // count and uploads it. A buffer whose Allocate failed stays with nothing to
 // draw.
 BuildResult BuildMeshBuffer(Vreo::OpenGL::VertexBuffer*& buffer, const float* vertices, const int32_t* faces,

@@ -12,6 +12,7 @@ namespace {
 
 constexpr uint32_t kMotionMagic = 0x3144534Du; // "MSD1"
 constexpr uint32_t kTablesPerSet = 6;
+constexpr int kDrawFlags = Vreo::OpenGL::VertexBuffer::kPositions | Vreo::OpenGL::VertexBuffer::kNormals;
 
 // The sets' vertex buffers go with the list when the library is unloaded (their GL
 // names go with the context).
@@ -111,7 +112,7 @@ void MotionModelSet::RenderHead()
 {
     BuildVertexBuffers();
     if (HeadBuffer != nullptr) {
-        HeadBuffer->OGLRender(kMeshDrawFlags);
+        HeadBuffer->OGLRender(kDrawFlags);
     }
 }
 
@@ -119,7 +120,7 @@ void MotionModelSet::RenderArm()
 {
     BuildVertexBuffers();
     if (ArmBuffer != nullptr) {
-        ArmBuffer->OGLRender(kMeshDrawFlags);
+        ArmBuffer->OGLRender(kDrawFlags);
     }
 }
 

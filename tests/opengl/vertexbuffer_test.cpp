@@ -47,11 +47,6 @@ void WriteQuadrant(VertexBuffer& buffer, int slot, int q)
             n[3 * vertex + 1] = 0.0f;
             n[3 * vertex + 2] = nz;
         }
-        if (int16_t* n = buffer.GetShortNormals()) {
-            n[3 * vertex] = 0;
-            n[3 * vertex + 1] = 0;
-            n[3 * vertex + 2] = static_cast<int16_t>(32767 * nz);
-        }
         if (float* c = buffer.GetColors()) {
             c[4 * vertex] = kQuadrantColors[q].r;
             c[4 * vertex + 1] = kQuadrantColors[q].g;
@@ -204,9 +199,9 @@ TEST_P(VertexBufferPathTest, MaskWithoutColoursDrawsInTheCurrentColour)
     EXPECT_EQ(QuadrantPixels(), AllQuadrants(GLTest::kBlack));
 }
 
-// Float normals and short normals (32767 for 1) light alike.
 TEST_P(VertexBufferPathTest, NormalsReachTheLighting)
 {
+    MakeQuadrants(VertexBuffer::kPositions | VertexBuffer::kNormals | VertexBuffer::kColors);
     GLTest::Framebuffer fbo;
     // One white light along +z, no ambient term: a face lights up in its own
     // colour when its normal is +z and stays black when it is -z.
@@ -223,23 +218,15 @@ TEST_P(VertexBufferPathTest, NormalsReachTheLighting)
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     glEnable(GL_COLOR_MATERIAL);
 
-    for (const int normals : {static_cast<int>(VertexBuffer::kNormals), static_cast<int>(VertexBuffer::kShortNormals)}) {
-        SCOPED_TRACE(normals == VertexBuffer::kNormals ? "float normals" : "short normals");
-        buffer.Release();
-        MakeQuadrants(VertexBuffer::kPositions | normals | VertexBuffer::kColors);
-        EXPECT_EQ(buffer.GetNormalBuffer() != 0, BufferObjects() && normals == VertexBuffer::kNormals);
-        EXPECT_EQ(buffer.GetShortNormalBuffer() != 0, BufferObjects() && normals == VertexBuffer::kShortNormals);
-        glClear(GL_COLOR_BUFFER_BIT);
-        buffer.OGLRender(VertexBuffer::kPositions | normals | VertexBuffer::kColors);
-        EXPECT_EQ(QuadrantPixels(),
-                  (std::array<Pixel, 4>{GLTest::kRed, GLTest::kBlack, GLTest::kBlue, GLTest::kBlack}));
+    buffer.OGLRender(7);
+    EXPECT_EQ(QuadrantPixels(),
+              (std::array<Pixel, 4>{GLTest::kRed, GLTest::kBlack, GLTest::kBlue, GLTest::kBlack}));
 
-        // Without the normal array the current normal lights every face alike.
-        glNormal3f(0, 0, 1);
-        buffer.OGLRender(VertexBuffer::kPositions | VertexBuffer::kColors);
-        EXPECT_EQ(QuadrantPixels(),
-                  (std::array<Pixel, 4>{GLTest::kRed, GLTest::kGreen, GLTest::kBlue, GLTest::kWhite}));
-    }
+    // Without the normal array the current normal lights every face alike.
+    glNormal3f(0, 0, 1);
+    buffer.OGLRender(5);
+    EXPECT_EQ(QuadrantPixels(),
+              (std::array<Pixel, 4>{GLTest::kRed, GLTest::kGreen, GLTest::kBlue, GLTest::kWhite}));
 
     glDisable(GL_COLOR_MATERIAL);
     glDisable(GL_LIGHTING);
