@@ -136,6 +136,21 @@ struct Best
     }
 };
 
+// A jaw part as a trial places it: its base (indirect and global matrices)
+// and its own transform, and its jaw.
+OcclusionTrialObject TrialObjectOf(GeometryObject* object, const GeometryObjectIndirectMatrix& indirect,
+                                   const Math::Matrix& global)
+{
+    OcclusionTrialObject entry;
+    entry.object = object;
+    entry.base = indirect.GetMatrixForObject(object);
+    entry.base.Multiply(global);
+    entry.transform = object->GetTransform();
+    entry.upper = CodeIn(object->GetTypeCode(), 0, 0xFF00);
+    entry.lower = CodeIn(object->GetTypeCode(), 0x10000, 0x1FF00);
+    return entry;
+}
+
 } // namespace
 
 void Geometry::FindBestOcclusion(const BestOcclusionParameters& search)
@@ -313,13 +328,7 @@ void Geometry::PlaceOcclusionTrialObjects(int32_t targetId, bool targetIsGroup)
             continue;
         object->SetBoundBoxCellsBuilt(!object->GetBoundBoxTree().cells.empty());
         object->CalculateBoundBox();
-        OcclusionTrialObject entry;
-        entry.object = object;
-        entry.base = indirect.GetMatrixForObject(object);
-        entry.base.Multiply(parameters.globalMatrix);
-        entry.transform = object->GetTransform();
-        entry.upper = CodeIn(object->GetTypeCode(), 0, 0xFF00);
-        entry.lower = CodeIn(object->GetTypeCode(), 0x10000, 0x1FF00);
+        const OcclusionTrialObject entry = TrialObjectOf(object, indirect, parameters.globalMatrix);
         occlusionTrialObjects.push_back(entry);
         moved.push_back(IsMoved(*this, object, targetId, targetIsGroup));
         movedUpper = movedUpper || (moved.back() && entry.upper);
@@ -357,14 +366,7 @@ void Geometry::SingleStepFindBestOcclusion(OcclusionTrial* trial)
         for (GeometryObject* object : objects) {
             if (object == nullptr || !CodeIn(object->GetTypeCode(), 0, kLastJawCode))
                 continue;
-            OcclusionTrialObject entry;
-            entry.object = object;
-            entry.base = indirect.GetMatrixForObject(object);
-            entry.base.Multiply(parameters.globalMatrix);
-            entry.transform = object->GetTransform();
-            entry.upper = CodeIn(object->GetTypeCode(), 0, 0xFF00);
-            entry.lower = CodeIn(object->GetTypeCode(), 0x10000, 0x1FF00);
-            local.push_back(entry);
+            local.push_back(TrialObjectOf(object, indirect, parameters.globalMatrix));
         }
     }
     const std::vector<OcclusionTrialObject>& parts = occlusionTrialObjects.empty() ? local : occlusionTrialObjects;
