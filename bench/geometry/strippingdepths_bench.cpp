@@ -25,12 +25,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QGLWidget>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <set>
 #include <utility>
 #include <vector>
@@ -194,20 +191,3 @@ BENCHMARK(StrippingDepths)
     ->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    QGLWidget widget;
-    widget.resize(64, 64);
-    widget.show();
-    QApplication::processEvents();
-    if (!widget.isValid()) {
-        std::fprintf(stderr, "no OpenGL context\n");
-        return 1;
-    }
-    widget.makeCurrent();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -8,13 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QGLWidget>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 using Vreo::Geometry::GeometryObject;
@@ -135,20 +133,3 @@ void BM_YardstickTwoPassDrawAndReadBack(benchmark::State& state)
 BENCHMARK(BM_YardstickTwoPassDrawAndReadBack)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    QGLWidget widget;
-    widget.resize(64, 64);
-    widget.show();
-    QApplication::processEvents();
-    if (!widget.isValid()) {
-        std::fprintf(stderr, "no OpenGL context\n");
-        return 1;
-    }
-    widget.makeCurrent();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

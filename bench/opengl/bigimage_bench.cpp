@@ -6,11 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QGLWidget>
 #include <QImage>
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -64,20 +62,3 @@ void BM_YardstickTexImage(benchmark::State& state)
 BENCHMARK(BM_YardstickTexImage)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    QGLWidget widget;
-    widget.resize(64, 64);
-    widget.show();
-    QApplication::processEvents();
-    if (!widget.isValid()) {
-        std::fprintf(stderr, "no OpenGL context\n");
-        return 1;
-    }
-    widget.makeCurrent();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
