@@ -1,8 +1,11 @@
 #include "geometry/vertexweights.h"
 
 #include "geometry/meshvertex.h"
+#include "utils/parallelparts.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 namespace Vreo {
 namespace Geometry {
@@ -48,15 +51,23 @@ void VertexWeights::Apply(MeshVertex* vertices, uint32_t count, const Translatio
         }
     }
     const uint32_t weighted = m_built ? std::min<uint32_t>(count, GetVertexCount()) : 0;
-    const Weight* weight = m_weights.data();
-    for (uint32_t v = 0; v < weighted; ++v) {
-        Math::Point offset;
-        for (const Weight* end = m_weights.data() + m_starts[v + 1]; weight != end; ++weight) {
-            if (moved[weight->slot])
-                offset += moves[weight->slot] * weight->weight;
-        }
-        vertices[v].offset = offset;
-    }
+    // Runs of vertices on up to four threads: each vertex's sum is its own, so
+    // the offsets do not depend on how the vertices are split.
+    const size_t parts = Utils::PartsFor(weighted, size_t(1) << 16, 4, weighted);
+    if (weighted > 0)
+        Utils::RunInParts(parts, [&](size_t part) {
+            const uint32_t first = static_cast<uint32_t>(static_cast<uint64_t>(weighted) * part / parts);
+            const uint32_t last = static_cast<uint32_t>(static_cast<uint64_t>(weighted) * (part + 1) / parts);
+            const Weight* weight = m_weights.data() + m_starts[first];
+            for (uint32_t v = first; v < last; ++v) {
+                Math::Point offset;
+                for (const Weight* end = m_weights.data() + m_starts[v + 1]; weight != end; ++weight) {
+                    if (moved[weight->slot])
+                        offset += moves[weight->slot] * weight->weight;
+                }
+                vertices[v].offset = offset;
+            }
+        });
     for (uint32_t v = weighted; v < count; ++v)
         vertices[v].offset = Math::Point();
 }

@@ -553,6 +553,41 @@ TEST(VertexWeightsTest, EachVertexTakesOneWeightPerInfluenceWithinReach)
     }
 }
 
+TEST(VertexWeightsTest, LargeObjectsGiveTheOffsetsOfAPlainSumOverEachVertexsList)
+{
+    // Enough vertices for the work to be split; the last ones beyond the
+    // weights' vertices and some without any pair.
+    using Vreo::Geometry::VertexWeights;
+    constexpr uint32_t kBuilt = 300007;
+    constexpr uint32_t kCount = kBuilt + 5;
+    std::vector<MeshVertex> vertices(kCount);
+    for (uint32_t v = 0; v < kCount; ++v)
+        vertices[v].position = Point(static_cast<float>(v % 997) * 0.01f, static_cast<float>(v / 997) * 0.01f, 0.0f);
+    const VertexWeights::Influences influences = {
+        {3, {Point(2, 1, 0), 1.5f}}, {5, {Point(4, 2, 0), 2.5f}}, {8, {Point(6, 2.5f, 0), 1.0f}}};
+    VertexWeights weights;
+    weights.Build(vertices.data(), kBuilt, influences);
+    const VertexWeights::Translations translations = {{3, Point(0.5f, -1, 2)}, {8, Point(3, 0.25f, -1)}};
+    for (MeshVertex& vertex : vertices)
+        vertex.offset = Point(7, 7, 7);
+    weights.Apply(vertices.data(), kCount, translations);
+    uint32_t unmoved = 0;
+    uint32_t wrong = 0;
+    for (uint32_t v = 0; v < kCount; ++v) {
+        Point expected;
+        for (const auto& pair : weights.GetList(v)) {
+            const auto found = translations.find(pair.second);
+            if (found != translations.end())
+                expected += found->second * pair.first;
+        }
+        unmoved += expected == Point() ? 1 : 0;
+        wrong += vertices[v].offset == expected ? 0 : 1;
+    }
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_GT(unmoved, 1000u);
+    EXPECT_LT(unmoved, kCount - 1000u);
+}
+
 TEST_F(GeometryObjectMeshTest, RecordedVertexMapIsUndone)
 {
     Mesh one;
