@@ -80,18 +80,67 @@ void MeshBoolean::FindSharedFaces()
 {
     m_sharedPairs.clear();
     m_sharedTwins.clear();
-    if (!m_sharedFaceShortcut || m_operandA.faceCount == 0 || m_operandB.faceCount == 0)
+    if (!m_sharedFaceShortcut || m_operandA.vertexCount == 0 || m_operandB.vertexCount == 0)
         return;
-    // The sorted corners of a face with area whose corners all lie in the other operand's reach.
-    const auto cornersOf = [this](int f, const AxisBounds& reach, SortedCorners& out) {
+    // First the vertices: A's by position in a table of open table (-1 empty), then B's
+    // looked up there. Only faces whose corners all met a vertex of the other operand go on.
+    const size_t vertexCount = m_vertices.size();
+    std::vector<uint8_t> met(vertexCount, 0);
+    {
+        size_t slotCount = 16;
+        while (slotCount < 2 * static_cast<size_t>(m_operandA.vertexCount))
+            slotCount <<= 1;
+        const size_t mask = slotCount - 1;
+        std::vector<int> table(slotCount, -1);
+        const auto slotOf = [mask](const CornerBits& bits) {
+            uint64_t h = bits[0] * 0x9e3779b97f4a7c15ULL;
+            h ^= bits[1] * 0xc2b2ae3d27d4eb4fULL + (h << 6) + (h >> 2);
+            h ^= bits[2] * 0x165667b19e3779f9ULL + (h << 6) + (h >> 2);
+            return static_cast<size_t>(h ^ (h >> 29)) & mask;
+        };
+        for (int v = m_operandA.firstVertex; v < m_operandA.firstVertex + m_operandA.vertexCount; ++v) {
+            const PointD p = Position(v);
+            if (!Within(p, m_operandReach[1]))
+                continue;
+            const CornerBits bits = BitsOf(p);
+            for (size_t i = slotOf(bits);; i = (i + 1) & mask) {
+                if (table[i] < 0) {
+                    table[i] = v;
+                    break;
+                }
+                if (BitsOf(Position(table[i])) == bits)
+                    break;
+            }
+        }
+        bool any = false;
+        for (int v = m_operandB.firstVertex; v < m_operandB.firstVertex + m_operandB.vertexCount; ++v) {
+            const PointD p = Position(v);
+            if (!Within(p, m_operandReach[0]))
+                continue;
+            const CornerBits bits = BitsOf(p);
+            for (size_t i = slotOf(bits); table[i] >= 0; i = (i + 1) & mask) {
+                if (BitsOf(Position(table[i])) == bits) {
+                    met[static_cast<size_t>(v)] = 1;
+                    met[static_cast<size_t>(table[i])] = 1;
+                    any = true;
+                    break;
+                }
+            }
+        }
+        if (!any)
+            return;
+    }
+    // The sorted corners of a face with area whose corners all met the other operand.
+    const auto cornersOf = [this, &met](int f, SortedCorners& out) {
         const BooleanFace& face = m_faces[static_cast<size_t>(f)];
         if (face.removed)
             return false;
         PointD p[3];
         for (int k = 0; k < 3; ++k) {
-            p[k] = Position(static_cast<int>(face.face.vertices[k]));
-            if (!Within(p[k], reach))
+            const uint32_t v = face.face.vertices[k];
+            if (v >= met.size() || met[v] == 0)
                 return false;
+            p[k] = Position(static_cast<int>(v));
         }
         return MakeSortedCorners(p, out) && !IsDegenerateFace(f);
     };
@@ -106,7 +155,7 @@ void MeshBoolean::FindSharedFaces()
     std::unordered_map<uint64_t, int> byHash;
     SortedCorners corners;
     for (int f = m_operandA.firstFace; f < m_operandA.firstFace + m_operandA.faceCount; ++f) {
-        if (!cornersOf(f, m_operandReach[1], corners))
+        if (!cornersOf(f, corners))
             continue;
         const auto inserted = byHash.emplace(HashOf(corners), static_cast<int>(entries.size()));
         if (inserted.second)
@@ -118,7 +167,7 @@ void MeshBoolean::FindSharedFaces()
         return;
     std::vector<std::pair<int, int>> found; // (entry, face of B)
     for (int g = m_operandB.firstFace; g < m_operandB.firstFace + m_operandB.faceCount; ++g) {
-        if (!cornersOf(g, m_operandReach[0], corners))
+        if (!cornersOf(g, corners))
             continue;
         const auto match = byHash.find(HashOf(corners));
         if (match == byHash.end() || match->second < 0)
@@ -130,7 +179,7 @@ void MeshBoolean::FindSharedFaces()
         ++entry.matches;
         found.emplace_back(match->second, entry.corners.even == corners.even ? g : -1 - g);
     }
-    // A face of either operand that two faces of the other match is no shared one.
+    // A face of A that two faces of B match is no shared one.
     for (const auto& pair : found) {
         const Entry& entry = entries[static_cast<size_t>(pair.first)];
         if (entry.matches != 1)
