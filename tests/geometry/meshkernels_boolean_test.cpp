@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -300,7 +301,13 @@ std::vector<SharedCase> SharedCases()
     cases.push_back({"SameCube", unit, unit, {1.0, 0.0, 0.0, 1.0}});
     // The top of A is the bottom of B, wound the other way.
     cases.push_back({"CubeOnCube", unit, Box(1, 1, 1, Point(0, 0, 1)), {2.0, 1.0, 1.0, 0.0}});
+    // Beside it: the faces in x = 0 are cut along other diagonals (no shared faces), or
+    // are A's own, turned (B is A mirrored in x = 0).
     cases.push_back({"CubeBesideCube", unit, Box(1, 1, 1, Point(1, 0, 0)), {2.0, 1.0, 1.0, 0.0}});
+    Mesh mirror = Mirrored(unit);
+    for (MeshFace& f : mirror.faces)
+        std::swap(f.vertices[0], f.vertices[2]);
+    cases.push_back({"CubeMirroredBeside", unit, mirror, {2.0, 1.0, 1.0, 0.0}});
     // The same bottom, wound the same way; the sides overlap in their planes.
     cases.push_back({"HalfCubeOnTheSameBottom", unit, Box(1, 1, 0.5f, Point(0, 0, 0)), {1.0, 0.5, 0.0, 0.5}});
     const Mesh sphere = Mirrored(MeshFixtures::Icosphere(3, 10.0f));
@@ -319,8 +326,9 @@ TEST_P(SharedFaces, GiveTheResultOfTheCrossingTests)
 {
     const SharedCase c = SharedCases()[static_cast<size_t>(GetParam())];
     SCOPED_TRACE(c.name);
+    ASSERT_GT(InwardVolume(c.a), 0.0);
+    ASSERT_GT(InwardVolume(c.b), 0.0);
     const double scale = InwardVolume(c.a) + InwardVolume(c.b);
-    ASSERT_GT(scale, 0.0);
     const char* names[4] = {"union", "A - B", "B - A", "A - (A - B)"};
     size_t shared = 0;
     for (int k = 0; k < 4; ++k) {
@@ -355,6 +363,11 @@ TEST_P(SharedFaces, GiveTheResultOfTheCrossingTests)
         EXPECT_NEAR(InwardVolume(runs[0].outcome.vertices, runs[0].outcome.faces),
                     InwardVolume(runs[1].outcome.vertices, runs[1].outcome.faces), 1e-9 * scale);
     }
+    // Code 2 (A - B without the faces of A that no crossing classified) as without the shortcut.
+    const SharedRun two[2] = {RunShared(c.a, c.b, 2, true), RunShared(c.a, c.b, 2, false)};
+    EXPECT_EQ(two[0].outcome.faces.size(), two[1].outcome.faces.size());
+    EXPECT_NEAR(InwardVolume(two[0].outcome.vertices, two[0].outcome.faces),
+                InwardVolume(two[1].outcome.vertices, two[1].outcome.faces), 1e-9 * scale);
     EXPECT_GT(shared, 0u);
 }
 
