@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -249,6 +250,131 @@ TEST(MeshBooleanResult, DifferenceWithOwnDifferenceIsTheCommonPart)
     EXPECT_NEAR(InwardVolume(common.vertices, common.faces), expected, 1e-6 * va);
     EXPECT_NEAR(InwardVolume(common.vertices, common.faces), va - InwardVolume(rest), 1e-6 * va);
 }
+
+// Operands with faces corner for corner: those shared faces are classified without
+// crossing tests between them, and the result is the one the tests give (the shortcut
+// off), of the known volume.
+struct SharedRun
+{
+    Outcome outcome;
+    size_t sharedPairs = 0;
+    size_t candidatePairs = 0;
+};
+
+SharedRun RunShared(const Mesh& a, const Mesh& b, int operation, bool shortcut)
+{
+    MeshBoolean job(kFineTolerance);
+    job.SetSharedFaceShortcut(shortcut);
+    job.SetParameters(Operand(a), Operand(b), operation);
+    job.Run(nullptr);
+    SharedRun run;
+    run.outcome.succeeded = job.Succeeded();
+    run.outcome.vertices = job.ResultVertices();
+    run.outcome.faces = job.ResultFaces();
+    run.outcome.lostAreas = job.LostAreas();
+    run.sharedPairs = job.SharedFacePairs();
+    for (const auto& entry : job.Candidates())
+        run.candidatePairs += entry.second.size();
+    return run;
+}
+
+Mesh MeshOf(const Outcome& outcome)
+{
+    Mesh mesh;
+    mesh.vertices = outcome.vertices;
+    mesh.faces = outcome.faces;
+    return mesh;
+}
+
+struct SharedCase
+{
+    const char* name;
+    Mesh a;
+    Mesh b;
+    double volumes[4]; // union, A - B, B - A, and A - (A - B) (what A and B have in common)
+};
+
+std::vector<SharedCase> SharedCases()
+{
+    const Mesh unit = Box(1, 1, 1, Point(0, 0, 0));
+    std::vector<SharedCase> cases;
+    cases.push_back({"SameCube", unit, unit, {1.0, 0.0, 0.0, 1.0}});
+    // The top of A is the bottom of B, wound the other way.
+    cases.push_back({"CubeOnCube", unit, Box(1, 1, 1, Point(0, 0, 1)), {2.0, 1.0, 1.0, 0.0}});
+    // Beside it: the faces in x = 0 are cut along other diagonals (no shared faces), or
+    // are A's own, turned (B is A mirrored in x = 0).
+    cases.push_back({"CubeBesideCube", unit, Box(1, 1, 1, Point(1, 0, 0)), {2.0, 1.0, 1.0, 0.0}});
+    Mesh mirror = Mirrored(unit);
+    for (MeshFace& f : mirror.faces)
+        std::swap(f.vertices[0], f.vertices[2]);
+    cases.push_back({"CubeMirroredBeside", unit, mirror, {2.0, 1.0, 1.0, 0.0}});
+    // The same bottom, wound the same way; the sides overlap in their planes.
+    cases.push_back({"HalfCubeOnTheSameBottom", unit, Box(1, 1, 0.5f, Point(0, 0, 0)), {1.0, 0.5, 0.0, 0.5}});
+    const Mesh sphere = Mirrored(MeshFixtures::Icosphere(3, 10.0f));
+    const Outcome rest = RunBoolean(sphere, Mirrored(MeshFixtures::Icosphere(3, 10.0f, Point(7, 1, 2))), 1, kFineTolerance);
+    const double vs = InwardVolume(sphere);
+    const double vr = InwardVolume(rest.vertices, rest.faces);
+    cases.push_back({"SphereAndItsOwnDifference", sphere, MeshOf(rest), {vs, vs - vr, 0.0, vr}});
+    return cases;
+}
+
+class SharedFaces : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(SharedFaces, GiveTheResultOfTheCrossingTests)
+{
+    const SharedCase c = SharedCases()[static_cast<size_t>(GetParam())];
+    SCOPED_TRACE(c.name);
+    ASSERT_GT(InwardVolume(c.a), 0.0);
+    ASSERT_GT(InwardVolume(c.b), 0.0);
+    const double scale = InwardVolume(c.a) + InwardVolume(c.b);
+    const char* names[4] = {"union", "A - B", "B - A", "A - (A - B)"};
+    size_t shared = 0;
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(names[k]);
+        SharedRun runs[2]; // the shortcut on, off
+        for (int s = 0; s < 2; ++s) {
+            const bool shortcut = s == 0;
+            if (k == 3) {
+                const Outcome rest = RunShared(c.a, c.b, 1, shortcut).outcome;
+                // Nothing to take away: A - (A - B) is A.
+                if (rest.faces.empty()) {
+                    runs[s].outcome = Outcome{true, c.a.vertices, c.a.faces, 0};
+                    continue;
+                }
+                runs[s] = RunShared(c.a, MeshOf(rest), 1, shortcut);
+            } else {
+                runs[s] = k == 2 ? RunShared(c.b, c.a, 1, shortcut) : RunShared(c.a, c.b, k, shortcut);
+            }
+            const Outcome& o = runs[s].outcome;
+            EXPECT_TRUE(o.succeeded);
+            EXPECT_EQ(o.lostAreas, 0);
+            EXPECT_TRUE(IsClosed(o.faces));
+            EXPECT_FALSE(HasNaN(o.vertices));
+            EXPECT_NEAR(InwardVolume(o.vertices, o.faces), c.volumes[k], 1e-6 * scale);
+        }
+        EXPECT_EQ(runs[1].sharedPairs, 0u);
+        if (runs[0].sharedPairs > 0) {
+            EXPECT_LT(runs[0].candidatePairs, runs[1].candidatePairs);
+        }
+        shared += runs[0].sharedPairs;
+        EXPECT_EQ(runs[0].outcome.faces.size(), runs[1].outcome.faces.size());
+        EXPECT_NEAR(InwardVolume(runs[0].outcome.vertices, runs[0].outcome.faces),
+                    InwardVolume(runs[1].outcome.vertices, runs[1].outcome.faces), 1e-9 * scale);
+    }
+    // Code 2 (A - B without the faces of A that no crossing classified) as without the shortcut.
+    const SharedRun two[2] = {RunShared(c.a, c.b, 2, true), RunShared(c.a, c.b, 2, false)};
+    EXPECT_EQ(two[0].outcome.faces.size(), two[1].outcome.faces.size());
+    EXPECT_NEAR(InwardVolume(two[0].outcome.vertices, two[0].outcome.faces),
+                InwardVolume(two[1].outcome.vertices, two[1].outcome.faces), 1e-9 * scale);
+    EXPECT_GT(shared, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SharedFaces, ::testing::Range(0, static_cast<int>(SharedCases().size())),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(SharedCases()[static_cast<size_t>(info.param)].name);
+                         });
 
 TEST(MeshBooleanResult, KnownVolumesOfOverlappingCubes)
 {

@@ -112,6 +112,10 @@ public:
     // one for operands of fewer than kOneThreadFaceLimit faces together; 1 every step on
     // the calling thread. The result is the same for every count.
     void SetThreadCount(int threads) { m_threadCount = threads; }
+    // On (the default), faces of the two operands on the same three corner positions
+    // (bit-equal) are shared faces that no crossing test pairs with each other; off,
+    // they go through the tests like all others (to compare the two in the tests).
+    void SetSharedFaceShortcut(bool on) { m_sharedFaceShortcut = on; }
     // Every step in order. With a progress: range 0..10, ending at 10 on every path.
     void Run(Utils::Progress* progress);
 
@@ -139,6 +143,9 @@ public:
     bool LoadOperands();
     bool PrepareVerticesBelongingToFacesAndEdgesData();
     bool CheckDegenerateEdges();
+    // The shared faces (see SetSharedFaceShortcut): a face of A and one of B each
+    // with no other face of its operand on those corners.
+    void FindSharedFaces();
     void BuildBoxTree(BooleanOperand& operand);
     // A's tree, then B's (built side by side); throws std::bad_alloc as BuildBoxTree does.
     void BuildBoxTrees();
@@ -176,6 +183,9 @@ public:
     const Utils::LargeVector<BooleanFace>& Faces() const { return m_faces; }
     const Utils::LargeVector<BooleanEdge>& Edges() const { return m_edges; }
     const CandidateTable& Candidates() const { return m_candidates; }
+    size_t SharedFacePairs() const { return m_sharedPairs.size(); }
+    // The other operand's face on the same corners, or -1.
+    int SharedTwin(int face) const;
     const BooleanOperand& OperandA() const { return m_operandA; }
     const BooleanOperand& OperandB() const { return m_operandB; }
     const std::map<int, BooleanFaceRecord>& FaceRecords() const { return m_faceRecords; }
@@ -275,6 +285,8 @@ private:
     void UpdateCornerMeasure(std::vector<PolygonNode>& ring, int node, const Math::PlaneD& plane) const;
     void CountDuplicateFaces() const;
     void MarkSharedAreaFaces();
+    // The shared faces that no crossing cut: 12 when both wind the same way, else 13.
+    void ClassifySharedFaces();
     void ClassifyUntouchedByWinding();
     void BuildEdgeFaceLists();
     double WindingNumber(const Math::PointD& point, int operand) const;
@@ -317,6 +329,15 @@ private:
     std::map<int, int> m_parents;
     std::map<int, BooleanFaceRecord> m_faceRecords;
     std::map<int, std::vector<int>> m_coplanarPartners;
+    struct SharedPair
+    {
+        int a;
+        int b;
+        int faceClass;
+    };
+    bool m_sharedFaceShortcut = true;
+    std::vector<SharedPair> m_sharedPairs;
+    std::vector<int> m_sharedTwins; // each face's twin or -1; empty without shared faces
     // Each face's sorted points while BuildInsideEdges runs (see KeptSortedFacePoints).
     mutable std::unordered_map<int, std::vector<int>> m_sortedPoints;
     bool m_keepSortedPoints = false;
@@ -353,7 +374,8 @@ class BooleanCrossingCandidatesJob : public QObject, public QRunnable
 public:
     BooleanCrossingCandidatesJob(const Utils::LargeVector<BooleanVertex>* vertices, const Utils::LargeVector<BooleanFace>* faces,
                                  const std::pair<int, int>* starts, int startCount, const FaceBoxTree* treeA,
-                                 const FaceBoxTree* treeB, QMutex* lock, double tolerance, CandidateTable* candidates);
+                                 const FaceBoxTree* treeB, QMutex* lock, double tolerance, CandidateTable* candidates,
+                                 const int* sharedTwins = nullptr);
     ~BooleanCrossingCandidatesJob() override;
     void run() override;
 
@@ -373,6 +395,7 @@ private:
     QMutex* m_lock;
     double m_tolerance;
     CandidateTable* m_candidates;
+    const int* m_sharedTwins; // no pair of two shared faces is tested; null without them
     CandidateTable m_localCandidates;
     Math::PlaneD m_firstPlane;
     Math::PlaneD m_secondPlane;

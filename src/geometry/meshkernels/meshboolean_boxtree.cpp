@@ -126,11 +126,12 @@ bool MeshBoolean::FindCrossingCandidates(int maxThreads)
     // face that can pair (those reaching the other operand's extent).
     const std::vector<std::pair<int, int>> starts =
         a.faceTree.NodePairs(b.faceTree, 32 * static_cast<size_t>(threads));
+    const int* sharedTwins = m_sharedTwins.empty() ? nullptr : m_sharedTwins.data();
     // Several units per thread even out their work; each merges its pairs once.
     const size_t unit = std::max<size_t>(1, starts.size() / (4 * static_cast<size_t>(threads)));
     if (threads == 1) {
         BooleanCrossingCandidatesJob job(&m_vertices, &m_faces, starts.data(), static_cast<int>(starts.size()), &a.faceTree,
-                                         &b.faceTree, &m_lock, m_tolerance, &m_candidates);
+                                         &b.faceTree, &m_lock, m_tolerance, &m_candidates, sharedTwins);
         job.run();
         return true;
     }
@@ -138,7 +139,7 @@ bool MeshBoolean::FindCrossingCandidates(int maxThreads)
     for (size_t first = 0; first < starts.size(); first += unit) {
         const int count = static_cast<int>(std::min(unit, starts.size() - first));
         auto* job = new BooleanCrossingCandidatesJob(&m_vertices, &m_faces, starts.data() + first, count, &a.faceTree,
-                                                     &b.faceTree, &m_lock, m_tolerance, &m_candidates);
+                                                     &b.faceTree, &m_lock, m_tolerance, &m_candidates, sharedTwins);
         job->setAutoDelete(true);
         Pool().start(job, 0);
     }
@@ -150,7 +151,8 @@ BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(const Utils::LargeVec
                                                            const Utils::LargeVector<BooleanFace>* faces,
                                                            const std::pair<int, int>* starts, int startCount,
                                                            const FaceBoxTree* treeA, const FaceBoxTree* treeB,
-                                                           QMutex* lock, double tolerance, CandidateTable* candidates)
+                                                           QMutex* lock, double tolerance, CandidateTable* candidates,
+                                                           const int* sharedTwins)
     : m_vertices(vertices)
     , m_faces(faces)
     , m_starts(starts)
@@ -160,6 +162,7 @@ BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(const Utils::LargeVec
     , m_lock(lock)
     , m_tolerance(tolerance)
     , m_candidates(candidates)
+    , m_sharedTwins(sharedTwins)
 {
 }
 
@@ -187,8 +190,12 @@ void BooleanCrossingCandidatesJob::run()
     std::vector<std::pair<int, int>> stack;
     for (int k = 0; k < m_startCount; ++k) {
         m_treeA->ForEachMeetingPair(*m_treeB, m_starts[k], stack, [&](int f, int g) {
-            if (!(*m_faces)[static_cast<size_t>(f)].removed && !(*m_faces)[static_cast<size_t>(g)].removed)
-                TestFaces(f, g);
+            if ((*m_faces)[static_cast<size_t>(f)].removed || (*m_faces)[static_cast<size_t>(g)].removed)
+                return;
+            // Two shared faces meet only where their twins meet in one operand.
+            if (m_sharedTwins != nullptr && m_sharedTwins[f] >= 0 && m_sharedTwins[g] >= 0)
+                return;
+            TestFaces(f, g);
         });
     }
     QMutexLocker locker(m_lock);

@@ -70,6 +70,7 @@ void MeshBoolean::Run(Utils::Progress* progress)
         return;
     }
     try {
+        FindSharedFaces();
         BuildBoxTrees();
         SetProgressStep();
         FindCrossingCandidates();

@@ -49,6 +49,7 @@ void MeshBoolean::PrepareFaceBelongingFlag()
         }
     }
 
+    ClassifySharedFaces();
     MarkSharedAreaFaces();
 
     for (int edge : m_crossingEdges) {
@@ -218,6 +219,10 @@ void MeshBoolean::MarkSharedAreaFaces()
         const auto partners = m_coplanarPartners.find(entry.second);
         if (partners != m_coplanarPartners.end())
             tests[entry.first].insert(partners->second.begin(), partners->second.end());
+        // What a cut shared face was cut into lies in its twin.
+        const int twin = SharedTwin(entry.second);
+        if (twin >= 0)
+            tests[entry.first].insert(twin);
     }
     for (int edge : m_crossingEdges) {
         const BooleanEdge& e = m_edges[static_cast<size_t>(edge)];
