@@ -3,8 +3,9 @@
 # `make bench` builds and runs every benchmark (Release, build/); `make clean` removes the
 # build folders (build/, build-asan/, build-fuzz/, build-tsan/).
 # `make run [FILE=path]` builds the program and starts it on the sample study or on FILE.
-# `make tsan` builds the library layers and their tests with ThreadSanitizer in build-tsan/ and
-# runs the tests that call the layers from several threads at once.
+# `make tsan` builds the library layers and their tests, and the library-to-all jobs and their
+# test, with ThreadSanitizer in build-tsan/ and runs the tests that call the layers from several
+# threads at once and those whose jobs place the appliances on several workers.
 # `make fuzz` builds every fuzz target with clang in build-fuzz/ (libFuzzer, ASan, UBSan);
 # `make test` builds them too (without running them), so that they keep compiling.
 # The builds in build/ and build-asan/ use -Werror: a compiler warning fails them (WERROR=0 to try something).
@@ -58,16 +59,21 @@ fuzz: deps
 		-DMIROVA_BUILD_FUZZERS=ON -DMIROVA_BUILD_TESTS=OFF -DMIROVA_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 
-# The layers of the appliance libraries answer placement calls from worker threads.
+# The layers of the appliance libraries answer placement calls from worker threads; the
+# library-to-all bracket and motion jobs place on several workers of their own.
 TSAN_DIR := build-tsan
-TSAN_TESTS := platform_kinvale_test platform_solvend_test platform_quillet_test platform_tarnis_test
+TSAN_TESTS := platform_kinvale_test platform_solvend_test platform_quillet_test platform_tarnis_test \
+	meshprocessing_geometryjobonselectedlibrary_test
+# Reports inside Qt, which is not instrumented (see the file).
+TSAN_SUPPRESSIONS := $(CURDIR)/tests/support/tsan.supp
 
 tsan: deps
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIROVA_SANITIZE_THREAD=ON \
 		-DMIROVA_BUILD_BENCH=OFF $(filter -DMIROVA_WERROR=%,$(CMAKE_FLAGS)) >/dev/null
 	@cmake --build $(TSAN_DIR) -j $(JOBS) --target $(TSAN_TESTS)
-	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(TSAN_DIR) --output-on-failure -j $(JOBS) \
-		-R '^(KinvaleLayer|SolvendLayer|QuilletLayer|TarnisLayer)'
+	TSAN_OPTIONS="halt_on_error=1 suppressions=$(TSAN_SUPPRESSIONS)" ctest --test-dir $(TSAN_DIR) \
+		--output-on-failure -j $(JOBS) \
+		-R '^(KinvaleLayer|SolvendLayer|QuilletLayer|TarnisLayer|LibraryToAllBracketsTest|LibraryToAllMotionTest|MotionLengthTest)'
 
 # Every benchmark program, built in Release in build/ (whatever SANITIZE says) and run one
 # after the other under an X server (the OpenGL one needs it).

@@ -79,6 +79,7 @@ void GeometryJobOnSelectedLibraryToAllBrackets::DoThreadJob()
         workers.back()->start(QThread::InheritPriority);
     }
     // Joined, not polled: the job ends with its last worker.
+    WaitForWorkers();
     for (const std::unique_ptr<BracketThread>& worker : workers)
         worker->wait();
     workers.clear();
@@ -87,6 +88,14 @@ void GeometryJobOnSelectedLibraryToAllBrackets::DoThreadJob()
         History::HistoryManager::Instance().AddSet(ownSet.release());
         m_set = nullptr;
     }
+}
+
+void GeometryJobOnSelectedLibraryToAllBrackets::WaitForWorkers()
+{
+    // The workers' last count-down under the mutex orders all they did before what the job
+    // does next; QThread::wait orders it through a futex ThreadSanitizer does not follow.
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_workersDone.wait(lock, [this] { return m_runningWorkers == 0; });
 }
 
 int GeometryJobOnSelectedLibraryToAllBrackets::TakeTooth()
@@ -140,8 +149,10 @@ void BracketThread::run()
         qDebug() << "Wzieto:" << m_toothIndex;
         if (m_toothIndex == -1) {
             qDebug() << "Koncze watek";
+            // Signalled under the mutex, so that the signal too comes before what the job does next.
             const std::lock_guard<std::mutex> lock(m_job->m_mutex);
-            --m_job->m_runningWorkers;
+            if (--m_job->m_runningWorkers == 0)
+                m_job->m_workersDone.notify_all();
             return;
         }
         m_job->ApplyToTooth(m_toothIndex);
@@ -223,6 +234,7 @@ void GeometryJobOnSelectedLibraryToAllMotion::DoThreadJob()
         workers.emplace_back(new MotionThread(this));
         workers.back()->start(QThread::InheritPriority);
     }
+    WaitForWorkers();
     for (const std::unique_ptr<MotionThread>& worker : workers)
         worker->wait();
     workers.clear();
@@ -231,6 +243,13 @@ void GeometryJobOnSelectedLibraryToAllMotion::DoThreadJob()
         History::HistoryManager::Instance().AddSet(ownSet.release());
         m_set = nullptr;
     }
+}
+
+void GeometryJobOnSelectedLibraryToAllMotion::WaitForWorkers()
+{
+    // As in the bracket job.
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_workersDone.wait(lock, [this] { return m_runningWorkers == 0; });
 }
 
 int GeometryJobOnSelectedLibraryToAllMotion::TakeTooth()
@@ -297,8 +316,10 @@ void MotionThread::run()
     for (;;) {
         m_toothIndex = m_job->TakeTooth();
         if (m_toothIndex == -1) {
+            // Signalled under the mutex, so that the signal too comes before what the job does next.
             const std::lock_guard<std::mutex> lock(m_job->m_mutex);
-            --m_job->m_runningWorkers;
+            if (--m_job->m_runningWorkers == 0)
+                m_job->m_workersDone.notify_all();
             return;
         }
         m_job->ApplyToTooth(m_toothIndex);

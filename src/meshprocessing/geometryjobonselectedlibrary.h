@@ -3,11 +3,12 @@
 #include "meshprocessing/geometryjob.h"
 
 #include <QList>
-#include <mutex>
 #include <QThread>
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,11 @@ private:
     void ApplyToTooth(int toothIndex);
     void Step();
 
+    // Waits for the last worker to end.
+    void WaitForWorkers();
+
     std::mutex m_mutex; // a pthread mutex: visible to ThreadSanitizer
+    std::condition_variable m_workersDone; // signalled under m_mutex when m_runningWorkers drops to 0
     QList<int> m_teeth;
     int m_runningWorkers = 0;
     bool m_ownSet = false;
@@ -127,7 +132,10 @@ private:
     void AppendError(const std::wstring& text);
     void Step();
 
+    void WaitForWorkers();
+
     mutable std::mutex m_mutex;
+    std::condition_variable m_workersDone; // signalled under m_mutex when m_runningWorkers drops to 0
     QList<int> m_teeth;
     int m_runningWorkers = 0;
     bool m_ownSet = false;

@@ -19,6 +19,8 @@
 
 #include <QThread>
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <string>
@@ -211,6 +213,22 @@ MotionLengths& Lengths()
     return lengths;
 }
 
+// The workers that placed a motion head. The first one waits a while for a second, so
+// that two molars are placed at once whenever the job has two workers.
+struct MotionWorkers
+{
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::set<Qt::HANDLE> threads;
+    bool waited = false;
+};
+
+MotionWorkers& Workers()
+{
+    static MotionWorkers workers;
+    return workers;
+}
+
 class LibraryToAllMotionTest : public ::testing::Test
 {
 protected:
@@ -222,6 +240,18 @@ protected:
             const std::set<int>& offered = (upper & 0xFF) != 0 ? Lengths().upper : Lengths().lower;
             return lib == kMotionLibrary && offered.count(len) != 0;
         };
+        calls.GetNumberOfCriticalPointsForHead = [](int, int, int, int, int) {
+            MotionWorkers& workers = Workers();
+            std::unique_lock<std::mutex> lock(workers.mutex);
+            workers.threads.insert(QThread::currentThreadId());
+            workers.arrived.notify_all();
+            if (!workers.waited) {
+                workers.waited = true;
+                workers.arrived.wait_for(lock, std::chrono::seconds(5),
+                                         [&workers] { return workers.threads.size() >= 2; });
+            }
+            return 0;
+        };
         ASSERT_TRUE(Kinvale::AddFixtureLibrary(calls));
     }
     static void TearDownTestSuite() { Kinvale::RemoveFixtureLibraries(); }
@@ -231,6 +261,11 @@ protected:
         DocumentTest::ResetHistory();
         Lengths().upper = {24, 26};
         Lengths().lower = {24, 26};
+        {
+            const std::lock_guard<std::mutex> lock(Workers().mutex);
+            Workers().threads.clear();
+            Workers().waited = false;
+        }
         for (int molar : {5, 13, 21, 29}) {
             for (int index : {molar, molar - 3}) {
                 auto* tooth = CrownFixture::AddToModel(document, document.GetObjectTypeOfTooth(index));
@@ -244,6 +279,14 @@ protected:
             document.brackets[molar].settings.toothPoints[1].point = Point(25.7f, 0, 0);
             document.brackets[molar - 3].settings.toothPoints[1].point = Point(0, 0, 0);
             auto* motion = new Motion(&document, molar, 0);
+            // Measured on the crown, so that the head is placed and asks the library for its points.
+            auto& ms = motion->settings;
+            ms.referenceEntries[0].point = Point(-4, CrownFixture::Labial(-4, 5), 5);
+            ms.referenceEntries[1].point = Point(4, CrownFixture::Labial(4, 5), 5);
+            ms.referenceEntries[2].point = Point(0, CrownFixture::Labial(0, 10), 10);
+            ms.referenceEntries[3].point = Point(0, CrownFixture::Labial(0, 0), 0);
+            for (bool& set : ms.referenceSet)
+                set = true;
             motion->settings.accepted = true;
             motion->settings.showXAxis = false;
             motion->settings.showYAxis = false;
@@ -299,6 +342,11 @@ TEST_F(LibraryToAllMotionTest, EachMolarTakesTheLibraryAndTheNearestLengthAndIsM
         EXPECT_TRUE(m.IsXAxisVisible() && m.IsYAxisVisible() && m.IsZAxisVisible()) << molar;
         EXPECT_EQ(molar < 16 ? 1 : 0, m.upperJaw) << molar;
         EXPECT_EQ(molar == 5 || molar == 29 ? 1 : 0, m.rightSide) << molar;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(Workers().mutex);
+        EXPECT_GE(Workers().threads.size(), 2u) << "placed on at least two workers";
+        EXPECT_EQ(0u, Workers().threads.count(QThread::currentThreadId())) << "not on the calling thread";
     }
     EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount()) << "the appliance changes make no step";
 }
