@@ -77,6 +77,11 @@ void GeometryJobOnSelectedLibraryToAllBrackets::DoThreadJob()
         }
         workers.emplace_back(new BracketThread(this));
         workers.back()->start(QThread::InheritPriority);
+        if (!workers.back()->isRunning() && !workers.back()->isFinished()) {
+            // No thread could be made: it will not count itself down.
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            --m_runningWorkers;
+        }
     }
     // Joined, not polled: the job ends with its last worker.
     WaitForWorkers();
@@ -233,6 +238,11 @@ void GeometryJobOnSelectedLibraryToAllMotion::DoThreadJob()
         }
         workers.emplace_back(new MotionThread(this));
         workers.back()->start(QThread::InheritPriority);
+        if (!workers.back()->isRunning() && !workers.back()->isFinished()) {
+            // No thread could be made: it will not count itself down.
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            --m_runningWorkers;
+        }
     }
     WaitForWorkers();
     for (const std::unique_ptr<MotionThread>& worker : workers)
