@@ -77,6 +77,8 @@ struct BracketSurfaceCache
     // Where mesh edges cross the cutting plane, one per edge (keyed by its vertex pair).
     std::vector<Math::Point> cutPoints;
     std::map<std::pair<uint32_t, uint32_t>, int32_t> cutCache;
+    // Per tooth vertex its side tests of the last profile (working room).
+    std::vector<uint8_t> vertexFlags;
     // The surface profile: chained segments of cut point indices.
     std::vector<std::pair<int32_t, int32_t>> profile;
     Math::Point sectionEnds[2];

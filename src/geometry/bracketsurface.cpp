@@ -28,26 +28,90 @@ bool Positive(const Math::Plane& plane, const Math::Point& p)
     return plane.IsOnPositiveSide(p, kSide);
 }
 
+// Plane::IsOnPositiveSide with the plane's normal length taken once.
+struct SideTest
+{
+    explicit SideTest(const Math::Plane& plane)
+        : a(plane.a), b(plane.b), c(plane.c), d(plane.d), length(std::sqrt(a * a + b * b + c * c))
+    {
+    }
+    bool operator()(const Math::Point& p) const
+    {
+        const double value = a * p.x + b * p.y + c * p.z + d;
+        return (length != 0.0 ? value / length : value) >= -kSide;
+    }
+    double a;
+    double b;
+    double c;
+    double d;
+    double length;
+};
+
+// The vertex flags of the face pass.
+constexpr uint8_t kNear = 1;
+constexpr uint8_t kFacing = 2;
+constexpr uint8_t kCutPositive = 4;
+
 using Segment = std::pair<int32_t, int32_t>;
 
-// Moves the pool segments that continue the profile at its end (forward) or
-// its start onto it, turned to run the profile's way, until none does.
-void ExtendProfile(std::vector<Segment>& profile, std::vector<Segment>& pool, bool forward)
+// The cut segments by cut point: each point's segments in pool order, so
+// that the first one left with an end at a point is found without a scan.
+struct SegmentPool
 {
-    while (!pool.empty() && !profile.empty()) {
-        const int32_t k = forward ? profile.back().second : profile.front().first;
-        auto match = std::find_if(pool.begin(), pool.end(),
-                                  [k](const Segment& s) { return s.first == k || s.second == k; });
-        if (match == pool.end())
-            return;
-        // Forward a segment must start with k, backward end with it.
-        const bool keep = forward ? match->first == k : match->second == k;
-        const Segment segment = keep ? *match : Segment(match->second, match->first);
-        if (forward)
-            profile.push_back(segment);
-        else
-            profile.insert(profile.begin(), segment);
-        pool.erase(match);
+    SegmentPool(const std::vector<Segment>& pool, size_t pointCount)
+        : segments(pool), start(pointCount + 1, 0), taken(pool.size(), false)
+    {
+        for (const Segment& s : pool) {
+            ++start[static_cast<size_t>(s.first) + 1];
+            ++start[static_cast<size_t>(s.second) + 1];
+        }
+        for (size_t k = 1; k < start.size(); ++k)
+            start[k] += start[k - 1];
+        byPoint.resize(start.back());
+        std::vector<uint32_t> next(start.begin(), start.end() - 1);
+        for (uint32_t i = 0; i < static_cast<uint32_t>(pool.size()); ++i) {
+            byPoint[next[static_cast<size_t>(pool[i].first)]++] = i;
+            byPoint[next[static_cast<size_t>(pool[i].second)]++] = i;
+        }
+    }
+
+    // The first segment left with an end at k, segments.size() for none.
+    size_t FirstAt(int32_t k) const
+    {
+        for (uint32_t j = start[static_cast<size_t>(k)]; j < start[static_cast<size_t>(k) + 1]; ++j) {
+            if (!taken[byPoint[j]])
+                return byPoint[j];
+        }
+        return segments.size();
+    }
+
+    const std::vector<Segment>& segments;
+    std::vector<uint32_t> start; // byPoint[start[k] .. start[k + 1]) have an end at k
+    std::vector<uint32_t> byPoint;
+    std::vector<bool> taken;
+};
+
+// Grows the profile of one segment by the pool segments that continue it,
+// turned to run its way: first at its start, then at its end, each time by
+// the first one left in pool order, until none does.
+void GrowProfile(std::vector<Segment>& profile, SegmentPool& pool)
+{
+    std::vector<Segment> before;
+    int32_t k = profile.front().first;
+    for (size_t i = pool.FirstAt(k); i < pool.segments.size(); i = pool.FirstAt(k)) {
+        const Segment& s = pool.segments[i];
+        // Backward a segment must end with k, forward start with it.
+        before.push_back(s.second == k ? s : Segment(s.second, s.first));
+        k = before.back().first;
+        pool.taken[i] = true;
+    }
+    profile.insert(profile.begin(), before.rbegin(), before.rend());
+    k = profile.back().second;
+    for (size_t i = pool.FirstAt(k); i < pool.segments.size(); i = pool.FirstAt(k)) {
+        const Segment& s = pool.segments[i];
+        profile.push_back(s.first == k ? s : Segment(s.second, s.first));
+        k = profile.back().second;
+        pool.taken[i] = true;
     }
 }
 
@@ -171,24 +235,54 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
         reach = std::max(reach, (p - centre).Length());
     const float radius = siteRadius * reach;
 
+    // Per vertex once: near the site, on the facing plane's positive side, on the cut's.
+    const SideTest facingSide(facing);
+    const SideTest cutSide(cut);
+    const bool nearAll = !(siteRadius > 0.0f);
+    const uint32_t vertexCount = tooth->vertexCount;
+    const Geometry::MeshVertex* vertices = tooth->vertices.get();
+    std::vector<uint8_t>& vertexFlags = surface.vertexFlags;
+    vertexFlags.resize(vertexCount);
+    uint8_t* flags = vertexFlags.data();
+    for (uint32_t v = 0; v < vertexCount; ++v) {
+        const Math::Point& p = vertices[v].position;
+        uint8_t flag = 0;
+        if (nearAll || !((p - centre).Length() >= radius))
+            flag |= kNear;
+        if (facingSide(p))
+            flag |= kFacing;
+        if (cutSide(p))
+            flag |= kCutPositive;
+        flags[v] = flag;
+    }
+
     std::vector<std::pair<int32_t, int32_t>> pool;
-    for (uint32_t f = 0; f < tooth->faceCount; ++f) {
-        const uint32_t* corner = tooth->faces[f].vertices;
-        if (corner[0] >= tooth->vertexCount || corner[1] >= tooth->vertexCount || corner[2] >= tooth->vertexCount)
+    const uint32_t faceCount = tooth->faceCount;
+    const Geometry::MeshFace* faces = tooth->faces.get();
+    const bool everyCrossing = motion && axis;
+    std::vector<uint32_t>& candidates = surface.candidateFaces;
+    surface.candidateRank.assign(faceCount, 0u);
+    uint32_t* rank = surface.candidateRank.data();
+    for (uint32_t f = 0; f < faceCount; ++f) {
+        const uint32_t* corner = faces[f].vertices;
+        if (corner[0] >= vertexCount || corner[1] >= vertexCount || corner[2] >= vertexCount)
             continue;
-        const Math::Point p[3] = {tooth->vertices[corner[0]].position, tooth->vertices[corner[1]].position,
-                                  tooth->vertices[corner[2]].position};
-        if (siteRadius > 0.0f && (p[0] - centre).Length() >= radius && (p[1] - centre).Length() >= radius &&
-            (p[2] - centre).Length() >= radius)
+        const uint8_t f0 = flags[corner[0]];
+        const uint8_t f1 = flags[corner[1]];
+        const uint8_t f2 = flags[corner[2]];
+        if (((f0 | f1 | f2) & kNear) == 0)
             continue;
-        const bool facesSite = Positive(facing, p[0]) && Positive(facing, p[1]) && Positive(facing, p[2]);
-        if (facesSite)
-            surface.candidateFaces.push_back(f);
-        else if (!(motion && axis))
+        if ((f0 & f1 & f2 & kFacing) != 0) {
+            candidates.push_back(f);
+            rank[f] = static_cast<uint32_t>(candidates.size());
+        } else if (!everyCrossing) {
             continue;
-        const bool side[3] = {Positive(cut, p[0]), Positive(cut, p[1]), Positive(cut, p[2])};
+        }
+        const bool side[3] = {(f0 & kCutPositive) != 0, (f1 & kCutPositive) != 0, (f2 & kCutPositive) != 0};
         if (side[0] == side[1] && side[1] == side[2])
             continue;
+        const Math::Point p[3] = {vertices[corner[0]].position, vertices[corner[1]].position,
+                                  vertices[corner[2]].position};
         int32_t ends[2];
         int found = 0;
         for (int e = 0; e < 3 && found < 2; ++e) {
@@ -201,8 +295,6 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
     }
 
     // The start segment, then the profile grown from it both ways.
-    // Each tooth face's place in the candidate list, for the ray tests' walk of the face tree.
-    surface.RankCandidates(tooth->faceCount);
     const auto at = [this](int32_t i) { return surface.cutPoints[static_cast<size_t>(i)]; };
     size_t start = pool.size();
     if (axis) {
@@ -232,9 +324,9 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
     }
     if (start < pool.size()) {
         surface.profile.push_back(pool[start]);
-        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(start));
-        ExtendProfile(surface.profile, pool, false);
-        ExtendProfile(surface.profile, pool, true);
+        SegmentPool left(pool, surface.cutPoints.size());
+        left.taken[start] = true;
+        GrowProfile(surface.profile, left);
     }
     const std::vector<std::pair<int32_t, int32_t>>& profile = surface.profile;
     float total = 0.0f;

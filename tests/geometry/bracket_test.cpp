@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -1015,6 +1016,147 @@ TEST(CastRayOnFacesTest, TheFaceTreeGivesTheFaceEveryFaceInTurnGivesOnATableOfRa
             }
         }
     }
+}
+
+// ---- The surface profile ----
+
+// A sheet y = 0 across the plane x = 0 in bands from z = 0 to 6, and two
+// fins on its edge at z = 3 that cross the plane once more off the sheet,
+// at y = 1 (up) and y = -1 (down).
+struct FinnedSheet
+{
+    std::vector<Point> positions;
+    std::vector<std::vector<uint32_t>> strip;
+    std::vector<uint32_t> finUp;
+    std::vector<uint32_t> finDown;
+};
+
+FinnedSheet MakeFinnedSheet()
+{
+    FinnedSheet sheet;
+    for (int k = 0; k <= 6; ++k) {
+        sheet.positions.emplace_back(-1.0f, 0.0f, static_cast<float>(k)); // 2k
+        sheet.positions.emplace_back(1.0f, 0.0f, static_cast<float>(k));  // 2k + 1
+    }
+    for (uint32_t k = 0; k < 6; ++k) {
+        const uint32_t l = 2 * k;
+        sheet.strip.push_back({l, l + 1, l + 3});
+        sheet.strip.push_back({l, l + 3, l + 2});
+    }
+    const uint32_t up = static_cast<uint32_t>(sheet.positions.size());
+    sheet.positions.emplace_back(1.0f, 2.0f, 3.0f);
+    sheet.positions.emplace_back(1.0f, -2.0f, 3.0f);
+    sheet.finUp = {6, 7, up};
+    sheet.finDown = {6, 7, up + 1};
+    return sheet;
+}
+
+// The profile a motion appliance's fit builds (every face that crosses the
+// cutting plane) through reference point 3 at the origin, tooth point 1 at
+// (0, 1, 5) and reference point 2 at (0, 0, 10): the plane x = 0, grown from
+// the segment at the origin.
+struct SheetFit
+{
+    SheetFit()
+    {
+        settings.referenceEntries[0].point = Point(-1, 0, 5);
+        settings.referenceEntries[1].point = Point(1, 0, 5);
+        settings.referenceEntries[2].point = Point(0, 0, 10);
+        settings.referenceEntries[3].point = Point(0, 0, 0);
+        settings.toothPoints[1].point = Point(0, 1, 5);
+        for (bool& set : settings.referenceSet)
+            set = true;
+    }
+
+    // The cut points from the profile's start to its end; each segment must
+    // start where the one before it ends.
+    std::vector<Point> Build(GeometryObject& object)
+    {
+        Vreo::Brackets::SurfaceFit fit{settings, surface, surfacePoint, distanceToEdge, profileLength};
+        fit.motion = true;
+        fit.siteRadius = 0.0f;
+        fit.Build(&object, true, false, true);
+        std::vector<Point> points;
+        for (size_t i = 0; i < surface.profile.size(); ++i) {
+            const std::pair<int32_t, int32_t>& segment = surface.profile[i];
+            if (i == 0)
+                points.push_back(surface.cutPoints.at(static_cast<size_t>(segment.first)));
+            else
+                EXPECT_EQ(surface.profile[i - 1].second, segment.first) << "segment " << i;
+            points.push_back(surface.cutPoints.at(static_cast<size_t>(segment.second)));
+        }
+        return points;
+    }
+
+    BracketSettings settings;
+    Vreo::Brackets::BracketSurfaceCache surface;
+    Point surfacePoint;
+    float distanceToEdge = 0.0f;
+    float profileLength = 0.0f;
+};
+
+// Where three faces meet the profile at one cut point, the one listed first
+// continues it: the sheet's next band, or a fin that ends it there.
+TEST(SurfaceFitTest, AtAForkTheFirstListedFaceContinuesTheProfile)
+{
+    const FinnedSheet sheet = MakeFinnedSheet();
+    struct Case
+    {
+        const char* what;
+        bool finsFirst;
+        bool upFirst;
+        size_t points;
+        Point last;
+    };
+    const Case cases[] = {
+        {"sheet first", false, true, 13, Point(0, 0, 6)},
+        {"sheet first, fins the other way", false, false, 13, Point(0, 0, 6)},
+        {"fin up first", true, true, 8, Point(0, 1, 3)},
+        {"fin down first", true, false, 8, Point(0, -1, 3)},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::vector<uint32_t>> faces;
+        const std::vector<std::vector<uint32_t>> fins = {c.upFirst ? sheet.finUp : sheet.finDown,
+                                                         c.upFirst ? sheet.finDown : sheet.finUp};
+        if (c.finsFirst)
+            faces = fins;
+        faces.insert(faces.end(), sheet.strip.begin(), sheet.strip.end());
+        if (!c.finsFirst)
+            faces.insert(faces.end(), fins.begin(), fins.end());
+        GeometryObject object(nullptr, false);
+        ObjectTestSupport::SetMesh(object, sheet.positions, faces);
+        SheetFit fit;
+        const std::vector<Point> points = fit.Build(object);
+        ASSERT_EQ(c.points, points.size()) << c.what;
+        // Up the sheet in half millimetres from the origin to the fork at z = 3.
+        for (size_t i = 0; i < std::min<size_t>(points.size(), 7); ++i)
+            ExpectNear(Point(0, 0, 0.5f * static_cast<float>(i)), points[i], 1e-6f, c.what);
+        ExpectNear(c.last, points.back(), 1e-6f, c.what);
+        // Each mesh edge gives one cut point: 13 on the sheet, one on each fin.
+        EXPECT_EQ(15u, fit.surface.cutPoints.size()) << c.what;
+    }
+}
+
+// The profile follows vertices moved in place between two builds.
+TEST(SurfaceFitTest, EachBuildReadsTheMeshAsItIsThen)
+{
+    const FinnedSheet sheet = MakeFinnedSheet();
+    GeometryObject object(nullptr, false);
+    ObjectTestSupport::SetMesh(object, sheet.positions, sheet.strip);
+    SheetFit fit;
+    const std::vector<Point> before = fit.Build(object);
+    ASSERT_EQ(13u, before.size());
+    // Off the plane: nothing crosses it.
+    for (uint32_t v = 0; v < object.vertexCount; ++v)
+        object.vertices[v].position.x += 2.0f;
+    EXPECT_TRUE(fit.Build(object).empty());
+    // Across it again, 1 further along y.
+    for (uint32_t v = 0; v < object.vertexCount; ++v)
+        object.vertices[v].position = object.vertices[v].position + Point(-2.0f, 1.0f, 0.0f);
+    const std::vector<Point> moved = fit.Build(object);
+    ASSERT_EQ(before.size(), moved.size());
+    for (size_t i = 0; i < moved.size(); ++i)
+        ExpectNear(before[i] + Point(0, 1, 0), moved[i], 1e-6f, "moved along y");
 }
 
 } // namespace
