@@ -433,7 +433,11 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
     if (model == nullptr)
         return;
     auto set = std::make_unique<History::HistorySet>();
+    // Muted: the views would repaint for the zones only to show the report's
+    // changes; they repaint once the model is put back.
+    model->Increment();
     Geometry::SetShowImplantSafetyZones(*model, true, set.get());
+    model->Decrement();
     QPainter painter;
     if (painter.begin(pPrinter)) {
         painter.setPen(QColor(71, 72, 88));

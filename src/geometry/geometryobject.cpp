@@ -165,7 +165,9 @@ void GeometryObject::SetTransparency(float alpha, bool record)
     if (record)
         RecordHistory(nullptr);
     m_state.color.a = alpha;
-    m_bufferDirty = true;
+    // A buffer without colours is drawn in the current colour: no alpha in it.
+    if (m_bufferHasColors)
+        m_bufferDirty = true;
     NotifyModified();
     NotifyComponentsChanged();
     NotifyObjectsRepaint();
@@ -176,7 +178,8 @@ void GeometryObject::SetTransparency(float alpha, History::HistorySet* pSet)
     if (pSet != nullptr)
         RecordHistory(pSet);
     m_state.color.a = alpha;
-    m_bufferDirty = true;
+    if (m_bufferHasColors)
+        m_bufferDirty = true;
 }
 
 void GeometryObject::SetName(const std::wstring& name, bool record)

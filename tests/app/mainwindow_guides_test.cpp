@@ -954,6 +954,50 @@ TEST_F(DrillGuidePagesTest, VisibleImplantsAndPicturesGetPagesAndTheModelComesBa
     EXPECT_FALSE(Vreo::Components::ViewRenderFlags::Instance().orthographicOffscreen);
 }
 
+TEST_F(DrillGuidePagesTest, EveryPictureOnItsOwnPageInOrder)
+{
+    // More pictures than are made ready at once; the third does not decode,
+    // the fifth is decoded already.
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    AddCube(model, 0x0);
+    const QColor colours[6] = {QColor(200, 40, 40), QColor(40, 160, 40), QColor(90, 90, 90),
+                               QColor(40, 40, 200), QColor(200, 160, 40), QColor(160, 40, 200)};
+    for (int i = 0; i < 6; ++i) {
+        auto* picture = new Vreo::Images::InternalImage(-1);
+        QImage image(QSize(300 + 20 * i, 200), QImage::Format_RGB32);
+        image.fill(colours[i]);
+        ASSERT_TRUE(picture->LoadFromImage(std::make_unique<QImage>(image), L"Picture " + std::to_wstring(i + 1),
+                                           L"", false, false));
+        model.pictures.push_back(picture);
+    }
+    model.pictures[2]->state.bytes.assign(64, uint8_t(7));
+    ASSERT_NE(nullptr, model.pictures[4]->GetImage());
+    window().UpdateComponents();
+
+    const QString pdf = PaintDrill("pictures");
+    ASSERT_EQ(8, PageCount(pdf));
+    // The page that does not decode stays empty and takes no number.
+    const struct
+    {
+        int page, picture, number;
+    } pages[] = {{3, 0, 3}, {4, 1, 4}, {6, 3, 5}, {7, 4, 6}, {8, 5, 7}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        const QString text = Simple(PageText(pdf, p.page));
+        EXPECT_TRUE(text.contains(QString("Picture %1").arg(p.picture + 1))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString("Page %1 / 8").arg(p.number))) << text.toStdString();
+        const QImage image = Raster(pdf, p.page);
+        ASSERT_FALSE(image.isNull());
+        const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
+        EXPECT_NEAR(colours[p.picture].red(), centre.red(), 8);
+        EXPECT_NEAR(colours[p.picture].green(), centre.green(), 8);
+        EXPECT_NEAR(colours[p.picture].blue(), centre.blue(), 8);
+    }
+    EXPECT_TRUE(Simple(PageText(pdf, 5)).isEmpty()) << PageText(pdf, 5).toStdString();
+    const QImage empty = Raster(pdf, 5);
+    EXPECT_EQ(0, Ink(empty, empty.rect()));
+}
+
 TEST_F(DrillGuidePagesTest, ToolValuesInTheLocaleAndTheMarkedImplantsClose)
 {
     Vreo::Geometry::Geometry& model = OpenStudy();

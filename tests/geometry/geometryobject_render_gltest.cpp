@@ -391,6 +391,45 @@ TEST_P(RenderTest, EditsRefillTheBuffer)
     EXPECT_EQ(At(kLeft), GLTest::kBlue);
 }
 
+TEST_P(RenderTest, ATransparencyChangeRefillsOnlyABufferWithColours)
+{
+    GeometryObject object(nullptr, false);
+    MakeQuad(object, -1, -1, 0, 1, 0);
+    object.GetState().color = Color(1, 0, 0, 1);
+    const auto drawBlended = [this, &object](bool third) {
+        NewFrame();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        object.Draw(Matrix(), Matrix(), false, false, third);
+        glDisable(GL_BLEND);
+        glDisable(GL_LIGHTING);
+    };
+
+    // The colour array holds the alpha: the next draw shows the new one.
+    drawBlended(true);
+    EXPECT_EQ(At(kLeft), GLTest::kRed);
+    object.SetTransparency(0.5f, static_cast<History::HistorySet*>(nullptr));
+    drawBlended(true);
+    ExpectPixelNear(At(kLeft), Pixel{128, 0, 0, 255}, 2, 3);
+
+    // A plain buffer has no alpha in it: it is kept as filled (the quad
+    // moved to the right half without a mark still draws on the left).
+    object.SetTransparency(1.0f, static_cast<History::HistorySet*>(nullptr));
+    DrawFrame(object, false, false, false);
+    EXPECT_EQ(At(kLeft), GLTest::kWhite);
+    for (int i = 0; i < 4; ++i) // the quad's corners
+        object.vertices[i].position.x += 1.0f;
+    object.SetTransparency(0.5f, static_cast<History::HistorySet*>(nullptr));
+    DrawFrame(object, false, false, false);
+    EXPECT_EQ(At(kLeft), GLTest::kWhite);
+    EXPECT_EQ(At(kRight), GLTest::kBlack);
+
+    // The colour path fills its array, with the moved quad and the alpha.
+    drawBlended(true);
+    EXPECT_EQ(At(kLeft), GLTest::kBlack);
+    ExpectPixelNear(At(kRight), Pixel{128, 0, 0, 255}, 2, 3);
+}
+
 TEST_P(RenderTest, PrepareDrawFillsWithoutDrawing)
 {
     GeometryObject object(nullptr, false);
