@@ -12,13 +12,6 @@ namespace Contours {
 
 namespace {
 
-// A face at one of its corners: the corners at its two other places.
-struct CornerEntry
-{
-    uint32_t face;
-    uint32_t other[2];
-};
-
 uint64_t EdgeKey(uint32_t low, uint32_t high)
 {
     return static_cast<uint64_t>(low) << 32 | high;
@@ -32,31 +25,38 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
         Log("FaileedContoursClipPlane");
         return false;
     }
-    for (ContourFace& f : faces)
-        f.marker = false;
     // Piece numbers are kept whole here: a gum or a tooth of piece 256 or
     // more still finds its faces.
     std::vector<int32_t> piece;
     std::vector<size_t> sizes;
     {
-        // The free (unlabelled) faces at each vertex, once per place the
-        // vertex holds in them, with their other corners; faces cut out before
-        // are left out, so no flood reaches them.
+        // The free (unlabelled) faces' edges at their lower vertex as (higher
+        // vertex, face), in face order; faces cut out before are left out, so
+        // no flood reaches them.
         const size_t n = vertices.size();
         std::vector<uint32_t> first;
-        std::vector<CornerEntry> at;
+        std::vector<std::pair<uint32_t, uint32_t>> at;
         // The cut edges as (lower, higher) keys, and the vertices that are
         // the lower end of one.
         std::vector<uint64_t> cuts;
         std::vector<uint8_t> cutEnd;
+        // Per higher vertex: the lower vertex (plus one) that saw it last and
+        // the first face holding that edge.
+        std::vector<uint32_t> seenAt, seenFace;
+        std::vector<uint32_t> parent;
+        uint32_t highest = 0;
         try {
             first.assign(n + 1, 0);
-            for (const ContourFace& f : faces) {
+            for (ContourFace& f : faces) {
+                f.marker = false;
                 if (f.label != 0)
                     continue;
-                for (int c = 0; c < 3; ++c) {
-                    if (f.Corner(c) < n)
-                        ++first[f.Corner(c) + 1];
+                for (int k = 0; k < 3; ++k) {
+                    const uint32_t a = f.Corner(k), b = f.Corner((k + 1) % 3);
+                    const uint32_t low = std::min(a, b);
+                    highest = std::max(highest, std::max(a, b));
+                    if (low < n)
+                        ++first[low + 1];
                 }
             }
             for (size_t v = 0; v < n; ++v)
@@ -67,10 +67,11 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
                 const ContourFace& f = faces[j];
                 if (f.label != 0)
                     continue;
-                for (int c = 0; c < 3; ++c) {
-                    if (f.Corner(c) < n)
-                        at[fill[f.Corner(c)]++] = {static_cast<uint32_t>(j),
-                                                   {f.Corner((c + 1) % 3), f.Corner((c + 2) % 3)}};
+                for (int k = 0; k < 3; ++k) {
+                    const uint32_t a = f.Corner(k), b = f.Corner((k + 1) % 3);
+                    const uint32_t low = std::min(a, b);
+                    if (low < n)
+                        at[fill[low]++] = {std::max(a, b), static_cast<uint32_t>(j)};
                 }
             }
             cutEnd.assign(n, 0);
@@ -84,8 +85,14 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
                 }
             }
             std::sort(cuts.begin(), cuts.end());
+            const size_t ends = faces.empty() ? 0 : static_cast<size_t>(highest) + 1;
+            seenAt.assign(ends, 0);
+            seenFace.resize(ends);
+            parent.resize(faces.size());
             piece.assign(faces.size(), -1);
         } catch (const std::bad_alloc&) {
+            for (ContourFace& f : faces)
+                f.marker = false;
             Log("ToothContour::FindClipedTeeth Failed 1");
             return false;
         }
@@ -94,9 +101,7 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
         };
         // Faces sharing an edge that is not a cut edge are joined, vertex by
         // vertex at the edges' lower ends (the faces of one vertex lie close
-        // together in the array); then each piece is numbered at its lowest
-        // face, as a flood from the lowest face would number it.
-        std::vector<uint32_t> parent(faces.size());
+        // together in the array); a piece's root is its lowest face.
         for (size_t j = 0; j < parent.size(); ++j)
             parent[j] = static_cast<uint32_t>(j);
         const auto root = [&parent](uint32_t j) {
@@ -106,56 +111,35 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
             }
             return j;
         };
-        std::vector<std::pair<uint32_t, uint32_t>> ends;
         for (uint32_t v = 0; v < n; ++v) {
-            ends.clear();
             for (uint32_t k = first[v]; k < first[v + 1]; ++k) {
-                const CornerEntry& entry = at[k];
-                for (const uint32_t w : entry.other) {
-                    if (w >= v)
-                        ends.emplace_back(w, entry.face);
+                const uint32_t w = at[k].first, face = at[k].second;
+                if (seenAt[w] != v + 1) {
+                    seenAt[w] = v + 1;
+                    seenFace[w] = face;
+                    continue;
                 }
-            }
-            const auto join = [&](uint32_t f, uint32_t g) {
-                const uint32_t a = root(f), b = root(g);
+                if (isCut(v, w))
+                    continue;
+                const uint32_t a = root(seenFace[w]), b = root(face);
                 if (a != b)
                     parent[std::max(a, b)] = std::min(a, b);
-            };
-            // Each face joined to one before it at the same far end (few at
-            // most vertices; many sorted).
-            if (ends.size() > 32) {
-                std::sort(ends.begin(), ends.end());
-                for (size_t k = 1; k < ends.size(); ++k) {
-                    if (ends[k].first == ends[k - 1].first && !isCut(v, ends[k].first))
-                        join(ends[k - 1].second, ends[k].second);
-                }
-                continue;
-            }
-            for (size_t k = 1; k < ends.size(); ++k) {
-                for (size_t l = 0; l < k; ++l) {
-                    if (ends[l].first != ends[k].first)
-                        continue;
-                    if (!isCut(v, ends[k].first))
-                        join(ends[l].second, ends[k].second);
-                    break;
-                }
             }
         }
-        std::vector<int32_t> number(faces.size(), -1);
+        // Each piece numbered at its lowest face, as a flood from the lowest
+        // face would number it; a face's parent lies before it.
         for (size_t i = 0; i < faces.size(); ++i) {
             if (faces[i].label != 0)
                 continue;
-            const uint32_t r = root(static_cast<uint32_t>(i));
-            if (number[r] < 0) {
-                number[r] = static_cast<int32_t>(sizes.size());
+            const uint32_t r = parent[parent[i]];
+            parent[i] = r;
+            if (r == i) {
+                piece[i] = static_cast<int32_t>(sizes.size());
                 sizes.push_back(0);
+            } else {
+                piece[i] = piece[r];
             }
-            piece[i] = number[r];
-            ++sizes[static_cast<size_t>(number[r])];
-        }
-        for (size_t i = 0; i < faces.size(); ++i) {
-            if (piece[i] >= 0)
-                faces[i].label = static_cast<uint8_t>(piece[i] & 0xff);
+            ++sizes[static_cast<size_t>(piece[i])];
         }
     }
 
@@ -177,13 +161,19 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
         Log("ToothContour::FindClipedTeeth Failed 2");
         return false;
     }
+    // Every free face takes its piece number (to a byte) as its label; the
+    // tooth its label, the gum none.
     for (size_t i = 0; i < faces.size(); ++i) {
+        if (piece[i] < 0)
+            continue;
         if (piece[i] == tooth) {
             faces[i].label = static_cast<uint8_t>(toothLabel);
             faces[i].part = toothLabel;
         } else if (piece[i] == gum) {
             faces[i].label = 0;
             faces[i].part = 0;
+        } else {
+            faces[i].label = static_cast<uint8_t>(piece[i] & 0xff);
         }
     }
     return true;
