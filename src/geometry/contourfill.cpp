@@ -46,6 +46,7 @@ std::vector<BorderEdge> CollectBorderEdges(ContourFaces& faces, const ContourVer
     // in face order; labelled faces get their marker instead.
     const size_t n = vertices.size();
     std::vector<uint32_t> first(n + 1, 0);
+    uint32_t highest = 0;
     const auto edgesOf = [](const ContourFace& f, uint32_t (&low)[3], uint32_t (&high)[3]) {
         const uint32_t c[3] = {f.corner0, f.corner1, f.corner2};
         for (int k = 0; k < 3; ++k) {
@@ -61,8 +62,10 @@ std::vector<BorderEdge> CollectBorderEdges(ContourFaces& faces, const ContourVer
         uint32_t low[3], high[3];
         edgesOf(f, low, high);
         for (int k = 0; k < 3; ++k) {
-            if (low[k] < n)
+            if (low[k] < n) {
                 ++first[low[k] + 1];
+                highest = std::max(highest, high[k]);
+            }
         }
     }
     for (size_t v = 0; v < n; ++v)
@@ -79,14 +82,24 @@ std::vector<BorderEdge> CollectBorderEdges(ContourFaces& faces, const ContourVer
                 at[fill[low[k]]++] = {static_cast<int32_t>(high[k]), static_cast<int32_t>(j)};
         }
     }
+    // Per higher vertex: the lower vertex (plus one) that counted it last
+    // and how many of its edges held it.
+    std::vector<uint32_t> seenAt(first[n] == 0 ? 0 : static_cast<size_t>(highest) + 1, 0);
+    std::vector<uint32_t> count(seenAt.size());
     std::vector<BorderEdge> edges;
     for (size_t i = 0; i < n; ++i) {
+        const auto stamp = static_cast<uint32_t>(i + 1);
+        for (uint32_t p = first[i]; p < first[i + 1]; ++p) {
+            const auto k = static_cast<uint32_t>(at[p].first);
+            if (seenAt[k] != stamp) {
+                seenAt[k] = stamp;
+                count[k] = 0;
+            }
+            ++count[k];
+        }
         for (uint32_t p = first[i]; p < first[i + 1]; ++p) {
             const int32_t k = at[p].first;
-            int count = 0;
-            for (uint32_t q = first[i]; q < first[i + 1]; ++q)
-                count += at[q].first == k ? 1 : 0;
-            if (count != 1)
+            if (count[static_cast<uint32_t>(k)] != 1)
                 continue;
             const ContourFace& f = faces[static_cast<size_t>(at[p].second)];
             BorderEdge edge;
