@@ -70,6 +70,10 @@ void ClearVertexConnections(ConnectionTable& table);
 // Every unlabelled edge connected to the vertex through unlabelled edges
 // gets the label.
 void LabelConnectedEdges(std::vector<BorderEdge>& edges, int32_t vertex, int32_t label);
+// Each unlabelled edge in turn labels its group (the edges connected to its
+// ends through unlabelled edges) with the next label from the given one;
+// gives the label after the last.
+int32_t LabelEdgeGroups(std::vector<BorderEdge>& edges, int32_t label);
 void AppendContourFace(ContourFaces& faces, ContourVertices& vertices, uint32_t a, uint32_t b, uint32_t c,
                        bool update);
 void UpdateFaceNormal(ContourFaces& faces, ContourVertices& vertices, size_t face);

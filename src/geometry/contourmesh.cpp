@@ -137,6 +137,20 @@ void LabelConnectedEdges(std::vector<BorderEdge>& edges, int32_t vertex, int32_t
     FillFrom(edges, EdgesAtVertices(edges), vertex, label);
 }
 
+int32_t LabelEdgeGroups(std::vector<BorderEdge>& edges, int32_t label)
+{
+    const auto index = EdgesAtVertices(edges);
+    for (const BorderEdge& edge : edges) {
+        if (edge.label != 0)
+            continue;
+        const int32_t from = edge.from, to = edge.to;
+        FillFrom(edges, index, from, label);
+        FillFrom(edges, index, to, label);
+        ++label;
+    }
+    return label;
+}
+
 void UpdateFaceNormal(ContourFaces& faces, ContourVertices& vertices, size_t face)
 {
     ContourFace& f = faces[face];

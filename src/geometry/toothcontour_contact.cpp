@@ -144,14 +144,7 @@ bool ToothContour::FindContactBorder(ContourFaces& faces, ContourVertices& verti
                                      int32_t vertex)
 {
     out = CollectBorderEdges(faces, vertices);
-    int32_t group = 1;
-    for (size_t e = 0; e < out.size(); ++e) {
-        if (out[e].label != 0)
-            continue;
-        LabelConnectedEdges(out, out[e].from, group);
-        LabelConnectedEdges(out, out[e].to, group);
-        ++group;
-    }
+    LabelEdgeGroups(out, 1);
     size_t touching = out.size();
     for (size_t e = 0; e < out.size(); ++e) {
         if (out[e].from == vertex || out[e].to == vertex) {

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -257,6 +258,41 @@ TEST(ContourMeshTopology, LabelsReachEveryConnectedEdgeOfALongChain)
     for (int32_t i = 0; i < n; ++i)
         ASSERT_EQ(edges[static_cast<size_t>(i)].label, 7) << i;
     EXPECT_EQ(edges.back().label, 0);
+}
+
+TEST(ContourMeshTopology, GroupsAreLabelledAsTheirFirstEdgesLabelThemOneByOne)
+{
+    std::mt19937 random(5);
+    for (int round = 0; round < 20; ++round) {
+        // Edges among few vertices, so groups join and split; some labelled
+        // before, some running from a vertex to itself.
+        const int32_t vertices = 10 + round * 7;
+        std::uniform_int_distribution<int32_t> vertex(0, vertices - 1), chance(0, 9);
+        std::vector<BorderEdge> edges;
+        for (int32_t i = 0; i < vertices * 2 / 3; ++i) {
+            BorderEdge e;
+            e.from = vertex(random);
+            e.to = chance(random) == 0 ? e.from : vertex(random);
+            e.label = chance(random) == 0 ? 3 : 0;
+            edges.push_back(e);
+        }
+        std::vector<BorderEdge> one = edges;
+        int32_t group = 4;
+        for (size_t e = 0; e < one.size(); ++e) {
+            if (one[e].label != 0)
+                continue;
+            Vreo::Contours::LabelConnectedEdges(one, one[e].from, group);
+            Vreo::Contours::LabelConnectedEdges(one, one[e].to, group);
+            ++group;
+        }
+        EXPECT_EQ(Vreo::Contours::LabelEdgeGroups(edges, 4), group) << round;
+        std::set<int32_t> labels;
+        for (size_t e = 0; e < edges.size(); ++e) {
+            ASSERT_EQ(edges[e].label, one[e].label) << round << " " << e;
+            labels.insert(edges[e].label);
+        }
+        EXPECT_GT(labels.size(), 2u) << round;
+    }
 }
 
 TEST(ContourMeshTopology, FramesOfAStraightBorderShareTheirNormalAndPointSideways)
