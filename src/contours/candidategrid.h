@@ -44,6 +44,8 @@ private:
     // (cell, position) in filing order, so that Truncate can undo it.
     std::vector<std::pair<uint32_t, uint32_t>> m_log;
     size_t m_filed = 0;
+    // A bit per filed position, clear between queries.
+    mutable std::vector<uint64_t> m_seen;
 };
 
 } // namespace Contours
