@@ -3,6 +3,7 @@
 // and the whole cut on the sample arches.
 #include "app/samplestudy.h"
 #include "brackets/bracket.h"
+#include "contours/candidategrid.h"
 #include "contours/contourmesh.h"
 #include "contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
@@ -292,6 +293,70 @@ TEST(ContourMeshTopology, GroupsAreLabelledAsTheirFirstEdgesLabelThemOneByOne)
             labels.insert(edges[e].label);
         }
         EXPECT_GT(labels.size(), 2u) << round;
+    }
+}
+
+TEST(ContourMeshTopology, AGridQueryGivesEachMetPositionOnceAscendingAndForgetsItAfterwards)
+{
+    std::mt19937 random(9);
+    std::uniform_real_distribution<double> coordinate(0.0, 20.0);
+    Vreo::Contours::ContourVertices vertices(300);
+    for (Vreo::Contours::ContourClipRecord& v : vertices)
+        v.position = PointD(coordinate(random), coordinate(random), coordinate(random) * 0.25);
+    std::uniform_int_distribution<uint32_t> corner(0, 299);
+    Vreo::Contours::ContourFaces faces(400);
+    for (ContourFace& f : faces) {
+        f.corner0 = corner(random);
+        f.corner1 = corner(random);
+        f.corner2 = corner(random);
+    }
+    // A list with repeats; the grid files positions, not faces.
+    std::uniform_int_distribution<int32_t> face(0, 399);
+    std::vector<int32_t> candidates;
+    for (int i = 0; i < 1000; ++i)
+        candidates.push_back(face(random));
+    Vreo::Contours::CandidateGrid grid(faces, vertices, candidates);
+    const auto inBox = [&](size_t position, const PointD& low, const PointD& high) {
+        const ContourFace& f = faces[static_cast<size_t>(candidates[position])];
+        for (int c = 0; c < 3; ++c) {
+            const PointD& p = vertices[f.Corner(c)].position;
+            if (p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y && p.z >= low.z && p.z <= high.z)
+                return true;
+        }
+        return false;
+    };
+    std::vector<uint32_t> found, again;
+    for (int round = 0; round < 60; ++round) {
+        if (round == 30) {
+            grid.Truncate(700);
+            candidates.resize(700);
+        }
+        if (round == 40) {
+            for (int i = 0; i < 300; ++i)
+                candidates.push_back(face(random));
+            grid.CatchUp(faces, vertices, candidates);
+        }
+        const PointD a(coordinate(random), coordinate(random), coordinate(random) * 0.25);
+        const PointD b(a.x + coordinate(random) * 0.2, a.y + coordinate(random) * 0.2, a.z + coordinate(random) * 0.05);
+        grid.Query(a, b, found);
+        grid.Query(a, b, again);
+        EXPECT_EQ(found, again) << round;
+        for (size_t k = 1; k < found.size(); ++k)
+            ASSERT_LT(found[k - 1], found[k]) << round;
+        for (size_t k = 0; k < candidates.size(); ++k) {
+            const bool listed = std::binary_search(found.begin(), found.end(), static_cast<uint32_t>(k));
+            if (inBox(k, a, b)) {
+                EXPECT_TRUE(listed) << round << " " << k;
+            }
+            // Cells are at most a 48th of the extent (20 across) and at
+            // least half a unit: nothing listed lies a cell beyond the box.
+            const PointD pad(0.5, 0.5, 0.5);
+            if (listed) {
+                EXPECT_TRUE(inBox(k, a - pad, b + pad)) << round << " " << k;
+            }
+        }
+        for (uint32_t position : found)
+            ASSERT_LT(position, candidates.size()) << round;
     }
 }
 
