@@ -4,8 +4,11 @@
 #include "utils/log.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace Vreo {
 namespace Contours {
@@ -15,6 +18,112 @@ namespace {
 uint64_t EdgeKey(uint32_t low, uint32_t high)
 {
     return static_cast<uint64_t>(low) << 32 | high;
+}
+
+// The cut edges as (lower, higher) keys, and the vertices that are the lower
+// end of one.
+class CutEdges
+{
+public:
+    CutEdges(const std::vector<ContourClipPlane>& planes, size_t n) : m_end(n, 0)
+    {
+        for (const ContourClipPlane& plane : planes) {
+            for (const BorderEdge& e : plane.cutEdges) {
+                const int32_t a = std::min(e.from, e.to), b = std::max(e.from, e.to);
+                if (a < 0 || static_cast<size_t>(a) >= n)
+                    continue;
+                m_keys.push_back(EdgeKey(static_cast<uint32_t>(a), static_cast<uint32_t>(b)));
+                m_end[static_cast<size_t>(a)] = 1;
+            }
+        }
+        std::sort(m_keys.begin(), m_keys.end());
+    }
+    bool Holds(uint32_t low, uint32_t high) const
+    {
+        return m_end[low] != 0 && std::binary_search(m_keys.begin(), m_keys.end(), EdgeKey(low, high));
+    }
+
+private:
+    std::vector<uint64_t> m_keys;
+    std::vector<uint8_t> m_end;
+};
+
+// Union of faces; a root is the lowest face of its set, so every face's
+// parent lies at or before it.
+struct FaceSets
+{
+    std::unique_ptr<uint32_t[]> parent;
+
+    uint32_t Root(uint32_t j)
+    {
+        while (parent[j] != j) {
+            parent[j] = parent[parent[j]];
+            j = parent[j];
+        }
+        return j;
+    }
+    void Join(uint32_t f, uint32_t g)
+    {
+        const uint32_t a = Root(f), b = Root(g);
+        if (a != b)
+            parent[std::max(a, b)] = std::min(a, b);
+    }
+};
+
+constexpr int kSlots = 8;
+
+// One edge at its lower vertex: the higher vertex and the first face with it.
+struct EdgeSlot
+{
+    uint32_t high;
+    uint32_t face;
+};
+
+// The free faces sharing an edge that is not cut are joined in one pass,
+// each vertex keeping the edges it is the lower end of (kSlots of them at
+// hand, any more in a map). Every marker is cleared on the way; piece gets
+// 0 for a free face, -1 for a labelled one.
+void JoinBySlots(ContourFaces& faces, size_t n, const CutEdges& cuts, FaceSets& sets, int32_t* piece)
+{
+    std::unique_ptr<EdgeSlot[]> slots(new EdgeSlot[n * kSlots]);
+    std::vector<uint8_t> used(n, 0);
+    std::unordered_map<uint64_t, uint32_t> more;
+    for (size_t j = 0; j < faces.size(); ++j) {
+        ContourFace& f = faces[j];
+        f.marker = false;
+        if (f.label != 0) {
+            piece[j] = -1;
+            continue;
+        }
+        piece[j] = 0;
+        const auto face = static_cast<uint32_t>(j);
+        sets.parent[j] = face;
+        const uint32_t c[3] = {f.corner0, f.corner1, f.corner2};
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t low = std::min(c[k], c[(k + 1) % 3]), high = std::max(c[k], c[(k + 1) % 3]);
+            if (low >= n)
+                continue;
+            EdgeSlot* at = &slots[static_cast<size_t>(low) * kSlots];
+            const int count = used[low];
+            int s = 0;
+            while (s < count && at[s].high != high)
+                ++s;
+            if (s < count) {
+                if (!cuts.Holds(low, high))
+                    sets.Join(at[s].face, face);
+                continue;
+            }
+            if (count < kSlots) {
+                at[count] = {high, face};
+                used[low] = static_cast<uint8_t>(count + 1);
+                continue;
+            }
+            // A vertex with more edges keeps the rest aside.
+            const auto spilled = more.emplace(EdgeKey(low, high), face);
+            if (!spilled.second && !cuts.Holds(low, high))
+                sets.Join(spilled.first->second, face);
+        }
+    }
 }
 
 } // namespace
@@ -27,109 +136,22 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
     }
     // Piece numbers are kept whole here: a gum or a tooth of piece 256 or
     // more still finds its faces.
-    std::vector<int32_t> piece;
+    std::unique_ptr<int32_t[]> piece;
     std::vector<size_t> sizes;
-    {
-        // The free (unlabelled) faces' edges at their lower vertex as (higher
-        // vertex, face), in face order; faces cut out before are left out, so
-        // no flood reaches them.
+    try {
+        // Faces sharing an edge that is not a cut edge are joined; faces cut
+        // out before (labelled) are left out, so no flood reaches them.
         const size_t n = vertices.size();
-        std::vector<uint32_t> first;
-        std::vector<std::pair<uint32_t, uint32_t>> at;
-        // The cut edges as (lower, higher) keys, and the vertices that are
-        // the lower end of one.
-        std::vector<uint64_t> cuts;
-        std::vector<uint8_t> cutEnd;
-        // Per higher vertex: the lower vertex (plus one) that saw it last and
-        // the first face holding that edge.
-        std::vector<uint32_t> seenAt, seenFace;
-        std::vector<uint32_t> parent;
-        uint32_t highest = 0;
-        try {
-            first.assign(n + 1, 0);
-            for (ContourFace& f : faces) {
-                f.marker = false;
-                if (f.label != 0)
-                    continue;
-                for (int k = 0; k < 3; ++k) {
-                    const uint32_t a = f.Corner(k), b = f.Corner((k + 1) % 3);
-                    const uint32_t low = std::min(a, b);
-                    highest = std::max(highest, std::max(a, b));
-                    if (low < n)
-                        ++first[low + 1];
-                }
-            }
-            for (size_t v = 0; v < n; ++v)
-                first[v + 1] += first[v];
-            at.resize(first[n]);
-            std::vector<uint32_t> fill(first.begin(), first.end() - 1);
-            for (size_t j = 0; j < faces.size(); ++j) {
-                const ContourFace& f = faces[j];
-                if (f.label != 0)
-                    continue;
-                for (int k = 0; k < 3; ++k) {
-                    const uint32_t a = f.Corner(k), b = f.Corner((k + 1) % 3);
-                    const uint32_t low = std::min(a, b);
-                    if (low < n)
-                        at[fill[low]++] = {std::max(a, b), static_cast<uint32_t>(j)};
-                }
-            }
-            cutEnd.assign(n, 0);
-            for (const ContourClipPlane& plane : clipPlanes) {
-                for (const BorderEdge& e : plane.cutEdges) {
-                    const int32_t a = std::min(e.from, e.to), b = std::max(e.from, e.to);
-                    if (a < 0 || static_cast<size_t>(a) >= n)
-                        continue;
-                    cuts.push_back(EdgeKey(static_cast<uint32_t>(a), static_cast<uint32_t>(b)));
-                    cutEnd[static_cast<size_t>(a)] = 1;
-                }
-            }
-            std::sort(cuts.begin(), cuts.end());
-            const size_t ends = faces.empty() ? 0 : static_cast<size_t>(highest) + 1;
-            seenAt.assign(ends, 0);
-            seenFace.resize(ends);
-            parent.resize(faces.size());
-            piece.assign(faces.size(), -1);
-        } catch (const std::bad_alloc&) {
-            for (ContourFace& f : faces)
-                f.marker = false;
-            Log("ToothContour::FindClipedTeeth Failed 1");
-            return false;
-        }
-        const auto isCut = [&](uint32_t low, uint32_t high) {
-            return cutEnd[low] != 0 && std::binary_search(cuts.begin(), cuts.end(), EdgeKey(low, high));
-        };
-        // Faces sharing an edge that is not a cut edge are joined, vertex by
-        // vertex at the edges' lower ends (the faces of one vertex lie close
-        // together in the array); a piece's root is its lowest face.
-        for (size_t j = 0; j < parent.size(); ++j)
-            parent[j] = static_cast<uint32_t>(j);
-        const auto root = [&parent](uint32_t j) {
-            while (parent[j] != j) {
-                parent[j] = parent[parent[j]];
-                j = parent[j];
-            }
-            return j;
-        };
-        for (uint32_t v = 0; v < n; ++v) {
-            for (uint32_t k = first[v]; k < first[v + 1]; ++k) {
-                const uint32_t w = at[k].first, face = at[k].second;
-                if (seenAt[w] != v + 1) {
-                    seenAt[w] = v + 1;
-                    seenFace[w] = face;
-                    continue;
-                }
-                if (isCut(v, w))
-                    continue;
-                const uint32_t a = root(seenFace[w]), b = root(face);
-                if (a != b)
-                    parent[std::max(a, b)] = std::min(a, b);
-            }
-        }
+        const CutEdges cuts(clipPlanes, n);
+        FaceSets sets;
+        sets.parent.reset(new uint32_t[faces.size()]);
+        piece.reset(new int32_t[faces.size()]);
+        JoinBySlots(faces, n, cuts, sets, piece.get());
         // Each piece numbered at its lowest face, as a flood from the lowest
-        // face would number it; a face's parent lies before it.
+        // face would number it.
+        uint32_t* parent = sets.parent.get();
         for (size_t i = 0; i < faces.size(); ++i) {
-            if (faces[i].label != 0)
+            if (piece[i] < 0)
                 continue;
             const uint32_t r = parent[parent[i]];
             parent[i] = r;
@@ -141,6 +163,11 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
             }
             ++sizes[static_cast<size_t>(piece[i])];
         }
+    } catch (const std::bad_alloc&) {
+        for (ContourFace& f : faces)
+            f.marker = false;
+        Log("ToothContour::FindClipedTeeth Failed 1");
+        return false;
     }
 
     int32_t gum = -1, tooth = -1;

@@ -520,6 +520,46 @@ TEST(ClippedTeeth, WithoutPlanesOrWithEqualHalvesTheLowerPieceIsTheGum)
     }
 }
 
+TEST(ClippedTeeth, AFanAboutOneVertexIsCutIntoPiecesAtItsSpokes)
+{
+    // 300 faces about vertex 0, wound either way: every spoke is an edge
+    // from vertex 0, far more than a vertex usually has.
+    Mesh mesh;
+    const uint32_t centre = mesh.AddVertex(0.0, 0.0);
+    const int n = 300;
+    for (int k = 0; k < n; ++k) {
+        const double a = 2.0 * 3.141592653589793 * k / n;
+        mesh.AddVertex(10.0 * std::cos(a), 10.0 * std::sin(a));
+    }
+    const auto rim = [centre](int k) { return centre + 1 + static_cast<uint32_t>(k % n); };
+    for (int k = 0; k < n; ++k) {
+        if (k % 2 == 0)
+            mesh.AddFace(centre, rim(k), rim(k + 1));
+        else
+            mesh.AddFace(rim(k + 1), centre, rim(k));
+    }
+    // Cut at the spokes to rim vertices 0, 5, 10 and 120: faces 0-4 (piece
+    // 0), 5-9 (piece 1), 10-119 (the tooth), 120-299 (the gum).
+    ToothContour contour(nullptr);
+    contour.clipPlanes.resize(2);
+    for (int k : {0, 5, 10, 120}) {
+        BorderEdge e;
+        e.from = static_cast<int32_t>(k % 2 == 0 ? rim(k) : centre);
+        e.to = static_cast<int32_t>(k % 2 == 0 ? centre : rim(k));
+        contour.clipPlanes[k < 10 ? 0 : 1].cutEdges.push_back(e);
+    }
+    for (ContourFace& f : mesh.faces)
+        f.marker = true;
+    ASSERT_TRUE(contour.FindClipedTeeth(mesh.faces, mesh.vertices, 33));
+    for (int k = 0; k < n; ++k) {
+        const ContourFace& f = mesh.faces[static_cast<size_t>(k)];
+        const int label = k < 5 ? 0 : (k < 10 ? 1 : (k < 120 ? 33 : 0));
+        EXPECT_EQ(f.label, label) << k;
+        EXPECT_EQ(f.part, label == 33 ? 33 : 0) << k;
+        EXPECT_FALSE(f.marker) << k;
+    }
+}
+
 // ---- Preparation ----
 
 class ContourPreparationTest : public ::testing::Test
