@@ -32,6 +32,8 @@ public:
 
     // The faces whose part the last near search set (the cut's working mark).
     std::vector<int32_t> marked;
+    // The faces the splits marked, in order (each was unmarked before).
+    std::vector<int32_t> splitMarks;
 
 private:
     size_t CellOf(const Math::PointD& p) const;

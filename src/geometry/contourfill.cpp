@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace Vreo {
@@ -42,76 +44,95 @@ double Length(const ContourVertices& vertices, const BorderEdge& edge)
 
 std::vector<BorderEdge> CollectBorderEdges(ContourFaces& faces, const ContourVertices& vertices)
 {
-    // Each free face's edges at their lower vertex as (higher vertex, face),
-    // in face order; labelled faces get their marker instead.
-    const size_t n = vertices.size();
-    std::vector<uint32_t> first(n + 1, 0);
-    uint32_t highest = 0;
-    const auto edgesOf = [](const ContourFace& f, uint32_t (&low)[3], uint32_t (&high)[3]) {
-        const uint32_t c[3] = {f.corner0, f.corner1, f.corner2};
-        for (int k = 0; k < 3; ++k) {
-            low[k] = std::min(c[k], c[(k + 1) % 3]);
-            high[k] = std::max(c[k], c[(k + 1) % 3]);
-        }
+    // Each free face's edges at their lower vertex as (higher vertex, first
+    // face), in the order they first come; labelled faces get their marker
+    // instead. A vertex keeps kSlots edges at hand, any more aside in the
+    // order they come. An edge met again is no border; the vertices count
+    // their edges met once.
+    constexpr int kSlots = 8;
+    constexpr uint32_t kAgain = 0x80000000u;
+    struct Slot
+    {
+        uint32_t high;
+        uint32_t face; // kAgain set once a second face holds the edge
     };
-    for (ContourFace& f : faces) {
+    struct Spilled
+    {
+        uint32_t low;
+        Slot slot;
+    };
+    const size_t n = vertices.size();
+    std::unique_ptr<Slot[]> slots(new Slot[n * kSlots]);
+    std::vector<uint8_t> used(n, 0);
+    std::vector<uint32_t> once(n, 0);
+    std::vector<Spilled> spilled;
+    std::unordered_map<uint64_t, size_t> spilledAt;
+    for (size_t j = 0; j < faces.size(); ++j) {
+        ContourFace& f = faces[j];
         if (f.label != 0) {
             f.marker = true;
             continue;
         }
-        uint32_t low[3], high[3];
-        edgesOf(f, low, high);
+        const uint32_t c[3] = {f.corner0, f.corner1, f.corner2};
         for (int k = 0; k < 3; ++k) {
-            if (low[k] < n) {
-                ++first[low[k] + 1];
-                highest = std::max(highest, high[k]);
-            }
-        }
-    }
-    for (size_t v = 0; v < n; ++v)
-        first[v + 1] += first[v];
-    std::vector<std::pair<int32_t, int32_t>> at(first[n]);
-    std::vector<uint32_t> fill(first.begin(), first.end() - 1);
-    for (size_t j = 0; j < faces.size(); ++j) {
-        if (faces[j].label != 0)
-            continue;
-        uint32_t low[3], high[3];
-        edgesOf(faces[j], low, high);
-        for (int k = 0; k < 3; ++k) {
-            if (low[k] < n)
-                at[fill[low[k]]++] = {static_cast<int32_t>(high[k]), static_cast<int32_t>(j)};
-        }
-    }
-    // Per higher vertex: the lower vertex (plus one) that counted it last
-    // and how many of its edges held it.
-    std::vector<uint32_t> seenAt(first[n] == 0 ? 0 : static_cast<size_t>(highest) + 1, 0);
-    std::vector<uint32_t> count(seenAt.size());
-    std::vector<BorderEdge> edges;
-    for (size_t i = 0; i < n; ++i) {
-        const auto stamp = static_cast<uint32_t>(i + 1);
-        for (uint32_t p = first[i]; p < first[i + 1]; ++p) {
-            const auto k = static_cast<uint32_t>(at[p].first);
-            if (seenAt[k] != stamp) {
-                seenAt[k] = stamp;
-                count[k] = 0;
-            }
-            ++count[k];
-        }
-        for (uint32_t p = first[i]; p < first[i + 1]; ++p) {
-            const int32_t k = at[p].first;
-            if (count[static_cast<uint32_t>(k)] != 1)
+            const uint32_t low = std::min(c[k], c[(k + 1) % 3]), high = std::max(c[k], c[(k + 1) % 3]);
+            if (low >= n)
                 continue;
-            const ContourFace& f = faces[static_cast<size_t>(at[p].second)];
-            BorderEdge edge;
-            if (Follows(f, static_cast<uint32_t>(i), static_cast<uint32_t>(k))) {
-                edge.from = k;
-                edge.to = static_cast<int32_t>(i);
-            } else {
-                edge.from = static_cast<int32_t>(i);
-                edge.to = k;
+            Slot* at = &slots[static_cast<size_t>(low) * kSlots];
+            const int count = used[low];
+            Slot* slot = nullptr;
+            for (int s = 0; s < count && slot == nullptr; ++s) {
+                if (at[s].high == high)
+                    slot = &at[s];
             }
-            edges.push_back(edge);
+            if (slot == nullptr && count == kSlots) {
+                const auto found = spilledAt.emplace(static_cast<uint64_t>(low) << 32 | high, spilled.size());
+                if (found.second)
+                    spilled.push_back({low, {high, static_cast<uint32_t>(j)}});
+                else
+                    slot = &spilled[found.first->second].slot;
+            } else if (slot == nullptr) {
+                at[count] = {high, static_cast<uint32_t>(j)};
+                used[low] = static_cast<uint8_t>(count + 1);
+            }
+            if (slot == nullptr) {
+                ++once[low];
+            } else if ((slot->face & kAgain) == 0) {
+                slot->face |= kAgain;
+                --once[low];
+            }
         }
+    }
+    // The spilled edges of each vertex after its slots, in the order they came.
+    std::stable_sort(spilled.begin(), spilled.end(),
+                     [](const Spilled& a, const Spilled& b) { return a.low < b.low; });
+    std::vector<BorderEdge> edges;
+    size_t next = 0;
+    const auto put = [&](uint32_t i, const Slot& slot) {
+        if ((slot.face & kAgain) != 0)
+            return;
+        const auto k = static_cast<int32_t>(slot.high);
+        const ContourFace& f = faces[slot.face];
+        BorderEdge edge;
+        if (Follows(f, i, slot.high)) {
+            edge.from = k;
+            edge.to = static_cast<int32_t>(i);
+        } else {
+            edge.from = static_cast<int32_t>(i);
+            edge.to = k;
+        }
+        edges.push_back(edge);
+    };
+    for (uint32_t i = 0; i < n; ++i) {
+        if (once[i] == 0)
+            continue;
+        const Slot* at = &slots[static_cast<size_t>(i) * kSlots];
+        for (int s = 0; s < used[i]; ++s)
+            put(i, at[s]);
+        while (next < spilled.size() && spilled[next].low < i)
+            ++next;
+        for (; next < spilled.size() && spilled[next].low == i; ++next)
+            put(i, spilled[next].slot);
     }
     return edges;
 }
