@@ -360,6 +360,58 @@ TEST(ContourMeshTopology, AGridQueryGivesEachMetPositionOnceAscendingAndForgetsI
     }
 }
 
+TEST(ContourMeshTopology, BorderEdgesOfARandomMeshComeByLowerVertexThenFaceAgainstTheWinding)
+{
+    std::mt19937 random(3);
+    for (int round = 0; round < 30; ++round) {
+        // Few vertices, vertex 0 in most faces: edges held by one, two or
+        // more faces, faces with a corner twice, labelled faces.
+        const uint32_t n = 8 + static_cast<uint32_t>(round);
+        std::uniform_int_distribution<uint32_t> vertex(0, n - 1), chance(0, 9);
+        ContourVertices vertices(n);
+        ContourFaces faces;
+        for (int j = 0; j < 60; ++j) {
+            ContourFace f;
+            f.corner0 = chance(random) < 6 ? 0 : vertex(random);
+            f.corner1 = vertex(random);
+            f.corner2 = vertex(random);
+            f.label = chance(random) == 0 ? 5 : 0;
+            faces.push_back(f);
+        }
+        // Each free face's edges held by no other free face edge, reversed,
+        // ordered by their lower vertex, then as they come.
+        std::map<std::pair<uint32_t, uint32_t>, int> uses;
+        for (const ContourFace& f : faces) {
+            for (int k = 0; k < 3 && f.label == 0; ++k) {
+                const uint32_t a = f.Corner(k), b = f.Corner((k + 1) % 3);
+                ++uses[{std::min(a, b), std::max(a, b)}];
+            }
+        }
+        std::vector<std::pair<uint32_t, BorderEdge>> expected;
+        for (const ContourFace& f : faces) {
+            for (int k = 0; k < 3 && f.label == 0; ++k) {
+                const uint32_t a = f.Corner(k), b = f.Corner((k + 1) % 3);
+                if (uses[{std::min(a, b), std::max(a, b)}] != 1)
+                    continue;
+                BorderEdge e;
+                e.from = static_cast<int32_t>(b);
+                e.to = static_cast<int32_t>(a);
+                expected.emplace_back(std::min(a, b), e);
+            }
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        const std::vector<BorderEdge> edges = Vreo::Contours::CollectBorderEdges(faces, vertices);
+        ASSERT_EQ(edges.size(), expected.size()) << round;
+        for (size_t e = 0; e < edges.size(); ++e) {
+            EXPECT_EQ(edges[e].from, expected[e].second.from) << round << " " << e;
+            EXPECT_EQ(edges[e].to, expected[e].second.to) << round << " " << e;
+        }
+        for (const ContourFace& f : faces)
+            EXPECT_EQ(f.marker, f.label != 0) << round;
+    }
+}
+
 TEST(ContourMeshTopology, FramesOfAStraightBorderShareTheirNormalAndPointSideways)
 {
     Mesh mesh;
