@@ -612,6 +612,105 @@ TEST(ClippedTeeth, AFanAboutOneVertexIsCutIntoPiecesAtItsSpokes)
     }
 }
 
+TEST(ClippedTeeth, PiecesOfShuffledGridsAreNumberedAtTheirLowestFaceAsAFloodNumbersThem)
+{
+    std::mt19937 random(17);
+    for (int round = 0; round < 12; ++round) {
+        // Grids cut along random grid lines, their faces shuffled, some
+        // labelled; a second grid apart from the first.
+        Mesh mesh;
+        const int nx = 24, ny = 16;
+        const uint32_t first = mesh.AddGrid(nx, ny);
+        mesh.AddGrid(12, 12, 40.0, 0.0);
+        std::shuffle(mesh.faces.begin(), mesh.faces.end(), random);
+        std::uniform_int_distribution<int> chance(0, 29), column(1, nx - 1), row(1, ny - 1);
+        for (ContourFace& f : mesh.faces)
+            f.label = chance(random) == 0 ? 40 : 0;
+        ToothContour contour(nullptr);
+        contour.clipPlanes.resize(2);
+        const auto at = [first, nx](int i, int j) { return static_cast<int32_t>(first + j * (nx + 1) + i); };
+        for (int line = 0; line < 3; ++line) {
+            const int x = column(random), y = row(random);
+            for (int j = 0; j < ny; ++j) {
+                BorderEdge e;
+                e.from = at(x, j);
+                e.to = at(x, j + 1);
+                contour.clipPlanes[0].cutEdges.push_back(e);
+            }
+            for (int i = 0; i < nx; ++i) {
+                BorderEdge e;
+                e.from = at(i + 1, y);
+                e.to = at(i, y);
+                contour.clipPlanes[1].cutEdges.push_back(e);
+            }
+        }
+        // Reference: faces sharing an edge that is not cut, joined pair by pair.
+        std::set<std::pair<uint32_t, uint32_t>> cuts;
+        for (const auto& plane : contour.clipPlanes) {
+            for (const BorderEdge& e : plane.cutEdges)
+                cuts.insert({static_cast<uint32_t>(std::min(e.from, e.to)), static_cast<uint32_t>(std::max(e.from, e.to))});
+        }
+        const size_t count = mesh.faces.size();
+        std::vector<size_t> parent(count);
+        for (size_t j = 0; j < count; ++j)
+            parent[j] = j;
+        const auto root = [&parent](size_t j) {
+            while (parent[j] != j)
+                j = parent[j];
+            return j;
+        };
+        std::map<std::pair<uint32_t, uint32_t>, std::vector<size_t>> holders;
+        for (size_t j = 0; j < count; ++j) {
+            const ContourFace& f = mesh.faces[j];
+            for (int k = 0; k < 3 && f.label == 0; ++k) {
+                const uint32_t a = f.Corner(k), b = f.Corner((k + 1) % 3);
+                holders[{std::min(a, b), std::max(a, b)}].push_back(j);
+            }
+        }
+        for (const auto& edge : holders) {
+            if (cuts.count(edge.first) != 0)
+                continue;
+            for (size_t k = 1; k < edge.second.size(); ++k) {
+                const size_t a = root(edge.second[0]), b = root(edge.second[k]);
+                parent[std::max(a, b)] = std::min(a, b);
+            }
+        }
+        std::map<size_t, int> number;
+        std::vector<int> piece(count, -1), sizes;
+        for (size_t j = 0; j < count; ++j) {
+            if (mesh.faces[j].label != 0)
+                continue;
+            const auto found = number.emplace(root(j), static_cast<int>(sizes.size()));
+            if (found.second)
+                sizes.push_back(0);
+            piece[j] = found.first->second;
+            ++sizes[static_cast<size_t>(piece[j])];
+        }
+        int gum = -1, tooth = -1;
+        for (size_t k = 0; k < sizes.size(); ++k) {
+            if (sizes[k] > 100 && (gum < 0 || sizes[k] > sizes[static_cast<size_t>(gum)]))
+                gum = static_cast<int>(k);
+        }
+        for (size_t k = 0; k < sizes.size(); ++k) {
+            if (static_cast<int>(k) != gum && sizes[k] > 100 && (tooth < 0 || sizes[k] > sizes[static_cast<size_t>(tooth)]))
+                tooth = static_cast<int>(k);
+        }
+        const ContourFaces before = mesh.faces;
+        const bool found = contour.FindClipedTeeth(mesh.faces, mesh.vertices, 50);
+        ASSERT_EQ(found, gum >= 0 && tooth >= 0) << round;
+        if (!found)
+            continue;
+        EXPECT_GT(sizes.size(), 3u) << round;
+        for (size_t j = 0; j < count; ++j) {
+            const int p = piece[j];
+            const int label = p < 0 ? before[j].label : (p == tooth ? 50 : (p == gum ? 0 : (p & 0xff)));
+            const int part = p == tooth ? 50 : (p == gum ? 0 : before[j].part);
+            ASSERT_EQ(mesh.faces[j].label, label) << round << " " << j;
+            ASSERT_EQ(mesh.faces[j].part, part) << round << " " << j;
+        }
+    }
+}
+
 // ---- Preparation ----
 
 class ContourPreparationTest : public ::testing::Test
