@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <unordered_map>
 #include <utility>
 
 namespace Vreo {
@@ -44,68 +42,87 @@ double Length(const ContourVertices& vertices, const BorderEdge& edge)
 
 std::vector<BorderEdge> CollectBorderEdges(ContourFaces& faces, const ContourVertices& vertices)
 {
+    BorderEdgeTable table;
+    return table.Collect(faces, vertices);
+}
+
+void BorderEdgeTable::Take(uint32_t low, uint32_t high, uint32_t face)
+{
+    // A vertex keeps kSlots edges at hand, any more aside in the order they
+    // come; an edge met again is no border.
+    Slot* at = &m_slots[static_cast<size_t>(low) * kSlots];
+    const int count = m_used[low];
+    Slot* slot = nullptr;
+    for (int s = 0; s < count && slot == nullptr; ++s) {
+        if (at[s].high == high)
+            slot = &at[s];
+    }
+    if (slot == nullptr && count == kSlots) {
+        const auto found = m_spilledAt.emplace(static_cast<uint64_t>(low) << 32 | high, m_spilled.size());
+        if (found.second)
+            m_spilled.push_back({low, {high, face}});
+        else
+            slot = &m_spilled[found.first->second].slot;
+    } else if (slot == nullptr) {
+        at[count] = {high, face};
+        m_used[low] = static_cast<uint8_t>(count + 1);
+    }
+    if (slot == nullptr) {
+        ++m_once[low];
+    } else if ((slot->face & kAgain) == 0) {
+        slot->face |= kAgain;
+        --m_once[low];
+    }
+}
+
+std::vector<BorderEdge> BorderEdgeTable::Collect(ContourFaces& faces, const ContourVertices& vertices)
+{
     // Each free face's edges at their lower vertex as (higher vertex, first
-    // face), in the order they first come; labelled faces get their marker
-    // instead. A vertex keeps kSlots edges at hand, any more aside in the
-    // order they come. An edge met again is no border; the vertices count
-    // their edges met once.
-    constexpr int kSlots = 8;
-    constexpr uint32_t kAgain = 0x80000000u;
-    struct Slot
-    {
-        uint32_t high;
-        uint32_t face; // kAgain set once a second face holds the edge
-    };
-    struct Spilled
-    {
-        uint32_t low;
-        Slot slot;
-    };
+    // face), in the order they first come; labelled faces get their marker.
     const size_t n = vertices.size();
-    std::unique_ptr<Slot[]> slots(new Slot[n * kSlots]);
-    std::vector<uint8_t> used(n, 0);
-    std::vector<uint32_t> once(n, 0);
-    std::vector<Spilled> spilled;
-    std::unordered_map<uint64_t, size_t> spilledAt;
-    for (size_t j = 0; j < faces.size(); ++j) {
-        ContourFace& f = faces[j];
+    if (n > m_vertices) {
+        m_slots.resize(n * kSlots);
+        m_used.resize(n, 0);
+        m_once.resize(n, 0);
+        m_vertices = n;
+        // Edges of earlier faces at vertices that came since, before any
+        // later face's.
+        std::vector<std::pair<uint32_t, int>> waiting;
+        for (const auto& edge : m_waiting) {
+            const ContourFace& f = faces[edge.first];
+            const uint32_t a = f.Corner(edge.second), b = f.Corner((edge.second + 1) % 3);
+            const uint32_t low = std::min(a, b);
+            if (low < n)
+                Take(low, std::max(a, b), edge.first);
+            else
+                waiting.push_back(edge);
+        }
+        m_waiting = std::move(waiting);
+    }
+    for (; m_faces < faces.size(); ++m_faces) {
+        const ContourFace& f = faces[m_faces];
+        const auto face = static_cast<uint32_t>(m_faces);
         if (f.label != 0) {
-            f.marker = true;
+            m_labelled.push_back(face);
             continue;
         }
         const uint32_t c[3] = {f.corner0, f.corner1, f.corner2};
         for (int k = 0; k < 3; ++k) {
-            const uint32_t low = std::min(c[k], c[(k + 1) % 3]), high = std::max(c[k], c[(k + 1) % 3]);
-            if (low >= n)
-                continue;
-            Slot* at = &slots[static_cast<size_t>(low) * kSlots];
-            const int count = used[low];
-            Slot* slot = nullptr;
-            for (int s = 0; s < count && slot == nullptr; ++s) {
-                if (at[s].high == high)
-                    slot = &at[s];
-            }
-            if (slot == nullptr && count == kSlots) {
-                const auto found = spilledAt.emplace(static_cast<uint64_t>(low) << 32 | high, spilled.size());
-                if (found.second)
-                    spilled.push_back({low, {high, static_cast<uint32_t>(j)}});
-                else
-                    slot = &spilled[found.first->second].slot;
-            } else if (slot == nullptr) {
-                at[count] = {high, static_cast<uint32_t>(j)};
-                used[low] = static_cast<uint8_t>(count + 1);
-            }
-            if (slot == nullptr) {
-                ++once[low];
-            } else if ((slot->face & kAgain) == 0) {
-                slot->face |= kAgain;
-                --once[low];
-            }
+            const uint32_t low = std::min(c[k], c[(k + 1) % 3]);
+            if (low < m_vertices)
+                Take(low, std::max(c[k], c[(k + 1) % 3]), face);
+            else
+                m_waiting.emplace_back(face, k);
         }
     }
+    for (const uint32_t face : m_labelled)
+        faces[face].marker = true;
     // The spilled edges of each vertex after its slots, in the order they came.
-    std::stable_sort(spilled.begin(), spilled.end(),
-                     [](const Spilled& a, const Spilled& b) { return a.low < b.low; });
+    std::vector<std::pair<uint32_t, size_t>> spilled;
+    spilled.reserve(m_spilled.size());
+    for (size_t k = 0; k < m_spilled.size(); ++k)
+        spilled.emplace_back(m_spilled[k].low, k);
+    std::sort(spilled.begin(), spilled.end());
     std::vector<BorderEdge> edges;
     size_t next = 0;
     const auto put = [&](uint32_t i, const Slot& slot) {
@@ -124,22 +141,23 @@ std::vector<BorderEdge> CollectBorderEdges(ContourFaces& faces, const ContourVer
         edges.push_back(edge);
     };
     for (uint32_t i = 0; i < n; ++i) {
-        if (once[i] == 0)
+        if (m_once[i] == 0)
             continue;
-        const Slot* at = &slots[static_cast<size_t>(i) * kSlots];
-        for (int s = 0; s < used[i]; ++s)
+        const Slot* at = &m_slots[static_cast<size_t>(i) * kSlots];
+        for (int s = 0; s < m_used[i]; ++s)
             put(i, at[s]);
-        while (next < spilled.size() && spilled[next].low < i)
+        while (next < spilled.size() && spilled[next].first < i)
             ++next;
-        for (; next < spilled.size() && spilled[next].low == i; ++next)
-            put(i, spilled[next].slot);
+        for (; next < spilled.size() && spilled[next].first == i; ++next)
+            put(i, m_spilled[spilled[next].second].slot);
     }
     return edges;
 }
 
-bool FillJawHoles(ContourFaces& faces, ContourVertices& vertices)
+bool FillJawHoles(ContourFaces& faces, ContourVertices& vertices, BorderEdgeTable* table)
 {
-    std::vector<BorderEdge> edges = CollectBorderEdges(faces, vertices);
+    std::vector<BorderEdge> edges =
+        table != nullptr ? table->Collect(faces, vertices) : CollectBorderEdges(faces, vertices);
     std::vector<bool> taken(edges.size(), false);
     size_t first = 0;
     for (;;) {

@@ -141,9 +141,9 @@ void ToothContour::SetContactEdge(const ContourFaces& faces, ContourVertices& ve
 }
 
 bool ToothContour::FindContactBorder(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& out,
-                                     int32_t vertex)
+                                     int32_t vertex, BorderEdgeTable* table)
 {
-    out = CollectBorderEdges(faces, vertices);
+    out = table != nullptr ? table->Collect(faces, vertices) : CollectBorderEdges(faces, vertices);
     LabelEdgeGroups(out, 1);
     size_t touching = out.size();
     for (size_t e = 0; e < out.size(); ++e) {
@@ -181,13 +181,13 @@ bool ToothContour::FindContactBorder(ContourFaces& faces, ContourVertices& verti
     return true;
 }
 
-void ToothContour::CloseContactGap(ContourFaces& faces, ContourVertices& vertices)
+void ToothContour::CloseContactGap(ContourFaces& faces, ContourVertices& vertices, BorderEdgeTable* table)
 {
     if (contactEdge == nullptr)
         return;
     const int32_t s = contactEdge->from, e = contactEdge->to;
     std::vector<BorderEdge> loop;
-    if (FindContactBorder(faces, vertices, loop, s))
+    if (FindContactBorder(faces, vertices, loop, s, table))
         CloseBorderLoop(faces, vertices, loop, s, e);
 }
 

@@ -70,7 +70,7 @@ struct FaceSets
     }
 };
 
-constexpr int kSlots = 8;
+constexpr int kSlots = 4;
 
 // One edge at its lower vertex: the higher vertex and the first face with it.
 struct EdgeSlot

@@ -281,14 +281,16 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
         order.push_back(t);
     for (int32_t t = up; t < up + 8; ++t)
         order.push_back(t);
+    // From here to the holes' filling faces and vertices are only added.
+    Contours::BorderEdgeTable borders;
     for (const int32_t t : order) {
         Step();
         Contours::ToothContour* contour = owner->GetContourOfTooth(t);
         if (contour != nullptr && contour->contactEdge != nullptr)
-            contour->CloseContactGap(faces, vertices);
+            contour->CloseContactGap(faces, vertices, &borders);
     }
 
-    Contours::FillJawHoles(faces, vertices);
+    Contours::FillJawHoles(faces, vertices, &borders);
     Contours::CollapseShortFillEdges(faces, vertices, kCollapseLength, kCollapsePasses);
     Contours::SmoothFillVertices(faces, vertices, firstFill, kSmoothLevels, kSmoothLimit, kSmoothLimit, kSmoothLimit,
                                  kSmoothFillIterations);

@@ -412,6 +412,45 @@ TEST(ContourMeshTopology, BorderEdgesOfARandomMeshComeByLowerVertexThenFaceAgain
     }
 }
 
+TEST(ContourMeshTopology, ABorderTableKeptUpWhileFacesAndVerticesComeGivesTheBorderEdgesOfTheWholeMesh)
+{
+    std::mt19937 random(21);
+    for (int round = 0; round < 10; ++round) {
+        ContourVertices vertices(10);
+        ContourFaces faces;
+        Vreo::Contours::BorderEdgeTable table;
+        std::uniform_int_distribution<uint32_t> chance(0, 9);
+        for (int step = 0; step < 25; ++step) {
+            // New faces, vertex 0 in many; some reach vertices still to come,
+            // some are labelled; now and then vertices come.
+            const auto n = static_cast<uint32_t>(vertices.size());
+            std::uniform_int_distribution<uint32_t> vertex(0, n + 3);
+            for (int j = 0; j < 6; ++j) {
+                ContourFace f;
+                f.corner0 = chance(random) < 4 ? 0 : vertex(random);
+                f.corner1 = vertex(random);
+                f.corner2 = vertex(random);
+                f.label = chance(random) == 0 ? 7 : 0;
+                faces.push_back(f);
+            }
+            if (chance(random) < 4)
+                vertices.resize(vertices.size() + 1 + chance(random) % 3);
+            ContourFaces whole = faces;
+            const std::vector<BorderEdge> expected = Vreo::Contours::CollectBorderEdges(whole, vertices);
+            for (ContourFace& f : faces)
+                f.marker = false;
+            const std::vector<BorderEdge> edges = table.Collect(faces, vertices);
+            ASSERT_EQ(edges.size(), expected.size()) << round << " " << step;
+            for (size_t e = 0; e < edges.size(); ++e) {
+                EXPECT_EQ(edges[e].from, expected[e].from) << round << " " << step << " " << e;
+                EXPECT_EQ(edges[e].to, expected[e].to) << round << " " << step << " " << e;
+            }
+            for (size_t j = 0; j < faces.size(); ++j)
+                EXPECT_EQ(faces[j].marker, whole[j].marker) << round << " " << step << " " << j;
+        }
+    }
+}
+
 TEST(ContourMeshTopology, FramesOfAStraightBorderShareTheirNormalAndPointSideways)
 {
     Mesh mesh;
