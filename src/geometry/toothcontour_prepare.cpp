@@ -373,7 +373,8 @@ void ToothContour::GatherRegionFaces(const ContourFaces& faces, ContourVertices&
     const double bound = radius * 1.001 * (radius * 1.001);
     for (size_t k = 0; k < vertices.size(); ++k) {
         ContourClipRecord& v = vertices[k];
-        v.state = 0;
+        if (v.state != 0)
+            v.state = 0;
         const Math::PointD d = v.position - centre;
         const double square = d.x * d.x + d.y * d.y + d.z * d.z;
         if (!(square >= bound))

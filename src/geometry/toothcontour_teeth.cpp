@@ -90,7 +90,9 @@ void JoinBySlots(ContourFaces& faces, size_t n, const CutEdges& cuts, FaceSets& 
     std::unordered_map<uint64_t, uint32_t> more;
     for (size_t j = 0; j < faces.size(); ++j) {
         ContourFace& f = faces[j];
-        f.marker = false;
+        // Written only when set: most faces keep their cache lines clean.
+        if (f.marker)
+            f.marker = false;
         if (f.label != 0) {
             piece[j] = -1;
             continue;
@@ -197,8 +199,10 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
             faces[i].label = static_cast<uint8_t>(toothLabel);
             faces[i].part = toothLabel;
         } else if (piece[i] == gum) {
-            faces[i].label = 0;
-            faces[i].part = 0;
+            if (faces[i].label != 0 || faces[i].part != 0) {
+                faces[i].label = 0;
+                faces[i].part = 0;
+            }
         } else {
             faces[i].label = static_cast<uint8_t>(piece[i] & 0xff);
         }
