@@ -514,6 +514,71 @@ TEST(ContourMeshTopology, SmallPiecesGoAndMarkedOrLabelledFacesAreDropped)
     EXPECT_EQ(mesh.faces.size(), 4999u);
 }
 
+TEST(ContourMeshTopology, PiecesJoinedAtEdgesOnlyGoWhenSmallWhetherOrNotAFaceRepeatsACorner)
+{
+    std::mt19937 random(8);
+    for (int round = 0; round < 16; ++round) {
+        // A grid with cells left out (islands and pieces meeting at a corner
+        // only), its faces shuffled; every other round a face with a corner
+        // twice beside the grid.
+        Mesh mesh;
+        std::uniform_int_distribution<int> chance(0, 9);
+        std::vector<bool> skip(30 * 20);
+        for (size_t k = 0; k < skip.size(); ++k)
+            skip[k] = chance(random) < 4;
+        mesh.AddGrid(30, 20, 0.0, 0.0, [&skip](int i, int j) { return skip[static_cast<size_t>(j * 30 + i)]; });
+        if (round % 2 == 1) {
+            const uint32_t a = mesh.AddVertex(50.0, 0.0), b = mesh.AddVertex(51.0, 0.0);
+            ContourFace f;
+            f.corner0 = a;
+            f.corner1 = a;
+            f.corner2 = b;
+            mesh.faces.push_back(f);
+        }
+        std::shuffle(mesh.faces.begin(), mesh.faces.end(), random);
+        // Reference: faces sharing an edge joined pair by pair.
+        const size_t count = mesh.faces.size();
+        std::vector<size_t> parent(count);
+        for (size_t j = 0; j < count; ++j)
+            parent[j] = j;
+        const auto root = [&parent](size_t j) {
+            while (parent[j] != j)
+                j = parent[j];
+            return j;
+        };
+        std::map<std::pair<uint32_t, uint32_t>, size_t> first;
+        for (size_t j = 0; j < count; ++j) {
+            const ContourFace& f = mesh.faces[j];
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t a = f.Corner(k), b = f.Corner((k + 1) % 3);
+                const auto found = first.emplace(std::make_pair(std::min(a, b), std::max(a, b)), j);
+                if (!found.second) {
+                    const size_t x = root(found.first->second), y = root(j);
+                    parent[std::max(x, y)] = std::min(x, y);
+                }
+            }
+        }
+        std::map<size_t, size_t> sizes;
+        for (size_t j = 0; j < count; ++j)
+            ++sizes[root(j)];
+        const uint32_t limit = 6;
+        ContourFaces kept;
+        for (size_t j = 0; j < count; ++j) {
+            if (sizes[root(j)] > limit)
+                kept.push_back(mesh.faces[j]);
+        }
+        EXPECT_GT(sizes.size(), 3u) << round;
+        Vreo::Contours::RemoveSmallPieces(mesh.faces, mesh.vertices, limit);
+        ASSERT_EQ(mesh.faces.size(), kept.size()) << round;
+        for (size_t j = 0; j < kept.size(); ++j) {
+            EXPECT_EQ(mesh.faces[j].corner0, kept[j].corner0) << round << " " << j;
+            EXPECT_EQ(mesh.faces[j].corner1, kept[j].corner1) << round << " " << j;
+            EXPECT_EQ(mesh.faces[j].corner2, kept[j].corner2) << round << " " << j;
+            EXPECT_EQ(mesh.faces[j].part, 1) << round << " " << j;
+        }
+    }
+}
+
 // ---- Pieces left by a cut line ----
 
 struct CutCase
