@@ -594,32 +594,46 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
         if (!faces[j].marker && faces[j].label != 1)
             setCorners(faces[j], 100);
     }
+    // Each level's vertices give the next level to their neighbours still
+    // without one (which of them gives it does not matter).
     std::vector<int32_t> sources;
+    std::vector<uint32_t> ring;
+    for (size_t v = 0; v < vertices.size(); ++v) {
+        if (vertices[v].state == 100)
+            ring.push_back(static_cast<uint32_t>(v));
+    }
+    std::vector<uint32_t> next;
     for (int32_t i = 0; i + 1 < count; ++i) {
         const int32_t level = 100 - i * step;
         sources.push_back(level);
-        for (size_t v = 0; v < vertices.size(); ++v) {
-            if (vertices[v].state != level)
-                continue;
+        next.clear();
+        for (const uint32_t v : ring) {
             const Geometry::VertexConnections& entry = table[v];
             for (uint32_t k = 0; k < entry.count; ++k) {
                 ContourClipRecord& other = vertices[static_cast<size_t>(entry.entries[k])];
-                if (other.state == 0)
+                if (other.state == 0) {
                     other.state = 100 - (i + 1) * step;
+                    next.push_back(static_cast<uint32_t>(entry.entries[k]));
+                }
             }
         }
+        ring.swap(next);
     }
-    const auto fix = [&faces, &setCorners]() {
-        for (const ContourFace& f : faces) {
-            if (f.label == 1 || (f.flags & 1) == 0)
-                setCorners(f, 0);
-        }
-    };
-    fix();
+    // The corners of the scanned surface and of the faces touching it stay;
+    // nothing below gives them a level again.
+    for (const ContourFace& f : faces) {
+        if (f.label == 1 || (f.flags & 1) == 0)
+            setCorners(f, 0);
+    }
+    std::vector<size_t> filling;
+    for (size_t j = 0; j < faces.size(); ++j) {
+        const ContourFace& f = faces[j];
+        if ((f.flags & 1) != 0 && !f.marker && f.label != 1)
+            filling.push_back(j);
+    }
     for (const int32_t level : sources) {
-        for (const ContourFace& f : faces) {
-            if ((f.flags & 1) == 0 || f.marker || f.label == 1)
-                continue;
+        for (const size_t j : filling) {
+            const ContourFace& f = faces[j];
             for (int c = 0; c < 3; ++c) {
                 const ContourClipRecord& v = vertices[f.Corner(c)];
                 if (v.state != level || v.mark != 0)
@@ -633,13 +647,23 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
             }
         }
     }
-    for (int it = 0; it < iterations; ++it) {
-        fix();
+    // Only positions move from here: the corners that stay are cleared
+    // once, the vertices to move listed once.
+    std::vector<uint32_t> moving;
+    if (iterations > 0) {
+        for (const ContourFace& f : faces) {
+            if (f.label == 1 || (f.flags & 1) == 0)
+                setCorners(f, 0);
+        }
         for (size_t v = 0; v < vertices.size(); ++v) {
+            if (vertices[v].state != 0 && table[v].count != 0)
+                moving.push_back(static_cast<uint32_t>(v));
+        }
+    }
+    for (int it = 0; it < iterations; ++it) {
+        for (const uint32_t v : moving) {
             ContourClipRecord& r = vertices[v];
             const Geometry::VertexConnections& entry = table[v];
-            if (r.state == 0 || entry.count == 0)
-                continue;
             const double w = static_cast<float>(r.state) / 100.0f;
             Math::PointD mean;
             for (uint32_t k = 0; k < entry.count; ++k)
