@@ -13,6 +13,15 @@ namespace {
 constexpr double kSmallestCell = 0.5;
 constexpr double kCellsAcross = 48.0;
 
+// std::floor, without its library call for the usual magnitudes.
+double Floor(double x)
+{
+    if (!(std::fabs(x) < 4.0e15))
+        return std::floor(x);
+    const auto t = static_cast<double>(static_cast<int64_t>(x));
+    return t > x ? t - 1.0 : t;
+}
+
 } // namespace
 
 CandidateGrid::CandidateGrid(const ContourFaces& faces, const ContourVertices& vertices,
@@ -49,7 +58,7 @@ void CandidateGrid::CellRange(const Math::PointD& p, int64_t (&at)[3]) const
 {
     const double d[3] = {p.x - m_origin.x, p.y - m_origin.y, p.z - m_origin.z};
     for (int a = 0; a < 3; ++a) {
-        const double cell = std::floor(d[a] / m_cell);
+        const double cell = Floor(d[a] / m_cell);
         // Beyond the box (and not a number) goes to a border cell.
         if (!(cell >= 0.0))
             at[a] = 0;
