@@ -6,7 +6,10 @@
 #include "geometry/geometry.h"
 #include "math/planed.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Vreo {
 namespace Contours {
@@ -164,18 +167,34 @@ bool ToothContour::FindContactBorder(ContourFaces& faces, ContourVertices& verti
             rest.back().label = 0;
         }
     }
+    // The chain goes on each time by the first edge of the group, in its
+    // order, that is not taken yet and starts where the chain ends: the
+    // edges by their start, each start's edges in order, a cursor per start
+    // past the ones taken.
+    std::vector<std::pair<int32_t, size_t>> starts;
+    starts.reserve(rest.size());
+    for (size_t k = 0; k < rest.size(); ++k)
+        starts.emplace_back(rest[k].from, k);
+    std::sort(starts.begin(), starts.end());
+    std::vector<size_t> cursor(starts.size());
+    for (size_t k = 0; k < starts.size(); ++k)
+        cursor[k] = k;
     std::vector<BorderEdge> chain{rest.front()};
     rest.front().label = 1;
-    for (bool added = true; added;) {
-        added = false;
-        for (BorderEdge& edge : rest) {
-            if (edge.label == 0 && edge.from == chain.back().to) {
-                edge.label = 1;
-                chain.push_back(edge);
-                added = true;
-                break;
-            }
-        }
+    for (;;) {
+        const int32_t end = chain.back().to;
+        const auto first = std::lower_bound(starts.begin(), starts.end(), std::make_pair(end, size_t{0}));
+        if (first == starts.end() || first->first != end)
+            break;
+        const auto at = static_cast<size_t>(first - starts.begin());
+        size_t& k = cursor[at];
+        while (k < starts.size() && starts[k].first == end && rest[starts[k].second].label != 0)
+            ++k;
+        if (k == starts.size() || starts[k].first != end)
+            break;
+        BorderEdge& edge = rest[starts[k].second];
+        edge.label = 1;
+        chain.push_back(edge);
     }
     out = std::move(chain);
     return true;
