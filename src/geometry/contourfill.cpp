@@ -81,6 +81,10 @@ std::vector<BorderEdge> BorderEdgeTable::Collect(ContourFaces& faces, const Cont
     // face), in the order they first come; labelled faces get their marker.
     const size_t n = vertices.size();
     if (n > m_vertices) {
+        // Room for the vertices a filling adds, so the slots are not copied
+        // each time some come.
+        if (m_slots.capacity() < n * kSlots)
+            m_slots.reserve((n + n / 16 + 64) * kSlots);
         m_slots.resize(n * kSlots);
         m_used.resize(n, 0);
         m_once.resize(n, 0);
@@ -499,6 +503,10 @@ void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, floa
         return f.marker && f.part == 0 && f.label != 1 && (f.flags & 1) != 0;
     };
     const auto position = [&vertices](uint32_t v) -> const Math::PointD& { return vertices[v].position; };
+    // Bounds a little past x and the sliver cosine, for the tests that can
+    // skip the exact ones.
+    const double farSquare = static_cast<double>(x) * static_cast<double>(x) * (1.0 + 1e-6);
+    const double kSliverSquare = 0.99619 * 0.99619 * (1.0 - 1e-6);
     for (int pass = 0; pass < std::max(passes, 1); ++pass) {
         for (ContourFace& f : faces)
             f.part = 0;
@@ -507,11 +515,20 @@ void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, floa
                 continue;
             const ContourFace& f = faces[j];
             double lengths[3];
+            bool any = false;
             for (int e = 0; e < 3; ++e) {
-                const double l = (position(f.Corner(e)) - position(f.Corner((e + 1) % 3))).Length();
+                const Math::PointD d = position(f.Corner(e)) - position(f.Corner((e + 1) % 3));
+                // Clearly longer than x: no root needed.
+                if (d.Dot(d) > farSquare) {
+                    lengths[e] = 10000.0;
+                    continue;
+                }
+                const double l = d.Length();
                 lengths[e] = l < x ? l : 10000.0;
+                any = any || l < x;
             }
-            CollapseShortest(faces, vertices, table, j, lengths);
+            if (any)
+                CollapseShortest(faces, vertices, table, j, lengths);
         }
         for (size_t j = 0; j < faces.size(); ++j) {
             if (!open(j))
@@ -519,6 +536,10 @@ void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, floa
             const ContourFace& f = faces[j];
             Math::PointD u = position(f.corner0) - position(f.corner1);
             Math::PointD w = position(f.corner2) - position(f.corner1);
+            // Clearly not a sliver: no roots needed.
+            const double uw = u.Dot(w);
+            if (uw * uw < kSliverSquare * (u.Dot(u) * w.Dot(w)))
+                continue;
             u.Normalize();
             w.Normalize();
             if (std::fabs(u.Dot(w)) < 0.99619)
