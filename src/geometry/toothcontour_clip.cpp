@@ -106,9 +106,19 @@ void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertic
         farthest = std::max(farthest, offset.Length());
     }
     const double reach = radius + farthest + 1e-9 * (1.0 + radius + farthest);
+    // d.Length() < limit, the root taken only when the square is too close
+    // to the limit's to tell.
+    const auto within = [](const Math::PointD& d, double limit) {
+        const double square = d.Dot(d), bound = limit * limit;
+        if (square > bound * (1.0 + 1e-6))
+            return false;
+        if (square < bound * (1.0 - 1e-6))
+            return true;
+        return d.Length() < limit;
+    };
     const auto near = [&](const Math::PointD& sample, const ContourFace& f) {
         for (int k = 0; k < 3; ++k) {
-            if ((sample - vertices[f.Corner(k)].position).Length() < radius)
+            if (within(sample - vertices[f.Corner(k)].position, radius))
                 return true;
         }
         return false;
@@ -117,7 +127,7 @@ void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertic
         f.part = 0;
         bool reached = false;
         for (int k = 0; k < 3 && !reached; ++k)
-            reached = (vertices[f.Corner(k)].position - mid).Length() < reach;
+            reached = within(vertices[f.Corner(k)].position - mid, reach);
         if (!reached)
             return;
         for (int s = 0; s < 5 && f.part == 0; ++s) {
