@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <unordered_map>
+#include <utility>
 
 namespace Vreo {
 namespace Contours {
@@ -140,13 +141,38 @@ void LabelConnectedEdges(std::vector<BorderEdge>& edges, int32_t vertex, int32_t
 
 int32_t LabelEdgeGroups(std::vector<BorderEdge>& edges, int32_t label)
 {
-    const auto index = EdgesAtVertices(edges);
+    // The edges at each vertex as (vertex, edge) pairs sorted by vertex; a
+    // group is every unlabelled edge its fill reaches, in whatever order.
+    std::vector<std::pair<int32_t, size_t>> at;
+    at.reserve(2 * edges.size());
+    for (size_t e = 0; e < edges.size(); ++e) {
+        at.emplace_back(edges[e].from, e);
+        if (edges[e].to != edges[e].from)
+            at.emplace_back(edges[e].to, e);
+    }
+    std::sort(at.begin(), at.end());
+    std::vector<int32_t> open;
+    const auto fill = [&](int32_t vertex) {
+        open.assign(1, vertex);
+        while (!open.empty()) {
+            const int32_t v = open.back();
+            open.pop_back();
+            auto k = std::lower_bound(at.begin(), at.end(), std::make_pair(v, size_t{0}));
+            for (; k != at.end() && k->first == v; ++k) {
+                BorderEdge& edge = edges[k->second];
+                if (edge.label != 0)
+                    continue;
+                edge.label = label;
+                open.push_back(edge.from == v ? edge.to : edge.from);
+            }
+        }
+    };
     for (const BorderEdge& edge : edges) {
         if (edge.label != 0)
             continue;
         const int32_t from = edge.from, to = edge.to;
-        FillFrom(edges, index, from, label);
-        FillFrom(edges, index, to, label);
+        fill(from);
+        fill(to);
         ++label;
     }
     return label;
