@@ -32,6 +32,8 @@ public:
 
     // The faces whose part the last near search set (the cut's working mark).
     std::vector<int32_t> marked;
+    // The faces the splits marked, in order (each was unmarked before).
+    std::vector<int32_t> splitMarks;
 
 private:
     size_t CellOf(const Math::PointD& p) const;
@@ -44,6 +46,8 @@ private:
     // (cell, position) in filing order, so that Truncate can undo it.
     std::vector<std::pair<uint32_t, uint32_t>> m_log;
     size_t m_filed = 0;
+    // A bit per filed position, clear between queries.
+    mutable std::vector<uint64_t> m_seen;
 };
 
 } // namespace Contours

@@ -7,6 +7,8 @@
 #include "utils/memoryblockpool.h"
 
 #include <cstdint>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Vreo {
@@ -70,6 +72,10 @@ void ClearVertexConnections(ConnectionTable& table);
 // Every unlabelled edge connected to the vertex through unlabelled edges
 // gets the label.
 void LabelConnectedEdges(std::vector<BorderEdge>& edges, int32_t vertex, int32_t label);
+// Each unlabelled edge in turn labels its group (the edges connected to its
+// ends through unlabelled edges) with the next label from the given one;
+// gives the label after the last.
+int32_t LabelEdgeGroups(std::vector<BorderEdge>& edges, int32_t label);
 void AppendContourFace(ContourFaces& faces, ContourVertices& vertices, uint32_t a, uint32_t b, uint32_t c,
                        bool update);
 void UpdateFaceNormal(ContourFaces& faces, ContourVertices& vertices, size_t face);
@@ -102,8 +108,46 @@ void BuildVertexFaces(const ContourFaces& faces, ConnectionTable& table);
 // The edges held by one free face only, each against that face's winding,
 // in vertex order.
 std::vector<BorderEdge> CollectBorderEdges(ContourFaces& faces, const ContourVertices& vertices);
-// Every border loop of the free faces filled; always true.
-bool FillJawHoles(ContourFaces& faces, ContourVertices& vertices);
+
+// The edges of a working mesh's free faces at their lower vertex, kept up
+// while faces and vertices are only appended: the faces taken once (corners
+// and labels) must not change afterwards. Collect gives what
+// CollectBorderEdges gives for the mesh as it is then.
+class BorderEdgeTable
+{
+public:
+    std::vector<BorderEdge> Collect(ContourFaces& faces, const ContourVertices& vertices);
+
+private:
+    static constexpr int kSlots = 8;
+    static constexpr uint32_t kAgain = 0x80000000u;
+    struct Slot
+    {
+        uint32_t high;
+        uint32_t face; // kAgain set once a second face holds the edge
+    };
+    struct Spilled
+    {
+        uint32_t low;
+        Slot slot;
+    };
+    void Take(uint32_t low, uint32_t high, uint32_t face);
+
+    size_t m_faces = 0;    // faces taken
+    size_t m_vertices = 0; // vertices the slots cover
+    std::vector<Slot> m_slots;
+    std::vector<uint8_t> m_used;
+    std::vector<uint32_t> m_once; // per vertex: its edges held by one face
+    std::vector<Spilled> m_spilled;
+    std::unordered_map<uint64_t, size_t> m_spilledAt;
+    std::vector<uint32_t> m_labelled;
+    // Edges of taken faces whose lower vertex was not there yet: (face, edge).
+    std::vector<std::pair<uint32_t, int>> m_waiting;
+};
+
+// Every border loop of the free faces filled; always true. With a table the
+// border edges are taken from it.
+bool FillJawHoles(ContourFaces& faces, ContourVertices& vertices, BorderEdgeTable* table = nullptr);
 // With s != e the loop is cut down to its shorter part between s and e
 // (the part from s to e on equal lengths) and closed by a straight bridge
 // of five edges; then filled towards its centre. False, nothing changed,

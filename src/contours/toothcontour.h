@@ -182,11 +182,12 @@ public:
     // none without a contact.
     void SetContactEdge(const ContourFaces& faces, ContourVertices& vertices, const std::vector<int32_t>& list);
     // The border through the contact edge cut to its shorter part and filled.
-    void CloseContactGap(ContourFaces& faces, ContourVertices& vertices);
+    // With a table the border edges are taken from it.
+    void CloseContactGap(ContourFaces& faces, ContourVertices& vertices, BorderEdgeTable* table = nullptr);
     // The chain of the border group touching the vertex; false when no
     // border edge touches it.
     bool FindContactBorder(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& out,
-                           int32_t vertex);
+                           int32_t vertex, BorderEdgeTable* table = nullptr);
 
     // ---- Crown border repair (geometry/toothcontour_border.cpp) ----
 

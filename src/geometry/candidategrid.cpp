@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Vreo {
 namespace Contours {
@@ -11,6 +12,15 @@ namespace {
 
 constexpr double kSmallestCell = 0.5;
 constexpr double kCellsAcross = 48.0;
+
+// std::floor, without its library call for the usual magnitudes.
+double Floor(double x)
+{
+    if (!(std::fabs(x) < 4.0e15))
+        return std::floor(x);
+    const auto t = static_cast<double>(static_cast<int64_t>(x));
+    return t > x ? t - 1.0 : t;
+}
 
 } // namespace
 
@@ -48,7 +58,7 @@ void CandidateGrid::CellRange(const Math::PointD& p, int64_t (&at)[3]) const
 {
     const double d[3] = {p.x - m_origin.x, p.y - m_origin.y, p.z - m_origin.z};
     for (int a = 0; a < 3; ++a) {
-        const double cell = std::floor(d[a] / m_cell);
+        const double cell = Floor(d[a] / m_cell);
         // Beyond the box (and not a number) goes to a border cell.
         if (!(cell >= 0.0))
             at[a] = 0;
@@ -97,16 +107,33 @@ void CandidateGrid::Query(const Math::PointD& low, const Math::PointD& high, std
     int64_t a[3], b[3];
     CellRange(low, a);
     CellRange(high, b);
+    // The positions met are set in a bit per filed position, then read out
+    // ascending (and cleared) between the lowest and highest met.
+    if (m_seen.size() * 64 < m_filed)
+        m_seen.resize((m_filed + 63) / 64, 0);
+    size_t lowest = SIZE_MAX, highest = 0;
     for (int64_t z = a[2]; z <= b[2]; ++z) {
         for (int64_t y = a[1]; y <= b[1]; ++y) {
             for (int64_t x = a[0]; x <= b[0]; ++x) {
                 const std::vector<uint32_t>& cell = m_cells[static_cast<size_t>((z * m_size[1] + y) * m_size[0] + x)];
-                out.insert(out.end(), cell.begin(), cell.end());
+                for (const uint32_t position : cell) {
+                    m_seen[position / 64] |= uint64_t{1} << (position % 64);
+                    lowest = std::min(lowest, static_cast<size_t>(position));
+                    highest = std::max(highest, static_cast<size_t>(position));
+                }
             }
         }
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    if (lowest == SIZE_MAX)
+        return;
+    for (size_t w = lowest / 64; w <= highest / 64; ++w) {
+        uint64_t bits = m_seen[w];
+        m_seen[w] = 0;
+        while (bits != 0) {
+            out.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits))));
+            bits &= bits - 1;
+        }
+    }
 }
 
 } // namespace Contours

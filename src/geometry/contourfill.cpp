@@ -42,70 +42,126 @@ double Length(const ContourVertices& vertices, const BorderEdge& edge)
 
 std::vector<BorderEdge> CollectBorderEdges(ContourFaces& faces, const ContourVertices& vertices)
 {
-    // Each free face's edges at their lower vertex as (higher vertex, face),
-    // in face order; labelled faces get their marker instead.
+    BorderEdgeTable table;
+    return table.Collect(faces, vertices);
+}
+
+void BorderEdgeTable::Take(uint32_t low, uint32_t high, uint32_t face)
+{
+    // A vertex keeps kSlots edges at hand, any more aside in the order they
+    // come; an edge met again is no border.
+    Slot* at = &m_slots[static_cast<size_t>(low) * kSlots];
+    const int count = m_used[low];
+    Slot* slot = nullptr;
+    for (int s = 0; s < count && slot == nullptr; ++s) {
+        if (at[s].high == high)
+            slot = &at[s];
+    }
+    if (slot == nullptr && count == kSlots) {
+        const auto found = m_spilledAt.emplace(static_cast<uint64_t>(low) << 32 | high, m_spilled.size());
+        if (found.second)
+            m_spilled.push_back({low, {high, face}});
+        else
+            slot = &m_spilled[found.first->second].slot;
+    } else if (slot == nullptr) {
+        at[count] = {high, face};
+        m_used[low] = static_cast<uint8_t>(count + 1);
+    }
+    if (slot == nullptr) {
+        ++m_once[low];
+    } else if ((slot->face & kAgain) == 0) {
+        slot->face |= kAgain;
+        --m_once[low];
+    }
+}
+
+std::vector<BorderEdge> BorderEdgeTable::Collect(ContourFaces& faces, const ContourVertices& vertices)
+{
+    // Each free face's edges at their lower vertex as (higher vertex, first
+    // face), in the order they first come; labelled faces get their marker.
     const size_t n = vertices.size();
-    std::vector<uint32_t> first(n + 1, 0);
-    const auto edgesOf = [](const ContourFace& f, uint32_t (&low)[3], uint32_t (&high)[3]) {
+    if (n > m_vertices) {
+        // Room for the vertices a filling adds, so the slots are not copied
+        // each time some come.
+        if (m_slots.capacity() < n * kSlots)
+            m_slots.reserve((n + n / 16 + 64) * kSlots);
+        m_slots.resize(n * kSlots);
+        m_used.resize(n, 0);
+        m_once.resize(n, 0);
+        m_vertices = n;
+        // Edges of earlier faces at vertices that came since, before any
+        // later face's.
+        std::vector<std::pair<uint32_t, int>> waiting;
+        for (const auto& edge : m_waiting) {
+            const ContourFace& f = faces[edge.first];
+            const uint32_t a = f.Corner(edge.second), b = f.Corner((edge.second + 1) % 3);
+            const uint32_t low = std::min(a, b);
+            if (low < n)
+                Take(low, std::max(a, b), edge.first);
+            else
+                waiting.push_back(edge);
+        }
+        m_waiting = std::move(waiting);
+    }
+    for (; m_faces < faces.size(); ++m_faces) {
+        const ContourFace& f = faces[m_faces];
+        const auto face = static_cast<uint32_t>(m_faces);
+        if (f.label != 0) {
+            m_labelled.push_back(face);
+            continue;
+        }
         const uint32_t c[3] = {f.corner0, f.corner1, f.corner2};
         for (int k = 0; k < 3; ++k) {
-            low[k] = std::min(c[k], c[(k + 1) % 3]);
-            high[k] = std::max(c[k], c[(k + 1) % 3]);
-        }
-    };
-    for (ContourFace& f : faces) {
-        if (f.label != 0) {
-            f.marker = true;
-            continue;
-        }
-        uint32_t low[3], high[3];
-        edgesOf(f, low, high);
-        for (int k = 0; k < 3; ++k) {
-            if (low[k] < n)
-                ++first[low[k] + 1];
+            const uint32_t low = std::min(c[k], c[(k + 1) % 3]);
+            if (low < m_vertices)
+                Take(low, std::max(c[k], c[(k + 1) % 3]), face);
+            else
+                m_waiting.emplace_back(face, k);
         }
     }
-    for (size_t v = 0; v < n; ++v)
-        first[v + 1] += first[v];
-    std::vector<std::pair<int32_t, int32_t>> at(first[n]);
-    std::vector<uint32_t> fill(first.begin(), first.end() - 1);
-    for (size_t j = 0; j < faces.size(); ++j) {
-        if (faces[j].label != 0)
-            continue;
-        uint32_t low[3], high[3];
-        edgesOf(faces[j], low, high);
-        for (int k = 0; k < 3; ++k) {
-            if (low[k] < n)
-                at[fill[low[k]]++] = {static_cast<int32_t>(high[k]), static_cast<int32_t>(j)};
-        }
-    }
+    for (const uint32_t face : m_labelled)
+        faces[face].marker = true;
+    // The spilled edges of each vertex after its slots, in the order they came.
+    std::vector<std::pair<uint32_t, size_t>> spilled;
+    spilled.reserve(m_spilled.size());
+    for (size_t k = 0; k < m_spilled.size(); ++k)
+        spilled.emplace_back(m_spilled[k].low, k);
+    std::sort(spilled.begin(), spilled.end());
     std::vector<BorderEdge> edges;
-    for (size_t i = 0; i < n; ++i) {
-        for (uint32_t p = first[i]; p < first[i + 1]; ++p) {
-            const int32_t k = at[p].first;
-            int count = 0;
-            for (uint32_t q = first[i]; q < first[i + 1]; ++q)
-                count += at[q].first == k ? 1 : 0;
-            if (count != 1)
-                continue;
-            const ContourFace& f = faces[static_cast<size_t>(at[p].second)];
-            BorderEdge edge;
-            if (Follows(f, static_cast<uint32_t>(i), static_cast<uint32_t>(k))) {
-                edge.from = k;
-                edge.to = static_cast<int32_t>(i);
-            } else {
-                edge.from = static_cast<int32_t>(i);
-                edge.to = k;
-            }
-            edges.push_back(edge);
+    size_t next = 0;
+    const auto put = [&](uint32_t i, const Slot& slot) {
+        if ((slot.face & kAgain) != 0)
+            return;
+        const auto k = static_cast<int32_t>(slot.high);
+        const ContourFace& f = faces[slot.face];
+        BorderEdge edge;
+        if (Follows(f, i, slot.high)) {
+            edge.from = k;
+            edge.to = static_cast<int32_t>(i);
+        } else {
+            edge.from = static_cast<int32_t>(i);
+            edge.to = k;
         }
+        edges.push_back(edge);
+    };
+    for (uint32_t i = 0; i < n; ++i) {
+        if (m_once[i] == 0)
+            continue;
+        const Slot* at = &m_slots[static_cast<size_t>(i) * kSlots];
+        for (int s = 0; s < m_used[i]; ++s)
+            put(i, at[s]);
+        while (next < spilled.size() && spilled[next].first < i)
+            ++next;
+        for (; next < spilled.size() && spilled[next].first == i; ++next)
+            put(i, m_spilled[spilled[next].second].slot);
     }
     return edges;
 }
 
-bool FillJawHoles(ContourFaces& faces, ContourVertices& vertices)
+bool FillJawHoles(ContourFaces& faces, ContourVertices& vertices, BorderEdgeTable* table)
 {
-    std::vector<BorderEdge> edges = CollectBorderEdges(faces, vertices);
+    std::vector<BorderEdge> edges =
+        table != nullptr ? table->Collect(faces, vertices) : CollectBorderEdges(faces, vertices);
     std::vector<bool> taken(edges.size(), false);
     size_t first = 0;
     for (;;) {
@@ -447,6 +503,10 @@ void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, floa
         return f.marker && f.part == 0 && f.label != 1 && (f.flags & 1) != 0;
     };
     const auto position = [&vertices](uint32_t v) -> const Math::PointD& { return vertices[v].position; };
+    // Bounds a little past x and the sliver cosine, for the tests that can
+    // skip the exact ones.
+    const double farSquare = static_cast<double>(x) * static_cast<double>(x) * (1.0 + 1e-6);
+    const double kSliverSquare = 0.99619 * 0.99619 * (1.0 - 1e-6);
     for (int pass = 0; pass < std::max(passes, 1); ++pass) {
         for (ContourFace& f : faces)
             f.part = 0;
@@ -455,11 +515,20 @@ void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, floa
                 continue;
             const ContourFace& f = faces[j];
             double lengths[3];
+            bool any = false;
             for (int e = 0; e < 3; ++e) {
-                const double l = (position(f.Corner(e)) - position(f.Corner((e + 1) % 3))).Length();
+                const Math::PointD d = position(f.Corner(e)) - position(f.Corner((e + 1) % 3));
+                // Clearly longer than x: no root needed.
+                if (d.Dot(d) > farSquare) {
+                    lengths[e] = 10000.0;
+                    continue;
+                }
+                const double l = d.Length();
                 lengths[e] = l < x ? l : 10000.0;
+                any = any || l < x;
             }
-            CollapseShortest(faces, vertices, table, j, lengths);
+            if (any)
+                CollapseShortest(faces, vertices, table, j, lengths);
         }
         for (size_t j = 0; j < faces.size(); ++j) {
             if (!open(j))
@@ -467,6 +536,10 @@ void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, floa
             const ContourFace& f = faces[j];
             Math::PointD u = position(f.corner0) - position(f.corner1);
             Math::PointD w = position(f.corner2) - position(f.corner1);
+            // Clearly not a sliver: no roots needed.
+            const double uw = u.Dot(w);
+            if (uw * uw < kSliverSquare * (u.Dot(u) * w.Dot(w)))
+                continue;
             u.Normalize();
             w.Normalize();
             if (std::fabs(u.Dot(w)) < 0.99619)
@@ -542,32 +615,46 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
         if (!faces[j].marker && faces[j].label != 1)
             setCorners(faces[j], 100);
     }
+    // Each level's vertices give the next level to their neighbours still
+    // without one (which of them gives it does not matter).
     std::vector<int32_t> sources;
+    std::vector<uint32_t> ring;
+    for (size_t v = 0; v < vertices.size(); ++v) {
+        if (vertices[v].state == 100)
+            ring.push_back(static_cast<uint32_t>(v));
+    }
+    std::vector<uint32_t> next;
     for (int32_t i = 0; i + 1 < count; ++i) {
         const int32_t level = 100 - i * step;
         sources.push_back(level);
-        for (size_t v = 0; v < vertices.size(); ++v) {
-            if (vertices[v].state != level)
-                continue;
+        next.clear();
+        for (const uint32_t v : ring) {
             const Geometry::VertexConnections& entry = table[v];
             for (uint32_t k = 0; k < entry.count; ++k) {
                 ContourClipRecord& other = vertices[static_cast<size_t>(entry.entries[k])];
-                if (other.state == 0)
+                if (other.state == 0) {
                     other.state = 100 - (i + 1) * step;
+                    next.push_back(static_cast<uint32_t>(entry.entries[k]));
+                }
             }
         }
+        ring.swap(next);
     }
-    const auto fix = [&faces, &setCorners]() {
-        for (const ContourFace& f : faces) {
-            if (f.label == 1 || (f.flags & 1) == 0)
-                setCorners(f, 0);
-        }
-    };
-    fix();
+    // The corners of the scanned surface and of the faces touching it stay;
+    // nothing below gives them a level again.
+    for (const ContourFace& f : faces) {
+        if (f.label == 1 || (f.flags & 1) == 0)
+            setCorners(f, 0);
+    }
+    std::vector<size_t> filling;
+    for (size_t j = 0; j < faces.size(); ++j) {
+        const ContourFace& f = faces[j];
+        if ((f.flags & 1) != 0 && !f.marker && f.label != 1)
+            filling.push_back(j);
+    }
     for (const int32_t level : sources) {
-        for (const ContourFace& f : faces) {
-            if ((f.flags & 1) == 0 || f.marker || f.label == 1)
-                continue;
+        for (const size_t j : filling) {
+            const ContourFace& f = faces[j];
             for (int c = 0; c < 3; ++c) {
                 const ContourClipRecord& v = vertices[f.Corner(c)];
                 if (v.state != level || v.mark != 0)
@@ -581,13 +668,23 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
             }
         }
     }
-    for (int it = 0; it < iterations; ++it) {
-        fix();
+    // Only positions move from here: the corners that stay are cleared
+    // once, the vertices to move listed once.
+    std::vector<uint32_t> moving;
+    if (iterations > 0) {
+        for (const ContourFace& f : faces) {
+            if (f.label == 1 || (f.flags & 1) == 0)
+                setCorners(f, 0);
+        }
         for (size_t v = 0; v < vertices.size(); ++v) {
+            if (vertices[v].state != 0 && table[v].count != 0)
+                moving.push_back(static_cast<uint32_t>(v));
+        }
+    }
+    for (int it = 0; it < iterations; ++it) {
+        for (const uint32_t v : moving) {
             ContourClipRecord& r = vertices[v];
             const Geometry::VertexConnections& entry = table[v];
-            if (r.state == 0 || entry.count == 0)
-                continue;
             const double w = static_cast<float>(r.state) / 100.0f;
             Math::PointD mean;
             for (uint32_t k = 0; k < entry.count; ++k)

@@ -9,8 +9,10 @@
 #include "utils/log.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <unordered_map>
+#include <utility>
 
 namespace Vreo {
 namespace Contours {
@@ -135,6 +137,45 @@ void ClearVertexConnections(ConnectionTable& table)
 void LabelConnectedEdges(std::vector<BorderEdge>& edges, int32_t vertex, int32_t label)
 {
     FillFrom(edges, EdgesAtVertices(edges), vertex, label);
+}
+
+int32_t LabelEdgeGroups(std::vector<BorderEdge>& edges, int32_t label)
+{
+    // The edges at each vertex as (vertex, edge) pairs sorted by vertex; a
+    // group is every unlabelled edge its fill reaches, in whatever order.
+    std::vector<std::pair<int32_t, size_t>> at;
+    at.reserve(2 * edges.size());
+    for (size_t e = 0; e < edges.size(); ++e) {
+        at.emplace_back(edges[e].from, e);
+        if (edges[e].to != edges[e].from)
+            at.emplace_back(edges[e].to, e);
+    }
+    std::sort(at.begin(), at.end());
+    std::vector<int32_t> open;
+    const auto fill = [&](int32_t vertex) {
+        open.assign(1, vertex);
+        while (!open.empty()) {
+            const int32_t v = open.back();
+            open.pop_back();
+            auto k = std::lower_bound(at.begin(), at.end(), std::make_pair(v, size_t{0}));
+            for (; k != at.end() && k->first == v; ++k) {
+                BorderEdge& edge = edges[k->second];
+                if (edge.label != 0)
+                    continue;
+                edge.label = label;
+                open.push_back(edge.from == v ? edge.to : edge.from);
+            }
+        }
+    };
+    for (const BorderEdge& edge : edges) {
+        if (edge.label != 0)
+            continue;
+        const int32_t from = edge.from, to = edge.to;
+        fill(from);
+        fill(to);
+        ++label;
+    }
+    return label;
 }
 
 void UpdateFaceNormal(ContourFaces& faces, ContourVertices& vertices, size_t face)
@@ -464,8 +505,106 @@ void BuildVertexFaces(const ContourFaces& faces, ConnectionTable& table)
     }
 }
 
+namespace {
+
+// The pieces of a mesh whose faces have three distinct corners, all
+// vertices: faces sharing an edge are joined (sharing two corners is sharing
+// an edge then), each piece numbered at its lowest face. False, nothing
+// set, for any other mesh.
+bool NumberPiecesByEdges(const ContourFaces& faces, size_t n, std::vector<int32_t>& piece,
+                         std::vector<uint32_t>& sizes)
+{
+    for (const ContourFace& f : faces) {
+        if (f.corner0 >= n || f.corner1 >= n || f.corner2 >= n || f.corner0 == f.corner1 ||
+            f.corner1 == f.corner2 || f.corner2 == f.corner0)
+            return false;
+    }
+    // Each vertex keeps the edges it is the lower end of with their first
+    // face, kSlots at hand and any more in a map; a face's set root is its
+    // lowest face.
+    constexpr int kSlots = 4;
+    struct Slot
+    {
+        uint32_t high;
+        uint32_t face;
+    };
+    std::unique_ptr<Slot[]> edges(new Slot[n * kSlots]);
+    std::vector<uint8_t> used(n, 0);
+    std::unordered_map<uint64_t, uint32_t> more;
+    std::unique_ptr<uint32_t[]> parent(new uint32_t[faces.size()]);
+    const auto root = [&parent](uint32_t j) {
+        while (parent[j] != j) {
+            parent[j] = parent[parent[j]];
+            j = parent[j];
+        }
+        return j;
+    };
+    const auto join = [&](uint32_t f, uint32_t g) {
+        const uint32_t a = root(f), b = root(g);
+        if (a != b)
+            parent[std::max(a, b)] = std::min(a, b);
+    };
+    for (size_t j = 0; j < faces.size(); ++j) {
+        const ContourFace& f = faces[j];
+        const auto face = static_cast<uint32_t>(j);
+        parent[j] = face;
+        const uint32_t c[3] = {f.corner0, f.corner1, f.corner2};
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t low = std::min(c[k], c[(k + 1) % 3]), high = std::max(c[k], c[(k + 1) % 3]);
+            Slot* at = &edges[static_cast<size_t>(low) * kSlots];
+            const int count = used[low];
+            int s = 0;
+            while (s < count && at[s].high != high)
+                ++s;
+            if (s < count) {
+                join(at[s].face, face);
+            } else if (count < kSlots) {
+                at[count] = {high, face};
+                used[low] = static_cast<uint8_t>(count + 1);
+            } else {
+                const auto spilled = more.emplace(static_cast<uint64_t>(low) << 32 | high, face);
+                if (!spilled.second)
+                    join(spilled.first->second, face);
+            }
+        }
+    }
+    piece.assign(faces.size(), -1);
+    for (size_t i = 0; i < faces.size(); ++i) {
+        const uint32_t r = parent[i];
+        if (r == i) {
+            piece[i] = static_cast<int32_t>(sizes.size());
+            sizes.push_back(0);
+        } else {
+            piece[i] = piece[r];
+        }
+        ++sizes[static_cast<size_t>(piece[i])];
+    }
+    return true;
+}
+
+} // namespace
+
 void RemoveSmallPieces(ContourFaces& faces, const ContourVertices& vertices, uint32_t limit)
 {
+    {
+        std::vector<int32_t> piece;
+        std::vector<uint32_t> sizes;
+        bool numbered = false;
+        try {
+            numbered = NumberPiecesByEdges(faces, vertices.size(), piece, sizes);
+        } catch (const std::bad_alloc&) {
+            numbered = false;
+        }
+        if (numbered) {
+            for (size_t i = 0; i < faces.size(); ++i) {
+                faces[i].part = 1;
+                faces[i].marker = sizes[static_cast<size_t>(piece[i])] <= limit;
+            }
+            RemoveMarkedFaces(faces);
+            return;
+        }
+    }
+    // Faces with a corner twice or beyond the vertices: the walk below.
     ConnectionTableScope scope(vertices.size());
     BuildVertexFaces(faces, scope.table);
     const ConnectionTable& table = scope.table;

@@ -106,9 +106,19 @@ void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertic
         farthest = std::max(farthest, offset.Length());
     }
     const double reach = radius + farthest + 1e-9 * (1.0 + radius + farthest);
+    // d.Length() < limit, the root taken only when the square is too close
+    // to the limit's to tell.
+    const auto within = [](const Math::PointD& d, double limit) {
+        const double square = d.Dot(d), bound = limit * limit;
+        if (square > bound * (1.0 + 1e-6))
+            return false;
+        if (square < bound * (1.0 - 1e-6))
+            return true;
+        return d.Length() < limit;
+    };
     const auto near = [&](const Math::PointD& sample, const ContourFace& f) {
         for (int k = 0; k < 3; ++k) {
-            if ((sample - vertices[f.Corner(k)].position).Length() < radius)
+            if (within(sample - vertices[f.Corner(k)].position, radius))
                 return true;
         }
         return false;
@@ -117,7 +127,7 @@ void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertic
         f.part = 0;
         bool reached = false;
         for (int k = 0; k < 3 && !reached; ++k)
-            reached = (vertices[f.Corner(k)].position - mid).Length() < reach;
+            reached = within(vertices[f.Corner(k)].position - mid, reach);
         if (!reached)
             return;
         for (int s = 0; s < 5 && f.part == 0; ++s) {
@@ -751,6 +761,8 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
                 addFace(p[2], p[3], p[0], f);
         }
         faces[index].marker = true;
+        if (grid != nullptr)
+            grid->splitMarks.push_back(static_cast<int32_t>(index));
         BorderEdge edge;
         CrossingPair(positive, v1, edge.from, edge.to);
         cutEdges.push_back(edge);
@@ -804,6 +816,8 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
         if (first < 0)
             return;
         faces[static_cast<size_t>(index)].marker = true;
+        if (grid != nullptr)
+            grid->splitMarks.push_back(index);
         for (int k = 1; k + 1 < count; ++k)
             addFace(polygon[first], polygon[(first + k) % count], polygon[(first + k + 1) % count], h);
     };
@@ -919,7 +933,10 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
     {
         size_t index = 0;
         size_t faceCount = 0, vertexCount = 0, candidateCount = 0;
-        std::vector<bool> marked; // of the candidates
+        // The candidates' markers; with a grid, only how many faces the
+        // splits had marked (a split marks a free face only).
+        std::vector<bool> marked;
+        size_t splitMarks = 0;
         std::vector<std::vector<BorderEdge>> cutEdges;
         std::vector<std::pair<int32_t, int32_t>> junctions;
         ContourClipPlane record;
@@ -929,9 +946,13 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         split.faceCount = faces.size();
         split.vertexCount = vertices.size();
         split.candidateCount = candidates.size();
-        split.marked.resize(candidates.size());
-        for (size_t j = 0; j < candidates.size(); ++j)
-            split.marked[j] = faces[static_cast<size_t>(candidates[j])].marker;
+        if (grid != nullptr) {
+            split.splitMarks = grid->splitMarks.size();
+        } else {
+            split.marked.resize(candidates.size());
+            for (size_t j = 0; j < candidates.size(); ++j)
+                split.marked[j] = faces[static_cast<size_t>(candidates[j])].marker;
+        }
         split.cutEdges.resize(n);
         split.junctions.resize(n);
         for (size_t k = 0; k < n; ++k) {
@@ -944,10 +965,25 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         faces.resize(split.faceCount);
         vertices.resize(split.vertexCount);
         candidates.resize(split.candidateCount);
-        if (grid != nullptr)
+        if (grid != nullptr) {
             grid->Truncate(candidates.size());
-        for (size_t j = 0; j < candidates.size(); ++j)
-            faces[static_cast<size_t>(candidates[j])].marker = split.marked[j];
+            // The candidates the later splits marked are free again.
+            std::vector<int32_t>& marks = grid->splitMarks;
+            if (marks.size() > split.splitMarks) {
+                std::vector<int32_t> listed(candidates.begin(), candidates.end());
+                std::sort(listed.begin(), listed.end());
+                for (size_t k = split.splitMarks; k < marks.size(); ++k) {
+                    const int32_t face = marks[k];
+                    if (static_cast<size_t>(face) < faces.size() &&
+                        std::binary_search(listed.begin(), listed.end(), face))
+                        faces[static_cast<size_t>(face)].marker = false;
+                }
+                marks.resize(split.splitMarks);
+            }
+        } else {
+            for (size_t j = 0; j < candidates.size(); ++j)
+                faces[static_cast<size_t>(candidates[j])].marker = split.marked[j];
+        }
         for (size_t k = 0; k < n; ++k) {
             clipPlanes[k].cutEdges = split.cutEdges[k];
             clipPlanes[k].startJunction = split.junctions[k].first;

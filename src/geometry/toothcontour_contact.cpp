@@ -6,7 +6,10 @@
 #include "geometry/geometry.h"
 #include "math/planed.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Vreo {
 namespace Contours {
@@ -141,17 +144,10 @@ void ToothContour::SetContactEdge(const ContourFaces& faces, ContourVertices& ve
 }
 
 bool ToothContour::FindContactBorder(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& out,
-                                     int32_t vertex)
+                                     int32_t vertex, BorderEdgeTable* table)
 {
-    out = CollectBorderEdges(faces, vertices);
-    int32_t group = 1;
-    for (size_t e = 0; e < out.size(); ++e) {
-        if (out[e].label != 0)
-            continue;
-        LabelConnectedEdges(out, out[e].from, group);
-        LabelConnectedEdges(out, out[e].to, group);
-        ++group;
-    }
+    out = table != nullptr ? table->Collect(faces, vertices) : CollectBorderEdges(faces, vertices);
+    LabelEdgeGroups(out, 1);
     size_t touching = out.size();
     for (size_t e = 0; e < out.size(); ++e) {
         if (out[e].from == vertex || out[e].to == vertex) {
@@ -171,30 +167,46 @@ bool ToothContour::FindContactBorder(ContourFaces& faces, ContourVertices& verti
             rest.back().label = 0;
         }
     }
+    // The chain goes on each time by the first edge of the group, in its
+    // order, that is not taken yet and starts where the chain ends: the
+    // edges by their start, each start's edges in order, a cursor per start
+    // past the ones taken.
+    std::vector<std::pair<int32_t, size_t>> starts;
+    starts.reserve(rest.size());
+    for (size_t k = 0; k < rest.size(); ++k)
+        starts.emplace_back(rest[k].from, k);
+    std::sort(starts.begin(), starts.end());
+    std::vector<size_t> cursor(starts.size());
+    for (size_t k = 0; k < starts.size(); ++k)
+        cursor[k] = k;
     std::vector<BorderEdge> chain{rest.front()};
     rest.front().label = 1;
-    for (bool added = true; added;) {
-        added = false;
-        for (BorderEdge& edge : rest) {
-            if (edge.label == 0 && edge.from == chain.back().to) {
-                edge.label = 1;
-                chain.push_back(edge);
-                added = true;
-                break;
-            }
-        }
+    for (;;) {
+        const int32_t end = chain.back().to;
+        const auto first = std::lower_bound(starts.begin(), starts.end(), std::make_pair(end, size_t{0}));
+        if (first == starts.end() || first->first != end)
+            break;
+        const auto at = static_cast<size_t>(first - starts.begin());
+        size_t& k = cursor[at];
+        while (k < starts.size() && starts[k].first == end && rest[starts[k].second].label != 0)
+            ++k;
+        if (k == starts.size() || starts[k].first != end)
+            break;
+        BorderEdge& edge = rest[starts[k].second];
+        edge.label = 1;
+        chain.push_back(edge);
     }
     out = std::move(chain);
     return true;
 }
 
-void ToothContour::CloseContactGap(ContourFaces& faces, ContourVertices& vertices)
+void ToothContour::CloseContactGap(ContourFaces& faces, ContourVertices& vertices, BorderEdgeTable* table)
 {
     if (contactEdge == nullptr)
         return;
     const int32_t s = contactEdge->from, e = contactEdge->to;
     std::vector<BorderEdge> loop;
-    if (FindContactBorder(faces, vertices, loop, s))
+    if (FindContactBorder(faces, vertices, loop, s, table))
         CloseBorderLoop(faces, vertices, loop, s, e);
 }
 

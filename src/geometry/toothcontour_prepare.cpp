@@ -117,10 +117,17 @@ private:
     {
         int64_t x, y, z;
     };
+    // std::floor, without its library call for the usual magnitudes.
+    static int64_t Floor(double x)
+    {
+        if (!(std::fabs(x) < 4.0e15))
+            return static_cast<int64_t>(std::floor(x));
+        const auto t = static_cast<int64_t>(x);
+        return static_cast<double>(t) > x ? t - 1 : t;
+    }
     static Index Cell(const Math::PointD& p)
     {
-        return {static_cast<int64_t>(std::floor(p.x / kCell)), static_cast<int64_t>(std::floor(p.y / kCell)),
-                static_cast<int64_t>(std::floor(p.z / kCell))};
+        return {Floor(p.x / kCell), Floor(p.y / kCell), Floor(p.z / kCell)};
     }
     static uint64_t Key(const Index& i)
     {
@@ -373,7 +380,8 @@ void ToothContour::GatherRegionFaces(const ContourFaces& faces, ContourVertices&
     const double bound = radius * 1.001 * (radius * 1.001);
     for (size_t k = 0; k < vertices.size(); ++k) {
         ContourClipRecord& v = vertices[k];
-        v.state = 0;
+        if (v.state != 0)
+            v.state = 0;
         const Math::PointD d = v.position - centre;
         const double square = d.x * d.x + d.y * d.y + d.z * d.z;
         if (!(square >= bound))

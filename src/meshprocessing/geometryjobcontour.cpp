@@ -16,6 +16,8 @@
 #include "utils/log.h"
 #include "utils/progress.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <new>
@@ -400,9 +402,21 @@ void GeometryJobContour::SmoothToothBorders()
             continue;
         }
         std::vector<int> grown;
-        std::set<int> seen;
+        // Each vertex once: a flag per mesh vertex, a set for anything else.
+        std::vector<uint8_t> flagged(static_cast<size_t>(std::max(mesh->GetVertexCount(), 0)), 0);
+        std::set<int> others;
+        const auto firstSeen = [&flagged, &others](int v) {
+            if (v >= 0 && static_cast<size_t>(v) < flagged.size()) {
+                if (flagged[static_cast<size_t>(v)] != 0) {
+                    return false;
+                }
+                flagged[static_cast<size_t>(v)] = 1;
+                return true;
+            }
+            return others.insert(v).second;
+        };
         for (const Math::IndexedMesh::Edge& edge : mesh->GetBorderEdges()) {
-            if (seen.insert(edge.vertex0).second) {
+            if (firstSeen(edge.vertex0)) {
                 grown.push_back(edge.vertex0);
             }
         }
@@ -414,7 +428,7 @@ void GeometryJobContour::SmoothToothBorders()
             const size_t ringEnd = grown.size();
             for (size_t i = ringStart; i < ringEnd; ++i) {
                 for (int neighbour : mesh->GetVertexNeighbours(grown[i])) {
-                    if (seen.insert(neighbour).second) {
+                    if (firstSeen(neighbour)) {
                         grown.push_back(neighbour);
                     }
                 }

@@ -64,11 +64,12 @@ GeometryObject* GeometryJobContour::ObjectFromWorkingMesh(const Contours::Contou
     };
     constexpr uint32_t kUnused = 0xffffffffu;
     std::vector<uint32_t> index(n, kUnused);
-    size_t count = 0;
-    for (const Contours::ContourFace& f : faces) {
+    std::vector<uint32_t> chosen;
+    for (size_t j = 0; j < faces.size(); ++j) {
+        const Contours::ContourFace& f = faces[j];
         if (!taken(f))
             continue;
-        ++count;
+        chosen.push_back(static_cast<uint32_t>(j));
         index[f.corner0] = index[f.corner1] = index[f.corner2] = 0;
     }
     std::vector<MeshVertexEntryD> points;
@@ -79,10 +80,9 @@ GeometryObject* GeometryJobContour::ObjectFromWorkingMesh(const Contours::Contou
         points.emplace_back(vertices[v].position.x, vertices[v].position.y, vertices[v].position.z);
     }
     std::vector<MeshFaceEntry> entries;
-    entries.reserve(count);
-    for (const Contours::ContourFace& f : faces) {
-        if (!taken(f))
-            continue;
+    entries.reserve(chosen.size());
+    for (const uint32_t j : chosen) {
+        const Contours::ContourFace& f = faces[j];
         MeshFaceEntry e;
         e.face.vertices[0] = index[f.corner0];
         e.face.vertices[1] = index[f.corner1];
@@ -281,14 +281,16 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
         order.push_back(t);
     for (int32_t t = up; t < up + 8; ++t)
         order.push_back(t);
+    // From here to the holes' filling faces and vertices are only added.
+    Contours::BorderEdgeTable borders;
     for (const int32_t t : order) {
         Step();
         Contours::ToothContour* contour = owner->GetContourOfTooth(t);
         if (contour != nullptr && contour->contactEdge != nullptr)
-            contour->CloseContactGap(faces, vertices);
+            contour->CloseContactGap(faces, vertices, &borders);
     }
 
-    Contours::FillJawHoles(faces, vertices);
+    Contours::FillJawHoles(faces, vertices, &borders);
     Contours::CollapseShortFillEdges(faces, vertices, kCollapseLength, kCollapsePasses);
     Contours::SmoothFillVertices(faces, vertices, firstFill, kSmoothLevels, kSmoothLimit, kSmoothLimit, kSmoothLimit,
                                  kSmoothFillIterations);

@@ -3,6 +3,7 @@
 // and the whole cut on the sample arches.
 #include "app/samplestudy.h"
 #include "brackets/bracket.h"
+#include "contours/candidategrid.h"
 #include "contours/contourmesh.h"
 #include "contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -259,6 +261,196 @@ TEST(ContourMeshTopology, LabelsReachEveryConnectedEdgeOfALongChain)
     EXPECT_EQ(edges.back().label, 0);
 }
 
+TEST(ContourMeshTopology, GroupsAreLabelledAsTheirFirstEdgesLabelThemOneByOne)
+{
+    std::mt19937 random(5);
+    for (int round = 0; round < 20; ++round) {
+        // Edges among few vertices, so groups join and split; some labelled
+        // before, some running from a vertex to itself.
+        const int32_t vertices = 10 + round * 7;
+        std::uniform_int_distribution<int32_t> vertex(0, vertices - 1), chance(0, 9);
+        std::vector<BorderEdge> edges;
+        for (int32_t i = 0; i < vertices * 2 / 3; ++i) {
+            BorderEdge e;
+            e.from = vertex(random);
+            e.to = chance(random) == 0 ? e.from : vertex(random);
+            e.label = chance(random) == 0 ? 3 : 0;
+            edges.push_back(e);
+        }
+        std::vector<BorderEdge> one = edges;
+        int32_t group = 4;
+        for (size_t e = 0; e < one.size(); ++e) {
+            if (one[e].label != 0)
+                continue;
+            Vreo::Contours::LabelConnectedEdges(one, one[e].from, group);
+            Vreo::Contours::LabelConnectedEdges(one, one[e].to, group);
+            ++group;
+        }
+        EXPECT_EQ(Vreo::Contours::LabelEdgeGroups(edges, 4), group) << round;
+        std::set<int32_t> labels;
+        for (size_t e = 0; e < edges.size(); ++e) {
+            ASSERT_EQ(edges[e].label, one[e].label) << round << " " << e;
+            labels.insert(edges[e].label);
+        }
+        EXPECT_GT(labels.size(), 2u) << round;
+    }
+}
+
+TEST(ContourMeshTopology, AGridQueryGivesEachMetPositionOnceAscendingAndForgetsItAfterwards)
+{
+    std::mt19937 random(9);
+    std::uniform_real_distribution<double> coordinate(0.0, 20.0);
+    Vreo::Contours::ContourVertices vertices(300);
+    for (Vreo::Contours::ContourClipRecord& v : vertices)
+        v.position = PointD(coordinate(random), coordinate(random), coordinate(random) * 0.25);
+    std::uniform_int_distribution<uint32_t> corner(0, 299);
+    Vreo::Contours::ContourFaces faces(400);
+    for (ContourFace& f : faces) {
+        f.corner0 = corner(random);
+        f.corner1 = corner(random);
+        f.corner2 = corner(random);
+    }
+    // A list with repeats; the grid files positions, not faces.
+    std::uniform_int_distribution<int32_t> face(0, 399);
+    std::vector<int32_t> candidates;
+    for (int i = 0; i < 1000; ++i)
+        candidates.push_back(face(random));
+    Vreo::Contours::CandidateGrid grid(faces, vertices, candidates);
+    const auto inBox = [&](size_t position, const PointD& low, const PointD& high) {
+        const ContourFace& f = faces[static_cast<size_t>(candidates[position])];
+        for (int c = 0; c < 3; ++c) {
+            const PointD& p = vertices[f.Corner(c)].position;
+            if (p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y && p.z >= low.z && p.z <= high.z)
+                return true;
+        }
+        return false;
+    };
+    std::vector<uint32_t> found, again;
+    for (int round = 0; round < 60; ++round) {
+        if (round == 30) {
+            grid.Truncate(700);
+            candidates.resize(700);
+        }
+        if (round == 40) {
+            for (int i = 0; i < 300; ++i)
+                candidates.push_back(face(random));
+            grid.CatchUp(faces, vertices, candidates);
+        }
+        const PointD a(coordinate(random), coordinate(random), coordinate(random) * 0.25);
+        const PointD b(a.x + coordinate(random) * 0.2, a.y + coordinate(random) * 0.2, a.z + coordinate(random) * 0.05);
+        grid.Query(a, b, found);
+        grid.Query(a, b, again);
+        EXPECT_EQ(found, again) << round;
+        for (size_t k = 1; k < found.size(); ++k)
+            ASSERT_LT(found[k - 1], found[k]) << round;
+        for (size_t k = 0; k < candidates.size(); ++k) {
+            const bool listed = std::binary_search(found.begin(), found.end(), static_cast<uint32_t>(k));
+            if (inBox(k, a, b)) {
+                EXPECT_TRUE(listed) << round << " " << k;
+            }
+            // Cells are at most a 48th of the extent (20 across) and at
+            // least half a unit: nothing listed lies a cell beyond the box.
+            const PointD pad(0.5, 0.5, 0.5);
+            if (listed) {
+                EXPECT_TRUE(inBox(k, a - pad, b + pad)) << round << " " << k;
+            }
+        }
+        for (uint32_t position : found)
+            ASSERT_LT(position, candidates.size()) << round;
+    }
+}
+
+TEST(ContourMeshTopology, BorderEdgesOfARandomMeshComeByLowerVertexThenFaceAgainstTheWinding)
+{
+    std::mt19937 random(3);
+    for (int round = 0; round < 30; ++round) {
+        // Few vertices, vertex 0 in most faces: edges held by one, two or
+        // more faces, faces with a corner twice, labelled faces.
+        const uint32_t n = 8 + static_cast<uint32_t>(round);
+        std::uniform_int_distribution<uint32_t> vertex(0, n - 1), chance(0, 9);
+        ContourVertices vertices(n);
+        ContourFaces faces;
+        for (int j = 0; j < 60; ++j) {
+            ContourFace f;
+            f.corner0 = chance(random) < 6 ? 0 : vertex(random);
+            f.corner1 = vertex(random);
+            f.corner2 = vertex(random);
+            f.label = chance(random) == 0 ? 5 : 0;
+            faces.push_back(f);
+        }
+        // Each free face's edges held by no other free face edge, reversed,
+        // ordered by their lower vertex, then as they come.
+        std::map<std::pair<uint32_t, uint32_t>, int> uses;
+        for (const ContourFace& f : faces) {
+            for (int k = 0; k < 3 && f.label == 0; ++k) {
+                const uint32_t a = f.Corner(k), b = f.Corner((k + 1) % 3);
+                ++uses[{std::min(a, b), std::max(a, b)}];
+            }
+        }
+        std::vector<std::pair<uint32_t, BorderEdge>> expected;
+        for (const ContourFace& f : faces) {
+            for (int k = 0; k < 3 && f.label == 0; ++k) {
+                const uint32_t a = f.Corner(k), b = f.Corner((k + 1) % 3);
+                if (uses[{std::min(a, b), std::max(a, b)}] != 1)
+                    continue;
+                BorderEdge e;
+                e.from = static_cast<int32_t>(b);
+                e.to = static_cast<int32_t>(a);
+                expected.emplace_back(std::min(a, b), e);
+            }
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        const std::vector<BorderEdge> edges = Vreo::Contours::CollectBorderEdges(faces, vertices);
+        ASSERT_EQ(edges.size(), expected.size()) << round;
+        for (size_t e = 0; e < edges.size(); ++e) {
+            EXPECT_EQ(edges[e].from, expected[e].second.from) << round << " " << e;
+            EXPECT_EQ(edges[e].to, expected[e].second.to) << round << " " << e;
+        }
+        for (const ContourFace& f : faces)
+            EXPECT_EQ(f.marker, f.label != 0) << round;
+    }
+}
+
+TEST(ContourMeshTopology, ABorderTableKeptUpWhileFacesAndVerticesComeGivesTheBorderEdgesOfTheWholeMesh)
+{
+    std::mt19937 random(21);
+    for (int round = 0; round < 10; ++round) {
+        ContourVertices vertices(10);
+        ContourFaces faces;
+        Vreo::Contours::BorderEdgeTable table;
+        std::uniform_int_distribution<uint32_t> chance(0, 9);
+        for (int step = 0; step < 25; ++step) {
+            // New faces, vertex 0 in many; some reach vertices still to come,
+            // some are labelled; now and then vertices come.
+            const auto n = static_cast<uint32_t>(vertices.size());
+            std::uniform_int_distribution<uint32_t> vertex(0, n + 3);
+            for (int j = 0; j < 6; ++j) {
+                ContourFace f;
+                f.corner0 = chance(random) < 4 ? 0 : vertex(random);
+                f.corner1 = vertex(random);
+                f.corner2 = vertex(random);
+                f.label = chance(random) == 0 ? 7 : 0;
+                faces.push_back(f);
+            }
+            if (chance(random) < 4)
+                vertices.resize(vertices.size() + 1 + chance(random) % 3);
+            ContourFaces whole = faces;
+            const std::vector<BorderEdge> expected = Vreo::Contours::CollectBorderEdges(whole, vertices);
+            for (ContourFace& f : faces)
+                f.marker = false;
+            const std::vector<BorderEdge> edges = table.Collect(faces, vertices);
+            ASSERT_EQ(edges.size(), expected.size()) << round << " " << step;
+            for (size_t e = 0; e < edges.size(); ++e) {
+                EXPECT_EQ(edges[e].from, expected[e].from) << round << " " << step << " " << e;
+                EXPECT_EQ(edges[e].to, expected[e].to) << round << " " << step << " " << e;
+            }
+            for (size_t j = 0; j < faces.size(); ++j)
+                EXPECT_EQ(faces[j].marker, whole[j].marker) << round << " " << step << " " << j;
+        }
+    }
+}
+
 TEST(ContourMeshTopology, FramesOfAStraightBorderShareTheirNormalAndPointSideways)
 {
     Mesh mesh;
@@ -320,6 +512,71 @@ TEST(ContourMeshTopology, SmallPiecesGoAndMarkedOrLabelledFacesAreDropped)
     EXPECT_EQ(mesh.faces.size(), 5000u);
     Vreo::Contours::RemoveLabelledFaces(mesh.faces);
     EXPECT_EQ(mesh.faces.size(), 4999u);
+}
+
+TEST(ContourMeshTopology, PiecesJoinedAtEdgesOnlyGoWhenSmallWhetherOrNotAFaceRepeatsACorner)
+{
+    std::mt19937 random(8);
+    for (int round = 0; round < 16; ++round) {
+        // A grid with cells left out (islands and pieces meeting at a corner
+        // only), its faces shuffled; every other round a face with a corner
+        // twice beside the grid.
+        Mesh mesh;
+        std::uniform_int_distribution<int> chance(0, 9);
+        std::vector<bool> skip(30 * 20);
+        for (size_t k = 0; k < skip.size(); ++k)
+            skip[k] = chance(random) < 4;
+        mesh.AddGrid(30, 20, 0.0, 0.0, [&skip](int i, int j) { return skip[static_cast<size_t>(j * 30 + i)]; });
+        if (round % 2 == 1) {
+            const uint32_t a = mesh.AddVertex(50.0, 0.0), b = mesh.AddVertex(51.0, 0.0);
+            ContourFace f;
+            f.corner0 = a;
+            f.corner1 = a;
+            f.corner2 = b;
+            mesh.faces.push_back(f);
+        }
+        std::shuffle(mesh.faces.begin(), mesh.faces.end(), random);
+        // Reference: faces sharing an edge joined pair by pair.
+        const size_t count = mesh.faces.size();
+        std::vector<size_t> parent(count);
+        for (size_t j = 0; j < count; ++j)
+            parent[j] = j;
+        const auto root = [&parent](size_t j) {
+            while (parent[j] != j)
+                j = parent[j];
+            return j;
+        };
+        std::map<std::pair<uint32_t, uint32_t>, size_t> first;
+        for (size_t j = 0; j < count; ++j) {
+            const ContourFace& f = mesh.faces[j];
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t a = f.Corner(k), b = f.Corner((k + 1) % 3);
+                const auto found = first.emplace(std::make_pair(std::min(a, b), std::max(a, b)), j);
+                if (!found.second) {
+                    const size_t x = root(found.first->second), y = root(j);
+                    parent[std::max(x, y)] = std::min(x, y);
+                }
+            }
+        }
+        std::map<size_t, size_t> sizes;
+        for (size_t j = 0; j < count; ++j)
+            ++sizes[root(j)];
+        const uint32_t limit = 6;
+        ContourFaces kept;
+        for (size_t j = 0; j < count; ++j) {
+            if (sizes[root(j)] > limit)
+                kept.push_back(mesh.faces[j]);
+        }
+        EXPECT_GT(sizes.size(), 3u) << round;
+        Vreo::Contours::RemoveSmallPieces(mesh.faces, mesh.vertices, limit);
+        ASSERT_EQ(mesh.faces.size(), kept.size()) << round;
+        for (size_t j = 0; j < kept.size(); ++j) {
+            EXPECT_EQ(mesh.faces[j].corner0, kept[j].corner0) << round << " " << j;
+            EXPECT_EQ(mesh.faces[j].corner1, kept[j].corner1) << round << " " << j;
+            EXPECT_EQ(mesh.faces[j].corner2, kept[j].corner2) << round << " " << j;
+            EXPECT_EQ(mesh.faces[j].part, 1) << round << " " << j;
+        }
+    }
 }
 
 // ---- Pieces left by a cut line ----
@@ -416,6 +673,145 @@ TEST(ClippedTeeth, WithoutPlanesOrWithEqualHalvesTheLowerPieceIsTheGum)
         const bool left = mesh.vertices[f.corner0].position.x < 10.0 || mesh.vertices[f.corner1].position.x < 10.0 ||
                           mesh.vertices[f.corner2].position.x < 10.0;
         EXPECT_EQ(f.part, left ? 0 : 20);
+    }
+}
+
+TEST(ClippedTeeth, AFanAboutOneVertexIsCutIntoPiecesAtItsSpokes)
+{
+    // 300 faces about vertex 0, wound either way: every spoke is an edge
+    // from vertex 0, far more than a vertex usually has.
+    Mesh mesh;
+    const uint32_t centre = mesh.AddVertex(0.0, 0.0);
+    const int n = 300;
+    for (int k = 0; k < n; ++k) {
+        const double a = 2.0 * 3.141592653589793 * k / n;
+        mesh.AddVertex(10.0 * std::cos(a), 10.0 * std::sin(a));
+    }
+    const auto rim = [centre](int k) { return centre + 1 + static_cast<uint32_t>(k % n); };
+    for (int k = 0; k < n; ++k) {
+        if (k % 2 == 0)
+            mesh.AddFace(centre, rim(k), rim(k + 1));
+        else
+            mesh.AddFace(rim(k + 1), centre, rim(k));
+    }
+    // Cut at the spokes to rim vertices 0, 5, 10 and 120: faces 0-4 (piece
+    // 0), 5-9 (piece 1), 10-119 (the tooth), 120-299 (the gum).
+    ToothContour contour(nullptr);
+    contour.clipPlanes.resize(2);
+    for (int k : {0, 5, 10, 120}) {
+        BorderEdge e;
+        e.from = static_cast<int32_t>(k % 2 == 0 ? rim(k) : centre);
+        e.to = static_cast<int32_t>(k % 2 == 0 ? centre : rim(k));
+        contour.clipPlanes[k < 10 ? 0 : 1].cutEdges.push_back(e);
+    }
+    for (ContourFace& f : mesh.faces)
+        f.marker = true;
+    ASSERT_TRUE(contour.FindClipedTeeth(mesh.faces, mesh.vertices, 33));
+    for (int k = 0; k < n; ++k) {
+        const ContourFace& f = mesh.faces[static_cast<size_t>(k)];
+        const int label = k < 5 ? 0 : (k < 10 ? 1 : (k < 120 ? 33 : 0));
+        EXPECT_EQ(f.label, label) << k;
+        EXPECT_EQ(f.part, label == 33 ? 33 : 0) << k;
+        EXPECT_FALSE(f.marker) << k;
+    }
+}
+
+TEST(ClippedTeeth, PiecesOfShuffledGridsAreNumberedAtTheirLowestFaceAsAFloodNumbersThem)
+{
+    std::mt19937 random(17);
+    for (int round = 0; round < 12; ++round) {
+        // Grids cut along random grid lines, their faces shuffled, some
+        // labelled; a second grid apart from the first.
+        Mesh mesh;
+        const int nx = 24, ny = 16;
+        const uint32_t first = mesh.AddGrid(nx, ny);
+        mesh.AddGrid(12, 12, 40.0, 0.0);
+        std::shuffle(mesh.faces.begin(), mesh.faces.end(), random);
+        std::uniform_int_distribution<int> chance(0, 29), column(1, nx - 1), row(1, ny - 1);
+        for (ContourFace& f : mesh.faces)
+            f.label = chance(random) == 0 ? 40 : 0;
+        ToothContour contour(nullptr);
+        contour.clipPlanes.resize(2);
+        const auto at = [first, nx](int i, int j) { return static_cast<int32_t>(first + j * (nx + 1) + i); };
+        for (int line = 0; line < 3; ++line) {
+            const int x = column(random), y = row(random);
+            for (int j = 0; j < ny; ++j) {
+                BorderEdge e;
+                e.from = at(x, j);
+                e.to = at(x, j + 1);
+                contour.clipPlanes[0].cutEdges.push_back(e);
+            }
+            for (int i = 0; i < nx; ++i) {
+                BorderEdge e;
+                e.from = at(i + 1, y);
+                e.to = at(i, y);
+                contour.clipPlanes[1].cutEdges.push_back(e);
+            }
+        }
+        // Reference: faces sharing an edge that is not cut, joined pair by pair.
+        std::set<std::pair<uint32_t, uint32_t>> cuts;
+        for (const auto& plane : contour.clipPlanes) {
+            for (const BorderEdge& e : plane.cutEdges)
+                cuts.insert({static_cast<uint32_t>(std::min(e.from, e.to)), static_cast<uint32_t>(std::max(e.from, e.to))});
+        }
+        const size_t count = mesh.faces.size();
+        std::vector<size_t> parent(count);
+        for (size_t j = 0; j < count; ++j)
+            parent[j] = j;
+        const auto root = [&parent](size_t j) {
+            while (parent[j] != j)
+                j = parent[j];
+            return j;
+        };
+        std::map<std::pair<uint32_t, uint32_t>, std::vector<size_t>> holders;
+        for (size_t j = 0; j < count; ++j) {
+            const ContourFace& f = mesh.faces[j];
+            for (int k = 0; k < 3 && f.label == 0; ++k) {
+                const uint32_t a = f.Corner(k), b = f.Corner((k + 1) % 3);
+                holders[{std::min(a, b), std::max(a, b)}].push_back(j);
+            }
+        }
+        for (const auto& edge : holders) {
+            if (cuts.count(edge.first) != 0)
+                continue;
+            for (size_t k = 1; k < edge.second.size(); ++k) {
+                const size_t a = root(edge.second[0]), b = root(edge.second[k]);
+                parent[std::max(a, b)] = std::min(a, b);
+            }
+        }
+        std::map<size_t, int> number;
+        std::vector<int> piece(count, -1), sizes;
+        for (size_t j = 0; j < count; ++j) {
+            if (mesh.faces[j].label != 0)
+                continue;
+            const auto found = number.emplace(root(j), static_cast<int>(sizes.size()));
+            if (found.second)
+                sizes.push_back(0);
+            piece[j] = found.first->second;
+            ++sizes[static_cast<size_t>(piece[j])];
+        }
+        int gum = -1, tooth = -1;
+        for (size_t k = 0; k < sizes.size(); ++k) {
+            if (sizes[k] > 100 && (gum < 0 || sizes[k] > sizes[static_cast<size_t>(gum)]))
+                gum = static_cast<int>(k);
+        }
+        for (size_t k = 0; k < sizes.size(); ++k) {
+            if (static_cast<int>(k) != gum && sizes[k] > 100 && (tooth < 0 || sizes[k] > sizes[static_cast<size_t>(tooth)]))
+                tooth = static_cast<int>(k);
+        }
+        const ContourFaces before = mesh.faces;
+        const bool found = contour.FindClipedTeeth(mesh.faces, mesh.vertices, 50);
+        ASSERT_EQ(found, gum >= 0 && tooth >= 0) << round;
+        if (!found)
+            continue;
+        EXPECT_GT(sizes.size(), 3u) << round;
+        for (size_t j = 0; j < count; ++j) {
+            const int p = piece[j];
+            const int label = p < 0 ? before[j].label : (p == tooth ? 50 : (p == gum ? 0 : (p & 0xff)));
+            const int part = p == tooth ? 50 : (p == gum ? 0 : before[j].part);
+            ASSERT_EQ(mesh.faces[j].label, label) << round << " " << j;
+            ASSERT_EQ(mesh.faces[j].part, part) << round << " " << j;
+        }
     }
 }
 
