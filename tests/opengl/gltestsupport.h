@@ -24,7 +24,6 @@
 #include <dlfcn.h>
 #include <link.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -62,17 +61,16 @@ inline QGLWidget*& SharedWidgetPointer()
 // goes with the application object, after every test (the GL helper may
 // hold it until then), so that the driver's rendering threads of its context
 // have ended before the leak check at exit. Under a loaded X server the
-// first context of a process now and then comes up invalid: more tries, with
-// longer waits, before the process counts as having no OpenGL.
+// first context of a process now and then comes up invalid: a few more tries
+// before the process counts as having no OpenGL.
 inline QGLWidget* SharedWidget()
 {
     QGLWidget*& widget = SharedWidgetPointer();
     if (widget == nullptr) {
-        // Waits of 0.25, 0.5, then 1 s: some 6 s in all before giving up.
-        for (int attempt = 0; attempt < 8; ++attempt) {
+        for (int attempt = 0; attempt < 4; ++attempt) {
             if (widget != nullptr) {
                 delete widget;
-                QThread::msleep(static_cast<unsigned long>(std::min(1000, 250 << (attempt - 1))));
+                QThread::msleep(250);
             }
             widget = new QGLWidget;
             widget->resize(kSize, kSize);
