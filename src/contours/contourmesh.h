@@ -18,16 +18,17 @@ class GeometryObject;
 namespace Contours {
 
 // A face of a contour working mesh; the first five fields are a render face's.
+// The flags to the marker fill one word: 32 bytes, two faces to a cache line.
 struct ContourFace
 {
     uint32_t corner0 = 0;
     uint32_t corner1 = 0;
     uint32_t corner2 = 0;
     Math::Point normal;
-    uint16_t flags = 0; // bit 0: made by the contour steps
-    uint8_t label = 0;  // tooth label or piece number; labelled faces are left out of tables
-    int32_t part = 0;   // mesh part to build an object from; a working mark
+    uint16_t flags = 0;  // bit 0: made by the contour steps
+    uint8_t label = 0;   // tooth label or piece number; labelled faces are left out of tables
     bool marker = false; // deletion mark, also a visited mark
+    int32_t part = 0;    // mesh part to build an object from; a working mark
 
     uint32_t Corner(int i) const { return i == 0 ? corner0 : (i == 1 ? corner1 : corner2); }
 };

@@ -50,28 +50,44 @@ public:
                 low[a] = first ? at[a] - kSpan : std::min(low[a], at[a] - kSpan);
                 high[a] = first ? at[a] + kSpan : std::max(high[a], at[a] + kSpan);
             }
+        }
+        // A box of usual size is indexed directly, a larger one by a map.
+        m_dense = !points.empty();
+        int64_t volume = 1;
+        for (int a = 0; a < 3; ++a) {
+            m_low[a] = low[a];
+            m_size[a] = high[a] - low[a] + 1;
+            if (m_size[a] <= 0 || m_size[a] > kDenseSide)
+                m_dense = false;
+            else
+                volume *= m_size[a];
+        }
+        if (m_dense && volume > kDenseCells)
+            m_dense = false;
+        if (m_dense)
+            m_slot.assign(static_cast<size_t>(volume), -1);
+        for (const Math::PointD& p : points) {
+            const Index centre = Cell(p);
             for (int64_t dx = -kSpan; dx <= kSpan; ++dx) {
                 for (int64_t dy = -kSpan; dy <= kSpan; ++dy) {
                     for (int64_t dz = -kSpan; dz <= kSpan; ++dz)
-                        m_cells[Key({centre.x + dx, centre.y + dy, centre.z + dz})];
+                        Fill({centre.x + dx, centre.y + dy, centre.z + dz});
                 }
             }
         }
         // Each vertex's filled cell, found once.
-        std::vector<std::vector<int32_t>*> cellOf(vertices.size(), nullptr);
+        std::vector<int32_t> cellOf(vertices.size(), -1);
         for (size_t v = 0; v < vertices.size(); ++v) {
             const Index i = Cell(vertices[v].position);
             if (i.x < low[0] || i.x > high[0] || i.y < low[1] || i.y > high[1] || i.z < low[2] || i.z > high[2])
                 continue;
-            const auto cell = m_cells.find(Key(i));
-            if (cell != m_cells.end())
-                cellOf[v] = &cell->second;
+            cellOf[v] = Slot(i);
         }
         for (size_t j = 0; j < faces.size(); ++j) {
             for (int c = 0; c < 3; ++c) {
                 const uint32_t v = faces[j].Corner(c);
-                if (v < vertices.size() && cellOf[v] != nullptr)
-                    cellOf[v]->push_back(static_cast<int32_t>(j));
+                if (v < vertices.size() && cellOf[v] >= 0)
+                    m_lists[static_cast<size_t>(cellOf[v])].push_back(static_cast<int32_t>(j));
             }
         }
     }
@@ -82,7 +98,13 @@ public:
     template <typename Limit, typename Visit> void ForCellsNear(const Math::PointD& p, Limit limit, Visit visit) const
     {
         const Index centre = Cell(p);
-        std::vector<std::pair<double, uint64_t>> order;
+        struct Near
+        {
+            double distance;
+            uint64_t key;
+            int32_t slot;
+        };
+        std::vector<Near> order;
         order.reserve(343);
         const double at[3] = {p.x, p.y, p.z};
         const int64_t index[3] = {centre.x, centre.y, centre.z};
@@ -96,18 +118,22 @@ public:
                         const double gap = at[a] < from ? from - at[a] : (at[a] > from + kCell ? at[a] - from - kCell : 0.0);
                         square += gap * gap;
                     }
-                    order.emplace_back(std::sqrt(square), Key({centre.x + dx, centre.y + dy, centre.z + dz}));
+                    const Index cell{centre.x + dx, centre.y + dy, centre.z + dz};
+                    order.push_back({std::sqrt(square), Key(cell), Slot(cell)});
                 }
             }
         }
-        std::sort(order.begin(), order.end());
-        for (const auto& cell : order) {
-            if (!(cell.first < limit()))
+        // The keys of the cells differ, so the order is the one of the
+        // (distance, key) pairs.
+        std::sort(order.begin(), order.end(), [](const Near& a, const Near& b) {
+            return a.distance < b.distance || (!(b.distance < a.distance) && a.key < b.key);
+        });
+        for (const Near& cell : order) {
+            if (!(cell.distance < limit()))
                 break;
-            const auto found = m_cells.find(cell.second);
-            if (found == m_cells.end())
+            if (cell.slot < 0)
                 continue;
-            for (int32_t face : found->second)
+            for (int32_t face : m_lists[static_cast<size_t>(cell.slot)])
                 visit(face);
         }
     }
@@ -134,7 +160,43 @@ private:
         const auto part = [](int64_t v) { return static_cast<uint64_t>(v + (1 << 20)) & 0x1fffff; };
         return part(i.x) | part(i.y) << 21 | part(i.z) << 42;
     }
-    std::unordered_map<uint64_t, std::vector<int32_t>> m_cells;
+    // Within kDenseSide cells each way the keys of the cells differ.
+    static constexpr int64_t kDenseSide = int64_t(1) << 20;
+    static constexpr int64_t kDenseCells = int64_t(1) << 22;
+    // The list of a filled cell, or -1.
+    int32_t Slot(const Index& i) const
+    {
+        if (!m_dense) {
+            const auto found = m_cells.find(Key(i));
+            return found != m_cells.end() ? found->second : -1;
+        }
+        const int64_t at[3] = {i.x - m_low[0], i.y - m_low[1], i.z - m_low[2]};
+        for (int a = 0; a < 3; ++a) {
+            if (at[a] < 0 || at[a] >= m_size[a])
+                return -1;
+        }
+        return m_slot[static_cast<size_t>((at[0] * m_size[1] + at[1]) * m_size[2] + at[2])];
+    }
+    void Fill(const Index& i)
+    {
+        const auto next = static_cast<int32_t>(m_lists.size());
+        if (m_dense) {
+            const int64_t at[3] = {i.x - m_low[0], i.y - m_low[1], i.z - m_low[2]};
+            int32_t& slot = m_slot[static_cast<size_t>((at[0] * m_size[1] + at[1]) * m_size[2] + at[2])];
+            if (slot >= 0)
+                return;
+            slot = next;
+        } else if (!m_cells.emplace(Key(i), next).second) {
+            return;
+        }
+        m_lists.emplace_back();
+    }
+    bool m_dense = false;
+    int64_t m_low[3] = {0, 0, 0};
+    int64_t m_size[3] = {0, 0, 0};
+    std::vector<int32_t> m_slot;
+    std::unordered_map<uint64_t, int32_t> m_cells;
+    std::vector<std::vector<int32_t>> m_lists;
 };
 
 // The point lies in the prism of the face along its stored normal.

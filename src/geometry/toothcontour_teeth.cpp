@@ -82,8 +82,10 @@ struct EdgeSlot
 // The free faces sharing an edge that is not cut are joined in one pass,
 // each vertex keeping the edges it is the lower end of (kSlots of them at
 // hand, any more in a map). Every marker is cleared on the way; piece gets
-// 0 for a free face, -1 for a labelled one.
-void JoinBySlots(ContourFaces& faces, size_t n, const CutEdges& cuts, FaceSets& sets, int32_t* piece)
+// 0 for a free face, -1 for a labelled one; parted lists the free faces with
+// a part, in order.
+void JoinBySlots(ContourFaces& faces, size_t n, const CutEdges& cuts, FaceSets& sets, int32_t* piece,
+                 std::vector<uint32_t>& parted)
 {
     std::unique_ptr<EdgeSlot[]> slots(new EdgeSlot[n * kSlots]);
     std::vector<uint8_t> used(n, 0);
@@ -99,6 +101,8 @@ void JoinBySlots(ContourFaces& faces, size_t n, const CutEdges& cuts, FaceSets& 
         }
         piece[j] = 0;
         const auto face = static_cast<uint32_t>(j);
+        if (f.part != 0)
+            parted.push_back(face);
         sets.parent[j] = face;
         const uint32_t c[3] = {f.corner0, f.corner1, f.corner2};
         for (int k = 0; k < 3; ++k) {
@@ -140,6 +144,7 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
     // more still finds its faces.
     std::unique_ptr<int32_t[]> piece;
     std::vector<size_t> sizes;
+    std::vector<uint32_t> parted;
     try {
         // Faces sharing an edge that is not a cut edge are joined; faces cut
         // out before (labelled) are left out, so no flood reaches them.
@@ -148,7 +153,7 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
         FaceSets sets;
         sets.parent.reset(new uint32_t[faces.size()]);
         piece.reset(new int32_t[faces.size()]);
-        JoinBySlots(faces, n, cuts, sets, piece.get());
+        JoinBySlots(faces, n, cuts, sets, piece.get(), parted);
         // Each piece numbered at its lowest face, as a flood from the lowest
         // face would number it.
         uint32_t* parent = sets.parent.get();
@@ -191,21 +196,21 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
         return false;
     }
     // Every free face takes its piece number (to a byte) as its label; the
-    // tooth its label, the gum none.
+    // tooth its label, the gum none. A free face has no label, so of the gum
+    // only the faces with a part are touched.
     for (size_t i = 0; i < faces.size(); ++i) {
-        if (piece[i] < 0)
+        if (piece[i] < 0 || piece[i] == gum)
             continue;
         if (piece[i] == tooth) {
             faces[i].label = static_cast<uint8_t>(toothLabel);
             faces[i].part = toothLabel;
-        } else if (piece[i] == gum) {
-            if (faces[i].label != 0 || faces[i].part != 0) {
-                faces[i].label = 0;
-                faces[i].part = 0;
-            }
         } else {
             faces[i].label = static_cast<uint8_t>(piece[i] & 0xff);
         }
+    }
+    for (const uint32_t i : parted) {
+        if (piece[i] == gum)
+            faces[i].part = 0;
     }
     return true;
 }

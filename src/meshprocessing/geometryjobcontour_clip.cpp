@@ -186,6 +186,17 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
     Contours::ContourVertices vertices;
     GeometryObjectState jawState;
     bool stateTaken = false;
+    // Room for the split faces and vertices the cuts add (a tenth or so
+    // here), so the jaw's arrays are not moved mid-way.
+    size_t faceRoom = 0, vertexRoom = 0;
+    for (const GeometryObject* object : owner->objects) {
+        if (object != nullptr && isModel(object->GetTypeCode())) {
+            faceRoom += object->faceCount;
+            vertexRoom += object->vertexCount;
+        }
+    }
+    faces.reserve(faceRoom + faceRoom / 4);
+    vertices.reserve(vertexRoom + vertexRoom / 4);
     for (const GeometryObject* object : owner->objects) {
         if (object == nullptr || !isModel(object->GetTypeCode()))
             continue;

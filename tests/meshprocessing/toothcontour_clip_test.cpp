@@ -1739,6 +1739,39 @@ TEST_F(ArchCutTest, AStepTooShortToCutIsMergedBeforeThePlanesAreMade)
     }
 }
 
+// A point far off the jaw widens the box of the corner grid beyond what is
+// indexed directly: the grid then finds its cells by their keys. The far
+// point has no face and goes; every other point keeps the face the direct
+// index gives it.
+TEST_F(ArchCutTest, PointFacesAreTheSameWhenTheGridBoxIsTooLargeToIndexDirectly)
+{
+    ASSERT_TRUE(s_recontoured);
+    const GeometryObject* object = s_document->GetGeometryObjectOfType(s_arches->lower.typeCode);
+    ASSERT_NE(object, nullptr);
+    ContourFaces faces;
+    ContourVertices vertices;
+    Vreo::Contours::AppendObjectToWorkingMesh(*object, faces, vertices);
+    size_t compared = 0;
+    for (const Vreo::App::SampleTooth& tooth : s_arches->lower.teeth) {
+        SCOPED_TRACE(tooth.toothIndex);
+        ToothContour direct(*s_document->GetContourOfTooth(tooth.toothIndex));
+        ASSERT_GE(direct.points.size(), 3u);
+        ToothContour keyed(direct);
+        GeometryObjectPoint far = keyed.points[0];
+        far.point = far.point + Point(400.0f, 400.0f, 400.0f);
+        keyed.points.insert(keyed.points.begin() + 1, far);
+        direct.UpdatePointFaces(faces, vertices, nullptr);
+        keyed.UpdatePointFaces(faces, vertices, nullptr);
+        ASSERT_EQ(keyed.points.size(), direct.points.size());
+        for (size_t i = 0; i < direct.points.size(); ++i) {
+            EXPECT_EQ(keyed.points[i].faceIndex, direct.points[i].faceIndex);
+            EXPECT_EQ(keyed.points[i].point.x, direct.points[i].point.x);
+        }
+        compared += direct.points.size();
+    }
+    EXPECT_GT(compared, 0u);
+}
+
 // The near faces of the planes and the faces stitched across the split
 // edges are looked for in a cell grid; the whole candidate list gives the
 // same cut of every tooth of both jaws, face for face and vertex for vertex.
