@@ -104,6 +104,10 @@ void ReserveVertexEntries(const ContourFaces& faces, ConnectionTable& table);
 // The faces of every vertex, whatever their label and marker.
 void BuildVertexFaces(const ContourFaces& faces, ConnectionTable& table);
 
+// The edge between vertices i and k of face f, running against the face's
+// winding (as a border edge of the face runs).
+BorderEdge AgainstWinding(const ContourFace& f, uint32_t i, uint32_t k);
+
 // ---- Hole filling of the jaw clipping (geometry/contourfill.cpp) ----
 
 // The edges held by one free face only, each against that face's winding,

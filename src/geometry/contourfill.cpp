@@ -16,12 +16,6 @@ namespace {
 const float kAcross[4] = {0.1f, 0.3f, 0.3f, 0.2f};
 const float kHeight[4] = {0.0f, 0.6f, 0.25f, 0.1f};
 
-bool Follows(const ContourFace& f, uint32_t i, uint32_t k)
-{
-    return (f.corner0 == i && f.corner1 == k) || (f.corner1 == i && f.corner2 == k) ||
-           (f.corner2 == i && f.corner0 == k);
-}
-
 void AppendFillFace(ContourFaces& faces, uint32_t a, uint32_t b, uint32_t c)
 {
     ContourFace f;
@@ -132,17 +126,7 @@ std::vector<BorderEdge> BorderEdgeTable::Collect(ContourFaces& faces, const Cont
     const auto put = [&](uint32_t i, const Slot& slot) {
         if ((slot.face & kAgain) != 0)
             return;
-        const auto k = static_cast<int32_t>(slot.high);
-        const ContourFace& f = faces[slot.face];
-        BorderEdge edge;
-        if (Follows(f, i, slot.high)) {
-            edge.from = k;
-            edge.to = static_cast<int32_t>(i);
-        } else {
-            edge.from = static_cast<int32_t>(i);
-            edge.to = k;
-        }
-        edges.push_back(edge);
+        edges.push_back(AgainstWinding(faces[slot.face], i, slot.high));
     };
     for (uint32_t i = 0; i < n; ++i) {
         if (m_once[i] == 0)

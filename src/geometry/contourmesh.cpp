@@ -57,14 +57,17 @@ std::unordered_map<int32_t, std::vector<size_t>> EdgesAtVertices(const std::vect
     return index;
 }
 
-// k follows i in the face's winding.
-bool Follows(const ContourFace& f, uint32_t i, uint32_t k)
-{
-    return (f.corner0 == i && f.corner1 == k) || (f.corner1 == i && f.corner2 == k) ||
-           (f.corner2 == i && f.corner0 == k);
-}
-
 } // namespace
+
+BorderEdge AgainstWinding(const ContourFace& f, uint32_t i, uint32_t k)
+{
+    const bool follows = (f.corner0 == i && f.corner1 == k) || (f.corner1 == i && f.corner2 == k) ||
+                         (f.corner2 == i && f.corner0 == k);
+    BorderEdge edge;
+    edge.from = static_cast<int32_t>(follows ? k : i);
+    edge.to = static_cast<int32_t>(follows ? i : k);
+    return edge;
+}
 
 ConnectionTableScope::ConnectionTableScope(size_t vertexCount)
 {
@@ -268,15 +271,7 @@ bool LargestBorderEdges(ContourFaces& faces, const ContourVertices& vertices, st
                     count += entry.entries[q] == k ? 1 : 0;
                 if (count == 1) {
                     const ContourFace& f = faces[static_cast<size_t>(entry.entries[p + 1])];
-                    BorderEdge edge;
-                    if (Follows(f, static_cast<uint32_t>(i), static_cast<uint32_t>(k))) {
-                        edge.from = k;
-                        edge.to = static_cast<int32_t>(i);
-                    } else {
-                        edge.from = static_cast<int32_t>(i);
-                        edge.to = k;
-                    }
-                    edges.push_back(edge);
+                    edges.push_back(AgainstWinding(f, static_cast<uint32_t>(i), static_cast<uint32_t>(k)));
                 } else if (count != 2) {
                     Log("edge connected with %d triangles", count);
                 }
