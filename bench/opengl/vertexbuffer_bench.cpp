@@ -9,12 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QGLWidget>
 #include <QOpenGLFramebufferObject>
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -180,25 +177,3 @@ BENCHMARK(BM_VertexBufferUpload)->Arg(708)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VertexBufferRender)->Args({708, 0})->Args({708, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    QGLWidget widget;
-    widget.resize(64, 64);
-    widget.show();
-    QApplication::processEvents();
-    if (!widget.isValid()) {
-        std::fprintf(stderr, "No OpenGL context: run under xvfb-run -a -s '-screen 0 1280x1024x24'\n");
-        return 1;
-    }
-    widget.makeCurrent();
-    GLHelper& gl = GLHelper::Instance();
-    gl.ContextMadeCurrent();
-    std::fprintf(stderr, "Renderer: %s\n", gl.GetRenderer().c_str());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    widget.doneCurrent();
-    return 0;
-}

@@ -9,12 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QGLWidget>
 
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,8 +23,19 @@ const std::string kCarvex = std::string(MIROVA_SET_LIBRARY_DIR) + "/libCarvex.so
 
 using Render = void (*)(int, int, int, int, int);
 
+// The set libraries and the yardstick draw from buffer objects.
+bool HasBufferObjects(benchmark::State& state)
+{
+    if (GLHelper::Instance().HasVertexBuffers())
+        return true;
+    state.SkipWithError("No buffer objects");
+    return false;
+}
+
 void BM_FirstRenderArm(benchmark::State& state)
 {
+    if (!HasBufferObjects(state))
+        return;
     for (auto _ : state) {
         state.PauseTiming();
         void* handle = dlopen(kCarvex.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -52,6 +60,8 @@ BENCHMARK(BM_FirstRenderArm)->Unit(benchmark::kMillisecond)->Iterations(15);
 // first draw does (deleted buffers give their pages to the next upload).
 void BareExpandAndDraw(benchmark::State& state, bool keep)
 {
+    if (!HasBufferObjects(state))
+        return;
     void* handle = dlopen(kCarvex.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         state.SkipWithError("libCarvex.so not loaded");
@@ -120,28 +130,3 @@ void BM_BareExpandAndDrawBuffersKept(benchmark::State& state)
 BENCHMARK(BM_BareExpandAndDrawBuffersKept)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    QGLWidget widget;
-    widget.resize(64, 64);
-    widget.show();
-    QApplication::processEvents();
-    if (!widget.isValid()) {
-        std::fprintf(stderr, "No OpenGL context: run under xvfb-run -a -s '-screen 0 1280x1024x24'\n");
-        return 1;
-    }
-    widget.makeCurrent();
-    GLHelper& gl = GLHelper::Instance();
-    gl.ContextMadeCurrent();
-    if (!gl.HasVertexBuffers()) {
-        std::fprintf(stderr, "No buffer objects\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    widget.doneCurrent();
-    return 0;
-}
