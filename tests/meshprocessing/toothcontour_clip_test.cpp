@@ -38,6 +38,32 @@ using Vreo::Math::GeometryObjectPoint;
 using Vreo::Math::Point;
 using Vreo::Math::PointD;
 
+// Faces joined pair by pair, each set named by its lowest face: the reference
+// the one-pass joins are checked against.
+class PairwiseJoin
+{
+public:
+    explicit PairwiseJoin(size_t count) : m_parent(count)
+    {
+        for (size_t j = 0; j < count; ++j)
+            m_parent[j] = j;
+    }
+    size_t Root(size_t j) const
+    {
+        while (m_parent[j] != j)
+            j = m_parent[j];
+        return j;
+    }
+    void Join(size_t a, size_t b)
+    {
+        const size_t x = Root(a), y = Root(b);
+        m_parent[std::max(x, y)] = std::min(x, y);
+    }
+
+private:
+    std::vector<size_t> m_parent;
+};
+
 struct Mesh
 {
     ContourFaces faces;
@@ -538,33 +564,24 @@ TEST(ContourMeshTopology, PiecesJoinedAtEdgesOnlyGoWhenSmallWhetherOrNotAFaceRep
         std::shuffle(mesh.faces.begin(), mesh.faces.end(), random);
         // Reference: faces sharing an edge joined pair by pair.
         const size_t count = mesh.faces.size();
-        std::vector<size_t> parent(count);
-        for (size_t j = 0; j < count; ++j)
-            parent[j] = j;
-        const auto root = [&parent](size_t j) {
-            while (parent[j] != j)
-                j = parent[j];
-            return j;
-        };
+        PairwiseJoin joins(count);
         std::map<std::pair<uint32_t, uint32_t>, size_t> first;
         for (size_t j = 0; j < count; ++j) {
             const ContourFace& f = mesh.faces[j];
             for (int k = 0; k < 3; ++k) {
                 const uint32_t a = f.Corner(k), b = f.Corner((k + 1) % 3);
                 const auto found = first.emplace(std::make_pair(std::min(a, b), std::max(a, b)), j);
-                if (!found.second) {
-                    const size_t x = root(found.first->second), y = root(j);
-                    parent[std::max(x, y)] = std::min(x, y);
-                }
+                if (!found.second)
+                    joins.Join(found.first->second, j);
             }
         }
         std::map<size_t, size_t> sizes;
         for (size_t j = 0; j < count; ++j)
-            ++sizes[root(j)];
+            ++sizes[joins.Root(j)];
         const uint32_t limit = 6;
         ContourFaces kept;
         for (size_t j = 0; j < count; ++j) {
-            if (sizes[root(j)] > limit)
+            if (sizes[joins.Root(j)] > limit)
                 kept.push_back(mesh.faces[j]);
         }
         EXPECT_GT(sizes.size(), 3u) << round;
@@ -755,14 +772,7 @@ TEST(ClippedTeeth, PiecesOfShuffledGridsAreNumberedAtTheirLowestFaceAsAFloodNumb
                 cuts.insert({static_cast<uint32_t>(std::min(e.from, e.to)), static_cast<uint32_t>(std::max(e.from, e.to))});
         }
         const size_t count = mesh.faces.size();
-        std::vector<size_t> parent(count);
-        for (size_t j = 0; j < count; ++j)
-            parent[j] = j;
-        const auto root = [&parent](size_t j) {
-            while (parent[j] != j)
-                j = parent[j];
-            return j;
-        };
+        PairwiseJoin joins(count);
         std::map<std::pair<uint32_t, uint32_t>, std::vector<size_t>> holders;
         for (size_t j = 0; j < count; ++j) {
             const ContourFace& f = mesh.faces[j];
@@ -774,17 +784,15 @@ TEST(ClippedTeeth, PiecesOfShuffledGridsAreNumberedAtTheirLowestFaceAsAFloodNumb
         for (const auto& edge : holders) {
             if (cuts.count(edge.first) != 0)
                 continue;
-            for (size_t k = 1; k < edge.second.size(); ++k) {
-                const size_t a = root(edge.second[0]), b = root(edge.second[k]);
-                parent[std::max(a, b)] = std::min(a, b);
-            }
+            for (size_t k = 1; k < edge.second.size(); ++k)
+                joins.Join(edge.second[0], edge.second[k]);
         }
         std::map<size_t, int> number;
         std::vector<int> piece(count, -1), sizes;
         for (size_t j = 0; j < count; ++j) {
             if (mesh.faces[j].label != 0)
                 continue;
-            const auto found = number.emplace(root(j), static_cast<int>(sizes.size()));
+            const auto found = number.emplace(joins.Root(j), static_cast<int>(sizes.size()));
             if (found.second)
                 sizes.push_back(0);
             piece[j] = found.first->second;
