@@ -3,6 +3,7 @@
 // jaw clipping.
 #include "contours/contourmesh.h"
 
+#include "contours/faceedgejoin.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometryobject.h"
 #include "math/planed.h"
@@ -514,66 +515,15 @@ bool NumberPiecesByEdges(const ContourFaces& faces, size_t n, std::vector<int32_
             f.corner1 == f.corner2 || f.corner2 == f.corner0)
             return false;
     }
-    // Each vertex keeps the edges it is the lower end of with their first
-    // face, kSlots at hand and any more in a map; a face's set root is its
-    // lowest face.
-    constexpr int kSlots = 4;
-    struct Slot
-    {
-        uint32_t high;
-        uint32_t face;
-    };
-    std::unique_ptr<Slot[]> edges(new Slot[n * kSlots]);
-    std::vector<uint8_t> used(n, 0);
-    std::unordered_map<uint64_t, uint32_t> more;
-    std::unique_ptr<uint32_t[]> parent(new uint32_t[faces.size()]);
-    const auto root = [&parent](uint32_t j) {
-        while (parent[j] != j) {
-            parent[j] = parent[parent[j]];
-            j = parent[j];
-        }
-        return j;
-    };
-    const auto join = [&](uint32_t f, uint32_t g) {
-        const uint32_t a = root(f), b = root(g);
-        if (a != b)
-            parent[std::max(a, b)] = std::min(a, b);
-    };
+    FaceEdgeJoin join(n, faces.size());
+    const auto always = [](uint32_t, uint32_t) { return true; };
     for (size_t j = 0; j < faces.size(); ++j) {
         const ContourFace& f = faces[j];
-        const auto face = static_cast<uint32_t>(j);
-        parent[j] = face;
-        const uint32_t c[3] = {f.corner0, f.corner1, f.corner2};
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t low = std::min(c[k], c[(k + 1) % 3]), high = std::max(c[k], c[(k + 1) % 3]);
-            Slot* at = &edges[static_cast<size_t>(low) * kSlots];
-            const int count = used[low];
-            int s = 0;
-            while (s < count && at[s].high != high)
-                ++s;
-            if (s < count) {
-                join(at[s].face, face);
-            } else if (count < kSlots) {
-                at[count] = {high, face};
-                used[low] = static_cast<uint8_t>(count + 1);
-            } else {
-                const auto spilled = more.emplace(static_cast<uint64_t>(low) << 32 | high, face);
-                if (!spilled.second)
-                    join(spilled.first->second, face);
-            }
-        }
+        const uint32_t corner[3] = {f.corner0, f.corner1, f.corner2};
+        join.Take(static_cast<uint32_t>(j), corner, always);
     }
-    piece.assign(faces.size(), -1);
-    for (size_t i = 0; i < faces.size(); ++i) {
-        const uint32_t r = parent[i];
-        if (r == i) {
-            piece[i] = static_cast<int32_t>(sizes.size());
-            sizes.push_back(0);
-        } else {
-            piece[i] = piece[r];
-        }
-        ++sizes[static_cast<size_t>(piece[i])];
-    }
+    piece.assign(faces.size(), 0);
+    join.Number(faces.size(), piece.data(), sizes);
     return true;
 }
 

@@ -1,12 +1,12 @@
 // Which faces of a jaw's working mesh a tooth's cut line has cut off.
 #include "contours/toothcontour.h"
 
+#include "contours/faceedgejoin.h"
 #include "utils/log.h"
 
 #include <algorithm>
 #include <memory>
 #include <new>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -48,48 +48,13 @@ private:
     std::vector<uint8_t> m_end;
 };
 
-// Union of faces; a root is the lowest face of its set, so every face's
-// parent lies at or before it.
-struct FaceSets
+// The free faces sharing an edge that is not cut are joined. Every marker is
+// cleared on the way; piece gets 0 for a free face, -1 for a labelled one;
+// parted lists the free faces with a part, in order.
+void JoinFreeFaces(ContourFaces& faces, const CutEdges& cuts, FaceEdgeJoin& join, int32_t* piece,
+                   std::vector<uint32_t>& parted)
 {
-    std::unique_ptr<uint32_t[]> parent;
-
-    uint32_t Root(uint32_t j)
-    {
-        while (parent[j] != j) {
-            parent[j] = parent[parent[j]];
-            j = parent[j];
-        }
-        return j;
-    }
-    void Join(uint32_t f, uint32_t g)
-    {
-        const uint32_t a = Root(f), b = Root(g);
-        if (a != b)
-            parent[std::max(a, b)] = std::min(a, b);
-    }
-};
-
-constexpr int kSlots = 4;
-
-// One edge at its lower vertex: the higher vertex and the first face with it.
-struct EdgeSlot
-{
-    uint32_t high;
-    uint32_t face;
-};
-
-// The free faces sharing an edge that is not cut are joined in one pass,
-// each vertex keeping the edges it is the lower end of (kSlots of them at
-// hand, any more in a map). Every marker is cleared on the way; piece gets
-// 0 for a free face, -1 for a labelled one; parted lists the free faces with
-// a part, in order.
-void JoinBySlots(ContourFaces& faces, size_t n, const CutEdges& cuts, FaceSets& sets, int32_t* piece,
-                 std::vector<uint32_t>& parted)
-{
-    std::unique_ptr<EdgeSlot[]> slots(new EdgeSlot[n * kSlots]);
-    std::vector<uint8_t> used(n, 0);
-    std::unordered_map<uint64_t, uint32_t> more;
+    const auto uncut = [&cuts](uint32_t low, uint32_t high) { return !cuts.Holds(low, high); };
     for (size_t j = 0; j < faces.size(); ++j) {
         ContourFace& f = faces[j];
         // Written only when set: most faces keep their cache lines clean.
@@ -103,32 +68,8 @@ void JoinBySlots(ContourFaces& faces, size_t n, const CutEdges& cuts, FaceSets& 
         const auto face = static_cast<uint32_t>(j);
         if (f.part != 0)
             parted.push_back(face);
-        sets.parent[j] = face;
-        const uint32_t c[3] = {f.corner0, f.corner1, f.corner2};
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t low = std::min(c[k], c[(k + 1) % 3]), high = std::max(c[k], c[(k + 1) % 3]);
-            if (low >= n)
-                continue;
-            EdgeSlot* at = &slots[static_cast<size_t>(low) * kSlots];
-            const int count = used[low];
-            int s = 0;
-            while (s < count && at[s].high != high)
-                ++s;
-            if (s < count) {
-                if (!cuts.Holds(low, high))
-                    sets.Join(at[s].face, face);
-                continue;
-            }
-            if (count < kSlots) {
-                at[count] = {high, face};
-                used[low] = static_cast<uint8_t>(count + 1);
-                continue;
-            }
-            // A vertex with more edges keeps the rest aside.
-            const auto spilled = more.emplace(EdgeKey(low, high), face);
-            if (!spilled.second && !cuts.Holds(low, high))
-                sets.Join(spilled.first->second, face);
-        }
+        const uint32_t corner[3] = {f.corner0, f.corner1, f.corner2};
+        join.Take(face, corner, uncut);
     }
 }
 
@@ -150,26 +91,10 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
         // out before (labelled) are left out, so no flood reaches them.
         const size_t n = vertices.size();
         const CutEdges cuts(clipPlanes, n);
-        FaceSets sets;
-        sets.parent.reset(new uint32_t[faces.size()]);
+        FaceEdgeJoin join(n, faces.size());
         piece.reset(new int32_t[faces.size()]);
-        JoinBySlots(faces, n, cuts, sets, piece.get(), parted);
-        // Each piece numbered at its lowest face, as a flood from the lowest
-        // face would number it.
-        uint32_t* parent = sets.parent.get();
-        for (size_t i = 0; i < faces.size(); ++i) {
-            if (piece[i] < 0)
-                continue;
-            const uint32_t r = parent[parent[i]];
-            parent[i] = r;
-            if (r == i) {
-                piece[i] = static_cast<int32_t>(sizes.size());
-                sizes.push_back(0);
-            } else {
-                piece[i] = piece[r];
-            }
-            ++sizes[static_cast<size_t>(piece[i])];
-        }
+        JoinFreeFaces(faces, cuts, join, piece.get(), parted);
+        join.Number(faces.size(), piece.get(), sizes);
     } catch (const std::bad_alloc&) {
         for (ContourFace& f : faces)
             f.marker = false;
