@@ -28,25 +28,6 @@ bool Positive(const Math::Plane& plane, const Math::Point& p)
     return plane.IsOnPositiveSide(p, kSide);
 }
 
-// Plane::IsOnPositiveSide with the plane's normal length taken once.
-struct SideTest
-{
-    explicit SideTest(const Math::Plane& plane)
-        : a(plane.a), b(plane.b), c(plane.c), d(plane.d), length(std::sqrt(a * a + b * b + c * c))
-    {
-    }
-    bool operator()(const Math::Point& p) const
-    {
-        const double value = a * p.x + b * p.y + c * p.z + d;
-        return (length != 0.0 ? value / length : value) >= -kSide;
-    }
-    double a;
-    double b;
-    double c;
-    double d;
-    double length;
-};
-
 // The vertex flags of the face pass.
 constexpr uint8_t kNear = 1;
 constexpr uint8_t kFacing = 2;
@@ -236,8 +217,8 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
     const float radius = siteRadius * reach;
 
     // Per vertex once: near the site, on the facing plane's positive side, on the cut's.
-    const SideTest facingSide(facing);
-    const SideTest cutSide(cut);
+    const Math::Plane::SideTest facingSide(facing, kSide);
+    const Math::Plane::SideTest cutSide(cut, kSide);
     const bool nearAll = !(siteRadius > 0.0f);
     const uint32_t vertexCount = tooth->vertexCount;
     const Geometry::MeshVertex* vertices = tooth->vertices.get();
@@ -261,8 +242,6 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
     const Geometry::MeshFace* faces = tooth->faces.get();
     const bool everyCrossing = motion && axis;
     std::vector<uint32_t>& candidates = surface.candidateFaces;
-    surface.candidateRank.assign(faceCount, 0u);
-    uint32_t* rank = surface.candidateRank.data();
     for (uint32_t f = 0; f < faceCount; ++f) {
         const uint32_t* corner = faces[f].vertices;
         if (corner[0] >= vertexCount || corner[1] >= vertexCount || corner[2] >= vertexCount)
@@ -274,7 +253,6 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
             continue;
         if ((f0 & f1 & f2 & kFacing) != 0) {
             candidates.push_back(f);
-            rank[f] = static_cast<uint32_t>(candidates.size());
         } else if (!everyCrossing) {
             continue;
         }
@@ -293,6 +271,9 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
         if (found == 2 && ends[0] != ends[1])
             pool.emplace_back(ends[0], ends[1]);
     }
+
+    // Each tooth face's place in the candidate list, for the ray tests' walk of the face tree.
+    surface.RankCandidates(faceCount);
 
     // The start segment, then the profile grown from it both ways.
     const auto at = [this](int32_t i) { return surface.cutPoints[static_cast<size_t>(i)]; };

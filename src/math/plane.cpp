@@ -80,16 +80,9 @@ void Plane::SetCoefficients(double pa, double pb, double pc, double pd)
     normal.Normalize();
 }
 
-double Plane::Evaluate(const Point& p) const
-{
-    return a * p.x + b * p.y + c * p.z + d;
-}
-
 double Plane::GetSignedDistance(const Point& p) const
 {
-    const double length = NormalLength();
-    const double value = Evaluate(p);
-    return length != 0.0 ? value / length : value;
+    return SignedDistance(p, NormalLength());
 }
 
 double Plane::GetDistance(const Point& p) const

@@ -33,10 +33,27 @@ struct Plane
     void SetCoefficients(double pa, double pb, double pc, double pd);
 
     // a*x + b*y + c*z + d, not divided by |(a, b, c)|.
-    double Evaluate(const Point& p) const;
+    double Evaluate(const Point& p) const { return a * p.x + b * p.y + c * p.z + d; }
     double GetSignedDistance(const Point& p) const;
     double GetDistance(const Point& p) const;
     bool IsOnPositiveSide(const Point& p, double tolerance) const;
+
+    // The side test of many points against one plane: the same as
+    // IsOnPositiveSide, with |(a, b, c)| taken once.
+    class SideTest
+    {
+    public:
+        SideTest(const Plane& plane, double tolerance)
+            : m_plane(plane), m_length(plane.NormalLength()), m_tolerance(tolerance)
+        {
+        }
+        bool operator()(const Point& p) const { return m_plane.SignedDistance(p, m_length) >= -m_tolerance; }
+
+    private:
+        const Plane& m_plane;
+        double m_length;
+        double m_tolerance;
+    };
 
     // Distance to the projection on the plane, negative on the negative side.
     float GetSignedDistance4(const Point4& p) const;
@@ -54,6 +71,11 @@ struct Plane
 
 private:
     double NormalLength() const;
+    double SignedDistance(const Point& p, double normalLength) const
+    {
+        const double value = Evaluate(p);
+        return normalLength != 0.0 ? value / normalLength : value;
+    }
 };
 
 // The unit normal of the plane through the three points, in this order;
