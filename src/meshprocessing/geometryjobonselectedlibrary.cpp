@@ -37,6 +37,26 @@ void GeometryJobOnSelectedLibrary::SetParameters(int32_t libraryId, bool upperJa
     m_set = set;
 }
 
+int GeometryJobOnSelectedLibrary::TakeTooth()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_teeth.isEmpty() ? -1 : m_teeth.takeFirst();
+}
+
+void GeometryJobOnSelectedLibrary::WorkerEnded()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (--m_runningWorkers == 0)
+        m_workersDone.notify_all();
+}
+
+void GeometryJobOnSelectedLibrary::Step()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (progress != nullptr)
+        progress->Step();
+}
+
 GeometryJobOnSelectedLibraryToAllBrackets::GeometryJobOnSelectedLibraryToAllBrackets(Geometry* jobOwner)
     : GeometryJobOnSelectedLibrary(jobOwner)
 {
@@ -68,52 +88,12 @@ void GeometryJobOnSelectedLibraryToAllBrackets::DoThreadJob()
     if (m_lowerJaw)
         addJaw(16);
 
-    const int count = std::max(1, workerCount > 0 ? workerCount : QThread::idealThreadCount());
-    std::vector<std::unique_ptr<BracketThread>> workers;
-    for (int i = 0; i < count; ++i) {
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_runningWorkers;
-        }
-        workers.emplace_back(new BracketThread(this));
-        workers.back()->start(QThread::InheritPriority);
-        if (!workers.back()->isRunning() && !workers.back()->isFinished()) {
-            // No thread could be made: it will not count itself down.
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            --m_runningWorkers;
-        }
-    }
-    // Joined, not polled: the job ends with its last worker.
-    WaitForWorkers();
-    for (const std::unique_ptr<BracketThread>& worker : workers)
-        worker->wait();
-    workers.clear();
+    RunWorkers<BracketThread>(this);
 
     if (m_ownSet) {
         History::HistoryManager::Instance().AddSet(ownSet.release());
         m_set = nullptr;
     }
-}
-
-void GeometryJobOnSelectedLibraryToAllBrackets::WaitForWorkers()
-{
-    // The workers' last count-down under the mutex orders all they did before what the job
-    // does next; QThread::wait orders it through a futex ThreadSanitizer does not follow.
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_workersDone.wait(lock, [this] { return m_runningWorkers == 0; });
-}
-
-int GeometryJobOnSelectedLibraryToAllBrackets::TakeTooth()
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_teeth.isEmpty() ? -1 : m_teeth.takeFirst();
-}
-
-void GeometryJobOnSelectedLibraryToAllBrackets::Step()
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    if (progress != nullptr)
-        progress->Step();
 }
 
 void GeometryJobOnSelectedLibraryToAllBrackets::ApplyToTooth(int toothIndex)
@@ -154,10 +134,7 @@ void BracketThread::run()
         qDebug() << "Wzieto:" << m_toothIndex;
         if (m_toothIndex == -1) {
             qDebug() << "Koncze watek";
-            // Signalled under the mutex, so that the signal too comes before what the job does next.
-            const std::lock_guard<std::mutex> lock(m_job->m_mutex);
-            if (--m_job->m_runningWorkers == 0)
-                m_job->m_workersDone.notify_all();
+            m_job->WorkerEnded();
             return;
         }
         m_job->ApplyToTooth(m_toothIndex);
@@ -229,50 +206,12 @@ void GeometryJobOnSelectedLibraryToAllMotion::DoThreadJob()
             m_lengths[3].push_back(length);
     }
 
-    const int count = std::max(1, workerCount > 0 ? workerCount : QThread::idealThreadCount());
-    std::vector<std::unique_ptr<MotionThread>> workers;
-    for (int i = 0; i < count; ++i) {
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_runningWorkers;
-        }
-        workers.emplace_back(new MotionThread(this));
-        workers.back()->start(QThread::InheritPriority);
-        if (!workers.back()->isRunning() && !workers.back()->isFinished()) {
-            // No thread could be made: it will not count itself down.
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            --m_runningWorkers;
-        }
-    }
-    WaitForWorkers();
-    for (const std::unique_ptr<MotionThread>& worker : workers)
-        worker->wait();
-    workers.clear();
+    RunWorkers<MotionThread>(this);
 
     if (m_ownSet) {
         History::HistoryManager::Instance().AddSet(ownSet.release());
         m_set = nullptr;
     }
-}
-
-void GeometryJobOnSelectedLibraryToAllMotion::WaitForWorkers()
-{
-    // As in the bracket job.
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_workersDone.wait(lock, [this] { return m_runningWorkers == 0; });
-}
-
-int GeometryJobOnSelectedLibraryToAllMotion::TakeTooth()
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_teeth.isEmpty() ? -1 : m_teeth.takeFirst();
-}
-
-void GeometryJobOnSelectedLibraryToAllMotion::Step()
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    if (progress != nullptr)
-        progress->Step();
 }
 
 void GeometryJobOnSelectedLibraryToAllMotion::AppendError(const std::wstring& text)
@@ -326,10 +265,7 @@ void MotionThread::run()
     for (;;) {
         m_toothIndex = m_job->TakeTooth();
         if (m_toothIndex == -1) {
-            // Signalled under the mutex, so that the signal too comes before what the job does next.
-            const std::lock_guard<std::mutex> lock(m_job->m_mutex);
-            if (--m_job->m_runningWorkers == 0)
-                m_job->m_workersDone.notify_all();
+            m_job->WorkerEnded();
             return;
         }
         m_job->ApplyToTooth(m_toothIndex);

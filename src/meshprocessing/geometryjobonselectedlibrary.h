@@ -5,9 +5,11 @@
 #include <QList>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -27,15 +29,36 @@ public:
     // undo history as one step).
     void SetParameters(int32_t libraryId, bool upperJaw, bool lowerJaw, bool resetPosition, History::HistorySet* set);
 
+    // Workers to start: 0 for QThread::idealThreadCount (at least one either way).
+    int workerCount = 0;
+
 protected:
     explicit GeometryJobOnSelectedLibrary(Geometry* owner) : GeometryJob(owner) {}
     ~GeometryJobOnSelectedLibrary() = default;
+
+    // Starts the workers, each made with the job, and returns once the last
+    // has ended (each ends with WorkerEnded when the tooth list is empty).
+    template <class Worker, class Job>
+    void RunWorkers(Job* job);
+    // The next tooth of the list, -1 when it is empty.
+    int TakeTooth();
+    // A worker's end, counted and signalled under the mutex, so that all it
+    // did comes before what the job does next (QThread::wait orders it through
+    // a futex ThreadSanitizer does not follow).
+    void WorkerEnded();
+    void Step();
 
     int32_t m_libraryId = -1;
     bool m_upperJaw = false;
     bool m_lowerJaw = false;
     bool m_resetPosition = false;
     History::HistorySet* m_set = nullptr;
+    bool m_ownSet = false;
+
+    mutable std::mutex m_mutex; // a pthread mutex: visible to ThreadSanitizer
+    std::condition_variable m_workersDone; // signalled under m_mutex when m_runningWorkers drops to 0
+    QList<int> m_teeth;
+    int m_runningWorkers = 0;
 };
 
 class GeometryJobOnSelectedLibraryToAllBrackets;
@@ -64,26 +87,11 @@ public:
 
     void DoThreadJob() override;
 
-    // Workers to start: 0 for QThread::idealThreadCount (at least one either way).
-    int workerCount = 0;
-
 private:
     friend class BracketThread;
 
-    // The next tooth of the list, -1 when it is empty.
-    int TakeTooth();
     // One tooth: the library applied, placed afresh when due.
     void ApplyToTooth(int toothIndex);
-    void Step();
-
-    // Waits for the last worker to end.
-    void WaitForWorkers();
-
-    std::mutex m_mutex; // a pthread mutex: visible to ThreadSanitizer
-    std::condition_variable m_workersDone; // signalled under m_mutex when m_runningWorkers drops to 0
-    QList<int> m_teeth;
-    int m_runningWorkers = 0;
-    bool m_ownSet = false;
 };
 
 class GeometryJobOnSelectedLibraryToAllMotion;
@@ -121,28 +129,43 @@ public:
     // L - 1, L + 2, ... in lengths (L the distance truncated); -1 for an empty list.
     static int ChooseLength(const std::vector<int>& lengths, float distance);
 
-    // Workers to start: 0 for QThread::idealThreadCount (at least one either way).
-    int workerCount = 0;
-
 private:
     friend class MotionThread;
 
-    int TakeTooth();
     void ApplyToTooth(int toothIndex);
     void AppendError(const std::wstring& text);
-    void Step();
 
-    void WaitForWorkers();
-
-    mutable std::mutex m_mutex;
-    std::condition_variable m_workersDone; // signalled under m_mutex when m_runningWorkers drops to 0
-    QList<int> m_teeth;
-    int m_runningWorkers = 0;
-    bool m_ownSet = false;
     // Upper right, upper left, lower right, lower left.
     std::array<std::vector<int>, 4> m_lengths;
     std::wstring m_errorText;
 };
+
+template <class Worker, class Job>
+void GeometryJobOnSelectedLibrary::RunWorkers(Job* job)
+{
+    const int count = std::max(1, workerCount > 0 ? workerCount : QThread::idealThreadCount());
+    std::vector<std::unique_ptr<Worker>> workers;
+    for (int i = 0; i < count; ++i) {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_runningWorkers;
+        }
+        workers.emplace_back(new Worker(job));
+        workers.back()->start(QThread::InheritPriority);
+        if (!workers.back()->isRunning() && !workers.back()->isFinished()) {
+            // No thread could be made: it will not count itself down.
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            --m_runningWorkers;
+        }
+    }
+    // Joined, not polled: the job ends with its last worker.
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_workersDone.wait(lock, [this] { return m_runningWorkers == 0; });
+    }
+    for (const std::unique_ptr<Worker>& worker : workers)
+        worker->wait();
+}
 
 } // namespace Geometry
 } // namespace Vreo
