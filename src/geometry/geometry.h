@@ -1655,10 +1655,10 @@ public:
 
     // ---- Keys, picks, drags and superimposition of the 3D views ----
     // What the views call on their key, press, move, release and wheel events.
-    // The bool operations answer whether they acted; those still in
-    // geometry_viewstandins.cpp have no model-side work yet, do nothing and
-    // answer false. The selection drags are in geometry_dragselection.cpp,
-    // the point pairs in geometry_superimposition.cpp.
+    // The bool operations answer whether they acted.
+    // The selection drags are in geometry_dragselection.cpp,
+    // the point pairs in geometry_superimposition.cpp,
+    // the arrow keys in geometry_bracketkeys.cpp.
     void HandleModifierKeys();
     bool HandleKeyLeft();
     bool HandleKeyRight();
