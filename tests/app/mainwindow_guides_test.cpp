@@ -956,8 +956,7 @@ TEST_F(DrillGuidePagesTest, VisibleImplantsAndPicturesGetPagesAndTheModelComesBa
 
 TEST_F(DrillGuidePagesTest, EveryPictureOnItsOwnPageInOrder)
 {
-    // More pictures than are made ready at once; the third does not decode,
-    // the fifth is decoded already.
+    // Six pictures: the third does not decode, the fifth is decoded already.
     Vreo::Geometry::Geometry& model = OpenStudy();
     AddCube(model, 0x0);
     const QColor colours[6] = {QColor(200, 40, 40), QColor(40, 160, 40), QColor(90, 90, 90),
