@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/lowestrootsets.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +24,7 @@ public:
         : m_vertexCount(vertexCount)
         , m_slots(new Slot[vertexCount * kSlots])
         , m_used(vertexCount, 0)
-        , m_parent(new uint32_t[faceCount])
+        , m_sets(faceCount)
     {
     }
 
@@ -32,7 +34,6 @@ public:
     template <class Joinable>
     void Take(uint32_t face, const uint32_t (&corner)[3], const Joinable& joinable)
     {
-        m_parent[face] = face;
         for (int k = 0; k < 3; ++k) {
             const uint32_t low = std::min(corner[k], corner[(k + 1) % 3]);
             const uint32_t high = std::max(corner[k], corner[(k + 1) % 3]);
@@ -45,7 +46,7 @@ public:
                 ++s;
             if (s < count) {
                 if (joinable(low, high))
-                    Join(at[s].face, face);
+                    m_sets.Join(at[s].face, face);
                 continue;
             }
             if (count < kSlots) {
@@ -55,7 +56,7 @@ public:
             }
             const auto spilled = m_more.emplace(static_cast<uint64_t>(low) << 32 | high, face);
             if (!spilled.second && joinable(low, high))
-                Join(spilled.first->second, face);
+                m_sets.Join(spilled.first->second, face);
         }
     }
 
@@ -69,9 +70,8 @@ public:
         for (size_t i = 0; i < faceCount; ++i) {
             if (piece[i] < 0)
                 continue;
-            // The parent's parent is numbered already (it lies before i).
-            const uint32_t r = m_parent[m_parent[i]];
-            m_parent[i] = r;
+            // The root lies at or before i: numbered already unless it is i.
+            const uint32_t r = m_sets.Find(static_cast<uint32_t>(i));
             if (r == i) {
                 piece[i] = static_cast<int32_t>(sizes.size());
                 sizes.push_back(0);
@@ -91,26 +91,11 @@ private:
         uint32_t face;
     };
 
-    uint32_t Root(uint32_t j)
-    {
-        while (m_parent[j] != j) {
-            m_parent[j] = m_parent[m_parent[j]];
-            j = m_parent[j];
-        }
-        return j;
-    }
-    void Join(uint32_t f, uint32_t g)
-    {
-        const uint32_t a = Root(f), b = Root(g);
-        if (a != b)
-            m_parent[std::max(a, b)] = std::min(a, b);
-    }
-
     size_t m_vertexCount;
     std::unique_ptr<Slot[]> m_slots;
     std::vector<uint8_t> m_used;
     std::unordered_map<uint64_t, uint32_t> m_more;
-    std::unique_ptr<uint32_t[]> m_parent;
+    Utils::LowestRootSets m_sets;
 };
 
 } // namespace Contours

@@ -1,45 +1,14 @@
 #include "meshprocessing/geometryjobremovesmallobjects.h"
 
 #include "geometry/geometryobject.h"
+#include "utils/lowestrootsets.h"
 #include "utils/progress.h"
 
 #include <memory>
-#include <numeric>
 #include <vector>
 
 namespace Vreo {
 namespace Geometry {
-
-namespace {
-
-// Vertices joined by the faces that use them.
-class VertexSets
-{
-public:
-    explicit VertexSets(uint32_t count) : m_parent(count) { std::iota(m_parent.begin(), m_parent.end(), 0u); }
-
-    uint32_t Find(uint32_t v)
-    {
-        while (m_parent[v] != v) {
-            m_parent[v] = m_parent[m_parent[v]];
-            v = m_parent[v];
-        }
-        return v;
-    }
-    void Join(uint32_t a, uint32_t b)
-    {
-        a = Find(a);
-        b = Find(b);
-        if (a != b) {
-            m_parent[a < b ? b : a] = a < b ? a : b;
-        }
-    }
-
-private:
-    std::vector<uint32_t> m_parent;
-};
-
-} // namespace
 
 GeometryJobRemoveSmallObjects::GeometryJobRemoveSmallObjects(Geometry* jobOwner) : GeometryJob(jobOwner) {}
 
@@ -90,7 +59,8 @@ void GeometryJobRemoveSmallObjects::DoThreadJob()
     std::unique_ptr<GeometryObject> result;
     try {
         // Parts: faces sharing a vertex, numbered in the order of their first face.
-        VertexSets sets(vertexCount);
+        // Vertices joined by the faces that use them.
+        Utils::LowestRootSets sets(vertexCount);
         for (uint32_t f = 0; f < faceCount; ++f) {
             const MeshFace& face = source.faces[f];
             if (!face.CornersBelow(vertexCount)) {
