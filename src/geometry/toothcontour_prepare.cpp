@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -91,49 +92,33 @@ public:
             }
         }
     }
-    // The cells about p nearest first, each with the least distance from p
-    // to its box, while that distance is below limit() (read before each
-    // cell); visit gets the faces listed in it (a face may come several
-    // times).
+    // Every cell about p that can hold a point nearer to p than limit()
+    // (read before each cell), near ones first but not strictly by distance:
+    // visit gets the faces listed in each (a face may come several times).
     template <typename Limit, typename Visit> void ForCellsNear(const Math::PointD& p, Limit limit, Visit visit) const
     {
         const Index centre = Cell(p);
-        struct Near
-        {
-            double distance;
-            uint64_t key;
-            int32_t slot;
-        };
-        std::vector<Near> order;
-        order.reserve(343);
         const double at[3] = {p.x, p.y, p.z};
         const int64_t index[3] = {centre.x, centre.y, centre.z};
-        for (int64_t dx = -kSpan; dx <= kSpan; ++dx) {
-            for (int64_t dy = -kSpan; dy <= kSpan; ++dy) {
-                for (int64_t dz = -kSpan; dz <= kSpan; ++dz) {
-                    const int64_t d[3] = {dx, dy, dz};
-                    double square = 0.0;
-                    for (int a = 0; a < 3; ++a) {
-                        const double from = static_cast<double>(index[a] + d[a]) * kCell;
-                        const double gap = at[a] < from ? from - at[a] : (at[a] > from + kCell ? at[a] - from - kCell : 0.0);
-                        square += gap * gap;
-                    }
-                    const Index cell{centre.x + dx, centre.y + dy, centre.z + dz};
-                    order.push_back({std::sqrt(square), Key(cell), Slot(cell)});
-                }
-            }
-        }
-        // The keys of the cells differ, so the order is the one of the
-        // (distance, key) pairs.
-        std::sort(order.begin(), order.end(), [](const Near& a, const Near& b) {
-            return a.distance < b.distance || (!(b.distance < a.distance) && a.key < b.key);
-        });
-        for (const Near& cell : order) {
-            if (!(cell.distance < limit()))
+        for (const Offset& offset : Offsets()) {
+            const double reach = limit();
+            const double reachSquare = reach * reach;
+            // The offsets come by their least square gap: none further on
+            // can be nearer.
+            if (!(offset.least < reachSquare))
                 break;
-            if (cell.slot < 0)
+            double square = 0.0;
+            for (int a = 0; a < 3; ++a) {
+                const double from = static_cast<double>(index[a] + offset.d[a]) * kCell;
+                const double gap = at[a] < from ? from - at[a] : (at[a] > from + kCell ? at[a] - from - kCell : 0.0);
+                square += gap * gap;
+            }
+            if (!(square < reachSquare))
                 continue;
-            for (int32_t face : m_lists[static_cast<size_t>(cell.slot)])
+            const int32_t slot = Slot({centre.x + offset.d[0], centre.y + offset.d[1], centre.z + offset.d[2]});
+            if (slot < 0)
+                continue;
+            for (int32_t face : m_lists[static_cast<size_t>(slot)])
                 visit(face);
         }
     }
@@ -143,6 +128,42 @@ private:
     {
         int64_t x, y, z;
     };
+    // A cell kSpan or less away in each direction, with the least square
+    // distance from a point of the centre cell to it.
+    struct Offset
+    {
+        int64_t d[3];
+        double least;
+    };
+    // Ordered by the least square distance, then by the square length of
+    // the offset.
+    static const std::vector<Offset>& Offsets()
+    {
+        static const std::vector<Offset> offsets = [] {
+            std::vector<std::pair<int64_t, Offset>> all;
+            for (int64_t dx = -kSpan; dx <= kSpan; ++dx) {
+                for (int64_t dy = -kSpan; dy <= kSpan; ++dy) {
+                    for (int64_t dz = -kSpan; dz <= kSpan; ++dz) {
+                        const int64_t d[3] = {dx, dy, dz};
+                        int64_t least = 0, square = 0;
+                        for (int a = 0; a < 3; ++a) {
+                            const int64_t gap = std::max<int64_t>(std::abs(d[a]) - 1, 0);
+                            least += gap * gap;
+                            square += d[a] * d[a];
+                        }
+                        all.push_back({least * 1000 + square, {{dx, dy, dz}, static_cast<double>(least) * kCell * kCell}});
+                    }
+                }
+            }
+            std::stable_sort(all.begin(), all.end(),
+                             [](const auto& x, const auto& y) { return x.first < y.first; });
+            std::vector<Offset> sorted;
+            for (const auto& entry : all)
+                sorted.push_back(entry.second);
+            return sorted;
+        }();
+        return offsets;
+    }
     // std::floor, without its library call for the usual magnitudes.
     static int64_t Floor(double x)
     {
@@ -352,9 +373,10 @@ void ToothContour::UpdatePointFaces(const ContourFaces& faces, const ContourVert
     for (size_t i = 0; i < points.size();) {
         const Math::PointD p(points[i].point);
         // Of the faces whose prism holds the point, the one with the nearest
-        // corner (within 3); the earlier face of equal ones. The cells are
-        // read nearest first, until none can hold a corner as near as the
-        // best (a small margin for the rounding of the distances).
+        // corner (within 3); the earlier face of equal ones. That is the
+        // least of the faces met, whatever their order: the cells that can
+        // hold a corner as near as the best are read (a small margin for
+        // the rounding of the distances), the face's corner cell among them.
         double best = 1000.0;
         int32_t found = -1;
         const auto limit = [&best]() { return std::min(best, kPointFaceReach) + 1e-7; };

@@ -1011,6 +1011,110 @@ TEST_F(ContourPreparationTest, WithoutReferencePointsTheRegionIsThreeTimesTheCon
     EXPECT_EQ(list.size(), 44u);
 }
 
+// The face of a point is the least, by nearest corner (within three) and
+// then by index, of the faces whose prism holds it, as the whole face list
+// read in order gives it. Coarse faces put the nearest corner up to three
+// cells off; a second copy of them and points on corners, edge middles and
+// cell walls give equal distances.
+TEST_F(ContourPreparationTest, APointTakesTheLeastFaceByNearestCornerThenIndexWhereverItsCellLies)
+{
+    Mesh mesh;
+    const auto addCoarse = [&mesh]() {
+        const auto first = static_cast<uint32_t>(mesh.vertices.size());
+        for (int j = 0; j <= 6; ++j) {
+            for (int i = 0; i <= 6; ++i)
+                mesh.AddVertex(-12.0 + 4.0 * i, -12.0 + 4.0 * j, 0.25 * ((i * 7 + j * 3) % 5) - 0.5);
+        }
+        for (int j = 0; j < 6; ++j) {
+            for (int i = 0; i < 6; ++i) {
+                const uint32_t a = first + static_cast<uint32_t>(j * 7 + i), b = a + 1, c = a + 7, d = c + 1;
+                mesh.AddFace(a, b, d);
+                mesh.AddFace(a, d, c);
+            }
+        }
+    };
+    addCoarse();
+    addCoarse();
+    mesh.AddGrid(8, 8, 14.0, -4.0);
+    std::vector<PointD> at;
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> coarse(-12.5, 12.5), fine(13.5, 22.5), height(-1.0, 1.0);
+    for (int k = 0; k < 300; ++k)
+        at.emplace_back(coarse(random), coarse(random), height(random));
+    for (int k = 0; k < 100; ++k)
+        at.emplace_back(fine(random), fine(random) - 18.0, height(random) * 0.5);
+    for (int j = 0; j <= 6; ++j) {
+        for (int i = 0; i <= 6; ++i) {
+            at.emplace_back(-12.0 + 4.0 * i, -12.0 + 4.0 * j, 0.75);
+            at.emplace_back(-10.0 + 4.0 * i, -12.0 + 4.0 * j, -0.25);
+            at.emplace_back(-10.0 + 4.0 * i, -10.0 + 4.0 * j, 1.0);
+        }
+    }
+    for (int j = 0; j <= 8; ++j) {
+        for (int i = 0; i <= 8; ++i) {
+            at.emplace_back(14.0 + i, -4.0 + j, 0.0);
+            at.emplace_back(14.5 + i, -4.0 + j, 1.0);
+        }
+    }
+    // The prism test as the contour steps make it.
+    const auto over = [&mesh](const ContourFace& f, const PointD& p) {
+        const PointD n(f.normal);
+        const PointD c[3] = {mesh.vertices[f.corner0].position, mesh.vertices[f.corner1].position,
+                             mesh.vertices[f.corner2].position};
+        for (int k = 0; k < 3; ++k) {
+            Vreo::Math::PlaneD side;
+            side.SetFromPoints(c[k], c[(k + 1) % 3], c[(k + 1) % 3] + n);
+            if (!side.IsOnPositiveSide(p, Vreo::Contours::kContourSideTolerance))
+                return false;
+        }
+        return true;
+    };
+    size_t ties = 0, far = 0, dropped = 0;
+    for (size_t first = 0; first < at.size(); first += 3) {
+        TearDown();
+        ToothContour* contour = AddContour(6, 0);
+        std::vector<int32_t> expected;
+        for (size_t k = first; k < std::min(first + 3, at.size()); ++k) {
+            GeometryObjectPoint point;
+            point.point = Point(at[k]);
+            point.faceIndex = -1;
+            contour->points.push_back(point);
+            const PointD p(point.point);
+            double best = 0.0;
+            int32_t found = -1;
+            int equal = 0;
+            for (size_t j = 0; j < mesh.faces.size(); ++j) {
+                const ContourFace& f = mesh.faces[j];
+                double nearest = 3.0;
+                for (int c = 0; c < 3; ++c)
+                    nearest = std::min(nearest, (p - mesh.vertices[f.Corner(c)].position).Length());
+                if (!(nearest < 3.0) || !over(f, p))
+                    continue;
+                if (found >= 0 && nearest == best)
+                    ++equal;
+                if (found < 0 || nearest < best) {
+                    best = nearest;
+                    found = static_cast<int32_t>(j);
+                    equal = 0;
+                }
+            }
+            ties += equal > 0 ? 1 : 0;
+            far += found >= 0 && best > 2.0 ? 1 : 0;
+            dropped += found < 0 ? 1 : 0;
+            if (found >= 0)
+                expected.push_back(found);
+        }
+        contour->UpdatePointFaces(mesh.faces, mesh.vertices, nullptr);
+        ASSERT_EQ(contour->points.size(), expected.size()) << first;
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(contour->points[i].faceIndex, expected[i]) << first << " " << i;
+    }
+    // The fixture reaches the cases it is made for.
+    EXPECT_GT(ties, 100u);
+    EXPECT_GT(far, 10u);
+    EXPECT_GT(dropped, 0u);
+}
+
 // ---- The cut on a crown of a small gum ----
 
 // Undirected edge use counts of the faces for which keep holds.
