@@ -296,6 +296,10 @@ public:
     // The faces whose corners all lie near the tooth.
     void GatherRegionFaces(const ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,
                            const Brackets::Bracket* bracket) const;
+    // UpdatePointFaces, then GatherRegionFaces, the mesh read once for both.
+    void UpdatePointFacesAndGatherRegion(const ContourFaces& faces, ContourVertices& vertices,
+                                         History::HistorySet* set, std::vector<int32_t>& list,
+                                         const Brackets::Bracket* bracket);
 
     Geometry::Geometry* owner; // not owned
     std::wstring name;

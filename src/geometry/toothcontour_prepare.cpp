@@ -38,11 +38,13 @@ public:
     static constexpr double kCell = 1.0;
     static constexpr int64_t kSpan = 3; // cells each way that can hold a corner within reach
 
-    CornerGrid(const ContourFaces& faces, const ContourVertices& vertices, const std::vector<Math::PointD>& points)
+    // The cells within reach of the points filled, their lists empty.
+    explicit CornerGrid(const std::vector<Math::PointD>& points)
     {
         // The filled cells lie in a box of cells: a corner outside it needs
         // no look-up.
-        int64_t low[3] = {0, 0, 0}, high[3] = {-1, -1, -1};
+        int64_t* low = m_boxLow;
+        int64_t* high = m_boxHigh;
         for (const Math::PointD& p : points) {
             const Index centre = Cell(p);
             const int64_t at[3] = {centre.x, centre.y, centre.z};
@@ -76,20 +78,33 @@ public:
                 }
             }
         }
-        // Each vertex's filled cell, found once.
+    }
+    // Each face listed in the cells of its corners.
+    CornerGrid(const ContourFaces& faces, const ContourVertices& vertices, const std::vector<Math::PointD>& points)
+        : CornerGrid(points)
+    {
         std::vector<int32_t> cellOf(vertices.size(), -1);
-        for (size_t v = 0; v < vertices.size(); ++v) {
-            const Index i = Cell(vertices[v].position);
-            if (i.x < low[0] || i.x > high[0] || i.y < low[1] || i.y > high[1] || i.z < low[2] || i.z > high[2])
-                continue;
-            cellOf[v] = Slot(i);
-        }
-        for (size_t j = 0; j < faces.size(); ++j) {
-            for (int c = 0; c < 3; ++c) {
-                const uint32_t v = faces[j].Corner(c);
-                if (v < vertices.size() && cellOf[v] >= 0)
-                    m_lists[static_cast<size_t>(cellOf[v])].push_back(static_cast<int32_t>(j));
-            }
+        for (size_t v = 0; v < vertices.size(); ++v)
+            cellOf[v] = SlotOf(vertices[v].position);
+        for (size_t j = 0; j < faces.size(); ++j)
+            TakeFace(faces[j], static_cast<int32_t>(j), cellOf);
+    }
+    // The list of the filled cell holding p, or -1.
+    int32_t SlotOf(const Math::PointD& p) const
+    {
+        const Index i = Cell(p);
+        if (i.x < m_boxLow[0] || i.x > m_boxHigh[0] || i.y < m_boxLow[1] || i.y > m_boxHigh[1] || i.z < m_boxLow[2] ||
+            i.z > m_boxHigh[2])
+            return -1;
+        return Slot(i);
+    }
+    // The face listed in the cells of its corners, given each vertex's list.
+    void TakeFace(const ContourFace& f, int32_t index, const std::vector<int32_t>& cellOf)
+    {
+        for (int c = 0; c < 3; ++c) {
+            const uint32_t v = f.Corner(c);
+            if (v < cellOf.size() && cellOf[v] >= 0)
+                m_lists[static_cast<size_t>(cellOf[v])].push_back(index);
         }
     }
     // Every cell about p that can hold a point nearer to p than limit()
@@ -213,6 +228,8 @@ private:
         m_lists.emplace_back();
     }
     bool m_dense = false;
+    int64_t m_boxLow[3] = {0, 0, 0};
+    int64_t m_boxHigh[3] = {-1, -1, -1};
     int64_t m_low[3] = {0, 0, 0};
     int64_t m_size[3] = {0, 0, 0};
     std::vector<int32_t> m_slot;
@@ -244,6 +261,150 @@ Math::PointD AxisDirection(const Brackets::Bracket& bracket)
     const Brackets::BracketSettings& s = bracket.settings;
     const Math::PointD d = Math::PointD(s.axisPoints[1].point) - Math::PointD(s.axisPoints[0].point);
     return s.axisReversed ? -d : d;
+}
+
+// Each point given the face the grid finds under it; points over no face
+// go, and so does one point of each segment too short to cut (drop(i)
+// removes point i).
+template <typename Drop>
+void TakePointFaces(ToothContour::PointList& points, const CornerGrid& grid, const ContourFaces& faces,
+                    const ContourVertices& vertices, Drop drop)
+{
+    for (size_t i = 0; i < points.size();) {
+        const Math::PointD p(points[i].point);
+        // Of the faces whose prism holds the point, the one with the nearest
+        // corner (within 3); the earlier face of equal ones. That is the
+        // least of the faces met, whatever their order: the cells that can
+        // hold a corner as near as the best are read (a small margin for
+        // the rounding of the distances), the face's corner cell among them.
+        double best = 1000.0;
+        int32_t found = -1;
+        const auto limit = [&best]() { return std::min(best, kPointFaceReach) + 1e-7; };
+        grid.ForCellsNear(p, limit, [&](int32_t index) {
+            const ContourFace& f = faces[static_cast<size_t>(index)];
+            double nearest = 1000.0;
+            for (int c = 0; c < 3; ++c) {
+                const double d = (p - vertices[f.Corner(c)].position).Length();
+                if (d < nearest && d < kPointFaceReach)
+                    nearest = d;
+            }
+            if (!(nearest < best || (nearest == best && index < found)))
+                return;
+            if (index == found || !OverFace(f, vertices, p))
+                return;
+            best = nearest;
+            found = index;
+        });
+        if (found >= 0) {
+            points[i].faceIndex = found;
+            ++i;
+            continue;
+        }
+        drop(i);
+    }
+    // A segment too short to cut is merged with a neighbour: of its two
+    // points the one goes whose loss leaves the straighter joint between the
+    // segments before and after it (the end on a tie). A ring keeps three.
+    const auto straightness = [](const Math::PointD& a, const Math::PointD& b, const Math::PointD& c) {
+        Math::PointD u = b - a, v = c - b;
+        u.Normalize();
+        v.Normalize();
+        return u.Dot(v);
+    };
+    for (size_t k = 0; points.size() > 3 && k < points.size();) {
+        const size_t n = points.size();
+        const auto at = [&points, n](size_t i) { return Math::PointD(points[i % n].point); };
+        const Math::PointD before = at(k + n - 1), start = at(k), end = at(k + 1), after = at(k + 2);
+        if ((end - start).Length() >= kShortestCutSegment) {
+            ++k;
+            continue;
+        }
+        const bool dropEnd = straightness(before, start, after) >= straightness(before, end, after);
+        const size_t gone = dropEnd ? (k + 1) % n : k;
+        drop(gone);
+        // The segment before the dropped point now runs on to its successor.
+        k = gone > 0 ? std::min(gone - 1, k) : 0;
+    }
+}
+
+// The faces whose corners all lie within the radius of the centre, found
+// in one pass over the vertices and one over the faces. Every vertex's
+// state becomes 0, or 1 inside the radius on a face without marker.
+class RegionGather
+{
+public:
+    RegionGather(const Math::PointD& centre, double radius, size_t vertexCount)
+        : m_centre(centre), m_radius(radius), m_bound(radius * 1.001 * (radius * 1.001)), m_inside(vertexCount, 0)
+    {
+    }
+    // Measured once (its square first: far beyond the radius needs no
+    // root).
+    void TakeVertex(size_t k, ContourClipRecord& v)
+    {
+        if (v.state != 0)
+            v.state = 0;
+        const Math::PointD d = v.position - m_centre;
+        const double square = d.x * d.x + d.y * d.y + d.z * d.z;
+        if (!(square >= m_bound))
+            m_inside[k] = d.Length() < m_radius ? 1 : 0;
+    }
+    // A face without marker is taken when its corners are all inside (it
+    // holds them itself); a marked one only when other faces hold its
+    // corners, so it is decided once all are seen, in its place in the list.
+    void TakeFace(size_t j, const ContourFace& f, ContourVertices& vertices, std::vector<int32_t>& list)
+    {
+        if (f.marker) {
+            if (m_inside[f.corner0] != 0 && m_inside[f.corner1] != 0 && m_inside[f.corner2] != 0)
+                m_marked.push_back(static_cast<int32_t>(j));
+            return;
+        }
+        int in = 0;
+        for (int c = 0; c < 3; ++c) {
+            if (m_inside[f.Corner(c)] != 0) {
+                vertices[f.Corner(c)].state = 1;
+                ++in;
+            }
+        }
+        if (in == 3)
+            list.push_back(static_cast<int32_t>(j));
+    }
+    void Finish(const ContourFaces& faces, const ContourVertices& vertices, std::vector<int32_t>& list) const
+    {
+        if (m_marked.empty())
+            return;
+        std::vector<int32_t> taken;
+        for (int32_t j : m_marked) {
+            const ContourFace& f = faces[static_cast<size_t>(j)];
+            if (vertices[f.corner0].state == 1 && vertices[f.corner1].state == 1 && vertices[f.corner2].state == 1)
+                taken.push_back(j);
+        }
+        std::vector<int32_t> merged(list.size() + taken.size());
+        std::merge(list.begin(), list.end(), taken.begin(), taken.end(), merged.begin());
+        list = std::move(merged);
+    }
+
+private:
+    Math::PointD m_centre;
+    double m_radius;
+    double m_bound;
+    std::vector<uint8_t> m_inside;
+    std::vector<int32_t> m_marked;
+};
+
+// About the bracket's reference points, twice their reach, when it has them.
+bool BracketRegion(const Brackets::Bracket* bracket, Math::PointD& centre, double& radius)
+{
+    if (bracket == nullptr || !bracket->HasAllReferencePoints())
+        return false;
+    Math::Point sum;
+    for (int i = 0; i < 4; ++i)
+        sum += bracket->GetReferencePoint(i);
+    centre = Math::PointD(sum * 0.25f);
+    radius = 0.0;
+    for (int i = 0; i < 4; ++i)
+        radius = std::max(radius, (Math::PointD(bracket->GetReferencePoint(i)) - centre).Length());
+    radius *= 2.0;
+    return true;
 }
 
 } // namespace
@@ -370,61 +531,38 @@ void ToothContour::UpdatePointFaces(const ContourFaces& faces, const ContourVert
     for (const auto& point : points)
         at.emplace_back(point.point);
     const CornerGrid grid(faces, vertices, at);
-    for (size_t i = 0; i < points.size();) {
-        const Math::PointD p(points[i].point);
-        // Of the faces whose prism holds the point, the one with the nearest
-        // corner (within 3); the earlier face of equal ones. That is the
-        // least of the faces met, whatever their order: the cells that can
-        // hold a corner as near as the best are read (a small margin for
-        // the rounding of the distances), the face's corner cell among them.
-        double best = 1000.0;
-        int32_t found = -1;
-        const auto limit = [&best]() { return std::min(best, kPointFaceReach) + 1e-7; };
-        grid.ForCellsNear(p, limit, [&](int32_t index) {
-            const ContourFace& f = faces[static_cast<size_t>(index)];
-            double nearest = 1000.0;
-            for (int c = 0; c < 3; ++c) {
-                const double d = (p - vertices[f.Corner(c)].position).Length();
-                if (d < nearest && d < kPointFaceReach)
-                    nearest = d;
-            }
-            if (!(nearest < best || (nearest == best && index < found)))
-                return;
-            if (index == found || !OverFace(f, vertices, p))
-                return;
-            best = nearest;
-            found = index;
-        });
-        if (found >= 0) {
-            points[i].faceIndex = found;
-            ++i;
-            continue;
-        }
-        DropPoint(i, set);
+    TakePointFaces(points, grid, faces, vertices, [this, set](size_t i) { DropPoint(i, set); });
+}
+
+void ToothContour::UpdatePointFacesAndGatherRegion(const ContourFaces& faces, ContourVertices& vertices,
+                                                   History::HistorySet* set, std::vector<int32_t>& list,
+                                                   const Brackets::Bracket* bracket)
+{
+    Math::PointD centre;
+    double radius = 0.0;
+    // Without the bracket's region the gathering waits for the points.
+    if (points.empty() || owner == nullptr || !BracketRegion(bracket, centre, radius)) {
+        UpdatePointFaces(faces, vertices, set);
+        GatherRegionFaces(faces, vertices, list, bracket);
+        return;
     }
-    // A segment too short to cut is merged with a neighbour: of its two
-    // points the one goes whose loss leaves the straighter joint between the
-    // segments before and after it (the end on a tie). A ring keeps three.
-    const auto straightness = [](const Math::PointD& a, const Math::PointD& b, const Math::PointD& c) {
-        Math::PointD u = b - a, v = c - b;
-        u.Normalize();
-        v.Normalize();
-        return u.Dot(v);
-    };
-    for (size_t k = 0; points.size() > 3 && k < points.size();) {
-        const size_t n = points.size();
-        const auto at = [this, n](size_t i) { return Math::PointD(points[i % n].point); };
-        const Math::PointD before = at(k + n - 1), start = at(k), end = at(k + 1), after = at(k + 2);
-        if ((end - start).Length() >= kShortestCutSegment) {
-            ++k;
-            continue;
-        }
-        const bool dropEnd = straightness(before, start, after) >= straightness(before, end, after);
-        const size_t drop = dropEnd ? (k + 1) % n : k;
-        DropPoint(drop, set);
-        // The segment before the dropped point now runs on to its successor.
-        k = drop > 0 ? std::min(drop - 1, k) : 0;
+    std::vector<Math::PointD> at;
+    for (const auto& point : points)
+        at.emplace_back(point.point);
+    CornerGrid grid(at);
+    RegionGather region(centre, radius, vertices.size());
+    list.clear();
+    std::vector<int32_t> cellOf(vertices.size(), -1);
+    for (size_t k = 0; k < vertices.size(); ++k) {
+        cellOf[k] = grid.SlotOf(vertices[k].position);
+        region.TakeVertex(k, vertices[k]);
     }
+    for (size_t j = 0; j < faces.size(); ++j) {
+        grid.TakeFace(faces[j], static_cast<int32_t>(j), cellOf);
+        region.TakeFace(j, faces[j], vertices, list);
+    }
+    region.Finish(faces, vertices, list);
+    TakePointFaces(points, grid, faces, vertices, [this, set](size_t i) { DropPoint(i, set); });
 }
 
 void ToothContour::DropPoint(size_t i, History::HistorySet* set)
@@ -444,65 +582,18 @@ void ToothContour::GatherRegionFaces(const ContourFaces& faces, ContourVertices&
     list.clear();
     Math::PointD centre;
     double radius = 0.0;
-    if (bracket != nullptr && bracket->HasAllReferencePoints()) {
-        Math::Point sum;
-        for (int i = 0; i < 4; ++i)
-            sum += bracket->GetReferencePoint(i);
-        centre = Math::PointD(sum * 0.25f);
-        for (int i = 0; i < 4; ++i)
-            radius = std::max(radius, (Math::PointD(bracket->GetReferencePoint(i)) - centre).Length());
-        radius *= 2.0;
-    } else {
+    if (!BracketRegion(bracket, centre, radius)) {
         centre = GetCentroid(points);
         for (const Math::GeometryObjectPoint& p : points)
             radius = std::max(radius, (Math::PointD(p.point) - centre).Length());
         radius *= 3.0;
     }
-    // Each vertex is measured once (its square first: far beyond the radius
-    // needs no root), then taken when a face without marker holds it.
-    std::vector<uint8_t> inside(vertices.size(), 0);
-    const double bound = radius * 1.001 * (radius * 1.001);
-    for (size_t k = 0; k < vertices.size(); ++k) {
-        ContourClipRecord& v = vertices[k];
-        if (v.state != 0)
-            v.state = 0;
-        const Math::PointD d = v.position - centre;
-        const double square = d.x * d.x + d.y * d.y + d.z * d.z;
-        if (!(square >= bound))
-            inside[k] = d.Length() < radius ? 1 : 0;
-    }
-    // A face without marker is taken when its corners are all inside (it
-    // holds them itself); a marked one only when other faces hold its
-    // corners, so it is decided once all are seen, in its place in the list.
-    std::vector<int32_t> marked;
-    for (size_t j = 0; j < faces.size(); ++j) {
-        const ContourFace& f = faces[j];
-        if (f.marker) {
-            if (inside[f.corner0] != 0 && inside[f.corner1] != 0 && inside[f.corner2] != 0)
-                marked.push_back(static_cast<int32_t>(j));
-            continue;
-        }
-        int in = 0;
-        for (int c = 0; c < 3; ++c) {
-            if (inside[f.Corner(c)] != 0) {
-                vertices[f.Corner(c)].state = 1;
-                ++in;
-            }
-        }
-        if (in == 3)
-            list.push_back(static_cast<int32_t>(j));
-    }
-    if (!marked.empty()) {
-        std::vector<int32_t> taken;
-        for (int32_t j : marked) {
-            const ContourFace& f = faces[static_cast<size_t>(j)];
-            if (vertices[f.corner0].state == 1 && vertices[f.corner1].state == 1 && vertices[f.corner2].state == 1)
-                taken.push_back(j);
-        }
-        std::vector<int32_t> merged(list.size() + taken.size());
-        std::merge(list.begin(), list.end(), taken.begin(), taken.end(), merged.begin());
-        list = std::move(merged);
-    }
+    RegionGather region(centre, radius, vertices.size());
+    for (size_t k = 0; k < vertices.size(); ++k)
+        region.TakeVertex(k, vertices[k]);
+    for (size_t j = 0; j < faces.size(); ++j)
+        region.TakeFace(j, faces[j], vertices, list);
+    region.Finish(faces, vertices, list);
 }
 
 } // namespace Contours

@@ -1884,6 +1884,65 @@ TEST_F(ArchCutTest, PointFacesAreTheSameWhenTheGridBoxIsTooLargeToIndexDirectly)
     EXPECT_GT(compared, 0u);
 }
 
+// The points' faces and the region read in one pass over the mesh are the
+// ones the two steps give apart: points, dropped points, the list and every
+// vertex's state, with marked faces and stale states about, a point off the
+// jaw, and a tooth without its bracket's region.
+TEST_F(ArchCutTest, PointFacesAndTheRegionReadTogetherAreTheOnesReadApart)
+{
+    ASSERT_TRUE(s_recontoured);
+    std::mt19937 random(5);
+    size_t teeth = 0, marked = 0;
+    for (const Vreo::App::SampleJaw* jaw : {&s_arches->upper, &s_arches->lower}) {
+        const GeometryObject* object = s_document->GetGeometryObjectOfType(jaw->typeCode);
+        ASSERT_NE(object, nullptr);
+        ContourFaces faces;
+        ContourVertices vertices;
+        Vreo::Contours::AppendObjectToWorkingMesh(*object, faces, vertices);
+        for (ContourFace& f : faces)
+            f.marker = random() % 5 == 0;
+        for (ContourClipRecord& v : vertices)
+            v.state = static_cast<int32_t>(random() % 3) - 1;
+        for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+            const int32_t t = tooth.toothIndex;
+            SCOPED_TRACE(t);
+            ToothContour apart(*s_document->GetContourOfTooth(t));
+            apart.SetupNeighbours(t);
+            apart.OrientContour(t, nullptr);
+            if (teeth % 3 == 1) {
+                GeometryObjectPoint far = apart.points[0];
+                far.point = far.point + Point(0.0f, 0.0f, 60.0f);
+                apart.points.insert(apart.points.begin() + 2, far);
+            }
+            ToothContour together(apart);
+            const Vreo::Brackets::Bracket* bracket = teeth % 4 == 3 ? nullptr : s_document->GetToothBracket(t);
+            ContourVertices otherVertices = vertices;
+            HistorySet apartSet, togetherSet;
+            std::vector<int32_t> apartList, togetherList = {7};
+            apart.UpdatePointFaces(faces, vertices, &apartSet);
+            apart.GatherRegionFaces(faces, vertices, apartList, bracket);
+            together.UpdatePointFacesAndGatherRegion(faces, otherVertices, &togetherSet, togetherList, bracket);
+            ASSERT_EQ(together.points.size(), apart.points.size());
+            for (size_t i = 0; i < apart.points.size(); ++i) {
+                EXPECT_EQ(together.points[i].faceIndex, apart.points[i].faceIndex) << i;
+                EXPECT_EQ(together.points[i].point, apart.points[i].point) << i;
+            }
+            EXPECT_EQ(togetherSet.GetCount(), apartSet.GetCount());
+            EXPECT_EQ(togetherList, apartList);
+            EXPECT_FALSE(apartList.empty());
+            size_t differ = 0;
+            for (size_t k = 0; k < vertices.size(); ++k)
+                differ += otherVertices[k].state != vertices[k].state ? 1 : 0;
+            EXPECT_EQ(differ, 0u);
+            for (const int32_t j : apartList)
+                marked += faces[static_cast<size_t>(j)].marker ? 1 : 0;
+            ++teeth;
+        }
+    }
+    EXPECT_GT(teeth, 8u);
+    EXPECT_GT(marked, 0u);
+}
+
 // The near faces of the planes and the faces stitched across the split
 // edges are looked for in a cell grid; the whole candidate list gives the
 // same cut of every tooth of both jaws, face for face and vertex for vertex.
