@@ -89,14 +89,17 @@ public:
         for (size_t j = 0; j < faces.size(); ++j)
             TakeFace(faces[j], static_cast<int32_t>(j), cellOf);
     }
-    // The list of the filled cell holding p, or -1.
+    // The list of the filled cell holding p, or -1. The box of cells is
+    // tested on the coordinates first: the floor of q lies in [low, high]
+    // when low <= q < high + 1.
     int32_t SlotOf(const Math::PointD& p) const
     {
-        const Index i = Cell(p);
-        if (i.x < m_boxLow[0] || i.x > m_boxHigh[0] || i.y < m_boxLow[1] || i.y > m_boxHigh[1] || i.z < m_boxLow[2] ||
-            i.z > m_boxHigh[2])
-            return -1;
-        return Slot(i);
+        const double q[3] = {p.x / kCell, p.y / kCell, p.z / kCell};
+        for (int a = 0; a < 3; ++a) {
+            if (!(q[a] >= static_cast<double>(m_boxLow[a]) && q[a] < static_cast<double>(m_boxHigh[a] + 1)))
+                return -1;
+        }
+        return Slot(Cell(p));
     }
     // The face listed in the cells of its corners, given each vertex's list.
     void TakeFace(const ContourFace& f, int32_t index, const std::vector<int32_t>& cellOf)
@@ -104,9 +107,10 @@ public:
         for (int c = 0; c < 3; ++c) {
             const uint32_t v = f.Corner(c);
             if (v < cellOf.size() && cellOf[v] >= 0)
-                m_lists[static_cast<size_t>(cellOf[v])].push_back(index);
+                Add(cellOf[v], index);
         }
     }
+    void Add(int32_t slot, int32_t face) { m_lists[static_cast<size_t>(slot)].push_back(face); }
     // Every cell about p that can hold a point nearer to p than limit()
     // (read before each cell), near ones first but not strictly by distance:
     // visit gets the faces listed in each (a face may come several times).
@@ -353,21 +357,22 @@ public:
     // corners, so it is decided once all are seen, in its place in the list.
     void TakeFace(size_t j, const ContourFace& f, ContourVertices& vertices, std::vector<int32_t>& list)
     {
+        const uint8_t in[3] = {m_inside[f.corner0], m_inside[f.corner1], m_inside[f.corner2]};
+        if ((in[0] | in[1] | in[2]) == 0)
+            return;
         if (f.marker) {
-            if (m_inside[f.corner0] != 0 && m_inside[f.corner1] != 0 && m_inside[f.corner2] != 0)
+            if (in[0] != 0 && in[1] != 0 && in[2] != 0)
                 m_marked.push_back(static_cast<int32_t>(j));
             return;
         }
-        int in = 0;
         for (int c = 0; c < 3; ++c) {
-            if (m_inside[f.Corner(c)] != 0) {
+            if (in[c] != 0)
                 vertices[f.Corner(c)].state = 1;
-                ++in;
-            }
         }
-        if (in == 3)
+        if (in[0] != 0 && in[1] != 0 && in[2] != 0)
             list.push_back(static_cast<int32_t>(j));
     }
+    bool Inside(size_t k) const { return m_inside[k] != 0; }
     void Finish(const ContourFaces& faces, const ContourVertices& vertices, std::vector<int32_t>& list) const
     {
         if (m_marked.empty())
@@ -552,14 +557,33 @@ void ToothContour::UpdatePointFacesAndGatherRegion(const ContourFaces& faces, Co
     CornerGrid grid(at);
     RegionGather region(centre, radius, vertices.size());
     list.clear();
-    std::vector<int32_t> cellOf(vertices.size(), -1);
+    // Per vertex its cell's list + 1 (0 for none) with the inside bit: most
+    // faces have neither and are passed over at once.
+    constexpr uint32_t kInside = 0x80000000u;
+    std::vector<uint32_t> tag(vertices.size(), 0);
     for (size_t k = 0; k < vertices.size(); ++k) {
-        cellOf[k] = grid.SlotOf(vertices[k].position);
         region.TakeVertex(k, vertices[k]);
+        const int32_t slot = grid.SlotOf(vertices[k].position);
+        tag[k] = static_cast<uint32_t>(slot + 1) | (region.Inside(k) ? kInside : 0u);
     }
     for (size_t j = 0; j < faces.size(); ++j) {
-        grid.TakeFace(faces[j], static_cast<int32_t>(j), cellOf);
-        region.TakeFace(j, faces[j], vertices, list);
+        const ContourFace& f = faces[j];
+        uint32_t at3[3];
+        for (int c = 0; c < 3; ++c) {
+            const uint32_t v = f.Corner(c);
+            at3[c] = v < tag.size() ? tag[v] : 0u;
+        }
+        const uint32_t any = at3[0] | at3[1] | at3[2];
+        if (any == 0)
+            continue;
+        if ((any & ~kInside) != 0) {
+            for (int c = 0; c < 3; ++c) {
+                if ((at3[c] & ~kInside) != 0)
+                    grid.Add(static_cast<int32_t>((at3[c] & ~kInside) - 1), static_cast<int32_t>(j));
+            }
+        }
+        if ((any & kInside) != 0)
+            region.TakeFace(j, f, vertices, list);
     }
     region.Finish(faces, vertices, list);
     TakePointFaces(points, grid, faces, vertices, [this, set](size_t i) { DropPoint(i, set); });
