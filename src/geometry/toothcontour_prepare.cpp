@@ -667,6 +667,7 @@ void RegionGatherSession::Start(const ContourFaces& faces, ContourVertices& vert
     }
     std::vector<int32_t> at(3 * vertices.size(), 0);
     std::vector<uint8_t> finite(vertices.size(), 0);
+    std::vector<Math::PointD> positions(vertices.size());
     int64_t low[3] = {0, 0, 0}, high[3] = {-1, -1, -1};
     bool any = false;
     for (size_t k = 0; k < vertices.size(); ++k) {
@@ -677,6 +678,7 @@ void RegionGatherSession::Start(const ContourFaces& faces, ContourVertices& vert
         if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2]))
             continue;
         finite[k] = 1;
+        positions[k] = v.position;
         for (int a = 0; a < 3; ++a) {
             const int64_t c = CellAlong(a, p[a]) + m_low[a];
             at[3 * k + static_cast<size_t>(a)] = static_cast<int32_t>(c);
@@ -722,7 +724,7 @@ void RegionGatherSession::Start(const ContourFaces& faces, ContourVertices& vert
                 continue;
             const uint32_t i = next[cellOf[k]]++;
             m_cellVertices[i] = static_cast<uint32_t>(k);
-            m_cellPositions[i] = vertices[k].position;
+            m_cellPositions[i] = positions[k];
         }
     }
     m_indexedFaces = false;
