@@ -89,6 +89,7 @@ public:
             cellOf[v] = SlotOf(vertices[v].position);
         for (size_t j = 0; j < faces.size(); ++j)
             TakeFace(faces[j], static_cast<int32_t>(j), cellOf);
+        Seal();
     }
     // The list of the filled cell holding p, or -1. The box of cells is
     // tested on the coordinates first: the floor of q lies in [low, high]
@@ -111,7 +112,23 @@ public:
                 Add(cellOf[v], index);
         }
     }
-    void Add(int32_t slot, int32_t face) { m_lists[static_cast<size_t>(slot)].push_back(face); }
+    void Add(int32_t slot, int32_t face) { m_taken.emplace_back(slot, face); }
+    // The faces taken, cell by cell in the order they came; before any
+    // look-up.
+    void Seal()
+    {
+        m_start.assign(static_cast<size_t>(m_slotCount) + 1, 0);
+        for (const auto& entry : m_taken)
+            ++m_start[static_cast<size_t>(entry.first) + 1];
+        for (size_t c = 0; c < static_cast<size_t>(m_slotCount); ++c)
+            m_start[c + 1] += m_start[c];
+        m_faces.resize(m_taken.size());
+        std::vector<uint32_t> next(m_start.begin(), m_start.end() - 1);
+        for (const auto& entry : m_taken)
+            m_faces[next[static_cast<size_t>(entry.first)]++] = entry.second;
+        m_taken.clear();
+        m_taken.shrink_to_fit();
+    }
     // Every cell about p that can hold a point nearer to p than limit()
     // (read before each cell), near ones first but not strictly by distance:
     // visit gets the faces listed in each (a face may come several times).
@@ -138,8 +155,8 @@ public:
             const int32_t slot = Slot({centre.x + offset.d[0], centre.y + offset.d[1], centre.z + offset.d[2]});
             if (slot < 0)
                 continue;
-            for (int32_t face : m_lists[static_cast<size_t>(slot)])
-                visit(face);
+            for (uint32_t i = m_start[static_cast<size_t>(slot)]; i < m_start[static_cast<size_t>(slot) + 1]; ++i)
+                visit(m_faces[i]);
         }
     }
 
@@ -220,7 +237,7 @@ private:
     }
     void Fill(const Index& i)
     {
-        const auto next = static_cast<int32_t>(m_lists.size());
+        const int32_t next = m_slotCount;
         if (m_dense) {
             const int64_t at[3] = {i.x - m_low[0], i.y - m_low[1], i.z - m_low[2]};
             int32_t& slot = m_slot[static_cast<size_t>((at[0] * m_size[1] + at[1]) * m_size[2] + at[2])];
@@ -230,7 +247,7 @@ private:
         } else if (!m_cells.emplace(Key(i), next).second) {
             return;
         }
-        m_lists.emplace_back();
+        ++m_slotCount;
     }
     bool m_dense = false;
     int64_t m_boxLow[3] = {0, 0, 0};
@@ -239,7 +256,10 @@ private:
     int64_t m_size[3] = {0, 0, 0};
     std::vector<int32_t> m_slot;
     std::unordered_map<uint64_t, int32_t> m_cells;
-    std::vector<std::vector<int32_t>> m_lists;
+    int32_t m_slotCount = 0;
+    std::vector<std::pair<int32_t, int32_t>> m_taken;
+    std::vector<uint32_t> m_start;
+    std::vector<int32_t> m_faces;
 };
 
 // The point lies in the prism of the face along its stored normal.
@@ -587,6 +607,7 @@ void ToothContour::UpdatePointFacesAndGatherRegion(const ContourFaces& faces, Co
             region.TakeFace(j, f, vertices, list);
     }
     region.Finish(faces, vertices, list);
+    grid.Seal();
     TakePointFaces(points, grid, faces, vertices, [this, set](size_t i) { DropPoint(i, set); });
 }
 
