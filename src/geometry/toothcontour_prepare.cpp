@@ -834,7 +834,27 @@ void RegionGatherSession::Gather(const ContourFaces& faces, ContourVertices& ver
     // The faces with a corner inside, in order: the others add nothing.
     if (m_fixedFaces && (!m_indexedFaces || faces.size() != m_faceCount))
         IndexFaces(faces);
-    std::vector<uint32_t> near;
+    // A face as the whole pass takes it. Every state is 0 here but the ones
+    // set in this call (their vertices marked 2).
+    std::vector<int32_t> marked;
+    const auto take = [&](uint32_t j, const uint8_t* in) {
+        const ContourFace& f = faces[j];
+        if (f.marker) {
+            if (in[0] != 0 && in[1] != 0 && in[2] != 0)
+                marked.push_back(static_cast<int32_t>(j));
+            return;
+        }
+        for (int c = 0; c < 3; ++c) {
+            if (in[c] == 1) {
+                m_inside[f.Corner(c)] = 2;
+                vertices[f.Corner(c)].state = 1;
+                m_held.push_back(f.Corner(c));
+            }
+        }
+        if (in[0] != 0 && in[1] != 0 && in[2] != 0)
+            list.push_back(static_cast<int32_t>(j));
+    };
+    const auto insideOf = [this](uint32_t v) { return v < m_vertexCount ? m_inside[v] : uint8_t(0); };
     if (m_fixedFaces) {
         // A bit a face, read word by word.
         if (m_faceBits.size() != (faces.size() + 63) / 64)
@@ -849,39 +869,21 @@ void RegionGatherSession::Gather(const ContourFaces& faces, ContourVertices& ver
             }
         }
         for (size_t w = lowWord; w <= highWord && w < m_faceBits.size(); ++w) {
-            for (uint64_t bits = m_faceBits[w]; bits != 0; bits &= bits - 1)
-                near.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits))));
+            for (uint64_t bits = m_faceBits[w]; bits != 0; bits &= bits - 1) {
+                const auto j = static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits)));
+                const ContourFace& f = faces[j];
+                const uint8_t in[3] = {insideOf(f.corner0), insideOf(f.corner1), insideOf(f.corner2)};
+                take(j, in);
+            }
             m_faceBits[w] = 0;
         }
     } else {
         for (size_t j = 0; j < faces.size(); ++j) {
             const ContourFace& f = faces[j];
-            const uint32_t c[3] = {f.corner0, f.corner1, f.corner2};
-            if ((c[0] < m_vertexCount && m_inside[c[0]] != 0) || (c[1] < m_vertexCount && m_inside[c[1]] != 0) ||
-                (c[2] < m_vertexCount && m_inside[c[2]] != 0))
-                near.push_back(static_cast<uint32_t>(j));
+            const uint8_t in[3] = {insideOf(f.corner0), insideOf(f.corner1), insideOf(f.corner2)};
+            if ((in[0] | in[1] | in[2]) != 0)
+                take(static_cast<uint32_t>(j), in);
         }
-    }
-    std::vector<int32_t> marked;
-    for (const uint32_t j : near) {
-        const ContourFace& f = faces[j];
-        bool in[3];
-        for (int c = 0; c < 3; ++c)
-            in[c] = f.Corner(c) < m_vertexCount && m_inside[f.Corner(c)] != 0;
-        if (f.marker) {
-            if (in[0] && in[1] && in[2])
-                marked.push_back(static_cast<int32_t>(j));
-            continue;
-        }
-        for (int c = 0; c < 3; ++c) {
-            ContourClipRecord& v = vertices[f.Corner(c)];
-            if (in[c] && v.state != 1) {
-                v.state = 1;
-                m_held.push_back(f.Corner(c));
-            }
-        }
-        if (in[0] && in[1] && in[2])
-            list.push_back(static_cast<int32_t>(j));
     }
     if (!marked.empty()) {
         std::vector<int32_t> taken;
