@@ -220,8 +220,7 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
         const Brackets::Bracket* bracket = owner->GetToothBracket(t);
         contour->SetupNeighbours(t);
         contour->OrientContour(t, set);
-        contour->UpdatePointFaces(faces, vertices, set);
-        contour->GatherRegionFaces(faces, vertices, candidates, bracket);
+        contour->UpdatePointFacesAndGatherRegion(faces, vertices, set, candidates, bracket);
         const char* failure = lower ? "GeometryJobContour::ClipLowerJawByTeethContour failed for %ls "
                                     : "GeometryJobContour::ClipUpperJawByTeethContour failed for %ls ";
         bool cut = contour->ClipToothByToothContour(faces, vertices, candidates);
