@@ -261,7 +261,7 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
 
     // The gum opened between touching crowns, the small pieces dropped, the
     // contact edges placed. The vertices stay as they are from here to the
-    // filling; only the faces the openings mark and the small pieces go.
+    // filling; only the faces the openings mark and the small islands go.
     Contours::RegionGatherSession regions;
     for (int32_t t = first; t < first + 16; ++t) {
         Step();

@@ -1885,10 +1885,10 @@ TEST_F(ArchCutTest, PointFacesAreTheSameWhenTheGridBoxIsTooLargeToIndexDirectly)
 }
 
 // The points' faces and the region read in one pass over the mesh are the
-// ones the two steps give apart: points, dropped points, the list and every
-// vertex's state, with marked faces and stale states about, a point off the
-// jaw, and a tooth without its bracket's region.
-TEST_F(ArchCutTest, PointFacesAndTheRegionReadTogetherAreTheOnesReadApart)
+// ones the two steps give one after the other: points, dropped points, the
+// list and every vertex's state, with marked faces and stale states about, a
+// point off the jaw, and a tooth without its bracket's region.
+TEST_F(ArchCutTest, PointFacesAndTheRegionReadTogetherAreTheOnesReadInTurn)
 {
     ASSERT_TRUE(s_recontoured);
     std::mt19937 random(5);
@@ -1906,35 +1906,35 @@ TEST_F(ArchCutTest, PointFacesAndTheRegionReadTogetherAreTheOnesReadApart)
         for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
             const int32_t t = tooth.toothIndex;
             SCOPED_TRACE(t);
-            ToothContour apart(*s_document->GetContourOfTooth(t));
-            apart.SetupNeighbours(t);
-            apart.OrientContour(t, nullptr);
+            ToothContour inTurn(*s_document->GetContourOfTooth(t));
+            inTurn.SetupNeighbours(t);
+            inTurn.OrientContour(t, nullptr);
             if (teeth % 3 == 1) {
-                GeometryObjectPoint far = apart.points[0];
+                GeometryObjectPoint far = inTurn.points[0];
                 far.point = far.point + Point(0.0f, 0.0f, 60.0f);
-                apart.points.insert(apart.points.begin() + 2, far);
+                inTurn.points.insert(inTurn.points.begin() + 2, far);
             }
-            ToothContour together(apart);
+            ToothContour together(inTurn);
             const Vreo::Brackets::Bracket* bracket = teeth % 4 == 3 ? nullptr : s_document->GetToothBracket(t);
             ContourVertices otherVertices = vertices;
-            HistorySet apartSet, togetherSet;
-            std::vector<int32_t> apartList, togetherList = {7};
-            apart.UpdatePointFaces(faces, vertices, &apartSet);
-            apart.GatherRegionFaces(faces, vertices, apartList, bracket);
+            HistorySet inTurnSet, togetherSet;
+            std::vector<int32_t> inTurnList, togetherList = {7};
+            inTurn.UpdatePointFaces(faces, vertices, &inTurnSet);
+            inTurn.GatherRegionFaces(faces, vertices, inTurnList, bracket);
             together.UpdatePointFacesAndGatherRegion(faces, otherVertices, &togetherSet, togetherList, bracket);
-            ASSERT_EQ(together.points.size(), apart.points.size());
-            for (size_t i = 0; i < apart.points.size(); ++i) {
-                EXPECT_EQ(together.points[i].faceIndex, apart.points[i].faceIndex) << i;
-                EXPECT_EQ(together.points[i].point, apart.points[i].point) << i;
+            ASSERT_EQ(together.points.size(), inTurn.points.size());
+            for (size_t i = 0; i < inTurn.points.size(); ++i) {
+                EXPECT_EQ(together.points[i].faceIndex, inTurn.points[i].faceIndex) << i;
+                EXPECT_EQ(together.points[i].point, inTurn.points[i].point) << i;
             }
-            EXPECT_EQ(togetherSet.GetCount(), apartSet.GetCount());
-            EXPECT_EQ(togetherList, apartList);
-            EXPECT_FALSE(apartList.empty());
+            EXPECT_EQ(togetherSet.GetCount(), inTurnSet.GetCount());
+            EXPECT_EQ(togetherList, inTurnList);
+            EXPECT_FALSE(inTurnList.empty());
             size_t differ = 0;
             for (size_t k = 0; k < vertices.size(); ++k)
                 differ += otherVertices[k].state != vertices[k].state ? 1 : 0;
             EXPECT_EQ(differ, 0u);
-            for (const int32_t j : apartList)
+            for (const int32_t j : inTurnList)
                 marked += faces[static_cast<size_t>(j)].marker ? 1 : 0;
             ++teeth;
         }
