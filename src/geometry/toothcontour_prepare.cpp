@@ -708,6 +708,10 @@ void RegionGatherSession::Start(const ContourFaces& faces, ContourVertices& vert
         }
         any = true;
     }
+    if (!any) {
+        for (int a = 0; a < 3; ++a)
+            low[a] = high[a] = 0;
+    }
     // Coarser cells while the box has too many.
     const auto cellsOf = [&]() {
         int64_t count = 1;

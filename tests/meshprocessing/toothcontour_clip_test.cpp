@@ -1115,6 +1115,31 @@ TEST_F(ContourPreparationTest, APointTakesTheLeastFaceByNearestCornerThenIndexWh
     EXPECT_GT(dropped, 0u);
 }
 
+// A session over no vertices, or over vertices of which some lie nowhere
+// (not finite), lists what the whole passes list.
+TEST_F(ContourPreparationTest, ASessionOverVerticesLyingNowhereListsAsTheWholePasses)
+{
+    ToothContour* contour = AddContour(6, 12, PointD(0, 0, 0), 2.0);
+    for (const int nowhere : {0, 1, 2}) {
+        SCOPED_TRACE(nowhere);
+        Mesh mesh;
+        if (nowhere > 0)
+            mesh.AddGrid(12, 12, -6.0, -6.0);
+        const double far = nowhere == 1 ? std::nan("") : HUGE_VAL;
+        for (size_t k = 0; k < mesh.vertices.size(); k += 5)
+            mesh.vertices[k].position = PointD(far, 0.0, 0.0);
+        Mesh other = mesh;
+        std::vector<int32_t> whole, kept;
+        contour->GatherRegionFaces(mesh.faces, mesh.vertices, whole, nullptr);
+        Vreo::Contours::RegionGatherSession session;
+        contour->GatherRegionFaces(other.faces, other.vertices, kept, nullptr, session);
+        EXPECT_EQ(kept, whole);
+        EXPECT_EQ(whole.empty(), nowhere == 0);
+        for (size_t k = 0; k < mesh.vertices.size(); ++k)
+            EXPECT_EQ(other.vertices[k].state, mesh.vertices[k].state) << k;
+    }
+}
+
 // ---- The cut on a crown of a small gum ----
 
 // Undirected edge use counts of the faces for which keep holds.
