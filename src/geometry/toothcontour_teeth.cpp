@@ -2,9 +2,11 @@
 #include "contours/toothcontour.h"
 
 #include "contours/faceedgejoin.h"
+#include "contours/teethjoin.h"
 #include "utils/log.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <utility>
@@ -73,36 +75,12 @@ void JoinFreeFaces(ContourFaces& faces, const CutEdges& cuts, FaceEdgeJoin& join
     }
 }
 
-} // namespace
-
-bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices, int32_t toothLabel)
+// The gum is the largest piece of more than 100 faces, the tooth the largest
+// other one; of equal pieces the lower numbered.
+void ChooseGumAndTooth(const std::vector<size_t>& sizes, int32_t& gum, int32_t& tooth)
 {
-    if (clipPlanes.empty()) {
-        Log("FaileedContoursClipPlane");
-        return false;
-    }
-    // Piece numbers are kept whole here: a gum or a tooth of piece 256 or
-    // more still finds its faces.
-    std::unique_ptr<int32_t[]> piece;
-    std::vector<size_t> sizes;
-    std::vector<uint32_t> parted;
-    try {
-        // Faces sharing an edge that is not a cut edge are joined; faces cut
-        // out before (labelled) are left out, so no flood reaches them.
-        const size_t n = vertices.size();
-        const CutEdges cuts(clipPlanes, n);
-        FaceEdgeJoin join(n, faces.size());
-        piece.reset(new int32_t[faces.size()]);
-        JoinFreeFaces(faces, cuts, join, piece.get(), parted);
-        join.Number(faces.size(), piece.get(), sizes);
-    } catch (const std::bad_alloc&) {
-        for (ContourFace& f : faces)
-            f.marker = false;
-        Log("ToothContour::FindClipedTeeth Failed 1");
-        return false;
-    }
-
-    int32_t gum = -1, tooth = -1;
+    gum = -1;
+    tooth = -1;
     for (size_t k = 0; k < sizes.size(); ++k) {
         if (sizes[k] > 100 && (gum < 0 || sizes[k] > sizes[static_cast<size_t>(gum)]))
             gum = static_cast<int32_t>(k);
@@ -112,6 +90,49 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
             (tooth < 0 || sizes[k] > sizes[static_cast<size_t>(tooth)]))
             tooth = static_cast<int32_t>(k);
     }
+}
+
+// Whether the tooth and every piece but the gum take a label: a piece
+// numbered 0, 256, ... keeps its faces free.
+bool OnlyTheGumStaysFree(size_t count, int32_t gum, int32_t tooth, int32_t toothLabel)
+{
+    if (static_cast<uint8_t>(toothLabel) == 0)
+        return false;
+    for (size_t k = 0; k < count; k += 256) {
+        if (static_cast<int32_t>(k) != gum && static_cast<int32_t>(k) != tooth)
+            return false;
+    }
+    return true;
+}
+
+// The pieces of the whole jaw's free faces; join, when given, learns what
+// they leave free.
+bool FindInWholeJaw(ContourFaces& faces, const ContourVertices& vertices, const std::vector<ContourClipPlane>& planes,
+                    int32_t toothLabel, TeethJoin* join)
+{
+    // Piece numbers are kept whole here: a gum or a tooth of piece 256 or
+    // more still finds its faces.
+    std::unique_ptr<int32_t[]> piece;
+    std::vector<size_t> sizes;
+    std::vector<uint32_t> parted;
+    try {
+        // Faces sharing an edge that is not a cut edge are joined; faces cut
+        // out before (labelled) are left out, so no flood reaches them.
+        const size_t n = vertices.size();
+        const CutEdges cuts(planes, n);
+        FaceEdgeJoin edgeJoin(n, faces.size());
+        piece.reset(new int32_t[faces.size()]);
+        JoinFreeFaces(faces, cuts, edgeJoin, piece.get(), parted);
+        edgeJoin.Number(faces.size(), piece.get(), sizes);
+    } catch (const std::bad_alloc&) {
+        for (ContourFace& f : faces)
+            f.marker = false;
+        Log("ToothContour::FindClipedTeeth Failed 1");
+        return false;
+    }
+
+    int32_t gum = -1, tooth = -1;
+    ChooseGumAndTooth(sizes, gum, tooth);
     if (gum < 0 || tooth < 0) {
         for (ContourFace& f : faces) {
             f.label = 0;
@@ -137,7 +158,317 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
         if (piece[i] == gum)
             faces[i].part = 0;
     }
+    if (join != nullptr) {
+        join->onePiece = OnlyTheGumStaysFree(sizes.size(), gum, tooth, toothLabel);
+        join->faceCount = faces.size();
+        join->freeCount = sizes[static_cast<size_t>(gum)];
+    }
     return true;
+}
+
+// The region: the free faces holding a corner of a free candidate or an end
+// of a cut edge (inside vertices). A region face with an edge between two
+// vertices that are not inside is at its frontier; only there can a face
+// outside the region share its edge. With every free face in one piece
+// before the clip, every piece now reaches the region (a path of that piece
+// leaves a new piece only at a removed face or a cut edge): one without a
+// frontier face is whole, and all that hold one must be one piece, the faces
+// outside with it. False, with the marked faces removed, when that does not
+// hold or the gum is not that piece: the whole jaw is joined then.
+bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& candidates,
+                const std::vector<ContourClipPlane>& planes, int32_t toothLabel, TeethJoin& join)
+{
+    constexpr uint32_t kFrontier = TeethJoin::kFrontier, kNone = TeethJoin::kNone;
+    const size_t n = vertices.size(), count = faces.size(), before = join.faceCount;
+    bool sound = before <= count && count < kFrontier && n < kNone && !candidates.empty();
+    for (size_t i = 0; sound && i < candidates.size(); ++i) {
+        const int32_t c = candidates[i];
+        sound = c >= 0 && static_cast<size_t>(c) < count && (i == 0 || c > candidates[i - 1]);
+    }
+    // The inside vertices as bits: read for every face, they stay in cache.
+    std::vector<uint64_t>& bits = join.inside;
+    const auto inside = [&bits](uint32_t v) { return ((bits[v >> 6] >> (v & 63)) & 1) != 0; };
+    const auto enter = [&bits](uint32_t v) { bits[v >> 6] |= uint64_t{1} << (v & 63); };
+    std::vector<uint32_t>& list = join.faces;
+    std::vector<TeethJoin::Parted>& parted = join.parted;
+    if (sound) {
+        try {
+            bits.assign((n + 63) / 64, 0);
+            join.localId.resize(n, kNone);
+            list.clear();
+            parted.clear();
+            list.reserve(candidates.size() + candidates.size() / 2 + 4096);
+            parted.reserve(candidates.size() + 4096);
+        } catch (const std::bad_alloc&) {
+            sound = false;
+        }
+    }
+    for (size_t i = 0; sound && i < candidates.size(); ++i) {
+        const ContourFace& f = faces[static_cast<size_t>(candidates[i])];
+        if (f.label != 0)
+            continue;
+        sound = f.corner0 < n && f.corner1 < n && f.corner2 < n;
+        if (sound) {
+            enter(f.corner0);
+            enter(f.corner1);
+            enter(f.corner2);
+        }
+    }
+    if (!sound) {
+        RemoveMarkedFaces(faces);
+        return false;
+    }
+    for (const ContourClipPlane& plane : planes) {
+        for (const BorderEdge& e : plane.cutEdges) {
+            for (const int32_t v : {e.from, e.to}) {
+                if (v >= 0 && static_cast<size_t>(v) < n)
+                    enter(static_cast<uint32_t>(v));
+            }
+        }
+    }
+
+    // A kept free face at w is in the region (at its frontier or not) or
+    // outside; its part is noted.
+    size_t listRoom = list.capacity(), partedRoom = parted.capacity();
+    size_t outside = kNone;
+    const auto sortFace = [&](const ContourFace& f, size_t w) {
+        if (f.corner0 >= n || f.corner1 >= n || f.corner2 >= n) {
+            sound = false;
+            return;
+        }
+        const bool a = inside(f.corner0), b = inside(f.corner1), c = inside(f.corner2);
+        uint32_t local = kNone;
+        if (a || b || c) {
+            if (list.size() < listRoom) {
+                local = static_cast<uint32_t>(list.size());
+                const bool frontier = (!a && !b) || (!b && !c) || (!c && !a);
+                list.push_back(static_cast<uint32_t>(w) | (frontier ? kFrontier : 0u));
+            } else {
+                sound = false;
+            }
+        } else if (outside == kNone) {
+            outside = w;
+        }
+        if (f.part != 0) {
+            if (parted.size() < partedRoom)
+                parted.push_back({static_cast<uint32_t>(w), local});
+            else
+                sound = false;
+        }
+    };
+    // One pass removes the marked faces and sorts the free ones. Only the
+    // candidates may have been marked or appended since the last call, and
+    // the old free faces kept or removed must be those it left.
+    size_t kept = 0, removed = 0, free = 0, w = 0, ci = 0;
+    for (size_t j = 0; j < count; ++j) {
+        const bool listed = ci < candidates.size() && static_cast<size_t>(candidates[ci]) == j;
+        if (listed)
+            ++ci;
+        const ContourFace& f = faces[j];
+        if (f.marker) {
+            if (!listed)
+                sound = false;
+            else if (f.label == 0 && j < before)
+                ++removed;
+            continue;
+        }
+        if (!listed && j >= before)
+            sound = false;
+        if (f.label == 0) {
+            ++free;
+            if (j < before)
+                ++kept;
+            sortFace(f, w);
+        }
+        if (w != j)
+            faces[w] = faces[j];
+        ++w;
+    }
+    faces.erase(faces.begin() + static_cast<std::ptrdiff_t>(w), faces.end());
+    if (!sound || removed == 0 || kept + removed != join.freeCount)
+        return false;
+
+    std::vector<uint32_t>& global = join.global;
+    std::vector<uint32_t>& localId = join.localId;
+    std::vector<int32_t>& piece = join.piece;
+    std::vector<size_t>& sizes = join.sizes;
+    const auto forget = [&global, &localId]() {
+        for (const uint32_t v : global)
+            localId[v] = kNone;
+        global.clear();
+    };
+    // Two pieces at the frontier may meet outside: the region grows by the
+    // faces about its frontier, a few times at most.
+    constexpr int kRounds = 4;
+    int32_t open = -1;
+    for (int round = 0; open < 0; ++round) {
+        if (round == kRounds)
+            return false;
+        if (round > 0) {
+            for (const uint32_t entry : list) {
+                if ((entry & kFrontier) == 0)
+                    continue;
+                const ContourFace& f = faces[entry & ~kFrontier];
+                enter(f.corner0);
+                enter(f.corner1);
+                enter(f.corner2);
+            }
+            try {
+                list.reserve(2 * list.size());
+                parted.reserve(2 * parted.size() + 64);
+            } catch (const std::bad_alloc&) {
+                return false;
+            }
+            listRoom = list.capacity();
+            partedRoom = parted.capacity();
+            list.clear();
+            parted.clear();
+            outside = kNone;
+            for (size_t j = 0; j < faces.size(); ++j) {
+                if (faces[j].label == 0)
+                    sortFace(faces[j], j);
+            }
+            if (!sound)
+                return false;
+        }
+        // The region's faces joined among themselves, their vertices
+        // numbered in the order met.
+        const size_t m = list.size();
+        try {
+            global.clear();
+            for (const uint32_t entry : list) {
+                const ContourFace& f = faces[entry & ~kFrontier];
+                for (const uint32_t v : {f.corner0, f.corner1, f.corner2}) {
+                    if (localId[v] == kNone) {
+                        global.push_back(v);
+                        localId[v] = static_cast<uint32_t>(global.size() - 1);
+                    }
+                }
+            }
+            const CutEdges cuts(planes, n);
+            const auto uncut = [&cuts, &global](uint32_t low, uint32_t high) {
+                const uint32_t a = global[low], b = global[high];
+                return !cuts.Holds(std::min(a, b), std::max(a, b));
+            };
+            FaceEdgeJoin region(global.size(), m);
+            for (size_t k = 0; k < m; ++k) {
+                const ContourFace& f = faces[list[k] & ~kFrontier];
+                const uint32_t corner[3] = {localId[f.corner0], localId[f.corner1], localId[f.corner2]};
+                region.Take(static_cast<uint32_t>(k), corner, uncut);
+            }
+            piece.assign(m, 0);
+            sizes.clear();
+            region.Number(m, piece.data(), sizes);
+        } catch (const std::bad_alloc&) {
+            forget();
+            return false;
+        }
+        forget();
+        // The one piece at the frontier (none: the whole jaw is joined).
+        bool several = false;
+        for (size_t k = 0; k < m && !several; ++k) {
+            if ((list[k] & kFrontier) != 0) {
+                several = open >= 0 && open != piece[k];
+                open = piece[k];
+            }
+        }
+        if (open < 0)
+            return false;
+        if (several)
+            open = -1;
+    }
+    // Each piece's lowest face (the list is in face order); the jaw's
+    // pieces numbered at their lowest faces, the open one holding the
+    // outside faces too.
+    struct Whole
+    {
+        size_t lowest;
+        size_t size;
+        int32_t piece;
+    };
+    const size_t m = list.size(), pieces = sizes.size();
+    std::vector<size_t> lowest, wholeSizes;
+    std::vector<Whole> wholes;
+    std::vector<int32_t> number;
+    try {
+        lowest.assign(pieces, kNone);
+        wholes.reserve(pieces);
+        wholeSizes.resize(pieces);
+        number.assign(pieces, -1);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (size_t k = 0; k < m; ++k) {
+        const auto p = static_cast<size_t>(piece[k]);
+        if (lowest[p] == kNone)
+            lowest[p] = list[k] & ~kFrontier;
+    }
+    size_t rest = free;
+    for (size_t p = 0; p < pieces; ++p) {
+        if (static_cast<int32_t>(p) != open) {
+            wholes.push_back({lowest[p], sizes[p], static_cast<int32_t>(p)});
+            rest -= sizes[p];
+        }
+    }
+    wholes.push_back({std::min(outside, lowest[static_cast<size_t>(open)]), rest, open});
+    std::sort(wholes.begin(), wholes.end(), [](const Whole& a, const Whole& b) { return a.lowest < b.lowest; });
+    for (size_t k = 0; k < wholes.size(); ++k) {
+        wholeSizes[k] = wholes[k].size;
+        number[static_cast<size_t>(wholes[k].piece)] = static_cast<int32_t>(k);
+    }
+    int32_t gum = -1, tooth = -1;
+    ChooseGumAndTooth(wholeSizes, gum, tooth);
+    if (gum < 0 || tooth < 0 || wholes[static_cast<size_t>(gum)].piece != open)
+        return false;
+
+    for (size_t k = 0; k < m; ++k) {
+        if (piece[k] == open)
+            continue;
+        ContourFace& f = faces[list[k] & ~kFrontier];
+        const int32_t p = number[static_cast<size_t>(piece[k])];
+        if (p == tooth) {
+            f.label = static_cast<uint8_t>(toothLabel);
+            f.part = toothLabel;
+        } else {
+            f.label = static_cast<uint8_t>(p & 0xff);
+        }
+    }
+    for (const TeethJoin::Parted& at : parted) {
+        if (at.local == kNone || piece[at.local] == open)
+            faces[at.face].part = 0;
+    }
+    join.onePiece = OnlyTheGumStaysFree(wholes.size(), gum, tooth, toothLabel);
+    join.faceCount = faces.size();
+    join.freeCount = rest;
+    ++join.regionJoins;
+    return true;
+}
+
+} // namespace
+
+bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices, int32_t toothLabel)
+{
+    if (clipPlanes.empty()) {
+        Log("FaileedContoursClipPlane");
+        return false;
+    }
+    return FindInWholeJaw(faces, vertices, clipPlanes, toothLabel, nullptr);
+}
+
+bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices,
+                                   const std::vector<int32_t>& candidates, int32_t toothLabel, TeethJoin& join)
+{
+    const bool region = join.onePiece && !clipPlanes.empty();
+    join.onePiece = false;
+    if (region && JoinRegion(faces, vertices, candidates, clipPlanes, toothLabel, join))
+        return true;
+    if (!region)
+        RemoveMarkedFaces(faces);
+    if (clipPlanes.empty()) {
+        Log("FaileedContoursClipPlane");
+        return false;
+    }
+    return FindInWholeJaw(faces, vertices, clipPlanes, toothLabel, &join);
 }
 
 } // namespace Contours
