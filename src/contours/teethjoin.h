@@ -30,7 +30,7 @@ struct TeethJoin
     size_t freeCount = 0;  // free faces after the last call
     size_t regionJoins = 0; // calls that joined the region only
 
-    std::vector<uint64_t> inside;  // a bit per vertex: a corner of a free candidate or a cut edge's end
+    std::vector<uint8_t> inside;   // per vertex: a corner of a free candidate or a cut edge's end
     std::vector<uint32_t> localId; // per vertex: its number in the region join, or kNone
     std::vector<uint32_t> global;  // the region join's vertices
     std::vector<uint32_t> faces;   // the free faces holding a corner of a free candidate or a cut edge's end

@@ -166,6 +166,59 @@ bool FindInWholeJaw(ContourFaces& faces, const ContourVertices& vertices, const 
     return true;
 }
 
+// The free faces sorted: in the region when a corner is inside (at its
+// frontier with at most one), else outside (the lowest noted); those with a
+// part noted too, partedRoom at most. False for a face still marked (one
+// that was not a candidate), a corner beyond the vertices or too many parts.
+bool SortRegion(const ContourFaces& faces, const std::vector<uint8_t>& inside, size_t partedRoom, TeethJoin& join,
+                size_t& free, size_t& outside)
+{
+    constexpr uint32_t kFrontier = TeethJoin::kFrontier, kNone = TeethJoin::kNone;
+    const size_t count = faces.size(), n = inside.size();
+    join.faces.resize(count);
+    join.parted.resize(partedRoom);
+    uint32_t* const list = join.faces.data();
+    TeethJoin::Parted* const parted = join.parted.data();
+    const uint8_t* const in = inside.data();
+    size_t m = 0, p = 0, freeCount = 0, lowest = kNone;
+    bool sound = true;
+    for (size_t j = 0; j < count; ++j) {
+        const ContourFace& f = faces[j];
+        if (f.marker) {
+            sound = false;
+            break;
+        }
+        if (f.label != 0)
+            continue;
+        ++freeCount;
+        const uint32_t a = f.corner0, b = f.corner1, c = f.corner2;
+        if (std::max(a, std::max(b, c)) >= n) {
+            sound = false;
+            break;
+        }
+        const auto at = static_cast<uint32_t>(in[a] | in[b] << 1 | in[c] << 2);
+        uint32_t local = kNone;
+        if (at != 0) {
+            local = static_cast<uint32_t>(m);
+            list[m++] = static_cast<uint32_t>(j) | ((at & (at - 1)) == 0 ? kFrontier : 0u);
+        } else if (lowest == kNone) {
+            lowest = j;
+        }
+        if (f.part != 0) {
+            if (p == partedRoom) {
+                sound = false;
+                break;
+            }
+            parted[p++] = {static_cast<uint32_t>(j), local};
+        }
+    }
+    join.faces.resize(m);
+    join.parted.resize(p);
+    free = freeCount;
+    outside = lowest;
+    return sound;
+}
+
 // The region: the free faces holding a corner of a free candidate or an end
 // of a cut edge (inside vertices). A region face with an edge between two
 // vertices that are not inside is at its frontier; only there can a face
@@ -185,20 +238,13 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
         const int32_t c = candidates[i];
         sound = c >= 0 && static_cast<size_t>(c) < count && (i == 0 || c > candidates[i - 1]);
     }
-    // The inside vertices as bits: read for every face, they stay in cache.
-    std::vector<uint64_t>& bits = join.inside;
-    const auto inside = [&bits](uint32_t v) { return ((bits[v >> 6] >> (v & 63)) & 1) != 0; };
-    const auto enter = [&bits](uint32_t v) { bits[v >> 6] |= uint64_t{1} << (v & 63); };
+    std::vector<uint8_t>& inside = join.inside;
     std::vector<uint32_t>& list = join.faces;
     std::vector<TeethJoin::Parted>& parted = join.parted;
     if (sound) {
         try {
-            bits.assign((n + 63) / 64, 0);
+            inside.assign(n, 0);
             join.localId.resize(n, kNone);
-            list.clear();
-            parted.clear();
-            list.reserve(candidates.size() + candidates.size() / 2 + 4096);
-            parted.reserve(candidates.size() + 4096);
         } catch (const std::bad_alloc&) {
             sound = false;
         }
@@ -208,11 +254,8 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
         if (f.label != 0)
             continue;
         sound = f.corner0 < n && f.corner1 < n && f.corner2 < n;
-        if (sound) {
-            enter(f.corner0);
-            enter(f.corner1);
-            enter(f.corner2);
-        }
+        if (sound)
+            inside[f.corner0] = inside[f.corner1] = inside[f.corner2] = 1;
     }
     if (!sound) {
         RemoveMarkedFaces(faces);
@@ -222,70 +265,49 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
         for (const BorderEdge& e : plane.cutEdges) {
             for (const int32_t v : {e.from, e.to}) {
                 if (v >= 0 && static_cast<size_t>(v) < n)
-                    enter(static_cast<uint32_t>(v));
+                    inside[static_cast<size_t>(v)] = 1;
             }
         }
     }
 
-    // A kept free face at w is in the region (at its frontier or not) or
-    // outside; its part is noted.
-    size_t listRoom = list.capacity(), partedRoom = parted.capacity();
-    size_t outside = kNone;
-    const auto sortFace = [&](const ContourFace& f, size_t w) {
-        if (f.corner0 >= n || f.corner1 >= n || f.corner2 >= n) {
-            sound = false;
-            return;
+    // Only the candidates may have been marked or appended since the last
+    // call: the runs between the marked ones move down (a face marked that
+    // is not one stays, and the sort finds it).
+    ContourFace* const data = faces.data();
+    size_t removed = 0, appended = 0, appendedFree = 0, w = 0, from = 0;
+    for (const int32_t c : candidates) {
+        const auto j = static_cast<size_t>(c);
+        const ContourFace& f = data[j];
+        if (j >= before) {
+            ++appended;
+            appendedFree += !f.marker && f.label == 0 ? 1 : 0;
         }
-        const bool a = inside(f.corner0), b = inside(f.corner1), c = inside(f.corner2);
-        uint32_t local = kNone;
-        if (a || b || c) {
-            if (list.size() < listRoom) {
-                local = static_cast<uint32_t>(list.size());
-                const bool frontier = (!a && !b) || (!b && !c) || (!c && !a);
-                list.push_back(static_cast<uint32_t>(w) | (frontier ? kFrontier : 0u));
-            } else {
-                sound = false;
-            }
-        } else if (outside == kNone) {
-            outside = w;
-        }
-        if (f.part != 0) {
-            if (parted.size() < partedRoom)
-                parted.push_back({static_cast<uint32_t>(w), local});
-            else
-                sound = false;
-        }
-    };
-    // One pass removes the marked faces and sorts the free ones. Only the
-    // candidates may have been marked or appended since the last call, and
-    // the old free faces kept or removed must be those it left.
-    size_t kept = 0, removed = 0, free = 0, w = 0, ci = 0;
-    for (size_t j = 0; j < count; ++j) {
-        const bool listed = ci < candidates.size() && static_cast<size_t>(candidates[ci]) == j;
-        if (listed)
-            ++ci;
-        const ContourFace& f = faces[j];
-        if (f.marker) {
-            if (!listed)
-                sound = false;
-            else if (f.label == 0 && j < before)
-                ++removed;
+        if (!f.marker)
             continue;
-        }
-        if (!listed && j >= before)
-            sound = false;
-        if (f.label == 0) {
-            ++free;
-            if (j < before)
-                ++kept;
-            sortFace(f, w);
-        }
-        if (w != j)
-            faces[w] = faces[j];
-        ++w;
+        removed += f.label == 0 && j < before ? 1 : 0;
+        if (w != from)
+            std::copy(data + from, data + j, data + w);
+        w += j - from;
+        from = j + 1;
     }
+    if (w != from)
+        std::copy(data + from, data + count, data + w);
+    w += count - from;
     faces.erase(faces.begin() + static_cast<std::ptrdiff_t>(w), faces.end());
-    if (!sound || removed == 0 || kept + removed != join.freeCount)
+    // The old free faces kept or removed must be those the last call left.
+    const size_t partedRoom = candidates.size() + 4096;
+    size_t free = 0, outside = kNone;
+    bool sorted = false;
+    try {
+        sorted = SortRegion(faces, inside, partedRoom, join, free, outside);
+    } catch (const std::bad_alloc&) {
+        sorted = false;
+    }
+    if (!sorted) {
+        RemoveMarkedFaces(faces);
+        return false;
+    }
+    if (appended != count - before || removed == 0 || free - appendedFree + removed != join.freeCount)
         return false;
 
     std::vector<uint32_t>& global = join.global;
@@ -309,26 +331,15 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
                 if ((entry & kFrontier) == 0)
                     continue;
                 const ContourFace& f = faces[entry & ~kFrontier];
-                enter(f.corner0);
-                enter(f.corner1);
-                enter(f.corner2);
+                inside[f.corner0] = inside[f.corner1] = inside[f.corner2] = 1;
             }
+            bool grown = false;
             try {
-                list.reserve(2 * list.size());
-                parted.reserve(2 * parted.size() + 64);
+                grown = SortRegion(faces, inside, partedRoom, join, free, outside);
             } catch (const std::bad_alloc&) {
-                return false;
+                grown = false;
             }
-            listRoom = list.capacity();
-            partedRoom = parted.capacity();
-            list.clear();
-            parted.clear();
-            outside = kNone;
-            for (size_t j = 0; j < faces.size(); ++j) {
-                if (faces[j].label == 0)
-                    sortFace(faces[j], j);
-            }
-            if (!sound)
+            if (!grown)
                 return false;
         }
         // The region's faces joined among themselves, their vertices
