@@ -166,58 +166,78 @@ bool FindInWholeJaw(ContourFaces& faces, const ContourVertices& vertices, const 
     return true;
 }
 
-// The free faces sorted: in the region when a corner is inside (at its
-// frontier with at most one), else outside (the lowest noted); those with a
-// part noted too, partedRoom at most. False for a face still marked (one
-// that was not a candidate), a corner beyond the vertices or too many parts.
-bool SortRegion(const ContourFaces& faces, const std::vector<uint8_t>& inside, size_t partedRoom, TeethJoin& join,
-                size_t& free, size_t& outside)
+// Sorts the free faces into the region (a corner inside; at its frontier
+// with at most one) or outside (the lowest noted), noting those with a part
+// (as many as the join's list of them holds). Unsound for a face still
+// marked (one that was not a candidate), a corner beyond the vertices or too
+// many parts. The join's region list must hold the faces to be sorted.
+class RegionSort
 {
-    constexpr uint32_t kFrontier = TeethJoin::kFrontier, kNone = TeethJoin::kNone;
-    const size_t count = faces.size(), n = inside.size();
-    join.faces.resize(count);
-    join.parted.resize(partedRoom);
-    uint32_t* const list = join.faces.data();
-    TeethJoin::Parted* const parted = join.parted.data();
-    const uint8_t* const in = inside.data();
-    size_t m = 0, p = 0, freeCount = 0, lowest = kNone;
-    bool sound = true;
-    for (size_t j = 0; j < count; ++j) {
-        const ContourFace& f = faces[j];
-        if (f.marker) {
-            sound = false;
-            break;
-        }
-        if (f.label != 0)
-            continue;
-        ++freeCount;
-        const uint32_t a = f.corner0, b = f.corner1, c = f.corner2;
-        if (std::max(a, std::max(b, c)) >= n) {
-            sound = false;
-            break;
-        }
-        const auto at = static_cast<uint32_t>(in[a] | in[b] << 1 | in[c] << 2);
-        uint32_t local = kNone;
-        if (at != 0) {
-            local = static_cast<uint32_t>(m);
-            list[m++] = static_cast<uint32_t>(j) | ((at & (at - 1)) == 0 ? kFrontier : 0u);
-        } else if (lowest == kNone) {
-            lowest = j;
-        }
-        if (f.part != 0) {
-            if (p == partedRoom) {
-                sound = false;
+public:
+    RegionSort(const std::vector<uint8_t>& inside, TeethJoin& join)
+        : m_join(join), m_inside(inside.data()), m_vertexCount(inside.size()), m_partedRoom(join.parted.size())
+    {
+    }
+    // The faces [begin, end), in order after those sorted before.
+    void Sort(const ContourFace* faces, size_t begin, size_t end)
+    {
+        constexpr uint32_t kFrontier = TeethJoin::kFrontier, kNone = TeethJoin::kNone;
+        uint32_t* const list = m_join.faces.data();
+        TeethJoin::Parted* const parted = m_join.parted.data();
+        const uint8_t* const in = m_inside;
+        size_t m = m_listCount, p = m_partedCount, free = m_free, lowest = m_outside;
+        for (size_t j = begin; j < end && m_sound; ++j) {
+            const ContourFace& f = faces[j];
+            if (f.marker) {
+                m_sound = false;
                 break;
             }
-            parted[p++] = {static_cast<uint32_t>(j), local};
+            if (f.label != 0)
+                continue;
+            ++free;
+            const uint32_t a = f.corner0, b = f.corner1, c = f.corner2;
+            if (std::max(a, std::max(b, c)) >= m_vertexCount) {
+                m_sound = false;
+                break;
+            }
+            const auto at = static_cast<uint32_t>(in[a] | in[b] << 1 | in[c] << 2);
+            uint32_t local = kNone;
+            if (at != 0) {
+                local = static_cast<uint32_t>(m);
+                list[m++] = static_cast<uint32_t>(j) | ((at & (at - 1)) == 0 ? kFrontier : 0u);
+            } else if (lowest == kNone) {
+                lowest = j;
+            }
+            if (f.part != 0) {
+                if (p == m_partedRoom) {
+                    m_sound = false;
+                    break;
+                }
+                parted[p++] = {static_cast<uint32_t>(j), local};
+            }
         }
+        m_listCount = m;
+        m_partedCount = p;
+        m_free = free;
+        m_outside = lowest;
     }
-    join.faces.resize(m);
-    join.parted.resize(p);
-    free = freeCount;
-    outside = lowest;
-    return sound;
-}
+    // The lists cut to what they hold; false when unsound.
+    bool Finish(size_t& free, size_t& outside)
+    {
+        m_join.faces.resize(m_listCount);
+        m_join.parted.resize(m_partedCount);
+        free = m_free;
+        outside = m_outside;
+        return m_sound;
+    }
+
+private:
+    TeethJoin& m_join;
+    const uint8_t* m_inside;
+    size_t m_vertexCount, m_partedRoom;
+    size_t m_listCount = 0, m_partedCount = 0, m_free = 0, m_outside = TeethJoin::kNone;
+    bool m_sound = true;
+};
 
 // The region: the free faces holding a corner of a free candidate or an end
 // of a cut edge (inside vertices). A region face with an edge between two
@@ -271,8 +291,17 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
     }
 
     // Only the candidates may have been marked or appended since the last
-    // call: the runs between the marked ones move down (a face marked that
-    // is not one stays, and the sort finds it).
+    // call: the runs between the marked ones move down and are sorted while
+    // at hand (a face marked that is not a candidate stays, and is found).
+    const size_t partedRoom = candidates.size() + 4096;
+    try {
+        list.resize(count);
+        parted.resize(partedRoom);
+    } catch (const std::bad_alloc&) {
+        RemoveMarkedFaces(faces);
+        return false;
+    }
+    RegionSort sort(inside, join);
     ContourFace* const data = faces.data();
     size_t removed = 0, appended = 0, appendedFree = 0, w = 0, from = 0;
     for (const int32_t c : candidates) {
@@ -287,23 +316,18 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
         removed += f.label == 0 && j < before ? 1 : 0;
         if (w != from)
             std::copy(data + from, data + j, data + w);
+        sort.Sort(data, w, w + (j - from));
         w += j - from;
         from = j + 1;
     }
     if (w != from)
         std::copy(data + from, data + count, data + w);
+    sort.Sort(data, w, w + (count - from));
     w += count - from;
     faces.erase(faces.begin() + static_cast<std::ptrdiff_t>(w), faces.end());
     // The old free faces kept or removed must be those the last call left.
-    const size_t partedRoom = candidates.size() + 4096;
     size_t free = 0, outside = kNone;
-    bool sorted = false;
-    try {
-        sorted = SortRegion(faces, inside, partedRoom, join, free, outside);
-    } catch (const std::bad_alloc&) {
-        sorted = false;
-    }
-    if (!sorted) {
+    if (!sort.Finish(free, outside)) {
         RemoveMarkedFaces(faces);
         return false;
     }
@@ -333,13 +357,15 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
                 const ContourFace& f = faces[entry & ~kFrontier];
                 inside[f.corner0] = inside[f.corner1] = inside[f.corner2] = 1;
             }
-            bool grown = false;
             try {
-                grown = SortRegion(faces, inside, partedRoom, join, free, outside);
+                list.resize(faces.size());
+                parted.resize(partedRoom);
             } catch (const std::bad_alloc&) {
-                grown = false;
+                return false;
             }
-            if (!grown)
+            RegionSort grown(inside, join);
+            grown.Sort(faces.data(), 0, faces.size());
+            if (!grown.Finish(free, outside))
                 return false;
         }
         // The region's faces joined among themselves, their vertices
@@ -361,7 +387,8 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
                 const uint32_t a = global[low], b = global[high];
                 return !cuts.Holds(std::min(a, b), std::max(a, b));
             };
-            FaceEdgeJoin region(global.size(), m);
+            // A region's vertices are few: room at hand for most of their edges.
+            BasicFaceEdgeJoin<8> region(global.size(), m);
             for (size_t k = 0; k < m; ++k) {
                 const ContourFace& f = faces[list[k] & ~kFrontier];
                 const uint32_t corner[3] = {localId[f.corner0], localId[f.corner1], localId[f.corner2]};
