@@ -35,6 +35,7 @@ struct TeethJoin
     std::vector<uint32_t> global;  // the region join's vertices
     std::vector<uint32_t> faces;   // the free faces holding a corner of a free candidate or a cut edge's end
     std::vector<Parted> parted;
+    size_t regionCount = 0, partedCount = 0; // held in faces and parted
     std::vector<int32_t> piece;
     std::vector<size_t> sizes;
 };

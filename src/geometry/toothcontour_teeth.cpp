@@ -168,7 +168,7 @@ bool FindInWholeJaw(ContourFaces& faces, const ContourVertices& vertices, const 
 
 // Sorts the free faces into the region (a corner inside; at its frontier
 // with at most one) or outside (the lowest noted), noting those with a part
-// (as many as the join's list of them holds). Unsound for a face still
+// (as many as the join's list of them has room for). Unsound for a face still
 // marked (one that was not a candidate), a corner beyond the vertices or too
 // many parts. The join's region list must hold the faces to be sorted.
 class RegionSort
@@ -221,11 +221,11 @@ public:
         m_free = free;
         m_outside = lowest;
     }
-    // The lists cut to what they hold; false when unsound.
+    // What the lists hold; false when unsound.
     bool Finish(size_t& free, size_t& outside)
     {
-        m_join.faces.resize(m_listCount);
-        m_join.parted.resize(m_partedCount);
+        m_join.regionCount = m_listCount;
+        m_join.partedCount = m_partedCount;
         free = m_free;
         outside = m_outside;
         return m_sound;
@@ -294,9 +294,12 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
     // call: the runs between the marked ones move down and are sorted while
     // at hand (a face marked that is not a candidate stays, and is found).
     const size_t partedRoom = candidates.size() + 4096;
+    // The lists only grow: what they held before is written over.
     try {
-        list.resize(count);
-        parted.resize(partedRoom);
+        if (list.size() < count)
+            list.resize(count);
+        if (parted.size() < partedRoom)
+            parted.resize(partedRoom);
     } catch (const std::bad_alloc&) {
         RemoveMarkedFaces(faces);
         return false;
@@ -351,15 +354,15 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
         if (round == kRounds)
             return false;
         if (round > 0) {
-            for (const uint32_t entry : list) {
-                if ((entry & kFrontier) == 0)
+            for (size_t k = 0; k < join.regionCount; ++k) {
+                if ((list[k] & kFrontier) == 0)
                     continue;
-                const ContourFace& f = faces[entry & ~kFrontier];
+                const ContourFace& f = faces[list[k] & ~kFrontier];
                 inside[f.corner0] = inside[f.corner1] = inside[f.corner2] = 1;
             }
             try {
-                list.resize(faces.size());
-                parted.resize(partedRoom);
+                if (list.size() < faces.size())
+                    list.resize(faces.size());
             } catch (const std::bad_alloc&) {
                 return false;
             }
@@ -370,11 +373,11 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
         }
         // The region's faces joined among themselves, their vertices
         // numbered in the order met.
-        const size_t m = list.size();
+        const size_t m = join.regionCount;
         try {
             global.clear();
-            for (const uint32_t entry : list) {
-                const ContourFace& f = faces[entry & ~kFrontier];
+            for (size_t k = 0; k < m; ++k) {
+                const ContourFace& f = faces[list[k] & ~kFrontier];
                 for (const uint32_t v : {f.corner0, f.corner1, f.corner2}) {
                     if (localId[v] == kNone) {
                         global.push_back(v);
@@ -424,7 +427,7 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
         size_t size;
         int32_t piece;
     };
-    const size_t m = list.size(), pieces = sizes.size();
+    const size_t m = join.regionCount, pieces = sizes.size();
     std::vector<size_t> lowest, wholeSizes;
     std::vector<Whole> wholes;
     std::vector<int32_t> number;
@@ -471,7 +474,8 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
             f.label = static_cast<uint8_t>(p & 0xff);
         }
     }
-    for (const TeethJoin::Parted& at : parted) {
+    for (size_t k = 0; k < join.partedCount; ++k) {
+        const TeethJoin::Parted& at = parted[k];
         if (at.local == kNone || piece[at.local] == open)
             faces[at.face].part = 0;
     }
