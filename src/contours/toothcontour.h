@@ -173,7 +173,7 @@ public:
     // RemoveMarkedFaces, then FindClipedTeeth, with the same results. The
     // candidates are the clip's (sorted; the appended faces at their end).
     // While join finds every free face in the gum after its last call, only
-    // the free faces about the candidates are joined: the pieces not reaching
+    // the free faces about the candidates are joined: the groups not reaching
     // beyond them are found whole, the one that does is the gum's.
     bool FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& candidates,
                          int32_t toothLabel, TeethJoin& join);

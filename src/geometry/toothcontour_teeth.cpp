@@ -75,8 +75,8 @@ void JoinFreeFaces(ContourFaces& faces, const CutEdges& cuts, FaceEdgeJoin& join
     }
 }
 
-// The gum is the largest piece of more than 100 faces, the tooth the largest
-// other one; of equal pieces the lower numbered.
+// The gum is the largest set of more than 100 faces, the tooth the largest
+// other one; of equal sets the lower numbered.
 void ChooseGumAndTooth(const std::vector<size_t>& sizes, int32_t& gum, int32_t& tooth)
 {
     gum = -1;
@@ -92,7 +92,7 @@ void ChooseGumAndTooth(const std::vector<size_t>& sizes, int32_t& gum, int32_t& 
     }
 }
 
-// Whether the tooth and every piece but the gum take a label: a piece
+// Whether the tooth and every set but the gum take a label: a set
 // numbered 0, 256, ... keeps its faces free.
 bool OnlyTheGumStaysFree(size_t count, int32_t gum, int32_t tooth, int32_t toothLabel)
 {
@@ -105,7 +105,7 @@ bool OnlyTheGumStaysFree(size_t count, int32_t gum, int32_t tooth, int32_t tooth
     return true;
 }
 
-// The pieces of the whole jaw's free faces; join, when given, learns what
+// The sets of the whole jaw's free faces; join, when given, learns what
 // they leave free.
 bool FindInWholeJaw(ContourFaces& faces, const ContourVertices& vertices, const std::vector<ContourClipPlane>& planes,
                     int32_t toothLabel, TeethJoin* join)
@@ -159,7 +159,7 @@ bool FindInWholeJaw(ContourFaces& faces, const ContourVertices& vertices, const 
             faces[i].part = 0;
     }
     if (join != nullptr) {
-        join->onePiece = OnlyTheGumStaysFree(sizes.size(), gum, tooth, toothLabel);
+        join->gumOnly = OnlyTheGumStaysFree(sizes.size(), gum, tooth, toothLabel);
         join->faceCount = faces.size();
         join->freeCount = sizes[static_cast<size_t>(gum)];
     }
@@ -175,7 +175,7 @@ class RegionSort
 {
 public:
     RegionSort(const std::vector<uint8_t>& inside, TeethJoin& join)
-        : m_join(join), m_inside(inside.data()), m_vertexCount(inside.size()), m_partedRoom(join.parted.size())
+        : m_join(join), m_inside(inside.data()), m_vertexCount(inside.size()), m_heldRoom(join.held.size())
     {
     }
     // The faces [begin, end), in order after those sorted before.
@@ -183,9 +183,9 @@ public:
     {
         constexpr uint32_t kFrontier = TeethJoin::kFrontier, kNone = TeethJoin::kNone;
         uint32_t* const list = m_join.faces.data();
-        TeethJoin::Parted* const parted = m_join.parted.data();
+        TeethJoin::Held* const held = m_join.held.data();
         const uint8_t* const in = m_inside;
-        size_t m = m_listCount, p = m_partedCount, free = m_free, lowest = m_outside;
+        size_t m = m_listCount, p = m_heldCount, free = m_free, lowest = m_outside;
         for (size_t j = begin; j < end && m_sound; ++j) {
             const ContourFace& f = faces[j];
             if (f.marker) {
@@ -209,15 +209,15 @@ public:
                 lowest = j;
             }
             if (f.part != 0) {
-                if (p == m_partedRoom) {
+                if (p == m_heldRoom) {
                     m_sound = false;
                     break;
                 }
-                parted[p++] = {static_cast<uint32_t>(j), local};
+                held[p++] = {static_cast<uint32_t>(j), local};
             }
         }
         m_listCount = m;
-        m_partedCount = p;
+        m_heldCount = p;
         m_free = free;
         m_outside = lowest;
     }
@@ -225,7 +225,7 @@ public:
     bool Finish(size_t& free, size_t& outside)
     {
         m_join.regionCount = m_listCount;
-        m_join.partedCount = m_partedCount;
+        m_join.heldCount = m_heldCount;
         free = m_free;
         outside = m_outside;
         return m_sound;
@@ -234,20 +234,20 @@ public:
 private:
     TeethJoin& m_join;
     const uint8_t* m_inside;
-    size_t m_vertexCount, m_partedRoom;
-    size_t m_listCount = 0, m_partedCount = 0, m_free = 0, m_outside = TeethJoin::kNone;
+    size_t m_vertexCount, m_heldRoom;
+    size_t m_listCount = 0, m_heldCount = 0, m_free = 0, m_outside = TeethJoin::kNone;
     bool m_sound = true;
 };
 
-// The region: the free faces holding a corner of a free candidate or an end
-// of a cut edge (inside vertices). A region face with an edge between two
-// vertices that are not inside is at its frontier; only there can a face
-// outside the region share its edge. With every free face in one piece
-// before the clip, every piece now reaches the region (a path of that piece
-// leaves a new piece only at a removed face or a cut edge): one without a
-// frontier face is whole, and all that hold one must be one piece, the faces
-// outside with it. False, with the marked faces removed, when that does not
-// hold or the gum is not that piece: the whole jaw is joined then.
+// The region: the free faces holding an inside vertex (a corner of a free
+// candidate or an end of a cut edge). A region face with at most one inside
+// corner is at its frontier: only there can a face outside share an edge
+// with it. When every free face was in one group before the clip, every
+// group now reaches the region (the old group's paths are cut only at
+// removed faces and cut edges, both inside): a group without a frontier
+// face is whole, and when one group alone holds them, it and the faces
+// outside are one. False, with the marked faces removed, when that does not
+// hold or that group is not the gum: the whole jaw is joined then.
 bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& candidates,
                 const std::vector<ContourClipPlane>& planes, int32_t toothLabel, TeethJoin& join)
 {
@@ -260,7 +260,7 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
     }
     std::vector<uint8_t>& inside = join.inside;
     std::vector<uint32_t>& list = join.faces;
-    std::vector<TeethJoin::Parted>& parted = join.parted;
+    std::vector<TeethJoin::Held>& held = join.held;
     if (sound) {
         try {
             inside.assign(n, 0);
@@ -293,13 +293,13 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
     // Only the candidates may have been marked or appended since the last
     // call: the runs between the marked ones move down and are sorted while
     // at hand (a face marked that is not a candidate stays, and is found).
-    const size_t partedRoom = candidates.size() + 4096;
+    const size_t heldRoom = candidates.size() + 4096;
     // The lists only grow: what they held before is written over.
     try {
         if (list.size() < count)
             list.resize(count);
-        if (parted.size() < partedRoom)
-            parted.resize(partedRoom);
+        if (held.size() < heldRoom)
+            held.resize(heldRoom);
     } catch (const std::bad_alloc&) {
         RemoveMarkedFaces(faces);
         return false;
@@ -339,14 +339,14 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
 
     std::vector<uint32_t>& global = join.global;
     std::vector<uint32_t>& localId = join.localId;
-    std::vector<int32_t>& piece = join.piece;
+    std::vector<int32_t>& group = join.group;
     std::vector<size_t>& sizes = join.sizes;
     const auto forget = [&global, &localId]() {
         for (const uint32_t v : global)
             localId[v] = kNone;
         global.clear();
     };
-    // Two pieces at the frontier may meet outside: the region grows by the
+    // Two groups at the frontier may meet outside: the region grows by the
     // faces about its frontier, a few times at most.
     constexpr int kRounds = 4;
     int32_t open = -1;
@@ -397,20 +397,20 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
                 const uint32_t corner[3] = {localId[f.corner0], localId[f.corner1], localId[f.corner2]};
                 region.Take(static_cast<uint32_t>(k), corner, uncut);
             }
-            piece.assign(m, 0);
+            group.assign(m, 0);
             sizes.clear();
-            region.Number(m, piece.data(), sizes);
+            region.Number(m, group.data(), sizes);
         } catch (const std::bad_alloc&) {
             forget();
             return false;
         }
         forget();
-        // The one piece at the frontier (none: the whole jaw is joined).
+        // The one group at the frontier (none: the whole jaw is joined).
         bool several = false;
         for (size_t k = 0; k < m && !several; ++k) {
             if ((list[k] & kFrontier) != 0) {
-                several = open >= 0 && open != piece[k];
-                open = piece[k];
+                several = open >= 0 && open != group[k];
+                open = group[k];
             }
         }
         if (open < 0)
@@ -418,34 +418,34 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
         if (several)
             open = -1;
     }
-    // Each piece's lowest face (the list is in face order); the jaw's
-    // pieces numbered at their lowest faces, the open one holding the
+    // Each group's lowest face (the list is in face order); the jaw's
+    // groups numbered at their lowest faces, the open one holding the
     // outside faces too.
     struct Whole
     {
         size_t lowest;
         size_t size;
-        int32_t piece;
+        int32_t group;
     };
-    const size_t m = join.regionCount, pieces = sizes.size();
+    const size_t m = join.regionCount, groups = sizes.size();
     std::vector<size_t> lowest, wholeSizes;
     std::vector<Whole> wholes;
     std::vector<int32_t> number;
     try {
-        lowest.assign(pieces, kNone);
-        wholes.reserve(pieces);
-        wholeSizes.resize(pieces);
-        number.assign(pieces, -1);
+        lowest.assign(groups, kNone);
+        wholes.reserve(groups);
+        wholeSizes.resize(groups);
+        number.assign(groups, -1);
     } catch (const std::bad_alloc&) {
         return false;
     }
     for (size_t k = 0; k < m; ++k) {
-        const auto p = static_cast<size_t>(piece[k]);
+        const auto p = static_cast<size_t>(group[k]);
         if (lowest[p] == kNone)
             lowest[p] = list[k] & ~kFrontier;
     }
     size_t rest = free;
-    for (size_t p = 0; p < pieces; ++p) {
+    for (size_t p = 0; p < groups; ++p) {
         if (static_cast<int32_t>(p) != open) {
             wholes.push_back({lowest[p], sizes[p], static_cast<int32_t>(p)});
             rest -= sizes[p];
@@ -455,18 +455,18 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
     std::sort(wholes.begin(), wholes.end(), [](const Whole& a, const Whole& b) { return a.lowest < b.lowest; });
     for (size_t k = 0; k < wholes.size(); ++k) {
         wholeSizes[k] = wholes[k].size;
-        number[static_cast<size_t>(wholes[k].piece)] = static_cast<int32_t>(k);
+        number[static_cast<size_t>(wholes[k].group)] = static_cast<int32_t>(k);
     }
     int32_t gum = -1, tooth = -1;
     ChooseGumAndTooth(wholeSizes, gum, tooth);
-    if (gum < 0 || tooth < 0 || wholes[static_cast<size_t>(gum)].piece != open)
+    if (gum < 0 || tooth < 0 || wholes[static_cast<size_t>(gum)].group != open)
         return false;
 
     for (size_t k = 0; k < m; ++k) {
-        if (piece[k] == open)
+        if (group[k] == open)
             continue;
         ContourFace& f = faces[list[k] & ~kFrontier];
-        const int32_t p = number[static_cast<size_t>(piece[k])];
+        const int32_t p = number[static_cast<size_t>(group[k])];
         if (p == tooth) {
             f.label = static_cast<uint8_t>(toothLabel);
             f.part = toothLabel;
@@ -474,12 +474,12 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
             f.label = static_cast<uint8_t>(p & 0xff);
         }
     }
-    for (size_t k = 0; k < join.partedCount; ++k) {
-        const TeethJoin::Parted& at = parted[k];
-        if (at.local == kNone || piece[at.local] == open)
+    for (size_t k = 0; k < join.heldCount; ++k) {
+        const TeethJoin::Held& at = held[k];
+        if (at.local == kNone || group[at.local] == open)
             faces[at.face].part = 0;
     }
-    join.onePiece = OnlyTheGumStaysFree(wholes.size(), gum, tooth, toothLabel);
+    join.gumOnly = OnlyTheGumStaysFree(wholes.size(), gum, tooth, toothLabel);
     join.faceCount = faces.size();
     join.freeCount = rest;
     ++join.regionJoins;
@@ -500,8 +500,8 @@ bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& v
 bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices,
                                    const std::vector<int32_t>& candidates, int32_t toothLabel, TeethJoin& join)
 {
-    const bool region = join.onePiece && !clipPlanes.empty();
-    join.onePiece = false;
+    const bool region = join.gumOnly && !clipPlanes.empty();
+    join.gumOnly = false;
     if (region && JoinRegion(faces, vertices, candidates, clipPlanes, toothLabel, join))
         return true;
     if (!region)

@@ -826,7 +826,7 @@ TEST(ClippedTeeth, PiecesOfShuffledGridsAreNumberedAtTheirLowestFaceAsAFloodNumb
 // One tooth's turn on a grid jaw of nx cells a row, as the clip leaves it:
 // the candidates are the faces with every corner in the box [x0, x1] x
 // [y0, y1]; some free candidates are marked and added again at the end
-// (corners turned, as a split face's pieces), some get a part (the clip's
+// (corners turned, as the faces a split makes), some get a part (the clip's
 // working mark); the cut edges are the loops' and lines'.
 struct Turn
 {
@@ -864,13 +864,13 @@ void TakeTurn(Mesh& mesh, uint32_t first, int nx, int ny, const Turn& turn, Toot
         const int draw = chance(random);
         if (draw == 0) {
             f.marker = true;
-            ContourFace piece = f;
-            piece.marker = false;
-            piece.corner0 = f.corner1;
-            piece.corner1 = f.corner2;
-            piece.corner2 = f.corner0;
-            piece.part = chance(random) < 3 ? 1 : 0;
-            mesh.faces.push_back(piece);
+            ContourFace split = f;
+            split.marker = false;
+            split.corner0 = f.corner1;
+            split.corner1 = f.corner2;
+            split.corner2 = f.corner0;
+            split.part = chance(random) < 3 ? 1 : 0;
+            mesh.faces.push_back(split);
             candidates.push_back(static_cast<int32_t>(mesh.faces.size() - 1));
         } else if (draw == 1) {
             f.part = 1;
@@ -910,8 +910,8 @@ TEST(ClippedTeeth, TheRegionJoinFindsWhatTheWholeJawJoinFinds)
          {{{4, 20, 4, 20}, {{8, 16, 8, 16}}, {}, 0},
           {{24, 33, 4, 21}, {{28, 50, 8, 16}}, {}, 0},
           {{40, 58, 20, 38}, {{43, 52, 23, 32}}, {}, 1}}},
-        // The strip holds face 0: piece 0, left free, so the next tooth
-        // takes the whole jaw.
+        // The strip holds face 0: numbered 0, it is left free, so the next
+        // tooth takes the whole jaw.
         {"a strip cut off at the jaw's end",
          0,
          {{{4, 20, 4, 20}, {{8, 16, 8, 16}}, {}, 0},
