@@ -14,13 +14,14 @@ namespace Contours {
 
 // Faces joined where they share an edge, taken in one pass in face order:
 // each vertex keeps the edges it is the lower end of with the first face
-// taken on each (four at hand, any more in a map). A set's root is its lowest
+// taken on each (some at hand, any more in a map). A set's root is its lowest
 // face, so every face's parent lies at or before it. Throws std::bad_alloc
-// when its tables cannot be had.
-class FaceEdgeJoin
+// when its tables cannot be had. Slots: the edges kept at hand per vertex.
+template <int kSlots>
+class BasicFaceEdgeJoin
 {
 public:
-    FaceEdgeJoin(size_t vertexCount, size_t faceCount)
+    BasicFaceEdgeJoin(size_t vertexCount, size_t faceCount)
         : m_vertexCount(vertexCount)
         , m_slots(new Slot[vertexCount * kSlots])
         , m_used(vertexCount, 0)
@@ -83,7 +84,6 @@ public:
     }
 
 private:
-    static constexpr int kSlots = 4;
     // One edge at its lower vertex: the higher vertex and the first face on it.
     struct Slot
     {
@@ -97,6 +97,8 @@ private:
     std::unordered_map<uint64_t, uint32_t> m_more;
     Utils::LowestRootSets m_sets;
 };
+
+using FaceEdgeJoin = BasicFaceEdgeJoin<4>;
 
 } // namespace Contours
 } // namespace Vreo

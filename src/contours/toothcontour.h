@@ -3,6 +3,7 @@
 #include "contours/borderedge.h"
 #include "contours/contourclipplane.h"
 #include "contours/contourmesh.h"
+#include "contours/teethjoin.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/planed.h"
@@ -206,6 +207,13 @@ public:
     // the gum (label and part 0), the second the tooth (label and part
     // toothLabel). False when fewer than two pieces have more than 100 faces.
     bool FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices, int32_t toothLabel);
+    // RemoveMarkedFaces, then FindClipedTeeth, with the same results. The
+    // candidates are the clip's (sorted; the appended faces at their end).
+    // While join finds every free face in the gum after its last call, only
+    // the free faces about the candidates are joined: the groups not reaching
+    // beyond them are found whole, the one that does is the gum's.
+    bool FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& candidates,
+                         int32_t toothLabel, TeethJoin& join);
 
     // ---- Contacts between neighbours (geometry/toothcontour_contact.cpp) ----
 

@@ -211,6 +211,7 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
     Step();
 
     std::vector<int32_t> candidates;
+    Contours::TeethJoin teethJoin;
     for (int32_t t = first; t < first + 16; ++t) {
         Step();
         Step();
@@ -225,8 +226,7 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
                                     : "GeometryJobContour::ClipUpperJawByTeethContour failed for %ls ";
         bool cut = contour->ClipToothByToothContour(faces, vertices, candidates);
         if (cut) {
-            Contours::RemoveMarkedFaces(faces);
-            if (!contour->FindClipedTeeth(faces, vertices, t + 11)) {
+            if (!contour->FindClipedTeeth(faces, vertices, candidates, t + 11, teethJoin)) {
                 failure = "GeometryJobContour::FindClipedTeeth failed for %ls ";
                 cut = false;
             }

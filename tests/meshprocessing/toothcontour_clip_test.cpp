@@ -823,6 +823,158 @@ TEST(ClippedTeeth, PiecesOfShuffledGridsAreNumberedAtTheirLowestFaceAsAFloodNumb
     }
 }
 
+// One tooth's turn on a grid jaw of nx cells a row, as the clip leaves it:
+// the candidates are the faces with every corner in the box [x0, x1] x
+// [y0, y1]; some free candidates are marked and added again at the end
+// (corners turned, as the faces a split makes), some get a part (the clip's
+// working mark); the cut edges are the loops' and lines'.
+struct Turn
+{
+    double box[4];
+    std::vector<std::vector<int>> loops; // cells [i0, i1) x [j0, j1)
+    std::vector<int> lines;              // grid columns cut from bottom to top
+    size_t regionJoins;                  // 1: the region suffices
+    int labelledColumn = -1;             // its faces labelled first, against the rule
+};
+
+void TakeTurn(Mesh& mesh, uint32_t first, int nx, int ny, const Turn& turn, ToothContour& contour,
+              std::vector<int32_t>& candidates, std::mt19937& random)
+{
+    const auto in = [&mesh, &turn](uint32_t v) {
+        const PointD& p = mesh.vertices[v].position;
+        return p.x >= turn.box[0] && p.x <= turn.box[1] && p.y >= turn.box[2] && p.y <= turn.box[3];
+    };
+    for (ContourFace& f : mesh.faces) {
+        const auto x = [&mesh](uint32_t v) { return mesh.vertices[v].position.x; };
+        if (std::min({x(f.corner0), x(f.corner1), x(f.corner2)}) == turn.labelledColumn && f.label == 0)
+            f.label = 99;
+    }
+    candidates.clear();
+    for (size_t j = 0; j < mesh.faces.size(); ++j) {
+        const ContourFace& f = mesh.faces[j];
+        if (in(f.corner0) && in(f.corner1) && in(f.corner2))
+            candidates.push_back(static_cast<int32_t>(j));
+    }
+    std::uniform_int_distribution<int> chance(0, 9);
+    const size_t listed = candidates.size();
+    for (size_t k = 0; k < listed; ++k) {
+        ContourFace& f = mesh.faces[static_cast<size_t>(candidates[k])];
+        if (f.label != 0)
+            continue;
+        const int draw = chance(random);
+        if (draw == 0) {
+            f.marker = true;
+            ContourFace split = f;
+            split.marker = false;
+            split.corner0 = f.corner1;
+            split.corner1 = f.corner2;
+            split.corner2 = f.corner0;
+            split.part = chance(random) < 3 ? 1 : 0;
+            mesh.faces.push_back(split);
+            candidates.push_back(static_cast<int32_t>(mesh.faces.size() - 1));
+        } else if (draw == 1) {
+            f.part = 1;
+        }
+    }
+    contour.clipPlanes.assign(2, ContourClipPlane());
+    for (const std::vector<int>& loop : turn.loops)
+        for (const BorderEdge& e : CellLoop(first, nx, loop[0], loop[1], loop[2], loop[3]))
+            contour.clipPlanes[0].cutEdges.push_back(e);
+    for (int x : turn.lines) {
+        for (int j = 0; j < ny; ++j) {
+            BorderEdge e;
+            e.from = static_cast<int32_t>(first + static_cast<uint32_t>(j * (nx + 1) + x));
+            e.to = e.from + nx + 1;
+            contour.clipPlanes[1].cutEdges.push_back(e);
+        }
+    }
+}
+
+TEST(ClippedTeeth, TheRegionJoinFindsWhatTheWholeJawJoinFinds)
+{
+    struct Case
+    {
+        const char* name;
+        int islandsBefore;
+        std::vector<Turn> turns;
+    };
+    const int nx = 60, ny = 40;
+    const Case cases[] = {
+        {"teeth apart, a splinter beside the second",
+         0,
+         {{{4, 20, 4, 20}, {{8, 16, 8, 16}}, {}, 0},
+          {{24, 42, 4, 21}, {{28, 36, 8, 16}, {38, 40, 17, 19}}, {}, 1},
+          {{40, 58, 20, 38}, {{43, 52, 23, 32}, {54, 55, 33, 34}}, {}, 1}}},
+        {"a crown reaching far beyond its candidates",
+         0,
+         {{{4, 20, 4, 20}, {{8, 16, 8, 16}}, {}, 0},
+          {{24, 33, 4, 21}, {{28, 50, 8, 16}}, {}, 0},
+          {{40, 58, 20, 38}, {{43, 52, 23, 32}}, {}, 1}}},
+        // The strip holds face 0: numbered 0, it is left free, so the next
+        // tooth takes the whole jaw.
+        {"a strip cut off at the jaw's end",
+         0,
+         {{{4, 20, 4, 20}, {{8, 16, 8, 16}}, {}, 0},
+          {{0, 18, 20, 38}, {{6, 14, 24, 34}}, {1}, 1},
+          {{40, 58, 20, 38}, {{43, 52, 23, 32}}, {}, 0}}},
+        // Thirds of 736, 736 and 800 cells: the gum, the tooth, and a third
+        // as large that takes its number as label.
+        {"the jaw cut in thirds",
+         0,
+         {{{4, 20, 4, 20}, {{8, 16, 8, 16}}, {}, 0},
+          {{24, 42, 4, 21}, {{28, 36, 8, 16}}, {20, 40}, 0},
+          {{44, 58, 20, 38}, {{46, 55, 23, 32}}, {}, 1}}},
+        // A column labelled outside the region parts the jaw: the free
+        // faces are not those the last call left.
+        {"a column labelled since the last tooth",
+         0,
+         {{{4, 20, 4, 20}, {{8, 16, 8, 16}}, {}, 0},
+          {{24, 42, 4, 21}, {{28, 36, 8, 16}}, {}, 0, 50},
+          {{4, 20, 22, 38}, {{8, 16, 24, 32}}, {}, 1}}},
+        {"300 islands ahead of the jaw",
+         300,
+         {{{4, 20, 4, 20}, {{8, 16, 8, 16}}, {}, 0},
+          {{24, 42, 4, 21}, {{28, 36, 8, 16}}, {}, 0},
+          {{40, 58, 20, 38}, {{43, 52, 23, 32}}, {}, 0}}},
+    };
+    std::mt19937 random(29);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh;
+        for (int i = 0; i < c.islandsBefore; ++i)
+            mesh.AddIsland(100.0 + i, 0.0);
+        const uint32_t first = mesh.AddGrid(nx, ny);
+        ToothContour contour(nullptr);
+        Vreo::Contours::TeethJoin join;
+        std::vector<int32_t> candidates;
+        int32_t label = 27;
+        for (const Turn& turn : c.turns) {
+            SCOPED_TRACE(label);
+            TakeTurn(mesh, first, nx, ny, turn, contour, candidates, random);
+            ContourFaces whole = mesh.faces;
+            Vreo::Contours::RemoveMarkedFaces(whole);
+            const bool found = contour.FindClipedTeeth(whole, mesh.vertices, label);
+            const size_t joins = join.regionJoins;
+            ASSERT_EQ(contour.FindClipedTeeth(mesh.faces, mesh.vertices, candidates, label, join), found);
+            EXPECT_TRUE(found);
+            EXPECT_EQ(join.regionJoins - joins, turn.regionJoins);
+            ASSERT_EQ(mesh.faces.size(), whole.size());
+            size_t tooth = 0;
+            for (size_t j = 0; j < whole.size(); ++j) {
+                const ContourFace& f = mesh.faces[j];
+                ASSERT_EQ(f.corner0, whole[j].corner0) << j;
+                ASSERT_EQ(f.corner1, whole[j].corner1) << j;
+                ASSERT_EQ(f.label, whole[j].label) << j;
+                ASSERT_EQ(f.part, whole[j].part) << j;
+                ASSERT_FALSE(f.marker) << j;
+                tooth += f.part == label ? 1 : 0;
+            }
+            EXPECT_GT(tooth, 100u);
+            ++label;
+        }
+    }
+}
+
 // ---- Preparation ----
 
 class ContourPreparationTest : public ::testing::Test
@@ -2105,6 +2257,50 @@ TEST_F(ArchCutTest, TheGridSearchCutsAsTheWholeCandidateListDoes)
         }
     }
     EXPECT_EQ(compared, s_arches->upper.teeth.size() + s_arches->lower.teeth.size());
+}
+
+TEST_F(ArchCutTest, TheRegionJoinFindsTheTeethTheWholeJawJoinFinds)
+{
+    ASSERT_TRUE(s_recontoured);
+    for (const Vreo::App::SampleJaw* jaw : {&s_arches->upper, &s_arches->lower}) {
+        SCOPED_TRACE(jaw->typeCode);
+        const GeometryObject* object = s_document->GetGeometryObjectOfType(jaw->typeCode);
+        ASSERT_NE(object, nullptr);
+        ContourFaces faces;
+        ContourVertices vertices;
+        Vreo::Contours::AppendObjectToWorkingMesh(*object, faces, vertices);
+        std::vector<int32_t> teeth;
+        for (const Vreo::App::SampleTooth& tooth : jaw->teeth)
+            teeth.push_back(tooth.toothIndex);
+        std::sort(teeth.begin(), teeth.end());
+        Vreo::Contours::TeethJoin join;
+        std::vector<int32_t> candidates;
+        size_t cut = 0;
+        for (int32_t t : teeth) {
+            SCOPED_TRACE(t);
+            ToothContour contour(*s_document->GetContourOfTooth(t));
+            contour.SetupNeighbours(t);
+            contour.OrientContour(t, nullptr);
+            contour.UpdatePointFaces(faces, vertices, nullptr);
+            contour.GatherRegionFaces(faces, vertices, candidates, s_document->GetToothBracket(t));
+            ASSERT_TRUE(contour.ClipToothByToothContour(faces, vertices, candidates));
+            ContourFaces whole = faces;
+            Vreo::Contours::RemoveMarkedFaces(whole);
+            ASSERT_TRUE(contour.FindClipedTeeth(whole, vertices, t + 11));
+            ASSERT_TRUE(contour.FindClipedTeeth(faces, vertices, candidates, t + 11, join));
+            ASSERT_EQ(faces.size(), whole.size());
+            for (size_t j = 0; j < faces.size(); ++j) {
+                const ContourFace& f = faces[j];
+                const ContourFace& g = whole[j];
+                ASSERT_TRUE(f.corner0 == g.corner0 && f.corner1 == g.corner1 && f.corner2 == g.corner2 &&
+                            f.label == g.label && f.part == g.part && f.marker == g.marker)
+                    << j;
+            }
+            ++cut;
+        }
+        // Every tooth after the first is found about its region.
+        EXPECT_EQ(join.regionJoins + 1, cut);
+    }
 }
 
 TEST_F(ArchCutTest, AContourWithoutPointsOrWithOneFails)
