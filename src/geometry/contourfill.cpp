@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 namespace Vreo {
@@ -347,31 +348,9 @@ bool Listed(const Geometry::VertexConnections& entry, int32_t face)
     return false;
 }
 
-// Tries the candidate edges of the face shortest first; true at the first
-// collapse.
-bool CollapseShortest(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, size_t face,
-                      double lengths[3])
-{
-    for (;;) {
-        int best = -1;
-        for (int e = 0; e < 3; ++e) {
-            if (lengths[e] < 10000.0 && (best < 0 || lengths[e] < lengths[best]))
-                best = e;
-        }
-        if (best < 0)
-            return false;
-        const ContourFace& f = faces[face];
-        const auto a = static_cast<int32_t>(f.Corner(best));
-        const auto b = static_cast<int32_t>(f.Corner((best + 1) % 3));
-        if (CollapseEdge(faces, vertices, table, a, b))
-            return true;
-        lengths[best] = 10000.0;
-    }
-}
-
-} // namespace
-
-bool CollapseEdgeTopology(ContourFaces& faces, ConnectionTable& table, int32_t a, int32_t b)
+// The collapse over any table of the faces of each vertex.
+template <typename Table>
+bool CollapseEdgeTopologyIn(ContourFaces& faces, Table& table, int32_t a, int32_t b)
 {
     const auto ua = static_cast<uint32_t>(a), ub = static_cast<uint32_t>(b);
     const auto sweep = [&faces, ua, ub](Geometry::VertexConnections& entry) {
@@ -428,7 +407,8 @@ bool CollapseEdgeTopology(ContourFaces& faces, ConnectionTable& table, int32_t a
     return true;
 }
 
-bool CollapseEdge(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, int32_t a, int32_t b)
+template <typename Table>
+bool CollapseEdgeIn(ContourFaces& faces, ContourVertices& vertices, Table& table, int32_t a, int32_t b)
 {
     const auto ua = static_cast<uint32_t>(a), ub = static_cast<uint32_t>(b);
     const Math::PointD pa = vertices[ua].position;
@@ -459,79 +439,226 @@ bool CollapseEdge(ContourFaces& faces, ContourVertices& vertices, ConnectionTabl
         if (Sign(wall.Evaluate(mid)) != Sign(wall.Evaluate(pb)))
             return false;
     }
-    CollapseEdgeTopology(faces, table, a, b);
+    CollapseEdgeTopologyIn(faces, table, a, b);
     vertices[ua].position = mid;
     return true;
 }
 
+// Tries the candidate edges of the face shortest first; true at the first
+// collapse, whose edge it gives.
+template <typename Table>
+bool CollapseShortest(ContourFaces& faces, ContourVertices& vertices, Table& table, size_t face, double lengths[3],
+                      int32_t edge[2])
+{
+    for (;;) {
+        int best = -1;
+        for (int e = 0; e < 3; ++e) {
+            if (lengths[e] < 10000.0 && (best < 0 || lengths[e] < lengths[best]))
+                best = e;
+        }
+        if (best < 0)
+            return false;
+        const ContourFace& f = faces[face];
+        const auto a = static_cast<int32_t>(f.Corner(best));
+        const auto b = static_cast<int32_t>(f.Corner((best + 1) % 3));
+        if (CollapseEdgeIn(faces, vertices, table, a, b)) {
+            edge[0] = a;
+            edge[1] = b;
+            return true;
+        }
+        lengths[best] = 10000.0;
+    }
+}
+
+// The faces of every vertex (as BuildVertexFaces gives them) in one array;
+// a vertex's list is copied to a list of its own the first time it is asked
+// for, and kept up from then on.
+class FaceLists
+{
+public:
+    FaceLists(const ContourFaces& faces, size_t n) : m_start(n + 1, 0)
+    {
+        for (const ContourFace& f : faces) {
+            for (int c = 0; c < 3; ++c) {
+                if (f.Corner(c) < n)
+                    ++m_start[f.Corner(c) + 1];
+            }
+        }
+        for (size_t v = 0; v < n; ++v)
+            m_start[v + 1] += m_start[v];
+        m_faces.resize(m_start[n]);
+        std::vector<uint32_t> at(m_start.begin(), m_start.end() - 1);
+        for (size_t j = 0; j < faces.size(); ++j) {
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t v = faces[j].Corner(c);
+                if (v < n)
+                    m_faces[at[v]++] = static_cast<int32_t>(j);
+            }
+        }
+    }
+
+    Geometry::VertexConnections& operator[](uint32_t v)
+    {
+        const auto found = m_own.find(v);
+        if (found != m_own.end())
+            return found->second;
+        Geometry::VertexConnections& entry = m_own[v];
+        const uint32_t begin = m_start[v], count = m_start[v + 1] - begin;
+        entry.count = 2 * count;
+        if (entry.MemoryAlloc()) {
+            std::copy(m_faces.begin() + begin, m_faces.begin() + begin + count, entry.entries);
+            entry.count = count;
+        }
+        return entry;
+    }
+
+private:
+    std::vector<uint32_t> m_start;
+    std::vector<int32_t> m_faces;
+    std::unordered_map<uint32_t, Geometry::VertexConnections> m_own;
+};
+
+} // namespace
+
+bool CollapseEdgeTopology(ContourFaces& faces, ConnectionTable& table, int32_t a, int32_t b)
+{
+    return CollapseEdgeTopologyIn(faces, table, a, b);
+}
+
+bool CollapseEdge(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, int32_t a, int32_t b)
+{
+    return CollapseEdgeIn(faces, vertices, table, a, b);
+}
+
 void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, float x, int passes)
 {
-    ConnectionTableScope scope(vertices.size());
-    BuildVertexFaces(faces, scope.table);
-    ConnectionTable& table = scope.table;
+    const size_t n = vertices.size();
+    // The corners of the scanned surface: a face holding one stays.
+    std::vector<uint8_t> surface(n, 0);
     for (ContourFace& f : faces) {
         f.label = 0;
         f.marker = true;
-    }
-    for (const ContourFace& f : faces) {
+        f.part = 0;
         if ((f.flags & 1) != 0)
             continue;
         for (int c = 0; c < 3; ++c) {
-            const Geometry::VertexConnections& entry = table[f.Corner(c)];
-            for (uint32_t i = 0; i < entry.count; ++i)
-                faces[static_cast<size_t>(entry.entries[i])].label = 1;
+            if (f.Corner(c) < n)
+                surface[f.Corner(c)] = 1;
         }
     }
-    const auto open = [&faces](size_t j) {
+    FaceLists table(faces, n);
+    const auto closed = [&faces, &surface, n](size_t j) {
         const ContourFace& f = faces[j];
-        return f.marker && f.part == 0 && f.label != 1 && (f.flags & 1) != 0;
+        if (!f.marker || (f.flags & 1) == 0)
+            return true;
+        for (int c = 0; c < 3; ++c) {
+            if (f.Corner(c) < n && surface[f.Corner(c)] != 0)
+                return true;
+        }
+        return false;
     };
     const auto position = [&vertices](uint32_t v) -> const Math::PointD& { return vertices[v].position; };
     // Bounds a little past x and the sliver cosine, for the tests that can
     // skip the exact ones.
     const double farSquare = static_cast<double>(x) * static_cast<double>(x) * (1.0 + 1e-6);
     const double kSliverSquare = 0.99619 * 0.99619 * (1.0 - 1e-6);
-    for (int pass = 0; pass < std::max(passes, 1); ++pass) {
-        for (ContourFace& f : faces)
-            f.part = 0;
-        for (size_t j = 0; j < faces.size(); ++j) {
-            if (!open(j))
+    const auto shortEdges = [&](const ContourFace& f, double lengths[3]) {
+        bool any = false;
+        for (int e = 0; e < 3; ++e) {
+            const Math::PointD d = position(f.Corner(e)) - position(f.Corner((e + 1) % 3));
+            // Clearly longer than x: no root needed.
+            if (d.Dot(d) > farSquare) {
+                lengths[e] = 10000.0;
                 continue;
-            const ContourFace& f = faces[j];
-            double lengths[3];
-            bool any = false;
-            for (int e = 0; e < 3; ++e) {
-                const Math::PointD d = position(f.Corner(e)) - position(f.Corner((e + 1) % 3));
-                // Clearly longer than x: no root needed.
-                if (d.Dot(d) > farSquare) {
-                    lengths[e] = 10000.0;
-                    continue;
-                }
-                const double l = d.Length();
-                lengths[e] = l < x ? l : 10000.0;
-                any = any || l < x;
             }
-            if (any)
-                CollapseShortest(faces, vertices, table, j, lengths);
+            const double l = d.Length();
+            lengths[e] = l < x ? l : 10000.0;
+            any = any || l < x;
+        }
+        return any;
+    };
+    const auto sliver = [&](const ContourFace& f) {
+        Math::PointD u = position(f.corner0) - position(f.corner1);
+        Math::PointD w = position(f.corner2) - position(f.corner1);
+        // Clearly not a sliver: no roots needed.
+        const double uw = u.Dot(w);
+        if (uw * uw < kSliverSquare * (u.Dot(u) * w.Dot(w)))
+            return false;
+        u.Normalize();
+        w.Normalize();
+        return std::fabs(u.Dot(w)) >= 0.99619;
+    };
+    // Per face, what its corners as they are give: bit 0 no short edge,
+    // bit 1 no sliver. A collapse clears them on the faces around the kept
+    // vertex (the only ones whose corners move); a face closed for good
+    // gets both.
+    constexpr uint8_t kNoShortEdge = 1, kNoSliver = 2, kSettled = kNoShortEdge | kNoSliver;
+    std::vector<uint8_t> known(faces.size(), 0);
+    std::vector<uint32_t> unlisted; // vertices whose list a collapse of one vertex emptied
+    std::vector<uint32_t> touched;  // faces given part 1 in this pass
+    const auto note = [&](const ContourFace& f, size_t j) {
+        double lengths[3];
+        if (!shortEdges(f, lengths))
+            known[j] |= kNoShortEdge;
+        if (!sliver(f))
+            known[j] |= kNoSliver;
+    };
+    const auto collapsed = [&](const int32_t edge[2]) {
+        const auto ua = static_cast<uint32_t>(edge[0]);
+        if (edge[0] == edge[1]) {
+            unlisted.push_back(ua);
+        } else if (std::find(unlisted.begin(), unlisted.end(), ua) != unlisted.end()) {
+            // Faces missing from the moved vertex's list: nothing is known.
+            std::fill(known.begin(), known.end(), uint8_t{0});
+        }
+        const Geometry::VertexConnections& around = table[ua];
+        for (uint32_t i = 0; i < around.count; ++i) {
+            const auto g = static_cast<uint32_t>(around.entries[i]);
+            known[g] = 0;
+            touched.push_back(g);
+        }
+    };
+    for (int pass = 0; pass < std::max(passes, 1); ++pass) {
+        for (const uint32_t j : touched)
+            faces[j].part = 0;
+        touched.clear();
+        for (size_t j = 0; j < faces.size(); ++j) {
+            if ((known[j] & kNoShortEdge) != 0)
+                continue;
+            if (closed(j)) {
+                known[j] = kSettled;
+                continue;
+            }
+            const ContourFace& f = faces[j];
+            if (f.part != 0)
+                continue;
+            double lengths[3];
+            const bool any = shortEdges(f, lengths);
+            known[j] = static_cast<uint8_t>((any ? 0 : kNoShortEdge) | (sliver(f) ? 0 : kNoSliver));
+            int32_t edge[2];
+            if (any && CollapseShortest(faces, vertices, table, j, lengths, edge))
+                collapsed(edge);
         }
         for (size_t j = 0; j < faces.size(); ++j) {
-            if (!open(j))
+            if ((known[j] & kNoSliver) != 0)
                 continue;
+            if (closed(j)) {
+                known[j] = kSettled;
+                continue;
+            }
             const ContourFace& f = faces[j];
-            Math::PointD u = position(f.corner0) - position(f.corner1);
-            Math::PointD w = position(f.corner2) - position(f.corner1);
-            // Clearly not a sliver: no roots needed.
-            const double uw = u.Dot(w);
-            if (uw * uw < kSliverSquare * (u.Dot(u) * w.Dot(w)))
+            if (f.part != 0)
                 continue;
-            u.Normalize();
-            w.Normalize();
-            if (std::fabs(u.Dot(w)) < 0.99619)
+            if (!sliver(f)) {
+                note(f, j);
                 continue;
+            }
             double lengths[3];
             for (int e = 0; e < 3; ++e)
                 lengths[e] = (position(f.Corner(e)) - position(f.Corner((e + 1) % 3))).Length();
-            CollapseShortest(faces, vertices, table, j, lengths);
+            int32_t edge[2];
+            if (CollapseShortest(faces, vertices, table, j, lengths, edge))
+                collapsed(edge);
         }
     }
     for (ContourFace& f : faces) {
