@@ -27,6 +27,40 @@ void AppendFillFace(ContourFaces& faces, uint32_t a, uint32_t b, uint32_t c)
     faces.push_back(f);
 }
 
+// The faces of every vertex below n in ascending order, a face once per
+// corner it holds there.
+class VertexFaceIndex
+{
+public:
+    VertexFaceIndex(const ContourFaces& faces, size_t n) : m_start(n + 1, 0)
+    {
+        for (const ContourFace& f : faces) {
+            for (int c = 0; c < 3; ++c) {
+                if (f.Corner(c) < n)
+                    ++m_start[f.Corner(c) + 1];
+            }
+        }
+        for (size_t v = 0; v < n; ++v)
+            m_start[v + 1] += m_start[v];
+        m_faces.resize(m_start[n]);
+        std::vector<uint32_t> at(m_start.begin(), m_start.end() - 1);
+        for (size_t j = 0; j < faces.size(); ++j) {
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t v = faces[j].Corner(c);
+                if (v < n)
+                    m_faces[at[v]++] = static_cast<uint32_t>(j);
+            }
+        }
+    }
+
+    const uint32_t* Begin(uint32_t v) const { return m_faces.data() + m_start[v]; }
+    const uint32_t* End(uint32_t v) const { return m_faces.data() + m_start[v + 1]; }
+
+private:
+    std::vector<uint32_t> m_start;
+    std::vector<uint32_t> m_faces;
+};
+
 double Length(const ContourVertices& vertices, const BorderEdge& edge)
 {
     return (vertices[static_cast<size_t>(edge.from)].position - vertices[static_cast<size_t>(edge.to)].position)
@@ -476,26 +510,7 @@ bool CollapseShortest(ContourFaces& faces, ContourVertices& vertices, Table& tab
 class FaceLists
 {
 public:
-    FaceLists(const ContourFaces& faces, size_t n) : m_start(n + 1, 0)
-    {
-        for (const ContourFace& f : faces) {
-            for (int c = 0; c < 3; ++c) {
-                if (f.Corner(c) < n)
-                    ++m_start[f.Corner(c) + 1];
-            }
-        }
-        for (size_t v = 0; v < n; ++v)
-            m_start[v + 1] += m_start[v];
-        m_faces.resize(m_start[n]);
-        std::vector<uint32_t> at(m_start.begin(), m_start.end() - 1);
-        for (size_t j = 0; j < faces.size(); ++j) {
-            for (int c = 0; c < 3; ++c) {
-                const uint32_t v = faces[j].Corner(c);
-                if (v < n)
-                    m_faces[at[v]++] = static_cast<int32_t>(j);
-            }
-        }
-    }
+    FaceLists(const ContourFaces& faces, size_t n) : m_index(faces, n) {}
 
     Geometry::VertexConnections& operator[](uint32_t v)
     {
@@ -503,18 +518,19 @@ public:
         if (found != m_own.end())
             return found->second;
         Geometry::VertexConnections& entry = m_own[v];
-        const uint32_t begin = m_start[v], count = m_start[v + 1] - begin;
+        const uint32_t* begin = m_index.Begin(v);
+        const auto count = static_cast<uint32_t>(m_index.End(v) - begin);
         entry.count = 2 * count;
         if (entry.MemoryAlloc()) {
-            std::copy(m_faces.begin() + begin, m_faces.begin() + begin + count, entry.entries);
+            for (uint32_t i = 0; i < count; ++i)
+                entry.entries[i] = static_cast<int32_t>(begin[i]);
             entry.count = count;
         }
         return entry;
     }
 
 private:
-    std::vector<uint32_t> m_start;
-    std::vector<int32_t> m_faces;
+    VertexFaceIndex m_index;
     std::unordered_map<uint32_t, Geometry::VertexConnections> m_own;
 };
 
@@ -694,77 +710,102 @@ void BuildVertexNeighbours(const ContourFaces& faces, ConnectionTable& table)
 void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t first, uint32_t levels, float cx,
                         float cy, float cz, int iterations)
 {
-    ConnectionTableScope scope(vertices.size());
-    BuildVertexNeighbours(faces, scope.table);
-    const ConnectionTable& table = scope.table;
+    const size_t n = vertices.size();
     const auto count = static_cast<int32_t>(std::max(levels, 1u));
     const int32_t step = 100 / count;
     const auto setCorners = [&vertices](const ContourFace& f, int32_t state) {
         for (int c = 0; c < 3; ++c)
             vertices[f.Corner(c)].state = state;
     };
-    // States left by the fills and cuts could read as the surface mark.
-    for (ContourClipRecord& v : vertices)
-        v.state = 0;
-    for (ContourFace& f : faces)
-        f.label = 0;
-    for (const ContourFace& f : faces) {
-        if ((f.flags & 1) == 0)
-            setCorners(f, 1);
-    }
+    // The corners of the scanned surface; the faces holding one, and the
+    // corners of those, stay.
+    std::vector<uint8_t> surface(n, 0);
     for (ContourFace& f : faces) {
+        f.label = 0;
+        if ((f.flags & 1) != 0)
+            continue;
         for (int c = 0; c < 3; ++c) {
-            if (vertices[f.Corner(c)].state == 1)
-                f.label = 1;
+            if (f.Corner(c) < n)
+                surface[f.Corner(c)] = 1;
         }
     }
+    const auto touches = [&surface, n](const ContourFace& f) {
+        for (int c = 0; c < 3; ++c) {
+            if (f.Corner(c) < n && surface[f.Corner(c)] != 0)
+                return true;
+        }
+        return false;
+    };
+    // States left by the fills and cuts could read as a level.
     for (ContourClipRecord& v : vertices) {
         v.state = 0;
         v.mark = 0;
     }
-    for (size_t j = first; j < faces.size(); ++j) {
-        if (!faces[j].marker && faces[j].label != 1)
-            setCorners(faces[j], 100);
-    }
-    // Each level's vertices give the next level to their neighbours still
-    // without one (which of them gives it does not matter).
-    std::vector<int32_t> sources;
+    const VertexFaceIndex around(faces, n);
+    const auto nearSurface = [&](uint32_t v) {
+        for (const uint32_t* g = around.Begin(v); g != around.End(v); ++g) {
+            if (touches(faces[*g]))
+                return true;
+        }
+        return false;
+    };
     std::vector<uint32_t> ring;
-    for (size_t v = 0; v < vertices.size(); ++v) {
-        if (vertices[v].state == 100)
-            ring.push_back(static_cast<uint32_t>(v));
+    for (size_t j = first; j < faces.size(); ++j) {
+        const ContourFace& f = faces[j];
+        if (f.marker || touches(f))
+            continue;
+        for (int c = 0; c < 3; ++c) {
+            if (vertices[f.Corner(c)].state == 0)
+                ring.push_back(f.Corner(c));
+        }
+        setCorners(f, 100);
     }
+    // Each level's vertices give the next level to the vertices sharing a
+    // face with them still without one.
+    std::vector<int32_t> sources;
+    std::vector<uint32_t> levelled = ring;
     std::vector<uint32_t> next;
     for (int32_t i = 0; i + 1 < count; ++i) {
         const int32_t level = 100 - i * step;
         sources.push_back(level);
         next.clear();
         for (const uint32_t v : ring) {
-            const Geometry::VertexConnections& entry = table[v];
-            for (uint32_t k = 0; k < entry.count; ++k) {
-                ContourClipRecord& other = vertices[static_cast<size_t>(entry.entries[k])];
-                if (other.state == 0) {
-                    other.state = 100 - (i + 1) * step;
-                    next.push_back(static_cast<uint32_t>(entry.entries[k]));
+            for (const uint32_t* g = around.Begin(v); g != around.End(v); ++g) {
+                const ContourFace& f = faces[*g];
+                for (int c = 0; c < 3; ++c) {
+                    const uint32_t o = f.Corner(c);
+                    if (o < n && vertices[o].state == 0) {
+                        vertices[o].state = 100 - (i + 1) * step;
+                        next.push_back(o);
+                    }
                 }
             }
         }
+        levelled.insert(levelled.end(), next.begin(), next.end());
         ring.swap(next);
     }
-    // The corners of the scanned surface and of the faces touching it stay;
-    // nothing below gives them a level again.
-    for (const ContourFace& f : faces) {
-        if (f.label == 1 || (f.flags & 1) == 0)
-            setCorners(f, 0);
+    // The corners of the faces touching the surface stay; nothing below
+    // gives them a level again.
+    for (const uint32_t v : levelled) {
+        if (nearSurface(v))
+            vertices[v].state = 0;
     }
-    std::vector<size_t> filling;
-    for (size_t j = 0; j < faces.size(); ++j) {
-        const ContourFace& f = faces[j];
-        if ((f.flags & 1) != 0 && !f.marker && f.label != 1)
-            filling.push_back(j);
+    // Only the filling faces holding a levelled vertex pass a level on, in
+    // face order.
+    std::vector<uint32_t> filling;
+    for (const uint32_t v : levelled) {
+        if (vertices[v].state == 0)
+            continue;
+        for (const uint32_t* g = around.Begin(v); g != around.End(v); ++g) {
+            const ContourFace& f = faces[*g];
+            if ((f.flags & 1) != 0 && !f.marker && !touches(f))
+                filling.push_back(*g);
+        }
     }
+    std::sort(filling.begin(), filling.end());
+    filling.erase(std::unique(filling.begin(), filling.end()), filling.end());
     for (const int32_t level : sources) {
-        for (const size_t j : filling) {
+        for (const uint32_t j : filling) {
             const ContourFace& f = faces[j];
             for (int c = 0; c < 3; ++c) {
                 const ContourClipRecord& v = vertices[f.Corner(c)];
@@ -779,28 +820,65 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
             }
         }
     }
+    if (iterations <= 0)
+        return;
     // Only positions move from here: the corners that stay are cleared
-    // once, the vertices to move listed once.
-    std::vector<uint32_t> moving;
-    if (iterations > 0) {
-        for (const ContourFace& f : faces) {
-            if (f.label == 1 || (f.flags & 1) == 0)
-                setCorners(f, 0);
-        }
-        for (size_t v = 0; v < vertices.size(); ++v) {
-            if (vertices[v].state != 0 && table[v].count != 0)
-                moving.push_back(static_cast<uint32_t>(v));
-        }
+    // once, the vertices to move listed once in vertex order with their
+    // neighbours (over all faces, in the order the faces give them).
+    std::vector<uint32_t> moving = levelled;
+    for (const uint32_t j : filling) {
+        for (int c = 0; c < 3; ++c)
+            moving.push_back(faces[j].Corner(c));
     }
+    std::sort(moving.begin(), moving.end());
+    moving.erase(std::unique(moving.begin(), moving.end()), moving.end());
+    std::vector<uint32_t> neighbourStart;
+    std::vector<uint32_t> neighbours;
+    size_t kept = 0;
+    for (const uint32_t v : moving) {
+        if (vertices[v].state == 0)
+            continue;
+        if (nearSurface(v)) {
+            vertices[v].state = 0;
+            continue;
+        }
+        const size_t begin = neighbours.size();
+        const auto add = [&](uint32_t at, uint32_t other) {
+            if (at != v || other >= n)
+                return;
+            if (std::find(neighbours.begin() + static_cast<std::ptrdiff_t>(begin), neighbours.end(), other) ==
+                neighbours.end())
+                neighbours.push_back(other);
+        };
+        for (const uint32_t* g = around.Begin(v); g != around.End(v); ++g) {
+            if (g != around.Begin(v) && g[-1] == *g)
+                continue;
+            const ContourFace& f = faces[*g];
+            add(f.corner0, f.corner1);
+            add(f.corner0, f.corner2);
+            add(f.corner1, f.corner0);
+            add(f.corner1, f.corner2);
+            add(f.corner2, f.corner1);
+            add(f.corner2, f.corner0);
+        }
+        if (neighbours.size() == begin)
+            continue;
+        neighbourStart.push_back(static_cast<uint32_t>(begin));
+        moving[kept++] = v;
+    }
+    moving.resize(kept);
+    neighbourStart.push_back(static_cast<uint32_t>(neighbours.size()));
     for (int it = 0; it < iterations; ++it) {
-        for (const uint32_t v : moving) {
-            ContourClipRecord& r = vertices[v];
-            const Geometry::VertexConnections& entry = table[v];
+        for (size_t m = 0; m < moving.size(); ++m) {
+            ContourClipRecord& r = vertices[moving[m]];
+            const uint32_t* k = neighbours.data() + neighbourStart[m];
+            const uint32_t* end = neighbours.data() + neighbourStart[m + 1];
+            const auto entries = static_cast<uint32_t>(end - k);
             const double w = static_cast<float>(r.state) / 100.0f;
             Math::PointD mean;
-            for (uint32_t k = 0; k < entry.count; ++k)
-                mean += vertices[static_cast<size_t>(entry.entries[k])].position;
-            mean = mean * (1.0 / entry.count);
+            for (; k != end; ++k)
+                mean += vertices[*k].position;
+            mean = mean * (1.0 / entries);
             const auto clamp = [](double value, double centre, double limit) {
                 return std::min(centre + limit, std::max(centre - limit, value));
             };
@@ -808,8 +886,6 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
                                       clamp(mean.z, r.position.z, w * cz));
         }
     }
-    for (ContourFace& f : faces)
-        f.label = 0;
 }
 
 } // namespace Contours
