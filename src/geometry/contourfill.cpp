@@ -792,18 +792,22 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
     }
     // Only the filling faces holding a levelled vertex pass a level on, in
     // face order.
-    std::vector<uint32_t> filling;
+    std::vector<uint8_t> listed(faces.size(), 0);
     for (const uint32_t v : levelled) {
         if (vertices[v].state == 0)
             continue;
         for (const uint32_t* g = around.Begin(v); g != around.End(v); ++g) {
             const ContourFace& f = faces[*g];
             if ((f.flags & 1) != 0 && !f.marker && !touches(f))
-                filling.push_back(*g);
+                listed[*g] = 1;
         }
     }
-    std::sort(filling.begin(), filling.end());
-    filling.erase(std::unique(filling.begin(), filling.end()), filling.end());
+    std::vector<uint32_t> filling;
+    for (size_t j = 0; j < listed.size(); ++j) {
+        if (listed[j] != 0)
+            filling.push_back(static_cast<uint32_t>(j));
+    }
+    listed = std::vector<uint8_t>();
     for (const int32_t level : sources) {
         for (const uint32_t j : filling) {
             const ContourFace& f = faces[j];
@@ -825,13 +829,18 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
     // Only positions move from here: the corners that stay are cleared
     // once, the vertices to move listed once in vertex order with their
     // neighbours (over all faces, in the order the faces give them).
-    std::vector<uint32_t> moving = levelled;
+    std::vector<uint8_t> mayMove(n, 0);
+    for (const uint32_t v : levelled)
+        mayMove[v] = 1;
     for (const uint32_t j : filling) {
         for (int c = 0; c < 3; ++c)
-            moving.push_back(faces[j].Corner(c));
+            mayMove[faces[j].Corner(c)] = 1;
     }
-    std::sort(moving.begin(), moving.end());
-    moving.erase(std::unique(moving.begin(), moving.end()), moving.end());
+    std::vector<uint32_t> moving;
+    for (size_t v = 0; v < n; ++v) {
+        if (mayMove[v] != 0)
+            moving.push_back(static_cast<uint32_t>(v));
+    }
     std::vector<uint32_t> neighbourStart;
     std::vector<uint32_t> neighbours;
     size_t kept = 0;
