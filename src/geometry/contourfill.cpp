@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <deque>
 #include <utility>
 
 namespace Vreo {
@@ -510,14 +510,15 @@ bool CollapseShortest(ContourFaces& faces, ContourVertices& vertices, Table& tab
 class FaceLists
 {
 public:
-    FaceLists(const ContourFaces& faces, size_t n) : m_index(faces, n) {}
+    FaceLists(const ContourFaces& faces, size_t n) : m_index(faces, n), m_at(n, kNone) {}
 
     Geometry::VertexConnections& operator[](uint32_t v)
     {
-        const auto found = m_own.find(v);
-        if (found != m_own.end())
-            return found->second;
-        Geometry::VertexConnections& entry = m_own[v];
+        if (m_at[v] != kNone)
+            return m_own[m_at[v]];
+        m_at[v] = static_cast<uint32_t>(m_own.size());
+        m_own.emplace_back(&m_pool);
+        Geometry::VertexConnections& entry = m_own.back();
         const uint32_t* begin = m_index.Begin(v);
         const auto count = static_cast<uint32_t>(m_index.End(v) - begin);
         entry.count = 2 * count;
@@ -530,8 +531,11 @@ public:
     }
 
 private:
+    static constexpr uint32_t kNone = 0xffffffffu;
     VertexFaceIndex m_index;
-    std::unordered_map<uint32_t, Geometry::VertexConnections> m_own;
+    std::vector<uint32_t> m_at; // per vertex: its own list, or kNone
+    Utils::MemoryBlockPool m_pool{kContourPoolBlock};
+    std::deque<Geometry::VertexConnections> m_own; // before the pool goes
 };
 
 } // namespace

@@ -67,29 +67,35 @@ GeometryObject* GeometryJobContour::ObjectFromWorkingMesh(const Contours::Contou
         return f.part == part && f.corner0 < n && f.corner1 < n && f.corner2 < n;
     };
     std::vector<uint32_t> chosen;
+    uint32_t low = 0xffffffffu, high = 0;
     for (size_t j = 0; j < faces.size(); ++j) {
-        if (taken(faces[j]))
-            chosen.push_back(static_cast<uint32_t>(j));
+        const Contours::ContourFace& f = faces[j];
+        if (!taken(f))
+            continue;
+        chosen.push_back(static_cast<uint32_t>(j));
+        low = std::min({low, f.corner0, f.corner1, f.corner2});
+        high = std::max({high, f.corner0, f.corner1, f.corner2});
     }
     if (chosen.empty() || chosen.size() > std::numeric_limits<uint32_t>::max())
         return nullptr;
-    // The used vertices numbered in ascending order.
+    // The used vertices numbered in ascending order, over the span of
+    // vertices the faces use.
     constexpr uint32_t kUnused = 0xffffffffu;
-    std::vector<uint32_t> index(n, kUnused);
+    std::vector<uint32_t> index(size_t{high} - low + 1, kUnused);
     size_t usedCount = 0;
     for (const uint32_t j : chosen) {
         const Contours::ContourFace& f = faces[j];
         for (const uint32_t c : {f.corner0, f.corner1, f.corner2}) {
-            usedCount += index[c] == kUnused ? 1 : 0;
-            index[c] = 0;
+            usedCount += index[c - low] == kUnused ? 1 : 0;
+            index[c - low] = 0;
         }
     }
     std::vector<uint32_t> used;
     used.reserve(usedCount);
-    for (size_t v = 0; v < n; ++v) {
-        if (index[v] != kUnused) {
-            index[v] = static_cast<uint32_t>(used.size());
-            used.push_back(static_cast<uint32_t>(v));
+    for (size_t k = 0; k < index.size(); ++k) {
+        if (index[k] != kUnused) {
+            index[k] = static_cast<uint32_t>(used.size());
+            used.push_back(static_cast<uint32_t>(low + k));
         }
     }
     auto created = std::make_unique<GeometryObject>(owner, false);
@@ -100,9 +106,9 @@ GeometryObject* GeometryJobContour::ObjectFromWorkingMesh(const Contours::Contou
     for (const uint32_t j : chosen) {
         const Contours::ContourFace& f = faces[j];
         MeshFace& e = *out++;
-        e.vertices[0] = index[f.corner0];
-        e.vertices[1] = index[f.corner1];
-        e.vertices[2] = index[f.corner2];
+        e.vertices[0] = index[f.corner0 - low];
+        e.vertices[1] = index[f.corner1 - low];
+        e.vertices[2] = index[f.corner2 - low];
         e.normal = f.normal;
         e.flags = static_cast<uint8_t>(f.flags);
     }
