@@ -124,7 +124,7 @@ public:
     std::vector<BorderEdge> Collect(ContourFaces& faces, const ContourVertices& vertices);
 
 private:
-    static constexpr int kSlots = 8;
+    static constexpr int kSlots = 4;
     static constexpr uint32_t kAgain = 0x80000000u;
     struct Slot
     {

@@ -366,6 +366,9 @@ int Sign(double v)
 
 bool SameCorners(const ContourFace& f, const ContourFace& g)
 {
+    // Equal corners give equal sums: most pairs end here.
+    if (f.corner0 + f.corner1 + f.corner2 != g.corner0 + g.corner1 + g.corner2)
+        return false;
     uint32_t a[3] = {f.corner0, f.corner1, f.corner2};
     uint32_t b[3] = {g.corner0, g.corner1, g.corner2};
     std::sort(a, a + 3);
