@@ -32,9 +32,12 @@ void AppendFillFace(ContourFaces& faces, uint32_t a, uint32_t b, uint32_t c)
 class VertexFaceIndex
 {
 public:
-    VertexFaceIndex(const ContourFaces& faces, size_t n) : m_start(n + 1, 0)
+    // visit sees every face in order (before its corners are counted).
+    template <typename Visit>
+    VertexFaceIndex(ContourFaces& faces, size_t n, Visit visit) : m_start(n + 1, 0)
     {
-        for (const ContourFace& f : faces) {
+        for (ContourFace& f : faces) {
+            visit(f);
             for (int c = 0; c < 3; ++c) {
                 if (f.Corner(c) < n)
                     ++m_start[f.Corner(c) + 1];
@@ -43,14 +46,17 @@ public:
         for (size_t v = 0; v < n; ++v)
             m_start[v + 1] += m_start[v];
         m_faces.resize(m_start[n]);
-        std::vector<uint32_t> at(m_start.begin(), m_start.end() - 1);
+        // Each start moves on to the next vertex's while its faces go in.
         for (size_t j = 0; j < faces.size(); ++j) {
             for (int c = 0; c < 3; ++c) {
                 const uint32_t v = faces[j].Corner(c);
                 if (v < n)
-                    m_faces[at[v]++] = static_cast<uint32_t>(j);
+                    m_faces[m_start[v]++] = static_cast<uint32_t>(j);
             }
         }
+        for (size_t v = n; v > 0; --v)
+            m_start[v] = m_start[v - 1];
+        m_start[0] = 0;
     }
 
     const uint32_t* Begin(uint32_t v) const { return m_faces.data() + m_start[v]; }
@@ -513,7 +519,10 @@ bool CollapseShortest(ContourFaces& faces, ContourVertices& vertices, Table& tab
 class FaceLists
 {
 public:
-    FaceLists(const ContourFaces& faces, size_t n) : m_index(faces, n), m_at(n, kNone) {}
+    template <typename Visit>
+    FaceLists(ContourFaces& faces, size_t n, Visit visit) : m_index(faces, n, visit), m_at(n, kNone)
+    {
+    }
 
     Geometry::VertexConnections& operator[](uint32_t v)
     {
@@ -558,18 +567,17 @@ void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, floa
     const size_t n = vertices.size();
     // The corners of the scanned surface: a face holding one stays.
     std::vector<uint8_t> surface(n, 0);
-    for (ContourFace& f : faces) {
+    FaceLists table(faces, n, [&surface, n](ContourFace& f) {
         f.label = 0;
         f.marker = true;
         f.part = 0;
         if ((f.flags & 1) != 0)
-            continue;
+            return;
         for (int c = 0; c < 3; ++c) {
             if (f.Corner(c) < n)
                 surface[f.Corner(c)] = 1;
         }
-    }
-    FaceLists table(faces, n);
+    });
     const auto closed = [&faces, &surface, n](size_t j) {
         const ContourFace& f = faces[j];
         if (!f.marker || (f.flags & 1) == 0)
@@ -727,15 +735,15 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
     // The corners of the scanned surface; the faces holding one, and the
     // corners of those, stay.
     std::vector<uint8_t> surface(n, 0);
-    for (ContourFace& f : faces) {
+    const VertexFaceIndex around(faces, n, [&surface, n](ContourFace& f) {
         f.label = 0;
         if ((f.flags & 1) != 0)
-            continue;
+            return;
         for (int c = 0; c < 3; ++c) {
             if (f.Corner(c) < n)
                 surface[f.Corner(c)] = 1;
         }
-    }
+    });
     const auto touches = [&surface, n](const ContourFace& f) {
         for (int c = 0; c < 3; ++c) {
             if (f.Corner(c) < n && surface[f.Corner(c)] != 0)
@@ -748,7 +756,6 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
         v.state = 0;
         v.mark = 0;
     }
-    const VertexFaceIndex around(faces, n);
     const auto nearSurface = [&](uint32_t v) {
         for (const uint32_t* g = around.Begin(v); g != around.End(v); ++g) {
             if (touches(faces[*g]))
