@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <memory>
 #include <utility>
 
 namespace Vreo {
@@ -45,7 +46,8 @@ public:
         }
         for (size_t v = 0; v < n; ++v)
             m_start[v + 1] += m_start[v];
-        m_faces.resize(m_start[n]);
+        // Every entry is written below: no zeroing first.
+        m_faces.reset(new uint32_t[m_start[n]]);
         // Each start moves on to the next vertex's while its faces go in.
         for (size_t j = 0; j < faces.size(); ++j) {
             for (int c = 0; c < 3; ++c) {
@@ -59,12 +61,12 @@ public:
         m_start[0] = 0;
     }
 
-    const uint32_t* Begin(uint32_t v) const { return m_faces.data() + m_start[v]; }
-    const uint32_t* End(uint32_t v) const { return m_faces.data() + m_start[v + 1]; }
+    const uint32_t* Begin(uint32_t v) const { return m_faces.get() + m_start[v]; }
+    const uint32_t* End(uint32_t v) const { return m_faces.get() + m_start[v + 1]; }
 
 private:
     std::vector<uint32_t> m_start;
-    std::vector<uint32_t> m_faces;
+    std::unique_ptr<uint32_t[]> m_faces;
 };
 
 double Length(const ContourVertices& vertices, const BorderEdge& edge)
