@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -109,6 +110,15 @@ void BorderEdgeTable::Take(uint32_t low, uint32_t high, uint32_t face)
     } else if ((slot->face & kAgain) == 0) {
         slot->face |= kAgain;
         --m_once[low];
+    } else {
+        return;
+    }
+    if (!m_whole) {
+        m_changed.push_back(low);
+        if (m_changed.size() > m_vertices / 8) {
+            m_whole = true;
+            m_changed.clear();
+        }
     }
 }
 
@@ -158,12 +168,33 @@ std::vector<BorderEdge> BorderEdgeTable::Collect(ContourFaces& faces, const Cont
     }
     for (const uint32_t face : m_labelled)
         faces[face].marker = true;
-    // The spilled edges of each vertex after its slots, in the order they came.
-    std::vector<std::pair<uint32_t, size_t>> spilled;
-    spilled.reserve(m_spilled.size());
-    for (size_t k = 0; k < m_spilled.size(); ++k)
-        spilled.emplace_back(m_spilled[k].low, k);
-    std::sort(spilled.begin(), spilled.end());
+    // The spilled edges of each vertex after its slots, in the order they
+    // came: the ones spilled since the last time sorted and merged in.
+    for (size_t k = m_sorted; k < m_spilled.size(); ++k)
+        m_spilledOrder.emplace_back(m_spilled[k].low, k);
+    const auto merged = m_spilledOrder.begin() + static_cast<std::ptrdiff_t>(m_sorted);
+    std::sort(merged, m_spilledOrder.end());
+    std::inplace_merge(m_spilledOrder.begin(), merged, m_spilledOrder.end());
+    m_sorted = m_spilled.size();
+    const std::vector<std::pair<uint32_t, size_t>>& spilled = m_spilledOrder;
+    // The vertices that may have border edges, ascending.
+    std::vector<uint32_t> border;
+    if (m_whole) {
+        for (uint32_t i = 0; i < n; ++i) {
+            if (m_once[i] != 0)
+                border.push_back(i);
+        }
+    } else {
+        std::sort(m_changed.begin(), m_changed.end());
+        m_changed.erase(std::unique(m_changed.begin(), m_changed.end()), m_changed.end());
+        border.reserve(m_border.size() + m_changed.size());
+        std::set_union(m_border.begin(), m_border.end(), m_changed.begin(), m_changed.end(),
+                       std::back_inserter(border));
+        border.erase(std::remove_if(border.begin(), border.end(), [this](uint32_t i) { return m_once[i] == 0; }),
+                     border.end());
+    }
+    m_changed.clear();
+    m_whole = false;
     std::vector<BorderEdge> edges;
     size_t next = 0;
     const auto put = [&](uint32_t i, const Slot& slot) {
@@ -171,9 +202,7 @@ std::vector<BorderEdge> BorderEdgeTable::Collect(ContourFaces& faces, const Cont
             return;
         edges.push_back(AgainstWinding(faces[slot.face], i, slot.high));
     };
-    for (uint32_t i = 0; i < n; ++i) {
-        if (m_once[i] == 0)
-            continue;
+    for (const uint32_t i : border) {
         const Slot* at = &m_slots[static_cast<size_t>(i) * kSlots];
         for (int s = 0; s < m_used[i]; ++s)
             put(i, at[s]);
@@ -182,6 +211,7 @@ std::vector<BorderEdge> BorderEdgeTable::Collect(ContourFaces& faces, const Cont
         for (; next < spilled.size() && spilled[next].first == i; ++next)
             put(i, m_spilled[spilled[next].second].slot);
     }
+    m_border = std::move(border);
     return edges;
 }
 

@@ -27,6 +27,7 @@
 #include <iterator>
 #include <cmath>
 #include <map>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -356,6 +357,36 @@ TEST(JawHoleFillingTest, EveryBorderLoopIsFilledInTheWindingOfTheMesh)
     // Nothing of the plate changed.
     for (size_t j = 0; j < before; ++j)
         EXPECT_EQ(mesh.faces[j].flags, 0);
+}
+
+TEST(JawHoleFillingTest, ABorderTableKeptUpOverAPlateGivesTheBorderEdgesOfTheWholeMesh)
+{
+    // A plate's border taken once, then a few faces at a time (now and then
+    // many), vertex 0 in many of them, some labelled, some reaching vertices
+    // still to come; each time as the whole mesh gives them.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<uint32_t> chance(0, 19);
+    Mesh mesh = Plate(20, {{3, 3}, {12, 10}}, 4);
+    Vreo::Contours::BorderEdgeTable table;
+    for (int step = 0; step < 120; ++step) {
+        const auto n = static_cast<uint32_t>(mesh.vertices.size());
+        std::uniform_int_distribution<uint32_t> vertex(0, n + 2);
+        const uint32_t count = step == 0 ? 0 : (chance(random) == 0 ? 80 : 1 + chance(random) % 3);
+        for (uint32_t k = 0; k < count; ++k) {
+            mesh.AddFace(chance(random) < 6 ? 0 : vertex(random), vertex(random), vertex(random));
+            mesh.faces.back().label = chance(random) == 0 ? 3 : 0;
+        }
+        if (chance(random) < 3)
+            mesh.vertices.resize(mesh.vertices.size() + 1 + chance(random) % 2);
+        ContourFaces whole = mesh.faces;
+        const std::vector<BorderEdge> expected = Vreo::Contours::CollectBorderEdges(whole, mesh.vertices);
+        const std::vector<BorderEdge> edges = table.Collect(mesh.faces, mesh.vertices);
+        ASSERT_EQ(edges.size(), expected.size()) << step;
+        for (size_t e = 0; e < edges.size(); ++e) {
+            EXPECT_EQ(edges[e].from, expected[e].from) << step << " " << e;
+            EXPECT_EQ(edges[e].to, expected[e].to) << step << " " << e;
+        }
+    }
 }
 
 TEST(JawHoleFillingTest, ALoopIsCutToItsShorterPartBetweenTwoVertices)
