@@ -658,7 +658,7 @@ void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, floa
     constexpr uint8_t kNoShortEdge = 1, kNoSliver = 2, kSettled = kNoShortEdge | kNoSliver;
     std::vector<uint8_t> known(faces.size(), 0);
     std::vector<uint32_t> unlisted; // vertices whose list a collapse of one vertex emptied
-    std::vector<uint32_t> touched;  // faces given part 1 in this pass
+    std::vector<uint32_t> touched;  // faces the collapses of this pass marked
     const auto note = [&](const ContourFace& f, size_t j) {
         double lengths[3];
         if (!shortEdges(f, lengths))

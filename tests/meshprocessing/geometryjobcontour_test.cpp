@@ -250,16 +250,16 @@ TEST_F(ContourJobTest, OnlyOpenTeethAreSmoothedAlongTheirBorders)
     }
 }
 
-// The object of a working mesh part as the entry arrays and
-// CreateFromMeshPart make it.
+// The object of the working mesh faces of one key as the entry arrays
+// and CreateFromMeshPart make it.
 GeometryObject* ObjectThroughEntries(const Vreo::Contours::ContourFaces& faces,
-                                     const Vreo::Contours::ContourVertices& vertices, int32_t part,
+                                     const Vreo::Contours::ContourVertices& vertices, int32_t key,
                                      const Vreo::Geometry::GeometryObjectState& state, Geometry* owner)
 {
     const size_t n = vertices.size();
     std::vector<uint32_t> index(n, 0xffffffffu);
     for (const Vreo::Contours::ContourFace& f : faces) {
-        if (f.part == part && f.corner0 < n && f.corner1 < n && f.corner2 < n)
+        if (f.part == key && f.corner0 < n && f.corner1 < n && f.corner2 < n)
             index[f.corner0] = index[f.corner1] = index[f.corner2] = 0;
     }
     std::vector<Vreo::Geometry::MeshVertexEntryD> points;
@@ -271,7 +271,7 @@ GeometryObject* ObjectThroughEntries(const Vreo::Contours::ContourFaces& faces,
     }
     std::vector<Vreo::Geometry::MeshFaceEntry> entries;
     for (const Vreo::Contours::ContourFace& f : faces) {
-        if (f.part != part || f.corner0 >= n || f.corner1 >= n || f.corner2 >= n)
+        if (f.part != key || f.corner0 >= n || f.corner1 >= n || f.corner2 >= n)
             continue;
         Vreo::Geometry::MeshFaceEntry e;
         e.face.vertices[0] = index[f.corner0];
@@ -282,7 +282,7 @@ GeometryObject* ObjectThroughEntries(const Vreo::Contours::ContourFaces& faces,
         e.key = f.part;
         entries.push_back(e);
     }
-    return GeometryObject::CreateFromMeshPart(entries, points, part, state, {}, owner);
+    return GeometryObject::CreateFromMeshPart(entries, points, key, state, {}, owner);
 }
 
 bool SamePoint(const Point& a, const Point& b)
@@ -290,9 +290,9 @@ bool SamePoint(const Point& a, const Point& b)
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-TEST_F(ContourJobTest, AWorkingMeshPartGivesTheObjectItsEntryArraysGive)
+TEST_F(ContourJobTest, TheWorkingMeshFacesOfAKeyGiveTheObjectTheirEntryArraysGive)
 {
-    // Parts 0, 3 and 5 over 40 vertices, some used by no face, one face
+    // Keys 0, 3 and 5 over 40 vertices, some used by no face, one face
     // with a corner beyond the vertices; smooth and plain faces.
     Vreo::Contours::ContourFaces faces;
     Vreo::Contours::ContourVertices vertices;
@@ -312,16 +312,16 @@ TEST_F(ContourJobTest, AWorkingMeshPartGivesTheObjectItsEntryArraysGive)
         faces.push_back(f);
     }
     Vreo::Geometry::GeometryObjectState state;
-    state.name = L"part";
+    state.name = L"crown";
     state.GetCurrentRotationCentre() = Point(1.0f, 2.0f, 3.0f);
-    for (const int32_t part : {0, 3, 5, 7}) {
-        SCOPED_TRACE(part);
+    for (const int32_t key : {0, 3, 5, 7}) {
+        SCOPED_TRACE(key);
         std::unique_ptr<GeometryObject> made(
-            GeometryJobContour::ObjectFromWorkingMesh(faces, vertices, part, state, &document));
-        std::unique_ptr<GeometryObject> expected(ObjectThroughEntries(faces, vertices, part, state, &document));
+            GeometryJobContour::ObjectFromWorkingMesh(faces, vertices, key, state, &document));
+        std::unique_ptr<GeometryObject> expected(ObjectThroughEntries(faces, vertices, key, state, &document));
         ASSERT_EQ(made == nullptr, expected == nullptr);
         if (expected == nullptr) {
-            EXPECT_EQ(part, 7);
+            EXPECT_EQ(key, 7);
             continue;
         }
         ASSERT_EQ(made->faceCount, expected->faceCount);
@@ -345,7 +345,7 @@ TEST_F(ContourJobTest, AWorkingMeshPartGivesTheObjectItsEntryArraysGive)
         }
         EXPECT_TRUE(SamePoint(made->GetBoundBox().min, expected->GetBoundBox().min));
         EXPECT_TRUE(SamePoint(made->GetBoundBox().max, expected->GetBoundBox().max));
-        EXPECT_EQ(made->GetState().name, L"part");
+        EXPECT_EQ(made->GetState().name, L"crown");
         EXPECT_TRUE(SamePoint(made->GetState().GetCurrentRotationCentre(),
                               expected->GetState().GetCurrentRotationCentre()));
         EXPECT_TRUE(made->GetVertexPairs().empty());
