@@ -909,12 +909,24 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
             if (g != around.Begin(v) && g[-1] == *g)
                 continue;
             const ContourFace& f = faces[*g];
-            add(f.corner0, f.corner1);
-            add(f.corner0, f.corner2);
-            add(f.corner1, f.corner0);
-            add(f.corner1, f.corner2);
-            add(f.corner2, f.corner1);
-            add(f.corner2, f.corner0);
+            // Of the pairs (0 1) (0 2) (1 0) (1 2) (2 1) (2 0), those at v.
+            if (f.corner0 == v && f.corner1 != v && f.corner2 != v) {
+                add(v, f.corner1);
+                add(v, f.corner2);
+            } else if (f.corner1 == v && f.corner0 != v && f.corner2 != v) {
+                add(v, f.corner0);
+                add(v, f.corner2);
+            } else if (f.corner2 == v && f.corner0 != v && f.corner1 != v) {
+                add(v, f.corner1);
+                add(v, f.corner0);
+            } else {
+                add(f.corner0, f.corner1);
+                add(f.corner0, f.corner2);
+                add(f.corner1, f.corner0);
+                add(f.corner1, f.corner2);
+                add(f.corner2, f.corner1);
+                add(f.corner2, f.corner0);
+            }
         }
         if (neighbours.size() == begin)
             continue;
