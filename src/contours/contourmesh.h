@@ -124,7 +124,7 @@ public:
     std::vector<BorderEdge> Collect(ContourFaces& faces, const ContourVertices& vertices);
 
 private:
-    static constexpr int kSlots = 8;
+    static constexpr int kSlots = 4;
     static constexpr uint32_t kAgain = 0x80000000u;
     struct Slot
     {
@@ -148,6 +148,15 @@ private:
     std::vector<uint32_t> m_labelled;
     // Edges of taken faces whose lower vertex was not there yet: (face, edge).
     std::vector<std::pair<uint32_t, int>> m_waiting;
+    // The spilled edges as (lower vertex, index), sorted, up to m_sorted.
+    std::vector<std::pair<uint32_t, size_t>> m_spilledOrder;
+    size_t m_sorted = 0;
+    // The vertices with a border edge at the last Collect, ascending, and
+    // those whose count changed since; all are looked at again when
+    // m_whole is set (at first, and after many changes).
+    std::vector<uint32_t> m_border;
+    std::vector<uint32_t> m_changed;
+    bool m_whole = true;
 };
 
 // Every border loop of the free faces filled; always true. With a table the

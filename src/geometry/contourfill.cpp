@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <iterator>
+#include <memory>
 #include <utility>
 
 namespace Vreo {
@@ -25,6 +28,47 @@ void AppendFillFace(ContourFaces& faces, uint32_t a, uint32_t b, uint32_t c)
     f.flags = 1;
     faces.push_back(f);
 }
+
+// The faces of every vertex below n in ascending order, a face once per
+// corner it holds there.
+class VertexFaceIndex
+{
+public:
+    // visit sees every face in order (before its corners are counted).
+    template <typename Visit>
+    VertexFaceIndex(ContourFaces& faces, size_t n, Visit visit) : m_start(n + 1, 0)
+    {
+        for (ContourFace& f : faces) {
+            visit(f);
+            for (int c = 0; c < 3; ++c) {
+                if (f.Corner(c) < n)
+                    ++m_start[f.Corner(c) + 1];
+            }
+        }
+        for (size_t v = 0; v < n; ++v)
+            m_start[v + 1] += m_start[v];
+        // Every entry is written below: no zeroing first.
+        m_faces.reset(new uint32_t[m_start[n]]);
+        // Each start moves on to the next vertex's while its faces go in.
+        for (size_t j = 0; j < faces.size(); ++j) {
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t v = faces[j].Corner(c);
+                if (v < n)
+                    m_faces[m_start[v]++] = static_cast<uint32_t>(j);
+            }
+        }
+        for (size_t v = n; v > 0; --v)
+            m_start[v] = m_start[v - 1];
+        m_start[0] = 0;
+    }
+
+    const uint32_t* Begin(uint32_t v) const { return m_faces.get() + m_start[v]; }
+    const uint32_t* End(uint32_t v) const { return m_faces.get() + m_start[v + 1]; }
+
+private:
+    std::vector<uint32_t> m_start;
+    std::unique_ptr<uint32_t[]> m_faces;
+};
 
 double Length(const ContourVertices& vertices, const BorderEdge& edge)
 {
@@ -66,6 +110,15 @@ void BorderEdgeTable::Take(uint32_t low, uint32_t high, uint32_t face)
     } else if ((slot->face & kAgain) == 0) {
         slot->face |= kAgain;
         --m_once[low];
+    } else {
+        return;
+    }
+    if (!m_whole) {
+        m_changed.push_back(low);
+        if (m_changed.size() > m_vertices / 8) {
+            m_whole = true;
+            m_changed.clear();
+        }
     }
 }
 
@@ -115,12 +168,33 @@ std::vector<BorderEdge> BorderEdgeTable::Collect(ContourFaces& faces, const Cont
     }
     for (const uint32_t face : m_labelled)
         faces[face].marker = true;
-    // The spilled edges of each vertex after its slots, in the order they came.
-    std::vector<std::pair<uint32_t, size_t>> spilled;
-    spilled.reserve(m_spilled.size());
-    for (size_t k = 0; k < m_spilled.size(); ++k)
-        spilled.emplace_back(m_spilled[k].low, k);
-    std::sort(spilled.begin(), spilled.end());
+    // The spilled edges of each vertex after its slots, in the order they
+    // came: the ones spilled since the last time sorted and merged in.
+    for (size_t k = m_sorted; k < m_spilled.size(); ++k)
+        m_spilledOrder.emplace_back(m_spilled[k].low, k);
+    const auto merged = m_spilledOrder.begin() + static_cast<std::ptrdiff_t>(m_sorted);
+    std::sort(merged, m_spilledOrder.end());
+    std::inplace_merge(m_spilledOrder.begin(), merged, m_spilledOrder.end());
+    m_sorted = m_spilled.size();
+    const std::vector<std::pair<uint32_t, size_t>>& spilled = m_spilledOrder;
+    // The vertices that may have border edges, ascending.
+    std::vector<uint32_t> border;
+    if (m_whole) {
+        for (uint32_t i = 0; i < n; ++i) {
+            if (m_once[i] != 0)
+                border.push_back(i);
+        }
+    } else {
+        std::sort(m_changed.begin(), m_changed.end());
+        m_changed.erase(std::unique(m_changed.begin(), m_changed.end()), m_changed.end());
+        border.reserve(m_border.size() + m_changed.size());
+        std::set_union(m_border.begin(), m_border.end(), m_changed.begin(), m_changed.end(),
+                       std::back_inserter(border));
+        border.erase(std::remove_if(border.begin(), border.end(), [this](uint32_t i) { return m_once[i] == 0; }),
+                     border.end());
+    }
+    m_changed.clear();
+    m_whole = false;
     std::vector<BorderEdge> edges;
     size_t next = 0;
     const auto put = [&](uint32_t i, const Slot& slot) {
@@ -128,9 +202,7 @@ std::vector<BorderEdge> BorderEdgeTable::Collect(ContourFaces& faces, const Cont
             return;
         edges.push_back(AgainstWinding(faces[slot.face], i, slot.high));
     };
-    for (uint32_t i = 0; i < n; ++i) {
-        if (m_once[i] == 0)
-            continue;
+    for (const uint32_t i : border) {
         const Slot* at = &m_slots[static_cast<size_t>(i) * kSlots];
         for (int s = 0; s < m_used[i]; ++s)
             put(i, at[s]);
@@ -139,6 +211,7 @@ std::vector<BorderEdge> BorderEdgeTable::Collect(ContourFaces& faces, const Cont
         for (; next < spilled.size() && spilled[next].first == i; ++next)
             put(i, m_spilled[spilled[next].second].slot);
     }
+    m_border = std::move(border);
     return edges;
 }
 
@@ -331,6 +404,9 @@ int Sign(double v)
 
 bool SameCorners(const ContourFace& f, const ContourFace& g)
 {
+    // Equal corners give equal sums: most pairs end here.
+    if (f.corner0 + f.corner1 + f.corner2 != g.corner0 + g.corner1 + g.corner2)
+        return false;
     uint32_t a[3] = {f.corner0, f.corner1, f.corner2};
     uint32_t b[3] = {g.corner0, g.corner1, g.corner2};
     std::sort(a, a + 3);
@@ -347,31 +423,9 @@ bool Listed(const Geometry::VertexConnections& entry, int32_t face)
     return false;
 }
 
-// Tries the candidate edges of the face shortest first; true at the first
-// collapse.
-bool CollapseShortest(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, size_t face,
-                      double lengths[3])
-{
-    for (;;) {
-        int best = -1;
-        for (int e = 0; e < 3; ++e) {
-            if (lengths[e] < 10000.0 && (best < 0 || lengths[e] < lengths[best]))
-                best = e;
-        }
-        if (best < 0)
-            return false;
-        const ContourFace& f = faces[face];
-        const auto a = static_cast<int32_t>(f.Corner(best));
-        const auto b = static_cast<int32_t>(f.Corner((best + 1) % 3));
-        if (CollapseEdge(faces, vertices, table, a, b))
-            return true;
-        lengths[best] = 10000.0;
-    }
-}
-
-} // namespace
-
-bool CollapseEdgeTopology(ContourFaces& faces, ConnectionTable& table, int32_t a, int32_t b)
+// The collapse over any table of the faces of each vertex.
+template <typename Table>
+bool CollapseEdgeTopologyIn(ContourFaces& faces, Table& table, int32_t a, int32_t b)
 {
     const auto ua = static_cast<uint32_t>(a), ub = static_cast<uint32_t>(b);
     const auto sweep = [&faces, ua, ub](Geometry::VertexConnections& entry) {
@@ -428,7 +482,8 @@ bool CollapseEdgeTopology(ContourFaces& faces, ConnectionTable& table, int32_t a
     return true;
 }
 
-bool CollapseEdge(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, int32_t a, int32_t b)
+template <typename Table>
+bool CollapseEdgeIn(ContourFaces& faces, ContourVertices& vertices, Table& table, int32_t a, int32_t b)
 {
     const auto ua = static_cast<uint32_t>(a), ub = static_cast<uint32_t>(b);
     const Math::PointD pa = vertices[ua].position;
@@ -459,79 +514,214 @@ bool CollapseEdge(ContourFaces& faces, ContourVertices& vertices, ConnectionTabl
         if (Sign(wall.Evaluate(mid)) != Sign(wall.Evaluate(pb)))
             return false;
     }
-    CollapseEdgeTopology(faces, table, a, b);
+    CollapseEdgeTopologyIn(faces, table, a, b);
     vertices[ua].position = mid;
     return true;
 }
 
+// Tries the candidate edges of the face shortest first; true at the first
+// collapse, whose edge it gives.
+template <typename Table>
+bool CollapseShortest(ContourFaces& faces, ContourVertices& vertices, Table& table, size_t face, double lengths[3],
+                      int32_t edge[2])
+{
+    for (;;) {
+        int best = -1;
+        for (int e = 0; e < 3; ++e) {
+            if (lengths[e] < 10000.0 && (best < 0 || lengths[e] < lengths[best]))
+                best = e;
+        }
+        if (best < 0)
+            return false;
+        const ContourFace& f = faces[face];
+        const auto a = static_cast<int32_t>(f.Corner(best));
+        const auto b = static_cast<int32_t>(f.Corner((best + 1) % 3));
+        if (CollapseEdgeIn(faces, vertices, table, a, b)) {
+            edge[0] = a;
+            edge[1] = b;
+            return true;
+        }
+        lengths[best] = 10000.0;
+    }
+}
+
+// The faces of every vertex (as BuildVertexFaces gives them) in one array;
+// a vertex's list is copied to a list of its own the first time it is asked
+// for, and kept up from then on.
+class FaceLists
+{
+public:
+    template <typename Visit>
+    FaceLists(ContourFaces& faces, size_t n, Visit visit) : m_index(faces, n, visit), m_at(n, kNone)
+    {
+    }
+
+    Geometry::VertexConnections& operator[](uint32_t v)
+    {
+        if (m_at[v] != kNone)
+            return m_own[m_at[v]];
+        m_at[v] = static_cast<uint32_t>(m_own.size());
+        m_own.emplace_back(&m_pool);
+        Geometry::VertexConnections& entry = m_own.back();
+        const uint32_t* begin = m_index.Begin(v);
+        const auto count = static_cast<uint32_t>(m_index.End(v) - begin);
+        entry.count = 2 * count;
+        if (entry.MemoryAlloc()) {
+            for (uint32_t i = 0; i < count; ++i)
+                entry.entries[i] = static_cast<int32_t>(begin[i]);
+            entry.count = count;
+        }
+        return entry;
+    }
+
+private:
+    static constexpr uint32_t kNone = 0xffffffffu;
+    VertexFaceIndex m_index;
+    std::vector<uint32_t> m_at; // per vertex: its own list, or kNone
+    Utils::MemoryBlockPool m_pool{kContourPoolBlock};
+    std::deque<Geometry::VertexConnections> m_own; // before the pool goes
+};
+
+} // namespace
+
+bool CollapseEdgeTopology(ContourFaces& faces, ConnectionTable& table, int32_t a, int32_t b)
+{
+    return CollapseEdgeTopologyIn(faces, table, a, b);
+}
+
+bool CollapseEdge(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, int32_t a, int32_t b)
+{
+    return CollapseEdgeIn(faces, vertices, table, a, b);
+}
+
 void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, float x, int passes)
 {
-    ConnectionTableScope scope(vertices.size());
-    BuildVertexFaces(faces, scope.table);
-    ConnectionTable& table = scope.table;
-    for (ContourFace& f : faces) {
+    const size_t n = vertices.size();
+    // The corners of the scanned surface: a face holding one stays.
+    std::vector<uint8_t> surface(n, 0);
+    FaceLists table(faces, n, [&surface, n](ContourFace& f) {
         f.label = 0;
         f.marker = true;
-    }
-    for (const ContourFace& f : faces) {
+        f.part = 0;
         if ((f.flags & 1) != 0)
-            continue;
+            return;
         for (int c = 0; c < 3; ++c) {
-            const Geometry::VertexConnections& entry = table[f.Corner(c)];
-            for (uint32_t i = 0; i < entry.count; ++i)
-                faces[static_cast<size_t>(entry.entries[i])].label = 1;
+            if (f.Corner(c) < n)
+                surface[f.Corner(c)] = 1;
         }
-    }
-    const auto open = [&faces](size_t j) {
+    });
+    const auto closed = [&faces, &surface, n](size_t j) {
         const ContourFace& f = faces[j];
-        return f.marker && f.part == 0 && f.label != 1 && (f.flags & 1) != 0;
+        if (!f.marker || (f.flags & 1) == 0)
+            return true;
+        for (int c = 0; c < 3; ++c) {
+            if (f.Corner(c) < n && surface[f.Corner(c)] != 0)
+                return true;
+        }
+        return false;
     };
     const auto position = [&vertices](uint32_t v) -> const Math::PointD& { return vertices[v].position; };
     // Bounds a little past x and the sliver cosine, for the tests that can
     // skip the exact ones.
     const double farSquare = static_cast<double>(x) * static_cast<double>(x) * (1.0 + 1e-6);
     const double kSliverSquare = 0.99619 * 0.99619 * (1.0 - 1e-6);
-    for (int pass = 0; pass < std::max(passes, 1); ++pass) {
-        for (ContourFace& f : faces)
-            f.part = 0;
-        for (size_t j = 0; j < faces.size(); ++j) {
-            if (!open(j))
+    const auto shortEdges = [&](const ContourFace& f, double lengths[3]) {
+        bool any = false;
+        for (int e = 0; e < 3; ++e) {
+            const Math::PointD d = position(f.Corner(e)) - position(f.Corner((e + 1) % 3));
+            // Clearly longer than x: no root needed.
+            if (d.Dot(d) > farSquare) {
+                lengths[e] = 10000.0;
                 continue;
-            const ContourFace& f = faces[j];
-            double lengths[3];
-            bool any = false;
-            for (int e = 0; e < 3; ++e) {
-                const Math::PointD d = position(f.Corner(e)) - position(f.Corner((e + 1) % 3));
-                // Clearly longer than x: no root needed.
-                if (d.Dot(d) > farSquare) {
-                    lengths[e] = 10000.0;
-                    continue;
-                }
-                const double l = d.Length();
-                lengths[e] = l < x ? l : 10000.0;
-                any = any || l < x;
             }
-            if (any)
-                CollapseShortest(faces, vertices, table, j, lengths);
+            const double l = d.Length();
+            lengths[e] = l < x ? l : 10000.0;
+            any = any || l < x;
+        }
+        return any;
+    };
+    const auto sliver = [&](const ContourFace& f) {
+        Math::PointD u = position(f.corner0) - position(f.corner1);
+        Math::PointD w = position(f.corner2) - position(f.corner1);
+        // Clearly not a sliver: no roots needed.
+        const double uw = u.Dot(w);
+        if (uw * uw < kSliverSquare * (u.Dot(u) * w.Dot(w)))
+            return false;
+        u.Normalize();
+        w.Normalize();
+        return std::fabs(u.Dot(w)) >= 0.99619;
+    };
+    // Per face, what its corners as they are give: bit 0 no short edge,
+    // bit 1 no sliver. A collapse clears them on the faces around the kept
+    // vertex (the only ones whose corners move); a face closed for good
+    // gets both.
+    constexpr uint8_t kNoShortEdge = 1, kNoSliver = 2, kSettled = kNoShortEdge | kNoSliver;
+    std::vector<uint8_t> known(faces.size(), 0);
+    std::vector<uint32_t> unlisted; // vertices whose list a collapse of one vertex emptied
+    std::vector<uint32_t> touched;  // faces the collapses of this pass marked
+    const auto note = [&](const ContourFace& f, size_t j) {
+        double lengths[3];
+        if (!shortEdges(f, lengths))
+            known[j] |= kNoShortEdge;
+        if (!sliver(f))
+            known[j] |= kNoSliver;
+    };
+    const auto collapsed = [&](const int32_t edge[2]) {
+        const auto ua = static_cast<uint32_t>(edge[0]);
+        if (edge[0] == edge[1]) {
+            unlisted.push_back(ua);
+        } else if (std::find(unlisted.begin(), unlisted.end(), ua) != unlisted.end()) {
+            // Faces missing from the moved vertex's list: nothing is known.
+            std::fill(known.begin(), known.end(), uint8_t{0});
+        }
+        const Geometry::VertexConnections& around = table[ua];
+        for (uint32_t i = 0; i < around.count; ++i) {
+            const auto g = static_cast<uint32_t>(around.entries[i]);
+            known[g] = 0;
+            touched.push_back(g);
+        }
+    };
+    for (int pass = 0; pass < std::max(passes, 1); ++pass) {
+        for (const uint32_t j : touched)
+            faces[j].part = 0;
+        touched.clear();
+        for (size_t j = 0; j < faces.size(); ++j) {
+            if ((known[j] & kNoShortEdge) != 0)
+                continue;
+            if (closed(j)) {
+                known[j] = kSettled;
+                continue;
+            }
+            const ContourFace& f = faces[j];
+            if (f.part != 0)
+                continue;
+            double lengths[3];
+            const bool any = shortEdges(f, lengths);
+            known[j] = static_cast<uint8_t>((any ? 0 : kNoShortEdge) | (sliver(f) ? 0 : kNoSliver));
+            int32_t edge[2];
+            if (any && CollapseShortest(faces, vertices, table, j, lengths, edge))
+                collapsed(edge);
         }
         for (size_t j = 0; j < faces.size(); ++j) {
-            if (!open(j))
+            if ((known[j] & kNoSliver) != 0)
                 continue;
+            if (closed(j)) {
+                known[j] = kSettled;
+                continue;
+            }
             const ContourFace& f = faces[j];
-            Math::PointD u = position(f.corner0) - position(f.corner1);
-            Math::PointD w = position(f.corner2) - position(f.corner1);
-            // Clearly not a sliver: no roots needed.
-            const double uw = u.Dot(w);
-            if (uw * uw < kSliverSquare * (u.Dot(u) * w.Dot(w)))
+            if (f.part != 0)
                 continue;
-            u.Normalize();
-            w.Normalize();
-            if (std::fabs(u.Dot(w)) < 0.99619)
+            if (!sliver(f)) {
+                note(f, j);
                 continue;
+            }
             double lengths[3];
             for (int e = 0; e < 3; ++e)
                 lengths[e] = (position(f.Corner(e)) - position(f.Corner((e + 1) % 3))).Length();
-            CollapseShortest(faces, vertices, table, j, lengths);
+            int32_t edge[2];
+            if (CollapseShortest(faces, vertices, table, j, lengths, edge))
+                collapsed(edge);
         }
     }
     for (ContourFace& f : faces) {
@@ -567,77 +757,105 @@ void BuildVertexNeighbours(const ContourFaces& faces, ConnectionTable& table)
 void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t first, uint32_t levels, float cx,
                         float cy, float cz, int iterations)
 {
-    ConnectionTableScope scope(vertices.size());
-    BuildVertexNeighbours(faces, scope.table);
-    const ConnectionTable& table = scope.table;
+    const size_t n = vertices.size();
     const auto count = static_cast<int32_t>(std::max(levels, 1u));
     const int32_t step = 100 / count;
     const auto setCorners = [&vertices](const ContourFace& f, int32_t state) {
         for (int c = 0; c < 3; ++c)
             vertices[f.Corner(c)].state = state;
     };
-    // States left by the fills and cuts could read as the surface mark.
-    for (ContourClipRecord& v : vertices)
-        v.state = 0;
-    for (ContourFace& f : faces)
+    // The corners of the scanned surface; the faces holding one, and the
+    // corners of those, stay.
+    std::vector<uint8_t> surface(n, 0);
+    const VertexFaceIndex around(faces, n, [&surface, n](ContourFace& f) {
         f.label = 0;
-    for (const ContourFace& f : faces) {
-        if ((f.flags & 1) == 0)
-            setCorners(f, 1);
-    }
-    for (ContourFace& f : faces) {
+        if ((f.flags & 1) != 0)
+            return;
         for (int c = 0; c < 3; ++c) {
-            if (vertices[f.Corner(c)].state == 1)
-                f.label = 1;
+            if (f.Corner(c) < n)
+                surface[f.Corner(c)] = 1;
         }
-    }
+    });
+    const auto touches = [&surface, n](const ContourFace& f) {
+        for (int c = 0; c < 3; ++c) {
+            if (f.Corner(c) < n && surface[f.Corner(c)] != 0)
+                return true;
+        }
+        return false;
+    };
+    // States left by the fills and cuts could read as a level.
     for (ContourClipRecord& v : vertices) {
         v.state = 0;
         v.mark = 0;
     }
-    for (size_t j = first; j < faces.size(); ++j) {
-        if (!faces[j].marker && faces[j].label != 1)
-            setCorners(faces[j], 100);
-    }
-    // Each level's vertices give the next level to their neighbours still
-    // without one (which of them gives it does not matter).
-    std::vector<int32_t> sources;
+    const auto nearSurface = [&](uint32_t v) {
+        for (const uint32_t* g = around.Begin(v); g != around.End(v); ++g) {
+            if (touches(faces[*g]))
+                return true;
+        }
+        return false;
+    };
     std::vector<uint32_t> ring;
-    for (size_t v = 0; v < vertices.size(); ++v) {
-        if (vertices[v].state == 100)
-            ring.push_back(static_cast<uint32_t>(v));
+    for (size_t j = first; j < faces.size(); ++j) {
+        const ContourFace& f = faces[j];
+        if (f.marker || touches(f))
+            continue;
+        for (int c = 0; c < 3; ++c) {
+            if (vertices[f.Corner(c)].state == 0)
+                ring.push_back(f.Corner(c));
+        }
+        setCorners(f, 100);
     }
+    // Each level's vertices give the next level to the vertices sharing a
+    // face with them still without one.
+    std::vector<int32_t> sources;
+    std::vector<uint32_t> levelled = ring;
     std::vector<uint32_t> next;
     for (int32_t i = 0; i + 1 < count; ++i) {
         const int32_t level = 100 - i * step;
         sources.push_back(level);
         next.clear();
         for (const uint32_t v : ring) {
-            const Geometry::VertexConnections& entry = table[v];
-            for (uint32_t k = 0; k < entry.count; ++k) {
-                ContourClipRecord& other = vertices[static_cast<size_t>(entry.entries[k])];
-                if (other.state == 0) {
-                    other.state = 100 - (i + 1) * step;
-                    next.push_back(static_cast<uint32_t>(entry.entries[k]));
+            for (const uint32_t* g = around.Begin(v); g != around.End(v); ++g) {
+                const ContourFace& f = faces[*g];
+                for (int c = 0; c < 3; ++c) {
+                    const uint32_t o = f.Corner(c);
+                    if (o < n && vertices[o].state == 0) {
+                        vertices[o].state = 100 - (i + 1) * step;
+                        next.push_back(o);
+                    }
                 }
             }
         }
+        levelled.insert(levelled.end(), next.begin(), next.end());
         ring.swap(next);
     }
-    // The corners of the scanned surface and of the faces touching it stay;
-    // nothing below gives them a level again.
-    for (const ContourFace& f : faces) {
-        if (f.label == 1 || (f.flags & 1) == 0)
-            setCorners(f, 0);
+    // The corners of the faces touching the surface stay; nothing below
+    // gives them a level again.
+    for (const uint32_t v : levelled) {
+        if (nearSurface(v))
+            vertices[v].state = 0;
     }
-    std::vector<size_t> filling;
-    for (size_t j = 0; j < faces.size(); ++j) {
-        const ContourFace& f = faces[j];
-        if ((f.flags & 1) != 0 && !f.marker && f.label != 1)
-            filling.push_back(j);
+    // Only the filling faces holding a levelled vertex pass a level on, in
+    // face order.
+    std::vector<uint8_t> listed(faces.size(), 0);
+    for (const uint32_t v : levelled) {
+        if (vertices[v].state == 0)
+            continue;
+        for (const uint32_t* g = around.Begin(v); g != around.End(v); ++g) {
+            const ContourFace& f = faces[*g];
+            if ((f.flags & 1) != 0 && !f.marker && !touches(f))
+                listed[*g] = 1;
+        }
     }
+    std::vector<uint32_t> filling;
+    for (size_t j = 0; j < listed.size(); ++j) {
+        if (listed[j] != 0)
+            filling.push_back(static_cast<uint32_t>(j));
+    }
+    listed = std::vector<uint8_t>();
     for (const int32_t level : sources) {
-        for (const size_t j : filling) {
+        for (const uint32_t j : filling) {
             const ContourFace& f = faces[j];
             for (int c = 0; c < 3; ++c) {
                 const ContourClipRecord& v = vertices[f.Corner(c)];
@@ -652,28 +870,82 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
             }
         }
     }
+    if (iterations <= 0)
+        return;
     // Only positions move from here: the corners that stay are cleared
-    // once, the vertices to move listed once.
-    std::vector<uint32_t> moving;
-    if (iterations > 0) {
-        for (const ContourFace& f : faces) {
-            if (f.label == 1 || (f.flags & 1) == 0)
-                setCorners(f, 0);
-        }
-        for (size_t v = 0; v < vertices.size(); ++v) {
-            if (vertices[v].state != 0 && table[v].count != 0)
-                moving.push_back(static_cast<uint32_t>(v));
-        }
+    // once, the vertices to move listed once in vertex order with their
+    // neighbours (over all faces, in the order the faces give them).
+    std::vector<uint8_t> mayMove(n, 0);
+    for (const uint32_t v : levelled)
+        mayMove[v] = 1;
+    for (const uint32_t j : filling) {
+        for (int c = 0; c < 3; ++c)
+            mayMove[faces[j].Corner(c)] = 1;
     }
+    std::vector<uint32_t> moving;
+    for (size_t v = 0; v < n; ++v) {
+        if (mayMove[v] != 0)
+            moving.push_back(static_cast<uint32_t>(v));
+    }
+    std::vector<uint32_t> neighbourStart;
+    std::vector<uint32_t> neighbours;
+    size_t kept = 0;
+    for (const uint32_t v : moving) {
+        if (vertices[v].state == 0)
+            continue;
+        if (nearSurface(v)) {
+            vertices[v].state = 0;
+            continue;
+        }
+        const size_t begin = neighbours.size();
+        const auto add = [&](uint32_t at, uint32_t other) {
+            if (at != v || other >= n)
+                return;
+            if (std::find(neighbours.begin() + static_cast<std::ptrdiff_t>(begin), neighbours.end(), other) ==
+                neighbours.end())
+                neighbours.push_back(other);
+        };
+        for (const uint32_t* g = around.Begin(v); g != around.End(v); ++g) {
+            if (g != around.Begin(v) && g[-1] == *g)
+                continue;
+            const ContourFace& f = faces[*g];
+            // Of the pairs (0 1) (0 2) (1 0) (1 2) (2 1) (2 0), those at v.
+            if (f.corner0 == v && f.corner1 != v && f.corner2 != v) {
+                add(v, f.corner1);
+                add(v, f.corner2);
+            } else if (f.corner1 == v && f.corner0 != v && f.corner2 != v) {
+                add(v, f.corner0);
+                add(v, f.corner2);
+            } else if (f.corner2 == v && f.corner0 != v && f.corner1 != v) {
+                add(v, f.corner1);
+                add(v, f.corner0);
+            } else {
+                add(f.corner0, f.corner1);
+                add(f.corner0, f.corner2);
+                add(f.corner1, f.corner0);
+                add(f.corner1, f.corner2);
+                add(f.corner2, f.corner1);
+                add(f.corner2, f.corner0);
+            }
+        }
+        if (neighbours.size() == begin)
+            continue;
+        neighbourStart.push_back(static_cast<uint32_t>(begin));
+        moving[kept++] = v;
+    }
+    moving.resize(kept);
+    neighbourStart.push_back(static_cast<uint32_t>(neighbours.size()));
     for (int it = 0; it < iterations; ++it) {
-        for (const uint32_t v : moving) {
-            ContourClipRecord& r = vertices[v];
-            const Geometry::VertexConnections& entry = table[v];
+        for (size_t m = 0; m < moving.size(); ++m) {
+            ContourClipRecord& r = vertices[moving[m]];
+            const uint32_t* k = neighbours.data() + neighbourStart[m];
+            const uint32_t* end = neighbours.data() + neighbourStart[m + 1];
+            const auto entries = static_cast<uint32_t>(end - k);
             const double w = static_cast<float>(r.state) / 100.0f;
             Math::PointD mean;
-            for (uint32_t k = 0; k < entry.count; ++k)
-                mean += vertices[static_cast<size_t>(entry.entries[k])].position;
-            mean = mean * (1.0 / entry.count);
+            for (; k != end; ++k)
+                mean += vertices[*k].position;
+            mean = mean * (1.0 / entries);
             const auto clamp = [](double value, double centre, double limit) {
                 return std::min(centre + limit, std::max(centre - limit, value));
             };
@@ -681,8 +953,6 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
                                       clamp(mean.z, r.position.z, w * cz));
         }
     }
-    for (ContourFace& f : faces)
-        f.label = 0;
 }
 
 } // namespace Contours

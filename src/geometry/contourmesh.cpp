@@ -145,14 +145,18 @@ void LabelConnectedEdges(std::vector<BorderEdge>& edges, int32_t vertex, int32_t
 
 int32_t LabelEdgeGroups(std::vector<BorderEdge>& edges, int32_t label)
 {
-    // The edges at each vertex as (vertex, edge) pairs sorted by vertex; a
-    // group is every unlabelled edge its fill reaches, in whatever order.
-    std::vector<std::pair<int32_t, size_t>> at;
+    // The edges at each vertex as (vertex, edge) keys sorted by vertex, then
+    // edge; a group is every unlabelled edge its fill reaches, in whatever
+    // order.
+    const auto key = [](int32_t vertex, size_t edge) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(vertex) ^ 0x80000000u) << 32 | static_cast<uint64_t>(edge);
+    };
+    std::vector<uint64_t> at;
     at.reserve(2 * edges.size());
     for (size_t e = 0; e < edges.size(); ++e) {
-        at.emplace_back(edges[e].from, e);
+        at.push_back(key(edges[e].from, e));
         if (edges[e].to != edges[e].from)
-            at.emplace_back(edges[e].to, e);
+            at.push_back(key(edges[e].to, e));
     }
     std::sort(at.begin(), at.end());
     std::vector<int32_t> open;
@@ -161,9 +165,10 @@ int32_t LabelEdgeGroups(std::vector<BorderEdge>& edges, int32_t label)
         while (!open.empty()) {
             const int32_t v = open.back();
             open.pop_back();
-            auto k = std::lower_bound(at.begin(), at.end(), std::make_pair(v, size_t{0}));
-            for (; k != at.end() && k->first == v; ++k) {
-                BorderEdge& edge = edges[k->second];
+            const uint64_t first = key(v, 0);
+            auto k = std::lower_bound(at.begin(), at.end(), first);
+            for (; k != at.end() && (*k >> 32) == (first >> 32); ++k) {
+                BorderEdge& edge = edges[static_cast<size_t>(*k & 0xffffffffu)];
                 if (edge.label != 0)
                     continue;
                 edge.label = label;

@@ -11,8 +11,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometryobject.h"
-#include "geometry/meshfaceentry.h"
-#include "geometry/meshvertexentryd.h"
+#include "geometry/meshface.h"
+#include "geometry/meshvertex.h"
 #include "history/historyset.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
@@ -23,6 +23,8 @@
 #include "utils/log.h"
 
 #include <algorithm>
+#include <limits>
+#include <memory>
 #include <set>
 
 namespace Vreo {
@@ -58,41 +60,71 @@ GeometryObject* GeometryJobContour::ObjectFromWorkingMesh(const Contours::Contou
 {
     // Only the part's faces and the vertices they use go in, the vertices in
     // ascending order: the object is the one the whole mesh would give.
+    // Written straight into the object's arrays, as CreateFromMeshPart
+    // would make them.
     const size_t n = vertices.size();
     const auto taken = [part, n](const Contours::ContourFace& f) {
         return f.part == part && f.corner0 < n && f.corner1 < n && f.corner2 < n;
     };
-    constexpr uint32_t kUnused = 0xffffffffu;
-    std::vector<uint32_t> index(n, kUnused);
     std::vector<uint32_t> chosen;
+    uint32_t low = 0xffffffffu, high = 0;
     for (size_t j = 0; j < faces.size(); ++j) {
         const Contours::ContourFace& f = faces[j];
         if (!taken(f))
             continue;
         chosen.push_back(static_cast<uint32_t>(j));
-        index[f.corner0] = index[f.corner1] = index[f.corner2] = 0;
+        low = std::min({low, f.corner0, f.corner1, f.corner2});
+        high = std::max({high, f.corner0, f.corner1, f.corner2});
     }
-    std::vector<MeshVertexEntryD> points;
-    for (size_t v = 0; v < n; ++v) {
-        if (index[v] == kUnused)
-            continue;
-        index[v] = static_cast<uint32_t>(points.size());
-        points.emplace_back(vertices[v].position.x, vertices[v].position.y, vertices[v].position.z);
-    }
-    std::vector<MeshFaceEntry> entries;
-    entries.reserve(chosen.size());
+    if (chosen.empty() || chosen.size() > std::numeric_limits<uint32_t>::max())
+        return nullptr;
+    // The used vertices numbered in ascending order, over the span of
+    // vertices the faces use.
+    constexpr uint32_t kUnused = 0xffffffffu;
+    std::vector<uint32_t> index(size_t{high} - low + 1, kUnused);
+    size_t usedCount = 0;
     for (const uint32_t j : chosen) {
         const Contours::ContourFace& f = faces[j];
-        MeshFaceEntry e;
-        e.face.vertices[0] = index[f.corner0];
-        e.face.vertices[1] = index[f.corner1];
-        e.face.vertices[2] = index[f.corner2];
-        e.face.normal = f.normal;
-        e.face.flags = static_cast<uint8_t>(f.flags);
-        e.key = f.part;
-        entries.push_back(e);
+        for (const uint32_t c : {f.corner0, f.corner1, f.corner2}) {
+            usedCount += index[c - low] == kUnused ? 1 : 0;
+            index[c - low] = 0;
+        }
     }
-    return GeometryObject::CreateFromMeshPart(entries, points, part, state, {}, owner);
+    std::vector<uint32_t> used;
+    used.reserve(usedCount);
+    for (size_t k = 0; k < index.size(); ++k) {
+        if (index[k] != kUnused) {
+            index[k] = static_cast<uint32_t>(used.size());
+            used.push_back(static_cast<uint32_t>(low + k));
+        }
+    }
+    auto created = std::make_unique<GeometryObject>(owner, false);
+    if (!created->CreateFaces(static_cast<uint32_t>(chosen.size())) ||
+        !created->CreateVertices(static_cast<uint32_t>(used.size())))
+        return nullptr;
+    MeshFace* out = created->faces.get();
+    for (const uint32_t j : chosen) {
+        const Contours::ContourFace& f = faces[j];
+        MeshFace& e = *out++;
+        e.vertices[0] = index[f.corner0 - low];
+        e.vertices[1] = index[f.corner1 - low];
+        e.vertices[2] = index[f.corner2 - low];
+        e.normal = f.normal;
+        e.flags = static_cast<uint8_t>(f.flags);
+    }
+    MeshVertex* point = created->vertices.get();
+    for (const uint32_t v : used) {
+        const Math::PointD& p = vertices[v].position;
+        MeshVertex vertex;
+        vertex.position = Math::Point(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+        *point++ = vertex;
+    }
+    created->GetVertexPairs().clear();
+    created->GetState() = state;
+    created->CalculateNormals();
+    created->ResetBoundBox();
+    created->CalculateAxes();
+    return created.release();
 }
 
 bool GeometryJobContour::TakesPart(int32_t tooth) const

@@ -5,7 +5,11 @@
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/meshface.h"
+#include "geometry/meshfaceentry.h"
 #include "geometry/meshfixtures.h"
+#include "geometry/meshvertex.h"
+#include "geometry/meshvertexentryd.h"
 #include "geometry/userprompts.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -16,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -242,6 +247,108 @@ TEST_F(ContourJobTest, OnlyOpenTeethAreSmoothedAlongTheirBorders)
             moved = moved || p.x != before[i][v].x || p.y != before[i][v].y || p.z != before[i][v].z;
         }
         EXPECT_EQ(moved, cases[i].moved);
+    }
+}
+
+// The object of the working mesh faces of one key as the entry arrays
+// and CreateFromMeshPart make it.
+GeometryObject* ObjectThroughEntries(const Vreo::Contours::ContourFaces& faces,
+                                     const Vreo::Contours::ContourVertices& vertices, int32_t key,
+                                     const Vreo::Geometry::GeometryObjectState& state, Geometry* owner)
+{
+    const size_t n = vertices.size();
+    std::vector<uint32_t> index(n, 0xffffffffu);
+    for (const Vreo::Contours::ContourFace& f : faces) {
+        if (f.part == key && f.corner0 < n && f.corner1 < n && f.corner2 < n)
+            index[f.corner0] = index[f.corner1] = index[f.corner2] = 0;
+    }
+    std::vector<Vreo::Geometry::MeshVertexEntryD> points;
+    for (size_t v = 0; v < n; ++v) {
+        if (index[v] == 0xffffffffu)
+            continue;
+        index[v] = static_cast<uint32_t>(points.size());
+        points.emplace_back(vertices[v].position.x, vertices[v].position.y, vertices[v].position.z);
+    }
+    std::vector<Vreo::Geometry::MeshFaceEntry> entries;
+    for (const Vreo::Contours::ContourFace& f : faces) {
+        if (f.part != key || f.corner0 >= n || f.corner1 >= n || f.corner2 >= n)
+            continue;
+        Vreo::Geometry::MeshFaceEntry e;
+        e.face.vertices[0] = index[f.corner0];
+        e.face.vertices[1] = index[f.corner1];
+        e.face.vertices[2] = index[f.corner2];
+        e.face.normal = f.normal;
+        e.face.flags = static_cast<uint8_t>(f.flags);
+        e.key = f.part;
+        entries.push_back(e);
+    }
+    return GeometryObject::CreateFromMeshPart(entries, points, key, state, {}, owner);
+}
+
+bool SamePoint(const Point& a, const Point& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+TEST_F(ContourJobTest, TheWorkingMeshFacesOfAKeyGiveTheObjectTheirEntryArraysGive)
+{
+    // Keys 0, 3 and 5 over 40 vertices, some used by no face, one face
+    // with a corner beyond the vertices; smooth and plain faces.
+    Vreo::Contours::ContourFaces faces;
+    Vreo::Contours::ContourVertices vertices;
+    for (int v = 0; v < 40; ++v) {
+        Vreo::Contours::ContourClipRecord r;
+        r.position = Vreo::Math::PointD(0.1 * v + 1.0 / 3.0, std::sin(0.7 * v), std::cos(0.3 * v) / 7.0);
+        vertices.push_back(r);
+    }
+    for (uint32_t j = 0; j < 30; ++j) {
+        Vreo::Contours::ContourFace f;
+        f.corner0 = (j * 7) % 37;
+        f.corner1 = (j * 7 + 3) % 37;
+        f.corner2 = j == 11 ? 45u : (j * 7 + 5) % 37;
+        f.normal = Point(1.0f, 2.0f, 3.0f);
+        f.flags = static_cast<uint16_t>(j % 4 == 0 ? 0 : 1);
+        f.part = j % 3 == 0 ? 0 : (j % 3 == 1 ? 3 : 5);
+        faces.push_back(f);
+    }
+    Vreo::Geometry::GeometryObjectState state;
+    state.name = L"crown";
+    state.GetCurrentRotationCentre() = Point(1.0f, 2.0f, 3.0f);
+    for (const int32_t key : {0, 3, 5, 7}) {
+        SCOPED_TRACE(key);
+        std::unique_ptr<GeometryObject> made(
+            GeometryJobContour::ObjectFromWorkingMesh(faces, vertices, key, state, &document));
+        std::unique_ptr<GeometryObject> expected(ObjectThroughEntries(faces, vertices, key, state, &document));
+        ASSERT_EQ(made == nullptr, expected == nullptr);
+        if (expected == nullptr) {
+            EXPECT_EQ(key, 7);
+            continue;
+        }
+        ASSERT_EQ(made->faceCount, expected->faceCount);
+        ASSERT_EQ(made->vertexCount, expected->vertexCount);
+        EXPECT_GT(made->faceCount, 5u);
+        for (uint32_t j = 0; j < made->faceCount; ++j) {
+            const Vreo::Geometry::MeshFace& f = made->faces[j];
+            const Vreo::Geometry::MeshFace& g = expected->faces[j];
+            EXPECT_TRUE(f.vertices[0] == g.vertices[0] && f.vertices[1] == g.vertices[1] &&
+                        f.vertices[2] == g.vertices[2] && SamePoint(f.normal, g.normal) && f.flags == g.flags &&
+                        f.region == g.region)
+                << j;
+        }
+        for (uint32_t v = 0; v < made->vertexCount; ++v) {
+            const Vreo::Geometry::MeshVertex& p = made->vertices[v];
+            const Vreo::Geometry::MeshVertex& q = expected->vertices[v];
+            EXPECT_TRUE(SamePoint(p.position, q.position) && SamePoint(p.offset, q.offset) &&
+                        SamePoint(p.normal, q.normal) && p.color.r == q.color.r && p.color.g == q.color.g &&
+                        p.color.b == q.color.b && p.color.a == q.color.a)
+                << v;
+        }
+        EXPECT_TRUE(SamePoint(made->GetBoundBox().min, expected->GetBoundBox().min));
+        EXPECT_TRUE(SamePoint(made->GetBoundBox().max, expected->GetBoundBox().max));
+        EXPECT_EQ(made->GetState().name, L"crown");
+        EXPECT_TRUE(SamePoint(made->GetState().GetCurrentRotationCentre(),
+                              expected->GetState().GetCurrentRotationCentre()));
+        EXPECT_TRUE(made->GetVertexPairs().empty());
     }
 }
 

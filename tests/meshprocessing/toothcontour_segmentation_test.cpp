@@ -27,6 +27,7 @@
 #include <iterator>
 #include <cmath>
 #include <map>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -358,6 +359,36 @@ TEST(JawHoleFillingTest, EveryBorderLoopIsFilledInTheWindingOfTheMesh)
         EXPECT_EQ(mesh.faces[j].flags, 0);
 }
 
+TEST(JawHoleFillingTest, ABorderTableKeptUpOverAPlateGivesTheBorderEdgesOfTheWholeMesh)
+{
+    // A plate's border taken once, then a few faces at a time (now and then
+    // many), vertex 0 in many of them, some labelled, some reaching vertices
+    // still to come; each time as the whole mesh gives them.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<uint32_t> chance(0, 19);
+    Mesh mesh = Plate(20, {{3, 3}, {12, 10}}, 4);
+    Vreo::Contours::BorderEdgeTable table;
+    for (int step = 0; step < 120; ++step) {
+        const auto n = static_cast<uint32_t>(mesh.vertices.size());
+        std::uniform_int_distribution<uint32_t> vertex(0, n + 2);
+        const uint32_t count = step == 0 ? 0 : (chance(random) == 0 ? 80 : 1 + chance(random) % 3);
+        for (uint32_t k = 0; k < count; ++k) {
+            mesh.AddFace(chance(random) < 6 ? 0 : vertex(random), vertex(random), vertex(random));
+            mesh.faces.back().label = chance(random) == 0 ? 3 : 0;
+        }
+        if (chance(random) < 3)
+            mesh.vertices.resize(mesh.vertices.size() + 1 + chance(random) % 2);
+        ContourFaces whole = mesh.faces;
+        const std::vector<BorderEdge> expected = Vreo::Contours::CollectBorderEdges(whole, mesh.vertices);
+        const std::vector<BorderEdge> edges = table.Collect(mesh.faces, mesh.vertices);
+        ASSERT_EQ(edges.size(), expected.size()) << step;
+        for (size_t e = 0; e < edges.size(); ++e) {
+            EXPECT_EQ(edges[e].from, expected[e].from) << step << " " << e;
+            EXPECT_EQ(edges[e].to, expected[e].to) << step << " " << e;
+        }
+    }
+}
+
 TEST(JawHoleFillingTest, ALoopIsCutToItsShorterPartBetweenTwoVertices)
 {
     // A square of side 4 in 16 edges: s = 0, e = 8 halves it exactly (the
@@ -485,6 +516,326 @@ TEST(FillRefinementTest, TheFillingRelaxesWhileTheSurfaceAndItsRimStay)
         EXPECT_LT(mesh.vertices[centre].position.z, 3.0);
         for (const ContourFace& f : mesh.faces)
             EXPECT_EQ(f.label, 0);
+    }
+}
+
+// ---- The refinement against its plain form ----
+
+// The collapse as plain passes over every face, each vertex's faces in a
+// connection table.
+bool PlainCollapseShortest(ContourFaces& faces, ContourVertices& vertices, Vreo::Contours::ConnectionTable& table,
+                           size_t face, double lengths[3])
+{
+    for (;;) {
+        int best = -1;
+        for (int e = 0; e < 3; ++e) {
+            if (lengths[e] < 10000.0 && (best < 0 || lengths[e] < lengths[best]))
+                best = e;
+        }
+        if (best < 0)
+            return false;
+        const ContourFace& f = faces[face];
+        const auto a = static_cast<int32_t>(f.Corner(best));
+        const auto b = static_cast<int32_t>(f.Corner((best + 1) % 3));
+        if (Vreo::Contours::CollapseEdge(faces, vertices, table, a, b))
+            return true;
+        lengths[best] = 10000.0;
+    }
+}
+
+void PlainCollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, float x, int passes)
+{
+    Vreo::Contours::ConnectionTableScope scope(vertices.size());
+    Vreo::Contours::BuildVertexFaces(faces, scope.table);
+    Vreo::Contours::ConnectionTable& table = scope.table;
+    for (ContourFace& f : faces) {
+        f.label = 0;
+        f.marker = true;
+    }
+    for (const ContourFace& f : faces) {
+        if ((f.flags & 1) != 0)
+            continue;
+        for (int c = 0; c < 3; ++c) {
+            const Vreo::Geometry::VertexConnections& entry = table[f.Corner(c)];
+            for (uint32_t i = 0; i < entry.count; ++i)
+                faces[static_cast<size_t>(entry.entries[i])].label = 1;
+        }
+    }
+    const auto open = [&faces](size_t j) {
+        const ContourFace& f = faces[j];
+        return f.marker && f.part == 0 && f.label != 1 && (f.flags & 1) != 0;
+    };
+    const auto position = [&vertices](uint32_t v) -> const PointD& { return vertices[v].position; };
+    const double farSquare = static_cast<double>(x) * static_cast<double>(x) * (1.0 + 1e-6);
+    const double kSliverSquare = 0.99619 * 0.99619 * (1.0 - 1e-6);
+    for (int pass = 0; pass < std::max(passes, 1); ++pass) {
+        for (ContourFace& f : faces)
+            f.part = 0;
+        for (size_t j = 0; j < faces.size(); ++j) {
+            if (!open(j))
+                continue;
+            const ContourFace& f = faces[j];
+            double lengths[3];
+            bool any = false;
+            for (int e = 0; e < 3; ++e) {
+                const PointD d = position(f.Corner(e)) - position(f.Corner((e + 1) % 3));
+                if (d.Dot(d) > farSquare) {
+                    lengths[e] = 10000.0;
+                    continue;
+                }
+                const double l = d.Length();
+                lengths[e] = l < x ? l : 10000.0;
+                any = any || l < x;
+            }
+            if (any)
+                PlainCollapseShortest(faces, vertices, table, j, lengths);
+        }
+        for (size_t j = 0; j < faces.size(); ++j) {
+            if (!open(j))
+                continue;
+            const ContourFace& f = faces[j];
+            PointD u = position(f.corner0) - position(f.corner1);
+            PointD w = position(f.corner2) - position(f.corner1);
+            const double uw = u.Dot(w);
+            if (uw * uw < kSliverSquare * (u.Dot(u) * w.Dot(w)))
+                continue;
+            u.Normalize();
+            w.Normalize();
+            if (std::fabs(u.Dot(w)) < 0.99619)
+                continue;
+            double lengths[3];
+            for (int e = 0; e < 3; ++e)
+                lengths[e] = (position(f.Corner(e)) - position(f.Corner((e + 1) % 3))).Length();
+            PlainCollapseShortest(faces, vertices, table, j, lengths);
+        }
+    }
+    for (ContourFace& f : faces) {
+        f.label = 0;
+        f.marker = !f.marker;
+    }
+}
+
+// The smoothing as plain passes over every face and vertex, each vertex's
+// neighbours in a connection table.
+void PlainSmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t first, uint32_t levels,
+                             float cx, float cy, float cz, int iterations)
+{
+    Vreo::Contours::ConnectionTableScope scope(vertices.size());
+    Vreo::Contours::BuildVertexNeighbours(faces, scope.table);
+    const Vreo::Contours::ConnectionTable& table = scope.table;
+    const auto count = static_cast<int32_t>(std::max(levels, 1u));
+    const int32_t step = 100 / count;
+    const auto setCorners = [&vertices](const ContourFace& f, int32_t state) {
+        for (int c = 0; c < 3; ++c)
+            vertices[f.Corner(c)].state = state;
+    };
+    for (ContourClipRecord& v : vertices)
+        v.state = 0;
+    for (ContourFace& f : faces)
+        f.label = 0;
+    for (const ContourFace& f : faces) {
+        if ((f.flags & 1) == 0)
+            setCorners(f, 1);
+    }
+    for (ContourFace& f : faces) {
+        for (int c = 0; c < 3; ++c) {
+            if (vertices[f.Corner(c)].state == 1)
+                f.label = 1;
+        }
+    }
+    for (ContourClipRecord& v : vertices) {
+        v.state = 0;
+        v.mark = 0;
+    }
+    for (size_t j = first; j < faces.size(); ++j) {
+        if (!faces[j].marker && faces[j].label != 1)
+            setCorners(faces[j], 100);
+    }
+    std::vector<int32_t> sources;
+    std::vector<uint32_t> ring;
+    for (size_t v = 0; v < vertices.size(); ++v) {
+        if (vertices[v].state == 100)
+            ring.push_back(static_cast<uint32_t>(v));
+    }
+    std::vector<uint32_t> next;
+    for (int32_t i = 0; i + 1 < count; ++i) {
+        sources.push_back(100 - i * step);
+        next.clear();
+        for (const uint32_t v : ring) {
+            const Vreo::Geometry::VertexConnections& entry = table[v];
+            for (uint32_t k = 0; k < entry.count; ++k) {
+                ContourClipRecord& other = vertices[static_cast<size_t>(entry.entries[k])];
+                if (other.state == 0) {
+                    other.state = 100 - (i + 1) * step;
+                    next.push_back(static_cast<uint32_t>(entry.entries[k]));
+                }
+            }
+        }
+        ring.swap(next);
+    }
+    for (const ContourFace& f : faces) {
+        if (f.label == 1 || (f.flags & 1) == 0)
+            setCorners(f, 0);
+    }
+    std::vector<size_t> filling;
+    for (size_t j = 0; j < faces.size(); ++j) {
+        const ContourFace& f = faces[j];
+        if ((f.flags & 1) != 0 && !f.marker && f.label != 1)
+            filling.push_back(j);
+    }
+    for (const int32_t level : sources) {
+        for (const size_t j : filling) {
+            const ContourFace& f = faces[j];
+            for (int c = 0; c < 3; ++c) {
+                const ContourClipRecord& v = vertices[f.Corner(c)];
+                if (v.state != level || v.mark != 0)
+                    continue;
+                for (int o = 1; o <= 2; ++o) {
+                    ContourClipRecord& other = vertices[f.Corner((c + o) % 3)];
+                    other.state = level;
+                    other.mark = 1;
+                }
+                break;
+            }
+        }
+    }
+    for (int it = 0; it < iterations; ++it) {
+        for (const ContourFace& f : faces) {
+            if (f.label == 1 || (f.flags & 1) == 0)
+                setCorners(f, 0);
+        }
+        for (size_t v = 0; v < vertices.size(); ++v) {
+            ContourClipRecord& r = vertices[v];
+            const Vreo::Geometry::VertexConnections& entry = table[v];
+            if (r.state == 0 || entry.count == 0)
+                continue;
+            const double w = static_cast<float>(r.state) / 100.0f;
+            PointD mean;
+            for (uint32_t k = 0; k < entry.count; ++k)
+                mean += vertices[static_cast<size_t>(entry.entries[k])].position;
+            mean = mean * (1.0 / entry.count);
+            const auto clamp = [](double value, double centre, double limit) {
+                return std::min(centre + limit, std::max(centre - limit, value));
+            };
+            r.position = PointD(clamp(mean.x, r.position.x, w * cx), clamp(mean.y, r.position.y, w * cy),
+                                clamp(mean.z, r.position.z, w * cz));
+        }
+    }
+    for (ContourFace& f : faces)
+        f.label = 0;
+}
+
+// A plate with two holes filled, every vertex moved by up to 0.45 in x and
+// y (a fixed sequence): short edges and slivers all over. With scanned
+// false the plate's faces count as made by the contour steps too; a few
+// filling faces are given a repeated corner, a few marked.
+Mesh ShakenFilledPlate(bool scanned, uint32_t& first)
+{
+    Mesh mesh = Plate(16, {{2, 3}, {9, 8}}, 5);
+    first = static_cast<uint32_t>(mesh.faces.size());
+    Vreo::Contours::FillJawHoles(mesh.faces, mesh.vertices);
+    uint32_t seed = 12345;
+    const auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>((seed >> 8) & 0xffff) / 65535.0 - 0.5;
+    };
+    for (ContourClipRecord& v : mesh.vertices) {
+        v.position.x += 0.9 * next();
+        v.position.y += 0.9 * next();
+        v.position.z += 0.2 * next();
+    }
+    for (size_t j = 0; j < mesh.faces.size(); ++j) {
+        ContourFace& f = mesh.faces[j];
+        if (!scanned)
+            f.flags = 1;
+        f.part = static_cast<int32_t>(j % 3);
+        f.marker = j % 17 == 5;
+        if (j >= first && (j - first) % 29 == 7)
+            f.corner1 = f.corner0;
+    }
+    return mesh;
+}
+
+void ExpectSameMesh(const Mesh& a, const Mesh& b)
+{
+    ASSERT_EQ(a.faces.size(), b.faces.size());
+    ASSERT_EQ(a.vertices.size(), b.vertices.size());
+    for (size_t j = 0; j < a.faces.size(); ++j) {
+        const ContourFace& f = a.faces[j];
+        const ContourFace& g = b.faces[j];
+        EXPECT_TRUE(f.corner0 == g.corner0 && f.corner1 == g.corner1 && f.corner2 == g.corner2 &&
+                    f.marker == g.marker && f.label == g.label && f.part == g.part && f.flags == g.flags)
+            << "face " << j;
+    }
+    for (size_t v = 0; v < a.vertices.size(); ++v) {
+        const ContourClipRecord& p = a.vertices[v];
+        const ContourClipRecord& q = b.vertices[v];
+        EXPECT_TRUE(p.position.x == q.position.x && p.position.y == q.position.y && p.position.z == q.position.z &&
+                    p.state == q.state && p.mark == q.mark)
+            << "vertex " << v;
+    }
+}
+
+TEST(FillRefinementTest, TheCollapseGivesWhatPlainPassesGive)
+{
+    for (const bool scanned : {true, false}) {
+        SCOPED_TRACE(scanned);
+        uint32_t first = 0;
+        const Mesh start = ShakenFilledPlate(scanned, first);
+        Mesh plain = start, fast = start;
+        PlainCollapseShortFillEdges(plain.faces, plain.vertices, 0.15f, 5);
+        Vreo::Contours::CollapseShortFillEdges(fast.faces, fast.vertices, 0.15f, 5);
+        size_t removed = 0;
+        for (const ContourFace& f : plain.faces)
+            removed += f.marker ? 1 : 0;
+        EXPECT_GT(removed, scanned ? 5u : 20u);
+        ExpectSameMesh(plain, fast);
+    }
+    // A face with a repeated corner collapses first and leaves its vertex v
+    // without faces in the table; the next face's short edge moves v, which
+    // brings the face between them below the length.
+    Mesh mesh;
+    const uint32_t v = mesh.AddVertex(0.0, 0.0);
+    const uint32_t x = mesh.AddVertex(0.0, -1.0);
+    const uint32_t p = mesh.AddVertex(0.18, 0.03);
+    const uint32_t q = mesh.AddVertex(0.1, 1.0);
+    const uint32_t c = mesh.AddVertex(0.1, 0.0);
+    const uint32_t y = mesh.AddVertex(0.05, -1.0);
+    mesh.AddFace(v, v, x);
+    mesh.AddFace(v, p, q);
+    mesh.AddFace(v, c, y);
+    for (ContourFace& f : mesh.faces)
+        f.flags = 1;
+    Mesh plain = mesh, fast = mesh;
+    PlainCollapseShortFillEdges(plain.faces, plain.vertices, 0.15f, 5);
+    Vreo::Contours::CollapseShortFillEdges(fast.faces, fast.vertices, 0.15f, 5);
+    EXPECT_TRUE(plain.faces[1].marker);
+    ExpectSameMesh(plain, fast);
+}
+
+TEST(FillRefinementTest, TheSmoothingGivesWhatPlainPassesGive)
+{
+    for (const bool scanned : {true, false}) {
+        for (const uint32_t levels : {6u, 3u, 1u}) {
+            for (const int iterations : {8, 0}) {
+                SCOPED_TRACE(testing::Message() << scanned << " " << levels << " " << iterations);
+                uint32_t first = 0;
+                Mesh start = ShakenFilledPlate(scanned, first);
+                for (ContourClipRecord& v : start.vertices) {
+                    v.state = 7;
+                    v.mark = 3;
+                }
+                Mesh plain = start, fast = start;
+                PlainSmoothFillVertices(plain.faces, plain.vertices, first, levels, 0.3f, 0.2f, 0.1f, iterations);
+                Vreo::Contours::SmoothFillVertices(fast.faces, fast.vertices, first, levels, 0.3f, 0.2f, 0.1f,
+                                                   iterations);
+                size_t moved = 0;
+                for (size_t v = 0; v < start.vertices.size(); ++v)
+                    moved += plain.vertices[v].position.x != start.vertices[v].position.x ? 1 : 0;
+                EXPECT_EQ(moved > 0, iterations > 0);
+                ExpectSameMesh(plain, fast);
+            }
+        }
     }
 }
 
