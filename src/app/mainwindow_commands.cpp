@@ -293,6 +293,22 @@ void MainWindow::HideBasesActionTriggered()
     }
 }
 
+// Each switches between its side hidden and both shown; from the other
+// side hidden it hides its own.
+void MainWindow::HideLeftActionTriggered()
+{
+    if (Geometry::Geometry* model = CurrentModel()) {
+        model->SetHiddenSide(model->GetHiddenSide() == 1 ? 0 : 1);
+    }
+}
+
+void MainWindow::HideRightActionTriggered()
+{
+    if (Geometry::Geometry* model = CurrentModel()) {
+        model->SetHiddenSide(model->GetHiddenSide() == 2 ? 0 : 2);
+    }
+}
+
 // ---- Projection and stereo: every layout of the stack ----
 
 std::vector<ViewLayout*> MainWindow::StackLayouts() const

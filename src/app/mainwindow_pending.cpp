@@ -1,5 +1,5 @@
-// Commands of the main window that their own areas fill: until then each
-// does nothing.
+// Slots of the main window that have no work: the actions and signals that
+// name them do nothing.
 
 #include "app/mainwindow.h"
 
@@ -17,8 +17,6 @@ void MainWindow::LoadAttachmentOval(int) {}
 void MainWindow::LoadAttachmentTrapezoid(int) {}
 void MainWindow::Skin4ActionTriggered() {}
 void MainWindow::CreateGeometryFromLayersActionTriggered() {}
-void MainWindow::HideLeftActionTriggered() {}
-void MainWindow::HideRightActionTriggered() {}
 void MainWindow::BrightnessContrastChangedSlot(char, char) {}
 void MainWindow::ShowAllTabsActionTriggered() {}
 void MainWindow::LoadVREOExample1FileActionTriggered() {}

@@ -146,15 +146,15 @@ void MainWindow::UpdateComponents()
     Check(PerspectiveOrIsometricViewAction, layout->IsPerspective());
     Check(StereoViewAction, layout->IsStereo());
     if (studyAndModel) {
-        // The model keeps no hidden side yet: both read as off.
         Check(HideBasesAction, model->AreBasesHidden());
-        Check(HideLeftAction, false);
-        Check(HideRightAction, false);
+        Check(HideLeftAction, model->GetHiddenSide() == 1);
+        Check(HideRightAction, model->GetHiddenSide() == 2);
         Check(ShowGridAction, model->IsGridShown());
+        // Sides can be hidden once the Fiorelli arch is complete.
+        const bool sides = !comparison && model->IsFiorelliArchComplete();
+        Show(HideLeftAction, sides);
+        Show(HideRightAction, sides);
     }
-    // Sides can be hidden once the Fiorelli arch is complete, which the model does not build yet.
-    Show(HideLeftAction, false);
-    Show(HideRightAction, false);
 
     // File, print and model actions.
     Enable(LoadArticulatorFileAction, hasStudy);

@@ -993,6 +993,11 @@ public:
     // parameter record; objects repaint and components changed.
     void SetHideBases(bool hide);
     bool AreBasesHidden() const;
+    // The side of the model hidden from view: 0 none, 1 left, 2 right. A
+    // changed value is one undo step of the parameter record; objects
+    // repaint and components changed.
+    int32_t GetHiddenSide() const;
+    void SetHiddenSide(int32_t side);
 
     // ---- Set-up stage and step (geometry_setupsteps.cpp) ----
     // 0 the initial positions, 1000 the planned ones. The stage is the stored

@@ -465,5 +465,15 @@ bool Geometry::AreBasesHidden() const
     return parameters.basesHidden;
 }
 
+int32_t Geometry::GetHiddenSide() const
+{
+    return parameters.hiddenSide;
+}
+
+void Geometry::SetHiddenSide(int32_t side)
+{
+    SetRecordedParameter(*this, parameters.hiddenSide, side);
+}
+
 } // namespace Geometry
 } // namespace Vreo

@@ -178,6 +178,7 @@ struct GeometryParameters
     int32_t setupStageOnShow = 0;
     bool segmentationTabShown = false;
     bool basesHidden = false;
+    int32_t hiddenSide = 0; // 0 none, 1 left, 2 right
     // A section plane of the model and whether its kept side is inverted.
     struct SectionPlane
     {

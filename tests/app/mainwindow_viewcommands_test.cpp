@@ -750,6 +750,43 @@ TEST_F(MainWindowViewCommandsTest, ResetViewHidesTheMeasurementsAndShowsTheBases
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3u);
 }
 
+TEST_F(MainWindowViewCommandsTest, HideSideCommandsSwitchTheModelsSideOneUndoStepEach)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    window().UpdateComponents();
+    // The sides can be hidden only along a complete Fiorelli arch.
+    EXPECT_FALSE(window().HideLeftAction->isVisible());
+    for (auto& list : model.fiorelliArch.contactPoints)
+        list.push_back(Point(1, 2, 3));
+    window().UpdateComponents();
+    EXPECT_TRUE(window().HideLeftAction->isVisible());
+    EXPECT_TRUE(window().HideRightAction->isVisible());
+
+    // Each press: the side the model hides afterwards, and the actions' checks.
+    struct Press
+    {
+        bool left;
+        int32_t side;
+    };
+    const Press presses[] = {{true, 1}, {true, 0}, {false, 2}, {true, 1}, {false, 2}, {false, 0}};
+    for (const Press& press : presses) {
+        if (press.left)
+            window().HideLeftActionTriggered();
+        else
+            window().HideRightActionTriggered();
+        window().UpdateComponents();
+        EXPECT_EQ(model.GetHiddenSide(), press.side);
+        EXPECT_EQ(window().HideLeftAction->isChecked(), press.side == 1);
+        EXPECT_EQ(window().HideRightAction->isChecked(), press.side == 2);
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 6u);
+    // Undo walks the sides back.
+    for (const int32_t side : {2, 1, 2, 0, 1, 0}) {
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(model.GetHiddenSide(), side);
+    }
+}
+
 TEST_F(MainWindowViewCommandsTest, SemiAutomaticSetupRunsWithTheChosenSetsAndCannotBeUndone)
 {
     namespace Solvend = Vreo::Platform::Solvend;
