@@ -153,7 +153,7 @@ void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertic
     grid->marked.clear();
     grid->CatchUp(faces, vertices, candidates);
     const double pad = reach + 1e-6 * (1.0 + reach);
-    std::vector<uint32_t> positions;
+    std::vector<uint32_t>& positions = grid->positions;
     grid->Query(mid - Math::PointD(pad, pad, pad), mid + Math::PointD(pad, pad, pad), positions);
     for (uint32_t position : positions) {
         const int32_t c = candidates[position];
@@ -835,15 +835,13 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
     // A face holding a split edge has a corner at an end: only the
     // candidates filed in the cells of the ends are looked at, in list order.
     grid->CatchUp(faces, vertices, candidates);
-    std::vector<uint32_t> positions, found;
     ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
-    for (int32_t v : ends) {
-        const Math::PointD& p = At(vertices, v);
-        grid->Query(p, p, found);
-        positions.insert(positions.end(), found.begin(), found.end());
-    }
-    std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    std::vector<Math::PointD> points;
+    points.reserve(ends.size());
+    for (int32_t v : ends)
+        points.push_back(At(vertices, v));
+    std::vector<uint32_t>& positions = grid->positions;
+    grid->QueryCellsOf(points, positions);
     for (uint32_t i : positions) {
         if (i >= listed)
             break;
