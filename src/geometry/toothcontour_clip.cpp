@@ -48,13 +48,52 @@ bool HasCutEdge(const ContourClipPlane& record, int32_t a, int32_t b)
     return false;
 }
 
-void SetSides(const ContourClipPlane& record, const ContourFace& f, ContourVertices& vertices)
+void SetSides(const Math::PlaneD::SideTest& positive, const ContourFace& f, ContourVertices& vertices)
 {
     for (int c = 0; c < 3; ++c) {
         ContourClipRecord& v = vertices[f.Corner(c)];
-        v.state = record.clipPlane.IsOnPositiveSide(v.position, kTolerance) ? 1 : 0;
+        v.state = positive(v.position) ? 1 : 0;
     }
 }
+
+// Whether a piece reaches within 1 mm of the segment's span: the planes
+// 1 mm beyond its ends, facing out.
+class SpanTest
+{
+public:
+    explicit SpanTest(const ContourClipPlane& record)
+        : m_endPlane(Beyond(record.segmentEnd, Unit(record.segmentEnd - record.segmentStart), false))
+        , m_startPlane(Beyond(record.segmentStart, Unit(record.segmentEnd - record.segmentStart), true))
+        , m_end(m_endPlane, kTolerance)
+        , m_start(m_startPlane, kTolerance)
+    {
+    }
+    SpanTest(const SpanTest&) = delete;
+    SpanTest& operator=(const SpanTest&) = delete;
+
+    bool operator()(const ContourVertices& vertices, const ClipSegment& piece) const
+    {
+        const auto beyond = [&](int32_t v) {
+            const Math::PointD& p = vertices[static_cast<size_t>(v)].position;
+            return m_start(p) != m_end(p);
+        };
+        return !(beyond(piece.vertexA) && beyond(piece.vertexB));
+    }
+
+private:
+    static Math::PlaneD Beyond(const Math::PointD& end, const Math::PointD& u, bool start)
+    {
+        Math::PlaneD plane;
+        if (start)
+            plane.Set(end - u, -u);
+        else
+            plane.Set(end + u, u);
+        return plane;
+    }
+
+    Math::PlaneD m_endPlane, m_startPlane;
+    Math::PlaneD::SideTest m_end, m_start;
+};
 
 // The two created entries of a polygon walk in the order that makes the
 // first the entering crossing.
@@ -179,6 +218,7 @@ void ContourClipPlane::ComputeAverageNormal(ContourFaces& faces, const ContourVe
         sections[k] = segmentStart + u * (k * length * 0.5);
         across[k].Set(sections[k], segmentEnd - segmentStart);
     }
+    const Math::PlaneD::SideTest side[3] = {{across[0], kTolerance}, {across[1], kTolerance}, {across[2], kTolerance}};
     CollectNearFaces(faces, vertices, candidates, grid);
     averageNormal = Math::PointD();
     for (int32_t index : nearFaces) {
@@ -194,9 +234,9 @@ void ContourClipPlane::ComputeAverageNormal(ContourFaces& faces, const ContourVe
                 continue;
             if (usable && e.Dot(normal) < 0.0)
                 continue;
-            const bool s0 = across[k].IsOnPositiveSide(p0, kTolerance);
-            const bool s1 = across[k].IsOnPositiveSide(p1, kTolerance);
-            const bool s2 = across[k].IsOnPositiveSide(p2, kTolerance);
+            const bool s0 = side[k](p0);
+            const bool s1 = side[k](p1);
+            const bool s2 = side[k](p2);
             if (s0 == s1 && s1 == s2)
                 continue;
             Math::PointD w = Unit(normal);
@@ -261,15 +301,7 @@ bool ContourClipPlane::FindSplitEdge(int32_t a, int32_t b, int32_t& vertex) cons
 
 bool ContourClipPlane::IsSegmentNearSpan(const ContourVertices& vertices, const ClipSegment& piece) const
 {
-    const Math::PointD u = Unit(segmentEnd - segmentStart);
-    Math::PlaneD qEnd, qStart;
-    qEnd.Set(segmentEnd + u, u);
-    qStart.Set(segmentStart - u, -u);
-    const auto beyond = [&](int32_t v) {
-        const Math::PointD& p = At(vertices, v);
-        return qStart.IsOnPositiveSide(p, kTolerance) != qEnd.IsOnPositiveSide(p, kTolerance);
-    };
-    return !(beyond(piece.vertexA) && beyond(piece.vertexB));
+    return SpanTest(*this)(vertices, piece);
 }
 
 bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const ContourVertices& vertices,
@@ -368,10 +400,11 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
     };
     int32_t w = hasStart ? find(startA, startB) : -1;
     if (w < 0) {
+        const Math::PlaneD::SideTest positive(startPlane, kTolerance);
         for (size_t i = 0; i < pieces.size(); ++i) {
             const Math::PointD& pa = At(vertices, pieces[i].vertexA);
             const Math::PointD& pb = At(vertices, pieces[i].vertexB);
-            if (startPlane.IsOnPositiveSide(pa, kTolerance) == startPlane.IsOnPositiveSide(pb, kTolerance))
+            if (positive(pa) == positive(pb))
                 continue;
             if ((startPlane.IntersectLine(pa, pb) - segmentStart).Length() < 0.002) {
                 w = static_cast<int32_t>(i);
@@ -390,10 +423,11 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
     int32_t e = hasEnd ? find(endA, endB) : -1;
     if (e < 0) {
         double best = 1000.0;
+        const Math::PlaneD::SideTest positive(endPlane, kTolerance);
         for (size_t i = pieces.size(); i-- > 0;) {
             for (int32_t v : {pieces[i].vertexA, pieces[i].vertexB}) {
                 const Math::PointD& p = At(vertices, v);
-                if (!endPlane.IsOnPositiveSide(p, kTolerance))
+                if (!positive(p))
                     continue;
                 const double d = endPlane.GetDistance(p);
                 if (d > 0.1 && d < best) {
@@ -479,10 +513,12 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
     record.splitEdges.clear();
     record.edgeList.clear();
     record.cutSegments.clear();
+    const Math::PlaneD::SideTest positive(record.clipPlane, kTolerance);
     for (int32_t index : record.nearFaces) {
         if (!faces[static_cast<size_t>(index)].marker)
-            SetSides(record, faces[static_cast<size_t>(index)], vertices);
+            SetSides(positive, faces[static_cast<size_t>(index)], vertices);
     }
+    const SpanTest nearSpan(record);
     const ContourClipPlane& previous = planes[static_cast<size_t>(record.previousPlane)];
     const ContourClipPlane& next = planes[static_cast<size_t>(record.nextPlane)];
     // A neighbour's cut line is met only by a kept piece: a crossing that
@@ -517,7 +553,7 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
         ClipSegment piece;
         piece.face = index;
         CrossingPair(list, static_cast<int32_t>(v0), piece.vertexA, piece.vertexB);
-        if (record.IsSegmentNearSpan(vertices, piece)) {
+        if (nearSpan(vertices, piece)) {
             record.cutSegments.push_back(piece);
             if (hitPrev)
                 startIndex = static_cast<int32_t>(record.cutSegments.size() - 1);
@@ -540,8 +576,9 @@ bool CheckingContinuousContour(ContourClipPlane& record, ContourFaces& faces, Co
     record.splitEdges.clear();
     record.edgeList.clear();
     record.cutEdges.clear();
+    const Math::PlaneD::SideTest positive(record.clipPlane, kTolerance);
     for (const ClipSegment& piece : record.cutSegments)
-        SetSides(record, faces[static_cast<size_t>(piece.face)], vertices);
+        SetSides(positive, faces[static_cast<size_t>(piece.face)], vertices);
     const ContourClipPlane& previous = planes[static_cast<size_t>(record.previousPlane)];
     const ContourClipPlane& next = planes[static_cast<size_t>(record.nextPlane)];
     bool joinedPrev = false, joinedNext = false;
@@ -698,8 +735,9 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
     edgeList.clear();
     cutEdges.clear();
     const auto v1 = static_cast<int32_t>(vertices.size());
+    const Math::PlaneD::SideTest side(clipPlane, kTolerance);
     for (const ClipSegment& piece : cutSegments)
-        SetSides(*this, faces[static_cast<size_t>(piece.face)], vertices);
+        SetSides(side, faces[static_cast<size_t>(piece.face)], vertices);
     int32_t self = -1;
     for (size_t i = 0; i < planes.size(); ++i) {
         if (&planes[i] == this)
