@@ -831,7 +831,13 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
         ends.push_back(e.to);
     }
     std::sort(ends.begin(), ends.end());
-    const auto isEnd = [&ends](int32_t v) { return std::binary_search(ends.begin(), ends.end(), v); };
+    // A bit per vertex number modulo 4096 tells most others at once.
+    uint64_t endBits[64] = {};
+    for (int32_t v : ends)
+        endBits[(v >> 6) & 63] |= uint64_t{1} << (v & 63);
+    const auto isEnd = [&ends, &endBits](int32_t v) {
+        return (endBits[(v >> 6) & 63] >> (v & 63) & 1) != 0 && std::binary_search(ends.begin(), ends.end(), v);
+    };
     const auto stitch = [&](int32_t index) {
         if (faces[static_cast<size_t>(index)].marker)
             return;
