@@ -15,6 +15,16 @@ namespace Contours {
 // grows at its end between catch-ups; a shortened list is told with
 // Truncate before it grows again. Corners outside the grid's box go to its
 // border cells, so a query still finds them.
+// The near faces one search about a segment found, as candidate positions,
+// and the list's length then.
+struct NearSearch
+{
+    std::vector<uint32_t> positions;
+    size_t filed = 0;
+    uint64_t restores = 0;
+    bool done = false;
+};
+
 class CandidateGrid
 {
 public:
@@ -26,9 +36,9 @@ public:
     void CatchUp(const ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& candidates);
     // Forgets the positions from size on.
     void Truncate(size_t size);
-    // Every filed position with a corner in a cell meeting the box from low
-    // to high, ascending, once each.
-    void Query(const Math::PointD& low, const Math::PointD& high, std::vector<uint32_t>& out) const;
+    // Every filed position from `from` on with a corner in a cell meeting
+    // the box from low to high, ascending, once each.
+    void Query(const Math::PointD& low, const Math::PointD& high, std::vector<uint32_t>& out, size_t from = 0) const;
     // Every filed position with a corner in the cell of one of the points,
     // ascending, once each.
     void QueryCellsOf(const std::vector<Math::PointD>& points, std::vector<uint32_t>& out) const;
@@ -40,12 +50,15 @@ public:
 
     // Scratch of the near searches.
     std::vector<uint32_t> positions;
+    // How many times the cut went back to an earlier state (which may free
+    // marked faces and shorten the list).
+    uint64_t restores = 0;
 
 private:
     size_t CellOf(const Math::PointD& p) const;
     void CellRange(const Math::PointD& p, int64_t (&at)[3]) const;
     // Sets the bit of each position filed in the cell.
-    void Mark(size_t cell, size_t& lowest, size_t& highest) const;
+    void Mark(size_t cell, size_t from, size_t& lowest, size_t& highest) const;
     // Reads the set bits out ascending and clears them.
     void ReadOut(size_t lowest, size_t highest, std::vector<uint32_t>& out) const;
 

@@ -14,6 +14,7 @@ namespace Vreo {
 namespace Contours {
 
 class CandidateGrid;
+struct NearSearch;
 
 // The cutting record of one contour segment: the segment, the planes that
 // bound and cut it, the faces near it and the cut line made on it.
@@ -95,11 +96,15 @@ struct ContourClipPlane
     // The candidate faces with a corner near the segment, in list order
     // (uses the candidates' part as a mark: with a grid only the faces it
     // marked before are cleared, so every other candidate's part must be 0).
+    // With a grid and a search record, the record's earlier search of this
+    // segment is carried on when the grid was not restored since (markers
+    // were only set and the list only grew), and the record takes this one.
     void CollectNearFaces(ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& candidates,
-                          CandidateGrid* grid = nullptr);
+                          CandidateGrid* grid = nullptr, NearSearch* search = nullptr);
     // The direction from the surface into the jaw along the segment.
     void ComputeAverageNormal(ContourFaces& faces, const ContourVertices& vertices,
-                              const std::vector<int32_t>& candidates, CandidateGrid* grid = nullptr);
+                              const std::vector<int32_t>& candidates, CandidateGrid* grid = nullptr,
+                              NearSearch* search = nullptr);
     // The cutting plane through the segment and the average normal.
     void SetClipPlane();
     // The planes across the contour at both segment ends.

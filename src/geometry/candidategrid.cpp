@@ -125,19 +125,24 @@ void CandidateGrid::Truncate(size_t size)
     m_filed = std::min(m_filed, size);
 }
 
-void CandidateGrid::Mark(size_t cell, size_t& lowest, size_t& highest) const
+void CandidateGrid::Mark(size_t cell, size_t from, size_t& lowest, size_t& highest) const
 {
     const uint32_t* const end = m_base.data() + m_start[cell + 1];
-    for (const uint32_t* at = m_base.data() + m_start[cell]; at != end; ++at) {
+    for (const uint32_t* at = m_base.data() + m_start[cell]; at != end && from < m_baseEnd; ++at) {
         const uint32_t position = *at;
         if (position >= m_baseEnd)
             break;
+        if (position < from)
+            continue;
         m_seen[position / 64] |= uint64_t{1} << (position % 64);
         lowest = std::min(lowest, static_cast<size_t>(position));
         highest = std::max(highest, static_cast<size_t>(position));
     }
+    // Later entries link back to lower positions.
     for (int32_t e = m_last[cell]; e >= 0; e = m_log[static_cast<size_t>(e)].previous) {
         const uint32_t position = m_log[static_cast<size_t>(e)].position;
+        if (position < from)
+            break;
         m_seen[position / 64] |= uint64_t{1} << (position % 64);
         lowest = std::min(lowest, static_cast<size_t>(position));
         highest = std::max(highest, static_cast<size_t>(position));
@@ -158,7 +163,8 @@ void CandidateGrid::ReadOut(size_t lowest, size_t highest, std::vector<uint32_t>
     }
 }
 
-void CandidateGrid::Query(const Math::PointD& low, const Math::PointD& high, std::vector<uint32_t>& out) const
+void CandidateGrid::Query(const Math::PointD& low, const Math::PointD& high, std::vector<uint32_t>& out,
+                          size_t from) const
 {
     out.clear();
     int64_t a[3], b[3];
@@ -172,7 +178,7 @@ void CandidateGrid::Query(const Math::PointD& low, const Math::PointD& high, std
     for (int64_t z = a[2]; z <= b[2]; ++z) {
         for (int64_t y = a[1]; y <= b[1]; ++y) {
             for (int64_t x = a[0]; x <= b[0]; ++x)
-                Mark(static_cast<size_t>((z * m_size[1] + y) * m_size[0] + x), lowest, highest);
+                Mark(static_cast<size_t>((z * m_size[1] + y) * m_size[0] + x), from, lowest, highest);
         }
     }
     ReadOut(lowest, highest, out);
@@ -191,7 +197,7 @@ void CandidateGrid::QueryCellsOf(const std::vector<Math::PointD>& points, std::v
         m_seen.resize((m_filed + 63) / 64, 0);
     size_t lowest = SIZE_MAX, highest = 0;
     for (const size_t cell : cells)
-        Mark(cell, lowest, highest);
+        Mark(cell, 0, lowest, highest);
     ReadOut(lowest, highest, out);
 }
 

@@ -124,7 +124,8 @@ double PieceLength(const ContourVertices& vertices, const ClipSegment& piece)
 // ---- Planes ----
 
 void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertices& vertices,
-                                        const std::vector<int32_t>& candidates, CandidateGrid* grid)
+                                        const std::vector<int32_t>& candidates, CandidateGrid* grid,
+                                        NearSearch* search)
 {
     nearFaces.clear();
     const Math::PointD v = segmentEnd - segmentStart;
@@ -183,30 +184,69 @@ void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertic
         }
         return;
     }
-    // Only the candidates with a corner in the box about mid can be reached;
-    // the rest keep part 0.
+    // A near face has a corner within the radius of a sample: only the
+    // candidates with a corner in the samples' box grown by the radius can
+    // be near; the rest keep part 0.
     for (int32_t c : grid->marked) {
         if (static_cast<size_t>(c) < faces.size())
             faces[static_cast<size_t>(c)].part = 0;
     }
     grid->marked.clear();
     grid->CatchUp(faces, vertices, candidates);
-    const double pad = reach + 1e-6 * (1.0 + reach);
+    Math::PointD low = forward[0], high = forward[0];
+    for (int s = 1; s < 5; ++s) {
+        for (const Math::PointD& p : {forward[s], backward[s]}) {
+            low = Math::PointD(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+            high = Math::PointD(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+        }
+    }
+    const double pad = radius + 1e-6 * (1.0 + radius);
+    low -= Math::PointD(pad, pad, pad);
+    high += Math::PointD(pad, pad, pad);
+    std::vector<uint32_t> kept;
+    const auto keep = [&](uint32_t position, int32_t c) {
+        nearFaces.push_back(c);
+        grid->marked.push_back(c);
+        if (search != nullptr)
+            kept.push_back(position);
+    };
     std::vector<uint32_t>& positions = grid->positions;
-    grid->Query(mid - Math::PointD(pad, pad, pad), mid + Math::PointD(pad, pad, pad), positions);
+    size_t from = 0;
+    if (search != nullptr && search->done && search->restores == grid->restores) {
+        // Since the earlier search faces were only marked (a marked face
+        // counts for fewer samples) and positions added: its near faces
+        // are near still unless marked, the others are not near.
+        for (uint32_t position : search->positions) {
+            const int32_t c = candidates[position];
+            ContourFace& f = faces[static_cast<size_t>(c)];
+            if (f.marker)
+                test(f);
+            else
+                f.part = 1;
+            if (f.part == 1)
+                keep(position, c);
+        }
+        from = search->filed;
+    }
+    grid->Query(low, high, positions, from);
     for (uint32_t position : positions) {
         const int32_t c = candidates[position];
         ContourFace& f = faces[static_cast<size_t>(c)];
         test(f);
-        if (f.part == 1) {
-            nearFaces.push_back(c);
-            grid->marked.push_back(c);
-        }
+        if (f.part == 1)
+            keep(position, c);
+    }
+    if (search != nullptr) {
+        search->positions = std::move(kept);
+        search->filed = candidates.size();
+        search->restores = grid->restores;
+        search->done = true;
     }
 }
 
 void ContourClipPlane::ComputeAverageNormal(ContourFaces& faces, const ContourVertices& vertices,
-                                            const std::vector<int32_t>& candidates, CandidateGrid* grid)
+                                            const std::vector<int32_t>& candidates, CandidateGrid* grid,
+                                            NearSearch* search)
 {
     const double length = (segmentEnd - segmentStart).Length();
     const Math::PointD u = Unit(segmentEnd - segmentStart);
@@ -219,7 +259,7 @@ void ContourClipPlane::ComputeAverageNormal(ContourFaces& faces, const ContourVe
         across[k].Set(sections[k], segmentEnd - segmentStart);
     }
     const Math::PlaneD::SideTest side[3] = {{across[0], kTolerance}, {across[1], kTolerance}, {across[2], kTolerance}};
-    CollectNearFaces(faces, vertices, candidates, grid);
+    CollectNearFaces(faces, vertices, candidates, grid, search);
     averageNormal = Math::PointD();
     for (int32_t index : nearFaces) {
         const ContourFace& f = faces[static_cast<size_t>(index)];
@@ -928,6 +968,9 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         cells = std::make_unique<CandidateGrid>(faces, vertices, candidates);
     }
     CandidateGrid* const grid = cells.get();
+    // Each plane's last near search, carried on by its next.
+    std::vector<NearSearch> searches(grid != nullptr ? n : 0);
+    const auto searchOf = [&searches](size_t i) { return i < searches.size() ? &searches[i] : nullptr; };
     for (size_t m = 0; m < n; ++m) {
         ContourClipPlane& r = clipPlanes[m];
         r = ContourClipPlane();
@@ -941,7 +984,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
             r.startFaceNormal = faceNormal(here.faceIndex);
         if (there.faceIndex != -1)
             r.endFaceNormal = faceNormal(there.faceIndex);
-        r.ComputeAverageNormal(faces, vertices, candidates, grid);
+        r.ComputeAverageNormal(faces, vertices, candidates, grid, searchOf(m));
     }
     for (ContourClipPlane& r : clipPlanes) {
         r.normalSum = clipPlanes[static_cast<size_t>(r.previousPlane)].averageNormal + r.averageNormal +
@@ -1008,6 +1051,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         vertices.resize(split.vertexCount);
         candidates.resize(split.candidateCount);
         if (grid != nullptr) {
+            ++grid->restores;
             grid->Truncate(candidates.size());
             // The candidates the later splits marked are free again.
             std::vector<int32_t>& marks = grid->splitMarks;
@@ -1032,7 +1076,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
             clipPlanes[k].endJunction = split.junctions[k].second;
         }
         clipPlanes[split.index] = split.record;
-        clipPlanes[split.index].CollectNearFaces(faces, vertices, candidates, grid);
+        clipPlanes[split.index].CollectNearFaces(faces, vertices, candidates, grid, searchOf(split.index));
     };
     const auto turn = [](ContourClipPlane& r, const Pass& pass) {
         const auto theta = static_cast<float>(kRotationTable[pass.position] * 3.141592653589793 / 180.0);
@@ -1048,7 +1092,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         ContourClipPlane& r = clipPlanes[i];
         for (;;) {
             if (pass.fresh) {
-                r.CollectNearFaces(faces, vertices, candidates, grid);
+                r.CollectNearFaces(faces, vertices, candidates, grid, searchOf(i));
                 pass.a = Unit(r.averageNormal);
                 pass.b = Unit(r.clipPlane.normal);
                 pass.fresh = false;

@@ -386,6 +386,111 @@ TEST(ContourMeshTopology, AGridQueryGivesEachMetPositionOnceAscendingAndForgetsI
     }
 }
 
+// A plane's near search carried on from its earlier one (faces marked and
+// candidates added since) finds the faces, in the order, and leaves the
+// marks a fresh search and the whole list give; after a restore the search
+// starts afresh.
+TEST(ContourMeshTopology, ANearSearchCarriedOnFindsWhatAFreshSearchFinds)
+{
+    std::mt19937 random(21);
+    std::uniform_real_distribution<double> coordinate(0.0, 12.0), unit(-1.0, 1.0), length(0.3, 1.2);
+    std::uniform_int_distribution<int> percent(0, 99);
+    ContourVertices vertices(1500);
+    for (ContourClipRecord& v : vertices)
+        v.position = PointD(coordinate(random), coordinate(random), coordinate(random) * 0.25);
+    std::uniform_int_distribution<uint32_t> corner(0, 1499);
+    const auto randomFace = [&]() {
+        ContourFace f;
+        f.corner0 = corner(random);
+        f.corner1 = corner(random);
+        f.corner2 = corner(random);
+        return f;
+    };
+    const auto segment = [&](ContourClipPlane& plane) {
+        plane.segmentStart = PointD(coordinate(random), coordinate(random), coordinate(random) * 0.25);
+        PointD d(unit(random), unit(random), unit(random) * 0.25);
+        d.Normalize();
+        plane.segmentEnd = plane.segmentStart + d * length(random);
+    };
+    size_t dropped = 0, added = 0, found = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        // The same mesh three ways: carried on, searched afresh on a grid,
+        // and searched over the whole list.
+        ContourFaces faces[3];
+        std::vector<int32_t> candidates[3];
+        for (int j = 0; j < 2500; ++j)
+            faces[0].push_back(randomFace());
+        std::uniform_int_distribution<int32_t> anyFace(0, 2499);
+        for (int j = 0; j < 2600; ++j)
+            candidates[0].push_back(j < 2500 ? j : anyFace(random));
+        for (int k = 1; k < 3; ++k) {
+            faces[k] = faces[0];
+            candidates[k] = candidates[0];
+        }
+        Vreo::Contours::CandidateGrid carried(faces[0], vertices, candidates[0]);
+        Vreo::Contours::CandidateGrid fresh(faces[1], vertices, candidates[1]);
+        ContourClipPlane plane, other;
+        segment(plane);
+        segment(other);
+        Vreo::Contours::NearSearch search;
+        plane.CollectNearFaces(faces[0], vertices, candidates[0], &carried, &search);
+        const std::vector<int32_t> first = plane.nearFaces;
+        const auto check = [&](const char* step) {
+            SCOPED_TRACE(step);
+            ContourClipPlane again = plane, whole = plane;
+            plane.CollectNearFaces(faces[0], vertices, candidates[0], &carried, &search);
+            again.CollectNearFaces(faces[1], vertices, candidates[1], &fresh);
+            whole.CollectNearFaces(faces[2], vertices, candidates[2]);
+            EXPECT_EQ(plane.nearFaces, again.nearFaces);
+            EXPECT_EQ(plane.nearFaces, whole.nearFaces);
+            ASSERT_EQ(candidates[0], candidates[1]);
+            for (size_t j = 0; j < faces[0].size(); ++j)
+                ASSERT_EQ(faces[0][j].part, faces[1][j].part) << j;
+            for (int32_t c : candidates[0])
+                ASSERT_EQ(faces[0][static_cast<size_t>(c)].part, faces[2][static_cast<size_t>(c)].part) << c;
+            found += plane.nearFaces.size();
+        };
+        // Another plane's search between, faces marked, candidates added.
+        for (int step = 0; step < 3; ++step) {
+            other.CollectNearFaces(faces[0], vertices, candidates[0], &carried);
+            other.CollectNearFaces(faces[1], vertices, candidates[1], &fresh);
+            for (size_t j = 0; j < faces[0].size(); ++j) {
+                if (percent(random) < 25)
+                    faces[0][j].marker = faces[1][j].marker = faces[2][j].marker = true;
+            }
+            for (int j = 0; j < 200; ++j) {
+                const ContourFace f = randomFace();
+                for (int k = 0; k < 3; ++k) {
+                    faces[k].push_back(f);
+                    candidates[k].push_back(static_cast<int32_t>(faces[k].size() - 1));
+                }
+            }
+            check("carried on");
+        }
+        for (int32_t c : first) {
+            if (std::find(plane.nearFaces.begin(), plane.nearFaces.end(), c) == plane.nearFaces.end())
+                ++dropped;
+        }
+        for (int32_t c : plane.nearFaces)
+            added += static_cast<size_t>(c) >= 2500 ? 1 : 0;
+        // A restore frees marked faces and shortens the list.
+        ++carried.restores;
+        for (int k = 0; k < 3; ++k) {
+            for (ContourFace& f : faces[k])
+                f.marker = false;
+            candidates[k].resize(2800);
+        }
+        carried.Truncate(2800);
+        fresh.Truncate(2800);
+        check("restored");
+    }
+    // Marking dropped near faces and added faces were found.
+    EXPECT_GT(dropped, 0u);
+    EXPECT_GT(added, 0u);
+    EXPECT_GT(found, 0u);
+}
+
 TEST(ContourMeshTopology, BorderEdgesOfARandomMeshComeByLowerVertexThenFaceAgainstTheWinding)
 {
     std::mt19937 random(3);
