@@ -111,6 +111,8 @@ struct ContourClipPlane
     void SetBoundaryPlanes(const std::vector<ContourClipPlane>& planes);
     // The vertex where the cutting plane meets the edge a-b, made once.
     int32_t SplitEdge(int32_t a, int32_t b, ContourVertices& vertices);
+    // That vertex made anew (the edge is not split yet).
+    int32_t AddSplitEdge(int32_t a, int32_t b, ContourVertices& vertices);
     // False when the piece lies wholly 1 mm or more beyond the segment's ends.
     bool IsSegmentNearSpan(const ContourVertices& vertices, const ClipSegment& piece) const;
     // Keeps one chain of the pieces and marks the path in it.

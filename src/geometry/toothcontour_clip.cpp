@@ -48,6 +48,86 @@ bool HasCutEdge(const ContourClipPlane& record, int32_t a, int32_t b)
     return false;
 }
 
+// HasCutEdge with the record's cut edge ends as a bit per vertex number
+// modulo 4096: an edge with an end whose bit is clear is none of them.
+class CutEdgeTest
+{
+public:
+    explicit CutEdgeTest(const ContourClipPlane& record) : m_record(record)
+    {
+        for (const BorderEdge& e : record.cutEdges) {
+            Set(e.from);
+            Set(e.to);
+        }
+    }
+    bool operator()(int32_t a, int32_t b) const { return IsSet(a) && IsSet(b) && HasCutEdge(m_record, a, b); }
+
+private:
+    void Set(int32_t v) { m_bits[(static_cast<uint32_t>(v) >> 6) & 63] |= uint64_t{1} << (static_cast<uint32_t>(v) & 63); }
+    bool IsSet(int32_t v) const
+    {
+        return (m_bits[(static_cast<uint32_t>(v) >> 6) & 63] >> (static_cast<uint32_t>(v) & 63) & 1) != 0;
+    }
+
+    const ContourClipPlane& m_record;
+    uint64_t m_bits[64] = {};
+};
+
+// The split vertex of each edge a plane split, by a hash of the edge's
+// ends (either way round); it holds what the plane's split edges hold.
+class SplitTable
+{
+public:
+    SplitTable() : m_slots(64, Slot{0, -1}) {}
+    int32_t Find(int32_t a, int32_t b) const
+    {
+        const uint64_t key = Key(a, b);
+        for (size_t i = Hash(key);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i].vertex < 0 || m_slots[i].key == key)
+                return m_slots[i].vertex;
+        }
+    }
+    void Add(int32_t a, int32_t b, int32_t vertex)
+    {
+        if (2 * (m_count + 1) > m_slots.size()) {
+            std::vector<Slot> old(2 * m_slots.size(), Slot{0, -1});
+            old.swap(m_slots);
+            for (const Slot& slot : old) {
+                if (slot.vertex >= 0)
+                    Place(slot);
+            }
+        }
+        Place(Slot{Key(a, b), vertex});
+        ++m_count;
+    }
+
+private:
+    struct Slot
+    {
+        uint64_t key;
+        int32_t vertex;
+    };
+    static uint64_t Key(int32_t a, int32_t b)
+    {
+        const auto x = static_cast<uint32_t>(std::min(a, b)), y = static_cast<uint32_t>(std::max(a, b));
+        return (uint64_t{x} << 32) | y;
+    }
+    size_t Hash(uint64_t key) const
+    {
+        return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & (m_slots.size() - 1);
+    }
+    void Place(const Slot& slot)
+    {
+        size_t i = Hash(slot.key);
+        while (m_slots[i].vertex >= 0)
+            i = (i + 1) & (m_slots.size() - 1);
+        m_slots[i] = slot;
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+};
+
 void SetSides(const Math::PlaneD::SideTest& positive, const ContourFace& f, ContourVertices& vertices)
 {
     for (int c = 0; c < 3; ++c) {
@@ -316,10 +396,15 @@ int32_t ContourClipPlane::SplitEdge(int32_t a, int32_t b, ContourVertices& verti
     int32_t x = -1;
     if (FindSplitEdge(a, b, x))
         return x;
+    return AddSplitEdge(a, b, vertices);
+}
+
+int32_t ContourClipPlane::AddSplitEdge(int32_t a, int32_t b, ContourVertices& vertices)
+{
     ContourClipRecord record;
     record.position = clipPlane.IntersectLine(At(vertices, a), At(vertices, b));
     vertices.push_back(record);
-    x = static_cast<int32_t>(vertices.size() - 1);
+    const auto x = static_cast<int32_t>(vertices.size() - 1);
     BorderEdge entry;
     entry.from = a;
     entry.to = b;
@@ -566,6 +651,16 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
     // path found from the start plane instead never joins that line.
     int32_t startIndex = -1, endIndex = -1;
     std::vector<int32_t> list;
+    const CutEdgeTest onPrevious(previous), onNext(next);
+    SplitTable table;
+    const auto split = [&](int32_t a, int32_t b) {
+        int32_t x = table.Find(a, b);
+        if (x < 0) {
+            x = record.AddSplitEdge(a, b, vertices);
+            table.Add(a, b, x);
+        }
+        return x;
+    };
     for (int32_t index : record.nearFaces) {
         const ContourFace& f = faces[static_cast<size_t>(index)];
         if (f.marker)
@@ -583,11 +678,11 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
             if (s[k] == 1)
                 list.push_back(c[k]);
             if (s[k] + s[l] == 1) {
-                if (startIndex < 0 && HasCutEdge(previous, c[k], c[l]))
+                if (startIndex < 0 && onPrevious(c[k], c[l]))
                     hitPrev = true;
-                if (endIndex < 0 && HasCutEdge(next, c[k], c[l]))
+                if (endIndex < 0 && onNext(c[k], c[l]))
                     hitNext = true;
-                list.push_back(record.SplitEdge(c[k], c[l], vertices));
+                list.push_back(split(c[k], c[l]));
             }
         }
         ClipSegment piece;
@@ -623,6 +718,7 @@ bool CheckingContinuousContour(ContourClipPlane& record, ContourFaces& faces, Co
     const ContourClipPlane& next = planes[static_cast<size_t>(record.nextPlane)];
     bool joinedPrev = false, joinedNext = false;
     int count = 0;
+    const CutEdgeTest onPrevious(previous), onNext(next);
     for (const ClipSegment& piece : record.cutSegments) {
         const ContourFace& f = faces[static_cast<size_t>(piece.face)];
         if (f.marker || !piece.onPath)
@@ -638,9 +734,9 @@ bool CheckingContinuousContour(ContourClipPlane& record, ContourFaces& faces, Co
             const int l = (k + 1) % 3;
             if (s[k] + s[l] != 1)
                 continue;
-            if (record.startJunction == -1 && HasCutEdge(previous, c[k], c[l]))
+            if (record.startJunction == -1 && onPrevious(c[k], c[l]))
                 joinedPrev = true;
-            if (record.endJunction == -1 && HasCutEdge(next, c[k], c[l]))
+            if (record.endJunction == -1 && onNext(c[k], c[l]))
                 joinedNext = true;
         }
     }
@@ -798,6 +894,7 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
         candidates.push_back(static_cast<int32_t>(faces.size() - 1));
     };
     std::vector<int32_t> positive, negative;
+    SplitTable table;
     for (const ClipSegment& piece : cutSegments) {
         const size_t index = static_cast<size_t>(piece.face);
         if (faces[index].marker || !piece.onPath)
@@ -816,7 +913,11 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
             (s[k] == 1 ? positive : negative).push_back(c[k]);
             if (s[k] + s[l] != 1)
                 continue;
-            const int32_t x = SplitEdge(c[k], c[l], vertices);
+            int32_t x = table.Find(c[k], c[l]);
+            if (x < 0) {
+                x = AddSplitEdge(c[k], c[l], vertices);
+                table.Add(c[k], c[l], x);
+            }
             positive.push_back(x);
             negative.push_back(x);
             if (startJunction == -1 &&
@@ -890,8 +991,8 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
         int count = 0, first = -1;
         for (int k = 0; k < 3; ++k) {
             polygon[count++] = c[k];
-            int32_t x = -1;
-            if (FindSplitEdge(c[k], c[(k + 1) % 3], x)) {
+            const int32_t x = table.Find(c[k], c[(k + 1) % 3]);
+            if (x >= 0) {
                 if (first < 0)
                     first = count;
                 polygon[count++] = x;
