@@ -57,11 +57,16 @@ CandidateGrid::CandidateGrid(const ContourFaces& faces, const ContourVertices& v
     std::vector<std::pair<uint32_t, uint32_t>> filed;
     filed.reserve(3 * candidates.size());
     m_start.assign(cellCount + 1, 0);
+    // Each corner's cell, found once per vertex.
+    std::vector<uint32_t> cellOfVertex(vertices.size(), UINT32_MAX);
     for (size_t position = 0; position < candidates.size(); ++position) {
         const ContourFace& f = faces[static_cast<size_t>(candidates[position])];
         size_t cells[3];
         for (int k = 0; k < 3; ++k) {
-            cells[k] = CellOf(vertices[f.Corner(k)].position);
+            uint32_t& cell = cellOfVertex[f.Corner(k)];
+            if (cell == UINT32_MAX)
+                cell = static_cast<uint32_t>(CellOf(vertices[f.Corner(k)].position));
+            cells[k] = cell;
             if ((k > 0 && cells[k] == cells[0]) || (k > 1 && cells[k] == cells[1]))
                 continue;
             filed.emplace_back(static_cast<uint32_t>(cells[k]), static_cast<uint32_t>(position));
@@ -77,7 +82,7 @@ CandidateGrid::CandidateGrid(const ContourFaces& faces, const ContourVertices& v
     m_baseEnd = m_filed = candidates.size();
 }
 
-void CandidateGrid::CellRange(const Math::PointD& p, int64_t (&at)[3]) const
+inline void CandidateGrid::CellRange(const Math::PointD& p, int64_t (&at)[3]) const
 {
     const double d[3] = {p.x - m_origin.x, p.y - m_origin.y, p.z - m_origin.z};
     for (int a = 0; a < 3; ++a) {
@@ -92,7 +97,7 @@ void CandidateGrid::CellRange(const Math::PointD& p, int64_t (&at)[3]) const
     }
 }
 
-size_t CandidateGrid::CellOf(const Math::PointD& p) const
+inline size_t CandidateGrid::CellOf(const Math::PointD& p) const
 {
     int64_t at[3];
     CellRange(p, at);
