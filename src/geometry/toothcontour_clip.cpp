@@ -348,18 +348,20 @@ void ContourClipPlane::ComputeAverageNormal(ContourFaces& faces, const ContourVe
         const Math::PointD& p2 = vertices[f.corner2].position;
         const Math::PointD centre = (p0 + p1 + p2) * 0.3333333333333333;
         const Math::PointD normal(f.normal);
+        // A face turned away from the ends' normals counts for no section.
+        if (usable && e.Dot(normal) < 0.0)
+            continue;
+        const Math::PointD unit = Unit(normal);
         for (int k = 0; k < 3; ++k) {
             const double t = (centre - sections[k]).Length();
             if (t >= 1.0)
-                continue;
-            if (usable && e.Dot(normal) < 0.0)
                 continue;
             const bool s0 = side[k](p0);
             const bool s1 = side[k](p1);
             const bool s2 = side[k](p2);
             if (s0 == s1 && s1 == s2)
                 continue;
-            Math::PointD w = Unit(normal);
+            Math::PointD w = unit;
             if (t > 0.1)
                 w *= 0.1 / t;
             averageNormal -= w;
@@ -807,8 +809,19 @@ void ContourClipPlane::TakeSplitEdges(const std::vector<BorderEdge>& splits)
 {
     if (cutEdges.empty() || splits.empty())
         return;
+    // The split ends by a bit per vertex number modulo 4096: an edge with
+    // an end whose bit is clear was not split.
+    uint64_t ends[64] = {};
+    const auto bit = [](int32_t v) { return uint64_t{1} << (static_cast<uint32_t>(v) & 63); };
+    const auto word = [](int32_t v) { return (static_cast<uint32_t>(v) >> 6) & 63; };
+    for (const BorderEdge& split : splits) {
+        ends[word(split.from)] |= bit(split.from);
+        ends[word(split.to)] |= bit(split.to);
+    }
     for (size_t i = 0; i < cutEdges.size(); ++i) {
         const BorderEdge e = cutEdges[i];
+        if ((ends[word(e.from)] & bit(e.from)) == 0 || (ends[word(e.to)] & bit(e.to)) == 0)
+            continue;
         for (const BorderEdge& split : splits) {
             if (!((e.from == split.from && e.to == split.to) || (e.from == split.to && e.to == split.from)))
                 continue;
