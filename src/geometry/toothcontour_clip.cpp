@@ -451,40 +451,62 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
         p.onPath = false;
     }
 
-    // Chains, each one run of the list from head to tail.
-    std::vector<ClipSegment> chains;
+    // Chains, each one run of the list from head to tail: a chain starts at
+    // the first free piece and takes on the first free piece in the list
+    // that ends where its head starts (put before the head) or starts where
+    // its tail ends (put after the tail).
+    const size_t count = pieces.size();
+    // The pieces by their first and by their last vertex, in list order.
+    std::vector<std::pair<int32_t, uint32_t>> byStart(count), byEnd(count);
+    for (size_t i = 0; i < count; ++i) {
+        byStart[i] = {pieces[i].vertexA, static_cast<uint32_t>(i)};
+        byEnd[i] = {pieces[i].vertexB, static_cast<uint32_t>(i)};
+    }
+    std::sort(byStart.begin(), byStart.end());
+    std::sort(byEnd.begin(), byEnd.end());
+    const auto firstFree = [&pieces, count](const std::vector<std::pair<int32_t, uint32_t>>& list, int32_t v) {
+        auto at = std::lower_bound(list.begin(), list.end(), std::make_pair(v, uint32_t{0}));
+        for (; at != list.end() && at->first == v; ++at) {
+            if (pieces[at->second].component == 0)
+                return static_cast<size_t>(at->second);
+        }
+        return count;
+    };
+    std::vector<size_t> order, before;
+    order.reserve(count);
     int32_t id = 1;
-    while (chains.size() < pieces.size()) {
-        size_t first = 0;
-        while (first < pieces.size() && pieces[first].component != 0)
+    size_t first = 0;
+    while (order.size() < count) {
+        while (first < count && pieces[first].component != 0)
             ++first;
-        if (first == pieces.size())
+        if (first == count)
             break;
         pieces[first].component = id;
-        chains.push_back(pieces[first]);
-        size_t head = chains.size() - 1;
-        bool linked = true;
-        while (linked) {
-            linked = false;
-            for (ClipSegment& t : pieces) {
-                if (t.component != 0)
-                    continue;
-                if (chains[head].vertexA == t.vertexB) {
-                    t.component = id;
-                    chains.insert(chains.begin() + static_cast<std::ptrdiff_t>(head), t);
-                    linked = true;
-                    break;
-                }
-                if (chains.back().vertexB == t.vertexA) {
-                    t.component = id;
-                    chains.push_back(t);
-                    linked = true;
-                    break;
-                }
+        before.clear();
+        const size_t start = order.size();
+        order.push_back(first);
+        int32_t head = pieces[first].vertexA, tail = pieces[first].vertexB;
+        for (;;) {
+            const size_t toHead = firstFree(byEnd, head);
+            const size_t t = std::min(toHead, firstFree(byStart, tail));
+            if (t == count)
+                break;
+            pieces[t].component = id;
+            if (t == toHead) {
+                before.push_back(t);
+                head = pieces[t].vertexA;
+            } else {
+                order.push_back(t);
+                tail = pieces[t].vertexB;
             }
         }
+        order.insert(order.begin() + static_cast<std::ptrdiff_t>(start), before.rbegin(), before.rend());
         ++id;
     }
+    std::vector<ClipSegment> chains;
+    chains.reserve(order.size());
+    for (size_t i : order)
+        chains.push_back(pieces[i]);
 
     int32_t kept = 0;
     const auto componentOf = [&chains](int32_t a, int32_t b) {
@@ -576,18 +598,20 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
     // piece leads on to the pieces that start where it ends, so that on a
     // closed chain the path cannot go round the other way against the cut
     // line's direction (on an open chain that is the only way anyway).
+    byStart.resize(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i)
+        byStart[i] = {pieces[i].vertexA, static_cast<uint32_t>(i)};
+    std::sort(byStart.begin(), byStart.end());
     for (size_t i = 0; i < pieces.size(); ++i) {
         ClipSegment& p = pieces[i];
         p.neighbours.clear();
         p.visited = false;
         p.previous = -1;
         p.distance = 10000.0;
-        for (size_t j = 0; j < pieces.size(); ++j) {
-            if (j == i)
-                continue;
-            const ClipSegment& q = pieces[j];
-            if (p.vertexB == q.vertexA)
-                p.neighbours.push_back(static_cast<int32_t>(j));
+        auto at = std::lower_bound(byStart.begin(), byStart.end(), std::make_pair(p.vertexB, uint32_t{0}));
+        for (; at != byStart.end() && at->first == p.vertexB; ++at) {
+            if (at->second != i)
+                p.neighbours.push_back(static_cast<int32_t>(at->second));
         }
     }
     ClipSegment& start = pieces[static_cast<size_t>(w)];

@@ -38,6 +38,214 @@ using Vreo::Math::GeometryObjectPoint;
 using Vreo::Math::Point;
 using Vreo::Math::PointD;
 
+// A plane's cut path chosen the plain way, chains built by scanning the
+// whole list for each link: the reference the indexed chains are checked
+// against.
+bool PlainSelectCutPath(ContourClipPlane& record, int32_t startIndex, int32_t endIndex,
+                        const ContourVertices& vertices)
+{
+    const double kTolerance = Vreo::Contours::kContourSideTolerance;
+    const auto At = [](const ContourVertices& list, int32_t v) -> const PointD& {
+        return list[static_cast<size_t>(v)].position;
+    };
+    const auto PieceLength = [&At](const ContourVertices& list, const Vreo::Contours::ClipSegment& piece) {
+        return (At(list, piece.vertexA) - At(list, piece.vertexB)).Length();
+    };
+    std::vector<Vreo::Contours::ClipSegment>& pieces = record.cutSegments;
+    const bool hasStart = startIndex >= 0 && static_cast<size_t>(startIndex) < pieces.size();
+    const bool hasEnd = endIndex >= 0 && static_cast<size_t>(endIndex) < pieces.size();
+    int32_t startA = -1, startB = -1, endA = -1, endB = -1;
+    if (hasStart) {
+        startA = pieces[static_cast<size_t>(startIndex)].vertexA;
+        startB = pieces[static_cast<size_t>(startIndex)].vertexB;
+    }
+    if (hasEnd) {
+        endA = pieces[static_cast<size_t>(endIndex)].vertexA;
+        endB = pieces[static_cast<size_t>(endIndex)].vertexB;
+    }
+    for (Vreo::Contours::ClipSegment& p : pieces) {
+        p.component = 0;
+        p.onPath = false;
+    }
+
+    // Chains, each one run of the list from head to tail.
+    std::vector<Vreo::Contours::ClipSegment> chains;
+    int32_t id = 1;
+    while (chains.size() < pieces.size()) {
+        size_t first = 0;
+        while (first < pieces.size() && pieces[first].component != 0)
+            ++first;
+        if (first == pieces.size())
+            break;
+        pieces[first].component = id;
+        chains.push_back(pieces[first]);
+        size_t head = chains.size() - 1;
+        bool linked = true;
+        while (linked) {
+            linked = false;
+            for (Vreo::Contours::ClipSegment& t : pieces) {
+                if (t.component != 0)
+                    continue;
+                if (chains[head].vertexA == t.vertexB) {
+                    t.component = id;
+                    chains.insert(chains.begin() + static_cast<std::ptrdiff_t>(head), t);
+                    linked = true;
+                    break;
+                }
+                if (chains.back().vertexB == t.vertexA) {
+                    t.component = id;
+                    chains.push_back(t);
+                    linked = true;
+                    break;
+                }
+            }
+        }
+        ++id;
+    }
+
+    int32_t kept = 0;
+    const auto componentOf = [&chains](int32_t a, int32_t b) {
+        for (const Vreo::Contours::ClipSegment& p : chains) {
+            if (p.vertexA == a && p.vertexB == b)
+                return p.component;
+        }
+        return 0;
+    };
+    if (hasStart) {
+        kept = componentOf(startA, startB);
+    } else if (hasEnd) {
+        kept = componentOf(endA, endB);
+    } else {
+        std::vector<size_t> counts;
+        try {
+            counts.assign(static_cast<size_t>(id) + 1, 0);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        for (const Vreo::Contours::ClipSegment& p : chains)
+            ++counts[static_cast<size_t>(p.component)];
+        kept = 1;
+        for (int32_t k = 2; k < id; ++k) {
+            if (counts[static_cast<size_t>(k)] > counts[static_cast<size_t>(kept)])
+                kept = k;
+        }
+    }
+    chains.erase(std::remove_if(chains.begin(), chains.end(),
+                                [kept](const Vreo::Contours::ClipSegment& p) { return p.component != kept; }),
+                 chains.end());
+    pieces = std::move(chains);
+
+    const auto find = [&pieces](int32_t a, int32_t b) -> int32_t {
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (pieces[i].vertexA == a && pieces[i].vertexB == b)
+                return static_cast<int32_t>(i);
+        }
+        return -1;
+    };
+    int32_t w = hasStart ? find(startA, startB) : -1;
+    if (w < 0) {
+        const Vreo::Math::PlaneD::SideTest positive(record.startPlane, kTolerance);
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const Vreo::Math::PointD& pa = At(vertices, pieces[i].vertexA);
+            const Vreo::Math::PointD& pb = At(vertices, pieces[i].vertexB);
+            if (positive(pa) == positive(pb))
+                continue;
+            if ((record.startPlane.IntersectLine(pa, pb) - record.segmentStart).Length() < 0.002) {
+                w = static_cast<int32_t>(i);
+                break;
+            }
+        }
+    }
+    // A closed chain (the plane cuts all round a bump) starts at W, so that
+    // the path runs on from it in the cut line's direction.
+    if (w > 0 && pieces.size() > 1 && pieces.back().vertexB == pieces.front().vertexA) {
+        std::rotate(pieces.begin(), pieces.begin() + w, pieces.end());
+        w = 0;
+    }
+    if (w >= 0)
+        pieces[static_cast<size_t>(w)].onPath = true;
+    int32_t e = hasEnd ? find(endA, endB) : -1;
+    if (e < 0) {
+        double best = 1000.0;
+        const Vreo::Math::PlaneD::SideTest positive(record.endPlane, kTolerance);
+        for (size_t i = pieces.size(); i-- > 0;) {
+            for (int32_t v : {pieces[i].vertexA, pieces[i].vertexB}) {
+                const Vreo::Math::PointD& p = At(vertices, v);
+                if (!positive(p))
+                    continue;
+                const double d = record.endPlane.GetDistance(p);
+                if (d > 0.1 && d < best) {
+                    best = d;
+                    e = static_cast<int32_t>(i);
+                }
+            }
+        }
+    }
+    if (e < 0)
+        return false;
+    pieces[static_cast<size_t>(e)].onPath = true;
+    if (w < 0 || e < w)
+        return false;
+    if (e == w)
+        return true;
+
+    // The cheapest run of pieces from W to E, each costing its length; a
+    // piece leads on to the pieces that start where it ends, so that on a
+    // closed chain the path cannot go round the other way against the cut
+    // line's direction (on an open chain that is the only way anyway).
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Vreo::Contours::ClipSegment& p = pieces[i];
+        p.neighbours.clear();
+        p.visited = false;
+        p.previous = -1;
+        p.distance = 10000.0;
+        for (size_t j = 0; j < pieces.size(); ++j) {
+            if (j == i)
+                continue;
+            const Vreo::Contours::ClipSegment& q = pieces[j];
+            if (p.vertexB == q.vertexA)
+                p.neighbours.push_back(static_cast<int32_t>(j));
+        }
+    }
+    Vreo::Contours::ClipSegment& start = pieces[static_cast<size_t>(w)];
+    start.visited = true;
+    start.distance = PieceLength(vertices, start);
+    for (int32_t n : start.neighbours) {
+        Vreo::Contours::ClipSegment& q = pieces[static_cast<size_t>(n)];
+        q.previous = w;
+        q.distance = PieceLength(vertices, q) + start.distance;
+    }
+    for (;;) {
+        int32_t current = -1;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (pieces[i].visited || pieces[i].distance >= 9999.0)
+                continue;
+            if (current < 0 || pieces[i].distance < pieces[static_cast<size_t>(current)].distance)
+                current = static_cast<int32_t>(i);
+        }
+        if (current < 0)
+            return false;
+        if (current == e) {
+            for (int32_t k = e; k >= 0; k = pieces[static_cast<size_t>(k)].previous) {
+                pieces[static_cast<size_t>(k)].onPath = true;
+                if (k == w)
+                    break;
+            }
+            return true;
+        }
+        Vreo::Contours::ClipSegment& c = pieces[static_cast<size_t>(current)];
+        for (int32_t n : c.neighbours) {
+            Vreo::Contours::ClipSegment& q = pieces[static_cast<size_t>(n)];
+            const double through = c.distance + PieceLength(vertices, q);
+            if (q.distance > through) {
+                q.previous = current;
+                q.distance = through;
+            }
+        }
+        c.visited = true;
+    }
+}
+
 // Faces joined pair by pair, each set named by its lowest face: the reference
 // the one-pass joins are checked against.
 class PairwiseJoin
@@ -489,6 +697,89 @@ TEST(ContourMeshTopology, ANearSearchCarriedOnFindsWhatAFreshSearchFinds)
     EXPECT_GT(dropped, 0u);
     EXPECT_GT(added, 0u);
     EXPECT_GT(found, 0u);
+}
+
+// Random pieces (runs cut into pieces and shuffled, branches, closed
+// rings, repeated ends): the path chosen, the chains' numbers and the
+// path search's state are those the plain chain building gives.
+TEST(ContourMeshTopology, ACutPathIsChosenAsThePlainChainBuildingChoosesIt)
+{
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> coordinate(-2.0, 2.0);
+    size_t chosen = 0, several = 0, closed = 0;
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE(round);
+        const int vertexCount = 4 + round % 20;
+        ContourVertices vertices(static_cast<size_t>(vertexCount));
+        for (ContourClipRecord& v : vertices)
+            v.position = PointD(coordinate(random), coordinate(random), coordinate(random) * 0.1);
+        ContourClipPlane plane;
+        plane.segmentStart = vertices[0].position;
+        plane.segmentEnd = vertices[1].position;
+        PointD u = plane.segmentEnd - plane.segmentStart;
+        u.Normalize();
+        plane.startPlane.Set(plane.segmentStart, u);
+        plane.endPlane.Set(plane.segmentEnd, u);
+        std::uniform_int_distribution<int32_t> vertex(0, vertexCount - 1);
+        std::uniform_int_distribution<int> kind(0, 3);
+        // Runs along a random walk, some closed, and loose pieces.
+        std::vector<Vreo::Contours::ClipSegment> pieces;
+        const int runs = 1 + round % 3;
+        for (int r = 0; r < runs; ++r) {
+            const int length = 1 + static_cast<int>(random() % 8);
+            const int32_t from = vertex(random);
+            int32_t a = from;
+            for (int k = 0; k < length; ++k) {
+                Vreo::Contours::ClipSegment piece;
+                piece.face = static_cast<int32_t>(pieces.size());
+                piece.vertexA = a;
+                piece.vertexB = (k + 1 == length && kind(random) == 0) ? from : vertex(random);
+                a = piece.vertexB;
+                pieces.push_back(piece);
+            }
+        }
+        for (int k = kind(random); k > 0; --k) {
+            Vreo::Contours::ClipSegment piece;
+            piece.face = static_cast<int32_t>(pieces.size());
+            piece.vertexA = vertex(random);
+            piece.vertexB = vertex(random);
+            pieces.push_back(piece);
+        }
+        std::shuffle(pieces.begin(), pieces.end(), random);
+        plane.cutSegments = pieces;
+        std::uniform_int_distribution<int32_t> index(-1, static_cast<int32_t>(pieces.size()) - 1);
+        const int32_t startIndex = kind(random) == 0 ? -1 : index(random);
+        const int32_t endIndex = kind(random) == 0 ? -1 : index(random);
+        ContourClipPlane plain = plane;
+        const bool result = plane.SelectCutPath(startIndex, endIndex, vertices, {});
+        ASSERT_EQ(result, PlainSelectCutPath(plain, startIndex, endIndex, vertices));
+        ASSERT_EQ(plane.cutSegments.size(), plain.cutSegments.size());
+        int32_t components = 0;
+        for (size_t i = 0; i < plane.cutSegments.size(); ++i) {
+            const Vreo::Contours::ClipSegment& p = plane.cutSegments[i];
+            const Vreo::Contours::ClipSegment& q = plain.cutSegments[i];
+            ASSERT_EQ(p.face, q.face) << i;
+            EXPECT_EQ(p.vertexA, q.vertexA) << i;
+            EXPECT_EQ(p.vertexB, q.vertexB) << i;
+            EXPECT_EQ(p.component, q.component) << i;
+            EXPECT_EQ(p.onPath, q.onPath) << i;
+            EXPECT_EQ(p.visited, q.visited) << i;
+            EXPECT_EQ(p.previous, q.previous) << i;
+            EXPECT_EQ(p.distance, q.distance) << i;
+            EXPECT_EQ(p.neighbours, q.neighbours) << i;
+            components = std::max(components, p.component);
+        }
+        chosen += result ? 1 : 0;
+        several += components > 1 ? 1 : 0;
+        closed += !plane.cutSegments.empty() &&
+                          plane.cutSegments.back().vertexB == plane.cutSegments.front().vertexA
+                      ? 1
+                      : 0;
+    }
+    // Paths were found, other chains than the first kept, rings met.
+    EXPECT_GT(chosen, 100u);
+    EXPECT_GT(several, 100u);
+    EXPECT_GT(closed, 100u);
 }
 
 TEST(ContourMeshTopology, BorderEdgesOfARandomMeshComeByLowerVertexThenFaceAgainstTheWinding)
