@@ -69,11 +69,33 @@ struct ContourClipPlane
         for (int i = 0; i < 6; ++i)
             spare[i] = other.spare[i];
     }
+    // Member by member, so that the lists keep their storage.
     ContourClipPlane& operator=(const ContourClipPlane& other)
     {
         if (this != &other) {
-            ContourClipPlane copy(other);
-            *this = std::move(copy);
+            segmentStart = other.segmentStart;
+            segmentEnd = other.segmentEnd;
+            for (int i = 0; i < 6; ++i)
+                spare[i] = other.spare[i];
+            startFaceNormal = other.startFaceNormal;
+            endFaceNormal = other.endFaceNormal;
+            startPlane = other.startPlane;
+            endPlane = other.endPlane;
+            clipPlane = other.clipPlane;
+            averageNormal = other.averageNormal;
+            normalSum = other.normalSum;
+            nearFaces = other.nearFaces;
+            previousPlane = other.previousPlane;
+            nextPlane = other.nextPlane;
+            debugPoints = other.debugPoints;
+            debugPoints2 = other.debugPoints2;
+            debugPoints3.clear();
+            cutEdges = other.cutEdges;
+            splitEdges = other.splitEdges;
+            edgeList = other.edgeList;
+            cutSegments = other.cutSegments;
+            startJunction = other.startJunction;
+            endJunction = other.endJunction;
         }
         return *this;
     }

@@ -1259,11 +1259,11 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
 
     std::vector<Pass> passes(n);
     Split last; // the split of the plane before the current one
+    Split split; // the next one, in the storage of the one before last
     for (size_t i = 0; i < n; ++i) {
-        Split split;
         const Outcome outcome = run(i, passes[i], false, split);
         if (outcome == Outcome::kCut) {
-            last = std::move(split);
+            std::swap(last, split);
             continue;
         }
         // The cut line the plane before left may be one this plane cannot
