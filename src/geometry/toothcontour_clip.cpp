@@ -664,11 +664,9 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
     record.splitEdges.clear();
     record.edgeList.clear();
     record.cutSegments.clear();
+    // Each free near face's corners take their sides as the face comes (a
+    // corner's side is the same whichever face sets it).
     const Math::PlaneD::SideTest positive(record.clipPlane, kTolerance);
-    for (int32_t index : record.nearFaces) {
-        if (!faces[static_cast<size_t>(index)].marker)
-            SetSides(positive, faces[static_cast<size_t>(index)], vertices);
-    }
     const SpanTest nearSpan(record);
     const ContourClipPlane& previous = planes[static_cast<size_t>(record.previousPlane)];
     const ContourClipPlane& next = planes[static_cast<size_t>(record.nextPlane)];
@@ -691,6 +689,7 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
         const ContourFace& f = faces[static_cast<size_t>(index)];
         if (f.marker)
             continue;
+        SetSides(positive, f, vertices);
         const int32_t c[3] = {static_cast<int32_t>(f.corner0), static_cast<int32_t>(f.corner1),
                               static_cast<int32_t>(f.corner2)};
         const int32_t s[3] = {vertices[f.corner0].state, vertices[f.corner1].state, vertices[f.corner2].state};
