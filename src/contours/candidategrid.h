@@ -49,7 +49,7 @@ public:
     std::vector<int32_t> splitMarks;
 
     // Scratch of the near searches.
-    std::vector<uint32_t> positions;
+    std::vector<uint32_t> positions, nearPositions;
     // How many times the cut went back to an earlier state (which may free
     // marked faces and shorten the list).
     uint64_t restores = 0;

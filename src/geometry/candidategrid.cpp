@@ -27,19 +27,30 @@ double Floor(double x)
 CandidateGrid::CandidateGrid(const ContourFaces& faces, const ContourVertices& vertices,
                              const std::vector<int32_t>& candidates)
 {
+    // The corner vertices once each, in the order they come, and each
+    // corner as its vertex's place in that order.
+    std::vector<uint32_t> placeOf(vertices.size(), UINT32_MAX);
+    std::vector<uint32_t> used, corners(3 * candidates.size());
     bool any = false;
     Math::PointD low, high;
-    for (int32_t c : candidates) {
-        const ContourFace& f = faces[static_cast<size_t>(c)];
+    for (size_t position = 0; position < candidates.size(); ++position) {
+        const ContourFace& f = faces[static_cast<size_t>(candidates[position])];
         for (int k = 0; k < 3; ++k) {
-            const Math::PointD& p = vertices[f.Corner(k)].position;
-            if (!any) {
-                low = high = p;
-                any = true;
-                continue;
+            uint32_t& place = placeOf[f.Corner(k)];
+            if (place == UINT32_MAX) {
+                place = static_cast<uint32_t>(used.size());
+                used.push_back(f.Corner(k));
+                // A vertex met again leaves the box as it is.
+                const Math::PointD& p = vertices[f.Corner(k)].position;
+                if (!any) {
+                    low = high = p;
+                    any = true;
+                } else {
+                    low = Math::PointD(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+                    high = Math::PointD(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+                }
             }
-            low = Math::PointD(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
-            high = Math::PointD(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+            corners[3 * position + static_cast<size_t>(k)] = place;
         }
     }
     const double extent = std::max({high.x - low.x, high.y - low.y, high.z - low.z, 0.0});
@@ -57,16 +68,13 @@ CandidateGrid::CandidateGrid(const ContourFaces& faces, const ContourVertices& v
     std::vector<std::pair<uint32_t, uint32_t>> filed;
     filed.reserve(3 * candidates.size());
     m_start.assign(cellCount + 1, 0);
-    // Each corner's cell, found once per vertex.
-    std::vector<uint32_t> cellOfVertex(vertices.size(), UINT32_MAX);
+    std::vector<uint32_t> cellOfPlace(used.size());
+    for (size_t place = 0; place < used.size(); ++place)
+        cellOfPlace[place] = static_cast<uint32_t>(CellOf(vertices[used[place]].position));
     for (size_t position = 0; position < candidates.size(); ++position) {
-        const ContourFace& f = faces[static_cast<size_t>(candidates[position])];
         size_t cells[3];
         for (int k = 0; k < 3; ++k) {
-            uint32_t& cell = cellOfVertex[f.Corner(k)];
-            if (cell == UINT32_MAX)
-                cell = static_cast<uint32_t>(CellOf(vertices[f.Corner(k)].position));
-            cells[k] = cell;
+            cells[k] = cellOfPlace[corners[3 * position + static_cast<size_t>(k)]];
             if ((k > 0 && cells[k] == cells[0]) || (k > 1 && cells[k] == cells[1]))
                 continue;
             filed.emplace_back(static_cast<uint32_t>(cells[k]), static_cast<uint32_t>(position));

@@ -283,7 +283,8 @@ void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertic
     const double pad = radius + 1e-6 * (1.0 + radius);
     low -= Math::PointD(pad, pad, pad);
     high += Math::PointD(pad, pad, pad);
-    std::vector<uint32_t> kept;
+    std::vector<uint32_t>& kept = grid->nearPositions;
+    kept.clear();
     const auto keep = [&](uint32_t position, int32_t c) {
         nearFaces.push_back(c);
         grid->marked.push_back(c);
@@ -317,7 +318,7 @@ void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertic
             keep(position, c);
     }
     if (search != nullptr) {
-        search->positions = std::move(kept);
+        search->positions.swap(kept);
         search->filed = candidates.size();
         search->restores = grid->restores;
         search->done = true;
