@@ -354,7 +354,12 @@ void ContourClipPlane::ComputeAverageNormal(ContourFaces& faces, const ContourVe
             continue;
         const Math::PointD unit = Unit(normal);
         for (int k = 0; k < 3; ++k) {
-            const double t = (centre - sections[k]).Length();
+            // The root only where the square does not tell t >= 1 already.
+            const Math::PointD d = centre - sections[k];
+            const double square = d.x * d.x + d.y * d.y + d.z * d.z;
+            if (square > 1.0000001)
+                continue;
+            const double t = std::sqrt(square);
             if (t >= 1.0)
                 continue;
             const bool s0 = side[k](p0);
