@@ -194,6 +194,71 @@ void CrossingPair(const std::vector<int32_t>& list, int32_t firstCreated, int32_
         std::swap(from, to);
 }
 
+// The places of the pieces in their list by their first or last vertex,
+// in list order for each vertex: counted out over the vertices' span when
+// that is small, sorted otherwise.
+class PiecesByVertex
+{
+public:
+    PiecesByVertex(const std::vector<ClipSegment>& pieces, bool byLast)
+    {
+        const size_t count = pieces.size();
+        const auto key = [&pieces, byLast](size_t i) { return byLast ? pieces[i].vertexB : pieces[i].vertexA; };
+        if (count == 0)
+            return;
+        int32_t low = key(0), high = key(0);
+        for (size_t i = 1; i < count; ++i) {
+            low = std::min(low, key(i));
+            high = std::max(high, key(i));
+        }
+        m_low = low;
+        m_span = static_cast<int64_t>(high) - static_cast<int64_t>(low) + 1;
+        m_items.resize(count);
+        if (m_span <= static_cast<int64_t>(4 * count + 256)) {
+            // Counts at k + 2, so that placing moves each start to k + 1.
+            m_start.assign(static_cast<size_t>(m_span) + 2, 0);
+            for (size_t i = 0; i < count; ++i)
+                ++m_start[static_cast<size_t>(key(i) - low) + 2];
+            for (size_t k = 2; k < m_start.size(); ++k)
+                m_start[k] += m_start[k - 1];
+            for (size_t i = 0; i < count; ++i)
+                m_items[m_start[static_cast<size_t>(key(i) - low) + 1]++] = static_cast<uint32_t>(i);
+            m_counted = true;
+            return;
+        }
+        std::vector<std::pair<int32_t, uint32_t>> sorted(count);
+        for (size_t i = 0; i < count; ++i)
+            sorted[i] = {key(i), static_cast<uint32_t>(i)};
+        std::sort(sorted.begin(), sorted.end());
+        m_keys.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            m_keys[i] = sorted[i].first;
+            m_items[i] = sorted[i].second;
+        }
+    }
+
+    // The places of the pieces with vertex v, from first to last.
+    std::pair<const uint32_t*, const uint32_t*> Of(int32_t v) const
+    {
+        if (m_counted) {
+            const int64_t at = static_cast<int64_t>(v) - static_cast<int64_t>(m_low);
+            if (at < 0 || at >= m_span)
+                return {nullptr, nullptr};
+            return {m_items.data() + m_start[static_cast<size_t>(at)],
+                    m_items.data() + m_start[static_cast<size_t>(at) + 1]};
+        }
+        const auto range = std::equal_range(m_keys.begin(), m_keys.end(), v);
+        return {m_items.data() + (range.first - m_keys.begin()), m_items.data() + (range.second - m_keys.begin())};
+    }
+
+private:
+    int32_t m_low = 0;
+    int64_t m_span = 0;
+    bool m_counted = false;
+    std::vector<uint32_t> m_start, m_items;
+    std::vector<int32_t> m_keys;
+};
+
 double PieceLength(const ContourVertices& vertices, const ClipSegment& piece)
 {
     return (At(vertices, piece.vertexA) - At(vertices, piece.vertexB)).Length();
@@ -462,19 +527,12 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
     // that ends where its head starts (put before the head) or starts where
     // its tail ends (put after the tail).
     const size_t count = pieces.size();
-    // The pieces by their first and by their last vertex, in list order.
-    std::vector<std::pair<int32_t, uint32_t>> byStart(count), byEnd(count);
-    for (size_t i = 0; i < count; ++i) {
-        byStart[i] = {pieces[i].vertexA, static_cast<uint32_t>(i)};
-        byEnd[i] = {pieces[i].vertexB, static_cast<uint32_t>(i)};
-    }
-    std::sort(byStart.begin(), byStart.end());
-    std::sort(byEnd.begin(), byEnd.end());
-    const auto firstFree = [&pieces, count](const std::vector<std::pair<int32_t, uint32_t>>& list, int32_t v) {
-        auto at = std::lower_bound(list.begin(), list.end(), std::make_pair(v, uint32_t{0}));
-        for (; at != list.end() && at->first == v; ++at) {
-            if (pieces[at->second].component == 0)
-                return static_cast<size_t>(at->second);
+    const PiecesByVertex byStart(pieces, false), byEnd(pieces, true);
+    const auto firstFree = [&pieces, count](const PiecesByVertex& list, int32_t v) {
+        const auto range = list.Of(v);
+        for (const uint32_t* at = range.first; at != range.second; ++at) {
+            if (pieces[*at].component == 0)
+                return static_cast<size_t>(*at);
         }
         return count;
     };
@@ -604,20 +662,17 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
     // piece leads on to the pieces that start where it ends, so that on a
     // closed chain the path cannot go round the other way against the cut
     // line's direction (on an open chain that is the only way anyway).
-    byStart.resize(pieces.size());
-    for (size_t i = 0; i < pieces.size(); ++i)
-        byStart[i] = {pieces[i].vertexA, static_cast<uint32_t>(i)};
-    std::sort(byStart.begin(), byStart.end());
+    const PiecesByVertex starts(pieces, false);
     for (size_t i = 0; i < pieces.size(); ++i) {
         ClipSegment& p = pieces[i];
         p.neighbours.clear();
         p.visited = false;
         p.previous = -1;
         p.distance = 10000.0;
-        auto at = std::lower_bound(byStart.begin(), byStart.end(), std::make_pair(p.vertexB, uint32_t{0}));
-        for (; at != byStart.end() && at->first == p.vertexB; ++at) {
-            if (at->second != i)
-                p.neighbours.push_back(static_cast<int32_t>(at->second));
+        const auto range = starts.Of(p.vertexB);
+        for (const uint32_t* at = range.first; at != range.second; ++at) {
+            if (*at != i)
+                p.neighbours.push_back(static_cast<int32_t>(*at));
         }
     }
     ClipSegment& start = pieces[static_cast<size_t>(w)];

@@ -709,8 +709,11 @@ TEST(ContourMeshTopology, ACutPathIsChosenAsThePlainChainBuildingChoosesIt)
     size_t chosen = 0, several = 0, closed = 0;
     for (int round = 0; round < 3000; ++round) {
         SCOPED_TRACE(round);
+        // Every fifth round the pieces' vertices are spread over many more
+        // vertex numbers than there are pieces.
         const int vertexCount = 4 + round % 20;
-        ContourVertices vertices(static_cast<size_t>(vertexCount));
+        const int32_t spread = round % 5 == 0 ? 997 : 1;
+        ContourVertices vertices(static_cast<size_t>(vertexCount * spread));
         for (ContourClipRecord& v : vertices)
             v.position = PointD(coordinate(random), coordinate(random), coordinate(random) * 0.1);
         ContourClipPlane plane;
@@ -720,7 +723,8 @@ TEST(ContourMeshTopology, ACutPathIsChosenAsThePlainChainBuildingChoosesIt)
         u.Normalize();
         plane.startPlane.Set(plane.segmentStart, u);
         plane.endPlane.Set(plane.segmentEnd, u);
-        std::uniform_int_distribution<int32_t> vertex(0, vertexCount - 1);
+        std::uniform_int_distribution<int32_t> number(0, vertexCount - 1);
+        const auto vertex = [&](std::mt19937& r) { return number(r) * spread; };
         std::uniform_int_distribution<int> kind(0, 3);
         // Runs along a random walk, some closed, and loose pieces.
         std::vector<Vreo::Contours::ClipSegment> pieces;
