@@ -136,7 +136,7 @@ void SetSides(const Math::PlaneD::SideTest& positive, const ContourFace& f, Cont
     }
 }
 
-// Whether a piece reaches within 1 mm of the segment's span: the planes
+// Whether a cut segment reaches within 1 mm of the segment's span: the planes
 // 1 mm beyond its ends, facing out.
 class SpanTest
 {
@@ -151,13 +151,13 @@ public:
     SpanTest(const SpanTest&) = delete;
     SpanTest& operator=(const SpanTest&) = delete;
 
-    bool operator()(const ContourVertices& vertices, const ClipSegment& piece) const
+    bool operator()(const ContourVertices& vertices, const ClipSegment& segment) const
     {
         const auto beyond = [&](int32_t v) {
             const Math::PointD& p = vertices[static_cast<size_t>(v)].position;
             return m_start(p) != m_end(p);
         };
-        return !(beyond(piece.vertexA) && beyond(piece.vertexB));
+        return !(beyond(segment.vertexA) && beyond(segment.vertexB));
     }
 
 private:
@@ -194,16 +194,16 @@ void CrossingPair(const std::vector<int32_t>& list, int32_t firstCreated, int32_
         std::swap(from, to);
 }
 
-// The places of the pieces in their list by their first or last vertex,
+// The places of the cut segments in their list by their first or last vertex,
 // in list order for each vertex: counted out over the vertices' span when
 // that is small, sorted otherwise.
-class PiecesByVertex
+class SegmentsByVertex
 {
 public:
-    PiecesByVertex(const std::vector<ClipSegment>& pieces, bool byLast)
+    SegmentsByVertex(const std::vector<ClipSegment>& segments, bool byLast)
     {
-        const size_t count = pieces.size();
-        const auto key = [&pieces, byLast](size_t i) { return byLast ? pieces[i].vertexB : pieces[i].vertexA; };
+        const size_t count = segments.size();
+        const auto key = [&segments, byLast](size_t i) { return byLast ? segments[i].vertexB : segments[i].vertexA; };
         if (count == 0)
             return;
         int32_t low = key(0), high = key(0);
@@ -237,7 +237,7 @@ public:
         }
     }
 
-    // The places of the pieces with vertex v, from first to last.
+    // The places of the cut segments with vertex v, from first to last.
     std::pair<const uint32_t*, const uint32_t*> Of(int32_t v) const
     {
         if (m_counted) {
@@ -497,41 +497,41 @@ bool ContourClipPlane::FindSplitEdge(int32_t a, int32_t b, int32_t& vertex) cons
     return false;
 }
 
-bool ContourClipPlane::IsSegmentNearSpan(const ContourVertices& vertices, const ClipSegment& piece) const
+bool ContourClipPlane::IsSegmentNearSpan(const ContourVertices& vertices, const ClipSegment& segment) const
 {
-    return SpanTest(*this)(vertices, piece);
+    return SpanTest(*this)(vertices, segment);
 }
 
 bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const ContourVertices& vertices,
                                      const std::vector<ContourClipPlane>& /*planes*/)
 {
-    std::vector<ClipSegment>& pieces = cutSegments;
-    const bool hasStart = startIndex >= 0 && static_cast<size_t>(startIndex) < pieces.size();
-    const bool hasEnd = endIndex >= 0 && static_cast<size_t>(endIndex) < pieces.size();
+    std::vector<ClipSegment>& segments = cutSegments;
+    const bool hasStart = startIndex >= 0 && static_cast<size_t>(startIndex) < segments.size();
+    const bool hasEnd = endIndex >= 0 && static_cast<size_t>(endIndex) < segments.size();
     int32_t startA = -1, startB = -1, endA = -1, endB = -1;
     if (hasStart) {
-        startA = pieces[static_cast<size_t>(startIndex)].vertexA;
-        startB = pieces[static_cast<size_t>(startIndex)].vertexB;
+        startA = segments[static_cast<size_t>(startIndex)].vertexA;
+        startB = segments[static_cast<size_t>(startIndex)].vertexB;
     }
     if (hasEnd) {
-        endA = pieces[static_cast<size_t>(endIndex)].vertexA;
-        endB = pieces[static_cast<size_t>(endIndex)].vertexB;
+        endA = segments[static_cast<size_t>(endIndex)].vertexA;
+        endB = segments[static_cast<size_t>(endIndex)].vertexB;
     }
-    for (ClipSegment& p : pieces) {
+    for (ClipSegment& p : segments) {
         p.component = 0;
         p.onPath = false;
     }
 
     // Chains, each one run of the list from head to tail: a chain starts at
-    // the first free piece and takes on the first free piece in the list
+    // the first free segment and takes on the first free segment in the list
     // that ends where its head starts (put before the head) or starts where
     // its tail ends (put after the tail).
-    const size_t count = pieces.size();
-    const PiecesByVertex byStart(pieces, false), byEnd(pieces, true);
-    const auto firstFree = [&pieces, count](const PiecesByVertex& list, int32_t v) {
+    const size_t count = segments.size();
+    const SegmentsByVertex byStart(segments, false), byEnd(segments, true);
+    const auto firstFree = [&segments, count](const SegmentsByVertex& list, int32_t v) {
         const auto range = list.Of(v);
         for (const uint32_t* at = range.first; at != range.second; ++at) {
-            if (pieces[*at].component == 0)
+            if (segments[*at].component == 0)
                 return static_cast<size_t>(*at);
         }
         return count;
@@ -541,27 +541,27 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
     int32_t id = 1;
     size_t first = 0;
     while (order.size() < count) {
-        while (first < count && pieces[first].component != 0)
+        while (first < count && segments[first].component != 0)
             ++first;
         if (first == count)
             break;
-        pieces[first].component = id;
+        segments[first].component = id;
         before.clear();
         const size_t start = order.size();
         order.push_back(first);
-        int32_t head = pieces[first].vertexA, tail = pieces[first].vertexB;
+        int32_t head = segments[first].vertexA, tail = segments[first].vertexB;
         for (;;) {
             const size_t toHead = firstFree(byEnd, head);
             const size_t t = std::min(toHead, firstFree(byStart, tail));
             if (t == count)
                 break;
-            pieces[t].component = id;
+            segments[t].component = id;
             if (t == toHead) {
                 before.push_back(t);
-                head = pieces[t].vertexA;
+                head = segments[t].vertexA;
             } else {
                 order.push_back(t);
-                tail = pieces[t].vertexB;
+                tail = segments[t].vertexB;
             }
         }
         order.insert(order.begin() + static_cast<std::ptrdiff_t>(start), before.rbegin(), before.rend());
@@ -570,7 +570,7 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
     std::vector<ClipSegment> chains;
     chains.reserve(order.size());
     for (size_t i : order)
-        chains.push_back(pieces[i]);
+        chains.push_back(segments[i]);
 
     int32_t kept = 0;
     const auto componentOf = [&chains](int32_t a, int32_t b) {
@@ -602,11 +602,11 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
     chains.erase(std::remove_if(chains.begin(), chains.end(),
                                 [kept](const ClipSegment& p) { return p.component != kept; }),
                  chains.end());
-    pieces = std::move(chains);
+    segments = std::move(chains);
 
-    const auto find = [&pieces](int32_t a, int32_t b) -> int32_t {
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            if (pieces[i].vertexA == a && pieces[i].vertexB == b)
+    const auto find = [&segments](int32_t a, int32_t b) -> int32_t {
+        for (size_t i = 0; i < segments.size(); ++i) {
+            if (segments[i].vertexA == a && segments[i].vertexB == b)
                 return static_cast<int32_t>(i);
         }
         return -1;
@@ -614,9 +614,9 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
     int32_t w = hasStart ? find(startA, startB) : -1;
     if (w < 0) {
         const Math::PlaneD::SideTest positive(startPlane, kTolerance);
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            const Math::PointD& pa = At(vertices, pieces[i].vertexA);
-            const Math::PointD& pb = At(vertices, pieces[i].vertexB);
+        for (size_t i = 0; i < segments.size(); ++i) {
+            const Math::PointD& pa = At(vertices, segments[i].vertexA);
+            const Math::PointD& pb = At(vertices, segments[i].vertexB);
             if (positive(pa) == positive(pb))
                 continue;
             if ((startPlane.IntersectLine(pa, pb) - segmentStart).Length() < 0.002) {
@@ -627,18 +627,18 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
     }
     // A closed chain (the plane cuts all round a bump) starts at W, so that
     // the path runs on from it in the cut line's direction.
-    if (w > 0 && pieces.size() > 1 && pieces.back().vertexB == pieces.front().vertexA) {
-        std::rotate(pieces.begin(), pieces.begin() + w, pieces.end());
+    if (w > 0 && segments.size() > 1 && segments.back().vertexB == segments.front().vertexA) {
+        std::rotate(segments.begin(), segments.begin() + w, segments.end());
         w = 0;
     }
     if (w >= 0)
-        pieces[static_cast<size_t>(w)].onPath = true;
+        segments[static_cast<size_t>(w)].onPath = true;
     int32_t e = hasEnd ? find(endA, endB) : -1;
     if (e < 0) {
         double best = 1000.0;
         const Math::PlaneD::SideTest positive(endPlane, kTolerance);
-        for (size_t i = pieces.size(); i-- > 0;) {
-            for (int32_t v : {pieces[i].vertexA, pieces[i].vertexB}) {
+        for (size_t i = segments.size(); i-- > 0;) {
+            for (int32_t v : {segments[i].vertexA, segments[i].vertexB}) {
                 const Math::PointD& p = At(vertices, v);
                 if (!positive(p))
                     continue;
@@ -652,19 +652,19 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
     }
     if (e < 0)
         return false;
-    pieces[static_cast<size_t>(e)].onPath = true;
+    segments[static_cast<size_t>(e)].onPath = true;
     if (w < 0 || e < w)
         return false;
     if (e == w)
         return true;
 
-    // The cheapest run of pieces from W to E, each costing its length; a
-    // piece leads on to the pieces that start where it ends, so that on a
+    // The cheapest run of segments from W to E, each costing its length; a
+    // segment leads on to the segments that start where it ends, so that on a
     // closed chain the path cannot go round the other way against the cut
     // line's direction (on an open chain that is the only way anyway).
-    const PiecesByVertex starts(pieces, false);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        ClipSegment& p = pieces[i];
+    const SegmentsByVertex starts(segments, false);
+    for (size_t i = 0; i < segments.size(); ++i) {
+        ClipSegment& p = segments[i];
         p.neighbours.clear();
         p.visited = false;
         p.previous = -1;
@@ -675,35 +675,35 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
                 p.neighbours.push_back(static_cast<int32_t>(*at));
         }
     }
-    ClipSegment& start = pieces[static_cast<size_t>(w)];
+    ClipSegment& start = segments[static_cast<size_t>(w)];
     start.visited = true;
     start.distance = PieceLength(vertices, start);
     for (int32_t n : start.neighbours) {
-        ClipSegment& q = pieces[static_cast<size_t>(n)];
+        ClipSegment& q = segments[static_cast<size_t>(n)];
         q.previous = w;
         q.distance = PieceLength(vertices, q) + start.distance;
     }
     for (;;) {
         int32_t current = -1;
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            if (pieces[i].visited || pieces[i].distance >= 9999.0)
+        for (size_t i = 0; i < segments.size(); ++i) {
+            if (segments[i].visited || segments[i].distance >= 9999.0)
                 continue;
-            if (current < 0 || pieces[i].distance < pieces[static_cast<size_t>(current)].distance)
+            if (current < 0 || segments[i].distance < segments[static_cast<size_t>(current)].distance)
                 current = static_cast<int32_t>(i);
         }
         if (current < 0)
             return false;
         if (current == e) {
-            for (int32_t k = e; k >= 0; k = pieces[static_cast<size_t>(k)].previous) {
-                pieces[static_cast<size_t>(k)].onPath = true;
+            for (int32_t k = e; k >= 0; k = segments[static_cast<size_t>(k)].previous) {
+                segments[static_cast<size_t>(k)].onPath = true;
                 if (k == w)
                     break;
             }
             return true;
         }
-        ClipSegment& c = pieces[static_cast<size_t>(current)];
+        ClipSegment& c = segments[static_cast<size_t>(current)];
         for (int32_t n : c.neighbours) {
-            ClipSegment& q = pieces[static_cast<size_t>(n)];
+            ClipSegment& q = segments[static_cast<size_t>(n)];
             const double through = c.distance + PieceLength(vertices, q);
             if (q.distance > through) {
                 q.previous = current;
@@ -731,7 +731,7 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
     const SpanTest nearSpan(record);
     const ContourClipPlane& previous = planes[static_cast<size_t>(record.previousPlane)];
     const ContourClipPlane& next = planes[static_cast<size_t>(record.nextPlane)];
-    // A neighbour's cut line is met only by a kept piece: a crossing that
+    // A neighbour's cut line is met only by a kept segment: a crossing that
     // the span test drops would leave the start (or end) unknown, and a
     // path found from the start plane instead never joins that line.
     int32_t startIndex = -1, endIndex = -1;
@@ -771,11 +771,11 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
                 list.push_back(split(c[k], c[l]));
             }
         }
-        ClipSegment piece;
-        piece.face = index;
-        CrossingPair(list, static_cast<int32_t>(v0), piece.vertexA, piece.vertexB);
-        if (nearSpan(vertices, piece)) {
-            record.cutSegments.push_back(piece);
+        ClipSegment segment;
+        segment.face = index;
+        CrossingPair(list, static_cast<int32_t>(v0), segment.vertexA, segment.vertexB);
+        if (nearSpan(vertices, segment)) {
+            record.cutSegments.push_back(segment);
             if (hitPrev)
                 startIndex = static_cast<int32_t>(record.cutSegments.size() - 1);
             if (hitNext)
@@ -798,8 +798,8 @@ bool CheckingContinuousContour(ContourClipPlane& record, ContourFaces& faces, Co
     record.edgeList.clear();
     record.cutEdges.clear();
     const Math::PlaneD::SideTest positive(record.clipPlane, kTolerance);
-    for (const ClipSegment& piece : record.cutSegments)
-        SetSides(positive, faces[static_cast<size_t>(piece.face)], vertices);
+    for (const ClipSegment& segment : record.cutSegments)
+        SetSides(positive, faces[static_cast<size_t>(segment.face)], vertices);
     const ContourClipPlane& previous = planes[static_cast<size_t>(record.previousPlane)];
     const ContourClipPlane& next = planes[static_cast<size_t>(record.nextPlane)];
     bool joinedPrev = false, joinedNext = false;
@@ -969,8 +969,8 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
     cutEdges.clear();
     const auto v1 = static_cast<int32_t>(vertices.size());
     const Math::PlaneD::SideTest side(clipPlane, kTolerance);
-    for (const ClipSegment& piece : cutSegments)
-        SetSides(side, faces[static_cast<size_t>(piece.face)], vertices);
+    for (const ClipSegment& segment : cutSegments)
+        SetSides(side, faces[static_cast<size_t>(segment.face)], vertices);
     int32_t self = -1;
     for (size_t i = 0; i < planes.size(); ++i) {
         if (&planes[i] == this)

@@ -48,22 +48,22 @@ bool PlainSelectCutPath(ContourClipPlane& record, int32_t startIndex, int32_t en
     const auto At = [](const ContourVertices& list, int32_t v) -> const PointD& {
         return list[static_cast<size_t>(v)].position;
     };
-    const auto PieceLength = [&At](const ContourVertices& list, const Vreo::Contours::ClipSegment& piece) {
-        return (At(list, piece.vertexA) - At(list, piece.vertexB)).Length();
+    const auto SegmentLength = [&At](const ContourVertices& list, const Vreo::Contours::ClipSegment& segment) {
+        return (At(list, segment.vertexA) - At(list, segment.vertexB)).Length();
     };
-    std::vector<Vreo::Contours::ClipSegment>& pieces = record.cutSegments;
-    const bool hasStart = startIndex >= 0 && static_cast<size_t>(startIndex) < pieces.size();
-    const bool hasEnd = endIndex >= 0 && static_cast<size_t>(endIndex) < pieces.size();
+    std::vector<Vreo::Contours::ClipSegment>& segments = record.cutSegments;
+    const bool hasStart = startIndex >= 0 && static_cast<size_t>(startIndex) < segments.size();
+    const bool hasEnd = endIndex >= 0 && static_cast<size_t>(endIndex) < segments.size();
     int32_t startA = -1, startB = -1, endA = -1, endB = -1;
     if (hasStart) {
-        startA = pieces[static_cast<size_t>(startIndex)].vertexA;
-        startB = pieces[static_cast<size_t>(startIndex)].vertexB;
+        startA = segments[static_cast<size_t>(startIndex)].vertexA;
+        startB = segments[static_cast<size_t>(startIndex)].vertexB;
     }
     if (hasEnd) {
-        endA = pieces[static_cast<size_t>(endIndex)].vertexA;
-        endB = pieces[static_cast<size_t>(endIndex)].vertexB;
+        endA = segments[static_cast<size_t>(endIndex)].vertexA;
+        endB = segments[static_cast<size_t>(endIndex)].vertexB;
     }
-    for (Vreo::Contours::ClipSegment& p : pieces) {
+    for (Vreo::Contours::ClipSegment& p : segments) {
         p.component = 0;
         p.onPath = false;
     }
@@ -71,19 +71,19 @@ bool PlainSelectCutPath(ContourClipPlane& record, int32_t startIndex, int32_t en
     // Chains, each one run of the list from head to tail.
     std::vector<Vreo::Contours::ClipSegment> chains;
     int32_t id = 1;
-    while (chains.size() < pieces.size()) {
+    while (chains.size() < segments.size()) {
         size_t first = 0;
-        while (first < pieces.size() && pieces[first].component != 0)
+        while (first < segments.size() && segments[first].component != 0)
             ++first;
-        if (first == pieces.size())
+        if (first == segments.size())
             break;
-        pieces[first].component = id;
-        chains.push_back(pieces[first]);
+        segments[first].component = id;
+        chains.push_back(segments[first]);
         size_t head = chains.size() - 1;
         bool linked = true;
         while (linked) {
             linked = false;
-            for (Vreo::Contours::ClipSegment& t : pieces) {
+            for (Vreo::Contours::ClipSegment& t : segments) {
                 if (t.component != 0)
                     continue;
                 if (chains[head].vertexA == t.vertexB) {
@@ -133,11 +133,11 @@ bool PlainSelectCutPath(ContourClipPlane& record, int32_t startIndex, int32_t en
     chains.erase(std::remove_if(chains.begin(), chains.end(),
                                 [kept](const Vreo::Contours::ClipSegment& p) { return p.component != kept; }),
                  chains.end());
-    pieces = std::move(chains);
+    segments = std::move(chains);
 
-    const auto find = [&pieces](int32_t a, int32_t b) -> int32_t {
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            if (pieces[i].vertexA == a && pieces[i].vertexB == b)
+    const auto find = [&segments](int32_t a, int32_t b) -> int32_t {
+        for (size_t i = 0; i < segments.size(); ++i) {
+            if (segments[i].vertexA == a && segments[i].vertexB == b)
                 return static_cast<int32_t>(i);
         }
         return -1;
@@ -145,9 +145,9 @@ bool PlainSelectCutPath(ContourClipPlane& record, int32_t startIndex, int32_t en
     int32_t w = hasStart ? find(startA, startB) : -1;
     if (w < 0) {
         const Vreo::Math::PlaneD::SideTest positive(record.startPlane, kTolerance);
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            const Vreo::Math::PointD& pa = At(vertices, pieces[i].vertexA);
-            const Vreo::Math::PointD& pb = At(vertices, pieces[i].vertexB);
+        for (size_t i = 0; i < segments.size(); ++i) {
+            const Vreo::Math::PointD& pa = At(vertices, segments[i].vertexA);
+            const Vreo::Math::PointD& pb = At(vertices, segments[i].vertexB);
             if (positive(pa) == positive(pb))
                 continue;
             if ((record.startPlane.IntersectLine(pa, pb) - record.segmentStart).Length() < 0.002) {
@@ -158,18 +158,18 @@ bool PlainSelectCutPath(ContourClipPlane& record, int32_t startIndex, int32_t en
     }
     // A closed chain (the plane cuts all round a bump) starts at W, so that
     // the path runs on from it in the cut line's direction.
-    if (w > 0 && pieces.size() > 1 && pieces.back().vertexB == pieces.front().vertexA) {
-        std::rotate(pieces.begin(), pieces.begin() + w, pieces.end());
+    if (w > 0 && segments.size() > 1 && segments.back().vertexB == segments.front().vertexA) {
+        std::rotate(segments.begin(), segments.begin() + w, segments.end());
         w = 0;
     }
     if (w >= 0)
-        pieces[static_cast<size_t>(w)].onPath = true;
+        segments[static_cast<size_t>(w)].onPath = true;
     int32_t e = hasEnd ? find(endA, endB) : -1;
     if (e < 0) {
         double best = 1000.0;
         const Vreo::Math::PlaneD::SideTest positive(record.endPlane, kTolerance);
-        for (size_t i = pieces.size(); i-- > 0;) {
-            for (int32_t v : {pieces[i].vertexA, pieces[i].vertexB}) {
+        for (size_t i = segments.size(); i-- > 0;) {
+            for (int32_t v : {segments[i].vertexA, segments[i].vertexB}) {
                 const Vreo::Math::PointD& p = At(vertices, v);
                 if (!positive(p))
                     continue;
@@ -183,60 +183,60 @@ bool PlainSelectCutPath(ContourClipPlane& record, int32_t startIndex, int32_t en
     }
     if (e < 0)
         return false;
-    pieces[static_cast<size_t>(e)].onPath = true;
+    segments[static_cast<size_t>(e)].onPath = true;
     if (w < 0 || e < w)
         return false;
     if (e == w)
         return true;
 
-    // The cheapest run of pieces from W to E, each costing its length; a
-    // piece leads on to the pieces that start where it ends, so that on a
+    // The cheapest run of segments from W to E, each costing its length; a
+    // segment leads on to the segments that start where it ends, so that on a
     // closed chain the path cannot go round the other way against the cut
     // line's direction (on an open chain that is the only way anyway).
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        Vreo::Contours::ClipSegment& p = pieces[i];
+    for (size_t i = 0; i < segments.size(); ++i) {
+        Vreo::Contours::ClipSegment& p = segments[i];
         p.neighbours.clear();
         p.visited = false;
         p.previous = -1;
         p.distance = 10000.0;
-        for (size_t j = 0; j < pieces.size(); ++j) {
+        for (size_t j = 0; j < segments.size(); ++j) {
             if (j == i)
                 continue;
-            const Vreo::Contours::ClipSegment& q = pieces[j];
+            const Vreo::Contours::ClipSegment& q = segments[j];
             if (p.vertexB == q.vertexA)
                 p.neighbours.push_back(static_cast<int32_t>(j));
         }
     }
-    Vreo::Contours::ClipSegment& start = pieces[static_cast<size_t>(w)];
+    Vreo::Contours::ClipSegment& start = segments[static_cast<size_t>(w)];
     start.visited = true;
-    start.distance = PieceLength(vertices, start);
+    start.distance = SegmentLength(vertices, start);
     for (int32_t n : start.neighbours) {
-        Vreo::Contours::ClipSegment& q = pieces[static_cast<size_t>(n)];
+        Vreo::Contours::ClipSegment& q = segments[static_cast<size_t>(n)];
         q.previous = w;
-        q.distance = PieceLength(vertices, q) + start.distance;
+        q.distance = SegmentLength(vertices, q) + start.distance;
     }
     for (;;) {
         int32_t current = -1;
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            if (pieces[i].visited || pieces[i].distance >= 9999.0)
+        for (size_t i = 0; i < segments.size(); ++i) {
+            if (segments[i].visited || segments[i].distance >= 9999.0)
                 continue;
-            if (current < 0 || pieces[i].distance < pieces[static_cast<size_t>(current)].distance)
+            if (current < 0 || segments[i].distance < segments[static_cast<size_t>(current)].distance)
                 current = static_cast<int32_t>(i);
         }
         if (current < 0)
             return false;
         if (current == e) {
-            for (int32_t k = e; k >= 0; k = pieces[static_cast<size_t>(k)].previous) {
-                pieces[static_cast<size_t>(k)].onPath = true;
+            for (int32_t k = e; k >= 0; k = segments[static_cast<size_t>(k)].previous) {
+                segments[static_cast<size_t>(k)].onPath = true;
                 if (k == w)
                     break;
             }
             return true;
         }
-        Vreo::Contours::ClipSegment& c = pieces[static_cast<size_t>(current)];
+        Vreo::Contours::ClipSegment& c = segments[static_cast<size_t>(current)];
         for (int32_t n : c.neighbours) {
-            Vreo::Contours::ClipSegment& q = pieces[static_cast<size_t>(n)];
-            const double through = c.distance + PieceLength(vertices, q);
+            Vreo::Contours::ClipSegment& q = segments[static_cast<size_t>(n)];
+            const double through = c.distance + SegmentLength(vertices, q);
             if (q.distance > through) {
                 q.previous = current;
                 q.distance = through;
@@ -699,8 +699,8 @@ TEST(ContourMeshTopology, ANearSearchCarriedOnFindsWhatAFreshSearchFinds)
     EXPECT_GT(found, 0u);
 }
 
-// Random pieces (runs cut into pieces and shuffled, branches, closed
-// rings, repeated ends): the path chosen, the chains' numbers and the
+// Random cut segments (runs cut up and shuffled, branches, closed rings,
+// repeated ends): the path chosen, the chains' numbers and the
 // path search's state are those the plain chain building gives.
 TEST(ContourMeshTopology, ACutPathIsChosenAsThePlainChainBuildingChoosesIt)
 {
@@ -709,8 +709,8 @@ TEST(ContourMeshTopology, ACutPathIsChosenAsThePlainChainBuildingChoosesIt)
     size_t chosen = 0, several = 0, closed = 0;
     for (int round = 0; round < 3000; ++round) {
         SCOPED_TRACE(round);
-        // Every fifth round the pieces' vertices are spread over many more
-        // vertex numbers than there are pieces.
+        // Every fifth round the segments' vertices are spread over many more
+        // vertex numbers than there are segments.
         const int vertexCount = 4 + round % 20;
         const int32_t spread = round % 5 == 0 ? 997 : 1;
         ContourVertices vertices(static_cast<size_t>(vertexCount * spread));
@@ -726,32 +726,32 @@ TEST(ContourMeshTopology, ACutPathIsChosenAsThePlainChainBuildingChoosesIt)
         std::uniform_int_distribution<int32_t> number(0, vertexCount - 1);
         const auto vertex = [&](std::mt19937& r) { return number(r) * spread; };
         std::uniform_int_distribution<int> kind(0, 3);
-        // Runs along a random walk, some closed, and loose pieces.
-        std::vector<Vreo::Contours::ClipSegment> pieces;
+        // Runs along a random walk, some closed, and loose segments.
+        std::vector<Vreo::Contours::ClipSegment> segments;
         const int runs = 1 + round % 3;
         for (int r = 0; r < runs; ++r) {
             const int length = 1 + static_cast<int>(random() % 8);
             const int32_t from = vertex(random);
             int32_t a = from;
             for (int k = 0; k < length; ++k) {
-                Vreo::Contours::ClipSegment piece;
-                piece.face = static_cast<int32_t>(pieces.size());
-                piece.vertexA = a;
-                piece.vertexB = (k + 1 == length && kind(random) == 0) ? from : vertex(random);
-                a = piece.vertexB;
-                pieces.push_back(piece);
+                Vreo::Contours::ClipSegment segment;
+                segment.face = static_cast<int32_t>(segments.size());
+                segment.vertexA = a;
+                segment.vertexB = (k + 1 == length && kind(random) == 0) ? from : vertex(random);
+                a = segment.vertexB;
+                segments.push_back(segment);
             }
         }
         for (int k = kind(random); k > 0; --k) {
-            Vreo::Contours::ClipSegment piece;
-            piece.face = static_cast<int32_t>(pieces.size());
-            piece.vertexA = vertex(random);
-            piece.vertexB = vertex(random);
-            pieces.push_back(piece);
+            Vreo::Contours::ClipSegment segment;
+            segment.face = static_cast<int32_t>(segments.size());
+            segment.vertexA = vertex(random);
+            segment.vertexB = vertex(random);
+            segments.push_back(segment);
         }
-        std::shuffle(pieces.begin(), pieces.end(), random);
-        plane.cutSegments = pieces;
-        std::uniform_int_distribution<int32_t> index(-1, static_cast<int32_t>(pieces.size()) - 1);
+        std::shuffle(segments.begin(), segments.end(), random);
+        plane.cutSegments = segments;
+        std::uniform_int_distribution<int32_t> index(-1, static_cast<int32_t>(segments.size()) - 1);
         const int32_t startIndex = kind(random) == 0 ? -1 : index(random);
         const int32_t endIndex = kind(random) == 0 ? -1 : index(random);
         ContourClipPlane plain = plane;
