@@ -14,6 +14,7 @@ namespace Vreo {
 namespace Contours {
 
 class CandidateGrid;
+struct NearSearch;
 
 // The cutting record of one contour segment: the segment, the planes that
 // bound and cut it, the faces near it and the cut line made on it.
@@ -68,11 +69,33 @@ struct ContourClipPlane
         for (int i = 0; i < 6; ++i)
             spare[i] = other.spare[i];
     }
+    // Member by member, so that the lists keep their storage.
     ContourClipPlane& operator=(const ContourClipPlane& other)
     {
         if (this != &other) {
-            ContourClipPlane copy(other);
-            *this = std::move(copy);
+            segmentStart = other.segmentStart;
+            segmentEnd = other.segmentEnd;
+            for (int i = 0; i < 6; ++i)
+                spare[i] = other.spare[i];
+            startFaceNormal = other.startFaceNormal;
+            endFaceNormal = other.endFaceNormal;
+            startPlane = other.startPlane;
+            endPlane = other.endPlane;
+            clipPlane = other.clipPlane;
+            averageNormal = other.averageNormal;
+            normalSum = other.normalSum;
+            nearFaces = other.nearFaces;
+            previousPlane = other.previousPlane;
+            nextPlane = other.nextPlane;
+            debugPoints = other.debugPoints;
+            debugPoints2 = other.debugPoints2;
+            debugPoints3.clear();
+            cutEdges = other.cutEdges;
+            splitEdges = other.splitEdges;
+            edgeList = other.edgeList;
+            cutSegments = other.cutSegments;
+            startJunction = other.startJunction;
+            endJunction = other.endJunction;
         }
         return *this;
     }
@@ -95,17 +118,23 @@ struct ContourClipPlane
     // The candidate faces with a corner near the segment, in list order
     // (uses the candidates' part as a mark: with a grid only the faces it
     // marked before are cleared, so every other candidate's part must be 0).
+    // With a grid and a search record, the record's earlier search of this
+    // segment is carried on when the grid was not restored since (markers
+    // were only set and the list only grew), and the record takes this one.
     void CollectNearFaces(ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& candidates,
-                          CandidateGrid* grid = nullptr);
+                          CandidateGrid* grid = nullptr, NearSearch* search = nullptr);
     // The direction from the surface into the jaw along the segment.
     void ComputeAverageNormal(ContourFaces& faces, const ContourVertices& vertices,
-                              const std::vector<int32_t>& candidates, CandidateGrid* grid = nullptr);
+                              const std::vector<int32_t>& candidates, CandidateGrid* grid = nullptr,
+                              NearSearch* search = nullptr);
     // The cutting plane through the segment and the average normal.
     void SetClipPlane();
     // The planes across the contour at both segment ends.
     void SetBoundaryPlanes(const std::vector<ContourClipPlane>& planes);
     // The vertex where the cutting plane meets the edge a-b, made once.
     int32_t SplitEdge(int32_t a, int32_t b, ContourVertices& vertices);
+    // That vertex made anew (the edge is not split yet).
+    int32_t AddSplitEdge(int32_t a, int32_t b, ContourVertices& vertices);
     // False when the piece lies wholly 1 mm or more beyond the segment's ends.
     bool IsSegmentNearSpan(const ContourVertices& vertices, const ClipSegment& piece) const;
     // Keeps one chain of the pieces and marks the path in it.

@@ -48,13 +48,132 @@ bool HasCutEdge(const ContourClipPlane& record, int32_t a, int32_t b)
     return false;
 }
 
-void SetSides(const ContourClipPlane& record, const ContourFace& f, ContourVertices& vertices)
+// HasCutEdge with the record's cut edge ends as a bit per vertex number
+// modulo 4096: an edge with an end whose bit is clear is none of them.
+class CutEdgeTest
+{
+public:
+    explicit CutEdgeTest(const ContourClipPlane& record) : m_record(record)
+    {
+        for (const BorderEdge& e : record.cutEdges) {
+            Set(e.from);
+            Set(e.to);
+        }
+    }
+    bool operator()(int32_t a, int32_t b) const { return IsSet(a) && IsSet(b) && HasCutEdge(m_record, a, b); }
+
+private:
+    void Set(int32_t v) { m_bits[(static_cast<uint32_t>(v) >> 6) & 63] |= uint64_t{1} << (static_cast<uint32_t>(v) & 63); }
+    bool IsSet(int32_t v) const
+    {
+        return (m_bits[(static_cast<uint32_t>(v) >> 6) & 63] >> (static_cast<uint32_t>(v) & 63) & 1) != 0;
+    }
+
+    const ContourClipPlane& m_record;
+    uint64_t m_bits[64] = {};
+};
+
+// The split vertex of each edge a plane split, by a hash of the edge's
+// ends (either way round); it holds what the plane's split edges hold.
+class SplitTable
+{
+public:
+    SplitTable() : m_slots(64, Slot{0, -1}) {}
+    int32_t Find(int32_t a, int32_t b) const
+    {
+        const uint64_t key = Key(a, b);
+        for (size_t i = Hash(key);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i].vertex < 0 || m_slots[i].key == key)
+                return m_slots[i].vertex;
+        }
+    }
+    void Add(int32_t a, int32_t b, int32_t vertex)
+    {
+        if (2 * (m_count + 1) > m_slots.size()) {
+            std::vector<Slot> old(2 * m_slots.size(), Slot{0, -1});
+            old.swap(m_slots);
+            for (const Slot& slot : old) {
+                if (slot.vertex >= 0)
+                    Place(slot);
+            }
+        }
+        Place(Slot{Key(a, b), vertex});
+        ++m_count;
+    }
+
+private:
+    struct Slot
+    {
+        uint64_t key;
+        int32_t vertex;
+    };
+    static uint64_t Key(int32_t a, int32_t b)
+    {
+        const auto x = static_cast<uint32_t>(std::min(a, b)), y = static_cast<uint32_t>(std::max(a, b));
+        return (uint64_t{x} << 32) | y;
+    }
+    size_t Hash(uint64_t key) const
+    {
+        return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & (m_slots.size() - 1);
+    }
+    void Place(const Slot& slot)
+    {
+        size_t i = Hash(slot.key);
+        while (m_slots[i].vertex >= 0)
+            i = (i + 1) & (m_slots.size() - 1);
+        m_slots[i] = slot;
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+};
+
+void SetSides(const Math::PlaneD::SideTest& positive, const ContourFace& f, ContourVertices& vertices)
 {
     for (int c = 0; c < 3; ++c) {
         ContourClipRecord& v = vertices[f.Corner(c)];
-        v.state = record.clipPlane.IsOnPositiveSide(v.position, kTolerance) ? 1 : 0;
+        v.state = positive(v.position) ? 1 : 0;
     }
 }
+
+// Whether a cut segment reaches within 1 mm of the segment's span: the planes
+// 1 mm beyond its ends, facing out.
+class SpanTest
+{
+public:
+    explicit SpanTest(const ContourClipPlane& record)
+        : m_endPlane(Beyond(record.segmentEnd, Unit(record.segmentEnd - record.segmentStart), false))
+        , m_startPlane(Beyond(record.segmentStart, Unit(record.segmentEnd - record.segmentStart), true))
+        , m_end(m_endPlane, kTolerance)
+        , m_start(m_startPlane, kTolerance)
+    {
+    }
+    SpanTest(const SpanTest&) = delete;
+    SpanTest& operator=(const SpanTest&) = delete;
+
+    bool operator()(const ContourVertices& vertices, const ClipSegment& segment) const
+    {
+        const auto beyond = [&](int32_t v) {
+            const Math::PointD& p = vertices[static_cast<size_t>(v)].position;
+            return m_start(p) != m_end(p);
+        };
+        return !(beyond(segment.vertexA) && beyond(segment.vertexB));
+    }
+
+private:
+    static Math::PlaneD Beyond(const Math::PointD& end, const Math::PointD& u, bool start)
+    {
+        Math::PlaneD plane;
+        if (start)
+            plane.Set(end - u, -u);
+        else
+            plane.Set(end + u, u);
+        return plane;
+    }
+
+    Math::PlaneD m_endPlane, m_startPlane;
+    Math::PlaneD::SideTest m_end, m_start;
+};
 
 // The two created entries of a polygon walk in the order that makes the
 // first the entering crossing.
@@ -75,6 +194,71 @@ void CrossingPair(const std::vector<int32_t>& list, int32_t firstCreated, int32_
         std::swap(from, to);
 }
 
+// The places of the cut segments in their list by their first or last vertex,
+// in list order for each vertex: counted out over the vertices' span when
+// that is small, sorted otherwise.
+class SegmentsByVertex
+{
+public:
+    SegmentsByVertex(const std::vector<ClipSegment>& segments, bool byLast)
+    {
+        const size_t count = segments.size();
+        const auto key = [&segments, byLast](size_t i) { return byLast ? segments[i].vertexB : segments[i].vertexA; };
+        if (count == 0)
+            return;
+        int32_t low = key(0), high = key(0);
+        for (size_t i = 1; i < count; ++i) {
+            low = std::min(low, key(i));
+            high = std::max(high, key(i));
+        }
+        m_low = low;
+        m_span = static_cast<int64_t>(high) - static_cast<int64_t>(low) + 1;
+        m_items.resize(count);
+        if (m_span <= static_cast<int64_t>(4 * count + 256)) {
+            // Counts at k + 2, so that placing moves each start to k + 1.
+            m_start.assign(static_cast<size_t>(m_span) + 2, 0);
+            for (size_t i = 0; i < count; ++i)
+                ++m_start[static_cast<size_t>(key(i) - low) + 2];
+            for (size_t k = 2; k < m_start.size(); ++k)
+                m_start[k] += m_start[k - 1];
+            for (size_t i = 0; i < count; ++i)
+                m_items[m_start[static_cast<size_t>(key(i) - low) + 1]++] = static_cast<uint32_t>(i);
+            m_counted = true;
+            return;
+        }
+        std::vector<std::pair<int32_t, uint32_t>> sorted(count);
+        for (size_t i = 0; i < count; ++i)
+            sorted[i] = {key(i), static_cast<uint32_t>(i)};
+        std::sort(sorted.begin(), sorted.end());
+        m_keys.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            m_keys[i] = sorted[i].first;
+            m_items[i] = sorted[i].second;
+        }
+    }
+
+    // The places of the cut segments with vertex v, from first to last.
+    std::pair<const uint32_t*, const uint32_t*> Of(int32_t v) const
+    {
+        if (m_counted) {
+            const int64_t at = static_cast<int64_t>(v) - static_cast<int64_t>(m_low);
+            if (at < 0 || at >= m_span)
+                return {nullptr, nullptr};
+            return {m_items.data() + m_start[static_cast<size_t>(at)],
+                    m_items.data() + m_start[static_cast<size_t>(at) + 1]};
+        }
+        const auto range = std::equal_range(m_keys.begin(), m_keys.end(), v);
+        return {m_items.data() + (range.first - m_keys.begin()), m_items.data() + (range.second - m_keys.begin())};
+    }
+
+private:
+    int32_t m_low = 0;
+    int64_t m_span = 0;
+    bool m_counted = false;
+    std::vector<uint32_t> m_start, m_items;
+    std::vector<int32_t> m_keys;
+};
+
 double PieceLength(const ContourVertices& vertices, const ClipSegment& piece)
 {
     return (At(vertices, piece.vertexA) - At(vertices, piece.vertexB)).Length();
@@ -85,7 +269,8 @@ double PieceLength(const ContourVertices& vertices, const ClipSegment& piece)
 // ---- Planes ----
 
 void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertices& vertices,
-                                        const std::vector<int32_t>& candidates, CandidateGrid* grid)
+                                        const std::vector<int32_t>& candidates, CandidateGrid* grid,
+                                        NearSearch* search)
 {
     nearFaces.clear();
     const Math::PointD v = segmentEnd - segmentStart;
@@ -144,30 +329,70 @@ void ContourClipPlane::CollectNearFaces(ContourFaces& faces, const ContourVertic
         }
         return;
     }
-    // Only the candidates with a corner in the box about mid can be reached;
-    // the rest keep part 0.
+    // A near face has a corner within the radius of a sample: only the
+    // candidates with a corner in the samples' box grown by the radius can
+    // be near; the rest keep part 0.
     for (int32_t c : grid->marked) {
         if (static_cast<size_t>(c) < faces.size())
             faces[static_cast<size_t>(c)].part = 0;
     }
     grid->marked.clear();
     grid->CatchUp(faces, vertices, candidates);
-    const double pad = reach + 1e-6 * (1.0 + reach);
-    std::vector<uint32_t> positions;
-    grid->Query(mid - Math::PointD(pad, pad, pad), mid + Math::PointD(pad, pad, pad), positions);
+    Math::PointD low = forward[0], high = forward[0];
+    for (int s = 1; s < 5; ++s) {
+        for (const Math::PointD& p : {forward[s], backward[s]}) {
+            low = Math::PointD(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+            high = Math::PointD(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+        }
+    }
+    const double pad = radius + 1e-6 * (1.0 + radius);
+    low -= Math::PointD(pad, pad, pad);
+    high += Math::PointD(pad, pad, pad);
+    std::vector<uint32_t>& kept = grid->nearPositions;
+    kept.clear();
+    const auto keep = [&](uint32_t position, int32_t c) {
+        nearFaces.push_back(c);
+        grid->marked.push_back(c);
+        if (search != nullptr)
+            kept.push_back(position);
+    };
+    std::vector<uint32_t>& positions = grid->positions;
+    size_t from = 0;
+    if (search != nullptr && search->done && search->restores == grid->restores) {
+        // Since the earlier search faces were only marked (a marked face
+        // counts for fewer samples) and positions added: its near faces
+        // are near still unless marked, the others are not near.
+        for (uint32_t position : search->positions) {
+            const int32_t c = candidates[position];
+            ContourFace& f = faces[static_cast<size_t>(c)];
+            if (f.marker)
+                test(f);
+            else
+                f.part = 1;
+            if (f.part == 1)
+                keep(position, c);
+        }
+        from = search->filed;
+    }
+    grid->Query(low, high, positions, from);
     for (uint32_t position : positions) {
         const int32_t c = candidates[position];
         ContourFace& f = faces[static_cast<size_t>(c)];
         test(f);
-        if (f.part == 1) {
-            nearFaces.push_back(c);
-            grid->marked.push_back(c);
-        }
+        if (f.part == 1)
+            keep(position, c);
+    }
+    if (search != nullptr) {
+        search->positions.swap(kept);
+        search->filed = candidates.size();
+        search->restores = grid->restores;
+        search->done = true;
     }
 }
 
 void ContourClipPlane::ComputeAverageNormal(ContourFaces& faces, const ContourVertices& vertices,
-                                            const std::vector<int32_t>& candidates, CandidateGrid* grid)
+                                            const std::vector<int32_t>& candidates, CandidateGrid* grid,
+                                            NearSearch* search)
 {
     const double length = (segmentEnd - segmentStart).Length();
     const Math::PointD u = Unit(segmentEnd - segmentStart);
@@ -179,7 +404,8 @@ void ContourClipPlane::ComputeAverageNormal(ContourFaces& faces, const ContourVe
         sections[k] = segmentStart + u * (k * length * 0.5);
         across[k].Set(sections[k], segmentEnd - segmentStart);
     }
-    CollectNearFaces(faces, vertices, candidates, grid);
+    const Math::PlaneD::SideTest side[3] = {{across[0], kTolerance}, {across[1], kTolerance}, {across[2], kTolerance}};
+    CollectNearFaces(faces, vertices, candidates, grid, search);
     averageNormal = Math::PointD();
     for (int32_t index : nearFaces) {
         const ContourFace& f = faces[static_cast<size_t>(index)];
@@ -188,18 +414,25 @@ void ContourClipPlane::ComputeAverageNormal(ContourFaces& faces, const ContourVe
         const Math::PointD& p2 = vertices[f.corner2].position;
         const Math::PointD centre = (p0 + p1 + p2) * 0.3333333333333333;
         const Math::PointD normal(f.normal);
+        // A face turned away from the ends' normals counts for no section.
+        if (usable && e.Dot(normal) < 0.0)
+            continue;
+        const Math::PointD unit = Unit(normal);
         for (int k = 0; k < 3; ++k) {
-            const double t = (centre - sections[k]).Length();
+            // The root only where the square does not tell t >= 1 already.
+            const Math::PointD d = centre - sections[k];
+            const double square = d.x * d.x + d.y * d.y + d.z * d.z;
+            if (square > 1.0000001)
+                continue;
+            const double t = std::sqrt(square);
             if (t >= 1.0)
                 continue;
-            if (usable && e.Dot(normal) < 0.0)
-                continue;
-            const bool s0 = across[k].IsOnPositiveSide(p0, kTolerance);
-            const bool s1 = across[k].IsOnPositiveSide(p1, kTolerance);
-            const bool s2 = across[k].IsOnPositiveSide(p2, kTolerance);
+            const bool s0 = side[k](p0);
+            const bool s1 = side[k](p1);
+            const bool s2 = side[k](p2);
             if (s0 == s1 && s1 == s2)
                 continue;
-            Math::PointD w = Unit(normal);
+            Math::PointD w = unit;
             if (t > 0.1)
                 w *= 0.1 / t;
             averageNormal -= w;
@@ -236,10 +469,15 @@ int32_t ContourClipPlane::SplitEdge(int32_t a, int32_t b, ContourVertices& verti
     int32_t x = -1;
     if (FindSplitEdge(a, b, x))
         return x;
+    return AddSplitEdge(a, b, vertices);
+}
+
+int32_t ContourClipPlane::AddSplitEdge(int32_t a, int32_t b, ContourVertices& vertices)
+{
     ContourClipRecord record;
     record.position = clipPlane.IntersectLine(At(vertices, a), At(vertices, b));
     vertices.push_back(record);
-    x = static_cast<int32_t>(vertices.size() - 1);
+    const auto x = static_cast<int32_t>(vertices.size() - 1);
     BorderEdge entry;
     entry.from = a;
     entry.to = b;
@@ -259,73 +497,80 @@ bool ContourClipPlane::FindSplitEdge(int32_t a, int32_t b, int32_t& vertex) cons
     return false;
 }
 
-bool ContourClipPlane::IsSegmentNearSpan(const ContourVertices& vertices, const ClipSegment& piece) const
+bool ContourClipPlane::IsSegmentNearSpan(const ContourVertices& vertices, const ClipSegment& segment) const
 {
-    const Math::PointD u = Unit(segmentEnd - segmentStart);
-    Math::PlaneD qEnd, qStart;
-    qEnd.Set(segmentEnd + u, u);
-    qStart.Set(segmentStart - u, -u);
-    const auto beyond = [&](int32_t v) {
-        const Math::PointD& p = At(vertices, v);
-        return qStart.IsOnPositiveSide(p, kTolerance) != qEnd.IsOnPositiveSide(p, kTolerance);
-    };
-    return !(beyond(piece.vertexA) && beyond(piece.vertexB));
+    return SpanTest(*this)(vertices, segment);
 }
 
 bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const ContourVertices& vertices,
                                      const std::vector<ContourClipPlane>& /*planes*/)
 {
-    std::vector<ClipSegment>& pieces = cutSegments;
-    const bool hasStart = startIndex >= 0 && static_cast<size_t>(startIndex) < pieces.size();
-    const bool hasEnd = endIndex >= 0 && static_cast<size_t>(endIndex) < pieces.size();
+    std::vector<ClipSegment>& segments = cutSegments;
+    const bool hasStart = startIndex >= 0 && static_cast<size_t>(startIndex) < segments.size();
+    const bool hasEnd = endIndex >= 0 && static_cast<size_t>(endIndex) < segments.size();
     int32_t startA = -1, startB = -1, endA = -1, endB = -1;
     if (hasStart) {
-        startA = pieces[static_cast<size_t>(startIndex)].vertexA;
-        startB = pieces[static_cast<size_t>(startIndex)].vertexB;
+        startA = segments[static_cast<size_t>(startIndex)].vertexA;
+        startB = segments[static_cast<size_t>(startIndex)].vertexB;
     }
     if (hasEnd) {
-        endA = pieces[static_cast<size_t>(endIndex)].vertexA;
-        endB = pieces[static_cast<size_t>(endIndex)].vertexB;
+        endA = segments[static_cast<size_t>(endIndex)].vertexA;
+        endB = segments[static_cast<size_t>(endIndex)].vertexB;
     }
-    for (ClipSegment& p : pieces) {
+    for (ClipSegment& p : segments) {
         p.component = 0;
         p.onPath = false;
     }
 
-    // Chains, each one run of the list from head to tail.
-    std::vector<ClipSegment> chains;
+    // Chains, each one run of the list from head to tail: a chain starts at
+    // the first free segment and takes on the first free segment in the list
+    // that ends where its head starts (put before the head) or starts where
+    // its tail ends (put after the tail).
+    const size_t count = segments.size();
+    const SegmentsByVertex byStart(segments, false), byEnd(segments, true);
+    const auto firstFree = [&segments, count](const SegmentsByVertex& list, int32_t v) {
+        const auto range = list.Of(v);
+        for (const uint32_t* at = range.first; at != range.second; ++at) {
+            if (segments[*at].component == 0)
+                return static_cast<size_t>(*at);
+        }
+        return count;
+    };
+    std::vector<size_t> order, before;
+    order.reserve(count);
     int32_t id = 1;
-    while (chains.size() < pieces.size()) {
-        size_t first = 0;
-        while (first < pieces.size() && pieces[first].component != 0)
+    size_t first = 0;
+    while (order.size() < count) {
+        while (first < count && segments[first].component != 0)
             ++first;
-        if (first == pieces.size())
+        if (first == count)
             break;
-        pieces[first].component = id;
-        chains.push_back(pieces[first]);
-        size_t head = chains.size() - 1;
-        bool linked = true;
-        while (linked) {
-            linked = false;
-            for (ClipSegment& t : pieces) {
-                if (t.component != 0)
-                    continue;
-                if (chains[head].vertexA == t.vertexB) {
-                    t.component = id;
-                    chains.insert(chains.begin() + static_cast<std::ptrdiff_t>(head), t);
-                    linked = true;
-                    break;
-                }
-                if (chains.back().vertexB == t.vertexA) {
-                    t.component = id;
-                    chains.push_back(t);
-                    linked = true;
-                    break;
-                }
+        segments[first].component = id;
+        before.clear();
+        const size_t start = order.size();
+        order.push_back(first);
+        int32_t head = segments[first].vertexA, tail = segments[first].vertexB;
+        for (;;) {
+            const size_t toHead = firstFree(byEnd, head);
+            const size_t t = std::min(toHead, firstFree(byStart, tail));
+            if (t == count)
+                break;
+            segments[t].component = id;
+            if (t == toHead) {
+                before.push_back(t);
+                head = segments[t].vertexA;
+            } else {
+                order.push_back(t);
+                tail = segments[t].vertexB;
             }
         }
+        order.insert(order.begin() + static_cast<std::ptrdiff_t>(start), before.rbegin(), before.rend());
         ++id;
     }
+    std::vector<ClipSegment> chains;
+    chains.reserve(order.size());
+    for (size_t i : order)
+        chains.push_back(segments[i]);
 
     int32_t kept = 0;
     const auto componentOf = [&chains](int32_t a, int32_t b) {
@@ -357,21 +602,22 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
     chains.erase(std::remove_if(chains.begin(), chains.end(),
                                 [kept](const ClipSegment& p) { return p.component != kept; }),
                  chains.end());
-    pieces = std::move(chains);
+    segments = std::move(chains);
 
-    const auto find = [&pieces](int32_t a, int32_t b) -> int32_t {
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            if (pieces[i].vertexA == a && pieces[i].vertexB == b)
+    const auto find = [&segments](int32_t a, int32_t b) -> int32_t {
+        for (size_t i = 0; i < segments.size(); ++i) {
+            if (segments[i].vertexA == a && segments[i].vertexB == b)
                 return static_cast<int32_t>(i);
         }
         return -1;
     };
     int32_t w = hasStart ? find(startA, startB) : -1;
     if (w < 0) {
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            const Math::PointD& pa = At(vertices, pieces[i].vertexA);
-            const Math::PointD& pb = At(vertices, pieces[i].vertexB);
-            if (startPlane.IsOnPositiveSide(pa, kTolerance) == startPlane.IsOnPositiveSide(pb, kTolerance))
+        const Math::PlaneD::SideTest positive(startPlane, kTolerance);
+        for (size_t i = 0; i < segments.size(); ++i) {
+            const Math::PointD& pa = At(vertices, segments[i].vertexA);
+            const Math::PointD& pb = At(vertices, segments[i].vertexB);
+            if (positive(pa) == positive(pb))
                 continue;
             if ((startPlane.IntersectLine(pa, pb) - segmentStart).Length() < 0.002) {
                 w = static_cast<int32_t>(i);
@@ -381,19 +627,20 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
     }
     // A closed chain (the plane cuts all round a bump) starts at W, so that
     // the path runs on from it in the cut line's direction.
-    if (w > 0 && pieces.size() > 1 && pieces.back().vertexB == pieces.front().vertexA) {
-        std::rotate(pieces.begin(), pieces.begin() + w, pieces.end());
+    if (w > 0 && segments.size() > 1 && segments.back().vertexB == segments.front().vertexA) {
+        std::rotate(segments.begin(), segments.begin() + w, segments.end());
         w = 0;
     }
     if (w >= 0)
-        pieces[static_cast<size_t>(w)].onPath = true;
+        segments[static_cast<size_t>(w)].onPath = true;
     int32_t e = hasEnd ? find(endA, endB) : -1;
     if (e < 0) {
         double best = 1000.0;
-        for (size_t i = pieces.size(); i-- > 0;) {
-            for (int32_t v : {pieces[i].vertexA, pieces[i].vertexB}) {
+        const Math::PlaneD::SideTest positive(endPlane, kTolerance);
+        for (size_t i = segments.size(); i-- > 0;) {
+            for (int32_t v : {segments[i].vertexA, segments[i].vertexB}) {
                 const Math::PointD& p = At(vertices, v);
-                if (!endPlane.IsOnPositiveSide(p, kTolerance))
+                if (!positive(p))
                     continue;
                 const double d = endPlane.GetDistance(p);
                 if (d > 0.1 && d < best) {
@@ -405,59 +652,58 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
     }
     if (e < 0)
         return false;
-    pieces[static_cast<size_t>(e)].onPath = true;
+    segments[static_cast<size_t>(e)].onPath = true;
     if (w < 0 || e < w)
         return false;
     if (e == w)
         return true;
 
-    // The cheapest run of pieces from W to E, each costing its length; a
-    // piece leads on to the pieces that start where it ends, so that on a
+    // The cheapest run of segments from W to E, each costing its length; a
+    // segment leads on to the segments that start where it ends, so that on a
     // closed chain the path cannot go round the other way against the cut
     // line's direction (on an open chain that is the only way anyway).
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        ClipSegment& p = pieces[i];
+    const SegmentsByVertex starts(segments, false);
+    for (size_t i = 0; i < segments.size(); ++i) {
+        ClipSegment& p = segments[i];
         p.neighbours.clear();
         p.visited = false;
         p.previous = -1;
         p.distance = 10000.0;
-        for (size_t j = 0; j < pieces.size(); ++j) {
-            if (j == i)
-                continue;
-            const ClipSegment& q = pieces[j];
-            if (p.vertexB == q.vertexA)
-                p.neighbours.push_back(static_cast<int32_t>(j));
+        const auto range = starts.Of(p.vertexB);
+        for (const uint32_t* at = range.first; at != range.second; ++at) {
+            if (*at != i)
+                p.neighbours.push_back(static_cast<int32_t>(*at));
         }
     }
-    ClipSegment& start = pieces[static_cast<size_t>(w)];
+    ClipSegment& start = segments[static_cast<size_t>(w)];
     start.visited = true;
     start.distance = PieceLength(vertices, start);
     for (int32_t n : start.neighbours) {
-        ClipSegment& q = pieces[static_cast<size_t>(n)];
+        ClipSegment& q = segments[static_cast<size_t>(n)];
         q.previous = w;
         q.distance = PieceLength(vertices, q) + start.distance;
     }
     for (;;) {
         int32_t current = -1;
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            if (pieces[i].visited || pieces[i].distance >= 9999.0)
+        for (size_t i = 0; i < segments.size(); ++i) {
+            if (segments[i].visited || segments[i].distance >= 9999.0)
                 continue;
-            if (current < 0 || pieces[i].distance < pieces[static_cast<size_t>(current)].distance)
+            if (current < 0 || segments[i].distance < segments[static_cast<size_t>(current)].distance)
                 current = static_cast<int32_t>(i);
         }
         if (current < 0)
             return false;
         if (current == e) {
-            for (int32_t k = e; k >= 0; k = pieces[static_cast<size_t>(k)].previous) {
-                pieces[static_cast<size_t>(k)].onPath = true;
+            for (int32_t k = e; k >= 0; k = segments[static_cast<size_t>(k)].previous) {
+                segments[static_cast<size_t>(k)].onPath = true;
                 if (k == w)
                     break;
             }
             return true;
         }
-        ClipSegment& c = pieces[static_cast<size_t>(current)];
+        ClipSegment& c = segments[static_cast<size_t>(current)];
         for (int32_t n : c.neighbours) {
-            ClipSegment& q = pieces[static_cast<size_t>(n)];
+            ClipSegment& q = segments[static_cast<size_t>(n)];
             const double through = c.distance + PieceLength(vertices, q);
             if (q.distance > through) {
                 q.previous = current;
@@ -479,21 +725,32 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
     record.splitEdges.clear();
     record.edgeList.clear();
     record.cutSegments.clear();
-    for (int32_t index : record.nearFaces) {
-        if (!faces[static_cast<size_t>(index)].marker)
-            SetSides(record, faces[static_cast<size_t>(index)], vertices);
-    }
+    // Each free near face's corners take their sides as the face comes (a
+    // corner's side is the same whichever face sets it).
+    const Math::PlaneD::SideTest positive(record.clipPlane, kTolerance);
+    const SpanTest nearSpan(record);
     const ContourClipPlane& previous = planes[static_cast<size_t>(record.previousPlane)];
     const ContourClipPlane& next = planes[static_cast<size_t>(record.nextPlane)];
-    // A neighbour's cut line is met only by a kept piece: a crossing that
+    // A neighbour's cut line is met only by a kept segment: a crossing that
     // the span test drops would leave the start (or end) unknown, and a
     // path found from the start plane instead never joins that line.
     int32_t startIndex = -1, endIndex = -1;
     std::vector<int32_t> list;
+    const CutEdgeTest onPrevious(previous), onNext(next);
+    SplitTable table;
+    const auto split = [&](int32_t a, int32_t b) {
+        int32_t x = table.Find(a, b);
+        if (x < 0) {
+            x = record.AddSplitEdge(a, b, vertices);
+            table.Add(a, b, x);
+        }
+        return x;
+    };
     for (int32_t index : record.nearFaces) {
         const ContourFace& f = faces[static_cast<size_t>(index)];
         if (f.marker)
             continue;
+        SetSides(positive, f, vertices);
         const int32_t c[3] = {static_cast<int32_t>(f.corner0), static_cast<int32_t>(f.corner1),
                               static_cast<int32_t>(f.corner2)};
         const int32_t s[3] = {vertices[f.corner0].state, vertices[f.corner1].state, vertices[f.corner2].state};
@@ -507,18 +764,18 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
             if (s[k] == 1)
                 list.push_back(c[k]);
             if (s[k] + s[l] == 1) {
-                if (startIndex < 0 && HasCutEdge(previous, c[k], c[l]))
+                if (startIndex < 0 && onPrevious(c[k], c[l]))
                     hitPrev = true;
-                if (endIndex < 0 && HasCutEdge(next, c[k], c[l]))
+                if (endIndex < 0 && onNext(c[k], c[l]))
                     hitNext = true;
-                list.push_back(record.SplitEdge(c[k], c[l], vertices));
+                list.push_back(split(c[k], c[l]));
             }
         }
-        ClipSegment piece;
-        piece.face = index;
-        CrossingPair(list, static_cast<int32_t>(v0), piece.vertexA, piece.vertexB);
-        if (record.IsSegmentNearSpan(vertices, piece)) {
-            record.cutSegments.push_back(piece);
+        ClipSegment segment;
+        segment.face = index;
+        CrossingPair(list, static_cast<int32_t>(v0), segment.vertexA, segment.vertexB);
+        if (nearSpan(vertices, segment)) {
+            record.cutSegments.push_back(segment);
             if (hitPrev)
                 startIndex = static_cast<int32_t>(record.cutSegments.size() - 1);
             if (hitNext)
@@ -540,12 +797,14 @@ bool CheckingContinuousContour(ContourClipPlane& record, ContourFaces& faces, Co
     record.splitEdges.clear();
     record.edgeList.clear();
     record.cutEdges.clear();
-    for (const ClipSegment& piece : record.cutSegments)
-        SetSides(record, faces[static_cast<size_t>(piece.face)], vertices);
+    const Math::PlaneD::SideTest positive(record.clipPlane, kTolerance);
+    for (const ClipSegment& segment : record.cutSegments)
+        SetSides(positive, faces[static_cast<size_t>(segment.face)], vertices);
     const ContourClipPlane& previous = planes[static_cast<size_t>(record.previousPlane)];
     const ContourClipPlane& next = planes[static_cast<size_t>(record.nextPlane)];
     bool joinedPrev = false, joinedNext = false;
     int count = 0;
+    const CutEdgeTest onPrevious(previous), onNext(next);
     for (const ClipSegment& piece : record.cutSegments) {
         const ContourFace& f = faces[static_cast<size_t>(piece.face)];
         if (f.marker || !piece.onPath)
@@ -561,9 +820,9 @@ bool CheckingContinuousContour(ContourClipPlane& record, ContourFaces& faces, Co
             const int l = (k + 1) % 3;
             if (s[k] + s[l] != 1)
                 continue;
-            if (record.startJunction == -1 && HasCutEdge(previous, c[k], c[l]))
+            if (record.startJunction == -1 && onPrevious(c[k], c[l]))
                 joinedPrev = true;
-            if (record.endJunction == -1 && HasCutEdge(next, c[k], c[l]))
+            if (record.endJunction == -1 && onNext(c[k], c[l]))
                 joinedNext = true;
         }
     }
@@ -634,8 +893,19 @@ void ContourClipPlane::TakeSplitEdges(const std::vector<BorderEdge>& splits)
 {
     if (cutEdges.empty() || splits.empty())
         return;
+    // The split ends by a bit per vertex number modulo 4096: an edge with
+    // an end whose bit is clear was not split.
+    uint64_t ends[64] = {};
+    const auto bit = [](int32_t v) { return uint64_t{1} << (static_cast<uint32_t>(v) & 63); };
+    const auto word = [](int32_t v) { return (static_cast<uint32_t>(v) >> 6) & 63; };
+    for (const BorderEdge& split : splits) {
+        ends[word(split.from)] |= bit(split.from);
+        ends[word(split.to)] |= bit(split.to);
+    }
     for (size_t i = 0; i < cutEdges.size(); ++i) {
         const BorderEdge e = cutEdges[i];
+        if ((ends[word(e.from)] & bit(e.from)) == 0 || (ends[word(e.to)] & bit(e.to)) == 0)
+            continue;
         for (const BorderEdge& split : splits) {
             if (!((e.from == split.from && e.to == split.to) || (e.from == split.to && e.to == split.from)))
                 continue;
@@ -698,8 +968,9 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
     edgeList.clear();
     cutEdges.clear();
     const auto v1 = static_cast<int32_t>(vertices.size());
-    for (const ClipSegment& piece : cutSegments)
-        SetSides(*this, faces[static_cast<size_t>(piece.face)], vertices);
+    const Math::PlaneD::SideTest side(clipPlane, kTolerance);
+    for (const ClipSegment& segment : cutSegments)
+        SetSides(side, faces[static_cast<size_t>(segment.face)], vertices);
     int32_t self = -1;
     for (size_t i = 0; i < planes.size(); ++i) {
         if (&planes[i] == this)
@@ -720,6 +991,7 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
         candidates.push_back(static_cast<int32_t>(faces.size() - 1));
     };
     std::vector<int32_t> positive, negative;
+    SplitTable table;
     for (const ClipSegment& piece : cutSegments) {
         const size_t index = static_cast<size_t>(piece.face);
         if (faces[index].marker || !piece.onPath)
@@ -738,7 +1010,11 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
             (s[k] == 1 ? positive : negative).push_back(c[k]);
             if (s[k] + s[l] != 1)
                 continue;
-            const int32_t x = SplitEdge(c[k], c[l], vertices);
+            int32_t x = table.Find(c[k], c[l]);
+            if (x < 0) {
+                x = AddSplitEdge(c[k], c[l], vertices);
+                table.Add(c[k], c[l], x);
+            }
             positive.push_back(x);
             negative.push_back(x);
             if (startJunction == -1 &&
@@ -793,7 +1069,13 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
         ends.push_back(e.to);
     }
     std::sort(ends.begin(), ends.end());
-    const auto isEnd = [&ends](int32_t v) { return std::binary_search(ends.begin(), ends.end(), v); };
+    // A bit per vertex number modulo 4096 tells most others at once.
+    uint64_t endBits[64] = {};
+    for (int32_t v : ends)
+        endBits[(v >> 6) & 63] |= uint64_t{1} << (v & 63);
+    const auto isEnd = [&ends, &endBits](int32_t v) {
+        return (endBits[(v >> 6) & 63] >> (v & 63) & 1) != 0 && std::binary_search(ends.begin(), ends.end(), v);
+    };
     const auto stitch = [&](int32_t index) {
         if (faces[static_cast<size_t>(index)].marker)
             return;
@@ -806,8 +1088,8 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
         int count = 0, first = -1;
         for (int k = 0; k < 3; ++k) {
             polygon[count++] = c[k];
-            int32_t x = -1;
-            if (FindSplitEdge(c[k], c[(k + 1) % 3], x)) {
+            const int32_t x = table.Find(c[k], c[(k + 1) % 3]);
+            if (x >= 0) {
                 if (first < 0)
                     first = count;
                 polygon[count++] = x;
@@ -835,15 +1117,13 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
     // A face holding a split edge has a corner at an end: only the
     // candidates filed in the cells of the ends are looked at, in list order.
     grid->CatchUp(faces, vertices, candidates);
-    std::vector<uint32_t> positions, found;
     ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
-    for (int32_t v : ends) {
-        const Math::PointD& p = At(vertices, v);
-        grid->Query(p, p, found);
-        positions.insert(positions.end(), found.begin(), found.end());
-    }
-    std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    std::vector<Math::PointD> points;
+    points.reserve(ends.size());
+    for (int32_t v : ends)
+        points.push_back(At(vertices, v));
+    std::vector<uint32_t>& positions = grid->positions;
+    grid->QueryCellsOf(points, positions);
     for (uint32_t i : positions) {
         if (i >= listed)
             break;
@@ -886,6 +1166,9 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         cells = std::make_unique<CandidateGrid>(faces, vertices, candidates);
     }
     CandidateGrid* const grid = cells.get();
+    // Each plane's last near search, carried on by its next.
+    std::vector<NearSearch> searches(grid != nullptr ? n : 0);
+    const auto searchOf = [&searches](size_t i) { return i < searches.size() ? &searches[i] : nullptr; };
     for (size_t m = 0; m < n; ++m) {
         ContourClipPlane& r = clipPlanes[m];
         r = ContourClipPlane();
@@ -899,7 +1182,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
             r.startFaceNormal = faceNormal(here.faceIndex);
         if (there.faceIndex != -1)
             r.endFaceNormal = faceNormal(there.faceIndex);
-        r.ComputeAverageNormal(faces, vertices, candidates, grid);
+        r.ComputeAverageNormal(faces, vertices, candidates, grid, searchOf(m));
     }
     for (ContourClipPlane& r : clipPlanes) {
         r.normalSum = clipPlanes[static_cast<size_t>(r.previousPlane)].averageNormal + r.averageNormal +
@@ -966,6 +1249,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         vertices.resize(split.vertexCount);
         candidates.resize(split.candidateCount);
         if (grid != nullptr) {
+            ++grid->restores;
             grid->Truncate(candidates.size());
             // The candidates the later splits marked are free again.
             std::vector<int32_t>& marks = grid->splitMarks;
@@ -990,7 +1274,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
             clipPlanes[k].endJunction = split.junctions[k].second;
         }
         clipPlanes[split.index] = split.record;
-        clipPlanes[split.index].CollectNearFaces(faces, vertices, candidates, grid);
+        clipPlanes[split.index].CollectNearFaces(faces, vertices, candidates, grid, searchOf(split.index));
     };
     const auto turn = [](ContourClipPlane& r, const Pass& pass) {
         const auto theta = static_cast<float>(kRotationTable[pass.position] * 3.141592653589793 / 180.0);
@@ -1006,7 +1290,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         ContourClipPlane& r = clipPlanes[i];
         for (;;) {
             if (pass.fresh) {
-                r.CollectNearFaces(faces, vertices, candidates, grid);
+                r.CollectNearFaces(faces, vertices, candidates, grid, searchOf(i));
                 pass.a = Unit(r.averageNormal);
                 pass.b = Unit(r.clipPlane.normal);
                 pass.fresh = false;
@@ -1035,11 +1319,11 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
 
     std::vector<Pass> passes(n);
     Split last; // the split of the plane before the current one
+    Split split; // the next one, in the storage of the one before last
     for (size_t i = 0; i < n; ++i) {
-        Split split;
         const Outcome outcome = run(i, passes[i], false, split);
         if (outcome == Outcome::kCut) {
-            last = std::move(split);
+            std::swap(last, split);
             continue;
         }
         // The cut line the plane before left may be one this plane cannot

@@ -7,11 +7,6 @@
 namespace Vreo {
 namespace Math {
 
-double PlaneD::NormalLength() const
-{
-    return std::sqrt(a * a + b * b + c * c);
-}
-
 void PlaneD::SetFromPoints(const PointD& p1, const PointD& p2, const PointD& p3)
 {
     Set(p1, (p3 - p1).Cross(p2 - p1));
@@ -25,28 +20,6 @@ void PlaneD::Set(const PointD& p, const PointD& n)
     d = -n.Dot(p);
     normal = n;
     normal.Normalize();
-}
-
-double PlaneD::Evaluate(const PointD& p) const
-{
-    return a * p.x + b * p.y + c * p.z + d;
-}
-
-double PlaneD::GetSignedDistance(const PointD& p) const
-{
-    const double length = NormalLength();
-    const double value = Evaluate(p);
-    return length != 0.0 ? value / length : value;
-}
-
-double PlaneD::GetDistance(const PointD& p) const
-{
-    return std::fabs(GetSignedDistance(p));
-}
-
-bool PlaneD::IsOnPositiveSide(const PointD& p, double tolerance) const
-{
-    return GetSignedDistance(p) >= -tolerance;
 }
 
 bool PlaneD::IsOnPlane(const PointD& p, double tolerance) const

@@ -271,6 +271,37 @@ TEST(PlaneD, ClassifyAndIsOnPlane)
     }
 }
 
+// The side test of many points against one plane answers as
+// IsOnPositiveSide, also for points just off the plane and a plane without
+// a normal.
+TEST(PlaneD, TheSideTestAnswersAsIsOnPositiveSide)
+{
+    PlaneD planes[4];
+    planes[0].SetFromPoints(PointD(0.3, -1.7, 2.9), PointD(4.1, 0.2, -0.6), PointD(-2.2, 3.3, 1.4));
+    planes[1].Set(PointD(1, 2, 3), PointD(0, 0, 3));
+    planes[2].Set(PointD(1, 2, 3), PointD(0, 0, 0));
+    // No normal: the value itself is the distance.
+    planes[3].d = -5e-4;
+    size_t positive = 0, negative = 0;
+    for (const PlaneD& plane : planes) {
+        for (const double tolerance : {kTol, 1e-3}) {
+            const PlaneD::SideTest side(plane, tolerance);
+            for (int i = 0; i < 2000; ++i) {
+                // Points about the plane's origin, some on it to the last bits.
+                const double t = (i % 200 - 100) * 0.013;
+                PointD p(std::sin(i * 0.7) * 3.0, std::cos(i * 1.3) * 3.0, 3.0 + t);
+                if (i % 3 == 0)
+                    p = plane.ProjectPoint(p) + plane.normal * (t * 1e-14);
+                const bool expected = plane.IsOnPositiveSide(p, tolerance);
+                EXPECT_EQ(side(p), expected) << i;
+                (expected ? positive : negative) += 1;
+            }
+        }
+    }
+    EXPECT_GT(positive, 1000u);
+    EXPECT_GT(negative, 1000u);
+}
+
 TEST(LineD, SetAndDistance)
 {
     LineD line;

@@ -38,6 +38,214 @@ using Vreo::Math::GeometryObjectPoint;
 using Vreo::Math::Point;
 using Vreo::Math::PointD;
 
+// A plane's cut path chosen the plain way, chains built by scanning the
+// whole list for each link: the reference the indexed chains are checked
+// against.
+bool PlainSelectCutPath(ContourClipPlane& record, int32_t startIndex, int32_t endIndex,
+                        const ContourVertices& vertices)
+{
+    const double kTolerance = Vreo::Contours::kContourSideTolerance;
+    const auto At = [](const ContourVertices& list, int32_t v) -> const PointD& {
+        return list[static_cast<size_t>(v)].position;
+    };
+    const auto SegmentLength = [&At](const ContourVertices& list, const Vreo::Contours::ClipSegment& segment) {
+        return (At(list, segment.vertexA) - At(list, segment.vertexB)).Length();
+    };
+    std::vector<Vreo::Contours::ClipSegment>& segments = record.cutSegments;
+    const bool hasStart = startIndex >= 0 && static_cast<size_t>(startIndex) < segments.size();
+    const bool hasEnd = endIndex >= 0 && static_cast<size_t>(endIndex) < segments.size();
+    int32_t startA = -1, startB = -1, endA = -1, endB = -1;
+    if (hasStart) {
+        startA = segments[static_cast<size_t>(startIndex)].vertexA;
+        startB = segments[static_cast<size_t>(startIndex)].vertexB;
+    }
+    if (hasEnd) {
+        endA = segments[static_cast<size_t>(endIndex)].vertexA;
+        endB = segments[static_cast<size_t>(endIndex)].vertexB;
+    }
+    for (Vreo::Contours::ClipSegment& p : segments) {
+        p.component = 0;
+        p.onPath = false;
+    }
+
+    // Chains, each one run of the list from head to tail.
+    std::vector<Vreo::Contours::ClipSegment> chains;
+    int32_t id = 1;
+    while (chains.size() < segments.size()) {
+        size_t first = 0;
+        while (first < segments.size() && segments[first].component != 0)
+            ++first;
+        if (first == segments.size())
+            break;
+        segments[first].component = id;
+        chains.push_back(segments[first]);
+        size_t head = chains.size() - 1;
+        bool linked = true;
+        while (linked) {
+            linked = false;
+            for (Vreo::Contours::ClipSegment& t : segments) {
+                if (t.component != 0)
+                    continue;
+                if (chains[head].vertexA == t.vertexB) {
+                    t.component = id;
+                    chains.insert(chains.begin() + static_cast<std::ptrdiff_t>(head), t);
+                    linked = true;
+                    break;
+                }
+                if (chains.back().vertexB == t.vertexA) {
+                    t.component = id;
+                    chains.push_back(t);
+                    linked = true;
+                    break;
+                }
+            }
+        }
+        ++id;
+    }
+
+    int32_t kept = 0;
+    const auto componentOf = [&chains](int32_t a, int32_t b) {
+        for (const Vreo::Contours::ClipSegment& p : chains) {
+            if (p.vertexA == a && p.vertexB == b)
+                return p.component;
+        }
+        return 0;
+    };
+    if (hasStart) {
+        kept = componentOf(startA, startB);
+    } else if (hasEnd) {
+        kept = componentOf(endA, endB);
+    } else {
+        std::vector<size_t> counts;
+        try {
+            counts.assign(static_cast<size_t>(id) + 1, 0);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        for (const Vreo::Contours::ClipSegment& p : chains)
+            ++counts[static_cast<size_t>(p.component)];
+        kept = 1;
+        for (int32_t k = 2; k < id; ++k) {
+            if (counts[static_cast<size_t>(k)] > counts[static_cast<size_t>(kept)])
+                kept = k;
+        }
+    }
+    chains.erase(std::remove_if(chains.begin(), chains.end(),
+                                [kept](const Vreo::Contours::ClipSegment& p) { return p.component != kept; }),
+                 chains.end());
+    segments = std::move(chains);
+
+    const auto find = [&segments](int32_t a, int32_t b) -> int32_t {
+        for (size_t i = 0; i < segments.size(); ++i) {
+            if (segments[i].vertexA == a && segments[i].vertexB == b)
+                return static_cast<int32_t>(i);
+        }
+        return -1;
+    };
+    int32_t w = hasStart ? find(startA, startB) : -1;
+    if (w < 0) {
+        const Vreo::Math::PlaneD::SideTest positive(record.startPlane, kTolerance);
+        for (size_t i = 0; i < segments.size(); ++i) {
+            const Vreo::Math::PointD& pa = At(vertices, segments[i].vertexA);
+            const Vreo::Math::PointD& pb = At(vertices, segments[i].vertexB);
+            if (positive(pa) == positive(pb))
+                continue;
+            if ((record.startPlane.IntersectLine(pa, pb) - record.segmentStart).Length() < 0.002) {
+                w = static_cast<int32_t>(i);
+                break;
+            }
+        }
+    }
+    // A closed chain (the plane cuts all round a bump) starts at W, so that
+    // the path runs on from it in the cut line's direction.
+    if (w > 0 && segments.size() > 1 && segments.back().vertexB == segments.front().vertexA) {
+        std::rotate(segments.begin(), segments.begin() + w, segments.end());
+        w = 0;
+    }
+    if (w >= 0)
+        segments[static_cast<size_t>(w)].onPath = true;
+    int32_t e = hasEnd ? find(endA, endB) : -1;
+    if (e < 0) {
+        double best = 1000.0;
+        const Vreo::Math::PlaneD::SideTest positive(record.endPlane, kTolerance);
+        for (size_t i = segments.size(); i-- > 0;) {
+            for (int32_t v : {segments[i].vertexA, segments[i].vertexB}) {
+                const Vreo::Math::PointD& p = At(vertices, v);
+                if (!positive(p))
+                    continue;
+                const double d = record.endPlane.GetDistance(p);
+                if (d > 0.1 && d < best) {
+                    best = d;
+                    e = static_cast<int32_t>(i);
+                }
+            }
+        }
+    }
+    if (e < 0)
+        return false;
+    segments[static_cast<size_t>(e)].onPath = true;
+    if (w < 0 || e < w)
+        return false;
+    if (e == w)
+        return true;
+
+    // The cheapest run of segments from W to E, each costing its length; a
+    // segment leads on to the segments that start where it ends, so that on a
+    // closed chain the path cannot go round the other way against the cut
+    // line's direction (on an open chain that is the only way anyway).
+    for (size_t i = 0; i < segments.size(); ++i) {
+        Vreo::Contours::ClipSegment& p = segments[i];
+        p.neighbours.clear();
+        p.visited = false;
+        p.previous = -1;
+        p.distance = 10000.0;
+        for (size_t j = 0; j < segments.size(); ++j) {
+            if (j == i)
+                continue;
+            const Vreo::Contours::ClipSegment& q = segments[j];
+            if (p.vertexB == q.vertexA)
+                p.neighbours.push_back(static_cast<int32_t>(j));
+        }
+    }
+    Vreo::Contours::ClipSegment& start = segments[static_cast<size_t>(w)];
+    start.visited = true;
+    start.distance = SegmentLength(vertices, start);
+    for (int32_t n : start.neighbours) {
+        Vreo::Contours::ClipSegment& q = segments[static_cast<size_t>(n)];
+        q.previous = w;
+        q.distance = SegmentLength(vertices, q) + start.distance;
+    }
+    for (;;) {
+        int32_t current = -1;
+        for (size_t i = 0; i < segments.size(); ++i) {
+            if (segments[i].visited || segments[i].distance >= 9999.0)
+                continue;
+            if (current < 0 || segments[i].distance < segments[static_cast<size_t>(current)].distance)
+                current = static_cast<int32_t>(i);
+        }
+        if (current < 0)
+            return false;
+        if (current == e) {
+            for (int32_t k = e; k >= 0; k = segments[static_cast<size_t>(k)].previous) {
+                segments[static_cast<size_t>(k)].onPath = true;
+                if (k == w)
+                    break;
+            }
+            return true;
+        }
+        Vreo::Contours::ClipSegment& c = segments[static_cast<size_t>(current)];
+        for (int32_t n : c.neighbours) {
+            Vreo::Contours::ClipSegment& q = segments[static_cast<size_t>(n)];
+            const double through = c.distance + SegmentLength(vertices, q);
+            if (q.distance > through) {
+                q.previous = current;
+                q.distance = through;
+            }
+        }
+        c.visited = true;
+    }
+}
+
 // Faces joined pair by pair, each set named by its lowest face: the reference
 // the one-pass joins are checked against.
 class PairwiseJoin
@@ -384,6 +592,198 @@ TEST(ContourMeshTopology, AGridQueryGivesEachMetPositionOnceAscendingAndForgetsI
         for (uint32_t position : found)
             ASSERT_LT(position, candidates.size()) << round;
     }
+}
+
+// A plane's near search carried on from its earlier one (faces marked and
+// candidates added since) finds the faces, in the order, and leaves the
+// marks a fresh search and the whole list give; after a restore the search
+// starts afresh.
+TEST(ContourMeshTopology, ANearSearchCarriedOnFindsWhatAFreshSearchFinds)
+{
+    std::mt19937 random(21);
+    std::uniform_real_distribution<double> coordinate(0.0, 12.0), unit(-1.0, 1.0), length(0.3, 1.2);
+    std::uniform_int_distribution<int> percent(0, 99);
+    ContourVertices vertices(1500);
+    for (ContourClipRecord& v : vertices)
+        v.position = PointD(coordinate(random), coordinate(random), coordinate(random) * 0.25);
+    std::uniform_int_distribution<uint32_t> corner(0, 1499);
+    const auto randomFace = [&]() {
+        ContourFace f;
+        f.corner0 = corner(random);
+        f.corner1 = corner(random);
+        f.corner2 = corner(random);
+        return f;
+    };
+    const auto segment = [&](ContourClipPlane& plane) {
+        plane.segmentStart = PointD(coordinate(random), coordinate(random), coordinate(random) * 0.25);
+        PointD d(unit(random), unit(random), unit(random) * 0.25);
+        d.Normalize();
+        plane.segmentEnd = plane.segmentStart + d * length(random);
+    };
+    size_t dropped = 0, added = 0, found = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        // The same mesh three ways: carried on, searched afresh on a grid,
+        // and searched over the whole list.
+        ContourFaces faces[3];
+        std::vector<int32_t> candidates[3];
+        for (int j = 0; j < 2500; ++j)
+            faces[0].push_back(randomFace());
+        std::uniform_int_distribution<int32_t> anyFace(0, 2499);
+        for (int j = 0; j < 2600; ++j)
+            candidates[0].push_back(j < 2500 ? j : anyFace(random));
+        for (int k = 1; k < 3; ++k) {
+            faces[k] = faces[0];
+            candidates[k] = candidates[0];
+        }
+        Vreo::Contours::CandidateGrid carried(faces[0], vertices, candidates[0]);
+        Vreo::Contours::CandidateGrid fresh(faces[1], vertices, candidates[1]);
+        ContourClipPlane plane, other;
+        segment(plane);
+        segment(other);
+        Vreo::Contours::NearSearch search;
+        plane.CollectNearFaces(faces[0], vertices, candidates[0], &carried, &search);
+        const std::vector<int32_t> first = plane.nearFaces;
+        const auto check = [&](const char* step) {
+            SCOPED_TRACE(step);
+            ContourClipPlane again = plane, whole = plane;
+            plane.CollectNearFaces(faces[0], vertices, candidates[0], &carried, &search);
+            again.CollectNearFaces(faces[1], vertices, candidates[1], &fresh);
+            whole.CollectNearFaces(faces[2], vertices, candidates[2]);
+            EXPECT_EQ(plane.nearFaces, again.nearFaces);
+            EXPECT_EQ(plane.nearFaces, whole.nearFaces);
+            ASSERT_EQ(candidates[0], candidates[1]);
+            for (size_t j = 0; j < faces[0].size(); ++j)
+                ASSERT_EQ(faces[0][j].part, faces[1][j].part) << j;
+            for (int32_t c : candidates[0])
+                ASSERT_EQ(faces[0][static_cast<size_t>(c)].part, faces[2][static_cast<size_t>(c)].part) << c;
+            found += plane.nearFaces.size();
+        };
+        // Another plane's search between, faces marked, candidates added.
+        for (int step = 0; step < 3; ++step) {
+            other.CollectNearFaces(faces[0], vertices, candidates[0], &carried);
+            other.CollectNearFaces(faces[1], vertices, candidates[1], &fresh);
+            for (size_t j = 0; j < faces[0].size(); ++j) {
+                if (percent(random) < 25)
+                    faces[0][j].marker = faces[1][j].marker = faces[2][j].marker = true;
+            }
+            for (int j = 0; j < 200; ++j) {
+                const ContourFace f = randomFace();
+                for (int k = 0; k < 3; ++k) {
+                    faces[k].push_back(f);
+                    candidates[k].push_back(static_cast<int32_t>(faces[k].size() - 1));
+                }
+            }
+            check("carried on");
+        }
+        for (int32_t c : first) {
+            if (std::find(plane.nearFaces.begin(), plane.nearFaces.end(), c) == plane.nearFaces.end())
+                ++dropped;
+        }
+        for (int32_t c : plane.nearFaces)
+            added += static_cast<size_t>(c) >= 2500 ? 1 : 0;
+        // A restore frees marked faces and shortens the list.
+        ++carried.restores;
+        for (int k = 0; k < 3; ++k) {
+            for (ContourFace& f : faces[k])
+                f.marker = false;
+            candidates[k].resize(2800);
+        }
+        carried.Truncate(2800);
+        fresh.Truncate(2800);
+        check("restored");
+    }
+    // Marking dropped near faces and added faces were found.
+    EXPECT_GT(dropped, 0u);
+    EXPECT_GT(added, 0u);
+    EXPECT_GT(found, 0u);
+}
+
+// Random cut segments (runs cut up and shuffled, branches, closed rings,
+// repeated ends): the path chosen, the chains' numbers and the
+// path search's state are those the plain chain building gives.
+TEST(ContourMeshTopology, ACutPathIsChosenAsThePlainChainBuildingChoosesIt)
+{
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> coordinate(-2.0, 2.0);
+    size_t chosen = 0, several = 0, closed = 0;
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE(round);
+        // Every fifth round the segments' vertices are spread over many more
+        // vertex numbers than there are segments.
+        const int vertexCount = 4 + round % 20;
+        const int32_t spread = round % 5 == 0 ? 997 : 1;
+        ContourVertices vertices(static_cast<size_t>(vertexCount * spread));
+        for (ContourClipRecord& v : vertices)
+            v.position = PointD(coordinate(random), coordinate(random), coordinate(random) * 0.1);
+        ContourClipPlane plane;
+        plane.segmentStart = vertices[0].position;
+        plane.segmentEnd = vertices[1].position;
+        PointD u = plane.segmentEnd - plane.segmentStart;
+        u.Normalize();
+        plane.startPlane.Set(plane.segmentStart, u);
+        plane.endPlane.Set(plane.segmentEnd, u);
+        std::uniform_int_distribution<int32_t> number(0, vertexCount - 1);
+        const auto vertex = [&](std::mt19937& r) { return number(r) * spread; };
+        std::uniform_int_distribution<int> kind(0, 3);
+        // Runs along a random walk, some closed, and loose segments.
+        std::vector<Vreo::Contours::ClipSegment> segments;
+        const int runs = 1 + round % 3;
+        for (int r = 0; r < runs; ++r) {
+            const int length = 1 + static_cast<int>(random() % 8);
+            const int32_t from = vertex(random);
+            int32_t a = from;
+            for (int k = 0; k < length; ++k) {
+                Vreo::Contours::ClipSegment segment;
+                segment.face = static_cast<int32_t>(segments.size());
+                segment.vertexA = a;
+                segment.vertexB = (k + 1 == length && kind(random) == 0) ? from : vertex(random);
+                a = segment.vertexB;
+                segments.push_back(segment);
+            }
+        }
+        for (int k = kind(random); k > 0; --k) {
+            Vreo::Contours::ClipSegment segment;
+            segment.face = static_cast<int32_t>(segments.size());
+            segment.vertexA = vertex(random);
+            segment.vertexB = vertex(random);
+            segments.push_back(segment);
+        }
+        std::shuffle(segments.begin(), segments.end(), random);
+        plane.cutSegments = segments;
+        std::uniform_int_distribution<int32_t> index(-1, static_cast<int32_t>(segments.size()) - 1);
+        const int32_t startIndex = kind(random) == 0 ? -1 : index(random);
+        const int32_t endIndex = kind(random) == 0 ? -1 : index(random);
+        ContourClipPlane plain = plane;
+        const bool result = plane.SelectCutPath(startIndex, endIndex, vertices, {});
+        ASSERT_EQ(result, PlainSelectCutPath(plain, startIndex, endIndex, vertices));
+        ASSERT_EQ(plane.cutSegments.size(), plain.cutSegments.size());
+        int32_t components = 0;
+        for (size_t i = 0; i < plane.cutSegments.size(); ++i) {
+            const Vreo::Contours::ClipSegment& p = plane.cutSegments[i];
+            const Vreo::Contours::ClipSegment& q = plain.cutSegments[i];
+            ASSERT_EQ(p.face, q.face) << i;
+            EXPECT_EQ(p.vertexA, q.vertexA) << i;
+            EXPECT_EQ(p.vertexB, q.vertexB) << i;
+            EXPECT_EQ(p.component, q.component) << i;
+            EXPECT_EQ(p.onPath, q.onPath) << i;
+            EXPECT_EQ(p.visited, q.visited) << i;
+            EXPECT_EQ(p.previous, q.previous) << i;
+            EXPECT_EQ(p.distance, q.distance) << i;
+            EXPECT_EQ(p.neighbours, q.neighbours) << i;
+            components = std::max(components, p.component);
+        }
+        chosen += result ? 1 : 0;
+        several += components > 1 ? 1 : 0;
+        closed += !plane.cutSegments.empty() &&
+                          plane.cutSegments.back().vertexB == plane.cutSegments.front().vertexA
+                      ? 1
+                      : 0;
+    }
+    // Paths were found, other chains than the first kept, rings met.
+    EXPECT_GT(chosen, 100u);
+    EXPECT_GT(several, 100u);
+    EXPECT_GT(closed, 100u);
 }
 
 TEST(ContourMeshTopology, BorderEdgesOfARandomMeshComeByLowerVertexThenFaceAgainstTheWinding)
