@@ -732,6 +732,22 @@ void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, floa
 
 // ---- Smoothing ----
 
+namespace {
+
+// The ordered corner pairs of a face, each vertex's neighbours in the order
+// the smoothing lists them: (0 1) (0 2) (1 0) (1 2) (2 1) (2 0).
+template <typename Add> void ForCornerPairs(const ContourFace& f, Add& add)
+{
+    add(f.corner0, f.corner1);
+    add(f.corner0, f.corner2);
+    add(f.corner1, f.corner0);
+    add(f.corner1, f.corner2);
+    add(f.corner2, f.corner1);
+    add(f.corner2, f.corner0);
+}
+
+} // namespace
+
 void BuildVertexNeighbours(const ContourFaces& faces, ConnectionTable& table)
 {
     const size_t n = table.size();
@@ -745,12 +761,7 @@ void BuildVertexNeighbours(const ContourFaces& faces, ConnectionTable& table)
         entry.entries[entry.count++] = static_cast<int32_t>(other);
     };
     for (const ContourFace& f : faces) {
-        add(f.corner0, f.corner1);
-        add(f.corner0, f.corner2);
-        add(f.corner1, f.corner0);
-        add(f.corner1, f.corner2);
-        add(f.corner2, f.corner1);
-        add(f.corner2, f.corner0);
+        ForCornerPairs(f, add);
     }
 }
 
@@ -920,12 +931,7 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
                 add(v, f.corner1);
                 add(v, f.corner0);
             } else {
-                add(f.corner0, f.corner1);
-                add(f.corner0, f.corner2);
-                add(f.corner1, f.corner0);
-                add(f.corner1, f.corner2);
-                add(f.corner2, f.corner1);
-                add(f.corner2, f.corner0);
+                ForCornerPairs(f, add);
             }
         }
         if (neighbours.size() == begin)

@@ -352,6 +352,24 @@ void TakePointFaces(ToothContour::PointList& points, const CornerGrid& grid, con
     }
 }
 
+// The marked faces whose corners are all held by other listed faces (state
+// 1) merged into the ascending list.
+void MergeMarkedFaces(const ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& marked,
+                      std::vector<int32_t>& list)
+{
+    if (marked.empty())
+        return;
+    std::vector<int32_t> taken;
+    for (const int32_t j : marked) {
+        const ContourFace& f = faces[static_cast<size_t>(j)];
+        if (vertices[f.corner0].state == 1 && vertices[f.corner1].state == 1 && vertices[f.corner2].state == 1)
+            taken.push_back(j);
+    }
+    std::vector<int32_t> merged(list.size() + taken.size());
+    std::merge(list.begin(), list.end(), taken.begin(), taken.end(), merged.begin());
+    list = std::move(merged);
+}
+
 // The faces whose corners all lie within the radius of the centre, found
 // in one pass over the vertices and one over the faces. Every vertex's
 // state becomes 0, or 1 inside the radius on a face without marker.
@@ -396,17 +414,7 @@ public:
     bool Inside(size_t k) const { return m_inside[k] != 0; }
     void Finish(const ContourFaces& faces, const ContourVertices& vertices, std::vector<int32_t>& list) const
     {
-        if (m_marked.empty())
-            return;
-        std::vector<int32_t> taken;
-        for (int32_t j : m_marked) {
-            const ContourFace& f = faces[static_cast<size_t>(j)];
-            if (vertices[f.corner0].state == 1 && vertices[f.corner1].state == 1 && vertices[f.corner2].state == 1)
-                taken.push_back(j);
-        }
-        std::vector<int32_t> merged(list.size() + taken.size());
-        std::merge(list.begin(), list.end(), taken.begin(), taken.end(), merged.begin());
-        list = std::move(merged);
+        MergeMarkedFaces(faces, vertices, m_marked, list);
     }
 
 private:
@@ -889,17 +897,7 @@ void RegionGatherSession::Gather(const ContourFaces& faces, ContourVertices& ver
                 take(static_cast<uint32_t>(j), in);
         }
     }
-    if (!marked.empty()) {
-        std::vector<int32_t> taken;
-        for (const int32_t j : marked) {
-            const ContourFace& f = faces[static_cast<size_t>(j)];
-            if (vertices[f.corner0].state == 1 && vertices[f.corner1].state == 1 && vertices[f.corner2].state == 1)
-                taken.push_back(j);
-        }
-        std::vector<int32_t> merged(list.size() + taken.size());
-        std::merge(list.begin(), list.end(), taken.begin(), taken.end(), merged.begin());
-        list = std::move(merged);
-    }
+    MergeMarkedFaces(faces, vertices, marked, list);
     for (const uint32_t k : inside)
         m_inside[k] = 0;
 }
