@@ -441,6 +441,18 @@ bool BracketRegion(const Brackets::Bracket* bracket, Math::PointD& centre, doubl
     return true;
 }
 
+// The region read in one pass over every vertex and one over every face.
+void GatherWholeRegion(const ContourFaces& faces, ContourVertices& vertices, const Math::PointD& centre,
+                       double radius, std::vector<int32_t>& list)
+{
+    RegionGather region(centre, radius, vertices.size());
+    for (size_t k = 0; k < vertices.size(); ++k)
+        region.TakeVertex(k, vertices[k]);
+    for (size_t j = 0; j < faces.size(); ++j)
+        region.TakeFace(j, faces[j], vertices, list);
+    region.Finish(faces, vertices, list);
+}
+
 } // namespace
 
 bool ToothContour::AreContoursNear(int32_t a, int32_t b) const
@@ -648,12 +660,7 @@ void ToothContour::GatherRegionFaces(const ContourFaces& faces, ContourVertices&
     Math::PointD centre;
     double radius = 0.0;
     RegionSphere(bracket, centre, radius);
-    RegionGather region(centre, radius, vertices.size());
-    for (size_t k = 0; k < vertices.size(); ++k)
-        region.TakeVertex(k, vertices[k]);
-    for (size_t j = 0; j < faces.size(); ++j)
-        region.TakeFace(j, faces[j], vertices, list);
-    region.Finish(faces, vertices, list);
+    GatherWholeRegion(faces, vertices, centre, radius, list);
 }
 
 void ToothContour::GatherRegionFaces(const ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,
@@ -796,12 +803,7 @@ void RegionGatherSession::Gather(const ContourFaces& faces, ContourVertices& ver
                         std::isfinite(radius) && radius < 1e6;
     if (!finite) {
         // The whole passes; the next call starts again.
-        RegionGather region(centre, radius, vertices.size());
-        for (size_t k = 0; k < vertices.size(); ++k)
-            region.TakeVertex(k, vertices[k]);
-        for (size_t j = 0; j < faces.size(); ++j)
-            region.TakeFace(j, faces[j], vertices, list);
-        region.Finish(faces, vertices, list);
+        GatherWholeRegion(faces, vertices, centre, radius, list);
         m_started = false;
         return;
     }
