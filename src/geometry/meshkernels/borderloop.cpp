@@ -2,6 +2,7 @@
 
 #include "geometry/meshface.h"
 #include "utils/log.h"
+#include "utils/lowestrootsets.h"
 
 #include <algorithm>
 #include <new>
@@ -19,40 +20,6 @@ struct EdgeAtLower
 {
     uint32_t other;
     uint32_t forward;
-};
-
-// Union-find over the compact ids of the border vertices.
-class Components
-{
-public:
-    explicit Components(size_t n) : m_parent(n), m_size(n, 1)
-    {
-        for (size_t i = 0; i < n; ++i)
-            m_parent[i] = static_cast<uint32_t>(i);
-    }
-    uint32_t Find(uint32_t v)
-    {
-        while (m_parent[v] != v) {
-            m_parent[v] = m_parent[m_parent[v]];
-            v = m_parent[v];
-        }
-        return v;
-    }
-    void Join(uint32_t a, uint32_t b)
-    {
-        a = Find(a);
-        b = Find(b);
-        if (a == b)
-            return;
-        if (m_size[a] < m_size[b])
-            std::swap(a, b);
-        m_parent[b] = a;
-        m_size[a] += m_size[b];
-    }
-
-private:
-    std::vector<uint32_t> m_parent;
-    std::vector<uint32_t> m_size;
 };
 
 } // namespace
@@ -136,7 +103,7 @@ void KeepLongestLoop(std::vector<BorderEdge>& edges)
     const size_t n = ids.size();
 
     // Loops: connected through shared end vertices, numbered by their first edge.
-    Components components(n);
+    Utils::LowestRootSets components(n);
     for (size_t i = 0; i < m; ++i)
         components.Join(fromId[i], toId[i]);
     std::vector<uint32_t> numberOfRoot(n, 0);
