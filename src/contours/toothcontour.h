@@ -30,43 +30,6 @@ namespace Contours {
 
 class GeometryObjectHelperData;
 
-// What the region gathering keeps over its calls: the vertices by cell and
-// those whose state it set to 1. Between the calls no vertex may move, come
-// or go, and states may change only at the corners of the faces last
-// listed. Once the faces are fixed they stay as they are too, and the faces
-// of each vertex are kept as well.
-class RegionGatherSession
-{
-public:
-    // From the next call on the faces stay as they are as well.
-    void FixFaces() { m_fixedFaces = true; }
-    // As GatherRegionFaces about the centre within the radius.
-    void Gather(const ContourFaces& faces, ContourVertices& vertices, const Math::PointD& centre, double radius,
-                std::vector<int32_t>& list);
-
-private:
-    void Start(const ContourFaces& faces, ContourVertices& vertices);
-    void IndexFaces(const ContourFaces& faces);
-    int64_t CellAlong(int a, double x) const;
-
-    bool m_fixedFaces = false;
-    bool m_started = false;
-    bool m_indexedFaces = false;
-    size_t m_vertexCount = 0;
-    size_t m_faceCount = 0;
-    int m_shift = 0;
-    int64_t m_low[3] = {0, 0, 0};
-    int64_t m_size[3] = {1, 1, 1};
-    std::vector<uint32_t> m_cellStart;
-    std::vector<uint32_t> m_cellVertices;
-    std::vector<Math::PointD> m_cellPositions;
-    std::vector<uint32_t> m_faceStart;
-    std::vector<uint32_t> m_vertexFaces;
-    std::vector<uint64_t> m_faceBits;
-    std::vector<uint32_t> m_held;
-    std::vector<uint8_t> m_inside;
-};
-
 // The contour of one tooth on the model surface and the working data the
 // segmentation steps attach to it. Before it is created the points are the
 // user's picks in picking order; afterwards the closed path over the mesh,
@@ -341,9 +304,6 @@ public:
     // The faces whose corners all lie near the tooth.
     void GatherRegionFaces(const ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,
                            const Brackets::Bracket* bracket) const;
-    // The same, with what the session keeps from the calls before.
-    void GatherRegionFaces(const ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,
-                           const Brackets::Bracket* bracket, RegionGatherSession& session) const;
     // UpdatePointFaces, then GatherRegionFaces, the mesh read once for both.
     void UpdatePointFacesAndGatherRegion(const ContourFaces& faces, ContourVertices& vertices,
                                          History::HistorySet* set, std::vector<int32_t>& list,

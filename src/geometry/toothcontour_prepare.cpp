@@ -352,24 +352,6 @@ void TakePointFaces(ToothContour::PointList& points, const CornerGrid& grid, con
     }
 }
 
-// The marked faces whose corners are all held by other listed faces (state
-// 1) merged into the ascending list.
-void MergeMarkedFaces(const ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& marked,
-                      std::vector<int32_t>& list)
-{
-    if (marked.empty())
-        return;
-    std::vector<int32_t> taken;
-    for (const int32_t j : marked) {
-        const ContourFace& f = faces[static_cast<size_t>(j)];
-        if (vertices[f.corner0].state == 1 && vertices[f.corner1].state == 1 && vertices[f.corner2].state == 1)
-            taken.push_back(j);
-    }
-    std::vector<int32_t> merged(list.size() + taken.size());
-    std::merge(list.begin(), list.end(), taken.begin(), taken.end(), merged.begin());
-    list = std::move(merged);
-}
-
 // The faces whose corners all lie within the radius of the centre, found
 // in one pass over the vertices and one over the faces. Every vertex's
 // state becomes 0, or 1 inside the radius on a face without marker.
@@ -412,9 +394,21 @@ public:
             list.push_back(static_cast<int32_t>(j));
     }
     bool Inside(size_t k) const { return m_inside[k] != 0; }
+    // The marked faces whose corners other listed faces hold (state 1),
+    // merged into the ascending list.
     void Finish(const ContourFaces& faces, const ContourVertices& vertices, std::vector<int32_t>& list) const
     {
-        MergeMarkedFaces(faces, vertices, m_marked, list);
+        if (m_marked.empty())
+            return;
+        std::vector<int32_t> taken;
+        for (const int32_t j : m_marked) {
+            const ContourFace& f = faces[static_cast<size_t>(j)];
+            if (vertices[f.corner0].state == 1 && vertices[f.corner1].state == 1 && vertices[f.corner2].state == 1)
+                taken.push_back(j);
+        }
+        std::vector<int32_t> merged(list.size() + taken.size());
+        std::merge(list.begin(), list.end(), taken.begin(), taken.end(), merged.begin());
+        list = std::move(merged);
     }
 
 private:
@@ -439,18 +433,6 @@ bool BracketRegion(const Brackets::Bracket* bracket, Math::PointD& centre, doubl
         radius = std::max(radius, (Math::PointD(bracket->GetReferencePoint(i)) - centre).Length());
     radius *= 2.0;
     return true;
-}
-
-// The region read in one pass over every vertex and one over every face.
-void GatherWholeRegion(const ContourFaces& faces, ContourVertices& vertices, const Math::PointD& centre,
-                       double radius, std::vector<int32_t>& list)
-{
-    RegionGather region(centre, radius, vertices.size());
-    for (size_t k = 0; k < vertices.size(); ++k)
-        region.TakeVertex(k, vertices[k]);
-    for (size_t j = 0; j < faces.size(); ++j)
-        region.TakeFace(j, faces[j], vertices, list);
-    region.Finish(faces, vertices, list);
 }
 
 } // namespace
@@ -660,248 +642,12 @@ void ToothContour::GatherRegionFaces(const ContourFaces& faces, ContourVertices&
     Math::PointD centre;
     double radius = 0.0;
     RegionSphere(bracket, centre, radius);
-    GatherWholeRegion(faces, vertices, centre, radius, list);
-}
-
-void ToothContour::GatherRegionFaces(const ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,
-                                     const Brackets::Bracket* bracket, RegionGatherSession& session) const
-{
-    if (owner == nullptr)
-        return;
-    Math::PointD centre;
-    double radius = 0.0;
-    RegionSphere(bracket, centre, radius);
-    session.Gather(faces, vertices, centre, radius, list);
-}
-
-// The cell along one axis: cells of 2, or of 2 << m_shift where the box
-// would be too large, clamped to the box (monotone in x).
-int64_t RegionGatherSession::CellAlong(int a, double x) const
-{
-    double q = x * 0.5;
-    q = q > 1e9 ? 1e9 : (q < -1e9 ? -1e9 : q);
-    auto i = static_cast<int64_t>(q);
-    if (static_cast<double>(i) > q)
-        --i;
-    i >>= m_shift;
-    return std::min(std::max(i, m_low[a]), m_low[a] + m_size[a] - 1) - m_low[a];
-}
-
-void RegionGatherSession::Start(const ContourFaces& faces, ContourVertices& vertices)
-{
-    m_started = true;
-    m_vertexCount = vertices.size();
-    m_faceCount = faces.size();
-    m_held.clear();
-    m_inside.assign(vertices.size(), 0);
-    // The states cleared and the cells of the finite positions found in one
-    // pass (no other position can lie in a region).
-    m_shift = 0;
-    for (int a = 0; a < 3; ++a) {
-        m_low[a] = -(int64_t(1) << 40);
-        m_size[a] = int64_t(1) << 41;
-    }
-    std::vector<int32_t> at(3 * vertices.size(), 0);
-    std::vector<uint8_t> finite(vertices.size(), 0);
-    std::vector<Math::PointD> positions(vertices.size());
-    int64_t low[3] = {0, 0, 0}, high[3] = {-1, -1, -1};
-    bool any = false;
-    for (size_t k = 0; k < vertices.size(); ++k) {
-        ContourClipRecord& v = vertices[k];
-        if (v.state != 0)
-            v.state = 0;
-        const double p[3] = {v.position.x, v.position.y, v.position.z};
-        if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2]))
-            continue;
-        finite[k] = 1;
-        positions[k] = v.position;
-        for (int a = 0; a < 3; ++a) {
-            const int64_t c = CellAlong(a, p[a]) + m_low[a];
-            at[3 * k + static_cast<size_t>(a)] = static_cast<int32_t>(c);
-            low[a] = any ? std::min(low[a], c) : c;
-            high[a] = any ? std::max(high[a], c) : c;
-        }
-        any = true;
-    }
-    if (!any) {
-        for (int a = 0; a < 3; ++a)
-            low[a] = high[a] = 0;
-    }
-    // Coarser cells while the box has too many.
-    const auto cellsOf = [&]() {
-        int64_t count = 1;
-        for (int a = 0; a < 3; ++a)
-            count *= ((high[a] >> m_shift) - (low[a] >> m_shift) + 1);
-        return count;
-    };
-    while (cellsOf() > (int64_t(1) << 21))
-        ++m_shift;
-    for (int a = 0; a < 3; ++a) {
-        m_low[a] = low[a] >> m_shift;
-        m_size[a] = (high[a] >> m_shift) - m_low[a] + 1;
-    }
-    const auto cells = static_cast<size_t>(m_size[0] * m_size[1] * m_size[2]);
-    std::vector<uint32_t> cellOf(vertices.size(), UINT32_MAX);
-    m_cellStart.assign(cells + 1, 0);
-    for (size_t k = 0; k < vertices.size(); ++k) {
-        if (finite[k] == 0)
-            continue;
-        int64_t c[3];
-        for (int a = 0; a < 3; ++a)
-            c[a] = (static_cast<int64_t>(at[3 * k + static_cast<size_t>(a)]) >> m_shift) - m_low[a];
-        cellOf[k] = static_cast<uint32_t>((c[0] * m_size[1] + c[1]) * m_size[2] + c[2]);
-        ++m_cellStart[cellOf[k] + 1];
-    }
-    for (size_t c = 0; c < cells; ++c)
-        m_cellStart[c + 1] += m_cellStart[c];
-    // The vertices and their positions by cell, read in that order.
-    m_cellVertices.assign(m_cellStart[cells], 0);
-    m_cellPositions.resize(m_cellStart[cells]);
-    {
-        std::vector<uint32_t> next(m_cellStart.begin(), m_cellStart.end() - 1);
-        for (size_t k = 0; k < vertices.size(); ++k) {
-            if (cellOf[k] == UINT32_MAX)
-                continue;
-            const uint32_t i = next[cellOf[k]]++;
-            m_cellVertices[i] = static_cast<uint32_t>(k);
-            m_cellPositions[i] = positions[k];
-        }
-    }
-    m_indexedFaces = false;
-}
-
-void RegionGatherSession::IndexFaces(const ContourFaces& faces)
-{
-    m_indexedFaces = true;
-    m_faceCount = faces.size();
-    const size_t vertexCount = m_vertexCount;
-    m_faceStart.assign(vertexCount + 1, 0);
-    for (const ContourFace& f : faces) {
-        for (int c = 0; c < 3; ++c) {
-            if (f.Corner(c) < vertexCount)
-                ++m_faceStart[f.Corner(c) + 1];
-        }
-    }
-    for (size_t k = 0; k < vertexCount; ++k)
-        m_faceStart[k + 1] += m_faceStart[k];
-    m_vertexFaces.assign(m_faceStart[vertexCount], 0);
-    std::vector<uint32_t> next(m_faceStart.begin(), m_faceStart.end() - 1);
-    for (size_t j = 0; j < faces.size(); ++j) {
-        for (int c = 0; c < 3; ++c) {
-            const uint32_t v = faces[j].Corner(c);
-            if (v < vertexCount)
-                m_vertexFaces[next[v]++] = static_cast<uint32_t>(j);
-        }
-    }
-}
-
-void RegionGatherSession::Gather(const ContourFaces& faces, ContourVertices& vertices, const Math::PointD& centre,
-                                 double radius, std::vector<int32_t>& list)
-{
-    list.clear();
-    const bool finite = std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(centre.z) &&
-                        std::isfinite(radius) && radius < 1e6;
-    if (!finite) {
-        // The whole passes; the next call starts again.
-        GatherWholeRegion(faces, vertices, centre, radius, list);
-        m_started = false;
-        return;
-    }
-    if (!m_started || vertices.size() != m_vertexCount) {
-        Start(faces, vertices);
-    } else {
-        // Only the vertices set last can have a state.
-        for (const uint32_t k : m_held) {
-            if (vertices[k].state != 0)
-                vertices[k].state = 0;
-        }
-        m_held.clear();
-    }
-    // The vertices inside, measured as the whole pass measures them, from
-    // the cells of the box about the centre (an inside vertex lies less than
-    // the radius from the centre along each axis).
-    const double bound = radius * 1.001 * (radius * 1.001);
-    const double reach = radius * 1.001 + 1e-6;
-    const double at[3] = {centre.x, centre.y, centre.z};
-    int64_t from[3], to[3];
-    for (int a = 0; a < 3; ++a) {
-        from[a] = CellAlong(a, at[a] - reach);
-        to[a] = CellAlong(a, at[a] + reach);
-    }
-    std::vector<uint32_t> inside;
-    for (int64_t x = from[0]; x <= to[0]; ++x) {
-        for (int64_t y = from[1]; y <= to[1]; ++y) {
-            for (int64_t z = from[2]; z <= to[2]; ++z) {
-                const auto c = static_cast<size_t>((x * m_size[1] + y) * m_size[2] + z);
-                for (uint32_t i = m_cellStart[c]; i < m_cellStart[c + 1]; ++i) {
-                    const uint32_t k = m_cellVertices[i];
-                    const Math::PointD d = m_cellPositions[i] - centre;
-                    const double square = d.x * d.x + d.y * d.y + d.z * d.z;
-                    if (!(square >= bound) && d.Length() < radius) {
-                        m_inside[k] = 1;
-                        inside.push_back(k);
-                    }
-                }
-            }
-        }
-    }
-    // The faces with a corner inside, in order: the others add nothing.
-    if (m_fixedFaces && (!m_indexedFaces || faces.size() != m_faceCount))
-        IndexFaces(faces);
-    // A face as the whole pass takes it. Every state is 0 here but the ones
-    // set in this call (their vertices marked 2).
-    std::vector<int32_t> marked;
-    const auto take = [&](uint32_t j, const uint8_t* in) {
-        const ContourFace& f = faces[j];
-        if (f.marker) {
-            if (in[0] != 0 && in[1] != 0 && in[2] != 0)
-                marked.push_back(static_cast<int32_t>(j));
-            return;
-        }
-        for (int c = 0; c < 3; ++c) {
-            if (in[c] == 1) {
-                m_inside[f.Corner(c)] = 2;
-                vertices[f.Corner(c)].state = 1;
-                m_held.push_back(f.Corner(c));
-            }
-        }
-        if (in[0] != 0 && in[1] != 0 && in[2] != 0)
-            list.push_back(static_cast<int32_t>(j));
-    };
-    const auto insideOf = [this](uint32_t v) { return v < m_vertexCount ? m_inside[v] : uint8_t(0); };
-    if (m_fixedFaces) {
-        // A bit a face, read word by word.
-        if (m_faceBits.size() != (faces.size() + 63) / 64)
-            m_faceBits.assign((faces.size() + 63) / 64, 0);
-        size_t lowWord = m_faceBits.size(), highWord = 0;
-        for (const uint32_t k : inside) {
-            for (uint32_t i = m_faceStart[k]; i < m_faceStart[k + 1]; ++i) {
-                const uint32_t j = m_vertexFaces[i];
-                m_faceBits[j / 64] |= uint64_t(1) << (j % 64);
-                lowWord = std::min<size_t>(lowWord, j / 64);
-                highWord = std::max<size_t>(highWord, j / 64);
-            }
-        }
-        for (size_t w = lowWord; w <= highWord && w < m_faceBits.size(); ++w) {
-            for (uint64_t bits = m_faceBits[w]; bits != 0; bits &= bits - 1) {
-                const auto j = static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits)));
-                const ContourFace& f = faces[j];
-                const uint8_t in[3] = {insideOf(f.corner0), insideOf(f.corner1), insideOf(f.corner2)};
-                take(j, in);
-            }
-            m_faceBits[w] = 0;
-        }
-    } else {
-        for (size_t j = 0; j < faces.size(); ++j) {
-            const ContourFace& f = faces[j];
-            const uint8_t in[3] = {insideOf(f.corner0), insideOf(f.corner1), insideOf(f.corner2)};
-            if ((in[0] | in[1] | in[2]) != 0)
-                take(static_cast<uint32_t>(j), in);
-        }
-    }
-    MergeMarkedFaces(faces, vertices, marked, list);
-    for (const uint32_t k : inside)
-        m_inside[k] = 0;
+    RegionGather region(centre, radius, vertices.size());
+    for (size_t k = 0; k < vertices.size(); ++k)
+        region.TakeVertex(k, vertices[k]);
+    for (size_t j = 0; j < faces.size(); ++j)
+        region.TakeFace(j, faces[j], vertices, list);
+    region.Finish(faces, vertices, list);
 }
 
 } // namespace Contours

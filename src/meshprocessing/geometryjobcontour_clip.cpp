@@ -292,27 +292,24 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
         f.marker = false;
 
     // The gum opened between touching crowns, the small pieces dropped, the
-    // contact edges placed. The vertices stay as they are from here to the
-    // filling; only the faces the openings mark and the small islands go.
-    Contours::RegionGatherSession regions;
+    // contact edges placed.
     for (int32_t t = first; t < first + 16; ++t) {
         Step();
         if (!TakesPart(t))
             continue;
         Contours::ToothContour* contour = owner->GetContourOfTooth(t);
-        contour->GatherRegionFaces(faces, vertices, candidates, owner->GetToothBracket(t), regions);
+        contour->GatherRegionFaces(faces, vertices, candidates, owner->GetToothBracket(t));
         contour->SpotContactZone();
         contour->OpenContactGap(faces, vertices, candidates, t);
         Contours::RemoveMarkedFaces(faces);
     }
     Contours::RemoveSmallPieces(faces, vertices, kSmallPieceLimit);
     Step();
-    regions.FixFaces();
     for (int32_t t = first; t < first + 16; ++t) {
         if (!TakesPart(t))
             continue;
         Contours::ToothContour* contour = owner->GetContourOfTooth(t);
-        contour->GatherRegionFaces(faces, vertices, candidates, owner->GetToothBracket(t), regions);
+        contour->GatherRegionFaces(faces, vertices, candidates, owner->GetToothBracket(t));
         contour->SetContactEdge(faces, vertices, candidates);
     }
     Step();

@@ -1667,31 +1667,6 @@ TEST_F(ContourPreparationTest, APointTakesTheLeastFaceByNearestCornerThenIndexWh
     EXPECT_GT(dropped, 0u);
 }
 
-// A session over no vertices, or over vertices of which some lie nowhere
-// (not finite), lists what the whole passes list.
-TEST_F(ContourPreparationTest, ASessionOverVerticesLyingNowhereListsAsTheWholePasses)
-{
-    ToothContour* contour = AddContour(6, 12, PointD(0, 0, 0), 2.0);
-    for (const int nowhere : {0, 1, 2}) {
-        SCOPED_TRACE(nowhere);
-        Mesh mesh;
-        if (nowhere > 0)
-            mesh.AddGrid(12, 12, -6.0, -6.0);
-        const double far = nowhere == 1 ? std::nan("") : HUGE_VAL;
-        for (size_t k = 0; k < mesh.vertices.size(); k += 5)
-            mesh.vertices[k].position = PointD(far, 0.0, 0.0);
-        Mesh other = mesh;
-        std::vector<int32_t> whole, kept;
-        contour->GatherRegionFaces(mesh.faces, mesh.vertices, whole, nullptr);
-        Vreo::Contours::RegionGatherSession session;
-        contour->GatherRegionFaces(other.faces, other.vertices, kept, nullptr, session);
-        EXPECT_EQ(kept, whole);
-        EXPECT_EQ(whole.empty(), nowhere == 0);
-        for (size_t k = 0; k < mesh.vertices.size(); ++k)
-            EXPECT_EQ(other.vertices[k].state, mesh.vertices[k].state) << k;
-    }
-}
-
 // ---- The cut on a crown of a small gum ----
 
 // Undirected edge use counts of the faces for which keep holds.
@@ -2518,78 +2493,6 @@ TEST_F(ArchCutTest, PointFacesAndTheRegionReadTogetherAreTheOnesReadInTurn)
     }
     EXPECT_GT(teeth, 8u);
     EXPECT_GT(marked, 0u);
-}
-
-// Calls that keep their vertices by cell, their faces by vertex once the
-// faces are fixed, and the vertices whose state they set, list what the
-// whole passes list and leave the states as those do, while between the
-// calls listed faces go, listed corners change state, and a vertex comes.
-TEST_F(ArchCutTest, RegionsGatheredInOneSessionAreTheOnesOfTheWholePasses)
-{
-    ASSERT_TRUE(s_recontoured);
-    std::mt19937 random(9);
-    const GeometryObject* object = s_document->GetGeometryObjectOfType(s_arches->lower.typeCode);
-    ASSERT_NE(object, nullptr);
-    ContourFaces faces;
-    ContourVertices vertices;
-    Vreo::Contours::AppendObjectToWorkingMesh(*object, faces, vertices);
-    for (ContourFace& f : faces)
-        f.marker = random() % 7 == 0;
-    for (ContourClipRecord& v : vertices)
-        v.state = static_cast<int32_t>(random() % 3) - 1;
-    ContourFaces otherFaces = faces;
-    ContourVertices otherVertices = vertices;
-    Vreo::Contours::RegionGatherSession session;
-    size_t calls = 0, listed = 0;
-    for (const int round : {0, 1, 2}) {
-        if (round == 2)
-            session.FixFaces();
-        for (const Vreo::App::SampleTooth& tooth : s_arches->lower.teeth) {
-            const int32_t t = tooth.toothIndex;
-            SCOPED_TRACE(testing::Message() << round << " " << t);
-            const ToothContour& contour = *s_document->GetContourOfTooth(t);
-            const Vreo::Brackets::Bracket* bracket = calls % 5 == 4 ? nullptr : s_document->GetToothBracket(t);
-            std::vector<int32_t> whole, kept = {3};
-            contour.GatherRegionFaces(faces, vertices, whole, bracket);
-            contour.GatherRegionFaces(otherFaces, otherVertices, kept, bracket, session);
-            ASSERT_EQ(kept, whole);
-            size_t differ = 0;
-            for (size_t k = 0; k < vertices.size(); ++k)
-                differ += otherVertices[k].state != vertices[k].state ? 1 : 0;
-            ASSERT_EQ(differ, 0u);
-            listed += whole.size();
-            ++calls;
-            // What may happen between the calls, the same to both meshes.
-            for (const int32_t j : whole) {
-                const ContourFace& f = faces[static_cast<size_t>(j)];
-                const int32_t state = static_cast<int32_t>(random() % 2);
-                for (int c = 0; c < 3; ++c) {
-                    vertices[f.Corner(c)].state = state;
-                    otherVertices[f.Corner(c)].state = state;
-                }
-            }
-            if (round == 0) {
-                for (size_t i = 0; i < whole.size(); i += 9) {
-                    faces[static_cast<size_t>(whole[i])].marker = true;
-                    otherFaces[static_cast<size_t>(whole[i])].marker = true;
-                }
-                Vreo::Contours::RemoveMarkedFaces(faces);
-                Vreo::Contours::RemoveMarkedFaces(otherFaces);
-            }
-            if (round == 1) {
-                for (size_t j = calls % 11; j < faces.size(); j += 11) {
-                    faces[j].marker = !faces[j].marker;
-                    otherFaces[j].marker = faces[j].marker;
-                }
-            }
-            if (round == 1 && calls % 6 == 0) {
-                vertices.push_back(vertices[calls]);
-                otherVertices.push_back(otherVertices[calls]);
-            }
-        }
-    }
-    EXPECT_GT(calls, 20u);
-    EXPECT_GT(listed, 1000u);
 }
 
 // The near faces of the planes and the faces stitched across the split
