@@ -183,7 +183,6 @@ void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, floa
 // The edge (a, b) collapsed into a at its midpoint unless a face around it
 // would fold over; table: the faces of every vertex (BuildVertexFaces), kept.
 bool CollapseEdge(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, int32_t a, int32_t b);
-bool CollapseEdgeTopology(ContourFaces& faces, ConnectionTable& table, int32_t a, int32_t b);
 // The distinct neighbour vertices of every vertex over all faces.
 void BuildVertexNeighbours(const ContourFaces& faces, ConnectionTable& table);
 // The filling's inner vertices (faces from first on) relaxed towards their

@@ -584,11 +584,6 @@ private:
 
 } // namespace
 
-bool CollapseEdgeTopology(ContourFaces& faces, ConnectionTable& table, int32_t a, int32_t b)
-{
-    return CollapseEdgeTopologyIn(faces, table, a, b);
-}
-
 bool CollapseEdge(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, int32_t a, int32_t b)
 {
     return CollapseEdgeIn(faces, vertices, table, a, b);
