@@ -44,31 +44,8 @@ struct ContourClipPlane
     int32_t endJunction = -1;
 
     ContourClipPlane() = default;
-    ContourClipPlane(const ContourClipPlane& other)
-        : segmentStart(other.segmentStart)
-        , segmentEnd(other.segmentEnd)
-        , startFaceNormal(other.startFaceNormal)
-        , endFaceNormal(other.endFaceNormal)
-        , startPlane(other.startPlane)
-        , endPlane(other.endPlane)
-        , clipPlane(other.clipPlane)
-        , averageNormal(other.averageNormal)
-        , normalSum(other.normalSum)
-        , nearFaces(other.nearFaces)
-        , previousPlane(other.previousPlane)
-        , nextPlane(other.nextPlane)
-        , debugPoints(other.debugPoints)
-        , debugPoints2(other.debugPoints2)
-        , cutEdges(other.cutEdges)
-        , splitEdges(other.splitEdges)
-        , edgeList(other.edgeList)
-        , cutSegments(other.cutSegments)
-        , startJunction(other.startJunction)
-        , endJunction(other.endJunction)
-    {
-        for (int i = 0; i < 6; ++i)
-            spare[i] = other.spare[i];
-    }
+    // As the assignment copies (debugPoints3 stays empty).
+    ContourClipPlane(const ContourClipPlane& other) { *this = other; }
     // Member by member, so that the lists keep their storage.
     ContourClipPlane& operator=(const ContourClipPlane& other)
     {
