@@ -759,6 +759,8 @@ TEST_F(MainWindowViewCommandsTest, HideSideCommandsSwitchTheModelsSideOneUndoSte
     for (auto& list : model.fiorelliArch.contactPoints)
         list.push_back(Point(1, 2, 3));
     window().UpdateComponents();
+    ASSERT_TRUE(window().HideLeftAction->isEnabled());
+    ASSERT_TRUE(window().HideRightAction->isEnabled());
     EXPECT_TRUE(window().HideLeftAction->isVisible());
     EXPECT_TRUE(window().HideRightAction->isVisible());
 
@@ -770,10 +772,7 @@ TEST_F(MainWindowViewCommandsTest, HideSideCommandsSwitchTheModelsSideOneUndoSte
     };
     const Press presses[] = {{true, 1}, {true, 0}, {false, 2}, {true, 1}, {false, 2}, {false, 0}};
     for (const Press& press : presses) {
-        if (press.left)
-            window().HideLeftActionTriggered();
-        else
-            window().HideRightActionTriggered();
+        (press.left ? window().HideLeftAction : window().HideRightAction)->trigger();
         window().UpdateComponents();
         EXPECT_EQ(model.GetHiddenSide(), press.side);
         EXPECT_EQ(window().HideLeftAction->isChecked(), press.side == 1);

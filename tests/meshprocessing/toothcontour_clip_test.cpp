@@ -272,6 +272,13 @@ private:
     std::vector<size_t> m_parent;
 };
 
+// The same corners, label, part, mark and flags.
+bool SameFace(const ContourFace& f, const ContourFace& g)
+{
+    return f.corner0 == g.corner0 && f.corner1 == g.corner1 && f.corner2 == g.corner2 && f.label == g.label &&
+           f.part == g.part && f.marker == g.marker && f.flags == g.flags;
+}
+
 struct Mesh
 {
     ContourFaces faces;
@@ -560,6 +567,7 @@ TEST(ContourMeshTopology, AGridQueryGivesEachMetPositionOnceAscendingAndForgetsI
         return false;
     };
     std::vector<uint32_t> found, again;
+    size_t met = 0;
     for (int round = 0; round < 60; ++round) {
         if (round == 30) {
             grid.Truncate(700);
@@ -581,6 +589,7 @@ TEST(ContourMeshTopology, AGridQueryGivesEachMetPositionOnceAscendingAndForgetsI
             const bool listed = std::binary_search(found.begin(), found.end(), static_cast<uint32_t>(k));
             if (inBox(k, a, b)) {
                 EXPECT_TRUE(listed) << round << " " << k;
+                ++met;
             }
             // Cells are at most a 48th of the extent (20 across) and at
             // least half a unit: nothing listed lies a cell beyond the box.
@@ -592,6 +601,8 @@ TEST(ContourMeshTopology, AGridQueryGivesEachMetPositionOnceAscendingAndForgetsI
         for (uint32_t position : found)
             ASSERT_LT(position, candidates.size()) << round;
     }
+    // Boxes met positions.
+    EXPECT_GT(met, 30u);
 }
 
 // A plane's near search carried on from its earlier one (faces marked and
@@ -1136,6 +1147,7 @@ TEST(ClippedTeeth, AFanAboutOneVertexIsCutIntoPiecesAtItsSpokes)
 TEST(ClippedTeeth, PiecesOfShuffledGridsAreNumberedAtTheirLowestFaceAsAFloodNumbersThem)
 {
     std::mt19937 random(17);
+    int cutRounds = 0;
     for (int round = 0; round < 12; ++round) {
         // Grids cut along random grid lines, their faces shuffled, some
         // labelled; a second grid apart from the first.
@@ -1212,6 +1224,7 @@ TEST(ClippedTeeth, PiecesOfShuffledGridsAreNumberedAtTheirLowestFaceAsAFloodNumb
         ASSERT_EQ(found, gum >= 0 && tooth >= 0) << round;
         if (!found)
             continue;
+        ++cutRounds;
         EXPECT_GT(sizes.size(), 3u) << round;
         for (size_t j = 0; j < count; ++j) {
             const int p = piece[j];
@@ -1221,6 +1234,8 @@ TEST(ClippedTeeth, PiecesOfShuffledGridsAreNumberedAtTheirLowestFaceAsAFloodNumb
             ASSERT_EQ(mesh.faces[j].part, part) << round << " " << j;
         }
     }
+    // Most rounds leave a gum and a tooth.
+    EXPECT_GT(cutRounds, 6);
 }
 
 // One tooth's turn on a grid jaw of nx cells a row, as the clip leaves it:
@@ -1362,10 +1377,7 @@ TEST(ClippedTeeth, TheRegionJoinFindsWhatTheWholeJawJoinFinds)
             size_t tooth = 0;
             for (size_t j = 0; j < whole.size(); ++j) {
                 const ContourFace& f = mesh.faces[j];
-                ASSERT_EQ(f.corner0, whole[j].corner0) << j;
-                ASSERT_EQ(f.corner1, whole[j].corner1) << j;
-                ASSERT_EQ(f.label, whole[j].label) << j;
-                ASSERT_EQ(f.part, whole[j].part) << j;
+                ASSERT_TRUE(SameFace(f, whole[j])) << j;
                 ASSERT_FALSE(f.marker) << j;
                 tooth += f.part == label ? 1 : 0;
             }
@@ -2428,8 +2440,8 @@ TEST_F(ArchCutTest, PointFacesAreTheSameWhenTheGridBoxIsTooLargeToIndexDirectly)
         keyed.UpdatePointFaces(faces, vertices, nullptr);
         ASSERT_EQ(keyed.points.size(), direct.points.size());
         for (size_t i = 0; i < direct.points.size(); ++i) {
-            EXPECT_EQ(keyed.points[i].faceIndex, direct.points[i].faceIndex);
-            EXPECT_EQ(keyed.points[i].point.x, direct.points[i].point.x);
+            EXPECT_EQ(keyed.points[i].faceIndex, direct.points[i].faceIndex) << i;
+            EXPECT_EQ(keyed.points[i].point, direct.points[i].point) << i;
         }
         compared += direct.points.size();
     }
@@ -2505,10 +2517,7 @@ TEST_F(ArchCutTest, TheGridSearchCutsAsTheWholeCandidateListDoes)
         if (a.size() != b.size())
             return false;
         for (size_t j = 0; j < a.size(); ++j) {
-            const ContourFace& f = a[j];
-            const ContourFace& g = b[j];
-            if (f.corner0 != g.corner0 || f.corner1 != g.corner1 || f.corner2 != g.corner2 || f.label != g.label ||
-                f.part != g.part || f.marker != g.marker || f.flags != g.flags)
+            if (!SameFace(a[j], b[j]))
                 return false;
         }
         return true;
@@ -2592,13 +2601,8 @@ TEST_F(ArchCutTest, TheRegionJoinFindsTheTeethTheWholeJawJoinFinds)
             ASSERT_TRUE(contour.FindClipedTeeth(whole, vertices, t + 11));
             ASSERT_TRUE(contour.FindClipedTeeth(faces, vertices, candidates, t + 11, join));
             ASSERT_EQ(faces.size(), whole.size());
-            for (size_t j = 0; j < faces.size(); ++j) {
-                const ContourFace& f = faces[j];
-                const ContourFace& g = whole[j];
-                ASSERT_TRUE(f.corner0 == g.corner0 && f.corner1 == g.corner1 && f.corner2 == g.corner2 &&
-                            f.label == g.label && f.part == g.part && f.marker == g.marker)
-                    << j;
-            }
+            for (size_t j = 0; j < faces.size(); ++j)
+                ASSERT_TRUE(SameFace(faces[j], whole[j])) << j;
             ++cut;
         }
         // Every tooth after the first is found about its region.

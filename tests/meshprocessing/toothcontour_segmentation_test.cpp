@@ -386,6 +386,9 @@ TEST(JawHoleFillingTest, ABorderTableKeptUpOverAPlateGivesTheBorderEdgesOfTheWho
             EXPECT_EQ(edges[e].from, expected[e].from) << step << " " << e;
             EXPECT_EQ(edges[e].to, expected[e].to) << step << " " << e;
         }
+        // The labelled faces marked as the whole mesh marks them.
+        for (size_t j = 0; j < mesh.faces.size(); ++j)
+            EXPECT_EQ(mesh.faces[j].marker, whole[j].marker) << step << " " << j;
     }
 }
 
