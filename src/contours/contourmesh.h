@@ -180,9 +180,13 @@ bool FillLoopByRings(ContourFaces& faces, ContourVertices& vertices, std::vector
 // scanned surface collapsed into their midpoints, in passes; the removed
 // faces come back with their marker set, all others clear.
 void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, float x, int passes);
-// The edge (a, b) collapsed into a at its midpoint unless a face around it
-// would fold over; table: the faces of every vertex (BuildVertexFaces), kept.
-bool CollapseEdge(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, int32_t a, int32_t b);
+// The face's edges tried shortest first (lengths: the three edge lengths,
+// 10000 for one not to try; each tried one is set so): the first one that
+// collapses into its first end at its midpoint without a face around it
+// folding over is collapsed. table: the faces of every vertex
+// (BuildVertexFaces), kept.
+bool CollapseShortestEdge(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, size_t face,
+                          double lengths[3]);
 // The distinct neighbour vertices of every vertex over all faces.
 void BuildVertexNeighbours(const ContourFaces& faces, ConnectionTable& table);
 // The filling's inner vertices (faces from first on) relaxed towards their

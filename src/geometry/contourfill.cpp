@@ -584,9 +584,11 @@ private:
 
 } // namespace
 
-bool CollapseEdge(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, int32_t a, int32_t b)
+bool CollapseShortestEdge(ContourFaces& faces, ContourVertices& vertices, ConnectionTable& table, size_t face,
+                          double lengths[3])
 {
-    return CollapseEdgeIn(faces, vertices, table, a, b);
+    int32_t edge[2];
+    return CollapseShortest(faces, vertices, table, face, lengths, edge);
 }
 
 void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, float x, int passes)

@@ -526,26 +526,6 @@ TEST(FillRefinementTest, TheFillingRelaxesWhileTheSurfaceAndItsRimStay)
 
 // The collapse as plain passes over every face, each vertex's faces in a
 // connection table.
-bool PlainCollapseShortest(ContourFaces& faces, ContourVertices& vertices, Vreo::Contours::ConnectionTable& table,
-                           size_t face, double lengths[3])
-{
-    for (;;) {
-        int best = -1;
-        for (int e = 0; e < 3; ++e) {
-            if (lengths[e] < 10000.0 && (best < 0 || lengths[e] < lengths[best]))
-                best = e;
-        }
-        if (best < 0)
-            return false;
-        const ContourFace& f = faces[face];
-        const auto a = static_cast<int32_t>(f.Corner(best));
-        const auto b = static_cast<int32_t>(f.Corner((best + 1) % 3));
-        if (Vreo::Contours::CollapseEdge(faces, vertices, table, a, b))
-            return true;
-        lengths[best] = 10000.0;
-    }
-}
-
 void PlainCollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, float x, int passes)
 {
     Vreo::Contours::ConnectionTableScope scope(vertices.size());
@@ -591,7 +571,7 @@ void PlainCollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices,
                 any = any || l < x;
             }
             if (any)
-                PlainCollapseShortest(faces, vertices, table, j, lengths);
+                Vreo::Contours::CollapseShortestEdge(faces, vertices, table, j, lengths);
         }
         for (size_t j = 0; j < faces.size(); ++j) {
             if (!open(j))
@@ -609,7 +589,7 @@ void PlainCollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices,
             double lengths[3];
             for (int e = 0; e < 3; ++e)
                 lengths[e] = (position(f.Corner(e)) - position(f.Corner((e + 1) % 3))).Length();
-            PlainCollapseShortest(faces, vertices, table, j, lengths);
+            Vreo::Contours::CollapseShortestEdge(faces, vertices, table, j, lengths);
         }
     }
     for (ContourFace& f : faces) {
