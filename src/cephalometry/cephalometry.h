@@ -105,6 +105,7 @@ struct CephalometryImage
 };
 
 class Cephalometry;
+class PositionResolver;
 
 // A soft-tissue contour traced by the user. Its points are kept in the
 // contour's own coordinates: picked positions times the inverse of transform.
@@ -384,11 +385,31 @@ public:
     // (is a point, list position) of the elements the highlighted function uses.
     std::vector<std::pair<int32_t, int32_t>> highlightElements;
 
+    // While a pass is open every position query of the analysis shares one
+    // resolution (each derived point computed once); points must not change
+    // meanwhile. Passes nest: the outermost one serves.
+    class PositionPass
+    {
+    public:
+        explicit PositionPass(const Cephalometry& analysis);
+        ~PositionPass();
+        PositionPass(const PositionPass&) = delete;
+        PositionPass& operator=(const PositionPass&) = delete;
+
+    private:
+        const Cephalometry& m_analysis;
+        std::unique_ptr<PositionResolver> m_resolver;
+    };
+
 private:
+    friend class PositionResolver;
     class Recorder;
     struct ExactCopy
     {
     };
+    mutable PositionResolver* m_pass = nullptr;
+    // A cyclic definition is logged once for the analysis, not once a query.
+    mutable bool m_cycleLogged = false;
     void NotifyRepaint();
     // The owner's change notifications 1 and 2.
     void NotifyChanged(bool first, bool second);
