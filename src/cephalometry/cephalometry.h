@@ -428,6 +428,12 @@ private:
     Math::Matrix OwnerObjectMatrix(int32_t objectId) const;
 };
 
+// Placed points, contours and help lines follow a picture resampled by sy across
+// (y) and sz up (z), the picture plane centred on the origin. A moved or turned
+// contour keeps its turn: its points move in its own frame so that each lands
+// where the scaled picture has it.
+void ScaleCephalometry(Cephalometry& analysis, float sy, float sz);
+
 // Validation of a definition file's elements (logged; true when valid).
 bool ValidatePointElement(const QDomElement& element, const std::wstring& fileName);
 bool ValidateFunctionElement(const QDomElement& element, const std::wstring& fileName);
