@@ -368,8 +368,8 @@ std::string FrameStates(const std::vector<QGroupBox*>& frames)
 
 TEST_F(ExaminationPagesTest, RightContactUnticksTheFindingsAndKeepsTheirValues)
 {
-    // Stored "Правильный" with a diastema: the loaded box unticks the frames (its
-    // rule runs at load), and storing keeps the width with the frame unticked.
+    // Stored "Правильный" with a diastema (a card of an older version): loading shows
+    // both as stored, and leaving the page unchanged stores them as they were.
     card.NeighbourContactNormal = true;
     card.DiastemaUpper = true;
     card.DiastemaUpperMm = 2.5f;
@@ -378,9 +378,18 @@ TEST_F(ExaminationPagesTest, RightContactUnticksTheFindingsAndKeepsTheirValues)
     Open();
     Show(W::Item21_3_3);
     EXPECT_TRUE(wizard->Item20_3_3CheckBox->isChecked());
-    EXPECT_EQ("0000", FrameStates(ContactFrames(*wizard)));
+    EXPECT_EQ("1010", FrameStates(ContactFrames(*wizard)));
     EXPECT_DOUBLE_EQ(2.5, wizard->Item20_3_3_1SpinBox->value());
     EXPECT_TRUE(wizard->Item20_3_3_3LowerCheckBox->isChecked());
+    Show(W::Item21_3_4);
+    EXPECT_TRUE(card.NeighbourContactNormal);
+    EXPECT_TRUE(card.DiastemaUpper);
+    EXPECT_TRUE(card.Tremas);
+    Show(W::Item21_3_3);
+    // "Правильный" ticked by a click unticks the frames.
+    Click(wizard->Item20_3_3CheckBox);
+    Click(wizard->Item20_3_3CheckBox);
+    EXPECT_EQ("0000", FrameStates(ContactFrames(*wizard)));
     // Each finding ticked by a click unticks "Правильный"; 21.3.3.2 as its siblings.
     for (int i = 0; i < 4; ++i) {
         if (!wizard->Item20_3_3CheckBox->isChecked())
@@ -408,7 +417,8 @@ TEST_F(ExaminationPagesTest, RightContactUnticksTheFindingsAndKeepsTheirValues)
     EXPECT_FALSE(card.Crowding);
     wizard.reset();
 
-    // The finding's page alone has no "Правильный": its frame touches nothing else.
+    // The finding's page alone has no "Правильный": unticking its frame touches nothing
+    // else, ticking it clears the stored "Правильный".
     // (The whole card, shown at opening, holds 21.3.3: the card is set after it.)
     Open();
     Show(W::Item21_3_3_2);
@@ -416,10 +426,11 @@ TEST_F(ExaminationPagesTest, RightContactUnticksTheFindingsAndKeepsTheirValues)
     Show(W::Item21_3_3_1);
     EXPECT_TRUE(wizard->Item20_3_3_1GroupBox->isChecked());
     ClickTitle(wizard->Item20_3_3_1GroupBox);
+    EXPECT_TRUE(card.NeighbourContactNormal);
     ClickTitle(wizard->Item20_3_3_1GroupBox);
     EXPECT_TRUE(wizard->Item20_3_3_1GroupBox->isChecked());
     wizard->NextItemClickedSlot();
-    EXPECT_TRUE(card.NeighbourContactNormal);
+    EXPECT_FALSE(card.NeighbourContactNormal);
     EXPECT_TRUE(card.DiastemaUpper);
 }
 
