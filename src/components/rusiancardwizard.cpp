@@ -466,17 +466,6 @@ QWidget* RusianCardWizard::CreateChoicePage(int node, QWidget* parent, const cha
     return page;
 }
 
-void RusianCardWizard::SetNullableDate(QDateEdit* edit, const QDate& date)
-{
-    edit->setSpecialValueText(QStringLiteral(" "));
-    edit->setDate(date.isValid() ? date : edit->minimumDate());
-}
-
-QDate RusianCardWizard::NullableDate(const QDateEdit* edit)
-{
-    return edit->date() == edit->minimumDate() ? QDate() : edit->date();
-}
-
 // Composite pages.
 
 namespace {

@@ -7,6 +7,7 @@
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
 #include "components/colorpickwidget.h"
+#include "components/nullabledateedit.h"
 #include "components/picturelistview.h"
 #include "components/rusiancardwizard.h"
 #include "components/singlepicturedelegate.h"
