@@ -81,8 +81,16 @@ public:
                      QWidget* parent);
     ~RusianCardWizard() override;
 
-    // The page exchange: stores and deletes the shown page, builds the node's.
+    // The page exchange: stores and deletes the shown page, builds the node's. A failure
+    // (an exception) of the store or the build is logged and not passed on; a page that
+    // failed to build is built once more, and the cycle stays usable either way.
     void ReDrawItem(QTreeWidgetItem* item);
+
+    // For tests: called before each page is stored or built (composite pages: before
+    // each of their sub-pages too) with its node; a hook may throw to make that step
+    // fail. Null: none.
+    using PageHook = void (*)(int node, bool storing);
+    static void SetPageHook(PageHook hook);
     void UpdateTreeColors();
     // The completion colour of a node (not of the whole card).
     QColor GetItemColor(int node) const;
@@ -612,6 +620,9 @@ public:
     };
     static const NodeInfo kNodes[NodeCount];
     QWidget* BuildNode(int node, QWidget* parent);
+    // Builds the node's page into the page area, a second time after a failure; false
+    // when both failed, the area then holding an empty page.
+    bool ShowNodePage(int node);
     void SaveNode(int node);
     static QString NodeLabel(int node);
 

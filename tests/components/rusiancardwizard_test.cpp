@@ -45,11 +45,13 @@
 
 #include "components/cardwizardinput.h"
 #include "components/cardwizarditems.h"
+#include "support/logcapture.h"
 #include "support/waits.h"
 
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 
 using namespace Vreo;
 using Components::RusianCardWizard;
@@ -1143,6 +1145,87 @@ TEST_F(PickPictureTest, ApplyPutsThePhotoInTheCardAtOnceAndCancelChangesNothing)
     EXPECT_TRUE(qRed(card.ProfilePhoto.pixel(0, 0)) > 200 && qBlue(card.ProfilePhoto.pixel(0, 0)) < 50);
     EXPECT_TRUE(IsBlue(card.FrontPhoto));
     EXPECT_GE(wizard->Item19_2PhotoGroupBox->height(), 400);
+}
+
+// The injected failure: the store or the build of one node fails a number of times.
+struct PageFault
+{
+    int node = -1;
+    bool storing = false;
+    int times = 0;
+};
+PageFault g_fault;
+
+void FailingPageHook(int node, bool storing)
+{
+    if (node == g_fault.node && storing == g_fault.storing && g_fault.times > 0) {
+        --g_fault.times;
+        throw std::runtime_error("injected");
+    }
+}
+
+// The widgets the scroll area holds besides its own parts.
+int AreaWidgets(QScrollArea* area)
+{
+    int widgets = 0;
+    for (QObject* child : area->children())
+        widgets += child->isWidgetType() ? 1 : 0;
+    return widgets;
+}
+
+TEST_F(CardWizardTest, AFailureWhileAPageIsStoredOrBuiltIsLoggedAndTheCycleRecovers)
+{
+    struct Case
+    {
+        const char* what;
+        int from;     // shown before the Next click
+        PageFault fault;
+        int shown;    // the entry whose page is shown after it; -1: an empty page
+        const char* logged;
+        int lines;
+    };
+    const Case cases[] = {
+        {"a store", W::Item2, {W::Item2, true, 1}, W::Item3, "storing the page of '2. Фамилия, имя, отчество'", 1},
+        {"a build", W::Item2, {W::Item3, false, 1}, W::Item3, "building the page of '3. Пол'", 1},
+        {"a sub-page of a composite page", W::WholeCard, {W::Item5, false, 1}, W::PassportPart,
+         "building the page of 'ПАСПОРТНАЯ ЧАСТЬ'", 1},
+        // Built twice, then the area holds an empty page.
+        {"every build", W::Item2, {W::Item3, false, 100}, -1, "building the page of '3. Пол'", 2},
+    };
+    RusianCardWizard::SetPageHook(&FailingPageHook);
+    const std::shared_ptr<void> unhook(nullptr, [](void*) {
+        RusianCardWizard::SetPageHook(nullptr);
+        g_fault = PageFault();
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::LogCapture log;
+        card = RusianCardData();
+        Open();
+        Show(c.from);
+        const int widgets = AreaWidgets(wizard->pageArea);
+        g_fault = c.fault;
+        Click(wizard->nextItemButton);
+        EXPECT_EQ(c.lines, log.Count(QString::fromUtf8(c.logged) + QStringLiteral(" failed: injected")))
+            << log.Messages().join('\n').toStdString();
+        EXPECT_FALSE(wizard->pageSwapGuard);
+        EXPECT_TRUE(wizard->pageArea->updatesEnabled());
+        EXPECT_EQ(c.shown, wizard->GetShownNode());
+        ASSERT_NE(nullptr, wizard->pageArea->widget());
+        if (c.shown >= 0) {
+            EXPECT_EQ(wizard->GetNodePage(c.shown), wizard->pageArea->widget());
+        }
+        // Nothing of a failed build is left in the area.
+        EXPECT_EQ(widgets, AreaWidgets(wizard->pageArea));
+        // The cycle goes on: the next entry is shown and what is typed there stored.
+        g_fault = PageFault();
+        Show(W::Item12);
+        Type(wizard->Item11Edit, QStringLiteral("123-456-789 00"));
+        Click(wizard->nextItemButton);
+        EXPECT_EQ(W::Item13, wizard->GetShownNode());
+        EXPECT_EQ(L"123-456-789 00", card.Snils);
+        wizard.reset();
+    }
 }
 
 // Saves a screenshot of a page when MIROVA_CARD_SHOTS names a folder.
