@@ -456,6 +456,9 @@ public:
     // Writes the whole study to the path as given (no extension change) the
     // same way; the study keeps its file names and its saved and modified state.
     bool SaveCopy(const std::wstring& path);
+    // Removes what killed saves left beside the file (the temporary files that no writer
+    // holds any more), logging each; run by every save and every read of a study file.
+    static void RemoveSaveLeftovers(const std::wstring& target);
     // The model sections of all models, each model the working model in turn.
     bool SaveGeometry(StudyFileWriter& writer);
     // One ArchCurve chunk (0x2000 or 0x2100).

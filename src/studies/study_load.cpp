@@ -443,6 +443,7 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
         Log("Study name not set");
         return false;
     }
+    RemoveSaveLeftovers(files.studyFile);
     const int size = Utils::FileUtils::GetFileSize(files.studyFile);
     Log("File size '%d'", size);
     if (progress != nullptr && size != 0) {
