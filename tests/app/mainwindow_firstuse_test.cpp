@@ -298,10 +298,7 @@ protected:
         QComboBox* combo = tab->GetAnalysisCombo();
         const int index = combo->findText(name);
         ASSERT_GE(index, 0) << name.toStdString();
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(combo, Qt::Key_Down);
+        ChooseByKeys(combo, index);
         Settle();
         ASSERT_EQ(combo->currentIndex(), index);
     }
@@ -393,10 +390,7 @@ TEST_F(MainWindowFirstUseTest, BoltonWithTheTeethPickedOnTheModelShowsTheirWidth
     const int bolton = combo->findText(QStringLiteral("Bolton"));
     ASSERT_GE(bolton, 0);
     // The user opens the combo and chooses the entry.
-    combo->setFocus();
-    QTest::keyClick(combo, Qt::Key_Home);
-    for (int i = 0; i < bolton; ++i)
-        QTest::keyClick(combo, Qt::Key_Down);
+    ChooseByKeys(combo, bolton);
     Settle();
     ASSERT_EQ(combo->currentIndex(), bolton);
     EXPECT_EQ(tab->GetPageStack()->currentWidget(), tab->GetBoltonPage());
@@ -680,10 +674,7 @@ TEST_F(MainWindowFirstUseTest, TheObjectsTabFindsTheBestOcclusionOfTheChosenJawA
             items << objects->itemText(i);
         const int wanted = objects->findText(QString::fromStdWString(lower->GetName()));
         ASSERT_GE(wanted, 0);
-        objects->setFocus();
-        QTest::keyClick(objects, Qt::Key_Home);
-        for (int i = 0; i < wanted; ++i)
-            QTest::keyClick(objects, Qt::Key_Down);
+        ChooseByKeys(objects, wanted);
         for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
             if (box->text() == QStringLiteral("Use rotation for calculations") ||
                 box->text() == QStringLiteral("X-axis translation"))

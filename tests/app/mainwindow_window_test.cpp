@@ -521,8 +521,11 @@ TEST_F(MainWindowWindowTest, SemiAutomaticSetupRunsFromTheToolsMenuWithTheChosen
     calls.GetLibraryName = [](int) { return "Semi"; };
     calls.GetLibraryVersion = [] { return "1"; };
     ASSERT_TRUE(Solvend::AddFixtureLibrary(calls));
-    EXPECT_FALSE(window().SemiautomaticSetupAction->isEnabled()) << "enabled without a study";
+    QAction* entry = FindEntry(window().ToolsMenu->actions(), QStringLiteral("Semi automatic setup"));
+    ASSERT_NE(entry, nullptr) << "no entry of the set-up";
+    EXPECT_FALSE(entry->isEnabled()) << "enabled without a study";
     Vreo::Geometry::Geometry& model = OpenStudy();
+    EXPECT_TRUE(entry->isEnabled());
     auto* gingiva = new GeometryObject(&model, false);
     gingiva->SetTypeCode(0x700);
     gingiva->AddObserver(&model);
@@ -557,10 +560,7 @@ TEST_F(MainWindowWindowTest, SemiAutomaticSetupRunsFromTheToolsMenuWithTheChosen
             ASSERT_NE(upper, nullptr);
             const int wanted = upper->findText(QStringLiteral("Semi 1"));
             ASSERT_GT(wanted, 0);
-            upper->setFocus();
-            QTest::keyClick(upper, Qt::Key_Home);
-            for (int i = 0; i < wanted; ++i)
-                QTest::keyClick(upper, Qt::Key_Down);
+            ChooseByKeys(upper, wanted);
             for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
                 if (button->text() == QStringLiteral("Start"))
                     QTest::mouseClick(button, Qt::LeftButton);
