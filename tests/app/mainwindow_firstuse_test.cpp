@@ -1,6 +1,8 @@
 // The sample study tried as a new user tries it: the analysis tab with Bolton
 // and teeth picked on the model, then a distance, an angle, a plane and a
-// guide line added through the window's menus and tool buttons and undone.
+// guide line added through the window's menus and tool buttons and undone;
+// the tooth widths and the symmetry axis drawn on the model; the best
+// occlusion searched from the 3D objects tab.
 // Picks are right clicks in the 3D view at the pixel of a known point of the
 // sample's crowns.
 
@@ -652,6 +654,7 @@ TEST_F(MainWindowFirstUseTest, TheObjectsTabFindsTheBestOcclusionOfTheChosenJawA
             button = b;
     }
     ASSERT_NE(button, nullptr) << "no opener of the best-occlusion search";
+    Screenshot(QStringLiteral("mirova_objects_tab.png"));
     ASSERT_TRUE(button->isVisible());
     ASSERT_TRUE(button->isEnabled());
 
@@ -696,16 +699,14 @@ TEST_F(MainWindowFirstUseTest, TheObjectsTabFindsTheBestOcclusionOfTheChosenJawA
     EXPECT_EQ(count, QStringLiteral("Required calculation steps: 4 "));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a dialog is left open";
 
-    // Moved along z by one of the trials (or left where it was), as one step.
+    // The sample's crowns stand apart: of the trials -1.5, -0.5, 0.5 and
+    // 1.5 mm along z the highest brings the lower jaw nearest to the upper
+    // one, applied as one step.
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
     const Point moved = lower->GetMatrix().GetTranslation() - start.GetTranslation();
     EXPECT_NEAR(moved.x, 0.0f, 1e-4f);
     EXPECT_NEAR(moved.y, 0.0f, 1e-4f);
-    bool onTheGrid = false;
-    for (float z : {-1.5f, -0.5f, 0.0f, 0.5f, 1.5f})
-        onTheGrid = onTheGrid || std::fabs(moved.z - z) < 1e-4f;
-    EXPECT_TRUE(onTheGrid) << moved.z;
-    std::printf("BEST_OCCLUSION_DZ %.2f\n", double(moved.z));
+    EXPECT_NEAR(moved.z, 1.5f, 1e-4f);
     UndoTo(steps);
     EXPECT_TRUE(lower->GetMatrix().GetTranslation() == start.GetTranslation());
 

@@ -2,8 +2,8 @@
 // its menus, the dialogs answered through their buttons, screenshots of what
 // shows. Settings dialog, measuring tools, section entries, saving a new
 // study, the start without connection warnings, the skin icons of the tabs,
-// the study switch steps, scans named at start and the entries of areas not
-// built yet.
+// the study switch steps, scans named at start, the semi-automatic set-up and
+// the entries of areas not built yet.
 
 #include "app/mainwindow.h"
 #include "app/tabwidgets.h"
