@@ -800,6 +800,22 @@ bool MeshBoolean::PrepareFaceAreas(int face)
         }
     }
     const PlaneD plane = FacePlaneReversed(face);
+    // A loop that the tracing closes against the face's winding is a hole that touches
+    // the outline (or another loop) in one point: it stays in the area around it, which
+    // then passes that point twice.
+    const PointD& c0 = Position(static_cast<int>(m_faces[static_cast<size_t>(face)].face.vertices[0]));
+    PointD faceWinding = (Position(static_cast<int>(m_faces[static_cast<size_t>(face)].face.vertices[1])) - c0)
+                             .Cross(Position(static_cast<int>(m_faces[static_cast<size_t>(face)].face.vertices[2])) - c0);
+    faceWinding.Normalize();
+    const auto isHole = [&](std::vector<int>::const_iterator begin, std::vector<int>::const_iterator end) {
+        PointD sum;
+        for (auto it = begin; it != end; ++it) {
+            const auto following = std::next(it) == end ? begin : std::next(it);
+            sum += Position(*it).Cross(Position(*following));
+        }
+        // Only a hole with a way on from its point is kept in the list.
+        return sum.Dot(faceWinding) < -m_tolerance * m_tolerance && record.areaAdjacency.count(*begin) != 0;
+    };
     // Every directed edge is walked once, so the tracing ends.
     size_t budget = 4;
     for (const auto& entry : record.areaAdjacency)
@@ -823,10 +839,25 @@ bool MeshBoolean::PrepareFaceAreas(int face)
                 return false;
             }
             if (next == list.front()) {
-                record.areas.push_back(list);
-                break;
+                if (!isHole(list.begin(), list.end())) {
+                    record.areas.push_back(list);
+                    break;
+                }
+                list.push_back(next);
+                continue;
             }
-            const auto again = std::find(list.begin() + 1, list.end(), next);
+            // The last time the list passed the point (it may pass a hole's point twice).
+            auto again = list.end();
+            for (auto it = list.end() - 1; it != list.begin(); --it) {
+                if (*it == next) {
+                    again = it;
+                    break;
+                }
+            }
+            if (again != list.end() && isHole(again, list.end())) {
+                list.push_back(next);
+                continue;
+            }
             if (again != list.end()) {
                 record.areas.emplace_back(again, list.end());
                 list.erase(again + 1, list.end());
