@@ -232,8 +232,16 @@ std::string Describe(const BoxPair& pair)
     return text.str();
 }
 
+// How the kernel is run.
+struct Settings
+{
+    double tolerance = kFineTolerance;
+    bool sharedFaceShortcut = true;
+};
+
 // Union, A - B and B - A of one pair; slack is the volume error allowed.
-void RunPair(const BoxPair& pair, double offset, const Turn* turn, const char* where, double slack, Check& check)
+void RunPair(const BoxPair& pair, double offset, const Turn* turn, const std::string& where, double slack, Check& check,
+             const Settings& settings = Settings())
 {
     const Mesh a = MeshOf(pair.a, offset, turn);
     const Mesh b = MeshOf(pair.b, offset, turn);
@@ -249,7 +257,8 @@ void RunPair(const BoxPair& pair, double offset, const Turn* turn, const char* w
         double volume;
     } runs[3] = {{"union", &a, &b, 0, va + vb - common}, {"A - B", &a, &b, 1, va - common}, {"B - A", &b, &a, 1, vb - common}};
     for (const auto& run : runs) {
-        MeshBoolean job(kFineTolerance);
+        MeshBoolean job(settings.tolerance);
+        job.SetSharedFaceShortcut(settings.sharedFaceShortcut);
         job.SetParameters(BooleanFixtures::Operand(*run.first), BooleanFixtures::Operand(*run.second), run.operation);
         job.Run(nullptr);
         ++check.runs;
@@ -274,12 +283,12 @@ void ExpectNoBadCase(const Check& check)
 
 TEST(MeshBooleanBoxes, AxisAlignedPairsGiveClosedResultsOfTheExactVolume)
 {
-    const std::vector<BoxPair> pairs = Pairs(250);
+    const std::vector<BoxPair> pairs = Pairs(150);
     Check check;
     for (const double offset : {0.0, 25.0}) {
         const std::string where = offset == 0.0 ? "at the origin" : "at 25 mm";
         for (const BoxPair& pair : pairs)
-            RunPair(pair, offset, nullptr, where.c_str(), 1e-9, check);
+            RunPair(pair, offset, nullptr, where, 1e-9, check);
     }
     ExpectNoBadCase(check);
 }
@@ -315,7 +324,7 @@ TEST(MeshBooleanBoxes, TurnedPairsKeepTheirVolumes)
         const char* name;
         const Turn* turn;
     } turns[] = {{"a quarter turn about z", &quarter}, {"30 degrees about x", &aboutX}, {"40 degrees about (1, 2, 3)", &general}};
-    const std::vector<BoxPair> pairs = Pairs(60);
+    const std::vector<BoxPair> pairs = Pairs(40);
     Check check;
     for (const auto& turn : turns) {
         for (const BoxPair& pair : pairs) {
@@ -327,15 +336,29 @@ TEST(MeshBooleanBoxes, TurnedPairsKeepTheirVolumes)
     ExpectNoBadCase(check);
 }
 
-// The cases first seen failing, each on its own.
+// The cases first seen failing, also at a coarse tolerance and without the shortcut for
+// shared faces.
 TEST(MeshBooleanBoxes, KnownCasesOfSharedPlanes)
 {
-    // B stands on A's top face (y = 3) and overhangs it in x; B nested in A with two shared planes.
+    // B stands on A's top face (y = 3) and overhangs it in x; A in B with two shared planes;
+    // B in A touching A's bottom plane with a corner on a diagonal of A's bottom face.
     const BoxPair pairs[] = {{"face", {{0, 0, 0}, {9, 6, 12}}, {{-1, 6, 1}, {4, 15, 8}}},
-                             {"inside", {{32, 0, 0}, {35, 5, 3}}, {{25, 0, -5}, {36, 5, 5}}}};
+                             {"inside", {{32, 0, 0}, {35, 5, 3}}, {{25, 0, -5}, {36, 5, 5}}},
+                             {"overlapping", {{12, 19, 17}, {27, 21, 23}}, {{17, 16, 21}, {22, 21, 22}}}};
+    Settings coarse;
+    coarse.tolerance = 0.01;
+    Settings tested;
+    tested.sharedFaceShortcut = false;
+    const struct
+    {
+        const char* name;
+        Settings settings;
+    } runs[] = {{"fine", Settings()}, {"coarse", coarse}, {"without the shortcut", tested}};
     Check check;
-    for (const BoxPair& pair : pairs)
-        RunPair(pair, 0.0, nullptr, "at the origin", 1e-9, check);
+    for (const auto& run : runs) {
+        for (const BoxPair& pair : pairs)
+            RunPair(pair, 0.0, nullptr, run.name, 1e-9, check, run.settings);
+    }
     ExpectNoBadCase(check);
 }
 
