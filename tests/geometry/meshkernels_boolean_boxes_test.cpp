@@ -341,10 +341,13 @@ TEST(MeshBooleanBoxes, TurnedPairsKeepTheirVolumes)
 TEST(MeshBooleanBoxes, KnownCasesOfSharedPlanes)
 {
     // B stands on A's top face (y = 3) and overhangs it in x; A in B with two shared planes;
-    // B in A touching A's bottom plane with a corner on a diagonal of A's bottom face.
+    // B through A's bottom face, its cut touching a diagonal of that face in a corner (a hole
+    // that touches the face's outline); then two more such holes, one in a shared plane.
     const BoxPair pairs[] = {{"face", {{0, 0, 0}, {9, 6, 12}}, {{-1, 6, 1}, {4, 15, 8}}},
                              {"inside", {{32, 0, 0}, {35, 5, 3}}, {{25, 0, -5}, {36, 5, 5}}},
-                             {"overlapping", {{12, 19, 17}, {27, 21, 23}}, {{17, 16, 21}, {22, 21, 22}}}};
+                             {"overlapping", {{12, 19, 17}, {27, 21, 23}}, {{17, 16, 21}, {22, 21, 22}}},
+                             {"inside", {{24, 17, 21}, {25, 22, 29}}, {{23, 13, 21}, {29, 25, 29}}},
+                             {"overlapping", {{14, 5, 22}, {19, 10, 42}}, {{17, 7, 22}, {18, 8, 40}}}};
     Settings coarse;
     coarse.tolerance = 0.01;
     Settings tested;

@@ -270,6 +270,10 @@ private:
     bool FaceRecordHasBoundaryEdge(int face, int u, int w) const;
     void ConnectBoundaryInsideEdges(int face);
     bool PrepareFaceAreas(int face);
+    // A hole that touches the area around it in one point is traced as an area of its
+    // own, wound against the face: it goes into the smallest area that encloses it and has
+    // that point, which then passes the point twice.
+    void MergeTouchingHoles(int face, std::vector<std::vector<int>>& areas, const Math::PlaneD& plane) const;
     void PullInsideEdgesFromVertex(BooleanFaceRecord& record, int vertex);
     bool PrepareFaceGetNextAreaEdge(BooleanFaceRecord& record, int previous, int current, const Math::PlaneD& plane,
                                     int& next) const;

@@ -758,6 +758,64 @@ bool MeshBoolean::MergeFaceAreasAndInsideVertices(int face, BooleanFaceRecord& r
     return true;
 }
 
+void MeshBoolean::MergeTouchingHoles(int face, std::vector<std::vector<int>>& areas, const PlaneD& plane) const
+{
+    const MeshFace& corners = m_faces[static_cast<size_t>(face)].face;
+    const PointD c0 = Position(static_cast<int>(corners.vertices[0]));
+    PointD normal = (Position(static_cast<int>(corners.vertices[1])) - c0).Cross(Position(static_cast<int>(corners.vertices[2])) - c0);
+    normal.Normalize();
+    const double limit = m_tolerance * m_tolerance;
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t h = 0; h < areas.size() && !merged; ++h) {
+            const std::vector<int>& hole = areas[h];
+            const double holeArea = -Winding(hole).Dot(normal);
+            if (!(holeArea > limit))
+                continue;
+            // The smallest area around the hole that it touches.
+            size_t best = areas.size();
+            double bestArea = 0.0;
+            size_t bestAt = 0;
+            size_t holeAt = 0;
+            for (size_t a = 0; a < areas.size(); ++a) {
+                const std::vector<int>& area = areas[a];
+                const double size = Winding(area).Dot(normal);
+                if (a == h || !(size > holeArea + limit) || (best < areas.size() && !(size < bestArea)))
+                    continue;
+                size_t at = area.size();
+                size_t from = 0;
+                bool encloses = false;
+                for (size_t k = 0; k < hole.size(); ++k) {
+                    const auto found = std::find(area.begin(), area.end(), hole[k]);
+                    if (found == area.end()) {
+                        encloses = encloses || IsPointInPolygon(Position(hole[k]), area, plane);
+                    } else if (at == area.size()) {
+                        at = static_cast<size_t>(found - area.begin());
+                        from = k;
+                    }
+                }
+                if (at == area.size() || !encloses)
+                    continue;
+                best = a;
+                bestArea = size;
+                bestAt = at;
+                holeAt = from;
+            }
+            if (best == areas.size())
+                continue;
+            // After the shared point the hole, all round and back to that point.
+            std::vector<int> splice;
+            for (size_t k = 1; k <= hole.size(); ++k)
+                splice.push_back(hole[(holeAt + k) % hole.size()]);
+            std::vector<int>& area = areas[best];
+            area.insert(area.begin() + static_cast<long>(bestAt) + 1, splice.begin(), splice.end());
+            areas.erase(areas.begin() + static_cast<long>(h));
+            merged = true;
+        }
+    }
+}
+
 bool MeshBoolean::PrepareFaceAreas(int face)
 {
     const auto found = m_faceRecords.find(face);
@@ -800,22 +858,6 @@ bool MeshBoolean::PrepareFaceAreas(int face)
         }
     }
     const PlaneD plane = FacePlaneReversed(face);
-    // A loop that the tracing closes against the face's winding is a hole that touches
-    // the outline (or another loop) in one point: it stays in the area around it, which
-    // then passes that point twice.
-    const PointD& c0 = Position(static_cast<int>(m_faces[static_cast<size_t>(face)].face.vertices[0]));
-    PointD faceWinding = (Position(static_cast<int>(m_faces[static_cast<size_t>(face)].face.vertices[1])) - c0)
-                             .Cross(Position(static_cast<int>(m_faces[static_cast<size_t>(face)].face.vertices[2])) - c0);
-    faceWinding.Normalize();
-    const auto isHole = [&](std::vector<int>::const_iterator begin, std::vector<int>::const_iterator end) {
-        PointD sum;
-        for (auto it = begin; it != end; ++it) {
-            const auto following = std::next(it) == end ? begin : std::next(it);
-            sum += Position(*it).Cross(Position(*following));
-        }
-        // Only a hole with a way on from its point is kept in the list.
-        return sum.Dot(faceWinding) < -m_tolerance * m_tolerance && record.areaAdjacency.count(*begin) != 0;
-    };
     // Every directed edge is walked once, so the tracing ends.
     size_t budget = 4;
     for (const auto& entry : record.areaAdjacency)
@@ -839,25 +881,10 @@ bool MeshBoolean::PrepareFaceAreas(int face)
                 return false;
             }
             if (next == list.front()) {
-                if (!isHole(list.begin(), list.end())) {
-                    record.areas.push_back(list);
-                    break;
-                }
-                list.push_back(next);
-                continue;
+                record.areas.push_back(list);
+                break;
             }
-            // The last time the list passed the point (it may pass a hole's point twice).
-            auto again = list.end();
-            for (auto it = list.end() - 1; it != list.begin(); --it) {
-                if (*it == next) {
-                    again = it;
-                    break;
-                }
-            }
-            if (again != list.end() && isHole(again, list.end())) {
-                list.push_back(next);
-                continue;
-            }
+            const auto again = std::find(list.begin() + 1, list.end(), next);
             if (again != list.end()) {
                 record.areas.emplace_back(again, list.end());
                 list.erase(again + 1, list.end());
@@ -871,6 +898,7 @@ bool MeshBoolean::PrepareFaceAreas(int face)
             list.push_back(next);
         }
     }
+    MergeTouchingHoles(face, record.areas, plane);
     if (!record.insideEdges.empty()) {
         std::vector<std::vector<int>> loops;
         if (!ConnectInsideEdgesIntoLists(record.insideEdges, loops)) {
