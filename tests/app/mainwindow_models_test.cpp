@@ -419,24 +419,6 @@ TEST_F(MainWindowModelsTest, ViewMergeJoinsTeethAttachmentsAndTheLaterGingiva)
     }
 }
 
-// A join that fails leaves its object out of the merge, and the user is told which.
-TEST_F(MainWindowModelsTest, ViewMergeTellsWhichObjectsItCouldNotJoin)
-{
-    Vreo::Geometry::Geometry& model = OpenStudy();
-    AddToothAndNearCopy(model, kUpperTooth);
-    const std::size_t before = model.objects.size();
-    {
-        Answerer answerer{QString(), QString()};
-        window().MergeUpperAttachmentsAction->trigger();
-        QTest::qWait(50);
-        EXPECT_EQ(answerer.messages,
-                  (QStringList{"Error|These objects could not be joined, the merged object was made without them: "
-                               "near tooth"}));
-    }
-    ASSERT_EQ(model.objects.size(), before + 1);
-    EXPECT_NEAR(model.objects.back()->GetVolume(), 200.0f, 1e-2f);
-}
-
 // ---- Jaw merge on the merger's thread ----
 
 TEST_F(MainWindowModelsTest, MergerResultsArriveWithViewsHeldAndTheDialogClosed)
@@ -453,24 +435,39 @@ TEST_F(MainWindowModelsTest, MergerResultsArriveWithViewsHeldAndTheDialogClosed)
     EXPECT_NEAR(model.objects.back()->GetVolume(), 9.0f, 1e-3f);
 }
 
-TEST_F(MainWindowModelsTest, MergerTellsWhichObjectsItCouldNotJoinAndStillDeliversTheSteps)
+// A join that fails leaves its object out of the merge, and the user is told which: the
+// merge from the view in this thread, and the merger on its thread, whose step still arrives.
+TEST_F(MainWindowModelsTest, MergesTellWhichObjectsTheyCouldNotJoin)
 {
-    Vreo::Geometry::Geometry& model = OpenStudy();
-    model.setup.alignerStepNames[0] = {{0, L"start"}, {1, L"Step 1"}};
-    AddToothAndNearCopy(model, kUpperTooth);
-    const std::size_t before = model.objects.size();
+    struct Case
     {
-        Answerer answerer{QString(), QString()};
-        window().MergeUpperObjectsAction->trigger();
-        QTest::qWait(50);
-        EXPECT_EQ(answerer.messages,
-                  (QStringList{"Error|These objects could not be joined, the merged object was made without them: "
-                               "near tooth"}));
+        const char* what;
+        QAction* MainWindow::*action;
+        const wchar_t* name;
+    };
+    const Case cases[] = {
+        {"from the view", &MainWindow::MergeUpperAttachmentsAction, L"Upper atachement"},
+        {"on the merger's thread", &MainWindow::MergeUpperObjectsAction, L"Step 1 upper - merged"},
+    };
+    for (const Case& c : cases) {
+        Vreo::Geometry::Geometry& model = OpenStudy();
+        model.setup.alignerStepNames[0] = {{0, L"start"}, {1, L"Step 1"}};
+        AddToothAndNearCopy(model, kUpperTooth);
+        const std::size_t before = model.objects.size();
+        {
+            Answerer answerer{QString(), QString()};
+            (window().*c.action)->trigger();
+            QTest::qWait(50);
+            EXPECT_EQ(answerer.messages,
+                      (QStringList{"Error|These objects could not be joined, the merged object was made without them: "
+                                   "near tooth"}))
+                << c.what;
+        }
+        EXPECT_FALSE(window().GetProgressDialog()->isVisible()) << c.what;
+        ASSERT_EQ(model.objects.size(), before + 1) << c.what;
+        EXPECT_EQ(model.objects.back()->GetName(), c.name) << c.what;
+        EXPECT_NEAR(model.objects.back()->GetVolume(), 200.0f, 1e-2f) << c.what;
     }
-    EXPECT_FALSE(window().GetProgressDialog()->isVisible());
-    ASSERT_EQ(model.objects.size(), before + 1);
-    EXPECT_EQ(model.objects.back()->GetName(), L"Step 1 upper - merged");
-    EXPECT_NEAR(model.objects.back()->GetVolume(), 200.0f, 1e-2f);
 }
 
 TEST_F(MainWindowModelsTest, MergerRefusalShowsTheErrorAndReturns)

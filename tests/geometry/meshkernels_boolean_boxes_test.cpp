@@ -183,20 +183,6 @@ Mesh MeshOf(const GridBox& box, double offset, const Turn* turn)
     return mesh;
 }
 
-double InwardVolume(const std::vector<MeshVertex>& vertices, const std::vector<MeshFace>& faces)
-{
-    double sum = 0.0;
-    for (const MeshFace& f : faces) {
-        const Point& a = vertices[f.vertices[0]].position;
-        const Point& b = vertices[f.vertices[1]].position;
-        const Point& c = vertices[f.vertices[2]].position;
-        sum += static_cast<double>(a.x) * (static_cast<double>(b.y) * c.z - static_cast<double>(b.z) * c.y) +
-               static_cast<double>(a.y) * (static_cast<double>(b.z) * c.x - static_cast<double>(b.x) * c.z) +
-               static_cast<double>(a.z) * (static_cast<double>(b.x) * c.y - static_cast<double>(b.y) * c.x);
-    }
-    return -sum / 6.0;
-}
-
 // Every edge walked as often one way as the other: a closed surface, which may touch
 // itself along an edge (boxes joined along an edge).
 bool IsClosedSurface(const std::vector<MeshFace>& faces)
@@ -262,7 +248,7 @@ void RunPair(const BoxPair& pair, double offset, const Turn* turn, const std::st
         job.SetParameters(BooleanFixtures::Operand(*run.first), BooleanFixtures::Operand(*run.second), run.operation);
         job.Run(nullptr);
         ++check.runs;
-        const double volume = InwardVolume(job.ResultVertices(), job.ResultFaces());
+        const double volume = BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces());
         const bool closed = IsClosedSurface(job.ResultFaces());
         if (job.Succeeded() && closed && job.LostAreas() == 0 && std::fabs(volume - run.volume) <= slack)
             continue;

@@ -147,63 +147,32 @@ void FillKeys(const MeshFace* faces, uint32_t faceCount, int bits, Key* keys)
     }
 }
 
-// Runs of equal undirected edges in the sorted keys: the pairs whose counter
-// is not 2, and the two-face edges whose faces walk them the same way.
-template <typename Key>
-void CollectEdges(const Key* keys, size_t n, int bits, std::vector<EdgeCounter>& found,
-                  std::vector<EdgeCounter>& flipped)
+// Calls visit(lower, higher, uses, downwards) for every run of equal undirected edges in
+// the sorted keys: its two vertices, the number of faces that use it and how many of them
+// walk it from the higher to the lower vertex.
+template <typename Key, typename Visit>
+void ForEachEdge(const Key* keys, size_t n, int bits, Visit&& visit)
 {
     const Key indexMask = (Key(1) << bits) - 1;
     for (size_t i = 0; i < n;) {
         const Key edge = keys[i] >> 1;
-        size_t j = i + 1;
-        while (j < n && (keys[j] >> 1) == edge)
+        size_t j = i;
+        uint32_t downwards = 0;
+        while (j < n && (keys[j] >> 1) == edge) {
+            downwards += static_cast<uint32_t>(keys[j] & 1);
             ++j;
-        const uint32_t lower = static_cast<uint32_t>(edge >> bits);
-        const uint32_t higher = static_cast<uint32_t>(edge & indexMask);
-        const uint32_t uses = static_cast<uint32_t>(j - i);
-        if (lower == higher) {
-            // (v, v) gets two counts from every use.
-            if (uses != 1)
-                found.push_back({lower, lower, 2 * uses});
-        } else if (uses != 2) {
-            found.push_back({lower, higher, uses});
-            found.push_back({higher, lower, uses});
-        } else if (keys[i] == keys[i + 1]) {
-            const bool downwards = (keys[i] & 1) != 0;
-            flipped.push_back({downwards ? higher : lower, downwards ? lower : higher, 2});
         }
+        visit(static_cast<uint32_t>(edge >> bits), static_cast<uint32_t>(edge & indexMask), static_cast<uint32_t>(j - i),
+              downwards);
         i = j;
     }
 }
 
-// Runs of equal undirected edges in the sorted keys whose faces walk them more often one
-// way than the other, and the edges from a vertex to itself that CollectEdges reports.
-template <typename Key>
-void CollectUnpairedEdges(const Key* keys, size_t n, int bits, std::vector<EdgeCounter>& found)
+// An edge from a vertex to itself gets two counts from every use, so one use passes.
+void CollectSelfEdge(uint32_t vertex, uint32_t uses, std::vector<EdgeCounter>& found)
 {
-    const Key indexMask = (Key(1) << bits) - 1;
-    for (size_t i = 0; i < n;) {
-        const Key edge = keys[i] >> 1;
-        size_t j = i + 1;
-        size_t downwards = (keys[i] & 1) != 0 ? 1 : 0;
-        while (j < n && (keys[j] >> 1) == edge) {
-            downwards += (keys[j] & 1) != 0 ? 1 : 0;
-            ++j;
-        }
-        const uint32_t lower = static_cast<uint32_t>(edge >> bits);
-        const uint32_t higher = static_cast<uint32_t>(edge & indexMask);
-        const uint32_t uses = static_cast<uint32_t>(j - i);
-        if (lower == higher) {
-            // As CollectEdges: (v, v) gets two counts from every use.
-            if (uses != 1)
-                found.push_back({lower, lower, 2 * uses});
-        } else if (2 * downwards != uses) {
-            found.push_back({lower, higher, uses});
-            found.push_back({higher, lower, uses});
-        }
-        i = j;
-    }
+    if (uses != 1)
+        found.push_back({vertex, vertex, 2 * uses});
 }
 
 // The faces' edge keys sorted, handed to collect(keys, n, bits); false without memory.
@@ -255,8 +224,18 @@ bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCou
         return true;
     std::vector<EdgeCounter> found;
     std::vector<EdgeCounter> flipped;
+    // The pairs whose counter is not 2, and the two-face edges whose faces walk them the same way.
     const bool collected = CollectSortedEdges(faces, faceCount, [&](const auto* keys, size_t n, int bits) {
-        CollectEdges(keys, n, bits, found, flipped);
+        ForEachEdge(keys, n, bits, [&](uint32_t lower, uint32_t higher, uint32_t uses, uint32_t downwards) {
+            if (lower == higher) {
+                CollectSelfEdge(lower, uses, found);
+            } else if (uses != 2) {
+                found.push_back({lower, higher, uses});
+                found.push_back({higher, lower, uses});
+            } else if (downwards != 1) {
+                flipped.push_back({downwards == 2 ? higher : lower, downwards == 2 ? lower : higher, 2});
+            }
+        });
     });
     if (!collected)
         return false;
@@ -281,7 +260,14 @@ bool FindUnpairedEdges(const MeshFace* faces, uint32_t faceCount, std::vector<Ed
         return true;
     std::vector<EdgeCounter> found;
     const bool collected = CollectSortedEdges(faces, faceCount, [&](const auto* keys, size_t n, int bits) {
-        CollectUnpairedEdges(keys, n, bits, found);
+        ForEachEdge(keys, n, bits, [&](uint32_t lower, uint32_t higher, uint32_t uses, uint32_t downwards) {
+            if (lower == higher) {
+                CollectSelfEdge(lower, uses, found);
+            } else if (2 * downwards != uses) {
+                found.push_back({lower, higher, uses});
+                found.push_back({higher, lower, uses});
+            }
+        });
     });
     if (!collected)
         return false;
