@@ -121,6 +121,8 @@ public:
 
     // Cleared by a failed step; also when, with closed operands, the result is
     // not closed or an area got no triangles (the result is then still built).
+    // Closed: every edge walked as often one way as the other, so also a result that
+    // touches itself along an edge (operands that meet only there).
     bool Succeeded() const { return m_succeeded; }
     // Whether any step handed work to other threads.
     bool UsedOtherThreads() const { return m_threadPool != nullptr; }

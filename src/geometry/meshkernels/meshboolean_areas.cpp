@@ -762,15 +762,20 @@ void MeshBoolean::MergeTouchingHoles(int face, std::vector<std::vector<int>>& ar
 {
     const MeshFace& corners = m_faces[static_cast<size_t>(face)].face;
     const PointD c0 = Position(static_cast<int>(corners.vertices[0]));
-    PointD normal = (Position(static_cast<int>(corners.vertices[1])) - c0).Cross(Position(static_cast<int>(corners.vertices[2])) - c0);
+    PointD normal = (Position(static_cast<int>(corners.vertices[1])) - c0)
+                        .Cross(Position(static_cast<int>(corners.vertices[2])) - c0);
     normal.Normalize();
     const double limit = m_tolerance * m_tolerance;
+    // Twice each area's size, negative for one wound against the face.
+    std::vector<double> sizes;
+    for (const std::vector<int>& area : areas)
+        sizes.push_back(Winding(area).Dot(normal));
     bool merged = true;
     while (merged) {
         merged = false;
         for (size_t h = 0; h < areas.size() && !merged; ++h) {
             const std::vector<int>& hole = areas[h];
-            const double holeArea = -Winding(hole).Dot(normal);
+            const double holeArea = -sizes[h];
             if (!(holeArea > limit))
                 continue;
             // The smallest area around the hole that it touches.
@@ -780,7 +785,7 @@ void MeshBoolean::MergeTouchingHoles(int face, std::vector<std::vector<int>>& ar
             size_t holeAt = 0;
             for (size_t a = 0; a < areas.size(); ++a) {
                 const std::vector<int>& area = areas[a];
-                const double size = Winding(area).Dot(normal);
+                const double size = sizes[a];
                 if (a == h || !(size > holeArea + limit) || (best < areas.size() && !(size < bestArea)))
                     continue;
                 size_t at = area.size();
@@ -810,7 +815,9 @@ void MeshBoolean::MergeTouchingHoles(int face, std::vector<std::vector<int>>& ar
                 splice.push_back(hole[(holeAt + k) % hole.size()]);
             std::vector<int>& area = areas[best];
             area.insert(area.begin() + static_cast<long>(bestAt) + 1, splice.begin(), splice.end());
+            sizes[best] -= holeArea;
             areas.erase(areas.begin() + static_cast<long>(h));
+            sizes.erase(sizes.begin() + static_cast<long>(h));
             merged = true;
         }
     }
