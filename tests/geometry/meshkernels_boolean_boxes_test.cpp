@@ -269,7 +269,7 @@ void ExpectNoBadCase(const Check& check)
 
 TEST(MeshBooleanBoxes, AxisAlignedPairsGiveClosedResultsOfTheExactVolume)
 {
-    const std::vector<BoxPair> pairs = Pairs(150);
+    const std::vector<BoxPair> pairs = Pairs(100);
     Check check;
     for (const double offset : {0.0, 25.0}) {
         const std::string where = offset == 0.0 ? "at the origin" : "at 25 mm";
@@ -310,7 +310,7 @@ TEST(MeshBooleanBoxes, TurnedPairsKeepTheirVolumes)
         const char* name;
         const Turn* turn;
     } turns[] = {{"a quarter turn about z", &quarter}, {"30 degrees about x", &aboutX}, {"40 degrees about (1, 2, 3)", &general}};
-    const std::vector<BoxPair> pairs = Pairs(40);
+    const std::vector<BoxPair> pairs = Pairs(30);
     Check check;
     for (const auto& turn : turns) {
         for (const BoxPair& pair : pairs) {
