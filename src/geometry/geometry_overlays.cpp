@@ -188,7 +188,7 @@ void Geometry::PaintXRayPlanes()
     if (m_study == nullptr && pictures.empty())
         return;
     SetColor(1.0f, 1.0f, 1.0f, 0.9f);
-    if (display.xRayTextureDirty) {
+    if (display.xRayTextureDirty || display.xRayTextureIndex != parameters.sideXRayIndex) {
         // Brightness, contrast and gamma are the second, third and first values.
         if (Images::InternalImage* picture = GetXRayPicture(*this)) {
             const std::unique_ptr<QImage> adjusted = picture->GetAdjustedImage(
@@ -197,6 +197,7 @@ void Geometry::PaintXRayPlanes()
                 m_xRayPlane->SetImage(adjusted.get(), 5000);
         }
         display.xRayTextureDirty = false;
+        display.xRayTextureIndex = parameters.sideXRayIndex;
     }
     if (parameters.sideXRayIndex != -1) {
         if (IsCephalometryShown())
