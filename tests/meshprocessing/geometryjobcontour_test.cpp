@@ -57,9 +57,11 @@ protected:
     {
         auto* contour = new ToothContour(&document);
         contour->SetToothIndex(tooth);
+        // Round a circle: picks that enclose an area.
         for (int i = 0; i < n; ++i) {
             Vreo::Math::GeometryObjectPoint p;
-            p.point = Point(static_cast<float>(i), 0, 0);
+            const double angle = 2.0 * M_PI * i / n;
+            p.point = Point(static_cast<float>(2.0 * std::cos(angle)), static_cast<float>(2.0 * std::sin(angle)), 0);
             contour->points.push_back(p);
         }
         document.toothContours[tooth] = contour;
@@ -378,7 +380,9 @@ TEST_F(ContourJobTest, LaunchersRunTheJobAndReport)
     // Contouring every tooth: a backup of the contours first, state 2 after.
     document.parameters.segmentationState = 3;
     HistorySet set;
-    EXPECT_TRUE(document.ContourAllTeeth(&set));
+    std::wstring flat = L"old";
+    EXPECT_TRUE(document.ContourAllTeeth(&set, flat));
+    EXPECT_TRUE(flat.empty());
     EXPECT_EQ(document.parameters.segmentationState, 2);
     ASSERT_EQ(document.savedContours[0].size(), 1u);
     ASSERT_NE(document.savedContours[0][7], contour);
