@@ -581,6 +581,7 @@ TEST_F(ContourTabWizardTest, TheSemiAutomaticWizardRunsToTheSetupAndUndoesToTheS
     tab.FinishButton->click();
     EXPECT_EQ(model->GetCurrentSegmentationStep(), 8);
     EXPECT_EQ(tab.GetProgressDialog()->labelText(), QStringLiteral("Calculating setup distances"));
+    EXPECT_FALSE(tab.GetProgressDialog()->isVisible()) << "the window closes when the distances are done";
     tab.Update(&study);
     EXPECT_EQ(tab.windowTitle(), QStringLiteral("Setup"));
 

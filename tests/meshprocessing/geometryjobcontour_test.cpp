@@ -373,6 +373,16 @@ TEST_F(ContourJobTest, LaunchersRunTheJobAndReport)
     ASSERT_EQ(progress.ranges.size(), 1u);
     EXPECT_EQ(progress.ranges.back(), std::make_pair(0, 14));
     EXPECT_EQ(progress.values.back(), 14);
+    // Four picks on one line: refused with a warning before anything is linked.
+    const std::vector<GeometryObjectPoint> ring = contour->points;
+    contour->points.assign(4, GeometryObjectPoint());
+    for (size_t i = 0; i < 4; ++i)
+        contour->points[i].point = Point(static_cast<float>(i), 0, 0);
+    EXPECT_TRUE(document.CreateToothContour());
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings.back(), L"Warning: The picked points enclose no area. Please pick them round the crown");
+    EXPECT_FALSE(contour->created);
+    contour->points = ring;
     contour->created = true;
     EXPECT_TRUE(document.CreateToothContour());
     EXPECT_EQ(warnings.back(), L"Warning: Contour already created");
