@@ -212,8 +212,6 @@ Study::GeometryPtr Study::CreateSetupGeometry()
         copy->SetNamedMatricesState(sets);
         copy->fiorelliArch = source->fiorelliArch;
         // Made while the segmentation tab is shown, it shows its contours at once.
-        copy->SetSegmentationTabShown(source->IsSegmentationTabShown());
-        copy->ShowSegmentation(source->IsSegmentationShown());
     }
     copy->studyFields.setupModel = true;
     copy->SetGeometryName(L"SETUP");
