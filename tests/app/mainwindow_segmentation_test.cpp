@@ -55,15 +55,19 @@ const bool kXcb = []() {
 
 constexpr uint32_t kTriangles = 20000;
 
-// The method question gets the manual button; messages are kept.
+// The method question gets the manual button, or its cancel button;
+// messages are kept.
 struct Answers : Vreo::Components::SegmentationDialogs
 {
     QStringList messages;
+    int questions = 0;
+    bool cancel = false;
     int Exec(QDialog* dialog) override
     {
-        if (auto* question = qobject_cast<Vreo::Components::AnalyseSemiProDialog*>(dialog))
-            question->GetManualButton()->click();
-        else
+        if (auto* question = qobject_cast<Vreo::Components::AnalyseSemiProDialog*>(dialog)) {
+            ++questions;
+            (cancel ? question->GetCancelButton() : question->GetManualButton())->click();
+        } else
             dialog->accept();
         return dialog->result();
     }
@@ -389,6 +393,34 @@ TEST_F(MainWindowSegmentationTest, PicksOnOneLineAreRefusedWithAWarningAndThePag
     ASSERT_EQ(contour->points.size(), picks.size());
     for (size_t i = 0; i < picks.size(); ++i)
         EXPECT_EQ(contour->points[i].point, picks[i].point) << i;
+}
+
+TEST_F(MainWindowSegmentationTest, LowerCrownsAloneAreClosedOnPageTwoAndCancelGoesBackToTheQuestion)
+{
+    ASSERT_NO_FATAL_FAILURE(StartManualSegmentation());
+    ClickButton(Tab()->NextButtons[0]); // no upper teeth
+    ASSERT_EQ(SegmentedModel()->GetCurrentSegmentationStep(), 2);
+    // The lower crowns point the other way.
+    ClickToolButton(window().BottomViewAction);
+    const int keys[] = {16, 20};
+    for (int key : keys) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(PickRound(key), Tooth(key).picks.size());
+    }
+    ClickButton(Tab()->NextButtons[1]);
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(SegmentedModel()->GetCurrentSegmentationStep(), 4) << "no upper contours to check";
+    for (int key : keys) {
+        ASSERT_NE(SegmentedModel()->GetContourOfTooth(key), nullptr) << key;
+        EXPECT_TRUE(SegmentedModel()->GetContourOfTooth(key)->created) << key;
+    }
+
+    // Cancel leaves the segmentation and asks again (answered with cancel).
+    answers.cancel = true;
+    ClickButton(Tab()->CancelButton);
+    EXPECT_EQ(SegmentedModel()->GetCurrentSegmentationStep(), 0);
+    EXPECT_TRUE(SegmentedModel()->toothContours.empty());
+    EXPECT_EQ(answers.questions, 2);
 }
 
 } // namespace
