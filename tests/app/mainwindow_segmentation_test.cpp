@@ -6,7 +6,7 @@
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
 #include "app/shellwidgets.h"
-#include "sharedmainwindowtest.h"
+#include "samplestudywindowtest.h"
 #include "components/analysesemiprodialog.h"
 #include "components/contourtabwidget.h"
 #include "components/measurementedit.h"
@@ -46,15 +46,6 @@ using Vreo::Math::Point;
 
 namespace {
 
-// The views follow their widgets' sizes only on a real window system.
-const bool kXcb = []() {
-    if (qEnvironmentVariableIsSet("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    return true;
-}();
-
-constexpr uint32_t kTriangles = 20000;
-
 // The method question gets the manual button, or its cancel button;
 // messages are kept.
 struct Answers : Vreo::Components::SegmentationDialogs
@@ -79,61 +70,19 @@ struct Answers : Vreo::Components::SegmentationDialogs
     }
 };
 
-class MainWindowSegmentationTest : public SharedMainWindowTest
+class MainWindowSegmentationTest : public SampleStudyWindowTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        SharedMainWindowTest::SetUpTestSuite();
-        s_window->resize(1280, 960);
-        s_dir = new QTemporaryDir();
-        s_path = s_dir->filePath(QStringLiteral("sample.qzt"));
-        ASSERT_TRUE(Vreo::App::WriteSampleStudy(s_path.toStdWString(), kTriangles));
-        // The crowns as the generator made them, for the pixels of the picks.
-        s_scratch = new Vreo::Studies::Study(true);
-        s_arches = new Vreo::App::SampleArches(
-            Vreo::App::AddSampleArches(*s_scratch->GetCurrentGeometry(), kTriangles));
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete s_arches;
-        delete s_scratch;
-        delete s_dir;
-        SharedMainWindowTest::TearDownTestSuite();
-    }
-
     void SetUp() override
     {
-        HistoryManager::Instance().Clear();
         Vreo::Components::SegmentationDialogs::Set(&answers);
-        window().OpenFileFromCommandLine(s_path.toStdWString());
-        ASSERT_NE(window().GetStudy(), nullptr);
-        window().OneViewAction->trigger();
-        Settle();
-        view = window().GetOneViewWidget()->GetViews().front();
-        ASSERT_NE(view, nullptr);
-        // Xvfb has no window manager to give the window back its activation
-        // after the load's progress dialog.
-        QApplication::setActiveWindow(&window());
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        Settle();
-        ASSERT_TRUE(window().isActiveWindow());
+        SampleStudyWindowTest::SetUp();
     }
 
     void TearDown() override
     {
-        window().SetStudy(nullptr);
+        SampleStudyWindowTest::TearDown();
         Vreo::Components::SegmentationDialogs::Set(nullptr);
-        HistoryManager::Instance().Clear();
-    }
-
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QTest::qWait(5);
-        }
     }
 
     // One click on the button of the tab bar at the window's side.
@@ -213,42 +162,6 @@ protected:
         return nullptr;
     }
 
-    // The pixel of the view where a point of an object of the shown model lies.
-    QPoint PixelOf(const Point& at, int32_t objectType)
-    {
-        Vreo::Math::Matrix m;
-        view->GetViewMatrix(m, true, true, true);
-        m.Multiply(window().GetStudy()->GetCurrentGeometry()->GetGeometryObjectMatrix(objectType));
-        const Point p = at.Transform(m);
-        const int hw = view->width() / 2;
-        const int hh = view->height() / 2;
-        return QPoint(int(std::lround(hw + p.x * hw)), int(std::lround(hh - p.y * hh)));
-    }
-
-    // A pixel on a crown: the crease pick moved a fifth towards the crown's
-    // tip, so that the gum in front does not hide it.
-    QPoint CrownPixel(const Vreo::App::SampleTooth& tooth, const GeometryObjectPoint& pick)
-    {
-        return PixelOf(pick.point + (tooth.tip - pick.point) * 0.2f, pick.objectType);
-    }
-
-    void PickAt(const QPoint& pixel)
-    {
-        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
-        Settle();
-    }
-
-    static const Vreo::App::SampleTooth& Tooth(int key)
-    {
-        const Vreo::App::SampleJaw& jaw = key < 16 ? s_arches->upper : s_arches->lower;
-        for (const Vreo::App::SampleTooth& tooth : jaw.teeth) {
-            if (tooth.toothIndex == key)
-                return tooth;
-        }
-        ADD_FAILURE() << "no crown for key " << key;
-        return jaw.teeth.front();
-    }
-
     // The tooth's button on the tab's chart, then a right click at every
     // pick round its crown; the points its contour holds.
     size_t PickRound(int key)
@@ -290,12 +203,6 @@ protected:
     }
 
     Answers answers;
-    Vreo::Components::GLWidget* view = nullptr;
-
-    static inline QTemporaryDir* s_dir = nullptr;
-    static inline QString s_path;
-    static inline Vreo::Studies::Study* s_scratch = nullptr;
-    static inline Vreo::App::SampleArches* s_arches = nullptr;
 };
 
 TEST_F(MainWindowSegmentationTest, OneClickOnASideButtonBringsItsTabToTheFront)
