@@ -8,7 +8,7 @@
 
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
-#include "sharedmainwindowtest.h"
+#include "samplestudywindowtest.h"
 #include "applicationsettings/settings.h"
 #include "components/analisystabwidget.h"
 #include "components/listwidget.h"
@@ -61,15 +61,6 @@ using Vreo::Math::Point;
 
 namespace {
 
-// The views follow their widgets' sizes only on a real window system.
-const bool kXcb = []() {
-    if (qEnvironmentVariableIsSet("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    return true;
-}();
-
-constexpr uint32_t kTriangles = 20000;
-
 // The angle at b between the rays to a and c, in degrees.
 float Angle(const Point& a, const Point& b, const Point& c)
 {
@@ -79,60 +70,9 @@ float Angle(const Point& a, const Point& b, const Point& c)
     return float(std::acos(dot / (double(u.Length()) * double(v.Length()))) * 180.0 / M_PI);
 }
 
-class MainWindowFirstUseTest : public SharedMainWindowTest
+class MainWindowFirstUseTest : public SampleStudyWindowTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        SharedMainWindowTest::SetUpTestSuite();
-        s_window->resize(1280, 960);
-        s_dir = new QTemporaryDir();
-        s_path = s_dir->filePath(QStringLiteral("sample.qzt"));
-        ASSERT_TRUE(Vreo::App::WriteSampleStudy(s_path.toStdWString(), kTriangles));
-        // The crowns as the generator made them, for the pixels of the picks.
-        s_scratch = new Vreo::Studies::Study(true);
-        s_arches = new Vreo::App::SampleArches(
-            Vreo::App::AddSampleArches(*s_scratch->GetCurrentGeometry(), kTriangles));
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete s_arches;
-        delete s_scratch;
-        delete s_dir;
-        SharedMainWindowTest::TearDownTestSuite();
-    }
-
-    void SetUp() override
-    {
-        HistoryManager::Instance().Clear();
-        window().OpenFileFromCommandLine(s_path.toStdWString());
-        ASSERT_NE(window().GetStudy(), nullptr);
-        Click(window().OneViewAction);
-        view = window().GetOneViewWidget()->GetViews().front();
-        ASSERT_NE(view, nullptr);
-        // Xvfb has no window manager to give the window back its activation
-        // after the load's progress dialog.
-        QApplication::setActiveWindow(&window());
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        Settle();
-        ASSERT_TRUE(window().isActiveWindow());
-    }
-
-    void TearDown() override
-    {
-        window().SetStudy(nullptr);
-        HistoryManager::Instance().Clear();
-    }
-
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QTest::qWait(5);
-        }
-    }
-
     Vreo::Geometry::Geometry& Model() { return *window().GetStudy()->GetCurrentGeometry(); }
 
     // A toolbar or menu entry as the user triggers it: a click on its
@@ -161,18 +101,6 @@ protected:
         EXPECT_FALSE(menu->isVisible());
     }
 
-    // The pixel of the view where a point of an object lies.
-    QPoint PixelOf(const GeometryObjectPoint& point)
-    {
-        Vreo::Math::Matrix m;
-        view->GetViewMatrix(m, true, true, true);
-        m.Multiply(Model().GetGeometryObjectMatrix(point.objectType));
-        const Point p = point.point.Transform(m);
-        const int hw = view->width() / 2;
-        const int hh = view->height() / 2;
-        return QPoint(int(std::lround(hw + p.x * hw)), int(std::lround(hh - p.y * hh)));
-    }
-
     // The surface point under a pixel, as the view picks it.
     bool SurfaceAt(const QPoint& pixel, GeometryObjectPoint& hit)
     {
@@ -182,34 +110,6 @@ protected:
         float y = 0.0f;
         view->ScreenToView(pixel.x(), pixel.y(), x, y);
         return view->PickObjectPoint(x, y, m, hit);
-    }
-
-    // A pick: the right button pressed and let go on the pixel.
-    void PickAt(const QPoint& pixel)
-    {
-        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
-        Settle();
-    }
-
-    // A pixel on a crown of the sample: its face point nearest to the target
-    // among the crease picks, moved a fifth towards the crown's tip so that
-    // the neighbour does not hide it.
-    QPoint CrownPixel(const Vreo::App::SampleTooth& tooth, const GeometryObjectPoint& target)
-    {
-        GeometryObjectPoint towards = target;
-        towards.point = target.point + (tooth.tip - target.point) * 0.2f;
-        return PixelOf(towards);
-    }
-
-    static const Vreo::App::SampleTooth& Tooth(int key)
-    {
-        const Vreo::App::SampleJaw& jaw = key < 16 ? s_arches->upper : s_arches->lower;
-        for (const Vreo::App::SampleTooth& tooth : jaw.teeth) {
-            if (tooth.toothIndex == key)
-                return tooth;
-        }
-        ADD_FAILURE() << "no crown for key " << key;
-        return jaw.teeth.front();
     }
 
     static GeometryObjectPoint Contact(const Vreo::App::SampleTooth& tooth, int i)
@@ -373,13 +273,6 @@ protected:
         }
         return pixels;
     }
-
-    Vreo::Components::GLWidget* view = nullptr;
-
-    static inline QTemporaryDir* s_dir = nullptr;
-    static inline QString s_path;
-    static inline Vreo::Studies::Study* s_scratch = nullptr;
-    static inline Vreo::App::SampleArches* s_arches = nullptr;
 };
 
 TEST_F(MainWindowFirstUseTest, BoltonWithTheTeethPickedOnTheModelShowsTheirWidthsInChartAndPage)
