@@ -108,13 +108,12 @@ bool Geometry::PaintRegion(const Math::GeometryObjectPoint& point)
         std::vector<uint32_t> stack = {0};
         while (!stack.empty()) {
             const MeshKernels::RayPickTree::Node& node = tree->nodes[stack.back()];
-            const uint32_t index = stack.back();
             stack.pop_back();
             if (node.lo[0] > hi[0] || node.hi[0] < lo[0] || node.lo[1] > hi[1] || node.hi[1] < lo[1] ||
                 node.lo[2] > hi[2] || node.hi[2] < lo[2])
                 continue;
             if (node.count == 0) {
-                stack.push_back(index + 1);
+                stack.push_back(node.first + 1);
                 stack.push_back(node.first);
                 continue;
             }
