@@ -188,6 +188,42 @@ void BucketByCell(std::vector<Entry>& entries, uint32_t cellCount, Scratch& scra
     }
 }
 
+// The entries of consecutive parts, ordered by cell as BucketByCell orders
+// their concatenation; each part counts and places its own entries.
+void ScatterByCell(const std::vector<const std::vector<Entry>*>& parts, uint32_t cellCount, std::vector<Entry>& out,
+                   Scratch& scratch)
+{
+    const size_t count = parts.size();
+    if (cellCount > (1u << 16)) {
+        out.clear();
+        for (const std::vector<Entry>* part : parts)
+            out.insert(out.end(), part->begin(), part->end());
+        BucketByCell(out, cellCount, scratch);
+        return;
+    }
+    const size_t cells = cellCount;
+    std::vector<size_t> offsets(count * cells, 0);
+    Utils::RunInParts(count, [&](size_t p) {
+        size_t* own = offsets.data() + p * cells;
+        for (const Entry& e : *parts[p])
+            ++own[e.cell];
+    });
+    size_t running = 0;
+    for (size_t c = 0; c < cells; ++c) {
+        for (size_t p = 0; p < count; ++p) {
+            const size_t n = offsets[p * cells + c];
+            offsets[p * cells + c] = running;
+            running += n;
+        }
+    }
+    out.resize(running);
+    Utils::RunInParts(count, [&](size_t p) {
+        size_t* own = offsets.data() + p * cells;
+        for (const Entry& e : *parts[p])
+            out[own[e.cell]++] = e;
+    });
+}
+
 // The cells of the vertices node.vertices[vb, ve) and of the faces
 // node.faces[fb, fe), appended to the entries, or to the kept lists for
 // those that stay with the node.
@@ -291,6 +327,9 @@ void Split(Math::Box& node, const Math::Point& origin, const Math::Point& size, 
     if (parts <= 1) {
         Classify(node, 0, vertexCount, 0, faceCount, axis, n, mesh, scratch.vertexEntries, scratch.keptVertices,
                  scratch.faceEntries, scratch.keptFaces);
+        const uint32_t cellCount = static_cast<uint32_t>(n[0]) * ny * nz;
+        BucketByCell(scratch.vertexEntries, cellCount, scratch);
+        BucketByCell(scratch.faceEntries, cellCount, scratch);
     } else {
         // Consecutive ranges, joined in order: the lists come out as one pass makes them.
         struct Part
@@ -303,21 +342,26 @@ void Split(Math::Box& node, const Math::Point& origin, const Math::Point& size, 
         std::vector<Part> results(parts);
         Utils::RunInParts(parts, [&](size_t p) {
             Part& r = results[p];
+            r.vertexEntries.reserve(vertexCount / parts + 1);
+            r.faceEntries.reserve(faceCount / parts + faceCount / parts / 8 + 1);
             Classify(node, vertexCount * p / parts, vertexCount * (p + 1) / parts, faceCount * p / parts,
                      faceCount * (p + 1) / parts, axis, n, mesh, r.vertexEntries, r.keptVertices, r.faceEntries,
                      r.keptFaces);
         });
         for (const Part& r : results) {
-            scratch.vertexEntries.insert(scratch.vertexEntries.end(), r.vertexEntries.begin(), r.vertexEntries.end());
             scratch.keptVertices.insert(scratch.keptVertices.end(), r.keptVertices.begin(), r.keptVertices.end());
-            scratch.faceEntries.insert(scratch.faceEntries.end(), r.faceEntries.begin(), r.faceEntries.end());
             scratch.keptFaces.insert(scratch.keptFaces.end(), r.keptFaces.begin(), r.keptFaces.end());
         }
+        std::vector<const std::vector<Entry>*> vertexParts;
+        std::vector<const std::vector<Entry>*> faceParts;
+        for (const Part& r : results) {
+            vertexParts.push_back(&r.vertexEntries);
+            faceParts.push_back(&r.faceEntries);
+        }
+        const uint32_t cellCount = static_cast<uint32_t>(n[0]) * ny * nz;
+        ScatterByCell(vertexParts, cellCount, scratch.vertexEntries, scratch);
+        ScatterByCell(faceParts, cellCount, scratch.faceEntries, scratch);
     }
-
-    const uint32_t cellCount = static_cast<uint32_t>(n[0]) * ny * nz;
-    BucketByCell(scratch.vertexEntries, cellCount, scratch);
-    BucketByCell(scratch.faceEntries, cellCount, scratch);
 
     // Kept cells in visiting order (ascending id), each tagged in turn.
     node.cells.clear();
