@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -147,6 +148,24 @@ Mesh MeshOf(const std::vector<Triangle>& triangles)
     for (const Triangle& t : triangles)
         mesh.AddTriangle(t.a, t.b, t.c);
     return mesh;
+}
+
+// An n x n grid of squares of the step, two faces each, at the heights given.
+Mesh HeightGrid(int n, float step, const std::function<float(int, int)>& height)
+{
+    Mesh grid;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j)
+            grid.AddVertex(Point(step * i, step * j, height(i, j)));
+    const uint32_t side = static_cast<uint32_t>(n) + 1;
+    for (uint32_t i = 0; i + 1 < side; ++i) {
+        for (uint32_t j = 0; j + 1 < side; ++j) {
+            const uint32_t a = side * i + j;
+            grid.AddFace(a, a + side, a + side + 1);
+            grid.AddFace(a, a + side + 1, a + 1);
+        }
+    }
+    return grid;
 }
 
 // A right triangle over [0, 1] x [0, 1] at depth z, and the other half of the square.
@@ -336,17 +355,7 @@ TEST(RayPick, BoxTreeAnswersAsEveryFaceOnCellBorders)
 {
     // A grid whose vertices lie on the borders of the 2.5005 mm cells, seen
     // along the axes, with rays through its vertices.
-    Mesh grid;
-    for (int i = 0; i <= 40; ++i)
-        for (int j = 0; j <= 40; ++j)
-            grid.AddVertex(Point(0.25f * i, 0.25f * j, 0.25f * ((i * 7 + j * 3) % 41)));
-    for (uint32_t i = 0; i < 40; ++i) {
-        for (uint32_t j = 0; j < 40; ++j) {
-            const uint32_t a = 41 * i + j;
-            grid.AddFace(a, a + 41, a + 42);
-            grid.AddFace(a, a + 42, a + 1);
-        }
-    }
+    const Mesh grid = HeightGrid(40, 0.25f, [](int i, int j) { return 0.25f * ((i * 7 + j * 3) % 41); });
     const Box tree = TreeOf(grid);
     const RayPickTree faceTree = FaceTreeOf(grid);
     int hits = 0;
@@ -422,18 +431,7 @@ Mesh FlatFacesAmongWholeOnes()
 // edges.
 Mesh SharpGrid()
 {
-    Mesh grid;
-    for (int i = 0; i <= 12; ++i)
-        for (int j = 0; j <= 12; ++j)
-            grid.AddVertex(Point(0.5f * i, 0.5f * j, 0.125f * ((i * 5 + j * 3) % 7)));
-    for (uint32_t i = 0; i < 12; ++i) {
-        for (uint32_t j = 0; j < 12; ++j) {
-            const uint32_t a = 13 * i + j;
-            grid.AddFace(a, a + 13, a + 14);
-            grid.AddFace(a, a + 14, a + 1);
-        }
-    }
-    return grid;
+    return HeightGrid(12, 0.5f, [](int i, int j) { return 0.125f * ((i * 5 + j * 3) % 7); });
 }
 
 TEST(RayPick, FaceTreeAnswersAsEveryFaceOnTiesEdgesCornersAndFlatFaces)

@@ -373,30 +373,20 @@ bool PickFiltered(float x, float y, float& depth, const Math::Matrix& toPick, co
     thread_local std::vector<uint32_t> candidates;
     thread_local std::vector<uint32_t> stack;
     candidates.clear();
-    stack.clear();
-    stack.push_back(0);
-    while (!stack.empty()) {
-        const uint32_t index = stack.back();
-        stack.pop_back();
-        const RayPickTree::Node& node = tree.nodes[index];
+    const auto crosses = [&ray, depth](const float lo[3], const float hi[3]) {
         double enter = 0.0;
-        if (!ray.Crosses(node.lo, node.hi, enter) || enter > static_cast<double>(depth))
-            continue;
-        if (node.count == 0) {
-            stack.push_back(node.first + 1);
-            stack.push_back(node.first);
-            continue;
-        }
-        for (uint32_t i = node.first; i < node.first + node.count; ++i) {
+        return ray.Crosses(lo, hi, enter) && enter <= static_cast<double>(depth);
+    };
+    VisitRayPickTree(
+        tree, stack, [&](const RayPickTree::Node& node) { return crosses(node.lo, node.hi); },
+        [&](uint32_t i) {
             float lo[3];
             float hi[3];
             CornerBox(tree.corners.data(), i, lo, hi);
             Math::Point crossing;
-            if (ray.Crosses(lo, hi, enter) && enter <= static_cast<double>(depth) &&
-                CrossesFace(x, y, depth, toPick, tree, i, crossing))
+            if (crosses(lo, hi) && CrossesFace(x, y, depth, toPick, tree, i, crossing))
                 candidates.push_back(tree.order[i]);
-        }
-    }
+        });
     return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
 }
 
@@ -410,25 +400,14 @@ bool PickByProjectedBoxes(float x, float y, float& depth, const Math::Matrix& to
     thread_local std::vector<uint32_t> candidates;
     thread_local std::vector<uint32_t> stack;
     candidates.clear();
-    stack.clear();
     const BoxTest boxTest(toPick);
-    stack.push_back(0);
-    while (!stack.empty()) {
-        const uint32_t index = stack.back();
-        stack.pop_back();
-        const RayPickTree::Node& node = tree.nodes[index];
-        if (!boxTest.MayPass(x, y, node.lo, node.hi))
-            continue;
-        if (node.count == 0) {
-            stack.push_back(node.first + 1);
-            stack.push_back(node.first);
-            continue;
-        }
-        Math::Point crossing;
-        for (uint32_t i = node.first; i < node.first + node.count; ++i)
+    VisitRayPickTree(
+        tree, stack, [&](const RayPickTree::Node& node) { return boxTest.MayPass(x, y, node.lo, node.hi); },
+        [&](uint32_t i) {
+            Math::Point crossing;
             if (CrossesFace(x, y, depth, toPick, tree, i, crossing))
                 candidates.push_back(tree.order[i]);
-    }
+        });
     return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
 }
 

@@ -79,6 +79,30 @@ struct RayPickTree
     }
 };
 
+// Visits the tree depth first: mayHold(node) decides whether a node is entered, and
+// leaf(i) is called for each position i of the order in the leaves entered.
+template <typename MayHold, typename Leaf>
+void VisitRayPickTree(const RayPickTree& tree, std::vector<uint32_t>& stack, MayHold mayHold, Leaf leaf)
+{
+    stack.clear();
+    if (tree.nodes.empty())
+        return;
+    stack.push_back(0);
+    while (!stack.empty()) {
+        const RayPickTree::Node& node = tree.nodes[stack.back()];
+        stack.pop_back();
+        if (!mayHold(node))
+            continue;
+        if (node.count == 0) {
+            stack.push_back(node.first + 1);
+            stack.push_back(node.first);
+            continue;
+        }
+        for (uint32_t i = node.first; i < node.first + node.count; ++i)
+            leaf(i);
+    }
+}
+
 // Builds the tree over the faces whose corners all index the vertices.
 void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
                       uint32_t faceCount);
