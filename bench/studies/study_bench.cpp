@@ -13,7 +13,8 @@
 //   InflateAndNormals    yardstick of Load: inflating the two compressed meshes and
 //                        computing face and vertex normals of both (its own loop, one thread)
 //
-// Goals: Save / CompressAndWrite <= 1.5, Load / InflateAndNormals <= 1.5.
+// Goals: Save / CompressAndWrite <= 1.0, Load / InflateAndNormals <= 1.0. The labels digest the
+// saved file and the loaded meshes.
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
