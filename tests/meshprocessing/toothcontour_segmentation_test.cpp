@@ -1356,15 +1356,37 @@ TEST(ToothConeMergeTest, TheCrownAndItsConeBecomeOneClosedMeshWoundAsTheCrown)
 
 constexpr uint32_t kSeed = 20261216;
 
-class SegmentationRunTest : public ::testing::Test
+// A document with the sample arches, ready for the segmentation; its
+// contours go with it.
+class SampleDocumentTest : public ::testing::Test
+{
+protected:
+    void MakeDocument(uint32_t triangles, uint32_t seed)
+    {
+        DocumentTest::ResetHistory();
+        m_document = std::make_unique<Geometry>(nullptr);
+        m_arches = Vreo::App::AddSampleArches(*m_document, triangles, seed);
+        m_document->parameters.segmentationState = 2;
+    }
+    void TearDown() override
+    {
+        DocumentTest::ResetHistory();
+        for (auto& entry : m_document->toothContours)
+            delete entry.second;
+        m_document->toothContours.clear();
+        m_document.reset();
+    }
+
+    std::unique_ptr<Geometry> m_document;
+    Vreo::App::SampleArches m_arches;
+};
+
+class SegmentationRunTest : public SampleDocumentTest
 {
 protected:
     void SetUp() override
     {
-        DocumentTest::ResetHistory();
-        m_document = std::make_unique<Geometry>(nullptr);
-        m_arches = Vreo::App::AddSampleArches(*m_document, 60000, 3);
-        m_document->parameters.segmentationState = 2;
+        MakeDocument(60000, 3);
         for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
             for (const Vreo::App::SampleTooth& tooth : jaw->teeth)
                 m_document->brackets[tooth.toothIndex] = tooth.bracket;
@@ -1374,14 +1396,6 @@ protected:
         m_recontoured = m_document->Recontour(&set, false);
         ToothContour::ClearRandomSeed();
         DocumentTest::ResetHistory();
-    }
-    void TearDown() override
-    {
-        DocumentTest::ResetHistory();
-        for (auto& entry : m_document->toothContours)
-            delete entry.second;
-        m_document->toothContours.clear();
-        m_document.reset();
     }
     const Vreo::App::SampleTooth* Tooth(int32_t index) const
     {
@@ -1435,8 +1449,6 @@ protected:
         return dropped;
     }
 
-    std::unique_ptr<Geometry> m_document;
-    Vreo::App::SampleArches m_arches;
     bool m_recontoured = false;
 };
 
@@ -1883,12 +1895,13 @@ double ObjectArea(const GeometryObject& object)
     return area;
 }
 
-TEST(OpenArchSegmentationTest, TheScanBorderStaysOpenTheCutsAreClosedAndEveryToothIsClosed)
+using OpenArchSegmentationTest = SampleDocumentTest;
+
+TEST_F(OpenArchSegmentationTest, TheScanBorderStaysOpenTheCutsAreClosedAndEveryToothIsClosed)
 {
-    DocumentTest::ResetHistory();
-    Geometry document(nullptr);
-    Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(document, 60000, 3);
-    document.parameters.segmentationState = 2;
+    MakeDocument(60000, 3);
+    Geometry& document = *m_document;
+    Vreo::App::SampleArches& arches = m_arches;
     struct Jaw
     {
         Vreo::App::SampleJaw* sample;
@@ -1949,7 +1962,6 @@ TEST(OpenArchSegmentationTest, TheScanBorderStaysOpenTheCutsAreClosedAndEveryToo
             EXPECT_EQ(OpenEdges(ObjectEdges(*tooth)), 0u);
         }
     }
-    DocumentTest::ResetHistory();
 }
 
 // ---- The sample's picks contoured under many seeds ----
@@ -1957,15 +1969,12 @@ TEST(OpenArchSegmentationTest, TheScanBorderStaysOpenTheCutsAreClosedAndEveryToo
 // The sample study's arches with the teeth's picks as their contours and no
 // brackets (the contour run makes them), as the picks through the
 // segmentation tab give them.
-class PickedSampleTest : public ::testing::Test
+class PickedSampleTest : public SampleDocumentTest
 {
 protected:
     void SetUp() override
     {
-        DocumentTest::ResetHistory();
-        m_document = std::make_unique<Geometry>(nullptr);
-        m_arches = Vreo::App::AddSampleArches(*m_document, 300000, 1);
-        m_document->parameters.segmentationState = 2;
+        MakeDocument(300000, 1);
         for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
             for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
                 auto* contour = new ToothContour(m_document.get());
@@ -1974,14 +1983,6 @@ protected:
                 m_document->toothContours[tooth.toothIndex] = contour;
             }
         }
-    }
-    void TearDown() override
-    {
-        DocumentTest::ResetHistory();
-        for (auto& entry : m_document->toothContours)
-            delete entry.second;
-        m_document->toothContours.clear();
-        m_document.reset();
     }
     // "Conturing..." of every tooth from its picks.
     bool Contour()
@@ -2005,9 +2006,6 @@ protected:
         }
         return points;
     }
-
-    std::unique_ptr<Geometry> m_document;
-    Vreo::App::SampleArches m_arches;
 };
 
 class PickedSampleSeedTest : public PickedSampleTest, public ::testing::WithParamInterface<uint32_t>
