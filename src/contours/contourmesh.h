@@ -166,6 +166,9 @@ class ScanBorder
 public:
     ScanBorder() = default;
     explicit ScanBorder(const std::vector<BorderEdge>& edges);
+    // The border edges of the free faces; none, without collecting them,
+    // when every edge is matched by its reverse.
+    static ScanBorder Of(ContourFaces& faces, const ContourVertices& vertices);
     bool Holds(const BorderEdge& edge) const;
     bool Empty() const { return m_edges.empty(); }
 

@@ -284,6 +284,29 @@ ScanBorder::ScanBorder(const std::vector<BorderEdge>& edges)
     std::sort(m_edges.begin(), m_edges.end());
 }
 
+ScanBorder ScanBorder::Of(ContourFaces& faces, const ContourVertices& vertices)
+{
+    // Each directed edge (a, b) adds g(a) h(b) - g(b) h(a), which its
+    // reverse takes away again: a closed, consistently wound mesh sums to
+    // zero, a border to zero only by a rare chance (then nothing stays open).
+    const auto g = [](uint64_t v) { return v * 0x9e3779b97f4a7c15ull + 0x632be59bd9b4e019ull; };
+    const auto h = [](uint64_t v) {
+        v = (v ^ (v >> 31)) * 0xbf58476d1ce4e5b9ull;
+        return v ^ (v >> 29);
+    };
+    uint64_t sum = 0;
+    for (const ContourFace& f : faces) {
+        if (f.label != 0)
+            continue;
+        const uint64_t c[3] = {f.corner0, f.corner1, f.corner2};
+        const uint64_t gc[3] = {g(c[0]), g(c[1]), g(c[2])};
+        const uint64_t hc[3] = {h(c[0]), h(c[1]), h(c[2])};
+        for (int k = 0; k < 3; ++k)
+            sum += gc[k] * hc[(k + 1) % 3] - gc[(k + 1) % 3] * hc[k];
+    }
+    return sum == 0 ? ScanBorder() : ScanBorder(CollectBorderEdges(faces, vertices));
+}
+
 bool ScanBorder::Holds(const BorderEdge& edge) const
 {
     return std::binary_search(m_edges.begin(), m_edges.end(), EdgeKey(edge));

@@ -239,7 +239,7 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
         }
     }
     // An open scan's own border stays open; only the cuts are filled.
-    const Contours::ScanBorder scanBorder(Contours::CollectBorderEdges(faces, vertices));
+    const Contours::ScanBorder scanBorder = Contours::ScanBorder::Of(faces, vertices);
     for (Contours::ContourFace& f : faces)
         f.marker = false;
     Step();

@@ -457,7 +457,7 @@ TEST(JawHoleFillingTest, AScanBorderStaysOpenWhileTheCutsAreFilled)
     for (const Case& c : {Case{"a hole inside", {8, 8}, 0}, Case{"a notch in the border", {0, 8}, 1}}) {
         SCOPED_TRACE(c.what);
         Mesh whole = Plate(24, {}, 0);
-        const Vreo::Contours::ScanBorder scanBorder(Vreo::Contours::CollectBorderEdges(whole.faces, whole.vertices));
+        const Vreo::Contours::ScanBorder scanBorder = Vreo::Contours::ScanBorder::Of(whole.faces, whole.vertices);
         Mesh mesh = Plate(24, {c.hole}, 6);
         const size_t before = mesh.vertices.size();
         std::vector<BorderEdge> cut, own;
@@ -479,6 +479,28 @@ TEST(JawHoleFillingTest, AScanBorderStaysOpenWhileTheCutsAreFilled)
         EXPECT_EQ(after.size(), kept + bridge);
         EXPECT_EQ(UnbalancedEdges(DirectedEdges(mesh.faces, ContourCorner)), after.size());
     }
+}
+
+TEST(JawHoleFillingTest, AClosedSurfaceHasNoScanBorderAndAnOpenOneItsBorderEdges)
+{
+    // A tetrahedron wound one way; then without one face, whose three edges
+    // are the border, each against the winding of the face beside it.
+    Mesh mesh;
+    for (const auto& p : {PointD(0, 0, 0), PointD(1, 0, 0), PointD(0, 1, 0), PointD(0, 0, 1)})
+        mesh.AddVertex(p.x, p.y, p.z);
+    mesh.AddFace(0, 2, 1);
+    mesh.AddFace(0, 1, 3);
+    mesh.AddFace(0, 3, 2);
+    mesh.AddFace(1, 2, 3);
+    EXPECT_TRUE(Vreo::Contours::ScanBorder::Of(mesh.faces, mesh.vertices).Empty());
+    mesh.faces.pop_back();
+    const Vreo::Contours::ScanBorder open = Vreo::Contours::ScanBorder::Of(mesh.faces, mesh.vertices);
+    EXPECT_FALSE(open.Empty());
+    for (const auto& edge : {std::make_pair(1, 2), std::make_pair(2, 3), std::make_pair(3, 1)}) {
+        EXPECT_TRUE(open.Holds(BorderEdge{edge.first, edge.second, 0, 0}));
+        EXPECT_FALSE(open.Holds(BorderEdge{edge.second, edge.first, 0, 0}));
+    }
+    EXPECT_FALSE(open.Holds(BorderEdge{0, 1, 0, 0}));
 }
 
 TEST(FillRefinementTest, ShortEdgesOfTheFillingCollapseAwayFromTheSurface)
