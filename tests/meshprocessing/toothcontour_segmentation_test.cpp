@@ -551,15 +551,15 @@ TEST(FillRefinementTest, ShortEdgesOfTheFillingCollapseAwayFromTheSurface)
 TEST(FillRefinementTest, ACollapseThatWouldPutAnEdgeInFourFacesIsRefused)
 {
     // The short edge a b (length 1) with the faces a b p and a q b; around a
-    // further x1, c, x2, around b y1, then c (or a vertex d of its own) and
-    // y2. With c beside both ends the collapse would give the edge a c the
-    // two faces of a c and the two of b c.
+    // further x1, top, x2, around b y1, then top (or a vertex of its own)
+    // and y2. With top beside both ends the collapse would give the edge
+    // from a to top the two faces of a top and the two of b top.
     struct Case
     {
         const char* what;
         bool shared;
     };
-    for (const Case& c : {Case{"c beside both ends", true}, Case{"each end its own", false}}) {
+    for (const Case& c : {Case{"top beside both ends", true}, Case{"each end its own", false}}) {
         SCOPED_TRACE(c.what);
         Mesh mesh;
         const uint32_t a = mesh.AddVertex(0.0, 0.0), b = mesh.AddVertex(1.0, 0.0), p = mesh.AddVertex(0.5, 5.0),
