@@ -286,25 +286,23 @@ ScanBorder::ScanBorder(const std::vector<BorderEdge>& edges)
 
 ScanBorder ScanBorder::Of(ContourFaces& faces, const ContourVertices& vertices)
 {
-    // Each directed edge (a, b) adds g(a) h(b) - g(b) h(a), which its
-    // reverse takes away again: a closed, consistently wound mesh sums to
-    // zero, a border to zero only by a rare chance (then nothing stays open).
-    const auto g = [](uint64_t v) { return v * 0x9e3779b97f4a7c15ull + 0x632be59bd9b4e019ull; };
+    // Each directed edge (a, b) adds a h(b) - b h(a), which its reverse
+    // takes away again: a closed, consistently wound mesh sums to zero, a
+    // border to zero only by a rare chance (then nothing stays open).
     const auto h = [](uint64_t v) {
-        v = (v ^ (v >> 31)) * 0xbf58476d1ce4e5b9ull;
-        return v ^ (v >> 29);
+        v *= 0xbf58476d1ce4e5b9ull;
+        return v ^ (v >> 31);
     };
     uint64_t sum = 0;
+    bool labelled = false;
     for (const ContourFace& f : faces) {
-        if (f.label != 0)
-            continue;
-        const uint64_t c[3] = {f.corner0, f.corner1, f.corner2};
-        const uint64_t gc[3] = {g(c[0]), g(c[1]), g(c[2])};
-        const uint64_t hc[3] = {h(c[0]), h(c[1]), h(c[2])};
-        for (int k = 0; k < 3; ++k)
-            sum += gc[k] * hc[(k + 1) % 3] - gc[(k + 1) % 3] * hc[k];
+        const uint64_t c0 = f.corner0, c1 = f.corner1, c2 = f.corner2;
+        const uint64_t h0 = h(c0), h1 = h(c1), h2 = h(c2);
+        sum += c0 * (h1 - h2) + c1 * (h2 - h0) + c2 * (h0 - h1);
+        labelled = labelled || f.label != 0;
     }
-    return sum == 0 ? ScanBorder() : ScanBorder(CollectBorderEdges(faces, vertices));
+    // Labelled faces are not free ones: with them the border is collected.
+    return sum == 0 && !labelled ? ScanBorder() : ScanBorder(CollectBorderEdges(faces, vertices));
 }
 
 bool ScanBorder::Holds(const BorderEdge& edge) const
@@ -571,7 +569,7 @@ bool CollapseEdgeTopologyIn(ContourFaces& faces, Table& table, int32_t a, int32_
 // Whether the collapse of (a, b) into a leaves each edge at a in no more
 // faces than it had at a or at b: a vertex beside both, off the faces of
 // their edge, would give the edge from a to it the faces of both (four).
-template <typename Table> bool KeepsEdgesApart(const ContourFaces& faces, Table& table, uint32_t a, uint32_t b)
+template <typename Table> bool CountsEdgesApart(const ContourFaces& faces, Table& table, uint32_t a, uint32_t b)
 {
     struct Around
     {
@@ -649,6 +647,38 @@ template <typename Table> bool KeepsEdgesApart(const ContourFaces& faces, Table&
     return std::none_of(uses.begin(), uses.end(), [](const Use& use) {
         return use.uses[2] > 1 && use.uses[2] > std::max(use.uses[0], use.uses[1]);
     });
+}
+
+// The same, looked at first through the directed edges at each end: only
+// an edge that both ends have toward the same vertex the same way can meet
+// itself at a.
+template <typename Table> bool KeepsEdgesApart(const ContourFaces& faces, Table& table, uint32_t a, uint32_t b)
+{
+    constexpr size_t kMost = 96;
+    uint64_t at[2][kMost];
+    size_t count[2] = {0, 0};
+    const uint32_t ends[2] = {a, b};
+    for (int side = 0; side < 2; ++side) {
+        const Geometry::VertexConnections& entry = table[ends[side]];
+        for (uint32_t i = 0; i < entry.count; ++i) {
+            const ContourFace& f = faces[static_cast<size_t>(entry.entries[i])];
+            if (!f.marker || HoldsEdge(f, a, b))
+                continue;
+            if (count[side] + 2 > kMost)
+                return CountsEdgesApart(faces, table, a, b);
+            uint32_t p = 0, q = 0;
+            CornersAfter(f, ends[side], p, q);
+            at[side][count[side]++] = static_cast<uint64_t>(p) << 1 | 1; // toward p
+            at[side][count[side]++] = static_cast<uint64_t>(q) << 1;     // from q
+        }
+    }
+    for (size_t i = 0; i < count[1]; ++i) {
+        for (size_t j = 0; j < count[0]; ++j) {
+            if (at[1][i] == at[0][j])
+                return CountsEdgesApart(faces, table, a, b);
+        }
+    }
+    return true;
 }
 
 template <typename Table>
