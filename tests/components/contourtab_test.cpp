@@ -23,6 +23,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/meshfixtures.h"
 #include "geometry/segmentationtabcommands.h"
 #include "brackets/bracket.h"
 #include "history/historymanager.h"
@@ -531,11 +532,14 @@ protected:
         }
         return values;
     }
+    // The tooth objects each of whose directed edges occurs once, its
+    // reverse once.
     size_t ClosedTeeth() const
     {
         size_t teeth = 0;
         for (const Vreo::Geometry::GeometryObject* object : model->objects) {
-            if (object != nullptr && Vreo::Geometry::GeometryObjectTypes::IsTooth(object->GetTypeCode()))
+            if (object != nullptr && Vreo::Geometry::GeometryObjectTypes::IsTooth(object->GetTypeCode()) &&
+                MeshFixtures::IsClosedAndConsistent(object->faces.get(), object->faceCount))
                 ++teeth;
         }
         return teeth;
