@@ -14,6 +14,7 @@
 #include "utils/reporttext.h"
 #include "views/baseviewwidget.h"
 #include "views/viewrenderflags.h"
+#include "support/pdfwords.h"
 
 #include <gtest/gtest.h>
 
@@ -459,6 +460,17 @@ TEST_F(MainWindowPrintingTest, TheMeasurementsReportListsOnlyCompleteMeasurement
                              "PARIndex upper anterior segment:25", "PARIndex sum:110"})
         EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line << "\n" << all.toStdString();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
+    {
+        // On the command's full-page printer every word prints whole and apart.
+        QPrinter full(QPrinter::ScreenResolution);
+        full.setFullPage(true);
+        full.setOutputFormat(QPrinter::PdfFormat);
+        const QString fullPdf = m_dir.filePath(QStringLiteral("measurements-full.pdf"));
+        full.setOutputFileName(fullPdf);
+        window().paintRequestedPrintMeasurements(&full);
+        const QStringList faults = TestSupport::PrintedWordFaults(fullPdf);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
 
     // The command's preview is a plain top-level window without the help button.
     bool shown = false;
@@ -640,6 +652,61 @@ TEST_F(MainWindowPrintingTest, TheSixViewPdfPutsEachViewInItsCellAndWritesEightP
     }
 }
 
+TEST_F(MainWindowPrintingTest, TheSixViewPdfShowsOnlyTheModelWithTheRulerOn)
+{
+    Settings::GetInstance()->ShowRuler = true;
+    // One 45 mm cube around the origin: its renders reach past their cells.
+    window().SetStudy(new Study(true));
+    Vreo::Geometry::Geometry& model = *window().GetStudy()->GetCurrentGeometry();
+    model.parameters.globalMatrix = Vreo::Math::Matrix();
+    AddCube(model, kUpperTooth, 45.0f, Point(-22.5f, -22.5f, -22.5f));
+    window().UpdateComponents();
+    QApplication::processEvents();
+    window().GetStudy()->SetStudyFile(QDir(m_dir.path()).filePath(QStringLiteral("case7.vreo")).toStdWString(),
+                                      nullptr);
+    const QString pdf = m_dir.filePath(QStringLiteral("case7.pdf"));
+    {
+        // Patient values left empty: the header's middle holds no text at all.
+        SixViewAnswerer answer({}, true, pdf);
+        window().GeneratePDFwithSixViewsAction->trigger();
+        ASSERT_TRUE(answer.fileSeen);
+    }
+    Settings::GetInstance()->ShowRuler = false;
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(600);
+    const QRectF page = printer.pageRect(QPrinter::Millimeter);
+    const double u = double(printer.width() / 32) * 25.4 / 600.0;
+    const double v = double(printer.height() / 70) * 25.4 / 600.0;
+    const QImage image = Raster(pdf);
+    ASSERT_FALSE(image.isNull());
+    const double px = kDpi / 25.4;
+    auto area = [&](double x, double y, double w, double h) {
+        return QRect(int((page.left() + x * u) * px), int((page.top() + y * v) * px), int(w * u * px),
+                     int(h * v * px));
+    };
+    // Between the patient labels and the case column, below the underline: blank.
+    EXPECT_EQ(InkBox(image, area(5, 4.5, 10, 7)).count, 0);
+    // Left of the page's printable area: blank.
+    EXPECT_EQ(InkBox(image, QRect(0, 0, int(page.left() * px) - 2, image.height())).count, 0);
+    // Inside the cells only the cubes: a ruler's ticks would leave ink far off the cell's middle.
+    const Box front = InkBox(image, area(0.2, 12.2, 15.6, 16.6));
+    EXPECT_NEAR(front.Width(), 45.0 * px, 1.0 * px);
+    EXPECT_NEAR(front.Height(), 45.0 * px, 1.0 * px);
+    // The side views: the square cube only, however they are scaled.
+    for (double x : {0.2, 16.2}) {
+        const Box side = InkBox(image, area(x, 29.2, 15.6, 18.6));
+        EXPECT_GT(side.count, 500) << x;
+        EXPECT_NEAR(side.Width(), side.Height(), 1.0 * px) << x;
+    }
+    // The view from below sees no upper cube: its cell stays blank.
+    EXPECT_EQ(InkBox(image, area(0.2, 48.2, 15.6, 21.6)).count, 0);
+}
 
 TEST_F(MainWindowPrintingTest, GenerateXmlWritesTheFileOrSaysWhyNot)
 {

@@ -14,6 +14,7 @@
 #include "history/historymanager.h"
 #include "notes/regionnote.h"
 #include "studies/study.h"
+#include "support/pdfwords.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -629,6 +631,30 @@ TEST_F(NotesTabTest, PrintedToPdfSixtyFourLinesAPage)
         tab.paintAllNotes(&printer);
     }
     EXPECT_FALSE(QFile::exists(empty));
+}
+
+TEST_F(NotesTabTest, ALongLineIsPrintedWholeOnTheNextLines)
+{
+    QStringList words;
+    for (int i = 1; i <= 60; ++i)
+        words << QString("word%1").arg(i, 2, 10, QLatin1Char('0'));
+    RegionNote* note = AddNote(model, words.join(' ').toStdWString(), 2015, 3, 7);
+    ASSERT_NE(note, nullptr);
+    tab.ReadNotes(&study);
+    tab.GetNotesList()->setCurrentRow(0);
+    const QString pdf = home.filePath("long.pdf");
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setFullPage(true);
+        tab.paintSelectedNote(&printer);
+    }
+    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    const QStringList lines = PdfPage(pdf, 1);
+    EXPECT_GT(lines.size(), 3) << "the long line goes on in further lines";
+    EXPECT_EQ(lines.join(' ').split(' ', Qt::SkipEmptyParts).filter(QRegularExpression("^word\\d\\d$")), words);
 }
 
 } // namespace

@@ -152,6 +152,8 @@ TEST_F(CardPdfTest, ANewCardMakesNineA4PagesAndReportsNineSteps)
     EXPECT_GT(Ink(raster, 2715 + 10, 4855 + 10, 36, 33), 10);  // 19.8 none
     EXPECT_GT(Ink(raster, 2715 + 10, 6035 + 10, 36, 33), 10);  // 19.9 none
     EXPECT_LT(Ring(raster, 3280, 570), 4);
+    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(CardPdfTest, ValuesLandOnTheirBlanksAndBoxes)
