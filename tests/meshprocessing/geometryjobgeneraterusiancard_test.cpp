@@ -182,6 +182,8 @@ TEST_F(CardPdfTest, ValuesLandOnTheirBlanksAndBoxes)
     person.patientId = L"A-17";
     const QString pdf = Path("card.pdf");
     ASSERT_TRUE(Write(c, pdf, nullptr, &person));
+    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 
     const std::vector<Word> page1 = Words(pdf, 1);
     const Word number = Find(page1, QStringLiteral("A-17"));

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -92,6 +95,12 @@ inline std::vector<PageWords> AllPageWords(const QString& pdf)
 // every word prints whole and apart.
 inline QStringList PrintedWordFaults(const QString& pdf, double margin = 8.0)
 {
+    // Kept for a look at the pages when asked for.
+    if (const QByteArray keep = qgetenv("MIROVA_PRINT_SNAPSHOT_DIR"); !keep.isEmpty()) {
+        const QString copy = QDir(QString::fromLocal8Bit(keep)).filePath(QFileInfo(pdf).fileName());
+        QFile::remove(copy);
+        QFile::copy(pdf, copy);
+    }
     QStringList faults;
     const std::vector<PageWords> pages = AllPageWords(pdf);
     if (pages.empty())
