@@ -569,6 +569,24 @@ QString RunTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(run.readAllStandardOutput());
 }
 
+// The six-view page's printable area and its units u and v, all in
+// millimetres, from a printer like the command's.
+struct SixViewPage
+{
+    QRectF page;
+    double u, v;
+};
+
+SixViewPage SixViewUnits()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(600);
+    return {printer.pageRect(QPrinter::Millimeter), double(printer.width() / 32) * 25.4 / 600.0,
+            double(printer.height() / 70) * 25.4 / 600.0};
+}
+
 TEST_F(MainWindowPrintingTest, TheSixViewPdfPutsEachViewInItsCellAndWritesEightPictures)
 {
     Vreo::Geometry::Geometry& model = OpenCubeStudy(true);
@@ -618,14 +636,10 @@ TEST_F(MainWindowPrintingTest, TheSixViewPdfPutsEachViewInItsCellAndWritesEightP
     for (const char* word : {"PATIENT", "CASE", "Clinic ID:", "Scan date:", "P-17", "Jan Kowalski"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << "\n" << text.toStdString();
 
-    // Each of the six views lies inside its cell: the page's units from a printer like the command's.
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setResolution(600);
-    const QRectF page = printer.pageRect(QPrinter::Millimeter);
-    const double u = double(printer.width() / 32) * 25.4 / 600.0;
-    const double v = double(printer.height() / 70) * 25.4 / 600.0;
+    // Each of the six views lies inside its cell.
+    const SixViewPage units = SixViewUnits();
+    const QRectF page = units.page;
+    const double u = units.u, v = units.v;
     const QImage image = Raster(pdf);
     ASSERT_FALSE(image.isNull());
     const double px = kDpi / 25.4;
@@ -676,13 +690,9 @@ TEST_F(MainWindowPrintingTest, TheSixViewPdfShowsOnlyTheModelWithTheRulerOn)
     const QStringList faults = TestSupport::PrintedWordFaults(pdf);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setResolution(600);
-    const QRectF page = printer.pageRect(QPrinter::Millimeter);
-    const double u = double(printer.width() / 32) * 25.4 / 600.0;
-    const double v = double(printer.height() / 70) * 25.4 / 600.0;
+    const SixViewPage units = SixViewUnits();
+    const QRectF page = units.page;
+    const double u = units.u, v = units.v;
     const QImage image = Raster(pdf);
     ASSERT_FALSE(image.isNull());
     const double px = kDpi / 25.4;

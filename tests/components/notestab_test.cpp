@@ -581,6 +581,17 @@ TEST_F(NotesTabTest, SaveAllNotesBytesAndTheSuggestedName)
     EXPECT_TRUE(Settings::GetInstance()->WorkingDirectory.isEmpty());
 }
 
+// The PDF the paint function writes on a full-page printer like the commands'.
+QString PrintToPdf(const QString& pdf, const std::function<void(QPrinter*)>& paint)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setFullPage(true);
+    paint(&printer);
+    return pdf;
+}
+
 // Lines of one page of a PDF, as pdftotext reads them.
 QStringList PdfPage(const QString& pdf, int page)
 {
@@ -605,14 +616,7 @@ TEST_F(NotesTabTest, PrintedToPdfSixtyFourLinesAPage)
     note->header = L"Head";
     tab.ReadNotes(&study);
     tab.GetNotesList()->setCurrentRow(0);
-    const QString pdf = home.filePath("printed.pdf");
-    {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setFullPage(true);
-        tab.paintSelectedNote(&printer);
-    }
+    const QString pdf = PrintToPdf(home.filePath("printed.pdf"), [this](QPrinter* printer) { tab.paintSelectedNote(printer); });
     const QStringList first = PdfPage(pdf, 1);
     const QStringList second = PdfPage(pdf, 2);
     // Page one: the date, the header and L01..L61 (64 lines with the empty one).
@@ -642,14 +646,7 @@ TEST_F(NotesTabTest, ALongLineIsPrintedWholeOnTheNextLines)
     ASSERT_NE(note, nullptr);
     tab.ReadNotes(&study);
     tab.GetNotesList()->setCurrentRow(0);
-    const QString pdf = home.filePath("long.pdf");
-    {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setFullPage(true);
-        tab.paintSelectedNote(&printer);
-    }
+    const QString pdf = PrintToPdf(home.filePath("long.pdf"), [this](QPrinter* printer) { tab.paintSelectedNote(printer); });
     const QStringList faults = TestSupport::PrintedWordFaults(pdf);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     const QStringList lines = PdfPage(pdf, 1);
