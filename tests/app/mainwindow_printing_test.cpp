@@ -3,6 +3,7 @@
 // the rasterised PDF, and the pages of the current view layout.
 
 #include "app/mainwindow.h"
+#include "app/samplestudy.h"
 #include "sharedmainwindowtest.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
@@ -666,56 +667,78 @@ TEST_F(MainWindowPrintingTest, TheSixViewPdfPutsEachViewInItsCellAndWritesEightP
     }
 }
 
-TEST_F(MainWindowPrintingTest, TheSixViewPdfShowsOnlyTheModelWithTheRulerOn)
+// A rectangle of the six-view page given in its units, in pixels of the raster.
+QRect SixViewArea(const SixViewPage& units, double x, double y, double w, double h)
+{
+    const double px = kDpi / 25.4;
+    return QRect(int((units.page.left() + x * units.u) * px), int((units.page.top() + y * units.v) * px),
+                 int(w * units.u * px), int(h * units.v * px));
+}
+
+// The six-view PDF of the open study, made with the ruler shown and the
+// header left empty, its words checked.
+void SixViewsWithTheRuler(MainWindow& window, const QString& pdf)
 {
     Settings::GetInstance()->ShowRuler = true;
-    // One 45 mm cube around the origin: its renders reach past their cells.
-    window().SetStudy(new Study(true));
-    Vreo::Geometry::Geometry& model = *window().GetStudy()->GetCurrentGeometry();
-    model.parameters.globalMatrix = Vreo::Math::Matrix();
-    AddCube(model, kUpperTooth, 45.0f, Point(-22.5f, -22.5f, -22.5f));
-    window().UpdateComponents();
-    QApplication::processEvents();
-    window().GetStudy()->SetStudyFile(QDir(m_dir.path()).filePath(QStringLiteral("case7.vreo")).toStdWString(),
-                                      nullptr);
-    const QString pdf = m_dir.filePath(QStringLiteral("case7.pdf"));
+    window.GetStudy()->SetStudyFile(QFileInfo(pdf).absoluteDir().filePath(QStringLiteral("case.vreo")).toStdWString(),
+                                    nullptr);
     {
-        // Patient values left empty: the header's middle holds no text at all.
         SixViewAnswerer answer({}, true, pdf);
-        window().GeneratePDFwithSixViewsAction->trigger();
-        ASSERT_TRUE(answer.fileSeen);
+        window.GeneratePDFwithSixViewsAction->trigger();
+        EXPECT_TRUE(answer.fileSeen);
     }
     Settings::GetInstance()->ShowRuler = false;
-    ASSERT_TRUE(QFile::exists(pdf));
+    if (!QFile::exists(pdf)) {
+        ADD_FAILURE() << "no " << pdf.toStdString();
+        return;
+    }
     const QStringList faults = TestSupport::PrintedWordFaults(pdf);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
 
+TEST_F(MainWindowPrintingTest, TheSixViewPdfShowsOnlyTheModelWithTheRulerOn)
+{
     const SixViewPage units = SixViewUnits();
-    const QRectF page = units.page;
-    const double u = units.u, v = units.v;
-    const QImage image = Raster(pdf);
-    ASSERT_FALSE(image.isNull());
     const double px = kDpi / 25.4;
-    auto area = [&](double x, double y, double w, double h) {
-        return QRect(int((page.left() + x * u) * px), int((page.top() + y * v) * px), int(w * u * px),
-                     int(h * v * px));
-    };
-    // Between the patient labels and the case column, below the underline: blank.
-    EXPECT_EQ(InkBox(image, area(5, 4.5, 10, 7)).count, 0);
-    // Left of the page's printable area: blank.
-    EXPECT_EQ(InkBox(image, QRect(0, 0, int(page.left() * px) - 2, image.height())).count, 0);
-    // Inside the cells only the cubes: a ruler's ticks would leave ink far off the cell's middle.
-    const Box front = InkBox(image, area(0.2, 12.2, 15.6, 16.6));
-    EXPECT_NEAR(front.Width(), 45.0 * px, 1.0 * px);
-    EXPECT_NEAR(front.Height(), 45.0 * px, 1.0 * px);
-    // The side views: the square cube only, however they are scaled.
-    for (double x : {0.2, 16.2}) {
-        const Box side = InkBox(image, area(x, 29.2, 15.6, 18.6));
-        EXPECT_GT(side.count, 500) << x;
-        EXPECT_NEAR(side.Width(), side.Height(), 1.0 * px) << x;
+    const struct
+    {
+        const char* name;
+        bool cube;
+    } models[] = {{"cube", true}, {"sample", false}};
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.name);
+        window().SetStudy(new Study(true));
+        Vreo::Geometry::Geometry& model = *window().GetStudy()->GetCurrentGeometry();
+        model.parameters.globalMatrix = Vreo::Math::Matrix();
+        if (m.cube) // One 45 mm cube around the origin: its renders reach past their cells.
+            AddCube(model, kUpperTooth, 45.0f, Point(-22.5f, -22.5f, -22.5f));
+        else // The sample arches: their renders reach into the header and off the page.
+            Vreo::App::AddSampleArches(model, 20000);
+        window().UpdateComponents();
+        QApplication::processEvents();
+        const QString pdf = m_dir.filePath(QString::fromLatin1(m.name) + QStringLiteral(".pdf"));
+        SixViewsWithTheRuler(window(), pdf);
+        const QImage image = Raster(pdf);
+        ASSERT_FALSE(image.isNull());
+        // Right of the header's labels, below the underlines (the values are empty): blank.
+        EXPECT_EQ(InkBox(image, SixViewArea(units, 5, 4.5, 10, 7)).count, 0);
+        EXPECT_EQ(InkBox(image, SixViewArea(units, 21, 4.5, 10, 7)).count, 0);
+        // Left of the page's printable area: blank.
+        EXPECT_EQ(InkBox(image, QRect(0, 0, int(units.page.left() * px) - 2, image.height())).count, 0);
+        if (!m.cube)
+            continue;
+        // Inside the cells only the cube: a ruler would add ink off its square.
+        const Box front = InkBox(image, SixViewArea(units, 0.2, 12.2, 15.6, 16.6));
+        EXPECT_NEAR(front.Width(), 45.0 * px, 1.0 * px);
+        EXPECT_NEAR(front.Height(), 45.0 * px, 1.0 * px);
+        for (double x : {0.2, 16.2}) {
+            const Box side = InkBox(image, SixViewArea(units, x, 29.2, 15.6, 18.6));
+            EXPECT_GT(side.count, 500) << x;
+            EXPECT_NEAR(side.Width(), side.Height(), 1.0 * px) << x;
+        }
+        // The view from below sees no upper cube: its cell stays blank.
+        EXPECT_EQ(InkBox(image, SixViewArea(units, 0.2, 48.2, 15.6, 21.6)).count, 0);
     }
-    // The view from below sees no upper cube: its cell stays blank.
-    EXPECT_EQ(InkBox(image, area(0.2, 48.2, 15.6, 21.6)).count, 0);
 }
 
 TEST_F(MainWindowPrintingTest, GenerateXmlWritesTheFileOrSaysWhyNot)
