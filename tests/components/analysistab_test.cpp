@@ -6,6 +6,7 @@
 #include "components/labelwidget.h"
 #include "components/parindexsegmentsumwidget.h"
 #include "measurements/parindexanalyse.h"
+#include "support/pdfwords.h"
 
 #include "applicationsettings/settings.h"
 #include "components/measurementedit.h"
@@ -463,6 +464,8 @@ TEST(HarmonyBoxTest, PrintsIntoAPdf)
     box.paintRequestedPrintView(&printer);
     box.paintRequestedPrintView(nullptr);
     EXPECT_GT(QFileInfo(dir.filePath("box.pdf")).size(), 1000);
+    const QStringList faults = TestSupport::PrintedWordFaults(dir.filePath("box.pdf"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 } // namespace
