@@ -1,8 +1,9 @@
 // The laboratory's transfers against local peers, each beside its yardstick in the same
 // run: FTPS download and upload of 200 MB (FtpHandler on its thread against Python's
-// ftplib.FTP_TLS), HTTPS download of 100 MB (APIUtils against curl --cacert), and the GUI
-// thread's longest stall while three mails go to a server that greets after 2 s (against
-// the 5 ms timer alone).
+// ftplib.FTP_TLS; the downloads in turns within each repetition, both files checked
+// against the server's), HTTPS download of 100 MB (APIUtils against curl --cacert), and
+// the GUI thread's longest stall while three mails go to a server that greets after 2 s
+// (against the 5 ms timer alone).
 #include "applicationsettings/laboratoryservices.h"
 #include "applicationsettings/settings.h"
 #include "ftp/ftp_handler.h"
@@ -20,9 +21,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -82,9 +86,27 @@ bool WriteFile(const QString& path, qint64 size)
     return true;
 }
 
-// Runs the operation on its own thread as the program does; the progress signals and
-// the extra peak memory go into the counters.
-void RunHandler(benchmark::State& state, FtpHandler* handler, const std::function<void(FtpHandler*)>& operation)
+// Waits in the event loop as the window does while a transfer runs: asleep until an
+// event comes (polling would keep a core busy beside the transfer).
+bool SleepUntil(const std::function<bool()>& done, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QTimer tick;
+    tick.start(10);
+    while (!done()) {
+        if (timer.elapsed() > milliseconds) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// Runs the operation on its own thread as the program does and gives its seconds (less
+// than 0 when it failed); the progress signals and the extra peak memory go into the
+// counters.
+double RunHandler(benchmark::State& state, FtpHandler* handler, const std::function<void(FtpHandler*)>& operation)
 {
     int progress = 0;
     bool ended = false;
@@ -107,14 +129,27 @@ void RunHandler(benchmark::State& state, FtpHandler* handler, const std::functio
     QElapsedTimer timer;
     timer.start();
     thread->start();
-    TestSupport::WaitFor([&] { return ended && watched.isNull(); }, 120000);
+    SleepUntil([&] { return ended && watched.isNull(); }, 120000);
     const double seconds = timer.elapsed() / 1000.0;
-    state.SetIterationTime(seconds);
     state.counters["extra_MB"] = double(StatusValue("VmHWM:") - before) / (1024 * 1024);
     state.counters["progress_per_s"] = progress / seconds;
-    if (failed || !ended) {
-        state.SkipWithError("the transfer failed");
+    return failed || !ended ? -1.0 : seconds;
+}
+
+// Whether the two files hold the same bytes.
+bool SameBytes(const QString& one, const QString& other)
+{
+    QFile a(one);
+    QFile b(other);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size()) {
+        return false;
     }
+    while (!a.atEnd()) {
+        if (a.read(1 << 20) != b.read(1 << 20)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 double RunProcess(const QString& program, const QStringList& arguments)
@@ -143,38 +178,89 @@ QString FtplibScript(bool upload)
            QStringLiteral("f.quit()\n");
 }
 
-void BM_FtpsDownload_Handler(benchmark::State& state)
+double RunFtplibDownload(const QString& target)
 {
-    const QString target = g_peers->local + "/down_handler.bin";
-    for (auto _ : state) {
-        auto* handler = new FtpHandler;
-        handler->LocalPath() = target;
-        RunHandler(state, handler, [](FtpHandler* h) { h->DownloadSelectedFile("/", "big.bin"); });
-    }
-    state.SetBytesProcessed(state.iterations() * kFtpSize);
+    return RunProcess("/usr/bin/python3", {"-c", FtplibScript(false), g_peers->certificates.caCertificate,
+                                           QString::number(g_peers->ftp.Port()), target});
 }
-BENCHMARK(BM_FtpsDownload_Handler)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-void BM_FtpsDownload_Ftplib(benchmark::State& state)
+// Keeps the given number of cores busy while it lives.
+class BusyCores
 {
+public:
+    explicit BusyCores(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            threads.emplace_back([this]() {
+                while (!stop.load(std::memory_order_relaxed)) {
+                }
+            });
+        }
+    }
+    BusyCores(const BusyCores&) = delete;
+    BusyCores& operator=(const BusyCores&) = delete;
+    ~BusyCores()
+    {
+        stop = true;
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+    }
+
+private:
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+};
+
+// The handler and ftplib in turns, the first of them alternating between repetitions, so
+// that both meet the same load (the machine's own and the argument's busy cores); the
+// time is the handler's, the counters give ftplib's and the ratio.
+void BM_FtpsDownload_HandlerBesideFtplib(benchmark::State& state)
+{
+    static int turn = 0;
+    const BusyCores busy(int(state.range(0)));
+    const QString ours = g_peers->local + "/down_handler.bin";
+    const QString theirs = g_peers->local + "/down_ftplib.bin";
     for (auto _ : state) {
-        const double seconds = RunProcess("/usr/bin/python3", {"-c", FtplibScript(false), g_peers->certificates.caCertificate,
-                                                               QString::number(g_peers->ftp.Port()),
-                                                               g_peers->local + "/down_ftplib.bin"});
-        if (seconds < 0) {
-            state.SkipWithError("ftplib failed");
+        const bool ftplibFirst = turn++ % 2 == 1;
+        double yardstick = ftplibFirst ? RunFtplibDownload(theirs) : 0.0;
+        auto* handler = new FtpHandler;
+        handler->LocalPath() = ours;
+        const double seconds =
+            RunHandler(state, handler, [](FtpHandler* h) { h->DownloadSelectedFile("/", "big.bin"); });
+        if (!ftplibFirst) {
+            yardstick = RunFtplibDownload(theirs);
         }
         state.SetIterationTime(std::max(seconds, 0.0));
+        state.counters["ftplib_ms"] = yardstick * 1000.0;
+        state.counters["ratio"] = yardstick > 0 ? seconds / yardstick : 0.0;
+        if (seconds < 0 || yardstick < 0) {
+            state.SkipWithError(seconds < 0 ? "the transfer failed" : "ftplib failed");
+        } else if (!SameBytes(ours, g_peers->root + "/big.bin") || !SameBytes(theirs, g_peers->root + "/big.bin")) {
+            state.SkipWithError("a downloaded file differs from the server's");
+        }
     }
     state.SetBytesProcessed(state.iterations() * kFtpSize);
 }
-BENCHMARK(BM_FtpsDownload_Ftplib)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_FtpsDownload_HandlerBesideFtplib)
+    ->ArgName("busy")
+    ->Arg(0)
+    ->Arg(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7);
 
 void BM_FtpsUpload_Handler(benchmark::State& state)
 {
     for (auto _ : state) {
         auto* handler = new FtpHandler(g_peers->local, "big.qzt", "1", "2", true);
-        RunHandler(state, handler, [](FtpHandler* h) { h->UploadAlignerModelForClientToCheck(); });
+        const double seconds =
+            RunHandler(state, handler, [](FtpHandler* h) { h->UploadAlignerModelForClientToCheck(); });
+        if (seconds < 0) {
+            state.SkipWithError("the transfer failed");
+        }
+        state.SetIterationTime(std::max(seconds, 0.0));
     }
     state.SetBytesProcessed(state.iterations() * kFtpSize);
 }

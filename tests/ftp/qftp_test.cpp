@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,32 @@ TEST_F(FtpsPeer, ATransferRoundTripsOverTls)
     }
     names.sort();
     EXPECT_EQ(names, QStringList({"0042_aligner_vreo.qzt", "IPA/"}));
+}
+
+TEST_F(FtpsPeer, ADownloadIntoAFileGoesOnAfterWhatTheFileHeld)
+{
+    ASSERT_TRUE(Start("normal"));
+    // Past the size at which the file's writing to disk is started during the transfer.
+    QByteArray payload(9 * 1024 * 1024 + 7, '\0');
+    for (char& byte : payload) {
+        byte = char(QRandomGenerator::global()->bounded(256));
+    }
+    ASSERT_TRUE(TestSupport::WriteWholeFile(root + "/17/0042/big.qzt", payload));
+    const QString path = folder.path() + "/down.qzt";
+    QFile target(path);
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    ASSERT_EQ(target.write("held"), 4);
+    QFtp ftp;
+    qint64 lastDone = 0;
+    QObject::connect(&ftp, &QFtp::dataTransferProgress, [&](qint64 done, qint64) { lastDone = done; });
+    Open(ftp);
+    ftp.cd("17/0042");
+    ftp.get("big.qzt", &target);
+    ftp.close();
+    ASSERT_EQ(Run(ftp), 0) << ftp.errorString().toStdString();
+    target.close();
+    EXPECT_EQ(lastDone, payload.size());
+    EXPECT_TRUE(TestSupport::ReadWholeFile(path) == "held" + payload);
 }
 
 TEST_F(FtpsPeer, ListWithoutMlstReadsTheUnixForm)

@@ -2,10 +2,15 @@
 
 #include "platform/qtftp/ftplisting.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QSslSocket>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
 
 namespace Vreo {
 namespace Platform {
@@ -17,6 +22,9 @@ constexpr qint64 kUploadWindow = 512 * 1024;
 // A download is taken from the socket in blocks of about this size: the TLS
 // layer tells of every few kilobytes it decrypts.
 constexpr qint64 kDownloadBlock = 256 * 1024;
+// A download into a file hands each this many bytes to the disk while the rest
+// arrives, so that a sync at its closing waits for the last piece only.
+constexpr qint64 kWritebackStep = 8 * 1024 * 1024;
 
 bool IsSafeArgument(const QString& text)
 {
@@ -331,6 +339,7 @@ void QFtp::Begin()
         preliminarySeen = false;
         transferReplyDone = false;
         uploadFinished = false;
+        writebackFrom = -1;
         listBuffer.clear();
         if (current.command == Put) {
             if (current.device == nullptr || !current.device->isOpen() || !current.device->isReadable()) {
@@ -676,7 +685,12 @@ void QFtp::OnDataReadyRead()
         return;
     }
     if (current.command == Get && data->bytesAvailable() < kDownloadBlock) {
-        Arm(dataTimeout);
+        // Told for every few kilobytes: the activity is noted, the timer left alone.
+        if (armedFor == dataTimeout && watchdog.isActive()) {
+            lastActivity.start();
+        } else {
+            Arm(dataTimeout);
+        }
         return;
     }
     ReadData();
@@ -701,7 +715,28 @@ void QFtp::ReadData()
         return;
     }
     transferDone += chunk.size();
+    StartWriteback();
     emit dataTransferProgress(transferDone, transferTotal);
+}
+
+void QFtp::StartWriteback()
+{
+#ifdef Q_OS_LINUX
+    auto* file = qobject_cast<QFileDevice*>(current.device);
+    if (file == nullptr || file->handle() < 0) {
+        return;
+    }
+    const qint64 end = file->pos();
+    if (writebackFrom < 0) {
+        writebackFrom = end - transferDone;
+    }
+    if (end - writebackFrom < kWritebackStep || !file->flush()) {
+        return;
+    }
+    // Asynchronous: only starts the writing of pages already written.
+    ::sync_file_range(file->handle(), writebackFrom, end - writebackFrom, SYNC_FILE_RANGE_WRITE);
+    writebackFrom = end;
+#endif
 }
 
 void QFtp::OnDataDisconnected()

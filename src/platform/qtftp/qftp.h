@@ -116,6 +116,8 @@ private:
     void OnDataReadyRead();
     // Everything the data socket holds, to the listing or the target.
     void ReadData();
+    // Starts the disk's writing of what a download put in a file so far.
+    void StartWriteback();
     void OnDataDisconnected();
     void PumpUpload();
     void FinishUpload();
@@ -149,6 +151,7 @@ private:
     bool preliminarySeen = false;
     bool transferReplyDone = false;
     bool uploadFinished = false;
+    qint64 writebackFrom = -1;
     QByteArray listBuffer;
 
     QTimer watchdog;
