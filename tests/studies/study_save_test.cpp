@@ -411,26 +411,29 @@ TEST_F(StudySaveTest, AFailedSaveKeepsTheOldFile)
     EXPECT_EQ(1, m_log.Count("Can not open file '" + Path("study.qzt") + ".save"));
 }
 
+// Study::Save with the file size limit at `limit` bytes. The limit holds for root too;
+// SIGXFSZ ignored, the write fails with EFBIG as a full disk fails with ENOSPC.
+bool SaveWithFileSizeLimit(Study& study, rlim_t limit)
+{
+    struct rlimit saved;
+    EXPECT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &saved));
+    struct rlimit limited = saved;
+    limited.rlim_cur = limit;
+    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &limited));
+    const bool result = study.Save();
+    EXPECT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &saved));
+    std::signal(SIGXFSZ, previous);
+    return result;
+}
+
 TEST_F(StudySaveTest, ASaveBeyondTheFileSizeLimitFails)
 {
     std::unique_ptr<Study> old = StudyTest::SampleStudy(1);
     const std::string oldBytes = SaveTo(*old, "study.qzt");
     std::unique_ptr<Study> study = StudyTest::SampleStudy(2, 200); // about 1.5 MB packed
     study->SetSaveFile(WPath("study.qzt"), nullptr, true);
-
-    // The limit holds for root too; SIGXFSZ ignored, the write fails with EFBIG as a
-    // full disk fails with ENOSPC.
-    struct rlimit saved;
-    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &saved));
-    struct rlimit limited = saved;
-    limited.rlim_cur = 100 * 1024;
-    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &limited));
-    const bool result = study->Save();
-    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &saved));
-    std::signal(SIGXFSZ, previous);
-
-    EXPECT_FALSE(result);
+    EXPECT_FALSE(SaveWithFileSizeLimit(*study, 100 * 1024));
     EXPECT_EQ(oldBytes, ReadBytes(Path("study.qzt")));
     EXPECT_EQ(QStringList{"study.qzt"}, FilesIn(m_dir.path()));
     EXPECT_TRUE(study->GetResultFlags().modified);
@@ -549,23 +552,9 @@ TEST_F(StudySaveTest, AFailureWhileMeshesAreCompressedOnThreadsKeepsTheOldFile)
         }
         const int before = m_log.Count(c.logged);
         study->SetSaveFile(WPath("study.qzt"), nullptr, true);
-
         // Without a broken mesh, the file size limit fails the write of the first large
-        // mesh while the next ones are compressed (SIGXFSZ ignored: the write fails with
-        // EFBIG as a full disk fails with ENOSPC).
-        struct rlimit saved;
-        ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &saved));
-        struct rlimit limited = saved;
-        limited.rlim_cur = 100 * 1024;
-        void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
-        if (broken == nullptr) {
-            ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &limited));
-        }
-        const bool result = study->Save();
-        ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &saved));
-        std::signal(SIGXFSZ, previous);
-
-        EXPECT_FALSE(result);
+        // mesh while the next ones are compressed.
+        EXPECT_FALSE(broken != nullptr ? study->Save() : SaveWithFileSizeLimit(*study, 100 * 1024));
         EXPECT_EQ(oldBytes, ReadBytes(Path("study.qzt")));
         EXPECT_EQ(QStringList{"study.qzt"}, FilesIn(m_dir.path()));
         EXPECT_TRUE(study->GetResultFlags().modified);
