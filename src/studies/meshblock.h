@@ -54,6 +54,10 @@ struct MeshBlockHeader
     uint32_t compressedSize = 0;
 };
 
+// Object meshes of at least this many faces are inflated and compressed on threads of
+// their own while the study file is read or written on.
+constexpr uint32_t kThreadedMeshFaces = 100000;
+
 // face count x face size + vertex count x 12, in 64 bits.
 uint64_t MeshRawSize(uint64_t faceCount, uint64_t vertexCount, MeshFaceLayout layout);
 

@@ -61,6 +61,7 @@ class Zebris;
 namespace Studies {
 
 class MeshBlockEncoder;
+class MeshEncodes;
 struct MeshDecodes;
 class PersonalInformation;
 class StudyChunkReader;
@@ -481,9 +482,10 @@ public:
     // GEOMETRY 0x303.
     bool SaveChunkGEOMETRY(StudyFileWriter& writer, const Geometry::Geometry& model);
     // GEOMETRYOBJECT 0x311 (or 0x1650 for a pre-segmentation object); the
-    // encoder's buffers are reused from object to object.
+    // encoder's buffers are reused from object to object. A mesh that `encodes`
+    // compressed on a thread is taken from there.
     bool SaveChunkGEOMETRYOBJECT(StudyFileWriter& writer, Geometry::GeometryObject& object, uint32_t id,
-                                 MeshBlockEncoder& encoder);
+                                 MeshBlockEncoder& encoder, MeshEncodes* encodes);
     // GEOMETRYGROUP 0x324.
     bool SaveChunkGEOMETRYGROUP(StudyFileWriter& writer, const Geometry::GeometryGroup& group);
 

@@ -23,9 +23,6 @@ namespace Studies {
 
 namespace {
 
-// Object meshes of at least this many faces are inflated on a thread of their own.
-constexpr uint32_t kThreadedMeshFaces = 100000;
-
 bool Failed(const std::string& error)
 {
     Log("%s", error.c_str());

@@ -6,6 +6,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "studies/meshblock.h"
+#include "studies/meshencodes.h"
 #include "studies/studychunkids.h"
 #include "studies/studyfilewriter.h"
 #include "studies/studysavefile.h"
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include <climits>
+#include <vector>
 
 namespace Vreo {
 namespace Studies {
@@ -179,6 +181,19 @@ Geometry::GeometryObject* WrittenObject(Geometry::GeometryObject* listed)
     return source != nullptr ? source : listed;
 }
 
+// The objects written for a list, in its order.
+std::vector<const Geometry::GeometryObject*> WrittenObjects(const std::vector<Geometry::GeometryObject*>& list)
+{
+    std::vector<const Geometry::GeometryObject*> written;
+    written.reserve(list.size());
+    for (Geometry::GeometryObject* listed : list) {
+        if (listed != nullptr) {
+            written.push_back(WrittenObject(listed));
+        }
+    }
+    return written;
+}
+
 } // namespace
 
 bool Study::SaveGeometry(StudyFileWriter& writer)
@@ -199,13 +214,15 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
         if (!SaveChunkFC_NEXTGEOMETRY(writer, model) || !SaveKeptChunks(writer, kept.chunksAfterName)) {
             return false;
         }
+        // The large meshes are compressed on threads while the chunks before them are written.
+        MeshEncodes encodes(WrittenObjects(model.objects));
         for (Geometry::GeometryObject* listed : model.objects) {
             if (listed == nullptr) {
                 continue;
             }
             // A section part is written as the whole object it was cut from.
             Geometry::GeometryObject* object = WrittenObject(listed);
-            if (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_311, encoder)
+            if (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_311, encoder, &encodes)
                 || !SaveObjectDataChunks(writer, *object) || !SaveChunkGEOMETRYOBJECT_NAMEDMATRICES(writer, *object)
                 || !SaveChunkGEOMETRYOBJECT_TEXTURES(writer, *object) || !SaveKeptChunks(writer, object->KeptFileChunks())) {
                 return false;
@@ -246,10 +263,11 @@ bool Study::SaveGeometry(StudyFileWriter& writer)
             return false;
         }
         // The objects that the segmentation put aside, restored when it is undone.
+        MeshEncodes savedEncodes(WrittenObjects(model.savedObjects));
         for (Geometry::GeometryObject* listed : model.savedObjects) {
             Geometry::GeometryObject* object = listed != nullptr ? WrittenObject(listed) : nullptr;
             if (object != nullptr
-                && (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_1650, encoder)
+                && (!SaveChunkGEOMETRYOBJECT(writer, *object, ChunkId::GEOMETRYOBJECT_1650, encoder, &savedEncodes)
                     || !SaveChunkNerveData(writer, *object) || !SaveKeptChunks(writer, object->KeptFileChunks()))) {
                 return false;
             }

@@ -5,6 +5,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "studies/meshblock.h"
+#include "studies/meshencodes.h"
 #include "studies/studyfilewriter.h"
 #include "studies/studymodelchunkwriter.h"
 #include "studies/studymodelrecords.h"
@@ -14,30 +15,6 @@
 
 namespace Vreo {
 namespace Studies {
-
-namespace {
-
-// Packs and compresses the object's mesh straight from its arrays.
-MeshBlockEncoder::Result EncodeMesh(const Geometry::GeometryObject& object, MeshBlockEncoder& encoder)
-{
-    const Geometry::MeshFace* faces = object.faces.get();
-    const Geometry::MeshVertex* vertices = object.vertices.get();
-    const auto faceAt = [faces](uint32_t i) {
-        const Geometry::MeshFace& face = faces[i];
-        MeshBlockFace stored;
-        stored.vertices[0] = face.vertices[0];
-        stored.vertices[1] = face.vertices[1];
-        stored.vertices[2] = face.vertices[2];
-        stored.flags = face.flags;
-        stored.attribute = face.region;
-        return stored;
-    };
-    const auto vertexAt = [vertices](uint32_t i) -> const Math::Point& { return vertices[i].position; };
-    return encoder.EncodeFrom(faceAt, faces != nullptr ? object.faceCount : 0, vertexAt,
-                              vertices != nullptr ? object.vertexCount : 0, MeshFaceLayout::Face14);
-}
-
-} // namespace
 
 bool Study::SaveChunkFC_NEXTGEOMETRY(StudyFileWriter& writer, const Geometry::Geometry& model)
 {
@@ -54,7 +31,7 @@ bool Study::SaveChunkGEOMETRY(StudyFileWriter& writer, const Geometry::Geometry&
 }
 
 bool Study::SaveChunkGEOMETRYOBJECT(StudyFileWriter& writer, Geometry::GeometryObject& object, uint32_t id,
-                                    MeshBlockEncoder& encoder)
+                                    MeshBlockEncoder& encoder, MeshEncodes* encodes)
 {
     const Geometry::GeometryObjectState& state = object.GetState();
     GeometryObjectChunk record;
@@ -66,9 +43,19 @@ bool Study::SaveChunkGEOMETRYOBJECT(StudyFileWriter& writer, Geometry::GeometryO
     record.rotationCentre = state.rotationCentres[0];
     record.groupId = state.groupId;
     record.followsLowerJaw = state.followsIndirectMatrix;
-    const MeshBlockEncoder::Result meshResult = EncodeMesh(object, encoder);
+    // A large mesh was compressed on a thread ahead of the writer.
+    MeshBlockEncoder::Result meshResult = MeshBlockEncoder::Result::Ok;
+    const MeshBlockEncoder* encoded = encodes != nullptr ? encodes->Take(object, meshResult) : nullptr;
+    if (encoded == nullptr) {
+        meshResult = EncodeObjectMesh(object, encoder);
+        encoded = &encoder;
+    }
     if (meshResult == MeshBlockEncoder::Result::Ok) {
-        return WriteEncodedGeometryObjectChunk(writer, id, record, encoder);
+        const bool written = WriteEncodedGeometryObjectChunk(writer, id, record, *encoded);
+        if (encodes != nullptr) {
+            encodes->Release();
+        }
+        return written;
     }
     switch (meshResult) {
     case MeshBlockEncoder::Result::Ok:

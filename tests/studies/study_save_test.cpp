@@ -1,5 +1,6 @@
 #include "studies/study.h"
 
+#include "studies/meshencodes.h"
 #include "studies/personalinformation.h"
 #include "studies/studysavefile.h"
 
@@ -14,7 +15,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,7 @@ protected:
     void TearDown() override
     {
         StudySaveFile::SetFaultHook(nullptr);
+        MeshEncodes::SetThreadedFaces(0);
         DocumentTest::ResetHistory();
     }
 
@@ -407,26 +411,29 @@ TEST_F(StudySaveTest, AFailedSaveKeepsTheOldFile)
     EXPECT_EQ(1, m_log.Count("Can not open file '" + Path("study.qzt") + ".save"));
 }
 
+// Study::Save with the file size limit at `limit` bytes. The limit holds for root too;
+// SIGXFSZ ignored, the write fails with EFBIG as a full disk fails with ENOSPC.
+bool SaveWithFileSizeLimit(Study& study, rlim_t limit)
+{
+    struct rlimit saved;
+    EXPECT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &saved));
+    struct rlimit limited = saved;
+    limited.rlim_cur = limit;
+    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &limited));
+    const bool result = study.Save();
+    EXPECT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &saved));
+    std::signal(SIGXFSZ, previous);
+    return result;
+}
+
 TEST_F(StudySaveTest, ASaveBeyondTheFileSizeLimitFails)
 {
     std::unique_ptr<Study> old = StudyTest::SampleStudy(1);
     const std::string oldBytes = SaveTo(*old, "study.qzt");
     std::unique_ptr<Study> study = StudyTest::SampleStudy(2, 200); // about 1.5 MB packed
     study->SetSaveFile(WPath("study.qzt"), nullptr, true);
-
-    // The limit holds for root too; SIGXFSZ ignored, the write fails with EFBIG as a
-    // full disk fails with ENOSPC.
-    struct rlimit saved;
-    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &saved));
-    struct rlimit limited = saved;
-    limited.rlim_cur = 100 * 1024;
-    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &limited));
-    const bool result = study->Save();
-    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &saved));
-    std::signal(SIGXFSZ, previous);
-
-    EXPECT_FALSE(result);
+    EXPECT_FALSE(SaveWithFileSizeLimit(*study, 100 * 1024));
     EXPECT_EQ(oldBytes, ReadBytes(Path("study.qzt")));
     EXPECT_EQ(QStringList{"study.qzt"}, FilesIn(m_dir.path()));
     EXPECT_TRUE(study->GetResultFlags().modified);
@@ -462,6 +469,98 @@ TEST_F(StudySaveTest, AnObjectThatCannotBeStoredFailsTheSave)
     EXPECT_EQ(oldBytes, ReadBytes(Path("study.qzt")));
     EXPECT_EQ(QStringList{"study.qzt"}, FilesIn(m_dir.path()));
     EXPECT_EQ(1, m_log.Count("Study::SaveGeometry object 4353 has a face that refers to a missing vertex"));
+}
+
+// ---- Large meshes compressed on threads ahead of the writer ----
+
+// Two models with more large meshes than are compressed at once: seven grids of at least
+// 100,352 faces in the first model's list between small objects, two put aside by the
+// segmentation in the second model.
+std::unique_ptr<Study> LargeMeshStudy()
+{
+    std::unique_ptr<Study> study = StudyTest::SampleStudy(2, 3);
+    Geometry& first = *study->GetModels()[0];
+    for (int k = 0; k < 7; ++k) {
+        StudyTest::AddMeshObject(first, 0x1100 + k, L"Large " + std::to_wstring(k), 224 + k, 1.5f * k);
+        if (k % 3 == 1) {
+            StudyTest::AddMeshObject(first, 0x1200 + k, L"Small " + std::to_wstring(k), 2, 0.5f * k);
+        }
+    }
+    Geometry& second = *study->GetModels()[1];
+    for (int k = 0; k < 2; ++k) {
+        auto* saved = new GeometryObject(&second, false);
+        saved->SetTypeCode(0x700 + k);
+        StudyTest::FillGrid(*saved, 225 + k, 9.0f + k);
+        second.savedObjects.push_back(saved);
+    }
+    return study;
+}
+
+GeometryObject& Named(Geometry& model, const std::wstring& name)
+{
+    const auto found = std::find_if(model.objects.begin(), model.objects.end(),
+                                    [&name](const GeometryObject* object) { return object->GetName() == name; });
+    EXPECT_NE(found, model.objects.end()) << "no object " << std::string(name.begin(), name.end());
+    return **found;
+}
+
+TEST_F(StudySaveTest, MeshesCompressedOnThreadsGiveTheBytesOfAPlainSave)
+{
+    ASSERT_LT(MeshEncodes::MeshesAhead(), 7u);
+    std::unique_ptr<Study> plainStudy = LargeMeshStudy();
+    MeshEncodes::SetThreadedFaces(UINT32_MAX);
+    const std::string plain = SaveTo(*plainStudy, "plain.qzt");
+    // The default threshold, and every mesh with a face (the small ones too) on threads.
+    for (const uint32_t threaded : {0u, 1u}) {
+        SCOPED_TRACE(threaded);
+        std::unique_ptr<Study> study = LargeMeshStudy();
+        MeshEncodes::SetThreadedFaces(threaded);
+        const std::string bytes = SaveTo(*study, "threaded.qzt");
+        ASSERT_EQ(plain.size(), bytes.size());
+        const auto differ = std::mismatch(plain.begin(), plain.end(), bytes.begin());
+        EXPECT_TRUE(differ.first == plain.end()) << "first difference at byte " << (differ.first - plain.begin());
+    }
+}
+
+TEST_F(StudySaveTest, AFailureWhileMeshesAreCompressedOnThreadsKeepsTheOldFile)
+{
+    struct Case
+    {
+        const char* what;
+        int model;
+        const wchar_t* object; // its last face names a missing vertex; none: the disk fails
+        int savedObject;       // the same for an object put aside, by index
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"the first large mesh", 0, L"Large 0", -1, "object 4352 has a face that refers to a missing vertex"},
+        {"the last large mesh", 0, L"Large 6", -1, "object 4358 has a face that refers to a missing vertex"},
+        {"a large mesh put aside", 1, nullptr, 1, "object 1793 has a face that refers to a missing vertex"},
+        {"the disk refuses the bytes", 0, nullptr, -1, "Study::Save write error"},
+    };
+    std::unique_ptr<Study> old = StudyTest::SampleStudy(1);
+    const std::string oldBytes = SaveTo(*old, "study.qzt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<Study> study = LargeMeshStudy();
+        Geometry& model = *study->GetModels()[c.model];
+        GeometryObject* broken = c.object != nullptr ? &Named(model, c.object)
+            : c.savedObject >= 0                     ? model.savedObjects[c.savedObject]
+                                                     : nullptr;
+        if (broken != nullptr) {
+            broken->faces[broken->faceCount - 1].vertices[2] = broken->vertexCount;
+        }
+        const int before = m_log.Count(c.logged);
+        study->SetSaveFile(WPath("study.qzt"), nullptr, true);
+        // Without a broken mesh, the file size limit fails the write of the first large
+        // mesh while the next ones are compressed.
+        EXPECT_FALSE(broken != nullptr ? study->Save() : SaveWithFileSizeLimit(*study, 100 * 1024));
+        EXPECT_EQ(oldBytes, ReadBytes(Path("study.qzt")));
+        EXPECT_EQ(QStringList{"study.qzt"}, FilesIn(m_dir.path()));
+        EXPECT_TRUE(study->GetResultFlags().modified);
+        EXPECT_FALSE(study->GetResultFlags().saved);
+        EXPECT_EQ(before + 1, m_log.Count(c.logged));
+    }
 }
 
 // A study read from a file that was cut inside a payload: the first save over that file
