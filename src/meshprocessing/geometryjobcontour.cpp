@@ -380,12 +380,7 @@ bool GeometryJobContour::CreateToothContourManualMode(History::HistorySet* set, 
     contour->created = true;
     document->parameters.interactionMode = 0;
 
-    auto bracket = document->brackets.find(tooth);
-    if (bracket == document->brackets.end()) {
-        bracket = document->brackets.emplace(tooth, Brackets::Bracket()).first;
-        bracket->second.owner = document;
-    }
-    contour->SetAxisFromContour(&bracket->second);
+    contour->SetAxisFromContour(&document->AddToothRecords(tooth));
     Step();
     return true;
 }

@@ -1,0 +1,492 @@
+// The brackets, arches and motion tabs of the real window on a segmented
+// study of the sample arches, driven by clicks and keys: brackets drawn and
+// picked on their tab and hidden elsewhere, drawn with the arches on
+// request, the views framing a picked tooth, and the placed distances to the
+// edge kept through a save and a reopen.
+// With MIROVA_TAB_SHOTS set the views are saved after each stage.
+#include "app/mainwindow.h"
+#include "app/samplestudy.h"
+#include "app/shellwidgets.h"
+#include "app/tabwidgets.h"
+#include "applicationsettings/settings.h"
+#include "brackets/bracket.h"
+#include "brackets/motion.h"
+#include "components/archestabwidget.h"
+#include "components/combobox.h"
+#include "components/doublespinbox.h"
+#include "components/groupbox.h"
+#include "components/motiontabwidget.h"
+#include "components/measurementedit.h"
+#include "components/toothedit.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historymanager.h"
+#include "math/box.h"
+#include "platform/kinvale/kinvale.h"
+#include "platform/solvend/solvendcalls.h"
+#include "sampleteeth.h"
+#include "studies/study.h"
+#include "support/waits.h"
+#include "views/glwidget.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+using Vreo::Brackets::Bracket;
+using Vreo::Brackets::Motion;
+using Vreo::Components::GLWidget;
+using Vreo::Geometry::Geometry;
+
+namespace {
+
+void Settle(int ms = 150)
+{
+    QApplication::processEvents();
+    QTest::qWait(ms);
+}
+
+void Shot(GLWidget& view, const char* name)
+{
+    const QByteArray folder = qgetenv("MIROVA_TAB_SHOTS");
+    if (!folder.isEmpty())
+        view.grabFrameBuffer().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
+}
+
+// Answers the next file dialog with the path, once it is up.
+void AnswerFileDialog(const QString& path)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, path] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            const QFileInfo file(path);
+            dialog->setDirectory(file.absolutePath());
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(file.fileName());
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    timer->start(50);
+}
+
+// A click on the toolbar's button of the action.
+void ClickAction(QToolBar* bar, QAction* action)
+{
+    ASSERT_NE(bar, nullptr);
+    QWidget* button = bar->widgetForAction(action);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+}
+
+// Unfolds the folded group the widget sits in, as a click on it does.
+void Unfold(QWidget* widget)
+{
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (auto* group = qobject_cast<Vreo::Components::GroupBox*>(w)) {
+            if (!group->IsExpanded()) {
+                // The pointer comes over the folded group, then clicks it.
+                QEvent enter(QEvent::Enter);
+                QApplication::sendEvent(group, &enter);
+                QTest::mouseClick(group, Qt::LeftButton, Qt::NoModifier, QPoint(group->width() / 2, 4));
+                EXPECT_TRUE(group->IsExpanded()) << group->title().toStdString();
+            }
+        }
+    }
+    Settle(50);
+}
+
+// Picks the combo's item of the text with the keyboard.
+void ChooseWithKeys(QComboBox* combo, const QString& prefix)
+{
+    const int wanted = combo->findText(prefix, Qt::MatchStartsWith);
+    ASSERT_GE(wanted, 0) << prefix.toStdString();
+    Unfold(combo);
+    combo->setFocus();
+    while (combo->currentIndex() != wanted) {
+        const int before = combo->currentIndex();
+        QTest::keyClick(combo, before < wanted ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(before, combo->currentIndex());
+    }
+    Settle(50);
+}
+
+// Types the value into the spin box and leaves it with Enter.
+void TypeValue(QDoubleSpinBox* box, const QString& text)
+{
+    Unfold(box);
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    Settle();
+}
+
+GLWidget* FrontView(Vreo::App::MainWindow& window)
+{
+    for (GLWidget* view : window.findChildren<GLWidget*>()) {
+        if (view->isVisible() && view->GetViewType() == GLWidget::kFront)
+            return view;
+    }
+    return nullptr;
+}
+
+// The pixel rectangle of the model points seen through the view.
+QRect PixelBox(GLWidget& view, const Geometry& model, const std::vector<Vreo::Math::Point>& points)
+{
+    Vreo::Math::Matrix m;
+    view.GetViewMatrix(m, true, true, true);
+    m.Multiply(model.GetGlobalMatrix());
+    const int w = view.width() / 2;
+    const int h = view.height() / 2;
+    QRect box;
+    for (const Vreo::Math::Point& p : points) {
+        const Vreo::Math::Point q = p.Transform(m);
+        const QPoint at(w + int(std::lround(q.x * float(w))), h - int(std::lround(q.y * float(h))));
+        box = box.isNull() ? QRect(at, at) : box.united(QRect(at, at));
+    }
+    return box.adjusted(-3, -3, 3, 3);
+}
+
+// The bracket's own points: its frame and handle centre on the tooth.
+std::vector<Vreo::Math::Point> BracketPoints(const Bracket& b)
+{
+    std::vector<Vreo::Math::Point> points;
+    for (const auto& p : b.settings.placementPoints)
+        points.push_back(p.point);
+    points.push_back(b.settings.handlePoints[0]);
+    return points;
+}
+
+// Lit pixels of an unaccepted bracket's red in the rectangle.
+int RedPixels(const QImage& image, const QRect& box)
+{
+    int count = 0;
+    const QRect inside = box.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() > 120 && c.green() < c.red() / 3 && c.blue() < c.red() / 3 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+class MainWindowAppliancesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+        Vreo::Platform::Kinvale::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+        Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("segmented.qzt"));
+        {
+            auto study = std::make_unique<Vreo::Studies::Study>(true);
+            study->AddGeometry(study->NewGeometry(true, false));
+            study->SelectGeometry(1);
+            const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(*study->GetCurrentGeometry(), 20000);
+            ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*study->GetCurrentGeometry(), arches));
+            study->SetSaveFile(path.toStdWString(), nullptr, true);
+            ASSERT_TRUE(study->Save());
+        }
+        window = std::make_unique<Vreo::App::MainWindow>();
+        window->resize(1280, 1000);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestSupport::kWindowWaitMs));
+        Open();
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->SetStudy(nullptr);
+        window.reset();
+        Vreo::History::HistoryManager::Instance().Clear();
+    }
+
+    void Open()
+    {
+        window->OpenFileFromCommandLine(path.toStdWString());
+        ASSERT_NE(window->GetStudy(), nullptr);
+        Settle();
+    }
+    Geometry& Model() { return *window->GetStudy()->GetCurrentGeometry(); }
+
+    Vreo::Components::BracketsTabWidget* BracketsTab()
+    {
+        return window->findChild<Vreo::Components::BracketsTabWidget*>();
+    }
+
+    // The brackets tab: tooth 13 picked, Pembra on all teeth.
+    void ApplyPembra()
+    {
+        ClickAction(window->TabBar, window->ShowTabIPAAction);
+        auto* tab = BracketsTab();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(tab->isVisible());
+        QTest::mouseClick(tab->GetToothPicture(2), Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(Model().GetSelectedBracketTooth(), 2);
+        ChooseWithKeys(tab->GetApplySetCombo(), QStringLiteral("Pembra"));
+        Unfold(tab->GetApplySetButton());
+        QTest::mouseClick(tab->GetApplySetButton(), Qt::LeftButton);
+        Settle();
+    }
+
+    // Red pixels of the used brackets' boxes in every shown view.
+    int BracketRed()
+    {
+        // The views repaint on their own time after a change.
+        Settle(600);
+        int red = 0;
+        for (GLWidget* view : window->findChildren<GLWidget*>()) {
+            if (!view->isVisible())
+                continue;
+            const QImage image = view->grabFrameBuffer();
+            for (const auto& entry : Model().brackets) {
+                if (entry.second.IsUsedAndFitted())
+                    red += RedPixels(image, PixelBox(*view, Model(), BracketPoints(entry.second)));
+            }
+        }
+        return red;
+    }
+
+    // Checks or clears the box with a click on it.
+    void SetChecked(QCheckBox* box, bool checked)
+    {
+        ASSERT_NE(box, nullptr);
+        Unfold(box);
+        if (box->isChecked() != checked)
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+        Settle();
+        ASSERT_EQ(box->isChecked(), checked);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<Vreo::App::MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(MainWindowAppliancesTest, BracketsAreDrawnAndPickedOnTheirTabAndHiddenOnOthers)
+{
+    ASSERT_NO_FATAL_FAILURE(ApplyPembra());
+    int fitted = 0;
+    for (const auto& entry : Model().brackets)
+        fitted += entry.second.IsUsedAndFitted() ? 1 : 0;
+    ASSERT_GE(fitted, 20);
+    const int shown = BracketRed();
+    EXPECT_GT(shown, 20 * fitted) << "the brackets' red inside their boxes";
+    if (GLWidget* front = FrontView(*window))
+        Shot(*front, "brackets-tab.png");
+
+    // A click on tooth 21's bracket (its handle centre) selects it.
+    const Bracket* b21 = Model().GetBracketOfTooth(8);
+    ASSERT_NE(b21, nullptr);
+    GLWidget* view = FrontView(*window);
+    ASSERT_NE(view, nullptr);
+    const QRect handle = PixelBox(*view, Model(), {b21->settings.handlePoints[0]});
+    ASSERT_TRUE(view->rect().contains(handle.center()));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, handle.center());
+    Settle();
+    EXPECT_EQ(Model().GetSelectedBracketTooth(), 8);
+
+    // Another tab: no bracket is drawn.
+    ClickAction(window->TabBar, window->ShowTabObject3DAction);
+    EXPECT_LT(BracketRed(), fitted) << "brackets drawn off their tab";
+    ClickAction(window->TabBar, window->ShowTabIPAAction);
+    EXPECT_GT(BracketRed(), 20 * fitted);
+}
+
+TEST_F(MainWindowAppliancesTest, TheArchesTabShowsTheBracketsOnRequestAndItsLengthsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(ApplyPembra());
+    ClickAction(window->TabBar, window->ShowTabArchesAction);
+    auto* arches = window->findChild<Vreo::Components::ArchesTabWidget*>();
+    ASSERT_NE(arches, nullptr);
+    ASSERT_TRUE(arches->isVisible());
+    int fitted = 0;
+    for (const auto& entry : Model().brackets)
+        fitted += entry.second.IsUsedAndFitted() ? 1 : 0;
+    ASSERT_NO_FATAL_FAILURE(SetChecked(arches->GetShowBracketsCheckBox(), false));
+    EXPECT_LT(BracketRed(), fitted);
+    ASSERT_NO_FATAL_FAILURE(SetChecked(arches->GetShowBracketsCheckBox(), true));
+    EXPECT_GT(BracketRed(), 20 * fitted);
+    if (GLWidget* front = FrontView(*window))
+        Shot(*front, "arches-tab.png");
+
+    // The length group opened: each value and its unit shown whole.
+    for (const Vreo::Components::ArchesTabWidget::Page* page : {&arches->GetMaxillaPage(), &arches->GetMandiblePage()}) {
+        if (!page->lengthGroup->isVisible())
+            continue;
+        Unfold(page->length);
+        const QLineEdit* values[] = {page->length, page->fromMeasurements, page->width33, page->width66};
+        for (int row = 0; row < 4; ++row) {
+            SCOPED_TRACE(row);
+            const QLineEdit* value = values[row];
+            ASSERT_TRUE(value->isVisible());
+            EXPECT_GE(value->width(), value->minimumSizeHint().width());
+            const int text = value->fontMetrics().horizontalAdvance(value->text());
+            EXPECT_LE(text + 8, value->width()) << value->text().toStdString();
+            const QLabel* unit = page->mmLabels[row];
+            EXPECT_GE(unit->width(), unit->sizeHint().width()) << unit->text().toStdString();
+            EXPECT_GE(unit->height(), unit->sizeHint().height());
+        }
+        window->grab().save(dir.filePath(QStringLiteral("arches.png")));
+        if (!qgetenv("MIROVA_TAB_SHOTS").isEmpty())
+            arches->grab().save(QDir(QString::fromLocal8Bit(qgetenv("MIROVA_TAB_SHOTS"))).filePath("arches-lengths.png"));
+    }
+}
+
+TEST_F(MainWindowAppliancesTest, APickedToothIsFramedByTheViewsThatTurnToIt)
+{
+    ASSERT_NO_FATAL_FAILURE(ApplyPembra());
+    auto* tab = BracketsTab();
+    QCheckBox* rotate = nullptr;
+    for (QCheckBox* box : tab->findChildren<QCheckBox*>()) {
+        if (box->text() == QStringLiteral("Auto rotate model"))
+            rotate = box;
+    }
+    ASSERT_NO_FATAL_FAILURE(SetChecked(rotate, true));
+    std::vector<float> scales;
+    for (GLWidget* view : window->findChildren<GLWidget*>()) {
+        Vreo::Math::Point pan, angles;
+        float scale = 0.0f;
+        view->GetCamera(pan, angles, scale);
+        scales.push_back(scale);
+    }
+    QTest::mouseClick(tab->GetToothPicture(8), Qt::LeftButton);
+    Settle(300);
+    ASSERT_EQ(Model().GetSelectedBracketTooth(), 8);
+    const Vreo::Geometry::GeometryObject* tooth = Model().GetGeometryObjectOfTooth(8);
+    ASSERT_NE(tooth, nullptr);
+    const Vreo::Math::Point centre =
+        tooth->GetBoundBox().GetCenter().Transform(Model().GetGeometryObjectMatrix(tooth->GetTypeCode()));
+    int turned = 0;
+    size_t i = 0;
+    for (GLWidget* view : window->findChildren<GLWidget*>()) {
+        Vreo::Math::Point pan, angles;
+        float scale = 0.0f;
+        view->GetCamera(pan, angles, scale);
+        // The turned views take the zoom of the turn (1.7, by 1.5 in perspective).
+        const bool turnedView = std::fabs(scale - 2.55f) < 1e-3f || std::fabs(scale - 1.7f) < 1e-3f;
+        if (!view->isVisible() || std::fabs(scale - scales[i++]) < 1e-4f || !turnedView)
+            continue;
+        ++turned;
+        SCOPED_TRACE(view->GetViewType());
+        // The tooth in the middle, in front of the eye and inside the depth range.
+        Vreo::Math::Matrix m;
+        view->GetViewMatrix(m, true, true, true);
+        const Vreo::Math::Point q = centre.Transform(m);
+        EXPECT_NEAR(q.x, 0.0f, 0.05f);
+        EXPECT_NEAR(q.y, 0.0f, 0.05f);
+        EXPECT_GT(q.z, -1.0f);
+        EXPECT_LT(q.z, 1.0f);
+        // The tooth's bracket is seen, its neighbours too: a close-up, not the inside of the model.
+        Vreo::Math::Box box(Vreo::Math::Point(), Vreo::Math::Point(), 0);
+        int count = 0;
+        Model().GetProjectedBounds(box, uint32_t(tooth->GetTypeCode()), uint32_t(tooth->GetTypeCode()), count, m);
+        ASSERT_GT(count, 0);
+        EXPECT_LT(box.max.x - box.min.x, 1.0f);
+        EXPECT_GT(box.max.x - box.min.x, 0.05f);
+    }
+    EXPECT_GE(turned, 1);
+    if (GLWidget* front = FrontView(*window))
+        Shot(*front, "turned.png");
+    ASSERT_NO_FATAL_FAILURE(SetChecked(rotate, false));
+}
+
+TEST_F(MainWindowAppliancesTest, DistancesToTheEdgeAreKeptThroughSaveAndReopen)
+{
+    ASSERT_NO_FATAL_FAILURE(ApplyPembra());
+    auto* tab = BracketsTab();
+    TypeValue(tab->GetDistanceBox(), QStringLiteral("4.5"));
+    EXPECT_NEAR(Model().GetBracketOfTooth(2)->distanceToEdge, 4.5f, 0.01f);
+    ClickAction(window->TabBar, window->ShowTabMotionAction);
+    auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
+    ASSERT_NE(motion, nullptr);
+    QTest::mouseClick(motion->GetToothPicture(5), Qt::LeftButton);
+    Settle();
+    ChooseWithKeys(motion->GetApplySetCombo(), QStringLiteral("Lindor"));
+    Unfold(motion->GetApplyButton());
+    QTest::mouseClick(motion->GetApplyButton(), Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(Model().GetMotionOfTooth(5)->settings.fitted);
+    TypeValue(motion->GetDistanceBox(), QStringLiteral("2.5"));
+    EXPECT_NEAR(Model().GetMotionOfTooth(5)->distanceToEdge, 2.5f, 0.01f);
+    const double motionShown = motion->GetDistanceBox()->value();
+
+    // What the tabs show and the XML says before the save.
+    std::map<int32_t, float> distances;
+    for (const auto& entry : Model().brackets) {
+        if (entry.second.IsUsedAndFitted())
+            distances[entry.first] = entry.second.distanceToEdge;
+    }
+    distances[100] = Model().GetMotionOfTooth(5)->distanceToEdge;
+    ClickAction(window->TabBar, window->ShowTabIPAAction);
+    QTest::mouseClick(tab->GetToothPicture(8), Qt::LeftButton);
+    Settle();
+    QTest::mouseClick(tab->GetToothPicture(2), Qt::LeftButton);
+    Settle();
+    const double bracketShown = tab->GetDistanceBox()->value();
+    const auto exportXml = [this](const QString& name) {
+        auto* brackets = BracketsTab();
+        const QString file = dir.filePath(name);
+        AnswerFileDialog(file);
+        Unfold(brackets->GetGenerateXmlButton());
+        QTest::mouseClick(brackets->GetGenerateXmlButton(), Qt::LeftButton);
+        Settle();
+        QFile xml(file);
+        EXPECT_TRUE(xml.open(QIODevice::ReadOnly)) << name.toStdString();
+        return xml.readAll();
+    };
+    const QByteArray before = exportXml(QStringLiteral("before.xml"));
+    EXPECT_EQ(before.count("<Bracket "), 28);
+
+    ClickAction(window->FirstToolbar, window->SaveStudyAction);
+    Settle(300);
+    Open();
+    for (const auto& [tooth, distance] : distances) {
+        SCOPED_TRACE(tooth);
+        const float reopened = tooth == 100 ? Model().GetMotionOfTooth(5)->distanceToEdge
+                                            : Model().GetBracketOfTooth(tooth)->distanceToEdge;
+        EXPECT_NEAR(reopened, distance, 1e-4f);
+    }
+    ClickAction(window->TabBar, window->ShowTabIPAAction);
+    tab = BracketsTab();
+    QTest::mouseClick(tab->GetToothPicture(2), Qt::LeftButton);
+    Settle();
+    EXPECT_DOUBLE_EQ(tab->GetDistanceBox()->value(), bracketShown);
+    EXPECT_EQ(exportXml(QStringLiteral("after.xml")), before);
+    ClickAction(window->TabBar, window->ShowTabMotionAction);
+    QTest::mouseClick(motion->GetToothPicture(5), Qt::LeftButton);
+    Settle();
+    EXPECT_DOUBLE_EQ(motion->GetDistanceBox()->value(), motionShown);
+}
