@@ -216,18 +216,25 @@ protected:
             study->SetSaveFile(path.toStdWString(), nullptr, true);
             ASSERT_TRUE(study->Save());
         }
-        window = std::make_unique<Vreo::App::MainWindow>();
-        window->resize(1280, 1000);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestSupport::kWindowWaitMs));
+        if (!window) {
+            window = std::make_unique<Vreo::App::MainWindow>();
+            window->resize(1280, 1000);
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestSupport::kWindowWaitMs));
+        }
         Open();
     }
     void TearDown() override
     {
+        // The next test opens its study in the same window.
+        ClickAction(window->TabBar, window->ShowTabObject3DAction);
+        Vreo::History::HistoryManager::Instance().Clear();
+    }
+    static void TearDownTestSuite()
+    {
         if (window)
             window->SetStudy(nullptr);
         window.reset();
-        Vreo::History::HistoryManager::Instance().Clear();
     }
 
     void Open()
@@ -290,7 +297,7 @@ protected:
 
     QTemporaryDir dir;
     QString path;
-    std::unique_ptr<Vreo::App::MainWindow> window;
+    static inline std::unique_ptr<Vreo::App::MainWindow> window;
 };
 
 } // namespace
@@ -307,16 +314,30 @@ TEST_F(MainWindowAppliancesTest, BracketsAreDrawnAndPickedOnTheirTabAndHiddenOnO
     if (GLWidget* front = FrontView(*window))
         Shot(*front, "brackets-tab.png");
 
-    // A click on tooth 21's bracket (its handle centre) selects it.
-    const Bracket* b21 = Model().GetBracketOfTooth(8);
-    ASSERT_NE(b21, nullptr);
-    GLWidget* view = FrontView(*window);
-    ASSERT_NE(view, nullptr);
-    const QRect handle = PixelBox(*view, Model(), {b21->settings.handlePoints[0]});
-    ASSERT_TRUE(view->rect().contains(handle.center()));
-    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, handle.center());
-    Settle();
-    EXPECT_EQ(Model().GetSelectedBracketTooth(), 8);
+    // A right click on tooth 11's bracket, on a handle where no surface lies
+    // under it, selects it.
+    const Bracket* b11 = Model().GetBracketOfTooth(0);
+    ASSERT_NE(b11, nullptr);
+    bool clicked = false;
+    for (GLWidget* view : window->findChildren<GLWidget*>()) {
+        if (!view->isVisible() || clicked)
+            continue;
+        const QImage image = view->grabFrameBuffer();
+        const Vreo::Math::Point& h0 = b11->settings.handlePoints[0];
+        for (int tip = 1; tip <= 2 && !clicked; ++tip) {
+            for (float t : {0.8f, -0.8f}) {
+                const Vreo::Math::Point& h = b11->settings.handlePoints[tip];
+                const QPoint at = PixelBox(*view, Model(), {h0 + (h - h0) * t}).center();
+                if (clicked || !image.rect().contains(at) || qGray(image.pixel(at)) > 40)
+                    continue;
+                QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+                Settle();
+                clicked = true;
+            }
+        }
+    }
+    ASSERT_TRUE(clicked) << "no view shows the handle over the background";
+    EXPECT_EQ(Model().GetSelectedBracketTooth(), 0);
 
     // Another tab: no bracket is drawn.
     ClickAction(window->TabBar, window->ShowTabObject3DAction);
