@@ -376,9 +376,14 @@ TEST_F(MainWindowAppliancesTest, TheArchesTabShowsTheBracketsOnRequestAndItsLeng
             EXPECT_GE(value->width(), value->minimumSizeHint().width());
             const int text = value->fontMetrics().horizontalAdvance(value->text());
             EXPECT_LE(text + 8, value->width()) << value->text().toStdString();
+            EXPECT_GE(value->height(), value->minimumSizeHint().height());
             const QLabel* unit = page->mmLabels[row];
             EXPECT_GE(unit->width(), unit->sizeHint().width()) << unit->text().toStdString();
             EXPECT_GE(unit->height(), unit->sizeHint().height());
+            // Both inside the group's frame.
+            for (const QWidget* w : {static_cast<const QWidget*>(value), static_cast<const QWidget*>(unit)})
+                EXPECT_TRUE(page->lengthGroup->contentsRect().contains(
+                    QRect(w->mapTo(page->lengthGroup, QPoint(0, 0)), w->size())));
         }
         window->grab().save(dir.filePath(QStringLiteral("arches.png")));
         if (!qgetenv("MIROVA_TAB_SHOTS").isEmpty())
