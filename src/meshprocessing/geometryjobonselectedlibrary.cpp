@@ -214,24 +214,6 @@ void GeometryJobOnSelectedLibraryToAllMotion::DoThreadJob()
     }
 }
 
-namespace {
-
-// The molar's measured points for its motion appliance: a record made with
-// the segmentation has none of its own.
-void TakeMeasuredPoints(Brackets::BracketSettings& motion, const Brackets::BracketSettings& molar)
-{
-    std::copy(std::begin(molar.referenceEntries), std::end(molar.referenceEntries), motion.referenceEntries);
-    std::copy(std::begin(molar.referenceSet), std::end(molar.referenceSet), motion.referenceSet);
-    std::copy(std::begin(molar.toothPoints), std::end(molar.toothPoints), motion.toothPoints);
-    std::copy(std::begin(molar.toothPointSet), std::end(molar.toothPointSet), motion.toothPointSet);
-    std::copy(std::begin(molar.derivedPoints), std::end(molar.derivedPoints), motion.derivedPoints);
-    std::copy(std::begin(molar.frontAxisFlags), std::end(molar.frontAxisFlags), motion.frontAxisFlags);
-    std::copy(std::begin(molar.axisPoints), std::end(molar.axisPoints), motion.axisPoints);
-    motion.axisReady = molar.axisReady;
-    motion.axisReversed = molar.axisReversed;
-}
-
-} // namespace
 
 void GeometryJobOnSelectedLibraryToAllMotion::AppendError(const std::wstring& text)
 {
@@ -266,7 +248,7 @@ void GeometryJobOnSelectedLibraryToAllMotion::ApplyToTooth(int toothIndex)
     const int length = ChooseLength(lengths, distance);
     Brackets::Motion* motion = owner->GetMotionOfTooth(toothIndex);
     if (motion != nullptr) {
-        TakeMeasuredPoints(motion->settings, molar->settings);
+        motion->TakeToothMeasurements(molar->settings);
         motion->settings.SetAccepted(false);
         motion->RequestCanineAngulation();
         motion->settings.SetParam2(0.5f);

@@ -25,6 +25,7 @@
 #include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"
 #include "sampleteeth.h"
+#include "windowinput.h"
 #include "studies/study.h"
 #include "support/waits.h"
 #include "views/glwidget.h"
@@ -58,140 +59,7 @@ using Vreo::Geometry::Geometry;
 
 namespace {
 
-void Settle(int ms = 150)
-{
-    QApplication::processEvents();
-    QTest::qWait(ms);
-}
-
-void Shot(GLWidget& view, const char* name)
-{
-    const QByteArray folder = qgetenv("MIROVA_TAB_SHOTS");
-    if (!folder.isEmpty())
-        view.grabFrameBuffer().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
-}
-
-// Answers the next file dialog with the path, once it is up.
-void AnswerFileDialog(const QString& path)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, path] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            const QFileInfo file(path);
-            dialog->setDirectory(file.absolutePath());
-            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(file.fileName());
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        }
-    });
-    timer->start(50);
-}
-
-// A click on the toolbar's button of the action.
-void ClickAction(QToolBar* bar, QAction* action)
-{
-    ASSERT_NE(bar, nullptr);
-    QWidget* button = bar->widgetForAction(action);
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-    Settle();
-}
-
-// Unfolds the folded group the widget sits in, as a click on it does.
-void Unfold(QWidget* widget)
-{
-    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        if (auto* group = qobject_cast<Vreo::Components::GroupBox*>(w)) {
-            if (!group->IsExpanded()) {
-                // The pointer comes over the folded group, then clicks it.
-                QEvent enter(QEvent::Enter);
-                QApplication::sendEvent(group, &enter);
-                QTest::mouseClick(group, Qt::LeftButton, Qt::NoModifier, QPoint(group->width() / 2, 4));
-                EXPECT_TRUE(group->IsExpanded()) << group->title().toStdString();
-            }
-        }
-    }
-    Settle(50);
-}
-
-// Picks the combo's item of the text with the keyboard.
-void ChooseWithKeys(QComboBox* combo, const QString& prefix)
-{
-    const int wanted = combo->findText(prefix, Qt::MatchStartsWith);
-    ASSERT_GE(wanted, 0) << prefix.toStdString();
-    Unfold(combo);
-    combo->setFocus();
-    while (combo->currentIndex() != wanted) {
-        const int before = combo->currentIndex();
-        QTest::keyClick(combo, before < wanted ? Qt::Key_Down : Qt::Key_Up);
-        ASSERT_NE(before, combo->currentIndex());
-    }
-    Settle(50);
-}
-
-// Types the value into the spin box and leaves it with Enter.
-void TypeValue(QDoubleSpinBox* box, const QString& text)
-{
-    Unfold(box);
-    QTest::mouseClick(box, Qt::LeftButton);
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    Settle();
-}
-
-GLWidget* FrontView(Vreo::App::MainWindow& window)
-{
-    for (GLWidget* view : window.findChildren<GLWidget*>()) {
-        if (view->isVisible() && view->GetViewType() == GLWidget::kFront)
-            return view;
-    }
-    return nullptr;
-}
-
-// The pixel rectangle of the model points seen through the view.
-QRect PixelBox(GLWidget& view, const Geometry& model, const std::vector<Vreo::Math::Point>& points)
-{
-    Vreo::Math::Matrix m;
-    view.GetViewMatrix(m, true, true, true);
-    m.Multiply(model.GetGlobalMatrix());
-    const int w = view.width() / 2;
-    const int h = view.height() / 2;
-    QRect box;
-    for (const Vreo::Math::Point& p : points) {
-        const Vreo::Math::Point q = p.Transform(m);
-        const QPoint at(w + int(std::lround(q.x * float(w))), h - int(std::lround(q.y * float(h))));
-        box = box.isNull() ? QRect(at, at) : box.united(QRect(at, at));
-    }
-    return box.adjusted(-3, -3, 3, 3);
-}
-
-// The bracket's own points: its frame and handle centre on the tooth.
-std::vector<Vreo::Math::Point> BracketPoints(const Bracket& b)
-{
-    std::vector<Vreo::Math::Point> points;
-    for (const auto& p : b.settings.placementPoints)
-        points.push_back(p.point);
-    points.push_back(b.settings.handlePoints[0]);
-    return points;
-}
-
-// Lit pixels of an unaccepted bracket's red in the rectangle.
-int RedPixels(const QImage& image, const QRect& box)
-{
-    int count = 0;
-    const QRect inside = box.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            count += c.red() > 120 && c.green() < c.red() / 3 && c.blue() < c.red() / 3 ? 1 : 0;
-        }
-    }
-    return count;
-}
+using namespace WindowInput;
 
 class MainWindowAppliancesTest : public ::testing::Test
 {
@@ -266,23 +134,7 @@ protected:
         Settle();
     }
 
-    // Red pixels of the used brackets' boxes in every shown view.
-    int BracketRed()
-    {
-        // The views repaint on their own time after a change.
-        Settle(600);
-        int red = 0;
-        for (GLWidget* view : window->findChildren<GLWidget*>()) {
-            if (!view->isVisible())
-                continue;
-            const QImage image = view->grabFrameBuffer();
-            for (const auto& entry : Model().brackets) {
-                if (entry.second.IsUsedAndFitted())
-                    red += RedPixels(image, PixelBox(*view, Model(), BracketPoints(entry.second)));
-            }
-        }
-        return red;
-    }
+    int BracketRed() { return WindowInput::BracketRed(*window, Model()); }
 
     // Checks or clears the box with a click on it.
     void SetChecked(QCheckBox* box, bool checked)
