@@ -15,6 +15,7 @@
 #include "components/combobox.h"
 #include "components/doublespinbox.h"
 #include "components/groupbox.h"
+#include "components/measurementstabwidget.h"
 #include "components/motiontabwidget.h"
 #include "components/measurementedit.h"
 #include "components/toothedit.h"
@@ -367,4 +368,27 @@ TEST_F(MainWindowAppliancesTest, DistancesToTheEdgeAreKeptThroughSaveAndReopen)
     QTest::mouseClick(motion->GetToothPicture(5), Qt::LeftButton);
     Settle();
     EXPECT_DOUBLE_EQ(motion->GetDistanceBox()->value(), motionShown);
+}
+
+TEST_F(MainWindowAppliancesTest, TheMeasurementsTabShowsTheBracketsWhileItsButtonIsOn)
+{
+    ASSERT_NO_FATAL_FAILURE(ApplyPembra());
+    ClickAction(window->TabBar, window->ShowTabMeasurementAction);
+    auto* tab = window->findChild<Vreo::Components::MeasurementsTabWidget*>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isVisible());
+    int fitted = 0;
+    for (const auto& entry : Model().brackets)
+        fitted += entry.second.IsUsedAndFitted() ? 1 : 0;
+    EXPECT_LT(BracketRed(), fitted);
+    QToolBar* bar = nullptr;
+    for (QToolBar* each : tab->findChildren<QToolBar*>()) {
+        if (each->actions().contains(tab->ShowBracketsAction))
+            bar = each;
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickAction(bar, tab->ShowBracketsAction));
+    ASSERT_TRUE(tab->ShowBracketsAction->isChecked());
+    EXPECT_GT(BracketRed(), 20 * fitted);
+    ASSERT_NO_FATAL_FAILURE(ClickAction(bar, tab->ShowBracketsAction));
+    EXPECT_LT(BracketRed(), fitted);
 }
