@@ -175,7 +175,7 @@ TEST_F(MainWindowAppliancesTest, BracketsAreDrawnAndPickedOnTheirTabAndHiddenOnO
     for (GLWidget* view : window->findChildren<GLWidget*>()) {
         if (!view->isVisible() || clicked)
             continue;
-        const QImage image = view->grabFrameBuffer();
+        const QImage image = Frame(*view);
         const Vreo::Math::Point& h0 = b11->settings.handlePoints[0];
         for (int tip = 1; tip <= 2 && !clicked; ++tip) {
             for (float t : {0.8f, -0.8f}) {

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace WindowInput {
@@ -41,11 +42,21 @@ inline void Settle(int ms = 150)
     QTest::qWait(ms);
 }
 
+// A fresh picture of the view, drawn by its own picture path: a frame read
+// off the window may be an older one, or another window's where one lies
+// over it.
+inline QImage Frame(GLWidget& view)
+{
+    float pixelsPerMillimetre = 0.0f;
+    std::unique_ptr<QImage> image(view.ScreenShot(unsigned(view.width()), unsigned(view.height()), pixelsPerMillimetre));
+    return image ? *image : QImage();
+}
+
 inline void Shot(GLWidget& view, const char* name)
 {
     const QByteArray folder = qgetenv("MIROVA_TAB_SHOTS");
     if (!folder.isEmpty())
-        view.grabFrameBuffer().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
+        Frame(view).save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
 }
 
 // Answers the next file dialog with the path, once it is up.
@@ -179,7 +190,7 @@ inline int BracketRed(Vreo::App::MainWindow& window, const Geometry& model, cons
     for (GLWidget* view : window.findChildren<GLWidget*>()) {
         if (!view->isVisible())
             continue;
-        const QImage image = view->grabFrameBuffer();
+        const QImage image = Frame(*view);
         for (const auto& entry : model.brackets) {
             const bool named = teeth.empty() || std::find(teeth.begin(), teeth.end(), entry.first) != teeth.end();
             if (named && entry.second.IsUsedAndFitted())
