@@ -216,18 +216,21 @@ TEST_F(ArchesTabTest, Screenshot)
     const QImage shot = tab.grab().toImage();
     const QString path = QDir::temp().filePath(QStringLiteral("archestab.png"));
     EXPECT_TRUE(shot.save(path));
-    // Each value and its unit drawn whole: their dark text pixels within what shows of them.
+    // Each value and its unit drawn whole inside the group, which the page's
+    // scroll area may scroll: their dark text pixels within the group's picture.
+    const QImage group = p.lengthGroup->grab().toImage();
     const QLineEdit* values[] = {p.length, p.fromMeasurements, p.width33, p.width66};
     for (int row = 0; row < 4; ++row) {
         for (const QWidget* w : {static_cast<const QWidget*>(values[row]), static_cast<const QWidget*>(p.mmLabels[row])}) {
             SCOPED_TRACE(row);
-            const QRect shown = w->visibleRegion().boundingRect();
-            EXPECT_EQ(shown.size(), w->size()) << "cut off";
-            const QRect onTab(w->mapTo(&tab, shown.topLeft()), shown.size());
+            ASSERT_TRUE(w->isVisible());
+            const QRect inGroup(w->mapTo(p.lengthGroup, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(p.lengthGroup->rect().contains(inGroup)) << "cut off";
+            const QRect drawn = inGroup.intersected(group.rect());
             int dark = 0;
-            for (int y = onTab.top(); y <= onTab.bottom(); ++y) {
-                for (int x = onTab.left(); x <= onTab.right(); ++x)
-                    dark += qGray(shot.pixel(x, y)) < 110 ? 1 : 0;
+            for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+                for (int x = drawn.left(); x <= drawn.right(); ++x)
+                    dark += qGray(group.pixel(x, y)) < 110 ? 1 : 0;
             }
             EXPECT_GT(dark, 8) << "no text in " << w->metaObject()->className();
         }
