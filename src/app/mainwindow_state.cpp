@@ -321,7 +321,7 @@ void MainWindow::UpdateComponents()
     if (m_contourTab != nullptr) {
         const bool segmentationShown = TabShown(m_contourTab);
         if (model != nullptr && model->GetBracketsShowMode() != segmentationShown)
-            model->display.bracketsShown = segmentationShown ? 1 : 0;
+            model->SetSegmentationTabShown(segmentationShown);
         if (!segmentationShown)
             m_segmentationSwitchPending = true;
         else if (m_segmentationSwitchPending && !UpdatingComponents) {

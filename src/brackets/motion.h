@@ -87,6 +87,9 @@ public:
                       Geometry::GeometryObject* tooth);
     // The next complete glue first takes the angulation from the canine's bracket.
     void RequestCanineAngulation();
+    // The molar's measured points (reference, tooth and axis points) from its
+    // bracket record, which holds the tooth measurements.
+    void TakeToothMeasurements(const BracketSettings& molar);
 
     // ---- Placement ----
     // The profile at the straight distance from its edge point, then a full

@@ -252,6 +252,9 @@ void ArchesTabWidget::CreatePanel(Page& p, bool maxilla)
     connect(p.width66Shown, &QCheckBox::stateChanged, this,
             maxilla ? &ArchesTabWidget::MaxillaArch66WidthCB_Changed : &ArchesTabWidget::MandibleArch66WidthCB_Changed);
     lengthGrid->addWidget(p.width66Shown, 3, 3);
+    // The group's own layout holds the content, so the group grows when it unfolds.
+    auto* lengthHolder = new QVBoxLayout(p.lengthGroup);
+    lengthHolder->addWidget(lengthContent);
     p.lengthGroup->SetContent(lengthContent);
     p.lengthGroup->SetContentVisible(false);
     grid->addWidget(p.lengthGroup, 3, 0, 1, 2);

@@ -992,8 +992,8 @@ void MeasurementsTabWidget::ShowBracketsActionTriggered()
     Geometry::Geometry* model = Model();
     if (model == nullptr)
         return;
-    // The action keeps its own checked state; the teeth's brackets are drawn
-    // by the brackets subsystem while measuring.
+    // The action keeps its own checked state; a refresh does not read the flag back.
+    model->display.measurementBracketsShown = ShowBracketsAction->isChecked();
     model->ObjectsRepaint();
 }
 

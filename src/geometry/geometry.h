@@ -1115,6 +1115,12 @@ public:
     void StepToNextBracketTooth();
     // The secondary and main views turned to the tooth, recorded into the set.
     void TurnViewsToBracketTooth(int32_t toothIndex, History::HistorySet* pSet);
+    // The tooth's bracket record, made when it has none; a first molar's
+    // motion appliance record is made with it.
+    Brackets::Bracket& AddToothRecords(int32_t toothIndex);
+    // The used brackets and motion appliances placed again on their teeth from
+    // their records (after a study is read: the placed state is not stored).
+    void PlaceAppliancesFromRecords();
     // The brackets display byte; only on a segmented model. While a
     // segmentation step 1..7 is open that step is returned and nothing
     // changes; otherwise 0.
@@ -1494,7 +1500,8 @@ public:
     bool IsPickingEnabled() const;
     // Whether a surface pick may be added in the interaction mode (geometry_interaction.cpp).
     bool IsInteractionReady() const;
-    // The two flags under which the Front and angled preset views are tilted.
+    // The two flags under which the Front and angled preset views are tilted;
+    // the first is the segmentation-tab byte (IsSegmentationTabShown).
     bool GetBracketsShowMode() const;
     bool GetToothAxisEditing() const;
     // The tilt of those preset views (degrees).

@@ -2,6 +2,7 @@
 // its views, the brackets display switch and the attachment kind switches.
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
+#include "brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -65,6 +66,39 @@ int32_t Geometry::GetBracketToothIndex(int32_t typeCode) const
     return brackets.count(tooth) != 0 ? tooth : 0;
 }
 
+Brackets::Bracket& Geometry::AddToothRecords(int32_t toothIndex)
+{
+    auto bracket = brackets.find(toothIndex);
+    if (bracket == brackets.end()) {
+        bracket = brackets.emplace(toothIndex, Brackets::Bracket(this, toothIndex, 0)).first;
+        bracket->second.owner = this;
+    }
+    const bool firstMolar = toothIndex == 5 || toothIndex == 13 || toothIndex == 21 || toothIndex == 29;
+    if (firstMolar && motions.count(toothIndex) == 0)
+        motions.emplace(toothIndex, new Brackets::Motion(this, toothIndex, 0));
+    return bracket->second;
+}
+
+void Geometry::PlaceAppliancesFromRecords()
+{
+    for (auto& entry : brackets) {
+        Brackets::Bracket& bracket = entry.second;
+        GeometryObject* tooth = GetGeometryObjectOfTooth(entry.first);
+        if (tooth == nullptr || !bracket.IsUsed() || !bracket.HasAllReferencePoints())
+            continue;
+        bracket.owner = this;
+        bracket.Place(tooth, false);
+    }
+    for (auto& entry : motions) {
+        Brackets::Motion* motion = entry.second;
+        GeometryObject* tooth = GetGeometryObjectOfTooth(entry.first);
+        if (motion == nullptr || tooth == nullptr || !motion->IsUsed() || !motion->HasAllReferencePoints())
+            continue;
+        motion->owner = this;
+        motion->GlueBracket(tooth, false, true);
+    }
+}
+
 void Geometry::RebuildBracketOrder()
 {
     bracketOrder.clear();
@@ -122,7 +156,10 @@ void Geometry::TurnViewsToBracketTooth(int32_t toothIndex, History::HistorySet* 
     const bool upper = toothIndex <= 15;
     // Right-hand quadrants (teeth 0..7 and 24..31) lie on +x and turn back.
     const bool right = toothIndex <= 7 || toothIndex >= 24;
-    const Math::Point centre(right ? 3.0f * k : -3.0f * k, 0.0f, 0.0f);
+    // The views look at the tooth itself: the centre of its box where the model draws it.
+    Math::Point centre(right ? 3.0f * k : -3.0f * k, 0.0f, 0.0f);
+    if (const GeometryObject* tooth = GetGeometryObjectOfTooth(toothIndex))
+        centre = tooth->GetBoundBox().GetCenter().Transform(GetGeometryObjectMatrix(tooth->GetTypeCode()));
     const float z = right ? 180.0f - 15.0f * k : 180.0f + 15.0f * k;
     const float secondaryX = upper ? (lingual ? 30.0f : -30.0f) : (lingual ? -210.0f : 210.0f);
     const float mainX = lingual ? 90.0f : -90.0f;

@@ -3,6 +3,8 @@
 #include "geometry/geometry.h"
 
 #include "applicationsettings/settings.h"
+#include "brackets/bracket.h"
+#include "brackets/motion.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
@@ -251,6 +253,14 @@ void Geometry::ShowVirtualArticulator(bool shown)
 void Geometry::ShowMotion(bool shown)
 {
     display.motionShown = shown;
+    // The tab shows the first molars' appliances with their teeth's measurements.
+    if (!shown)
+        return;
+    for (auto& entry : motions) {
+        const Brackets::Bracket* molar = GetBracketOfTooth(entry.first);
+        if (entry.second != nullptr && molar != nullptr)
+            entry.second->TakeToothMeasurements(molar->settings);
+    }
 }
 
 void Geometry::ShowNotes(bool shown)

@@ -256,7 +256,17 @@ void Geometry::PaintToothAppliances()
 
 void Geometry::PaintBrackets()
 {
-    if (display.bracketsShown == 0 && !dragTargets.wireBracketsMode)
+    // The brackets tab, the arches tab and the measurements tab show them;
+    // the segmentation tab only with its wire-brackets option.
+    const bool shown = display.bracketsShown != 0;
+    const bool withOtherTab = studyFields.bracketsInArchShown || display.measurementBracketsShown;
+    const bool segmentationTab = IsSegmentationTabShown();
+    const bool wireBrackets = GetWireBracketsMode();
+    if (!shown && !withOtherTab && !segmentationTab)
+        return;
+    if (segmentationTab && !wireBrackets)
+        return;
+    if (!withOtherTab && !shown && !wireBrackets)
         return;
     const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
     for (auto& entry : brackets) {
@@ -266,8 +276,9 @@ void Geometry::PaintBrackets()
         Math::Matrix m = indirect.GetMatrixForObject(tooth);
         m.Multiply(parameters.globalMatrix);
         m.Multiply(tooth->GetTransform());
+        const bool selected = entry.first == GetSelectedBracketTooth() && (shown || !withOtherTab);
         entry.second.owner = this;
-        entry.second.Draw(tooth, m.m, entry.first == GetSelectedBracketTooth(), 0);
+        entry.second.Draw(tooth, m.m, selected, 0);
     }
 }
 

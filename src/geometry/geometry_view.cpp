@@ -187,7 +187,7 @@ bool Geometry::IsMeasurementMode() const
 
 bool Geometry::GetBracketsShowMode() const
 {
-    return display.bracketsShown != 0;
+    return parameters.segmentationTabShown;
 }
 
 bool Geometry::GetToothAxisEditing() const

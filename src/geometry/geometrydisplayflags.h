@@ -40,6 +40,8 @@ struct GeometryDisplayFlags
     bool gridShown = ShowGridAtStartup();
     // The brackets tab is picking a tooth's reference points.
     bool toothMeasuring = false;
+    // The measurements tab's "Show brackets": the teeth's brackets are drawn while measuring.
+    bool measurementBracketsShown = false;
     // 1 brackets and motion appliance placement, 3 contours and picture
     // calibration, 6 another tab, 7 motion tab.
     int32_t activeTool = 0;

@@ -9,6 +9,9 @@
 #include "platform/kinvale/kinvale.h"
 #include "utils/log.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Vreo {
 namespace Brackets {
 
@@ -184,6 +187,20 @@ void Motion::ApplyLibrary(int32_t toothIndex, int32_t libraryId, int32_t length,
 void Motion::RequestCanineAngulation()
 {
     canineAngulationRequest = true;
+}
+
+void Motion::TakeToothMeasurements(const BracketSettings& molar)
+{
+    BracketSettings& s = settings;
+    std::copy(std::begin(molar.referenceEntries), std::end(molar.referenceEntries), s.referenceEntries);
+    std::copy(std::begin(molar.referenceSet), std::end(molar.referenceSet), s.referenceSet);
+    std::copy(std::begin(molar.toothPoints), std::end(molar.toothPoints), s.toothPoints);
+    std::copy(std::begin(molar.toothPointSet), std::end(molar.toothPointSet), s.toothPointSet);
+    std::copy(std::begin(molar.derivedPoints), std::end(molar.derivedPoints), s.derivedPoints);
+    std::copy(std::begin(molar.frontAxisFlags), std::end(molar.frontAxisFlags), s.frontAxisFlags);
+    std::copy(std::begin(molar.axisPoints), std::end(molar.axisPoints), s.axisPoints);
+    s.axisReady = molar.axisReady;
+    s.axisReversed = molar.axisReversed;
 }
 
 bool Motion::HitTestHead(float x, float y, const Math::Matrix& view, float& bestDistance,

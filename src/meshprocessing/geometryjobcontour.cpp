@@ -429,17 +429,16 @@ bool GeometryJobContour::CreateToothContourManualMode(History::HistorySet* set, 
     contour->created = true;
     document->parameters.interactionMode = 0;
 
-    // The axis goes into the tooth's bracket record; a new record and the
-    // old axis are both taken back by undo.
-    auto bracket = document->brackets.find(tooth);
-    if (bracket == document->brackets.end()) {
-        bracket = document->brackets.emplace(tooth, Brackets::Bracket()).first;
-        bracket->second.owner = document;
+    // The axis goes into the tooth's bracket record (made with the first
+    // molars' motion records); a new bracket record and the old axis are
+    // both taken back by undo.
+    const bool fresh = document->brackets.count(tooth) == 0;
+    if (!fresh)
+        document->brackets.find(tooth)->second.SaveUndoState(set);
+    Brackets::Bracket& bracket = document->AddToothRecords(tooth);
+    if (fresh)
         set->Add(new History::Brackets::HistoryCommandToothBracket(set, document, tooth));
-    } else {
-        bracket->second.SaveUndoState(set);
-    }
-    contour->SetAxisFromContour(&bracket->second);
+    contour->SetAxisFromContour(&bracket);
     Step();
     return true;
 }

@@ -214,6 +214,7 @@ void GeometryJobOnSelectedLibraryToAllMotion::DoThreadJob()
     }
 }
 
+
 void GeometryJobOnSelectedLibraryToAllMotion::AppendError(const std::wstring& text)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
@@ -247,6 +248,7 @@ void GeometryJobOnSelectedLibraryToAllMotion::ApplyToTooth(int toothIndex)
     const int length = ChooseLength(lengths, distance);
     Brackets::Motion* motion = owner->GetMotionOfTooth(toothIndex);
     if (motion != nullptr) {
+        motion->TakeToothMeasurements(molar->settings);
         motion->settings.SetAccepted(false);
         motion->RequestCanineAngulation();
         motion->settings.SetParam2(0.5f);

@@ -810,6 +810,10 @@ void Study::FinishStudyFileRead(bool dropPicturesAndNotes)
     }
     model.CalculateObjectAxes();
     RestoreSelection(model);
+    for (const GeometryPtr& each : models) {
+        if (each)
+            each->PlaceAppliancesFromRecords();
+    }
 }
 
 } // namespace Studies

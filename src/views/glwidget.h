@@ -165,7 +165,9 @@ public:
     void SetViewMouseMode(int mode, bool record);
     void SetObjectMouseMode(int mode, bool record);
     void SetCamera(const Math::Point& pan, const Math::Vector& angles, float scale, History::HistorySet* set);
-    void SetCameraOrFit(const Math::Point& pan, const Math::Vector& angles, float scale, History::HistorySet* set);
+    // The view turned by the angles looks at the model point centre; a scale of 0
+    // or less fits the model instead.
+    void SetCameraOrFit(const Math::Point& centre, const Math::Vector& angles, float scale, History::HistorySet* set);
     void SetJawVisibility(bool upper, bool lower, History::HistorySet* set);
     void SetJawVisibilityNoUndo(bool upper, bool lower);
     Geometry::Geometry* ApplyJawVisibility();

@@ -261,12 +261,15 @@ void GLWidget::SetCamera(const Math::Point& pan, const Math::Vector& angles, flo
         updateGL();
 }
 
-void GLWidget::SetCameraOrFit(const Math::Point& pan, const Math::Vector& angles, float scale,
+void GLWidget::SetCameraOrFit(const Math::Point& centre, const Math::Vector& angles, float scale,
                               History::HistorySet* set)
 {
     RecordCameraUndo(set);
-    camera.pan = pan;
     camera.rotation = RotationXYZ(angles);
+    // The model point comes to the middle of the view, at the depth of the origin.
+    Math::Point shift = centre.Transform(camera.rotation) * -1.0f;
+    shift.z = 0.0f;
+    camera.pan = shift;
     if (scale > 0.0f)
         camera.scale = scale;
     else

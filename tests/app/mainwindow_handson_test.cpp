@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
 #include "sampleteeth.h"
+#include "windowinput.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
@@ -14,6 +15,7 @@
 #include "arches/arch.h"
 #include "arches/fiorelliarch.h"
 #include "components/contourtabwidget.h"
+#include "components/toothedit.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/toothcontacts.h"
 #include "components/combobox.h"
@@ -55,6 +57,7 @@ using Vreo::Brackets::Bracket;
 using Vreo::Brackets::Motion;
 using Vreo::History::HistoryManager;
 using Vreo::Geometry::ToothPair;
+using WindowInput::AnswerFileDialog;
 
 namespace {
 
@@ -66,24 +69,6 @@ void Shot(QWidget& window, const char* name)
     if (!folder.isEmpty() && window.screen() != nullptr)
         window.screen()->grabWindow(window.winId()).save(
             QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
-}
-
-// Answers the next file dialog with the path, once it is up.
-void AnswerFileDialog(const QString& path)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, path] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            const QFileInfo file(path);
-            dialog->setDirectory(file.absolutePath());
-            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(file.fileName());
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        }
-    });
-    timer->start(50);
 }
 
 // A study of one model holding the sample arches.
@@ -209,20 +194,13 @@ TEST(MainWindowHandsOn, AppliancesOnTheSampleArchesThroughTheWindow)
     Vreo::Studies::Study* study = SampleArchStudy(arches);
     Vreo::Geometry::Geometry* model = study->GetCurrentGeometry();
     ASSERT_NE(model, nullptr);
+    // The teeth's records as the segmentation makes them, measured as the sample's crowns.
     for (const Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
         for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
-            Bracket& b = model->brackets[tooth.toothIndex];
+            Bracket& b = model->AddToothRecords(tooth.toothIndex);
             b = tooth.bracket;
             b.owner = model;
         }
-    }
-    for (int molar : {5, 13, 21, 29}) {
-        auto* motion = new Motion(model, molar, 0);
-        motion->settings = model->brackets[molar].settings;
-        motion->settings.libraryId = 0;
-        motion->settings.bracketNr = 0;
-        motion->settings.used = false;
-        model->motions[molar] = motion;
     }
     window.SetStudy(study);
     window.SetPerspectiveView(true, nullptr); // the views framed on the model, as opening a file does
@@ -231,14 +209,15 @@ TEST(MainWindowHandsOn, AppliancesOnTheSampleArchesThroughTheWindow)
     HistoryManager::Instance().Clear();
 
     // The brackets tab: pick tooth 13, Pembra on all teeth, accept.
-    window.ShowTabIPAActionTriggered();
+    WindowInput::ClickAction(window.TabBar, window.ShowTabIPAAction);
     auto* brackets = window.findChild<Vreo::Components::BracketsTabWidget*>();
     ASSERT_NE(brackets, nullptr);
-    brackets->EditFocusInSlot(brackets->GetToothField(2));
+    ASSERT_TRUE(brackets->isVisible());
+    QTest::mouseClick(brackets->GetToothPicture(2), Qt::LeftButton);
+    WindowInput::Settle();
     EXPECT_EQ(model->GetSelectedBracketTooth(), 2);
-    const int pembra = brackets->GetApplySetCombo()->findText(QStringLiteral("Pembra"), Qt::MatchStartsWith);
-    ASSERT_GE(pembra, 1);
-    brackets->GetApplySetCombo()->setCurrentIndex(pembra);
+    ASSERT_NO_FATAL_FAILURE(WindowInput::ChooseWithKeys(brackets->GetApplySetCombo(), QStringLiteral("Pembra")));
+    WindowInput::Unfold(brackets->GetApplySetButton());
     QTest::mouseClick(brackets->GetApplySetButton(), Qt::LeftButton);
     int used = 0;
     for (int index = 0; index < 32; ++index) {
@@ -246,6 +225,10 @@ TEST(MainWindowHandsOn, AppliancesOnTheSampleArchesThroughTheWindow)
         used += b != nullptr && b->IsUsed() ? 1 : 0;
     }
     EXPECT_EQ(used, 28);
+    // The unaccepted brackets' red where the brackets sit (the upper jaw is shown alone).
+    const std::vector<int32_t> incisors = {0, 1, 8, 9};
+    EXPECT_GT(WindowInput::BracketRed(window, *model, incisors), 40);
+    WindowInput::Unfold(brackets->GetAcceptButton());
     QTest::mouseClick(brackets->GetAcceptButton(), Qt::LeftButton);
     EXPECT_TRUE(model->GetBracketOfTooth(2)->IsAccepted());
     Shot(window, "1-brackets.png");
@@ -254,25 +237,33 @@ TEST(MainWindowHandsOn, AppliancesOnTheSampleArchesThroughTheWindow)
     QTemporaryDir dir;
     const QString xml = dir.filePath(QStringLiteral("brackets.xml"));
     AnswerFileDialog(xml);
+    WindowInput::Unfold(brackets->GetGenerateXmlButton());
     QTest::mouseClick(brackets->GetGenerateXmlButton(), Qt::LeftButton);
+    WindowInput::Settle();
     ASSERT_TRUE(QFile::exists(xml));
     EXPECT_EQ(0, QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), xml}));
 
-    // The motion tab: Lindor on the first molars.
-    window.ShowTabMotionActionTriggered();
+    // The motion tab: Lindor on the first molars, whose records came with
+    // their teeth's; the brackets are not drawn there.
+    WindowInput::ClickAction(window.TabBar, window.ShowTabMotionAction);
     auto* motion = window.findChild<Vreo::Components::MotionTabWidget*>();
     ASSERT_NE(motion, nullptr);
-    motion->EditFocusInSlot(motion->GetToothField(5));
-    const int lindor = motion->GetApplySetCombo()->findText(QStringLiteral("Lindor"), Qt::MatchStartsWith);
-    ASSERT_GE(lindor, 1);
-    motion->GetApplySetCombo()->setCurrentIndex(lindor);
+    QTest::mouseClick(motion->GetToothPicture(5), Qt::LeftButton);
+    WindowInput::Settle();
+    ASSERT_NO_FATAL_FAILURE(WindowInput::ChooseWithKeys(motion->GetApplySetCombo(), QStringLiteral("Lindor")));
+    WindowInput::Unfold(motion->GetApplyButton());
     QTest::mouseClick(motion->GetApplyButton(), Qt::LeftButton);
-    EXPECT_TRUE(model->GetMotionOfTooth(5)->IsUsed());
-    EXPECT_TRUE(model->GetMotionOfTooth(13)->IsUsed());
+    WindowInput::Settle();
+    for (int molar : {5, 13}) {
+        ASSERT_NE(model->GetMotionOfTooth(molar), nullptr) << molar;
+        EXPECT_TRUE(model->GetMotionOfTooth(molar)->IsUsed()) << molar;
+        EXPECT_TRUE(model->GetMotionOfTooth(molar)->settings.fitted) << molar << ": glued onto the molar";
+    }
+    EXPECT_EQ(WindowInput::BracketRed(window, *model, incisors), 0);
     Shot(window, "2-motion.png");
 
     // The arches tab: another upper wire, then undo.
-    window.ShowTabArchesActionTriggered();
+    WindowInput::ClickAction(window.TabBar, window.ShowTabArchesAction);
     auto* archesTab = window.findChild<Vreo::Components::ArchesTabWidget*>();
     ASSERT_NE(archesTab, nullptr);
     QComboBox* wire = archesTab->GetMaxillaPage().archType;

@@ -61,20 +61,13 @@ protected:
         model = study.GetCurrentGeometry();
         ASSERT_NE(model, nullptr);
         const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(*model, 20000);
+        // The teeth's records as the segmentation makes them, measured as the sample's crowns.
         for (const Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
             for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
-                Bracket& b = model->brackets[tooth.toothIndex];
+                Bracket& b = model->AddToothRecords(tooth.toothIndex);
                 b = tooth.bracket;
                 b.owner = model;
             }
-        }
-        for (int molar : {5, 13, 21, 29}) {
-            auto* motion = new Motion(model, molar, 0);
-            motion->settings = model->brackets[molar].settings;
-            motion->settings.libraryId = 0;
-            motion->settings.bracketNr = 0;
-            motion->settings.used = false;
-            model->motions[molar] = motion;
         }
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
@@ -127,6 +120,8 @@ TEST_F(ApplianceTabsSampleTest, PembraOnAllTeethThenTheXmlThenLindorOnTheMolarsT
     motion.resize(320, 700);
     motion.show();
     ASSERT_GE(motion.GetApplySetCombo()->count(), 2) << "Lindor is installed";
+    // As the window does: the tab knows the study before it is shown.
+    motion.Update(&study);
     motion.visibilityChangedSlot(true);
     motion.Update(&study);
     motion.EditFocusInSlot(motion.GetToothField(5));
@@ -137,7 +132,9 @@ TEST_F(ApplianceTabsSampleTest, PembraOnAllTeethThenTheXmlThenLindorOnTheMolarsT
     // Lindor's appliances are upper ones: the lower molars are left as they were.
     for (int molar : {5, 13, 21, 29}) {
         const Motion* m = model->GetMotionOfTooth(molar);
+        ASSERT_NE(m, nullptr) << molar;
         EXPECT_EQ(molar < 16, m->IsUsed()) << molar;
+        EXPECT_EQ(molar < 16, m->settings.fitted) << molar << ": glued onto the molar";
         if (molar < 16) {
             EXPECT_GE(m->settings.bracketNr, 12) << molar;
             EXPECT_LE(m->settings.bracketNr, 34) << molar;

@@ -7,15 +7,19 @@
 #include "applicationsettings/settings.h"
 #include "arches/arch.h"
 #include "components/doublespinbox.h"
+#include "components/groupbox.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "platform/tarnis/tarnis.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/study.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QLocale>
@@ -202,6 +206,33 @@ TEST_F(ArchesTabTest, Screenshot)
     tab.Update(&study);
     tab.show();
     QTest::qWait(20);
+    // The folded length group opened as the pointer does it: enter, click.
+    const ArchesTabWidget::Page& p = tab.GetMaxillaPage();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(p.lengthGroup, &enter);
+    QTest::mouseClick(p.lengthGroup, Qt::LeftButton, Qt::NoModifier, QPoint(p.lengthGroup->width() / 2, 4));
+    QApplication::processEvents();
+    ASSERT_TRUE(p.lengthGroup->IsExpanded());
+    const QImage shot = tab.grab().toImage();
     const QString path = QDir::temp().filePath(QStringLiteral("archestab.png"));
-    EXPECT_TRUE(tab.grab().save(path));
+    EXPECT_TRUE(shot.save(path));
+    // Each value and its unit drawn whole inside the group, which the page's
+    // scroll area may scroll: their dark text pixels within the group's picture.
+    const QImage group = p.lengthGroup->grab().toImage();
+    const QLineEdit* values[] = {p.length, p.fromMeasurements, p.width33, p.width66};
+    for (int row = 0; row < 4; ++row) {
+        for (const QWidget* w : {static_cast<const QWidget*>(values[row]), static_cast<const QWidget*>(p.mmLabels[row])}) {
+            SCOPED_TRACE(row);
+            ASSERT_TRUE(w->isVisible());
+            const QRect inGroup(w->mapTo(p.lengthGroup, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(p.lengthGroup->rect().contains(inGroup)) << "cut off";
+            const QRect drawn = inGroup.intersected(group.rect());
+            int dark = 0;
+            for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+                for (int x = drawn.left(); x <= drawn.right(); ++x)
+                    dark += qGray(group.pixel(x, y)) < 110 ? 1 : 0;
+            }
+            EXPECT_GT(dark, 8) << "no text in " << w->metaObject()->className();
+        }
+    }
 }

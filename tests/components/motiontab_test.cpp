@@ -60,18 +60,15 @@ protected:
         model = study.GetCurrentGeometry();
         ASSERT_NE(model, nullptr);
         for (int molar : {5, 13, 21, 29}) {
+            // The records as the segmentation makes them, the teeth measured.
             for (int index : {molar, molar - 3}) {
-                Vreo::Brackets::Bracket& b = model->brackets[index];
-                b = Vreo::Brackets::Bracket(model, index, 0);
+                Vreo::Brackets::Bracket& b = model->AddToothRecords(index);
                 for (bool& set : b.settings.referenceSet)
                     set = true;
             }
             model->brackets[molar].settings.toothPoints[1].point = Vreo::Math::Point(25.7f, 0, 0);
-            auto* motion = new Motion(model, molar, 0);
-            motion->settings.libraryId = kLibrary;
-            for (bool& set : motion->settings.referenceSet)
-                set = true;
-            model->motions[molar] = motion;
+            // The set the appliance had last.
+            model->GetMotionOfTooth(molar)->settings.libraryId = kLibrary;
         }
     }
     void TearDown() override
@@ -83,6 +80,7 @@ protected:
     // Shows the tab and picks the tooth as a click on its field would.
     void Pick(int toothIndex)
     {
+        tab.Update(&study);
         tab.visibilityChangedSlot(true);
         tab.Update(&study);
         tab.EditFocusInSlot(tab.GetToothField(toothIndex));

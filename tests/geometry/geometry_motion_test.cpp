@@ -743,3 +743,44 @@ TEST_F(MotionTest, WithTheToothAxisTheHeadGoesOnTheFaceOfToothPoint1)
     // tooth point 1 is the lingual cervical one, so the head sits lingually.
     ExpectOnTheLingualFace(motion, "axis");
 }
+
+TEST(MotionRecordTest, AFirstMolarsRecordComesWithItsBracketRecordAndTakesItsMeasurements)
+{
+    Document document(nullptr);
+    for (int32_t tooth = 0; tooth < 32; ++tooth)
+        document.AddToothRecords(tooth);
+    EXPECT_EQ(document.brackets.size(), 32u);
+    ASSERT_EQ(document.motions.size(), 4u);
+    for (int32_t molar : {5, 13, 21, 29}) {
+        const Motion* motion = document.GetMotionOfTooth(molar);
+        ASSERT_NE(motion, nullptr) << molar;
+        EXPECT_EQ(motion->settings.toothIndex, molar);
+        EXPECT_FALSE(motion->IsUsed());
+        EXPECT_EQ(document.GetBracketOfTooth(molar)->settings.toothIndex, molar);
+    }
+    // Asked again: the records stay the ones made first.
+    Motion* first = document.GetMotionOfTooth(13);
+    document.GetBracketOfTooth(13)->settings.angle = 4.0f;
+    document.AddToothRecords(13);
+    EXPECT_EQ(document.GetMotionOfTooth(13), first);
+    EXPECT_FLOAT_EQ(document.GetBracketOfTooth(13)->settings.angle, 4.0f);
+
+    // The tooth is measured later, on its bracket record; showing the motion
+    // tab gives the appliance those measurements.
+    Vreo::Brackets::BracketSettings& measured = document.GetBracketOfTooth(13)->settings;
+    for (int i = 0; i < 4; ++i) {
+        measured.referenceEntries[i].point = Point(float(i), 1.0f, 2.0f);
+        measured.referenceSet[i] = true;
+        measured.toothPoints[i].point = Point(1.0f, float(i), 3.0f);
+        measured.toothPointSet[i] = true;
+    }
+    measured.derivedPoints[0].point = Point(5.0f, 6.0f, 7.0f);
+    measured.axisReady = true;
+    EXPECT_FALSE(first->HasAllReferencePoints());
+    document.ShowMotion(true);
+    EXPECT_TRUE(first->HasAllReferencePoints());
+    EXPECT_EQ(first->settings.referenceEntries[3].point, Point(3.0f, 1.0f, 2.0f));
+    EXPECT_EQ(first->settings.toothPoints[2].point, Point(1.0f, 2.0f, 3.0f));
+    EXPECT_TRUE(first->settings.IsAxisReady());
+    EXPECT_FALSE(document.GetMotionOfTooth(5)->HasAllReferencePoints()) << "tooth 16 is not measured";
+}

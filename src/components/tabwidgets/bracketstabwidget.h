@@ -73,6 +73,7 @@ public:
     QPushButton* GetGenerateXmlButton() const { return m_generateXmlButton; }
     QLabel* GetCurrentToothLabel() const { return m_currentToothLabel; }
     MeasurementEdit* GetToothField(int toothIndex) const { return m_toothFields[static_cast<size_t>(toothIndex)]; }
+    ToothEdit* GetToothPicture(int toothIndex) const { return m_toothPictures[static_cast<size_t>(toothIndex)]; }
     const std::vector<int>& GetBracketItems() const { return m_bracketItems; }
 
 signals:

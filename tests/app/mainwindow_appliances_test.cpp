@@ -1,0 +1,394 @@
+// The brackets, arches and motion tabs of the real window on a segmented
+// study of the sample arches, driven by clicks and keys: brackets drawn and
+// picked on their tab and hidden elsewhere, drawn with the arches on
+// request, the views framing a picked tooth, and the placed distances to the
+// edge kept through a save and a reopen.
+// With MIROVA_TAB_SHOTS set the views are saved after each stage.
+#include "app/mainwindow.h"
+#include "app/samplestudy.h"
+#include "app/shellwidgets.h"
+#include "app/tabwidgets.h"
+#include "applicationsettings/settings.h"
+#include "brackets/bracket.h"
+#include "brackets/motion.h"
+#include "components/archestabwidget.h"
+#include "components/combobox.h"
+#include "components/doublespinbox.h"
+#include "components/groupbox.h"
+#include "components/measurementstabwidget.h"
+#include "components/motiontabwidget.h"
+#include "components/measurementedit.h"
+#include "components/toothedit.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historymanager.h"
+#include "math/box.h"
+#include "platform/kinvale/kinvale.h"
+#include "platform/solvend/solvendcalls.h"
+#include "sampleteeth.h"
+#include "windowinput.h"
+#include "studies/study.h"
+#include "support/waits.h"
+#include "views/glwidget.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+using Vreo::Brackets::Bracket;
+using Vreo::Brackets::Motion;
+using Vreo::Components::GLWidget;
+using Vreo::Geometry::Geometry;
+
+namespace {
+
+using namespace WindowInput;
+
+class MainWindowAppliancesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+        Vreo::Platform::Kinvale::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+        Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("segmented.qzt"));
+        {
+            auto study = std::make_unique<Vreo::Studies::Study>(true);
+            study->AddGeometry(study->NewGeometry(true, false));
+            study->SelectGeometry(1);
+            const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(*study->GetCurrentGeometry(), 20000);
+            ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*study->GetCurrentGeometry(), arches));
+            study->SetSaveFile(path.toStdWString(), nullptr, true);
+            ASSERT_TRUE(study->Save());
+        }
+        if (!window) {
+            window = std::make_unique<Vreo::App::MainWindow>();
+            window->resize(1280, 1000);
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestSupport::kWindowWaitMs));
+        }
+        Open();
+    }
+    void TearDown() override
+    {
+        // The next test opens its study in the same window.
+        ClickAction(window->TabBar, window->ShowTabObject3DAction);
+        Vreo::History::HistoryManager::Instance().Clear();
+    }
+    static void TearDownTestSuite()
+    {
+        if (window)
+            window->SetStudy(nullptr);
+        window.reset();
+    }
+
+    void Open()
+    {
+        window->OpenFileFromCommandLine(path.toStdWString());
+        ASSERT_NE(window->GetStudy(), nullptr);
+        Settle();
+    }
+    Geometry& Model() { return *window->GetStudy()->GetCurrentGeometry(); }
+
+    Vreo::Components::BracketsTabWidget* BracketsTab()
+    {
+        return window->findChild<Vreo::Components::BracketsTabWidget*>();
+    }
+
+    // The brackets tab: tooth 13 picked, Pembra on all teeth.
+    void ApplyPembra()
+    {
+        ClickAction(window->TabBar, window->ShowTabIPAAction);
+        auto* tab = BracketsTab();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(tab->isVisible());
+        QTest::mouseClick(tab->GetToothPicture(2), Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(Model().GetSelectedBracketTooth(), 2);
+        ChooseWithKeys(tab->GetApplySetCombo(), QStringLiteral("Pembra"));
+        Unfold(tab->GetApplySetButton());
+        QTest::mouseClick(tab->GetApplySetButton(), Qt::LeftButton);
+        Settle();
+    }
+
+    int BracketRed() { return WindowInput::BracketRed(*window, Model()); }
+
+    // Checks or clears the box with a click on it.
+    void SetChecked(QCheckBox* box, bool checked)
+    {
+        ASSERT_NE(box, nullptr);
+        Unfold(box);
+        if (box->isChecked() != checked)
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+        Settle();
+        ASSERT_EQ(box->isChecked(), checked);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    static inline std::unique_ptr<Vreo::App::MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(MainWindowAppliancesTest, BracketsAreDrawnAndPickedOnTheirTabAndHiddenOnOthers)
+{
+    ASSERT_NO_FATAL_FAILURE(ApplyPembra());
+    int fitted = 0;
+    for (const auto& entry : Model().brackets)
+        fitted += entry.second.IsUsedAndFitted() ? 1 : 0;
+    ASSERT_GE(fitted, 20);
+    const int shown = BracketRed();
+    EXPECT_GT(shown, 20 * fitted) << "the brackets' red inside their boxes";
+    if (GLWidget* front = FrontView(*window))
+        Shot(*front, "brackets-tab.png");
+
+    // A right click on tooth 11's bracket, on a handle where no surface lies
+    // under it, selects it.
+    const Bracket* b11 = Model().GetBracketOfTooth(0);
+    ASSERT_NE(b11, nullptr);
+    bool clicked = false;
+    for (GLWidget* view : window->findChildren<GLWidget*>()) {
+        if (!view->isVisible() || clicked)
+            continue;
+        const QImage image = Frame(*view);
+        const Vreo::Math::Point& h0 = b11->settings.handlePoints[0];
+        for (int tip = 1; tip <= 2 && !clicked; ++tip) {
+            for (float t : {0.8f, -0.8f}) {
+                const Vreo::Math::Point& h = b11->settings.handlePoints[tip];
+                const QPoint at = PixelBox(*view, Model(), {h0 + (h - h0) * t}).center();
+                if (clicked || !image.rect().contains(at) || qGray(image.pixel(at)) > 40)
+                    continue;
+                QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+                Settle();
+                clicked = true;
+            }
+        }
+    }
+    ASSERT_TRUE(clicked) << "no view shows the handle over the background";
+    EXPECT_EQ(Model().GetSelectedBracketTooth(), 0);
+
+    // Another tab: no bracket is drawn.
+    ClickAction(window->TabBar, window->ShowTabObject3DAction);
+    EXPECT_LT(BracketRed(), fitted) << "brackets drawn off their tab";
+    ClickAction(window->TabBar, window->ShowTabIPAAction);
+    EXPECT_GT(BracketRed(), 20 * fitted);
+}
+
+TEST_F(MainWindowAppliancesTest, TheArchesTabShowsTheBracketsOnRequestAndItsLengthsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(ApplyPembra());
+    ClickAction(window->TabBar, window->ShowTabArchesAction);
+    auto* arches = window->findChild<Vreo::Components::ArchesTabWidget*>();
+    ASSERT_NE(arches, nullptr);
+    ASSERT_TRUE(arches->isVisible());
+    int fitted = 0;
+    for (const auto& entry : Model().brackets)
+        fitted += entry.second.IsUsedAndFitted() ? 1 : 0;
+    ASSERT_NO_FATAL_FAILURE(SetChecked(arches->GetShowBracketsCheckBox(), false));
+    EXPECT_LT(BracketRed(), fitted);
+    ASSERT_NO_FATAL_FAILURE(SetChecked(arches->GetShowBracketsCheckBox(), true));
+    EXPECT_GT(BracketRed(), 20 * fitted);
+    if (GLWidget* front = FrontView(*window))
+        Shot(*front, "arches-tab.png");
+
+    // The length group opened: each value and its unit shown whole.
+    for (const Vreo::Components::ArchesTabWidget::Page* page : {&arches->GetMaxillaPage(), &arches->GetMandiblePage()}) {
+        if (!page->lengthGroup->isVisible())
+            continue;
+        Unfold(page->length);
+        const QLineEdit* values[] = {page->length, page->fromMeasurements, page->width33, page->width66};
+        for (int row = 0; row < 4; ++row) {
+            SCOPED_TRACE(row);
+            const QLineEdit* value = values[row];
+            ASSERT_TRUE(value->isVisible());
+            EXPECT_GE(value->width(), value->minimumSizeHint().width());
+            const int text = value->fontMetrics().horizontalAdvance(value->text());
+            EXPECT_LE(text + 8, value->width()) << value->text().toStdString();
+            EXPECT_GE(value->height(), value->minimumSizeHint().height());
+            const QLabel* unit = page->mmLabels[row];
+            EXPECT_GE(unit->width(), unit->sizeHint().width()) << unit->text().toStdString();
+            EXPECT_GE(unit->height(), unit->sizeHint().height());
+            // Both inside the group's frame.
+            for (const QWidget* w : {static_cast<const QWidget*>(value), static_cast<const QWidget*>(unit)})
+                EXPECT_TRUE(page->lengthGroup->contentsRect().contains(
+                    QRect(w->mapTo(page->lengthGroup, QPoint(0, 0)), w->size())));
+        }
+        window->grab().save(dir.filePath(QStringLiteral("arches.png")));
+        if (!qgetenv("MIROVA_TAB_SHOTS").isEmpty())
+            arches->grab().save(QDir(QString::fromLocal8Bit(qgetenv("MIROVA_TAB_SHOTS"))).filePath("arches-lengths.png"));
+    }
+}
+
+TEST_F(MainWindowAppliancesTest, APickedToothIsFramedByTheViewsThatTurnToIt)
+{
+    ASSERT_NO_FATAL_FAILURE(ApplyPembra());
+    auto* tab = BracketsTab();
+    QCheckBox* rotate = nullptr;
+    for (QCheckBox* box : tab->findChildren<QCheckBox*>()) {
+        if (box->text() == QStringLiteral("Auto rotate model"))
+            rotate = box;
+    }
+    ASSERT_NO_FATAL_FAILURE(SetChecked(rotate, true));
+    std::vector<float> scales;
+    for (GLWidget* view : window->findChildren<GLWidget*>()) {
+        Vreo::Math::Point pan, angles;
+        float scale = 0.0f;
+        view->GetCamera(pan, angles, scale);
+        scales.push_back(scale);
+    }
+    QTest::mouseClick(tab->GetToothPicture(8), Qt::LeftButton);
+    Settle(300);
+    ASSERT_EQ(Model().GetSelectedBracketTooth(), 8);
+    const Vreo::Geometry::GeometryObject* tooth = Model().GetGeometryObjectOfTooth(8);
+    ASSERT_NE(tooth, nullptr);
+    const Vreo::Math::Point centre =
+        tooth->GetBoundBox().GetCenter().Transform(Model().GetGeometryObjectMatrix(tooth->GetTypeCode()));
+    int turned = 0;
+    size_t i = 0;
+    for (GLWidget* view : window->findChildren<GLWidget*>()) {
+        Vreo::Math::Point pan, angles;
+        float scale = 0.0f;
+        view->GetCamera(pan, angles, scale);
+        // The turned views take the zoom of the turn (1.7, by 1.5 in perspective).
+        const bool turnedView = std::fabs(scale - 2.55f) < 1e-3f || std::fabs(scale - 1.7f) < 1e-3f;
+        if (!view->isVisible() || std::fabs(scale - scales[i++]) < 1e-4f || !turnedView)
+            continue;
+        ++turned;
+        SCOPED_TRACE(view->GetViewType());
+        // The tooth in the middle, in front of the eye and inside the depth range.
+        Vreo::Math::Matrix m;
+        view->GetViewMatrix(m, true, true, true);
+        const Vreo::Math::Point q = centre.Transform(m);
+        EXPECT_NEAR(q.x, 0.0f, 0.05f);
+        EXPECT_NEAR(q.y, 0.0f, 0.05f);
+        EXPECT_GT(q.z, -1.0f);
+        EXPECT_LT(q.z, 1.0f);
+        // The tooth's bracket is seen, its neighbours too: a close-up, not the inside of the model.
+        Vreo::Math::Box box(Vreo::Math::Point(), Vreo::Math::Point(), 0);
+        int count = 0;
+        Model().GetProjectedBounds(box, uint32_t(tooth->GetTypeCode()), uint32_t(tooth->GetTypeCode()), count, m);
+        ASSERT_GT(count, 0);
+        EXPECT_LT(box.max.x - box.min.x, 1.0f);
+        EXPECT_GT(box.max.x - box.min.x, 0.05f);
+    }
+    EXPECT_GE(turned, 1);
+    if (GLWidget* front = FrontView(*window))
+        Shot(*front, "turned.png");
+    ASSERT_NO_FATAL_FAILURE(SetChecked(rotate, false));
+}
+
+TEST_F(MainWindowAppliancesTest, DistancesToTheEdgeAreKeptThroughSaveAndReopen)
+{
+    ASSERT_NO_FATAL_FAILURE(ApplyPembra());
+    auto* tab = BracketsTab();
+    TypeValue(tab->GetDistanceBox(), QStringLiteral("4.5"));
+    EXPECT_NEAR(Model().GetBracketOfTooth(2)->distanceToEdge, 4.5f, 0.01f);
+    ClickAction(window->TabBar, window->ShowTabMotionAction);
+    auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
+    ASSERT_NE(motion, nullptr);
+    QTest::mouseClick(motion->GetToothPicture(5), Qt::LeftButton);
+    Settle();
+    ChooseWithKeys(motion->GetApplySetCombo(), QStringLiteral("Lindor"));
+    Unfold(motion->GetApplyButton());
+    QTest::mouseClick(motion->GetApplyButton(), Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(Model().GetMotionOfTooth(5)->settings.fitted);
+    TypeValue(motion->GetDistanceBox(), QStringLiteral("2.5"));
+    EXPECT_NEAR(Model().GetMotionOfTooth(5)->distanceToEdge, 2.5f, 0.01f);
+    const double motionShown = motion->GetDistanceBox()->value();
+
+    // What the tabs show and the XML says before the save.
+    std::map<int32_t, float> distances;
+    for (const auto& entry : Model().brackets) {
+        if (entry.second.IsUsedAndFitted())
+            distances[entry.first] = entry.second.distanceToEdge;
+    }
+    distances[100] = Model().GetMotionOfTooth(5)->distanceToEdge;
+    ClickAction(window->TabBar, window->ShowTabIPAAction);
+    QTest::mouseClick(tab->GetToothPicture(8), Qt::LeftButton);
+    Settle();
+    QTest::mouseClick(tab->GetToothPicture(2), Qt::LeftButton);
+    Settle();
+    const double bracketShown = tab->GetDistanceBox()->value();
+    const auto exportXml = [this](const QString& name) {
+        auto* brackets = BracketsTab();
+        const QString file = dir.filePath(name);
+        AnswerFileDialog(file);
+        Unfold(brackets->GetGenerateXmlButton());
+        QTest::mouseClick(brackets->GetGenerateXmlButton(), Qt::LeftButton);
+        Settle();
+        QFile xml(file);
+        EXPECT_TRUE(xml.open(QIODevice::ReadOnly)) << name.toStdString();
+        return xml.readAll();
+    };
+    const QByteArray before = exportXml(QStringLiteral("before.xml"));
+    EXPECT_EQ(before.count("<Bracket "), 28);
+
+    ClickAction(window->FirstToolbar, window->SaveStudyAction);
+    Settle(300);
+    Open();
+    for (const auto& [tooth, distance] : distances) {
+        SCOPED_TRACE(tooth);
+        const float reopened = tooth == 100 ? Model().GetMotionOfTooth(5)->distanceToEdge
+                                            : Model().GetBracketOfTooth(tooth)->distanceToEdge;
+        EXPECT_NEAR(reopened, distance, 1e-4f);
+    }
+    ClickAction(window->TabBar, window->ShowTabIPAAction);
+    tab = BracketsTab();
+    QTest::mouseClick(tab->GetToothPicture(2), Qt::LeftButton);
+    Settle();
+    EXPECT_DOUBLE_EQ(tab->GetDistanceBox()->value(), bracketShown);
+    EXPECT_EQ(exportXml(QStringLiteral("after.xml")), before);
+    ClickAction(window->TabBar, window->ShowTabMotionAction);
+    QTest::mouseClick(motion->GetToothPicture(5), Qt::LeftButton);
+    Settle();
+    EXPECT_DOUBLE_EQ(motion->GetDistanceBox()->value(), motionShown);
+}
+
+TEST_F(MainWindowAppliancesTest, TheMeasurementsTabShowsTheBracketsWhileItsButtonIsOn)
+{
+    ASSERT_NO_FATAL_FAILURE(ApplyPembra());
+    ClickAction(window->TabBar, window->ShowTabMeasurementAction);
+    auto* tab = window->findChild<Vreo::Components::MeasurementsTabWidget*>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isVisible());
+    int fitted = 0;
+    for (const auto& entry : Model().brackets)
+        fitted += entry.second.IsUsedAndFitted() ? 1 : 0;
+    EXPECT_LT(BracketRed(), fitted);
+    QToolBar* bar = nullptr;
+    for (QToolBar* each : tab->findChildren<QToolBar*>()) {
+        if (each->actions().contains(tab->ShowBracketsAction))
+            bar = each;
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickAction(bar, tab->ShowBracketsAction));
+    ASSERT_TRUE(tab->ShowBracketsAction->isChecked());
+    EXPECT_GT(BracketRed(), 20 * fitted);
+    ASSERT_NO_FATAL_FAILURE(ClickAction(bar, tab->ShowBracketsAction));
+    EXPECT_LT(BracketRed(), fitted);
+}
