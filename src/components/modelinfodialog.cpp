@@ -88,7 +88,7 @@ void ModelInfoDialog::OnCurrentIndexChanged(int index)
         m_status->setStyleSheet(QString());
     } else {
         m_status->setText(tr("Model was modified"));
-        m_status->setStyleSheet(QStringLiteral("color:red"));
+        m_status->setStyleSheet(QStringLiteral("color: white; background-color: rgb(176, 0, 0); padding: 0 3px"));
     }
     m_counter->setText(QString::asprintf("%d", static_cast<int>(model->studyFields.modificationCounter)));
 }

@@ -293,7 +293,7 @@ private slots:
             Vreo::Geometry::Geometry* model;
         };
         const Case cases[] = {{0, "7", "Model is original", "", first},
-                              {1, "2", "Model was modified", "color:red", second},
+                              {1, "2", "Model was modified", "color: white; background-color: rgb(176, 0, 0); padding: 0 3px", second},
                               {0, "7", "Model is original", "", first}};
         for (const Case& c : cases) {
             dialog.GetModelChooser()->setCurrentIndex(c.row);
