@@ -17,11 +17,11 @@ namespace Components {
 ModelInfoDialog::ModelInfoDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowModality(Qt::WindowModal);
-    setFixedSize(300, 300);
     setWindowTitle(tr("Model information"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* modelRow = new QHBoxLayout();
     modelRow->addWidget(new QLabel(tr("Model") + QStringLiteral(":"), this));
     m_chooser = new QComboBox(this);

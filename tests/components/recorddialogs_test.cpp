@@ -274,7 +274,10 @@ private slots:
 
         ModelInfoDialog dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Model information"));
-        QCOMPARE(dialog.size(), QSize(300, 300));
+        // Fixed at the size its texts need.
+        dialog.adjustSize();
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(dialog.size(), dialog.sizeHint());
         QCOMPARE(dialog.GetCounterLabel()->text(), QStringLiteral("0"));
         QCOMPARE(dialog.GetStatusLabel()->text(), QStringLiteral("Checksum not found"));
         dialog.SetStudy(nullptr); // nothing to show: the start texts stay
