@@ -13,6 +13,7 @@
 #include "components/rusiancardwizard.h"
 #include "components/virtualarticulatortabwidget.h"
 #include "studies/study.h"
+#include "sharedmainwindowtest.h"
 #include "support/waits.h"
 
 #include <gtest/gtest.h>
@@ -327,15 +328,12 @@ const Tab kTabs[] = {
     {"card", &MainWindow::ShowTabRusAction},
 };
 
-class MainWindowPagesTest : public ::testing::Test
+class MainWindowPagesTest : public SharedMainWindowTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        Settings::GetInstance()->DisableUpdate = true;
-        s_window = new MainWindow();
-        s_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window, TestSupport::kWindowWaitMs));
+        SharedMainWindowTest::SetUpTestSuite();
         s_defaultSize = s_window->size();
         s_dir = new QTemporaryDir();
         const QString path = s_dir->filePath(QStringLiteral("sample.qzt"));
@@ -348,10 +346,9 @@ protected:
     static void TearDownTestSuite()
     {
         s_window->SetStudy(nullptr);
-        delete s_window;
-        s_window = nullptr;
         delete s_dir;
         s_dir = nullptr;
+        SharedMainWindowTest::TearDownTestSuite();
     }
 
     static MainWindow& w() { return *s_window; }
@@ -418,37 +415,31 @@ protected:
         Settle();
         auto* tab = w().findChild<Vreo::Components::RusianPluginTabWidget*>();
         ASSERT_NE(tab, nullptr);
-        bool shown = false;
-        QTimer timer;
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [&]() {
-            auto* wizard = qobject_cast<RusianCardWizard*>(QApplication::activeModalWidget());
-            if (wizard == nullptr)
-                return;
-            timer.stop();
-            shown = true;
-            QTreeWidget* tree = wizard->itemTree;
-            tree->expandAll();
-            std::vector<QTreeWidgetItem*> items;
-            for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
-                items.push_back(*it);
-            for (QTreeWidgetItem* item : items) {
-                tree->scrollToItem(item);
-                QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  tree->visualItemRect(item).center());
-                Check(wizard, skin + QStringLiteral("-card-") + item->text(0).left(24), layout);
-            }
-            wizard->reject();
-        });
-        timer.start();
-        QTest::mouseClick(tab->openCardButton, Qt::LeftButton);
-        timer.stop();
-        EXPECT_TRUE(shown);
+        int wizards = 0;
+        OnDialogs([tab]() { QTest::mouseClick(tab->openCardButton, Qt::LeftButton); },
+                  [&](QDialog& dialog) {
+                      auto* wizard = qobject_cast<RusianCardWizard*>(&dialog);
+                      if (wizard == nullptr)
+                          return;
+                      ++wizards;
+                      QTreeWidget* tree = wizard->itemTree;
+                      tree->expandAll();
+                      std::vector<QTreeWidgetItem*> items;
+                      for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
+                          items.push_back(*it);
+                      for (QTreeWidgetItem* item : items) {
+                          tree->scrollToItem(item);
+                          QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                            tree->visualItemRect(item).center());
+                          Check(wizard, skin + QStringLiteral("-card-") + item->text(0).left(24), layout);
+                      }
+                  });
+        EXPECT_EQ(wizards, 1);
     }
 
-    // Runs the step; every modal dialog it opens is checked as a page of its
-    // own and closed. Returns how many were.
-    int WithDialogs(const std::function<void()>& step, const QString& page, bool layout)
+    // Runs the step; answer runs on every modal dialog it opens, which is
+    // closed then. Returns how many there were.
+    static int OnDialogs(const std::function<void()>& step, const std::function<void(QDialog&)>& answer)
     {
         int shown = 0;
         QTimer timer;
@@ -458,14 +449,26 @@ protected:
             if (dialog == nullptr)
                 return;
             ++shown;
-            Check(dialog, page + QStringLiteral("-dialog%1").arg(shown), layout);
+            timer.stop();
+            answer(*dialog);
             dialog->reject();
+            timer.start();
         });
         timer.start();
         step();
         timer.stop();
         Settle();
         return shown;
+    }
+
+    // Runs the step; every modal dialog it opens is checked as a page of its
+    // own and closed. Returns how many were.
+    int WithDialogs(const std::function<void()>& step, const QString& page, bool layout)
+    {
+        int shown = 0;
+        return OnDialogs(step, [&](QDialog& dialog) {
+            Check(&dialog, page + QStringLiteral("-dialog%1").arg(++shown), layout);
+        });
     }
 
     // Triggers the entry and checks the modal dialog it opens.
@@ -515,12 +518,10 @@ protected:
     }
 
     QStringList m_faults;
-    static MainWindow* s_window;
     static QSize s_defaultSize;
     static QTemporaryDir* s_dir;
 };
 
-MainWindow* MainWindowPagesTest::s_window = nullptr;
 QSize MainWindowPagesTest::s_defaultSize;
 QTemporaryDir* MainWindowPagesTest::s_dir = nullptr;
 
