@@ -350,7 +350,7 @@ void MainWindow::CreateToolBars()
 
     m_tabsDock = new MyDockWidget(tr("Tabs"), nullptr);
     m_tabsDock->setObjectName(QStringLiteral("TabsDock"));
-    m_tabsDock->setMinimumWidth(400);
+    m_tabsDock->setMinimumWidth(420);
     auto* pages = new QWidget(m_tabsDock);
     auto* pagesLayout = new QVBoxLayout(pages);
     pagesLayout->addWidget(m_tabStack);

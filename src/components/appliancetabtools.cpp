@@ -47,11 +47,11 @@ Geometry::Geometry* ApplianceTabTools::CurrentModel(const Studies::Study* study)
 void ApplianceTabTools::BuildPickerHeader(QWidget* picker, QLabel*& titleLabel, QLabel*& currentToothLabel)
 {
     titleLabel = new QLabel(picker);
-    titleLabel->setGeometry(0, 100, 280, 15);
+    titleLabel->setGeometry(0, 98, 280, 17);
     titleLabel->setAlignment(Qt::AlignHCenter);
     titleLabel->setStyleSheet(QStringLiteral("font: bold"));
     currentToothLabel = new QLabel(picker);
-    currentToothLabel->setGeometry(0, 117, 280, 15);
+    currentToothLabel->setGeometry(0, 117, 280, 17);
     currentToothLabel->setAlignment(Qt::AlignHCenter);
     currentToothLabel->setStyleSheet(QStringLiteral("font: bold; color: red;"));
     for (const QRect& r : {QRect(35, 115, 210, 1), QRect(140, 30, 1, 70), QRect(140, 130, 1, 70)}) {

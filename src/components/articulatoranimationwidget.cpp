@@ -40,8 +40,8 @@ ArticulatorAnimationWidget::ArticulatorAnimationWidget(QWidget* parent, Studies:
 {
     setWindowModality(Qt::WindowModal);
     setWindowTitle(tr("Virtual articulator animation"));
-    setFixedSize(300, 230);
     auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setContentsMargins(5, 5, 5, 5);
     grid->setAlignment(Qt::AlignCenter);
 

@@ -232,11 +232,11 @@ void ContourTabWidget::BuildToothChart(QWidget* parent)
     chain.front()->installEventFilter(this);
     chain.back()->installEventFilter(this);
     CurrentToothLabel = new QLabel(ToothChart);
-    CurrentToothLabel->setGeometry(0, 100, 240, 15);
+    CurrentToothLabel->setGeometry(0, 98, 240, 17);
     CurrentToothLabel->setAlignment(Qt::AlignCenter);
     CurrentToothLabel->setStyleSheet(QStringLiteral("font: bold"));
     ToothStatusLabel = new QLabel(ToothChart);
-    ToothStatusLabel->setGeometry(0, 117, 240, 15);
+    ToothStatusLabel->setGeometry(0, 117, 240, 17);
     ToothStatusLabel->setAlignment(Qt::AlignCenter);
     ToothStatusLabel->setStyleSheet(QStringLiteral("font: bold; color: red;"));
 }

@@ -17,11 +17,11 @@ namespace Components {
 ModelInfoDialog::ModelInfoDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowModality(Qt::WindowModal);
-    setFixedSize(300, 300);
     setWindowTitle(tr("Model information"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* modelRow = new QHBoxLayout();
     modelRow->addWidget(new QLabel(tr("Model") + QStringLiteral(":"), this));
     m_chooser = new QComboBox(this);
@@ -88,7 +88,7 @@ void ModelInfoDialog::OnCurrentIndexChanged(int index)
         m_status->setStyleSheet(QString());
     } else {
         m_status->setText(tr("Model was modified"));
-        m_status->setStyleSheet(QStringLiteral("color:red"));
+        m_status->setStyleSheet(QStringLiteral("color: white; background-color: rgb(176, 0, 0); padding: 0 3px"));
     }
     m_counter->setText(QString::asprintf("%d", static_cast<int>(model->studyFields.modificationCounter)));
 }

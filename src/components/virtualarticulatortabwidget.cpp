@@ -24,6 +24,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace Vreo {
@@ -68,7 +69,9 @@ VirtualArticulatorTabWidget::VirtualArticulatorTabWidget(const QString& title, Q
     const ApplicationSettings::Settings* settings = ApplicationSettings::Settings::GetInstance();
     const double move = settings->GetTranslationStep();
     const double turn = settings->GetRotationStep();
-    auto* layout = new QVBoxLayout(this);
+    // The values scroll when the dock is lower than they are.
+    auto* content = new QWidget();
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(LayoutMargins());
     layout->setSpacing(LayoutSpacing());
 
@@ -131,6 +134,7 @@ VirtualArticulatorTabWidget::VirtualArticulatorTabWidget(const QString& title, Q
     xRayGrid->addWidget(m_xRayValues[2], 1, 1);
     xRayGrid->addWidget(m_xRayLabels[1], 1, 2);
     xRayGrid->addWidget(m_xRayValues[1], 1, 3);
+    (new QVBoxLayout(m_xRayGroup))->addWidget(xRayContent);
     m_xRayGroup->SetContent(xRayContent);
     m_xRayGroup->SetContentVisible(false);
     layout->addWidget(m_xRayGroup);
@@ -154,6 +158,7 @@ VirtualArticulatorTabWidget::VirtualArticulatorTabWidget(const QString& title, Q
     frontGrid->addWidget(m_frontValues[1], 1, 3);
     frontGrid->addWidget(m_frontLabels[2], 2, 2);
     frontGrid->addWidget(m_frontValues[2], 2, 3);
+    (new QVBoxLayout(m_frontGroup))->addWidget(frontContent);
     m_frontGroup->SetContent(frontContent);
     m_frontGroup->SetContentVisible(false);
     layout->addWidget(m_frontGroup);
@@ -175,6 +180,13 @@ VirtualArticulatorTabWidget::VirtualArticulatorTabWidget(const QString& title, Q
     }
     m_examineLabel->setEnabled(true);
     layout->addStretch(1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     connect(m_protrusion, &DoubleSpinBox::valueChanged, this,
             &VirtualArticulatorTabWidget::BoothCondyleProtrusionValueChangedSlot);

@@ -13,6 +13,7 @@
 #include "opengl/tilerendering.h"
 #include "studies/study.h"
 #include "utils/stringutils.h"
+#include "views/axislabels.h"
 #include "views/baseviewwidget.h"
 #include "views/rulerscale.h"
 #include "views/viewrenderflags.h"
@@ -270,10 +271,22 @@ void GLWidget::DrawCoordinateAxes(QPainter* painter)
         return;
     }
     const std::array<Axis, 3> axes = axesOfLength(float(w + h) / 19.0f);
+    const Math::Point centre = Math::Point(0, 0, 0).Transform(m);
+    const QFontMetrics metrics = painter->fontMetrics();
+    std::vector<QPoint> ends;
+    std::vector<QSize> sizes;
     for (const Axis& axis : axes) {
         const Math::Point p = axis.end.Transform(m);
-        painter->setPen(axis.colour);
-        painter->drawText(int(p.x), int(h - p.y), axis.name);
+        ends.emplace_back(int(p.x), int(h - p.y));
+        sizes.emplace_back(metrics.horizontalAdvance(axis.name), metrics.height());
+    }
+    const std::vector<QRect> places =
+        PlaceAxisLabels(QPoint(int(centre.x), int(h - centre.y)), ends, sizes, QSize(w, h));
+    for (size_t i = 0; i < axes.size(); ++i) {
+        if (places[i].isEmpty())
+            continue;
+        painter->setPen(axes[i].colour);
+        painter->drawText(places[i], Qt::AlignLeft | Qt::AlignVCenter, axes[i].name);
     }
 }
 

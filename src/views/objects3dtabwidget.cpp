@@ -190,8 +190,10 @@ Objects3DTabWidget::Objects3DTabWidget(const QString& title, QWidget* parent, Qt
         m_resetButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         m_pivotCheckBox = new QCheckBox();
         m_pivotCheckBox->setChecked(true);
-        const char* const styles[3] = {"color: rgb(255, 128, 128)", "color: rgb(255, 255, 128)",
-                                       "color: rgb(128, 128, 255)"};
+        // Dark letters on the axis colours read on every skin.
+        const char* const styles[3] = {"color: black; background-color: rgb(255, 128, 128); padding: 0 3px",
+                                       "color: black; background-color: rgb(255, 255, 128); padding: 0 3px",
+                                       "color: black; background-color: rgb(128, 128, 255); padding: 0 3px"};
         const ApplicationSettings::Settings* settings = ApplicationSettings::Settings::GetInstance();
         for (int box = 0; box < 2; ++box) {
             auto* group = new QGroupBox();

@@ -159,7 +159,10 @@ TEST_F(ArticulatorAnimationTest, UnitsFollowTheType)
         EXPECT_EQ(dialog.GetMaximumUnit()->text(), expected[type]) << type;
     }
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Virtual articulator animation"));
-    EXPECT_EQ(dialog.size(), QSize(300, 230));
+    // Fixed at the size its texts need.
+    dialog.adjustSize();
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.size(), dialog.sizeHint());
 }
 
 TEST_F(ArticulatorAnimationTest, RecordedFramesStayWithinTheCurrentMovement)

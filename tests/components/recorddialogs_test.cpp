@@ -274,7 +274,10 @@ private slots:
 
         ModelInfoDialog dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Model information"));
-        QCOMPARE(dialog.size(), QSize(300, 300));
+        // Fixed at the size its texts need.
+        dialog.adjustSize();
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(dialog.size(), dialog.sizeHint());
         QCOMPARE(dialog.GetCounterLabel()->text(), QStringLiteral("0"));
         QCOMPARE(dialog.GetStatusLabel()->text(), QStringLiteral("Checksum not found"));
         dialog.SetStudy(nullptr); // nothing to show: the start texts stay
@@ -293,7 +296,7 @@ private slots:
             Vreo::Geometry::Geometry* model;
         };
         const Case cases[] = {{0, "7", "Model is original", "", first},
-                              {1, "2", "Model was modified", "color:red", second},
+                              {1, "2", "Model was modified", "color: white; background-color: rgb(176, 0, 0); padding: 0 3px", second},
                               {0, "7", "Model is original", "", first}};
         for (const Case& c : cases) {
             dialog.GetModelChooser()->setCurrentIndex(c.row);

@@ -1,0 +1,63 @@
+// The names of the coordinate axes in a view: none for an axis seen end-on,
+// none over another, none out of the view.
+
+#include "views/axislabels.h"
+
+#include <gtest/gtest.h>
+
+using Vreo::Components::PlaceAxisLabels;
+
+namespace {
+
+TEST(AxisLabelsTest, NamesStayInTheViewApartAndOnlyForAxesSeenSideways)
+{
+    const QSize view(200, 160);
+    const QPoint origin(25, 140);
+    const std::vector<QSize> sizes = {QSize(50, 15), QSize(52, 15), QSize(30, 15)};
+    struct Case
+    {
+        const char* name;
+        std::vector<QPoint> ends;
+        std::vector<bool> named;
+    };
+    const Case cases[] = {
+        // Coronal and sagittal ends on the same pixel: one below the other.
+        {"same end", {QPoint(45, 120), QPoint(45, 120), QPoint(25, 110)}, {true, true, true}},
+        // Coronal points at the viewer: its end lies on the origin.
+        {"end-on", {QPoint(26, 139), QPoint(65, 140), QPoint(25, 100)}, {false, true, true}},
+        // Sagittal runs off the left edge of the view.
+        {"left edge", {QPoint(25, 100), QPoint(-15, 140), QPoint(50, 130)}, {true, true, true}},
+        // An end past the bottom right corner.
+        {"corner", {QPoint(230, 175), QPoint(25, 20), QPoint(-100, 120)}, {true, true, true}},
+        // All three ends on the bottom edge.
+        {"bottom", {QPoint(120, 160), QPoint(120, 160), QPoint(125, 160)}, {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<QRect> places = PlaceAxisLabels(origin, c.ends, sizes, view);
+        ASSERT_EQ(places.size(), 3u);
+        for (size_t i = 0; i < places.size(); ++i) {
+            EXPECT_EQ(!places[i].isEmpty(), bool(c.named[i])) << i;
+            if (places[i].isEmpty())
+                continue;
+            EXPECT_EQ(places[i].size(), sizes[i]) << i;
+            EXPECT_TRUE(QRect(QPoint(0, 0), view).contains(places[i])) << i;
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(places[i].intersects(places[j])) << i << " over " << j;
+        }
+    }
+}
+
+TEST(AxisLabelsTest, ANameInRoomStartsAtItsAxisEnd)
+{
+    const std::vector<QRect> places =
+        PlaceAxisLabels(QPoint(25, 140), {QPoint(25, 100), QPoint(80, 140), QPoint(60, 120)},
+                        {QSize(40, 15), QSize(40, 15), QSize(30, 15)}, QSize(200, 160));
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_EQ(places[0], QRect(25, 85, 40, 15));
+    EXPECT_EQ(places[1], QRect(80, 125, 40, 15));
+    // Below the first, which it would cover.
+    EXPECT_EQ(places[2], QRect(60, 105, 30, 15));
+}
+
+} // namespace
