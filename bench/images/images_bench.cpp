@@ -75,10 +75,13 @@ QByteArray Encode(const QImage& picture)
 template <typename Operation>
 void PixelOperation(benchmark::State& state, Operation operation)
 {
-    std::unique_ptr<InternalImage> picture = Photo();
+    std::unique_ptr<InternalImage> picture;
     for (auto _ : state) {
         state.PauseTiming();
         Vreo::History::HistoryManager::Instance().Clear();
+        // Each pass edits the photo itself, as the yardstick does, not the
+        // previous pass's result (a turn makes the picture larger each time).
+        picture = Photo();
         picture->GetImage(); // the decoded picture is cached
         state.ResumeTiming();
         benchmark::DoNotOptimize(operation(*picture));

@@ -466,6 +466,8 @@ void PictureTabWidget::AddPictureActionTriggered()
     HistoryManager::Instance().AddSet(set.release());
     if (!lastFolder.isEmpty())
         settings->SetImagePath(lastFolder);
+    // The window's undo entries follow the step just added.
+    ComponentsChanged();
     RefreshPictureList();
 }
 

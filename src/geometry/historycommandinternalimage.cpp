@@ -35,6 +35,16 @@ HistoryCommandInternalImage::HistoryCommandInternalImage(HistorySet* owner, int3
         m_state = *state;
 }
 
+HistoryCommandInternalImage::HistoryCommandInternalImage(HistorySet* owner, int32_t mode,
+                                                         Vreo::Geometry::Geometry* geometry, InternalImage* picture,
+                                                         Vreo::Images::InternalImageState&& state)
+    : HistoryCommand(owner), m_geometry(geometry), m_picture(picture), m_mode(mode), m_index(-1),
+      m_state(std::move(state))
+{
+    if (picture != nullptr && mode == kOutOfDocument)
+        picture->ClearObservers();
+}
+
 HistoryCommandInternalImage::~HistoryCommandInternalImage() = default;
 
 void HistoryCommandInternalImage::Before()

@@ -37,6 +37,9 @@ public:
     // The record to capture (the picture's own when null); index -1.
     HistoryCommandInternalImage(HistorySet* owner, int32_t mode, Vreo::Geometry::Geometry* geometry,
                                 Vreo::Images::InternalImage* picture, const Vreo::Images::InternalImageState* state);
+    // Takes the record over (its bytes are not copied); index -1.
+    HistoryCommandInternalImage(HistorySet* owner, int32_t mode, Vreo::Geometry::Geometry* geometry,
+                                Vreo::Images::InternalImage* picture, Vreo::Images::InternalImageState&& state);
     ~HistoryCommandInternalImage() override;
 
     void Before() override;

@@ -284,8 +284,13 @@ bool InternalImage::ReplaceImage(const QImage* picture, bool withUndo, History::
         return false;
     }
     if (withUndo) {
-        // The command keeps the fields with the bytes as they were.
-        auto* command = new HistoryCommandInternalImage(set, HistoryCommandInternalImage::kData, nullptr, this, nullptr);
+        // The command takes the fields and the old bytes over, without a copy of the bytes.
+        std::vector<uint8_t> old;
+        old.swap(state.bytes);
+        InternalImageState kept = state;
+        kept.bytes.swap(old);
+        auto* command =
+            new HistoryCommandInternalImage(set, HistoryCommandInternalImage::kData, nullptr, this, std::move(kept));
         if (set != nullptr)
             set->Add(command);
         else

@@ -8,15 +8,22 @@
 
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
+#include "app/shellwidgets.h"
 #include "samplestudywindowtest.h"
 #include "applicationsettings/settings.h"
 #include "components/analisystabwidget.h"
 #include "components/listwidget.h"
 #include "components/measurementedit.h"
 #include "components/measurementstabwidget.h"
+#include "components/picturedialogs.h"
+#include "components/pictureinfodialog.h"
+#include "components/picturelistview.h"
+#include "components/picturetabwidget.h"
+#include "components/whereaddresources.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "images/internalimage.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
 #include "measurements/measurement.h"
@@ -43,11 +50,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolBox>
+#include <QToolButton>
 
 #include <cmath>
 #include <cstdio>
@@ -611,6 +620,106 @@ TEST_F(MainWindowFirstUseTest, TheObjectsTabFindsTheBestOcclusionOfTheChosenJawA
     QTest::mouseClick(button, Qt::LeftButton);
     Settle();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
+}
+
+// Answers the file question of "Add picture" with one file and confirms the
+// picture's info dialog as it opens.
+class AddPictureAnswers : public Vreo::Components::PictureDialogs
+{
+public:
+    explicit AddPictureAnswers(const QString& file) : m_file(file) { PictureDialogs::Set(this); }
+    ~AddPictureAnswers() override { PictureDialogs::Set(nullptr); }
+    QStringList OpenFileNames(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return QStringList(m_file);
+    }
+    void Critical(QWidget*, const QString& title, const QString& text) override { said << title + ": " + text; }
+    int Exec(QDialog* dialog) override
+    {
+        shown << dialog->metaObject()->className();
+        // The sample's active model is not the first: the picture goes to it.
+        if (auto* where = qobject_cast<Vreo::Components::WhereAddResources*>(dialog)) {
+            where->GetActiveButton()->click();
+            return where->result();
+        }
+        auto* info = qobject_cast<Vreo::Components::PictureInfoDialog*>(dialog);
+        return info != nullptr && info->GetConfirmButton()->isEnabled() ? QDialog::Accepted : QDialog::Rejected;
+    }
+
+    QStringList shown;
+    QStringList said;
+
+private:
+    QString m_file;
+};
+
+// "Add picture" on the picture tab is one undo step the window offers at
+// once: the Undo entry of the toolbar and the Edit menu is enabled as the
+// picture shows, Ctrl+Z takes it away and the redo shortcut brings it back.
+TEST_F(MainWindowFirstUseTest, APictureAddedOnThePictureTabIsUndoneAtOnceAndRedone)
+{
+    QToolButton* side = qobject_cast<QToolButton*>(window().TabBar->widgetForAction(window().ShowTabPicturesAction));
+    ASSERT_NE(side, nullptr);
+    QTest::mouseClick(side, Qt::LeftButton);
+    Settle();
+    auto* tab = window().findChild<Vreo::Components::PictureTabWidget*>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isVisible());
+    QToolButton* add = qobject_cast<QToolButton*>(tab->GetToolBar()->widgetForAction(tab->AddPictureAction));
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(add->isEnabled());
+
+    QImage photo(61, 43, QImage::Format_RGB32);
+    photo.fill(qRgb(200, 40, 90));
+    const QString file = s_dir->filePath(QStringLiteral("smile.png"));
+    ASSERT_TRUE(photo.save(file, "PNG"));
+    QAction* undo = window().UndoAction;
+    QAction* redo = window().RedoAction;
+    // The steps of the opening and the layout go first.
+    if (window().ClearHistoryAction->isEnabled()) {
+        ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window().EditMenu, window().ClearHistoryAction));
+    }
+    ASSERT_FALSE(undo->isEnabled());
+    const size_t before = Model().pictures.size();
+    const size_t entries = tab->GetList()->GetEntries().size();
+    {
+        AddPictureAnswers answers(file);
+        QTest::mouseClick(add, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(QStringList({"Vreo::Components::WhereAddResources", "Vreo::Components::PictureInfoDialog"}),
+                  answers.shown);
+        EXPECT_TRUE(answers.said.isEmpty()) << answers.said.join('\n').toStdString();
+    }
+    ASSERT_EQ(before + 1, Model().pictures.size());
+    EXPECT_EQ(L"smile", Model().pictures.back()->GetName());
+    ASSERT_NE(Model().pictures.back()->GetImage(), nullptr);
+    EXPECT_EQ(photo.size(), Model().pictures.back()->GetImage()->size());
+    EXPECT_EQ(entries + 1, tab->GetList()->GetEntries().size());
+    EXPECT_TRUE(undo->isEnabled());
+    QWidget* undoButton = window().FirstToolbar->widgetForAction(undo);
+    ASSERT_NE(undoButton, nullptr);
+    EXPECT_TRUE(undoButton->isEnabled());
+    EXPECT_TRUE(window().EditMenu->actions().contains(undo));
+    EXPECT_FALSE(redo->isEnabled());
+
+    QApplication::setActiveWindow(&window());
+    QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(before, Model().pictures.size());
+    EXPECT_EQ(entries, tab->GetList()->GetEntries().size());
+    EXPECT_FALSE(undo->isEnabled());
+    ASSERT_TRUE(redo->isEnabled());
+
+    const QKeySequence redoKeys = redo->shortcut();
+    ASSERT_FALSE(redoKeys.isEmpty());
+    QApplication::setActiveWindow(&window());
+    QTest::keySequence(&window(), redoKeys);
+    Settle();
+    ASSERT_EQ(before + 1, Model().pictures.size());
+    EXPECT_EQ(L"smile", Model().pictures.back()->GetName());
+    EXPECT_EQ(entries + 1, tab->GetList()->GetEntries().size());
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -353,6 +355,65 @@ TEST_F(InternalImageTest, PixelOperationsUndoToTheExactBytes)
         EXPECT_EQ(decoded, *picture.GetImage()) << op.name;
         HistoryManager::Instance().Redo();
         EXPECT_EQ(edited, Bytes(picture)) << op.name;
+    }
+}
+
+// Transform stores the JPEG of the decoded picture mirrored and turned with
+// smooth filtering, byte for byte, for odd sizes and each decoded format.
+TEST_F(InternalImageTest, TransformStoresTheEncodedTurnOfTheDecodedPicture)
+{
+    const auto encoded = [](const QImage& picture, const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(QImageWriter(&buffer, format).write(picture));
+        return bytes;
+    };
+    QImage alpha(29, 41, QImage::Format_ARGB32);
+    for (int y = 0; y < alpha.height(); ++y)
+        for (int x = 0; x < alpha.width(); ++x)
+            alpha.setPixel(x, y, qRgba(x * 8, 200 - y * 4, 40, 60 + y * 4));
+    struct Picture
+    {
+        const char* name;
+        QByteArray bytes;
+        QImage::Format decoded;
+    };
+    const Picture pictures[] = {
+        {"jpeg 37x23", encoded(Pattern(37, 23), "jpeg"), QImage::Format_RGB32},
+        {"grey jpeg 50x31", encoded(Pattern(50, 31).convertToFormat(QImage::Format_Grayscale8), "jpeg"),
+         QImage::Format_Grayscale8},
+        {"png with alpha 29x41", encoded(alpha, "png"), QImage::Format_ARGB32},
+        {"png of a palette 33x17", encoded(Pattern(33, 17).convertToFormat(QImage::Format_Indexed8), "png"),
+         QImage::Format_Indexed8},
+    };
+    struct Turn
+    {
+        float degrees;
+        bool horizontally;
+        bool vertically;
+    };
+    const Turn turns[] = {{7.0f, false, false},   {-7.0f, true, false}, {13.5f, false, true},
+                          {90.0f, false, false},  {180.0f, true, true}, {271.25f, false, false}};
+    for (const Picture& p : pictures) {
+        for (const Turn& t : turns) {
+            SCOPED_TRACE(testing::Message() << p.name << " by " << t.degrees << " " << t.horizontally << t.vertically);
+            HistoryManager::Instance().Clear();
+            InternalImage picture(-1);
+            ASSERT_TRUE(picture.AllocateBuffer(static_cast<uint64_t>(p.bytes.size()), L"n", L""));
+            std::copy(p.bytes.begin(), p.bytes.end(), picture.state.bytes.begin());
+            ASSERT_NE(nullptr, picture.GetImage());
+            ASSERT_EQ(p.decoded, picture.GetImage()->format());
+            QTransform turn;
+            turn.rotate(static_cast<double>(t.degrees));
+            const QImage expected = picture.GetImage()
+                                        ->mirrored(t.horizontally, t.vertically)
+                                        .transformed(turn, Qt::SmoothTransformation);
+            ASSERT_TRUE(picture.Transform(t.degrees, true, t.horizontally, t.vertically));
+            EXPECT_EQ(encoded(expected, "jpeg"), Bytes(picture));
+            HistoryManager::Instance().Undo();
+            EXPECT_EQ(p.bytes, Bytes(picture));
+        }
     }
 }
 
