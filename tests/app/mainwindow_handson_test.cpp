@@ -92,7 +92,7 @@ Vreo::Studies::Study* SampleArchStudy(Vreo::App::SampleArches& arches)
     auto* study = new Vreo::Studies::Study(true);
     study->AddGeometry(study->NewGeometry(true, false));
     study->SelectGeometry(1);
-    arches = Vreo::App::AddSampleArches(*study->GetCurrentGeometry(), 20000);
+    arches = Vreo::App::AddSampleArchesWithBrackets(*study->GetCurrentGeometry(), 20000);
     return study;
 }
 
@@ -209,13 +209,6 @@ TEST(MainWindowHandsOn, AppliancesOnTheSampleArchesThroughTheWindow)
     Vreo::Studies::Study* study = SampleArchStudy(arches);
     Vreo::Geometry::Geometry* model = study->GetCurrentGeometry();
     ASSERT_NE(model, nullptr);
-    for (const Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
-        for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
-            Bracket& b = model->brackets[tooth.toothIndex];
-            b = tooth.bracket;
-            b.owner = model;
-        }
-    }
     for (int molar : {5, 13, 21, 29}) {
         auto* motion = new Motion(model, molar, 0);
         motion->settings = model->brackets[molar].settings;

@@ -60,14 +60,7 @@ protected:
         study.SelectGeometry(1);
         model = study.GetCurrentGeometry();
         ASSERT_NE(model, nullptr);
-        const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(*model, 20000);
-        for (const Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
-            for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
-                Bracket& b = model->brackets[tooth.toothIndex];
-                b = tooth.bracket;
-                b.owner = model;
-            }
-        }
+        Vreo::App::AddSampleArchesWithBrackets(*model, 20000);
         for (int molar : {5, 13, 21, 29}) {
             auto* motion = new Motion(model, molar, 0);
             motion->settings = model->brackets[molar].settings;

@@ -1,0 +1,657 @@
+// The clinical chain walked through the real window as a user walks it, on
+// the sample study (semi-automatic segmentation) and on an open scan written
+// by the sample generator (contours picked round every crown): only mouse
+// and key events on the window's widgets and views; the method question and
+// the messages of the segmentation tab are answered through its dialog hook,
+// file dialogs by a timer that fills them in. Each step asserts on the model
+// and on the views' pixels, prints its time and saves a screenshot into
+// walk-<input>/ of the working folder.
+#include "app/mainwindow.h"
+#include "app/samplestudy.h"
+#include "applicationsettings/settings.h"
+#include "brackets/bracket.h"
+#include "components/analysesemiprodialog.h"
+#include "components/contourtabwidget.h"
+#include "components/measurementedit.h"
+#include "components/segmentationdialogs.h"
+#include "contours/toothcontour.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/historymanager.h"
+#include "math/box.h"
+#include "platform/kinvale/kinvale.h"
+#include "platform/solvend/solvendcalls.h"
+#include "studies/study.h"
+#include "support/waits.h"
+#include "views/baseviewwidget.h"
+#include "views/glwidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+using Vreo::App::MainWindow;
+using Vreo::Components::GLWidget;
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+using Vreo::Geometry::GeometryObjectTypes;
+using Vreo::History::HistoryManager;
+using Vreo::Math::GeometryObjectPoint;
+using Vreo::Math::Point;
+
+namespace {
+
+// The views follow their widgets' sizes only on a real window system.
+const bool kXcb = []() {
+    if (qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}();
+
+// Small enough for an AddressSanitizer run, big enough for real crowns.
+constexpr uint32_t kSampleTriangles = 60000;
+constexpr uint32_t kScanTriangles = 60000;
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+
+// The segmentation tab's questions: the method question answered with the
+// button of `method`, the messages kept and answered with Ok.
+struct WalkDialogs : Vreo::Components::SegmentationDialogs
+{
+    QString method;
+    QStringList asked;    // the method question's text each time
+    QStringList messages; // "title|text"
+    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons) override
+    {
+        messages << title + QLatin1Char('|') + text;
+        std::printf("MESSAGE %s: %s\n", qPrintable(title), qPrintable(text));
+        return QMessageBox::Ok;
+    }
+    int Exec(QDialog* dialog) override
+    {
+        if (qobject_cast<Vreo::Components::AnalyseSemiProDialog*>(dialog) == nullptr) {
+            dialog->accept();
+            return dialog->result();
+        }
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            asked << label->text();
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text() == method && button->isEnabled())
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        if (dialog->isVisible())
+            dialog->reject();
+        return dialog->result();
+    }
+};
+
+// Answers the next file dialog with the path once it is up.
+void AnswerFileDialog(const QString& path)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, path] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr) {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* each = qobject_cast<QFileDialog*>(top); each != nullptr && each->isVisible())
+                    dialog = each;
+            }
+        }
+        if (dialog == nullptr)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        const QFileInfo file(path);
+        dialog->setDirectory(file.absolutePath());
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(file.fileName());
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    timer->start(50);
+}
+
+// Each directed edge of the object's faces with its uses.
+std::map<std::pair<uint32_t, uint32_t>, int> DirectedEdges(const GeometryObject& object)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        const auto& v = object.faces[f].vertices;
+        for (int e = 0; e < 3; ++e)
+            ++edges[{v[e], v[(e + 1) % 3]}];
+    }
+    return edges;
+}
+
+// Closed: every directed edge once and its reverse once.
+bool IsClosed(const GeometryObject& object, std::string& why)
+{
+    const auto edges = DirectedEdges(object);
+    for (const auto& [edge, uses] : edges) {
+        if (uses != 1) {
+            why = "an edge used " + std::to_string(uses) + " times";
+            return false;
+        }
+        if (edges.count({edge.second, edge.first}) == 0) {
+            why = "an open edge";
+            return false;
+        }
+    }
+    why.clear();
+    return object.faceCount > 0;
+}
+
+// The positions (rounded to 1/100 mm) of the object's border vertices, where
+// an edge has no reverse; empty when an edge is used twice one way.
+std::set<std::tuple<int, int, int>> BorderPoints(const GeometryObject& object, bool& manifold)
+{
+    std::set<std::tuple<int, int, int>> points;
+    manifold = true;
+    const auto edges = DirectedEdges(object);
+    for (const auto& [edge, uses] : edges) {
+        manifold = manifold && uses == 1;
+        if (edges.count({edge.second, edge.first}) == 0) {
+            const Point& p = object.vertices[edge.first].position;
+            points.emplace(int(std::lround(p.x * 100)), int(std::lround(p.y * 100)), int(std::lround(p.z * 100)));
+        }
+    }
+    return points;
+}
+
+// The sample and the scan, written once for the process.
+struct Inputs
+{
+    QTemporaryDir dir;
+    QString sample;
+    QString scan; // the upper jaw's STL
+    Vreo::Studies::Study scratch{false};
+    Vreo::App::SampleArches sampleArches;
+    Geometry scanModel{nullptr};
+    Vreo::App::SampleArches scanArches;
+    Inputs()
+    {
+        sample = QDir(dir.path()).filePath(QStringLiteral("sample.qzt"));
+        EXPECT_TRUE(Vreo::App::WriteSampleStudy(sample.toStdWString(), kSampleTriangles));
+        EXPECT_TRUE(Vreo::App::WriteSampleScan(dir.path().toStdWString(), kScanTriangles));
+        scan = QDir(dir.path()).filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[0]));
+        // The crowns as the generator made them, for the pixels of the picks.
+        auto model = std::make_shared<Geometry>(&scratch);
+        scratch.AddGeometry(model);
+        sampleArches = Vreo::App::AddSampleArches(*model, kSampleTriangles);
+        scanArches = Vreo::App::AddSampleArches(scanModel, kScanTriangles, 1, true);
+    }
+};
+
+class WalkTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+        Vreo::Platform::Kinvale::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+        Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
+        Vreo::ApplicationSettings::Settings::GetInstance()->ShowTips = false;
+        s_inputs = new Inputs();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_inputs;
+        s_inputs = nullptr;
+    }
+
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        Vreo::Components::SegmentationDialogs::Set(&dialogs);
+        window = std::make_unique<MainWindow>();
+        window->resize(1280, 1000);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestSupport::kWindowWaitMs));
+        clock.start();
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->SetStudy(nullptr);
+        window.reset();
+        Vreo::Components::SegmentationDialogs::Set(nullptr);
+        HistoryManager::Instance().Clear();
+    }
+
+    // A step's time since the last one.
+    void Time(const char* step)
+    {
+        std::printf("STEP %s %s: %.1f s\n", input.c_str(), step, double(clock.restart()) / 1000.0);
+        std::fflush(stdout);
+    }
+
+    // The program started on the file, as `make run` starts it.
+    void Open(const QString& path)
+    {
+        window->OpenFileFromCommandLine(path.toStdWString());
+        ASSERT_NE(window->GetStudy(), nullptr);
+        // Xvfb has no window manager to give the window back its activation.
+        QApplication::setActiveWindow(window.get());
+        Settle();
+    }
+
+    Geometry& Model() { return *window->GetStudy()->GetCurrentGeometry(); }
+
+    // The visible tool button of the action, clicked.
+    void Press(QAction* action)
+    {
+        ASSERT_NE(action, nullptr);
+        QToolButton* found = nullptr;
+        for (QToolButton* button : window->findChildren<QToolButton*>()) {
+            if (button->defaultAction() == action && button->isVisible())
+                found = button;
+        }
+        ASSERT_NE(found, nullptr) << action->text().toStdString();
+        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+        QTest::mouseClick(found, Qt::LeftButton);
+        Settle();
+    }
+
+    // The tab's button on the side bar, clicked once.
+    void ShowTab(QAction* action, QWidget* tab)
+    {
+        ASSERT_NO_FATAL_FAILURE(Press(action));
+        ASSERT_EQ(window->GetTabStack()->currentWidget(), tab) << action->text().toStdString();
+    }
+
+    // Opens the menu of the bar and clicks the entry.
+    void ClickMenuEntry(QMenu* menu, QAction* action)
+    {
+        ASSERT_NE(menu, nullptr);
+        QMenuBar* bar = window->menuBar();
+        QApplication::setActiveWindow(window.get());
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu]() { return menu->isVisible(); }, TestSupport::kWindowWaitMs))
+            << menu->title().toStdString();
+        const QRect place = menu->actionGeometry(action);
+        ASSERT_FALSE(place.isEmpty()) << action->text().toStdString();
+        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, place.center());
+        Settle();
+    }
+
+    // What a reopened study must give back: objects with their meshes and
+    // places, the bracket and motion records, the segmentation's state.
+    struct Snapshot
+    {
+        std::vector<std::string> objects;
+        std::vector<std::string> records;
+        int32_t state = 0;
+        int32_t step = 0;
+    };
+    Snapshot Take()
+    {
+        Snapshot s;
+        Geometry& model = Model();
+        for (const GeometryObject* object : model.objects) {
+            if (object == nullptr)
+                continue;
+            char line[256];
+            const Vreo::Math::Box box = object->GetBoundBox();
+            std::snprintf(line, sizeof line, "%x v%u f%u %.3f %.3f %.3f %.3f %.3f %.3f", unsigned(object->GetTypeCode()),
+                          object->vertexCount, object->faceCount, double(box.min.x), double(box.min.y),
+                          double(box.min.z), double(box.max.x), double(box.max.y), double(box.max.z));
+            s.objects.push_back(line);
+        }
+        for (const auto& [tooth, record] : model.brackets) {
+            char line[256];
+            const auto& st = record.settings;
+            std::snprintf(line, sizeof line, "%d lib%d nr%d used%d acc%d off%.3f axis%d", int(tooth), st.libraryId,
+                          st.bracketNr, int(st.used), int(st.accepted), double(st.offset), int(st.axisReady));
+            s.records.push_back(line);
+        }
+        s.state = model.GetSegmentationState();
+        s.step = model.GetCurrentSegmentationStep();
+        return s;
+    }
+
+    // Save (through the file dialog when the study has no file yet), close,
+    // open again through "Open model file".
+    void SaveCloseReopen(const QString& path)
+    {
+        const bool named = !window->GetStudy()->GetStudyFileName().empty();
+        if (!named)
+            AnswerFileDialog(path);
+        ASSERT_NO_FATAL_FAILURE(Press(window->SaveStudyAction));
+        ASSERT_TRUE(QTest::qWaitFor([this]() { return !window->GetStudy()->GetResultFlags().modified; },
+                                    TestSupport::kWindowWaitMs));
+        const QString file = QString::fromStdWString(window->GetStudy()->GetStudyFileName());
+        ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->FileMenu, window->CloseStudyAction));
+        ASSERT_EQ(window->GetStudy(), nullptr);
+        AnswerFileDialog(file);
+        ASSERT_NO_FATAL_FAILURE(Press(window->LoadVREOFileAction));
+        ASSERT_TRUE(QTest::qWaitFor([this]() { return window->GetStudy() != nullptr; }, TestSupport::kWindowWaitMs));
+        QApplication::setActiveWindow(window.get());
+        Settle();
+    }
+
+    void Click(QAbstractButton* button)
+    {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible()) << button->text().toStdString();
+        ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        Settle();
+    }
+
+    // The one view the picks go to: the one-view layout, front view.
+    GLWidget* OneView()
+    {
+        Press(window->OneViewAction);
+        GLWidget* view = window->GetOneViewWidget()->GetViews().front();
+        return view;
+    }
+
+    // The pixel of the view where a point of an object lies.
+    QPoint PixelOf(GLWidget& view, const GeometryObjectPoint& point)
+    {
+        Vreo::Math::Matrix m;
+        view.GetViewMatrix(m, true, true, true);
+        m.Multiply(Model().GetGeometryObjectMatrix(point.objectType));
+        const Point p = point.point.Transform(m);
+        const int hw = view.width() / 2;
+        const int hh = view.height() / 2;
+        return QPoint(int(std::lround(hw + p.x * hw)), int(std::lround(hh - p.y * hh)));
+    }
+
+    // The object's box as the view projects it, in the view's pixels.
+    QRect ProjectedBox(GLWidget& view, const GeometryObject& object)
+    {
+        const Vreo::Math::Box box = object.GetBoundBox();
+        QRect rect;
+        for (int corner = 0; corner < 8; ++corner) {
+            GeometryObjectPoint p;
+            p.objectType = object.GetTypeCode();
+            p.point = Point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                            (corner & 4) ? box.max.z : box.min.z);
+            const QPoint pixel = PixelOf(view, p);
+            rect = rect.isNull() ? QRect(pixel, QSize(1, 1)) : rect.united(QRect(pixel, QSize(1, 1)));
+        }
+        return rect.intersected(view.rect());
+    }
+
+    // The window as the screen shows it, saved as the step's picture.
+    QImage Shot(const char* name)
+    {
+        window->raise();
+        Settle();
+        QTest::qWait(200);
+        const QRect frame = window->geometry();
+        const QImage shot = window->screen()
+                                ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        QDir().mkpath(QString::fromStdString("walk-" + input));
+        const QString file = QDir(QString::fromStdString("walk-" + input)).absoluteFilePath(QLatin1String(name));
+        EXPECT_TRUE(shot.save(file));
+        std::printf("SCREENSHOT %s\n", qPrintable(file));
+        return shot;
+    }
+
+    // Pixels of the view's rect (view co-ordinates) in the shot that pass.
+    int Pixels(const QImage& shot, GLWidget& view, const QRect& rect, const std::function<bool(QRgb)>& pass)
+    {
+        const QPoint origin = view.mapTo(window.get(), QPoint(0, 0));
+        int count = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QPoint at = origin + QPoint(x, y);
+                if (shot.rect().contains(at) && pass(shot.pixel(at)))
+                    ++count;
+            }
+        }
+        return count;
+    }
+
+    std::vector<GeometryObject*> Teeth()
+    {
+        std::vector<GeometryObject*> teeth;
+        for (GeometryObject* object : Model().objects) {
+            if (object != nullptr && GeometryObjectTypes::IsTooth(object->GetTypeCode()))
+                teeth.push_back(object);
+        }
+        return teeth;
+    }
+
+    std::vector<GeometryObject*> Jaws()
+    {
+        std::vector<GeometryObject*> jaws;
+        for (GeometryObject* object : Model().objects) {
+            if (object != nullptr && (GeometryObjectTypes::IsMaxillaModel(object->GetTypeCode()) ||
+                                      GeometryObjectTypes::IsMandibleModel(object->GetTypeCode())))
+                jaws.push_back(object);
+        }
+        return jaws;
+    }
+
+    Vreo::Components::ContourTabWidget* SegmentationTab()
+    {
+        return window->findChild<Vreo::Components::ContourTabWidget*>();
+    }
+
+    // The wizard's Next of the page shown.
+    void Next()
+    {
+        Vreo::Components::ContourTabWidget* tab = SegmentationTab();
+        QPushButton* shown = nullptr;
+        for (QPushButton* next : tab->NextButtons) {
+            if (next->isVisible())
+                shown = next;
+        }
+        ASSERT_NE(shown, nullptr) << "no Next on " << tab->StepTitleLabel->text().toStdString();
+        ASSERT_NO_FATAL_FAILURE(Click(shown));
+    }
+
+    // Every tooth closed, 14 a jaw segmented; the jaws' borders.
+    void ExpectSegmented(size_t teeth)
+    {
+        EXPECT_TRUE(Model().IsSegmented());
+        const std::vector<GeometryObject*> found = Teeth();
+        EXPECT_EQ(found.size(), teeth);
+        for (const GeometryObject* tooth : found) {
+            std::string why;
+            EXPECT_TRUE(IsClosed(*tooth, why)) << std::hex << tooth->GetTypeCode() << ": " << why;
+        }
+    }
+
+    // A lit pixel of a tooth's colour inside each tooth's projected box.
+    void ExpectTeethDrawn(GLWidget& view, const QImage& shot)
+    {
+        for (GeometryObject* tooth : Teeth()) {
+            const QRect box = ProjectedBox(view, *tooth);
+            if (box.isEmpty())
+                continue;
+            const Vreo::Math::Color c = tooth->GetState().color;
+            const int lit = Pixels(shot, view, box, [&c](QRgb p) {
+                // The lit side of the colour: its hue, brighter than the dark background.
+                const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+                const int bright = std::max(r, std::max(g, b));
+                if (bright < 90)
+                    return false;
+                const float k = float(bright) / 255.0f / std::max(0.05f, std::max(c.r, std::max(c.g, c.b)));
+                return std::abs(r - int(c.r * k * 255)) < 40 && std::abs(g - int(c.g * k * 255)) < 40 &&
+                       std::abs(b - int(c.b * k * 255)) < 40;
+            });
+            EXPECT_GT(lit, 0) << "tooth " << std::hex << tooth->GetTypeCode() << " not drawn";
+        }
+    }
+
+    std::unique_ptr<MainWindow> window;
+    WalkDialogs dialogs;
+    QElapsedTimer clock;
+    std::string input;
+    static inline Inputs* s_inputs = nullptr;
+};
+
+TEST_F(WalkTest, TheSampleStudy)
+{
+    input = "sample";
+    // 1. Open; the segmentation tab; "Semi automatic segmentation".
+    ASSERT_NO_FATAL_FAILURE(Open(s_inputs->sample));
+    const size_t jawsBefore = Jaws().size();
+    ASSERT_EQ(jawsBefore, 2u);
+    dialogs.method = QStringLiteral("Semi automatic segmentation");
+    Vreo::Components::ContourTabWidget* tab = SegmentationTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, tab));
+    ASSERT_EQ(dialogs.asked.size(), 1) << "the method question was not asked";
+    EXPECT_EQ(dialogs.asked[0], QStringLiteral("Choose the mode of segmentation."));
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 3) << dialogs.messages.join(' ').toStdString();
+    EXPECT_EQ(Model().toothContours.size(), 28u);
+    EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 3: Check contours on upper teeth"));
+    for (int page = 3; page <= 6; ++page)
+        ASSERT_NO_FATAL_FAILURE(Next()) << page;
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 7) << dialogs.messages.join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
+    EXPECT_EQ(Model().GetCurrentSegmentationStep(), 8);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
+    ExpectSegmented(28);
+    // The jaws closed where the clipping cut them (the sample has a base).
+    for (const GeometryObject* jaw : Jaws()) {
+        std::string why;
+        EXPECT_TRUE(IsClosed(*jaw, why)) << std::hex << jaw->GetTypeCode() << ": " << why;
+    }
+    GLWidget* view = OneView();
+    ASSERT_NE(view, nullptr);
+    Press(window->FrontViewAction);
+    ExpectTeethDrawn(*view, Shot("1-segmented.png"));
+    Time("1 segmentation");
+
+    // 6. Save, close, reopen: everything as before.
+    const Snapshot before = Take();
+    ASSERT_NO_FATAL_FAILURE(SaveCloseReopen(QString()));
+    const Snapshot reopened = Take();
+    EXPECT_EQ(reopened.objects, before.objects);
+    EXPECT_EQ(reopened.records, before.records);
+    EXPECT_EQ(reopened.state, before.state);
+    EXPECT_EQ(reopened.step, before.step);
+    view = OneView();
+    Press(window->FrontViewAction);
+    ExpectTeethDrawn(*view, Shot("6-reopened.png"));
+    Time("6 save and reopen");
+}
+
+TEST_F(WalkTest, TheOpenScan)
+{
+    input = "scan";
+    // 1. Open; the segmentation tab; "Manual segmentation", picks round every crown.
+    ASSERT_NO_FATAL_FAILURE(Open(s_inputs->scan));
+    ASSERT_EQ(Jaws().size(), 1u);
+    bool manifold = false;
+    const auto scanBorder = BorderPoints(*Jaws().front(), manifold);
+    ASSERT_TRUE(manifold);
+    ASSERT_FALSE(scanBorder.empty());
+    dialogs.method = QStringLiteral("Manual segmentation");
+    Vreo::Components::ContourTabWidget* tab = SegmentationTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, tab));
+    ASSERT_EQ(dialogs.asked.size(), 1) << "the method question was not asked";
+    EXPECT_EQ(dialogs.asked[0],
+              QStringLiteral("Automatic segmentation is not possible for this model.\nTry manually define teeth contours."));
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1) << dialogs.messages.join(' ').toStdString();
+    EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 1: Select points on upper teeth"));
+    GLWidget* view = OneView();
+    ASSERT_NE(view, nullptr);
+    Press(window->BottomViewAction); // the crowns of the upper jaw face down
+    Settle();
+    for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
+        SCOPED_TRACE(tooth.toothIndex);
+        Vreo::Components::MeasurementEdit* field = nullptr;
+        for (Vreo::Components::MeasurementEdit* edit : tab->ToothEdits) {
+            if (edit->GetNumber() == tooth.toothIndex)
+                field = edit;
+        }
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->isVisible());
+        QApplication::setActiveWindow(window.get());
+        QTest::mouseClick(field, Qt::LeftButton);
+        Settle();
+        for (const GeometryObjectPoint& pick : tooth.picks) {
+            GeometryObjectPoint on = pick;
+            on.objectType = Jaws().front()->GetTypeCode();
+            const QPoint pixel = PixelOf(*view, on);
+            ASSERT_TRUE(view->rect().contains(pixel));
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
+            Settle();
+        }
+        const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
+        ASSERT_NE(contour, nullptr) << "no contour after the picks";
+        EXPECT_EQ(contour->points.size(), tooth.picks.size());
+        ASSERT_NO_FATAL_FAILURE(Click(tab->CreateContourButton));
+        EXPECT_TRUE(Model().GetContourOfTooth(tooth.toothIndex)->created);
+    }
+    Shot("1-contours.png");
+    // Check contours, then the segmentation and the cones, then Finish.
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_NO_FATAL_FAILURE(Next());
+    EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 3: Check contours on upper teeth"));
+    while (Model().GetCurrentSegmentationStep() < 7) {
+        const int step = Model().GetCurrentSegmentationStep();
+        ASSERT_NO_FATAL_FAILURE(Next());
+        ASSERT_GT(Model().GetCurrentSegmentationStep(), step) << dialogs.messages.join(' ').toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
+    EXPECT_EQ(Model().GetCurrentSegmentationStep(), 8);
+    ExpectSegmented(14);
+    // The jaw closed where the clipping cut, its scan border left open.
+    ASSERT_EQ(Jaws().size(), 1u);
+    const auto after = BorderPoints(*Jaws().front(), manifold);
+    EXPECT_TRUE(manifold);
+    EXPECT_EQ(after, scanBorder) << "the jaw's border is not the scan's own";
+    Press(window->BottomViewAction);
+    ExpectTeethDrawn(*view, Shot("1-segmented.png"));
+    Time("1 segmentation");
+
+    // 6. Save (a new file), close, reopen: everything as before.
+    const Snapshot before = Take();
+    ASSERT_NO_FATAL_FAILURE(SaveCloseReopen(QDir(s_inputs->dir.path()).filePath(QStringLiteral("scan.qzt"))));
+    const Snapshot reopened = Take();
+    EXPECT_EQ(reopened.objects, before.objects);
+    EXPECT_EQ(reopened.records, before.records);
+    EXPECT_EQ(reopened.state, before.state);
+    EXPECT_EQ(reopened.step, before.step);
+    Time("6 save and reopen");
+}
+
+} // namespace
