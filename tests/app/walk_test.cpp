@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -310,6 +311,49 @@ protected:
         Settle();
     }
 
+    // The entry of a sub-menu of a bar menu: the menu, the sub-menu, the entry.
+    void ClickSubmenuEntry(QMenu* menu, QMenu* submenu, QAction* action)
+    {
+        QMenuBar* bar = window->menuBar();
+        QApplication::setActiveWindow(window.get());
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu]() { return menu->isVisible(); }, TestSupport::kWindowWaitMs))
+            << menu->title().toStdString();
+        // The sub-menu opens under the mouse resting on its entry.
+        const QRect entry = menu->actionGeometry(submenu->menuAction());
+        QTest::mouseMove(menu, entry.center() - QPoint(4, 0));
+        QTest::mouseMove(menu, entry.center());
+        if (!QTest::qWaitFor([submenu]() { return submenu->isVisible(); }, 3000))
+            QTest::keyClick(menu, Qt::Key_Right);
+        ASSERT_TRUE(QTest::qWaitFor([submenu]() { return submenu->isVisible(); }, TestSupport::kWindowWaitMs))
+            << submenu->title().toStdString();
+        const QRect place = submenu->actionGeometry(action);
+        ASSERT_FALSE(place.isEmpty()) << action->text().toStdString();
+        QTest::mouseClick(submenu, Qt::LeftButton, Qt::NoModifier, place.center());
+        Settle();
+    }
+
+    // The left button pressed at one pixel, moved in steps and let go at another.
+    static void Drag(QWidget& view, const QPoint& from, const QPoint& to, int steps = 30)
+    {
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint at = from + (to - from) * i / steps;
+            QMouseEvent move(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&view, &move);
+            QApplication::processEvents();
+        }
+        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, to);
+        Settle();
+    }
+
+    // A preset view of the view under the mouse ("Current view").
+    void PresetView(GLWidget& view, QAction* action)
+    {
+        QTest::mouseMove(&view, QPoint(view.width() / 2, view.height() / 2));
+        ASSERT_NO_FATAL_FAILURE(ClickSubmenuEntry(window->ViewMenu, window->CurrentViewMenu, action));
+    }
+
     // What a reopened study must give back: objects with their meshes and
     // places, the bracket and motion records, the segmentation's state.
     struct Snapshot
@@ -554,7 +598,7 @@ TEST_F(WalkTest, TheSampleStudy)
     }
     GLWidget* view = OneView();
     ASSERT_NE(view, nullptr);
-    Press(window->FrontViewAction);
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
     ExpectTeethDrawn(*view, Shot("1-segmented.png"));
     Time("1 segmentation");
 
@@ -567,7 +611,7 @@ TEST_F(WalkTest, TheSampleStudy)
     EXPECT_EQ(reopened.state, before.state);
     EXPECT_EQ(reopened.step, before.step);
     view = OneView();
-    Press(window->FrontViewAction);
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
     ExpectTeethDrawn(*view, Shot("6-reopened.png"));
     Time("6 save and reopen");
 }
@@ -586,6 +630,11 @@ TEST_F(WalkTest, TheOpenScan)
     Vreo::Components::ContourTabWidget* tab = SegmentationTab();
     ASSERT_NE(tab, nullptr);
     ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, tab));
+    // A scan has no set-up model yet: the first page's Next makes it and asks.
+    EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 0: Choose segmentation method"));
+    if (dialogs.asked.isEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(Next());
+    }
     ASSERT_EQ(dialogs.asked.size(), 1) << "the method question was not asked";
     EXPECT_EQ(dialogs.asked[0],
               QStringLiteral("Automatic segmentation is not possible for this model.\nTry manually define teeth contours."));
@@ -593,8 +642,22 @@ TEST_F(WalkTest, TheOpenScan)
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 1: Select points on upper teeth"));
     GLWidget* view = OneView();
     ASSERT_NE(view, nullptr);
-    Press(window->BottomViewAction); // the crowns of the upper jaw face down
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->ResetViewAction));
+    // The upper jaw alone from above, turned over by a drag: onto its crowns.
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
+    const QPoint middle(view->width() / 2, view->height() / 2);
+    Drag(*view, middle - QPoint(0, 90), middle + QPoint(0, 90));
+    // The import centred the scan: the generator's points move with it.
+    ASSERT_EQ(Jaws().size(), 1u);
+    const Vreo::Math::Box made = s_inputs->scanModel.objects[0]->GetBoundBox();
+    const Vreo::Math::Box read = Jaws().front()->GetBoundBox();
+    const Point shift = (read.min + read.max) * 0.5f - (made.min + made.max) * 0.5f;
+    EXPECT_LT(((read.max - read.min) - (made.max - made.min)).Length(), 1e-3f);
+    std::printf("DEBUG ppm %f read %f %f %f - %f %f %f objects %zu current %ls\n", double(view->GetPixelsPerMillimetre()),
+                double(read.min.x), double(read.min.y), double(read.min.z), double(read.max.x), double(read.max.y),
+                double(read.max.z), Model().objects.size(), Model().GetGeometryName().c_str());
+    for (const GeometryObject* o : Model().objects)
+        std::printf("DEBUG object %x visible %d v%u\n", unsigned(o->GetTypeCode()), int(o->IsVisible()), o->vertexCount);
     for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
         SCOPED_TRACE(tooth.toothIndex);
         Vreo::Components::MeasurementEdit* field = nullptr;
@@ -609,6 +672,7 @@ TEST_F(WalkTest, TheOpenScan)
         Settle();
         for (const GeometryObjectPoint& pick : tooth.picks) {
             GeometryObjectPoint on = pick;
+            on.point = pick.point + shift;
             on.objectType = Jaws().front()->GetTypeCode();
             const QPoint pixel = PixelOf(*view, on);
             ASSERT_TRUE(view->rect().contains(pixel));
@@ -616,6 +680,8 @@ TEST_F(WalkTest, TheOpenScan)
             Settle();
         }
         const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
+        if (tooth.toothIndex == 0)
+            Shot("1-first-picks.png");
         ASSERT_NE(contour, nullptr) << "no contour after the picks";
         EXPECT_EQ(contour->points.size(), tooth.picks.size());
         ASSERT_NO_FATAL_FAILURE(Click(tab->CreateContourButton));
@@ -639,7 +705,8 @@ TEST_F(WalkTest, TheOpenScan)
     const auto after = BorderPoints(*Jaws().front(), manifold);
     EXPECT_TRUE(manifold);
     EXPECT_EQ(after, scanBorder) << "the jaw's border is not the scan's own";
-    Press(window->BottomViewAction);
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
+    Drag(*view, middle - QPoint(0, 90), middle + QPoint(0, 90));
     ExpectTeethDrawn(*view, Shot("1-segmented.png"));
     Time("1 segmentation");
 
