@@ -1,6 +1,7 @@
 # Test helpers. Every test process runs through tests/support/isolate.sh, which
 # gives it its own temporary HOME and working folder; tests labelled "gl" get an
-# X server (xvfb-run) when none is there.
+# X server (xvfb-run) when none is there. A test program started by hand makes
+# its own temporary HOME and working folder (tests/support/ownhome.cpp).
 
 set(MIROVA_ISOLATE "${PROJECT_SOURCE_DIR}/tests/support/isolate.sh")
 
@@ -15,7 +16,7 @@ function(mirova_add_gtest name)
   else()
     target_link_libraries(${name} PRIVATE mirova_gtest_main)
   endif()
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock mirova_test_ownhome)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
   target_compile_definitions(${name} PRIVATE MIROVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set(labels unit)
@@ -34,7 +35,7 @@ endfunction()
 function(mirova_add_qttest name)
   cmake_parse_arguments(ARG "GL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test Qt5::Widgets)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test Qt5::Widgets mirova_test_ownhome)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
   target_compile_definitions(${name} PRIVATE MIROVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set(labels widget)

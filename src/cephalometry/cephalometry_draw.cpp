@@ -33,10 +33,13 @@ void Vertex(const Math::Point& p)
     glVertex3f(p.x, p.y, p.z);
 }
 
+// Text colours reach the views packed as Math::Color::ToRGB packs them: red in the low byte.
 int PackedColour(const int32_t color[3])
 {
-    return color[0] * 65536 + color[1] * 256 + color[2];
+    return (color[0] & 255) | (color[1] & 255) << 8 | (color[2] & 255) << 16;
 }
+
+constexpr int kComparedLabel = 0x0000FF; // red
 
 // The crossing of the lines ab and cd in y-z; false for parallel lines.
 bool CrossYZ(const Math::Point& a, const Math::Point& b, const Math::Point& c, const Math::Point& d, double& y,
@@ -106,7 +109,7 @@ void Cephalometry::DrawPointMarker(GLUquadric* quadric, const CephalometryPoint&
         gl.SetColor(p.color[0] / 255.0f, p.color[1] / 255.0f, p.color[2] / 255.0f, 1.0f);
     Sphere(quadric, at);
     if (labels)
-        owner->PaintMarker(at, p.sign, comparison ? 0xFF0000 : PackedColour(p.color), 0);
+        owner->PaintMarker(at, p.sign, comparison ? kComparedLabel : PackedColour(p.color), 0);
 }
 
 bool Cephalometry::IsPointShownById(int32_t id) const

@@ -196,7 +196,7 @@ void CephalometryTabWidget::OnPrintResultTableToFilePushButtonClicked()
     if (patient.size() == 1) {
         patient.clear();
         QInputDialog dialog(this);
-        dialog.setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+        dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
         dialog.setWindowTitle(tr("Patient's name"));
         dialog.setLabelText(tr("Please enter patient's full name"));
         dialog.setInputMode(QInputDialog::TextInput);

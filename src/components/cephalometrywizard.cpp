@@ -219,10 +219,15 @@ void CephalometryWizard::OpenDefinition(const std::wstring& path)
 bool CephalometryWizard::SaveDefinition()
 {
     const QString name = nameEdit->text();
-    const QString proposed = QString::fromStdWString(Settings::GetCephalometryFolder()) + QStringLiteral("/") + name;
+    // The tab lists the folder's "*.xml" files: the definition keeps that suffix.
+    const QString suffix = QStringLiteral(".xml");
+    const QString proposed =
+        QString::fromStdWString(Settings::GetCephalometryFolder()) + QStringLiteral("/") + name + suffix;
     for (;;) {
-        const QString file =
+        QString file =
             PictureDialogs::Get().SaveFileName(this, tr("Save cephalometry XML as"), proposed, tr("XML files (*.xml)"));
+        if (!file.isEmpty() && !file.endsWith(suffix, Qt::CaseInsensitive))
+            file += suffix;
         if (file.isEmpty()) {
             if (PictureDialogs::Get().Question(this, tr("Save cephalometry"),
                                                tr("The cephalometry definition is not saved. Discard it?")))

@@ -4,9 +4,11 @@
 // MIROVA_SCREENSHOTS names a folder.
 #include "cephalometry/cephalometry.h"
 
+#include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrypictures.h"
 #include "images/internalimage.h"
+#include "math/color.h"
 #include "opengl/gltestsupport.h"
 
 #include <QImage>
@@ -17,6 +19,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 using Vreo::Cephalometry::Cephalometry;
 using Vreo::Cephalometry::CephalometryLine;
@@ -242,6 +247,40 @@ TEST_F(CephalometryDraw, TheModelPaintsTheAdjustedXRayPlaneUnderItsAnalysis)
             brightened += Near(frame.pixel(x, y), 185, 185, 185, 35) ? 1 : 0;
     EXPECT_GT(brightened, 20);
     EXPECT_TRUE(Near(At(frame, 15, -10), 255, 0, 0)) << std::hex << At(frame, 15, -10);
+}
+
+// The label texts the analysis hands to the views, with their packed colours.
+class LabelObserver : public DocumentTest::RecordingGeometryObserver
+{
+public:
+    void DrawTextAt(float, float, const std::wstring& text, int colour) override { labels.emplace_back(text, colour); }
+    std::vector<std::pair<std::wstring, int>> labels;
+};
+
+TEST_F(CephalometryDraw, LabelsReachTheViewsInThePointsColoursRedInTheLowByte)
+{
+    Vreo::Geometry::Geometry document(nullptr);
+    LabelObserver observer;
+    document.AddObserver(&observer);
+    std::unique_ptr<Cephalometry> c = Analysis();
+    c->owner = &document;
+    const wchar_t* signs[] = {L"G", L"R", L"B"};
+    for (int i = 0; i < 3; ++i)
+        c->points[static_cast<size_t>(i)].sign = signs[i];
+    c->currentPointIndex = 4;
+    // Packed as the views read them (Math::Color::ToRGB): red in bits 0-7, blue in 16-23.
+    const std::vector<std::pair<std::wstring, int>> own = {{L"G", 0x00FF00}, {L"R", 0x0000FF}, {L"B", 0xFF0000}};
+    Render([&] { c->Draw(m_identity, false, true, false, false, false, false); }, "labels");
+    ASSERT_GE(observer.labels.size(), own.size());
+    observer.labels.resize(own.size());
+    EXPECT_EQ(own, observer.labels);
+    EXPECT_EQ(Vreo::Math::Color(1, 0, 0, 1).ToRGB(), 0x0000FFu);
+
+    observer.labels.clear();
+    Render([&] { c->Draw(m_identity, true, true, false, false, false, false); }, "compared-labels");
+    ASSERT_GE(observer.labels.size(), 3u);
+    for (const auto& label : observer.labels)
+        EXPECT_EQ(0x0000FF, label.second) << "a compared analysis's labels are red";
 }
 
 } // namespace

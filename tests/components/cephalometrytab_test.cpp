@@ -1358,6 +1358,10 @@ TEST_F(CephalometrySurgeryTest, TheResultPdfHasItsHeadingAndRows)
             EXPECT_NE(nullptr, input);
             EXPECT_EQ("Patient's name", input->windowTitle());
             EXPECT_EQ("Please enter patient's full name", input->labelText());
+            // A dialog of its own: a user sees it and can answer it.
+            EXPECT_TRUE(input->isWindow());
+            EXPECT_EQ(Qt::Dialog, input->windowType());
+            EXPECT_FALSE(input->windowFlags() & Qt::WindowContextHelpButtonHint);
             ++asked;
             const QString text = typed.isEmpty() ? QStringLiteral("!") : typed.takeFirst();
             if (text == "!")

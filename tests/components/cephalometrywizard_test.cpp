@@ -51,7 +51,9 @@ public:
     QString SaveFileName(QWidget*, const QString& title, const QString& path, const QString& filter) override
     {
         said << title + ": " + path + " " + filter;
-        return saveAs.isEmpty() ? QString() : saveAs.takeFirst();
+        // "=" takes the proposed path, as a user who just presses Save.
+        const QString answer = saveAs.isEmpty() ? QString() : saveAs.takeFirst();
+        return answer == "=" ? path : answer;
     }
     int Exec(QDialog* dialog) override { return onExec ? onExec(dialog) : QDialog::Rejected; }
 
@@ -898,10 +900,11 @@ TEST_F(CephalometryWizardTest, SavingAsksAgainAfterAFailureAndBeforeDiscarding)
     auto w = Opened(fixture);
     Answers answers;
     const QString target = dir.filePath("out.xml");
-    answers.saveAs = QStringList{dir.filePath("missing/out.xml"), QString(), target};
+    // The name typed without its suffix is given ".xml".
+    answers.saveAs = QStringList{dir.filePath("missing/out.xml"), QString(), dir.filePath("out")};
     answers.answers = {false}; // do not discard
     EXPECT_TRUE(w->SaveDefinition());
-    const QString proposed = QString::fromStdWString(Settings::GetCephalometryFolder()) + "/Steiner";
+    const QString proposed = QString::fromStdWString(Settings::GetCephalometryFolder()) + "/Steiner.xml";
     EXPECT_EQ((QStringList{"Save cephalometry XML as: " + proposed + " XML files (*.xml)",
                            "Save cephalometry: Can not write the file " + dir.filePath("missing/out.xml"),
                            "Save cephalometry XML as: " + proposed + " XML files (*.xml)",
@@ -962,7 +965,7 @@ TEST_F(CephalometryWizardTest, TheTabCreatesAndEditsDefinitions)
         w->button(QWizard::FinishButton)->click();
         return w->result();
     };
-    answers.saveAs = QStringList{folder + "/Mine.xml"};
+    answers.saveAs = QStringList{"="};
     tab.GetAddNewAction()->trigger();
     EXPECT_EQ("Creating cephalometry", title);
     EXPECT_TRUE(QFile::exists(folder + "/Mine.xml")) << answers.said.join("\n").toStdString();

@@ -1,8 +1,14 @@
 // The harness promise: each test process has its own empty HOME and working folder.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
 
 TEST(Isolation, HomeAndWorkingFolderAreTemporaryAndEmpty)
 {
@@ -23,4 +29,44 @@ TEST(Isolation, EachProcessGetsItsOwnHome)
     QDir home = QDir::home();
     ASSERT_TRUE(home.mkpath("Documents/Mirova"));
     EXPECT_TRUE(QDir(home.filePath("Documents/Mirova")).exists());
+}
+
+// A test program started by hand (no isolate.sh) makes its own HOME and working
+// folder, writes nothing into the HOME it was given, and removes its own at exit.
+TEST(Isolation, AProgramStartedByHandMakesItsOwnHome)
+{
+    if (qEnvironmentVariableIsSet("MIROVA_OWNHOME_PROBE")) {
+        QDir::home().mkpath("Documents/Mirova");
+        std::printf("home=%s\ncwd=%s\n", qPrintable(QDir::homePath()), qPrintable(QDir::currentPath()));
+        return;
+    }
+    QTemporaryDir user;
+    ASSERT_TRUE(user.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("MIROVA_TEST_ROOT");
+    environment.insert("HOME", user.path());
+    environment.insert("XDG_CONFIG_HOME", user.path() + "/.config");
+    environment.insert("MIROVA_OWNHOME_PROBE", "1");
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=Isolation.AProgramStartedByHandMakesItsOwnHome"});
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    ASSERT_EQ(0, probe.exitCode()) << probe.readAllStandardError().toStdString();
+    QString home;
+    QString cwd;
+    for (const QString& line : QString::fromLocal8Bit(probe.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith("home="))
+            home = line.mid(5);
+        if (line.startsWith("cwd="))
+            cwd = line.mid(4);
+    }
+    ASSERT_FALSE(home.isEmpty());
+    EXPECT_NE(user.path(), home);
+    EXPECT_FALSE(home.startsWith(user.path()));
+    EXPECT_TRUE(home.endsWith("/home")) << home.toStdString();
+    EXPECT_EQ(QFileInfo(home).path() + "/work", cwd);
+    EXPECT_FALSE(QDir(QFileInfo(home).path()).exists()) << "removed when the probe ended";
+    EXPECT_TRUE(QDir(user.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+        << "nothing written into the HOME it was given";
 }
