@@ -4,13 +4,21 @@
 // and key events on the window's widgets and views; the method question and
 // the messages of the segmentation tab are answered through its dialog hook,
 // file dialogs by a timer that fills them in. Each step asserts on the model
-// and on the views' pixels, prints its time and saves a screenshot into
-// walk-<input>/ of the working folder.
+// and on the views' pixels, prints its time and saves screenshots into
+// walk-<input>/ of the test's build folder.
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
+#include "components/analisystabwidget.h"
 #include "components/analysesemiprodialog.h"
+#include "components/archestabwidget.h"
+#include "components/combobox.h"
+#include "components/groupbox.h"
+#include "components/motiontabwidget.h"
+#include "components/tabwidgets/bracketstabwidget.h"
+#include "brackets/motion.h"
+#include "measurements/measurement.h"
 #include "components/contourtabwidget.h"
 #include "components/measurementedit.h"
 #include "components/segmentationdialogs.h"
@@ -27,7 +35,10 @@
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -466,8 +477,9 @@ protected:
                                 ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
                                 .toImage()
                                 .convertToFormat(QImage::Format_RGB32);
-        QDir().mkpath(QString::fromStdString("walk-" + input));
-        const QString file = QDir(QString::fromStdString("walk-" + input)).absoluteFilePath(QLatin1String(name));
+        const QString folder = QDir(QStringLiteral(MIROVA_WALK_SHOTS)).filePath(QString::fromStdString("walk-" + input));
+        QDir().mkpath(folder);
+        const QString file = QDir(folder).absoluteFilePath(QLatin1String(name));
         EXPECT_TRUE(shot.save(file));
         std::printf("SCREENSHOT %s\n", qPrintable(file));
         return shot;
@@ -561,6 +573,209 @@ protected:
         }
     }
 
+
+    // The entry of a combo chosen as the user chooses it: a click opens its
+    // list, the keys walk to the entry, Return takes it.
+    void Choose(QComboBox* combo, const QString& text, Qt::MatchFlags match = Qt::MatchExactly)
+    {
+        ASSERT_NE(combo, nullptr);
+        const int index = combo->findText(text, match);
+        ASSERT_GE(index, 0) << text.toStdString();
+        QApplication::setActiveWindow(window.get());
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(QTest::qWaitFor([list]() { return list->isVisible(); }, TestSupport::kWindowWaitMs));
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        Settle();
+        ASSERT_EQ(combo->currentIndex(), index) << text.toStdString();
+    }
+
+    // A folded group of a tab opened by a click on its title, the mouse
+    // coming onto it first as the user's does.
+    void Unfold(QWidget* tab, const QString& title)
+    {
+        Vreo::Components::GroupBox* group = nullptr;
+        for (Vreo::Components::GroupBox* each : tab->findChildren<Vreo::Components::GroupBox*>()) {
+            if (each->title() == title)
+                group = each;
+        }
+        ASSERT_NE(group, nullptr) << title.toStdString();
+        const QPoint onTitle(20, 6);
+        QTest::mouseMove(group, onTitle);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(group, &enter);
+        QTest::mouseClick(group, Qt::LeftButton, Qt::NoModifier, onTitle);
+        Settle();
+    }
+
+    // A field of a tab clicked (it takes the focus as the user's click gives it).
+    void ClickField(QWidget* field)
+    {
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->isVisible());
+        QApplication::setActiveWindow(window.get());
+        QTest::mouseClick(field, Qt::LeftButton);
+        Settle();
+    }
+
+    // Pixels of the view that changed between two shots inside the rect.
+    int Changed(const QImage& before, const QImage& after, GLWidget& view, const QRect& rect)
+    {
+        const QPoint origin = view.mapTo(window.get(), QPoint(0, 0));
+        int count = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QPoint at = origin + QPoint(x, y);
+                if (!before.rect().contains(at) || !after.rect().contains(at))
+                    continue;
+                const QRgb a = before.pixel(at);
+                const QRgb b = after.pixel(at);
+                if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 60)
+                    ++count;
+            }
+        }
+        return count;
+    }
+
+    static QRect Around(const QPoint& p, int r) { return QRect(p - QPoint(r, r), QSize(2 * r + 1, 2 * r + 1)); }
+
+    // The world point of a point on the model.
+    Point World(const GeometryObjectPoint& point)
+    {
+        return point.point.Transform(Model().GetGeometryObjectMatrix(point.objectType));
+    }
+
+    static GeometryObjectPoint Reference(const Vreo::App::SampleTooth& tooth, int i, const Point& shift)
+    {
+        const auto& entry = tooth.bracket.settings.referenceEntries[i];
+        GeometryObjectPoint point;
+        point.point = entry.point + shift;
+        point.objectType = entry.objectType;
+        point.faceIndex = entry.faceIndex;
+        return point;
+    }
+
+    // 2. Bolton on the analysis tab: each tooth's width picked on the model
+    // (two right clicks a fifth in from its contacts); the field shows it and
+    // the view draws it.
+    void MeasureTeeth(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, const Point& shift)
+    {
+        auto* tab = window->findChild<Vreo::Components::AnalisysTabWidget*>();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabAnalysisAction, tab));
+        ASSERT_NO_FATAL_FAILURE(Choose(tab->GetAnalysisCombo(), QStringLiteral("Bolton")));
+        ASSERT_EQ(tab->GetPageStack()->currentWidget(), tab->GetBoltonPage());
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            SCOPED_TRACE(tooth->toothIndex);
+            Vreo::Components::MeasurementEdit* field = tab->GetMeasurementEdit(tooth->toothIndex);
+            ASSERT_NO_FATAL_FAILURE(ClickField(field));
+            ASSERT_EQ(Model().parameters.toothMeasurementKind, tooth->toothIndex);
+            const QImage before = Shot("2-before.png");
+            QPoint pixels[2];
+            for (int i = 0; i < 2; ++i) {
+                GeometryObjectPoint at = Reference(*tooth, i, shift);
+                at.point = at.point + (tooth->tip + shift - at.point) * 0.2f;
+                pixels[i] = PixelOf(view, at);
+                ASSERT_TRUE(view.rect().contains(pixels[i]));
+                QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, pixels[i]);
+                Settle();
+            }
+            Vreo::Measurements::Measurement* measurement = Model().GetToothMeasurement(tooth->toothIndex);
+            ASSERT_NE(measurement, nullptr);
+            ASSERT_TRUE(measurement->IsComplete());
+            const float width = (World(Reference(*tooth, 0, shift)) - World(Reference(*tooth, 1, shift))).Length();
+            EXPECT_NEAR(measurement->GetValue(), 0.8f * width, 0.6f);
+            EXPECT_EQ(field->text(), QLocale().toString(double(measurement->GetValue()), 'f', 1));
+            // Drawn: the view changed along the measured width.
+            const QImage after = Shot("2-measured.png");
+            EXPECT_GT(Changed(before, after, view, Around((pixels[0] + pixels[1]) / 2, 6)), 0)
+                << "the tooth measurement is not drawn";
+        }
+    }
+
+    // 4. Pembra on all teeth from the brackets tab, drawn there; a click on
+    // one selects it; Lindor on the first molars from the motion tab.
+    void PlaceAppliances(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth,
+                         const std::vector<int>& molars, const Point& shift)
+    {
+        auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
+        ASSERT_NE(brackets, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabIPAAction, brackets));
+        ASSERT_NO_FATAL_FAILURE(Unfold(brackets, QStringLiteral("Apply brackets for all teeth")));
+        const QImage bare = Shot("4-before.png");
+        ASSERT_NO_FATAL_FAILURE(Choose(brackets->GetApplySetCombo(), QStringLiteral("Pembra"), Qt::MatchStartsWith));
+        ASSERT_NO_FATAL_FAILURE(Click(brackets->GetApplySetButton()));
+        int used = 0;
+        for (int index = 0; index < 32; ++index) {
+            const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(index);
+            used += b != nullptr && b->IsUsed() ? 1 : 0;
+        }
+        EXPECT_EQ(used, int(teeth.size()));
+        const QImage placed = Shot("4-brackets.png");
+        // The brackets drawn where their teeth's buccal points are.
+        int shown = 0;
+        int drawn = 0;
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            const QPoint at = PixelOf(view, Reference(*tooth, 3, shift));
+            if (!view.rect().contains(at))
+                continue;
+            ++shown;
+            drawn += Changed(bare, placed, view, Around(at, 8)) > 0 ? 1 : 0;
+        }
+        EXPECT_GT(shown, 0);
+        EXPECT_GE(drawn * 5, shown * 4) << drawn << " of " << shown << " brackets drawn on the brackets tab";
+        // A click on the first tooth's bracket selects it.
+        const Vreo::App::SampleTooth* first = teeth.front();
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, PixelOf(view, Reference(*first, 3, shift)));
+        Settle();
+        EXPECT_EQ(Model().GetSelectedBracketTooth(), first->toothIndex);
+
+        auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
+        ASSERT_NE(motion, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabMotionAction, motion));
+        ASSERT_NO_FATAL_FAILURE(Unfold(motion, QStringLiteral("Apply selected set")));
+        Shot("4-motion-tab.png");
+        ASSERT_NO_FATAL_FAILURE(ClickField(motion->GetToothField(molars.front())));
+        ASSERT_NO_FATAL_FAILURE(Choose(motion->GetApplySetCombo(), QStringLiteral("Lindor"), Qt::MatchStartsWith));
+        ASSERT_NO_FATAL_FAILURE(Click(motion->GetApplyButton()));
+        for (int molar : molars) {
+            const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(molar);
+            EXPECT_TRUE(m != nullptr && m->IsUsed()) << "no motion appliance on " << molar;
+        }
+        Shot("4-motion.png");
+    }
+
+    // 3. The arches tab: another upper wire, its "Show brackets" draws the brackets.
+    void ShowArchBrackets(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, const Point& shift)
+    {
+        auto* arches = window->findChild<Vreo::Components::ArchesTabWidget*>();
+        ASSERT_NE(arches, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabArchesAction, arches));
+        QComboBox* wire = arches->GetMaxillaPage().archType;
+        ASSERT_GE(wire->count(), 2);
+        ASSERT_NO_FATAL_FAILURE(Choose(wire, wire->itemText(wire->currentIndex() == 0 ? 1 : 0)));
+        QCheckBox* show = arches->GetShowBracketsCheckBox();
+        ASSERT_NE(show, nullptr);
+        if (show->isChecked()) {
+            QTest::mouseClick(show, Qt::LeftButton, Qt::NoModifier, QPoint(8, show->height() / 2));
+            Settle();
+        }
+        const QImage without = Shot("3-arches.png");
+        QTest::mouseClick(show, Qt::LeftButton, Qt::NoModifier, QPoint(8, show->height() / 2));
+        Settle();
+        ASSERT_TRUE(show->isChecked());
+        const QImage with = Shot("3-arch-brackets.png");
+        int drawn = 0;
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            const QPoint at = PixelOf(view, Reference(*tooth, 3, shift));
+            drawn += view.rect().contains(at) && Changed(without, with, view, Around(at, 8)) > 0 ? 1 : 0;
+        }
+        EXPECT_GT(drawn, 0) << "\"Show brackets\" draws no bracket";
+    }
+
     std::unique_ptr<MainWindow> window;
     WalkDialogs dialogs;
     QElapsedTimer clock;
@@ -601,6 +816,22 @@ TEST_F(WalkTest, TheSampleStudy)
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
     ExpectTeethDrawn(*view, Shot("1-segmented.png"));
     Time("1 segmentation");
+
+    std::vector<const Vreo::App::SampleTooth*> front;
+    std::vector<const Vreo::App::SampleTooth*> all;
+    for (const Vreo::App::SampleJaw* jaw : {&s_inputs->sampleArches.upper, &s_inputs->sampleArches.lower}) {
+        for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+            all.push_back(&tooth);
+            if (tooth.toothIndex == 0 || tooth.toothIndex == 8)
+                front.push_back(&tooth);
+        }
+    }
+    EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, Point()));
+    Time("2 measurements");
+    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13, 21, 29}, Point()));
+    Time("4 brackets and motion");
+    EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all, Point()));
+    Time("3 arches");
 
     // 6. Save, close, reopen: everything as before.
     const Snapshot before = Take();
