@@ -14,6 +14,7 @@
 #include "components/analysesemiprodialog.h"
 #include "components/archestabwidget.h"
 #include "components/combobox.h"
+#include "components/doublespinbox.h"
 #include "components/groupbox.h"
 #include "components/motiontabwidget.h"
 #include "components/tabwidgets/bracketstabwidget.h"
@@ -42,6 +43,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -56,6 +58,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolBox>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -754,6 +757,13 @@ protected:
         auto* arches = window->findChild<Vreo::Components::ArchesTabWidget*>();
         ASSERT_NE(arches, nullptr);
         ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabArchesAction, arches));
+        // The upper jaw's page by its title in the tab's tool box.
+        for (QAbstractButton* title : arches->GetToolBox()->findChildren<QAbstractButton*>()) {
+            if (title->text() == QStringLiteral("Maxilla")) {
+                ASSERT_NO_FATAL_FAILURE(Click(title));
+            }
+        }
+        ASSERT_EQ(arches->GetToolBox()->currentWidget(), arches->GetMaxillaPage().page);
         QComboBox* wire = arches->GetMaxillaPage().archType;
         ASSERT_GE(wire->count(), 2);
         ASSERT_NO_FATAL_FAILURE(Choose(wire, wire->itemText(wire->currentIndex() == 0 ? 1 : 0)));
@@ -774,6 +784,106 @@ protected:
             drawn += view.rect().contains(at) && Changed(without, with, view, Around(at, 8)) > 0 ? 1 : 0;
         }
         EXPECT_GT(drawn, 0) << "\"Show brackets\" draws no bracket";
+    }
+
+
+    // A widget of the window whose text holds the words, or null.
+    QAbstractButton* ButtonWith(const QString& words)
+    {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->text().contains(words, Qt::CaseInsensitive))
+                return button;
+        }
+        return nullptr;
+    }
+    QAction* ActionWith(const QString& words)
+    {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->text().contains(words, Qt::CaseInsensitive))
+                return action;
+        }
+        return nullptr;
+    }
+
+    // 5. The set-up: a tooth dragged in the view with "Pan object", the
+    // aligner steps made, the best occlusion from its button, the
+    // semi-automatic set-up from its action.
+    void PlanSetUp(GLWidget& view, const Vreo::App::SampleTooth& tooth, const Point& shift)
+    {
+        Vreo::Components::ContourTabWidget* tab = SegmentationTab();
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, tab));
+        ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
+        GeometryObject* object = Model().GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(tooth.toothIndex));
+        ASSERT_NE(object, nullptr);
+        GeometryObjectPoint tip;
+        tip.point = tooth.base + (tooth.tip - tooth.base) * 0.6f + shift;
+        tip.objectType = object->GetTypeCode();
+        const QPoint at = PixelOf(view, tip);
+        ASSERT_TRUE(view.rect().contains(at));
+        const Point before = Point().Transform(object->GetTransform());
+        Shot("5-setup.png");
+        // Selected by a right click, then moved with "Pan object".
+        QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, at);
+        Settle();
+        ASSERT_EQ(Model().GetSelectedGeometryObject(), object);
+        ASSERT_NO_FATAL_FAILURE(Press(window->TranslateObjectAction));
+        Drag(view, at, at + QPoint(20, 0), 10);
+        const Point after = Point().Transform(object->GetTransform());
+        EXPECT_GT((after - before).Length(), 0.5f) << "the tooth did not move";
+        Shot("5-dragged.png");
+        ASSERT_NO_FATAL_FAILURE(Click(tab->CreateAlignersButton));
+        const auto& steps = Model().setup.alignerStepNames;
+        EXPECT_FALSE(steps[0].empty() && steps[1].empty()) << "no aligner steps";
+        Shot("5-aligners.png");
+        if (QAbstractButton* best = ButtonWith(QStringLiteral("best occlusion"))) {
+            Click(best);
+        } else {
+            ADD_FAILURE() << "no button opens the best-occlusion search";
+        }
+        if (QAction* semi = ActionWith(QStringLiteral("Semi automatic setup"))) {
+            EXPECT_TRUE(semi->isEnabled());
+        } else {
+            ADD_FAILURE() << "no action opens the semi-automatic set-up";
+        }
+    }
+
+
+    // The brackets XML written through the brackets tab's "Generate XML" and
+    // its save dialog; the file's bytes.
+    QByteArray ExportBracketsXml(const QString& path)
+    {
+        auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
+        EXPECT_NE(brackets, nullptr);
+        if (brackets == nullptr)
+            return QByteArray();
+        ShowTab(window->ShowTabIPAAction, brackets);
+        if (!brackets->GetGenerateXmlButton()->isVisible())
+            Unfold(brackets, QStringLiteral("General settings"));
+        AnswerFileDialog(path);
+        Click(brackets->GetGenerateXmlButton());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
+    // The brackets' and motion appliances' distances to the edge as the
+    // records hold them, and the one the brackets tab shows for its tooth.
+    std::vector<double> Distances()
+    {
+        std::vector<double> values;
+        for (int32_t tooth = 0; tooth < 32; ++tooth) {
+            const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(tooth);
+            values.push_back(b != nullptr && b->IsUsed() ? double(b->distanceToEdge) : -1.0);
+            const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(tooth);
+            values.push_back(m != nullptr && m->IsUsed() ? double(m->distanceToEdge) : -1.0);
+        }
+        auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
+        ShowTab(window->ShowTabIPAAction, brackets);
+        if (!brackets->GetDistanceBox()->isVisible())
+            Unfold(brackets, QStringLiteral("Brackets settings"));
+        Shot("6-distances.png");
+        values.push_back(brackets->GetDistanceBox()->value());
+        return values;
     }
 
     std::unique_ptr<MainWindow> window;
@@ -832,8 +942,14 @@ TEST_F(WalkTest, TheSampleStudy)
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all, Point()));
     Time("3 arches");
+    EXPECT_NO_FATAL_FAILURE(PlanSetUp(*view, *front.front(), Point()));
+    Time("5 set-up");
 
-    // 6. Save, close, reopen: everything as before.
+    // 6. Save, close, reopen: everything as before, the brackets' distances
+    // to the edge and their XML too.
+    const QString xml = QDir(s_inputs->dir.path()).filePath(QStringLiteral("sample-before.xml"));
+    const QByteArray xmlBefore = ExportBracketsXml(xml);
+    const std::vector<double> distancesBefore = Distances();
     const Snapshot before = Take();
     ASSERT_NO_FATAL_FAILURE(SaveCloseReopen(QString()));
     const Snapshot reopened = Take();
@@ -841,6 +957,10 @@ TEST_F(WalkTest, TheSampleStudy)
     EXPECT_EQ(reopened.records, before.records);
     EXPECT_EQ(reopened.state, before.state);
     EXPECT_EQ(reopened.step, before.step);
+    EXPECT_EQ(Distances(), distancesBefore);
+    const QByteArray xmlAfter = ExportBracketsXml(QDir(s_inputs->dir.path()).filePath(QStringLiteral("sample-after.xml")));
+    EXPECT_FALSE(xmlBefore.isEmpty());
+    EXPECT_TRUE(xmlAfter == xmlBefore) << "the brackets XML differs after the reopen";
     view = OneView();
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
     ExpectTeethDrawn(*view, Shot("6-reopened.png"));
@@ -884,11 +1004,9 @@ TEST_F(WalkTest, TheOpenScan)
     const Vreo::Math::Box read = Jaws().front()->GetBoundBox();
     const Point shift = (read.min + read.max) * 0.5f - (made.min + made.max) * 0.5f;
     EXPECT_LT(((read.max - read.min) - (made.max - made.min)).Length(), 1e-3f);
-    std::printf("DEBUG ppm %f read %f %f %f - %f %f %f objects %zu current %ls\n", double(view->GetPixelsPerMillimetre()),
                 double(read.min.x), double(read.min.y), double(read.min.z), double(read.max.x), double(read.max.y),
                 double(read.max.z), Model().objects.size(), Model().GetGeometryName().c_str());
     for (const GeometryObject* o : Model().objects)
-        std::printf("DEBUG object %x visible %d v%u\n", unsigned(o->GetTypeCode()), int(o->IsVisible()), o->vertexCount);
     for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
         SCOPED_TRACE(tooth.toothIndex);
         Vreo::Components::MeasurementEdit* field = nullptr;
