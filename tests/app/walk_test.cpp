@@ -1004,9 +1004,6 @@ TEST_F(WalkTest, TheOpenScan)
     const Vreo::Math::Box read = Jaws().front()->GetBoundBox();
     const Point shift = (read.min + read.max) * 0.5f - (made.min + made.max) * 0.5f;
     EXPECT_LT(((read.max - read.min) - (made.max - made.min)).Length(), 1e-3f);
-                double(read.min.x), double(read.min.y), double(read.min.z), double(read.max.x), double(read.max.y),
-                double(read.max.z), Model().objects.size(), Model().GetGeometryName().c_str());
-    for (const GeometryObject* o : Model().objects)
     for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
         SCOPED_TRACE(tooth.toothIndex);
         Vreo::Components::MeasurementEdit* field = nullptr;
