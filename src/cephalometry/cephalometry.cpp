@@ -281,26 +281,34 @@ class PositionResolver
 {
 public:
     explicit PositionResolver(const Cephalometry& c)
-        : m_c(c), m_state(c.points.size(), kUnvisited), m_result(c.points.size()), m_cyclic(c.points.size(), 0)
+        : m_c(c)
+        , m_state(c.points.size(), kUnvisited)
+        , m_result(c.points.size())
+        , m_firstWithId(c.points.size(), -1)
     {
+        m_stack.reserve(c.points.size());
+        // IDs at or past the point count name no point.
+        for (size_t i = c.points.size(); i-- > 0;) {
+            const int32_t id = c.points[i].id;
+            if (id >= 0 && static_cast<size_t>(id) < c.points.size())
+                m_firstWithId[static_cast<size_t>(id)] = static_cast<int32_t>(i);
+        }
     }
     ~PositionResolver()
     {
-        if (m_cycleMet)
+        if (m_cycleMet && !m_c.m_cycleLogged) {
+            m_c.m_cycleLogged = true;
             Log("Cephalometry: a point is derived from itself; its position is (0,0,0)");
+        }
     }
 
     // The list position of the first point with the ID, -1 when the ID is
     // outside the list or no point has it.
     int32_t IndexOfId(int32_t id) const
     {
-        if (id < 0 || static_cast<size_t>(id) >= m_c.points.size())
+        if (id < 0 || static_cast<size_t>(id) >= m_firstWithId.size())
             return -1;
-        for (size_t i = 0; i < m_c.points.size(); ++i) {
-            if (m_c.points[i].id == id)
-                return static_cast<int32_t>(i);
-        }
-        return -1;
+        return m_firstWithId[static_cast<size_t>(id)];
     }
 
     Math::Point ById(int32_t id)
@@ -332,11 +340,11 @@ public:
         const auto i = static_cast<size_t>(index);
         if (m_state[i] == kDone)
             return m_result[i];
-        if (m_state[i] == kInProgress) {
+        if ((m_state[i] & kInProgress) != 0) {
             m_cycleMet = true;
             // Every point from the one met again to the newest is on the cycle.
             for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it) {
-                m_cyclic[static_cast<size_t>(*it)] = 1;
+                m_state[static_cast<size_t>(*it)] |= kCyclic;
                 if (*it == index)
                     break;
             }
@@ -346,7 +354,7 @@ public:
         m_stack.push_back(index);
         Math::Point result = Derive(m_c.points[i]);
         m_stack.pop_back();
-        if (m_cyclic[i])
+        if ((m_state[i] & kCyclic) != 0)
             result = Math::Point();
         m_state[i] = kDone;
         m_result[i] = result;
@@ -354,7 +362,8 @@ public:
     }
 
 private:
-    enum State : uint8_t { kUnvisited, kInProgress, kDone };
+    // kInProgress and kCyclic combine while a point's derivation is under way.
+    enum State : uint8_t { kUnvisited = 0, kInProgress = 1, kDone = 2, kCyclic = 4 };
 
     // The ends of the line with the ID as a construction uses them; false
     // when no line is at that position or has that ID.
@@ -432,7 +441,7 @@ private:
     const Cephalometry& m_c;
     std::vector<uint8_t> m_state;
     std::vector<Math::Point> m_result;
-    std::vector<uint8_t> m_cyclic;
+    std::vector<int32_t> m_firstWithId; // list position of the first point with each ID, -1 for none
     std::vector<int32_t> m_stack;
     bool m_cycleMet = false;
 };
@@ -447,14 +456,32 @@ Math::Point Cephalometry::GetPointPositionByIndex(int32_t index) const
     return ComputePointPosition(p.id);
 }
 
+Cephalometry::PositionPass::PositionPass(const Cephalometry& analysis) : m_analysis(analysis)
+{
+    if (analysis.m_pass == nullptr) {
+        m_resolver = std::make_unique<PositionResolver>(analysis);
+        analysis.m_pass = m_resolver.get();
+    }
+}
+
+Cephalometry::PositionPass::~PositionPass()
+{
+    if (m_resolver != nullptr)
+        m_analysis.m_pass = nullptr;
+}
+
 Math::Point Cephalometry::GetPointPositionById(int32_t id) const
 {
+    if (m_pass != nullptr)
+        return m_pass->ById(id);
     PositionResolver resolver(*this);
     return resolver.ById(id);
 }
 
 Math::Point Cephalometry::ComputePointPosition(int32_t id) const
 {
+    if (m_pass != nullptr)
+        return m_pass->ComputeById(id);
     PositionResolver resolver(*this);
     return resolver.ComputeById(id);
 }

@@ -105,6 +105,7 @@ struct CephalometryImage
 };
 
 class Cephalometry;
+class PositionResolver;
 
 // A soft-tissue contour traced by the user. Its points are kept in the
 // contour's own coordinates: picked positions times the inverse of transform.
@@ -384,11 +385,31 @@ public:
     // (is a point, list position) of the elements the highlighted function uses.
     std::vector<std::pair<int32_t, int32_t>> highlightElements;
 
+    // While a pass is open every position query of the analysis shares one
+    // resolution (each derived point computed once); points must not change
+    // meanwhile. Passes nest: the outermost one serves.
+    class PositionPass
+    {
+    public:
+        explicit PositionPass(const Cephalometry& analysis);
+        ~PositionPass();
+        PositionPass(const PositionPass&) = delete;
+        PositionPass& operator=(const PositionPass&) = delete;
+
+    private:
+        const Cephalometry& m_analysis;
+        std::unique_ptr<PositionResolver> m_resolver;
+    };
+
 private:
+    friend class PositionResolver;
     class Recorder;
     struct ExactCopy
     {
     };
+    mutable PositionResolver* m_pass = nullptr;
+    // A cyclic definition is logged once for the analysis, not once a query.
+    mutable bool m_cycleLogged = false;
     void NotifyRepaint();
     // The owner's change notifications 1 and 2.
     void NotifyChanged(bool first, bool second);
@@ -406,6 +427,12 @@ private:
     // The owner's world matrix of the object; identity without an owner.
     Math::Matrix OwnerObjectMatrix(int32_t objectId) const;
 };
+
+// Placed points, contours and help lines follow a picture resampled by sy across
+// (y) and sz up (z), the picture plane centred on the origin. A moved or turned
+// contour keeps its turn: its points move in its own frame so that each lands
+// where the scaled picture has it.
+void ScaleCephalometry(Cephalometry& analysis, float sy, float sz);
 
 // Validation of a definition file's elements (logged; true when valid).
 bool ValidatePointElement(const QDomElement& element, const std::wstring& fileName);

@@ -427,5 +427,36 @@ void Cephalometry::SetMoveAlongHelpLine(bool on)
     NotifyChanged(true, true);
 }
 
+void ScaleCephalometry(Cephalometry& analysis, float sy, float sz)
+{
+    const auto scale = [sy, sz](Math::Point& p) {
+        p.y *= sy;
+        p.z *= sz;
+    };
+    for (CephalometryPoint& point : analysis.points)
+        scale(point.position);
+    for (CephalometryContour& contour : analysis.contours) {
+        // transform = translation t * turn R; the scaled position S (t + R p) is
+        // S t + R p' with p' = R^-1 S R p, so the turn stays and t scales.
+        Math::Matrix turn = contour.transform;
+        turn.m[12] = turn.m[13] = turn.m[14] = 0.0;
+        Math::Matrix back = turn;
+        if (!back.Invert())
+            back.SetIdentity();
+        for (auto& point : contour.points) {
+            Math::Point p = point.position.Transform(turn);
+            scale(p);
+            point.position = p.Transform(back);
+        }
+        contour.transform.m[13] *= sy;
+        contour.transform.m[14] *= sz;
+        scale(contour.ringCentre);
+    }
+    for (CephalometryHelpLine& line : analysis.helpLines) {
+        scale(line.first);
+        scale(line.second);
+    }
+}
+
 } // namespace Cephalometry
 } // namespace Vreo

@@ -127,6 +127,7 @@ bool Cephalometry::IsLineShownAt(int32_t index) const
 void Cephalometry::Draw(const double matrix[16], bool comparison, bool showPoints, bool showLines,
                         bool showSoftTissues, bool ringFlag, bool crossFlag) const
 {
+    const PositionPass pass(*this);
     OpenGL::GLHelper& gl = OpenGL::GLHelper::Instance();
     gl.SetColor(1.0f, 0.0f, 0.0f, 1.0f);
     glPushMatrix();

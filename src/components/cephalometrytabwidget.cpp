@@ -67,27 +67,6 @@ QSlider* NewSlider(QWidget* parent, int minimum, int maximum, int value)
     return slider;
 }
 
-// Placed points, contours and help lines follow a resampled picture: the
-// picture plane is centred on the origin, y across and z up.
-void ScaleCephalometry(Cephalometry::Cephalometry& analysis, float sy, float sz)
-{
-    const auto scale = [sy, sz](Math::Point& p) {
-        p.y *= sy;
-        p.z *= sz;
-    };
-    for (Cephalometry::CephalometryPoint& point : analysis.points)
-        scale(point.position);
-    for (Cephalometry::CephalometryContour& contour : analysis.contours) {
-        for (auto& point : contour.points)
-            scale(point.position);
-        scale(contour.ringCentre);
-    }
-    for (Cephalometry::CephalometryHelpLine& line : analysis.helpLines) {
-        scale(line.first);
-        scale(line.second);
-    }
-}
-
 } // namespace
 
 // ---- The help picture window ----
@@ -940,12 +919,16 @@ void CephalometryTabWidget::CalibrationDoneSlot()
         const QImage calibrated = pictureViewer->GetImage();
         // An analysis already on the picture is scaled with it, in the same step.
         auto set = std::make_unique<HistorySet>();
+        // The analysis follows the picture only once the picture is replaced.
+        if (!picture->ReplaceImage(&calibrated, true, set.get())) {
+            PictureDialogs::Get().Critical(this, tr("Calibration"), tr("The calibrated picture can not be kept"));
+            return;
+        }
         if (picture->cephalometry != nullptr && oldSize.width() > 0 && oldSize.height() > 0) {
             set->Add(new HistoryCommandCephalometry(set.get(), HistoryCommandCephalometry::kWhole, picture, 0));
-            ScaleCephalometry(*picture->cephalometry, float(calibrated.width()) / float(oldSize.width()),
-                              float(calibrated.height()) / float(oldSize.height()));
+            Cephalometry::ScaleCephalometry(*picture->cephalometry, float(calibrated.width()) / float(oldSize.width()),
+                                            float(calibrated.height()) / float(oldSize.height()));
         }
-        picture->ReplaceImage(&calibrated, true, set.get());
         HistoryManager::Instance().AddSet(set.release());
         picture->SetCalibrated(true);
         picture->SetNoseRight(pictureViewer->IsNoseDirectionRight());

@@ -802,31 +802,6 @@ void PictureTabWidget::CalibratePictureActionTriggered()
     calibrationWindow->show();
 }
 
-namespace {
-
-// Placed points, contours and help lines follow a resampled picture: the
-// picture plane is centred on the origin, y across and z up.
-void ScaleCephalometry(Cephalometry::Cephalometry& analysis, float sy, float sz)
-{
-    const auto scale = [sy, sz](Math::Point& p) {
-        p.y *= sy;
-        p.z *= sz;
-    };
-    for (Cephalometry::CephalometryPoint& point : analysis.points)
-        scale(point.position);
-    for (Cephalometry::CephalometryContour& contour : analysis.contours) {
-        for (auto& point : contour.points)
-            scale(point.position);
-        scale(contour.ringCentre);
-    }
-    for (Cephalometry::CephalometryHelpLine& line : analysis.helpLines) {
-        scale(line.first);
-        scale(line.second);
-    }
-}
-
-} // namespace
-
 void PictureTabWidget::CalibrationDoneSlot()
 {
     if (study == nullptr || study->GetCurrentGeometry() == nullptr || calibrationViewer == nullptr)
@@ -839,13 +814,17 @@ void PictureTabWidget::CalibrationDoneSlot()
     const QSize oldSize = before != nullptr ? before->size() : QSize();
     const QImage calibrated = calibrationViewer->GetImage();
     auto set = std::make_unique<HistorySet>();
+    // The analysis follows the picture only once the picture is replaced.
+    if (!picture->ReplaceImage(&calibrated, true, set.get())) {
+        PictureDialogs::Get().Critical(this, tr("Calibration"), tr("The calibrated picture can not be kept"));
+        return;
+    }
     if (picture->cephalometry != nullptr && oldSize.width() > 0 && oldSize.height() > 0) {
         set->Add(new History::Cephalometry::HistoryCommandCephalometry(
             set.get(), History::Cephalometry::HistoryCommandCephalometry::kWhole, picture, 0));
-        ScaleCephalometry(*picture->cephalometry, float(calibrated.width()) / float(oldSize.width()),
-                          float(calibrated.height()) / float(oldSize.height()));
+        Cephalometry::ScaleCephalometry(*picture->cephalometry, float(calibrated.width()) / float(oldSize.width()),
+                                        float(calibrated.height()) / float(oldSize.height()));
     }
-    picture->ReplaceImage(&calibrated, true, set.get());
     picture->SetCalibrated(true);
     picture->SetNoseRight(calibrationViewer->IsNoseDirectionRight());
     if (calibrationViewer->IsSetAsCephalometryChecked()) {

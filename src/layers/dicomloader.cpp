@@ -69,6 +69,18 @@ bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
 bool SameVR(const char vr[2], const char* name) { return vr[0] == name[0] && vr[1] == name[1]; }
 
+// The representations with two reserved bytes and a 32-bit length that the walk
+// reads no further than their length (OB, OW, SQ and UN have rules of their own).
+bool IsPlainLongLengthVR(const char vr[2])
+{
+    static const char* const kLong[] = {"OD", "OF", "OL", "OV", "SV", "UC", "UR", "UT", "UV"};
+    for (const char* name : kLong) {
+        if (SameVR(vr, name))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool DicomLoader::ReadBytes(QIODevice& s, uint64_t& pos, void* out, uint64_t count)
@@ -150,8 +162,12 @@ bool DicomLoader::ReadDicomDevice(QIODevice& s, bool headerOnlyRead)
 
 bool DicomLoader::GetValueRepresentation(const char vr[2])
 {
-    static const char* const kKnown[] = {"AE", "AS", "CS", "DA", "DS", "DT", "FL", "FD", "IS", "LO", "LT", "OB",
-                                         "OW", "PN", "SH", "SL", "SS", "SQ", "ST", "TM", "UI", "UL", "UN", "US"};
+    // Every value representation of the standard; those of LongLengthVR carry two
+    // reserved bytes and a 32-bit length.
+    static const char* const kKnown[] = {"AE", "AS", "AT", "CS", "DA", "DS", "DT", "FL", "FD", "IS", "LO",
+                                         "LT", "OB", "OD", "OF", "OL", "OV", "OW", "PN", "SH", "SL", "SQ",
+                                         "SS", "ST", "SV", "TM", "UC", "UI", "UL", "UN", "UR", "US", "UT",
+                                         "UV"};
     for (const char* name : kKnown) {
         if (SameVR(vr, name))
             return true;
@@ -219,7 +235,14 @@ bool DicomLoader::GetNextTag(QIODevice& s, uint64_t& pos, bool& inSequence, int 
 bool DicomLoader::CheckTagLength(QIODevice& s, uint64_t& pos, const char vr[2], uint32_t& length)
 {
     uint8_t b[4];
-    if (SameVR(vr, "UI")) {
+    if (IsPlainLongLengthVR(vr)) {
+        // The two bytes read as the length were the reserved ones.
+        if (!ReadBytes(s, pos, b, 4)) {
+            Log("CheckTagLength() - read error (4) ");
+            return false;
+        }
+        length = DoubleWord(b);
+    } else if (SameVR(vr, "UI")) {
         if ((length & 1u) != 0)
             ++length;
     } else if (SameVR(vr, "OW")) {
@@ -325,6 +348,11 @@ bool DicomLoader::ReadPrivateData(QIODevice& s, uint64_t& pos, uint16_t group, u
     case 0x00200037:
         ok = ReadImageOrientation(s, pos, length);
         break;
+    case 0x00280004:
+        // How the colour samples are laid out; not an attribute of the series.
+        return ReadStringData(s, pos, length, photometricInterpretation);
+    case 0x00280006:
+        return ReadIntegerData(s, pos, length, planarConfiguration);
     case 0x00280002:
     case 0x00280010:
     case 0x00280011:

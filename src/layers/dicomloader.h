@@ -71,6 +71,8 @@ public:
     uint16_t bitsStored = 0;
     uint16_t numberOfFrames = 1;
     uint16_t samplesPerPixel = 0;
+    uint16_t planarConfiguration = 0; // 1: the colour samples by planes
+    std::string photometricInterpretation;
     int32_t instanceNumber = -1;
     int32_t byteOrder = kDicomExplicitLittleEndian;
     int32_t compression = kDicomNoCompression;

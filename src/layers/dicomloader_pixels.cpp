@@ -68,7 +68,8 @@ bool DicomLoader::ReadRawPixelData(QIODevice& s, uint64_t& pos, uint32_t length)
         }
         for (uint16_t& sample : samples)
             sample = qFromLittleEndian(sample);
-    } else if ((samplesPerPixel == 1 && bitsStored <= 8) || (samplesPerPixel == 3 && bitsStored <= 8)) {
+    } else if ((samplesPerPixel == 1 || samplesPerPixel == 3) && bitsStored <= 8 && bitsStored != 1) {
+        // One-bit samples are packed eight to a byte: not read as bytes.
         std::vector<uint8_t> bytes;
         if (length > BytesLeft(pos)) {
             Log("ReadRawPixelData - read error (0)");
@@ -83,12 +84,25 @@ bool DicomLoader::ReadRawPixelData(QIODevice& s, uint64_t& pos, uint32_t length)
             return false;
         }
         const uint32_t step = samplesPerPixel;
-        if (!Utils::ResizeNoThrow(samples, bytes.size() / step)) {
+        // The first sample of each pixel: interleaved, by colour planes, or the
+        // luminance of pixel pairs that share their chrominance (Y Y Cb Cr).
+        const bool halfChrominance = samplesPerPixel == 3 && (photometricInterpretation.rfind("YBR_FULL_422", 0) == 0 ||
+                                                              photometricInterpretation.rfind("YBR_PARTIAL_422", 0) == 0);
+        const bool planes = samplesPerPixel == 3 && planarConfiguration == 1 && !halfChrominance;
+        const size_t framePixels = static_cast<size_t>(rows) * columns;
+        const size_t count = halfChrominance ? bytes.size() / 2 : bytes.size() / step;
+        if (!Utils::ResizeNoThrow(samples, count)) {
             Log("ReadRawPixelData - memory error (1)");
             return false;
         }
-        for (size_t i = 0; i < samples.size(); ++i)
-            samples[i] = bytes[i * step];
+        for (size_t i = 0; i < samples.size(); ++i) {
+            if (halfChrominance)
+                samples[i] = bytes[(i / 2) * 4 + i % 2];
+            else if (planes && framePixels > 0)
+                samples[i] = bytes[(i / framePixels) * framePixels * 3 + i % framePixels];
+            else
+                samples[i] = bytes[i * step];
+        }
         bitsStored = 16;
     } else if (samplesPerPixel == 1 || samplesPerPixel == 3) {
         Log("ReadRawPixelData - unsupported bit stored (%d) for SamplesPerPixel (%d)", bitsStored, samplesPerPixel);

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using Vreo::Cephalometry::Cephalometry;
 using Vreo::Cephalometry::CephalometryContour;
@@ -217,3 +218,59 @@ TEST(CephalometryContour, RingHitAndDragAngles)
 }
 
 } // namespace
+
+// A picture resampled by (sy, sz): every point, contour point, ring centre and
+// help line lands where the scaled picture has it, and a turned contour keeps its turn.
+TEST(CephalometryScaling, EverythingFollowsTheResampledPictureAndContoursKeepTheirTurn)
+{
+    const struct
+    {
+        const char* name;
+        float y, z, angle;
+    } placements[] = {{"in place", 0, 0, 0}, {"moved", 12, -7, 0}, {"turned", 0, 0, 30}, {"moved and turned", -9, 14, -65}};
+    const float sy = 1.6f;
+    const float sz = 0.75f;
+    for (const auto& placement : placements) {
+        Cephalometry c(nullptr);
+        Vreo::Cephalometry::CephalometryPoint point;
+        point.position = Point(0, 10, -20);
+        c.points.push_back(point);
+        CephalometryContour contour;
+        for (const Point& p : {Point(0, 3, 4), Point(0, -8, 2), Point(0, 5, -11)}) {
+            CephalometryContour::ContourPoint cp;
+            cp.position = p;
+            contour.points.push_back(cp);
+        }
+        contour.transform.Translate(0, placement.y, placement.z);
+        contour.transform.RotateX(placement.angle);
+        contour.ringCentre = Point(0, 6, 8);
+        c.contours.push_back(contour);
+        CephalometryHelpLine line;
+        line.first = Point(0, -4, 5);
+        line.second = Point(0, 8, -3);
+        c.helpLines.push_back(line);
+
+        std::vector<Point> before;
+        for (int32_t i = 0; i < 3; ++i)
+            before.push_back(c.contours[0].GetPoint(i));
+        Vreo::Cephalometry::ScaleCephalometry(c, sy, sz);
+
+        SCOPED_TRACE(placement.name);
+        for (int32_t i = 0; i < 3; ++i) {
+            const Point after = c.contours[0].GetPoint(i);
+            EXPECT_NEAR(before[i].y * sy, after.y, 1e-4f) << i;
+            EXPECT_NEAR(before[i].z * sz, after.z, 1e-4f) << i;
+        }
+        float y = 0, z = 0, angle = 0;
+        c.contours[0].GetPlacement(y, z, angle);
+        EXPECT_NEAR(placement.y * sy, y, 1e-4f);
+        EXPECT_NEAR(placement.z * sz, z, 1e-4f);
+        EXPECT_NEAR(placement.angle, angle, 1e-3f);
+        EXPECT_FLOAT_EQ(6 * sy, c.contours[0].ringCentre.y);
+        EXPECT_FLOAT_EQ(8 * sz, c.contours[0].ringCentre.z);
+        EXPECT_FLOAT_EQ(10 * sy, c.points[0].position.y);
+        EXPECT_FLOAT_EQ(-20 * sz, c.points[0].position.z);
+        EXPECT_FLOAT_EQ(-4 * sy, c.helpLines[0].first.y);
+        EXPECT_FLOAT_EQ(-3 * sz, c.helpLines[0].second.z);
+    }
+}

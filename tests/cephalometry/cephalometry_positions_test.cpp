@@ -162,10 +162,20 @@ TEST_P(CephalometryPositions, FollowTheDerivation)
     TestSupport::LogCapture log;
     ExpectNear(model.GetPointPositionById(c.id), c.expected.x, c.expected.y, c.expected.z, "by id");
     ExpectNear(model.ComputePointPosition(c.id), c.expected.x, c.expected.y, c.expected.z, "computed");
+    {
+        // One resolution shared by every query of a pass gives the same positions,
+        // whichever point is asked first.
+        const Cephalometry::PositionPass pass(model);
+        for (const CephalometryPoint& p : c.points)
+            model.GetPointPositionById(p.id);
+        ExpectNear(model.GetPointPositionById(c.id), c.expected.x, c.expected.y, c.expected.z, "by id in a pass");
+        ExpectNear(model.ComputePointPosition(c.id), c.expected.x, c.expected.y, c.expected.z, "computed in a pass");
+    }
+    ExpectNear(model.GetPointPositionById(c.id), c.expected.x, c.expected.y, c.expected.z, "after the pass");
     const std::string name = c.name;
     const bool cycle = name.find("Itself") != std::string::npos || name.find("Cycle") != std::string::npos;
-    // One line per query that meets a cycle, none otherwise.
-    EXPECT_EQ(cycle ? 2 : 0, log.Count(QStringLiteral("derived from itself")));
+    // One line for an analysis that meets a cycle, however often it is asked; none otherwise.
+    EXPECT_EQ(cycle ? 1 : 0, log.Count(QStringLiteral("derived from itself")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CephalometryPositions, ::testing::ValuesIn(PositionCases()),

@@ -4,6 +4,7 @@
 // and lengths little-endian through explicit shifts. Shares no code with the
 // reader.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,12 +37,14 @@ public:
     DicomBuilder& Preamble() { return Raw(Bytes(128, 0)).Text("DICM"); }
     DicomBuilder& Tag(uint16_t group, uint16_t element) { return U16(group).U16(element); }
 
-    // An explicit element; OB, OW, SQ, UN and UT take the reserved word and a
-    // 32-bit length.
+    // An explicit element; OB, OD, OF, OL, OV, OW, SQ, SV, UC, UN, UR, UT and UV
+    // take the reserved word and a 32-bit length.
     DicomBuilder& Explicit(uint16_t group, uint16_t element, const std::string& vr, const Bytes& value)
     {
+        static const char* const kLong[] = {"OB", "OD", "OF", "OL", "OV", "OW", "SQ",
+                                            "SV", "UC", "UN", "UR", "UT", "UV"};
         Tag(group, element).Text(vr);
-        if (vr == "OB" || vr == "OW" || vr == "SQ" || vr == "UN" || vr == "UT")
+        if (std::find(std::begin(kLong), std::end(kLong), vr) != std::end(kLong))
             U16(0).U32(static_cast<uint32_t>(value.size()));
         else
             U16(static_cast<uint32_t>(value.size()));

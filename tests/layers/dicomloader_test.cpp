@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <iterator>
@@ -61,12 +64,10 @@ TEST(DicomLoaderTest, WalkFailuresLogTheirText)
         std::function<void(DicomBuilder&)> body;
         const char* message;
     } cases[] = {
-        {"UT", [](DicomBuilder& b) { b.Explicit(0x0008, 0x0090, "UT", "ab"); },
+        {"a representation outside the standard", [](DicomBuilder& b) { b.Explicit(0x0008, 0x0090, "QQ", "ab"); },
          "GetNextTag() - undefined value representation "},
-        {"OF", [](DicomBuilder& b) { b.Explicit(0x0008, 0x0090, "OF", "abcd"); },
-         "GetNextTag() - undefined value representation "},
-        {"AT", [](DicomBuilder& b) { b.Explicit(0x0008, 0x0090, "AT", "abcd"); },
-         "GetNextTag() - undefined value representation "},
+        {"UT longer than the file", [](DicomBuilder& b) { b.ExplicitLong(0x0008, 0x0090, "UT", 64).Text("ab"); },
+         "ReadInsignificantData() - read error (2) "},
         {"item outside a sequence", [](DicomBuilder& b) { b.Item(0); },
          "GetNextTag() - something is wrong in sequence - invalid ID of tag"},
         {"one backslash", [](DicomBuilder& b) { b.Explicit(0x0020, 0x0032, "DS", "1\\2 "); },
@@ -134,6 +135,29 @@ TEST(DicomLoaderTest, AttributesAsTheyAreKept)
     EXPECT_EQ("1.2.3", loader.seriesInstanceUID);
     EXPECT_EQ("Smith", loader.GetFirstName());
     EXPECT_EQ("John", loader.GetLastName());
+}
+
+// Every representation of the standard is stepped over by its length rule: the
+// 16-bit lengths and those with two reserved bytes and a 32-bit length (a
+// 16-bit reading of the latter would land inside the value).
+TEST(DicomLoaderTest, EveryValueRepresentationIsSteppedOverByItsLength)
+{
+    const char* const representations[] = {"AE", "AS", "AT", "CS", "DA", "DS", "DT", "FL", "FD", "IS", "LO",
+                                           "LT", "OB", "OD", "OF", "OL", "OV", "OW", "PN", "SH", "SL", "SQ",
+                                           "SS", "ST", "SV", "TM", "UC", "UI", "UL", "UN", "UR", "US", "UT",
+                                           "UV"};
+    for (const char* vr : representations) {
+        DicomBuilder b = ExplicitFile();
+        // Eight bytes that read as an element if a wrong length stopped inside them.
+        const Bytes value = {0x28, 0x00, 0x10, 0x00, 'U', 'S', 0x02, 0x00};
+        b.Explicit(0x0028, 0x0009, vr, value);
+        b.ExplicitUS(0x0028, 0x0010, 7).ExplicitUS(0x0028, 0x0011, 9);
+        TestSupport::LogCapture log;
+        DicomLoader loader;
+        ASSERT_TRUE(LayersTest::ReadBytes(loader, b.Get(), true)) << vr << " " << log.Last().toStdString();
+        EXPECT_EQ(7, loader.rows) << vr;
+        EXPECT_EQ(9, loader.columns) << vr;
+    }
 }
 
 TEST(DicomLoaderTest, Names)
@@ -372,10 +396,51 @@ TEST(DicomPydicomTest, EveryTestFileLoadsOrFailsWithItsText)
         const size_t largest =
             TestSupport::LargestAllocationDuring([&] { loads = loader.ReadDicomFilePrefix(path, false); });
         EXPECT_EQ(c.loads, loads) << c.file;
-        EXPECT_EQ(c.message, log.Last()) << c.file;
+        EXPECT_EQ(QString::fromUtf8(c.message), log.Last()) << c.file << ": " << log.Last().toStdString();
         // Samples are widened to 16 bits at most once: bounded by the file.
         EXPECT_LE(largest, 4 * size + 4096) << c.file;
     }
+}
+
+// Every file that the reader decodes gives pydicom's pixel array, frame by frame.
+TEST(DicomPydicomTest, DecodedFilesEqualPydicomsPixelArray)
+{
+    const QStringList files = QDir(MIROVA_PYDICOM_FILES).entryList({"*.dcm"}, QDir::Files, QDir::Name);
+    QTemporaryDir expected;
+    ASSERT_TRUE(expected.isValid());
+    QStringList arguments = {QStringLiteral(MIROVA_SOURCE_DIR "/tests/layers/pydicom_pixels.py"), expected.path()};
+    for (const QString& file : files)
+        arguments << QStringLiteral(MIROVA_PYDICOM_FILES "/") + file;
+    QProcess pydicom;
+    pydicom.start("/usr/bin/python3", arguments);
+    ASSERT_TRUE(pydicom.waitForFinished(120000));
+    ASSERT_EQ(0, pydicom.exitCode()) << pydicom.readAllStandardError().toStdString();
+    int compared = 0;
+    for (const QString& file : files) {
+        DicomLoader loader;
+        TestSupport::LogCapture log;
+        if (!loader.ReadDicomFilePrefix(LayersTest::PydicomFile(file.toUtf8().constData()), false) ||
+            loader.frames.empty())
+            continue;
+        const QString raw = expected.filePath(file + ".raw");
+        ASSERT_TRUE(QFile::exists(raw)) << file.toStdString() << ": decoded here, not by pydicom";
+        const std::vector<uint8_t> bytes = LayersTest::FileBytes(raw.toStdWString());
+        const size_t perFrame = bytes.size() / 2 / loader.frames.size();
+        size_t differing = 0;
+        for (size_t f = 0; f < loader.frames.size(); ++f) {
+            const std::vector<uint16_t>& samples = loader.frames[f].samples;
+            // Padding at the end of the pixel element may follow the frame.
+            ASSERT_GE(samples.size(), perFrame) << file.toStdString() << " frame " << f;
+            ASSERT_LE(samples.size(), perFrame + perFrame / 8) << file.toStdString() << " frame " << f;
+            for (size_t i = 0; i < perFrame; ++i) {
+                const size_t at = 2 * (f * perFrame + i);
+                differing += samples[i] != static_cast<uint16_t>(bytes[at] | (bytes[at + 1] << 8)) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(0u, differing) << file.toStdString();
+        ++compared;
+    }
+    EXPECT_EQ(7, compared) << "the files decoded here";
 }
 
 } // namespace
