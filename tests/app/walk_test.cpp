@@ -1056,7 +1056,25 @@ TEST_F(WalkTest, TheOpenScan)
     ExpectTeethDrawn(*view, Shot("1-segmented.png"));
     Time("1 segmentation");
 
+    std::vector<const Vreo::App::SampleTooth*> front;
+    std::vector<const Vreo::App::SampleTooth*> all;
+    for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
+        all.push_back(&tooth);
+        if (tooth.toothIndex == 0 || tooth.toothIndex == 8)
+            front.push_back(&tooth);
+    }
+    EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, shift));
+    Time("2 measurements");
+    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}, shift));
+    Time("4 brackets and motion");
+    EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all, shift));
+    Time("3 arches");
+    EXPECT_NO_FATAL_FAILURE(PlanSetUp(*view, *front.front(), shift));
+    Time("5 set-up");
+
     // 6. Save (a new file), close, reopen: everything as before.
+    const QByteArray xmlBefore = ExportBracketsXml(QDir(s_inputs->dir.path()).filePath(QStringLiteral("scan-before.xml")));
+    const std::vector<double> distancesBefore = Distances();
     const Snapshot before = Take();
     ASSERT_NO_FATAL_FAILURE(SaveCloseReopen(QDir(s_inputs->dir.path()).filePath(QStringLiteral("scan.qzt"))));
     const Snapshot reopened = Take();
@@ -1064,6 +1082,10 @@ TEST_F(WalkTest, TheOpenScan)
     EXPECT_EQ(reopened.records, before.records);
     EXPECT_EQ(reopened.state, before.state);
     EXPECT_EQ(reopened.step, before.step);
+    EXPECT_EQ(Distances(), distancesBefore);
+    const QByteArray xmlAfter = ExportBracketsXml(QDir(s_inputs->dir.path()).filePath(QStringLiteral("scan-after.xml")));
+    EXPECT_FALSE(xmlBefore.isEmpty());
+    EXPECT_TRUE(xmlAfter == xmlBefore) << "the brackets XML differs after the reopen";
     Time("6 save and reopen");
 }
 
