@@ -816,7 +816,7 @@ protected:
         GeometryObject* object = Model().GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(tooth.toothIndex));
         ASSERT_NE(object, nullptr);
         GeometryObjectPoint tip;
-        tip.point = tooth.base + (tooth.tip - tooth.base) * 0.6f + shift;
+        tip.point = tooth.base + (tooth.tip - tooth.base) * 0.9f + shift; // clear of the bracket
         tip.objectType = object->GetTypeCode();
         const QPoint at = PixelOf(view, tip);
         ASSERT_TRUE(view.rect().contains(at));
@@ -994,6 +994,8 @@ TEST_F(WalkTest, TheOpenScan)
     GLWidget* view = OneView();
     ASSERT_NE(view, nullptr);
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->ResetViewAction));
+    // An orthographic projection: every crease point seen straight on.
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->ViewMenu, window->PerspectiveOrIsometricViewAction));
     // The upper jaw alone from above, turned over by a drag: onto its crowns.
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
     const QPoint middle(view->width() / 2, view->height() / 2);
@@ -1006,19 +1008,17 @@ TEST_F(WalkTest, TheOpenScan)
     EXPECT_LT(((read.max - read.min) - (made.max - made.min)).Length(), 1e-3f);
     for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
         SCOPED_TRACE(tooth.toothIndex);
-        Vreo::Components::MeasurementEdit* field = nullptr;
-        for (Vreo::Components::MeasurementEdit* edit : tab->ToothEdits) {
-            if (edit->GetNumber() == tooth.toothIndex)
-                field = edit;
-        }
+        ASSERT_LT(size_t(tooth.toothIndex), tab->ToothEdits.size());
+        Vreo::Components::MeasurementEdit* field = tab->ToothEdits[size_t(tooth.toothIndex)];
         ASSERT_NE(field, nullptr);
         ASSERT_TRUE(field->isVisible());
         QApplication::setActiveWindow(window.get());
         QTest::mouseClick(field, Qt::LeftButton);
         Settle();
         for (const GeometryObjectPoint& pick : tooth.picks) {
+            // On the crease, a fifth towards the tip: clear of the neighbour.
             GeometryObjectPoint on = pick;
-            on.point = pick.point + shift;
+            on.point = pick.point + (tooth.tip - pick.point) * 0.2f + shift;
             on.objectType = Jaws().front()->GetTypeCode();
             const QPoint pixel = PixelOf(*view, on);
             ASSERT_TRUE(view->rect().contains(pixel));
@@ -1026,18 +1026,30 @@ TEST_F(WalkTest, TheOpenScan)
             Settle();
         }
         const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
-        if (tooth.toothIndex == 0)
-            Shot("1-first-picks.png");
+        if (contour == nullptr)
+            Shot("1-picks-refused.png");
         ASSERT_NE(contour, nullptr) << "no contour after the picks";
         EXPECT_EQ(contour->points.size(), tooth.picks.size());
-        ASSERT_NO_FATAL_FAILURE(Click(tab->CreateContourButton));
-        EXPECT_TRUE(Model().GetContourOfTooth(tooth.toothIndex)->created);
     }
-    Shot("1-contours.png");
-    // Check contours, then the segmentation and the cones, then Finish.
+    const QImage picked = Shot("1-picks.png");
+    // The lower teeth's page has nothing to pick; its Next closes the contours.
     ASSERT_NO_FATAL_FAILURE(Next());
     ASSERT_NO_FATAL_FAILURE(Next());
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 3: Check contours on upper teeth"));
+    for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
+        const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
+        EXPECT_TRUE(contour != nullptr && contour->created) << "no closed contour on " << tooth.toothIndex;
+    }
+    // Each contour drawn: the view changed round every crown.
+    const QImage contoured = Shot("1-contours.png");
+    for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
+        GeometryObjectPoint on = tooth.picks.front();
+        on.point = on.point + shift;
+        on.objectType = Jaws().front()->GetTypeCode();
+        EXPECT_GT(Changed(picked, contoured, *view, Around(PixelOf(*view, on), 10)), 0)
+            << "no contour drawn round " << tooth.toothIndex;
+    }
+    // Check contours, then the segmentation and the cones, then Finish.
     while (Model().GetCurrentSegmentationStep() < 7) {
         const int step = Model().GetCurrentSegmentationStep();
         ASSERT_NO_FATAL_FAILURE(Next());
