@@ -529,17 +529,15 @@ protected:
         return window->findChild<Vreo::Components::ContourTabWidget*>();
     }
 
-    // The wizard's Next of the page shown.
+    // The wizard's Next of the page shown: the first button on pages 0 and
+    // 1, then one a page.
     void Next()
     {
         Vreo::Components::ContourTabWidget* tab = SegmentationTab();
-        QPushButton* shown = nullptr;
-        for (QPushButton* next : tab->NextButtons) {
-            if (next->isVisible())
-                shown = next;
-        }
-        ASSERT_NE(shown, nullptr) << "no Next on " << tab->StepTitleLabel->text().toStdString();
-        ASSERT_NO_FATAL_FAILURE(Click(shown));
+        const int page = Model().GetCurrentSegmentationStep();
+        const size_t index = size_t(std::max(page - 1, 0));
+        ASSERT_LT(index, tab->NextButtons.size()) << page;
+        ASSERT_NO_FATAL_FAILURE(Click(tab->NextButtons[index])) << tab->StepTitleLabel->text().toStdString();
     }
 
     // Every tooth closed, 14 a jaw segmented; the jaws' borders.
@@ -1022,8 +1020,13 @@ TEST_F(WalkTest, TheOpenScan)
             on.objectType = Jaws().front()->GetTypeCode();
             const QPoint pixel = PixelOf(*view, on);
             ASSERT_TRUE(view->rect().contains(pixel));
+            const Vreo::Contours::ToothContour* before = Model().GetContourOfTooth(tooth.toothIndex);
+            const size_t count = before != nullptr ? before->points.size() : 0;
             QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
             Settle();
+            const Vreo::Contours::ToothContour* after = Model().GetContourOfTooth(tooth.toothIndex);
+            EXPECT_EQ(after != nullptr ? after->points.size() : 0, count + 1)
+                << "pick " << (&pick - tooth.picks.data()) << " at " << pixel.x() << "," << pixel.y() << " not taken";
         }
         const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
         if (contour == nullptr)
