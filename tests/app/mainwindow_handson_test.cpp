@@ -6,6 +6,7 @@
 // With MIROVA_TAB_SHOTS set the window is saved after each stage.
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
+#include "filedialoganswer.h"
 #include "sampleteeth.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
@@ -55,6 +56,7 @@ using Vreo::Brackets::Bracket;
 using Vreo::Brackets::Motion;
 using Vreo::History::HistoryManager;
 using Vreo::Geometry::ToothPair;
+using FileDialogAnswer::AnswerFileDialog;
 
 namespace {
 
@@ -66,24 +68,6 @@ void Shot(QWidget& window, const char* name)
     if (!folder.isEmpty() && window.screen() != nullptr)
         window.screen()->grabWindow(window.winId()).save(
             QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
-}
-
-// Answers the next file dialog with the path, once it is up.
-void AnswerFileDialog(const QString& path)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, path] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            const QFileInfo file(path);
-            dialog->setDirectory(file.absolutePath());
-            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(file.fileName());
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        }
-    });
-    timer->start(50);
 }
 
 // A study of one model holding the sample arches.

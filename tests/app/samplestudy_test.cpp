@@ -6,6 +6,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/toothcontacts.h"
 #include "history/historymanager.h"
+#include "meshedges.h"
 #include "sampleteeth.h"
 #include "studies/study.h"
 
@@ -46,18 +47,6 @@ TEST(SampleStudy, TheWrittenStudyCarriesTheCrownsBracketsAndCanBeSegmentedAutoma
     EXPECT_EQ(model->GetSegmentationState(), 1);
 }
 
-// Each directed edge of the object's faces with the number of its uses.
-std::map<std::pair<uint32_t, uint32_t>, int> DirectedEdges(const GeometryObject& object)
-{
-    std::map<std::pair<uint32_t, uint32_t>, int> edges;
-    for (uint32_t f = 0; f < object.faceCount; ++f) {
-        const auto& v = object.faces[f].vertices;
-        for (int e = 0; e < 3; ++e)
-            ++edges[{v[e], v[(e + 1) % 3]}];
-    }
-    return edges;
-}
-
 // The open scan: per jaw about the triangles asked, no base (nothing under
 // the gum's foot), every edge used once each way but those of one open
 // border, which runs round the arch as one loop; the crowns as the closed
@@ -74,7 +63,7 @@ TEST(SampleArches, TheOpenScanIsABandRoundTheArchWithOneOpenBorder)
         const GeometryObject& jaw = *model.objects[j];
         EXPECT_GT(jaw.faceCount, 50000u);
         EXPECT_LT(jaw.faceCount, 70000u);
-        const auto edges = DirectedEdges(jaw);
+        const auto edges = MeshEdges::DirectedEdges(jaw);
         std::map<uint32_t, uint32_t> next; // along the border
         for (const auto& [edge, uses] : edges) {
             ASSERT_EQ(uses, 1) << edge.first << "-" << edge.second;

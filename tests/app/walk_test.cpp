@@ -35,6 +35,8 @@
 #include "support/waits.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
+#include "filedialoganswer.h"
+#include "meshedges.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -79,6 +81,9 @@ using Vreo::Geometry::GeometryObjectTypes;
 using Vreo::History::HistoryManager;
 using Vreo::Math::GeometryObjectPoint;
 using Vreo::Math::Point;
+
+using FileDialogAnswer::AnswerFileDialog;
+using MeshEdges::DirectedEdges;
 
 namespace {
 
@@ -147,44 +152,6 @@ struct WalkDialogs : Vreo::Components::SegmentationDialogs
         return dialog->result();
     }
 };
-
-// Answers the next file dialog with the path once it is up.
-void AnswerFileDialog(const QString& path)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, path] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (dialog == nullptr) {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (auto* each = qobject_cast<QFileDialog*>(top); each != nullptr && each->isVisible())
-                    dialog = each;
-            }
-        }
-        if (dialog == nullptr)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        const QFileInfo file(path);
-        dialog->setDirectory(file.absolutePath());
-        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(file.fileName());
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
-    timer->start(50);
-}
-
-// Each directed edge of the object's faces with its uses.
-std::map<std::pair<uint32_t, uint32_t>, int> DirectedEdges(const GeometryObject& object)
-{
-    std::map<std::pair<uint32_t, uint32_t>, int> edges;
-    for (uint32_t f = 0; f < object.faceCount; ++f) {
-        const auto& v = object.faces[f].vertices;
-        for (int e = 0; e < 3; ++e)
-            ++edges[{v[e], v[(e + 1) % 3]}];
-    }
-    return edges;
-}
 
 // Closed: every directed edge once and its reverse once.
 bool IsClosed(const GeometryObject& object, std::string& why)
@@ -909,6 +876,33 @@ protected:
         return values;
     }
 
+
+    // 6. Save (as the file when the study has none yet), close, reopen:
+    // every object, record and the segmentation as before, the teeth drawn,
+    // the brackets XML byte for byte, the distances to the edge.
+    void SaveCloseReopenAsBefore(const QString& saveAs)
+    {
+        const QDir dir(s_inputs->dir.path());
+        const QByteArray xmlBefore = ExportBracketsXml(dir.filePath(QString::fromStdString(input + "-before.xml")));
+        const std::vector<double> distancesBefore = Distances();
+        const Snapshot before = Take();
+        ASSERT_NO_FATAL_FAILURE(SaveCloseReopen(saveAs));
+        const Snapshot reopened = Take();
+        EXPECT_EQ(reopened.objects, before.objects);
+        EXPECT_EQ(reopened.records, before.records);
+        EXPECT_EQ(reopened.state, before.state);
+        EXPECT_EQ(reopened.step, before.step);
+        GLWidget* view = OneView();
+        ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
+        ExpectTeethDrawn(*view, Shot("6-reopened.png"));
+        const QByteArray xmlAfter = ExportBracketsXml(dir.filePath(QString::fromStdString(input + "-after.xml")));
+        EXPECT_FALSE(xmlBefore.isEmpty());
+        EXPECT_TRUE(xmlAfter == xmlBefore) << "the brackets XML differs after the reopen";
+        if (!kDistancesKept)
+            GTEST_SKIP() << "the distances to the edge across a reopen wait for their mend";
+        EXPECT_EQ(Distances(), distancesBefore);
+    }
+
     std::unique_ptr<MainWindow> window;
     WalkDialogs dialogs;
     QElapsedTimer clock;
@@ -973,25 +967,7 @@ TEST_F(WalkTest, TheSampleStudy)
 
     // 6. Save, close, reopen: everything as before, the brackets' distances
     // to the edge and their XML too.
-    const QString xml = QDir(s_inputs->dir.path()).filePath(QStringLiteral("sample-before.xml"));
-    const QByteArray xmlBefore = ExportBracketsXml(xml);
-    const std::vector<double> distancesBefore = Distances();
-    const Snapshot before = Take();
-    ASSERT_NO_FATAL_FAILURE(SaveCloseReopen(QString()));
-    const Snapshot reopened = Take();
-    EXPECT_EQ(reopened.objects, before.objects);
-    EXPECT_EQ(reopened.records, before.records);
-    EXPECT_EQ(reopened.state, before.state);
-    EXPECT_EQ(reopened.step, before.step);
-    const QByteArray xmlAfter = ExportBracketsXml(QDir(s_inputs->dir.path()).filePath(QStringLiteral("sample-after.xml")));
-    EXPECT_FALSE(xmlBefore.isEmpty());
-    EXPECT_TRUE(xmlAfter == xmlBefore) << "the brackets XML differs after the reopen";
-    if (!kDistancesKept)
-        GTEST_SKIP() << "the distances to the edge across a reopen wait for their mend";
-    EXPECT_EQ(Distances(), distancesBefore);
-    view = OneView();
-    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
-    ExpectTeethDrawn(*view, Shot("6-reopened.png"));
+    EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(QString()));
     Time("6 save and reopen");
 }
 
@@ -1120,21 +1096,7 @@ TEST_F(WalkTest, TheOpenScan)
     Time("5 set-up");
 
     // 6. Save (a new file), close, reopen: everything as before.
-    const QByteArray xmlBefore = ExportBracketsXml(QDir(s_inputs->dir.path()).filePath(QStringLiteral("scan-before.xml")));
-    const std::vector<double> distancesBefore = Distances();
-    const Snapshot before = Take();
-    ASSERT_NO_FATAL_FAILURE(SaveCloseReopen(QDir(s_inputs->dir.path()).filePath(QStringLiteral("scan.qzt"))));
-    const Snapshot reopened = Take();
-    EXPECT_EQ(reopened.objects, before.objects);
-    EXPECT_EQ(reopened.records, before.records);
-    EXPECT_EQ(reopened.state, before.state);
-    EXPECT_EQ(reopened.step, before.step);
-    const QByteArray xmlAfter = ExportBracketsXml(QDir(s_inputs->dir.path()).filePath(QStringLiteral("scan-after.xml")));
-    EXPECT_FALSE(xmlBefore.isEmpty());
-    EXPECT_TRUE(xmlAfter == xmlBefore) << "the brackets XML differs after the reopen";
-    if (!kDistancesKept)
-        GTEST_SKIP() << "the distances to the edge across a reopen wait for their mend";
-    EXPECT_EQ(Distances(), distancesBefore);
+    EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(QDir(s_inputs->dir.path()).filePath(QStringLiteral("scan.qzt"))));
     Time("6 save and reopen");
 }
 
