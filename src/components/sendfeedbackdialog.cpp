@@ -127,6 +127,7 @@ void SendFeedbackDialog::SendClickedSlot()
         newSender(services.FeedbackMailAddress, services.FeedbackMailPassword, services.FeedbackMailServer);
     expectedCount = copyCheckBox->isChecked() ? 2 : 1;
     sentCount = 0;
+    failureShown = false;
     const QString body = QStringLiteral("Name: ") + nameEdit->text() + QStringLiteral("\n") + QStringLiteral("Email: ") +
                          emailEdit->text() + QStringLiteral("\n") + QStringLiteral("Phone: ") + telephoneEdit->text() +
                          QStringLiteral("\n\n") + QStringLiteral("Project: QZT-Vreo\n\n") +
@@ -161,7 +162,15 @@ void SendFeedbackDialog::mailSent(QString status)
         }
         return;
     }
-    QMessageBox box(QMessageBox::Information, tr("Server"), status, QMessageBox::Ok);
+    // One message for the click, however many of its mails fail, with the reason.
+    if (failureShown)
+        return;
+    failureShown = true;
+    QString text = status;
+    if (const auto* mail = qobject_cast<const Utils::EmailIUtils*>(sender());
+        mail != nullptr && !mail->FailureReason().isEmpty())
+        text += QStringLiteral("\n\n") + mail->FailureReason();
+    QMessageBox box(QMessageBox::Information, tr("Server"), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

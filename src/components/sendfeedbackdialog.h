@@ -33,6 +33,7 @@ private slots:
 private:
     int expectedCount = 0;
     int sentCount = 0;
+    bool failureShown = false; // the failure of this click is told
     QGroupBox* userGroupBox = nullptr;
     QLabel* nameLabel = nullptr;
     QLineEdit* nameEdit = nullptr;

@@ -359,7 +359,9 @@ void APIUtils::HandleAnswer(const Pending& entry, int status, const QByteArray& 
         emit ModelListAvaiable();
         break;
     case ModelDownloadRequest:
-        emit ModelFileAvaiable(transferOk ? entry.path : QString());
+        // An error status was told through ServerError already.
+        if (status < 400)
+            emit ModelFileAvaiable(transferOk ? entry.path : QString());
         emit Finish();
         break;
     case UserInfoRequest: {

@@ -45,7 +45,8 @@ public:
     void RequestModelList();
     void RequestUserInfo();
     // Writes the model into path through a save file: the file is replaced only by a
-    // complete 2xx answer; else it is left as it was and ModelFileAvaiable gets "".
+    // complete 2xx answer; else it is left as it was and ModelFileAvaiable gets "",
+    // unless the answer was an error status, which ServerError tells instead.
     void DownloadModel(const QString& barcode, const QString& path);
 
     QJsonArray GetModelList() const;

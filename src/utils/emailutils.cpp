@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QSslSocket>
 #include <QUuid>
 
@@ -75,15 +74,6 @@ QString DomainOf(const QString& address)
     return domain.isEmpty() ? QStringLiteral("localhost") : domain;
 }
 
-void ShowWarning(const QString& text)
-{
-    // Not modal: the dialogue and the program go on while it is shown.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Qt Simple SMTP client"), text, QMessageBox::Ok);
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setObjectName(QStringLiteral("SmtpWarningBox"));
-    box->show();
-}
 
 } // namespace
 
@@ -98,8 +88,7 @@ EmailIUtils::EmailIUtils(const QString& user, const QString& pass, const QString
     connect(socket, &QSslSocket::disconnected, this, &EmailIUtils::disconnected);
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, this, [this]() {
-        qDebug() << "The mail server did not answer in time";
-        Fail(false);
+        Fail(false, tr("The mail server did not answer in time"));
     });
 }
 
@@ -152,8 +141,7 @@ void EmailIUtils::sendMail(const QString& from, const QString& to, const QString
                 continue;
             }
             if (!file.open(QIODevice::ReadOnly)) {
-                qDebug() << "Couldn't open the file";
-                ShowWarning(QStringLiteral("Couldn't open the file\n\n"));
+                failure = tr("Couldn't open the file %1").arg(QFileInfo(path).fileName());
                 QTimer::singleShot(0, this, [this]() { Report(tr("Failed to send message")); });
                 return;
             }
@@ -172,6 +160,7 @@ void EmailIUtils::sendMail(const QString& from, const QString& to, const QString
     rcpt = HeaderValue(to);
     replyState = WaitGreeting;
     response.clear();
+    failure.clear();
     watchdog.start(timeout);
     socket->connectToHostEncrypted(host, quint16(port));
 }
@@ -199,14 +188,12 @@ void EmailIUtils::CloseSocket()
     socket->close();
 }
 
-void EmailIUtils::Fail(bool unexpectedReply)
+void EmailIUtils::Fail(bool unexpectedReply, const QString& reason)
 {
     if (replyState == Closing) {
         return;
     }
-    if (unexpectedReply) {
-        ShowWarning(QStringLiteral("Unexpected reply from SMTP server:\n\n") + response);
-    }
+    failure = unexpectedReply ? QStringLiteral("Unexpected reply from SMTP server:\n\n") + response.trimmed() : reason;
     replyState = Closing;
     if (!unexpectedReply) {
         CloseSocket();
@@ -247,8 +234,7 @@ void EmailIUtils::HandleReply(const QString& code)
     case WaitHelloReply:
         if (code == QLatin1String("250")) {
             if (!socket->isEncrypted()) {
-                qDebug() << socket->errorString();
-                Fail(false);
+                Fail(false, socket->errorString());
                 return;
             }
             Write("EHLO localhost\r\n");
@@ -323,7 +309,7 @@ void EmailIUtils::HandleReply(const QString& code)
     default:
         break;
     }
-    Fail(true);
+    Fail(true, QString());
 }
 
 void EmailIUtils::stateChanged(QAbstractSocket::SocketState socketState)
@@ -335,17 +321,15 @@ void EmailIUtils::errorReceived(QAbstractSocket::SocketError socketError)
 {
     qDebug() << "error " << socketError;
     if (replyState != Closing) {
-        qDebug() << socket->errorString();
-        Fail(false);
+        Fail(false, socket->errorString());
     }
 }
 
 void EmailIUtils::disconnected()
 {
     qDebug() << "disconneted";
-    qDebug() << "error " << socket->errorString();
     if (replyState != Closing) {
-        Fail(false);
+        Fail(false, tr("The mail server closed the connection"));
     }
 }
 

@@ -15,7 +15,8 @@ namespace Utils {
 // first byte (the platform's certificate checks) and AUTH LOGIN. The dialogue runs
 // from the event loop; the connection is made without blocking. status() comes exactly
 // once: "Message sent", or "Failed to send message" on an unexpected reply, a refused
-// or lost connection, a TLS failure or no answer within the time-out. The message is
+// or lost connection, a TLS failure or no answer within the time-out (the reason in
+// FailureReason(); the sender shows no window of its own). The message is
 // UTF-8 (charset, Base64 body, RFC 2047 subject) with Date and Message-ID; CR, LF and
 // NUL are stripped from header values. Neither the account's name nor its password is
 // written to the debug output.
@@ -33,6 +34,10 @@ public:
     // The message as written after DATA, before the SMTP transparency step.
     static QByteArray BuildMessage(const QString& from, const QString& to, const QString& subject,
                                    const QString& body, const QList<QPair<QString, QByteArray>>& attachments);
+
+    // Why the last mail failed (the server's unexpected reply, the TLS or socket
+    // error, the time-out), for the one message the user sees; empty after success.
+    const QString& FailureReason() const { return failure; }
 
 signals:
     void status(const QString& text);
@@ -62,7 +67,8 @@ private:
 
     void Write(const QByteArray& line);
     void HandleReply(const QString& code);
-    void Fail(bool unexpectedReply);
+    // The reason is kept for FailureReason(); an unexpected reply is its own reason.
+    void Fail(bool unexpectedReply, const QString& reason);
     void Report(const QString& text);
     void CloseSocket();
 
@@ -73,6 +79,7 @@ private:
     QString from;
     QString rcpt;
     QString response;
+    QString failure;
     QString user;
     QString pass;
     QString host;

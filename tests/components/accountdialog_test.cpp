@@ -219,15 +219,16 @@ TEST_F(AccountWindow, OrdersAreFilteredAndDownloaded)
         }
         return -1;
     };
-    // An error page leaves the target as it was.
+    // An error page leaves the target as it was and is told in one box.
     const QString target = folder.path() + "/saved.qzt";
     ASSERT_TRUE(TestSupport::WriteWholeFile(target, "the old study"));
     answers.savePath = target;
     table->selectRow(rowOf("P-1"));
     QTest::mouseClick(dialog.findChild<QPushButton*>("downloadOrderButton"), Qt::LeftButton);
-    ASSERT_TRUE(TestSupport::WaitFor([&] { return answers.boxes.size() == 2; }));
+    ASSERT_TRUE(TestSupport::WaitFor([&] { return answers.boxes.size() == 1; }));
+    TestSupport::WaitFor([] { return false; }, 500);
+    ASSERT_EQ(answers.boxes.size(), 1) << answers.boxes.join("\n").toStdString();
     EXPECT_TRUE(answers.boxes[0].startsWith("Server | ")) << answers.boxes[0].toStdString();
-    EXPECT_EQ(answers.boxes[1], "Downlaod error | Model was not downloaded properly.");
     EXPECT_EQ(TestSupport::ReadWholeFile(target), "the old study");
 
     QSignalSpy opened(&dialog, &AccountDialog::OpenModel);

@@ -145,13 +145,60 @@ TEST_F(FeedbackForm, AWrongPasswordKeepsTheFormOpen)
     dialog.open();
     Fill(dialog, "user@clinic.pl", false);
     QTest::mouseClick(dialog.findChild<QPushButton*>("sendButton"), Qt::LeftButton);
-    ASSERT_TRUE(TestSupport::WaitFor([&] { return answers.boxes.contains("Server | Failed to send message"); }));
+    ASSERT_TRUE(TestSupport::WaitFor([&] { return !answers.boxes.isEmpty(); }));
     // The two mails go on their own connections: the refused login can come
     // before the other mail is stored.
     ASSERT_TRUE(TestSupport::WaitFor([&] { return Mails() >= 1; }));
     TestSupport::WaitFor([] { return false; }, 300);
+    ASSERT_EQ(answers.boxes.size(), 1) << answers.boxes.join("\n--\n").toStdString();
+    EXPECT_TRUE(answers.boxes[0].startsWith("Server | Failed to send message\n\nUnexpected reply from SMTP server:"))
+        << answers.boxes[0].toStdString();
+    EXPECT_TRUE(answers.boxes[0].contains("535")) << answers.boxes[0].toStdString();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(Mails(), 1);
+}
+
+// However many of a click's mails fail, the user gets one box that says why.
+TEST_F(FeedbackForm, AFailedClickSaysWhyInOneBox)
+{
+    TestSupport::TestCertificates elsewhere;
+    ASSERT_TRUE(elsewhere.Make(folder.path(), "elsewhere", "elsewhere.example"));
+    ASSERT_TRUE(TestSupport::TrustCertificateAuthority(elsewhere.caCertificate));
+    const struct
+    {
+        const char* name;
+        bool otherHost;
+        const char* reason;
+    } cases[] = {
+        {"both passwords wrong", false, "Unexpected reply from SMTP server:"},
+        {"a certificate for another host", true, "host name did not match"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& services = GetLaboratoryServices();
+        if (c.otherHost) {
+            peer.Stop();
+            ASSERT_TRUE(peer.Start("lab_smtps.py", {"--cert", elsewhere.certificate, "--key", elsewhere.key, "--user",
+                                                    "support@lab.example", "--password", "s p", "--user",
+                                                    "notice@lab.example", "--password", "n p", "--out", out}));
+            services.MailPort = peer.Port();
+        } else {
+            services.FeedbackMailPassword = "wrong";
+            services.NoticeMailPassword = "wrong too";
+        }
+        BoxAnswerer answers;
+        SendFeedbackDialog dialog(nullptr);
+        dialog.open();
+        Fill(dialog, "user@clinic.pl", true);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("sendButton"), Qt::LeftButton);
+        ASSERT_TRUE(TestSupport::WaitFor([&] { return !answers.boxes.isEmpty(); }));
+        TestSupport::WaitFor([] { return false; }, 1500);
+        ASSERT_EQ(answers.boxes.size(), 1) << answers.boxes.join("\n--\n").toStdString();
+        EXPECT_TRUE(answers.boxes[0].startsWith("Server | Failed to send message\n\n")) << answers.boxes[0].toStdString();
+        EXPECT_TRUE(answers.boxes[0].contains(c.reason)) << answers.boxes[0].toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Mails(), 0);
+    }
 }
 
 TEST_F(FeedbackForm, AddressesAreChecked)

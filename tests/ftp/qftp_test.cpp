@@ -179,28 +179,32 @@ TEST_F(FtpsPeer, FailuresEndTheirCommandInTime)
 {
     TestSupport::TestCertificates foreign;
     ASSERT_TRUE(foreign.Make(folder.path(), "foreign"));
+    TestSupport::TestCertificates elsewhere;
+    ASSERT_TRUE(elsewhere.Make(folder.path(), "elsewhere", "elsewhere.example"));
+    ASSERT_TRUE(TestSupport::TrustCertificateAuthority(elsewhere.caCertificate));
     struct Case
     {
         const char* name;
         const char* mode;
-        bool foreignCertificate;
+        const TestSupport::TestCertificates* served;
         QString password;
         const char* cd;
         int failingCommand; // 1 connect, 2 login, 3 cd, 4 list
     };
     const Case cases[] = {
-        {"untrusted certificate", "normal", true, "s3cret pass", "17", 1},
-        {"server without TLS", "plain", false, "s3cret pass", "17", 1},
-        {"wrong password", "normal", false, "wrong", "17", 2},
-        {"refused folder", "refuse_cwd", false, "s3cret pass", "17", 3},
-        {"folder closing the connection", "close421", false, "s3cret pass", "17", 3},
-        {"line break in a name", "normal", false, "s3cret pass", "17\r\nDELE x", 3},
-        {"stalled listing", "stall", false, "s3cret pass", "17", 4},
+        {"untrusted certificate", "normal", &foreign, "s3cret pass", "17", 1},
+        {"certificate for another host", "normal", &elsewhere, "s3cret pass", "17", 1},
+        {"server without TLS", "plain", nullptr, "s3cret pass", "17", 1},
+        {"wrong password", "normal", nullptr, "wrong", "17", 2},
+        {"refused folder", "refuse_cwd", nullptr, "s3cret pass", "17", 3},
+        {"folder closing the connection", "close421", nullptr, "s3cret pass", "17", 3},
+        {"line break in a name", "normal", nullptr, "s3cret pass", "17\r\nDELE x", 3},
+        {"stalled listing", "stall", nullptr, "s3cret pass", "17", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         peer.Stop();
-        ASSERT_TRUE(Start(c.mode, c.foreignCertificate ? &foreign : nullptr));
+        ASSERT_TRUE(Start(c.mode, c.served));
         QFtp ftp;
         ftp.setTimeouts(3000, 1500, 1500);
         QList<int> ids;

@@ -43,14 +43,17 @@ struct TestCertificates
     QString certificate;
     QString key;
 
-    bool Make(const QString& folder, const QString& name)
+    // A server certificate for host (localhost also names 127.0.0.1) and its own CA.
+    bool Make(const QString& folder, const QString& name, const QString& host = QStringLiteral("localhost"))
     {
         const QString ca = name + "_ca";
         QFile extensions(folder + "/" + name + ".ext");
         if (!extensions.open(QIODevice::WriteOnly)) {
             return false;
         }
-        extensions.write("subjectAltName=DNS:localhost,IP:127.0.0.1\nbasicConstraints=CA:FALSE\n"
+        const QString names = host == QLatin1String("localhost") ? QStringLiteral("DNS:localhost,IP:127.0.0.1")
+                                                                 : QStringLiteral("DNS:") + host;
+        extensions.write("subjectAltName=" + names.toLatin1() + "\nbasicConstraints=CA:FALSE\n"
                          "extendedKeyUsage=serverAuth\n");
         extensions.close();
         const QStringList ec{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
@@ -60,7 +63,7 @@ struct TestCertificates
                                         "-addext", "keyUsage=critical,keyCertSign,cRLSign"},
                         folder) ||
             !RunOpenssl(QStringList{"req"} + ec +
-                            QStringList{"-keyout", name + ".key", "-out", name + ".csr", "-subj", "/CN=localhost"},
+                            QStringList{"-keyout", name + ".key", "-out", name + ".csr", "-subj", "/CN=" + host},
                         folder) ||
             !RunOpenssl({"x509", "-req", "-in", name + ".csr", "-CA", ca + ".pem", "-CAkey", ca + ".key",
                          "-CAcreateserial", "-out", name + ".pem", "-days", "2", "-extfile", name + ".ext"},

@@ -182,9 +182,13 @@ TEST_F(LaboratoryApi, TheProbeTellsWhetherTheServiceAnswers)
     };
     TestSupport::TestCertificates foreign;
     ASSERT_TRUE(foreign.Make(folder.path(), "foreign"));
+    TestSupport::TestCertificates elsewhere;
+    ASSERT_TRUE(elsewhere.Make(folder.path(), "elsewhere", "elsewhere.example"));
+    ASSERT_TRUE(TestSupport::TrustCertificateAuthority(elsewhere.caCertificate));
     const Case cases[] = {
         {"trusted", [](LaboratoryApi&) {}, true, true},
         {"untrusted certificate", [&](LaboratoryApi& t) { ASSERT_TRUE(t.StartPeer(foreign)); }, false, false},
+        {"certificate for another host", [&](LaboratoryApi& t) { ASSERT_TRUE(t.StartPeer(elsewhere)); }, false, false},
         {"closed port",
          [](LaboratoryApi&) {
              QTcpServer closed;
@@ -344,8 +348,11 @@ TEST_F(LaboratoryApi, AFailedDownloadLeavesTheTargetAsItWas)
         QSignalSpy error(&api, &APIUtils::ServerError);
         api.DownloadModel(c.barcode, target);
         ASSERT_TRUE(TestSupport::WaitFor([&] { return finish.count() == 1; }));
-        ASSERT_EQ(file.count(), 1);
-        EXPECT_TRUE(file.at(0).at(0).toString().isEmpty());
+        // One word for the user: the server's error, or else the failed file.
+        ASSERT_EQ(file.count(), c.serverError ? 0 : 1);
+        if (!c.serverError) {
+            EXPECT_TRUE(file.at(0).at(0).toString().isEmpty());
+        }
         EXPECT_EQ(TestSupport::ReadWholeFile(target), before);
         EXPECT_EQ(error.count(), c.serverError ? 1 : 0);
         EXPECT_EQ(Settings::GetInstance()->LaboratoryLoggedIn, !c.loggedOutAfter);

@@ -151,31 +151,35 @@ TEST_F(MailSender, AttachmentsAreBase64AndHeadersCannotBeInjected)
     }
 }
 
-TEST_F(MailSender, EveryFailureEndsInAStatus)
+TEST_F(MailSender, EveryFailureEndsInAStatusWithItsReason)
 {
     TestSupport::TestCertificates foreign;
     ASSERT_TRUE(foreign.Make(folder.path(), "foreign"));
+    TestSupport::TestCertificates elsewhere;
+    ASSERT_TRUE(elsewhere.Make(folder.path(), "elsewhere", "elsewhere.example"));
+    ASSERT_TRUE(TestSupport::TrustCertificateAuthority(elsewhere.caCertificate));
     struct Case
     {
         const char* name;
         const char* mode;
-        bool foreignCertificate;
+        const TestSupport::TestCertificates* served;
         const char* password;
         bool closedPort;
         int timeout;
-        int warningBoxes;
+        const char* reason; // a part of FailureReason()
     };
     const Case cases[] = {
-        {"wrong password", "normal", false, "wrong", false, 30000, 1},
-        {"refused message", "reject_data", false, kPassword, false, 30000, 1},
-        {"closed port", "normal", false, kPassword, true, 30000, 0},
-        {"untrusted certificate", "normal", true, kPassword, false, 30000, 0},
-        {"no greeting in time", "greet_late", false, kPassword, false, 700, 0},
+        {"wrong password", "normal", nullptr, "wrong", false, 30000, "Unexpected reply from SMTP server:\n\n535"},
+        {"refused message", "reject_data", nullptr, kPassword, false, 30000, "Unexpected reply from SMTP server:\n\n5"},
+        {"closed port", "normal", nullptr, kPassword, true, 30000, "refused"},
+        {"untrusted certificate", "normal", &foreign, kPassword, false, 30000, "certificate"},
+        {"certificate for another host", "normal", &elsewhere, kPassword, false, 30000, "host name did not match"},
+        {"no greeting in time", "greet_late", nullptr, kPassword, false, 700, "did not answer in time"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         peer.Stop();
-        ASSERT_TRUE(Start(c.mode, c.foreignCertificate ? &foreign : nullptr));
+        ASSERT_TRUE(Start(c.mode, c.served));
         int port = peer.Port();
         QTcpServer closed;
         if (c.closedPort) {
@@ -184,7 +188,11 @@ TEST_F(MailSender, EveryFailureEndsInAStatus)
             closed.close();
         }
         EXPECT_EQ(Send(c.password, port, "subject", "body", {}, c.timeout), "Failed to send message");
-        EXPECT_EQ(CloseWarningBoxes(), c.warningBoxes);
+        ASSERT_FALSE(senders.empty());
+        const QString reason = senders.back()->FailureReason();
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.reason), Qt::CaseInsensitive)) << reason.toStdString();
+        // The sender tells its caller; it opens no window of its own.
+        EXPECT_EQ(CloseWarningBoxes(), 0);
         EXPECT_FALSE(QFileInfo::exists(out + "/1.eml"));
     }
 }
