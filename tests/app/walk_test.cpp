@@ -34,6 +34,7 @@
 #include "studies/study.h"
 #include "support/waits.h"
 #include "views/baseviewwidget.h"
+#include "views/objects3dtabwidget.h"
 #include "views/glwidget.h"
 #include "filedialoganswer.h"
 #include "meshedges.h"
@@ -42,6 +43,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -793,6 +795,64 @@ protected:
         return nullptr;
     }
 
+    // The best occlusion from the objects tab's button: the lower jaw moved
+    // along y and z (4 trials), applied as one undo step.
+    void FindBestOcclusion()
+    {
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabObject3DAction, window->GetObjects3DTab()));
+        QAbstractButton* best = nullptr;
+        for (QAbstractButton* b : window->GetObjects3DTab()->findChildren<QAbstractButton*>()) {
+            if (b->text() == QStringLiteral("Find best occlusion"))
+                best = b;
+        }
+        ASSERT_NE(best, nullptr) << "no button opens the best-occlusion search";
+        const GeometryObject* lower = nullptr;
+        for (const GeometryObject* o : Model().objects) {
+            if (o != nullptr && GeometryObjectTypes::IsMandibleModel(o->GetTypeCode()))
+                lower = o;
+        }
+        ASSERT_NE(lower, nullptr) << "best occlusion needs the lower jaw";
+        const QString name = QString::fromStdWString(lower->GetName());
+        const size_t steps = HistoryManager::Instance().GetUndoCount();
+        QString title;
+        bool chosen = false;
+        QTimer::singleShot(0, [&]() {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            title = dialog->windowTitle();
+            if (auto* objects = dialog->findChild<QComboBox*>()) {
+                const int wanted = objects->findText(name);
+                if (wanted >= 0) {
+                    QTest::mouseClick(objects, Qt::LeftButton);
+                    QAbstractItemView* list = objects->view();
+                    (void)QTest::qWaitFor([list]() { return list->isVisible(); }, TestSupport::kWindowWaitMs);
+                    QTest::keyClick(list, Qt::Key_Home);
+                    for (int i = 0; i < wanted; ++i)
+                        QTest::keyClick(list, Qt::Key_Down);
+                    QTest::keyClick(list, Qt::Key_Return);
+                    chosen = objects->currentIndex() == wanted;
+                }
+            }
+            for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+                if (box->text() == QStringLiteral("Use rotation for calculations") ||
+                    box->text() == QStringLiteral("X-axis translation"))
+                    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+            }
+            for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+                if (b->text() == QStringLiteral("Calculate"))
+                    QTest::mouseClick(b, Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(best, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(title, QStringLiteral("Find best occlusion tool"));
+        EXPECT_TRUE(chosen) << name.toStdString();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a dialog is left open";
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the best occlusion is not one undo step";
+        Shot("5-best-occlusion.png");
+    }
+
     // 5. The set-up: the best occlusion from its button, the semi-automatic
     // set-up from its action, a tooth dragged in the view with "Pan object",
     // the aligner steps made.
@@ -809,9 +869,8 @@ protected:
         const QPoint at = PixelOf(view, tip);
         ASSERT_TRUE(view.rect().contains(at));
         if (kSetupOpeners) {
-            QAbstractButton* best = ButtonWith(QStringLiteral("best occlusion"));
-            ASSERT_NE(best, nullptr) << "no button opens the best-occlusion search";
-            ASSERT_NO_FATAL_FAILURE(Click(best));
+            ASSERT_NO_FATAL_FAILURE(FindBestOcclusion());
+            ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, tab));
             QAction* semi = ActionWith(QStringLiteral("Semi automatic setup"));
             ASSERT_NE(semi, nullptr) << "no action opens the semi-automatic set-up";
             EXPECT_TRUE(semi->isEnabled());
@@ -995,6 +1054,8 @@ TEST_F(WalkTest, TheOpenScan)
               QStringLiteral("Automatic segmentation is not possible for this model.\nTry manually define teeth contours."));
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1) << dialogs.messages.join(' ').toStdString();
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 1: Select points on upper teeth"));
+    // The set-up model made by that Next is the shown one and takes the tab's picks.
+    EXPECT_TRUE(Model().IsSegmentationTabShown());
     GLWidget* view = OneView();
     ASSERT_NE(view, nullptr);
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->ResetViewAction));
