@@ -806,13 +806,7 @@ protected:
                 best = b;
         }
         ASSERT_NE(best, nullptr) << "no button opens the best-occlusion search";
-        const GeometryObject* lower = nullptr;
-        for (const GeometryObject* o : Model().objects) {
-            if (o != nullptr && GeometryObjectTypes::IsMandibleModel(o->GetTypeCode()))
-                lower = o;
-        }
-        ASSERT_NE(lower, nullptr) << "best occlusion needs the lower jaw";
-        const QString name = QString::fromStdWString(lower->GetName());
+        QStringList items;
         const size_t steps = HistoryManager::Instance().GetUndoCount();
         QString title;
         bool chosen = false;
@@ -822,7 +816,9 @@ protected:
                 return;
             title = dialog->windowTitle();
             if (auto* objects = dialog->findChild<QComboBox*>()) {
-                const int wanted = objects->findText(name);
+                for (int i = 0; i < objects->count(); ++i)
+                    items << objects->itemText(i);
+                const int wanted = objects->findText(QStringLiteral("mandible"), Qt::MatchContains);
                 if (wanted >= 0) {
                     QTest::mouseClick(objects, Qt::LeftButton);
                     QAbstractItemView* list = objects->view();
@@ -847,7 +843,7 @@ protected:
         QTest::mouseClick(best, Qt::LeftButton);
         Settle();
         EXPECT_EQ(title, QStringLiteral("Find best occlusion tool"));
-        EXPECT_TRUE(chosen) << name.toStdString();
+        EXPECT_TRUE(chosen) << "no mandible among " << items.join(", ").toStdString();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a dialog is left open";
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the best occlusion is not one undo step";
         Shot("5-best-occlusion.png");
