@@ -2,13 +2,16 @@
 // thread), on a 2M-triangle torus and on two 1M-triangle jaws, and the build
 // of the face box tree against Embree's single-threaded scene build.
 //
-//   Pick/Torus2M/*    median time of one ray of 1000, aimed at random faces
+//   Pick/Torus2M/*    time of one ray of 1000, aimed at random faces (median, mean
+//                     and 99th percentile); the label digests the hits
+//   Pick/Torus1M/*    the same on a 1M-triangle torus
 //   Pick/Jaws1M/*     the same over two objects, as the document's pick walks them
 //   Document/Jaws1M/* Geometry::PickOnObjects and Geometry::MoveGeometryObjectPoint
 //                     (a guide line point dragged) over the two jaws in a model document
 //   PointDrag/Torus2M/Document  a point-drag mouse move through the document
 //                     (ray, pick over its objects, drag call), same rays
 //   Build/Torus2M/*   the face box tree, and the Embree scene, on 2M triangles
+//   Build/Torus1M/*   the same on 1M triangles
 // Run with --benchmark_repetitions=5.
 
 #include "geometry/geometry.h"
@@ -27,6 +30,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -43,6 +47,12 @@ namespace {
 const MeshFixtures::Mesh& Torus2M()
 {
     static const MeshFixtures::Mesh mesh = MeshFixtures::TorusGrid(1000, 1000, 20.0f, 6.0f);
+    return mesh;
+}
+
+const MeshFixtures::Mesh& Torus1M()
+{
+    static const MeshFixtures::Mesh mesh = MeshFixtures::TorusGrid(708, 708, 20.0f, 6.0f);
     return mesh;
 }
 
@@ -98,24 +108,55 @@ std::vector<Ray> MakeRays(const std::vector<const MeshFixtures::Mesh*>& meshes, 
     return rays;
 }
 
+// Folds one answer into a digest of a run's answers (FNV-1a over the bytes).
+void Digest(uint64_t& digest, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i)
+        digest = (digest ^ bytes[i]) * 1099511628211ull;
+}
+
+// pick(ray, digest) picks one ray and folds its answer into the digest.
 template <typename PickOne>
 void TimeRays(benchmark::State& state, const std::vector<Ray>& rays, PickOne pick)
 {
     std::vector<double> times;
     int hits = 0;
+    uint64_t digest = 0;
     for (auto _ : state) {
         times.clear();
         hits = 0;
+        digest = 14695981039346656037ull;
         for (const Ray& ray : rays) {
             const auto start = std::chrono::steady_clock::now();
-            hits += pick(ray) ? 1 : 0;
+            hits += pick(ray, digest) ? 1 : 0;
             const auto end = std::chrono::steady_clock::now();
             times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         }
     }
+    double sum = 0.0;
+    for (double t : times)
+        sum += t;
     std::sort(times.begin(), times.end());
     state.counters["median_us"] = times[times.size() / 2];
+    state.counters["mean_us"] = sum / static_cast<double>(times.size());
+    state.counters["p99_us"] = times[times.size() * 99 / 100];
     state.counters["hits"] = hits;
+    char label[32];
+    std::snprintf(label, sizeof label, "digest %016llx", static_cast<unsigned long long>(digest));
+    state.SetLabel(label);
+}
+
+// Folds a pick's answer: whether it hit, then the face and the hit's depth.
+void DigestPick(uint64_t& digest, bool picked, const Vreo::Math::GeometryObjectPoint& hit, float depth)
+{
+    Digest(digest, &picked, sizeof picked);
+    if (picked) {
+        Digest(digest, &hit.objectType, sizeof hit.objectType);
+        Digest(digest, &hit.faceIndex, sizeof hit.faceIndex);
+        Digest(digest, &depth, sizeof depth);
+        Digest(digest, &hit.point, sizeof hit.point);
+    }
 }
 
 void Fill(GeometryObject& object, const MeshFixtures::Mesh& mesh)
@@ -197,30 +238,38 @@ void SilenceLog()
 
 // ---- Rays ----
 
-void PickTorusOurs(benchmark::State& state)
+void PickTorusOurs(benchmark::State& state, const MeshFixtures::Mesh& mesh)
 {
     SilenceLog();
-    const auto object = ObjectOf(Torus2M());
-    const std::vector<Ray> rays = MakeRays({&Torus2M()}, 1);
+    const auto object = ObjectOf(mesh);
+    const std::vector<Ray> rays = MakeRays({&mesh}, 1);
     float depth = 1e30f;
     Vreo::Math::GeometryObjectPoint first;
     object->Pick(0, 0, rays[0].toPick, depth, first, {}); // builds the tree
-    TimeRays(state, rays, [&](const Ray& ray) {
+    TimeRays(state, rays, [&](const Ray& ray, uint64_t& digest) {
         float best = 1e30f;
         Vreo::Math::GeometryObjectPoint hit;
-        return object->Pick(ray.x, ray.y, ray.toPick, best, hit, {});
+        const bool picked = object->Pick(ray.x, ray.y, ray.toPick, best, hit, {});
+        DigestPick(digest, picked, hit, best);
+        return picked;
     });
 }
-BENCHMARK(PickTorusOurs)->Name("Pick/Torus2M/GeometryObject")->Unit(benchmark::kMillisecond)->Iterations(1);
+void PickTorus2MOurs(benchmark::State& state) { PickTorusOurs(state, Torus2M()); }
+void PickTorus1MOurs(benchmark::State& state) { PickTorusOurs(state, Torus1M()); }
+BENCHMARK(PickTorus2MOurs)->Name("Pick/Torus2M/GeometryObject")->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void PickTorusEmbree(benchmark::State& state)
+void PickTorusEmbree(benchmark::State& state, const MeshFixtures::Mesh& mesh)
 {
-    const std::vector<Ray> rays = MakeRays({&Torus2M()}, 1);
-    RTCScene scene = EmbreeScene({&Torus2M()});
-    TimeRays(state, rays, [&](const Ray& ray) { return EmbreeHit(scene, ray); });
+    const std::vector<Ray> rays = MakeRays({&mesh}, 1);
+    RTCScene scene = EmbreeScene({&mesh});
+    TimeRays(state, rays, [&](const Ray& ray, uint64_t&) { return EmbreeHit(scene, ray); });
     rtcReleaseScene(scene);
 }
-BENCHMARK(PickTorusEmbree)->Name("Pick/Torus2M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
+void PickTorus2MEmbree(benchmark::State& state) { PickTorusEmbree(state, Torus2M()); }
+void PickTorus1MEmbree(benchmark::State& state) { PickTorusEmbree(state, Torus1M()); }
+BENCHMARK(PickTorus2MEmbree)->Name("Pick/Torus2M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PickTorus1MOurs)->Name("Pick/Torus1M/GeometryObject")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PickTorus1MEmbree)->Name("Pick/Torus1M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void PickJawsOurs(benchmark::State& state)
 {
@@ -233,11 +282,12 @@ void PickJawsOurs(benchmark::State& state)
         Vreo::Math::GeometryObjectPoint first;
         object->Pick(0, 0, rays[0].toPick, depth, first, {});
     }
-    TimeRays(state, rays, [&](const Ray& ray) {
+    TimeRays(state, rays, [&](const Ray& ray, uint64_t& digest) {
         float best = 10000.0f;
         Vreo::Math::GeometryObjectPoint hit;
         bool picked = upper->Pick(ray.x, ray.y, ray.toPick, best, hit, {});
         picked = lower->Pick(ray.x, ray.y, ray.toPick, best, hit, {}) || picked;
+        DigestPick(digest, picked, hit, best);
         return picked;
     });
 }
@@ -247,7 +297,7 @@ void PickJawsEmbree(benchmark::State& state)
 {
     const std::vector<Ray> rays = MakeRays({&Jaw(0), &Jaw(1)}, 2);
     RTCScene scene = EmbreeScene({&Jaw(0), &Jaw(1)});
-    TimeRays(state, rays, [&](const Ray& ray) { return EmbreeHit(scene, ray); });
+    TimeRays(state, rays, [&](const Ray& ray, uint64_t&) { return EmbreeHit(scene, ray); });
     rtcReleaseScene(scene);
 }
 BENCHMARK(PickJawsEmbree)->Name("Pick/Jaws1M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -281,9 +331,11 @@ void PickOnObjectsJaws(benchmark::State& state)
     SilenceLog();
     const std::vector<Ray> rays = MakeRays({&Jaw(0), &Jaw(1)}, 2);
     const auto document = JawDocument(rays);
-    TimeRays(state, rays, [&](const Ray& ray) {
+    TimeRays(state, rays, [&](const Ray& ray, uint64_t& digest) {
         Vreo::Math::GeometryObjectPoint hit;
-        return document->PickOnObjects(ray.x, ray.y, ray.toPick, hit, 0, 0xFFFFFFFFu);
+        const bool picked = document->PickOnObjects(ray.x, ray.y, ray.toPick, hit, 0, 0xFFFFFFFFu);
+        DigestPick(digest, picked, hit, 0.0f);
+        return picked;
     });
 }
 BENCHMARK(PickOnObjectsJaws)->Name("Document/Jaws1M/PickOnObjects")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -293,7 +345,7 @@ void MovePointJaws(benchmark::State& state)
     SilenceLog();
     const std::vector<Ray> rays = MakeRays({&Jaw(0), &Jaw(1)}, 2);
     const auto document = JawDocument(rays);
-    TimeRays(state, rays, [&](const Ray& ray) {
+    TimeRays(state, rays, [&](const Ray& ray, uint64_t&) {
         return document->MoveGeometryObjectPoint(ray.x, ray.y, ray.toPick, 0, 0xFFFFFFFFu);
     });
     document->CommitPendingHistory();
@@ -315,10 +367,11 @@ void PointDragTorusOurs(benchmark::State& state)
     const std::vector<Ray> rays = MakeRays({&Torus2M()}, 1);
     Vreo::Math::GeometryObjectPoint first;
     model.PickOnObjects(0, 0, rays[0].toPick, first, 0, 0xFFFFFFFFu); // builds the tree
-    TimeRays(state, rays, [&](const Ray& ray) {
+    TimeRays(state, rays, [&](const Ray& ray, uint64_t& digest) {
         Vreo::Math::GeometryObjectPoint hit;
         const bool picked = model.PickOnObjects(ray.x, ray.y, ray.toPick, hit, 0, 0xFFFFFFFFu);
         model.MoveGeometryObjectPoint(ray.x, ray.y, ray.toPick, 0, 0xFFFFFFFFu);
+        DigestPick(digest, picked, hit, 0.0f);
         return picked;
     });
 }
@@ -326,26 +379,30 @@ BENCHMARK(PointDragTorusOurs)->Name("PointDrag/Torus2M/Document")->Unit(benchmar
 
 // ---- Builds ----
 
-void BuildTree(benchmark::State& state)
+void BuildTree(benchmark::State& state, const MeshFixtures::Mesh& mesh)
 {
-    const MeshFixtures::Mesh& mesh = Torus2M();
     for (auto _ : state) {
         Kernels::RayPickTree tree;
         Kernels::BuildRayPickTree(tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount());
         benchmark::DoNotOptimize(tree.nodes.data());
     }
 }
-BENCHMARK(BuildTree)->Name("Build/Torus2M/FaceBoxTree")->Unit(benchmark::kMillisecond)->Iterations(1);
+void BuildTree2M(benchmark::State& state) { BuildTree(state, Torus2M()); }
+void BuildTree1M(benchmark::State& state) { BuildTree(state, Torus1M()); }
+BENCHMARK(BuildTree2M)->Name("Build/Torus2M/FaceBoxTree")->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BuildEmbree(benchmark::State& state)
+void BuildEmbree(benchmark::State& state, const MeshFixtures::Mesh& mesh)
 {
-    const MeshFixtures::Mesh& mesh = Torus2M();
     for (auto _ : state) {
         RTCScene scene = EmbreeScene({&mesh});
         rtcReleaseScene(scene);
     }
 }
-BENCHMARK(BuildEmbree)->Name("Build/Torus2M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
+void BuildEmbree2M(benchmark::State& state) { BuildEmbree(state, Torus2M()); }
+void BuildEmbree1M(benchmark::State& state) { BuildEmbree(state, Torus1M()); }
+BENCHMARK(BuildEmbree2M)->Name("Build/Torus2M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BuildTree1M)->Name("Build/Torus1M/FaceBoxTree")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BuildEmbree1M)->Name("Build/Torus1M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

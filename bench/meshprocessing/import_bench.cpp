@@ -10,11 +10,13 @@
 //                            meshopt_generateVertexRemap over the positions it gave
 //   AssimpJoinStl/Ply        aiImportFile with aiProcess_JoinIdenticalVertices
 //
-// Goal: OpenStl / AssimpRawStlPlusRemap <= 2, OpenPly / AssimpRawPlyPlusRemap <= 2.
+// Goal: OpenStl / AssimpRawStlPlusRemap <= 1.2, OpenPly / AssimpRawPlyPlusRemap <= 1.2. The labels
+// digest the welded mesh and its cells.
 
 #include "geometry/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/stlwriter.h"
+#include "math/box.h"
 #include "meshprocessing/importers/plyimporter.h"
 #include "meshprocessing/importers/stlimporter.h"
 #include "utils/log.h"
@@ -29,6 +31,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -95,6 +98,44 @@ std::unique_ptr<GeometryObject> Read(const QString& path)
     return std::unique_ptr<GeometryObject>(objects.empty() ? nullptr : objects[0]);
 }
 
+// FNV-1a over bytes.
+void Digest(uint64_t& digest, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i)
+        digest = (digest ^ bytes[i]) * 1099511628211ull;
+}
+
+// The cells below a box: tags, bounds and lists, in tree order.
+void DigestCells(uint64_t& digest, const Vreo::Math::Box& box)
+{
+    Digest(digest, &box.tag, sizeof box.tag);
+    Digest(digest, &box.min, sizeof box.min);
+    Digest(digest, &box.max, sizeof box.max);
+    Digest(digest, box.vertices.data(), box.vertices.size() * sizeof(int));
+    Digest(digest, box.faces.data(), box.faces.size() * sizeof(int));
+    const size_t cells = box.cells.size();
+    Digest(digest, &cells, sizeof cells);
+    for (const Vreo::Math::Box& cell : box.cells)
+        DigestCells(digest, cell);
+}
+
+// The welded mesh (positions and corners), and its cells when built.
+void LabelWithDigest(benchmark::State& state, const GeometryObject& object)
+{
+    uint64_t mesh = 14695981039346656037ull;
+    for (uint32_t v = 0; v < object.vertexCount; ++v)
+        Digest(mesh, &object.vertices[v].position, sizeof object.vertices[v].position);
+    for (uint32_t f = 0; f < object.faceCount; ++f)
+        Digest(mesh, object.faces[f].vertices, sizeof object.faces[f].vertices);
+    uint64_t cells = 14695981039346656037ull;
+    DigestCells(cells, object.GetBoundBoxTree());
+    char label[64];
+    std::snprintf(label, sizeof label, "mesh %016llx cells %016llx", static_cast<unsigned long long>(mesh),
+                  static_cast<unsigned long long>(cells));
+    state.SetLabel(label);
+}
+
 template <typename Reader>
 void Open(benchmark::State& state, const QString& path, bool tree)
 {
@@ -112,6 +153,7 @@ void Open(benchmark::State& state, const QString& path, bool tree)
         }
         benchmark::DoNotOptimize(object->vertexCount);
         state.PauseTiming();
+        LabelWithDigest(state, *object);
         object.reset();
         state.ResumeTiming();
     }

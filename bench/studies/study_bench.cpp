@@ -11,9 +11,10 @@
 //                        bytes to a file with fsync
 //   Load                 Study::Load of the saved file into a new study
 //   InflateAndNormals    yardstick of Load: inflating the two compressed meshes and
-//                        computing face and vertex normals of both
+//                        computing face and vertex normals of both (its own loop, one thread)
 //
-// Goals: Save / CompressAndWrite <= 1.5, Load / InflateAndNormals <= 1.5.
+// Goals: Save / CompressAndWrite <= 1.0, Load / InflateAndNormals <= 1.0. The labels digest the
+// saved file and the loaded meshes.
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -185,6 +186,43 @@ const std::vector<uint8_t>& Packed(int which)
     return packed[which];
 }
 
+// FNV-1a over bytes.
+void Digest(uint64_t& digest, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i)
+        digest = (digest ^ bytes[i]) * 1099511628211ull;
+}
+
+void Label(benchmark::State& state, const char* what, uint64_t digest)
+{
+    char label[64];
+    std::snprintf(label, sizeof label, "%s %016llx", what, static_cast<unsigned long long>(digest));
+    state.SetLabel(label);
+}
+
+// The meshes of a loaded study: positions, normals and faces.
+uint64_t MeshDigest(const Study& study)
+{
+    uint64_t digest = 14695981039346656037ull;
+    for (const auto& model : study.GetModels()) {
+        for (const GeometryObject* object : model->objects) {
+            if (object == nullptr)
+                continue;
+            for (uint32_t v = 0; v < object->vertexCount; ++v) {
+                Digest(digest, &object->vertices[v].position, sizeof object->vertices[v].position);
+                Digest(digest, &object->vertices[v].normal, sizeof object->vertices[v].normal);
+            }
+            for (uint32_t f = 0; f < object->faceCount; ++f) {
+                Digest(digest, object->faces[f].vertices, sizeof object->faces[f].vertices);
+                Digest(digest, &object->faces[f].normal, sizeof object->faces[f].normal);
+                Digest(digest, &object->faces[f].flags, sizeof object->faces[f].flags);
+            }
+        }
+    }
+    return digest;
+}
+
 void BM_Save(benchmark::State& state)
 {
     Study& study = SavedStudy();
@@ -194,6 +232,13 @@ void BM_Save(benchmark::State& state)
             state.SkipWithError("save failed");
             break;
         }
+    }
+    QFile saved(Folder().filePath("saved.qzt"));
+    if (saved.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = saved.readAll();
+        uint64_t digest = 14695981039346656037ull;
+        Digest(digest, bytes.constData(), static_cast<size_t>(bytes.size()));
+        Label(state, "file", digest);
     }
     state.counters["MB"] = static_cast<double>(QFile(Folder().filePath("saved.qzt")).size()) / 1e6;
     state.counters["models"] = static_cast<double>(study.GetModels().size());
@@ -230,11 +275,32 @@ void BM_Load(benchmark::State& state)
             break;
         }
         state.PauseTiming(); // not the freeing of the meshes
+        Label(state, "meshes", MeshDigest(study));
         Vreo::History::HistoryManager::Instance().Clear();
         study.models.clear();
         study.workingModel.reset();
         state.ResumeTiming();
     }
+}
+
+// Face and area-weighted vertex normals in one pass on one thread: the
+// yardstick's own loop, so that it does not change with the program's.
+void PlainNormals(std::vector<Vreo::Geometry::MeshVertex>& vertices, std::vector<Vreo::Geometry::MeshFace>& faces)
+{
+    for (auto& v : vertices)
+        v.normal = Vreo::Math::Point();
+    for (auto& face : faces) {
+        const Vreo::Math::Point& p0 = vertices[face.vertices[0]].position;
+        const Vreo::Math::Point& p1 = vertices[face.vertices[1]].position;
+        const Vreo::Math::Point& p2 = vertices[face.vertices[2]].position;
+        Vreo::Math::Point normal = (p2 - p1).Cross(p0 - p1);
+        for (uint32_t corner : face.vertices)
+            vertices[corner].normal += normal;
+        normal.Normalize();
+        face.normal = normal;
+    }
+    for (auto& v : vertices)
+        v.normal.Normalize();
 }
 
 void BM_InflateAndNormals(benchmark::State& state)
@@ -254,8 +320,7 @@ void BM_InflateAndNormals(benchmark::State& state)
         for (int i = 0; i < 2; ++i) {
             Vreo::Studies::InflateBlock(compressed[i].data(), compressed[i].size(), Packed(i).size(), raw);
             benchmark::DoNotOptimize(raw.data());
-            Vreo::Geometry::MeshKernels::CalculateNormals(vertices[i].data(), static_cast<uint32_t>(vertices[i].size()),
-                                                          faces[i].data(), static_cast<uint32_t>(faces[i].size()));
+            PlainNormals(vertices[i], faces[i]);
         }
     }
 }

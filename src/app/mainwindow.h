@@ -826,6 +826,7 @@ public:
     QAction* ShowOclussionAction = nullptr;
     QAction* ShowOclussionOnlyContactAction = nullptr;
     QAction* UpdateOclussionAction = nullptr;
+    QAction* SemiautomaticSetupAction = nullptr;
     QAction* ShowCollisionAction = nullptr;
     QAction* SkinDarkAction = nullptr;
     QAction* SkinLightAction = nullptr;

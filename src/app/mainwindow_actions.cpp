@@ -317,6 +317,9 @@ void MainWindow::CreateActions()
     SetState(ShowOclussionOnlyContactAction, kCheckable);
     UpdateOclussionAction = NewAction(QT_TR_NOOP("Update occlusion"), nullptr, -1, SLOT(UpdateOclussionActionTriggered()));
     UpdateOclussionAction->setShortcut(QKeySequence(QStringLiteral("o")));
+    SemiautomaticSetupAction = NewAction(QT_TR_NOOP("Semi automatic setup"), nullptr, -1,
+                                         SLOT(SemiautomaticSetupActionTrigered()));
+    SetState(SemiautomaticSetupAction, kDisabled);
     ShowCollisionAction = NewAction(QT_TR_NOOP("Show collisions"), "toolbar/collision.png", 92, SLOT(ShowCollisionActionTriggered()));
     SetState(ShowCollisionAction, kCheckable);
     SkinDarkAction = NewAction(QT_TR_NOOP("Dark"), nullptr, 85, SLOT(SkinDarkActionTriggered()));

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QFutureInterface>
 #include <QFutureWatcher>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QThread>
@@ -94,6 +95,12 @@ void MainWindow::MergeJawFromView(bool lower)
     const QString prefix = lower ? QStringLiteral("Merging lower ->") : QStringLiteral("Merging upper ->");
     GeometryObject* merged = new GeometryObject(model, false);
     GeometryObject* gingiva = nullptr;
+    QStringList failed;
+    const auto join = [model, &merged, &failed](GeometryObject* object, int operation) {
+        if (!Geometry::GeometryJobBoolean::JoinInto(model, merged, object, operation)) {
+            failed << QString::fromStdWString(object->GetName());
+        }
+    };
     const std::vector<GeometryObject*> objects = model->objects;
     for (GeometryObject* object : objects) {
         const int32_t code = object != nullptr ? object->GetTypeCode() : -1;
@@ -104,7 +111,7 @@ void MainWindow::MergeJawFromView(bool lower)
             gingiva = object;
         } else if (GeometryObjectTypes::IsTooth(code) && inJaw(code) && !object->IsReferenceCopy()) {
             qDebug().noquote() << prefix + QLatin1Char(' ') + QString::fromStdWString(object->GetName());
-            Geometry::GeometryJobBoolean::JoinInto(model, merged, object, 0);
+            join(object, 0);
         }
     }
     for (GeometryObject* object : objects) {
@@ -112,12 +119,12 @@ void MainWindow::MergeJawFromView(bool lower)
             qDebug().noquote() << prefix + QLatin1Char(' ') + QString::fromStdWString(object->GetName());
             // A recessed attachment is cut into the jaw.
             const int operation = object->GetState().attachmentKind == 2 ? 1 : 0;
-            Geometry::GeometryJobBoolean::JoinInto(model, merged, object, operation);
+            join(object, operation);
         }
     }
     if (gingiva != nullptr) {
         qDebug().noquote() << prefix + QString::fromStdWString(gingiva->GetName());
-        Geometry::GeometryJobBoolean::JoinInto(model, merged, gingiva, 0);
+        join(gingiva, 0);
     }
     merged->SetTypeCode(model->GetFreeObjectId());
     merged->ClearObservers();
@@ -131,6 +138,9 @@ void MainWindow::MergeJawFromView(bool lower)
     }
     UpdateComponents();
     GeometryObjectsRepaint();
+    if (!failed.isEmpty()) {
+        QMessageBox::critical(this, tr("Error"), Geometry::GeometryJobBoolean::FailedJoinsMessage(failed));
+    }
 }
 
 void MainWindow::MergeUpperAttachmentsActionTriggered()

@@ -182,6 +182,9 @@ void MainWindow::GeneratePDFwithSixViews()
     const auto colours = SetObjectsColor(*model, Math::Color(0.9254f, 0.7490f, 0.5254f, 1.0f));
     ViewRenderFlags& flags = ViewRenderFlags::Instance();
     flags.transparentBackground = true;
+    // Only the model covers the page: no ruler across the header or the cells.
+    const bool ruler = flags.offscreenRuler;
+    flags.offscreenRuler = false;
 
     const QFileInfo info(fileName);
     const QDir folder(info.dir().filePath(info.completeBaseName()));
@@ -268,6 +271,7 @@ void MainWindow::GeneratePDFwithSixViews()
         painter.drawImage(QRect(x, y, int(w), int(h)), *image);
     }
     flags.transparentBackground = false;
+    flags.offscreenRuler = ruler;
     RestoreObjectsColor(colours);
 
     if (!painting)

@@ -113,6 +113,8 @@ void MainWindow::UpdateComponents()
     const bool cephShown = IsCephalometryTabActive();
     const bool notCeph = !cephShown;
 
+    Enable(SemiautomaticSetupAction, studyAndModel && !comparison);
+
     // 3. The layout actions are for the 3D models, not for the cephalometry.
     if (cephTab) {
         for (QAction* action : {OneViewAction, DoubleViewAction, FourViewAction, SixViewAction, CustomViewAction,

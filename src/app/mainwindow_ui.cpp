@@ -200,6 +200,8 @@ void MainWindow::CreateMenus()
     ToolsMenu->addAction(ShowOclussionOnlyContactAction);
     ToolsMenu->addAction(UpdateOclussionAction);
     ToolsMenu->addSeparator();
+    ToolsMenu->addAction(SemiautomaticSetupAction);
+    ToolsMenu->addSeparator();
     SkinMenu = ToolsMenu->addMenu(tr("&Skin"));
     SkinMenu->addAction(SkinDarkAction);
     SkinMenu->addAction(SkinLightAction);

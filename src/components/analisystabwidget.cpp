@@ -37,11 +37,11 @@ namespace Components {
 namespace {
 
 constexpr int kToothMeasurementMode = 15;
-const char* const kLineStyle = "background-color: rgb(64, 64, 64);";
+const char* const kLineStyle = "background-color: rgb(64, 64, 64);background-image: none;";
 const char* const kMeasuredStyle = "border-width: 2px;border-color: rgb(64, 64, 255);";
 const char* const kMeasuredMissingStyle = "background:none;background-color: rgb(192, 0, 0);border-width: 2px;"
-                                          "border-color: rgb(64, 64, 255);";
-const char* const kMissingStyle = "background:none;background-color: rgb(192, 0, 0);";
+                                          "border-color: rgb(64, 64, 255);background-image: none;";
+const char* const kMissingStyle = "background:none;background-color: rgb(192, 0, 0);background-image: none;";
 
 struct ChartPlace
 {
@@ -222,8 +222,8 @@ MeasurementEdit* AnalisysTabWidget::GetMeasurementEdit(int key) const
 QString AnalisysTabWidget::HighlightStyle()
 {
     return ApplicationSettings::Settings::GetInstance()->Layout == 0
-               ? "background:none;background-color: rgb(204, 51, 130);"
-               : "background:none;background-color: rgb(255, 125, 12);";
+               ? "background:none;background-color: rgb(204, 51, 130);background-image: none;"
+               : "background:none;background-color: rgb(255, 125, 12);background-image: none;";
 }
 
 // ---- Chart ----

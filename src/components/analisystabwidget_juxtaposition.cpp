@@ -4,6 +4,7 @@
 #include "components/analisystabwidget.h"
 
 #include "applicationsettings/settings.h"
+#include "components/fittedtext.h"
 #include "geometry/geometry.h"
 #include "measurements/anterioanalyse.h"
 #include "measurements/boltonanalyse.h"
@@ -307,6 +308,7 @@ void AnalisysTabWidget::CreateJuxtapositionClicked()
     bodyFont.setPointSize(12);
     bodyFont.setWeight(50);
     const int columnWidth = int(float(w) * 10.0f / float(count));
+    const int margin = h / 8;
 
     bool first = true;
     for (const Table& table : kTables) {
@@ -333,11 +335,20 @@ void AnalisysTabWidget::CreateJuxtapositionClicked()
                 painter.setFont(bodyFont);
                 painter.drawText(QRect(x, 6 * h, columnWidth, h), kCentred, QString(QChar('A' + int(i))));
                 bodyFont.setWeight(50);
-                painter.setFont(bodyFont);
+                // The labels in one font, small enough for the longest to stay in its column.
+                const QRect label = QRect(w, 0, 4 * w, h).adjusted(margin, 0, -margin, 0);
+                QFont labelFont = bodyFont;
+                for (const auto& row : rows) {
+                    painter.setFont(labelFont);
+                    labelFont = FittedFont(painter, label, kCentred, tr(row.first));
+                }
                 for (std::size_t k = 1; k <= rows.size(); ++k) {
                     const int y = (6 + int(k)) * h;
-                    painter.drawText(QRect(w, y, 4 * w, h), kCentred, tr(rows[k - 1].first));
-                    painter.drawText(QRect(x, y, columnWidth, h), kCentred, rows[k - 1].second);
+                    painter.setFont(labelFont);
+                    painter.drawText(label.translated(0, y), kCentred, tr(rows[k - 1].first));
+                    painter.setFont(bodyFont);
+                    DrawFittedText(painter, QRect(x, y, columnWidth, h).adjusted(margin, 0, -margin, 0), kCentred,
+                                   rows[k - 1].second);
                 }
             }
         }

@@ -539,6 +539,7 @@ void CephalometryTabWidget::Update(Studies::Study* newStudy)
         RefreshDefinitionList();
         editAction->setEnabled(definitions->currentIndex() >= 0);
         helpLinesList->clear();
+        nameLabel->clear();
         updating = false;
         return;
     }
@@ -563,6 +564,8 @@ void CephalometryTabWidget::Update(Studies::Study* newStudy)
     editAction->setEnabled(selected);
 
     Cephalometry::Cephalometry* analysis = CurrentAnalysis();
+    // The analysis on the picture names the page, also one read from a study.
+    nameLabel->setText(analysis != nullptr ? QString::fromStdWString(analysis->GetName()) : QString());
     if (toolBox->currentIndex() == kWizard) {
         gammaSlider->setValue(model->GetXRayAdjustment1());
         brightnessSlider->setValue(model->GetXRayAdjustment2());

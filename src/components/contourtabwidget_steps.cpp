@@ -229,7 +229,14 @@ void ContourTabWidget::NextStep()
                                                tr("Please define at least one contour"));
             return;
         }
-        model->ContourAllTeeth(set.get());
+        if (std::wstring flat; !model->ContourAllTeeth(set.get(), flat) && !flat.empty()) {
+            // The page stays with the picks as they were.
+            SegmentationDialogs::Get().Message(
+                this, QMessageBox::Warning, tr("Warning"),
+                tr("The picked points enclose no area. Please pick them round the crown on: ") +
+                    QString::fromStdWString(flat));
+            return;
+        }
         next = upper ? 3 : 4;
         break;
     case 3:
@@ -288,6 +295,7 @@ void ContourTabWidget::NextStep()
         if (study != nullptr)
             study->CalculateSetupDistances(progress);
         progress->setValue(100);
+        progress->hide();
         model->UseSecondPivotPoint(true);
         break;
     }
@@ -571,16 +579,8 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     m_tabVisible = visible;
     if (study == nullptr)
         return;
-    // Each model shows its remembered stage while the tab is shown, the
-    // initial positions while it is hidden.
-    for (const Studies::Study::GeometryPtr& each : study->GetModels()) {
-        if (!each)
-            continue;
-        if (visible)
-            each->SetSetupStage(each->parameters.setupStageOnShow, false);
-        else if (SetupStepSlider->value() > 0)
-            each->SetSetupStage(0, false);
-    }
+    // The models' contour picking, drawing and set-up stage follow the tab.
+    study->ShowSegmentation(visible, SetupStepSlider->value() > 0);
     // Showing or hiding the tab makes no model: only an existing set-up model takes part.
     Geometry::Geometry* model = ShownSetupModel(study);
     if (model == nullptr || !model->studyFields.setupModel)

@@ -1,6 +1,7 @@
 #include "components/notestabwidget.h"
 
 #include "applicationsettings/settings.h"
+#include "components/fittedtext.h"
 #include "components/listwidget.h"
 #include "components/noteinfodialog.h"
 #include "components/whereaddresources.h"
@@ -649,17 +650,8 @@ void NotesTabWidget::PrintSelectedNoteActionTriggered()
 
 void NotesTabWidget::PaintText(QPrinter* printer, const QString& text)
 {
-    QPainter painter(printer);
-    int y = 50;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        painter.drawText(QPoint(50, y), line);
-        y += 15;
-        if (y > 1000) {
-            printer->newPage();
-            y = 50;
-        }
-    }
-    painter.end();
+    // A line wider than the page goes on in the next line.
+    PrintTextLines(printer, text.split(QLatin1Char('\n')), false);
 }
 
 void NotesTabWidget::paintAllNotes(QPrinter* printer)

@@ -3,6 +3,7 @@
 #include "components/groupbutton.h"
 #include "components/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"
+#include "utils/log.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,9 @@
 #include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <exception>
+#include <string>
 
 static void InitWizardResources() { Q_INIT_RESOURCE(rusiancardwizard); }
 
@@ -224,11 +228,8 @@ RusianCardWizard::RusianCardWizard(Studies::Study* studyIn, RusianCardData* card
 
     // Loading the first page must not run the rules of its inputs either.
     pageSwapGuard = true;
-    QWidget* page = CreateWholeCard(pageArea);
+    ShowNodePage(WholeCard);
     pageSwapGuard = false;
-    pageArea->setWidget(page);
-    shownPage = page;
-    shownNode = WholeCard;
 
     connect(this, &QDialog::accepted, this, &RusianCardWizard::onCloseDialog);
     connect(this, &QDialog::rejected, this, &RusianCardWizard::onCloseDialog);
@@ -236,16 +237,46 @@ RusianCardWizard::RusianCardWizard(Studies::Study* studyIn, RusianCardData* card
 
 RusianCardWizard::~RusianCardWizard() { delete allEntries; }
 
+namespace {
+
+RusianCardWizard::PageHook g_pageHook = nullptr;
+
+void RunPageHook(int node, bool storing)
+{
+    if (g_pageHook != nullptr)
+        g_pageHook(node, storing);
+}
+
+// Logs a failure of the page cycle, which goes no further.
+void LogPageFailure(const char* step, int node, std::exception_ptr failure)
+{
+    std::string what = "unknown exception";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    Log("RusianCardWizard::ReDrawItem %s the page of '%s' failed: %s", step,
+        RusianCardWizard::NodeLabel(node).toUtf8().constData(), what.c_str());
+}
+
+} // namespace
+
+void RusianCardWizard::SetPageHook(PageHook hook) { g_pageHook = hook; }
+
 // The member pointers are copied out of the table before the call: GCC 12 under
 // -fsanitize=undefined reads a call through an indexed table entry from the wrong entry.
 QWidget* RusianCardWizard::BuildNode(int node, QWidget* parent)
 {
+    RunPageHook(node, false);
     const auto builder = kNodes[node].builder;
     return (this->*builder)(parent);
 }
 
 void RusianCardWizard::SaveNode(int node)
 {
+    RunPageHook(node, true);
     if (const auto saver = kNodes[node].saver; saver != nullptr)
         (this->*saver)();
 }
@@ -265,19 +296,21 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
     pageSwapGuard = true;
     pageArea->setUpdatesEnabled(false);
     if (shownPage != nullptr && shownNode >= 0) {
-        SaveNode(shownNode);
-        delete pageArea->takeWidget();
+        // A store that fails keeps what it stored so far; the page goes all the same.
+        try {
+            SaveNode(shownNode);
+        } catch (...) {
+            LogPageFailure("storing", shownNode, std::current_exception());
+        }
     }
+    delete pageArea->takeWidget();
     // The shown page held every page built inside it.
     nodePages.fill(nullptr);
     shownPage = nullptr;
     shownNode = -1;
     for (int node = 0; node < NodeCount && item != nullptr; ++node)
         if (nodeItems[node] == item) {
-            QWidget* page = BuildNode(node, pageArea);
-            pageArea->setWidget(page);
-            shownPage = page;
-            shownNode = node;
+            ShowNodePage(node);
             break;
         }
     card->LastEntryRow = itemTree->currentIndex().row();
@@ -286,6 +319,31 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
     UpdateTreeColors();
     if (shownPage == nullptr)
         qDebug() << "Active item not set";
+}
+
+bool RusianCardWizard::ShowNodePage(int node)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QObjectList before = pageArea->children();
+        try {
+            QWidget* page = BuildNode(node, pageArea);
+            pageArea->setWidget(page);
+            shownPage = page;
+            shownNode = node;
+            return true;
+        } catch (...) {
+            LogPageFailure("building", node, std::current_exception());
+        }
+        // What the failed build made is a child of the area: it goes with its members.
+        const QObjectList after = pageArea->children();
+        for (QObject* child : after)
+            if (child->isWidgetType() && !before.contains(child))
+                delete child;
+        nodePages.fill(nullptr);
+    }
+    // An empty page, so that the next entry picked is built again.
+    pageArea->setWidget(new QWidget());
+    return false;
 }
 
 void RusianCardWizard::UpdateTreeColors()
@@ -464,17 +522,6 @@ QWidget* RusianCardWizard::CreateChoicePage(int node, QWidget* parent, const cha
     EndPage(page);
     LoadChoice(boxes, value);
     return page;
-}
-
-void RusianCardWizard::SetNullableDate(QDateEdit* edit, const QDate& date)
-{
-    edit->setSpecialValueText(QStringLiteral(" "));
-    edit->setDate(date.isValid() ? date : edit->minimumDate());
-}
-
-QDate RusianCardWizard::NullableDate(const QDateEdit* edit)
-{
-    return edit->date() == edit->minimumDate() ? QDate() : edit->date();
 }
 
 // Composite pages.

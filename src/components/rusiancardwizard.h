@@ -37,6 +37,7 @@ class Study;
 namespace Components {
 
 class GroupButton;
+class NullableDateEdit;
 class PictureWidget;
 class RusianTable;
 class RusianTooth;
@@ -80,8 +81,16 @@ public:
                      QWidget* parent);
     ~RusianCardWizard() override;
 
-    // The page exchange: stores and deletes the shown page, builds the node's.
+    // The page exchange: stores and deletes the shown page, builds the node's. A failure
+    // (an exception) of the store or the build is logged and not passed on; a page that
+    // failed to build is built once more, and the cycle stays usable either way.
     void ReDrawItem(QTreeWidgetItem* item);
+
+    // For tests: called before each page is stored or built (composite pages: before
+    // each of their sub-pages too) with its node; a hook may throw to make that step
+    // fail. Null: none.
+    using PageHook = void (*)(int node, bool storing);
+    static void SetPageHook(PageHook hook);
     void UpdateTreeColors();
     // The completion colour of a node (not of the whole card).
     QColor GetItemColor(int node) const;
@@ -404,7 +413,7 @@ public:
     GroupButton* Item2ButtonGroup = nullptr;
     QCheckBox* Item2CheckBox1 = nullptr;
     QCheckBox* Item2CheckBox2 = nullptr;
-    QDateEdit* Item3DateEdit = nullptr;
+    NullableDateEdit* Item3DateEdit = nullptr;
     std::array<QLineEdit*, 8> Item4LineEdits{};
     RussianGroupBox* Item5GroupBox = nullptr;
     GroupButton* Item5ButtonGroup = nullptr;
@@ -576,7 +585,7 @@ public:
     QTextEdit* Item25TextEdit = nullptr;
     QCheckBox* Item26ConsentCheckBox = nullptr;
     QCheckBox* Item26RefusalCheckBox = nullptr;
-    QDateEdit* Item26DateEdit = nullptr;
+    NullableDateEdit* Item26DateEdit = nullptr;
     QTimeEdit* Item26TimeEdit = nullptr;
     RussianJurnalPicture* Item28JurnalPicture = nullptr;
     QCheckBox* AsymetryUpCheckBox = nullptr;
@@ -589,13 +598,13 @@ public:
     QCheckBox* CleftLeftCheckBox = nullptr;
     QCheckBox* CleftBothCheckBox = nullptr;
     QCheckBox* CleftOkCheckBox = nullptr;
-    QDateEdit* OrthopantomogramDateEdit = nullptr;
+    NullableDateEdit* OrthopantomogramDateEdit = nullptr;
     QSpinBox* OrthopantomogramAgeSpinBox = nullptr;
     QLineEdit* DestructionTeethEdit = nullptr;
     QCheckBox* DestructionNotPresentCheckBox = nullptr;
-    QDateEdit* LateralCephalogramDateEdit = nullptr;
+    NullableDateEdit* LateralCephalogramDateEdit = nullptr;
     QSpinBox* LateralCephalogramAgeSpinBox = nullptr;
-    QDateEdit* FrontalCephalogramDateEdit = nullptr;
+    NullableDateEdit* FrontalCephalogramDateEdit = nullptr;
     QLineEdit* AtrofyAreaTeethEdit = nullptr;
     QCheckBox* AtrofyAreaNotPresentCheckBox = nullptr;
 
@@ -611,6 +620,9 @@ public:
     };
     static const NodeInfo kNodes[NodeCount];
     QWidget* BuildNode(int node, QWidget* parent);
+    // Builds the node's page into the page area, a second time after a failure; false
+    // when both failed, the area then holding an empty page.
+    bool ShowNodePage(int node);
     void SaveNode(int node);
     static QString NodeLabel(int node);
 
@@ -622,9 +634,6 @@ private:
                                std::initializer_list<const char16_t*> labels, std::vector<QCheckBox*>& boxes);
     static void LoadChoice(const std::vector<QCheckBox*>& boxes, int value);
     static int ChoiceValue(const std::vector<QCheckBox*>& boxes);
-    // A date editor with no date rests on its minimum, shown blank; read back as null.
-    static void SetNullableDate(QDateEdit* edit, const QDate& date);
-    static QDate NullableDate(const QDateEdit* edit);
     QWidget* CreateChoicePage(int node, QWidget* parent, const char16_t* title,
                               std::initializer_list<const char16_t*> labels, std::vector<QCheckBox*>& boxes,
                               int value);
@@ -660,7 +669,7 @@ private:
     std::array<bool*, 8> CrossOcclusionFields();
     // The calendar years from the birth date to the date, 0 to 99; 0 with either unknown.
     int AgeAt(const QDate& date) const;
-    QWidget* CreateDateRow(QWidget* section, QDateEdit** date, QSpinBox** age, const QDate& stored);
+    QWidget* CreateDateRow(QWidget* section, NullableDateEdit** date, QSpinBox** age, const QDate& stored);
     QWidget* CreateTeethAreaPage(int node, QWidget* parent, const char16_t* title, QLineEdit** teeth,
                                  QCheckBox** none, void (RusianCardWizard::*rule)(int), bool isNone,
                                  const std::wstring& text);

@@ -138,7 +138,8 @@ QWidget* RusianCardWizard::CreateItem20_3_3(QWidget* parent)
     layout->addWidget(CreateItem20_3_3_3(section), 0);
     layout->addWidget(CreateItem20_3_3_4(section), 0);
     EndPage(page);
-    // After the findings have shown their values: a stored "Правильный" unticks them.
+    // Loaded after the findings, with the rule kept off by the page-swap guard: loading
+    // shows the card as stored and changes none of it.
     Item20_3_3CheckBox->setChecked(card->NeighbourContactNormal);
     return page;
 }
@@ -278,21 +279,28 @@ void RusianCardWizard::SaveItem20_3_3_4()
         card->CrowdingCell[i] = Item20_3_3_4CheckBoxes[i]->isChecked();
 }
 
-// Unguarded: "Правильный" loaded from the card unticks the findings too.
 void RusianCardWizard::Item20_3_3RightClicked(int)
 {
-    if (!Exists(Item21_3_3) || !Item20_3_3CheckBox->isChecked())
-        return;
-    for (QGroupBox* frame : {static_cast<QGroupBox*>(Item20_3_3_1GroupBox), static_cast<QGroupBox*>(Item20_3_3_2GroupBox),
-                             static_cast<QGroupBox*>(Item20_3_3_3GroupBox), static_cast<QGroupBox*>(Item20_3_3_4GroupBox)})
-        frame->setChecked(false);
+    Guarded(Item21_3_3, [this] {
+        if (!Item20_3_3CheckBox->isChecked())
+            return;
+        for (QGroupBox* frame :
+             {static_cast<QGroupBox*>(Item20_3_3_1GroupBox), static_cast<QGroupBox*>(Item20_3_3_2GroupBox),
+              static_cast<QGroupBox*>(Item20_3_3_3GroupBox), static_cast<QGroupBox*>(Item20_3_3_4GroupBox)})
+            frame->setChecked(false);
+    });
 }
 
 void RusianCardWizard::ContactFindingClicked(QGroupBox* frame)
 {
-    // Only a page holding 21.3.3 has the "Правильный" box.
-    if (Exists(Item21_3_3) && frame->isChecked())
+    if (!frame->isChecked())
+        return;
+    // Only a page holding 21.3.3 has the "Правильный" box; on a finding's own page the
+    // stored one is cleared, so that the card never holds both.
+    if (Exists(Item21_3_3))
         Item20_3_3CheckBox->setChecked(false);
+    else
+        card->NeighbourContactNormal = false;
 }
 
 void RusianCardWizard::Item20_3_3_1Clicked(bool) { ContactFindingClicked(Item20_3_3_1GroupBox); }

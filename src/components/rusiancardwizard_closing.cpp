@@ -1,5 +1,6 @@
 // The closing items of the card: additional methods, clinical diagnosis, treatment
 // plan, informed consent with their savers, and the diary.
+#include "components/nullabledateedit.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
 #include "components/russianjurnalpicture.h"
@@ -120,7 +121,7 @@ QWidget* RusianCardWizard::CreateItem26(QWidget* parent)
         Label(u"пациента на медицинское вмешательство или отказ от медицинского вмешательства получен(о):"), section));
     Item26ConsentCheckBox = new QCheckBox(Label(u"Получено согласие"), section);
     Item26RefusalCheckBox = new QCheckBox(Label(u"Получен отказ"), section);
-    Item26DateEdit = new QDateEdit(section);
+    Item26DateEdit = new NullableDateEdit(section);
     Item26DateEdit->setCalendarPopup(true);
     Item26DateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     Item26TimeEdit = new QTimeEdit(section);
@@ -137,7 +138,7 @@ QWidget* RusianCardWizard::CreateItem26(QWidget* parent)
         Item26TimeEdit->setSpecialValueText(QStringLiteral(" "));
         Item26TimeEdit->setTime(Item26TimeEdit->minimumTime());
     }
-    SetNullableDate(Item26DateEdit, consent.isValid() ? consent.date() : QDate());
+    Item26DateEdit->SetNullableDate(consent.isValid() ? consent.date() : QDate());
     Item26ConsentCheckBox->setChecked(card->ConsentGiven);
     Item26RefusalCheckBox->setChecked(card->ConsentRefused);
     return page;
@@ -147,7 +148,7 @@ void RusianCardWizard::SaveItem26()
 {
     if (!Exists(Item27))
         return;
-    const QDate date = NullableDate(Item26DateEdit);
+    const QDate date = Item26DateEdit->NullableDate();
     card->ConsentDateTime = date.isValid() ? QDateTime(date, Item26TimeEdit->time()) : QDateTime();
     card->ConsentGiven = Item26ConsentCheckBox->isChecked();
     card->ConsentRefused = Item26RefusalCheckBox->isChecked();

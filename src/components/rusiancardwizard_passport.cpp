@@ -1,5 +1,6 @@
 // The pages of the passport items 1 to 18 and their savers.
 #include "components/groupbutton.h"
+#include "components/nullabledateedit.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"
@@ -125,13 +126,13 @@ QWidget* RusianCardWizard::CreateItem3(QWidget* parent)
     RussianGroupBox* section = nullptr;
     QWidget* page = BeginPage(Item4, parent, Label(u"4. Дата рождения:"), &section);
     auto* column = new QVBoxLayout(section);
-    Item3DateEdit = new QDateEdit(section);
+    Item3DateEdit = new NullableDateEdit(section);
     Item3DateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     Item3DateEdit->setCalendarPopup(true);
     column->addWidget(Item3DateEdit);
     EndPage(page);
     qDebug().noquote() << card->BirthDate.toString(QStringLiteral("yyyy-MM-dd"));
-    SetNullableDate(Item3DateEdit, card->BirthDate);
+    Item3DateEdit->SetNullableDate(card->BirthDate);
     return page;
 }
 
@@ -140,7 +141,7 @@ void RusianCardWizard::SaveItem3()
     if (!Exists(Item4))
         return;
     const QDate shown = Item3DateEdit->date();
-    const QDate stored = NullableDate(Item3DateEdit);
+    const QDate stored = Item3DateEdit->NullableDate();
     qDebug().noquote() << shown.toString(QStringLiteral("yyyy-MM-dd"));
     qDebug().noquote() << stored.toString(QStringLiteral("yyyy-MM-dd"));
     card->BirthDate = stored;

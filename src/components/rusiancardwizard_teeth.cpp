@@ -1,6 +1,7 @@
 // The teeth pages (heading, occlusion period, hygiene, the anomaly tables, the
 // dental formula with the tooth exchange), and the X-ray pages whose "нет" answers exclude the others.
 #include "components/groupbutton.h"
+#include "components/nullabledateedit.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
 #include "components/russiantable.h"
@@ -167,7 +168,7 @@ int RusianCardWizard::AgeAt(const QDate& date) const
     return std::clamp(date.year() - card->BirthDate.year(), 0, 99);
 }
 
-QWidget* RusianCardWizard::CreateDateRow(QWidget* section, QDateEdit** date, QSpinBox** age, const QDate& stored)
+QWidget* RusianCardWizard::CreateDateRow(QWidget* section, NullableDateEdit** date, QSpinBox** age, const QDate& stored)
 {
     auto* row = new QWidget(section);
     auto* layout = new QHBoxLayout(row);
@@ -176,7 +177,7 @@ QWidget* RusianCardWizard::CreateDateRow(QWidget* section, QDateEdit** date, QSp
     labels->addWidget(new QLabel(Label(u"дата"), row));
     labels->addWidget(new QLabel(Label(u"возраст"), row));
     auto* inputs = new QVBoxLayout();
-    *date = new QDateEdit(row);
+    *date = new NullableDateEdit(row);
     (*date)->setCalendarPopup(true);
     (*date)->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     *age = new QSpinBox(row);
@@ -186,7 +187,7 @@ QWidget* RusianCardWizard::CreateDateRow(QWidget* section, QDateEdit** date, QSp
     layout->addLayout(labels);
     layout->addLayout(inputs);
     layout->addWidget(new QWidget(), 5000);
-    SetNullableDate(*date, stored);
+    (*date)->SetNullableDate(stored);
     (*age)->setValue(AgeAt(stored));
     return row;
 }
@@ -209,7 +210,7 @@ void RusianCardWizard::SaveItem21_1()
 {
     if (!Exists(Item22_1))
         return;
-    card->OpgDate = NullableDate(OrthopantomogramDateEdit);
+    card->OpgDate = OrthopantomogramDateEdit->NullableDate();
     card->OpgAge = OrthopantomogramAgeSpinBox->value();
     SaveItem21_1_1();
     SaveItem21_1_2();
@@ -232,7 +233,7 @@ void RusianCardWizard::SaveItem21_2()
 {
     if (!Exists(Item22_2))
         return;
-    card->LateralCephDate = NullableDate(LateralCephalogramDateEdit);
+    card->LateralCephDate = LateralCephalogramDateEdit->NullableDate();
     card->LateralCephAge = LateralCephalogramAgeSpinBox->value();
 }
 
@@ -245,10 +246,10 @@ QWidget* RusianCardWizard::CreateItem21_3(QWidget* parent)
     pageLayout->addWidget(section);
     auto* row = new QHBoxLayout(section);
     row->addWidget(new QLabel(Label(u"Дата"), section));
-    FrontalCephalogramDateEdit = new QDateEdit(section);
+    FrontalCephalogramDateEdit = new NullableDateEdit(section);
     FrontalCephalogramDateEdit->setCalendarPopup(true);
     row->addWidget(FrontalCephalogramDateEdit);
-    SetNullableDate(FrontalCephalogramDateEdit, card->FrontalCephDate);
+    FrontalCephalogramDateEdit->SetNullableDate(card->FrontalCephDate);
     return page;
 }
 
@@ -256,7 +257,7 @@ QWidget* RusianCardWizard::CreateItem21_3(QWidget* parent)
 void RusianCardWizard::SaveItem21_3()
 {
     if (Exists(Item22_3))
-        card->FrontalCephDate = NullableDate(FrontalCephalogramDateEdit);
+        card->FrontalCephDate = FrontalCephalogramDateEdit->NullableDate();
 }
 
 // 22.1.1

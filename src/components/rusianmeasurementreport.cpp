@@ -1,5 +1,7 @@
 #include "components/rusianmeasurementreport.h"
 
+#include "components/fittedtext.h"
+
 #include "geometry/geometry.h"
 #include "measurements/measurement.h"
 
@@ -11,6 +13,7 @@
 #include <QPen>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 
 static void InitReportResources() { Q_INIT_RESOURCE(rusianreport); }
@@ -111,17 +114,13 @@ public:
     {
     }
 
-    // A title wider than its band is set smaller rather than cut at its edges.
+    // A title is set smaller rather than cut at its band's edges or run into
+    // the title one unit below it.
     void Title(const QRect& rect, const QString& text)
     {
-        QFont font = titleFont;
-        p.setFont(font);
-        while (p.fontMetrics().horizontalAdvance(text) > rect.width() && font.pointSize() > 8) {
-            font.setPointSize(font.pointSize() - 1);
-            p.setFont(font);
-        }
+        p.setFont(titleFont);
         p.setPen(thinPen);
-        p.drawText(rect, kCentred, text);
+        DrawFittedText(p, QRect(rect.left(), rect.center().y() - g.v / 2, rect.width(), g.v), kCentred, text);
     }
 
     void ToothTable(const RusianMeasurementReport::ToothWidths& widths)
@@ -172,13 +171,12 @@ public:
         p.drawText(g.R(15, 10, 15, 1), kCentred, QStringLiteral(u"Зубной ряд"));
         p.drawText(g.R(15, 11, 7.5, 1), kCentred, QStringLiteral(u"Верхний"));
         p.drawText(g.R(22.5, 11, 7.5, 1), kCentred, QStringLiteral(u"Нижний"));
+        // Each heading inside its own column, smaller where it would not fit.
         const int raise = raiseThird ? 15 : 0;
-        for (double x : {14.5, 22.0}) {
-            const double at = x + 0.5;
-            p.drawText(g.R(x, 12, 3.5, 1), kCentred, first);
-            p.drawText(g.R(at + 2.5, 12, 2.5, 1), kCentred, second);
-            const QRect third3 = g.R(at + 5, 12, 2.5, 1);
-            p.drawText(third3.translated(0, -raise), kCentred, third);
+        for (double x : {15.0, 22.5}) {
+            DrawFittedText(p, Inner(g.R(x, 12, 2.5, 1)), kCentred, first);
+            DrawFittedText(p, Inner(g.R(x + 2.5, 12, 2.5, 1)), kCentred, second);
+            DrawFittedText(p, Inner(g.R(x + 5, 12, 2.5, 1).translated(0, -raise)), kCentred, third);
         }
     }
 
@@ -196,10 +194,17 @@ public:
             p.drawImage(QPoint(g.X(5), y), caption);
     }
 
+    // A cell's box less a margin, so that no text touches its lines.
+    QRect Inner(const QRect& cell) const
+    {
+        const int margin = std::min(cell.width(), cell.height()) / 12;
+        return cell.adjusted(margin, 0, -margin, 0);
+    }
+
     void Cell(double x, int y, const QString& text)
     {
         if (!text.isEmpty())
-            p.drawText(QRect(g.X(x), y, g.X(2.5), g.Y(1.5)), kCentred, text);
+            DrawFittedText(p, Inner(QRect(g.X(x), y, g.X(2.5), g.Y(1.5))), kCentred, text);
     }
 
     void Box(double x, int y, double width, double height) { p.drawRect(QRect(g.X(x), y, g.X(width), g.Y(height))); }

@@ -159,9 +159,30 @@ private:
     bool m_whole = true;
 };
 
+// The border edges a working mesh came with (an open scan's own border),
+// each by its two ends in its direction.
+class ScanBorder
+{
+public:
+    ScanBorder() = default;
+    explicit ScanBorder(const std::vector<BorderEdge>& edges);
+    // The border edges of the free faces; none, without collecting them,
+    // when every edge is matched by its reverse.
+    static ScanBorder Of(ContourFaces& faces, const ContourVertices& vertices);
+    bool Holds(const BorderEdge& edge) const;
+    bool Empty() const { return m_edges.empty(); }
+
+private:
+    std::vector<uint64_t> m_edges; // from << 32 | to, ascending
+};
+
 // Every border loop of the free faces filled; always true. With a table the
-// border edges are taken from it.
-bool FillJawHoles(ContourFaces& faces, ContourVertices& vertices, BorderEdgeTable* table = nullptr);
+// border edges are taken from it. With a scan border its edges stay open:
+// a loop of them alone is left, and of a loop that runs partly along them
+// each stretch of two or more other edges is closed by a bridge from its
+// end back to its start and filled.
+bool FillJawHoles(ContourFaces& faces, ContourVertices& vertices, BorderEdgeTable* table = nullptr,
+                  const ScanBorder* scanBorder = nullptr);
 // With s != e the loop is cut down to its shorter part between s and e
 // (the part from s to e on equal lengths) and closed by a straight bridge
 // of five edges; then filled towards its centre. False, nothing changed,

@@ -128,8 +128,8 @@ public:
                                                    size_t index, const Math::PointD& direction);
     void GetRegionNormal(const std::vector<int32_t>& region, const PointList& points, Math::PointD& direction) const;
     static void RemoveUnplacedPoints(PointList& points);
-    // The random places of unhit points come from the clock by default;
-    // a fixed seed makes every placement draw the same numbers.
+    // The random places of unhit points: every placement draws the same
+    // numbers, from the engine's default seed unless another is set.
     static void SetRandomSeed(uint32_t seed);
     static void ClearRandomSeed();
     void SmoothPathOnSurface(PointList& points) const;

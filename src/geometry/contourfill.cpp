@@ -215,7 +215,103 @@ std::vector<BorderEdge> BorderEdgeTable::Collect(ContourFaces& faces, const Cont
     return edges;
 }
 
-bool FillJawHoles(ContourFaces& faces, ContourVertices& vertices, BorderEdgeTable* table)
+namespace {
+
+uint64_t EdgeKey(const BorderEdge& edge)
+{
+    return static_cast<uint64_t>(static_cast<uint32_t>(edge.from)) << 32 | static_cast<uint32_t>(edge.to);
+}
+
+// The loop closed from last back to head by a straight bridge of five
+// edges (none when they are one vertex), then filled towards its centre.
+bool BridgeAndFill(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& loop, int32_t last,
+                   int32_t head)
+{
+    if (last != head) {
+        const Math::PointD from = vertices[static_cast<size_t>(last)].position;
+        const Math::PointD step = (vertices[static_cast<size_t>(head)].position - from) * 0.2;
+        int32_t previous = last;
+        for (int k = 1; k <= 4; ++k) {
+            ContourClipRecord r;
+            r.position = from + step * static_cast<double>(k);
+            vertices.push_back(r);
+            const auto added = static_cast<int32_t>(vertices.size() - 1);
+            loop.push_back(BorderEdge{previous, added, 0, 0});
+            previous = added;
+        }
+        loop.push_back(BorderEdge{previous, head, 0, 0});
+    }
+    Math::PointD centre;
+    for (const BorderEdge& edge : loop)
+        centre += vertices[static_cast<size_t>(edge.from)].position;
+    centre = centre * (1.0 / static_cast<double>(static_cast<float>(loop.size())));
+    return FillLoopByRings(faces, vertices, loop, centre, kAcross, kHeight, 4);
+}
+
+// The stretches of the loop off the scan's border filled, each bridged from
+// its end to its start; one edge alone (a dent in the border) stays open.
+void FillOffBorder(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& loop,
+                   const ScanBorder& scanBorder)
+{
+    const size_t n = loop.size();
+    size_t first = 0;
+    while (first < n && !scanBorder.Holds(loop[first]))
+        ++first;
+    if (first == n) {
+        BridgeAndFill(faces, vertices, loop, loop.front().from, loop.front().from);
+        return;
+    }
+    std::vector<BorderEdge> stretch;
+    for (size_t k = 1; k <= n; ++k) {
+        const BorderEdge& edge = loop[(first + k) % n];
+        if (!scanBorder.Holds(edge)) {
+            stretch.push_back(edge);
+            continue;
+        }
+        if (stretch.size() >= 2)
+            BridgeAndFill(faces, vertices, stretch, stretch.back().to, stretch.front().from);
+        stretch.clear();
+    }
+}
+
+} // namespace
+
+ScanBorder::ScanBorder(const std::vector<BorderEdge>& edges)
+{
+    m_edges.reserve(edges.size());
+    for (const BorderEdge& edge : edges)
+        m_edges.push_back(EdgeKey(edge));
+    std::sort(m_edges.begin(), m_edges.end());
+}
+
+ScanBorder ScanBorder::Of(ContourFaces& faces, const ContourVertices& vertices)
+{
+    // Each directed edge (a, b) adds a h(b) - b h(a), which its reverse
+    // takes away again: a closed, consistently wound mesh sums to zero, a
+    // border to zero only by a rare chance (then nothing stays open).
+    const auto h = [](uint64_t v) {
+        v *= 0xbf58476d1ce4e5b9ull;
+        return v ^ (v >> 31);
+    };
+    uint64_t sum = 0;
+    bool labelled = false;
+    for (const ContourFace& f : faces) {
+        const uint64_t c0 = f.corner0, c1 = f.corner1, c2 = f.corner2;
+        const uint64_t h0 = h(c0), h1 = h(c1), h2 = h(c2);
+        sum += c0 * (h1 - h2) + c1 * (h2 - h0) + c2 * (h0 - h1);
+        labelled = labelled || f.label != 0;
+    }
+    // Labelled faces are not free ones: with them the border is collected.
+    return sum == 0 && !labelled ? ScanBorder() : ScanBorder(CollectBorderEdges(faces, vertices));
+}
+
+bool ScanBorder::Holds(const BorderEdge& edge) const
+{
+    return std::binary_search(m_edges.begin(), m_edges.end(), EdgeKey(edge));
+}
+
+bool FillJawHoles(ContourFaces& faces, ContourVertices& vertices, BorderEdgeTable* table,
+                  const ScanBorder* scanBorder)
 {
     std::vector<BorderEdge> edges =
         table != nullptr ? table->Collect(faces, vertices) : CollectBorderEdges(faces, vertices);
@@ -240,7 +336,10 @@ bool FillJawHoles(ContourFaces& faces, ContourVertices& vertices, BorderEdgeTabl
             }
         }
         const int32_t f = chain.front().from;
-        CloseBorderLoop(faces, vertices, chain, f, f);
+        if (scanBorder != nullptr && !scanBorder->Empty())
+            FillOffBorder(faces, vertices, chain, *scanBorder);
+        else
+            CloseBorderLoop(faces, vertices, chain, f, f);
     }
     return true;
 }
@@ -276,25 +375,10 @@ bool CloseBorderLoop(ContourFaces& faces, ContourVertices& vertices, std::vector
             return false;
         const int32_t last = keepOne ? e : s;
         const int32_t head = keepOne ? s : e;
-        const Math::PointD from = vertices[static_cast<size_t>(last)].position;
-        const Math::PointD step = (vertices[static_cast<size_t>(head)].position - from) * 0.2;
-        int32_t previous = last;
-        for (int k = 1; k <= 4; ++k) {
-            ContourClipRecord r;
-            r.position = from + step * static_cast<double>(k);
-            vertices.push_back(r);
-            const auto added = static_cast<int32_t>(vertices.size() - 1);
-            kept.push_back(BorderEdge{previous, added, 0, 0});
-            previous = added;
-        }
-        kept.push_back(BorderEdge{previous, head, 0, 0});
         loop = std::move(kept);
+        return BridgeAndFill(faces, vertices, loop, last, head);
     }
-    Math::PointD centre;
-    for (const BorderEdge& edge : loop)
-        centre += vertices[static_cast<size_t>(edge.from)].position;
-    centre = centre * (1.0 / static_cast<double>(static_cast<float>(loop.size())));
-    return FillLoopByRings(faces, vertices, loop, centre, kAcross, kHeight, 4);
+    return BridgeAndFill(faces, vertices, loop, s, s);
 }
 
 bool FillLoopByRings(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& loop,
@@ -482,6 +566,121 @@ bool CollapseEdgeTopologyIn(ContourFaces& faces, Table& table, int32_t a, int32_
     return true;
 }
 
+// Whether the collapse of (a, b) into a leaves each edge at a in no more
+// faces than it had at a or at b: a vertex beside both, off the faces of
+// their edge, would give the edge from a to it the faces of both (four).
+template <typename Table> bool CountsEdgesApart(const ContourFaces& faces, Table& table, uint32_t a, uint32_t b)
+{
+    struct Around
+    {
+        uint32_t face;
+        uint32_t c[3];
+        bool fromB;
+        bool gone;
+    };
+    // The uses of one directed edge at a (toward other, or from it): at a
+    // and at b before, at a after.
+    struct Use
+    {
+        uint32_t other;
+        bool out;
+        int uses[3];
+    };
+    thread_local std::vector<Around> around;
+    thread_local std::vector<Use> uses;
+    around.clear();
+    uses.clear();
+    const auto count = [](uint32_t other, bool out, int when) {
+        for (Use& use : uses) {
+            if (use.other == other && use.out == out) {
+                ++use.uses[when];
+                return;
+            }
+        }
+        uses.push_back({other, out, {0, 0, 0}});
+        ++uses.back().uses[when];
+    };
+    // The edges of a face at v; faces with a repeated corner left out.
+    const auto edgesAt = [&count](const uint32_t c[3], uint32_t v, int when) {
+        if (c[0] == c[1] || c[1] == c[2] || c[2] == c[0])
+            return;
+        for (int k = 0; k < 3; ++k) {
+            if (c[k] == v) {
+                count(c[(k + 1) % 3], true, when);
+                count(c[(k + 2) % 3], false, when);
+            }
+        }
+    };
+    const auto gather = [&](uint32_t v, bool fromB) {
+        const Geometry::VertexConnections& entry = table[v];
+        for (uint32_t i = 0; i < entry.count; ++i) {
+            const auto j = static_cast<uint32_t>(entry.entries[i]);
+            const ContourFace& f = faces[j];
+            if (!f.marker || HoldsEdge(f, a, b) ||
+                std::any_of(around.begin(), around.end(), [j](const Around& x) { return x.face == j; }))
+                continue;
+            Around x{j, {f.corner0, f.corner1, f.corner2}, fromB, false};
+            edgesAt(x.c, v, fromB ? 1 : 0);
+            for (uint32_t& c : x.c)
+                c = c == b ? a : c;
+            around.push_back(x);
+        }
+    };
+    gather(a, false);
+    gather(b, true);
+    // Two faces on the same corners, one from each end, go together.
+    for (Around& f : around) {
+        for (Around& g : around) {
+            if (f.fromB || !g.fromB || f.gone || g.gone)
+                continue;
+            uint32_t p[3] = {f.c[0], f.c[1], f.c[2]}, q[3] = {g.c[0], g.c[1], g.c[2]};
+            std::sort(p, p + 3);
+            std::sort(q, q + 3);
+            if (std::equal(p, p + 3, q))
+                f.gone = g.gone = true;
+        }
+    }
+    for (const Around& f : around) {
+        if (!f.gone)
+            edgesAt(f.c, a, 2);
+    }
+    return std::none_of(uses.begin(), uses.end(), [](const Use& use) {
+        return use.uses[2] > 1 && use.uses[2] > std::max(use.uses[0], use.uses[1]);
+    });
+}
+
+// The same, looked at first through the directed edges at each end: only
+// an edge that both ends have toward the same vertex the same way can meet
+// itself at a.
+template <typename Table> bool KeepsEdgesApart(const ContourFaces& faces, Table& table, uint32_t a, uint32_t b)
+{
+    constexpr size_t kMost = 96;
+    uint64_t at[2][kMost];
+    size_t count[2] = {0, 0};
+    const uint32_t ends[2] = {a, b};
+    for (int side = 0; side < 2; ++side) {
+        const Geometry::VertexConnections& entry = table[ends[side]];
+        for (uint32_t i = 0; i < entry.count; ++i) {
+            const ContourFace& f = faces[static_cast<size_t>(entry.entries[i])];
+            if (!f.marker || HoldsEdge(f, a, b))
+                continue;
+            if (count[side] + 2 > kMost)
+                return CountsEdgesApart(faces, table, a, b);
+            uint32_t p = 0, q = 0;
+            CornersAfter(f, ends[side], p, q);
+            at[side][count[side]++] = static_cast<uint64_t>(p) << 1 | 1; // toward p
+            at[side][count[side]++] = static_cast<uint64_t>(q) << 1;     // from q
+        }
+    }
+    for (size_t i = 0; i < count[1]; ++i) {
+        for (size_t j = 0; j < count[0]; ++j) {
+            if (at[1][i] == at[0][j])
+                return CountsEdgesApart(faces, table, a, b);
+        }
+    }
+    return true;
+}
+
 template <typename Table>
 bool CollapseEdgeIn(ContourFaces& faces, ContourVertices& vertices, Table& table, int32_t a, int32_t b)
 {
@@ -514,6 +713,8 @@ bool CollapseEdgeIn(ContourFaces& faces, ContourVertices& vertices, Table& table
         if (Sign(wall.Evaluate(mid)) != Sign(wall.Evaluate(pb)))
             return false;
     }
+    if (ua != ub && !KeepsEdgesApart(faces, table, ua, ub))
+        return false;
     CollapseEdgeTopologyIn(faces, table, a, b);
     vertices[ua].position = mid;
     return true;

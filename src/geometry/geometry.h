@@ -297,11 +297,14 @@ public:
     bool SegmentTeeth(History::HistorySet* pSet, std::wstring& failedText, std::vector<int32_t>& failedTeeth);
     // Copies the contours into the backup map (savedContours[0]), contours
     // every tooth ("Conturing...") into pSet (may be null) and sets the
-    // segmentation state to 2 whatever the outcome; the job's success.
-    bool ContourAllTeeth(History::HistorySet* pSet);
+    // segmentation state to 2 whatever the outcome; the job's success. A
+    // tooth whose picks enclose no area fails the run, which then keeps no
+    // contour; failedText names those teeth, each followed by a blank.
+    bool ContourAllTeeth(History::HistorySet* pSet, std::wstring& failedText);
     // The closed contour of the current contour tooth from its picked points
-    // ("Creating tooth contour...", its own undo step); a finished contour or
-    // fewer than 4 points get a warning. False only when the job failed.
+    // ("Creating tooth contour...", its own undo step); a finished contour,
+    // fewer than 4 points or picks that enclose no area get a warning. False
+    // only when the job failed.
     bool CreateToothContour();
     // Replace the selected object by its copy cut by the visible implants'
     // holes, inserts or abutments, as one undo step. False, the model

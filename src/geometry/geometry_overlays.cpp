@@ -17,6 +17,8 @@
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
 #include "measurements/measurement.h"
+#include "measurements/symetry.h"
+#include "measurements/symetryanalyse.h"
 #include "opengl/glhelper.h"
 
 #include <QCoreApplication>
@@ -154,9 +156,21 @@ void Geometry::PaintMeasurements()
 
 void Geometry::PaintAnalysisMeasurements()
 {
-    if (!display.analysesShown || parameters.currentAnalysis == nullptr)
+    Measurements::Analyse* analysis = parameters.currentAnalysis;
+    if (!display.analysesShown || analysis == nullptr)
         return;
     glDisable(GL_LIGHTING);
+    if (dynamic_cast<Measurements::SymetryAnalyse*>(analysis) != nullptr) {
+        if (symmetry != nullptr)
+            symmetry->Draw();
+    } else {
+        for (const auto& entry : toothMeasurements) {
+            if (entry.second == nullptr || !analysis->UsesToothMeasurement(entry.first))
+                continue;
+            entry.second->SetOwner(this);
+            entry.second->Draw(entry.first == parameters.toothMeasurementKind);
+        }
+    }
     glEnable(GL_LIGHTING);
 }
 
@@ -174,7 +188,7 @@ void Geometry::PaintXRayPlanes()
     if (m_study == nullptr && pictures.empty())
         return;
     SetColor(1.0f, 1.0f, 1.0f, 0.9f);
-    if (display.xRayTextureDirty) {
+    if (display.xRayTextureDirty || display.xRayTextureIndex != parameters.sideXRayIndex) {
         // Brightness, contrast and gamma are the second, third and first values.
         if (Images::InternalImage* picture = GetXRayPicture(*this)) {
             const std::unique_ptr<QImage> adjusted = picture->GetAdjustedImage(
@@ -183,6 +197,7 @@ void Geometry::PaintXRayPlanes()
                 m_xRayPlane->SetImage(adjusted.get(), 5000);
         }
         display.xRayTextureDirty = false;
+        display.xRayTextureIndex = parameters.sideXRayIndex;
     }
     if (parameters.sideXRayIndex != -1) {
         if (IsCephalometryShown())

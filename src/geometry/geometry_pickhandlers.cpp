@@ -105,26 +105,19 @@ bool Geometry::PaintRegion(const Math::GeometryObjectPoint& point)
             hi[a] = centre[a] + reach;
         }
         std::vector<uint32_t> candidates;
-        std::vector<uint32_t> stack = {0};
-        while (!stack.empty()) {
-            const MeshKernels::RayPickTree::Node& node = tree->nodes[stack.back()];
-            const uint32_t index = stack.back();
-            stack.pop_back();
-            if (node.lo[0] > hi[0] || node.hi[0] < lo[0] || node.lo[1] > hi[1] || node.hi[1] < lo[1] ||
-                node.lo[2] > hi[2] || node.hi[2] < lo[2])
-                continue;
-            if (node.count == 0) {
-                stack.push_back(index + 1);
-                stack.push_back(node.first);
-                continue;
-            }
-            for (uint32_t i = node.first; i < node.first + node.count; ++i) {
+        std::vector<uint32_t> stack;
+        MeshKernels::VisitRayPickTree(
+            *tree, stack,
+            [&](const MeshKernels::RayPickTree::Node& node) {
+                return !(node.lo[0] > hi[0] || node.hi[0] < lo[0] || node.lo[1] > hi[1] || node.hi[1] < lo[1] ||
+                         node.lo[2] > hi[2] || node.hi[2] < lo[2]);
+            },
+            [&](uint32_t i) {
                 const uint32_t f = tree->order[i];
                 const MeshFace& face = object->faces[f];
                 if (inBall(face.vertices[0]) || inBall(face.vertices[1]) || inBall(face.vertices[2]))
                     candidates.push_back(f);
-            }
-        }
+            });
         std::sort(candidates.begin(), candidates.end());
         for (uint32_t f : candidates)
             paint(f);

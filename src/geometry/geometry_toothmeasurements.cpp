@@ -188,13 +188,10 @@ void Geometry::CalculateParIndexSegmentFromTeethMeasurements(int32_t a, int32_t 
     const PointToPointMeasurement* second = width(b);
     if (first == nullptr || second == nullptr)
         return;
-    Math::Point pa[2];
-    Math::Point pb[2];
-    for (int i = 0; i < 2; ++i) {
-        if (!GetObjectPoint(first->data.points[i], pa[i]) || !GetObjectPoint(second->data.points[i], pb[i]))
-            return;
-    }
-    // (a0, b0), (a0, b1), (a1, b0), (a1, b1): the first of the closest.
+    // The stored points decide, whether or not their objects are there:
+    // (a0, b0), (a0, b1), (a1, b0), (a1, b1), the first of the closest.
+    const Math::Point pa[2] = {first->data.points[0].point, first->data.points[1].point};
+    const Math::Point pb[2] = {second->data.points[0].point, second->data.points[1].point};
     int bestA = 0;
     int bestB = 0;
     double best = SquaredDistance(pa[0], pb[0]);
@@ -225,6 +222,11 @@ void Geometry::InitNeighbourTeethPairs(History::HistorySet* pSet)
             continue;
         auto* measurement = dynamic_cast<PointToPointMeasurement*>(found->second);
         if (measurement == nullptr)
+            continue;
+        // A measurement bound to its teeth already changes nothing.
+        const Math::GeometryObjectPoint* points = measurement->data.points;
+        if (points[0].objectType == TypeOfFdi(pair.first) && points[0].faceIndex == 0 &&
+            points[1].objectType == TypeOfFdi(pair.second) && points[1].faceIndex == 0)
             continue;
         pSet->Add(new SubjectDataCommand<PointToPointMeasurement>(pSet, this, measurement));
         measurement->SetObjects(TypeOfFdi(pair.first), TypeOfFdi(pair.second));

@@ -48,6 +48,9 @@ struct GeometryDisplayFlags
     // The painter rebuilds the X-ray picture textures (side and front) and
     // the picture-plane textures while set, then clears them.
     bool xRayTextureDirty = false;
+    // The X-ray index whose picture the side plane holds (-1 none): an index set
+    // by a file reader or a copy rebuilds the plane as well.
+    int32_t xRayTextureIndex = -1;
     bool pictureTextureDirty = true;
     // The same for the picture plane of the segmentation tab.
     bool segmentationPictureDirty = false;

@@ -12,7 +12,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 
 namespace Vreo {
 namespace Contours {
@@ -315,7 +314,7 @@ void ToothContour::ProjectPointsOnRegion(const std::vector<int32_t>& region, Poi
         return;
     }
     const int64_t fixed = s_fixedSeed.load();
-    m_random.seed(static_cast<std::minstd_rand::result_type>(fixed >= 0 ? fixed : std::time(nullptr)));
+    m_random.seed(fixed >= 0 ? static_cast<std::minstd_rand::result_type>(fixed) : std::minstd_rand::default_seed);
     PointD direction;
     GetRegionNormal(region, list, direction);
     PointList placed;

@@ -161,7 +161,7 @@ bool Geometry::SegmentTeeth(History::HistorySet* pSet, std::wstring& failedText,
     return job.Succeeded();
 }
 
-bool Geometry::ContourAllTeeth(History::HistorySet* pSet)
+bool Geometry::ContourAllTeeth(History::HistorySet* pSet, std::wstring& failedText)
 {
     std::map<int32_t, Contours::ToothContour*>& backup = savedContours[0];
     for (auto& entry : backup) {
@@ -176,6 +176,9 @@ bool Geometry::ContourAllTeeth(History::HistorySet* pSet)
     GeometryJobContour job(this);
     job.SetParameters(false, false, false, false, false, false, true, pSet, true);
     job.Run(GetProgress(), Translate("Conturing..."));
+    failedText.clear();
+    for (const std::wstring& name : job.GetFailedTeeth())
+        failedText += name + L" ";
     if (pSet != nullptr)
         RecordParameters(pSet);
     parameters.segmentationState = 2;
@@ -202,6 +205,12 @@ bool Geometry::CreateToothContour()
     GeometryJobContour job(this);
     job.SetParameters(false, false, false, true, false, false, false, nullptr, true);
     job.Run(GetProgress(), Translate("Creating tooth contour..."));
+    if (!job.GetFailedTeeth().empty()) {
+        // The picks lie on one line: a warning, not a failure.
+        GetUserPrompts().ShowError(Translate("Warning"),
+                                   Translate("The picked points enclose no area. Please pick them round the crown"));
+        return true;
+    }
     ObjectsRepaint();
     ComponentsChanged();
     Modified();

@@ -8,6 +8,7 @@
 #include "utils/log.h"
 #include "utils/progress.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -50,6 +51,13 @@ bool GeometryJobBoolean::JoinInto(Geometry* owner, GeometryObject*& a, GeometryO
     }
     a->ClearObservers();
     return joined;
+}
+
+QString GeometryJobBoolean::FailedJoinsMessage(const QStringList& names)
+{
+    return QCoreApplication::translate("GeometryJobBoolean",
+                                       "These objects could not be joined, the merged object was made without them: %1")
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 GeometryObject* GeometryJobBoolean::TakeResult()

@@ -4,6 +4,9 @@
 #include "geometry/meshvertex.h"
 #include "meshprocessing/geometryjob.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <vector>
 
 namespace Vreo {
@@ -37,6 +40,8 @@ public:
     // kTolerance. a stays, and the failure is logged, when the job gives nothing or
     // fails (an open result of closed operands); false then. a's observers are cleared.
     static bool JoinInto(Geometry* owner, GeometryObject*& a, GeometryObject* b, int operation);
+    // What the user is told when joins failed: the names of the objects left out, in order.
+    static QString FailedJoinsMessage(const QStringList& names);
 
 private:
     // The result object from arrays in the document's frame.

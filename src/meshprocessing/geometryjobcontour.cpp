@@ -7,6 +7,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/historycommandtoothbracket.h"
 #include "geometry/historycommandtoothcontour.h"
 #include "geometry/historycommandtoothcontourpoint.h"
 #include "history/historymanager.h"
@@ -17,6 +18,7 @@
 #include "utils/progress.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -79,6 +81,45 @@ void RemoveRepeatedVertices(Contours::ToothContour::PointList& path)
             break;
         }
     }
+}
+
+// The least area that picked points must span, as a share of the square of
+// their largest distance: a square of picks spans half of it, picks round a
+// crown about 0.6, picks on one line across a crown seen from its top less
+// than 0.07.
+constexpr double kLeastEnclosedShare = 0.15;
+
+// Whether the picks go round something. They are seen from the side they
+// were picked on (the mean normal of their faces); picks taken from every
+// side, whose normals cancel, are seen from where they look largest.
+bool PicksEncloseArea(const Geometry& document, const Contours::ToothContour::PointList& picks)
+{
+    const size_t n = picks.size();
+    if (n < 3)
+        return false;
+    Math::PointD centre;
+    for (const Math::GeometryObjectPoint& p : picks)
+        centre += Math::PointD(p.point);
+    centre *= 1.0 / static_cast<double>(n);
+    Math::PointD twiceArea;
+    Math::PointD normal;
+    double size = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const Math::PointD a = Math::PointD(picks[i].point) - centre;
+        twiceArea += a.Cross(Math::PointD(picks[(i + 1) % n].point) - centre);
+        for (size_t j = i + 1; j < n; ++j)
+            size = std::max(size, (Math::PointD(picks[j].point) - Math::PointD(picks[i].point)).Length());
+        const GeometryObject* object = document.GetGeometryObjectOfType(picks[i].objectType);
+        if (object != nullptr && object->faces != nullptr && picks[i].faceIndex >= 0 &&
+            static_cast<uint32_t>(picks[i].faceIndex) < object->faceCount)
+            normal += Math::PointD(object->faces[picks[i].faceIndex].normal);
+    }
+    double seen = twiceArea.Length();
+    if (normal.Length() >= 0.5 * static_cast<double>(n)) {
+        normal.Normalize();
+        seen = std::abs(twiceArea.Dot(normal));
+    }
+    return size > 0.0 && 0.5 * seen >= kLeastEnclosedShare * size * size;
 }
 
 } // namespace
@@ -186,7 +227,8 @@ void GeometryJobContour::DoThreadJob()
         for (int32_t tooth = 0; tooth < 32; ++tooth) {
             CreateToothContourManualMode(m_set, tooth);
         }
-        succeeded = true;
+        // A tooth whose picks enclose no area fails the run: nothing is kept.
+        succeeded = m_failedTeeth.empty();
     }
     if (m_doClipTeeth && !ClipTeethByTeethContour(m_set)) {
         Log("GeometryJobContour::ClipTeethByTeethContour() failed");
@@ -305,6 +347,13 @@ bool GeometryJobContour::CreateToothContourManualMode(History::HistorySet* set, 
         return false;
     if (contour->created)
         return true;
+    // Picks that enclose no area (on one line) would cut a sliver of a tooth.
+    if (references.empty() && !PicksEncloseArea(*document, contour->points)) {
+        Log("GeometryJobContour: the points of %ls enclose no area", contour->name.c_str());
+        m_failedTeeth.push_back(contour->name);
+        m_failedToothIndices.push_back(tooth);
+        return false;
+    }
 
     std::vector<int32_t> region;
     if (m_fromBrackets && !references.empty())
@@ -380,10 +429,15 @@ bool GeometryJobContour::CreateToothContourManualMode(History::HistorySet* set, 
     contour->created = true;
     document->parameters.interactionMode = 0;
 
+    // The axis goes into the tooth's bracket record; a new record and the
+    // old axis are both taken back by undo.
     auto bracket = document->brackets.find(tooth);
     if (bracket == document->brackets.end()) {
         bracket = document->brackets.emplace(tooth, Brackets::Bracket()).first;
         bracket->second.owner = document;
+        set->Add(new History::Brackets::HistoryCommandToothBracket(set, document, tooth));
+    } else {
+        bracket->second.SaveUndoState(set);
     }
     contour->SetAxisFromContour(&bracket->second);
     Step();

@@ -238,6 +238,8 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
             stateTaken = true;
         }
     }
+    // An open scan's own border stays open; only the cuts are filled.
+    const Contours::ScanBorder scanBorder = Contours::ScanBorder::Of(faces, vertices);
     for (Contours::ContourFace& f : faces)
         f.marker = false;
     Step();
@@ -332,7 +334,7 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
             contour->CloseContactGap(faces, vertices, &borders);
     }
 
-    Contours::FillJawHoles(faces, vertices, &borders);
+    Contours::FillJawHoles(faces, vertices, &borders, &scanBorder);
     Contours::CollapseShortFillEdges(faces, vertices, kCollapseLength, kCollapsePasses);
     Contours::SmoothFillVertices(faces, vertices, firstFill, kSmoothLevels, kSmoothLimit, kSmoothLimit, kSmoothLimit,
                                  kSmoothFillIterations);

@@ -38,7 +38,9 @@ void GeometryJobMerger::reportTitleChange(std::wstring title)
 
 void GeometryJobMerger::MergeObject(GeometryObject*& merged, GeometryObject* object, int operation)
 {
-    GeometryJobBoolean::JoinInto(m_model, merged, object, operation);
+    if (!GeometryJobBoolean::JoinInto(m_model, merged, object, operation)) {
+        m_failedJoins << QString::fromStdWString(object->GetName());
+    }
 }
 
 void GeometryJobMerger::Merge(bool lower)
@@ -48,6 +50,7 @@ void GeometryJobMerger::Merge(bool lower)
         return;
     }
     Geometry& model = *m_model;
+    m_failedJoins.clear();
     if (model.GetMatrixSetCount() == 1) {
         emit returnError(tr("No named matrices"));
         return;
@@ -149,6 +152,10 @@ void GeometryJobMerger::Merge(bool lower)
         append();
     }
     emit setProgress(100);
+    if (!m_failedJoins.isEmpty()) {
+        m_failedJoins.removeDuplicates();
+        emit returnError(GeometryJobBoolean::FailedJoinsMessage(m_failedJoins));
+    }
     emit finished();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -14,7 +15,8 @@ class GeometryObject;
 // Builds, for every aligner step of one jaw, the union of the jaw's teeth in
 // their step position with the attachments added (recessed ones cut away)
 // and the gingiva joined last; each becomes a new object of the model. Runs
-// on a thread of its own; nothing else may touch the model meanwhile.
+// on a thread of its own; nothing else may touch the model meanwhile. Joins that
+// fail leave their objects out and are reported by returnError before finished.
 class GeometryJobMerger : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,7 @@ private:
     void MergeObject(GeometryObject*& merged, GeometryObject* object, int operation);
 
     Geometry* m_model; // not owned
+    QStringList m_failedJoins; // the objects whose joins failed in this merge
 };
 
 } // namespace Geometry

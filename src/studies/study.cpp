@@ -381,11 +381,17 @@ void Study::ShowCephalometry(bool shown)
     });
 }
 
-void Study::ShowSegmentation(bool shown, bool /*reset*/)
+void Study::ShowSegmentation(bool shown, bool reset)
 {
-    ForEachModel(models, [shown](Geometry::Geometry& m) {
+    // Each model shows its remembered set-up stage while the tab is shown;
+    // with reset, the initial positions while it is hidden.
+    ForEachModel(models, [shown, reset](Geometry::Geometry& m) {
         m.SetSegmentationTabShown(shown);
         m.ShowSegmentation(shown);
+        if (shown)
+            m.SetSetupStage(m.parameters.setupStageOnShow, false);
+        else if (reset)
+            m.SetSetupStage(0, false);
     });
 }
 

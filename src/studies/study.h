@@ -61,6 +61,7 @@ class Zebris;
 namespace Studies {
 
 class MeshBlockEncoder;
+struct MeshDecodes;
 class PersonalInformation;
 class StudyChunkReader;
 class StudyFileWriter;
@@ -104,6 +105,8 @@ struct StudyLoadState
     // The last cephalometry chunk named no picture: the chunks of its elements are
     // stepped over until the next cephalometry.
     bool cephalometrySkipped = false;
+    // While a study file is read: where large object meshes are inflated on threads.
+    MeshDecodes* meshDecodes = nullptr;
 };
 
 // What the last load or save did; the main window reads them after its worker ends.
@@ -437,6 +440,9 @@ public:
     bool LoadChunkGEOMETRY(StudyChunkReader& chunk);
     // GEOMETRYOBJECT (0x310-0x312; 0x1650 with preSegmentation and sub-version 1).
     bool LoadChunkGEOMETRYOBJECT(StudyChunkReader& chunk, uint32_t subVersion, bool preSegmentation);
+    // Waits for the meshes inflated on threads and finishes their objects; false
+    // (logged) when one did not inflate.
+    bool FinishMeshDecodes();
     // GEOMETRYOBJECT_OLD (0x300).
     bool LoadChunkGEOMETRYOBJECT_OLD(StudyChunkReader& chunk);
     // GEOMETRYOBJECT_SURGERY (0x331): an object of the model list, its vertices packed first.
@@ -456,6 +462,9 @@ public:
     // Writes the whole study to the path as given (no extension change) the
     // same way; the study keeps its file names and its saved and modified state.
     bool SaveCopy(const std::wstring& path);
+    // Removes what killed saves left beside the file (the temporary files that no writer
+    // holds any more), logging each; run by every save and every read of a study file.
+    static void RemoveSaveLeftovers(const std::wstring& target);
     // The model sections of all models, each model the working model in turn.
     bool SaveGeometry(StudyFileWriter& writer);
     // One ArchCurve chunk (0x2000 or 0x2100).

@@ -16,6 +16,7 @@
 #include "interview/interview.h"
 #include "interview/treatmentschedule.h"
 #include "layers/layercontainerxrayloader.h"
+#include "studies/meshdecodes.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"
 #include "studies/studyfilereader.h"
@@ -443,6 +444,7 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
         Log("Study name not set");
         return false;
     }
+    RemoveSaveLeftovers(files.studyFile);
     const int size = Utils::FileUtils::GetFileSize(files.studyFile);
     Log("File size '%d'", size);
     if (progress != nullptr && size != 0) {
@@ -484,6 +486,16 @@ bool Study::ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPict
         return false;
     }
 
+    // Large object meshes inflate on threads while the chunks after them are read;
+    // every thread is waited for before this returns.
+    MeshDecodes decodes;
+    load.meshDecodes = &decodes;
+    struct Detach
+    {
+        StudyLoadState& state;
+        ~Detach() { state.meshDecodes = nullptr; }
+    } detach{load};
+
     KeptChunkCursor cursor;
     firstModelOfRead = models.size();
     load.currentCephalometryIndex = -1;
@@ -513,6 +525,9 @@ bool Study::ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPict
             // A chunk that the file cuts short ends at the end of the file.
             progress->SetValue(ClampToInt(std::min(walker.Offset() + kChunkHeaderSize + chunk.Length(), fileSize)));
         }
+    }
+    if (!FinishMeshDecodes()) {
+        return false;
     }
     const StudyChunkWalker::Step end = cursor.unframed ? StudyChunkWalker::Step::Chunk : walker.LastStep();
     if (end == StudyChunkWalker::Step::MissingLength) {
@@ -544,6 +559,15 @@ bool Study::ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPict
 bool Study::LoadChunk(StudyChunkReader& chunk, bool dropPicturesAndNotes, KeptChunkCursor& cursor)
 {
     const uint32_t id = chunk.Id();
+    // Only further objects, and the object fields that leave the mesh alone, may be
+    // read before the meshes on threads are in.
+    const bool meshFree = id == ChunkId::GEOMETRYOBJECT_310 || id == ChunkId::GEOMETRYOBJECT_311
+        || id == ChunkId::GEOMETRYOBJECT_312 || id == ChunkId::GEOMETRYOBJECT_1650
+        || id == ChunkId::GEOMETRYOBJECT_SURGERY_SCALE_340 || id == ChunkId::GEOMETRYOBJECT_BEFORETREATMENT_E31
+        || id == ChunkId::GEOMETRYOBJECT_NAMEDMATRICES;
+    if (!meshFree && !FinishMeshDecodes()) {
+        return false;
+    }
     switch (id) {
     case ChunkId::DICOMBITMAP:
         if (load.skipVolume || furtherVolume) {

@@ -6,17 +6,25 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "images/internalimage.h"
+#include "studies/meshdecodes.h"
 #include "studies/studychunkreader.h"
 #include "studies/studymodelchunkreader.h"
 #include "studies/studymodelrecords.h"
 #include "utils/log.h"
 
+#include <memory>
+#include <new>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace Vreo {
 namespace Studies {
 
 namespace {
+
+// Object meshes of at least this many faces are inflated on a thread of their own.
+constexpr uint32_t kThreadedMeshFaces = 100000;
 
 bool Failed(const std::string& error)
 {
@@ -167,9 +175,21 @@ bool Study::LoadChunkGEOMETRYOBJECT(StudyChunkReader& chunk, uint32_t subVersion
     const GeometryObjectForm form = GeometryObjectFormOfSubVersion(subVersion);
     GeometryObjectChunk record;
     GeometryObjectMesh mesh;
+    StoredMeshBlock block;
     std::string error;
-    if (!ReadGeometryObjectChunk(chunk, form, record, error, &mesh)) {
+    if (!ReadGeometryObjectChunk(chunk, form, record, error, &mesh, load.meshDecodes != nullptr ? &block : nullptr)) {
         return Failed(error);
+    }
+    // A large mesh is inflated on a thread of its own while the file is read on.
+    const bool tooth = Geometry::GeometryObjectTypes::IsTooth(record.typeCode);
+    std::unique_ptr<MeshDecodes::Job> job;
+    if (load.meshDecodes != nullptr) {
+        if (block.header.faceCount >= kThreadedMeshFaces) {
+            job = std::make_unique<MeshDecodes::Job>();
+            job->tooth = tooth;
+        } else if (!DecodeGeometryObjectMesh(block, form, mesh, error)) {
+            return Failed(error);
+        }
     }
     // Made once the payload is read, since only then is its nerve flag known; a failed
     // chunk fails the whole load, which discards the model.
@@ -181,11 +201,39 @@ bool Study::LoadChunkGEOMETRYOBJECT(StudyChunkReader& chunk, uint32_t subVersion
         model.objects.push_back(object);
     }
     TakeFields(*object, record);
-    TakeMesh(*object, mesh);
-    object->CalculateNormals();
-    object->ResetBoundBox();
-    if (Geometry::GeometryObjectTypes::IsTooth(record.typeCode)) {
-        object->RebuildMesh();
+    if (job) {
+        job->object = object;
+        MeshDecodes::Job* decode = job.get();
+        auto stored = std::make_shared<StoredMeshBlock>(std::move(block));
+        const auto work = [decode, stored, form]() {
+            try {
+                GeometryObjectMesh inflated;
+                decode->ok = DecodeGeometryObjectMesh(*stored, form, inflated, decode->error);
+                stored->compressed.clear();
+                stored->compressed.shrink_to_fit();
+                if (decode->ok) {
+                    TakeMesh(*decode->object, inflated);
+                    decode->object->CalculateNormals();
+                    decode->object->ResetBoundBox();
+                }
+            } catch (const std::bad_alloc&) {
+                decode->ok = false;
+                decode->error = std::string(GeometryObjectLogName(form)) + ": memory error";
+            }
+        };
+        try {
+            job->thread = std::thread(work);
+        } catch (const std::system_error&) {
+            work(); // no thread to be had: here and now
+        }
+        load.meshDecodes->jobs.push_back(std::move(job));
+    } else {
+        TakeMesh(*object, mesh);
+        object->CalculateNormals();
+        object->ResetBoundBox();
+        if (tooth) {
+            object->RebuildMesh();
+        }
     }
     if (form == GeometryObjectForm::WithNerve) {
         Geometry::GeometryObjectState& state = object->GetState();
@@ -194,6 +242,25 @@ bool Study::LoadChunkGEOMETRYOBJECT(StudyChunkReader& chunk, uint32_t subVersion
     }
     if (Geometry::GeometryObjectTypes::IsMandible(record.typeCode)) {
         object->GetState().followsIndirectMatrix = true;
+    }
+    return true;
+}
+
+bool Study::FinishMeshDecodes()
+{
+    if (load.meshDecodes == nullptr || load.meshDecodes->jobs.empty()) {
+        return true;
+    }
+    load.meshDecodes->Wait();
+    std::vector<std::unique_ptr<MeshDecodes::Job>> jobs = std::move(load.meshDecodes->jobs);
+    load.meshDecodes->jobs.clear();
+    for (const std::unique_ptr<MeshDecodes::Job>& job : jobs) {
+        if (!job->ok) {
+            return Failed(job->error);
+        }
+        if (job->tooth) {
+            job->object->RebuildMesh();
+        }
     }
     return true;
 }

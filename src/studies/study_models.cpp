@@ -211,6 +211,7 @@ Study::GeometryPtr Study::CreateSetupGeometry()
         }
         copy->SetNamedMatricesState(sets);
         copy->fiorelliArch = source->fiorelliArch;
+        // Made while the segmentation tab is shown, it shows its contours at once.
     }
     copy->studyFields.setupModel = true;
     copy->SetGeometryName(L"SETUP");

@@ -53,6 +53,13 @@ void Study::SetSaveFile(const std::wstring& path, Utils::Progress* receiver, boo
     load.adoptSaveName = adoptSaveName;
 }
 
+void Study::RemoveSaveLeftovers(const std::wstring& target)
+{
+    for (const std::wstring& leftover : StudySaveFile::RemoveLeftovers(target)) {
+        Log("Study: removed '%ls', left by a save that did not end", leftover.c_str());
+    }
+}
+
 bool Study::Save()
 {
     results.saved = false;
@@ -75,6 +82,7 @@ bool Study::Save()
         return false;
     }
 
+    RemoveSaveLeftovers(target);
     StudySaveFile file(target);
     if (!file.Open()) {
         Log("Can not open file '%ls' for writting", file.TemporaryName().c_str());

@@ -220,13 +220,32 @@ const char* GeometryObjectLogName(GeometryObjectForm form)
     }
 }
 
+namespace {
+
+MeshFaceLayout LayoutOf(GeometryObjectForm form)
+{
+    return form == GeometryObjectForm::Old || form == GeometryObjectForm::Face13 ? MeshFaceLayout::Face13
+                                                                                 : MeshFaceLayout::Face14;
+}
+
+MeshRecordOrder OrderOf(GeometryObjectForm form)
+{
+    return form == GeometryObjectForm::Surgery ? MeshRecordOrder::VerticesFirst : MeshRecordOrder::FacesFirst;
+}
+
+} // namespace
+
+bool DecodeGeometryObjectMesh(const StoredMeshBlock& block, GeometryObjectForm form, GeometryObjectMesh& mesh,
+                              std::string& error)
+{
+    return DecodeIntoMesh(block, LayoutOf(form), OrderOf(form), mesh, GeometryObjectLogName(form), error);
+}
+
 bool ReadGeometryObjectChunk(StudyChunkReader& chunk, GeometryObjectForm form, GeometryObjectChunk& r,
-                             std::string& error, GeometryObjectMesh* mesh)
+                             std::string& error, GeometryObjectMesh* mesh, StoredMeshBlock* deferred)
 {
     const char* name = GeometryObjectLogName(form);
-    const MeshFaceLayout layout =
-        form == GeometryObjectForm::Old || form == GeometryObjectForm::Face13 ? MeshFaceLayout::Face13
-                                                                              : MeshFaceLayout::Face14;
+    const MeshFaceLayout layout = LayoutOf(form);
     if (!chunk.ReadBool(r.visible)) {
         return ReadError(error, name, 1);
     }
@@ -269,9 +288,11 @@ bool ReadGeometryObjectChunk(StudyChunkReader& chunk, GeometryObjectForm form, G
     if (!chunk.ReadBool(r.followsLowerJaw)) {
         return ReadError(error, name, 12);
     }
-    const MeshRecordOrder order =
-        form == GeometryObjectForm::Surgery ? MeshRecordOrder::VerticesFirst : MeshRecordOrder::FacesFirst;
-    if (mesh != nullptr) {
+    const MeshRecordOrder order = OrderOf(form);
+    if (mesh != nullptr && deferred != nullptr) {
+        *deferred = std::move(block);
+        *mesh = GeometryObjectMesh();
+    } else if (mesh != nullptr) {
         if (!DecodeIntoMesh(block, layout, order, *mesh, name, error)) {
             return false;
         }

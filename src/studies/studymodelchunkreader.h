@@ -112,8 +112,15 @@ const char* GeometryObjectLogName(GeometryObjectForm form);
 // region byte, vertices with their positions; the other members at their defaults) and
 // the record's faces and vertices stay empty; without, it goes into the record (not for the
 // surgery form, which needs `mesh`).
+// With `deferred` (and `mesh`), the mesh block is left there as read, for
+// DecodeGeometryObjectMesh, and `mesh` stays empty.
 bool ReadGeometryObjectChunk(StudyChunkReader& chunk, GeometryObjectForm form, GeometryObjectChunk& record,
-                             std::string& error, GeometryObjectMesh* mesh = nullptr);
+                             std::string& error, GeometryObjectMesh* mesh = nullptr,
+                             StoredMeshBlock* deferred = nullptr);
+// The mesh of a block that ReadGeometryObjectChunk left aside, as it would have made it;
+// false with the error text when the block does not inflate into a mesh.
+bool DecodeGeometryObjectMesh(const StoredMeshBlock& block, GeometryObjectForm form, GeometryObjectMesh& mesh,
+                              std::string& error);
 
 // GEOMETRYGROUP 0x320-0x324 (bounded field reading), GEOMETRYGROUP_OLD 0x301. The caller
 // fills the record with a new group's values; fields that are not stored keep them.

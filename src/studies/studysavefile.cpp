@@ -7,12 +7,16 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <chrono>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <streambuf>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,13 +39,15 @@ std::string EncodeName(const std::wstring& path)
     return QFile::encodeName(QString::fromStdWString(path)).toStdString();
 }
 
+const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+const size_t kSuffixLength = 6;
+
 // Six letters and digits for a temporary name; collisions are retried by the callers.
 std::string RandomSuffix()
 {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof kLetters) - 2);
-    std::string suffix(6, 'x');
+    std::string suffix(kSuffixLength, 'x');
     for (char& c : suffix) {
         c = kLetters[pick(generator)];
     }
@@ -90,6 +96,87 @@ std::string FolderOf(const std::string& path)
         return ".";
     }
     return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A target that is a symbolic link stands for the file it points to: that file is replaced
+// and the link stays (a rename over the link would put a plain file in its place).
+std::string ResolvedTarget(const std::string& path)
+{
+    struct stat linkStatus;
+    if (::lstat(path.c_str(), &linkStatus) == 0 && S_ISLNK(linkStatus.st_mode)) {
+        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+            std::string target = resolved;
+            std::free(resolved);
+            return target;
+        }
+    }
+    return path;
+}
+
+// flock, retrying interruptions; a non-blocking request that meets a held lock is tried
+// again for up to the given time.
+bool LockFile(int fd, int operation, std::chrono::milliseconds patience = std::chrono::milliseconds(0))
+{
+    const auto until = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        if (::flock(fd, operation) == 0) {
+            return true;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// The folder's lock, held while a temporary file is created and locked (shared) or while
+// leftovers are removed (exclusive). Not having it (a file system without locks, another
+// program holding it long) makes a writer go on and a cleaner give up.
+class FolderLock
+{
+public:
+    FolderLock(const std::string& folder, int operation)
+        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        m_locked = m_fd >= 0 && LockFile(m_fd, operation | LOCK_NB, std::chrono::milliseconds(2000));
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd); // drops the lock
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool Locked() const { return m_locked; }
+    int Fd() const { return m_fd; }
+
+private:
+    int m_fd;
+    bool m_locked = false;
+};
+
+bool IsTemporaryName(const std::string& name, const std::string& prefix)
+{
+    if (name.size() != prefix.size() + kSuffixLength || name.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+        if (std::strchr(kLetters, name[i]) == nullptr || name[i] == '\0') {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Creates a new file exclusively under base + "." + random letters; the name in `name`.
@@ -230,15 +317,7 @@ bool StudySaveFile::Open()
     if (m_target.empty()) {
         return Fail(Step::Open, ENOENT);
     }
-    // A target that is a symbolic link: the file it points to is replaced and the link
-    // stays (a rename over the link would put a plain file in its place).
-    struct stat linkStatus;
-    if (::lstat(m_targetPath.c_str(), &linkStatus) == 0 && S_ISLNK(linkStatus.st_mode)) {
-        if (char* resolved = ::realpath(m_targetPath.c_str(), nullptr)) {
-            m_targetPath = resolved;
-            std::free(resolved);
-        }
-    }
+    m_targetPath = ResolvedTarget(m_targetPath);
     // The new file gets the permissions of the one it replaces; else the usual ones
     // (0666 less the umask, applied by open).
     mode_t mode = 0666;
@@ -252,7 +331,17 @@ bool StudySaveFile::Open()
     }
     int error = 0;
     std::string name;
-    m_fd = CreateUnique(m_targetPath + ".save", mode, name, error);
+    {
+        // No cleaner may see the new file before it is locked.
+        const FolderLock folder(FolderOf(m_targetPath), LOCK_SH);
+        m_fd = CreateUnique(m_targetPath + ".save", mode, name, error);
+        if (m_fd >= 0) {
+            // A new file: nobody else holds it. The duplicate keeps the lock when the
+            // file is closed before its rename.
+            (void)LockFile(m_fd, LOCK_EX | LOCK_NB);
+            m_lockFd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+        }
+    }
     m_temporaryPath = name;
     m_temporary = QFile::decodeName(QByteArray::fromStdString(name)).toStdWString();
     if (m_fd < 0) {
@@ -319,6 +408,7 @@ bool StudySaveFile::Commit()
         return Fail(Step::Rename, errno);
     }
     m_committed = true;
+    ReleaseLock();
 
     if (!HookAllows(Step::SyncFolder)) {
         return Fail(Step::SyncFolder, EIO);
@@ -463,6 +553,64 @@ void StudySaveFile::RemoveTemporary()
         ::unlink(m_temporaryPath.c_str());
         m_created = false;
     }
+    ReleaseLock();
+}
+
+void StudySaveFile::ReleaseLock()
+{
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd);
+        m_lockFd = -1;
+    }
+}
+
+std::vector<std::wstring> StudySaveFile::RemoveLeftovers(const std::wstring& target)
+{
+    std::vector<std::wstring> removed;
+    if (target.empty()) {
+        return removed;
+    }
+    const std::string targetPath = ResolvedTarget(EncodeName(target));
+    const std::string folderPath = FolderOf(targetPath);
+    const std::string prefix = NameOf(targetPath) + ".save.";
+    const FolderLock folder(folderPath, LOCK_EX);
+    if (!folder.Locked()) {
+        return removed;
+    }
+    const int listFd = ::fcntl(folder.Fd(), F_DUPFD_CLOEXEC, 0);
+    DIR* listing = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+    if (listing == nullptr) {
+        if (listFd >= 0) {
+            ::close(listFd);
+        }
+        return removed;
+    }
+    std::vector<std::string> candidates;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (IsTemporaryName(entry->d_name, prefix)) {
+            candidates.push_back(entry->d_name);
+        }
+    }
+    ::closedir(listing);
+    for (const std::string& name : candidates) {
+        const int fd = ::openat(folder.Fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat opened;
+        struct stat named;
+        // A writer alive holds the lock; a plain file that is still the one named is gone
+        // with its writer.
+        const bool dead = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && LockFile(fd, LOCK_EX | LOCK_NB) &&
+            ::fstatat(folder.Fd(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
+            named.st_ino == opened.st_ino;
+        if (dead && ::unlinkat(folder.Fd(), name.c_str(), 0) == 0) {
+            const std::string path = folderPath + "/" + name;
+            removed.push_back(QFile::decodeName(QByteArray::fromStdString(path)).toStdWString());
+        }
+        ::close(fd);
+    }
+    return removed;
 }
 
 void StudySaveFile::Discard()

@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace Vreo {
 namespace Studies {
@@ -20,6 +21,12 @@ namespace Studies {
 //      current target is kept under it (hard link, or a synced copy where links fail);
 //      rename over the target (atomic: there is no moment without a target); fsync of
 //      the folder, so that the new name survives a power cut.
+//
+// The temporary file is locked (flock) from its creation to the rename, so that the
+// leftover of a writer that died (a killed or crashed save) can be told from the file of
+// a save still running, in this process or another: RemoveLeftovers deletes the former.
+// Creating and locking happen under a shared lock of the folder, which RemoveLeftovers
+// takes exclusively, so that a file is never seen between the two.
 //
 // On any failure before the rename the temporary file is removed and the target is as it
 // was. A failure of the folder sync comes after the rename: the target holds the new
@@ -46,6 +53,11 @@ public:
     // the copy is tried); a hook may also end the process there. Null: none.
     using FaultHook = bool (*)(Step step);
     static void SetFaultHook(FaultHook hook);
+
+    // Deletes the "<target>.save.<6 letters>" files beside the target that no writer holds
+    // any more (a target that is a symbolic link: those beside the file it names), and
+    // returns their names. Touches nothing where the folder or a file cannot be locked.
+    static std::vector<std::wstring> RemoveLeftovers(const std::wstring& target);
 
     explicit StudySaveFile(const std::wstring& target);
     ~StudySaveFile();
@@ -83,6 +95,7 @@ private:
     bool MakeBackup();
     bool CopyTarget(const std::string& to);
     void RemoveTemporary();
+    void ReleaseLock();
 
     std::wstring m_target;
     std::wstring m_temporary;
@@ -90,6 +103,7 @@ private:
     std::string m_targetPath; // the names in the file system's encoding
     std::string m_temporaryPath;
     int m_fd = -1;
+    int m_lockFd = -1; // holds the file's lock from its creation to the rename
     std::unique_ptr<Buffer> m_buffer;
     std::unique_ptr<std::ostream> m_stream;
     bool m_created = false;

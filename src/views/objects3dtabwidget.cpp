@@ -180,6 +180,10 @@ Objects3DTabWidget::Objects3DTabWidget(const QString& title, QWidget* parent, Qt
     m_slider->setEnabled(false);
     transparencyLayout->addWidget(m_slider);
 
+    m_findBestOcclusionButton = new QPushButton();
+    m_findBestOcclusionButton->setEnabled(false);
+    m_findBestOcclusionButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
     if (withMovement) {
         m_resetButton = new QPushButton();
         m_resetButton->setEnabled(false);
@@ -232,6 +236,7 @@ Objects3DTabWidget::Objects3DTabWidget(const QString& title, QWidget* parent, Qt
         mainLayout->addWidget(row, 0, Qt::AlignTop);
         mainLayout->addWidget(m_resetButton, 0, Qt::AlignHCenter);
     }
+    mainLayout->addWidget(m_findBestOcclusionButton, 0, Qt::AlignHCenter);
 
     auto* inner = new QWidget();
     inner->setLayout(mainLayout);
@@ -257,6 +262,8 @@ Objects3DTabWidget::Objects3DTabWidget(const QString& title, QWidget* parent, Qt
                 &Objects3DTabWidget::UsePivotPointTranslationStateChangedSlot);
         connect(m_resetButton, &QPushButton::clicked, this, &Objects3DTabWidget::ResetTransformationsButtonTriggered);
     }
+    connect(m_findBestOcclusionButton, &QPushButton::clicked, this,
+            &Objects3DTabWidget::FindBestOcclusionButtonClicked);
 
     m_listGuard = m_controlsGuard = m_sliderGuard = false;
     RetranslateUi();
@@ -302,6 +309,7 @@ void Objects3DTabWidget::RetranslateUi()
         for (int i = 0; i < 6; ++i)
             m_axisLabels[i]->setText(QString::fromLatin1(axes[i % 3]));
     }
+    m_findBestOcclusionButton->setText(tr("Find best occlusion"));
     const std::pair<QAction*, const char*> texts[] = {
         {m_changeObjectNameAction, QT_TR_NOOP("Change object name")},
         {m_changeObjectColorAction, QT_TR_NOOP("Change object color")},

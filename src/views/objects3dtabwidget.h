@@ -66,6 +66,7 @@ public:
     DoubleSpinBox* GetSpinBox(int index) const { return m_spinBoxes[index]; }
     QCheckBox* GetPivotCheckBox() const { return m_pivotCheckBox; }
     QPushButton* GetResetButton() const { return m_resetButton; }
+    QPushButton* GetFindBestOcclusionButton() const { return m_findBestOcclusionButton; }
     QGroupBox* GetPanningBox() const { return m_panningBox; }
     QGroupBox* GetRotationBox() const { return m_rotationBox; }
     QAction* GetMovementLockAction() const { return m_movementLockAction; }
@@ -98,6 +99,9 @@ public slots:
     void CreateGroupClicked();
     void TransparencySliderValueChangedSlot(int value, bool byUser);
     void ResetTransformationsButtonTriggered();
+    // Runs the find-best-occlusion dialog for the current model and, when
+    // accepted, the search it describes.
+    void FindBestOcclusionButtonClicked();
     void visibilityChangedSlot(bool visible) override;
     void ToggleSelectedObjectMovementLock();
     void UnattachAttachments();
@@ -129,6 +133,7 @@ private:
     QLabel* m_axisLabels[6] = {};
     QCheckBox* m_pivotCheckBox = nullptr;
     QPushButton* m_resetButton = nullptr;
+    QPushButton* m_findBestOcclusionButton = nullptr;
     bool m_withExport = true;
 
     QAction* m_changeObjectNameAction = nullptr;

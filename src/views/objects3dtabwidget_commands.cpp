@@ -4,6 +4,7 @@
 
 #include "applicationsettings/settings.h"
 #include "components/doublespinbox.h"
+#include "components/findbestocclustionwidget.h"
 #include "components/slider.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
@@ -98,6 +99,7 @@ void Objects3DTabWidget::RefreshControls()
     m_slider->repaint();
     m_movementLockAction->setEnabled(locksEnabled);
     m_groupingLockAction->setEnabled(locksEnabled);
+    m_findBestOcclusionButton->setEnabled(Model() != nullptr);
     const bool editable = movable && !locked;
     if (m_pivotCheckBox != nullptr) {
         for (DoubleSpinBox* spin : m_spinBoxes)
@@ -142,6 +144,18 @@ void Objects3DTabWidget::ResetTransformationsButtonTriggered()
         model->ResetObjectTransformations(object);
     if (GeometryGroup* group = model->GetSelectedGeometryGroup())
         model->ResetGroupTransformations(group);
+}
+
+void Objects3DTabWidget::FindBestOcclusionButtonClicked()
+{
+    Geometry::Geometry* model = Model();
+    if (model == nullptr)
+        return;
+    auto* dialog = new FindBestOcclustionWidget(parentWidget());
+    dialog->FillObjects(model);
+    if (dialog->exec() == QDialog::Accepted)
+        model->FindBestOcclusion(dialog->GetParameters());
+    delete dialog;
 }
 
 void Objects3DTabWidget::TransparencySliderValueChangedSlot(int value, bool byUser)

@@ -7,12 +7,14 @@
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
 #include "components/colorpickwidget.h"
+#include "components/nullabledateedit.h"
 #include "components/picturelistview.h"
 #include "components/rusiancardwizard.h"
 #include "components/singlepicturedelegate.h"
 #include "geometry/geometry.h"
 #include "geometry/userprompts.h"
 #include "images/internalimage.h"
+#include "components/russiangroupbox.h"
 #include "components/russianjurnalpicture.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/personalinformation.h"
@@ -24,6 +26,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
+#include <QDoubleSpinBox>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -462,4 +466,65 @@ TEST_F(MainWindowCardTabTest, ANewUserFillsTheExaminationClosesReopensAndPrintsT
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(printed.contains(QStringLiteral(u"брекет-система"))) << printed.size();
     EXPECT_FALSE(printed.contains(QStringLiteral("01.01.2000")));
+}
+
+namespace {
+
+// Clicks the wizard's tree entry of the node, as the user picks it.
+void PickEntry(RusianCardWizard& wizard, int node)
+{
+    QTreeWidgetItem* item = wizard.GetNodeItem(node);
+    wizard.itemTree->scrollToItem(item);
+    const QRect row = wizard.itemTree->visualItemRect(item);
+    QTest::mouseClick(wizard.itemTree->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    ASSERT_EQ(wizard.GetShownNode(), node);
+}
+
+} // namespace
+
+TEST_F(MainWindowCardTabTest, ADiastemaTickedOnItsOwnEntrySurvivesAPlainOpenAndCloseAndIsPrinted)
+{
+    Study* study = MakeStudy();
+    w().SetStudy(study);
+    RusianCardData* card = study->GetGeometry(0)->rusianCard.get();
+    // "Правильный" first, on the contact entry.
+    ASSERT_TRUE(OpenCard([](RusianCardWizard& wizard) {
+        PickEntry(wizard, RusianCardWizard::Item21_3_3);
+        QTest::mouseClick(wizard.Item20_3_3CheckBox, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    }));
+    EXPECT_TRUE(card->NeighbourContactNormal);
+    // Then the diastema between 1.1 and 2.1 with its width, on its own entry.
+    ASSERT_TRUE(OpenCard([](RusianCardWizard& wizard) {
+        PickEntry(wizard, RusianCardWizard::Item21_3_3_1);
+        QTest::mouseClick(wizard.Item20_3_3_1GroupBox, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+        QDoubleSpinBox* width = wizard.Item20_3_3_1SpinBox;
+        width->setFocus();
+        QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(width, QStringLiteral("2") + width->locale().decimalPoint() + QStringLiteral("5"));
+    }));
+    EXPECT_TRUE(card->DiastemaUpper);
+    EXPECT_FLOAT_EQ(card->DiastemaUpperMm, 2.5f);
+    EXPECT_FALSE(card->NeighbourContactNormal);
+    // A plain open and close changes nothing.
+    bool bothShown = true;
+    ASSERT_TRUE(OpenCard([&](RusianCardWizard& wizard) {
+        bothShown = wizard.Item20_3_3_1GroupBox->isChecked() && !wizard.Item20_3_3CheckBox->isChecked();
+    }));
+    EXPECT_TRUE(bothShown);
+    EXPECT_TRUE(card->DiastemaUpper);
+    EXPECT_FLOAT_EQ(card->DiastemaUpperMm, 2.5f);
+
+    std::vector<std::wstring> opened;
+    Vreo::Geometry::GetUserPrompts().openFile = [&opened](const std::wstring& path) { opened.push_back(path); };
+    QTest::mouseClick(tab()->printCardButton, Qt::LeftButton);
+    Vreo::Geometry::GetUserPrompts().openFile = nullptr;
+    ASSERT_EQ(opened.size(), 1u);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("4"), QStringLiteral("-l"),
+                                             QStringLiteral("4"), QString::fromStdWString(opened[0]),
+                                             QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(page.split(QRegularExpression(QStringLiteral("\\s+"))).contains(QStringLiteral("2.50")))
+        << page.toStdString();
 }

@@ -1,13 +1,17 @@
 // The sample study tried as a new user tries it: the analysis tab with Bolton
 // and teeth picked on the model, then a distance, an angle, a plane and a
-// guide line added through the window's menus and tool buttons and undone.
+// guide line added through the window's menus and tool buttons and undone;
+// the tooth widths and the symmetry axis drawn on the model; the best
+// occlusion searched from the 3D objects tab.
 // Picks are right clicks in the 3D view at the pixel of a known point of the
 // sample's crowns.
 
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
-#include "sharedmainwindowtest.h"
+#include "samplestudywindowtest.h"
+#include "applicationsettings/settings.h"
 #include "components/analisystabwidget.h"
+#include "components/listwidget.h"
 #include "components/measurementedit.h"
 #include "components/measurementstabwidget.h"
 #include "geometry/geometry.h"
@@ -16,14 +20,20 @@
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
 #include "measurements/measurement.h"
+#include "measurements/symetry.h"
 #include "studies/study.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
+#include "views/objects3dtabwidget.h"
 #include "support/waits.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -51,15 +61,6 @@ using Vreo::Math::Point;
 
 namespace {
 
-// The views follow their widgets' sizes only on a real window system.
-const bool kXcb = []() {
-    if (qEnvironmentVariableIsSet("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    return true;
-}();
-
-constexpr uint32_t kTriangles = 20000;
-
 // The angle at b between the rays to a and c, in degrees.
 float Angle(const Point& a, const Point& b, const Point& c)
 {
@@ -69,60 +70,9 @@ float Angle(const Point& a, const Point& b, const Point& c)
     return float(std::acos(dot / (double(u.Length()) * double(v.Length()))) * 180.0 / M_PI);
 }
 
-class MainWindowFirstUseTest : public SharedMainWindowTest
+class MainWindowFirstUseTest : public SampleStudyWindowTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        SharedMainWindowTest::SetUpTestSuite();
-        s_window->resize(1280, 960);
-        s_dir = new QTemporaryDir();
-        s_path = s_dir->filePath(QStringLiteral("sample.qzt"));
-        ASSERT_TRUE(Vreo::App::WriteSampleStudy(s_path.toStdWString(), kTriangles));
-        // The crowns as the generator made them, for the pixels of the picks.
-        s_scratch = new Vreo::Studies::Study(true);
-        s_arches = new Vreo::App::SampleArches(
-            Vreo::App::AddSampleArches(*s_scratch->GetCurrentGeometry(), kTriangles));
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete s_arches;
-        delete s_scratch;
-        delete s_dir;
-        SharedMainWindowTest::TearDownTestSuite();
-    }
-
-    void SetUp() override
-    {
-        HistoryManager::Instance().Clear();
-        window().OpenFileFromCommandLine(s_path.toStdWString());
-        ASSERT_NE(window().GetStudy(), nullptr);
-        Click(window().OneViewAction);
-        view = window().GetOneViewWidget()->GetViews().front();
-        ASSERT_NE(view, nullptr);
-        // Xvfb has no window manager to give the window back its activation
-        // after the load's progress dialog.
-        QApplication::setActiveWindow(&window());
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        Settle();
-        ASSERT_TRUE(window().isActiveWindow());
-    }
-
-    void TearDown() override
-    {
-        window().SetStudy(nullptr);
-        HistoryManager::Instance().Clear();
-    }
-
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QTest::qWait(5);
-        }
-    }
-
     Vreo::Geometry::Geometry& Model() { return *window().GetStudy()->GetCurrentGeometry(); }
 
     // A toolbar or menu entry as the user triggers it: a click on its
@@ -151,18 +101,6 @@ protected:
         EXPECT_FALSE(menu->isVisible());
     }
 
-    // The pixel of the view where a point of an object lies.
-    QPoint PixelOf(const GeometryObjectPoint& point)
-    {
-        Vreo::Math::Matrix m;
-        view->GetViewMatrix(m, true, true, true);
-        m.Multiply(Model().GetGeometryObjectMatrix(point.objectType));
-        const Point p = point.point.Transform(m);
-        const int hw = view->width() / 2;
-        const int hh = view->height() / 2;
-        return QPoint(int(std::lround(hw + p.x * hw)), int(std::lround(hh - p.y * hh)));
-    }
-
     // The surface point under a pixel, as the view picks it.
     bool SurfaceAt(const QPoint& pixel, GeometryObjectPoint& hit)
     {
@@ -172,34 +110,6 @@ protected:
         float y = 0.0f;
         view->ScreenToView(pixel.x(), pixel.y(), x, y);
         return view->PickObjectPoint(x, y, m, hit);
-    }
-
-    // A pick: the right button pressed and let go on the pixel.
-    void PickAt(const QPoint& pixel)
-    {
-        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
-        Settle();
-    }
-
-    // A pixel on a crown of the sample: its face point nearest to the target
-    // among the crease picks, moved a fifth towards the crown's tip so that
-    // the neighbour does not hide it.
-    QPoint CrownPixel(const Vreo::App::SampleTooth& tooth, const GeometryObjectPoint& target)
-    {
-        GeometryObjectPoint towards = target;
-        towards.point = target.point + (tooth.tip - target.point) * 0.2f;
-        return PixelOf(towards);
-    }
-
-    static const Vreo::App::SampleTooth& Tooth(int key)
-    {
-        const Vreo::App::SampleJaw& jaw = key < 16 ? s_arches->upper : s_arches->lower;
-        for (const Vreo::App::SampleTooth& tooth : jaw.teeth) {
-            if (tooth.toothIndex == key)
-                return tooth;
-        }
-        ADD_FAILURE() << "no crown for key " << key;
-        return jaw.teeth.front();
     }
 
     static GeometryObjectPoint Contact(const Vreo::App::SampleTooth& tooth, int i)
@@ -284,12 +194,85 @@ protected:
         return QImage(file);
     }
 
-    Vreo::Components::GLWidget* view = nullptr;
+    // Chooses the analysis in the tab's combo with the keys, as the user does.
+    static void ChooseAnalysis(Vreo::Components::AnalisysTabWidget* tab, const QString& name)
+    {
+        QComboBox* combo = tab->GetAnalysisCombo();
+        const int index = combo->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        ChooseByKeys(combo, index);
+        Settle();
+        ASSERT_EQ(combo->currentIndex(), index);
+    }
 
-    static inline QTemporaryDir* s_dir = nullptr;
-    static inline QString s_path;
-    static inline Vreo::Studies::Study* s_scratch = nullptr;
-    static inline Vreo::App::SampleArches* s_arches = nullptr;
+    // The chart field of the key clicked, then both contacts of the sample
+    // tooth picked a fifth in; the two pixels picked.
+    std::vector<QPoint> MeasureToothWidth(Vreo::Components::AnalisysTabWidget* tab, int key)
+    {
+        std::vector<QPoint> pixels;
+        Vreo::Components::MeasurementEdit* field = tab->GetMeasurementEdit(key);
+        EXPECT_NE(field, nullptr);
+        if (field == nullptr)
+            return pixels;
+        // Focus comes only in the active window (see UndoTo).
+        QApplication::setActiveWindow(&window());
+        QTest::mouseClick(field, Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(Model().parameters.interactionMode, 15);
+        const Vreo::App::SampleTooth& tooth = Tooth(key);
+        for (int i = 0; i < 2; ++i) {
+            pixels.push_back(CrownPixel(tooth, Contact(tooth, i)));
+            PickAt(pixels.back());
+        }
+        return pixels;
+    }
+
+    // The view's frame as it paints it now.
+    QImage Frame()
+    {
+        view->updateGL();
+        view->makeCurrent();
+        return view->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Pixels inside the rectangle of exactly one of the colours of the settings' keys.
+    static int ColourPixels(const QImage& image, const QRect& area, std::initializer_list<int> keys)
+    {
+        std::vector<QRgb> wanted;
+        for (int key : keys) {
+            const Vreo::Math::Color c = Vreo::ApplicationSettings::Settings::GetInstance()->GetColor(key);
+            wanted.push_back(qRgb(c.GetRed255(), c.GetGreen255(), c.GetBlue255()));
+        }
+        const QRect inside = area.intersected(image.rect());
+        int count = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                count += std::find(wanted.begin(), wanted.end(), image.pixel(x, y)) != wanted.end() ? 1 : 0;
+        }
+        return count;
+    }
+
+    static QRect Around(const std::vector<QPoint>& pixels, int margin)
+    {
+        QRect box(pixels.front(), QSize(1, 1));
+        for (const QPoint& p : pixels)
+            box = box.united(QRect(p, QSize(1, 1)));
+        return box.adjusted(-margin, -margin, margin, margin);
+    }
+
+    // The pixels of the view on a surface, on a grid of the step, in rows.
+    std::vector<QPoint> SurfacePixels(int step)
+    {
+        std::vector<QPoint> pixels;
+        GeometryObjectPoint hit;
+        for (int y = step; y < view->height(); y += step) {
+            for (int x = step; x < view->width(); x += step) {
+                if (SurfaceAt(QPoint(x, y), hit))
+                    pixels.push_back(QPoint(x, y));
+            }
+        }
+        return pixels;
+    }
 };
 
 TEST_F(MainWindowFirstUseTest, BoltonWithTheTeethPickedOnTheModelShowsTheirWidthsInChartAndPage)
@@ -302,10 +285,7 @@ TEST_F(MainWindowFirstUseTest, BoltonWithTheTeethPickedOnTheModelShowsTheirWidth
     const int bolton = combo->findText(QStringLiteral("Bolton"));
     ASSERT_GE(bolton, 0);
     // The user opens the combo and chooses the entry.
-    combo->setFocus();
-    QTest::keyClick(combo, Qt::Key_Home);
-    for (int i = 0; i < bolton; ++i)
-        QTest::keyClick(combo, Qt::Key_Down);
+    ChooseByKeys(combo, bolton);
     Settle();
     ASSERT_EQ(combo->currentIndex(), bolton);
     EXPECT_EQ(tab->GetPageStack()->currentWidget(), tab->GetBoltonPage());
@@ -489,6 +469,148 @@ TEST_F(MainWindowFirstUseTest, ADistanceAnAngleAPlaneAndAGuideAddedOnTheModelAre
             green += shot.pixel(x, y) == qRgb(0, 255, 0) ? 1 : 0;
     }
     EXPECT_EQ(0, green) << "green marks left in the view";
+}
+
+TEST_F(MainWindowFirstUseTest, TheAnalysisDrawsItsToothWidthsAndTheSymmetryAxisOnTheModel)
+{
+    Click(window().ShowTabAnalysisAction);
+    auto* tab = window().findChild<Vreo::Components::AnalisysTabWidget*>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ChooseAnalysis(tab, QStringLiteral("Bolton")));
+
+    // The width of 11 and that of 21, each drawn between its picks in the
+    // measurement colours (the one being measured in the active colour).
+    std::vector<QRect> boxes;
+    for (int key : {0, 8}) {
+        SCOPED_TRACE(key);
+        const std::vector<QPoint> picked = MeasureToothWidth(tab, key);
+        ASSERT_EQ(picked.size(), 2u);
+        boxes.push_back(Around(picked, 4));
+        ASSERT_TRUE(Model().GetToothMeasurement(key)->IsComplete());
+    }
+    QImage shot = Frame();
+    shot.save(QDir::temp().filePath(QStringLiteral("mirova_analysis_widths.png")));
+    EXPECT_EQ(Model().parameters.toothMeasurementKind, 8);
+    EXPECT_GT(ColourPixels(shot, boxes[0], {6}), 10) << "the width of 11 is not drawn";
+    EXPECT_GT(ColourPixels(shot, boxes[1], {7}), 10) << "the width of 21 is not drawn as measured";
+
+    // Another tab shown: the analysis is not drawn.
+    Click(window().ShowTabMeasurementAction);
+    shot = Frame();
+    for (const QRect& box : boxes)
+        EXPECT_EQ(ColourPixels(shot, box, {6, 7}), 0) << "drawn with the analysis tab hidden";
+
+    // The symmetry: three picks make the axis and the transverse line,
+    // drawn across the model in the axis colour.
+    Click(window().ShowTabAnalysisAction);
+    QString symmetry;
+    for (int i = 0; i < tab->GetAnalysisCombo()->count(); ++i) {
+        if (tab->GetAnalysisCombo()->itemText(i).startsWith(QStringLiteral("Sym")))
+            symmetry = tab->GetAnalysisCombo()->itemText(i);
+    }
+    ASSERT_NO_FATAL_FAILURE(ChooseAnalysis(tab, symmetry));
+    EXPECT_EQ(tab->GetPageStack()->currentWidget(), tab->GetSymetryPage());
+    EXPECT_EQ(Model().parameters.interactionMode, 16);
+    const QRect whole(QPoint(0, 0), view->size());
+    EXPECT_EQ(ColourPixels(Frame(), whole, {8}), 0);
+    // Two points on the midline of the palate, then one beside it.
+    const std::vector<QPoint> surface = SurfacePixels(8);
+    ASSERT_FALSE(surface.empty());
+    const auto nearest = [&surface](const QPoint& to) {
+        QPoint best = surface.front();
+        for (const QPoint& p : surface) {
+            if ((p - to).manhattanLength() < (best - to).manhattanLength())
+                best = p;
+        }
+        return best;
+    };
+    const int w = view->width();
+    const int h = view->height();
+    for (const QPoint& pixel : {nearest(QPoint(w / 2, h * 2 / 3)), nearest(QPoint(w / 2, h / 3)),
+                                nearest(QPoint(w * 3 / 4, h / 2))})
+        PickAt(pixel);
+    ASSERT_EQ(Model().symmetry->GetAxisPoints().size(), 3u);
+    shot = Frame();
+    shot.save(QDir::temp().filePath(QStringLiteral("mirova_symmetry_axis.png")));
+    EXPECT_GT(ColourPixels(shot, whole, {8}), view->width() / 2) << "the symmetry axis is not drawn";
+    EXPECT_EQ(ColourPixels(shot, boxes[1], {7}), 0) << "the symmetry draws no tooth widths";
+}
+
+TEST_F(MainWindowFirstUseTest, TheObjectsTabFindsTheBestOcclusionOfTheChosenJawAsOneUndoStep)
+{
+    Click(window().ShowTabObject3DAction);
+    Vreo::Components::Objects3DTabWidget* tab = window().GetObjects3DTab();
+    ASSERT_NE(tab, nullptr);
+    QPushButton* button = nullptr;
+    for (QPushButton* b : tab->findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("Find best occlusion"))
+            button = b;
+    }
+    ASSERT_NE(button, nullptr) << "no opener of the best-occlusion search";
+    Screenshot(QStringLiteral("mirova_objects_tab.png"));
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_TRUE(button->isEnabled());
+
+    Vreo::Geometry::GeometryObject* lower = Model().GetGeometryObjectOfType(s_arches->lower.typeCode);
+    ASSERT_NE(lower, nullptr);
+    const Vreo::Math::Matrix start = lower->GetMatrix();
+    const size_t steps = HistoryManager::Instance().GetUndoCount();
+
+    // The dialog: the lower jaw, Z translation alone in 4 steps of 1 mm.
+    QString title;
+    QString count;
+    QStringList items;
+    QTimer::singleShot(0, [&]() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        auto* objects = dialog->findChild<QComboBox*>();
+        ASSERT_NE(objects, nullptr);
+        for (int i = 0; i < objects->count(); ++i)
+            items << objects->itemText(i);
+        const int wanted = objects->findText(QString::fromStdWString(lower->GetName()));
+        ASSERT_GE(wanted, 0);
+        ChooseByKeys(objects, wanted);
+        for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+            if (box->text() == QStringLiteral("Use rotation for calculations") ||
+                box->text() == QStringLiteral("X-axis translation"))
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+        }
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->text().startsWith(QStringLiteral("Required")))
+                count = label->text();
+        }
+        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("Calculate"))
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(title, QStringLiteral("Find best occlusion tool"));
+    EXPECT_TRUE(items.contains(QString::fromStdWString(lower->GetName())));
+    EXPECT_EQ(count, QStringLiteral("Required calculation steps: 4 "));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a dialog is left open";
+
+    // The sample's crowns stand apart: of the trials -1.5, -0.5, 0.5 and
+    // 1.5 mm along z the highest brings the lower jaw nearest to the upper
+    // one, applied as one step.
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
+    const Point moved = lower->GetMatrix().GetTranslation() - start.GetTranslation();
+    EXPECT_NEAR(moved.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(moved.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(moved.z, 1.5f, 1e-4f);
+    UndoTo(steps);
+    EXPECT_TRUE(lower->GetMatrix().GetTranslation() == start.GetTranslation());
+
+    // Cancelled: no search.
+    QTimer::singleShot(0, []() {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
 }
 
 } // namespace

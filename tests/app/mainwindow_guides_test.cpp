@@ -21,6 +21,7 @@
 #include "views/panoramicviewwidget.h"
 #include "views/viewrenderflags.h"
 #include "studies/study.h"
+#include "support/pdfwords.h"
 #include "utils/stringutils.h"
 
 #include <gtest/gtest.h>
@@ -481,6 +482,11 @@ protected:
         (window().*painter)(&printer);
         if (const QByteArray keep = qgetenv("MIROVA_PRINT_SNAPSHOT_DIR"); !keep.isEmpty())
             QFile::copy(pdf, QDir(QString::fromLocal8Bit(keep)).filePath(name + ".pdf"));
+        // Every page's words print whole, inside the paper and apart.
+        if (QFile::exists(pdf)) {
+            const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+            EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << "\n" << faults.join('\n').toStdString();
+        }
         return pdf;
     }
     QImage Raster(const QString& pdf, int page)

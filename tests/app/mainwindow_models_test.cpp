@@ -189,6 +189,20 @@ protected:
         return object;
     }
 
+    // A 10 x 10 x 2 tooth and, as the next tooth, the same box three millionths off:
+    // no union joins the two (it gives no closed result).
+    static void AddToothAndNearCopy(Vreo::Geometry::Geometry& model, int32_t code)
+    {
+        MeshFixtures::Mesh slab = MeshFixtures::Cube(10);
+        for (auto& v : slab.vertices)
+            v.position.z *= 0.2f;
+        MeshFixtures::Mesh near = slab;
+        for (auto& v : near.vertices)
+            v.position = v.position + Point(3e-6f, 3e-6f, 3e-6f);
+        Add(model, code, L"tooth", slab);
+        Add(model, code + 1, L"near tooth", near);
+    }
+
     static GeometryObject* Named(const Vreo::Geometry::Geometry& model, const std::wstring& name)
     {
         for (GeometryObject* object : model.objects)
@@ -419,6 +433,41 @@ TEST_F(MainWindowModelsTest, MergerResultsArriveWithViewsHeldAndTheDialogClosed)
     ASSERT_EQ(model.objects.size(), before + 1);
     EXPECT_EQ(model.objects.back()->GetName(), L"Step 1 upper - merged");
     EXPECT_NEAR(model.objects.back()->GetVolume(), 9.0f, 1e-3f);
+}
+
+// A join that fails leaves its object out of the merge, and the user is told which: the
+// merge from the view in this thread, and the merger on its thread, whose step still arrives.
+TEST_F(MainWindowModelsTest, MergesTellWhichObjectsTheyCouldNotJoin)
+{
+    struct Case
+    {
+        const char* what;
+        QAction* MainWindow::*action;
+        const wchar_t* name;
+    };
+    const Case cases[] = {
+        {"from the view", &MainWindow::MergeUpperAttachmentsAction, L"Upper atachement"},
+        {"on the merger's thread", &MainWindow::MergeUpperObjectsAction, L"Step 1 upper - merged"},
+    };
+    for (const Case& c : cases) {
+        Vreo::Geometry::Geometry& model = OpenStudy();
+        model.setup.alignerStepNames[0] = {{0, L"start"}, {1, L"Step 1"}};
+        AddToothAndNearCopy(model, kUpperTooth);
+        const std::size_t before = model.objects.size();
+        {
+            Answerer answerer{QString(), QString()};
+            (window().*c.action)->trigger();
+            QTest::qWait(50);
+            EXPECT_EQ(answerer.messages,
+                      (QStringList{"Error|These objects could not be joined, the merged object was made without them: "
+                                   "near tooth"}))
+                << c.what;
+        }
+        EXPECT_FALSE(window().GetProgressDialog()->isVisible()) << c.what;
+        ASSERT_EQ(model.objects.size(), before + 1) << c.what;
+        EXPECT_EQ(model.objects.back()->GetName(), c.name) << c.what;
+        EXPECT_NEAR(model.objects.back()->GetVolume(), 200.0f, 1e-2f) << c.what;
+    }
 }
 
 TEST_F(MainWindowModelsTest, MergerRefusalShowsTheErrorAndReturns)

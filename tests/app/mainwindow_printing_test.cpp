@@ -3,6 +3,7 @@
 // the rasterised PDF, and the pages of the current view layout.
 
 #include "app/mainwindow.h"
+#include "app/samplestudy.h"
 #include "sharedmainwindowtest.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
@@ -14,6 +15,7 @@
 #include "utils/reporttext.h"
 #include "views/baseviewwidget.h"
 #include "views/viewrenderflags.h"
+#include "support/pdfwords.h"
 
 #include <gtest/gtest.h>
 
@@ -459,6 +461,17 @@ TEST_F(MainWindowPrintingTest, TheMeasurementsReportListsOnlyCompleteMeasurement
                              "PARIndex upper anterior segment:25", "PARIndex sum:110"})
         EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line << "\n" << all.toStdString();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
+    {
+        // On the command's full-page printer every word prints whole and apart.
+        QPrinter full(QPrinter::ScreenResolution);
+        full.setFullPage(true);
+        full.setOutputFormat(QPrinter::PdfFormat);
+        const QString fullPdf = m_dir.filePath(QStringLiteral("measurements-full.pdf"));
+        full.setOutputFileName(fullPdf);
+        window().paintRequestedPrintMeasurements(&full);
+        const QStringList faults = TestSupport::PrintedWordFaults(fullPdf);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
 
     // The command's preview is a plain top-level window without the help button.
     bool shown = false;
@@ -557,6 +570,24 @@ QString RunTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(run.readAllStandardOutput());
 }
 
+// The six-view page's printable area and its units u and v, all in
+// millimetres, from a printer like the command's.
+struct SixViewPage
+{
+    QRectF page;
+    double u, v;
+};
+
+SixViewPage SixViewUnits()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(600);
+    return {printer.pageRect(QPrinter::Millimeter), double(printer.width() / 32) * 25.4 / 600.0,
+            double(printer.height() / 70) * 25.4 / 600.0};
+}
+
 TEST_F(MainWindowPrintingTest, TheSixViewPdfPutsEachViewInItsCellAndWritesEightPictures)
 {
     Vreo::Geometry::Geometry& model = OpenCubeStudy(true);
@@ -606,14 +637,10 @@ TEST_F(MainWindowPrintingTest, TheSixViewPdfPutsEachViewInItsCellAndWritesEightP
     for (const char* word : {"PATIENT", "CASE", "Clinic ID:", "Scan date:", "P-17", "Jan Kowalski"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << "\n" << text.toStdString();
 
-    // Each of the six views lies inside its cell: the page's units from a printer like the command's.
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setResolution(600);
-    const QRectF page = printer.pageRect(QPrinter::Millimeter);
-    const double u = double(printer.width() / 32) * 25.4 / 600.0;
-    const double v = double(printer.height() / 70) * 25.4 / 600.0;
+    // Each of the six views lies inside its cell.
+    const SixViewPage units = SixViewUnits();
+    const QRectF page = units.page;
+    const double u = units.u, v = units.v;
     const QImage image = Raster(pdf);
     ASSERT_FALSE(image.isNull());
     const double px = kDpi / 25.4;
@@ -640,6 +667,79 @@ TEST_F(MainWindowPrintingTest, TheSixViewPdfPutsEachViewInItsCellAndWritesEightP
     }
 }
 
+// A rectangle of the six-view page given in its units, in pixels of the raster.
+QRect SixViewArea(const SixViewPage& units, double x, double y, double w, double h)
+{
+    const double px = kDpi / 25.4;
+    return QRect(int((units.page.left() + x * units.u) * px), int((units.page.top() + y * units.v) * px),
+                 int(w * units.u * px), int(h * units.v * px));
+}
+
+// The six-view PDF of the open study, made with the ruler shown and the
+// header left empty, its words checked.
+void SixViewsWithTheRuler(MainWindow& window, const QString& pdf)
+{
+    Settings::GetInstance()->ShowRuler = true;
+    window.GetStudy()->SetStudyFile(QFileInfo(pdf).absoluteDir().filePath(QStringLiteral("case.vreo")).toStdWString(),
+                                    nullptr);
+    {
+        SixViewAnswerer answer({}, true, pdf);
+        window.GeneratePDFwithSixViewsAction->trigger();
+        EXPECT_TRUE(answer.fileSeen);
+    }
+    Settings::GetInstance()->ShowRuler = false;
+    if (!QFile::exists(pdf)) {
+        ADD_FAILURE() << "no " << pdf.toStdString();
+        return;
+    }
+    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainWindowPrintingTest, TheSixViewPdfShowsOnlyTheModelWithTheRulerOn)
+{
+    const SixViewPage units = SixViewUnits();
+    const double px = kDpi / 25.4;
+    const struct
+    {
+        const char* name;
+        bool cube;
+    } models[] = {{"cube", true}, {"sample", false}};
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.name);
+        window().SetStudy(new Study(true));
+        Vreo::Geometry::Geometry& model = *window().GetStudy()->GetCurrentGeometry();
+        model.parameters.globalMatrix = Vreo::Math::Matrix();
+        if (m.cube) // One 45 mm cube around the origin: its renders reach past their cells.
+            AddCube(model, kUpperTooth, 45.0f, Point(-22.5f, -22.5f, -22.5f));
+        else // The sample arches: their renders reach into the header and off the page.
+            Vreo::App::AddSampleArches(model, 20000);
+        window().UpdateComponents();
+        QApplication::processEvents();
+        const QString pdf = m_dir.filePath(QString::fromLatin1(m.name) + QStringLiteral(".pdf"));
+        SixViewsWithTheRuler(window(), pdf);
+        const QImage image = Raster(pdf);
+        ASSERT_FALSE(image.isNull());
+        // Right of the header's labels, below the underlines (the values are empty): blank.
+        EXPECT_EQ(InkBox(image, SixViewArea(units, 5, 4.5, 10, 7)).count, 0);
+        EXPECT_EQ(InkBox(image, SixViewArea(units, 21, 4.5, 10, 7)).count, 0);
+        // Left of the page's printable area: blank.
+        EXPECT_EQ(InkBox(image, QRect(0, 0, int(units.page.left() * px) - 2, image.height())).count, 0);
+        if (!m.cube)
+            continue;
+        // Inside the cells only the cube: a ruler would add ink off its square.
+        const Box front = InkBox(image, SixViewArea(units, 0.2, 12.2, 15.6, 16.6));
+        EXPECT_NEAR(front.Width(), 45.0 * px, 1.0 * px);
+        EXPECT_NEAR(front.Height(), 45.0 * px, 1.0 * px);
+        for (double x : {0.2, 16.2}) {
+            const Box side = InkBox(image, SixViewArea(units, x, 29.2, 15.6, 18.6));
+            EXPECT_GT(side.count, 500) << x;
+            EXPECT_NEAR(side.Width(), side.Height(), 1.0 * px) << x;
+        }
+        // The view from below sees no upper cube: its cell stays blank.
+        EXPECT_EQ(InkBox(image, SixViewArea(units, 0.2, 48.2, 15.6, 21.6)).count, 0);
+    }
+}
 
 TEST_F(MainWindowPrintingTest, GenerateXmlWritesTheFileOrSaysWhyNot)
 {

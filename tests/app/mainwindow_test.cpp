@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, MenuBarHoldsTheMenusAndEntriesInOrder)
           "Print measurements"}},
         {"&Tools",
          {"Take picture", "---", "Generate XML", "---", "Show occlusion", "Show occlusion contact",
-          "Update occlusion", "---", "> &Skin", "Application settings", "Change language", "Keyboard shortcuts"}},
+          "Update occlusion", "---", "Semi automatic setup", "---", "> &Skin", "Application settings", "Change language", "Keyboard shortcuts"}},
         {"Window", {"Show/Hide all tabs", "---", "> Toolbars", "---", "Reset software GUI"}},
         {"&Manage models", {"Open next model", "Manage models", "Superimpose models", "Cancel superimposition", "---"}},
         {"&Help", {"Help", "Send feedback", "About"}},

@@ -2,21 +2,24 @@
 // its menus, the dialogs answered through their buttons, screenshots of what
 // shows. Settings dialog, measuring tools, section entries, saving a new
 // study, the start without connection warnings, the skin icons of the tabs,
-// the study switch steps, scans named at start and the entries of areas not
-// built yet.
+// the study switch steps, scans named at start, the semi-automatic set-up and
+// the entries of areas not built yet.
 
 #include "app/mainwindow.h"
 #include "app/tabwidgets.h"
 #include "sharedmainwindowtest.h"
 #include "applicationsettings/settings.h"
 #include "components/applicationsettingsdialog.h"
+#include "components/semiautomaticsetupdialog.h"
 #include "components/tabvisibility.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "history/historymanager.h"
 #include "measurements/customplane.h"
+#include "measurements/pointtopointmeasurement.h"
 #include "opengl/glhelper.h"
+#include "platform/solvend/solvendcalls.h"
 #include "studies/study.h"
 #include "views/objects3dtabwidget.h"
 #include "support/waits.h"
@@ -25,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -505,6 +509,73 @@ TEST_F(MainWindowWindowTest, MeshFilesNamedAtStartOpenAsTheUpperJaw)
         EXPECT_EQ(model->objects.front()->faceCount, 1u);
         EXPECT_EQ(model->GetGeometryName(), L"scan");
     }
+}
+
+// ---- Tools > Semi automatic setup ----
+
+TEST_F(MainWindowWindowTest, SemiAutomaticSetupRunsFromTheToolsMenuWithTheChosenSetsAndCannotBeUndone)
+{
+    namespace Solvend = Vreo::Platform::Solvend;
+    Solvend::BracketSetCalls calls;
+    calls.GetLibraryNr = [] { return 61; };
+    calls.GetLibraryName = [](int) { return "Semi"; };
+    calls.GetLibraryVersion = [] { return "1"; };
+    ASSERT_TRUE(Solvend::AddFixtureLibrary(calls));
+    QAction* entry = FindEntry(window().ToolsMenu->actions(), QStringLiteral("Semi automatic setup"));
+    ASSERT_NE(entry, nullptr) << "no entry of the set-up";
+    EXPECT_FALSE(entry->isEnabled()) << "enabled without a study";
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    EXPECT_TRUE(entry->isEnabled());
+    auto* gingiva = new GeometryObject(&model, false);
+    gingiva->SetTypeCode(0x700);
+    gingiva->AddObserver(&model);
+    model.objects.push_back(gingiva);
+    auto* width = new Vreo::Measurements::PointToPointMeasurement(&model, 0);
+    width->data.points[1].point = Point(30, 0, 0);
+    width->data.picked[0] = width->data.picked[1] = true;
+    model.toothMeasurements[121] = width;
+    HistoryManager::Instance().Clear();
+
+    // Cancelled: nothing happens.
+    {
+        WhenShown<Vreo::Components::SemiAutomaticSetupDialog> answer(
+            [](Vreo::Components::SemiAutomaticSetupDialog& dialog) {
+                for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                    if (button->text() == QStringLiteral("Cancel"))
+                        QTest::mouseClick(button, Qt::LeftButton);
+                }
+            });
+        ASSERT_TRUE(ClickMenu(window(), {"Tools", "Semi automatic setup"}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered; }, TestSupport::kWindowWaitMs));
+    }
+    EXPECT_TRUE(gingiva->GetVisibleFlag());
+    EXPECT_FLOAT_EQ(model.studyFields.beforeSetupLengths[1], 0.0f);
+
+    // The fixture set chosen in the upper box (the lower one follows), then Start.
+    QString title;
+    WhenShown<Vreo::Components::SemiAutomaticSetupDialog> answer(
+        [&title](Vreo::Components::SemiAutomaticSetupDialog& dialog) {
+            title = dialog.windowTitle();
+            QComboBox* upper = dialog.findChildren<QComboBox*>().value(0);
+            ASSERT_NE(upper, nullptr);
+            const int wanted = upper->findText(QStringLiteral("Semi 1"));
+            ASSERT_GT(wanted, 0);
+            ChooseByKeys(upper, wanted);
+            for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("Start"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+    ASSERT_TRUE(ClickMenu(window(), {"Tools", "Semi automatic setup"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered; }, TestSupport::kWindowWaitMs));
+    Solvend::RemoveFixtureLibraries();
+    EXPECT_EQ(title, QStringLiteral("Semi automatic setup settings"));
+    EXPECT_FLOAT_EQ(model.studyFields.beforeSetupLengths[1], 30.0f);
+    EXPECT_FALSE(gingiva->GetVisibleFlag());
+    EXPECT_EQ(model.GetCurrentSegmentationStep(), 8);
+    EXPECT_EQ(model.GetMatrixSetCount(), 2); // the set-up starts from the default sets
+    EXPECT_TRUE(window().GetContourTab()->IsTabVisible());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
 }
 
 // ---- Entries of built areas ----

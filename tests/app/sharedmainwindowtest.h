@@ -6,8 +6,19 @@
 #include "applicationsettings/settings.h"
 #include "support/waits.h"
 
+#include <QComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
+
+// Chooses the item of the combo box with the keys, as the user does: Home,
+// then Down to it.
+inline void ChooseByKeys(QComboBox* combo, int index)
+{
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+}
 
 class SharedMainWindowTest : public ::testing::Test
 {

@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/userprompts.h"
 #include "images/internalimage.h"
+#include "support/pdfwords.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/study.h"
 
@@ -391,6 +392,8 @@ TEST_F(ConclusionPdfTest, TwoPagesBesideTheStudyWithTheirHeadingsAndRows)
     EXPECT_TRUE(out.contains("A4")) << out.toStdString();
     // The card takes the values once the file is written.
     EXPECT_FLOAT_EQ(1.0f, model->rusianCard->LateralCephValues.values[0]);
+    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 TEST_F(ConclusionPdfTest, FailuresNameTheirReasonAndOpenNothing)

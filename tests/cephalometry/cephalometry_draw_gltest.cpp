@@ -284,3 +284,28 @@ TEST_F(CephalometryDraw, LabelsReachTheViewsInThePointsColoursRedInTheLowByte)
 }
 
 } // namespace
+
+namespace {
+
+// A study read from its file sets the X-ray index straight into the parameter
+// record: the first paint draws the picture all the same, not a black plane.
+TEST_F(CephalometryDraw, AnXRayIndexReadFromAFileIsPaintedAtOnce)
+{
+    Vreo::Geometry::Geometry document(nullptr);
+    auto* picture = new Vreo::Images::InternalImage(-1);
+    QImage grey(120, 80, QImage::Format_RGB32);
+    grey.fill(qRgb(100, 100, 100));
+    ASSERT_TRUE(picture->LoadFromImage(std::make_unique<QImage>(grey), L"x-ray", L"", false, true));
+    Vreo::Geometry::AddInternalImage(document, picture, nullptr, false);
+    document.ShowCephalometry(true, false, nullptr);
+    document.parameters.sideXRayIndex = 0; // as the study and model file readers set it
+    ASSERT_FALSE(document.display.xRayTextureDirty);
+    const QImage frame = Render([&] { document.PaintXRayPlanes(); }, "read-x-ray");
+    int grey90 = 0;
+    for (int y = 0; y < kView; y += 4)
+        for (int x = 0; x < kView; x += 4)
+            grey90 += Near(frame.pixel(x, y), 90, 90, 90, 20) ? 1 : 0;
+    EXPECT_GT(grey90, 20) << "the picture at 0.9 opacity over black";
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "history/historymanager.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
+#include "support/pdfwords.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,25 @@ void AnswerFileDialog(const QString& path, QStringList* messages)
     timer->start(10);
 }
 
+// The row labels stay in the first column (w to 5w) and no word runs into
+// another or off the page.
+void ExpectWordsInTheirColumns(const QString& pdf, const PdfWords& words)
+{
+    const double w = words.pageWidth / 16.0;
+    const double h = words.pageHeight / 50.0;
+    int labels = 0;
+    for (const Word& word : words.words) {
+        if (word.CentreY() < 7.0 * h || word.CentreX() > 5.0 * w)
+            continue;
+        ++labels;
+        EXPECT_GE(word.xMin, w) << word.text.toStdString() << " page " << word.page;
+        EXPECT_LE(word.xMax, 5.0 * w) << word.text.toStdString() << " page " << word.page;
+    }
+    EXPECT_GT(labels, 50);
+    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 class AnalysisReportTest : public ::testing::Test
 {
 protected:
@@ -162,6 +182,7 @@ TEST_F(AnalysisReportTest, OneModelStateGivesEightPagesWithColumnAFromFiveToFift
     EXPECT_EQ(opened.front(), QUrl::fromLocalFile(pdf));
     const PdfWords words = ReadWords(pdf);
     EXPECT_EQ(words.pages, 8);
+    ExpectWordsInTheirColumns(pdf, words);
     const double w = words.pageWidth / 16.0;
     const double h = words.pageHeight / 50.0;
     const char* titles[] = {"BOLTON", "TONN", "ANTERIO", "LUNDSTROM", "PONT", "POPOVICH", "KORKHAUS", "PAR"};
@@ -223,6 +244,7 @@ TEST_F(AnalysisReportTest, FourModelStatesGiveFourLetteredColumnsWithTheirOwnVal
         QFile::copy(pdf, QDir(QString::fromLocal8Bit(keep)).filePath(QStringLiteral("juxtaposition-four.pdf")));
     const PdfWords words = ReadWords(pdf);
     EXPECT_EQ(words.pages, 8);
+    ExpectWordsInTheirColumns(pdf, words);
     const double w = words.pageWidth / 16.0;
     const double h = words.pageHeight / 50.0;
     for (int i = 0; i < 4; ++i) {

@@ -6,6 +6,7 @@
 #include "components/labelwidget.h"
 #include "components/parindexsegmentsumwidget.h"
 #include "measurements/parindexanalyse.h"
+#include "support/pdfwords.h"
 
 #include "applicationsettings/settings.h"
 #include "components/measurementedit.h"
@@ -35,8 +36,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <set>
 #include <vector>
+#include <set>
 
 using Vreo::Components::AnalisysTabWidget;
 using Vreo::Components::HarmonyBoxWidget;
@@ -174,6 +175,13 @@ TEST_F(AnalysisTabTest, TheChartHas108FieldsAtTheirPlacesInFocusOrder)
 {
     const QList<MeasurementEdit*> chart = tab.GetChart()->findChildren<MeasurementEdit*>();
     EXPECT_EQ(108, chart.size());
+    // The separator and the two midlines, without the skin's background image.
+    std::vector<QRect> lines;
+    for (QWidget* child : tab.GetChart()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->styleSheet() == QStringLiteral("background-color: rgb(64, 64, 64);background-image: none;"))
+            lines.push_back(child->geometry());
+    }
+    EXPECT_EQ((std::vector<QRect>{QRect(30, 153, 180, 1), QRect(120, 40, 1, 93), QRect(120, 173, 1, 93)}), lines);
     struct Place
     {
         int key;
@@ -219,12 +227,13 @@ TEST_F(AnalysisTabTest, FocusPicksDoubleClickMarksAndTheMeasuredFieldIsFramed)
     EXPECT_TRUE(model->GetToothMeasurement(2)->IsMissing());
     tab.Update(&study, false);
     EXPECT_EQ("background:none;background-color: rgb(192, 0, 0);border-width: 2px;border-color: rgb(64, 64, "
-              "255);",
+              "255);background-image: none;",
               tooth13->styleSheet());
     MeasurementEdit* tooth14 = tab.GetMeasurementEdit(3);
     emit tooth14->DoubleClick(tooth14);
     tab.Update(&study, false);
-    EXPECT_EQ("background:none;background-color: rgb(192, 0, 0);", tooth14->styleSheet());
+    EXPECT_EQ("background:none;background-color: rgb(192, 0, 0);background-image: none;",
+              tooth14->styleSheet());
     Vreo::History::HistoryManager::Instance().Undo();
     tab.Update(&study, false);
     EXPECT_EQ("", tooth14->styleSheet()) << "the mark is one undo step";
@@ -262,10 +271,10 @@ TEST_F(AnalysisTabTest, HoverHighlightsTheKeysOfAResultAndLeavingRestores)
     EXPECT_EQ("", tab.GetMeasurementEdit(0)->styleSheet());
 
     Vreo::ApplicationSettings::Settings::GetInstance()->Layout = 1;
-    EXPECT_EQ("background:none;background-color: rgb(255, 125, 12);",
+    EXPECT_EQ("background:none;background-color: rgb(255, 125, 12);background-image: none;",
               AnalisysTabWidget::HighlightStyle());
     Vreo::ApplicationSettings::Settings::GetInstance()->Layout = 0;
-    EXPECT_EQ("background:none;background-color: rgb(204, 51, 130);",
+    EXPECT_EQ("background:none;background-color: rgb(204, 51, 130);background-image: none;",
               AnalisysTabWidget::HighlightStyle());
 }
 
@@ -455,6 +464,8 @@ TEST(HarmonyBoxTest, PrintsIntoAPdf)
     box.paintRequestedPrintView(&printer);
     box.paintRequestedPrintView(nullptr);
     EXPECT_GT(QFileInfo(dir.filePath("box.pdf")).size(), 1000);
+    const QStringList faults = TestSupport::PrintedWordFaults(dir.filePath("box.pdf"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "meshprocessing/geometrybracketservices.h"
 #include "platform/solvend/solvendcalls.h"
 #include "studies/study.h"
+#include "support/pdfwords.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +26,10 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -33,6 +37,7 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 
 using Vreo::ApplicationSettings::Settings;
 using Vreo::Brackets::Bracket;
@@ -53,6 +58,13 @@ std::set<int>& Offered()
     return offered;
 }
 
+// The additional catalogue information of library A.
+std::string& Info()
+{
+    static std::string info = "info";
+    return info;
+}
+
 class BracketsTabTest : public ::testing::Test
 {
 protected:
@@ -67,7 +79,7 @@ protected:
         a.GetNumberOfAvalibleTorks = [](int, int nr) { return Offered().count(nr) != 0 ? 2 : 0; };
         a.GetNameOfTork = [](int, int, int tork) { return tork == 0 ? "Standard" : "High"; };
         a.GetCatalogNr = [](int, int, int) { return "A-1"; };
-        a.GetCatalogNrAdditonalInfo = [](int, int, int) { return "info"; };
+        a.GetCatalogNrAdditonalInfo = [](int, int, int) { return Info().c_str(); };
         a.GetNOCP = [](int, int, int) { return 4; };
         a.GetCP = [](int, int, int, int i, float* x, float* y, float* z) {
             const Point corners[4] = {Point(1, -1.5f, -1), Point(1, 1.5f, -1), Point(1, 1.5f, 1), Point(1, -1.5f, 1)};
@@ -322,6 +334,43 @@ TEST_F(BracketsTabTest, ThePrintedListAndTheCatalogue)
     EXPECT_TRUE(catalogue.startsWith(QStringLiteral("Ilosc bibliotek:2Biblioteka:41A\n11\tStandard\tA-1\tinfo\t\n")))
         << catalogue.left(80).toStdString();
     EXPECT_FALSE(catalogue.contains(QStringLiteral("48\t"))) << "tooth index 31 is never listed";
+}
+
+TEST_F(BracketsTabTest, ThePrintedListPrintsEveryLineWholeWithALongCatalogueText)
+{
+    // A kit's additional information as long as real libraries write it.
+    Info() = "Roth 22 /201 twin, hook on 3-4-5, torque -7, angulation +2, rotation 0, in-out 0.8 mm, low profile";
+    for (int index : Offered())
+        Ready(*model, index);
+    tab.Update(&study);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+    {
+        // The printer of the command, writing a PDF.
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setFullPage(true);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        tab.paintList(&printer);
+    }
+    Info() = "info";
+    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // Every bracket's line is there whole, up to its distance to the edge.
+    const QString text =
+        TestSupport::Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    int brackets = 0, dashes = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.simplified();
+        dashes += trimmed == QStringLiteral("------") ? 1 : 0;
+        brackets += trimmed.contains(QRegularExpression(
+                        QStringLiteral("^\\d\\d A-1 Roth 22 /201 twin, .* in-out 0.8 mm, low pro.*le "
+                                       "Angulation=0.00 DistanceToEdge=\\d+\\.\\d\\d$")))
+                        ? 1
+                        : 0;
+    }
+    EXPECT_EQ(brackets, int(Offered().size())) << text.toStdString();
+    EXPECT_EQ(dashes, 32 - int(Offered().size())) << text.toStdString();
 }
 
 TEST_F(BracketsTabTest, CancellingTheXmlDialogKeepsTheWorkingDirectory)

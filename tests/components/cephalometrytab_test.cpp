@@ -388,6 +388,13 @@ TEST_F(CephalometryTabTest, AStartIsOneUndoStepAndListsThePointsToPlace)
     EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
     EXPECT_EQ(CephalometryTabWidget::kWizard, tab.GetToolBox()->currentIndex());
     EXPECT_EQ("Small analysis", tab.GetNameLabel()->text());
+    {
+        // A tab that meets the analysis in a study it is given (a study opened
+        // again) names it too.
+        CephalometryTabWidget other(QStringLiteral("Cephalometry"), nullptr);
+        other.Update(&study);
+        EXPECT_EQ("Small analysis", other.GetNameLabel()->text());
+    }
     EXPECT_EQ(QDir(folder).filePath("small.xml").toStdWString(), tab.GetCurrentDefinitionPath());
     EXPECT_EQ(3, model->GetActiveTool());
 

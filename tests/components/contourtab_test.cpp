@@ -23,6 +23,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/meshfixtures.h"
 #include "geometry/segmentationtabcommands.h"
 #include "brackets/bracket.h"
 #include "history/historymanager.h"
@@ -531,11 +532,14 @@ protected:
         }
         return values;
     }
+    // The tooth objects each of whose directed edges occurs once, its
+    // reverse once.
     size_t ClosedTeeth() const
     {
         size_t teeth = 0;
         for (const Vreo::Geometry::GeometryObject* object : model->objects) {
-            if (object != nullptr && Vreo::Geometry::GeometryObjectTypes::IsTooth(object->GetTypeCode()))
+            if (object != nullptr && Vreo::Geometry::GeometryObjectTypes::IsTooth(object->GetTypeCode()) &&
+                MeshFixtures::IsClosedAndConsistent(object->faces.get(), object->faceCount))
                 ++teeth;
         }
         return teeth;
@@ -581,6 +585,7 @@ TEST_F(ContourTabWizardTest, TheSemiAutomaticWizardRunsToTheSetupAndUndoesToTheS
     tab.FinishButton->click();
     EXPECT_EQ(model->GetCurrentSegmentationStep(), 8);
     EXPECT_EQ(tab.GetProgressDialog()->labelText(), QStringLiteral("Calculating setup distances"));
+    EXPECT_FALSE(tab.GetProgressDialog()->isVisible()) << "the window closes when the distances are done";
     tab.Update(&study);
     EXPECT_EQ(tab.windowTitle(), QStringLiteral("Setup"));
 
@@ -678,30 +683,13 @@ TEST_F(ContourTabWizardTest, TheManualMethodStartsThePointPagesAndCancelGoesBack
     tab.Update(&study);
     EXPECT_EQ(tab.StepTitleLabel->text(), QStringLiteral("Step 1: Select points on upper teeth"));
     EXPECT_FALSE(tab.ChangeContoursGroup->isHidden());
-
-    // Picked points on lower teeth only: page 2 closes them and skips page 3.
-    tab.NextButtons[0]->click();
-    ASSERT_EQ(model->GetCurrentSegmentationStep(), 2);
-    tab.Update(&study);
-    for (const Vreo::App::SampleTooth& tooth : arches.lower.teeth) {
-        if (tooth.toothIndex != 16 && tooth.toothIndex != 17)
-            continue;
-        auto* contour = new ToothContour(model);
-        contour->SetToothIndex(tooth.toothIndex);
-        for (const Vreo::Math::GeometryObjectPoint& pick : tooth.picks)
-            contour->AppendPoint(pick, false, nullptr);
-        model->toothContours[tooth.toothIndex] = contour;
-    }
-    tab.NextButtons[1]->click();
-    EXPECT_EQ(model->GetCurrentSegmentationStep(), 4);
-    ASSERT_NE(model->GetContourOfTooth(16), nullptr);
-    EXPECT_TRUE(model->GetContourOfTooth(16)->created);
+    // Points picked in the view, their closing on page 2 and Cancel: the
+    // window's segmentation test.
 
     // Cancel leaves the segmentation and asks again (answered with cancel).
     dialogs.method = 0;
     tab.CancelButton->click();
     EXPECT_EQ(model->GetCurrentSegmentationStep(), 0);
-    EXPECT_TRUE(model->toothContours.empty());
     EXPECT_EQ(dialogs.modes.size(), 2u);
 }
 

@@ -14,6 +14,7 @@
 #include "history/historymanager.h"
 #include "notes/regionnote.h"
 #include "studies/study.h"
+#include "support/pdfwords.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -579,6 +581,17 @@ TEST_F(NotesTabTest, SaveAllNotesBytesAndTheSuggestedName)
     EXPECT_TRUE(Settings::GetInstance()->WorkingDirectory.isEmpty());
 }
 
+// The PDF the paint function writes on a full-page printer like the commands'.
+QString PrintToPdf(const QString& pdf, const std::function<void(QPrinter*)>& paint)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setFullPage(true);
+    paint(&printer);
+    return pdf;
+}
+
 // Lines of one page of a PDF, as pdftotext reads them.
 QStringList PdfPage(const QString& pdf, int page)
 {
@@ -603,14 +616,7 @@ TEST_F(NotesTabTest, PrintedToPdfSixtyFourLinesAPage)
     note->header = L"Head";
     tab.ReadNotes(&study);
     tab.GetNotesList()->setCurrentRow(0);
-    const QString pdf = home.filePath("printed.pdf");
-    {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setFullPage(true);
-        tab.paintSelectedNote(&printer);
-    }
+    const QString pdf = PrintToPdf(home.filePath("printed.pdf"), [this](QPrinter* printer) { tab.paintSelectedNote(printer); });
     const QStringList first = PdfPage(pdf, 1);
     const QStringList second = PdfPage(pdf, 2);
     // Page one: the date, the header and L01..L61 (64 lines with the empty one).
@@ -629,6 +635,23 @@ TEST_F(NotesTabTest, PrintedToPdfSixtyFourLinesAPage)
         tab.paintAllNotes(&printer);
     }
     EXPECT_FALSE(QFile::exists(empty));
+}
+
+TEST_F(NotesTabTest, ALongLineIsPrintedWholeOnTheNextLines)
+{
+    QStringList words;
+    for (int i = 1; i <= 60; ++i)
+        words << QString("word%1").arg(i, 2, 10, QLatin1Char('0'));
+    RegionNote* note = AddNote(model, words.join(' ').toStdWString(), 2015, 3, 7);
+    ASSERT_NE(note, nullptr);
+    tab.ReadNotes(&study);
+    tab.GetNotesList()->setCurrentRow(0);
+    const QString pdf = PrintToPdf(home.filePath("long.pdf"), [this](QPrinter* printer) { tab.paintSelectedNote(printer); });
+    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    const QStringList lines = PdfPage(pdf, 1);
+    EXPECT_GT(lines.size(), 3) << "the long line goes on in further lines";
+    EXPECT_EQ(lines.join(' ').split(' ', Qt::SkipEmptyParts).filter(QRegularExpression("^word\\d\\d$")), words);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "studies/study.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -26,6 +27,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMetaMethod>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -368,8 +371,8 @@ std::string FrameStates(const std::vector<QGroupBox*>& frames)
 
 TEST_F(ExaminationPagesTest, RightContactUnticksTheFindingsAndKeepsTheirValues)
 {
-    // Stored "Правильный" with a diastema: the loaded box unticks the frames (its
-    // rule runs at load), and storing keeps the width with the frame unticked.
+    // Stored "Правильный" with a diastema (a card of an older version): loading shows
+    // both as stored, and leaving the page unchanged stores them as they were.
     card.NeighbourContactNormal = true;
     card.DiastemaUpper = true;
     card.DiastemaUpperMm = 2.5f;
@@ -378,9 +381,18 @@ TEST_F(ExaminationPagesTest, RightContactUnticksTheFindingsAndKeepsTheirValues)
     Open();
     Show(W::Item21_3_3);
     EXPECT_TRUE(wizard->Item20_3_3CheckBox->isChecked());
-    EXPECT_EQ("0000", FrameStates(ContactFrames(*wizard)));
+    EXPECT_EQ("1010", FrameStates(ContactFrames(*wizard)));
     EXPECT_DOUBLE_EQ(2.5, wizard->Item20_3_3_1SpinBox->value());
     EXPECT_TRUE(wizard->Item20_3_3_3LowerCheckBox->isChecked());
+    Show(W::Item21_3_4);
+    EXPECT_TRUE(card.NeighbourContactNormal);
+    EXPECT_TRUE(card.DiastemaUpper);
+    EXPECT_TRUE(card.Tremas);
+    Show(W::Item21_3_3);
+    // "Правильный" ticked by a click unticks the frames.
+    Click(wizard->Item20_3_3CheckBox);
+    Click(wizard->Item20_3_3CheckBox);
+    EXPECT_EQ("0000", FrameStates(ContactFrames(*wizard)));
     // Each finding ticked by a click unticks "Правильный"; 21.3.3.2 as its siblings.
     for (int i = 0; i < 4; ++i) {
         if (!wizard->Item20_3_3CheckBox->isChecked())
@@ -408,7 +420,8 @@ TEST_F(ExaminationPagesTest, RightContactUnticksTheFindingsAndKeepsTheirValues)
     EXPECT_FALSE(card.Crowding);
     wizard.reset();
 
-    // The finding's page alone has no "Правильный": its frame touches nothing else.
+    // The finding's page alone has no "Правильный": unticking its frame touches nothing
+    // else, ticking it clears the stored "Правильный".
     // (The whole card, shown at opening, holds 21.3.3: the card is set after it.)
     Open();
     Show(W::Item21_3_3_2);
@@ -416,10 +429,11 @@ TEST_F(ExaminationPagesTest, RightContactUnticksTheFindingsAndKeepsTheirValues)
     Show(W::Item21_3_3_1);
     EXPECT_TRUE(wizard->Item20_3_3_1GroupBox->isChecked());
     ClickTitle(wizard->Item20_3_3_1GroupBox);
+    EXPECT_TRUE(card.NeighbourContactNormal);
     ClickTitle(wizard->Item20_3_3_1GroupBox);
     EXPECT_TRUE(wizard->Item20_3_3_1GroupBox->isChecked());
     wizard->NextItemClickedSlot();
-    EXPECT_TRUE(card.NeighbourContactNormal);
+    EXPECT_FALSE(card.NeighbourContactNormal);
     EXPECT_TRUE(card.DiastemaUpper);
 }
 
@@ -981,6 +995,108 @@ TEST_F(ExaminationPagesTest, XRayDatesShowTheirAgeInYearsAndNullDatesStayNull)
     Show(W::Item22_2);
     EXPECT_EQ(QDate(2023, 1, 2), card.FrontalCephDate);
     EXPECT_EQ(10, w.LateralCephalogramAgeSpinBox->value());
+}
+
+// The blank dates of a new card: each takes a date typed in its own display format,
+// starts a step and its calendar from today, and stays null until a date is entered.
+struct BlankDate
+{
+    const char* what;
+    int node;
+    Components::NullableDateEdit* RusianCardWizard::*edit;
+    QDate (*stored)(const RusianCardData&);
+};
+
+const BlankDate kBlankDates[] = {
+    {"birth", W::Item4, &RusianCardWizard::Item3DateEdit, [](const RusianCardData& c) { return c.BirthDate; }},
+    {"orthopantomogram", W::Item22_1, &RusianCardWizard::OrthopantomogramDateEdit,
+     [](const RusianCardData& c) { return c.OpgDate; }},
+    {"lateral cephalogram", W::Item22_2, &RusianCardWizard::LateralCephalogramDateEdit,
+     [](const RusianCardData& c) { return c.LateralCephDate; }},
+    {"frontal cephalogram", W::Item22_3, &RusianCardWizard::FrontalCephalogramDateEdit,
+     [](const RusianCardData& c) { return c.FrontalCephDate; }},
+    {"consent", W::Item27, &RusianCardWizard::Item26DateEdit,
+     [](const RusianCardData& c) { return c.ConsentDateTime.date(); }},
+};
+
+// A click on the editor's text, away from the calendar button.
+void ClickText(QDateEdit* edit)
+{
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(4, edit->height() / 2));
+}
+
+void ClickCalendarButton(QDateEdit* edit)
+{
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 6, edit->height() / 2));
+}
+
+TEST_F(ExaminationPagesTest, EveryBlankDateTakesTypedDigitsAndOpensItsCalendarOnToday)
+{
+    const QDate today = QDate::currentDate();
+    for (const BlankDate& b : kBlankDates) {
+        SCOPED_TRACE(b.what);
+        // Typed with the separators, and as digits only where the month is a number.
+        for (bool separators : {true, false}) {
+            card = RusianCardData();
+            Open();
+            Show(b.node);
+            Components::NullableDateEdit* edit = (*wizard).*b.edit;
+            ASSERT_NE(nullptr, edit);
+            EXPECT_EQ(QStringLiteral(" "), edit->text());
+            QString typed = QDate(2012, 6, 15).toString(edit->displayFormat());
+            if (!separators) {
+                if (edit->displayFormat().contains(QStringLiteral("MMM")))
+                    continue;
+                typed.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+            }
+            ClickText(edit);
+            QTest::keyClicks(edit, typed);
+            EXPECT_EQ(QDate(2012, 6, 15), edit->date()) << typed.toStdString() << " shows "
+                                                        << edit->text().toStdString();
+            Click(wizard->nextItemButton);
+            EXPECT_EQ(QDate(2012, 6, 15), b.stored(card)) << typed.toStdString();
+            wizard.reset();
+        }
+
+        // Focus, Escape from the calendar: still blank and stored as null. Up and Down start
+        // on today.
+        card = RusianCardData();
+        Open();
+        Show(b.node);
+        Components::NullableDateEdit* edit = (*wizard).*b.edit;
+        ClickText(edit);
+        ClickCalendarButton(edit);
+        QCalendarWidget* calendar = edit->calendarWidget();
+        ASSERT_NE(nullptr, calendar);
+        ASSERT_TRUE(calendar->isVisible());
+        EXPECT_EQ(today.year(), calendar->yearShown());
+        EXPECT_EQ(today.month(), calendar->monthShown());
+        EXPECT_EQ(today, calendar->selectedDate());
+        QTest::keyClick(calendar->focusWidget() != nullptr ? calendar->focusWidget() : calendar, Qt::Key_Escape);
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_EQ(QStringLiteral(" "), edit->text());
+        Click(wizard->nextItemButton);
+        EXPECT_TRUE(b.stored(card).isNull());
+        Show(b.node);
+        edit = (*wizard).*b.edit;
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+            edit->SetNullableDate(QDate());
+            ClickText(edit);
+            QTest::keyClick(edit, key);
+            EXPECT_EQ(today, edit->date()) << key;
+        }
+        // A day picked in the calendar (Return on today's) is taken.
+        edit->SetNullableDate(QDate());
+        ClickCalendarButton(edit);
+        calendar = edit->calendarWidget();
+        ASSERT_TRUE(calendar->isVisible());
+        QTest::keyClick(calendar->focusWidget() != nullptr ? calendar->focusWidget() : calendar, Qt::Key_Return);
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_EQ(today, edit->date());
+        Click(wizard->nextItemButton);
+        EXPECT_EQ(today, b.stored(card));
+        wizard.reset();
+    }
 }
 
 TEST_F(ExaminationPagesTest, BoneDestructionNoneEmptiesAndDisablesTheTeeth)

@@ -7,6 +7,7 @@
 #include "components/picturelistview.h"
 #include "components/picturewidget.h"
 #include "components/russiangroupbox.h"
+#include "components/russianjurnalpicture.h"
 #include "components/russiantooth.h"
 #include "components/russiantoothpicture.h"
 #include "components/viewpicturewidget.h"
@@ -35,6 +36,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -45,11 +49,15 @@
 
 #include "components/cardwizardinput.h"
 #include "components/cardwizarditems.h"
+#include "support/logcapture.h"
 #include "support/waits.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 
 using namespace Vreo;
 using Components::RusianCardWizard;
@@ -1145,21 +1153,200 @@ TEST_F(PickPictureTest, ApplyPutsThePhotoInTheCardAtOnceAndCancelChangesNothing)
     EXPECT_GE(wizard->Item19_2PhotoGroupBox->height(), 400);
 }
 
-// Saves a screenshot of a page when MIROVA_CARD_SHOTS names a folder.
-TEST_F(CardWizardTest, PagesRenderForScreenshots)
+// The injected failure: the store or the build of one node fails a number of times.
+struct PageFault
+{
+    int node = -1;
+    bool storing = false;
+    int times = 0;
+};
+PageFault g_fault;
+
+void FailingPageHook(int node, bool storing)
+{
+    if (node == g_fault.node && storing == g_fault.storing && g_fault.times > 0) {
+        --g_fault.times;
+        throw std::runtime_error("injected");
+    }
+}
+
+// The widgets the scroll area holds besides its own parts.
+int AreaWidgets(QScrollArea* area)
+{
+    int widgets = 0;
+    for (QObject* child : area->children())
+        widgets += child->isWidgetType() ? 1 : 0;
+    return widgets;
+}
+
+TEST_F(CardWizardTest, AFailureWhileAPageIsStoredOrBuiltIsLoggedAndTheCycleRecovers)
+{
+    struct Case
+    {
+        const char* what;
+        int from;     // shown before the Next click
+        PageFault fault;
+        int shown;    // the entry whose page is shown after it; -1: an empty page
+        const char* logged;
+        int lines;
+    };
+    const Case cases[] = {
+        {"a store", W::Item2, {W::Item2, true, 1}, W::Item3, "storing the page of '2. Фамилия, имя, отчество'", 1},
+        {"a build", W::Item2, {W::Item3, false, 1}, W::Item3, "building the page of '3. Пол'", 1},
+        {"a sub-page of a composite page", W::WholeCard, {W::Item5, false, 1}, W::PassportPart,
+         "building the page of 'ПАСПОРТНАЯ ЧАСТЬ'", 1},
+        // Built twice, then the area holds an empty page.
+        {"every build", W::Item2, {W::Item3, false, 100}, -1, "building the page of '3. Пол'", 2},
+    };
+    RusianCardWizard::SetPageHook(&FailingPageHook);
+    const std::shared_ptr<void> unhook(nullptr, [](void*) {
+        RusianCardWizard::SetPageHook(nullptr);
+        g_fault = PageFault();
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::LogCapture log;
+        card = RusianCardData();
+        Open();
+        Show(c.from);
+        const int widgets = AreaWidgets(wizard->pageArea);
+        g_fault = c.fault;
+        Click(wizard->nextItemButton);
+        EXPECT_EQ(c.lines, log.Count(QString::fromUtf8(c.logged) + QStringLiteral(" failed: injected")))
+            << log.Messages().join('\n').toStdString();
+        EXPECT_FALSE(wizard->pageSwapGuard);
+        EXPECT_TRUE(wizard->pageArea->updatesEnabled());
+        EXPECT_EQ(c.shown, wizard->GetShownNode());
+        ASSERT_NE(nullptr, wizard->pageArea->widget());
+        if (c.shown >= 0) {
+            EXPECT_EQ(wizard->GetNodePage(c.shown), wizard->pageArea->widget());
+        }
+        // Nothing of a failed build is left in the area.
+        EXPECT_EQ(widgets, AreaWidgets(wizard->pageArea));
+        // The cycle goes on: the next entry is shown and what is typed there stored.
+        g_fault = PageFault();
+        Show(W::Item12);
+        Type(wizard->Item11Edit, QStringLiteral("123-456-789 00"));
+        Click(wizard->nextItemButton);
+        EXPECT_EQ(W::Item13, wizard->GetShownNode());
+        EXPECT_EQ(L"123-456-789 00", card.Snils);
+        wizard.reset();
+    }
+}
+
+// Pixels of the image within the rectangle that pass the test.
+int Pixels(const QImage& image, const QRect& rect, const std::function<bool(QRgb)>& test)
+{
+    int count = 0;
+    const QRect inside = rect.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += test(image.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+bool Ink(QRgb pixel) { return qGray(pixel) < 100; }
+
+// A widget's rectangle in the wizard's picture.
+QRect InWizard(QWidget* widget, QWidget* wizard, const QRect& rect)
+{
+    return QRect(widget->mapTo(wizard, rect.topLeft()), rect.size());
+}
+
+// What each page shows, read from the wizard's picture: the page's title drawn at its
+// top left and nothing after it on that line, the tree's entry highlighted, the pictures
+// of the dental formula, the arch sizes and the diary in their colours, and a box ticked
+// from the card with its mark. The pictures are saved when MIROVA_CARD_SHOTS names a folder.
+TEST_F(CardWizardTest, PagesShowTheirTitlesTheirPicturesAndTheTickedBoxes)
 {
     const QByteArray folder = qgetenv("MIROVA_CARD_SHOTS");
+    card.NeighbourContactNormal = true;
     Open();
     wizard->resize(1366, 768);
+    RusianCardWizard* w = wizard.get();
     for (int node : {W::WholeCard, W::Item20, W::Item21_2_4, W::Item19_8, W::Item8, W::Item21_1, W::Item21_3_1,
                      W::Item21_3_3, W::Item21_4, W::Item22, W::Item23_1, W::Item27, W::Item29}) {
+        SCOPED_TRACE(node);
         Show(node);
         QApplication::processEvents();
-        const QImage shot = wizard->grab().toImage();
-        EXPECT_FALSE(shot.isNull());
+        const QImage shot = w->grab().toImage();
+        ASSERT_FALSE(shot.isNull());
         if (!folder.isEmpty())
             shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/card-%1.png").arg(node));
+
+        QWidget* page = w->GetNodePage(node);
+        ASSERT_EQ(page, w->pageArea->widget());
+        auto* section = page->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(nullptr, section);
+        const QFontMetrics metrics(section->font());
+        const int titleWidth = metrics.horizontalAdvance(section->title());
+        const QRect title = InWizard(section, w, QRect(0, 0, titleWidth + 12, metrics.height() + 4));
+        const QRect afterTitle =
+            InWizard(section, w, QRect(titleWidth + 40, 0, section->width() - titleWidth - 60, metrics.height() + 4));
+        EXPECT_GT(Pixels(shot, title, Ink), titleWidth / 2) << section->title().toStdString();
+        EXPECT_EQ(0, Pixels(shot, afterTitle, Ink)) << section->title().toStdString();
+
+        QTreeWidgetItem* entry = w->GetNodeItem(node);
+        const QRect row = InWizard(w->itemTree->viewport(), w, w->itemTree->visualItemRect(entry));
+        const QColor active = w->itemTree->palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor inactive = w->itemTree->palette().color(QPalette::Inactive, QPalette::Highlight);
+        // The selection is drawn with a slight gradient.
+        const auto near = [](QRgb p, const QColor& c) {
+            return std::abs(qRed(p) - c.red()) < 12 && std::abs(qGreen(p) - c.green()) < 12 &&
+                   std::abs(qBlue(p) - c.blue()) < 12;
+        };
+        const int highlighted =
+            Pixels(shot, row, [&](QRgb p) { return near(p, active) || near(p, inactive); });
+        EXPECT_GT(highlighted, row.width() * row.height() / 3);
     }
+
+    // The pictures and the ticked box, each on its own page.
+    struct Picture
+    {
+        const char* what;
+        int node;
+        std::function<QWidget*()> widget;
+        std::function<bool(QRgb)> colour;
+        int percent; // at least this share of the widget's pixels has the colour
+    };
+    const QRgb window = w->palette().color(QPalette::Window).rgb();
+    const Picture pictures[] = {
+        {"the dental formula's dark green", W::Item21_2_4,
+         [w] { return static_cast<QWidget*>(w->Item20_2_4ToothPicture); },
+         [](QRgb p) { return qGreen(p) > qRed(p) + 30 && qGreen(p) > qBlue(p) + 30 && qGreen(p) < 160; }, 15},
+        {"the arch measures drawn", W::Item21_3_1, [w] { return static_cast<QWidget*>(w->Item20_3_1Picture); },
+         [window](QRgb p) { return p != window; }, 20},
+        {"the diary's green headings", W::Item29,
+         [w] { return static_cast<QWidget*>(w->Item28JurnalPicture); },
+         [](QRgb p) { return qGreen(p) > 200 && qGreen(p) > qRed(p) + 10 && qGreen(p) > qBlue(p) + 10; }, 2},
+        {"the mark of \"Правильный\", ticked from the card", W::Item21_3_3,
+         [w] { return static_cast<QWidget*>(w->Item20_3_3CheckBox); }, Ink, 1},
+    };
+    for (const Picture& p : pictures) {
+        SCOPED_TRACE(p.what);
+        Show(p.node);
+        QApplication::processEvents();
+        const QImage shot = w->grab().toImage();
+        QWidget* widget = p.widget();
+        ASSERT_NE(nullptr, widget);
+        QRect area = InWizard(widget, w, widget->rect());
+        if (p.node == W::Item21_3_3) {
+            // The box's indicator only, without its text.
+            QStyleOptionButton option;
+            option.initFrom(widget);
+            area = InWizard(widget, w,
+                            widget->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, widget).adjusted(3, 3, -3, -3));
+        }
+        const int share = Pixels(shot, area, p.colour) * 100 / std::max(1, area.width() * area.height());
+        EXPECT_GE(share, p.percent) << share << "% of " << area.width() << "x" << area.height();
+    }
+    // An unticked box has no mark.
+    QCheckBox* tremas = w->Item20_3_3_3UpperCheckBox;
+    QStyleOptionButton option;
+    option.initFrom(tremas);
+    const QRect indicator =
+        InWizard(tremas, w, tremas->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, tremas).adjusted(3, 3, -3, -3));
+    EXPECT_EQ(0, Pixels(w->grab().toImage(), indicator, Ink));
 }
 
 // Run by the screen-size tests on an X screen of a given size.

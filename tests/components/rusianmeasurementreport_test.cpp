@@ -307,6 +307,9 @@ TEST_F(ReportPdfTest, AFilledCardGivesTwoA4PagesWithTheScriptsCells)
     EXPECT_FALSE(text.contains(QStringLiteral("nan"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("inf")));
     EXPECT_GT(CheckCells(pdf), 24 + 19 + 16 + 90);
+    // Conclusions and headings stay inside their cells: no word runs into another.
+    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     // The long title of page 2 stays inside its band rather than being cut.
     {
         QPrinter printer(QPrinter::HighResolution);

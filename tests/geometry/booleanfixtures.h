@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace BooleanFixtures {
 
@@ -88,6 +89,22 @@ inline MeshFixtures::Mesh Ellipsoid(int levels, const Vreo::Math::Point& radii, 
         v.position = Vreo::Math::Point(centre.x + radii.x * v.position.x, centre.y + radii.y * v.position.y,
                                        centre.z + radii.z * v.position.z);
     return mesh;
+}
+
+// Volume enclosed by inward-wound faces.
+inline double InwardVolume(const std::vector<Vreo::Geometry::MeshVertex>& vertices,
+                           const std::vector<Vreo::Geometry::MeshFace>& faces)
+{
+    double sum = 0.0;
+    for (const Vreo::Geometry::MeshFace& f : faces) {
+        const Vreo::Math::Point& a = vertices[f.vertices[0]].position;
+        const Vreo::Math::Point& b = vertices[f.vertices[1]].position;
+        const Vreo::Math::Point& c = vertices[f.vertices[2]].position;
+        sum += static_cast<double>(a.x) * (static_cast<double>(b.y) * c.z - static_cast<double>(b.z) * c.y) +
+               static_cast<double>(a.y) * (static_cast<double>(b.z) * c.x - static_cast<double>(b.x) * c.z) +
+               static_cast<double>(a.z) * (static_cast<double>(b.x) * c.y - static_cast<double>(b.y) * c.x);
+    }
+    return -sum / 6.0;
 }
 
 inline Vreo::Geometry::MeshKernels::BooleanOperandMesh Operand(const MeshFixtures::Mesh& mesh)

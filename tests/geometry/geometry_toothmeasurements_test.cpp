@@ -205,6 +205,49 @@ TEST_F(ToothMeasurementsTest, ParSegmentsTakeTheClosestEndsOfTheNeighbouringWidt
     EXPECT_EQ(0u, document.toothMeasurements.count(54));
 }
 
+// The stored width points decide the contact, wherever their objects are and
+// whether or not they are still there.
+TEST_F(ToothMeasurementsTest, ParSegmentsJoinTheStoredPointsOfMovedAndRemovedTeeth)
+{
+    Vreo::ApplicationSettings::Settings::GetInstance()->CreateParIndexSegments = true;
+    // Stored, a1 and b0 are the closest ends; moved 20 mm towards -x, tooth
+    // 16's b1 lies nearest to a0 in the model.
+    const Point a0(0, 0, 0), a1(8, 0, 0), b0(10.5f, 0, 0), b1(17, 0, 0);
+    AddCube(0x0F00, Point(0, 0, 0), 8.0f);
+    GeometryObject* moved = AddCube(0x1000, Point(10, 0, 0), 8.0f);
+    Vreo::Math::Matrix shift;
+    shift.Translate(-20.0f, 0.0f, 0.0f);
+    moved->SetMatrix(shift);
+    struct Case
+    {
+        const char* name;
+        int32_t codeA, codeB;
+    };
+    const Case cases[] = {
+        {"tooth 16 moved", 0x0F00, 0x1000},
+        {"picked on objects no longer there", 0x0E00, 0x0D00},
+    };
+    for (const Case& c : cases) {
+        DocumentTest::ResetHistory();
+        RemoveToothMeasurement(54);
+        AddWidth(4, On(c.codeA, a0), On(c.codeA, a1));
+        AddWidth(5, On(c.codeB, b0), On(c.codeB, b1));
+        auto* set = new Vreo::History::HistorySet();
+        document.CalculateParIndexSegmentFromTeethMeasurements(4, 5, 54, set);
+        HistoryManager::Instance().AddSet(set);
+        auto* segment = dynamic_cast<PointToPointMeasurement*>(document.toothMeasurements[54]);
+        ASSERT_NE(nullptr, segment) << c.name;
+        ASSERT_TRUE(segment->data.picked[0] && segment->data.picked[1]) << c.name;
+        EXPECT_TRUE(segment->data.points[0].point == a1) << c.name;
+        EXPECT_EQ(c.codeA, segment->data.points[0].objectType) << c.name;
+        EXPECT_TRUE(segment->data.points[1].point == b0) << c.name;
+        EXPECT_EQ(c.codeB, segment->data.points[1].objectType) << c.name;
+        EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount()) << c.name;
+        HistoryManager::Instance().Undo();
+        EXPECT_FALSE(segment->data.picked[0] || segment->data.picked[1]) << c.name;
+    }
+}
+
 // Without a set of the caller the pairs are bound in one undo step of their own.
 TEST_F(ToothMeasurementsTest, NeighbourPairsAreBoundInOneUndoStep)
 {
@@ -226,6 +269,12 @@ TEST_F(ToothMeasurementsTest, NeighbourPairsAreBoundInOneUndoStep)
     EXPECT_EQ((std::vector<int32_t>{16 << 8, 0, 26 << 8, 0}), objects(cross));
     EXPECT_EQ(stored, objects(width));
     ASSERT_EQ(1u, HistoryManager::Instance().GetUndoCount());
+    // Bound already: a second binding changes nothing and records nothing.
+    document.InitNeighbourTeethPairs(nullptr);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount()) << "a step that changed nothing";
+    Vreo::History::HistorySet unchanged;
+    document.InitNeighbourTeethPairs(&unchanged);
+    EXPECT_TRUE(unchanged.IsEmpty());
     HistoryManager::Instance().Undo();
     EXPECT_EQ(stored, objects(across));
     EXPECT_EQ(stored, objects(cross));

@@ -25,6 +25,7 @@ using Vreo::Math::PointD;
 constexpr double kFineTolerance = 1.1920928955078125e-7; // 2^-23
 
 using BooleanFixtures::Box;
+using BooleanFixtures::InwardVolume;
 using BooleanFixtures::Mirrored;
 using BooleanFixtures::Operand;
 
@@ -47,21 +48,6 @@ Outcome RunBoolean(const Mesh& a, const Mesh& b, int operation, double tolerance
     outcome.faces = job.ResultFaces();
     outcome.lostAreas = job.LostAreas();
     return outcome;
-}
-
-// Volume enclosed by inward-wound faces.
-double InwardVolume(const std::vector<MeshVertex>& vertices, const std::vector<MeshFace>& faces)
-{
-    double sum = 0.0;
-    for (const MeshFace& f : faces) {
-        const Point& a = vertices[f.vertices[0]].position;
-        const Point& b = vertices[f.vertices[1]].position;
-        const Point& c = vertices[f.vertices[2]].position;
-        sum += static_cast<double>(a.x) * (static_cast<double>(b.y) * c.z - static_cast<double>(b.z) * c.y) +
-               static_cast<double>(a.y) * (static_cast<double>(b.z) * c.x - static_cast<double>(b.x) * c.z) +
-               static_cast<double>(a.z) * (static_cast<double>(b.x) * c.y - static_cast<double>(b.y) * c.x);
-    }
-    return -sum / 6.0;
 }
 
 double InwardVolume(const Mesh& mesh)

@@ -344,6 +344,9 @@ TEST(BoundBox, EqualsTheCellByCellRule)
     for (auto& v : flat.vertices)
         v.position.z = 0.0f;
     cases.push_back({"flat", flat});
+    // Enough faces that the build runs in parts on several threads: the
+    // lists and the tags come out as one pass makes them.
+    cases.push_back({"torus built in parts", MeshFixtures::TorusGrid(400, 300, 20.0f, 6.0f, Point(1, 2, -3))});
     // A dense cluster inside a 10 mm cube: cells of 2.5, 0.625, 0.156, 0.039
     // and 0.0098 mm, each still holding 50 vertices and faces.
     Mesh cluster = MeshFixtures::Cube(10.0f);

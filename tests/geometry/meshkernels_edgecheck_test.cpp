@@ -1,4 +1,5 @@
-// Edges not shared by exactly two faces, and edges walked twice the same way.
+// Edges not shared by exactly two faces, edges walked twice the same way, and edges
+// walked more often one way than the other.
 #include "geometry/meshkernels/edgecheck.h"
 
 #include "geometry/meshfixtures.h"
@@ -47,6 +48,36 @@ Triples Reference(const Mesh& mesh)
     return out;
 }
 
+// The edges walked more often one way than the other (uses, both directions), and the
+// edges from a vertex to itself as Reference lists them.
+Triples UnpairedReference(const Mesh& mesh)
+{
+    std::map<std::pair<uint32_t, uint32_t>, std::pair<uint32_t, int>> edges; // uses, balance
+    for (const MeshFace& face : mesh.faces) {
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t p = face.vertices[k];
+            const uint32_t q = face.vertices[(k + 1) % 3];
+            auto& entry = edges[std::minmax(p, q)];
+            ++entry.first;
+            entry.second += p < q ? 1 : -1;
+        }
+    }
+    Triples out;
+    for (const auto& entry : edges) {
+        const uint32_t low = entry.first.first;
+        const uint32_t high = entry.first.second;
+        if (low == high) {
+            if (entry.second.first != 1)
+                out.emplace_back(low, low, 2 * entry.second.first);
+        } else if (entry.second.second != 0) {
+            out.emplace_back(low, high, entry.second.first);
+            out.emplace_back(high, low, entry.second.first);
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 Mesh CubeWith(void (*edit)(Mesh&))
 {
     Mesh mesh = MeshFixtures::Cube();
@@ -65,6 +96,7 @@ struct Case
     Mesh mesh;
     Triples bad;
     Triples flipped;
+    Triples unpaired;
 };
 
 std::vector<Case> Cases()
@@ -72,12 +104,13 @@ std::vector<Case> Cases()
     std::vector<Case> cases;
     for (const Mesh& closed : {MeshFixtures::Cube(), MeshFixtures::Tetrahedron(), MeshFixtures::Icosphere(2),
                                MeshFixtures::TorusGrid(10, 6)})
-        cases.push_back({"closed", closed, {}, {}});
+        cases.push_back({"closed", closed, {}, {}, {}});
     // The cube without its face (0, 2, 1): a border loop of three edges, six pairs.
     cases.push_back({"open",
                      CubeWith([](Mesh& m) { m.faces.erase(m.faces.begin()); }),
                      {{0, 1, 1}, {0, 2, 1}, {1, 0, 1}, {1, 2, 1}, {2, 0, 1}, {2, 1, 1}},
-                     {}});
+                     {},
+                     {{0, 1, 1}, {0, 2, 1}, {1, 0, 1}, {1, 2, 1}, {2, 0, 1}, {2, 1, 1}}});
     // A fin (0, 1, 8) on the cube edge 0-1: three faces on it, and two border edges.
     cases.push_back({"non-manifold",
                      CubeWith([](Mesh& m) {
@@ -85,23 +118,37 @@ std::vector<Case> Cases()
                          m.AddFace(0, 1, 8);
                      }),
                      {{0, 1, 3}, {0, 8, 1}, {1, 0, 3}, {1, 8, 1}, {8, 0, 1}, {8, 1, 1}},
-                     {}});
+                     {},
+                     {{0, 1, 3}, {0, 8, 1}, {1, 0, 3}, {1, 8, 1}, {8, 0, 1}, {8, 1, 1}}});
     // Face 0 = (0, 2, 1) turned over to (1, 2, 0): its three edges have two faces each,
     // both walking them the same way.
     cases.push_back({"flipped face",
                      CubeWith([](Mesh& m) { FlipFace(m, 0); }),
                      {},
-                     {{0, 1, 2}, {1, 2, 2}, {2, 0, 2}}});
+                     {{0, 1, 2}, {1, 2, 2}, {2, 0, 2}},
+                     {{0, 1, 2}, {0, 2, 2}, {1, 0, 2}, {1, 2, 2}, {2, 0, 2}, {2, 1, 2}}});
     // Degenerate faces: an edge from a vertex to itself counts twice per use, so
-    // one use passes; the face's other two edges both lie on 1-2.
+    // one use passes; the face's other two edges both lie on 1-2, one each way.
     Mesh degenerate = MeshFixtures::Tetrahedron();
     degenerate.AddFace(1, 1, 2);
-    cases.push_back({"degenerate", degenerate, {{1, 2, 4}, {2, 1, 4}}, {}});
+    cases.push_back({"degenerate", degenerate, {{1, 2, 4}, {2, 1, 4}}, {}, {}});
     Mesh point;
     point.AddVertex(Point());
     point.AddFace(0, 0, 0);
-    cases.push_back({"one-point face", point, {{0, 0, 6}}, {}});
-    cases.push_back({"no faces", Mesh(), {}, {}});
+    cases.push_back({"one-point face", point, {{0, 0, 6}}, {}, {{0, 0, 6}}});
+    // A second cube on the first one's edge 2-6 (its corners 0 and 4 are that edge):
+    // four faces there, two walking it each way, so the surface is closed.
+    Mesh touching = MeshFixtures::Cube();
+    {
+        const Mesh second = MeshFixtures::Cube(1.0f, Point(1, 1, 0));
+        std::vector<uint32_t> index(second.vertices.size());
+        for (size_t v = 0; v < second.vertices.size(); ++v)
+            index[v] = v == 0 ? 2u : (v == 4 ? 6u : touching.AddVertex(second.vertices[v].position));
+        for (const MeshFace& f : second.faces)
+            touching.AddFace(index[f.vertices[0]], index[f.vertices[1]], index[f.vertices[2]]);
+    }
+    cases.push_back({"touching along an edge", touching, {{2, 6, 4}, {6, 2, 4}}, {}, {}});
+    cases.push_back({"no faces", Mesh(), {}, {}, {}});
     return cases;
 }
 
@@ -115,6 +162,10 @@ TEST(EdgeCheck, FixturesGiveExactPairsAndCounters)
         EXPECT_EQ(c.bad, AsTriples(bad));
         EXPECT_EQ(Reference(c.mesh), AsTriples(bad));
         EXPECT_EQ(c.flipped, AsTriples(flipped));
+        std::vector<EdgeCounter> unpaired;
+        ASSERT_TRUE(Kernels::FindUnpairedEdges(c.mesh.faces.data(), c.mesh.FaceCount(), unpaired));
+        EXPECT_EQ(c.unpaired, AsTriples(unpaired));
+        EXPECT_EQ(UnpairedReference(c.mesh), AsTriples(unpaired));
     }
 }
 
@@ -151,6 +202,9 @@ TEST(EdgeCheck, AgreesWithThePairMapOnRandomSoups)
         std::vector<EdgeCounter> bad;
         ASSERT_TRUE(Kernels::FindBadEdges(soup.faces.data(), soup.FaceCount(), bad));
         EXPECT_EQ(Reference(soup), AsTriples(bad));
+        std::vector<EdgeCounter> unpaired;
+        ASSERT_TRUE(Kernels::FindUnpairedEdges(soup.faces.data(), soup.FaceCount(), unpaired));
+        EXPECT_EQ(UnpairedReference(soup), AsTriples(unpaired));
     }
 }
 

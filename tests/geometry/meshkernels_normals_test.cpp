@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 using MeshFixtures::Mesh;
 using Vreo::Geometry::MeshFace;
@@ -151,3 +152,57 @@ TEST(MeshNormals, IcosphereVertexNormalsPointAwayFromTheCentre)
 }
 
 } // namespace
+
+namespace {
+
+bool SameBits(const Point& a, const Point& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
+
+TEST(MeshNormals, LargeMeshesGetTheSameBitsAsOnePassInFaceOrder)
+{
+    // Large enough to be worked in parts: flat faces, faces with a corner
+    // twice, with a missing corner and of zero area among the torus.
+    Mesh mesh = MeshFixtures::TorusGrid(400, 300, 20.0f, 6.0f);
+    const uint32_t vertexCount = mesh.VertexCount();
+    for (uint32_t f = 0; f < mesh.FaceCount(); f += 7) {
+        MeshFace& face = mesh.faces[f];
+        switch (f % 4) {
+        case 0: face.flags = 0; break;
+        case 1: face.vertices[2] = face.vertices[0]; break;
+        case 2: face.vertices[1] = vertexCount + f; break;
+        default: face.vertices[2] = (face.vertices[0] + vertexCount / 2) % vertexCount; break;
+        }
+    }
+    Mesh expected = mesh;
+    // One pass in face and corner order, as the sums must come out.
+    for (auto& v : expected.vertices)
+        v.normal = Point();
+    for (MeshFace& face : expected.faces) {
+        const uint32_t* c = face.vertices;
+        if (c[0] >= vertexCount || c[1] >= vertexCount || c[2] >= vertexCount) {
+            face.normal = Point();
+            continue;
+        }
+        const Point& p0 = expected.vertices[c[0]].position;
+        const Point& p1 = expected.vertices[c[1]].position;
+        const Point& p2 = expected.vertices[c[2]].position;
+        Point normal = (p2 - p1).Cross(p0 - p1);
+        if ((face.flags & MeshFace::kSmooth) != 0)
+            for (int k = 0; k < 3; ++k)
+                expected.vertices[c[k]].normal += normal;
+        normal.Normalize();
+        face.normal = normal;
+    }
+    for (auto& v : expected.vertices)
+        v.normal.Normalize();
+
+    Calculate(mesh);
+    for (uint32_t f = 0; f < mesh.FaceCount(); ++f)
+        ASSERT_TRUE(SameBits(expected.faces[f].normal, mesh.faces[f].normal)) << "face " << f;
+    for (uint32_t v = 0; v < vertexCount; ++v)
+        ASSERT_TRUE(SameBits(expected.vertices[v].normal, mesh.vertices[v].normal)) << "vertex " << v;
+}

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -148,6 +150,24 @@ Mesh MeshOf(const std::vector<Triangle>& triangles)
     return mesh;
 }
 
+// An n x n grid of squares of the step, two faces each, at the heights given.
+Mesh HeightGrid(int n, float step, const std::function<float(int, int)>& height)
+{
+    Mesh grid;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j)
+            grid.AddVertex(Point(step * i, step * j, height(i, j)));
+    const uint32_t side = static_cast<uint32_t>(n) + 1;
+    for (uint32_t i = 0; i + 1 < side; ++i) {
+        for (uint32_t j = 0; j + 1 < side; ++j) {
+            const uint32_t a = side * i + j;
+            grid.AddFace(a, a + side, a + side + 1);
+            grid.AddFace(a, a + side + 1, a + 1);
+        }
+    }
+    return grid;
+}
+
 // A right triangle over [0, 1] x [0, 1] at depth z, and the other half of the square.
 Triangle Lower(float z)
 {
@@ -217,6 +237,7 @@ TEST(RayPick, HandPlacedTrianglesGiveTheExpectedHit)
         }
         const Box tree = TreeOf(mesh);
         EXPECT_EQ("", Differs(all, PickTree(mesh, tree, c.x, c.y, c.depth, Matrix(), c.accept)));
+        EXPECT_EQ("", Differs(all, PickFaceTree(mesh, FaceTreeOf(mesh), c.x, c.y, c.depth, Matrix(), c.accept)));
     }
 }
 
@@ -334,17 +355,7 @@ TEST(RayPick, BoxTreeAnswersAsEveryFaceOnCellBorders)
 {
     // A grid whose vertices lie on the borders of the 2.5005 mm cells, seen
     // along the axes, with rays through its vertices.
-    Mesh grid;
-    for (int i = 0; i <= 40; ++i)
-        for (int j = 0; j <= 40; ++j)
-            grid.AddVertex(Point(0.25f * i, 0.25f * j, 0.25f * ((i * 7 + j * 3) % 41)));
-    for (uint32_t i = 0; i < 40; ++i) {
-        for (uint32_t j = 0; j < 40; ++j) {
-            const uint32_t a = 41 * i + j;
-            grid.AddFace(a, a + 41, a + 42);
-            grid.AddFace(a, a + 42, a + 1);
-        }
-    }
+    const Mesh grid = HeightGrid(40, 0.25f, [](int i, int j) { return 0.25f * ((i * 7 + j * 3) % 41); });
     const Box tree = TreeOf(grid);
     const RayPickTree faceTree = FaceTreeOf(grid);
     int hits = 0;
@@ -366,6 +377,134 @@ TEST(RayPick, BoxTreeAnswersAsEveryFaceOnCellBorders)
         }
     }
     EXPECT_GT(hits, 1000);
+}
+
+// Stacks of faces parallel to the screen at one depth, so that crossings tie
+// exactly, their indices shuffled so that the nearest box need not hold the
+// lowest index; tilted faces around them.
+Mesh TiedStacks()
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> size(0.05f, 1.5f), offset(-0.04f, 0.04f), tilt(-1.0f, 1.0f);
+    std::vector<Triangle> triangles;
+    for (int spot = 0; spot < 6; ++spot) {
+        const Point centre(2.0f * spot, 0.5f * spot, 0.0f);
+        for (int copy = 0; copy < 14; ++copy) {
+            const float s = size(random);
+            // Every copy covers the centre; a third are the same triangle.
+            const float r = copy % 3 == 0 ? 0.4f : s;
+            const Point o = centre + Point(copy % 3 == 0 ? 0.0f : offset(random), copy % 3 == 0 ? 0.0f : offset(random),
+                                           1.0f);
+            triangles.push_back({o + Point(-r, -r, 0), o + Point(r, -r, 0), o + Point(0, r, 0)});
+        }
+        for (int other = 0; other < 10; ++other) {
+            const Point o = centre + Point(tilt(random), tilt(random), 1.0f + tilt(random));
+            triangles.push_back({o, o + Point(size(random), tilt(random), tilt(random)),
+                                 o + Point(tilt(random), size(random), tilt(random))});
+        }
+    }
+    std::shuffle(triangles.begin(), triangles.end(), random);
+    return MeshOf(triangles);
+}
+
+// Faces whose corners meet or line up (flat in every view) among whole ones:
+// the every-face pick crosses them at a far depth anywhere in their extent.
+Mesh FlatFacesAmongWholeOnes()
+{
+    Mesh mesh = MeshFixtures::TorusGrid(24, 12, 4.0f, 1.5f);
+    std::mt19937 random(9);
+    std::uniform_real_distribution<float> u(-6.0f, 6.0f);
+    for (int i = 0; i < 40; ++i) {
+        const Point a(u(random), u(random), u(random));
+        const Point b(u(random), u(random), u(random));
+        if (i % 2 == 0)
+            mesh.AddTriangle(a, b, b); // two corners at one place
+        else
+            mesh.AddTriangle(a, b, a + (b - a) * 0.5f); // a corner between the others
+        const uint32_t v = static_cast<uint32_t>(random() % mesh.VertexCount());
+        mesh.AddFace(v, v, v); // one vertex three times
+    }
+    return mesh;
+}
+
+// A grid whose rays go exactly through its vertices and the midpoints of its
+// edges.
+Mesh SharpGrid()
+{
+    return HeightGrid(12, 0.5f, [](int i, int j) { return 0.125f * ((i * 5 + j * 3) % 7); });
+}
+
+TEST(RayPick, FaceTreeAnswersAsEveryFaceOnTiesEdgesCornersAndFlatFaces)
+{
+    struct Fixture
+    {
+        std::string name;
+        Mesh mesh;
+    };
+    const Fixture fixtures[] = {
+        {"tied stacks", TiedStacks()},
+        {"flat faces", FlatFacesAmongWholeOnes()},
+        {"sharp grid", SharpGrid()},
+    };
+    // Starting depths: one that lets the far crossings of flat faces count,
+    // the program's own, and one inside the meshes.
+    const float depths[] = {1e30f, 10000.0f, 0.5f};
+    const std::function<bool(uint32_t)> filters[] = {{}, [](uint32_t f) { return f % 3 != 0; }};
+    std::mt19937 random(12);
+    for (const Fixture& fixture : fixtures) {
+        SCOPED_TRACE(fixture.name);
+        const Mesh& mesh = fixture.mesh;
+        const Box box = TreeOf(mesh);
+        const RayPickTree tree = FaceTreeOf(mesh);
+        const Point centre = box.GetCenter();
+        const float radius = 0.5f * (box.max - box.min).Length() + 1.0f;
+        std::vector<Matrix> views;
+        // Straight on (the stacks stay parallel to the screen), from the side,
+        // then from random directions, one of them with a perspective.
+        for (int axis = 0; axis < 2; ++axis) {
+            Matrix m;
+            m.Translate(400.0f, 400.0f, 0.5f);
+            m.Scale(380.0f / radius, 380.0f / radius, 0.5f / radius);
+            if (axis == 1)
+                m.RotateX(90.0f);
+            m.Translate(-centre.x, -centre.y, -centre.z);
+            views.push_back(m);
+        }
+        for (int view = 0; view < 3; ++view)
+            views.push_back(RandomView(random, box, view == 2));
+        int hits = 0;
+        int ties = 0;
+        for (size_t view = 0; view < views.size(); ++view) {
+            const Matrix& m = views[view];
+            for (uint32_t f = 0; f < mesh.FaceCount(); ++f) {
+                // A corner, an edge's midpoint (exact on the grid) and the centre.
+                const Point a = mesh.Corner(f, 0);
+                const Point b = mesh.Corner(f, 1);
+                const Point c = mesh.Corner(f, 2);
+                const Point points[] = {a, (a + b) * 0.5f, (a + b + c) / 3.0f};
+                for (const Point& p : points) {
+                    const Point s = p.Transform(m);
+                    for (float depth : depths) {
+                        for (const auto& accept : filters) {
+                            const Answer all = PickAll(mesh, s.x, s.y, depth, m, accept);
+                            const Answer viaTree = PickFaceTree(mesh, tree, s.x, s.y, depth, m, accept);
+                            ASSERT_EQ("", Differs(all, viaTree))
+                                << "view " << view << " face " << f << " at " << s.x << ", " << s.y << " depth "
+                                << depth << (accept ? " filtered" : "");
+                            hits += all.hit;
+                            ties += all.hit && all.face != f && SameBits(all.depth, PickAll(mesh, s.x, s.y, depth, m,
+                                                                                      [f](uint32_t g) {
+                                                                                          return g == f;
+                                                                                      }).depth);
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(hits, 0);
+        // The fixture has crossings at equal depths whose lowest face index wins.
+        EXPECT_GT(ties, 0);
+    }
 }
 
 TEST(RayPick, EmptyTreeFallsBackToEveryFace)

@@ -1,6 +1,6 @@
 // A boolean that fails (an open result of closed operands) never replaces the
 // mesh before it: the joins of the merger and the implant cuts keep that mesh
-// and log the failure.
+// and log the failure, and the merger tells which objects it left out.
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -9,10 +9,14 @@
 #include "implants/implant.h"
 #include "math/matrix.h"
 #include "meshprocessing/geometryjobboolean.h"
+#include "meshprocessing/geometryjobmerger.h"
 #include "meshjobfixtures.h"
 #include "support/logcapture.h"
 
 #include <gtest/gtest.h>
+
+#include <QObject>
+#include <QStringList>
 
 #include <algorithm>
 #include <memory>
@@ -22,6 +26,7 @@ namespace {
 using MeshFixtures::Mesh;
 using Vreo::Geometry::Geometry;
 using Vreo::Geometry::GeometryJobBoolean;
+using Vreo::Geometry::GeometryJobMerger;
 using Vreo::Geometry::GeometryObject;
 using Vreo::History::HistoryManager;
 using Vreo::Implants::Implant;
@@ -105,6 +110,49 @@ TEST_F(FailedJoinsTest, JoinIntoKeepsTheMeshBeforeAFailedJoinAndLogsIt)
                       1);
         }
         EXPECT_TRUE(Closed(*start));
+    }
+}
+
+TEST_F(FailedJoinsTest, TheMergerReportsTheObjectsWhoseJoinsFailedBeforeItFinishes)
+{
+    struct Case
+    {
+        const char* what;
+        Point nudge; // of tooth 12 against tooth 11
+        QStringList events;
+    } cases[] = {
+        {"tooth 12 a near copy of tooth 11", kNudge,
+         {"error: These objects could not be joined, the merged object was made without them: near tooth", "finished"}},
+        {"tooth 12 beside tooth 11", Point(20, 0, 0), {"finished"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Geometry model{nullptr};
+        const auto add = [&model](int32_t code, const Mesh& mesh, const wchar_t* name) {
+            GeometryObject* object = DocumentTest::AddObject(model, code);
+            SetMesh(*object, mesh);
+            object->CalculateNormals();
+            object->GetState().name = name;
+        };
+        add(11 << 8, Box(kLow, kHigh), L"tooth");
+        add(12 << 8, Box(kLow + c.nudge, kHigh + c.nudge), L"near tooth");
+        model.setup.alignerStepNames[0] = {{1, L"one"}, {2, L"two"}};
+        const size_t before = model.objects.size();
+        GeometryJobMerger merger(&model);
+        QStringList events;
+        QObject::connect(&merger, &GeometryJobMerger::returnError,
+                         [&events](const QString& text) { events << QStringLiteral("error: ") + text; });
+        QObject::connect(&merger, &GeometryJobMerger::finished, [&events]() { events << QStringLiteral("finished"); });
+        merger.mergeUpperObjects();
+        // Named once for both steps; the steps are still made, without that tooth.
+        EXPECT_EQ(events, c.events);
+        ASSERT_EQ(model.objects.size(), before + 2);
+        for (size_t i = before; i < model.objects.size(); ++i) {
+            EXPECT_TRUE(Closed(*model.objects[i]));
+            EXPECT_EQ(model.objects[i]->faceCount, c.events.size() == 2 ? 12u : 24u);
+            delete model.objects[i];
+        }
+        model.objects.resize(before);
     }
 }
 

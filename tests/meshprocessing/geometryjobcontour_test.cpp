@@ -57,9 +57,11 @@ protected:
     {
         auto* contour = new ToothContour(&document);
         contour->SetToothIndex(tooth);
+        // Round a circle: picks that enclose an area.
         for (int i = 0; i < n; ++i) {
             Vreo::Math::GeometryObjectPoint p;
-            p.point = Point(static_cast<float>(i), 0, 0);
+            const double angle = 2.0 * M_PI * i / n;
+            p.point = Point(static_cast<float>(2.0 * std::cos(angle)), static_cast<float>(2.0 * std::sin(angle)), 0);
             contour->points.push_back(p);
         }
         document.toothContours[tooth] = contour;
@@ -371,6 +373,16 @@ TEST_F(ContourJobTest, LaunchersRunTheJobAndReport)
     ASSERT_EQ(progress.ranges.size(), 1u);
     EXPECT_EQ(progress.ranges.back(), std::make_pair(0, 14));
     EXPECT_EQ(progress.values.back(), 14);
+    // Four picks on one line: refused with a warning before anything is linked.
+    const std::vector<GeometryObjectPoint> ring = contour->points;
+    contour->points.assign(4, GeometryObjectPoint());
+    for (size_t i = 0; i < 4; ++i)
+        contour->points[i].point = Point(static_cast<float>(i), 0, 0);
+    EXPECT_TRUE(document.CreateToothContour());
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings.back(), L"Warning: The picked points enclose no area. Please pick them round the crown");
+    EXPECT_FALSE(contour->created);
+    contour->points = ring;
     contour->created = true;
     EXPECT_TRUE(document.CreateToothContour());
     EXPECT_EQ(warnings.back(), L"Warning: Contour already created");
@@ -378,7 +390,9 @@ TEST_F(ContourJobTest, LaunchersRunTheJobAndReport)
     // Contouring every tooth: a backup of the contours first, state 2 after.
     document.parameters.segmentationState = 3;
     HistorySet set;
-    EXPECT_TRUE(document.ContourAllTeeth(&set));
+    std::wstring flat = L"old";
+    EXPECT_TRUE(document.ContourAllTeeth(&set, flat));
+    EXPECT_TRUE(flat.empty());
     EXPECT_EQ(document.parameters.segmentationState, 2);
     ASSERT_EQ(document.savedContours[0].size(), 1u);
     ASSERT_NE(document.savedContours[0][7], contour);

@@ -152,6 +152,8 @@ TEST_F(CardPdfTest, ANewCardMakesNineA4PagesAndReportsNineSteps)
     EXPECT_GT(Ink(raster, 2715 + 10, 4855 + 10, 36, 33), 10);  // 19.8 none
     EXPECT_GT(Ink(raster, 2715 + 10, 6035 + 10, 36, 33), 10);  // 19.9 none
     EXPECT_LT(Ring(raster, 3280, 570), 4);
+    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(CardPdfTest, ValuesLandOnTheirBlanksAndBoxes)
@@ -180,6 +182,8 @@ TEST_F(CardPdfTest, ValuesLandOnTheirBlanksAndBoxes)
     person.patientId = L"A-17";
     const QString pdf = Path("card.pdf");
     ASSERT_TRUE(Write(c, pdf, nullptr, &person));
+    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 
     const std::vector<Word> page1 = Words(pdf, 1);
     const Word number = Find(page1, QStringLiteral("A-17"));

@@ -85,6 +85,39 @@ TEST(STLImporter, AsciiWithMixedCaseExponentsAndCRLF)
     ExpectSquare(windows.Object());
 }
 
+TEST(STLImporter, FansOfManyFacetsKeepEveryCornerBinaryAndAscii)
+{
+    // Every facet shares the fan's centre and has two corners of its own: far
+    // more vertices than the facets let expect, and in ASCII short lines make
+    // the facets more than the file size lets expect.
+    constexpr uint32_t kFacets = 36000;
+    std::vector<Facet> fan;
+    std::string ascii = "solid fan\n";
+    for (uint32_t f = 0; f < kFacets; ++f) {
+        const float x = static_cast<float>(f);
+        fan.push_back({{0, 0, 0}, {0, 0, 0, x, 1, 0, x, 2, 0}});
+        ascii += "facet normal 0 0 0\nouter loop\nvertex 0 0 0\nvertex " + std::to_string(f) + " 1 0\nvertex " +
+                 std::to_string(f) + " 2 0\nendloop\nendfacet\n";
+    }
+    ascii += "endsolid fan\n";
+    const std::pair<const char*, std::string> files[] = {{"binary", BinaryStl(fan)}, {"ascii", ascii}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.first);
+        ImportFixture fixture;
+        ImportResult result = fixture.Import("fan.stl", file.second);
+        ASSERT_EQ(result.Count(), 1u);
+        GeometryObject& object = result.Object();
+        ASSERT_EQ(object.faceCount, kFacets);
+        ASSERT_EQ(object.vertexCount, 1 + 2 * kFacets);
+        for (uint32_t f = 0; f < kFacets; f += 997) {
+            EXPECT_EQ(Faces(object)[f], (std::vector<uint32_t>{0, 1 + 2 * f, 2 + 2 * f}));
+            EXPECT_EQ(Corner(object, f, 1), Point(-static_cast<float>(f), 1, 0));
+            EXPECT_EQ(Corner(object, f, 2), Point(-static_cast<float>(f), 2, 0));
+        }
+        EXPECT_EQ(Faces(object).back(), (std::vector<uint32_t>{0, 2 * kFacets - 1, 2 * kFacets}));
+    }
+}
+
 TEST(STLImporter, SeveralSolidsGoIntoOneObject)
 {
     ImportFixture files;

@@ -24,10 +24,15 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <iterator>
+#include <array>
+#include <chrono>
 #include <cmath>
+#include <ctime>
+#include <iterator>
 #include <map>
 #include <random>
+#include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -438,6 +443,66 @@ TEST(JawHoleFillingTest, ALoopIsCutToItsShorterPartBetweenTwoVertices)
     EXPECT_EQ(ring.vertices.size(), 8u);
 }
 
+TEST(JawHoleFillingTest, AScanBorderStaysOpenWhileTheCutsAreFilled)
+{
+    // A plate of 24 cells whose outer border is the scan's own: a hole
+    // inside is filled whole; a hole reaching the border (a notch) is closed
+    // by a bridge across its mouth, the rest of the border left open.
+    struct Case
+    {
+        const char* what;
+        std::pair<int, int> hole;
+        size_t bridges;
+    };
+    for (const Case& c : {Case{"a hole inside", {8, 8}, 0}, Case{"a notch in the border", {0, 8}, 1}}) {
+        SCOPED_TRACE(c.what);
+        Mesh whole = Plate(24, {}, 0);
+        const Vreo::Contours::ScanBorder scanBorder = Vreo::Contours::ScanBorder::Of(whole.faces, whole.vertices);
+        Mesh mesh = Plate(24, {c.hole}, 6);
+        const size_t before = mesh.vertices.size();
+        std::vector<BorderEdge> cut, own;
+        for (const BorderEdge& edge : Vreo::Contours::CollectBorderEdges(mesh.faces, mesh.vertices))
+            (scanBorder.Holds(edge) ? own : cut).push_back(edge);
+        ASSERT_FALSE(cut.empty());
+        EXPECT_TRUE(Vreo::Contours::FillJawHoles(mesh.faces, mesh.vertices, nullptr, &scanBorder));
+        // Left open: the scan's own edges and each bridge's five.
+        const std::vector<BorderEdge> after = Vreo::Contours::CollectBorderEdges(mesh.faces, mesh.vertices);
+        size_t kept = 0, bridge = 0;
+        for (const BorderEdge& edge : after) {
+            if (scanBorder.Holds(edge))
+                ++kept;
+            else
+                bridge += static_cast<size_t>(edge.from) >= before || static_cast<size_t>(edge.to) >= before ? 1 : 0;
+        }
+        EXPECT_EQ(kept, own.size());
+        EXPECT_EQ(bridge, 5 * c.bridges);
+        EXPECT_EQ(after.size(), kept + bridge);
+        EXPECT_EQ(UnbalancedEdges(DirectedEdges(mesh.faces, ContourCorner)), after.size());
+    }
+}
+
+TEST(JawHoleFillingTest, AClosedSurfaceHasNoScanBorderAndAnOpenOneItsBorderEdges)
+{
+    // A tetrahedron wound one way; then without one face, whose three edges
+    // are the border, each against the winding of the face beside it.
+    Mesh mesh;
+    for (const auto& p : {PointD(0, 0, 0), PointD(1, 0, 0), PointD(0, 1, 0), PointD(0, 0, 1)})
+        mesh.AddVertex(p.x, p.y, p.z);
+    mesh.AddFace(0, 2, 1);
+    mesh.AddFace(0, 1, 3);
+    mesh.AddFace(0, 3, 2);
+    mesh.AddFace(1, 2, 3);
+    EXPECT_TRUE(Vreo::Contours::ScanBorder::Of(mesh.faces, mesh.vertices).Empty());
+    mesh.faces.pop_back();
+    const Vreo::Contours::ScanBorder open = Vreo::Contours::ScanBorder::Of(mesh.faces, mesh.vertices);
+    EXPECT_FALSE(open.Empty());
+    for (const auto& edge : {std::make_pair(1, 2), std::make_pair(2, 3), std::make_pair(3, 1)}) {
+        EXPECT_TRUE(open.Holds(BorderEdge{edge.first, edge.second, 0, 0}));
+        EXPECT_FALSE(open.Holds(BorderEdge{edge.second, edge.first, 0, 0}));
+    }
+    EXPECT_FALSE(open.Holds(BorderEdge{0, 1, 0, 0}));
+}
+
 TEST(FillRefinementTest, ShortEdgesOfTheFillingCollapseAwayFromTheSurface)
 {
     // A filling face with edges 0.1, 0.12 and 0.2 (corners 0, 1, 2): the
@@ -480,6 +545,45 @@ TEST(FillRefinementTest, ShortEdgesOfTheFillingCollapseAwayFromTheSurface)
         }
         const PointD expected = c.collapsed && !c.repeatedCorner ? (p0 + p1) * 0.5 : p0;
         EXPECT_LT((mesh.vertices[0].position - expected).Length(), 1e-12);
+    }
+}
+
+TEST(FillRefinementTest, ACollapseThatWouldPutAnEdgeInFourFacesIsRefused)
+{
+    // The short edge a b (length 1) with the faces a b p and a q b; around a
+    // further x1, top, x2, around b y1, then top (or a vertex of its own)
+    // and y2. With top beside both ends the collapse would give the edge
+    // from a to top the two faces of a top and the two of b top.
+    struct Case
+    {
+        const char* what;
+        bool shared;
+    };
+    for (const Case& c : {Case{"top beside both ends", true}, Case{"each end its own", false}}) {
+        SCOPED_TRACE(c.what);
+        Mesh mesh;
+        const uint32_t a = mesh.AddVertex(0.0, 0.0), b = mesh.AddVertex(1.0, 0.0), p = mesh.AddVertex(0.5, 5.0),
+                       q = mesh.AddVertex(0.5, -5.0), top = mesh.AddVertex(0.5, 0.0, 10.0),
+                       own = mesh.AddVertex(0.5, 0.5, 10.0), x1 = mesh.AddVertex(-3.0, 3.0, 5.0),
+                       x2 = mesh.AddVertex(-3.0, -3.0, 5.0), y1 = mesh.AddVertex(4.0, -3.0, 5.0),
+                       y2 = mesh.AddVertex(4.0, 3.0, 5.0);
+        const uint32_t d = c.shared ? top : own;
+        const uint32_t corners[][3] = {{a, b, p},  {a, p, x1}, {a, x1, top}, {a, top, x2}, {a, x2, q},
+                                       {a, q, b},  {b, q, y1}, {b, y1, d},   {b, d, y2},   {b, y2, p}};
+        for (const auto& f : corners) {
+            mesh.AddFace(f[0], f[1], f[2]);
+            mesh.faces.back().flags = 1;
+        }
+        Vreo::Contours::CollapseShortFillEdges(mesh.faces, mesh.vertices, 1.5f, 5);
+        ContourFaces live;
+        for (const ContourFace& f : mesh.faces) {
+            if (!f.marker)
+                live.push_back(f);
+        }
+        EXPECT_EQ(live.size(), c.shared ? 10u : 8u);
+        for (const auto& use : DirectedEdges(live, ContourCorner))
+            EXPECT_EQ(use.second, 1) << use.first.first << " " << use.first.second;
+        EXPECT_EQ(mesh.vertices[a].position.x, c.shared ? 0.0 : 0.5);
     }
 }
 
@@ -1274,15 +1378,37 @@ TEST(ToothConeMergeTest, TheCrownAndItsConeBecomeOneClosedMeshWoundAsTheCrown)
 
 constexpr uint32_t kSeed = 20261216;
 
-class SegmentationRunTest : public ::testing::Test
+// A document with the sample arches, ready for the segmentation; its
+// contours go with it.
+class SampleDocumentTest : public ::testing::Test
+{
+protected:
+    void MakeDocument(uint32_t triangles, uint32_t seed)
+    {
+        DocumentTest::ResetHistory();
+        m_document = std::make_unique<Geometry>(nullptr);
+        m_arches = Vreo::App::AddSampleArches(*m_document, triangles, seed);
+        m_document->parameters.segmentationState = 2;
+    }
+    void TearDown() override
+    {
+        DocumentTest::ResetHistory();
+        for (auto& entry : m_document->toothContours)
+            delete entry.second;
+        m_document->toothContours.clear();
+        m_document.reset();
+    }
+
+    std::unique_ptr<Geometry> m_document;
+    Vreo::App::SampleArches m_arches;
+};
+
+class SegmentationRunTest : public SampleDocumentTest
 {
 protected:
     void SetUp() override
     {
-        DocumentTest::ResetHistory();
-        m_document = std::make_unique<Geometry>(nullptr);
-        m_arches = Vreo::App::AddSampleArches(*m_document, 60000, 3);
-        m_document->parameters.segmentationState = 2;
+        MakeDocument(60000, 3);
         for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
             for (const Vreo::App::SampleTooth& tooth : jaw->teeth)
                 m_document->brackets[tooth.toothIndex] = tooth.bracket;
@@ -1292,14 +1418,6 @@ protected:
         m_recontoured = m_document->Recontour(&set, false);
         ToothContour::ClearRandomSeed();
         DocumentTest::ResetHistory();
-    }
-    void TearDown() override
-    {
-        DocumentTest::ResetHistory();
-        for (auto& entry : m_document->toothContours)
-            delete entry.second;
-        m_document->toothContours.clear();
-        m_document.reset();
     }
     const Vreo::App::SampleTooth* Tooth(int32_t index) const
     {
@@ -1353,8 +1471,6 @@ protected:
         return dropped;
     }
 
-    std::unique_ptr<Geometry> m_document;
-    Vreo::App::SampleArches m_arches;
     bool m_recontoured = false;
 };
 
@@ -1699,6 +1815,272 @@ TEST_F(SegmentationRunTest, AHoleUnderAContourStopsTheUpperJawAtThatToothAndChan
     EXPECT_EQ(m_document->parameters.segmentationState, 2);
     for (const auto& entry : m_document->toothContours)
         EXPECT_EQ(entry.second->points.size(), points[entry.first]) << entry.first;
+}
+
+// ---- An open arch: the sample jaws without their base, cut down to a strip
+// round the arch as an intraoral scan comes ----
+
+// The distance in x and y from (x, y) to the line through the crowns'
+// bases, from one end of the arch to the other.
+double DistanceToArch(const Vreo::App::SampleJaw& jaw, double x, double y)
+{
+    std::vector<PointD> line;
+    for (size_t k = 7; k-- > 0;)
+        line.push_back(PointD(jaw.teeth[k].base));
+    for (size_t k = 7; k < jaw.teeth.size(); ++k)
+        line.push_back(PointD(jaw.teeth[k].base));
+    double best = 1e9;
+    for (size_t k = 0; k + 1 < line.size(); ++k) {
+        const PointD a(line[k].x, line[k].y, 0.0), b(line[k + 1].x, line[k + 1].y, 0.0), p(x, y, 0.0);
+        const PointD ab = b - a;
+        const double t = std::min(1.0, std::max(0.0, (p - a).Dot(ab) / ab.Dot(ab)));
+        best = std::min(best, (p - (a + ab * t)).Length());
+    }
+    return best;
+}
+
+// The jaw cut down to the faces within 12 of its arch that lie clear of
+// the base (no corner more than 9 below the gum's crest): a surface whose
+// one border runs round the arch. Faces and vertices are numbered anew,
+// the ground truth and the brackets' reference points follow.
+void OpenJaw(GeometryObject& object, Vreo::App::SampleJaw& jaw, std::map<int32_t, Vreo::Brackets::Bracket>& brackets)
+{
+    const double up = jaw.teeth[0].tip.z > jaw.teeth[0].base.z ? 1.0 : -1.0;
+    const double crest = jaw.teeth[0].base.z;
+    std::vector<int32_t> faceAt(object.faceCount, -1);
+    std::vector<int32_t> vertexAt(object.vertexCount, -1);
+    std::vector<Vreo::Geometry::MeshFace> faces;
+    std::vector<Vreo::Geometry::MeshVertex> vertices;
+    std::vector<int32_t> faceTooth;
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        const uint32_t* c = object.faces[f].vertices;
+        PointD centre;
+        bool clear = true;
+        for (int k = 0; k < 3; ++k) {
+            const PointD p(object.vertices[c[k]].position);
+            centre += p * (1.0 / 3.0);
+            clear = clear && (p.z - crest) * up > -9.0;
+        }
+        if (!clear || DistanceToArch(jaw, centre.x, centre.y) > 12.0)
+            continue;
+        faceAt[f] = static_cast<int32_t>(faces.size());
+        faces.push_back(object.faces[f]);
+        faceTooth.push_back(jaw.faceTooth[f]);
+        for (uint32_t& v : faces.back().vertices) {
+            if (vertexAt[v] < 0) {
+                vertexAt[v] = static_cast<int32_t>(vertices.size());
+                vertices.push_back(object.vertices[v]);
+            }
+            v = static_cast<uint32_t>(vertexAt[v]);
+        }
+    }
+    ASSERT_TRUE(object.CreateFaces(static_cast<uint32_t>(faces.size())));
+    ASSERT_TRUE(object.CreateVertices(static_cast<uint32_t>(vertices.size())));
+    std::copy(faces.begin(), faces.end(), object.faces.get());
+    std::copy(vertices.begin(), vertices.end(), object.vertices.get());
+    object.CalculateNormals();
+    object.ResetBoundBox();
+    jaw.faceTooth = faceTooth;
+    for (Vreo::App::SampleTooth& tooth : jaw.teeth) {
+        for (GeometryObjectPoint& point : tooth.bracket.settings.referenceEntries) {
+            ASSERT_GE(faceAt[static_cast<size_t>(point.faceIndex)], 0);
+            point.faceIndex = faceAt[static_cast<size_t>(point.faceIndex)];
+        }
+        brackets[tooth.toothIndex] = tooth.bracket;
+    }
+}
+
+// An object's directed edges that have no reverse, by their ends' positions.
+std::set<std::array<float, 6>> OpenEdgesAt(const GeometryObject& object)
+{
+    const DirectedUses uses = ObjectEdges(object);
+    std::set<std::array<float, 6>> open;
+    for (const auto& use : uses) {
+        if (uses.count({use.first.second, use.first.first}) != 0)
+            continue;
+        const Point& a = object.vertices[use.first.first].position;
+        const Point& b = object.vertices[use.first.second].position;
+        open.insert({a.x, a.y, a.z, b.x, b.y, b.z});
+    }
+    return open;
+}
+
+double ObjectArea(const GeometryObject& object)
+{
+    double area = 0.0;
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        const uint32_t* c = object.faces[f].vertices;
+        const PointD p0(object.vertices[c[0]].position);
+        area += (PointD(object.vertices[c[1]].position) - p0).Cross(PointD(object.vertices[c[2]].position) - p0).Length() *
+                0.5;
+    }
+    return area;
+}
+
+using OpenArchSegmentationTest = SampleDocumentTest;
+
+TEST_F(OpenArchSegmentationTest, TheScanBorderStaysOpenTheCutsAreClosedAndEveryToothIsClosed)
+{
+    MakeDocument(60000, 3);
+    Geometry& document = *m_document;
+    Vreo::App::SampleArches& arches = m_arches;
+    struct Jaw
+    {
+        Vreo::App::SampleJaw* sample;
+        int32_t code;
+        std::set<std::array<float, 6>> border;
+        double gum = 0.0;       // the strip's area without its crowns
+        double footprints = 0.0; // the crowns' area seen along the axis
+    };
+    Jaw jaws[2] = {{&arches.upper, 0x700, {}}, {&arches.lower, 0x10700, {}}};
+    for (Jaw& jaw : jaws) {
+        GeometryObject* object = document.GetGeometryObjectOfType(jaw.sample->typeCode);
+        ASSERT_NE(object, nullptr);
+        OpenJaw(*object, *jaw.sample, document.brackets);
+        jaw.border = OpenEdgesAt(*object);
+        for (uint32_t f = 0; f < object->faceCount; ++f) {
+            const uint32_t* c = object->faces[f].vertices;
+            const PointD p0(object->vertices[c[0]].position);
+            const PointD cross =
+                (PointD(object->vertices[c[1]].position) - p0).Cross(PointD(object->vertices[c[2]].position) - p0);
+            if (jaw.sample->faceTooth[f] < 0)
+                jaw.gum += cross.Length() * 0.5;
+            else
+                jaw.footprints += std::fabs(cross.z) * 0.5;
+        }
+        // One border loop round the whole arch.
+        ASSERT_GT(jaw.border.size(), 100u);
+    }
+    ToothContour::SetRandomSeed(kSeed);
+    HistorySet set;
+    ASSERT_TRUE(document.Recontour(&set, false));
+    ToothContour::ClearRandomSeed();
+    DocumentTest::ResetHistory();
+    std::wstring text;
+    std::vector<int32_t> failed;
+    ASSERT_TRUE(document.SegmentTeeth(nullptr, text, failed)) << QString::fromStdWString(text).toStdString();
+    ASSERT_TRUE(document.AddTeethCones(nullptr, text, failed));
+    for (const Jaw& jaw : jaws) {
+        SCOPED_TRACE(jaw.code);
+        const GeometryObject* object = document.GetGeometryObjectOfType(jaw.code);
+        ASSERT_NE(object, nullptr);
+        // The scan's border is the jaw's only open one: every cut closed,
+        // no edge twice the same way.
+        const DirectedUses uses = ObjectEdges(*object);
+        for (const auto& use : uses)
+            EXPECT_EQ(use.second, 1);
+        EXPECT_EQ(OpenEdges(uses), jaw.border.size());
+        EXPECT_TRUE(OpenEdgesAt(*object) == jaw.border);
+        // The gum and the fills of the crowns' holes; no sheet across the
+        // palate.
+        const double area = ObjectArea(*object);
+        EXPECT_GT(area, jaw.gum + 0.5 * jaw.footprints);
+        EXPECT_LT(area, jaw.gum + 1.5 * jaw.footprints);
+        for (const Vreo::App::SampleTooth& sample : jaw.sample->teeth) {
+            SCOPED_TRACE(sample.toothIndex);
+            const GeometryObject* tooth =
+                document.GetGeometryObjectOfType(GeometryJobContour::ToothTypeCode(sample.toothIndex));
+            ASSERT_NE(tooth, nullptr);
+            EXPECT_EQ(OpenEdges(ObjectEdges(*tooth)), 0u);
+        }
+    }
+}
+
+// ---- The sample's picks contoured under many seeds ----
+
+// The sample study's arches with the teeth's picks as their contours and no
+// brackets (the contour run makes them), as the picks through the
+// segmentation tab give them.
+class PickedSampleTest : public SampleDocumentTest
+{
+protected:
+    void SetUp() override
+    {
+        MakeDocument(300000, 1);
+        for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
+            for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+                auto* contour = new ToothContour(m_document.get());
+                contour->SetToothIndex(tooth.toothIndex);
+                contour->points = tooth.picks;
+                m_document->toothContours[tooth.toothIndex] = contour;
+            }
+        }
+    }
+    // "Conturing..." of every tooth from its picks.
+    bool Contour()
+    {
+        auto* set = new HistorySet();
+        GeometryJobContour job(m_document.get());
+        job.SetParameters(false, false, false, false, false, false, true, set, true);
+        job.Run(nullptr, L"Conturing...");
+        if (job.Succeeded())
+            HistoryManager::Instance().AddSet(set);
+        else
+            delete set;
+        return job.Succeeded();
+    }
+    std::map<int32_t, std::vector<float>> ContourPoints() const
+    {
+        std::map<int32_t, std::vector<float>> points;
+        for (const auto& entry : m_document->toothContours) {
+            for (const GeometryObjectPoint& p : entry.second->points)
+                points[entry.first].insert(points[entry.first].end(), {p.point.x, p.point.y, p.point.z});
+        }
+        return points;
+    }
+};
+
+class PickedSampleSeedTest : public PickedSampleTest, public ::testing::WithParamInterface<uint32_t>
+{
+};
+
+TEST_P(PickedSampleSeedTest, EveryJawAndToothObjectIsClosedAndManifold)
+{
+    ToothContour::SetRandomSeed(GetParam());
+    const bool contoured = Contour();
+    ToothContour::ClearRandomSeed();
+    ASSERT_TRUE(contoured);
+    std::wstring text;
+    std::vector<int32_t> failed;
+    ASSERT_TRUE(m_document->SegmentTeeth(nullptr, text, failed)) << QString::fromStdWString(text).toStdString();
+    ASSERT_TRUE(m_document->AddTeethCones(nullptr, text, failed));
+    size_t teeth = 0;
+    for (const GeometryObject* object : m_document->objects) {
+        const int32_t code = object->GetTypeCode();
+        const bool jaw = code == 0x700 || code == 0x10700;
+        if (!jaw && !Vreo::Geometry::GeometryObjectTypes::IsTooth(code))
+            continue;
+        SCOPED_TRACE(code);
+        teeth += jaw ? 0 : 1;
+        // Each directed edge once and its reverse once: no edge in four faces.
+        EXPECT_EQ(OpenEdges(ObjectEdges(*object)), 0u);
+    }
+    EXPECT_EQ(teeth, 28u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PickedSampleSeedTest, ::testing::Range(1u, 21u));
+
+TEST_F(PickedSampleTest, TheContoursDoNotDependOnTheTime)
+{
+    // The random places count: two seeds give two sets of contours.
+    std::map<int32_t, std::vector<float>> seeded[2];
+    for (const uint32_t seed : {1u, 2u}) {
+        ToothContour::SetRandomSeed(seed);
+        ASSERT_TRUE(Contour());
+        ToothContour::ClearRandomSeed();
+        seeded[seed - 1] = ContourPoints();
+        HistoryManager::Instance().Undo();
+    }
+    EXPECT_TRUE(seeded[0] != seeded[1]);
+    // Without a seed the same picks give the same contours a second later.
+    ASSERT_TRUE(Contour());
+    const std::map<int32_t, std::vector<float>> first = ContourPoints();
+    HistoryManager::Instance().Undo();
+    const std::time_t start = std::time(nullptr);
+    while (std::time(nullptr) == start)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(Contour());
+    EXPECT_TRUE(ContourPoints() == first);
 }
 
 TEST(SegmentationSaveTest, SavedAfterTheCutAndReadBackTheConesGiveTheSameTeeth)

@@ -566,6 +566,7 @@ TEST_F(SampleArchTest, EveryToothIsContouredFromItsPicksAndOneUndoGivesThemBack)
         ExpectOnTheSurface(*contour);
         ExpectAxisCrownward(*tooth);
         ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+        const auto axis = s_document->brackets.at(tooth->toothIndex).settings.axisPoints[0].point;
         HistoryManager::Instance().Undo();
         EXPECT_FALSE(contour->created);
         ASSERT_EQ(contour->points.size(), tooth->picks.size());
@@ -573,6 +574,105 @@ TEST_F(SampleArchTest, EveryToothIsContouredFromItsPicksAndOneUndoGivesThemBack)
             EXPECT_EQ(contour->points[i].point, tooth->picks[i].point) << i;
             EXPECT_EQ(contour->points[i].faceIndex, tooth->picks[i].faceIndex) << i;
         }
+        // The bracket record the axis went into goes with the step, and
+        // comes back with the redo.
+        EXPECT_EQ(s_document->brackets.count(tooth->toothIndex), 0u);
+        HistoryManager::Instance().Redo();
+        ASSERT_EQ(s_document->brackets.count(tooth->toothIndex), 1u);
+        EXPECT_EQ(s_document->brackets.at(tooth->toothIndex).settings.axisPoints[0].point, axis);
+        EXPECT_TRUE(contour->created);
+    }
+}
+
+// A bracket record that was there keeps its axis over the undo.
+TEST_F(SampleArchTest, UndoGivesAnExistingBracketItsAxisBack)
+{
+    const Vreo::App::SampleTooth& tooth = *Teeth().front();
+    s_document->brackets[tooth.toothIndex] = tooth.bracket;
+    s_document->brackets[tooth.toothIndex].owner = s_document;
+    // Without tooth points the axis comes from the contour.
+    s_document->brackets[tooth.toothIndex].settings.axisReady = false;
+    const auto& axis = s_document->brackets.at(tooth.toothIndex).settings.axisPoints;
+    const Point before[2] = {axis[0].point, axis[1].point};
+    ToothContour* contour = new ToothContour(s_document);
+    contour->SetToothIndex(tooth.toothIndex);
+    contour->points = tooth.picks;
+    s_document->toothContours[tooth.toothIndex] = contour;
+    s_document->parameters.contourTooth = tooth.toothIndex;
+    GeometryJobContour job(s_document);
+    job.SetParameters(false, false, false, true, false, false, false, nullptr, true);
+    job.Run(nullptr, L"Creating tooth contour...");
+    ASSERT_TRUE(job.Succeeded());
+    ASSERT_NE(s_document->brackets.at(tooth.toothIndex).settings.axisPoints[0].point, before[0])
+        << "the contour sets the axis";
+    HistoryManager::Instance().Undo();
+    ASSERT_EQ(s_document->brackets.count(tooth.toothIndex), 1u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(s_document->brackets.at(tooth.toothIndex).settings.axisPoints[i].point, before[i]) << i;
+}
+
+// Picks that enclose no area are refused and named; the run that contours
+// every tooth then keeps nothing.
+TEST_F(SampleArchTest, PicksThatEncloseNoAreaAreRefusedAndNamed)
+{
+    const Vreo::App::SampleTooth& good = *Teeth()[0];
+    const Vreo::App::SampleTooth& flat = *Teeth()[3];
+    struct Case
+    {
+        const char* name;
+        std::function<PointList(const PointList&)> picks;
+        bool refused;
+    };
+    // Points of the picks' first face moved along one straight line, or
+    // over a thin sliver either side of it.
+    const auto line = [](const PointList& picks, float width) {
+        PointList out;
+        const Point from = picks.front().point;
+        const Point to = picks[picks.size() / 2].point;
+        const Point side = (picks[picks.size() / 4].point - from) * width;
+        for (int i = 0; i < 5; ++i) {
+            GeometryObjectPoint p = picks[size_t(i) * picks.size() / 5];
+            p.point = from + (to - from) * (float(i) / 4.0f) + side * float(i % 2);
+            out.push_back(p);
+        }
+        return out;
+    };
+    const Case cases[] = {
+        {"picks round the crown", [](const PointList& p) { return p; }, false},
+        {"five picks on one line", [&line](const PointList& p) { return line(p, 0.0f); }, true},
+        {"a thin zigzag along the line", [&line](const PointList& p) { return line(p, 0.05f); }, true},
+        {"four picks of the ring", [](const PointList& p) {
+             return PointList{p[0], p[p.size() / 4], p[p.size() / 2], p[3 * p.size() / 4]};
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ToothContour* contour = new ToothContour(s_document);
+        contour->SetToothIndex(flat.toothIndex);
+        contour->points = c.picks(flat.picks);
+        const PointList picked = contour->points;
+        s_document->toothContours[flat.toothIndex] = contour;
+        ToothContour* other = new ToothContour(s_document);
+        other->SetToothIndex(good.toothIndex);
+        other->points = good.picks;
+        s_document->toothContours[good.toothIndex] = other;
+        HistorySet set;
+        std::wstring failed = L"old";
+        EXPECT_EQ(s_document->ContourAllTeeth(&set, failed), !c.refused);
+        EXPECT_EQ(contour->created, !c.refused);
+        if (!c.refused) {
+            EXPECT_TRUE(failed.empty());
+            continue;
+        }
+        EXPECT_EQ(failed, contour->name + L" ");
+        // Nothing kept: the other tooth is not closed and the picks stay.
+        EXPECT_FALSE(other->created);
+        EXPECT_EQ(other->points.size(), good.picks.size());
+        EXPECT_TRUE(s_document->brackets.empty());
+        ASSERT_EQ(contour->points.size(), picked.size());
+        for (size_t i = 0; i < picked.size(); ++i)
+            EXPECT_EQ(contour->points[i].point, picked[i].point) << i;
     }
 }
 

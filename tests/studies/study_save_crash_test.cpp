@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -36,6 +37,7 @@ namespace {
 
 const char* const kTargetVariable = "MIROVA_SAVE_CHILD_TARGET";
 const char* const kExitAtVariable = "MIROVA_SAVE_CHILD_EXIT_AT"; // the n-th hook call ends the process
+const char* const kPauseAtVariable = "MIROVA_SAVE_CHILD_PAUSE_AT"; // the n-th write waits for ever
 const int kHookExitCode = 42;
 
 // The two studies: the old one on the disk, the new one that the child saves over it.
@@ -80,6 +82,20 @@ bool ExitingHook(StudySaveFile::Step)
     return true;
 }
 
+// A save that stops in the middle of its writes, alive, until it is killed.
+int g_pauseAt = 0;
+bool PausingHook(StudySaveFile::Step step)
+{
+    if (step == StudySaveFile::Step::Write && ++g_hookCalls == g_pauseAt) {
+        std::fputs("paused\n", stdout);
+        std::fflush(stdout);
+        for (;;) {
+            ::pause();
+        }
+    }
+    return true;
+}
+
 int g_writeCalls = 0;
 bool CountingHook(StudySaveFile::Step step)
 {
@@ -100,6 +116,10 @@ TEST(StudySaveCrash, ChildSavesTheNewStudy)
     if (const char* exitAt = std::getenv(kExitAtVariable)) {
         g_exitAt = std::atoi(exitAt);
         StudySaveFile::SetFaultHook(&ExitingHook);
+    }
+    if (const char* pauseAt = std::getenv(kPauseAtVariable)) {
+        g_pauseAt = std::atoi(pauseAt);
+        StudySaveFile::SetFaultHook(&PausingHook);
     }
     study->SetSaveFile(QString::fromLocal8Bit(target).toStdWString(), nullptr, true);
     std::fputs("saving\n", stdout);
@@ -143,13 +163,16 @@ protected:
     }
 
     // A child that saves over the target, started and waiting until it begins to save.
-    std::unique_ptr<QProcess> StartChild(int exitAt)
+    std::unique_ptr<QProcess> StartChild(int exitAt, int pauseAt = 0)
     {
         auto child = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(kTargetVariable, Target());
         if (exitAt > 0) {
             environment.insert(kExitAtVariable, QString::number(exitAt));
+        }
+        if (pauseAt > 0) {
+            environment.insert(kPauseAtVariable, QString::number(pauseAt));
         }
         child->setProcessEnvironment(environment);
         child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -164,17 +187,35 @@ protected:
 
     QString Target() const { return m_dir.filePath("target.qzt"); }
 
-    // The target holds one of the two studies whole; leftover temporary files of a killed
-    // save are removed before the next run.
+    // The temporary files of saves beside the target.
+    QStringList Leftovers() const
+    {
+        QStringList names;
+        for (const QString& name : FilesIn(m_dir.path())) {
+            if (name.startsWith("target.qzt.save.")) {
+                names << name;
+            }
+        }
+        return names;
+    }
+
+    // Opens the target as the program opens a study.
+    bool Open() const
+    {
+        Study study(false);
+        study.SetStudyFile(Target().toStdWString(), nullptr);
+        return study.Load(nullptr, false, false);
+    }
+
+    // The target holds one of the two studies whole; the next open of the study removes
+    // the temporary file that a killed save left.
     enum class Found { Old, New, Neither };
     Found Inspect()
     {
         const std::string bytes = ReadBytes(Target());
-        for (const QString& name : FilesIn(m_dir.path())) {
-            if (name.startsWith("target.qzt.save.")) {
-                QFile::remove(m_dir.filePath(name));
-            }
-        }
+        Open();
+        EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(' ').toStdString();
+        EXPECT_EQ(bytes, ReadBytes(Target()));
         if (bytes == m_oldBytes) {
             return Found::Old;
         }
@@ -207,6 +248,43 @@ TEST_F(StudySaveCrashTest, AKilledSaveLeavesTheOldOrTheNewStudy)
     }
     std::printf("killed saves: %d left the old study, %d the new one (a save takes about %lld ms)\n", found[0],
                 found[1], static_cast<long long>(m_saveMilliseconds));
+}
+
+// A save killed half-way leaves its temporary file beside the study; the next open or
+// save of the study removes it, leaving the study whole. The file of a save alive in
+// another process is left alone by both.
+TEST_F(StudySaveCrashTest, AKilledSavesFileGoesAtTheNextOpenOrSaveAndALiveSavesFileStays)
+{
+    for (const bool byOpen : {true, false}) {
+        SCOPED_TRACE(byOpen ? "open" : "save");
+        WriteBytes(Target(), m_oldBytes);
+        std::unique_ptr<QProcess> child = StartChild(0, 3);
+        while (child->state() == QProcess::Running && !child->readAll().contains("paused")) {
+            child->waitForReadyRead(100);
+        }
+        ASSERT_EQ(QProcess::Running, child->state());
+        const QStringList live = Leftovers();
+        ASSERT_EQ(1, live.size());
+        const qint64 written = QFileInfo(m_dir.filePath(live[0])).size();
+        EXPECT_GT(written, 0);
+
+        // Alive: an open and a save here keep its file as it is.
+        EXPECT_TRUE(Open());
+        EXPECT_EQ(m_oldBytes, SaveInProcess(*OldStudy(), "target.qzt"));
+        EXPECT_EQ(live, Leftovers());
+        EXPECT_EQ(written, QFileInfo(m_dir.filePath(live[0])).size());
+
+        ::kill(static_cast<pid_t>(child->processId()), SIGKILL);
+        ASSERT_TRUE(child->waitForFinished(30000));
+        EXPECT_EQ(live, Leftovers()) << "nothing has run since the kill";
+        if (byOpen) {
+            EXPECT_TRUE(Open());
+        } else {
+            EXPECT_EQ(m_oldBytes, SaveInProcess(*OldStudy(), "target.qzt"));
+        }
+        EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(' ').toStdString();
+        EXPECT_EQ(m_oldBytes, ReadBytes(Target()));
+    }
 }
 
 // The same at every system call of the save, in turn: before the rename the old study

@@ -13,9 +13,13 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using Vreo::Studies::StudySaveFile;
 using Step = StudySaveFile::Step;
@@ -295,6 +299,79 @@ TEST_F(StudySaveFileTest, AWriteBeyondTheFileSizeLimitFails)
     EXPECT_EQ(Step::Write, step);
     EXPECT_EQ(oldBytes, ReadFile(Path("study.qzt")));
     EXPECT_EQ(QStringList{"study.qzt"}, Entries());
+}
+
+// Leftovers: a temporary file that no writer holds is removed, whatever holds its lock
+// (a live save, or any other open file of it that is locked) keeps it, and names that
+// are not the target's temporary names are never touched.
+TEST_F(StudySaveFileTest, RemoveLeftoversDeletesOnlyTheUnheldTemporaryFilesOfTheTarget)
+{
+    WriteFile(Path("study.qzt"), "study");
+    const QStringList kept = {"study.qzt", "study.qzt.save", "study.qzt.save.abc12", "study.qzt.save.abc1234",
+                              "study.qzt.save.ab-123", "other.qzt.save.abc123", "study.qzt.bak"};
+    for (const QString& name : kept) {
+        WriteFile(Path(name), "x");
+    }
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("study.qzt.save.Folder"));
+    ASSERT_TRUE(QFile::link(Path("study.qzt"), Path("study.qzt.save.Link12")));
+    WriteFile(Path("study.qzt.save.dead01"), "left by a killed save");
+    WriteFile(Path("study.qzt.save.held01"), "locked by another writer");
+    const int held = ::open(QFile::encodeName(Path("study.qzt.save.held01")).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(0, ::flock(held, LOCK_EX | LOCK_NB));
+    // A save of this process, half written.
+    StudySaveFile live(WPath("study.qzt"));
+    ASSERT_TRUE(live.Open());
+    live.Stream() << Pattern(3 << 20, 'c');
+    const QString liveName = QFileInfo(QString::fromStdWString(live.TemporaryName())).fileName();
+
+    const std::vector<std::wstring> removed = StudySaveFile::RemoveLeftovers(WPath("study.qzt"));
+    EXPECT_EQ(std::vector<std::wstring>{WPath("study.qzt.save.dead01")}, removed);
+    QStringList expected = kept;
+    expected << "study.qzt.save.Link12" << "study.qzt.save.held01" << liveName;
+    expected.sort();
+    EXPECT_EQ(expected, Entries());
+    EXPECT_TRUE(QFileInfo(Path("study.qzt.save.Folder")).isDir());
+
+    // Once its holder lets go, the file goes at the next call; the live save commits.
+    ::close(held);
+    EXPECT_EQ(std::vector<std::wstring>{WPath("study.qzt.save.held01")},
+              StudySaveFile::RemoveLeftovers(WPath("study.qzt")));
+    EXPECT_TRUE(live.Commit());
+    EXPECT_EQ(Pattern(3 << 20, 'c'), ReadFile(Path("study.qzt")));
+    EXPECT_TRUE(StudySaveFile::RemoveLeftovers(WPath("study.qzt")).empty());
+}
+
+// The lock lasts from the creation to the rename: a cleaner running between the close
+// and the rename of a commit leaves the file alone.
+TEST_F(StudySaveFileTest, ASaveBeingCommittedKeepsItsFileAgainstTheCleaner)
+{
+    static std::wstring s_target;
+    static bool s_cleaned = false;
+    s_target = WPath("study.qzt");
+    s_cleaned = false;
+    StudySaveFile::SetFaultHook([](Step step) {
+        if (step == Step::Rename && !s_cleaned) {
+            s_cleaned = true;
+            EXPECT_TRUE(StudySaveFile::RemoveLeftovers(s_target).empty());
+        }
+        return true;
+    });
+    ASSERT_TRUE(Save("study.qzt", "new"));
+    EXPECT_TRUE(s_cleaned);
+    EXPECT_EQ("new", ReadFile(Path("study.qzt")));
+}
+
+// A linked target: the leftovers beside the file it names go.
+TEST_F(StudySaveFileTest, TheLeftoversOfALinkedTargetAreBesideTheFileItNames)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("data"));
+    WriteFile(Path("data/real.qzt"), "old");
+    WriteFile(Path("data/real.qzt.save.dead01"), "left");
+    ASSERT_TRUE(QFile::link(Path("data/real.qzt"), Path("link.qzt")));
+    EXPECT_EQ(std::vector<std::wstring>{WPath("data/real.qzt.save.dead01")},
+              StudySaveFile::RemoveLeftovers(WPath("link.qzt")));
+    EXPECT_EQ(QStringList{"real.qzt"}, QDir(Path("data")).entryList(QDir::Files | QDir::Hidden));
 }
 
 } // namespace

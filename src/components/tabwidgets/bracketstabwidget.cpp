@@ -7,6 +7,7 @@
 #include "components/appliancetabtools.h"
 #include "components/combobox.h"
 #include "components/doublespinbox.h"
+#include "components/fittedtext.h"
 #include "components/groupbox.h"
 #include "components/measurementedit.h"
 #include "components/tabwidgets/bracketpositionhelper.h"
@@ -973,17 +974,8 @@ void BracketsTabWidget::paintList(QPrinter* printer)
 {
     if (printer == nullptr || Model() == nullptr)
         return;
-    const QStringList parts = BuildUsedBracketList();
-    QPainter painter(printer);
-    int y = 50;
-    for (const QString& part : parts) {
-        painter.drawText(50, y, part);
-        y += 15;
-        if (y > 1000) {
-            printer->newPage();
-            y = 50;
-        }
-    }
+    // One font for the whole list, small enough for its widest line.
+    PrintTextLines(printer, BuildUsedBracketList(), true);
 }
 
 void BracketsTabWidget::OnSendModelOnServerPushButtonClicked()

@@ -13,9 +13,12 @@
 #include "geometry/meshface.h"
 #include "geometry/meshvertex.h"
 #include "math/box.h"
+#include "utils/parallelparts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -185,36 +188,69 @@ void BucketByCell(std::vector<Entry>& entries, uint32_t cellCount, Scratch& scra
     }
 }
 
-// Splits node into the cells origin + (i, j, k) * size, n[0] x n[1] x n[2].
-void Split(Math::Box& node, const Math::Point& origin, const Math::Point& size, const int n[3],
-           const CompactMesh& mesh, int& tag, Scratch& scratch)
+// The entries of consecutive parts, ordered by cell as BucketByCell orders
+// their concatenation; each part counts and places its own entries.
+void ScatterByCell(const std::vector<const std::vector<Entry>*>& parts, uint32_t cellCount, std::vector<Entry>& out,
+                   Scratch& scratch)
 {
-    Axis* axis = scratch.axis;
-    axis[0].Set(origin.x, size.x, n[0]);
-    axis[1].Set(origin.y, size.y, n[1]);
-    axis[2].Set(origin.z, size.z, n[2]);
+    const size_t count = parts.size();
+    if (cellCount > (1u << 16)) {
+        out.clear();
+        for (const std::vector<Entry>* part : parts)
+            out.insert(out.end(), part->begin(), part->end());
+        BucketByCell(out, cellCount, scratch);
+        return;
+    }
+    const size_t cells = cellCount;
+    std::vector<size_t> offsets(count * cells, 0);
+    Utils::RunInParts(count, [&](size_t p) {
+        size_t* own = offsets.data() + p * cells;
+        for (const Entry& e : *parts[p])
+            ++own[e.cell];
+    });
+    size_t running = 0;
+    for (size_t c = 0; c < cells; ++c) {
+        for (size_t p = 0; p < count; ++p) {
+            const size_t n = offsets[p * cells + c];
+            offsets[p * cells + c] = running;
+            running += n;
+        }
+    }
+    out.resize(running);
+    Utils::RunInParts(count, [&](size_t p) {
+        size_t* own = offsets.data() + p * cells;
+        for (const Entry& e : *parts[p])
+            out[own[e.cell]++] = e;
+    });
+}
+
+// The cells of the vertices node.vertices[vb, ve) and of the faces
+// node.faces[fb, fe), appended to the entries, or to the kept lists for
+// those that stay with the node.
+void Classify(const Math::Box& node, size_t vb, size_t ve, size_t fb, size_t fe, const Axis* axis, const int n[3],
+              const CompactMesh& mesh, std::vector<Entry>& vertexEntries, std::vector<int>& keptVertices,
+              std::vector<Entry>& faceEntries, std::vector<int>& keptFaces)
+{
     const uint32_t ny = static_cast<uint32_t>(n[1]);
     const uint32_t nz = static_cast<uint32_t>(n[2]);
     const auto cellId = [ny, nz](int i, int j, int k) {
         return (static_cast<uint32_t>(i) * ny + static_cast<uint32_t>(j)) * nz + static_cast<uint32_t>(k);
     };
 
-    scratch.vertexEntries.clear();
-    scratch.keptVertices.clear();
-    for (int v : node.vertices) {
+    for (size_t at = vb; at < ve; ++at) {
+        const int v = node.vertices[at];
         const Math::Point& p = mesh.positions[v];
         const int i = axis[0].FirstContaining(p.x);
         const int j = i < 0 ? -1 : axis[1].FirstContaining(p.y);
         const int k = j < 0 ? -1 : axis[2].FirstContaining(p.z);
         if (k < 0)
-            scratch.keptVertices.push_back(v);
+            keptVertices.push_back(v);
         else
-            scratch.vertexEntries.push_back({cellId(i, j, k), v});
+            vertexEntries.push_back({cellId(i, j, k), v});
     }
 
-    scratch.faceEntries.clear();
-    scratch.keptFaces.clear();
-    for (int f : node.faces) {
+    for (size_t at = fb; at < fe; ++at) {
+        const int f = node.faces[at];
         const FaceBounds& bounds = mesh.bounds[f];
         int first[3];
         int last[3];
@@ -230,7 +266,7 @@ void Split(Math::Box& node, const Math::Point& origin, const Math::Point& size, 
                 && axis[0].Contains(first[0], bounds.lo[0]) && axis[0].Contains(first[0], bounds.hi[0])
                 && axis[1].Contains(first[1], bounds.lo[1]) && axis[1].Contains(first[1], bounds.hi[1])
                 && axis[2].Contains(first[2], bounds.lo[2]) && axis[2].Contains(first[2], bounds.hi[2])) {
-                scratch.faceEntries.push_back({cellId(first[0], first[1], first[2]), f});
+                faceEntries.push_back({cellId(first[0], first[1], first[2]), f});
                 continue;
             }
         } else {
@@ -256,22 +292,76 @@ void Split(Math::Box& node, const Math::Point& origin, const Math::Point& size, 
                     const int inside = (ay && axis[2].Contains(k, a.z)) + (by && axis[2].Contains(k, b.z))
                         + (cy && axis[2].Contains(k, c.z));
                     if (inside == 3) {
-                        scratch.faceEntries.push_back({cellId(i, j, k), f});
+                        faceEntries.push_back({cellId(i, j, k), f});
                         moved = true;
                         break;
                     }
                     if (inside > 0 || (my && axis[2].MayMeet(k, a.z, b.z, c.z)))
-                        scratch.faceEntries.push_back({cellId(i, j, k), f});
+                        faceEntries.push_back({cellId(i, j, k), f});
                 }
             }
         }
         if (!moved)
-            scratch.keptFaces.push_back(f);
+            keptFaces.push_back(f);
     }
+}
 
-    const uint32_t cellCount = static_cast<uint32_t>(n[0]) * ny * nz;
-    BucketByCell(scratch.vertexEntries, cellCount, scratch);
-    BucketByCell(scratch.faceEntries, cellCount, scratch);
+// Splits node into the cells origin + (i, j, k) * size, n[0] x n[1] x n[2];
+// the vertices and faces are placed in up to `parts` parts at once.
+void Split(Math::Box& node, const Math::Point& origin, const Math::Point& size, const int n[3],
+           const CompactMesh& mesh, int& tag, Scratch& scratch, size_t parts = 1)
+{
+    Axis* axis = scratch.axis;
+    axis[0].Set(origin.x, size.x, n[0]);
+    axis[1].Set(origin.y, size.y, n[1]);
+    axis[2].Set(origin.z, size.z, n[2]);
+    const uint32_t ny = static_cast<uint32_t>(n[1]);
+    const uint32_t nz = static_cast<uint32_t>(n[2]);
+
+    scratch.vertexEntries.clear();
+    scratch.keptVertices.clear();
+    scratch.faceEntries.clear();
+    scratch.keptFaces.clear();
+    const size_t vertexCount = node.vertices.size();
+    const size_t faceCount = node.faces.size();
+    if (parts <= 1) {
+        Classify(node, 0, vertexCount, 0, faceCount, axis, n, mesh, scratch.vertexEntries, scratch.keptVertices,
+                 scratch.faceEntries, scratch.keptFaces);
+        const uint32_t cellCount = static_cast<uint32_t>(n[0]) * ny * nz;
+        BucketByCell(scratch.vertexEntries, cellCount, scratch);
+        BucketByCell(scratch.faceEntries, cellCount, scratch);
+    } else {
+        // Consecutive ranges, joined in order: the lists come out as one pass makes them.
+        struct Part
+        {
+            std::vector<Entry> vertexEntries;
+            std::vector<int> keptVertices;
+            std::vector<Entry> faceEntries;
+            std::vector<int> keptFaces;
+        };
+        std::vector<Part> results(parts);
+        Utils::RunInParts(parts, [&](size_t p) {
+            Part& r = results[p];
+            r.vertexEntries.reserve(vertexCount / parts + 1);
+            r.faceEntries.reserve(faceCount / parts + faceCount / parts / 8 + 1);
+            Classify(node, vertexCount * p / parts, vertexCount * (p + 1) / parts, faceCount * p / parts,
+                     faceCount * (p + 1) / parts, axis, n, mesh, r.vertexEntries, r.keptVertices, r.faceEntries,
+                     r.keptFaces);
+        });
+        for (const Part& r : results) {
+            scratch.keptVertices.insert(scratch.keptVertices.end(), r.keptVertices.begin(), r.keptVertices.end());
+            scratch.keptFaces.insert(scratch.keptFaces.end(), r.keptFaces.begin(), r.keptFaces.end());
+        }
+        std::vector<const std::vector<Entry>*> vertexParts;
+        std::vector<const std::vector<Entry>*> faceParts;
+        for (const Part& r : results) {
+            vertexParts.push_back(&r.vertexEntries);
+            faceParts.push_back(&r.faceEntries);
+        }
+        const uint32_t cellCount = static_cast<uint32_t>(n[0]) * ny * nz;
+        ScatterByCell(vertexParts, cellCount, scratch.vertexEntries, scratch);
+        ScatterByCell(faceParts, cellCount, scratch.faceEntries, scratch);
+    }
 
     // Kept cells in visiting order (ascending id), each tagged in turn.
     node.cells.clear();
@@ -332,6 +422,14 @@ void Refine(Math::Box& cell, float cellSize, int depth, const CompactMesh& mesh,
         Refine(child, cellSize * 0.5f, depth - 1, mesh, tag, scratch);
 }
 
+// Adds offset to the tags of the cell and of every cell below it.
+void MoveTags(Math::Box& cell, int offset)
+{
+    cell.tag += offset;
+    for (Math::Box& child : cell.cells)
+        MoveTags(child, offset);
+}
+
 } // namespace
 
 void ResetBoundBox(Math::Box& root, const MeshVertex* vertices, uint32_t vertexCount)
@@ -383,40 +481,67 @@ void BuildBoundBoxCells(Math::Box& root, const MeshVertex* vertices, uint32_t ve
     const Math::Point size(s.x / static_cast<float>(n[0]), s.y / static_cast<float>(n[1]),
                            s.z / static_cast<float>(n[2]));
     // Each level reads every corner again: a compact copy keeps that in cache.
-    std::vector<Math::Point> positions(vertexCount);
-    for (uint32_t v = 0; v < vertexCount; ++v)
-        positions[v] = vertices[v].position;
-    std::vector<Corners> corners(faceCount);
-    std::vector<FaceBounds> bounds(faceCount);
-    for (int f : root.faces) {
-        const uint32_t* v = faces[f].vertices;
-        corners[static_cast<size_t>(f)] = {{v[0], v[1], v[2]}};
-        const Math::Point& a = positions[v[0]];
-        const Math::Point& b = positions[v[1]];
-        const Math::Point& c = positions[v[2]];
-        FaceBounds& e = bounds[static_cast<size_t>(f)];
-        e.lo[0] = std::min(a.x, std::min(b.x, c.x));
-        e.lo[1] = std::min(a.y, std::min(b.y, c.y));
-        e.lo[2] = std::min(a.z, std::min(b.z, c.z));
-        e.hi[0] = std::max(a.x, std::max(b.x, c.x));
-        e.hi[1] = std::max(a.y, std::max(b.y, c.y));
-        e.hi[2] = std::max(a.z, std::max(b.z, c.z));
-        e.defined = !(std::isnan(a.x) || std::isnan(a.y) || std::isnan(a.z) || std::isnan(b.x) || std::isnan(b.y)
-                      || std::isnan(b.z) || std::isnan(c.x) || std::isnan(c.y) || std::isnan(c.z));
-    }
-    const CompactMesh mesh{positions.data(), corners.data(), bounds.data()};
+    // It is filled in parts (the arrays are left uninitialised until then).
+    const size_t parts = Utils::PartsFor(static_cast<size_t>(faceCount), 100000, 8, 8);
+    std::unique_ptr<Math::Point[]> positions(new Math::Point[vertexCount]);
+    std::unique_ptr<Corners[]> corners(new Corners[faceCount]);
+    std::unique_ptr<FaceBounds[]> bounds(new FaceBounds[faceCount]);
+    Utils::RunInParts(parts, [&](size_t p) {
+        for (size_t v = vertexCount * p / parts, end = vertexCount * (p + 1) / parts; v < end; ++v)
+            positions[v] = vertices[v].position;
+    });
+    const size_t placed = root.faces.size();
+    Utils::RunInParts(parts, [&](size_t p) {
+        for (size_t at = placed * p / parts, end = placed * (p + 1) / parts; at < end; ++at) {
+            const size_t f = static_cast<size_t>(root.faces[at]);
+            const uint32_t* v = faces[f].vertices;
+            corners[f] = {{v[0], v[1], v[2]}};
+            const Math::Point& a = vertices[v[0]].position;
+            const Math::Point& b = vertices[v[1]].position;
+            const Math::Point& c = vertices[v[2]].position;
+            FaceBounds& e = bounds[f];
+            e.lo[0] = std::min(a.x, std::min(b.x, c.x));
+            e.lo[1] = std::min(a.y, std::min(b.y, c.y));
+            e.lo[2] = std::min(a.z, std::min(b.z, c.z));
+            e.hi[0] = std::max(a.x, std::max(b.x, c.x));
+            e.hi[1] = std::max(a.y, std::max(b.y, c.y));
+            e.hi[2] = std::max(a.z, std::max(b.z, c.z));
+            e.defined = !(std::isnan(a.x) || std::isnan(a.y) || std::isnan(a.z) || std::isnan(b.x)
+                          || std::isnan(b.y) || std::isnan(b.z) || std::isnan(c.x) || std::isnan(c.y)
+                          || std::isnan(c.z));
+        }
+    });
+    const CompactMesh mesh{positions.get(), corners.get(), bounds.get()};
 
     Scratch scratch;
     int tag = root.tag;
-    Split(root, root.min - widen, size, n, mesh, tag, scratch);
+    Split(root, root.min - widen, size, n, mesh, tag, scratch, parts);
 
-    // Cells with enough in them: 20, then 10, 5 and 2.5.
-    for (Math::Box& cell : root.cells) {
-        if (!WorthSplitting(cell))
+    // Cells with enough in them: 20, then 10, 5 and 2.5. Each first-level
+    // cell is refined on its own, its tags counted from 0, and the tags are
+    // then moved on to follow the cells before it.
+    const size_t cellCount = root.cells.size();
+    std::vector<int> used(cellCount, 0);
+    std::atomic<size_t> next{0};
+    Utils::RunInParts(std::min(parts, cellCount), [&](size_t) {
+        Scratch local;
+        for (size_t c = next++; c < cellCount; c = next++) {
+            Math::Box& cell = root.cells[c];
+            if (!WorthSplitting(cell))
+                continue;
+            int own = 0;
+            SplitCell(cell, 20.0f, mesh, own, local);
+            for (Math::Box& child : cell.cells)
+                Refine(child, 10.0f, 3, mesh, own, local);
+            used[c] = own;
+        }
+    });
+    for (size_t c = 0; c < cellCount; ++c) {
+        if (used[c] == 0)
             continue;
-        SplitCell(cell, 20.0f, mesh, tag, scratch);
-        for (Math::Box& child : cell.cells)
-            Refine(child, 10.0f, 3, mesh, tag, scratch);
+        for (Math::Box& child : root.cells[c].cells)
+            MoveTags(child, tag);
+        tag += used[c];
     }
 
     if (!unplaced.empty()) {

@@ -147,43 +147,38 @@ void FillKeys(const MeshFace* faces, uint32_t faceCount, int bits, Key* keys)
     }
 }
 
-// Runs of equal undirected edges in the sorted keys: the pairs whose counter
-// is not 2, and the two-face edges whose faces walk them the same way.
-template <typename Key>
-void CollectEdges(const Key* keys, size_t n, int bits, std::vector<EdgeCounter>& found,
-                  std::vector<EdgeCounter>& flipped)
+// Calls visit(lower, higher, uses, downwards) for every run of equal undirected edges in
+// the sorted keys: its two vertices, the number of faces that use it and how many of them
+// walk it from the higher to the lower vertex.
+template <typename Key, typename Visit>
+void ForEachEdge(const Key* keys, size_t n, int bits, Visit&& visit)
 {
     const Key indexMask = (Key(1) << bits) - 1;
     for (size_t i = 0; i < n;) {
         const Key edge = keys[i] >> 1;
-        size_t j = i + 1;
-        while (j < n && (keys[j] >> 1) == edge)
+        size_t j = i;
+        uint32_t downwards = 0;
+        while (j < n && (keys[j] >> 1) == edge) {
+            downwards += static_cast<uint32_t>(keys[j] & 1);
             ++j;
-        const uint32_t lower = static_cast<uint32_t>(edge >> bits);
-        const uint32_t higher = static_cast<uint32_t>(edge & indexMask);
-        const uint32_t uses = static_cast<uint32_t>(j - i);
-        if (lower == higher) {
-            // (v, v) gets two counts from every use.
-            if (uses != 1)
-                found.push_back({lower, lower, 2 * uses});
-        } else if (uses != 2) {
-            found.push_back({lower, higher, uses});
-            found.push_back({higher, lower, uses});
-        } else if (keys[i] == keys[i + 1]) {
-            const bool downwards = (keys[i] & 1) != 0;
-            flipped.push_back({downwards ? higher : lower, downwards ? lower : higher, 2});
         }
+        visit(static_cast<uint32_t>(edge >> bits), static_cast<uint32_t>(edge & indexMask), static_cast<uint32_t>(j - i),
+              downwards);
         i = j;
     }
 }
 
-} // namespace
-
-bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& bad,
-                  std::vector<EdgeCounter>* misoriented)
+// An edge from a vertex to itself gets two counts from every use, so one use passes.
+void CollectSelfEdge(uint32_t vertex, uint32_t uses, std::vector<EdgeCounter>& found)
 {
-    if (faceCount == 0)
-        return true;
+    if (uses != 1)
+        found.push_back({vertex, vertex, 2 * uses});
+}
+
+// The faces' edge keys sorted, handed to collect(keys, n, bits); false without memory.
+template <typename Collect>
+bool CollectSortedEdges(const MeshFace* faces, uint32_t faceCount, Collect&& collect)
+{
     try {
         uint32_t largest = 0;
         for (uint32_t f = 0; f < faceCount; ++f)
@@ -191,8 +186,6 @@ bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCou
                 largest = std::max(largest, v);
         const int bits = BitWidth(largest);
         const size_t n = static_cast<size_t>(faceCount) * 3;
-        std::vector<EdgeCounter> found;
-        std::vector<EdgeCounter> flipped;
         if (2 * bits + 1 <= 64) {
             const WorkArray<uint64_t> keys = NewArray<uint64_t>(n);
             FillKeys(faces, faceCount, bits, keys.get());
@@ -204,28 +197,87 @@ bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCou
                 else
                     RadixSort(keys.get(), scratch.get(), n, 2 * bits + 1);
             }
-            CollectEdges(keys.get(), n, bits, found, flipped);
+            collect(keys.get(), n, bits);
         } else {
             // Indices of 2^31 and above (a corrupt face): wide keys.
             std::unique_ptr<Wide[]> keys(new Wide[n]);
             FillKeys(faces, faceCount, bits, keys.get());
             std::sort(keys.get(), keys.get() + n);
-            CollectEdges(keys.get(), n, bits, found, flipped);
+            collect(keys.get(), n, bits);
         }
-        const auto byPair = [](const EdgeCounter& a, const EdgeCounter& b) {
-            return a.first != b.first ? a.first < b.first : a.second < b.second;
-        };
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+const auto byPair = [](const EdgeCounter& a, const EdgeCounter& b) {
+    return a.first != b.first ? a.first < b.first : a.second < b.second;
+};
+
+} // namespace
+
+bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& bad,
+                  std::vector<EdgeCounter>* misoriented)
+{
+    if (faceCount == 0)
+        return true;
+    std::vector<EdgeCounter> found;
+    std::vector<EdgeCounter> flipped;
+    // The pairs whose counter is not 2, and the two-face edges whose faces walk them the same way.
+    const bool collected = CollectSortedEdges(faces, faceCount, [&](const auto* keys, size_t n, int bits) {
+        ForEachEdge(keys, n, bits, [&](uint32_t lower, uint32_t higher, uint32_t uses, uint32_t downwards) {
+            if (lower == higher) {
+                CollectSelfEdge(lower, uses, found);
+            } else if (uses != 2) {
+                found.push_back({lower, higher, uses});
+                found.push_back({higher, lower, uses});
+            } else if (downwards != 1) {
+                flipped.push_back({downwards == 2 ? higher : lower, downwards == 2 ? lower : higher, 2});
+            }
+        });
+    });
+    if (!collected)
+        return false;
+    try {
         std::sort(found.begin(), found.end(), byPair);
         std::sort(flipped.begin(), flipped.end(), byPair);
         bad.reserve(bad.size() + found.size());
         if (misoriented != nullptr)
             misoriented->reserve(misoriented->size() + flipped.size());
-        bad.insert(bad.end(), found.begin(), found.end());
-        if (misoriented != nullptr)
-            misoriented->insert(misoriented->end(), flipped.begin(), flipped.end());
     } catch (const std::bad_alloc&) {
         return false;
     }
+    bad.insert(bad.end(), found.begin(), found.end());
+    if (misoriented != nullptr)
+        misoriented->insert(misoriented->end(), flipped.begin(), flipped.end());
+    return true;
+}
+
+bool FindUnpairedEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& unpaired)
+{
+    if (faceCount == 0)
+        return true;
+    std::vector<EdgeCounter> found;
+    const bool collected = CollectSortedEdges(faces, faceCount, [&](const auto* keys, size_t n, int bits) {
+        ForEachEdge(keys, n, bits, [&](uint32_t lower, uint32_t higher, uint32_t uses, uint32_t downwards) {
+            if (lower == higher) {
+                CollectSelfEdge(lower, uses, found);
+            } else if (2 * downwards != uses) {
+                found.push_back({lower, higher, uses});
+                found.push_back({higher, lower, uses});
+            }
+        });
+    });
+    if (!collected)
+        return false;
+    try {
+        std::sort(found.begin(), found.end(), byPair);
+        unpaired.reserve(unpaired.size() + found.size());
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    unpaired.insert(unpaired.end(), found.begin(), found.end());
     return true;
 }
 

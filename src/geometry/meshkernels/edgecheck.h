@@ -33,6 +33,13 @@ struct EdgeCounter
 bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& bad,
                   std::vector<EdgeCounter>* misoriented = nullptr);
 
+// Appends every edge that the faces walk more often in one direction than in the other,
+// as FindBadEdges lists its bad edges (with the number of faces on it), and the edges from
+// a vertex to itself that FindBadEdges lists: none for a closed surface, also one that
+// touches itself along an edge (four faces there, two each way). False when the working
+// memory cannot be had (the output is then unchanged).
+bool FindUnpairedEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& unpaired);
+
 } // namespace MeshKernels
 } // namespace Geometry
 } // namespace Vreo

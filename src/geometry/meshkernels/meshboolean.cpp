@@ -55,8 +55,8 @@ bool OperandClosed(const BooleanOperandMesh& mesh)
         if (!mesh.faces[f].CornersBelow(mesh.vertexCount))
             return false;
     }
-    std::vector<EdgeCounter> bad;
-    return FindBadEdges(mesh.faces, mesh.faceCount, bad) && bad.empty();
+    std::vector<EdgeCounter> unpaired;
+    return FindUnpairedEdges(mesh.faces, mesh.faceCount, unpaired) && unpaired.empty();
 }
 } // namespace
 

@@ -121,6 +121,8 @@ public:
 
     // Cleared by a failed step; also when, with closed operands, the result is
     // not closed or an area got no triangles (the result is then still built).
+    // Closed: every edge walked as often one way as the other, so also a result that
+    // touches itself along an edge (operands that meet only there).
     bool Succeeded() const { return m_succeeded; }
     // Whether any step handed work to other threads.
     bool UsedOtherThreads() const { return m_threadPool != nullptr; }
@@ -270,6 +272,10 @@ private:
     bool FaceRecordHasBoundaryEdge(int face, int u, int w) const;
     void ConnectBoundaryInsideEdges(int face);
     bool PrepareFaceAreas(int face);
+    // A hole that touches the area around it in one point is traced as an area of its
+    // own, wound against the face: it goes into the smallest area that encloses it and has
+    // that point, which then passes the point twice.
+    void MergeTouchingHoles(int face, std::vector<std::vector<int>>& areas, const Math::PlaneD& plane) const;
     void PullInsideEdgesFromVertex(BooleanFaceRecord& record, int vertex);
     bool PrepareFaceGetNextAreaEdge(BooleanFaceRecord& record, int previous, int current, const Math::PlaneD& plane,
                                     int& next) const;

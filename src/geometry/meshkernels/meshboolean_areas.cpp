@@ -758,6 +758,71 @@ bool MeshBoolean::MergeFaceAreasAndInsideVertices(int face, BooleanFaceRecord& r
     return true;
 }
 
+void MeshBoolean::MergeTouchingHoles(int face, std::vector<std::vector<int>>& areas, const PlaneD& plane) const
+{
+    const MeshFace& corners = m_faces[static_cast<size_t>(face)].face;
+    const PointD c0 = Position(static_cast<int>(corners.vertices[0]));
+    PointD normal = (Position(static_cast<int>(corners.vertices[1])) - c0)
+                        .Cross(Position(static_cast<int>(corners.vertices[2])) - c0);
+    normal.Normalize();
+    const double limit = m_tolerance * m_tolerance;
+    // Twice each area's size, negative for one wound against the face.
+    std::vector<double> sizes;
+    for (const std::vector<int>& area : areas)
+        sizes.push_back(Winding(area).Dot(normal));
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t h = 0; h < areas.size() && !merged; ++h) {
+            const std::vector<int>& hole = areas[h];
+            const double holeArea = -sizes[h];
+            if (!(holeArea > limit))
+                continue;
+            // The smallest area around the hole that it touches.
+            size_t best = areas.size();
+            double bestArea = 0.0;
+            size_t bestAt = 0;
+            size_t holeAt = 0;
+            for (size_t a = 0; a < areas.size(); ++a) {
+                const std::vector<int>& area = areas[a];
+                const double size = sizes[a];
+                if (a == h || !(size > holeArea + limit) || (best < areas.size() && !(size < bestArea)))
+                    continue;
+                size_t at = area.size();
+                size_t from = 0;
+                bool encloses = false;
+                for (size_t k = 0; k < hole.size(); ++k) {
+                    const auto found = std::find(area.begin(), area.end(), hole[k]);
+                    if (found == area.end()) {
+                        encloses = encloses || IsPointInPolygon(Position(hole[k]), area, plane);
+                    } else if (at == area.size()) {
+                        at = static_cast<size_t>(found - area.begin());
+                        from = k;
+                    }
+                }
+                if (at == area.size() || !encloses)
+                    continue;
+                best = a;
+                bestArea = size;
+                bestAt = at;
+                holeAt = from;
+            }
+            if (best == areas.size())
+                continue;
+            // After the shared point the hole, all round and back to that point.
+            std::vector<int> splice;
+            for (size_t k = 1; k <= hole.size(); ++k)
+                splice.push_back(hole[(holeAt + k) % hole.size()]);
+            std::vector<int>& area = areas[best];
+            area.insert(area.begin() + static_cast<long>(bestAt) + 1, splice.begin(), splice.end());
+            sizes[best] -= holeArea;
+            areas.erase(areas.begin() + static_cast<long>(h));
+            sizes.erase(sizes.begin() + static_cast<long>(h));
+            merged = true;
+        }
+    }
+}
+
 bool MeshBoolean::PrepareFaceAreas(int face)
 {
     const auto found = m_faceRecords.find(face);
@@ -840,6 +905,7 @@ bool MeshBoolean::PrepareFaceAreas(int face)
             list.push_back(next);
         }
     }
+    MergeTouchingHoles(face, record.areas, plane);
     if (!record.insideEdges.empty()) {
         std::vector<std::vector<int>> loops;
         if (!ConnectInsideEdgesIntoLists(record.insideEdges, loops)) {

@@ -266,16 +266,19 @@ bool MeshBoolean::PrepareFaceDataTriangulateParallelFaces()
             std::vector<std::vector<int>> polygons;
             for (auto& area : entry.second.areas) {
                 for (auto& otherArea : other->second.areas) {
-                    // A run is cut off only into the area: a run that bends out of it
-                    // borders the other area from outside (facing faces traverse a
-                    // common border the same way), and its polygon would lie over both.
+                    // A run is cut off only into both areas: a run that bends out of one
+                    // borders it from outside (facing faces traverse a common border the
+                    // same way), and its polygon would lie over both.
                     std::vector<int> keptArea = area;
                     std::vector<int> keptOther = otherArea;
                     std::vector<std::vector<int>> runs;
                     ExtractSharedRuns(keptArea, keptOther, runs);
                     const PointD along = Winding(area);
-                    if (std::all_of(runs.begin(), runs.end(),
-                                    [&](const std::vector<int>& run) { return Winding(run).Dot(along) > 0.0; })) {
+                    const PointD otherAlong = Winding(otherArea);
+                    if (std::all_of(runs.begin(), runs.end(), [&](const std::vector<int>& run) {
+                            const PointD winding = Winding(run);
+                            return winding.Dot(along) > 0.0 && winding.Dot(otherAlong) > 0.0;
+                        })) {
                         area.swap(keptArea);
                         otherArea.swap(keptOther);
                         polygons.insert(polygons.end(), runs.begin(), runs.end());
@@ -583,15 +586,17 @@ void MeshBoolean::BuildResult()
     else
         writeVertices();
     RunParts(parts, writeFaces);
-    std::vector<EdgeCounter> bad;
+    // Closed also where the result touches itself along an edge (operands that meet
+    // only there): four faces on it, two walking it each way.
+    std::vector<EdgeCounter> unpaired;
     const bool checked = !m_resultFaces.empty() &&
-                         FindBadEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), bad);
+                         FindUnpairedEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), unpaired);
     WaitForPool();
     if (m_resultFaces.empty()) {
         m_resultVertices.clear();
         return;
     }
-    m_resultClosed = checked && bad.empty();
+    m_resultClosed = checked && unpaired.empty();
     if (!m_resultClosed)
         Log("Boolean object mesh error");
     Log("Triangles in object: %d", static_cast<int>(m_resultFaces.size()));

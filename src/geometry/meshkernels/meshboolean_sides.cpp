@@ -263,13 +263,21 @@ void MeshBoolean::MarkSharedAreaFaces()
                 plane.GetDistance(c) > m_tolerance)
                 continue;
             const MeshFace& other = m_faces[static_cast<size_t>(g)].face;
-            const std::vector<int> corners = {static_cast<int>(other.vertices[0]), static_cast<int>(other.vertices[1]),
-                                              static_cast<int>(other.vertices[2])};
-            if (!IsPointInPolygon(centre, corners, plane))
-                continue;
-            const PointD oa = Position(corners[0]);
-            PointD otherNormal = (Position(corners[1]) - oa).Cross(Position(corners[2]) - oa);
+            const PointD corners[3] = {Position(static_cast<int>(other.vertices[0])),
+                                       Position(static_cast<int>(other.vertices[1])),
+                                       Position(static_cast<int>(other.vertices[2]))};
+            PointD otherNormal = (corners[1] - corners[0]).Cross(corners[2] - corners[0]);
             otherNormal.Normalize();
+            // The centre may lie on the face's border: a piece can cover several faces
+            // of the other operand, and lies in their plane wherever its centre does.
+            bool within = true;
+            for (int k = 0; k < 3 && within; ++k) {
+                PointD along = corners[(k + 1) % 3] - corners[k];
+                along.Normalize();
+                within = along.Cross(centre - corners[k]).Dot(otherNormal) >= -m_tolerance;
+            }
+            if (!within)
+                continue;
             // A thin piece near a crossing lies within the tolerance of a plane that meets
             // its own at an angle: that is no shared area.
             if (!(std::fabs(parentNormal.Dot(otherNormal)) >= kParallelLimit))

@@ -25,40 +25,41 @@ uint32_t SpreadBits(uint32_t v)
     return v;
 }
 
+// The box of the corners of the face at position i of the order.
+void CornerBox(const float* corners, uint32_t i, float lo[3], float hi[3])
+{
+    const float* c = corners + 9 * static_cast<size_t>(i);
+    for (int a = 0; a < 3; ++a) {
+        lo[a] = std::min(c[a], std::min(c[3 + a], c[6 + a]));
+        hi[a] = std::max(c[a], std::max(c[3 + a], c[6 + a]));
+    }
+}
+
 struct Builder
 {
-    const MeshVertex* vertices;
-    const MeshFace* faces;
     const std::vector<uint32_t>& codes;
     RayPickTree& tree;
 
-    void FaceBox(uint32_t f, float lo[3], float hi[3]) const
+    // Makes nodes[index] the node of order[b, e).
+    void Build(uint32_t index, uint32_t b, uint32_t e)
     {
-        for (int c = 0; c < 3; ++c) {
-            const Math::Point& p = vertices[faces[f].vertices[c]].position;
-            const float v[3] = {p.x, p.y, p.z};
-            for (int a = 0; a < 3; ++a) {
-                lo[a] = std::min(lo[a], v[a]);
-                hi[a] = std::max(hi[a], v[a]);
-            }
-        }
-    }
-
-    // Builds the node of order[b, e) and returns its index.
-    uint32_t Build(uint32_t b, uint32_t e)
-    {
-        const uint32_t index = static_cast<uint32_t>(tree.nodes.size());
-        tree.nodes.push_back(RayPickTree::Node());
+        RayPickTree::Node node;
         if (e - b <= RayPickTree::kLeafFaces) {
-            RayPickTree::Node node;
             node.lo[0] = node.lo[1] = node.lo[2] = HUGE_VALF;
             node.hi[0] = node.hi[1] = node.hi[2] = -HUGE_VALF;
-            for (uint32_t i = b; i < e; ++i)
-                FaceBox(tree.order[i], node.lo, node.hi);
+            for (uint32_t i = b; i < e; ++i) {
+                float lo[3];
+                float hi[3];
+                CornerBox(tree.corners.data(), i, lo, hi);
+                for (int a = 0; a < 3; ++a) {
+                    node.lo[a] = std::min(node.lo[a], lo[a]);
+                    node.hi[a] = std::max(node.hi[a], hi[a]);
+                }
+            }
             node.first = b;
             node.count = e - b;
             tree.nodes[index] = node;
-            return index;
+            return;
         }
         uint32_t split = b + (e - b) / 2;
         const uint32_t differ = codes[b] ^ codes[e - 1];
@@ -72,17 +73,19 @@ struct Builder
                                      [mask](uint32_t code) { return (code & mask) == 0; }) -
                 codes.begin());
         }
-        const uint32_t left = Build(b, split);
-        const uint32_t right = Build(split, e);
-        RayPickTree::Node node;
+        const uint32_t children = static_cast<uint32_t>(tree.nodes.size());
+        tree.nodes.resize(children + 2);
+        Build(children, b, split);
+        Build(children + 1, split, e);
+        const RayPickTree::Node& left = tree.nodes[children];
+        const RayPickTree::Node& right = tree.nodes[children + 1];
         for (int a = 0; a < 3; ++a) {
-            node.lo[a] = std::min(tree.nodes[left].lo[a], tree.nodes[right].lo[a]);
-            node.hi[a] = std::max(tree.nodes[left].hi[a], tree.nodes[right].hi[a]);
+            node.lo[a] = std::min(left.lo[a], right.lo[a]);
+            node.hi[a] = std::max(left.hi[a], right.hi[a]);
         }
-        node.first = right;
+        node.first = children;
         node.count = 0;
         tree.nodes[index] = node;
-        return index;
     }
 };
 
@@ -155,6 +158,259 @@ private:
     bool m_affine = false;
 };
 
+// The corners of the face at position i of the order in picking space.
+struct PickCorners
+{
+    Math::Point c[3];
+
+    PickCorners(const float* corners, uint32_t i, const Math::Matrix& toPick)
+    {
+        const float* p = corners + 9 * static_cast<size_t>(i);
+        for (int k = 0; k < 3; ++k)
+            c[k] = Math::Point(p[3 * k], p[3 * k + 1], p[3 * k + 2]).Transform(toPick);
+    }
+};
+
+// Whether the ray (x, y) crosses the face at position i of the order nearer
+// than depth.
+bool CrossesFace(float x, float y, float depth, const Math::Matrix& toPick, const RayPickTree& tree, uint32_t i,
+                 Math::Point& crossing)
+{
+    const PickCorners p(tree.corners.data(), i, toPick);
+    return RayHitsTriangle(x, y, p.c[0], p.c[1], p.c[2], depth, crossing);
+}
+
+// The candidates in index order through the filter, as the every-face pick
+// asks it.
+bool Replay(float x, float y, float& depth, const Math::Matrix& toPick, const MeshVertex* vertices,
+            const MeshFace* faces, const RayPickFilter& filter, std::vector<uint32_t>& candidates, RayPickHit& hit)
+{
+    std::sort(candidates.begin(), candidates.end());
+    bool picked = false;
+    for (uint32_t f : candidates)
+        if (PickRayMeshFace(x, y, f, toPick, vertices, faces[f], filter, depth, hit))
+            picked = true;
+    return picked;
+}
+
+// Where the crossing of a face whose picking-space corners are collinear
+// lands: its plane is empty, and the line meets it at this depth.
+constexpr float kFlatFaceDepth = 100001.0f;
+
+class MeshRay
+{
+public:
+    // False when the matrix is not affine or not invertible.
+    bool Set(float x, float y, const Math::Matrix& toPick, const float rootLo[3], const float rootHi[3])
+    {
+        const double* m = toPick.m;
+        if (!(m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0 && m[15] > 0.0))
+            return false;
+        double a[3][3];
+        double t[3];
+        for (int j = 0; j < 3; ++j) {
+            for (int k = 0; k < 3; ++k)
+                a[j][k] = m[4 * k + j] / m[15];
+            t[j] = m[12 + j] / m[15];
+        }
+        double inv[3][3];
+        inv[0][0] = a[1][1] * a[2][2] - a[1][2] * a[2][1];
+        inv[0][1] = a[0][2] * a[2][1] - a[0][1] * a[2][2];
+        inv[0][2] = a[0][1] * a[1][2] - a[0][2] * a[1][1];
+        inv[1][0] = a[1][2] * a[2][0] - a[1][0] * a[2][2];
+        inv[1][1] = a[0][0] * a[2][2] - a[0][2] * a[2][0];
+        inv[1][2] = a[0][2] * a[1][0] - a[0][0] * a[1][2];
+        inv[2][0] = a[1][0] * a[2][1] - a[1][1] * a[2][0];
+        inv[2][1] = a[0][1] * a[2][0] - a[0][0] * a[2][1];
+        inv[2][2] = a[0][0] * a[1][1] - a[0][1] * a[1][0];
+        const double det = a[0][0] * inv[0][0] + a[0][1] * inv[1][0] + a[0][2] * inv[2][0];
+        if (!std::isfinite(det) || det == 0.0)
+            return false;
+        for (auto& row : inv)
+            for (double& v : row)
+                v /= det;
+
+        // Bound of each picking co-ordinate's error: far above the float
+        // rounding of the transform and of the plane and edge tests.
+        double reach[3];
+        for (int k = 0; k < 3; ++k)
+            reach[k] = std::max(std::fabs(static_cast<double>(rootLo[k])), std::fabs(static_cast<double>(rootHi[k])));
+        double error[3];
+        for (int j = 0; j < 3; ++j) {
+            double size = std::fabs(t[j]);
+            for (int k = 0; k < 3; ++k)
+                size += std::fabs(a[j][k]) * reach[k];
+            error[j] = 1e-5 * size + 1e-30;
+        }
+        const double screen[3] = {x - t[0], y - t[1], -t[2]};
+        for (int k = 0; k < 3; ++k) {
+            m_origin[k] = inv[k][0] * screen[0] + inv[k][1] * screen[1] + inv[k][2] * screen[2];
+            const double d = inv[k][2];
+            m_parallel[k] = d == 0.0;
+            m_inverse[k] = m_parallel[k] ? 0.0 : 1.0 / d;
+            m_widen[k] = 1e-6 * reach[k] + 1e-30;
+            for (int j = 0; j < 3; ++j)
+                m_widen[k] += std::fabs(inv[k][j]) * error[j];
+            if (!std::isfinite(m_origin[k]) || !std::isfinite(m_inverse[k]) || !std::isfinite(m_widen[k]))
+                return false;
+        }
+        return true;
+    }
+
+    // Whether the ray meets the widened box; enter gets the parameter where
+    // it comes in.
+    bool Crosses(const float boxLo[3], const float boxHi[3], double& enter) const
+    {
+        double lo = -HUGE_VAL;
+        double hi = HUGE_VAL;
+        for (int k = 0; k < 3; ++k) {
+            const double a = static_cast<double>(boxLo[k]) - m_widen[k] - m_origin[k];
+            const double b = static_cast<double>(boxHi[k]) + m_widen[k] - m_origin[k];
+            if (m_parallel[k]) {
+                if (a > 0.0 || b < 0.0)
+                    return false;
+                continue;
+            }
+            const double ta = a * m_inverse[k];
+            const double tb = b * m_inverse[k];
+            lo = std::max(lo, std::min(ta, tb));
+            hi = std::min(hi, std::max(ta, tb));
+        }
+        enter = lo;
+        return lo <= hi;
+    }
+
+private:
+    double m_origin[3] = {};
+    double m_inverse[3] = {};
+    double m_widen[3] = {};
+    bool m_parallel[3] = {};
+};
+
+// The nearest crossing without a filter, nearest boxes first; of crossings at
+// the same depth the lowest face index wins. Stops once the next box starts
+// behind the best crossing.
+bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, const MeshRay& ray,
+                 const RayPickTree& tree, RayPickHit& hit)
+{
+    struct Entry
+    {
+        uint32_t node;
+        double enter;
+    };
+    thread_local std::vector<Entry> stack;
+    stack.clear();
+    bool found = false;
+    float best = depth;
+    uint32_t bestFace = 0;
+    Math::Point bestPoint;
+    double enter = 0.0;
+    if (ray.Crosses(tree.nodes[0].lo, tree.nodes[0].hi, enter))
+        stack.push_back({0, enter});
+    while (!stack.empty()) {
+        const Entry entry = stack.back();
+        stack.pop_back();
+        if (entry.enter > static_cast<double>(best))
+            continue;
+        const RayPickTree::Node& node = tree.nodes[entry.node];
+        if (node.count == 0) {
+            const RayPickTree::Node& first = tree.nodes[node.first];
+            const RayPickTree::Node& second = tree.nodes[node.first + 1];
+            double enterFirst = 0.0;
+            double enterSecond = 0.0;
+            const bool crossesFirst = ray.Crosses(first.lo, first.hi, enterFirst);
+            const bool crossesSecond = ray.Crosses(second.lo, second.hi, enterSecond);
+            if (crossesFirst && crossesSecond) {
+                // The nearer child goes on top.
+                if (enterFirst <= enterSecond) {
+                    stack.push_back({node.first + 1, enterSecond});
+                    stack.push_back({node.first, enterFirst});
+                } else {
+                    stack.push_back({node.first, enterFirst});
+                    stack.push_back({node.first + 1, enterSecond});
+                }
+            } else if (crossesFirst) {
+                stack.push_back({node.first, enterFirst});
+            } else if (crossesSecond) {
+                stack.push_back({node.first + 1, enterSecond});
+            }
+            continue;
+        }
+        for (uint32_t i = node.first; i < node.first + node.count; ++i) {
+            float lo[3];
+            float hi[3];
+            CornerBox(tree.corners.data(), i, lo, hi);
+            if (!ray.Crosses(lo, hi, enter) || enter > static_cast<double>(best))
+                continue;
+            // A crossing at the best depth may still win by its lower index.
+            const float limit = found ? std::nextafter(best, HUGE_VALF) : best;
+            Math::Point crossing;
+            if (!CrossesFace(x, y, limit, toPick, tree, i, crossing))
+                continue;
+            const uint32_t f = tree.order[i];
+            if (found && !(crossing.z < best || f < bestFace))
+                continue;
+            found = true;
+            best = crossing.z;
+            bestFace = f;
+            bestPoint = crossing;
+        }
+    }
+    if (!found)
+        return false;
+    depth = best;
+    hit.point = bestPoint;
+    hit.face = bestFace;
+    return true;
+}
+
+// Every face the ray crosses nearer than depth, through the filter in index
+// order.
+bool PickFiltered(float x, float y, float& depth, const Math::Matrix& toPick, const MeshRay& ray,
+                  const RayPickTree& tree, const MeshVertex* vertices, const MeshFace* faces,
+                  const RayPickFilter& filter, RayPickHit& hit)
+{
+    thread_local std::vector<uint32_t> candidates;
+    thread_local std::vector<uint32_t> stack;
+    candidates.clear();
+    const auto crosses = [&ray, depth](const float lo[3], const float hi[3]) {
+        double enter = 0.0;
+        return ray.Crosses(lo, hi, enter) && enter <= static_cast<double>(depth);
+    };
+    VisitRayPickTree(
+        tree, stack, [&](const RayPickTree::Node& node) { return crosses(node.lo, node.hi); },
+        [&](uint32_t i) {
+            float lo[3];
+            float hi[3];
+            CornerBox(tree.corners.data(), i, lo, hi);
+            Math::Point crossing;
+            if (crosses(lo, hi) && CrossesFace(x, y, depth, toPick, tree, i, crossing))
+                candidates.push_back(tree.order[i]);
+        });
+    return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
+}
+
+// Faces in leaves whose projected boxes may contain (x, y), crossed nearer
+// than depth, through the filter in index order: right for any matrix and for
+// faces flat in picking space, whose crossings lie outside their boxes.
+bool PickByProjectedBoxes(float x, float y, float& depth, const Math::Matrix& toPick, const RayPickTree& tree,
+                          const MeshVertex* vertices, const MeshFace* faces, const RayPickFilter& filter,
+                          RayPickHit& hit)
+{
+    thread_local std::vector<uint32_t> candidates;
+    thread_local std::vector<uint32_t> stack;
+    candidates.clear();
+    const BoxTest boxTest(toPick);
+    VisitRayPickTree(
+        tree, stack, [&](const RayPickTree::Node& node) { return boxTest.MayPass(x, y, node.lo, node.hi); },
+        [&](uint32_t i) {
+            Math::Point crossing;
+            if (CrossesFace(x, y, depth, toPick, tree, i, crossing))
+                candidates.push_back(tree.order[i]);
+        });
+    return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
+}
+
 } // namespace
 
 void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
@@ -162,12 +418,14 @@ void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t ve
 {
     tree.nodes.clear();
     tree.order.clear();
+    tree.corners.clear();
     tree.vertices = vertices;
     tree.faces = faces;
     tree.vertexCount = vertexCount;
     tree.faceCount = faceCount;
     if (vertices == nullptr || faces == nullptr || faceCount == 0)
         return;
+
 
     // Centre bounds of the faces that can be hit at all.
     float lo[3] = {HUGE_VALF, HUGE_VALF, HUGE_VALF};
@@ -241,9 +499,21 @@ void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t ve
         tree.order.swap(faceBuffer);
     }
 
-    tree.nodes.reserve(2 * (n / 4 + 1));
-    Builder builder{vertices, faces, keys, tree};
-    builder.Build(0, static_cast<uint32_t>(n));
+    tree.corners.resize(9 * n);
+    for (size_t i = 0; i < n; ++i) {
+        const MeshFace& face = faces[tree.order[i]];
+        for (int c = 0; c < 3; ++c) {
+            const Math::Point& p = vertices[face.vertices[c]].position;
+            tree.corners[9 * i + 3 * c] = p.x;
+            tree.corners[9 * i + 3 * c + 1] = p.y;
+            tree.corners[9 * i + 3 * c + 2] = p.z;
+        }
+    }
+    tree.nodes.reserve(2 * (n / 4 + 2));
+    tree.nodes.resize(2);
+    tree.nodes[1] = RayPickTree::Node();
+    Builder builder{keys, tree};
+    builder.Build(0, 0, static_cast<uint32_t>(n));
     tree.nodes.shrink_to_fit();
 }
 
@@ -260,45 +530,27 @@ bool PickRayTree(float x, float y, float& depth, const Math::Matrix& toPick, con
     if (tree.nodes.empty())
         return false;
 
-    // Faces the ray crosses nearer than the starting depth. Depth only falls
-    // while faces are accepted, so no other face can be accepted later.
-    thread_local std::vector<uint32_t> candidates;
-    thread_local std::vector<uint32_t> stack;
-    candidates.clear();
-    stack.clear();
-    const BoxTest boxTest(toPick);
-    stack.push_back(0);
-    while (!stack.empty()) {
-        const uint32_t index = stack.back();
-        stack.pop_back();
-        const RayPickTree::Node& node = tree.nodes[index];
-        if (!boxTest.MayPass(x, y, node.lo, node.hi))
-            continue;
-        if (node.count == 0) {
-            stack.push_back(node.first);
-            stack.push_back(index + 1);
-            continue;
-        }
-        for (uint32_t i = node.first; i < node.first + node.count; ++i) {
-            const uint32_t f = tree.order[i];
-            const MeshFace& face = faces[f];
-            const Math::Point c0 = vertices[face.vertices[0]].position.Transform(toPick);
-            const Math::Point c1 = vertices[face.vertices[1]].position.Transform(toPick);
-            const Math::Point c2 = vertices[face.vertices[2]].position.Transform(toPick);
-            Math::Point crossing;
-            if (RayHitsTriangle(x, y, c0, c1, c2, depth, crossing))
-                candidates.push_back(f);
+    // Flat faces are crossed at kFlatFaceDepth anywhere in their projected
+    // boxes; the ray through the widened boxes finds every other crossing.
+    MeshRay ray;
+    if (ray.Set(x, y, toPick, tree.nodes[0].lo, tree.nodes[0].hi)) {
+        const bool flatMayCount = depth > kFlatFaceDepth;
+        if (!filter) {
+            float nearest = depth;
+            RayPickHit found;
+            if (PickNearest(x, y, nearest, toPick, ray, tree, found) &&
+                (!flatMayCount || nearest < kFlatFaceDepth)) {
+                depth = nearest;
+                hit = found;
+                return true;
+            }
+            if (!flatMayCount)
+                return false;
+        } else if (!flatMayCount) {
+            return PickFiltered(x, y, depth, toPick, ray, tree, vertices, faces, filter, hit);
         }
     }
-    std::sort(candidates.begin(), candidates.end());
-
-    bool picked = false;
-    for (uint32_t f : candidates) {
-        const MeshFace& face = faces[f];
-        if (PickRayMeshFace(x, y, f, toPick, vertices, face, filter, depth, hit))
-            picked = true;
-    }
-    return picked;
+    return PickByProjectedBoxes(x, y, depth, toPick, tree, vertices, faces, filter, hit);
 }
 
 } // namespace MeshKernels

@@ -2,7 +2,9 @@
 
 #include "geometry/meshkernels/raypick.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 namespace Vreo {
@@ -16,6 +18,32 @@ struct MeshVertex;
 
 namespace MeshKernels {
 
+// Storage on cache-line boundaries.
+template <typename T>
+struct CacheLineAllocator
+{
+    using value_type = T;
+    static constexpr std::size_t kAlignment = 64;
+
+    CacheLineAllocator() = default;
+    template <typename U>
+    CacheLineAllocator(const CacheLineAllocator<U>&)
+    {
+    }
+    T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t(kAlignment))); }
+    void deallocate(T* p, std::size_t) { ::operator delete(p, std::align_val_t(kAlignment)); }
+    template <typename U>
+    bool operator==(const CacheLineAllocator<U>&) const
+    {
+        return true;
+    }
+    template <typename U>
+    bool operator!=(const CacheLineAllocator<U>&) const
+    {
+        return false;
+    }
+};
+
 // A binary tree of tight face boxes for pick rays. Faces are ordered by the
 // Morton code of their centres and split where the leading code bit changes,
 // so the boxes follow the faces' extent; a leaf holds up to kLeafFaces faces.
@@ -23,8 +51,8 @@ struct RayPickTree
 {
     static constexpr uint32_t kLeafFaces = 8;
 
-    // An inner node's first child follows it; second is its other child. A
-    // leaf (count > 0) lists order[first .. first + count).
+    // An inner node's children are nodes[first] and nodes[first + 1], which
+    // share a cache line. A leaf (count > 0) lists order[first .. first + count).
     struct Node
     {
         float lo[3];
@@ -33,8 +61,12 @@ struct RayPickTree
         uint32_t count;
     };
 
-    std::vector<Node> nodes;    // nodes[0] is the root; empty without faces
+    // nodes[0] is the root and nodes[1] is unused; empty without faces.
+    std::vector<Node, CacheLineAllocator<Node>> nodes;
     std::vector<uint32_t> order; // face indices, leaf by leaf
+    // The corner positions of the faces of order, nine floats a face, so that
+    // a leaf's faces are read from one run of memory.
+    std::vector<float> corners;
     // The mesh the tree was made for.
     const MeshVertex* vertices = nullptr;
     const MeshFace* faces = nullptr;
@@ -47,14 +79,41 @@ struct RayPickTree
     }
 };
 
+// Visits the tree depth first: mayHold(node) decides whether a node is entered, and
+// leaf(i) is called for each position i of the order in the leaves entered.
+template <typename MayHold, typename Leaf>
+void VisitRayPickTree(const RayPickTree& tree, std::vector<uint32_t>& stack, MayHold mayHold, Leaf leaf)
+{
+    stack.clear();
+    if (tree.nodes.empty())
+        return;
+    stack.push_back(0);
+    while (!stack.empty()) {
+        const RayPickTree::Node& node = tree.nodes[stack.back()];
+        stack.pop_back();
+        if (!mayHold(node))
+            continue;
+        if (node.count == 0) {
+            stack.push_back(node.first + 1);
+            stack.push_back(node.first);
+            continue;
+        }
+        for (uint32_t i = node.first; i < node.first + node.count; ++i)
+            leaf(i);
+    }
+}
+
 // Builds the tree over the faces whose corners all index the vertices.
 void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
                       uint32_t faceCount);
 
-// The same answer as PickRayAllFaces (hit, depth and the filter's calls):
-// only faces in leaves whose projected boxes may contain (x, y) are tested;
-// those that the ray crosses nearer than the starting depth are then replayed
-// in index order.
+// The same answer as PickRayAllFaces (hit, depth and the filter's calls).
+// Under an affine matrix the ray goes through the boxes in mesh co-ordinates,
+// nearest box first: without a filter it stops once the next box starts
+// behind the best crossing; with one, the faces crossed nearer than the
+// starting depth are replayed in index order. Other matrices, and the faces
+// that are flat in picking space, take the leaves whose projected boxes may
+// contain (x, y).
 bool PickRayTree(float x, float y, float& depth, const Math::Matrix& toPick, const RayPickTree& tree,
                  const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces, uint32_t faceCount,
                  const RayPickFilter& filter, RayPickHit& hit);

@@ -5,6 +5,7 @@
 #include "utils/log.h"
 #include "utils/progress.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -25,75 +26,124 @@ struct StlError : std::runtime_error
 };
 
 // Corners with equal coordinate bits share a vertex: an open-addressing table
-// of vertex indices keyed by the three bit patterns (-0 taken as +0).
+// of the three bit patterns (-0 taken as +0) and their vertex index, grown
+// when half full.
 class CornerTable
 {
 public:
-    explicit CornerTable(uint64_t corners)
+    struct Key
+    {
+        uint32_t bits[3];
+    };
+
+    explicit CornerTable(uint64_t expectedVertices)
     {
         uint64_t capacity = 16;
         m_shift = 60;
-        while (capacity < corners + corners / 2) {
+        while (capacity < 2 * expectedVertices) {
             capacity <<= 1;
             --m_shift;
         }
         m_mask = capacity - 1;
-        m_slots.assign(capacity, kEmpty);
-        m_keys.reserve(static_cast<size_t>(corners / 3 + 16));
+        m_slots.assign(capacity, Slot{{0, 0, 0}, kEmpty});
     }
 
-    // The vertex of the coordinates: an earlier one, or the next index.
-    uint32_t Find(const float xyz[3], bool& added)
+    static Key KeyOf(const float xyz[3])
     {
         Key key;
         for (int i = 0; i < 3; ++i) {
             const float value = xyz[i] == 0.0f ? 0.0f : xyz[i];
             std::memcpy(&key.bits[i], &value, 4);
         }
-        // Coordinates of regular grids have many low zero bits, which a
-        // multiplication keeps: the slot comes from the high bits of the mix.
-        uint64_t h = (static_cast<uint64_t>(key.bits[0]) << 32 | key.bits[1]) * 0x9E3779B97F4A7C15ull;
-        h = (h ^ (h >> 31) ^ key.bits[2]) * 0xC2B2AE3D27D4EB4Full;
-        for (uint64_t slot = (h >> m_shift) & m_mask;; slot = (slot + 1) & m_mask) {
-            const uint32_t index = m_slots[slot];
-            if (index == kEmpty) {
-                const uint32_t created = static_cast<uint32_t>(m_keys.size());
-                m_slots[slot] = created;
-                m_keys.push_back(key);
+        return key;
+    }
+
+    // Coordinates of regular grids have many low zero bits, which a
+    // multiplication keeps: the slot comes from the high bits of the mix.
+    static uint64_t HashOf(const Key& key)
+    {
+        const uint64_t h = (static_cast<uint64_t>(key.bits[0]) << 32 | key.bits[1]) * 0x9E3779B97F4A7C15ull;
+        return (h ^ (h >> 31) ^ key.bits[2]) * 0xC2B2AE3D27D4EB4Full;
+    }
+
+    // Asks for the slot of the hash ahead of its Find.
+    void Prefetch(uint64_t hash) const { __builtin_prefetch(&m_slots[(hash >> m_shift) & m_mask]); }
+
+    // The vertex of the key: an earlier one, or the next index.
+    uint32_t Find(const Key& key, uint64_t hash, bool& added)
+    {
+        for (uint64_t slot = (hash >> m_shift) & m_mask;; slot = (slot + 1) & m_mask) {
+            Slot& s = m_slots[slot];
+            if (s.index == kEmpty) {
+                const uint32_t created = m_count++;
+                s.key = key;
+                s.index = created;
                 added = true;
+                if (2 * static_cast<uint64_t>(m_count) > m_mask + 1)
+                    Grow();
                 return created;
             }
-            const Key& other = m_keys[index];
-            if (other.bits[0] == key.bits[0] && other.bits[1] == key.bits[1] && other.bits[2] == key.bits[2]) {
+            if (s.key.bits[0] == key.bits[0] && s.key.bits[1] == key.bits[1] && s.key.bits[2] == key.bits[2]) {
                 added = false;
-                return index;
+                return s.index;
             }
         }
     }
 
 private:
-    struct Key
+    struct Slot
     {
-        uint32_t bits[3];
+        Key key;
+        uint32_t index;
     };
     static constexpr uint32_t kEmpty = 0xFFFFFFFFu;
+
+    void Grow()
+    {
+        std::vector<Slot> old(2 * (m_mask + 1), Slot{{0, 0, 0}, kEmpty});
+        old.swap(m_slots);
+        m_mask = 2 * m_mask + 1;
+        --m_shift;
+        for (const Slot& s : old) {
+            if (s.index == kEmpty)
+                continue;
+            uint64_t slot = (HashOf(s.key) >> m_shift) & m_mask;
+            while (m_slots[slot].index != kEmpty)
+                slot = (slot + 1) & m_mask;
+            m_slots[slot] = s;
+        }
+    }
+
     uint64_t m_mask = 0;
     int m_shift = 60; // 64 - log2 of the capacity
-    std::vector<uint32_t> m_slots;
-    std::vector<Key> m_keys;
+    uint32_t m_count = 0;
+    std::vector<Slot> m_slots;
 };
 
 // Collects the corners of the facets into shared vertices and faces.
 class MeshCollector
 {
 public:
-    MeshCollector(const ImportSettings& settings, uint64_t facets) : m_settings(settings), m_table(facets * 3)
+    MeshCollector(const ImportSettings& settings, uint64_t facets)
+        : m_settings(settings), m_table(facets / 2 + 16)
     {
         vertices.reserve(static_cast<size_t>(facets / 2 + 16));
         faces.reserve(static_cast<size_t>(facets));
     }
 
     void AddFacet(const float corners[9])
+    {
+        CornerTable::Key keys[3];
+        uint64_t hashes[3];
+        for (int k = 0; k < 3; ++k) {
+            keys[k] = CornerTable::KeyOf(corners + 3 * k);
+            hashes[k] = CornerTable::HashOf(keys[k]);
+        }
+        AddFacet(corners, keys, hashes);
+    }
+
+    // The facet whose corner keys and hashes are worked out.
+    void AddFacet(const float corners[9], const CornerTable::Key keys[3], const uint64_t hashes[3])
     {
         for (int i = 0; i < 9; ++i) {
             if (!std::isfinite(corners[i])) {
@@ -103,7 +153,7 @@ public:
         MeshFace face;
         for (int k = 0; k < 3; ++k) {
             bool added = false;
-            const uint32_t index = m_table.Find(corners + 3 * k, added);
+            const uint32_t index = m_table.Find(keys[k], hashes[k], added);
             if (added) {
                 MeshVertex vertex;
                 vertex.position = m_settings.ToModel(corners[3 * k], corners[3 * k + 1], corners[3 * k + 2]);
@@ -113,6 +163,8 @@ public:
         }
         faces.push_back(face);
     }
+
+    const CornerTable& Table() const { return m_table; }
 
     std::vector<MeshVertex> vertices;
     std::vector<MeshFace> faces;
@@ -305,13 +357,28 @@ std::vector<GeometryObject*> STLImporter::ImportBytes(const std::string& bytes)
                 throw StlError("STL file without triangles");
             }
             mesh = std::make_unique<MeshCollector>(Settings(), count);
+            // Facets go in batches: the table slots of a batch are asked for
+            // before the first of its facets is added, in file order.
+            constexpr uint32_t kBatch = 16;
             const char* facet = bytes.data() + kHeaderSize;
-            float corners[9];
-            for (uint32_t f = 0; f < count; ++f, facet += kFacetSize) {
-                for (int i = 0; i < 9; ++i) {
-                    corners[i] = ReadF32(facet + 12 + 4 * i);
+            float corners[kBatch][9];
+            CornerTable::Key keys[kBatch][3];
+            uint64_t hashes[kBatch][3];
+            for (uint32_t first = 0; first < count; first += kBatch) {
+                const uint32_t batch = std::min(kBatch, count - first);
+                for (uint32_t b = 0; b < batch; ++b, facet += kFacetSize) {
+                    for (int i = 0; i < 9; ++i) {
+                        corners[b][i] = ReadF32(facet + 12 + 4 * i);
+                    }
+                    for (int k = 0; k < 3; ++k) {
+                        keys[b][k] = CornerTable::KeyOf(corners[b] + 3 * k);
+                        hashes[b][k] = CornerTable::HashOf(keys[b][k]);
+                        mesh->Table().Prefetch(hashes[b][k]);
+                    }
                 }
-                mesh->AddFacet(corners);
+                for (uint32_t b = 0; b < batch; ++b) {
+                    mesh->AddFacet(corners[b], keys[b], hashes[b]);
+                }
             }
         } else if (StartsWithSolid(bytes)) {
             // An estimate of the facets for the tables: about 250 bytes each.

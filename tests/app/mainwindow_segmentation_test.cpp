@@ -1,0 +1,333 @@
+// The segmentation tab as a user drives it through the window: the side
+// buttons, the method question (answered through the tab's dialog hook),
+// contour points picked by right clicks round the sample's crowns in the 3D
+// view, the wizard's pages and what the view draws on them.
+
+#include "app/mainwindow.h"
+#include "app/samplestudy.h"
+#include "app/shellwidgets.h"
+#include "samplestudywindowtest.h"
+#include "components/analysesemiprodialog.h"
+#include "components/contourtabwidget.h"
+#include "components/measurementedit.h"
+#include "components/segmentationdialogs.h"
+#include "contours/toothcontour.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historymanager.h"
+#include "studies/study.h"
+#include "views/baseviewwidget.h"
+#include "views/glwidget.h"
+#include "support/waits.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using Vreo::App::MainWindow;
+using Vreo::Components::ContourTabWidget;
+using Vreo::History::HistoryManager;
+using Vreo::Math::GeometryObjectPoint;
+using Vreo::Math::Point;
+
+namespace {
+
+// The method question gets the manual button, or its cancel button;
+// messages are kept.
+struct Answers : Vreo::Components::SegmentationDialogs
+{
+    QStringList messages;
+    int questions = 0;
+    bool cancel = false;
+    int Exec(QDialog* dialog) override
+    {
+        if (auto* question = qobject_cast<Vreo::Components::AnalyseSemiProDialog*>(dialog)) {
+            ++questions;
+            (cancel ? question->GetCancelButton() : question->GetManualButton())->click();
+        } else
+            dialog->accept();
+        return dialog->result();
+    }
+    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons) override
+    {
+        messages << title + QStringLiteral(": ") + text;
+        return QMessageBox::Ok;
+    }
+};
+
+class MainWindowSegmentationTest : public SampleStudyWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        Vreo::Components::SegmentationDialogs::Set(&answers);
+        SampleStudyWindowTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        SampleStudyWindowTest::TearDown();
+        Vreo::Components::SegmentationDialogs::Set(nullptr);
+    }
+
+    // One click on the button of the tab bar at the window's side.
+    static void ClickSideButton(QAction* action)
+    {
+        ASSERT_NE(action, nullptr);
+        QWidget* button = window().TabBar->widgetForAction(action);
+        ASSERT_NE(button, nullptr) << action->text().toStdString();
+        ASSERT_TRUE(button->isVisible()) << action->text().toStdString();
+        // Through the window system, as the pointer comes: move, press, release.
+        QWindow* handle = window().windowHandle();
+        const QPointF local = window().mapFromGlobal(button->mapToGlobal(button->rect().center()));
+        const QPointF global = button->mapToGlobal(button->rect().center());
+        QWindowSystemInterface::handleMouseEvent(handle, local, global, Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
+        QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
+        Settle();
+        QWindowSystemInterface::handleMouseEvent(handle, local, global, Qt::LeftButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent(handle, local, global, Qt::NoButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonRelease);
+        QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
+        Settle();
+    }
+
+    // A click on the action's button in one of the window's toolbars; an
+    // action whose button the toolbar folded away is triggered as its
+    // overflow menu does.
+    static void ClickToolButton(QAction* action)
+    {
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+        for (QToolBar* bar : window().findChildren<QToolBar*>()) {
+            QWidget* button = bar->widgetForAction(action);
+            if (button == nullptr || !button->isVisible())
+                continue;
+            QApplication::setActiveWindow(&window());
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+            Settle();
+            return;
+        }
+        action->trigger();
+        Settle();
+    }
+
+    static void ClickButton(QAbstractButton* button)
+    {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible()) << button->text().toStdString();
+        ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
+        QApplication::setActiveWindow(&window());
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        Settle();
+    }
+
+    static ContourTabWidget* Tab() { return window().findChild<ContourTabWidget*>(); }
+
+    // The segmentation tab in front: showing it asks for the method, which
+    // is answered with the manual one.
+    void StartManualSegmentation()
+    {
+        ClickSideButton(window().ShowTabSetupAction);
+        ASSERT_EQ(window().GetTabStack()->currentWidget(), Tab());
+        ASSERT_NE(SegmentedModel(), nullptr);
+        ASSERT_EQ(SegmentedModel()->GetCurrentSegmentationStep(), 1);
+        // The upper crowns seen from below, the way round them in sight.
+        ClickToolButton(window().TopViewAction);
+        ASSERT_EQ(window().GetStudy()->GetCurrentGeometry(), SegmentedModel()) << "the views show the set-up model";
+    }
+
+    // The model the tab segments.
+    Vreo::Geometry::Geometry* SegmentedModel()
+    {
+        for (const auto& model : window().GetStudy()->GetModels()) {
+            if (model && model->studyFields.setupModel)
+                return model.get();
+        }
+        return nullptr;
+    }
+
+    // The tooth's button on the tab's chart, then a right click at every
+    // pick round its crown; the points its contour holds.
+    size_t PickRound(int key)
+    {
+        ClickButtonOfTooth(key);
+        for (const GeometryObjectPoint& pick : Tooth(key).picks)
+            PickAt(CrownPixel(Tooth(key), pick));
+        const Vreo::Contours::ToothContour* contour = SegmentedModel()->GetContourOfTooth(key);
+        return contour != nullptr ? contour->points.size() : 0;
+    }
+
+    void ClickButtonOfTooth(int key)
+    {
+        Vreo::Components::MeasurementEdit* button = Tab()->ToothEdits[size_t(key)];
+        ASSERT_TRUE(button->isEnabled()) << key;
+        QApplication::setActiveWindow(&window());
+        QTest::mouseClick(button, Qt::LeftButton);
+        Settle();
+    }
+
+    // Pure blue pixels of the view (contours of teeth other than the
+    // current one) inside the box round the points.
+    int BluePixelsAround(const std::vector<GeometryObjectPoint>& points)
+    {
+        QRect box;
+        for (const GeometryObjectPoint& p : points)
+            box |= QRect(PixelOf(p.point, p.objectType), QSize(1, 1));
+        box.adjust(-6, -6, 6, 6);
+        view->updateGL();
+        const QImage image = view->grabFrameBuffer();
+        int blue = 0;
+        for (int y = std::max(box.top(), 0); y <= std::min(box.bottom(), image.height() - 1); ++y) {
+            for (int x = std::max(box.left(), 0); x <= std::min(box.right(), image.width() - 1); ++x) {
+                const QRgb c = image.pixel(x, y);
+                blue += qRed(c) < 40 && qGreen(c) < 40 && qBlue(c) > 200 ? 1 : 0;
+            }
+        }
+        return blue;
+    }
+
+    Answers answers;
+};
+
+TEST_F(MainWindowSegmentationTest, OneClickOnASideButtonBringsItsTabToTheFront)
+{
+    struct Case
+    {
+        QAction* MainWindow::*action;
+        const char* tab; // class name of the page
+    };
+    const Case cases[] = {
+        {&MainWindow::ShowTabSetupAction, "Vreo::Components::ContourTabWidget"},
+        {&MainWindow::ShowTabObject3DAction, "Vreo::Components::Objects3DTabWidget"},
+        {&MainWindow::ShowTabArchesAction, "Vreo::Components::ArchesTabWidget"},
+        {&MainWindow::ShowTabAnalysisAction, "Vreo::Components::AnalisysTabWidget"},
+        {&MainWindow::ShowTabNotesAction, "Vreo::Components::NotesTabWidget"},
+        {&MainWindow::ShowTabSetupAction, "Vreo::Components::ContourTabWidget"},
+    };
+    for (const Case& c : cases) {
+        QAction* action = window().*c.action;
+        SCOPED_TRACE(action->text().toStdString());
+        ClickSideButton(action);
+        ASSERT_NE(window().GetTabStack()->currentWidget(), nullptr);
+        EXPECT_STREQ(window().GetTabStack()->currentWidget()->metaObject()->className(), c.tab);
+        EXPECT_TRUE(action->isChecked());
+    }
+}
+
+TEST_F(MainWindowSegmentationTest, ContoursPickedRoundTheCrownsAreClosedAndDrawnWhileTheTabIsShown)
+{
+    ASSERT_NO_FATAL_FAILURE(StartManualSegmentation());
+    // Two upper crowns apart; 15 is picked last, so 11 is drawn in blue.
+    const int keys[] = {0, 4};
+    for (int key : keys) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(PickRound(key), Tooth(key).picks.size()) << "a point for each right click";
+    }
+    ClickButton(Tab()->NextButtons[0]); // upper teeth done
+    ASSERT_EQ(SegmentedModel()->GetCurrentSegmentationStep(), 2);
+    ClickButton(Tab()->NextButtons[1]); // no lower teeth: contours closed
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(SegmentedModel()->GetCurrentSegmentationStep(), 3);
+    for (int key : keys) {
+        const Vreo::Contours::ToothContour* contour = SegmentedModel()->GetContourOfTooth(key);
+        ASSERT_NE(contour, nullptr);
+        EXPECT_TRUE(contour->created) << key;
+    }
+    // The contour of 11 shows in the view while the tab is shown, and not
+    // when another tab is.
+    const std::vector<GeometryObjectPoint> contour = SegmentedModel()->GetContourOfTooth(0)->points;
+    EXPECT_GT(BluePixelsAround(contour), 20);
+    ClickSideButton(window().ShowTabObject3DAction);
+    EXPECT_EQ(BluePixelsAround(contour), 0);
+    ClickSideButton(window().ShowTabSetupAction);
+    EXPECT_GT(BluePixelsAround(contour), 20);
+}
+
+TEST_F(MainWindowSegmentationTest, RightClicksOnAnotherTabPlaceNoContourPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(StartManualSegmentation());
+    ClickButtonOfTooth(0);
+    const Vreo::App::SampleTooth& tooth = Tooth(0);
+    PickAt(CrownPixel(tooth, tooth.picks[0]));
+    ASSERT_NE(SegmentedModel()->GetContourOfTooth(0), nullptr);
+    EXPECT_EQ(SegmentedModel()->GetContourOfTooth(0)->points.size(), 1u);
+    ClickSideButton(window().ShowTabObject3DAction);
+    PickAt(CrownPixel(tooth, tooth.picks[1]));
+    EXPECT_EQ(SegmentedModel()->GetContourOfTooth(0)->points.size(), 1u);
+}
+
+TEST_F(MainWindowSegmentationTest, PicksOnOneLineAreRefusedWithAWarningAndThePageStays)
+{
+    ASSERT_NO_FATAL_FAILURE(StartManualSegmentation());
+    ClickButtonOfTooth(0);
+    // Five right clicks on the straight line across the crown from one pick
+    // to the one opposite.
+    const Vreo::App::SampleTooth& tooth = Tooth(0);
+    const QPoint from = CrownPixel(tooth, tooth.picks.front());
+    const QPoint to = CrownPixel(tooth, tooth.picks[tooth.picks.size() / 2]);
+    for (int i = 0; i < 5; ++i)
+        PickAt(from + (to - from) * i / 4);
+    const Vreo::Contours::ToothContour* contour = SegmentedModel()->GetContourOfTooth(0);
+    ASSERT_NE(contour, nullptr);
+    ASSERT_EQ(contour->points.size(), 5u);
+    const std::vector<GeometryObjectPoint> picks = contour->points;
+    ClickButton(Tab()->NextButtons[0]);
+    ClickButton(Tab()->NextButtons[1]);
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_EQ(answers.messages[0],
+              QStringLiteral("Warning: The picked points enclose no area. Please pick them round the crown on: "
+                             "Tooth: 11 "));
+    EXPECT_EQ(SegmentedModel()->GetCurrentSegmentationStep(), 2);
+    contour = SegmentedModel()->GetContourOfTooth(0);
+    ASSERT_NE(contour, nullptr);
+    EXPECT_FALSE(contour->created);
+    ASSERT_EQ(contour->points.size(), picks.size());
+    for (size_t i = 0; i < picks.size(); ++i)
+        EXPECT_EQ(contour->points[i].point, picks[i].point) << i;
+}
+
+TEST_F(MainWindowSegmentationTest, LowerCrownsAloneAreClosedOnPageTwoAndCancelGoesBackToTheQuestion)
+{
+    ASSERT_NO_FATAL_FAILURE(StartManualSegmentation());
+    ClickButton(Tab()->NextButtons[0]); // no upper teeth
+    ASSERT_EQ(SegmentedModel()->GetCurrentSegmentationStep(), 2);
+    // The lower crowns point the other way.
+    ClickToolButton(window().BottomViewAction);
+    const int keys[] = {16, 20};
+    for (int key : keys) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(PickRound(key), Tooth(key).picks.size());
+    }
+    ClickButton(Tab()->NextButtons[1]);
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(SegmentedModel()->GetCurrentSegmentationStep(), 4) << "no upper contours to check";
+    for (int key : keys) {
+        ASSERT_NE(SegmentedModel()->GetContourOfTooth(key), nullptr) << key;
+        EXPECT_TRUE(SegmentedModel()->GetContourOfTooth(key)->created) << key;
+    }
+
+    // Cancel leaves the segmentation and asks again (answered with cancel).
+    answers.cancel = true;
+    ClickButton(Tab()->CancelButton);
+    EXPECT_EQ(SegmentedModel()->GetCurrentSegmentationStep(), 0);
+    EXPECT_TRUE(SegmentedModel()->toothContours.empty());
+    EXPECT_EQ(answers.questions, 2);
+}
+
+} // namespace
