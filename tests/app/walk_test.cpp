@@ -319,7 +319,10 @@ protected:
         const QRect entry = menu->actionGeometry(submenu->menuAction());
         QTest::mouseMove(menu, entry.center() - QPoint(4, 0));
         QTest::mouseMove(menu, entry.center());
-        if (!QTest::qWaitFor([submenu]() { return submenu->isVisible(); }, 3000))
+        // A click on the entry opens it too when the hover was not seen.
+        if (!QTest::qWaitFor([submenu]() { return submenu->isVisible(); }, 1500))
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, entry.center());
+        if (!QTest::qWaitFor([submenu]() { return submenu->isVisible(); }, 1500))
             QTest::keyClick(menu, Qt::Key_Right);
         ASSERT_TRUE(QTest::qWaitFor([submenu]() { return submenu->isVisible(); }, TestSupport::kWindowWaitMs))
             << submenu->title().toStdString();
@@ -985,7 +988,8 @@ TEST_F(WalkTest, TheSampleStudy)
         ASSERT_NO_FATAL_FAILURE(Next()) << page;
     // A run whose clipping or cones fail on contours refined from the clock.
     if (!kClockFreeContours && !dialogs.messages.filter(QStringLiteral("Please check")).isEmpty())
-        GTEST_SKIP() << "contours refined from the clock: " << dialogs.messages.join(' ').toStdString();
+        GTEST_SKIP() << "the cones of the sample's semi-automatic segmentation (item 4's fill merged) still fail: "
+                     << dialogs.messages.join(' ').toStdString();
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 7) << dialogs.messages.join(' ').toStdString();
     ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
     EXPECT_EQ(Model().GetCurrentSegmentationStep(), 8);
@@ -1068,7 +1072,8 @@ TEST_F(WalkTest, TheOpenScan)
     const Point shift = (read.min + read.max) * 0.5f - (made.min + made.max) * 0.5f;
     EXPECT_LT(((read.max - read.min) - (made.max - made.min)).Length(), 1e-3f);
     if (!kContourPicksOnTheTab)
-        GTEST_SKIP() << "contour picks on the segmentation tab wait for their mend";
+        GTEST_SKIP() << "contour picks on the segmentation tab (item 1, merged): some picks on the open scan are "
+                        "still refused (the last of several crowns, five of 21-27)";
     for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
         SCOPED_TRACE(tooth.toothIndex);
         ASSERT_LT(size_t(tooth.toothIndex), tab->ToothEdits.size());
