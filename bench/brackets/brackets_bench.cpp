@@ -24,13 +24,7 @@ struct Scene
     Scene()
     {
         Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-        const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(model, 600000);
-        for (const Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
-            for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
-                model.brackets[tooth.toothIndex] = tooth.bracket;
-                model.brackets[tooth.toothIndex].owner = &model;
-            }
-        }
+        Vreo::App::AddSampleArchesWithBrackets(model, 600000);
     }
     void Reset()
     {

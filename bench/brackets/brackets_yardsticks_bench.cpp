@@ -116,11 +116,9 @@ struct Scene
         Vreo::LogFilePrefix = (QDir::tempPath() + "/bench_brackets_yardsticks_").toStdWString();
         Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
         Vreo::Platform::Kinvale::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-        const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(model, 1000000);
+        const Vreo::App::SampleArches arches = Vreo::App::AddSampleArchesWithBrackets(model, 1000000);
         for (const Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
             for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
-                model.brackets[tooth.toothIndex] = tooth.bracket;
-                model.brackets[tooth.toothIndex].owner = &model;
                 if (tooth.toothIndex == kMolar)
                     tip = tooth.tip;
             }

@@ -362,6 +362,8 @@ bool MainWindow::ImportMeshFile(const QString& file, int loadMode, const Geometr
             model->SetGeometryName(QFileInfo(file).completeBaseName().toStdWString());
         }
         UseStudy(study);
+        // The views framed on the scan, as opening a model file frames them.
+        SetPerspectiveView(true, nullptr);
     } else {
         BuildGeometryMenu();
         UpdateComponents();

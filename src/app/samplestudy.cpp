@@ -6,6 +6,7 @@
 #include "images/internalimage.h"
 #include "studies/study.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 
@@ -106,12 +107,25 @@ bool WriteSampleStudy(const std::wstring& path, uint32_t trianglesPerArch)
     model->SetGeometryName(L"Sample");
     study.ObserveGeometry(model);
     study.AddGeometry(model);
-    AddSampleArches(*model, trianglesPerArch);
+    AddSampleArchesWithBrackets(*model, trianglesPerArch);
     AddSamplePictures(*model);
     AddSampleCephalometry(*model);
     study.NumberPictures();
     study.SetSaveFile(path, nullptr, true);
     return study.Save();
+}
+
+bool WriteSampleScan(const std::wstring& folder, uint32_t trianglesPerArch)
+{
+    Geometry::Geometry model(nullptr);
+    AddSampleArches(model, trianglesPerArch, 1, true);
+    const QDir dir(QString::fromStdWString(folder));
+    for (size_t jaw = 0; jaw < 2; ++jaw) {
+        const QString file = dir.filePath(QString::fromWCharArray(kSampleScanFiles[jaw]));
+        if (!model.objects[jaw]->SaveAsSTL(file.toStdWString()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace App

@@ -14,9 +14,17 @@ class Geometry;
 namespace App {
 
 // The sample study: one model with an upper and a lower dental arch of about
-// `trianglesPerArch` triangles each (see AddSampleArches), written through
-// the study writer. False when the file cannot be written.
+// `trianglesPerArch` triangles each with their crowns' bracket records (see
+// AddSampleArchesWithBrackets), written through the study writer. False when
+// the file cannot be written.
 bool WriteSampleStudy(const std::wstring& path, uint32_t trianglesPerArch = 300000);
+
+// The sample arches as an intraoral scan gives them: per jaw a binary STL
+// file (kSampleScanFiles in the folder) of the band of gum and crowns round
+// the arch, no base, one open border round it; about `trianglesPerArch`
+// triangles each. False when a file cannot be written.
+bool WriteSampleScan(const std::wstring& folder, uint32_t trianglesPerArch = 300000);
+constexpr const wchar_t* kSampleScanFiles[2] = {L"maxilla.stl", L"mandible.stl"};
 
 // The colours of the two arches.
 constexpr float kSampleUpperColor[3] = {0.93f, 0.86f, 0.72f};
@@ -59,9 +67,15 @@ struct SampleArches
 // neighbours touching, each meeting the gum in a crease; the crowns of the
 // upper jaw point down onto those of the lower. Faces are wound as an
 // imported scan is (normals into the material). About trianglesPerArch
-// triangles a jaw; the seed jitters the heights. The brackets are returned,
-// not put into the model.
-SampleArches AddSampleArches(Geometry::Geometry& model, uint32_t trianglesPerArch, uint32_t seed = 1);
+// triangles a jaw; the seed jitters the heights. Open: no base, only the
+// band round the arch (the scan of WriteSampleScan). The brackets are
+// returned, not put into the model.
+SampleArches AddSampleArches(Geometry::Geometry& model, uint32_t trianglesPerArch, uint32_t seed = 1,
+                             bool open = false);
+
+// AddSampleArches with each crown's bracket record put into the model (its
+// owner): the sample study, and the tests and benchmarks that place on it.
+SampleArches AddSampleArchesWithBrackets(Geometry::Geometry& model, uint32_t trianglesPerArch, uint32_t seed = 1);
 
 } // namespace App
 } // namespace Vreo

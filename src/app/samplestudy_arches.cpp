@@ -39,6 +39,8 @@ constexpr double kJawGap = 39.0;      // the upper jaw is z -> gap - z
 constexpr double kCrownPower = 2.0;   // crown profile 1 - r^p above the gum
 constexpr double kJitter = 0.003;     // mm, seeded height noise
 constexpr int kPicks = 10;
+constexpr double kScanHalfWidth = 11.0; // an open scan: the band along the arch
+constexpr double kScanEnd = 6.0;        // and behind the last molars
 
 // Arc length from the midline as a function of |x| on the arch parabola.
 class ArchCurve
@@ -171,8 +173,47 @@ struct Field
     }
 };
 
+// Whether the cell (i, j) of the grid lies in an open scan's band round the arch.
+bool InBand(const Field& field, double minY, uint32_t i, uint32_t j)
+{
+    const double x = field.x0 + (i + 0.5) * field.step;
+    const double y = field.y0 + (j + 0.5) * field.step;
+    const double slope = 2.0 * kArchBend * x;
+    const double d = (y - ArchCurve::Y(x)) / std::sqrt(1.0 + slope * slope);
+    return std::fabs(d) < kScanHalfWidth && y > minY;
+}
+
+// The cells an open scan keeps: the band, with a cell added wherever two
+// kept cells would touch at a corner only (the border stays one loop).
+std::vector<char> BandCells(const Field& field, double minY)
+{
+    const uint32_t cx = field.nx - 1;
+    const uint32_t cy = field.ny - 1;
+    std::vector<char> keep(static_cast<size_t>(cx) * cy, 0);
+    for (uint32_t j = 0; j < cy; ++j) {
+        for (uint32_t i = 0; i < cx; ++i)
+            keep[j * cx + i] = InBand(field, minY, i, j) ? 1 : 0;
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (uint32_t j = 1; j < cy; ++j) {
+            for (uint32_t i = 1; i < cx; ++i) {
+                char& a = keep[(j - 1) * cx + i - 1];
+                char& b = keep[(j - 1) * cx + i];
+                char& c = keep[j * cx + i - 1];
+                const char d = keep[j * cx + i];
+                if (a == d && b == c && a != b) {
+                    (a != 0 ? b : a) = 1;
+                    changed = true;
+                }
+            }
+        }
+    }
+    return keep;
+}
+
 void FillJaw(Geometry::GeometryObject& object, Field& field, uint32_t triangles, bool upper, uint32_t seed,
-             App::SampleJaw& jaw)
+             App::SampleJaw& jaw, bool open, std::vector<char>& cells)
 {
     field.crowns = MakeCrowns(upper);
     double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
@@ -186,17 +227,31 @@ void FillJaw(Geometry::GeometryObject& object, Field& field, uint32_t triangles,
     maxX += kMargin;
     minY -= kMargin;
     maxY += kMargin;
+    const double bandEnd = minY + kMargin - kScanEnd;
     const double area = (maxX - minX) * (maxY - minY);
-    field.step = std::sqrt(2.0 * area / std::max<double>(triangles, 200.0));
-    field.nx = std::max<uint32_t>(4, static_cast<uint32_t>((maxX - minX) / field.step) + 1);
-    field.ny = std::max<uint32_t>(4, static_cast<uint32_t>((maxY - minY) / field.step) + 1);
+    const double wanted = std::max<double>(triangles, 200.0);
     field.x0 = minX;
     field.y0 = minY;
+    const auto grid = [&](double step) {
+        field.step = step;
+        field.nx = std::max<uint32_t>(4, static_cast<uint32_t>((maxX - minX) / field.step) + 1);
+        field.ny = std::max<uint32_t>(4, static_cast<uint32_t>((maxY - minY) / field.step) + 1);
+    };
+    grid(std::sqrt(2.0 * area / wanted));
+    if (open) {
+        // The band's share of the grid, measured, sets the step.
+        for (int round = 0; round < 2; ++round) {
+            cells = BandCells(field, bandEnd);
+            const double kept = 2.0 * static_cast<double>(std::count(cells.begin(), cells.end(), 1));
+            grid(field.step * std::sqrt(kept / wanted));
+        }
+        cells = BandCells(field, bandEnd);
+    }
     const uint32_t nx = field.nx;
     const uint32_t ny = field.ny;
-    const uint32_t ring = 2 * (nx - 1) + 2 * (ny - 1);
+    const uint32_t ring = open ? 0 : 2 * (nx - 1) + 2 * (ny - 1);
     const uint32_t topFaces = 2 * (nx - 1) * (ny - 1);
-    object.CreateVertices(nx * ny + ring + 1);
+    object.CreateVertices(nx * ny + (open ? 0 : ring + 1));
     object.CreateFaces(topFaces + 3 * ring);
 
     std::mt19937 random(seed);
@@ -213,23 +268,27 @@ void FillJaw(Geometry::GeometryObject& object, Field& field, uint32_t triangles,
             place(j * nx + i, x, y, field.Height(x, y, nullptr) + jitter(random));
         }
     }
-    // The border of the grid counter-clockwise seen from above, then the base.
+    // The border of the grid counter-clockwise seen from above, then the base
+    // (none on an open scan).
     std::vector<uint32_t> border;
-    for (uint32_t i = 0; i + 1 < nx; ++i)
-        border.push_back(i);
-    for (uint32_t j = 0; j + 1 < ny; ++j)
-        border.push_back(j * nx + nx - 1);
-    for (uint32_t i = nx - 1; i > 0; --i)
-        border.push_back((ny - 1) * nx + i);
-    for (uint32_t j = ny - 1; j > 0; --j)
-        border.push_back(j * nx);
+    if (!open) {
+        for (uint32_t i = 0; i + 1 < nx; ++i)
+            border.push_back(i);
+        for (uint32_t j = 0; j + 1 < ny; ++j)
+            border.push_back(j * nx + nx - 1);
+        for (uint32_t i = nx - 1; i > 0; --i)
+            border.push_back((ny - 1) * nx + i);
+        for (uint32_t j = ny - 1; j > 0; --j)
+            border.push_back(j * nx);
+    }
     const uint32_t baseStart = nx * ny;
     for (uint32_t k = 0; k < ring; ++k) {
         const Math::Point& p = object.vertices[border[k]].position;
         place(baseStart + k, p.x, p.y, kBaseBottom);
     }
     const uint32_t centre = baseStart + ring;
-    place(centre, (minX + maxX) * 0.5, (minY + maxY) * 0.5, kBaseBottom);
+    if (!open)
+        place(centre, (minX + maxX) * 0.5, (minY + maxY) * 0.5, kBaseBottom);
 
     // Faces wound against the outside, as the importers give scans.
     uint32_t f = 0;
@@ -385,8 +444,48 @@ void FillTeeth(const Geometry::GeometryObject& object, const Field& field, bool 
     }
 }
 
+// An open scan keeps the faces of its band's cells and the vertices they
+// use; the ground truth follows the faces to their new indices.
+void TrimToBand(Geometry::GeometryObject& object, const std::vector<char>& cells, App::SampleJaw& jaw)
+{
+    std::vector<int32_t> faceTo(object.faceCount, -1);
+    std::vector<int32_t> vertexTo(object.vertexCount, -1);
+    std::vector<Geometry::MeshFace> faces;
+    std::vector<Geometry::MeshVertex> vertices;
+    std::vector<int32_t> faceTooth;
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        if (cells[f / 2] == 0)
+            continue;
+        faceTo[f] = static_cast<int32_t>(faces.size());
+        Geometry::MeshFace face = object.faces[f];
+        for (uint32_t& v : face.vertices) {
+            if (vertexTo[v] < 0) {
+                vertexTo[v] = static_cast<int32_t>(vertices.size());
+                vertices.push_back(object.vertices[v]);
+            }
+            v = static_cast<uint32_t>(vertexTo[v]);
+        }
+        faces.push_back(face);
+        faceTooth.push_back(jaw.faceTooth[f]);
+    }
+    object.CreateVertices(static_cast<uint32_t>(vertices.size()));
+    object.CreateFaces(static_cast<uint32_t>(faces.size()));
+    std::copy(vertices.begin(), vertices.end(), object.vertices.get());
+    std::copy(faces.begin(), faces.end(), object.faces.get());
+    object.CalculateNormals();
+    object.ResetBoundBox();
+    jaw.faceTooth = std::move(faceTooth);
+    const auto follow = [&faceTo](int32_t& face) { face = face >= 0 ? faceTo[static_cast<size_t>(face)] : -1; };
+    for (App::SampleTooth& tooth : jaw.teeth) {
+        for (Math::GeometryObjectPoint& pick : tooth.picks)
+            follow(pick.faceIndex);
+        for (auto& entry : tooth.bracket.settings.referenceEntries)
+            follow(entry.faceIndex);
+    }
+}
+
 Geometry::GeometryObject* AddJaw(Geometry::Geometry& model, int32_t code, const wchar_t* name, const float* colour,
-                                 bool upper, uint32_t triangles, uint32_t seed, App::SampleJaw& jaw)
+                                 bool upper, uint32_t triangles, uint32_t seed, App::SampleJaw& jaw, bool open)
 {
     auto* object = new Geometry::GeometryObject(&model, false);
     object->SetTypeCode(code);
@@ -395,19 +494,35 @@ Geometry::GeometryObject* AddJaw(Geometry::Geometry& model, int32_t code, const 
     object->GetState().color = Math::Color(colour[0], colour[1], colour[2], 1.0f);
     jaw.typeCode = code;
     Field field;
-    FillJaw(*object, field, triangles, upper, seed, jaw);
+    std::vector<char> cells;
+    FillJaw(*object, field, triangles, upper, seed, jaw, open, cells);
     FillTeeth(*object, field, upper, jaw);
+    if (open)
+        TrimToBand(*object, cells, jaw);
     model.objects.push_back(object);
     return object;
 }
 
 } // namespace
 
-SampleArches AddSampleArches(Geometry::Geometry& model, uint32_t trianglesPerArch, uint32_t seed)
+SampleArches AddSampleArches(Geometry::Geometry& model, uint32_t trianglesPerArch, uint32_t seed, bool open)
 {
     SampleArches arches;
-    AddJaw(model, 0x0, L"Maxilla", kSampleUpperColor, true, trianglesPerArch, seed, arches.upper);
-    AddJaw(model, 0x10000, L"Mandible", kSampleLowerColor, false, trianglesPerArch, seed + 1, arches.lower);
+    AddJaw(model, 0x0, L"Maxilla", kSampleUpperColor, true, trianglesPerArch, seed, arches.upper, open);
+    AddJaw(model, 0x10000, L"Mandible", kSampleLowerColor, false, trianglesPerArch, seed + 1, arches.lower, open);
+    return arches;
+}
+
+SampleArches AddSampleArchesWithBrackets(Geometry::Geometry& model, uint32_t trianglesPerArch, uint32_t seed)
+{
+    SampleArches arches = AddSampleArches(model, trianglesPerArch, seed);
+    for (const SampleJaw* jaw : {&arches.upper, &arches.lower}) {
+        for (const SampleTooth& tooth : jaw->teeth) {
+            Brackets::Bracket& record = model.brackets[tooth.toothIndex];
+            record = tooth.bracket;
+            record.owner = &model;
+        }
+    }
     return arches;
 }
 

@@ -152,6 +152,16 @@ void ContourTabWidget::AskSegmentationMethod(Studies::Study* asked, HistorySet* 
         methodAsked = 1;
         return;
     }
+    // A set-up model made just now (a scan's first Next) is the one the views
+    // show and the picks land on while the tab is shown: it shows the tab's
+    // contours and takes its picks at once, as the tab's switch would.
+    if (m_tabVisible && asked->GetCurrentGeometry() != model) {
+        model->SetSegmentationTabShown(true);
+        model->ShowSegmentation(true);
+        asked->SelectSetupGeometry();
+        if (views.buildGeometryMenu)
+            views.buildGeometryMenu();
+    }
     if (model->IsSegmented() || model->GetCurrentSegmentationStep() > 0)
         return;
     // Without a scanned jaw there is nothing to segment and nothing to ask.

@@ -136,6 +136,8 @@ void Geometry::PaintScene(uint32_t first, uint32_t last)
             drawEntry(entry);
     }
 
+    // Silently: a repaint asked for from inside painting recurses, and the
+    // reset is no edit of the model.
     if (!IsSegmentationTabShown()) {
         const Math::Color white(1.0f, 1.0f, 1.0f, 1.0f);
         for (GeometryObject* object : objects) {
@@ -143,7 +145,7 @@ void Geometry::PaintScene(uint32_t first, uint32_t last)
                 continue;
             const Math::Color& c = object->GetState().color;
             if (c.r != 1.0f || c.g != 1.0f || c.b != 1.0f || c.a != 1.0f)
-                object->SetColorNoHistory(white);
+                object->SetColorSilent(white);
         }
         for (GeometryGroup* group : groups) {
             if (group == nullptr)
@@ -151,7 +153,7 @@ void Geometry::PaintScene(uint32_t first, uint32_t last)
             const Math::Color& c = group->GetState().color;
             const Math::Color& base = group->GetState().baseColor;
             if (c.r != base.r || c.g != base.g || c.b != base.b || c.a != base.a)
-                group->SetColorNoHistory(base);
+                group->SetColorSilent(base);
         }
     }
 

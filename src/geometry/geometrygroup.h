@@ -91,6 +91,8 @@ public:
     void SetColor(const Math::Color& color);
     // As SetColor without recording; modified, components, objects.
     void SetColorNoHistory(const Math::Color& color);
+    // The colour only, without notifying (the painting's reset).
+    void SetColorSilent(const Math::Color& color);
     // Equal text: nothing; else its own undo step; components, modified.
     void SetName(const std::wstring& name);
     // record: its own undo step first; modified, components, objects.

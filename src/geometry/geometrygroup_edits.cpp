@@ -176,6 +176,11 @@ void GeometryGroup::SetColorNoHistory(const Math::Color& color)
     NotifyObjectsRepaint();
 }
 
+void GeometryGroup::SetColorSilent(const Math::Color& color)
+{
+    m_state.color.FromRGB(color.ToRGB());
+}
+
 void GeometryGroup::SetName(const std::wstring& name)
 {
     if (name == m_state.name)

@@ -6,6 +6,7 @@
 // With MIROVA_TAB_SHOTS set the window is saved after each stage.
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
+#include "filedialoganswer.h"
 #include "sampleteeth.h"
 #include "windowinput.h"
 #include "app/tabwidgets.h"
@@ -77,7 +78,7 @@ Vreo::Studies::Study* SampleArchStudy(Vreo::App::SampleArches& arches)
     auto* study = new Vreo::Studies::Study(true);
     study->AddGeometry(study->NewGeometry(true, false));
     study->SelectGeometry(1);
-    arches = Vreo::App::AddSampleArches(*study->GetCurrentGeometry(), 20000);
+    arches = Vreo::App::AddSampleArchesWithBrackets(*study->GetCurrentGeometry(), 20000);
     return study;
 }
 

@@ -6,16 +6,116 @@
 #include "geometry/geometryobject.h"
 #include "geometry/toothcontacts.h"
 #include "history/historymanager.h"
+#include "meshedges.h"
 #include "sampleteeth.h"
+#include "studies/study.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 using Vreo::Geometry::Geometry;
 using Vreo::Geometry::GeometryObject;
 using Vreo::Math::Box;
 using Vreo::Math::Point;
+
+// The study the generator writes (what `make run` opens) carries every
+// crown's bracket record, so the analysis finds the model segmentable
+// automatically (state 1), as the method question asks.
+TEST(SampleStudy, TheWrittenStudyCarriesTheCrownsBracketsAndCanBeSegmentedAutomatically)
+{
+    QTemporaryDir dir;
+    const std::wstring path = QDir(dir.path()).filePath(QStringLiteral("sample.qzt")).toStdWString();
+    ASSERT_TRUE(Vreo::App::WriteSampleStudy(path, 20000));
+    Vreo::Studies::Study study(false);
+    study.SetModelFile(path, nullptr);
+    ASSERT_TRUE(study.Load(nullptr, false, false));
+    Geometry* model = study.GetCurrentGeometry();
+    ASSERT_NE(model, nullptr);
+    int ready = 0;
+    for (int32_t tooth = 0; tooth < 32; ++tooth) {
+        const Vreo::Brackets::Bracket* record = model->GetBracketOfTooth(tooth);
+        ready += record != nullptr && record->HasAllReferencePoints() && record->IsAxisReady() ? 1 : 0;
+    }
+    EXPECT_EQ(ready, 28);
+    ASSERT_TRUE(model->AnalyseModel());
+    EXPECT_EQ(model->GetSegmentationState(), 1);
+}
+
+// The open scan: per jaw about the triangles asked, no base (nothing under
+// the gum's foot), every edge used once each way but those of one open
+// border, which runs round the arch as one loop; the crowns as the closed
+// sample has them.
+TEST(SampleArches, TheOpenScanIsABandRoundTheArchWithOneOpenBorder)
+{
+    Geometry closed(nullptr);
+    const Vreo::App::SampleArches full = Vreo::App::AddSampleArches(closed, 60000);
+    Geometry model(nullptr);
+    const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(model, 60000, 1, true);
+    ASSERT_EQ(model.objects.size(), 2u);
+    for (size_t j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j);
+        const GeometryObject& jaw = *model.objects[j];
+        EXPECT_GT(jaw.faceCount, 50000u);
+        EXPECT_LT(jaw.faceCount, 70000u);
+        const auto edges = MeshEdges::DirectedEdges(jaw);
+        std::map<uint32_t, uint32_t> next; // along the border
+        for (const auto& [edge, uses] : edges) {
+            ASSERT_EQ(uses, 1) << edge.first << "-" << edge.second;
+            if (edges.count({edge.second, edge.first}) == 0) {
+                ASSERT_EQ(next.count(edge.first), 0u) << "the border touches itself at " << edge.first;
+                next[edge.first] = edge.second;
+            }
+        }
+        ASSERT_GT(next.size(), 100u);
+        // One loop through every border vertex.
+        size_t steps = 0;
+        uint32_t at = next.begin()->first;
+        do {
+            ASSERT_EQ(next.count(at), 1u);
+            at = next[at];
+            ++steps;
+        } while (at != next.begin()->first && steps <= next.size());
+        EXPECT_EQ(steps, next.size());
+        // No base: the scan stays above the gum's foot and every vertex is used.
+        const float foot = j == 0 ? 39.0f - 2.0f : 2.0f;
+        std::vector<char> used(jaw.vertexCount, 0);
+        for (uint32_t f = 0; f < jaw.faceCount; ++f) {
+            for (uint32_t v : jaw.faces[f].vertices)
+                used[v] = 1;
+        }
+        EXPECT_EQ(std::count(used.begin(), used.end(), 0), 0);
+        for (uint32_t v = 0; v < jaw.vertexCount; ++v) {
+            const float z = jaw.vertices[v].position.z;
+            ASSERT_TRUE(j == 0 ? z < foot + 0.01f : z > foot - 0.01f) << v << " at " << z;
+        }
+        // The crowns are whole: each of about its area on the closed sample (a
+        // finer grid),
+        // and each pick lies on a face of its jaw.
+        const Vreo::App::SampleJaw& open = j == 0 ? arches.upper : arches.lower;
+        const Vreo::App::SampleJaw& whole = j == 0 ? full.upper : full.lower;
+        ASSERT_EQ(open.teeth.size(), 14u);
+        for (size_t t = 0; t < open.teeth.size(); ++t) {
+            const int32_t tooth = open.teeth[t].toothIndex;
+            ASSERT_EQ(whole.teeth[t].toothIndex, tooth);
+            EXPECT_NEAR(open.teeth[t].area, whole.teeth[t].area, 0.08 * whole.teeth[t].area) << tooth;
+            for (const Vreo::Math::GeometryObjectPoint& pick : open.teeth[t].picks) {
+                ASSERT_GE(pick.faceIndex, 0);
+                ASSERT_LT(uint32_t(pick.faceIndex), jaw.faceCount);
+                const auto& f = jaw.faces[uint32_t(pick.faceIndex)];
+                const Point centre = (jaw.vertices[f.vertices[0]].position + jaw.vertices[f.vertices[1]].position +
+                                      jaw.vertices[f.vertices[2]].position) *
+                                     (1.0f / 3.0f);
+                EXPECT_LT((centre - pick.point).Length(), 1.0f) << tooth;
+            }
+        }
+    }
+}
 
 TEST(SampleArches, EachJawCarriesTheBoxOfItsVerticesAndIsAJawWide)
 {

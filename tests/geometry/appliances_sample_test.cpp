@@ -103,14 +103,10 @@ protected:
     {
         HistoryManager::Instance().Clear();
         model = std::make_unique<Vreo::Geometry::Geometry>(nullptr);
-        const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(*model, 60000);
+        const Vreo::App::SampleArches arches = Vreo::App::AddSampleArchesWithBrackets(*model, 60000);
         for (const Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
-            for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
-                Bracket& b = model->brackets[tooth.toothIndex];
-                b = tooth.bracket;
-                b.owner = model.get();
+            for (const Vreo::App::SampleTooth& tooth : jaw->teeth)
                 tips[tooth.toothIndex] = tooth.tip;
-            }
         }
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
