@@ -988,7 +988,7 @@ TEST_F(WalkTest, TheSampleStudy)
         ASSERT_NO_FATAL_FAILURE(Next()) << page;
     // A run whose clipping or cones fail on contours refined from the clock.
     if (!kClockFreeContours && !dialogs.messages.filter(QStringLiteral("Please check")).isEmpty())
-        GTEST_SKIP() << "the cones of the sample's semi-automatic segmentation (item 4's fill merged) still fail: "
+        GTEST_SKIP() << "the cones of the sample's semi-automatic segmentation still fail: "
                      << dialogs.messages.join(' ').toStdString();
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 7) << dialogs.messages.join(' ').toStdString();
     ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
@@ -1072,7 +1072,7 @@ TEST_F(WalkTest, TheOpenScan)
     const Point shift = (read.min + read.max) * 0.5f - (made.min + made.max) * 0.5f;
     EXPECT_LT(((read.max - read.min) - (made.max - made.min)).Length(), 1e-3f);
     if (!kContourPicksOnTheTab)
-        GTEST_SKIP() << "contour picks on the segmentation tab (item 1, merged): some picks on the open scan are "
+        GTEST_SKIP() << "contour picks on the segmentation tab: some picks on the open scan are "
                         "still refused (the last of several crowns, five of 21-27)";
     for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
         SCOPED_TRACE(tooth.toothIndex);
