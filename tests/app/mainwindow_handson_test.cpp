@@ -6,7 +6,6 @@
 // With MIROVA_TAB_SHOTS set the window is saved after each stage.
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
-#include "filedialoganswer.h"
 #include "sampleteeth.h"
 #include "windowinput.h"
 #include "app/tabwidgets.h"

@@ -3,6 +3,7 @@
 // answer, and the red of unaccepted brackets in the views' pictures.
 #pragma once
 
+#include "filedialoganswer.h"
 #include "app/mainwindow.h"
 #include "app/shellwidgets.h"
 #include "brackets/bracket.h"
@@ -59,23 +60,7 @@ inline void Shot(GLWidget& view, const char* name)
         Frame(view).save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
 }
 
-// Answers the next file dialog with the path, once it is up.
-inline void AnswerFileDialog(const QString& path)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, path] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            const QFileInfo file(path);
-            dialog->setDirectory(file.absolutePath());
-            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(file.fileName());
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        }
-    });
-    timer->start(50);
-}
+using FileDialogAnswer::AnswerFileDialog;
 
 // A click on the toolbar's button of the action.
 inline void ClickAction(QToolBar* bar, QAction* action)
