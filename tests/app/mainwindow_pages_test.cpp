@@ -43,7 +43,6 @@
 #include <QTreeWidget>
 
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -479,15 +478,9 @@ protected:
         EXPECT_GT(WithDialogs([action]() { action->trigger(); }, page, layout), 0) << page.toStdString();
     }
 
-    // The pages whose room is not checked yet: the arches tab and the patient
-    // card's pages still need wider rows than the dock and the card give them.
-    static bool RoomUnchecked(const char* page) { return std::strcmp(page, "arches") == 0; }
-
     void Walk(const QString& skin, bool layout, bool card = true)
     {
         for (const Tab& tab : kTabs) {
-            if (layout && RoomUnchecked(tab.name))
-                continue;
             const QString page = skin + QLatin1Char('-') + QLatin1String(tab.name);
             WithDialogs([&]() { (w().*tab.action)->trigger(); }, page, layout);
             CheckTabs(page, layout);
