@@ -176,6 +176,10 @@ private:
     std::vector<uint64_t> m_edges; // from << 32 | to, ascending
 };
 
+// Whether the faces close up wound one way: each directed edge in one face
+// and its reverse in one other (no border, no edge in four faces).
+bool IsClosedAndManifold(const ContourFaces& faces);
+
 // Every border loop of the free faces filled; always true. With a table the
 // border edges are taken from it. With a scan border its edges stay open:
 // a loop of them alone is left, and of a loop that runs partly along them

@@ -310,6 +310,22 @@ bool ScanBorder::Holds(const BorderEdge& edge) const
     return std::binary_search(m_edges.begin(), m_edges.end(), EdgeKey(edge));
 }
 
+bool IsClosedAndManifold(const ContourFaces& faces)
+{
+    std::vector<uint64_t> edges;
+    edges.reserve(3 * faces.size());
+    for (const ContourFace& f : faces) {
+        for (int k = 0; k < 3; ++k)
+            edges.push_back(static_cast<uint64_t>(f.Corner(k)) << 32 | f.Corner((k + 1) % 3));
+    }
+    std::sort(edges.begin(), edges.end());
+    if (std::adjacent_find(edges.begin(), edges.end()) != edges.end())
+        return false;
+    return std::all_of(edges.begin(), edges.end(), [&edges](uint64_t e) {
+        return std::binary_search(edges.begin(), edges.end(), e << 32 | e >> 32);
+    });
+}
+
 bool FillJawHoles(ContourFaces& faces, ContourVertices& vertices, BorderEdgeTable* table,
                   const ScanBorder* scanBorder)
 {

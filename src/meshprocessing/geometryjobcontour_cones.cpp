@@ -218,16 +218,11 @@ bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)
         contour->CollectSideChainFaces(faces, vertices, sideFaces, 1);
         const Math::PointD reference(bracket->settings.GetReferenceCenter());
         for (const int side : {0, 1}) {
-            const size_t before = faces.size();
-            if (contour->FillToothSide(faces, vertices, sideFaces, reference, side))
-                continue;
-            Log(side == 0 ? "GeometryJobContour::FillToothSide (Left) failed for %ls "
-                          : "GeometryJobContour::FillToothSide (Right) failed for %ls ",
-                contour->name.c_str());
-            // A side without its plane adds nothing and leaves the crown as
-            // it was; one that stopped half-grown may leave it open.
-            if (faces.size() != before)
-                NameFailedTooth(contour->name, entry.first);
+            if (!contour->FillToothSide(faces, vertices, sideFaces, reference, side)) {
+                Log(side == 0 ? "GeometryJobContour::FillToothSide (Left) failed for %ls "
+                              : "GeometryJobContour::FillToothSide (Right) failed for %ls ",
+                    contour->name.c_str());
+            }
         }
         contour->FillBorderNotches(faces, vertices, sideFaces, kLastNotchCosine);
         if (!contour->GenerateAdditionalLayer(faces, vertices, sideFaces, *bracket, kLayerStep, kLayerRows)) {
@@ -239,6 +234,10 @@ bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)
             Log("GeometryJobContour::MergeToothAndCone() failed for %ls ", contour->name.c_str());
             NameFailedTooth(contour->name, entry.first);
         }
+        // A side that stopped half-grown is closed by the layer and the cone
+        // as a whole one is; only a tooth that ends up open is named.
+        if (!Contours::IsClosedAndManifold(faces))
+            NameFailedTooth(contour->name, entry.first);
         contour->ClearClipData();
         for (Contours::ContourFace& f : faces)
             f.part = 0;

@@ -100,7 +100,6 @@ const bool kXcb = []() {
 // skipped where it needs it, naming the mend, until it lands and its flag
 // goes. Everything before the skip is asserted.
 constexpr bool kContourPicksOnTheTab = false;  // picks and contours while the segmentation tab is shown
-constexpr bool kClockFreeContours = false;     // the same picks give the same objects, whatever the time
 constexpr bool kToothMeasurementsDrawn = false; // the analysis tab's tooth measurements drawn
 constexpr bool kBracketsOnTheirTab = false;    // brackets drawn and picked on the brackets tab
 constexpr bool kArchBracketsShown = false;     // the arches tab's "Show brackets" drawn
@@ -986,10 +985,6 @@ TEST_F(WalkTest, TheSampleStudy)
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 3: Check contours on upper teeth"));
     for (int page = 3; page <= 6; ++page)
         ASSERT_NO_FATAL_FAILURE(Next()) << page;
-    // A run whose clipping or cones fail on contours refined from the clock.
-    if (!kClockFreeContours && !dialogs.messages.filter(QStringLiteral("Please check")).isEmpty())
-        GTEST_SKIP() << "the cones of the sample's semi-automatic segmentation still fail: "
-                     << dialogs.messages.join(' ').toStdString();
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 7) << dialogs.messages.join(' ').toStdString();
     ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
     EXPECT_EQ(Model().GetCurrentSegmentationStep(), 8);

@@ -10,6 +10,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/segmentationtabcommands.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -2177,3 +2178,69 @@ TEST(SegmentationSaveTest, SavedAfterTheCutAndReadBackTheConesGiveTheSameTeeth)
 } // namespace
 
 
+
+// The sample study's semi-automatic road as the segmentation tab takes it,
+// at the walk's size and with the default seed: the contours from the
+// brackets, both jaws' contours accepted, the cut and the cones. A side that
+// stops half-grown (tooth 23 there) is closed by the layer and the cone.
+TEST(SampleRoadTest, TheSemiAutomaticSegmentationClosesEveryToothAndNamesNone)
+{
+    DocumentTest::ResetHistory();
+    Vreo::Studies::Study study(false);
+    auto model = std::make_shared<Geometry>(&study);
+    study.ObserveGeometry(model);
+    study.AddGeometry(model);
+    Vreo::App::AddSampleArchesWithBrackets(*model, 60000);
+    model->AnalyseModel();
+    model->KeepObjectsAside();
+    {
+        HistorySet set;
+        ASSERT_TRUE(model->Recontour(&set, true));
+    }
+    Vreo::Geometry::AcceptToothContours(*model, nullptr);
+    model->RebuildContourOrder();
+    std::wstring failed;
+    ASSERT_TRUE(model->FinishSegmentation(failed, nullptr));
+    EXPECT_EQ(failed, L"");
+    size_t teeth = 0;
+    for (const GeometryObject* object : model->objects) {
+        if (!Vreo::Geometry::GeometryObjectTypes::IsTooth(object->GetTypeCode()))
+            continue;
+        SCOPED_TRACE(QString::fromStdWString(object->GetState().name).toStdString());
+        ++teeth;
+        EXPECT_EQ(OpenEdges(ObjectEdges(*object)), 0u);
+    }
+    EXPECT_EQ(teeth, 28u);
+    DocumentTest::ResetHistory();
+}
+
+// A tetrahedron wound one way, then broken in each way the check knows.
+TEST(ClosedMeshTest, OnlyFacesThatCloseUpWoundOneWayAreClosedAndManifold)
+{
+    const auto face = [](uint32_t a, uint32_t b, uint32_t c) {
+        ContourFace f;
+        f.corner0 = a;
+        f.corner1 = b;
+        f.corner2 = c;
+        return f;
+    };
+    const ContourFaces closed = {face(0, 2, 1), face(0, 1, 3), face(1, 2, 3), face(2, 0, 3)};
+    struct Case
+    {
+        const char* what;
+        ContourFaces faces;
+        bool expected;
+    };
+    ContourFaces open = closed;
+    open.pop_back();
+    ContourFaces flipped = closed;
+    flipped[3] = face(0, 2, 3);
+    ContourFaces doubled = closed;
+    doubled.insert(doubled.end(), closed.begin(), closed.end());
+    const Case cases[] = {{"closed", closed, true},
+                          {"one face gone", open, false},
+                          {"one face wound the other way", flipped, false},
+                          {"every edge in four faces", doubled, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Vreo::Contours::IsClosedAndManifold(c.faces), c.expected) << c.what;
+}
