@@ -9,6 +9,7 @@
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
 #include "app/shellwidgets.h"
+#include "menuclicks.h"
 #include "samplestudywindowtest.h"
 #include "applicationsettings/settings.h"
 #include "components/analisystabwidget.h"
@@ -97,15 +98,8 @@ protected:
     // Opens the menu of the bar and clicks the entry.
     static void ClickMenuEntry(QMenu* menu, QAction* action)
     {
-        ASSERT_NE(menu, nullptr);
-        QMenuBar* bar = window().menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu]() { return menu->isVisible(); }, TestSupport::kWindowWaitMs))
-            << menu->title().toStdString();
-        const QRect place = menu->actionGeometry(action);
-        ASSERT_FALSE(place.isEmpty()) << action->text().toStdString();
-        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, place.center());
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), menu));
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(menu, action));
         Settle();
         EXPECT_FALSE(menu->isVisible());
     }

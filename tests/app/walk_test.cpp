@@ -37,6 +37,7 @@
 #include "views/objects3dtabwidget.h"
 #include "views/glwidget.h"
 #include "filedialoganswer.h"
+#include "menuclicks.h"
 #include "meshedges.h"
 
 #include <QAbstractItemView>
@@ -293,27 +294,17 @@ protected:
     // Opens the menu of the bar and clicks the entry.
     void ClickMenuEntry(QMenu* menu, QAction* action)
     {
-        ASSERT_NE(menu, nullptr);
-        QMenuBar* bar = window->menuBar();
         QApplication::setActiveWindow(window.get());
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu]() { return menu->isVisible(); }, TestSupport::kWindowWaitMs))
-            << menu->title().toStdString();
-        const QRect place = menu->actionGeometry(action);
-        ASSERT_FALSE(place.isEmpty()) << action->text().toStdString();
-        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, place.center());
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window->menuBar(), menu));
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(menu, action));
         Settle();
     }
 
     // The entry of a sub-menu of a bar menu: the menu, the sub-menu, the entry.
     void ClickSubmenuEntry(QMenu* menu, QMenu* submenu, QAction* action)
     {
-        QMenuBar* bar = window->menuBar();
         QApplication::setActiveWindow(window.get());
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu]() { return menu->isVisible(); }, TestSupport::kWindowWaitMs))
-            << menu->title().toStdString();
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window->menuBar(), menu));
         // The sub-menu opens under the mouse resting on its entry.
         const QRect entry = menu->actionGeometry(submenu->menuAction());
         QTest::mouseMove(menu, entry.center() - QPoint(4, 0));

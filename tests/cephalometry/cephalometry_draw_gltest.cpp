@@ -95,6 +95,25 @@ protected:
         return std::abs(qRed(c) - r) <= tolerance && std::abs(qGreen(c) - g) <= tolerance &&
                std::abs(qBlue(c) - b) <= tolerance;
     }
+    // A grey picture of 100 added to the model as its first picture.
+    static void AddGreyPicture(Vreo::Geometry::Geometry& document)
+    {
+        auto* picture = new Vreo::Images::InternalImage(-1);
+        QImage grey(120, 80, QImage::Format_RGB32);
+        grey.fill(qRgb(100, 100, 100));
+        ASSERT_TRUE(picture->LoadFromImage(std::make_unique<QImage>(grey), L"x-ray", L"", false, true));
+        Vreo::Geometry::AddInternalImage(document, picture, nullptr, false);
+    }
+
+    // How many of every fourth pixel in both directions are near the colour.
+    static int PixelsNear(const QImage& frame, int r, int g, int b, int tolerance)
+    {
+        int count = 0;
+        for (int y = 0; y < kView; y += 4)
+            for (int x = 0; x < kView; x += 4)
+                count += Near(frame.pixel(x, y), r, g, b, tolerance) ? 1 : 0;
+        return count;
+    }
 
     // Three user points, their mid point and two lines.
     static std::unique_ptr<Cephalometry> Analysis()
@@ -223,11 +242,7 @@ TEST_F(CephalometryDraw, HighlightConstructions)
 TEST_F(CephalometryDraw, TheModelPaintsTheAdjustedXRayPlaneUnderItsAnalysis)
 {
     Vreo::Geometry::Geometry document(nullptr);
-    auto* picture = new Vreo::Images::InternalImage(-1);
-    QImage grey(120, 80, QImage::Format_RGB32);
-    grey.fill(qRgb(100, 100, 100));
-    ASSERT_TRUE(picture->LoadFromImage(std::make_unique<QImage>(grey), L"x-ray", L"", false, true));
-    Vreo::Geometry::AddInternalImage(document, picture, nullptr, false);
+    ASSERT_NO_FATAL_FAILURE(AddGreyPicture(document));
     document.SetXRayIndex(0, false, true, nullptr);
     document.SetXRayAdjustments(40, 100, 100, false); // brightness 40: 100 -> 202
     document.ShowCephalometry(true, false, nullptr);
@@ -241,11 +256,7 @@ TEST_F(CephalometryDraw, TheModelPaintsTheAdjustedXRayPlaneUnderItsAnalysis)
         },
         "model");
     // The brightened grey shows (at 0.9 opacity over black), and the current point is red.
-    int brightened = 0;
-    for (int y = 0; y < kView; y += 4)
-        for (int x = 0; x < kView; x += 4)
-            brightened += Near(frame.pixel(x, y), 185, 185, 185, 35) ? 1 : 0;
-    EXPECT_GT(brightened, 20);
+    EXPECT_GT(PixelsNear(frame, 185, 185, 185, 35), 20);
     EXPECT_TRUE(Near(At(frame, 15, -10), 255, 0, 0)) << std::hex << At(frame, 15, -10);
 }
 
@@ -292,20 +303,12 @@ namespace {
 TEST_F(CephalometryDraw, AnXRayIndexReadFromAFileIsPaintedAtOnce)
 {
     Vreo::Geometry::Geometry document(nullptr);
-    auto* picture = new Vreo::Images::InternalImage(-1);
-    QImage grey(120, 80, QImage::Format_RGB32);
-    grey.fill(qRgb(100, 100, 100));
-    ASSERT_TRUE(picture->LoadFromImage(std::make_unique<QImage>(grey), L"x-ray", L"", false, true));
-    Vreo::Geometry::AddInternalImage(document, picture, nullptr, false);
+    ASSERT_NO_FATAL_FAILURE(AddGreyPicture(document));
     document.ShowCephalometry(true, false, nullptr);
     document.parameters.sideXRayIndex = 0; // as the study and model file readers set it
     ASSERT_FALSE(document.display.xRayTextureDirty);
     const QImage frame = Render([&] { document.PaintXRayPlanes(); }, "read-x-ray");
-    int grey90 = 0;
-    for (int y = 0; y < kView; y += 4)
-        for (int x = 0; x < kView; x += 4)
-            grey90 += Near(frame.pixel(x, y), 90, 90, 90, 20) ? 1 : 0;
-    EXPECT_GT(grey90, 20) << "the picture at 0.9 opacity over black";
+    EXPECT_GT(PixelsNear(frame, 90, 90, 90, 20), 20) << "the picture at 0.9 opacity over black";
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+// Menu clicks of the window tests: a bar menu opened by a click on its
+// title, an entry of an open menu clicked where it is drawn.
+#pragma once
+
+#include "support/waits.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace MenuClicks {
+
+inline void OpenBarMenu(QMenuBar* bar, QMenu* menu)
+{
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu]() { return menu->isVisible(); }, TestSupport::kWindowWaitMs))
+        << menu->title().toStdString();
+}
+
+inline void ClickEntry(QMenu* menu, QAction* action)
+{
+    const QRect place = menu->actionGeometry(action);
+    ASSERT_FALSE(place.isEmpty()) << action->text().toStdString();
+    ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, place.center());
+}
+
+} // namespace MenuClicks
