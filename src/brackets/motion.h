@@ -17,6 +17,13 @@ class HistorySet;
 }
 namespace Brackets {
 
+// Whether the tooth is a first molar (5, 13, 21, 29), the teeth a motion
+// appliance is bonded to.
+inline bool IsFirstMolar(int32_t toothIndex)
+{
+    return toothIndex == 5 || toothIndex == 13 || toothIndex == 21 || toothIndex == 29;
+}
+
 // The motion appliance of one first molar: a head bonded to the molar and an
 // arm reaching forward to the canine of the quadrant. Shape, critical points
 // and catalogue texts come from the motion library (Kinvale), selected by

@@ -39,11 +39,6 @@ constexpr int kFirstLength = 12;
 constexpr int kLastLength = 34;
 constexpr int kMotionTool = 7;
 
-bool IsMotionTooth(int index)
-{
-    return index == 5 || index == 13 || index == 21 || index == 29;
-}
-
 // Index into the length lists: upper right, upper left, lower right, lower left.
 int SideList(bool right, bool upper)
 {
@@ -370,7 +365,7 @@ void MotionTabWidget::Update(Studies::Study* study)
             MeasurementEdit* field = m_toothFields[static_cast<size_t>(index)];
             field->setText(QString::number(universal ? ApplianceTabTools::UniversalOf(index)
                                                      : ApplianceTabTools::FdiOf(index)));
-            field->setVisible(IsMotionTooth(index));
+            field->setVisible(Brackets::IsFirstMolar(index));
         }
         break;
     }
@@ -379,7 +374,7 @@ void MotionTabWidget::Update(Studies::Study* study)
             m_toothFields[static_cast<size_t>(index)]->hide();
             ToothEdit* picture = m_toothPictures[static_cast<size_t>(index)];
             picture->SetSelected(false);
-            picture->setVisible(IsMotionTooth(index));
+            picture->setVisible(Brackets::IsFirstMolar(index));
             picture->update();
         }
         if (model != nullptr && model->GetSelectedMotionTooth() >= 0 && model->GetSelectedMotionTooth() < kToothCount) {

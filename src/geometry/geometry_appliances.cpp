@@ -73,8 +73,7 @@ Brackets::Bracket& Geometry::AddToothRecords(int32_t toothIndex)
         bracket = brackets.emplace(toothIndex, Brackets::Bracket(this, toothIndex, 0)).first;
         bracket->second.owner = this;
     }
-    const bool firstMolar = toothIndex == 5 || toothIndex == 13 || toothIndex == 21 || toothIndex == 29;
-    if (firstMolar && motions.count(toothIndex) == 0)
+    if (Brackets::IsFirstMolar(toothIndex) && motions.count(toothIndex) == 0)
         motions.emplace(toothIndex, new Brackets::Motion(this, toothIndex, 0));
     return bracket->second;
 }

@@ -262,13 +262,7 @@ void Geometry::PaintBrackets()
     // the segmentation tab only with its wire-brackets option.
     const bool shown = display.bracketsShown != 0;
     const bool withOtherTab = studyFields.bracketsInArchShown || display.measurementBracketsShown;
-    const bool segmentationTab = IsSegmentationTabShown();
-    const bool wireBrackets = GetWireBracketsMode();
-    if (!shown && !withOtherTab && !segmentationTab)
-        return;
-    if (segmentationTab && !wireBrackets)
-        return;
-    if (!withOtherTab && !shown && !wireBrackets)
+    if (IsSegmentationTabShown() ? !GetWireBracketsMode() : !shown && !withOtherTab)
         return;
     const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
     for (auto& entry : brackets) {

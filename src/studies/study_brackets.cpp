@@ -34,10 +34,7 @@ constexpr uint64_t kShiftChunkSize = 12;
 // A 0x2510 record with two empty texts.
 constexpr uint64_t kAttachmentRecord2510Size = 544;
 
-bool IsFirstMolar(int32_t toothIndex)
-{
-    return toothIndex == 5 || toothIndex == 13 || toothIndex == 21 || toothIndex == 29;
-}
+using Brackets::IsFirstMolar;
 
 // The forms of the settings block, by the fields they hold.
 enum class BlockForm {

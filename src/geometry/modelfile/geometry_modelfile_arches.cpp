@@ -170,7 +170,7 @@ bool Geometry::LoadVREOToothPoints(std::istream& stream, uint32_t length)
                 s.derivedPoints[e].objectType = codes[4 + e];
             }
             s.loadedPoints = true;
-            if (tooth == 5 || tooth == 13 || tooth == 21 || tooth == 29) {
+            if (Brackets::IsFirstMolar(tooth)) {
                 auto* motion = new Brackets::Motion(this, tooth, 0);
                 motion->settings = s;
                 const auto existing = motions.find(tooth);
