@@ -728,11 +728,6 @@ int MainWindow::TextWidth(int value)
 }
 void MainWindow::FloatingWindowsUpdate()
 {
-    for (Components::TabVisibility* tab : m_tabList) {
-        if (auto* shellTab = qobject_cast<ShellTab*>(tab)) {
-            shellTab->UpdateFloatingWindows();
-        }
-    }
     if (m_contourTab != nullptr)
         m_contourTab->ShowConeTip();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-// The right-hand tabs of the main window. Each area fills its own tab; until
-// then a tab is an empty page that remembers whether it is the shown one.
+// The right-hand tabs of the main window, each its area's own widget.
 
 #include "components/alignerstabwidget.h"
 #include "components/analisystabwidget.h"
@@ -20,20 +19,6 @@
 
 namespace Vreo {
 namespace App {
-
-class ShellTab : public Components::TabVisibility
-{
-    Q_OBJECT
-
-public:
-    ShellTab(const QString& title, QWidget* parent);
-
-    // The tab's floating windows follow the study (study notification 19).
-    virtual void UpdateFloatingWindows() {}
-
-public slots:
-    void visibilityChangedSlot(bool visible) override;
-};
 
 using Components::MeasurementsTabWidget;
 using Components::AnalisysTabWidget;
