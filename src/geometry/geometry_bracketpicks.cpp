@@ -39,8 +39,9 @@ bool Geometry::PickBracket(float x, float y, const Math::Matrix& view, int32_t& 
             continue;
         Math::Matrix screen = view;
         screen.Multiply(GetGeometryObjectMatrix(object->GetTypeCode()));
-        float depth = best;
-        if (entry.second.PickHandle(screen, Math::Point(x, y, 0.0f), depth) == 0 || depth >= best)
+        // The bracket itself under the mouse, not its handles (they are the drags').
+        Math::GeometryObjectPoint hit;
+        if (!entry.second.HitTest(x, y, screen, best, hit, nullptr))
             continue;
         tooth = entry.first;
         return true;

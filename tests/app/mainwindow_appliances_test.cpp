@@ -167,15 +167,20 @@ TEST_F(MainWindowAppliancesTest, BracketsAreDrawnAndPickedOnTheirTabAndHiddenOnO
     if (GLWidget* front = FrontView(*window))
         Shot(*front, "brackets-tab.png");
 
-    // A right click on tooth 11's bracket, on a handle where no surface lies
-    // under it, selects it.
+    // A right click on tooth 11's handle, which only the selected bracket
+    // shows, over the background picks nothing; one on its bracket selects it.
     const Bracket* b11 = Model().GetBracketOfTooth(0);
     ASSERT_NE(b11, nullptr);
+    const Vreo::Math::Point& p0 = b11->settings.placementPoints[0].point;
+    const Vreo::Math::Point& p2 = b11->settings.placementPoints[2].point;
     bool clicked = false;
     for (GLWidget* view : window->findChildren<GLWidget*>()) {
         if (!view->isVisible() || clicked)
             continue;
         const QImage image = Frame(*view);
+        const QPoint onBracket = PixelBox(*view, Model(), {(p0 + p2) * 0.5f}).center();
+        if (!image.rect().contains(onBracket) || RedPixels(image, QRect(onBracket, QSize(1, 1))) == 0)
+            continue;
         const Vreo::Math::Point& h0 = b11->settings.handlePoints[0];
         for (int tip = 1; tip <= 2 && !clicked; ++tip) {
             for (float t : {0.8f, -0.8f}) {
@@ -185,11 +190,14 @@ TEST_F(MainWindowAppliancesTest, BracketsAreDrawnAndPickedOnTheirTabAndHiddenOnO
                     continue;
                 QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
                 Settle();
+                EXPECT_EQ(Model().GetSelectedBracketTooth(), 2) << "a click beside the bracket picked it";
+                QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, onBracket);
+                Settle();
                 clicked = true;
             }
         }
     }
-    ASSERT_TRUE(clicked) << "no view shows the handle over the background";
+    ASSERT_TRUE(clicked) << "no view shows the bracket and its handle over the background";
     EXPECT_EQ(Model().GetSelectedBracketTooth(), 0);
 
     // Another tab: no bracket is drawn.

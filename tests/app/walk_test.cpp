@@ -18,6 +18,7 @@
 #include "components/groupbox.h"
 #include "components/motiontabwidget.h"
 #include "components/tabwidgets/bracketstabwidget.h"
+#include "components/toothedit.h"
 #include "brackets/motion.h"
 #include "measurements/measurement.h"
 #include "components/contourtabwidget.h"
@@ -68,6 +69,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -102,9 +104,7 @@ const bool kXcb = []() {
 // goes. Everything before the skip is asserted.
 constexpr bool kContourPicksOnTheTab = false;  // picks and contours while the segmentation tab is shown
 constexpr bool kToothMeasurementsDrawn = false; // the analysis tab's tooth measurements drawn
-constexpr bool kBracketsOnTheirTab = false;    // brackets drawn and picked on the brackets tab
 constexpr bool kArchBracketsShown = false;     // the arches tab's "Show brackets" drawn
-constexpr bool kSessionMotionRecords = false;  // first-molar motion records made with the bracket records
 constexpr bool kSetupOpeners = false;          // best occlusion's button, the semi-automatic set-up's action
 constexpr bool kDistancesKept = false;         // distances to the edge kept across save and reopen
 constexpr bool kToothPickedOnSetup = false;    // a crown right-clicked after the analysis tab moved, aligners made
@@ -695,41 +695,77 @@ protected:
         }
         EXPECT_EQ(used, int(teeth.size()));
         const QImage placed = Shot("4-brackets.png");
-        if (!kBracketsOnTheirTab)
-            GTEST_SKIP() << "brackets drawn and picked on their tab wait for their mend";
+        // The analysis tab's tooth measurement left its jaw alone shown: the
+        // brackets of the jaws the window shows.
+        const bool upperShown = !window->LowerJawAction->isChecked();
+        const bool lowerShown = !window->UpperJawAction->isChecked();
+        const auto jawShown = [&](int toothIndex) { return toothIndex < 16 ? upperShown : lowerShown; };
         // The brackets drawn where their teeth's buccal points are.
         int shown = 0;
         int drawn = 0;
         for (const Vreo::App::SampleTooth* tooth : teeth) {
             const QPoint at = PixelOf(view, Reference(*tooth, 3, shift));
-            if (!view.rect().contains(at))
+            if (!view.rect().contains(at) || !jawShown(tooth->toothIndex))
                 continue;
             ++shown;
             drawn += Changed(bare, placed, view, Around(at, 8)) > 0 ? 1 : 0;
         }
-        EXPECT_GT(shown, 0);
+        EXPECT_GE(shown, int(teeth.size()) / 2);
         EXPECT_GE(drawn * 5, shown * 4) << drawn << " of " << shown << " brackets drawn on the brackets tab";
-        // A click on the first tooth's bracket selects it.
+        // A right click on the first tooth's bracket, where the view shows it
+        // nearest its buccal point, selects it.
         const Vreo::App::SampleTooth* first = teeth.front();
-        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, PixelOf(view, Reference(*first, 3, shift)));
+        ASSERT_TRUE(jawShown(first->toothIndex));
+        const QPoint buccal = PixelOf(view, Reference(*first, 3, shift));
+        QPoint onBracket;
+        int nearest = 1 << 30;
+        for (int dy = -8; dy <= 8; ++dy) {
+            for (int dx = -8; dx <= 8; ++dx) {
+                const QPoint at = buccal + QPoint(dx, dy);
+                if (dx * dx + dy * dy < nearest && Changed(bare, placed, view, QRect(at, QSize(1, 1))) > 0) {
+                    nearest = dx * dx + dy * dy;
+                    onBracket = at;
+                }
+            }
+        }
+        ASSERT_LT(nearest, 1 << 30) << "the first tooth's bracket is not drawn";
+        QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, onBracket);
         Settle();
         EXPECT_EQ(Model().GetSelectedBracketTooth(), first->toothIndex);
+        Shot("4-bracket-picked.png");
 
-        if (!kSessionMotionRecords)
-            GTEST_SKIP() << "motion appliances on a segmentation of the session wait for their records' mend";
         auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
         ASSERT_NE(motion, nullptr);
         ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabMotionAction, motion));
         ASSERT_NO_FATAL_FAILURE(Unfold(motion, QStringLiteral("Apply selected set")));
-        Shot("4-motion-tab.png");
-        ASSERT_NO_FATAL_FAILURE(ClickField(motion->GetToothField(molars.front())));
+        const QImage bareMotion = Shot("4-motion-tab.png");
+        // The first molar by its picture or its number, as the settings show the teeth.
+        QWidget* molar = motion->GetToothPicture(molars.front());
+        if (!molar->isVisible())
+            molar = motion->GetToothField(molars.front());
+        ASSERT_NO_FATAL_FAILURE(ClickField(molar));
+        EXPECT_EQ(Model().GetSelectedMotionTooth(), molars.front());
         ASSERT_NO_FATAL_FAILURE(Choose(motion->GetApplySetCombo(), QStringLiteral("Lindor"), Qt::MatchStartsWith));
         ASSERT_NO_FATAL_FAILURE(Click(motion->GetApplyButton()));
         for (int molar : molars) {
             const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(molar);
             EXPECT_TRUE(m != nullptr && m->IsUsed()) << "no motion appliance on " << molar;
         }
-        Shot("4-motion.png");
+        // Each shown molar's appliance drawn at its buccal point.
+        const QImage withMotion = Shot("4-motion.png");
+        int shownMolars = 0;
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            if (std::find(molars.begin(), molars.end(), tooth->toothIndex) == molars.end() ||
+                !jawShown(tooth->toothIndex))
+                continue;
+            const QPoint at = PixelOf(view, Reference(*tooth, 3, shift));
+            if (!view.rect().contains(at))
+                continue;
+            ++shownMolars;
+            EXPECT_GT(Changed(bareMotion, withMotion, view, Around(at, 8)), 0)
+                << "no motion appliance drawn on " << tooth->toothIndex;
+        }
+        EXPECT_GT(shownMolars, 0);
     }
 
     // 3. The arches tab: another upper wire, its "Show brackets" draws the brackets.
