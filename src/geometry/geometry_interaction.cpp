@@ -536,8 +536,12 @@ bool Geometry::HitTestSelectionHandles(const Math::Matrix& viewMatrix, float x, 
 
 void Geometry::ClickBracketTooth(int32_t tooth)
 {
+    if (parameters.currentToothObject != tooth) {
+        SelectBracketTooth(tooth);
+        return;
+    }
     RecordParameters(nullptr);
-    parameters.currentToothObject = parameters.currentToothObject == tooth ? kNoTooth : tooth;
+    parameters.currentToothObject = kNoTooth;
     ObjectsRepaint();
     ComponentsChanged();
 }

@@ -262,51 +262,74 @@ TEST_F(MainWindowAppliancesTest, APickedToothIsFramedByTheViewsThatTurnToIt)
             rotate = box;
     }
     ASSERT_NO_FATAL_FAILURE(SetChecked(rotate, true));
-    std::vector<float> scales;
-    for (GLWidget* view : window->findChildren<GLWidget*>()) {
-        Vreo::Math::Point pan, angles;
-        float scale = 0.0f;
-        view->GetCamera(pan, angles, scale);
-        scales.push_back(scale);
+    // The tooth picked by a right click on its bracket in a view, then one
+    // picked by its picture on the tab.
+    for (const int32_t picked : {0, 8}) {
+        SCOPED_TRACE(picked);
+        std::vector<float> scales;
+        for (GLWidget* view : window->findChildren<GLWidget*>()) {
+            Vreo::Math::Point pan, angles;
+            float scale = 0.0f;
+            view->GetCamera(pan, angles, scale);
+            scales.push_back(scale);
+        }
+        if (picked == 0) {
+            const Bracket* b = Model().GetBracketOfTooth(picked);
+            ASSERT_NE(b, nullptr);
+            const Vreo::Math::Point centre = (b->settings.placementPoints[0].point + b->settings.placementPoints[2].point) * 0.5f;
+            bool clicked = false;
+            for (GLWidget* view : window->findChildren<GLWidget*>()) {
+                if (!view->isVisible() || clicked)
+                    continue;
+                const QPoint at = PixelBox(*view, Model(), {centre}).center();
+                const QImage image = Frame(*view);
+                if (!image.rect().contains(at) || RedPixels(image, QRect(at, QSize(1, 1))) == 0)
+                    continue;
+                QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+                clicked = true;
+            }
+            ASSERT_TRUE(clicked) << "no view shows the bracket";
+        } else {
+            QTest::mouseClick(tab->GetToothPicture(picked), Qt::LeftButton);
+        }
+        Settle(300);
+        ASSERT_EQ(Model().GetSelectedBracketTooth(), picked);
+        const Vreo::Geometry::GeometryObject* tooth = Model().GetGeometryObjectOfTooth(picked);
+        ASSERT_NE(tooth, nullptr);
+        const Vreo::Math::Point centre =
+            tooth->GetBoundBox().GetCenter().Transform(Model().GetGeometryObjectMatrix(tooth->GetTypeCode()));
+        int turned = 0;
+        size_t i = 0;
+        for (GLWidget* view : window->findChildren<GLWidget*>()) {
+            Vreo::Math::Point pan, angles;
+            float scale = 0.0f;
+            view->GetCamera(pan, angles, scale);
+            // The turned views take the zoom of the turn (1.7, by 1.5 in perspective).
+            const bool turnedView = std::fabs(scale - 2.55f) < 1e-3f || std::fabs(scale - 1.7f) < 1e-3f;
+            if (!view->isVisible() || std::fabs(scale - scales[i++]) < 1e-4f || !turnedView)
+                continue;
+            ++turned;
+            SCOPED_TRACE(view->GetViewType());
+            // The tooth in the middle, in front of the eye and inside the depth range.
+            Vreo::Math::Matrix m;
+            view->GetViewMatrix(m, true, true, true);
+            const Vreo::Math::Point q = centre.Transform(m);
+            EXPECT_NEAR(q.x, 0.0f, 0.05f);
+            EXPECT_NEAR(q.y, 0.0f, 0.05f);
+            EXPECT_GT(q.z, -1.0f);
+            EXPECT_LT(q.z, 1.0f);
+            // The tooth's bracket is seen, its neighbours too: a close-up, not the inside of the model.
+            Vreo::Math::Box box(Vreo::Math::Point(), Vreo::Math::Point(), 0);
+            int count = 0;
+            Model().GetProjectedBounds(box, uint32_t(tooth->GetTypeCode()), uint32_t(tooth->GetTypeCode()), count, m);
+            ASSERT_GT(count, 0);
+            EXPECT_LT(box.max.x - box.min.x, 1.0f);
+            EXPECT_GT(box.max.x - box.min.x, 0.05f);
+        }
+        EXPECT_GE(turned, 1) << "no view turned to the picked tooth";
+        if (GLWidget* front = FrontView(*window))
+            Shot(*front, picked == 0 ? "turned-by-bracket.png" : "turned.png");
     }
-    QTest::mouseClick(tab->GetToothPicture(8), Qt::LeftButton);
-    Settle(300);
-    ASSERT_EQ(Model().GetSelectedBracketTooth(), 8);
-    const Vreo::Geometry::GeometryObject* tooth = Model().GetGeometryObjectOfTooth(8);
-    ASSERT_NE(tooth, nullptr);
-    const Vreo::Math::Point centre =
-        tooth->GetBoundBox().GetCenter().Transform(Model().GetGeometryObjectMatrix(tooth->GetTypeCode()));
-    int turned = 0;
-    size_t i = 0;
-    for (GLWidget* view : window->findChildren<GLWidget*>()) {
-        Vreo::Math::Point pan, angles;
-        float scale = 0.0f;
-        view->GetCamera(pan, angles, scale);
-        // The turned views take the zoom of the turn (1.7, by 1.5 in perspective).
-        const bool turnedView = std::fabs(scale - 2.55f) < 1e-3f || std::fabs(scale - 1.7f) < 1e-3f;
-        if (!view->isVisible() || std::fabs(scale - scales[i++]) < 1e-4f || !turnedView)
-            continue;
-        ++turned;
-        SCOPED_TRACE(view->GetViewType());
-        // The tooth in the middle, in front of the eye and inside the depth range.
-        Vreo::Math::Matrix m;
-        view->GetViewMatrix(m, true, true, true);
-        const Vreo::Math::Point q = centre.Transform(m);
-        EXPECT_NEAR(q.x, 0.0f, 0.05f);
-        EXPECT_NEAR(q.y, 0.0f, 0.05f);
-        EXPECT_GT(q.z, -1.0f);
-        EXPECT_LT(q.z, 1.0f);
-        // The tooth's bracket is seen, its neighbours too: a close-up, not the inside of the model.
-        Vreo::Math::Box box(Vreo::Math::Point(), Vreo::Math::Point(), 0);
-        int count = 0;
-        Model().GetProjectedBounds(box, uint32_t(tooth->GetTypeCode()), uint32_t(tooth->GetTypeCode()), count, m);
-        ASSERT_GT(count, 0);
-        EXPECT_LT(box.max.x - box.min.x, 1.0f);
-        EXPECT_GT(box.max.x - box.min.x, 0.05f);
-    }
-    EXPECT_GE(turned, 1);
-    if (GLWidget* front = FrontView(*window))
-        Shot(*front, "turned.png");
     ASSERT_NO_FATAL_FAILURE(SetChecked(rotate, false));
 }
 
