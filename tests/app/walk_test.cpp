@@ -740,10 +740,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Unfold(motion, QStringLiteral("Apply selected set")));
         const QImage bareMotion = Shot("4-motion-tab.png");
         // The first molar by its picture or its number, as the settings show the teeth.
-        QWidget* molar = motion->GetToothPicture(molars.front());
-        if (!molar->isVisible())
-            molar = motion->GetToothField(molars.front());
-        ASSERT_NO_FATAL_FAILURE(ClickField(molar));
+        QWidget* picker = motion->GetToothPicture(molars.front());
+        if (!picker->isVisible())
+            picker = motion->GetToothField(molars.front());
+        ASSERT_NO_FATAL_FAILURE(ClickField(picker));
         EXPECT_EQ(Model().GetSelectedMotionTooth(), molars.front());
         ASSERT_NO_FATAL_FAILURE(Choose(motion->GetApplySetCombo(), QStringLiteral("Lindor"), Qt::MatchStartsWith));
         ASSERT_NO_FATAL_FAILURE(Click(motion->GetApplyButton()));
