@@ -1,5 +1,7 @@
 #include "views/axislabels.h"
 
+#include "components/labelplacement.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,31 +21,9 @@ std::vector<QRect> PlaceAxisLabels(const QPoint& origin, const std::vector<QPoin
             continue;
         const QSize size = sizes[i];
         // The name starts at the axis end, its baseline there.
-        QRect rect(QPoint(ends[i].x(), ends[i].y() - size.height()), size);
-        rect.moveLeft(std::clamp(rect.left(), 0, std::max(0, view.width() - size.width())));
-        rect.moveTop(std::clamp(rect.top(), 0, std::max(0, view.height() - size.height())));
-        // The free place nearest to it: just below or above a name placed.
-        std::vector<int> tops = {rect.top()};
-        for (size_t j = 0; j < i; ++j) {
-            if (placed[j].isEmpty())
-                continue;
-            tops.push_back(placed[j].bottom() + 1);
-            tops.push_back(placed[j].top() - size.height());
-        }
-        const int wanted = rect.top();
-        std::stable_sort(tops.begin(), tops.end(),
-                         [wanted](int a, int b) { return std::abs(a - wanted) < std::abs(b - wanted); });
-        for (int top : tops) {
-            const QRect candidate(QPoint(rect.left(), top), size);
-            if (top < 0 || candidate.bottom() >= view.height())
-                continue;
-            const auto covers = [&candidate](const QRect& other) { return other.intersects(candidate); };
-            if (std::none_of(placed.begin(), placed.begin() + long(i), covers)) {
-                rect = candidate;
-                break;
-            }
-        }
-        placed[i] = rect;
+        const QRect rect(QPoint(ends[i].x(), ends[i].y() - size.height()), size);
+        placed[i] = FreePlaceNear(rect, std::vector<QRect>(placed.begin(), placed.begin() + long(i)),
+                                  QRect(QPoint(0, 0), view));
     }
     return placed;
 }
