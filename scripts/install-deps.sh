@@ -20,6 +20,7 @@ PACKAGES=(
   libembree-dev # yardstick of the pick benchmark
   libnanoflann-dev libfcl-dev # yardsticks of the occlusion and collision benchmarks
   genisoimage xorriso # the CD image tool (mkisofs) and isoinfo, which lists the images in the tests
+  python3 # the user's guide made from the README
   python3-numpy admesh # the independent check of the appliance set libraries' tables and exported STL
   apitrace # traces the set libraries' drawing calls in their render test
   fonts-dejavu-core poppler-utils qpdf # the card PDF's Cyrillic face; its tests read the PDF back

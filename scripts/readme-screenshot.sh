@@ -2,10 +2,13 @@
 # Takes the README screenshot: the program with the sample study open, under
 # Xvfb, with a fresh HOME (English, no updater). Run from the repository root
 # after a build: scripts/readme-screenshot.sh [build-dir] [output.png]
+# (MIROVA_SCREENSHOT_BUILT=1: the two programs are built already, as in the test).
 set -e
 build=${1:-build}
 out=${2:-docs/screenshot.png}
-cmake --build "$build" --target mirova_apphost mirova_samplestudy >/dev/null
+if [ "${MIROVA_SCREENSHOT_BUILT:-0}" != 1 ]; then
+  cmake --build "$build" --target mirova_apphost mirova_samplestudy >/dev/null
+fi
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 mkdir -p "$root/home/Documents/Mirova" "$root/tmp" "$(dirname "$out")"

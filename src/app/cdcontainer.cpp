@@ -106,7 +106,8 @@ void MainWindowThreadCreateCDContainer::run()
     const QString stem = dot > 0 ? name.left(dot) : name;
     CopyMatching(folder, {stem + QLatin1Char('*')}, software);
     emit ValueChanged(3);
-    CopyMatching(folder, {QStringLiteral("*.chm")}, software);
+    // The help: the HTML guide, and a Windows help file where there is one.
+    CopyMatching(folder, {QStringLiteral("*.chm"), QStringLiteral("*.html")}, software);
     emit ValueChanged(4);
     CopyMatching(folder, {QStringLiteral("*.txt")}, software);
     emit ValueChanged(5);

@@ -37,7 +37,7 @@ QString UpdaterProgramPath()
 #endif
 }
 
-QString HelpFilePath() { return ProgramFolder() + QStringLiteral("Mirova.chm"); }
+QString HelpFilePath() { return ProgramFolder() + QStringLiteral("Mirova.html"); }
 
 QString InstructionsFilePath() { return ProgramFolder() + QStringLiteral("QZT-Vreo-guide.pdf"); }
 

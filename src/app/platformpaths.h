@@ -13,7 +13,7 @@ namespace App {
 QString ProgramFolder();
 // The updater program beside the program (q7rmupd, with ".exe" on Windows).
 QString UpdaterProgramPath();
-// The help file "Mirova.chm" and the manual "QZT-Vreo-guide.pdf" of the program folder.
+// The user's guide "Mirova.html" and the manual "QZT-Vreo-guide.pdf" of the program folder.
 QString HelpFilePath();
 QString InstructionsFilePath();
 // The study of a CD container: "study/study.q7s" in the folder beside the program folder.

@@ -3,6 +3,7 @@
 
 #include "applicationsettings/settings.h"
 #include "components/measurementedit.h"
+#include "components/statelabel.h"
 #include "components/tipdialog.h"
 #include "geometry/geometry.h"
 #include "history/historyset.h"
@@ -252,7 +253,8 @@ void AnalisysTabWidget::CreateChart()
     m_measuredName = new QLabel(m_chart);
     m_measuredName->setGeometry(0, 155, 240, 20);
     m_measuredName->setAlignment(Qt::AlignCenter);
-    m_measuredName->setStyleSheet("font: bold; color: red;");
+    m_measuredName->setStyleSheet("font: bold;");
+    SetLabelState(m_measuredName, LabelState::Current);
     for (const QRect& r : {QRect(30, 153, 180, 1), QRect(120, 40, 1, 93), QRect(120, 173, 1, 93)}) {
         auto* line = new QWidget(m_chart);
         line->setGeometry(r);

@@ -2,6 +2,7 @@
 
 #include "applicationsettings/settings.h"
 #include "components/measurementedit.h"
+#include "components/statelabel.h"
 #include "components/toothedit.h"
 #include "studies/study.h"
 
@@ -53,7 +54,8 @@ void ApplianceTabTools::BuildPickerHeader(QWidget* picker, QLabel*& titleLabel, 
     currentToothLabel = new QLabel(picker);
     currentToothLabel->setGeometry(0, 117, 280, 17);
     currentToothLabel->setAlignment(Qt::AlignHCenter);
-    currentToothLabel->setStyleSheet(QStringLiteral("font: bold; color: red;"));
+    currentToothLabel->setStyleSheet(QStringLiteral("font: bold;"));
+    SetLabelState(currentToothLabel, LabelState::Current);
     for (const QRect& r : {QRect(35, 115, 210, 1), QRect(140, 30, 1, 70), QRect(140, 130, 1, 70)}) {
         auto* line = new QWidget(picker);
         line->setGeometry(r);

@@ -3,6 +3,7 @@
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
+#include "components/labelplacement.h"
 #include "components/listwidget.h"
 #include "components/picturedialogs.h"
 #include "geometry/geometry.h"
@@ -261,7 +262,8 @@ void CephalometryTabWidget::paintRequestedPrintSurgeryReport(QPrinter* printer)
     if (printer == nullptr || analysis == nullptr || picture == nullptr)
         return;
     QPainter painter(printer);
-    const int lineHeight = QFontMetrics(painter.font()).boundingRect(QStringLiteral("ABC")).height();
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int lineHeight = metrics.lineSpacing();
     const QImage* image = picture->GetImage();
     if (image == nullptr || image->isNull() || image->width() <= 0)
         return;
@@ -277,19 +279,28 @@ void CephalometryTabWidget::paintRequestedPrintSurgeryReport(QPrinter* printer)
     const int cy = y0 + h / 2;
     const int bottom = cy + h / 2;
     painter.drawImage(QRect(x0, y0, w, h), *image);
+    // Each letter where it belongs or, when that covers a letter drawn, just above or below
+    // it, on the picture.
+    std::vector<QRect> letters;
+    const auto drawLetter = [&](const QPoint& baseline, const QString& letter) {
+        const QRect wanted(baseline.x(), baseline.y() - metrics.ascent(), metrics.horizontalAdvance(letter) + 2,
+                           metrics.lineSpacing());
+        letters.push_back(FreePlaceNear(wanted, letters, QRect(x0, y0, w, h)));
+        painter.drawText(letters.back().left(), letters.back().top() + metrics.ascent(), letter);
+    };
 
     painter.setPen(Qt::red);
     painter.drawLine(x0 + 110, y0 + 15, x0 + 120, y0 + 20);
     painter.drawLine(x0 + 110, y0 + 25, x0 + 120, y0 + 20);
     painter.drawLine(x0 + 20, y0 + 20, x0 + 120, y0 + 20);
     painter.setPen(Qt::green);
-    painter.drawText(x0 + 120, y0 + 20, QStringLiteral("X"));
+    drawLetter(QPoint(x0 + 120, y0 + 20), QStringLiteral("X"));
     painter.setPen(Qt::red);
     painter.drawLine(x0 + 15, y0 + 110, x0 + 20, y0 + 120);
     painter.drawLine(x0 + 25, y0 + 110, x0 + 20, y0 + 120);
     painter.drawLine(x0 + 20, y0 + 20, x0 + 20, y0 + 120);
     painter.setPen(Qt::green);
-    painter.drawText(x0 + 20, y0 + 120, QStringLiteral("Y"));
+    drawLetter(QPoint(x0 + 20, y0 + 120), QStringLiteral("Y"));
 
     for (size_t k = 0; k < analysis->contours.size(); ++k) {
         const Cephalometry::CephalometryContour& contour = analysis->contours[k];
@@ -303,7 +314,7 @@ void CephalometryTabWidget::paintRequestedPrintSurgeryReport(QPrinter* printer)
             for (size_t i = 1; i < contour.points.size(); ++i)
                 painter.drawLine(at(i - 1), at(i));
             painter.setPen(Qt::green);
-            painter.drawText(at(0), letter);
+            drawLetter(at(0), letter);
         }
         float ty = 0.0f, tz = 0.0f, rotation = 0.0f;
         contour.GetPlacement(ty, tz, rotation);

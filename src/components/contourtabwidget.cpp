@@ -7,6 +7,7 @@
 #include "components/measurementedit.h"
 #include "components/slider.h"
 #include "components/spinbox.h"
+#include "components/statelabel.h"
 #include "components/tipdialog.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
@@ -238,7 +239,8 @@ void ContourTabWidget::BuildToothChart(QWidget* parent)
     ToothStatusLabel = new QLabel(ToothChart);
     ToothStatusLabel->setGeometry(0, 117, 240, 17);
     ToothStatusLabel->setAlignment(Qt::AlignCenter);
-    ToothStatusLabel->setStyleSheet(QStringLiteral("font: bold; color: red;"));
+    ToothStatusLabel->setStyleSheet(QStringLiteral("font: bold;"));
+    SetLabelState(ToothStatusLabel, LabelState::Current);
 }
 
 void ContourTabWidget::BuildWizard(QWidget* parent)
@@ -881,14 +883,13 @@ void ContourTabWidget::ShowStepLabels(int page, bool visible)
     for (int i = 0; i < 7; ++i) {
         QLabel* label = StepLabels[static_cast<size_t>(i)];
         label->setVisible(visible && page != 0);
-        label->setStyleSheet(QStringLiteral("color: black;"));
         const int labelPage = i + 1;
-        if (page >= 1 && page <= 7) {
-            if (labelPage < page)
-                label->setStyleSheet(QStringLiteral("color: green;"));
-            else if (labelPage == page)
-                label->setStyleSheet(QStringLiteral("color: red;"));
-        }
+        LabelState state = LabelState::Plain;
+        if (page >= 1 && page <= 7 && labelPage < page)
+            state = LabelState::Done;
+        else if (page >= 1 && page <= 7 && labelPage == page)
+            state = LabelState::Current;
+        SetLabelState(label, state);
     }
 }
 

@@ -80,6 +80,13 @@ QColor FromBGR(int colour)
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
+// Where a view of height h writes its model's name: baseline 20 pixels above
+// the bottom, 20 from the left.
+QRect ModelNameRect(const QFontMetrics& metrics, const QString& name, int h)
+{
+    return QRect(20, h - 20 - metrics.ascent(), metrics.horizontalAdvance(name), metrics.height());
+}
+
 } // namespace
 
 // ---- Texts on request ----
@@ -280,8 +287,12 @@ void GLWidget::DrawCoordinateAxes(QPainter* painter)
         ends.emplace_back(int(p.x), int(h - p.y));
         sizes.emplace_back(metrics.horizontalAdvance(axis.name), metrics.height());
     }
+    // The model's name, which the ruler's pass writes at the bottom left.
+    std::vector<QRect> taken;
+    if (Geometry::Geometry* model = GetModel())
+        taken.push_back(ModelNameRect(metrics, QString::fromStdWString(model->GetGeometryName()), h));
     const std::vector<QRect> places =
-        PlaceAxisLabels(QPoint(int(centre.x), int(h - centre.y)), ends, sizes, QSize(w, h));
+        PlaceAxisLabels(QPoint(int(centre.x), int(h - centre.y)), ends, sizes, QSize(w, h), taken);
     for (size_t i = 0; i < axes.size(); ++i) {
         if (places[i].isEmpty())
             continue;
@@ -306,7 +317,9 @@ void GLWidget::DrawRuler(QPainter* painter)
         return;
     if (Geometry::Geometry* model = GetModel()) {
         painter->setPen(QColor(255, 0, 0));
-        painter->drawText(20, h - 20, QString::fromStdWString(model->GetGeometryName()));
+        const QString name = QString::fromStdWString(model->GetGeometryName());
+        const QRect place = ModelNameRect(painter->fontMetrics(), name, h);
+        painter->drawText(place.left(), place.top() + painter->fontMetrics().ascent(), name);
     }
 }
 

@@ -87,7 +87,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         // A program folder of the kind the program runs from.
         program = folder.filePath(QStringLiteral("program"));
-        for (const char* name : {"X", "X_tool", "other", "libfoo.so.1", "readme.txt", "notes.md",
+        for (const char* name : {"X", "X_tool", "other", "libfoo.so.1", "readme.txt", "notes.md", "Mirova.html",
                                  "platforms/libqxcb.so", "imageformats/libqjpeg.so"})
             Write(program + QLatin1Char('/') + QLatin1String(name), name);
         Write(folder.filePath(QStringLiteral("scans/a/slice.dcm")), "first");
@@ -158,7 +158,7 @@ TEST_F(MainWindowCDContainerTest, ImageHoldsProgramStudyAndDicomsAndTheStudyReop
 
     const QString listing = IsoListing(iso);
     for (const char* entry : {"/autorun.inf", "/software/X", "/software/X_tool", "/software/libfoo.so.1",
-                              "/software/readme.txt", "/software/platforms/libqxcb.so",
+                              "/software/readme.txt", "/software/Mirova.html", "/software/platforms/libqxcb.so",
                               "/software/imageformats/libqjpeg.so", "/study/study.q7s", "/dicoms/slice.dcm",
                               "/dicoms/other.dcm"})
         EXPECT_TRUE(listing.contains(QLatin1String(entry) + QLatin1Char('\n'))) << entry << "\n"

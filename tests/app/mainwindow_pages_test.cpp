@@ -10,10 +10,12 @@
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
 #include "components/groupbox.h"
+#include "components/measurementedit.h"
 #include "components/rusiancardwizard.h"
 #include "components/virtualarticulatortabwidget.h"
 #include "studies/study.h"
 #include "sharedmainwindowtest.h"
+#include "textcontrast.h"
 #include "support/waits.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,8 @@
 using Vreo::App::MainWindow;
 using Vreo::ApplicationSettings::Settings;
 using Vreo::Components::RusianCardWizard;
+using TextContrast::Behind;
+using TextContrast::Contrast;
 
 namespace {
 
@@ -60,43 +64,6 @@ const bool kXcb = []() {
         qputenv("QT_QPA_PLATFORM", "xcb");
     return true;
 }();
-
-double Channel(int value)
-{
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const QColor& c)
-{
-    return 0.2126 * Channel(c.red()) + 0.7152 * Channel(c.green()) + 0.0722 * Channel(c.blue());
-}
-
-double Contrast(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The most frequent colour of the grab inside the rectangle.
-QColor Behind(const QImage& grab, const QRect& rect)
-{
-    std::map<QRgb, int> counts;
-    const QRect r = rect.intersected(grab.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            ++counts[grab.pixel(x, y) | 0xff000000u];
-    QRgb best = 0;
-    int most = -1;
-    for (const auto& entry : counts) {
-        if (entry.second > most) {
-            most = entry.second;
-            best = entry.first;
-        }
-    }
-    return QColor(best);
-}
 
 // One text a page shows: where it is drawn (in the top level's coordinates),
 // the colour it is drawn in and whether its widget has room for it.
@@ -478,12 +445,37 @@ protected:
         EXPECT_GT(WithDialogs([action]() { action->trigger(); }, page, layout), 0) << page.toStdString();
     }
 
+    // Clicks the first tooth field the tab shows, which names the tooth it
+    // picks, and checks the page again.
+    void CheckToothPick(const QString& page, bool layout)
+    {
+        for (auto* field : w().findChildren<Vreo::Components::MeasurementEdit*>()) {
+            if (!Shown(field) || !field->isEnabled() || field->GetNumber() == Vreo::Components::MeasurementEdit::kNoTooth)
+                continue;
+            // Scrolled to, as the user scrolls the tab down to the tooth chart.
+            for (QWidget* p = field->parentWidget(); p != nullptr; p = p->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(p)) {
+                    area->ensureWidgetVisible(field->parentWidget());
+                    area->ensureWidgetVisible(field);
+                    break;
+                }
+            Settle();
+            if (VisiblePart(field, field->rect(), true).isEmpty())
+                continue;
+            WithDialogs([field]() { QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center()); },
+                        page + QStringLiteral("-tooth"), layout);
+            Check(&w(), page + QStringLiteral("-tooth"), layout);
+            return;
+        }
+    }
+
     void Walk(const QString& skin, bool layout, bool card = true)
     {
         for (const Tab& tab : kTabs) {
             const QString page = skin + QLatin1Char('-') + QLatin1String(tab.name);
             WithDialogs([&]() { (w().*tab.action)->trigger(); }, page, layout);
             CheckTabs(page, layout);
+            CheckToothPick(page, layout);
         }
         if (card)
             CheckCard(skin, layout);

@@ -5,7 +5,9 @@
 #include "app/mainwindow.h"
 #include "applicationsettings/settings.h"
 #include "components/groupbox.h"
+#include "components/statelabel.h"
 #include "support/waits.h"
+#include "textcontrast.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +16,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QIcon>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -101,6 +106,47 @@ TEST(MainWindowSkinsTest, SheetTextStopsAtAZeroByteAndHoverStyleNeedsItsBlock)
     };
     for (const Case& c : cases)
         EXPECT_EQ(MainWindow::GroupBoxHoverStyle(QString::fromLatin1(c.sheet)), QString::fromLatin1(c.hover)) << c.sheet;
+}
+
+// A label telling a state (a step done, the current step or tooth) has its
+// own colour in every skin, which reads on the skin's scrolled pages.
+TEST(MainWindowSkinsTest, EverySkinColoursTheStateLabelsSoThatTheyRead)
+{
+    using Vreo::Components::LabelState;
+    for (const char* sheet : {":/dark.qss", ":/light.qss", ":/beige.qss", ":/moon.qss", ":/grey.qss"}) {
+        SCOPED_TRACE(sheet);
+        qApp->setStyleSheet(MainWindow::ReadStyleSheet(QString::fromLatin1(sheet)));
+        QScrollArea area;
+        auto* page = new QWidget();
+        auto* column = new QVBoxLayout(page);
+        QLabel* labels[3];
+        const LabelState states[3] = {LabelState::Plain, LabelState::Done, LabelState::Current};
+        for (int i = 0; i < 3; ++i) {
+            labels[i] = new QLabel(QStringLiteral("Step %1 - Select points").arg(i), page);
+            labels[i]->setStyleSheet(QStringLiteral("font: bold;"));
+            Vreo::Components::SetLabelState(labels[i], states[i]);
+            EXPECT_EQ(Vreo::Components::GetLabelState(labels[i]), states[i]);
+            column->addWidget(labels[i]);
+        }
+        area.setWidget(page);
+        area.setWidgetResizable(true);
+        area.resize(300, 200);
+        area.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area, TestSupport::kWindowWaitMs));
+        const QImage grab = area.grab().toImage();
+        QColor colours[3];
+        for (int i = 0; i < 3; ++i) {
+            colours[i] = labels[i]->palette().color(QPalette::WindowText);
+            const QRect text(labels[i]->mapTo(&area, QPoint(0, 0)), labels[i]->fontMetrics().size(0, labels[i]->text()));
+            const QColor behind = TextContrast::Behind(grab, text);
+            EXPECT_GE(TextContrast::Contrast(colours[i], behind), 4.5)
+                << i << ": " << colours[i].name().toStdString() << " on " << behind.name().toStdString();
+        }
+        EXPECT_NE(colours[1], colours[0]);
+        EXPECT_NE(colours[2], colours[0]);
+        EXPECT_NE(colours[2], colours[1]);
+    }
+    qApp->setStyleSheet(QString());
 }
 
 // The skin icon names the program's code uses: "toolbar/..." names, names in a

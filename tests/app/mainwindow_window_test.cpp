@@ -2,8 +2,8 @@
 // its menus, the dialogs answered through their buttons, screenshots of what
 // shows. Settings dialog, measuring tools, section entries, saving a new
 // study, the start without connection warnings, the skin icons of the tabs,
-// the study switch steps, scans named at start, the semi-automatic set-up and
-// the entries of areas not built yet.
+// the study switch steps, scans named at start, the semi-automatic set-up,
+// the entries of areas not built yet and the guide that Help > Help opens.
 
 #include "app/mainwindow.h"
 #include "app/tabwidgets.h"
@@ -29,6 +29,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -44,6 +46,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -612,4 +615,58 @@ TEST_F(MainWindowWindowTest, EntriesOfBuiltAreasAreEnabledWithAStudyOpen)
     EXPECT_TRUE(window().OpenAccountWindowAction->isEnabled());
 }
 
+// ---- Help > Help ----
+
+// Takes the addresses the desktop is asked to open (its handler of a scheme).
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
+
+TEST_F(MainWindowWindowTest, HelpOpensTheGuideBesideTheProgramWithTheReadmesUserPart)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    // Wide enough for the whole menu bar, as the user widens the window.
+    const QSize size = window().size();
+    window().resize(1280, 800);
+    QTest::qWait(20);
+    const bool clicked = ClickMenu(window(), {"Help", "Help"});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    window().resize(size);
+    ASSERT_TRUE(clicked);
+    const QString guide = QCoreApplication::applicationDirPath() + QStringLiteral("/Mirova.html");
+    ASSERT_EQ(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(guide)});
+
+    QFile file(guide);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(page.contains(QStringLiteral("<title>Mirova</title>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"data:image/png;base64,")));
+    // Every section of the README's user part, none of the developers' part.
+    QFile readme(QStringLiteral(MIROVA_README));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
+    const int developers = lines.indexOf(QStringLiteral("## For developers"));
+    ASSERT_GT(developers, 0);
+    int sections = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(QStringLiteral("## ")))
+            continue;
+        const QString heading = QStringLiteral("<h2>%1</h2>").arg(lines[i].mid(3).toHtmlEscaped());
+        EXPECT_EQ(page.contains(heading), i < developers) << heading.toStdString();
+        sections += i < developers ? 1 : 0;
+    }
+    EXPECT_GE(sections, 10);
+    EXPECT_TRUE(page.contains(QStringLiteral("<h2>What it does not do</h2>")));
+}
+
 } // namespace
+
+#include "mainwindow_window_test.moc"

@@ -24,6 +24,7 @@
 #include "studies/personalinformation.h"
 #include "utils/stringutils.h"
 #include "studies/study.h"
+#include "support/pdfwords.h"
 #include "support/waits.h"
 
 #include <QAction>
@@ -1429,6 +1430,8 @@ TEST_F(CephalometrySurgeryTest, TheSurgeryReportListsEveryContour)
     EXPECT_TRUE(text.contains("[: Rotation")); // the 27th
     EXPECT_TRUE(text.contains("X"));
     EXPECT_TRUE(text.contains("Y"));
+    const QStringList faults = TestSupport::PrintedWordFaults(file);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "components/segmentationdialogs.h"
 #include "components/slider.h"
 #include "components/spinbox.h"
+#include "components/statelabel.h"
 #include "components/teethsegmentationbatchdialog.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
@@ -66,6 +67,7 @@
 using Vreo::ApplicationSettings::Settings;
 using Vreo::Components::AnalyseSemiProDialog;
 using Vreo::Components::ContourTabWidget;
+using Vreo::Components::LabelState;
 using Vreo::Components::MeasurementEdit;
 using Vreo::Components::SegmentationDialogs;
 using Vreo::Components::TeethSegmentationBatchDialog;
@@ -320,8 +322,8 @@ TEST_F(ContourTabTest, PointPagesColourTheTeethAndTheStepLabels)
     EXPECT_TRUE(style(9).contains(QStringLiteral("rgb(255, 0, 0)"))); // no contour
     EXPECT_FALSE(tab.ToothEdits[16]->isEnabled());
     EXPECT_TRUE(style(16).isEmpty());
-    EXPECT_EQ(tab.StepLabels[0]->styleSheet(), QStringLiteral("color: red;"));
-    EXPECT_EQ(tab.StepLabels[1]->styleSheet(), QStringLiteral("color: black;"));
+    EXPECT_EQ(Vreo::Components::GetLabelState(tab.StepLabels[0]), LabelState::Current);
+    EXPECT_EQ(Vreo::Components::GetLabelState(tab.StepLabels[1]), LabelState::Plain);
     EXPECT_EQ(tab.StepTitleLabel->text(), QStringLiteral("Step 1: Select points on upper teeth"));
     EXPECT_FALSE(tab.NextButtons[0]->isHidden());
     EXPECT_FALSE(tab.PreviousButton->isEnabled());
@@ -331,8 +333,8 @@ TEST_F(ContourTabTest, PointPagesColourTheTeethAndTheStepLabels)
     tab.Update(&study);
     EXPECT_FALSE(tab.ToothEdits[0]->isEnabled());
     EXPECT_TRUE(style(16).contains(QStringLiteral("rgb(0, 255, 0)")));
-    EXPECT_EQ(tab.StepLabels[0]->styleSheet(), QStringLiteral("color: green;"));
-    EXPECT_EQ(tab.StepLabels[1]->styleSheet(), QStringLiteral("color: red;"));
+    EXPECT_EQ(Vreo::Components::GetLabelState(tab.StepLabels[0]), LabelState::Done);
+    EXPECT_EQ(Vreo::Components::GetLabelState(tab.StepLabels[1]), LabelState::Current);
     EXPECT_FALSE(tab.NextButtons[1]->isHidden());
     EXPECT_TRUE(tab.NextButtons[0]->isHidden());
     EXPECT_TRUE(tab.PreviousButton->isEnabled());

@@ -1,5 +1,5 @@
 // The names of the coordinate axes in a view: none for an axis seen end-on,
-// none over another, none out of the view.
+// none over another or over a text of the view, none out of the view.
 
 #include "views/axislabels.h"
 
@@ -58,6 +58,23 @@ TEST(AxisLabelsTest, ANameInRoomStartsAtItsAxisEnd)
     EXPECT_EQ(places[1], QRect(80, 125, 40, 15));
     // Below the first, which it would cover.
     EXPECT_EQ(places[2], QRect(60, 105, 30, 15));
+}
+
+TEST(AxisLabelsTest, NamesKeepOffTheTextsAlreadyInTheView)
+{
+    // The model's name at the bottom left, where the coronal name would start.
+    const QRect name(20, 130, 60, 15);
+    const std::vector<QRect> places =
+        PlaceAxisLabels(QPoint(25, 140), {QPoint(60, 140), QPoint(80, 60), QPoint(25, 100)},
+                        {QSize(50, 15), QSize(52, 15), QSize(30, 15)}, QSize(200, 160), {name});
+    ASSERT_EQ(places.size(), 3u);
+    for (size_t i = 0; i < places.size(); ++i) {
+        EXPECT_FALSE(places[i].isEmpty()) << i;
+        EXPECT_FALSE(places[i].intersects(name)) << i;
+        EXPECT_TRUE(QRect(0, 0, 200, 160).contains(places[i])) << i;
+    }
+    // Just above the name, at its axis end's left edge.
+    EXPECT_EQ(places[0], QRect(60, 115, 50, 15));
 }
 
 } // namespace
