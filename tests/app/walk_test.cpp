@@ -102,7 +102,6 @@ const bool kXcb = []() {
 // Mends still on their way from other branches: a step that needs one is
 // skipped where it needs it, naming the mend, until it lands and its flag
 // goes. Everything before the skip is asserted.
-constexpr bool kContourPicksOnTheTab = false;  // picks and contours while the segmentation tab is shown
 constexpr bool kToothMeasurementsDrawn = false; // the analysis tab's tooth measurements drawn
 constexpr bool kArchBracketsShown = false;     // the arches tab's "Show brackets" drawn
 constexpr bool kSetupOpeners = false;          // best occlusion's button, the semi-automatic set-up's action
@@ -1085,18 +1084,28 @@ TEST_F(WalkTest, TheOpenScan)
     // An orthographic projection: every crease point seen straight on.
     ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->ViewMenu, window->PerspectiveOrIsometricViewAction));
     // The upper jaw alone from above, turned over by a drag: onto its crowns.
-    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
     const QPoint middle(view->width() / 2, view->height() / 2);
-    Drag(*view, middle - QPoint(0, 90), middle + QPoint(0, 90));
+    const auto ontoTheCrowns = [this, view, middle]() {
+        ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
+        Drag(*view, middle - QPoint(0, 90), middle + QPoint(0, 90));
+    };
+    ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
     // The import centred the scan: the generator's points move with it.
     ASSERT_EQ(Jaws().size(), 1u);
     const Vreo::Math::Box made = s_inputs->scanModel.objects[0]->GetBoundBox();
     const Vreo::Math::Box read = Jaws().front()->GetBoundBox();
     const Point shift = (read.min + read.max) * 0.5f - (made.min + made.max) * 0.5f;
     EXPECT_LT(((read.max - read.min) - (made.max - made.min)).Length(), 1e-3f);
-    if (!kContourPicksOnTheTab)
-        GTEST_SKIP() << "contour picks on the segmentation tab: some picks on the open scan are "
-                        "still refused (the last of several crowns, five of 21-27)";
+    // Picked a third of the way from the crease to the tip: by the contacts
+    // the neighbours' crease points lie within the pick tolerance of each
+    // other, and a press on a shown point grabs it.
+    const auto aimAt = [this, shift](const Vreo::App::SampleTooth& tooth, const GeometryObjectPoint& pick) {
+        GeometryObjectPoint on = pick;
+        on.point = pick.point + (tooth.tip - pick.point) * 0.35f + shift;
+        on.objectType = Jaws().front()->GetTypeCode();
+        return on;
+    };
+    const Vreo::App::SampleTooth* previous = nullptr;
     for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
         SCOPED_TRACE(tooth.toothIndex);
         ASSERT_LT(size_t(tooth.toothIndex), tab->ToothEdits.size());
@@ -1106,12 +1115,22 @@ TEST_F(WalkTest, TheOpenScan)
         QApplication::setActiveWindow(window.get());
         QTest::mouseClick(field, Qt::LeftButton);
         Settle();
+        ASSERT_EQ(Model().parameters.contourTooth, tooth.toothIndex);
+        if (previous != nullptr) {
+            // A click on the shown first point of the crown before, without a
+            // drag, neither moves it nor takes the picks to that crown.
+            const Vreo::Contours::ToothContour* before = Model().GetContourOfTooth(previous->toothIndex);
+            ASSERT_NE(before, nullptr);
+            const std::vector<GeometryObjectPoint> points = before->points;
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, PixelOf(*view, points.front()));
+            Settle();
+            EXPECT_EQ(Model().parameters.contourTooth, tooth.toothIndex);
+            ASSERT_EQ(before->points.size(), points.size());
+            EXPECT_EQ(before->points.front().point, points.front().point);
+        }
+        previous = &tooth;
         for (const GeometryObjectPoint& pick : tooth.picks) {
-            // On the crease, a fifth towards the tip: clear of the neighbour.
-            GeometryObjectPoint on = pick;
-            on.point = pick.point + (tooth.tip - pick.point) * 0.2f + shift;
-            on.objectType = Jaws().front()->GetTypeCode();
-            const QPoint pixel = PixelOf(*view, on);
+            const QPoint pixel = PixelOf(*view, aimAt(tooth, pick));
             ASSERT_TRUE(view->rect().contains(pixel));
             const Vreo::Contours::ToothContour* before = Model().GetContourOfTooth(tooth.toothIndex);
             const size_t count = before != nullptr ? before->points.size() : 0;
@@ -1136,13 +1155,11 @@ TEST_F(WalkTest, TheOpenScan)
         const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
         EXPECT_TRUE(contour != nullptr && contour->created) << "no closed contour on " << tooth.toothIndex;
     }
-    // Each contour drawn: the view changed round every crown.
+    // Each contour drawn: in the view of the picks, the view changed by every crown's first pick.
+    ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
     const QImage contoured = Shot("1-contours.png");
     for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
-        GeometryObjectPoint on = tooth.picks.front();
-        on.point = on.point + shift;
-        on.objectType = Jaws().front()->GetTypeCode();
-        EXPECT_GT(Changed(picked, contoured, *view, Around(PixelOf(*view, on), 10)), 0)
+        EXPECT_GT(Changed(picked, contoured, *view, Around(PixelOf(*view, aimAt(tooth, tooth.picks.front())), 10)), 0)
             << "no contour drawn round " << tooth.toothIndex;
     }
     // Check contours, then the segmentation and the cones, then Finish.
@@ -1154,13 +1171,15 @@ TEST_F(WalkTest, TheOpenScan)
     ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
     EXPECT_EQ(Model().GetCurrentSegmentationStep(), 8);
     ExpectSegmented(14);
-    // The jaw closed where the clipping cut, its scan border left open.
-    ASSERT_EQ(Jaws().size(), 1u);
-    const auto after = BorderPoints(*Jaws().front(), manifold);
+    // The jaw object in place of the scan: closed where the clipping cut, its
+    // scan border left open.
+    EXPECT_TRUE(Jaws().empty());
+    const GeometryObject* jaw = Model().GetGeometryObjectOfType(0x700);
+    ASSERT_NE(jaw, nullptr);
+    const auto after = BorderPoints(*jaw, manifold);
     EXPECT_TRUE(manifold);
     EXPECT_EQ(after, scanBorder) << "the jaw's border is not the scan's own";
-    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
-    Drag(*view, middle - QPoint(0, 90), middle + QPoint(0, 90));
+    ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
     ExpectTeethDrawn(*view, Shot("1-segmented.png"));
     Time("1 segmentation");
 
