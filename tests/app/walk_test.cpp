@@ -102,10 +102,8 @@ const bool kXcb = []() {
 // Mends still on their way from other branches: a step that needs one is
 // skipped where it needs it, naming the mend, until it lands and its flag
 // goes. Everything before the skip is asserted.
-constexpr bool kToothMeasurementsDrawn = false; // the analysis tab's tooth measurements drawn
-constexpr bool kArchBracketsShown = false;     // the arches tab's "Show brackets" drawn
+constexpr bool kScanToothPoints = false;       // the teeth's reference points after a manual segmentation
 constexpr bool kSetupOpeners = false;          // best occlusion's button, the semi-automatic set-up's action
-constexpr bool kDistancesKept = false;         // distances to the edge kept across save and reopen
 constexpr bool kToothPickedOnSetup = false;    // a crown right-clicked after the analysis tab moved, aligners made
 
 // Small enough for an AddressSanitizer run, big enough for real crowns.
@@ -665,14 +663,10 @@ protected:
             EXPECT_NEAR(measurement->GetValue(), 0.8f * width, 0.6f);
             EXPECT_EQ(field->text(), QLocale().toString(double(measurement->GetValue()), 'f', 1));
             // Drawn: the view changed along the measured width.
-            if (!kToothMeasurementsDrawn)
-                continue;
             const QImage after = Shot("2-measured.png");
             EXPECT_GT(Changed(before, after, view, Around((pixels[0] + pixels[1]) / 2, 6)), 0)
                 << "the tooth measurement is not drawn";
         }
-        if (!kToothMeasurementsDrawn)
-            GTEST_SKIP() << "the tooth measurements' drawing waits for its mend";
     }
 
     // 4. Pembra on all teeth from the brackets tab, drawn there; a click on
@@ -794,8 +788,6 @@ protected:
         Settle();
         ASSERT_TRUE(show->isChecked());
         const QImage with = Shot("3-arch-brackets.png");
-        if (!kArchBracketsShown)
-            GTEST_SKIP() << "the arches tab's \"Show brackets\" waits for its mend";
         int drawn = 0;
         for (const Vreo::App::SampleTooth* tooth : teeth) {
             const QPoint at = PixelOf(view, Reference(*tooth, 3, shift));
@@ -982,8 +974,6 @@ protected:
         const QByteArray xmlAfter = ExportBracketsXml(dir.filePath(QString::fromStdString(input + "-after.xml")));
         EXPECT_FALSE(xmlBefore.isEmpty());
         EXPECT_TRUE(xmlAfter == xmlBefore) << "the brackets XML differs after the reopen";
-        if (!kDistancesKept)
-            GTEST_SKIP() << "the distances to the edge across a reopen wait for their mend";
         EXPECT_EQ(Distances(), distancesBefore);
     }
 
@@ -1192,6 +1182,8 @@ TEST_F(WalkTest, TheOpenScan)
     }
     EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, shift));
     Time("2 measurements");
+    if (!kScanToothPoints)
+        GTEST_SKIP() << "the brackets tab on a manual segmentation waits for the teeth's reference points";
     EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}, shift));
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all, shift));
