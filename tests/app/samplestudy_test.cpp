@@ -30,18 +30,29 @@ using Vreo::Geometry::GeometryObject;
 using Vreo::Math::Box;
 using Vreo::Math::Point;
 
+// The study the generator writes, loaded as the program opens it.
+struct WrittenSample
+{
+    QTemporaryDir dir;
+    Vreo::Studies::Study study{false};
+    // Null when it cannot be written or read.
+    Geometry* Open()
+    {
+        const std::wstring path = QDir(dir.path()).filePath(QStringLiteral("sample.qzt")).toStdWString();
+        if (!Vreo::App::WriteSampleStudy(path, 20000))
+            return nullptr;
+        study.SetModelFile(path, nullptr);
+        return study.Load(nullptr, false, false) ? study.GetCurrentGeometry() : nullptr;
+    }
+};
+
 // The study the generator writes (what `make run` opens) carries every
 // crown's bracket record, so the analysis finds the model segmentable
 // automatically (state 1), as the method question asks.
 TEST(SampleStudy, TheWrittenStudyCarriesTheCrownsBracketsAndCanBeSegmentedAutomatically)
 {
-    QTemporaryDir dir;
-    const std::wstring path = QDir(dir.path()).filePath(QStringLiteral("sample.qzt")).toStdWString();
-    ASSERT_TRUE(Vreo::App::WriteSampleStudy(path, 20000));
-    Vreo::Studies::Study study(false);
-    study.SetModelFile(path, nullptr);
-    ASSERT_TRUE(study.Load(nullptr, false, false));
-    Geometry* model = study.GetCurrentGeometry();
+    WrittenSample sample;
+    Geometry* model = sample.Open();
     ASSERT_NE(model, nullptr);
     int ready = 0;
     for (int32_t tooth = 0; tooth < 32; ++tooth) {
@@ -66,13 +77,8 @@ TEST(SampleStudy, TheSemiAutomaticSetUpSegmentsTheStudyAndKeepsTheTeethOfASegmen
             pembra = GetLibraryID(index);
     }
     ASSERT_GE(pembra, 0) << "no Pembra set in " << MIROVA_SET_LIBRARY_DIR;
-    QTemporaryDir dir;
-    const std::wstring path = QDir(dir.path()).filePath(QStringLiteral("sample.qzt")).toStdWString();
-    ASSERT_TRUE(Vreo::App::WriteSampleStudy(path, 20000));
-    Vreo::Studies::Study study(false);
-    study.SetModelFile(path, nullptr);
-    ASSERT_TRUE(study.Load(nullptr, false, false));
-    Geometry* model = study.GetCurrentGeometry();
+    WrittenSample sample;
+    Geometry* model = sample.Open();
     ASSERT_NE(model, nullptr);
     Vreo::History::HistoryManager& history = Vreo::History::HistoryManager::Instance();
     history.Clear();
