@@ -103,8 +103,6 @@ const bool kXcb = []() {
 // skipped where it needs it, naming the mend, until it lands and its flag
 // goes. Everything before the skip is asserted.
 constexpr bool kScanToothPoints = false;       // the teeth's reference points after a manual segmentation
-constexpr bool kSetupOpeners = false;          // best occlusion's button, the semi-automatic set-up's action
-constexpr bool kToothPickedOnSetup = false;    // a crown right-clicked after the analysis tab moved, aligners made
 
 // Small enough for an AddressSanitizer run, big enough for real crowns.
 constexpr uint32_t kSampleTriangles = 60000;
@@ -797,27 +795,39 @@ protected:
     }
 
 
-    // A widget of the window whose text holds the words, or null.
-    QAbstractButton* ButtonWith(const QString& words)
+    // The pixel of the view where a point of the model's own frame lies.
+    QPoint PixelOfModelPoint(GLWidget& view, const Point& point)
     {
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            if (button->text().contains(words, Qt::CaseInsensitive))
-                return button;
-        }
-        return nullptr;
-    }
-    QAction* ActionWith(const QString& words)
-    {
-        for (QAction* action : window->findChildren<QAction*>()) {
-            if (action->text().contains(words, Qt::CaseInsensitive))
-                return action;
-        }
-        return nullptr;
+        Vreo::Math::Matrix m;
+        view.GetViewMatrix(m, true, true, true);
+        m.Multiply(Model().parameters.globalMatrix);
+        const Point p = point.Transform(m);
+        const int hw = view.width() / 2;
+        const int hh = view.height() / 2;
+        return QPoint(int(std::lround(hw + p.x * hw)), int(std::lround(hh - p.y * hh)));
     }
 
-    // The best occlusion from the objects tab's button: the lower jaw moved
-    // along y and z (4 trials), applied as one undo step.
-    void FindBestOcclusion()
+    // The entry of a combo of a modal dialog chosen by its list and the keys
+    // (no assertions: the dialog's event loop runs it); whether it was taken.
+    static bool ChooseInDialog(QComboBox* combo, int index)
+    {
+        if (index < 0)
+            return false;
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QAbstractItemView* list = combo->view();
+        (void)QTest::qWaitFor([list]() { return list->isVisible(); }, TestSupport::kWindowWaitMs);
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        return combo->currentIndex() == index;
+    }
+
+    // The best occlusion from the objects tab's button for the lower crown,
+    // translation along z only (4 trials of -1.5 to 1.5 mm), applied as one
+    // undo step: the highest trial brings the crown nearest to the upper
+    // jaw, and the view shows it moved.
+    void FindBestOcclusion(GLWidget& view, GeometryObject& crown)
     {
         ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabObject3DAction, window->GetObjects3DTab()));
         QAbstractButton* best = nullptr;
@@ -826,6 +836,10 @@ protected:
                 best = b;
         }
         ASSERT_NE(best, nullptr) << "no button opens the best-occlusion search";
+        const QString name = QString::fromStdWString(crown.GetState().name);
+        const Point placed = crown.GetMatrix().GetTranslation();
+        const QRect box = ProjectedBox(view, crown);
+        const QImage before = Shot("5-before-occlusion.png");
         QStringList items;
         const size_t steps = HistoryManager::Instance().GetUndoCount();
         QString title;
@@ -838,17 +852,7 @@ protected:
             if (auto* objects = dialog->findChild<QComboBox*>()) {
                 for (int i = 0; i < objects->count(); ++i)
                     items << objects->itemText(i);
-                const int wanted = objects->findText(QStringLiteral("mandible"), Qt::MatchContains);
-                if (wanted >= 0) {
-                    QTest::mouseClick(objects, Qt::LeftButton);
-                    QAbstractItemView* list = objects->view();
-                    (void)QTest::qWaitFor([list]() { return list->isVisible(); }, TestSupport::kWindowWaitMs);
-                    QTest::keyClick(list, Qt::Key_Home);
-                    for (int i = 0; i < wanted; ++i)
-                        QTest::keyClick(list, Qt::Key_Down);
-                    QTest::keyClick(list, Qt::Key_Return);
-                    chosen = objects->currentIndex() == wanted;
-                }
+                chosen = ChooseInDialog(objects, objects->findText(name));
             }
             for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
                 if (box->text() == QStringLiteral("Use rotation for calculations") ||
@@ -863,15 +867,95 @@ protected:
         QTest::mouseClick(best, Qt::LeftButton);
         Settle();
         EXPECT_EQ(title, QStringLiteral("Find best occlusion tool"));
-        EXPECT_TRUE(chosen) << "no mandible among " << items.join(", ").toStdString();
+        EXPECT_TRUE(chosen) << "no " << name.toStdString() << " among " << items.join(", ").toStdString();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a dialog is left open";
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the best occlusion is not one undo step";
-        Shot("5-best-occlusion.png");
+        const Point moved = crown.GetMatrix().GetTranslation() - placed;
+        EXPECT_NEAR(moved.x, 0.0f, 1e-4f);
+        EXPECT_NEAR(moved.y, 0.0f, 1e-4f);
+        EXPECT_NEAR(moved.z, 1.5f, 1e-4f) << "not the highest trial";
+        const QImage after = Shot("5-best-occlusion.png");
+        EXPECT_GT(Changed(before, after, view, box), 0) << "the view does not show the crown moved";
     }
 
-    // 5. The set-up: the best occlusion from its button, the semi-automatic
-    // set-up from its action, a tooth dragged in the view with "Pan object",
-    // the aligner steps made.
+    // The semi-automatic set-up from the Tools menu: Pembra chosen for the
+    // upper arch (the lower follows), Start; the teeth get the set's
+    // brackets, the gingivae are hidden, the arch dimensions are kept.
+    void SemiAutomaticSetUp(GLWidget& view)
+    {
+        QAction* semi = window->SemiautomaticSetupAction;
+        ASSERT_EQ(semi->text(), QStringLiteral("Semi automatic setup"));
+        std::vector<GeometryObject*> gingivae;
+        for (GeometryObject* object : Model().objects) {
+            if (object != nullptr && (GeometryObjectTypes::IsMaxillaGingiva(object->GetTypeCode()) ||
+                                      GeometryObjectTypes::IsMandibleGingiva(object->GetTypeCode())))
+                gingivae.push_back(object);
+        }
+        ASSERT_FALSE(gingivae.empty());
+        QRect area;
+        for (GeometryObject* gingiva : gingivae) {
+            ASSERT_TRUE(gingiva->IsVisible());
+            area = area.united(ProjectedBox(view, *gingiva));
+        }
+        const std::vector<GeometryObject*> teeth = Teeth();
+        const QImage before = Shot("5-before-semi.png");
+        QString title;
+        bool started = false;
+        QApplication::setActiveWindow(window.get());
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window->menuBar(), window->ToolsMenu));
+        QTimer::singleShot(0, [&]() {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            title = dialog->windowTitle();
+            QComboBox* upper = dialog->findChildren<QComboBox*>().value(0);
+            // Item 0 asks for a set.
+            const bool chosen = upper != nullptr &&
+                                ChooseInDialog(upper, upper->findText(QStringLiteral("Pembra"), Qt::MatchStartsWith)) &&
+                                upper->currentIndex() > 0;
+            for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+                if (b->text() == QStringLiteral("Start") && chosen) {
+                    started = true;
+                    QTest::mouseClick(b, Qt::LeftButton);
+                }
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window->ToolsMenu, semi));
+        Settle();
+        EXPECT_EQ(title, QStringLiteral("Semi automatic setup settings"));
+        ASSERT_TRUE(started) << "no Pembra set to start with";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a dialog is left open";
+        // The segmented study keeps its teeth and shows the set-up page.
+        EXPECT_TRUE(Model().IsSegmented()) << "the segmentation was undone";
+        EXPECT_EQ(Model().GetCurrentSegmentationStep(), 8);
+        EXPECT_EQ(Teeth(), teeth);
+        Vreo::Components::ContourTabWidget* tab = SegmentationTab();
+        EXPECT_EQ(window->GetTabStack()->currentWidget(), tab);
+        EXPECT_TRUE(tab->SetupGroup->isVisible()) << tab->StepTitleLabel->text().toStdString();
+        // The arches' lengths kept as they were before the set-up.
+        EXPECT_GT(Model().studyFields.beforeSetupLengths[0], 10.0f) << "no upper arch length kept";
+        EXPECT_GT(Model().studyFields.beforeSetupLengths[3], 10.0f) << "no lower arch length kept";
+        for (GeometryObject* gingiva : gingivae)
+            EXPECT_FALSE(gingiva->IsVisible()) << std::hex << gingiva->GetTypeCode();
+        int used = 0;
+        for (GeometryObject* tooth : Teeth()) {
+            const Vreo::Brackets::Bracket* b = Model().GetBracketOfType(tooth->GetTypeCode());
+            used += b != nullptr && b->IsUsed() ? 1 : 0;
+        }
+        EXPECT_EQ(used, int(Teeth().size())) << "not every tooth has its set's bracket";
+        ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
+        const QImage after = Shot("5-semi-automatic.png");
+        ExpectTeethDrawn(view, after);
+        // The gingivae gone: much of their box shows something else now.
+        const int changed = Changed(before, after, view, area);
+        EXPECT_GT(changed * 10, area.width() * area.height()) << "the gingivae still show";
+    }
+
+    // 5. The set-up: a tooth selected by a right click and moved by a drag of
+    // its "Pan object" arrow, the aligner steps made by "Create", the best
+    // occlusion from its button, the semi-automatic set-up from its action.
     void PlanSetUp(GLWidget& view, const Vreo::App::SampleTooth& tooth, const Point& shift)
     {
         Vreo::Components::ContourTabWidget* tab = SegmentationTab();
@@ -884,33 +968,36 @@ protected:
         tip.objectType = object->GetTypeCode();
         const QPoint at = PixelOf(view, tip);
         ASSERT_TRUE(view.rect().contains(at));
-        if (kSetupOpeners) {
-            ASSERT_NO_FATAL_FAILURE(FindBestOcclusion());
-            ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, tab));
-            QAction* semi = ActionWith(QStringLiteral("Semi automatic setup"));
-            ASSERT_NE(semi, nullptr) << "no action opens the semi-automatic set-up";
-            EXPECT_TRUE(semi->isEnabled());
-        }
-        // Selected by a right click, then moved with "Pan object".
-        const Point before = Point().Transform(object->GetTransform());
-        Shot("5-setup.png");
+        // Selected by a right click, then moved along the red arrow of "Pan
+        // object": the drag moves the tooth's set-up position (the final layout).
+        const Point before = Point().Transform(object->GetSetupTransform(1000, 1000));
+        const QRect box = ProjectedBox(view, *object);
+        const QImage placed = Shot("5-setup.png");
         QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, at);
         Settle();
-        if (!kToothPickedOnSetup)
-            GTEST_SKIP() << "a crown right-clicked on the set-up tab after the analysis tab is not moved by "
-                            "\"Pan object\" yet, and the aligners' button stays hidden";
         ASSERT_EQ(Model().GetSelectedGeometryObject(), object);
         ASSERT_NO_FATAL_FAILURE(Press(window->TranslateObjectAction));
-        Drag(view, at, at + QPoint(20, 0), 10);
-        const Point after = Point().Transform(object->GetTransform());
+        const Point centre = object->GetHandleCentre();
+        const QPoint from = PixelOfModelPoint(view, centre + object->axes.sagittal * 0.6f);
+        const QPoint end = PixelOfModelPoint(view, centre + object->axes.sagittal);
+        ASSERT_GT((end - from).manhattanLength(), 10) << "the arrow is seen end on";
+        Drag(view, from, end, 10);
+        const Point after = Point().Transform(object->GetSetupTransform(1000, 1000));
         EXPECT_GT((after - before).Length(), 0.5f) << "the tooth did not move";
-        Shot("5-dragged.png");
+        const QImage dragged = Shot("5-dragged.png");
+        EXPECT_GT(Changed(placed, dragged, view, box), 0) << "the view does not show the tooth moved";
+        // The set-up split into aligners: the moved tooth's jaw gets several positions.
         ASSERT_NO_FATAL_FAILURE(Click(tab->CreateAlignersButton));
         const auto& steps = Model().setup.alignerStepNames;
-        EXPECT_FALSE(steps[0].empty() && steps[1].empty()) << "no aligner steps";
+        const bool upper = GeometryObjectTypes::IsMaxilla(object->GetTypeCode());
+        EXPECT_GT(steps[upper ? 0 : 1].size(), 2u) << "no aligner steps for the moved tooth's jaw";
+        EXPECT_GT(object->GetAlignerStepMatrixMap().size(), 2u) << "the moved tooth has no aligner positions";
         Shot("5-aligners.png");
-        if (!kSetupOpeners)
-            GTEST_SKIP() << "the best-occlusion and semi-automatic set-up openers wait for their mend";
+
+        GeometryObject* lower = Model().GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(16));
+        ASSERT_NE(lower, nullptr);
+        ASSERT_NO_FATAL_FAILURE(FindBestOcclusion(view, *lower));
+        ASSERT_NO_FATAL_FAILURE(SemiAutomaticSetUp(view));
     }
 
 
