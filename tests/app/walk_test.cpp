@@ -24,6 +24,7 @@
 #include "components/measurementedit.h"
 #include "components/adjustmentpicturewidget.h"
 #include "components/cephalometrytabwidget.h"
+#include "components/imagealphamaskchanger.h"
 #include "components/imagecropper.h"
 #include "components/pictureinfodialog.h"
 #include "components/singlepicturedelegate.h"
@@ -1136,6 +1137,18 @@ QPushButton* ButtonOf(QWidget* dialog, const QString& text)
     return nullptr;
 }
 
+// The walk's answers, with the picture mask editor shown to the user (the
+// set-up tab runs it through the same hook).
+struct MaskEditorDialogs : WalkDialogs
+{
+    int Exec(QDialog* dialog) override
+    {
+        if (dialog->objectName() == QStringLiteral("PictureMaskDialog"))
+            return dialog->exec();
+        return WalkDialogs::Exec(dialog);
+    }
+};
+
 // A series of 40 axial slices and a multi-frame file of 24 frames written
 // with pydicom: 16-bit grey, 0 round a box of 2000 (x 16-39, y 20-43, slices
 // 10-29 of the series; x 8-23, y 12-35, frames 6-17 of the file).
@@ -1389,8 +1402,86 @@ TEST_F(WalkTest, ThePicturesAndCT)
     EXPECT_EQ(Model().GetXRayIndex(), xRay);
     Time("5 cephalogram");
 
-    // 6. Save, close, reopen: every picture's bytes as saved, the X-ray drawn
-    // on the cephalometry tab at once.
+    // 6. The smile's mask: on the set-up tab of the segmented sample the
+    // smile becomes the smile picture (one undo step) and its editor takes
+    // four right clicks; OK keeps them.
+    MaskEditorDialogs masks;
+    masks.method = QStringLiteral("Semi automatic segmentation");
+    Vreo::Components::SegmentationDialogs::Set(&masks);
+    Vreo::Components::ContourTabWidget* setup = SegmentationTab();
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, setup));
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 3) << masks.messages.join(' ').toStdString();
+    for (int page = 3; page <= 6; ++page)
+        ASSERT_NO_FATAL_FAILURE(Next()) << page;
+    ASSERT_NO_FATAL_FAILURE(Click(setup->FinishButton));
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8);
+    Time("6 segmentation for the set-up");
+    QComboBox* smilePicture = setup->SetupPictureCombo;
+    ASSERT_TRUE(smilePicture->isVisible());
+    Vreo::Images::InternalImage* masked = Model().pictures[base + 1];
+    const int smileIndex = Vreo::Images::PictureListCreator::GetStudyIndex(window->GetStudy(), masked);
+    const int entry = smilePicture->findData(smileIndex);
+    ASSERT_GT(entry, 0);
+    const QPoint corners[4] = {{60, 50}, {340, 50}, {340, 250}, {60, 250}};
+    int placed = 0;
+    WhenShown([]() -> QWidget* {
+        QWidget* dialog = QApplication::activeModalWidget();
+        return dialog != nullptr && dialog->objectName() == QStringLiteral("PictureMaskDialog") ? dialog : nullptr;
+    }, [&corners, &placed](QWidget* dialog) {
+        auto* editor = dialog->findChild<Vreo::Components::ImageAlphaMaskChanger*>();
+        if (editor != nullptr) {
+            (void)QTest::qWaitForWindowExposed(dialog);
+            for (const QPoint& corner : corners)
+                QTest::mouseClick(editor, Qt::RightButton, Qt::NoModifier, corner);
+            placed = editor->GetPoints().size();
+        }
+        QTest::mouseClick(ButtonOf(dialog, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    const int planeBefore = Model().parameters.segmentationPicturePlane.pictureIndex;
+    GLWidget* setupView = window->GetOneViewWidget()->GetViews().front();
+    ASSERT_TRUE(setupView->isVisible());
+    // The smile's own colour, as the adjustment left it.
+    const QRgb own = masked->GetImage()->pixel(5, 5);
+    const auto red = [own](QRgb p) {
+        return std::abs(qRed(p) - qRed(own)) + std::abs(qGreen(p) - qGreen(own)) + std::abs(qBlue(p) - qBlue(own)) < 45;
+    };
+    const QImage unsmiling = Shot("6-setup.png");
+    QApplication::setActiveWindow(window.get());
+    QTest::mouseClick(smilePicture, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([smilePicture]() { return smilePicture->view()->isVisible(); }, TestSupport::kWindowWaitMs));
+    QTest::keyClick(smilePicture->view(), Qt::Key_Home);
+    for (int i = 0; i < entry; ++i)
+        QTest::keyClick(smilePicture->view(), Qt::Key_Down);
+    QTest::keyClick(smilePicture->view(), Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(placed, 4);
+    ASSERT_EQ(masked->GetMaskPoints().size(), 4u) << "the mask points are not kept";
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(masked->GetMaskPoints()[i].x(), corners[i].x(), 1.0);
+        EXPECT_NEAR(masked->GetMaskPoints()[i].y(), corners[i].y(), 1.0);
+    }
+    EXPECT_EQ(Model().parameters.segmentationPicturePlane.pictureIndex, smileIndex);
+    // The smile drawn over the model, see-through inside its mask.
+    const QImage smiling = Shot("6-masked.png");
+    const QPoint at = setupView->mapTo(window.get(), QPoint(0, 0));
+    QRect drawnSmile;
+    for (int y = 0; y < setupView->height(); ++y)
+        for (int x = 0; x < setupView->width(); ++x)
+            if (red(smiling.pixel(at + QPoint(x, y))) && !red(unsmiling.pixel(at + QPoint(x, y))))
+                drawnSmile = drawnSmile.isNull() ? QRect(x, y, 1, 1) : drawnSmile.united(QRect(x, y, 1, 1));
+    ASSERT_GT(drawnSmile.width(), setupView->width() / 4) << "the smile picture is not drawn";
+    const int redInside = Pixels(smiling, *setupView, QRect(drawnSmile.center() - QPoint(10, 10), QSize(21, 21)), red);
+    EXPECT_LT(redInside, 40) << "the mask's middle is not see-through";
+    ASSERT_NO_FATAL_FAILURE(Press(window->UndoAction));
+    EXPECT_EQ(Model().parameters.segmentationPicturePlane.pictureIndex, planeBefore);
+    ASSERT_NO_FATAL_FAILURE(Press(window->RedoAction));
+    EXPECT_EQ(Model().parameters.segmentationPicturePlane.pictureIndex, smileIndex);
+    Vreo::Components::SegmentationDialogs::Set(&dialogs);
+    const std::vector<QPointF> mask = masked->GetMaskPoints();
+    Time("6 mask");
+
+    // 7. Save, close, reopen: every picture's bytes as saved, the smile's
+    // mask, the X-ray drawn on the cephalometry tab at once.
     std::vector<std::vector<uint8_t>> bytes;
     std::vector<std::wstring> names;
     for (const Vreo::Images::InternalImage* picture : Model().pictures) {
@@ -1404,12 +1495,13 @@ TEST_F(WalkTest, ThePicturesAndCT)
         EXPECT_EQ(Model().pictures[i]->GetName(), names[i]);
     }
     EXPECT_EQ(Model().GetXRayIndex(), xRay);
+    EXPECT_EQ(Model().pictures[base + 1]->GetMaskPoints(), mask) << "the mask is not kept";
     auto* cephalometry = window->findChild<Vreo::Components::CephalometryTabWidget*>();
     ASSERT_NE(cephalometry, nullptr);
     ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabCefalometryAction, cephalometry));
     GLWidget* view = window->GetOneViewWidget()->GetViews().front();
     ASSERT_TRUE(view->isVisible());
-    const QImage drawn = Shot("6-xray.png");
+    const QImage drawn = Shot("7-xray.png");
     // The plane: the lit area round the view's middle; its right half the bright one.
     const QPoint origin = view->mapTo(window.get(), QPoint(0, 0));
     const auto lit = [&](const QPoint& at) {
@@ -1438,9 +1530,9 @@ TEST_F(WalkTest, ThePicturesAndCT)
     const double right = grey(QRect(inner.right() - inner.width() / 3, inner.top(), inner.width() / 3, inner.height()));
     EXPECT_GT(right, left + 80.0) << "the drawn X-ray is not the chosen one: " << left << " left, " << right << " right";
     EXPECT_GT(right, 150.0) << "the X-ray is drawn dark";
-    Time("6 save and reopen");
+    Time("7 save and reopen");
 
-    // 7. File > "Open DICOM...": a series of 40 slices and a multi-frame
+    // 8. File > "Open DICOM...": a series of 40 slices and a multi-frame
     // file, written with pydicom; each read into a new study whose
     // projection pictures show the box.
     QProcess python;
@@ -1496,7 +1588,7 @@ TEST_F(WalkTest, ThePicturesAndCT)
             EXPECT_GT(bright, all / 10) << "projection " << i;
             EXPECT_GT(dark, all / 10) << "projection " << i;
         }
-        const QImage shot = Shot(v.layers == 40 ? "7-series.png" : "7-frames.png");
+        const QImage shot = Shot(v.layers == 40 ? "8-series.png" : "8-frames.png");
         ASSERT_EQ(list->GetEntries().size(), 2u);
         QWidget* entry = list->GetEntries()[1];
         const QPoint origin = entry->mapTo(window.get(), QPoint(0, 0));
@@ -1513,7 +1605,7 @@ TEST_F(WalkTest, ThePicturesAndCT)
             }
         EXPECT_GT(bright, 50) << "the projection's box is not shown on the picture tab";
         EXPECT_GT(dark, 50) << "the projection's ground is not shown on the picture tab";
-        Time(v.layers == 40 ? "7 DICOM series" : "8 DICOM multi-frame");
+        Time(v.layers == 40 ? "8 DICOM series" : "8 DICOM multi-frame");
     }
 }
 
