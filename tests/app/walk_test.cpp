@@ -1268,8 +1268,10 @@ TEST_F(WalkTest, ThePicturesAndCT)
     Shot("1-added.png");
     ASSERT_NO_FATAL_FAILURE(Press(window->UndoAction));
     EXPECT_EQ(Model().pictures.size(), base);
+    EXPECT_EQ(list->GetEntries().size(), base) << "the list does not follow the undo";
     ASSERT_NO_FATAL_FAILURE(Press(window->RedoAction));
     ASSERT_EQ(Model().pictures.size(), base + 3);
+    EXPECT_EQ(list->GetEntries().size(), base + 3) << "the list does not follow the redo";
     EXPECT_LT(Difference(image(base), files.images[0]), 3.0);
     ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabPicturesAction, tab));
     Time("1 add pictures");
@@ -1530,6 +1532,12 @@ TEST_F(WalkTest, ThePicturesAndCT)
     const double right = grey(QRect(inner.right() - inner.width() / 3, inner.top(), inner.width() / 3, inner.height()));
     EXPECT_GT(right, left + 80.0) << "the drawn X-ray is not the chosen one: " << left << " left, " << right << " right";
     EXPECT_GT(right, 150.0) << "the X-ray is drawn dark";
+    // The smile too, on the set-up tab, at once.
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, setup));
+    const QImage reopened = Shot("7-smile.png");
+    EXPECT_GT(Pixels(reopened, *setupView, setupView->rect(), red) - Pixels(unsmiling, *setupView, setupView->rect(), red),
+              setupView->width() * setupView->height() / 10)
+        << "the smile picture is not drawn after the reopen";
     Time("7 save and reopen");
 
     // 8. File > "Open DICOM...": a series of 40 slices and a multi-frame
@@ -1572,9 +1580,15 @@ TEST_F(WalkTest, ThePicturesAndCT)
         EXPECT_GT(int(in), int(out)) << "the box is not in the volume";
         // The projections: the box bright on a dark ground, in the model and on the tab.
         ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabPicturesAction, tab));
-        ASSERT_EQ(Model().pictures.size(), 2u);
+        // The set-up tab shown at the open gave the study a set-up model: the
+        // projections are the study's pictures, whichever model holds them.
+        const std::vector<Vreo::Images::InternalImage*> projections =
+            Vreo::Images::PictureListCreator::GetInternalImageList(window->GetStudy(), false, QString(), false);
+        ASSERT_EQ(projections.size(), 2u);
         for (size_t i = 0; i < 2; ++i) {
-            const QImage projection = image(i);
+            EXPECT_EQ(QString::fromStdWString(projections[i]->GetName()), QStringLiteral("Generated"));
+            ASSERT_NE(projections[i]->GetImage(), nullptr);
+            const QImage projection = *projections[i]->GetImage();
             ASSERT_FALSE(projection.isNull());
             int bright = 0;
             int dark = 0;
@@ -1584,9 +1598,11 @@ TEST_F(WalkTest, ThePicturesAndCT)
                     bright += g > 200 ? 1 : 0;
                     dark += g < 40 ? 1 : 0;
                 }
+            // The box fills 14 to 25 % of any projection of the volume.
             const int all = projection.width() * projection.height();
             EXPECT_GT(bright, all / 10) << "projection " << i;
-            EXPECT_GT(dark, all / 10) << "projection " << i;
+            EXPECT_LT(bright, all * 3 / 10) << "projection " << i;
+            EXPECT_GT(dark, all / 2) << "projection " << i;
         }
         const QImage shot = Shot(v.layers == 40 ? "8-series.png" : "8-frames.png");
         ASSERT_EQ(list->GetEntries().size(), 2u);
