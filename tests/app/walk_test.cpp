@@ -1412,10 +1412,13 @@ TEST_F(WalkTest, ThePicturesAndCT)
     Vreo::Components::SegmentationDialogs::Set(&masks);
     Vreo::Components::ContourTabWidget* setup = SegmentationTab();
     ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, setup));
-    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 3) << masks.messages.join(' ').toStdString();
-    for (int page = 3; page <= 6; ++page)
-        ASSERT_NO_FATAL_FAILURE(Next()) << page;
-    ASSERT_NO_FATAL_FAILURE(Click(setup->FinishButton));
+    // After the sample's own walk its file is segmented already.
+    if (Model().GetCurrentSegmentationStep() < 8) {
+        ASSERT_EQ(Model().GetCurrentSegmentationStep(), 3) << masks.messages.join(' ').toStdString();
+        for (int page = 3; page <= 6; ++page)
+            ASSERT_NO_FATAL_FAILURE(Next()) << page;
+        ASSERT_NO_FATAL_FAILURE(Click(setup->FinishButton));
+    }
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8);
     Time("6 segmentation for the set-up");
     QComboBox* smilePicture = setup->SetupPictureCombo;
