@@ -70,6 +70,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -1276,6 +1277,14 @@ TEST_F(WalkTest, ThePicturesAndCT)
     ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabPicturesAction, tab));
     Time("1 add pictures");
 
+    // The window's shot with the view's own frame buffer in its place: a
+    // window of another test on the same screen does not cover it.
+    const auto viewShot = [this](GLWidget& view, const char* name) {
+        QImage shot = Shot(name);
+        QPainter painter(&shot);
+        painter.drawImage(view.mapTo(window.get(), QPoint(0, 0)), view.grabFrameBuffer().convertToFormat(QImage::Format_RGB32));
+        return shot;
+    };
     // An entry's context menu, as a right click on it opens it, and the entry clicked.
     const auto menu = [&](size_t entry, QAction* action) {
         ASSERT_LT(entry, list->GetEntries().size());
@@ -1283,8 +1292,6 @@ TEST_F(WalkTest, ThePicturesAndCT)
         list->GetScrollArea()->ensureWidgetVisible(item);
         Settle();
         const QPoint middle(item->width() / 2, item->height() / 2);
-        QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, middle);
-        ASSERT_EQ(list->GetCurrentIndex(), int(entry));
         auto chosen = std::make_shared<bool>(false);
         WhenShown([]() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
                   [chosen, action](QWidget* shown) {
@@ -1295,9 +1302,11 @@ TEST_F(WalkTest, ThePicturesAndCT)
                       *chosen = true;
                       QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, place.center());
                   });
-        // The right button on the window: the window system's path to a context menu.
+        // The right button on the window, the window system's path to a
+        // context menu; its press selects the entry.
         QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, item->mapTo(window.get(), middle));
         Settle();
+        EXPECT_EQ(list->GetCurrentIndex(), int(entry));
         EXPECT_TRUE(*chosen) << action->text().toStdString() << " not in the entry's menu";
     };
     // The picture's image before and after a step, then after its undo and redo.
@@ -1450,7 +1459,7 @@ TEST_F(WalkTest, ThePicturesAndCT)
     const auto red = [own](QRgb p) {
         return std::abs(qRed(p) - qRed(own)) + std::abs(qGreen(p) - qGreen(own)) + std::abs(qBlue(p) - qBlue(own)) < 45;
     };
-    const QImage unsmiling = Shot("6-setup.png");
+    const QImage unsmiling = viewShot(*setupView, "6-setup.png");
     QApplication::setActiveWindow(window.get());
     QTest::mouseClick(smilePicture, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([smilePicture]() { return smilePicture->view()->isVisible(); }, TestSupport::kWindowWaitMs));
@@ -1467,7 +1476,7 @@ TEST_F(WalkTest, ThePicturesAndCT)
     }
     EXPECT_EQ(Model().parameters.segmentationPicturePlane.pictureIndex, smileIndex);
     // The smile drawn over the model, see-through inside its mask.
-    const QImage smiling = Shot("6-masked.png");
+    const QImage smiling = viewShot(*setupView, "6-masked.png");
     const QPoint at = setupView->mapTo(window.get(), QPoint(0, 0));
     QRect drawnSmile;
     for (int y = 0; y < setupView->height(); ++y)
@@ -1506,7 +1515,7 @@ TEST_F(WalkTest, ThePicturesAndCT)
     ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabCefalometryAction, cephalometry));
     GLWidget* view = window->GetOneViewWidget()->GetViews().front();
     ASSERT_TRUE(view->isVisible());
-    const QImage drawn = Shot("7-xray.png");
+    const QImage drawn = viewShot(*view, "7-xray.png");
     // The plane: the lit area round the view's middle; its right half the bright one.
     const QPoint origin = view->mapTo(window.get(), QPoint(0, 0));
     const auto lit = [&](const QPoint& at) {
@@ -1537,7 +1546,7 @@ TEST_F(WalkTest, ThePicturesAndCT)
     EXPECT_GT(right, 150.0) << "the X-ray is drawn dark";
     // The smile too, on the set-up tab, at once.
     ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, setup));
-    const QImage reopened = Shot("7-smile.png");
+    const QImage reopened = viewShot(*setupView, "7-smile.png");
     EXPECT_GT(Pixels(reopened, *setupView, setupView->rect(), red) - Pixels(unsmiling, *setupView, setupView->rect(), red),
               setupView->width() * setupView->height() / 10)
         << "the smile picture is not drawn after the reopen";
@@ -1607,18 +1616,15 @@ TEST_F(WalkTest, ThePicturesAndCT)
             EXPECT_LT(bright, all * 3 / 10) << "projection " << i;
             EXPECT_GT(dark, all / 2) << "projection " << i;
         }
-        const QImage shot = Shot(v.layers == 40 ? "8-series.png" : "8-frames.png");
+        Shot(v.layers == 40 ? "8-series.png" : "8-frames.png");
+        // The entry as the tab paints it (no other window in the way).
         ASSERT_EQ(list->GetEntries().size(), 2u);
-        QWidget* entry = list->GetEntries()[1];
-        const QPoint origin = entry->mapTo(window.get(), QPoint(0, 0));
+        const QImage shown = list->GetEntries()[1]->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int bright = 0;
         int dark = 0;
-        for (int y = 0; y < entry->height(); ++y)
-            for (int x = 0; x < entry->width(); ++x) {
-                const QPoint at = origin + QPoint(x, y);
-                if (!shot.rect().contains(at))
-                    continue;
-                const QRgb p = shot.pixel(at);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb p = shown.pixel(x, y);
                 bright += qGray(p) > 220 && std::abs(qRed(p) - qBlue(p)) < 10 ? 1 : 0;
                 dark += qGray(p) < 30 ? 1 : 0;
             }
