@@ -16,6 +16,7 @@
 #include "components/archestabwidget.h"
 #include "components/cephalometrylivetable.h"
 #include "components/cephalometrytabwidget.h"
+#include "components/cephalometrywizard.h"
 #include "components/combobox.h"
 #include "components/doublespinbox.h"
 #include "components/groupbox.h"
@@ -100,6 +101,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1635,7 +1637,148 @@ TEST_F(WalkTest, TheCephalometry)
                                               QRegularExpression::escape(shown[i])));
         EXPECT_TRUE(printed.contains(row)) << names[i] << " " << shown[i].toStdString() << "\n" << printed.toStdString();
     }
+    // A copy for a look beside the screenshots.
+    const QString shots = QDir(QStringLiteral(MIROVA_WALK_SHOTS)).filePath(QString::fromStdString("walk-" + input));
+    QFile::remove(QDir(shots).filePath(QStringLiteral("result.pdf")));
+    QFile::copy(pdf, QDir(shots).filePath(QStringLiteral("result.pdf")));
     Time("7 printed");
+
+    // 8. The wizard: a small definition (three points, one distance);
+    // Finish saves it under the name typed, without its ending, and the tab
+    // lists it. Started on the second X-ray, its points placed.
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Base")));
+    AnswerFileDialog(QDir(folder).filePath(QStringLiteral("Mini")));
+    modals.Then([](QWidget* widget) {
+        auto* wizard = qobject_cast<Vreo::Components::CephalometryWizard*>(widget);
+        ASSERT_NE(wizard, nullptr) << widget->windowTitle().toStdString();
+        const auto next = [wizard]() {
+            // The pages refresh their Next as the mouse comes over the wizard.
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(wizard, &enter);
+            QTest::mouseMove(wizard, QPoint(wizard->width() / 2, 10));
+            QAbstractButton* button = wizard->button(QWizard::NextButton);
+            ASSERT_TRUE(button->isEnabled()) << "page " << wizard->currentId();
+            const int page = wizard->currentId();
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_EQ(wizard->currentId(), page + 1);
+        };
+        TypeInto(wizard->GetNameEdit(), QStringLiteral("Mini"));
+        ASSERT_NO_FATAL_FAILURE(next());
+        for (const char* point : {"Porion", "Orbitale", "Menton"}) {
+            TypeInto(wizard->Points().name, QLatin1String(point));
+            TypeInto(wizard->Points().sign, QLatin1String(point).left(2));
+            QTest::mouseClick(wizard->Points().add, Qt::LeftButton);
+        }
+        ASSERT_EQ(wizard->Points().list->count(), 3);
+        ASSERT_NO_FATAL_FAILURE(next());
+        ASSERT_NO_FATAL_FAILURE(next());
+        // The kind and the two points chosen by the keys on their boxes.
+        const auto pick = [](QComboBox* box, int index) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Home);
+            for (int i = 0; i < index; ++i)
+                QTest::keyClick(box, Qt::Key_Down);
+            ASSERT_EQ(box->currentIndex(), index);
+        };
+        const auto& f = wizard->Functions();
+        ASSERT_NO_FATAL_FAILURE(pick(f.kind, 1));
+        TypeInto(f.name, QStringLiteral("Po-Or length"));
+        TypeInto(f.sign, QStringLiteral("Po-Or"));
+        ASSERT_NO_FATAL_FAILURE(pick(f.args[0], 1));
+        ASSERT_NO_FATAL_FAILURE(pick(f.args[1], 2));
+        QTest::mouseClick(f.add, Qt::LeftButton);
+        ASSERT_EQ(f.list->count(), 1);
+        ASSERT_NO_FATAL_FAILURE(next());
+        QTest::mouseClick(wizard->button(QWizard::FinishButton), Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(Press(tab->GetAddNewAction()));
+    ASSERT_TRUE(modals.Done()) << modals.seen.join('\n').toStdString();
+    EXPECT_EQ(modals.seen.back(), QStringLiteral("Creating cephalometry"));
+    ASSERT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Mini.xml"))));
+    ASSERT_NO_FATAL_FAILURE(Choose(tab->GetDefinitions(), QStringLiteral("Mini.xml")));
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabPicturesAction, pictures));
+    ASSERT_NO_FATAL_FAILURE(PictureMenuEntry(*pictures, second, pictures->SetAsCephalogramAction));
+    ASSERT_EQ(Vreo::Geometry::GetXRayPicture(Model()), second);
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabCefalometryAction, tab));
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Base")));
+    ASSERT_EQ(tab->GetDefinitions()->currentText(), QStringLiteral("Mini.xml"));
+    modals.Then(Modals::Button(QMessageBox::No)); // no calibration
+    ASSERT_NO_FATAL_FAILURE(Click(tab->GetStartButton()));
+    ASSERT_TRUE(modals.Done()) << modals.seen.join('\n').toStdString();
+    Cephalometry* mini = second->cephalometry.get();
+    ASSERT_NE(mini, nullptr) << "the wizard's definition does not start";
+    EXPECT_EQ(mini->GetName(), L"Mini");
+    EXPECT_EQ(tab->GetNameLabel()->text(), QStringLiteral("Mini"));
+    ASSERT_EQ(mini->points.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const QPoint at = XRayPixel(*view, *second, QPointF(kLandmarks[i] + kShift));
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+        Settle();
+        EXPECT_LT((mini->points[size_t(i)].position - XRayPosition(*second, QPointF(kLandmarks[i] + kShift))).Length(),
+                  0.5f);
+    }
+    EXPECT_TRUE(mini->AreAllPointsPlaced());
+    Shot("c8-mini.png");
+    Time("8 wizard");
+
+    // 9. Save, close, reopen: both analyses, the calibration and the
+    // diagnosis kept; the X-ray drawn at once, the analysis named.
+    struct Kept
+    {
+        std::wstring name;
+        std::vector<std::tuple<float, float, bool>> points;
+        std::wstring diagnosis;
+        bool calibrated;
+        QSize size;
+    };
+    const auto keep = [](Vreo::Images::InternalImage* picture) {
+        Kept k;
+        const Cephalometry* c = picture->cephalometry.get();
+        if (c != nullptr) {
+            k.name = c->GetName();
+            for (const auto& p : c->points)
+                k.points.emplace_back(p.position.y, p.position.z, p.placed);
+            k.diagnosis = c->diagnosisText;
+        }
+        k.calibrated = picture->IsCalibrated();
+        k.size = picture->GetImage() != nullptr ? picture->GetImage()->size() : QSize();
+        return k;
+    };
+    const auto same = [](const Kept& a, const Kept& b) {
+        return a.name == b.name && a.points == b.points && a.diagnosis == b.diagnosis && a.calibrated == b.calibrated &&
+               a.size == b.size;
+    };
+    const Kept firstKept = keep(first);
+    const Kept secondKept = keep(second);
+    const size_t count = Model().pictures.size();
+    ASSERT_NO_FATAL_FAILURE(SaveCloseReopen(QString()));
+    ASSERT_EQ(Model().pictures.size(), count);
+    first = Model().pictures[count - 2];
+    second = Model().pictures[count - 1];
+    EXPECT_TRUE(same(keep(first), firstKept)) << "the first analysis or its picture changed";
+    EXPECT_TRUE(same(keep(second), secondKept)) << "the wizard's analysis or its picture changed";
+    EXPECT_EQ(first->cephalometry->diagnosisText, diagnosis.toStdWString());
+    EXPECT_TRUE(first->IsCalibrated());
+    EXPECT_FALSE(second->IsCalibrated());
+    EXPECT_EQ(Vreo::Geometry::GetXRayPicture(Model()), second);
+    tab = window->findChild<CephalometryTabWidget*>();
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabCefalometryAction, tab));
+    view = window->GetOneViewWidget()->GetViews().front();
+    const QImage reopened = Shot("c9-reopened.png");
+    // The picture's grey round the landmarks and their dark dots where they lie.
+    int grey = 0;
+    int dark = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QPoint at = XRayPixel(*view, *second, QPointF(kLandmarks[i] + kShift));
+        dark += Pixels(reopened, *view, Around(at, 2), [](QRgb p) { return qGray(p) < 60; }) > 0 ? 1 : 0;
+        grey += Pixels(reopened, *view, QRect(at + QPoint(15, 15), QSize(5, 5)),
+                       [](QRgb p) { return qGray(p) > kXRayGrey * 3 / 4 && qGray(p) < kXRayGrey + 20; });
+    }
+    EXPECT_EQ(dark, 4) << "the landmarks are not drawn after the reopen";
+    EXPECT_GT(grey, 80) << "the X-ray is not drawn after the reopen";
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Cephalometry wizard")));
+    EXPECT_EQ(tab->GetNameLabel()->text(), QStringLiteral("Mini")) << "the analysis is not named after the reopen";
+    Time("9 save and reopen");
 }
 
 } // namespace
