@@ -937,6 +937,8 @@ void CephalometryTabWidget::CalibrationDoneSlot()
         picture->SetNoseRight(pictureViewer->IsNoseDirectionRight());
         if (pictureViewer->IsSetAsCephalometryChecked())
             model->SetXRayIndex(model->GetXRayIndex(), false, true, nullptr);
+        // The window offers the step even when the start below stops early.
+        study->UpdateComponents();
     }
     StartCephalometryClickedSlot();
 }

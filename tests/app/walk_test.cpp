@@ -1779,6 +1779,55 @@ TEST_F(WalkTest, TheCephalometry)
     ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Cephalometry wizard")));
     EXPECT_EQ(tab->GetNameLabel()->text(), QStringLiteral("Mini")) << "the analysis is not named after the reopen";
     Time("9 save and reopen");
+
+    // 10. The reopened study has no undo step. The second X-ray calibrated
+    // from a new start (Porion to Orbitale typed as 50 mm), the finished
+    // analysis kept: the calibration alone is the undo step, and the undo
+    // button offers it.
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+    ASSERT_FALSE(window->UndoAction->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Base")));
+    modals.Then(Modals::Button(QMessageBox::Yes));
+    ASSERT_NO_FATAL_FAILURE(Click(tab->GetStartButton()));
+    ASSERT_TRUE(modals.Done()) << modals.seen.join('\n').toStdString();
+    viewer = tab->GetPictureViewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tab->GetPictureViewerWindow()));
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(viewer->GetPicture(), Qt::LeftButton, Qt::NoModifier, kLandmarks[i] + kShift);
+    TypeInto(viewer->GetLengthBox(), QStringLiteral("50"));
+    ASSERT_NO_FATAL_FAILURE(Click(viewer->GetCalibrateButton()));
+    modals.Then(Modals::Button(QMessageBox::No)); // the finished analysis stays
+    ASSERT_NO_FATAL_FAILURE(Click(viewer->GetOkButton()));
+    ASSERT_TRUE(modals.Done()) << modals.seen.join('\n').toStdString();
+    EXPECT_EQ(modals.seen.back(),
+              QStringLiteral("Overwrite|Do you want overwrite present cephalometry that was done on this picture?"));
+    EXPECT_TRUE(second->IsCalibrated());
+    EXPECT_EQ(second->cephalometry->GetName(), L"Mini");
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+    EXPECT_TRUE(window->UndoAction->isEnabled()) << "the calibration's undo step is not offered";
+    Time("10 calibrated again");
+
+    // 11. The same from the picture tab: undone, then the first X-ray
+    // calibrated again from its entry's menu (S to N as 150 mm).
+    ASSERT_NO_FATAL_FAILURE(Press(window->UndoAction));
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+    ASSERT_FALSE(window->UndoAction->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabPicturesAction, pictures));
+    ASSERT_NO_FATAL_FAILURE(PictureMenuEntry(*pictures, first, pictures->CalibratePictureAction));
+    viewer = pictures->GetCalibrationViewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer->window()));
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(viewer->GetPicture(), Qt::LeftButton, Qt::NoModifier, kLandmarks[i] * scale);
+    TypeInto(viewer->GetLengthBox(), QStringLiteral("150"));
+    ASSERT_NO_FATAL_FAILURE(Click(viewer->GetCalibrateButton()));
+    const QSize before = first->GetImage()->size();
+    ASSERT_NO_FATAL_FAILURE(Click(viewer->GetOkButton()));
+    EXPECT_NE(first->GetImage()->size(), before);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+    EXPECT_TRUE(window->UndoAction->isEnabled()) << "the picture tab's calibration is not offered for undo";
+    Time("11 calibrated on the picture tab");
 }
 
 } // namespace
