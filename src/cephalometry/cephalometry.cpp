@@ -354,9 +354,18 @@ public:
             return m_result[i];
         if ((m_state[i] & kInProgress) != 0)
             return CloseCycle(index);
+        const CephalometryPoint& p = m_c.points[i];
+        // The middle of two points known already is no step of a cycle.
+        Math::Point a;
+        Math::Point b;
+        if (p.function == 2 && !p.toothPoint && Known(p.arg1, a) && Known(p.arg2, b)) {
+            m_state[i] = kDone;
+            m_result[i] = a + (b - a) * 0.5f;
+            return m_result[i];
+        }
         m_state[i] = kInProgress;
         m_stack.push_back(index);
-        Math::Point result = Derive(m_c.points[i]);
+        Math::Point result = Derive(p);
         m_stack.pop_back();
         if ((m_state[i] & kCyclic) != 0)
             result = Math::Point();
@@ -366,6 +375,27 @@ public:
     }
 
 private:
+    // The position of the point with the ID when it needs no resolution
+    // (stored, resolved already, or no point at all).
+    bool Known(int32_t id, Math::Point& position) const
+    {
+        const int32_t index = IndexOfId(id);
+        if (index < 0) {
+            position = Math::Point();
+            return true;
+        }
+        const auto i = static_cast<size_t>(index);
+        if (m_state[i] == kDone) {
+            position = m_result[i];
+            return true;
+        }
+        const CephalometryPoint& p = m_c.points[i];
+        if (p.function != 0)
+            return false;
+        position = p.position;
+        return true;
+    }
+
     // Every point from the one met again to the newest is on the cycle.
     [[gnu::noinline]] Math::Point CloseCycle(int32_t index)
     {
@@ -395,18 +425,7 @@ private:
         return true;
     }
 
-    // The middle of two points inline, the other constructions apart.
-    Math::Point Derive(const CephalometryPoint& p)
-    {
-        if (p.function == 2 && !p.toothPoint) {
-            const Math::Point a = ById(p.arg1);
-            const Math::Point b = ById(p.arg2);
-            return a + (b - a) * 0.5f;
-        }
-        return DeriveOther(p);
-    }
-
-    [[gnu::noinline]] Math::Point DeriveOther(const CephalometryPoint& p)
+    [[gnu::noinline]] Math::Point Derive(const CephalometryPoint& p)
     {
         if (p.toothPoint) {
             const Math::Point world = p.toothPosition.point.Transform(OwnerMatrix(p.toothPosition.objectType));
