@@ -1229,7 +1229,7 @@ QString WriteXRay(const QString& path, const QPoint& shift, bool ruler)
     return path;
 }
 
-[[maybe_unused]] double AngleAt(const QPointF& a, const QPointF& v, const QPointF& c)
+double AngleAt(const QPointF& a, const QPointF& v, const QPointF& c)
 {
     const QPointF p = a - v;
     const QPointF q = c - v;
@@ -1316,7 +1316,11 @@ Point XRayPosition(Vreo::Images::InternalImage& picture, const QPointF& pixel)
     return Point(0.0f, w - float(pixel.x()) / 4.0f, h - float(pixel.y()) / 4.0f);
 }
 
-
+// On the sample study: two X-rays added on the picture tab; on the
+// cephalometry tab the first calibrated, analysed point by point, its
+// results shown, compared with the sample's analysis and printed; a
+// definition made in the wizard started on the second; all kept across a
+// reopen; each calibration offered for undo at once.
 TEST_F(WalkTest, TheCephalometry)
 {
     using Vreo::Cephalometry::Cephalometry;
@@ -1417,7 +1421,7 @@ TEST_F(WalkTest, TheCephalometry)
     ASSERT_NO_FATAL_FAILURE(addPicture(lateral, QStringLiteral("Lateral one")));
     ASSERT_NO_FATAL_FAILURE(addPicture(later, QStringLiteral("Lateral two")));
     Vreo::Images::InternalImage* first = Model().pictures[Model().pictures.size() - 2];
-    [[maybe_unused]] Vreo::Images::InternalImage* second = Model().pictures.back();
+    Vreo::Images::InternalImage* second = Model().pictures.back();
     Vreo::Images::InternalImage* sampleXRay = Vreo::Geometry::GetXRayPicture(Model());
     ASSERT_NE(sampleXRay, nullptr);
     ASSERT_NE(sampleXRay->cephalometry, nullptr);
