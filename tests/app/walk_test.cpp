@@ -1389,6 +1389,9 @@ TEST_F(WalkTest, TheCephalometry)
 
     // 1. The definition imported from the File menu.
     const QString folder = QString::fromStdWString(Vreo::ApplicationSettings::Settings::GetCephalometryFolder());
+    // The test program's own folder: a repeat starts without this test's definitions.
+    for (const char* name : {"walk.xml", "Mini.xml"})
+        QFile::remove(QDir(folder).filePath(QLatin1String(name)));
     AnswerFileDialog(definition);
     ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->FileMenu, window->ImportCefalometryAction));
     ASSERT_TRUE(QTest::qWaitFor([&]() { return QFileInfo::exists(QDir(folder).filePath("walk.xml")); },
