@@ -393,6 +393,30 @@ Geometry::Geometry* CephalometryTabWidget::CurrentModel() const
     return study != nullptr ? study->GetCurrentGeometry() : nullptr;
 }
 
+bool CephalometryTabWidget::IsCompareShown() const
+{
+    const Geometry::Geometry* model = CurrentModel();
+    return model != nullptr && model->display.compareShown;
+}
+
+bool CephalometryTabWidget::IsCompareShowPoints() const
+{
+    const Geometry::Geometry* model = CurrentModel();
+    return model != nullptr && model->display.compareShowPoints;
+}
+
+bool CephalometryTabWidget::IsCompareShowLines() const
+{
+    const Geometry::Geometry* model = CurrentModel();
+    return model != nullptr && model->display.compareShowLines;
+}
+
+bool CephalometryTabWidget::IsCompareShowSoftTissue() const
+{
+    const Geometry::Geometry* model = CurrentModel();
+    return model != nullptr && model->display.compareShowSoftTissue;
+}
+
 Images::InternalImage* CephalometryTabWidget::CurrentXRayPicture() const
 {
     Geometry::Geometry* model = CurrentModel();
@@ -581,9 +605,9 @@ void CephalometryTabWidget::Update(Studies::Study* newStudy)
         }
     }
     if (toolBox->currentIndex() == kCompare) {
-        showPointsAction->setChecked(compareShowPoints);
-        showLinesAction->setChecked(compareShowLines);
-        showSoftTissuesAction->setChecked(compareShowSoftTissue);
+        showPointsAction->setChecked(model->display.compareShowPoints);
+        showLinesAction->setChecked(model->display.compareShowLines);
+        showSoftTissuesAction->setChecked(model->display.compareShowSoftTissue);
         compareToList->RepaintEntries();
         compareWithList->RepaintEntries();
     }
@@ -608,8 +632,8 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
     Geometry::Geometry* model = CurrentModel();
     if (model == nullptr)
         return;
+    model->display.compareShown = page == kCompare;
     if (page == kCompare) {
-        compareShown = true;
         for (PictureListView* list : {compareToList, compareWithList}) {
             list->Clear();
             list->SetActiveModelOnly(false);
@@ -625,8 +649,6 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
             list->UpdateLayout();
         }
         study->PicturesChanged();
-    } else {
-        compareShown = false;
     }
     study->UpdateComponents();
     study->GeometryRepaint();

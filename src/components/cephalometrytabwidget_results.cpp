@@ -318,7 +318,7 @@ void CephalometryTabWidget::CompareActionTriggered()
     if (!ChoosePointPair(tr("Choose second calibration point"), *current, *compared, a2, b2))
         return;
     Superimpose(*compared, a1, a2, b1, b2);
-    compareShown = true;
+    model->display.compareShown = true;
     study->GeometryRepaint();
 }
 
@@ -361,7 +361,7 @@ void CephalometryTabWidget::ShowPointsActionTriggered()
 {
     if (updating || CurrentModel() == nullptr)
         return;
-    compareShowPoints = !compareShowPoints;
+    CurrentModel()->display.compareShowPoints = !CurrentModel()->display.compareShowPoints;
     RelayUpdate();
 }
 
@@ -369,7 +369,7 @@ void CephalometryTabWidget::ShowLinesActionTriggered()
 {
     if (updating || CurrentModel() == nullptr)
         return;
-    compareShowLines = !compareShowLines;
+    CurrentModel()->display.compareShowLines = !CurrentModel()->display.compareShowLines;
     RelayUpdate();
 }
 
@@ -377,7 +377,7 @@ void CephalometryTabWidget::ShowSoftTisuesActionTriggered()
 {
     if (updating || CurrentModel() == nullptr)
         return;
-    compareShowSoftTissue = !compareShowSoftTissue;
+    CurrentModel()->display.compareShowSoftTissue = !CurrentModel()->display.compareShowSoftTissue;
     RelayUpdate();
 }
 

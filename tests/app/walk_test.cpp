@@ -1604,19 +1604,33 @@ TEST_F(WalkTest, TheCephalometry)
     line.Normalize();
     EXPECT_NEAR(along.y * line.y + along.z * line.z, 1.0f, 1e-4f);
     const QImage superimposed = Shot("c6-compared.png");
-    for (int point : {2, 3}) {
-        Vreo::Math::Matrix m;
-        view->GetViewMatrix(m, true, true, true);
-        m.Multiply(Model().parameters.globalMatrix);
-        const Point p = Superimposed(point).Transform(m);
-        const QPoint at(int(std::lround(view->width() / 2 * (1 + p.x))), int(std::lround(view->height() / 2 * (1 - p.y))));
-        EXPECT_GT(Changed(uncompared, superimposed, *view, Around(at, 6)), 0)
-            << "the compared point " << point << " is not drawn at " << at.x() << "," << at.y();
-    }
+    // Where the compared A and B are drawn: with their labels when the points
+    // are shown; nothing once "Show points" is off or the page is left.
+    const auto comparedDrawn = [&](const QImage& shot) {
+        int drawn = 0;
+        for (int point : {2, 3}) {
+            Vreo::Math::Matrix m;
+            view->GetViewMatrix(m, true, true, true);
+            m.Multiply(Model().parameters.globalMatrix);
+            const Point p = Superimposed(point).Transform(m);
+            const QPoint at(int(std::lround(view->width() / 2 * (1 + p.x))),
+                            int(std::lround(view->height() / 2 * (1 - p.y))));
+            drawn += Changed(uncompared, shot, *view, Around(at, 6)) > 0 ? 1 : 0;
+        }
+        return drawn;
+    };
+    EXPECT_EQ(comparedDrawn(superimposed), 2) << "the compared points are not drawn";
+    ASSERT_NO_FATAL_FAILURE(Press(tab->GetShowPointsAction()));
+    EXPECT_FALSE(tab->GetShowPointsAction()->isChecked());
+    EXPECT_EQ(comparedDrawn(Shot("c6-no-points.png")), 0) << "\"Show points\" off still draws the compared points";
+    ASSERT_NO_FATAL_FAILURE(Press(tab->GetShowPointsAction()));
+    EXPECT_TRUE(tab->GetShowPointsAction()->isChecked());
+    EXPECT_EQ(comparedDrawn(Shot("c6-points-again.png")), 2);
     Time("6 compared");
 
     // 7. Print: result.pdf with the heading and the result rows.
     ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Cephalometry wizard")));
+    EXPECT_EQ(comparedDrawn(Shot("c7-wizard-page.png")), 0) << "the comparison is drawn after its page is left";
     const QString pdf = dir.filePath(QStringLiteral("result.pdf"));
     AnswerFileDialog(pdf);
     modals.Then([](QWidget* widget) {
