@@ -393,28 +393,34 @@ Geometry::Geometry* CephalometryTabWidget::CurrentModel() const
     return study != nullptr ? study->GetCurrentGeometry() : nullptr;
 }
 
+namespace {
+
+// A comparison flag of the model, false without one.
+bool CompareFlag(const Geometry::Geometry* model, bool Geometry::GeometryDisplayFlags::*flag)
+{
+    return model != nullptr && model->display.*flag;
+}
+
+} // namespace
+
 bool CephalometryTabWidget::IsCompareShown() const
 {
-    const Geometry::Geometry* model = CurrentModel();
-    return model != nullptr && model->display.compareShown;
+    return CompareFlag(CurrentModel(), &Geometry::GeometryDisplayFlags::compareShown);
 }
 
 bool CephalometryTabWidget::IsCompareShowPoints() const
 {
-    const Geometry::Geometry* model = CurrentModel();
-    return model != nullptr && model->display.compareShowPoints;
+    return CompareFlag(CurrentModel(), &Geometry::GeometryDisplayFlags::compareShowPoints);
 }
 
 bool CephalometryTabWidget::IsCompareShowLines() const
 {
-    const Geometry::Geometry* model = CurrentModel();
-    return model != nullptr && model->display.compareShowLines;
+    return CompareFlag(CurrentModel(), &Geometry::GeometryDisplayFlags::compareShowLines);
 }
 
 bool CephalometryTabWidget::IsCompareShowSoftTissue() const
 {
-    const Geometry::Geometry* model = CurrentModel();
-    return model != nullptr && model->display.compareShowSoftTissue;
+    return CompareFlag(CurrentModel(), &Geometry::GeometryDisplayFlags::compareShowSoftTissue);
 }
 
 Images::InternalImage* CephalometryTabWidget::CurrentXRayPicture() const
