@@ -94,8 +94,6 @@ Cephalometry::Cephalometry(const Cephalometry& other, ExactCopy)
     std::copy(std::begin(other.highlightArgs), std::end(other.highlightArgs), std::begin(highlightArgs));
 }
 
-Cephalometry::~Cephalometry() = default;
-
 std::unique_ptr<Cephalometry> Cephalometry::Clone() const
 {
     return std::unique_ptr<Cephalometry>(new Cephalometry(*this, ExactCopy{}));
@@ -280,26 +278,36 @@ Math::Point FootOnLine(const Math::Point& a, const Math::Point& b, const Math::P
 class PositionResolver
 {
 public:
-    explicit PositionResolver(const Cephalometry& c)
-        : m_c(c)
-        , m_state(c.points.size(), kUnvisited)
-        , m_result(c.points.size())
-        , m_firstWithId(c.points.size(), -1)
+    explicit PositionResolver(const Cephalometry& c) : m_c(c) { Reset(); }
+    ~PositionResolver() { Finish(); }
+
+    // Ready for a new resolution of the analysis' points as they are now;
+    // the buffers of the last one are reused.
+    void Reset()
     {
-        m_stack.reserve(c.points.size());
+        const size_t count = m_c.points.size();
+        m_state.assign(count, kUnvisited);
+        m_result.resize(count);
+        m_firstWithId.assign(count, -1);
+        m_stack.clear();
+        m_stack.reserve(count);
+        m_cycleMet = false;
         // IDs at or past the point count name no point.
-        for (size_t i = c.points.size(); i-- > 0;) {
-            const int32_t id = c.points[i].id;
-            if (id >= 0 && static_cast<size_t>(id) < c.points.size())
+        for (size_t i = count; i-- > 0;) {
+            const int32_t id = m_c.points[i].id;
+            if (id >= 0 && static_cast<size_t>(id) < count)
                 m_firstWithId[static_cast<size_t>(id)] = static_cast<int32_t>(i);
         }
     }
-    ~PositionResolver()
+
+    // The end of a resolution: a cycle met is logged once for the analysis.
+    void Finish()
     {
         if (m_cycleMet && !m_c.m_cycleLogged) {
             m_c.m_cycleLogged = true;
             Log("Cephalometry: a point is derived from itself; its position is (0,0,0)");
         }
+        m_cycleMet = false;
     }
 
     // The list position of the first point with the ID, -1 when the ID is
@@ -321,7 +329,11 @@ public:
 
     Math::Point ByIndex(int32_t index)
     {
-        const CephalometryPoint& p = m_c.points[static_cast<size_t>(index)];
+        const auto i = static_cast<size_t>(index);
+        // A point resolved already is not read again.
+        if (m_state[i] == kDone)
+            return m_result[i];
+        const CephalometryPoint& p = m_c.points[i];
         if (p.function == 0)
             return p.position;
         return Compute(index);
@@ -340,19 +352,20 @@ public:
         const auto i = static_cast<size_t>(index);
         if (m_state[i] == kDone)
             return m_result[i];
-        if ((m_state[i] & kInProgress) != 0) {
-            m_cycleMet = true;
-            // Every point from the one met again to the newest is on the cycle.
-            for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it) {
-                m_state[static_cast<size_t>(*it)] |= kCyclic;
-                if (*it == index)
-                    break;
-            }
-            return Math::Point();
+        if ((m_state[i] & kInProgress) != 0)
+            return CloseCycle(index);
+        const CephalometryPoint& p = m_c.points[i];
+        // The middle of two points known already is no step of a cycle.
+        Math::Point a;
+        Math::Point b;
+        if (p.function == 2 && !p.toothPoint && Known(p.arg1, a) && Known(p.arg2, b)) {
+            m_state[i] = kDone;
+            m_result[i] = a + (b - a) * 0.5f;
+            return m_result[i];
         }
         m_state[i] = kInProgress;
         m_stack.push_back(index);
-        Math::Point result = Derive(m_c.points[i]);
+        Math::Point result = Derive(p);
         m_stack.pop_back();
         if ((m_state[i] & kCyclic) != 0)
             result = Math::Point();
@@ -362,6 +375,39 @@ public:
     }
 
 private:
+    // The position of the point with the ID when it needs no resolution
+    // (stored, resolved already, or no point at all).
+    bool Known(int32_t id, Math::Point& position) const
+    {
+        const int32_t index = IndexOfId(id);
+        if (index < 0) {
+            position = Math::Point();
+            return true;
+        }
+        const auto i = static_cast<size_t>(index);
+        if (m_state[i] == kDone) {
+            position = m_result[i];
+            return true;
+        }
+        const CephalometryPoint& p = m_c.points[i];
+        if (p.function != 0)
+            return false;
+        position = p.position;
+        return true;
+    }
+
+    // Every point from the one met again to the newest is on the cycle.
+    [[gnu::noinline]] Math::Point CloseCycle(int32_t index)
+    {
+        m_cycleMet = true;
+        for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it) {
+            m_state[static_cast<size_t>(*it)] |= kCyclic;
+            if (*it == index)
+                break;
+        }
+        return Math::Point();
+    }
+
     // kInProgress and kCyclic combine while a point's derivation is under way.
     enum State : uint8_t { kUnvisited = 0, kInProgress = 1, kDone = 2, kCyclic = 4 };
 
@@ -379,7 +425,7 @@ private:
         return true;
     }
 
-    Math::Point Derive(const CephalometryPoint& p)
+    [[gnu::noinline]] Math::Point Derive(const CephalometryPoint& p)
     {
         if (p.toothPoint) {
             const Math::Point world = p.toothPosition.point.Transform(OwnerMatrix(p.toothPosition.objectType));
@@ -446,6 +492,8 @@ private:
     bool m_cycleMet = false;
 };
 
+Cephalometry::~Cephalometry() = default;
+
 Math::Point Cephalometry::GetPointPositionByIndex(int32_t index) const
 {
     if (index < 0 || static_cast<size_t>(index) >= points.size())
@@ -458,32 +506,48 @@ Math::Point Cephalometry::GetPointPositionByIndex(int32_t index) const
 
 Cephalometry::PositionPass::PositionPass(const Cephalometry& analysis) : m_analysis(analysis)
 {
-    if (analysis.m_pass == nullptr) {
+    if (analysis.m_pass != nullptr)
+        return;
+    m_resolver = std::move(analysis.m_spareResolver);
+    if (m_resolver != nullptr)
+        m_resolver->Reset();
+    else
         m_resolver = std::make_unique<PositionResolver>(analysis);
-        analysis.m_pass = m_resolver.get();
-    }
+    analysis.m_pass = m_resolver.get();
 }
 
 Cephalometry::PositionPass::~PositionPass()
 {
-    if (m_resolver != nullptr)
-        m_analysis.m_pass = nullptr;
+    if (m_resolver == nullptr)
+        return;
+    m_resolver->Finish();
+    m_analysis.m_pass = nullptr;
+    m_analysis.m_spareResolver = std::move(m_resolver);
 }
+
+namespace {
+
+// A query without a pass resolves on its own, apart from the lean path of a pass.
+[[gnu::noinline]] Math::Point ResolveAlone(const Cephalometry& c, int32_t id, bool compute)
+{
+    PositionResolver resolver(c);
+    return compute ? resolver.ComputeById(id) : resolver.ById(id);
+}
+
+} // namespace
 
 Math::Point Cephalometry::GetPointPositionById(int32_t id) const
 {
     if (m_pass != nullptr)
         return m_pass->ById(id);
-    PositionResolver resolver(*this);
-    return resolver.ById(id);
+    return ResolveAlone(*this, id, false);
 }
 
 Math::Point Cephalometry::ComputePointPosition(int32_t id) const
 {
     if (m_pass != nullptr)
         return m_pass->ComputeById(id);
-    PositionResolver resolver(*this);
-    return resolver.ComputeById(id);
+    return ResolveAlone(*this, id, true);
 }
 
 bool Cephalometry::GetLineEnds(int32_t index, Math::Point& a, Math::Point& b) const

@@ -408,6 +408,8 @@ private:
     {
     };
     mutable PositionResolver* m_pass = nullptr;
+    // The buffers of the last pass, for the next one.
+    mutable std::unique_ptr<PositionResolver> m_spareResolver;
     // A cyclic definition is logged once for the analysis, not once a query.
     mutable bool m_cycleLogged = false;
     void NotifyRepaint();

@@ -393,6 +393,36 @@ Geometry::Geometry* CephalometryTabWidget::CurrentModel() const
     return study != nullptr ? study->GetCurrentGeometry() : nullptr;
 }
 
+namespace {
+
+// A comparison flag of the model, false without one.
+bool CompareFlag(const Geometry::Geometry* model, bool Geometry::GeometryDisplayFlags::*flag)
+{
+    return model != nullptr && model->display.*flag;
+}
+
+} // namespace
+
+bool CephalometryTabWidget::IsCompareShown() const
+{
+    return CompareFlag(CurrentModel(), &Geometry::GeometryDisplayFlags::compareShown);
+}
+
+bool CephalometryTabWidget::IsCompareShowPoints() const
+{
+    return CompareFlag(CurrentModel(), &Geometry::GeometryDisplayFlags::compareShowPoints);
+}
+
+bool CephalometryTabWidget::IsCompareShowLines() const
+{
+    return CompareFlag(CurrentModel(), &Geometry::GeometryDisplayFlags::compareShowLines);
+}
+
+bool CephalometryTabWidget::IsCompareShowSoftTissue() const
+{
+    return CompareFlag(CurrentModel(), &Geometry::GeometryDisplayFlags::compareShowSoftTissue);
+}
+
 Images::InternalImage* CephalometryTabWidget::CurrentXRayPicture() const
 {
     Geometry::Geometry* model = CurrentModel();
@@ -581,9 +611,9 @@ void CephalometryTabWidget::Update(Studies::Study* newStudy)
         }
     }
     if (toolBox->currentIndex() == kCompare) {
-        showPointsAction->setChecked(compareShowPoints);
-        showLinesAction->setChecked(compareShowLines);
-        showSoftTissuesAction->setChecked(compareShowSoftTissue);
+        showPointsAction->setChecked(model->display.compareShowPoints);
+        showLinesAction->setChecked(model->display.compareShowLines);
+        showSoftTissuesAction->setChecked(model->display.compareShowSoftTissue);
         compareToList->RepaintEntries();
         compareWithList->RepaintEntries();
     }
@@ -608,8 +638,8 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
     Geometry::Geometry* model = CurrentModel();
     if (model == nullptr)
         return;
+    model->display.compareShown = page == kCompare;
     if (page == kCompare) {
-        compareShown = true;
         for (PictureListView* list : {compareToList, compareWithList}) {
             list->Clear();
             list->SetActiveModelOnly(false);
@@ -625,8 +655,6 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
             list->UpdateLayout();
         }
         study->PicturesChanged();
-    } else {
-        compareShown = false;
     }
     study->UpdateComponents();
     study->GeometryRepaint();
@@ -937,6 +965,8 @@ void CephalometryTabWidget::CalibrationDoneSlot()
         picture->SetNoseRight(pictureViewer->IsNoseDirectionRight());
         if (pictureViewer->IsSetAsCephalometryChecked())
             model->SetXRayIndex(model->GetXRayIndex(), false, true, nullptr);
+        // The window offers the step even when the start below stops early.
+        study->UpdateComponents();
     }
     StartCephalometryClickedSlot();
 }

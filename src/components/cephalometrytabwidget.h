@@ -104,9 +104,10 @@ public:
     CephalometryHelpWindow* GetHelpPictureWindow() const { return helpPictureWindow; }
     CephalometryLiveTable* GetLiveTable() const { return liveTable; }
     HarmonyBoxWidget* GetHarmonyBox() const;
-    bool IsCompareShowPoints() const { return compareShowPoints; }
-    bool IsCompareShowLines() const { return compareShowLines; }
-    bool IsCompareShowSoftTissue() const { return compareShowSoftTissue; }
+    // The comparison's display flags of the current model (false without one).
+    bool IsCompareShowPoints() const;
+    bool IsCompareShowLines() const;
+    bool IsCompareShowSoftTissue() const;
 
     // The table kinds of the value rule: the results, or the values of both analyses.
     enum class Table { Results, BothAnalyses };
@@ -131,7 +132,7 @@ public:
     QAction* GetPrintReportAction() const { return printReportAction; }
     QAction* GetRenameAction() const { return renameAction; }
     QAction* GetRemoveAction() const { return removeAction; }
-    bool IsCompareShown() const { return compareShown; }
+    bool IsCompareShown() const;
 
     // The help-line menu (Rename, Remove); null over an empty list or
     // without an analysis. Owned by the caller.
@@ -226,10 +227,6 @@ private:
     int tabNumber = 4;
     bool updating = false;
     // The comparison's display: shown while page 2 is, and its three parts.
-    bool compareShown = false;
-    bool compareShowPoints = true;
-    bool compareShowLines = true;
-    bool compareShowSoftTissue = true;
     std::vector<std::wstring> definitionPaths;
     std::wstring currentDefinitionPath;
     ViewPictureWidget* pictureViewer = nullptr;  // owned

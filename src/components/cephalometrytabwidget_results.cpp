@@ -13,7 +13,6 @@
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
 #include "math/matrix.h"
-#include "math/plane.h"
 #include "math/point.h"
 #include "studies/study.h"
 #include "utils/stringutils.h"
@@ -221,17 +220,27 @@ void CephalometryTabWidget::Superimpose(Cephalometry::Cephalometry& compared, co
     Math::Point f = a1 - a2;
     e.Normalize();
     f.Normalize();
-    float angle = static_cast<float>(std::acos(e.Dot(f)) * 180.0 / M_PI);
-    Math::Plane plane;
-    plane.SetFromPoints(a1, a2, a1 + Math::Point(1.0f, 0.0f, 0.0f));
-    if (plane.IsOnPositiveSide(b2, 2.220446049250313e-16))
-        angle = -angle;
-    Math::Matrix t;
+    const float angle = static_cast<float>(std::acos(e.Dot(f)) * 180.0 / M_PI);
     const Math::Point shift = a1 - b1;
-    t.Translate(shift.x, shift.y, shift.z);
-    t.Translate(-a1.x, -a1.y, -a1.z);
-    t.RotateX(angle);
-    t.Translate(a1.x, a1.y, a1.z);
+    const auto turn = [&a1, &shift](float degrees) {
+        Math::Matrix t;
+        t.Translate(shift.x, shift.y, shift.z);
+        t.Translate(-a1.x, -a1.y, -a1.z);
+        t.RotateX(degrees);
+        t.Translate(a1.x, a1.y, a1.z);
+        return t;
+    };
+    // The way round that turns b1-b2 onto a1-a2 (which side b2 lies on
+    // tells it only when the two analyses already overlap).
+    const auto along = [&b1, &b2, &f](const Math::Matrix& t) {
+        Math::Point d = b1.Transform(t) - b2.Transform(t);
+        d.Normalize();
+        return d.Dot(f);
+    };
+    Math::Matrix t = turn(angle);
+    const Math::Matrix back = turn(-angle);
+    if (along(back) > along(t))
+        t = back;
     const Math::Point moved = b1.Transform(t);
     compared.compareMatrix = t;
     compared.compareOffset = a1 - moved;
@@ -309,7 +318,7 @@ void CephalometryTabWidget::CompareActionTriggered()
     if (!ChoosePointPair(tr("Choose second calibration point"), *current, *compared, a2, b2))
         return;
     Superimpose(*compared, a1, a2, b1, b2);
-    compareShown = true;
+    model->display.compareShown = true;
     study->GeometryRepaint();
 }
 
@@ -352,7 +361,7 @@ void CephalometryTabWidget::ShowPointsActionTriggered()
 {
     if (updating || CurrentModel() == nullptr)
         return;
-    compareShowPoints = !compareShowPoints;
+    CurrentModel()->display.compareShowPoints = !CurrentModel()->display.compareShowPoints;
     RelayUpdate();
 }
 
@@ -360,7 +369,7 @@ void CephalometryTabWidget::ShowLinesActionTriggered()
 {
     if (updating || CurrentModel() == nullptr)
         return;
-    compareShowLines = !compareShowLines;
+    CurrentModel()->display.compareShowLines = !CurrentModel()->display.compareShowLines;
     RelayUpdate();
 }
 
@@ -368,7 +377,7 @@ void CephalometryTabWidget::ShowSoftTisuesActionTriggered()
 {
     if (updating || CurrentModel() == nullptr)
         return;
-    compareShowSoftTissue = !compareShowSoftTissue;
+    CurrentModel()->display.compareShowSoftTissue = !CurrentModel()->display.compareShowSoftTissue;
     RelayUpdate();
 }
 

@@ -835,6 +835,8 @@ void PictureTabWidget::CalibrationDoneSlot()
         study->GetCurrentGeometry()->SetXRayIndex(index, true, true, set.get());
     }
     HistoryManager::Instance().AddSet(set.release());
+    // The window's undo entries follow the step just added.
+    ComponentsChanged();
     RefreshPictureList();
 }
 

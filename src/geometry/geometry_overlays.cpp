@@ -218,8 +218,11 @@ void Geometry::PaintCephalometry(Studies::Study*, bool firstViewKind, bool secon
     if (Cephalometry::Cephalometry* cephalometry = GetCurrentXRayImage())
         cephalometry->Draw(parameters.globalMatrix.m, false, true, true, true, firstViewKind, secondViewKind);
     // The compared analysis is found through its picture; a removed one is not drawn.
+    if (!display.compareShown)
+        return;
     if (Cephalometry::Cephalometry* compared = GetComparedCephalometry(*this))
-        compared->Draw(parameters.globalMatrix.m, true, true, true, true, false, false);
+        compared->Draw(parameters.globalMatrix.m, true, display.compareShowPoints, display.compareShowLines,
+                       display.compareShowSoftTissue, false, false);
 }
 
 void Geometry::PaintManipulationHandles(bool a, bool b)

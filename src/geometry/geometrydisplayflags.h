@@ -56,6 +56,12 @@ struct GeometryDisplayFlags
     bool pictureTextureDirty = true;
     // The same for the picture plane of the segmentation tab.
     bool segmentationPictureDirty = false;
+    // The compared cephalometry is drawn while the cephalometry tab's compare
+    // page is shown, with its points, lines and soft-tissue contours as chosen.
+    bool compareShown = false;
+    bool compareShowPoints = true;
+    bool compareShowLines = true;
+    bool compareShowSoftTissue = true;
 
     // The "ShowGridAtStartup" setting.
     static bool ShowGridAtStartup();

@@ -8,11 +8,15 @@
 // walk-<input>/ of the test's build folder.
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
+#include "cephalometry/cephalometry.h"
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
 #include "components/analisystabwidget.h"
 #include "components/analysesemiprodialog.h"
 #include "components/archestabwidget.h"
+#include "components/cephalometrylivetable.h"
+#include "components/cephalometrytabwidget.h"
+#include "components/cephalometrywizard.h"
 #include "components/combobox.h"
 #include "components/doublespinbox.h"
 #include "components/groupbox.h"
@@ -33,11 +37,17 @@
 #include "components/picturelistview.h"
 #include "components/picturetabwidget.h"
 #include "components/rotatepicturewidget.h"
+#include "components/picturewidget.h"
 #include "components/segmentationdialogs.h"
+#include "components/singlepicturedelegate.h"
+#include "components/viewpicturewidget.h"
+#include "components/whereaddresources.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/geometrypictures.h"
+#include "utils/stringutils.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
@@ -59,6 +69,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QApplication>
 #include <QDir>
@@ -66,10 +77,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
@@ -77,7 +92,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -91,10 +110,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1898,6 +1919,679 @@ TEST_F(WalkTest, TheOpenScan)
     // 6. Save (a new file), close, reopen: everything as before.
     EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(QDir(s_inputs->dir.path()).filePath(QStringLiteral("scan.qzt"))));
     Time("6 save and reopen");
+}
+
+// The cephalometry walk's inputs: a definition to import and two lateral
+// X-rays (grey, the landmarks as dark dots; the first with a ruler of two
+// white marks 200 pixels apart, 100 mm).
+const char* const kWalkDefinition = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Cephalometry Name="Walk analysis" UseR="0">
+ <Points>
+  <Point ID="0" Name="Sella" Sign="S" Desc="centre of the sella"/>
+  <Point ID="1" Name="Nasion" Sign="N" Desc="front of the suture"/>
+  <Point ID="2" Name="A point" Sign="A" Desc="deepest point of the maxilla"/>
+  <Point ID="3" Name="B point" Sign="B" Desc="deepest point of the mandible"/>
+  <Point ID="4" Name="Middle" Sign="M" Function="2" Arg1="0" Arg2="1" Arg3="0"/>
+ </Points>
+ <Lines>
+  <Line ID="0" Name="SN" Sign="SN" P1="0" P2="1"/>
+  <Line ID="1" Name="NA" Sign="NA" P1="1" P2="2"/>
+ </Lines>
+ <Functions>
+  <Function ID="0" Name="Skeletal" Task="7" ARG1="0" ARG2="0"/>
+  <Function ID="1" Name="S-N length" Sign="S-N" Task="1" ARG1="0" ARG2="1" Exp="150" Dev="3"/>
+  <Function ID="2" Name="SNA angle" Sign="SNA" Task="4" ARG1="0" ARG2="1" ARG3="2" Angle="1" Exp="82" Dev="3.5"/>
+  <Function ID="3" Name="SNB angle" Sign="SNB" Task="4" ARG1="0" ARG2="1" ARG3="3" Angle="1" Exp="80" Dev="3"/>
+  <Function ID="4" Name="M-A length" Sign="M-A" Task="1" ARG1="4" ARG2="2" Exp="90" Dev="5"/>
+ </Functions>
+</Cephalometry>
+)";
+
+const QPoint kLandmarks[4] = {{250, 220}, {560, 180}, {590, 330}, {570, 470}}; // S, N, A, B
+const QPoint kRuler[2] = {{100, 560}, {300, 560}};
+constexpr int kRulerMillimetres = 100;
+constexpr int kXRayGrey = 150;
+
+QString WriteXRay(const QString& path, const QPoint& shift, bool ruler)
+{
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(QColor(kXRayGrey, kXRayGrey, kXRayGrey));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(20, 20, 20));
+    for (const QPoint& p : kLandmarks)
+        painter.drawEllipse(QPointF(p + shift), 7.0, 7.0);
+    if (ruler) {
+        painter.setBrush(Qt::white);
+        for (const QPoint& p : kRuler)
+            painter.drawRect(QRect(p - QPoint(2, 12), QSize(5, 25)));
+    }
+    painter.end();
+    EXPECT_TRUE(image.save(path));
+    return path;
+}
+
+double AngleAt(const QPointF& a, const QPointF& v, const QPointF& c)
+{
+    const QPointF p = a - v;
+    const QPointF q = c - v;
+    const double cosine = (p.x() * q.x() + p.y() * q.y()) / (std::hypot(p.x(), p.y()) * std::hypot(q.x(), q.y()));
+    return std::acos(std::max(-1.0, std::min(1.0, cosine))) * 180.0 / M_PI;
+}
+
+// Answers the modal windows in turn as the user does: each new modal window
+// but a file dialog (those are answered by AnswerFileDialog) goes to the next
+// handler; what each was is kept ("title|text" of a message box).
+class Modals
+{
+public:
+    using Handler = std::function<void(QWidget*)>;
+    Modals()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() { Poll(); });
+        m_timer.start(20);
+    }
+    void Then(Handler handler) { m_handlers.push_back(std::move(handler)); }
+    bool Done() const { return m_handlers.empty() && m_answering.isNull(); }
+
+    // A message box answered with the button.
+    static Handler Button(QMessageBox::StandardButton which)
+    {
+        return [which](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr) << widget->windowTitle().toStdString();
+            QAbstractButton* button = box->button(which);
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+        };
+    }
+
+    QStringList seen;
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || qobject_cast<QFileDialog*>(modal) != nullptr)
+            return;
+        if (modal == m_answering || m_handlers.empty())
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            seen << box->windowTitle() + QLatin1Char('|') + box->text();
+        else
+            seen << modal->windowTitle();
+        std::printf("MODAL %s\n", qPrintable(seen.back()));
+        Handler handler = std::move(m_handlers.front());
+        m_handlers.pop_front();
+        m_answering = modal;
+        QPointer<QWidget> guard(modal);
+        QTimer::singleShot(0, modal, [this, handler, guard]() {
+            handler(guard);
+            // A handler that failed leaves no dialog waiting on nobody.
+            if (auto* dialog = qobject_cast<QDialog*>(guard.data()); dialog != nullptr && dialog->isVisible() &&
+                                                                     ::testing::Test::HasFailure())
+                dialog->reject();
+            m_answering = nullptr;
+        });
+    }
+
+    QTimer m_timer;
+    std::deque<Handler> m_handlers;
+    QPointer<QWidget> m_answering;
+};
+
+// A line typed into a field as the user types it: everything selected, then the keys.
+void TypeInto(QWidget* field, const QString& text)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+}
+
+// The analysis position of a pixel of the X-ray picture: the plane puts the
+// picture's centre at the origin, 4 pixels a millimetre, y to the left.
+Point XRayPosition(Vreo::Images::InternalImage& picture, const QPointF& pixel)
+{
+    const QImage* image = picture.GetImage();
+    const float w = float(image->width() / 8);
+    const float h = float(image->height() / 8);
+    return Point(0.0f, w - float(pixel.x()) / 4.0f, h - float(pixel.y()) / 4.0f);
+}
+
+// On the sample study: two X-rays added on the picture tab; on the
+// cephalometry tab the first calibrated, analysed point by point, its
+// results shown, compared with the sample's analysis and printed; a
+// definition made in the wizard started on the second; all kept across a
+// reopen; each calibration offered for undo at once.
+TEST_F(WalkTest, TheCephalometry)
+{
+    using Vreo::Cephalometry::Cephalometry;
+    using Vreo::Components::CephalometryTabWidget;
+    using Vreo::Components::PictureInfoDialog;
+    using Vreo::Components::PictureTabWidget;
+    input = "cephalometry";
+    const QDir dir(s_inputs->dir.path());
+    const QString study = dir.filePath(QStringLiteral("cephalometry.qzt"));
+    ASSERT_TRUE(Vreo::App::WriteSampleStudy(study.toStdWString(), kSampleTriangles));
+    const QString definition = dir.filePath(QStringLiteral("walk.xml"));
+    {
+        QFile file(definition);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kWalkDefinition);
+    }
+    const QPoint kShift(30, 20);
+    const QString lateral = WriteXRay(dir.filePath(QStringLiteral("lateral.png")), QPoint(), true);
+    const QString later = WriteXRay(dir.filePath(QStringLiteral("later.png")), kShift, false);
+    Modals modals;
+    ASSERT_NO_FATAL_FAILURE(Open(study));
+    auto* pictures = window->findChild<PictureTabWidget*>();
+    auto* tab = window->findChild<CephalometryTabWidget*>();
+    ASSERT_NE(pictures, nullptr);
+    ASSERT_NE(tab, nullptr);
+
+    // The view's pixel of a pixel of the X-ray picture.
+    const auto XRayPixel = [this](GLWidget& on, Vreo::Images::InternalImage& picture, const QPointF& pixel) {
+        Vreo::Math::Matrix m;
+        on.GetViewMatrix(m, true, true, true);
+        m.Multiply(Model().parameters.globalMatrix);
+        const Point p = XRayPosition(picture, pixel).Transform(m);
+        const int hw = on.width() / 2;
+        const int hh = on.height() / 2;
+        return QPoint(int(std::lround(hw + p.x * hw)), int(std::lround(hh - p.y * hh)));
+    };
+    // An entry of a picture's menu on the picture tab: its entry clicked, the
+    // menu asked for over it, the entry clicked in the menu.
+    const auto PictureMenuEntry = [this](PictureTabWidget& on, Vreo::Images::InternalImage* picture, QAction* action) {
+        Vreo::Components::PictureListView* list = on.GetList();
+        Vreo::Components::SinglePictureDelegate* entry = nullptr;
+        for (Vreo::Components::SinglePictureDelegate* each : list->GetEntries()) {
+            if (each->GetPictureIndex() == Vreo::Images::PictureListCreator::GetStudyIndex(window->GetStudy(), picture))
+                entry = each;
+        }
+        ASSERT_NE(entry, nullptr);
+        list->GetScrollArea()->ensureWidgetVisible(entry);
+        Settle();
+        const QPoint middle(entry->width() / 2, std::min(entry->height() / 2, 40));
+        QTest::mouseClick(entry, Qt::LeftButton, Qt::NoModifier, middle);
+        Settle();
+        bool clicked = false;
+        QTimer::singleShot(100, [&clicked, action]() {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr)
+                return;
+            MenuClicks::ClickEntry(menu, action);
+            clicked = true;
+        });
+        // What a right click gives the widget under it.
+        QContextMenuEvent event(QContextMenuEvent::Mouse, middle, entry->mapToGlobal(middle));
+        QApplication::sendEvent(entry, &event);
+        Settle();
+        ASSERT_TRUE(clicked) << "no menu over the picture";
+    };
+
+    // 1. The definition imported from the File menu.
+    const QString folder = QString::fromStdWString(Vreo::ApplicationSettings::Settings::GetCephalometryFolder());
+    // The test program's own folder: a repeat starts without this test's definitions.
+    for (const char* name : {"walk.xml", "Mini.xml"})
+        QFile::remove(QDir(folder).filePath(QLatin1String(name)));
+    AnswerFileDialog(definition);
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->FileMenu, window->ImportCefalometryAction));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return QFileInfo::exists(QDir(folder).filePath("walk.xml")); },
+                                TestSupport::kWindowWaitMs));
+    Time("1 definition imported");
+
+    // 2. The picture tab adds both X-rays as cephalograms, each an undo step at once.
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabPicturesAction, pictures));
+    const auto addPicture = [&](const QString& file, const QString& name) {
+        const size_t before = Model().pictures.size();
+        AnswerFileDialog(file);
+        // The sample's current model is not its first: the picture goes to it.
+        modals.Then([](QWidget* widget) {
+            auto* where = qobject_cast<Vreo::Components::WhereAddResources*>(widget);
+            ASSERT_NE(where, nullptr) << widget->windowTitle().toStdString();
+            QTest::mouseClick(where->GetActiveButton(), Qt::LeftButton);
+        });
+        modals.Then([name](QWidget* widget) {
+            auto* info = qobject_cast<PictureInfoDialog*>(widget);
+            ASSERT_NE(info, nullptr) << widget->windowTitle().toStdString();
+            QTest::mouseClick(info->GetKindButton(7), Qt::LeftButton);
+            TypeInto(info->GetNameEdit(), name);
+            QTest::mouseClick(info->GetConfirmButton(), Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(Press(pictures->AddPictureAction));
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return Model().pictures.size() == before + 1; }, TestSupport::kWindowWaitMs));
+        EXPECT_EQ(QString::fromStdWString(Model().pictures.back()->GetName()), name);
+        EXPECT_TRUE(window->UndoAction->isEnabled()) << "no undo right after \"Add picture\"";
+    };
+    ASSERT_NO_FATAL_FAILURE(addPicture(lateral, QStringLiteral("Lateral one")));
+    ASSERT_NO_FATAL_FAILURE(addPicture(later, QStringLiteral("Lateral two")));
+    Vreo::Images::InternalImage* first = Model().pictures[Model().pictures.size() - 2];
+    Vreo::Images::InternalImage* second = Model().pictures.back();
+    Vreo::Images::InternalImage* sampleXRay = Vreo::Geometry::GetXRayPicture(Model());
+    ASSERT_NE(sampleXRay, nullptr);
+    ASSERT_NE(sampleXRay->cephalometry, nullptr);
+    // The first becomes the cephalogram from its entry's menu.
+    ASSERT_NO_FATAL_FAILURE(PictureMenuEntry(*pictures, first, pictures->SetAsCephalogramAction));
+    EXPECT_EQ(Vreo::Geometry::GetXRayPicture(Model()), first);
+    Shot("c2-pictures.png");
+    Time("2 pictures added");
+
+    // 3. Start on the cephalometry tab: the X-ray calibrated by two clicks
+    // on the ruler's marks and its length.
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabCefalometryAction, tab));
+    GLWidget* view = window->GetOneViewWidget()->GetViews().front();
+    ASSERT_TRUE(view->isVisible());
+    ASSERT_EQ(tab->GetDefinitions()->currentText(), QStringLiteral("walk.xml"));
+    modals.Then(Modals::Button(QMessageBox::Yes));
+    ASSERT_NO_FATAL_FAILURE(Click(tab->GetStartButton()));
+    ASSERT_TRUE(modals.Done()) << modals.seen.join('\n').toStdString();
+    EXPECT_EQ(modals.seen.back(), QStringLiteral("Calibration|Do you want to calibrate picture? Without calibration "
+                                                 "linear results of the analysis will be not available"));
+    Vreo::Components::ViewPictureWidget* viewer = tab->GetPictureViewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tab->GetPictureViewerWindow()));
+    for (const QPoint& mark : kRuler)
+        QTest::mouseClick(viewer->GetPicture(), Qt::LeftButton, Qt::NoModifier, mark);
+    TypeInto(viewer->GetLengthBox(), QString::number(kRulerMillimetres));
+    ASSERT_NO_FATAL_FAILURE(Click(viewer->GetCalibrateButton()));
+    ASSERT_TRUE(viewer->IsCalibrated());
+    const size_t steps = HistoryManager::Instance().GetUndoCount();
+    ASSERT_NO_FATAL_FAILURE(Click(viewer->GetOkButton()));
+    // 4 pixels a millimetre: the ruler's 200 pixels were 100 mm.
+    const double scale = 4.0 * kRulerMillimetres / (kRuler[1].x() - kRuler[0].x());
+    EXPECT_TRUE(first->IsCalibrated());
+    EXPECT_EQ(first->GetImage()->size(), QSize(int(800 * scale), int(600 * scale)));
+    Cephalometry* analysis = first->cephalometry.get();
+    ASSERT_NE(analysis, nullptr) << "the calibration did not start the analysis";
+    EXPECT_EQ(analysis->GetName(), L"Walk analysis");
+    EXPECT_EQ(tab->GetNameLabel()->text(), QStringLiteral("Walk analysis"));
+    EXPECT_EQ(tab->GetToolBox()->currentIndex(), 1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 2) << "the calibration and the start, a step each";
+    EXPECT_TRUE(window->UndoAction->isEnabled()) << "the calibration leaves the undo button off";
+    // Undo takes the start back, redo brings it again.
+    ASSERT_NO_FATAL_FAILURE(Press(window->UndoAction));
+    EXPECT_EQ(first->cephalometry, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Press(window->RedoAction));
+    analysis = first->cephalometry.get();
+    ASSERT_NE(analysis, nullptr);
+    Shot("c3-started.png");
+    Time("3 calibrated and started");
+
+    // 4. Every point placed by a right click on its landmark in the view.
+    const QImage bare = Shot("c4-before.png");
+    std::vector<QPoint> clicked;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(analysis->currentPointIndex, i);
+        const QPoint at = XRayPixel(*view, *first, QPointF(kLandmarks[i]) * scale);
+        ASSERT_TRUE(view->rect().contains(at)) << at.x() << "," << at.y();
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+        Settle();
+        ASSERT_TRUE(analysis->points[size_t(i)].placed);
+        const Point placed = analysis->points[size_t(i)].position;
+        const Point wanted = XRayPosition(*first, QPointF(kLandmarks[i]) * scale);
+        EXPECT_LT((placed - wanted).Length(), 0.5f) << placed.y << "," << placed.z << " for " << wanted.y << ","
+                                                     << wanted.z;
+        clicked.push_back(at);
+    }
+    EXPECT_TRUE(analysis->AreAllPointsPlaced());
+    const QImage placedShot = Shot("c4-placed.png");
+    for (const QPoint& at : clicked)
+        EXPECT_GT(Changed(bare, placedShot, *view, Around(at, 10)), 0) << "no point drawn at " << at.x() << "," << at.y();
+    Time("4 points placed");
+
+    // The tool box's page shown by a click on its title.
+    const auto ShowPage = [this, tab](const QString& title) {
+        for (QAbstractButton* button : tab->GetToolBox()->findChildren<QAbstractButton*>()) {
+            if (button->text() == title && button->isVisible()) {
+                ASSERT_NO_FATAL_FAILURE(Click(button));
+            }
+        }
+        ASSERT_EQ(tab->GetToolBox()->itemText(tab->GetToolBox()->currentIndex()), title);
+    };
+    // 5. Results: the values of the landmarks, the live table, a diagnosis typed.
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Cephalometry wizard")));
+    modals.Then(Modals::Button(QMessageBox::No));
+    ASSERT_NO_FATAL_FAILURE(Click(tab->GetResultsButton()));
+    ASSERT_TRUE(modals.Done());
+    EXPECT_EQ(modals.seen.back(), QStringLiteral("Results|Do you want to add results picture?"));
+    const double mm = double(kRulerMillimetres) / (kRuler[1].x() - kRuler[0].x());
+    const QPointF S(kLandmarks[0]), N(kLandmarks[1]), A(kLandmarks[2]), B(kLandmarks[3]);
+    const QPointF M = (S + N) / 2.0;
+    const struct {
+        const char* sign;
+        double value;
+        double tolerance;
+    } values[] = {{"S-N", std::hypot(N.x() - S.x(), N.y() - S.y()) * mm, 0.3},
+                  {"SNA", AngleAt(S, N, A), 0.3},
+                  {"SNB", AngleAt(S, N, B), 0.3},
+                  {"M-A", std::hypot(A.x() - M.x(), A.y() - M.y()) * mm, 0.3}};
+    const QString table = QString::fromStdWString(Vreo::Utils::StringUtils::HtmlGetTable());
+    std::vector<QString> shown;
+    for (const auto& v : values) {
+        SCOPED_TRACE(v.sign);
+        const Vreo::Cephalometry::CephalometryFunction* f = nullptr;
+        for (const auto& each : analysis->functions) {
+            if (each.sign == QString::fromLatin1(v.sign).toStdWString())
+                f = &each;
+        }
+        ASSERT_NE(f, nullptr);
+        const float value = analysis->GetFunctionValue(f->task, f->arg1, f->arg2, f->arg3, f->arg4, f->angle, false);
+        EXPECT_NEAR(value, v.value, v.tolerance);
+        shown.push_back(QLocale().toString(double(value), 'f', 2));
+        EXPECT_TRUE(table.contains(QStringLiteral(">") + shown.back() + QStringLiteral("<")))
+            << shown.back().toStdString() << " not in the result table";
+    }
+    Vreo::Components::CephalometryLiveTable* live = tab->GetLiveTable();
+    ASSERT_NE(live, nullptr);
+    ASSERT_TRUE(live->isVisible());
+    const QString diagnosis = QStringLiteral("Class II by the walk");
+    QTest::mouseClick(live->GetDiagnosis()->viewport(), Qt::LeftButton);
+    QTest::keyClicks(live->GetDiagnosis(), diagnosis);
+    EXPECT_EQ(analysis->diagnosisText, diagnosis.toStdWString());
+    EXPECT_TRUE(tab->GetPrintButton()->isEnabled());
+    Shot("c5-results.png");
+    Time("5 results");
+
+    // 6. Compared with the sample's analysis by Sella and Nasion.
+    const auto ChooseEntry = [this](Vreo::Components::PictureListView* list, Vreo::Images::InternalImage* picture) {
+        const int32_t index = Vreo::Images::PictureListCreator::GetStudyIndex(window->GetStudy(), picture);
+        for (Vreo::Components::SinglePictureDelegate* each : list->GetEntries()) {
+            if (each->GetPictureIndex() == index) {
+                list->GetScrollArea()->ensureWidgetVisible(each);
+                Settle();
+                QTest::mouseClick(each, Qt::LeftButton, Qt::NoModifier, QPoint(each->width() / 2, 20));
+                Settle();
+            }
+        }
+        ASSERT_TRUE(list->HasCurrentPicture());
+        ASSERT_EQ(list->GetCurrentPicture(), index);
+    };
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Compare cephalometries")));
+    const QImage uncompared = Shot("c6-before.png");
+    ASSERT_NO_FATAL_FAILURE(ChooseEntry(tab->GetCompareToList(), first));
+    ASSERT_NO_FATAL_FAILURE(ChooseEntry(tab->GetCompareWithList(), sampleXRay));
+    for (int row : {0, 1}) {
+        modals.Then([row](QWidget* widget) {
+            const QList<QListWidget*> lists = widget->findChildren<QListWidget*>();
+            ASSERT_EQ(lists.size(), 2) << widget->windowTitle().toStdString();
+            for (QListWidget* list : lists) {
+                QListWidgetItem* item = list->item(row);
+                ASSERT_NE(item, nullptr);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  list->visualItemRect(item).center());
+            }
+            for (QPushButton* button : widget->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("Choose"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+    }
+    ASSERT_NO_FATAL_FAILURE(Click(tab->GetCompareButton()));
+    ASSERT_TRUE(modals.Done());
+    EXPECT_EQ(modals.seen.mid(modals.seen.size() - 2),
+              (QStringList{"Choose first calibration point", "Choose second calibration point"}));
+    Cephalometry* compared = Vreo::Geometry::GetComparedCephalometry(Model());
+    ASSERT_EQ(compared, sampleXRay->cephalometry.get());
+    // The sample's Sella on ours, its Nasion on our line S-N.
+    const auto Superimposed = [compared](int point) {
+        return compared->points[size_t(point)].position.Transform(compared->compareMatrix) + compared->compareOffset;
+    };
+    const Point ownS = analysis->points[0].position;
+    const Point ownN = analysis->points[1].position;
+    EXPECT_LT((Superimposed(0) - ownS).Length(), 1e-3f);
+    Point along = Superimposed(1) - ownS;
+    Point line = ownN - ownS;
+    along.Normalize();
+    line.Normalize();
+    EXPECT_NEAR(along.y * line.y + along.z * line.z, 1.0f, 1e-4f);
+    const QImage superimposed = Shot("c6-compared.png");
+    // Where the compared A and B are drawn: with their labels when the points
+    // are shown; nothing once "Show points" is off or the page is left.
+    const auto comparedDrawn = [&](const QImage& shot) {
+        int drawn = 0;
+        for (int point : {2, 3}) {
+            Vreo::Math::Matrix m;
+            view->GetViewMatrix(m, true, true, true);
+            m.Multiply(Model().parameters.globalMatrix);
+            const Point p = Superimposed(point).Transform(m);
+            const QPoint at(int(std::lround(view->width() / 2 * (1 + p.x))),
+                            int(std::lround(view->height() / 2 * (1 - p.y))));
+            drawn += Changed(uncompared, shot, *view, Around(at, 6)) > 0 ? 1 : 0;
+        }
+        return drawn;
+    };
+    EXPECT_EQ(comparedDrawn(superimposed), 2) << "the compared points are not drawn";
+    ASSERT_NO_FATAL_FAILURE(Press(tab->GetShowPointsAction()));
+    EXPECT_FALSE(tab->GetShowPointsAction()->isChecked());
+    EXPECT_EQ(comparedDrawn(Shot("c6-no-points.png")), 0) << "\"Show points\" off still draws the compared points";
+    ASSERT_NO_FATAL_FAILURE(Press(tab->GetShowPointsAction()));
+    EXPECT_TRUE(tab->GetShowPointsAction()->isChecked());
+    EXPECT_EQ(comparedDrawn(Shot("c6-points-again.png")), 2);
+    Time("6 compared");
+
+    // 7. Print: result.pdf with the heading and the result rows.
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Cephalometry wizard")));
+    EXPECT_EQ(comparedDrawn(Shot("c7-wizard-page.png")), 0) << "the comparison is drawn after its page is left";
+    const QString pdf = dir.filePath(QStringLiteral("result.pdf"));
+    AnswerFileDialog(pdf);
+    modals.Then([](QWidget* widget) {
+        auto* name = qobject_cast<QInputDialog*>(widget);
+        ASSERT_NE(name, nullptr) << widget->windowTitle().toStdString();
+        TypeInto(name->findChild<QLineEdit*>(), QStringLiteral("Anna Walk"));
+        QTest::keyClick(name->findChild<QLineEdit*>(), Qt::Key_Return);
+    });
+    modals.Then(Modals::Button(QMessageBox::No));
+    ASSERT_NO_FATAL_FAILURE(Click(tab->GetPrintButton()));
+    ASSERT_TRUE(QTest::qWaitFor([&modals]() { return modals.Done(); }, TestSupport::kWindowWaitMs))
+        << modals.seen.join('\n').toStdString();
+    EXPECT_EQ(modals.seen.back(), QStringLiteral("Open result file|Do you want to open the result file?"));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Anna Walk -- cephalometry.qzt"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Walk analysis")));
+    const char* names[] = {"S-N length", "SNA angle", "SNB angle", "M-A length"};
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const QRegularExpression row(QStringLiteral("%1 +%2 +(mm|deg) +%3 ")
+                                         .arg(QLatin1String(names[i]), QString::fromLatin1(values[i].sign),
+                                              QRegularExpression::escape(shown[i])));
+        EXPECT_TRUE(printed.contains(row)) << names[i] << " " << shown[i].toStdString() << "\n" << printed.toStdString();
+    }
+    // A copy for a look beside the screenshots.
+    const QString shots = QDir(QStringLiteral(MIROVA_WALK_SHOTS)).filePath(QString::fromStdString("walk-" + input));
+    QFile::remove(QDir(shots).filePath(QStringLiteral("result.pdf")));
+    QFile::copy(pdf, QDir(shots).filePath(QStringLiteral("result.pdf")));
+    Time("7 printed");
+
+    // 8. The wizard: a small definition (three points, one distance);
+    // Finish saves it under the name typed, without its ending, and the tab
+    // lists it. Started on the second X-ray, its points placed.
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Base")));
+    AnswerFileDialog(QDir(folder).filePath(QStringLiteral("Mini")));
+    modals.Then([](QWidget* widget) {
+        auto* wizard = qobject_cast<Vreo::Components::CephalometryWizard*>(widget);
+        ASSERT_NE(wizard, nullptr) << widget->windowTitle().toStdString();
+        const auto next = [wizard]() {
+            // The pages refresh their Next as the mouse comes over the wizard.
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(wizard, &enter);
+            QTest::mouseMove(wizard, QPoint(wizard->width() / 2, 10));
+            QAbstractButton* button = wizard->button(QWizard::NextButton);
+            ASSERT_TRUE(button->isEnabled()) << "page " << wizard->currentId();
+            const int page = wizard->currentId();
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_EQ(wizard->currentId(), page + 1);
+        };
+        TypeInto(wizard->GetNameEdit(), QStringLiteral("Mini"));
+        ASSERT_NO_FATAL_FAILURE(next());
+        for (const char* point : {"Porion", "Orbitale", "Menton"}) {
+            TypeInto(wizard->Points().name, QLatin1String(point));
+            TypeInto(wizard->Points().sign, QLatin1String(point).left(2));
+            QTest::mouseClick(wizard->Points().add, Qt::LeftButton);
+        }
+        ASSERT_EQ(wizard->Points().list->count(), 3);
+        ASSERT_NO_FATAL_FAILURE(next());
+        ASSERT_NO_FATAL_FAILURE(next());
+        // The kind and the two points chosen by the keys on their boxes.
+        const auto pick = [](QComboBox* box, int index) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Home);
+            for (int i = 0; i < index; ++i)
+                QTest::keyClick(box, Qt::Key_Down);
+            ASSERT_EQ(box->currentIndex(), index);
+        };
+        const auto& f = wizard->Functions();
+        ASSERT_NO_FATAL_FAILURE(pick(f.kind, 1));
+        TypeInto(f.name, QStringLiteral("Po-Or length"));
+        TypeInto(f.sign, QStringLiteral("Po-Or"));
+        ASSERT_NO_FATAL_FAILURE(pick(f.args[0], 1));
+        ASSERT_NO_FATAL_FAILURE(pick(f.args[1], 2));
+        QTest::mouseClick(f.add, Qt::LeftButton);
+        ASSERT_EQ(f.list->count(), 1);
+        ASSERT_NO_FATAL_FAILURE(next());
+        QTest::mouseClick(wizard->button(QWizard::FinishButton), Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(Press(tab->GetAddNewAction()));
+    ASSERT_TRUE(modals.Done()) << modals.seen.join('\n').toStdString();
+    EXPECT_EQ(modals.seen.back(), QStringLiteral("Creating cephalometry"));
+    ASSERT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Mini.xml"))));
+    ASSERT_NO_FATAL_FAILURE(Choose(tab->GetDefinitions(), QStringLiteral("Mini.xml")));
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabPicturesAction, pictures));
+    ASSERT_NO_FATAL_FAILURE(PictureMenuEntry(*pictures, second, pictures->SetAsCephalogramAction));
+    ASSERT_EQ(Vreo::Geometry::GetXRayPicture(Model()), second);
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabCefalometryAction, tab));
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Base")));
+    ASSERT_EQ(tab->GetDefinitions()->currentText(), QStringLiteral("Mini.xml"));
+    modals.Then(Modals::Button(QMessageBox::No)); // no calibration
+    ASSERT_NO_FATAL_FAILURE(Click(tab->GetStartButton()));
+    ASSERT_TRUE(modals.Done()) << modals.seen.join('\n').toStdString();
+    Cephalometry* mini = second->cephalometry.get();
+    ASSERT_NE(mini, nullptr) << "the wizard's definition does not start";
+    EXPECT_EQ(mini->GetName(), L"Mini");
+    EXPECT_EQ(tab->GetNameLabel()->text(), QStringLiteral("Mini"));
+    ASSERT_EQ(mini->points.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const QPoint at = XRayPixel(*view, *second, QPointF(kLandmarks[i] + kShift));
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+        Settle();
+        EXPECT_LT((mini->points[size_t(i)].position - XRayPosition(*second, QPointF(kLandmarks[i] + kShift))).Length(),
+                  0.5f);
+    }
+    EXPECT_TRUE(mini->AreAllPointsPlaced());
+    Shot("c8-mini.png");
+    Time("8 wizard");
+
+    // 9. Save, close, reopen: both analyses, the calibration and the
+    // diagnosis kept; the X-ray drawn at once, the analysis named.
+    struct Kept
+    {
+        std::wstring name;
+        std::vector<std::tuple<float, float, bool>> points;
+        std::wstring diagnosis;
+        bool calibrated;
+        QSize size;
+    };
+    const auto keep = [](Vreo::Images::InternalImage* picture) {
+        Kept k;
+        const Cephalometry* c = picture->cephalometry.get();
+        if (c != nullptr) {
+            k.name = c->GetName();
+            for (const auto& p : c->points)
+                k.points.emplace_back(p.position.y, p.position.z, p.placed);
+            k.diagnosis = c->diagnosisText;
+        }
+        k.calibrated = picture->IsCalibrated();
+        k.size = picture->GetImage() != nullptr ? picture->GetImage()->size() : QSize();
+        return k;
+    };
+    const auto same = [](const Kept& a, const Kept& b) {
+        return a.name == b.name && a.points == b.points && a.diagnosis == b.diagnosis && a.calibrated == b.calibrated &&
+               a.size == b.size;
+    };
+    const Kept firstKept = keep(first);
+    const Kept secondKept = keep(second);
+    const size_t count = Model().pictures.size();
+    ASSERT_NO_FATAL_FAILURE(SaveCloseReopen(QString()));
+    ASSERT_EQ(Model().pictures.size(), count);
+    first = Model().pictures[count - 2];
+    second = Model().pictures[count - 1];
+    EXPECT_TRUE(same(keep(first), firstKept)) << "the first analysis or its picture changed";
+    EXPECT_TRUE(same(keep(second), secondKept)) << "the wizard's analysis or its picture changed";
+    EXPECT_EQ(first->cephalometry->diagnosisText, diagnosis.toStdWString());
+    EXPECT_TRUE(first->IsCalibrated());
+    EXPECT_FALSE(second->IsCalibrated());
+    EXPECT_EQ(Vreo::Geometry::GetXRayPicture(Model()), second);
+    tab = window->findChild<CephalometryTabWidget*>();
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabCefalometryAction, tab));
+    view = window->GetOneViewWidget()->GetViews().front();
+    const QImage reopened = Shot("c9-reopened.png");
+    // The picture's grey round the landmarks and their dark dots where they lie.
+    int grey = 0;
+    int dark = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QPoint at = XRayPixel(*view, *second, QPointF(kLandmarks[i] + kShift));
+        dark += Pixels(reopened, *view, Around(at, 2), [](QRgb p) { return qGray(p) < 60; }) > 0 ? 1 : 0;
+        grey += Pixels(reopened, *view, QRect(at + QPoint(15, 15), QSize(5, 5)),
+                       [](QRgb p) { return qGray(p) > kXRayGrey * 3 / 4 && qGray(p) < kXRayGrey + 20; });
+    }
+    EXPECT_EQ(dark, 4) << "the landmarks are not drawn after the reopen";
+    EXPECT_GT(grey, 80) << "the X-ray is not drawn after the reopen";
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Cephalometry wizard")));
+    EXPECT_EQ(tab->GetNameLabel()->text(), QStringLiteral("Mini")) << "the analysis is not named after the reopen";
+    Time("9 save and reopen");
+
+    // 10. The reopened study has no undo step. The second X-ray calibrated
+    // from a new start (Porion to Orbitale typed as 50 mm), the finished
+    // analysis kept: the calibration alone is the undo step, and the undo
+    // button offers it.
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+    ASSERT_FALSE(window->UndoAction->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Base")));
+    modals.Then(Modals::Button(QMessageBox::Yes));
+    ASSERT_NO_FATAL_FAILURE(Click(tab->GetStartButton()));
+    ASSERT_TRUE(modals.Done()) << modals.seen.join('\n').toStdString();
+    viewer = tab->GetPictureViewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tab->GetPictureViewerWindow()));
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(viewer->GetPicture(), Qt::LeftButton, Qt::NoModifier, kLandmarks[i] + kShift);
+    TypeInto(viewer->GetLengthBox(), QStringLiteral("50"));
+    ASSERT_NO_FATAL_FAILURE(Click(viewer->GetCalibrateButton()));
+    modals.Then(Modals::Button(QMessageBox::No)); // the finished analysis stays
+    ASSERT_NO_FATAL_FAILURE(Click(viewer->GetOkButton()));
+    ASSERT_TRUE(modals.Done()) << modals.seen.join('\n').toStdString();
+    EXPECT_EQ(modals.seen.back(),
+              QStringLiteral("Overwrite|Do you want overwrite present cephalometry that was done on this picture?"));
+    EXPECT_TRUE(second->IsCalibrated());
+    EXPECT_EQ(second->cephalometry->GetName(), L"Mini");
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+    EXPECT_TRUE(window->UndoAction->isEnabled()) << "the calibration's undo step is not offered";
+    Time("10 calibrated again");
+
+    // 11. The same from the picture tab: undone, then the first X-ray
+    // calibrated again from its entry's menu (S to N as 150 mm).
+    ASSERT_NO_FATAL_FAILURE(Press(window->UndoAction));
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 0u);
+    ASSERT_FALSE(window->UndoAction->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabPicturesAction, pictures));
+    ASSERT_NO_FATAL_FAILURE(PictureMenuEntry(*pictures, first, pictures->CalibratePictureAction));
+    viewer = pictures->GetCalibrationViewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer->window()));
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(viewer->GetPicture(), Qt::LeftButton, Qt::NoModifier, kLandmarks[i] * scale);
+    TypeInto(viewer->GetLengthBox(), QStringLiteral("150"));
+    ASSERT_NO_FATAL_FAILURE(Click(viewer->GetCalibrateButton()));
+    const QSize before = first->GetImage()->size();
+    ASSERT_NO_FATAL_FAILURE(Click(viewer->GetOkButton()));
+    EXPECT_NE(first->GetImage()->size(), before);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+    EXPECT_TRUE(window->UndoAction->isEnabled()) << "the picture tab's calibration is not offered for undo";
+    Time("11 calibrated on the picture tab");
 }
 
 } // namespace

@@ -1110,6 +1110,8 @@ TEST_F(CephalometryResultsTest, TheSuperimpositionPutsB1OnA1AndTurnsB1B2OntoA1A2
         {{0, 0, 0}, {0, 10, 0}, {0, 5, 5}, {0, 5, 15}},
         {{0, 1, 2}, {0, -3, 7}, {0, 20, -4}, {0, 26, 1}},
         {{0, 3, 3}, {0, 3, -9}, {0, -1, 0}, {0, 8, 0}},
+        // Far apart and turned nearly round: b2 on the side that asks the other way.
+        {{0, 75, 40}, {0, -80, 60}, {0, -30, 20}, {0, 35, 25}},
     };
     for (const auto& k : cases) {
         Cephalometry::Cephalometry compared(nullptr);
