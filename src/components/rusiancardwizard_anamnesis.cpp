@@ -1,4 +1,5 @@
 // The pages of the anamnesis, item 19, and their savers.
+#include "components/flowlayout.h"
 #include "components/groupbutton.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
@@ -33,7 +34,7 @@ QSpinBox* CountRow(QWidget* section, const char16_t* unit)
 template <size_t N>
 void CheckBoxRow(QWidget* section, const char16_t* const (&labels)[N], std::array<QCheckBox*, N>& boxes)
 {
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     for (size_t i = 0; i < N; ++i) {
         boxes[i] = new QCheckBox(Label(labels[i]), section);
         row->addWidget(boxes[i]);
@@ -81,7 +82,7 @@ QWidget* RusianCardWizard::CreateItem18_1(QWidget* parent)
     RussianGroupBox* section = nullptr;
     QWidget* page =
         BeginPage(Item19_1, parent, Label(u"19.1. Нарушение здоровья матери - триместр беременности:"), &section);
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     Item18_1CheckBoxes.clear();
     for (const char16_t* label : {u"I", u"II", u"III", u"нет"}) {
         auto* box = new QCheckBox(Label(label), section);
@@ -115,7 +116,7 @@ QWidget* RusianCardWizard::CreateItem18_3(QWidget* parent)
 {
     RussianGroupBox* section = nullptr;
     QWidget* page = BeginPage(Item19_3, parent, Label(u"19.3. Вид вскармливания:"), &section);
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     auto* group = new GroupButton(page);
     Item18_3CheckBoxes.clear();
     const char16_t* const labels[] = {u"естественное", u"искусственное c", u"смешанное"};

@@ -535,4 +535,60 @@ TEST_F(MainWindowPagesTest, EveryTextHasRoomAndNoneOverlapsAnother)
                                     << m_faults.join(QLatin1Char('\n')).toStdString();
 }
 
+// The card wizard's pages still too wide for its page area (the first 24
+// letters of their entries in the item tree). Each of them must still fault,
+// so that a page made to fit leaves this list.
+const char16_t* const kCardPagesTooWide[] = {
+    u"17. Направлен мед. орган",
+    u"17.1. основной",
+    u"19. АНАМНЕЗ",
+    u"19.7. Наличие врожденных",
+    u"19.8. Перенесенные и соп",
+    u"20. ОСМОТР ЛИЦА. КЕФАЛОМ",
+    u"20.1. Лицо анфас",
+    u"20.2. Лицо в профиль",
+    u"21. ОСМОТР ПОЛОСТИ РТА",
+    u"21.2. Зубы",
+    u"21.2.4. Зубная формула (",
+    u"21.3. Зубные ряды (Прило",
+    u"21.3.1. Размеры зубных р",
+    u"21.3.2. Форма зубных ряд",
+    u"22. РЕНТГЕНОЛОГИЧЕСКОЕ И",
+    u"23. ФУНКЦИОНАЛЬНЫЕ МЕТОД",
+    u"23.1. Клинические функци",
+    u"23.1.1. Проба Эшлера-Бит",
+    u"25.  КЛИНИЧЕСКИЙ ДИАГНОЗ",
+    u"27. Информированное добр",
+    u"29. Дневник врача-ортодо",
+    u"Медицинская карта полнос",
+    u"ПАСПОРТНАЯ ЧАСТЬ",
+};
+
+// The card wizard's pages, at the wizard's own size, each opened through the
+// card tab's button and the wizard's item tree: none scrolls sideways, none is
+// cut, no two texts overlap.
+TEST_F(MainWindowPagesTest, EveryCardPageFitsTheWizardsPageArea)
+{
+    w().SkinDarkAction->trigger();
+    w().resize(s_defaultSize);
+    Settle();
+    CheckCard(QStringLiteral("card"), true);
+    const QString prefix = QStringLiteral("card-card-");
+    std::map<QString, QStringList> faults;
+    for (const QString& fault : m_faults)
+        faults[fault.section(QStringLiteral(": "), 0, 0).mid(prefix.size())] << fault;
+    QStringList fits;
+    for (const char16_t* page : kCardPagesTooWide) {
+        const QString name = QString::fromUtf16(page);
+        if (faults.erase(name) == 0)
+            fits << name;
+    }
+    EXPECT_TRUE(fits.isEmpty()) << "these pages fit now; take them off the list:\n"
+                                << fits.join(QLatin1Char('\n')).toStdString();
+    QStringList rest;
+    for (const auto& page : faults)
+        rest << page.second;
+    EXPECT_TRUE(rest.isEmpty()) << rest.size() << " faults:\n" << rest.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace
