@@ -46,6 +46,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <vector>
@@ -540,7 +541,6 @@ TEST_F(MainWindowPagesTest, EveryTextHasRoomAndNoneOverlapsAnother)
 // so that a page made to fit leaves this list.
 const char16_t* const kCardPagesTooWide[] = {
     u"17. Направлен мед. орган",
-    u"17.1. основной",
     u"19. АНАМНЕЗ",
     u"19.7. Наличие врожденных",
     u"19.8. Перенесенные и соп",
@@ -556,8 +556,6 @@ const char16_t* const kCardPagesTooWide[] = {
     u"23. ФУНКЦИОНАЛЬНЫЕ МЕТОД",
     u"23.1. Клинические функци",
     u"23.1.1. Проба Эшлера-Бит",
-    u"25.  КЛИНИЧЕСКИЙ ДИАГНОЗ",
-    u"27. Информированное добр",
     u"29. Дневник врача-ортодо",
     u"Медицинская карта полнос",
     u"ПАСПОРТНАЯ ЧАСТЬ",
@@ -579,8 +577,15 @@ TEST_F(MainWindowPagesTest, EveryCardPageFitsTheWizardsPageArea)
     QStringList fits;
     for (const char16_t* page : kCardPagesTooWide) {
         const QString name = QString::fromUtf16(page);
-        if (faults.erase(name) == 0)
+        const auto known = faults.find(name);
+        if (known == faults.end()) {
             fits << name;
+            continue;
+        }
+        // What is still wrong with the page, printed for whoever mends it.
+        if (qEnvironmentVariableIsSet("MIROVA_PAGE_FAULTS"))
+            std::cerr << known->second.join(QLatin1Char('\n')).toStdString() << '\n';
+        faults.erase(known);
     }
     EXPECT_TRUE(fits.isEmpty()) << "these pages fit now; take them off the list:\n"
                                 << fits.join(QLatin1Char('\n')).toStdString();
