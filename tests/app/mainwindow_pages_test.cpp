@@ -12,6 +12,7 @@
 #include "components/groupbox.h"
 #include "components/measurementedit.h"
 #include "components/rusiancardwizard.h"
+#include "components/russiangroupbox.h"
 #include "components/virtualarticulatortabwidget.h"
 #include "studies/study.h"
 #include "sharedmainwindowtest.h"
@@ -184,7 +185,10 @@ std::vector<Text> Texts(QWidget* top, QStringList& cut)
                 option.subControls |= QStyle::SC_GroupBoxCheckBox;
             if (box->isFlat())
                 option.features |= QStyleOptionFrame::Flat;
-            const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            // A card frame wraps its title where the frame is narrower.
+            if (auto* card = qobject_cast<Vreo::Components::RussianGroupBox*>(box))
+                title = card->TitleRect();
             add(box, box->title(), title, QPalette::WindowText);
             if (box->width() < box->minimumSizeHint().width())
                 tooSmall(box, box->title(), QSize(box->minimumSizeHint().width(), 0));
@@ -540,9 +544,7 @@ TEST_F(MainWindowPagesTest, EveryTextHasRoomAndNoneOverlapsAnother)
 // letters of their entries in the item tree). Each of them must still fault,
 // so that a page made to fit leaves this list.
 const char16_t* const kCardPagesTooWide[] = {
-    u"17. Направлен мед. орган",
     u"19. АНАМНЕЗ",
-    u"19.7. Наличие врожденных",
     u"19.8. Перенесенные и соп",
     u"20. ОСМОТР ЛИЦА. КЕФАЛОМ",
     u"20.1. Лицо анфас",
@@ -554,8 +556,6 @@ const char16_t* const kCardPagesTooWide[] = {
     u"21.3.2. Форма зубных ряд",
     u"22. РЕНТГЕНОЛОГИЧЕСКОЕ И",
     u"23. ФУНКЦИОНАЛЬНЫЕ МЕТОД",
-    u"23.1. Клинические функци",
-    u"23.1.1. Проба Эшлера-Бит",
     u"29. Дневник врача-ортодо",
     u"Медицинская карта полнос",
     u"ПАСПОРТНАЯ ЧАСТЬ",
