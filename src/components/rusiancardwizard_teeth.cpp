@@ -341,7 +341,7 @@ QWidget* RusianCardWizard::CreateItem21_1_2(QWidget* parent)
     CleftPalateCheckBox = new QCheckBox(Label(u"нёба"), section);
     CleftProcessGroupBox = new RussianGroupBox(Label(u"альвеолярного отростка"), section);
     CleftProcessGroupBox->setCheckable(true);
-    auto* sides = new QHBoxLayout(CleftProcessGroupBox);
+    auto* sides = new FlowLayout(CleftProcessGroupBox);
     CleftRightCheckBox = new QCheckBox(Label(u"правосторонняя"), CleftProcessGroupBox);
     CleftLeftCheckBox = new QCheckBox(Label(u"левосторонняя"), CleftProcessGroupBox);
     CleftBothCheckBox = new QCheckBox(Label(u"двусторонняя"), CleftProcessGroupBox);
