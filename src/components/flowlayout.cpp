@@ -79,8 +79,10 @@ int FlowLayout::Arrange(const QRect& rect, bool place) const
     for (QLayoutItem* item : m_items) {
         if (item->isEmpty())
             continue;
-        const QSize size =
+        QSize size =
             item->sizeHint().boundedTo(QSize(room.width(), item->sizeHint().height())).expandedTo(item->minimumSize());
+        if (item->hasHeightForWidth())
+            size.setHeight(std::max(item->heightForWidth(size.width()), item->minimumSize().height()));
         if (x > room.x() && x + size.width() > room.right() + 1) {
             x = room.x();
             y += lineHeight + VerticalGap();

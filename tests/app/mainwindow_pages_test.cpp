@@ -544,9 +544,6 @@ TEST_F(MainWindowPagesTest, EveryTextHasRoomAndNoneOverlapsAnother)
 // letters of their entries in the item tree). Each of them must still fault,
 // so that a page made to fit leaves this list.
 const char16_t* const kCardPagesTooWide[] = {
-    u"20. ОСМОТР ЛИЦА. КЕФАЛОМ",
-    u"20.1. Лицо анфас",
-    u"20.2. Лицо в профиль",
     u"21. ОСМОТР ПОЛОСТИ РТА",
     u"21.2. Зубы",
     u"21.2.4. Зубная формула (",
