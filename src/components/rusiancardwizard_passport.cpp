@@ -486,7 +486,9 @@ QWidget* RusianCardWizard::CreateItem16(QWidget* parent)
     Item16GroupBox = section;
     section->setCheckable(true);
     auto* layout = new QVBoxLayout(section);
-    layout->addWidget(new QLabel(Label(u"Диагноз, установленный направившей медицинской организацией:"), section));
+    auto* diagnosis = new QLabel(Label(u"Диагноз, установленный направившей медицинской организацией:"), section);
+    diagnosis->setWordWrap(true);
+    layout->addWidget(diagnosis);
     layout->addWidget(CreateItem16_1(section));
     layout->addWidget(CreateItem16_2(section));
     EndPage(page);

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Vreo {
 namespace Components {
@@ -94,7 +95,9 @@ RussianToothPicture::RussianToothPicture(RusianCard::RusianCardData* cardData, Q
     : QWidget(parent), chartImage(new QImage(QStringLiteral(":/resources/rusiantooth.png"))), card(cardData)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(874, 393);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     int anchor = 0;
     for (int t = 0; t < 52; ++t) {
         const ToothGeometry& tooth = kTeeth[t];
@@ -105,6 +108,26 @@ RussianToothPicture::RussianToothPicture(RusianCard::RusianCardData* cardData, Q
 }
 
 RussianToothPicture::~RussianToothPicture() { delete chartImage; }
+
+namespace {
+
+// The chart's own size: its picture with the frame of a picked tooth.
+const QSize kChartSize(874, 393);
+
+} // namespace
+
+QSize RussianToothPicture::sizeHint() const { return kChartSize; }
+
+QSize RussianToothPicture::minimumSizeHint() const { return kChartSize / 4; }
+
+bool RussianToothPicture::hasHeightForWidth() const { return true; }
+
+int RussianToothPicture::heightForWidth(int width) const
+{
+    return static_cast<int>(std::ceil(kChartSize.height() * std::min(1.0, double(width) / kChartSize.width())));
+}
+
+double RussianToothPicture::Scale() const { return std::min(1.0, double(width()) / kChartSize.width()); }
 
 int RussianToothPicture::ToothNumber(int t) { return RusianCard::RusianCardData::ToothCode(t); }
 
@@ -156,7 +179,7 @@ int RussianToothPicture::Neighbour(int tooth, int key)
 
 void RussianToothPicture::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint point = event->pos();
+    const QPoint point = (QPointF(event->pos()) / Scale()).toPoint();
     for (int t = 0; t < 52; ++t)
         if (toothRects[t].contains(point)) {
             const int tooth = ToothNumber(t);
@@ -192,6 +215,8 @@ void RussianToothPicture::keyPressEvent(QKeyEvent* event)
 void RussianToothPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(Scale(), Scale());
     painter.drawImage(0, 0, *chartImage);
     painter.setPen(QPen(QColor(QStringLiteral("red")), 5));
     const int position = ToothPosition(selectedTooth);

@@ -18,6 +18,7 @@ class RusianTooth;
 
 // The tooth chart of the dental formula: the 52 teeth with the card's status
 // letters; a click or an arrow key picks a tooth and reports it by ChangeTooth.
+// A widget narrower than the chart shows it scaled down to its width.
 class RussianToothPicture : public QWidget
 {
     Q_OBJECT
@@ -34,9 +35,15 @@ public:
     static int ToothPosition(int tooth);
     // The tooth the navigation rule gives for a key from a tooth.
     static int Neighbour(int tooth, int key);
+    // In the chart's own coordinates, those of the widget at its size hint.
     const QRect& ToothRect(int t) const { return toothRects[t]; }
     // The anchor of the i-th (0-based) status string of the 260 in card order.
     const QPoint& LetterAnchor(int i) const { return letterAnchors[i]; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 signals:
     void ChangeTooth(int tooth);
@@ -47,6 +54,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The chart's size in the widget over its own size, at most 1.
+    double Scale() const;
+
     QImage* chartImage;
     int selectedTooth = -1;
     RusianCard::RusianCardData* card;

@@ -545,8 +545,6 @@ TEST_F(MainWindowPagesTest, EveryTextHasRoomAndNoneOverlapsAnother)
 // so that a page made to fit leaves this list.
 const char16_t* const kCardPagesTooWide[] = {
     u"21. ОСМОТР ПОЛОСТИ РТА",
-    u"21.2. Зубы",
-    u"21.2.4. Зубная формула (",
     u"21.3. Зубные ряды (Прило",
     u"21.3.2. Форма зубных ряд",
     u"23. ФУНКЦИОНАЛЬНЫЕ МЕТОД",

@@ -33,6 +33,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimeEdit>
@@ -1319,7 +1320,10 @@ TEST_F(ExaminationPagesTest, ArchSizesSitBesideTheirPictureAndStoreTwelveValues)
     Open();
     Show(W::Item21_3_1);
     RusianCardWizard& w = *wizard;
-    EXPECT_EQ(270, w.Item20_3_1Picture->width());
+    // The picture shows whole, without scroll bars.
+    EXPECT_GE(w.Item20_3_1Picture->width(), 270);
+    for (const QScrollBar* bar : w.Item20_3_1Picture->findChildren<QScrollBar*>())
+        EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(U(u"Лонгитудинальная длина (Nance)"), w.Item20_3_1Labels[0]->text());
     EXPECT_EQ(U(u"Лонгитудинальная длина (Nance)"), w.Item20_3_1Labels[11]->text());
     EXPECT_EQ(U(u"Ширина апикального базиса (Haus)"), w.Item20_3_1Labels[6]->text());
@@ -1331,7 +1335,14 @@ TEST_F(ExaminationPagesTest, ArchSizesSitBesideTheirPictureAndStoreTwelveValues)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(w.Item20_3_1SpinBoxes[i + 1], QApplication::focusWidget()) << i;
     }
-    EXPECT_GT(w.Item20_3_1SpinBoxes[0]->x(), w.Item20_3_1Picture->geometry().right());
+    // At 800 x 600 the sizes go under the picture; in a wider wizard beside it.
+    const auto place = [&w](const QWidget* widget) { return QRect(widget->mapTo(w.shownPage, QPoint()), widget->size()); };
+    ASSERT_EQ(QSize(800, 600), w.size());
+    EXPECT_GT(place(w.Item20_3_1SpinBoxes[0]).top(), place(w.Item20_3_1Picture).bottom());
+    w.resize(1280, 768);
+    QApplication::processEvents();
+    EXPECT_GT(place(w.Item20_3_1SpinBoxes[0]).left(), place(w.Item20_3_1Picture).right());
+    EXPECT_LT(place(w.Item20_3_1SpinBoxes[0]).top(), place(w.Item20_3_1Picture).bottom());
     for (int i = 0; i < 12; ++i)
         w.Item20_3_1SpinBoxes[i]->setValue(i * 1.5);
     Show(W::Item21_3_2);
