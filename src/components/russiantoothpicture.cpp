@@ -9,7 +9,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Vreo {
 namespace Components {
@@ -91,13 +90,12 @@ const std::vector<std::vector<int>>& Rows()
 
 } // namespace
 
+// The picture with the frame of a picked tooth.
 RussianToothPicture::RussianToothPicture(RusianCard::RusianCardData* cardData, QWidget* parent)
-    : QWidget(parent), chartImage(new QImage(QStringLiteral(":/resources/rusiantooth.png"))), card(cardData)
+    : ScaledPicture(QSize(874, 393), parent), chartImage(new QImage(QStringLiteral(":/resources/rusiantooth.png"))),
+      card(cardData)
 {
     setFocusPolicy(Qt::StrongFocus);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
     int anchor = 0;
     for (int t = 0; t < 52; ++t) {
         const ToothGeometry& tooth = kTeeth[t];
@@ -108,26 +106,6 @@ RussianToothPicture::RussianToothPicture(RusianCard::RusianCardData* cardData, Q
 }
 
 RussianToothPicture::~RussianToothPicture() { delete chartImage; }
-
-namespace {
-
-// The chart's own size: its picture with the frame of a picked tooth.
-const QSize kChartSize(874, 393);
-
-} // namespace
-
-QSize RussianToothPicture::sizeHint() const { return kChartSize; }
-
-QSize RussianToothPicture::minimumSizeHint() const { return kChartSize / 4; }
-
-bool RussianToothPicture::hasHeightForWidth() const { return true; }
-
-int RussianToothPicture::heightForWidth(int width) const
-{
-    return static_cast<int>(std::ceil(kChartSize.height() * std::min(1.0, double(width) / kChartSize.width())));
-}
-
-double RussianToothPicture::Scale() const { return std::min(1.0, double(width()) / kChartSize.width()); }
 
 int RussianToothPicture::ToothNumber(int t) { return RusianCard::RusianCardData::ToothCode(t); }
 
@@ -179,7 +157,7 @@ int RussianToothPicture::Neighbour(int tooth, int key)
 
 void RussianToothPicture::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint point = (QPointF(event->pos()) / Scale()).toPoint();
+    const QPoint point = ToPicture(event->pos());
     for (int t = 0; t < 52; ++t)
         if (toothRects[t].contains(point)) {
             const int tooth = ToothNumber(t);

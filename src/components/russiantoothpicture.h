@@ -1,8 +1,9 @@
 #pragma once
 
+#include "components/scaledpicture.h"
+
 #include <QPoint>
 #include <QRect>
-#include <QWidget>
 
 #include <array>
 
@@ -19,7 +20,7 @@ class RusianTooth;
 // The tooth chart of the dental formula: the 52 teeth with the card's status
 // letters; a click or an arrow key picks a tooth and reports it by ChangeTooth.
 // A widget narrower than the chart shows it scaled down to its width.
-class RussianToothPicture : public QWidget
+class RussianToothPicture : public ScaledPicture
 {
     Q_OBJECT
 
@@ -40,11 +41,6 @@ public:
     // The anchor of the i-th (0-based) status string of the 260 in card order.
     const QPoint& LetterAnchor(int i) const { return letterAnchors[i]; }
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override;
-    int heightForWidth(int width) const override;
-
 signals:
     void ChangeTooth(int tooth);
 
@@ -54,9 +50,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The chart's size in the widget over its own size, at most 1.
-    double Scale() const;
-
     QImage* chartImage;
     int selectedTooth = -1;
     RusianCard::RusianCardData* card;

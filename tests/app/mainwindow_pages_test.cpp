@@ -546,9 +546,7 @@ TEST_F(MainWindowPagesTest, EveryTextHasRoomAndNoneOverlapsAnother)
 const char16_t* const kCardPagesTooWide[] = {
     u"21. ОСМОТР ПОЛОСТИ РТА",
     u"21.3. Зубные ряды (Прило",
-    u"21.3.2. Форма зубных ряд",
     u"23. ФУНКЦИОНАЛЬНЫЕ МЕТОД",
-    u"29. Дневник врача-ортодо",
     u"Медицинская карта полнос",
     u"ПАСПОРТНАЯ ЧАСТЬ",
 };

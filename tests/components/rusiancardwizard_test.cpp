@@ -50,6 +50,7 @@
 #include "components/cardwizardinput.h"
 #include "components/cardwizarditems.h"
 #include "support/logcapture.h"
+#include "support/shownpicture.h"
 #include "support/waits.h"
 
 #include <algorithm>
@@ -918,8 +919,7 @@ void PickTooth(RusianCardWizard& w, int tooth)
 {
     Components::RussianToothPicture* chart = w.Item20_2_4ToothPicture;
     const QRect rect = chart->ToothRect(Components::RussianToothPicture::ToothPosition(tooth));
-    const double scale = std::min(1.0, chart->width() / kChartWidth);
-    QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, (QPointF(rect.center()) * scale).toPoint());
+    QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, TestSupport::Shown(chart, rect.center()));
 }
 
 // At the wizard's 800 x 600 the chart is scaled down to the page area's
