@@ -473,6 +473,11 @@ QWidget* RusianCardWizard::BeginPage(int node, QWidget* parent, const QString& t
     auto* page = new QWidget(parent);
     nodePages[node] = page;
     auto* layout = new QVBoxLayout(page);
+    // A page inside another page's frame takes the frame's width.
+    if (parent != pageArea) {
+        const QMargins margins = layout->contentsMargins();
+        layout->setContentsMargins(0, margins.top(), 0, margins.bottom());
+    }
     *section = new RussianGroupBox(title, page);
     layout->addWidget(*section, 0);
     return page;

@@ -545,7 +545,6 @@ TEST_F(MainWindowPagesTest, EveryTextHasRoomAndNoneOverlapsAnother)
 // so that a page made to fit leaves this list.
 const char16_t* const kCardPagesTooWide[] = {
     u"21. ОСМОТР ПОЛОСТИ РТА",
-    u"21.3. Зубные ряды (Прило",
     u"23. ФУНКЦИОНАЛЬНЫЕ МЕТОД",
     u"Медицинская карта полнос",
     u"ПАСПОРТНАЯ ЧАСТЬ",
