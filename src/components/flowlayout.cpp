@@ -56,7 +56,7 @@ QSize FlowLayout::sizeHint() const
         if (item->isEmpty())
             continue;
         if (width > 0)
-            width += HorizontalGap();
+            width += Gap(QStyle::PM_LayoutHorizontalSpacing);
         width += item->sizeHint().width();
         height = std::max(height, item->sizeHint().height());
     }
@@ -85,34 +85,25 @@ int FlowLayout::Arrange(const QRect& rect, bool place) const
             size.setHeight(std::max(item->heightForWidth(size.width()), item->minimumSize().height()));
         if (x > room.x() && x + size.width() > room.right() + 1) {
             x = room.x();
-            y += lineHeight + VerticalGap();
+            y += lineHeight + Gap(QStyle::PM_LayoutVerticalSpacing);
             lineHeight = 0;
         }
         if (place)
             item->setGeometry(QRect(QPoint(x, y), size));
-        x += size.width() + HorizontalGap();
+        x += size.width() + Gap(QStyle::PM_LayoutHorizontalSpacing);
         lineHeight = std::max(lineHeight, size.height());
     }
     const QMargins m = contentsMargins();
     return y + lineHeight - rect.y() + m.bottom();
 }
 
-int FlowLayout::HorizontalGap() const
+int FlowLayout::Gap(QStyle::PixelMetric metric) const
 {
     const int gap = spacing();
     if (gap >= 0)
         return gap;
     const QWidget* owner = parentWidget();
-    return owner != nullptr ? owner->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, owner) : 6;
-}
-
-int FlowLayout::VerticalGap() const
-{
-    const int gap = spacing();
-    if (gap >= 0)
-        return gap;
-    const QWidget* owner = parentWidget();
-    return owner != nullptr ? owner->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, owner) : 6;
+    return owner != nullptr ? owner->style()->pixelMetric(metric, nullptr, owner) : 6;
 }
 
 } // namespace Components

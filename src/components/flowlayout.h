@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QList>
+#include <QStyle>
 
 namespace Vreo {
 namespace Components {
@@ -29,8 +30,8 @@ private:
     // Places the items in rect (only measures unless place); returns the height
     // used.
     int Arrange(const QRect& rect, bool place) const;
-    int HorizontalGap() const;
-    int VerticalGap() const;
+    // The layout's spacing, or the style's where it has none.
+    int Gap(QStyle::PixelMetric metric) const;
 
     QList<QLayoutItem*> m_items;
 };
