@@ -922,6 +922,33 @@ void PickTooth(RusianCardWizard& w, int tooth)
     QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, TestSupport::Shown(chart, rect.center()));
 }
 
+// At 800 x 600 the title of 19.7 is wider than its frame: it goes on in a
+// second line inside the frame, and the boxes stand below it.
+TEST_F(CardWizardTest, ATitleWiderThanItsFrameWrapsAboveTheBoxes)
+{
+    Open();
+    Show(W::Item19_7);
+    QApplication::processEvents();
+    Components::RussianGroupBox* frame = wizard->Item18_7GroupBox;
+    ASSERT_NE(nullptr, frame);
+    ASSERT_EQ(QSize(800, 600), wizard->size());
+    const QRect title = frame->TitleRect();
+    EXPECT_GT(frame->fontMetrics().horizontalAdvance(frame->title()), frame->width());
+    EXPECT_LE(title.right(), frame->width());
+    EXPECT_GE(title.height(), 2 * frame->fontMetrics().lineSpacing());
+    EXPECT_LE(frame->minimumSizeHint().width(), frame->width());
+    for (const QCheckBox* box : wizard->Item18_7CheckBoxes)
+        EXPECT_GT(box->mapTo(frame, QPoint()).y(), title.bottom());
+    // Drawn there: the second line has ink of the title's colour.
+    const QImage shot = frame->grab().toImage();
+    const QColor ink = frame->palette().color(QPalette::WindowText);
+    int lit = 0;
+    for (int y = title.top() + frame->fontMetrics().lineSpacing(); y <= title.bottom(); ++y)
+        for (int x = title.left(); x < title.right(); ++x)
+            lit += std::abs(qGray(shot.pixel(x, y)) - qGray(ink.rgb())) < 40 ? 1 : 0;
+    EXPECT_GT(lit, 20);
+}
+
 // At the wizard's 800 x 600 the chart is scaled down to the page area's
 // width, and a click on a tooth where it is shown picks that tooth.
 TEST_F(CardWizardTest, TheChartFitsThePageAreaAndAClickPicksTheToothShown)
