@@ -1,5 +1,6 @@
 #include "components/rusiancardwizard.h"
 
+#include "components/flowlayout.h"
 #include "components/groupbutton.h"
 #include "components/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"
@@ -472,6 +473,11 @@ QWidget* RusianCardWizard::BeginPage(int node, QWidget* parent, const QString& t
     auto* page = new QWidget(parent);
     nodePages[node] = page;
     auto* layout = new QVBoxLayout(page);
+    // A page inside another page's frame takes the frame's width.
+    if (parent != pageArea) {
+        const QMargins margins = layout->contentsMargins();
+        layout->setContentsMargins(0, margins.top(), 0, margins.bottom());
+    }
     *section = new RussianGroupBox(title, page);
     layout->addWidget(*section, 0);
     return page;
@@ -482,7 +488,7 @@ void RusianCardWizard::EndPage(QWidget* page)
     static_cast<QVBoxLayout*>(page->layout())->addWidget(new QWidget(), 5000);
 }
 
-GroupButton* RusianCardWizard::MakeChoiceRow(QWidget* page, QWidget* section, QBoxLayout* layout,
+GroupButton* RusianCardWizard::MakeChoiceRow(QWidget* page, QWidget* section, QLayout* layout,
                                             std::initializer_list<const char16_t*> labels,
                                             std::vector<QCheckBox*>& boxes)
 {
@@ -491,7 +497,7 @@ GroupButton* RusianCardWizard::MakeChoiceRow(QWidget* page, QWidget* section, QB
     for (const char16_t* label : labels) {
         auto* box = new QCheckBox(QString::fromUtf16(label), section);
         group->addButton(box);
-        layout->addWidget(box, 0);
+        layout->addWidget(box);
         boxes.push_back(box);
     }
     return group;
@@ -517,7 +523,7 @@ QWidget* RusianCardWizard::CreateChoicePage(int node, QWidget* parent, const cha
 {
     RussianGroupBox* section = nullptr;
     QWidget* page = BeginPage(node, parent, QString::fromUtf16(title), &section);
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     MakeChoiceRow(page, section, row, labels, boxes);
     EndPage(page);
     LoadChoice(boxes, value);

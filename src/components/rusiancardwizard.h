@@ -630,7 +630,7 @@ private:
     // Page pattern: a page with its section titled with the text.
     QWidget* BeginPage(int node, QWidget* parent, const QString& title, RussianGroupBox** section);
     static void EndPage(QWidget* page);
-    GroupButton* MakeChoiceRow(QWidget* page, QWidget* section, QBoxLayout* layout,
+    GroupButton* MakeChoiceRow(QWidget* page, QWidget* section, QLayout* layout,
                                std::initializer_list<const char16_t*> labels, std::vector<QCheckBox*>& boxes);
     static void LoadChoice(const std::vector<QCheckBox*>& boxes, int value);
     static int ChoiceValue(const std::vector<QCheckBox*>& boxes);

@@ -1,4 +1,5 @@
 // The pages of the anamnesis, item 19, and their savers.
+#include "components/flowlayout.h"
 #include "components/groupbutton.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
@@ -33,7 +34,7 @@ QSpinBox* CountRow(QWidget* section, const char16_t* unit)
 template <size_t N>
 void CheckBoxRow(QWidget* section, const char16_t* const (&labels)[N], std::array<QCheckBox*, N>& boxes)
 {
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     for (size_t i = 0; i < N; ++i) {
         boxes[i] = new QCheckBox(Label(labels[i]), section);
         row->addWidget(boxes[i]);
@@ -81,7 +82,7 @@ QWidget* RusianCardWizard::CreateItem18_1(QWidget* parent)
     RussianGroupBox* section = nullptr;
     QWidget* page =
         BeginPage(Item19_1, parent, Label(u"19.1. Нарушение здоровья матери - триместр беременности:"), &section);
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     Item18_1CheckBoxes.clear();
     for (const char16_t* label : {u"I", u"II", u"III", u"нет"}) {
         auto* box = new QCheckBox(Label(label), section);
@@ -115,7 +116,7 @@ QWidget* RusianCardWizard::CreateItem18_3(QWidget* parent)
 {
     RussianGroupBox* section = nullptr;
     QWidget* page = BeginPage(Item19_3, parent, Label(u"19.3. Вид вскармливания:"), &section);
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     auto* group = new GroupButton(page);
     Item18_3CheckBoxes.clear();
     const char16_t* const labels[] = {u"естественное", u"искусственное c", u"смешанное"};
@@ -263,7 +264,6 @@ QWidget* RusianCardWizard::CreateItem18_8(QWidget* parent)
     QWidget* page = BeginPage(Item19_8, parent, Label(u"19.8. Перенесенные и сопутствующие заболевания"), &section);
     Item18_8GroupBox = section;
     section->setCheckable(true);
-    auto* grid = new QGridLayout(section);
     static const char16_t* const past[] = {u"Диспепсия", u"Рахит", u"Ветряная оспа", u"Гепатит", u"Дифтерия",
                                            u"Инф. паротит", u"Корь", u"Краснуха", u"Скарлатина", u"Травма",
                                            u"Заболевания ЛОР органов", u"Заболевания опорно-дв. аппарата",
@@ -285,6 +285,13 @@ QWidget* RusianCardWizard::CreateItem18_8(QWidget* parent)
     connect(Item18_8PastCheckBoxes[12], &QCheckBox::clicked, Item18_8PastCheckBoxes[12],
             [allergyEdit](bool checked) { allergyEdit->setEnabled(checked); });
 
+    // Two blocks of columns, the second under the first where the page is too narrow for both.
+    auto* left = new QWidget(section);
+    auto* right = new QWidget(section);
+    auto* grid = new QGridLayout(left);
+    auto* rightGrid = new QGridLayout(right);
+    for (QGridLayout* block : {grid, rightGrid})
+        block->setContentsMargins(0, 0, 0, 0);
     for (int row = 0; row < 8; ++row)
         grid->addWidget(Item18_8PastCheckBoxes[row], row, 0);
     grid->addWidget(Item18_8PastCheckBoxes[8], 0, 1);
@@ -295,12 +302,15 @@ QWidget* RusianCardWizard::CreateItem18_8(QWidget* parent)
     grid->addWidget(Item18_8ConcomitantCheckBoxes[0], 5, 1);
     grid->addWidget(Item18_8ConcomitantCheckBoxes[1], 6, 1);
     grid->addWidget(Item18_8ConcomitantCheckBoxes[2], 7, 1);
-    grid->addWidget(Item18_8ConcomitantCheckBoxes[3], 0, 2, 1, 3);
-    grid->addWidget(Item18_8ConcomitantCheckBoxes[4], 1, 2, 1, 3);
-    grid->addWidget(Item18_8ConcomitantCheckBoxes[5], 2, 2, 1, 3);
-    grid->addWidget(Item18_8PastCheckBoxes[12], 3, 2);
-    grid->addWidget(Item18_8AllergyEdit, 3, 3, 1, 2);
-    grid->addWidget(Item18_8OtherGroupBox, 4, 2, 4, 3);
+    rightGrid->addWidget(Item18_8ConcomitantCheckBoxes[3], 0, 0, 1, 3);
+    rightGrid->addWidget(Item18_8ConcomitantCheckBoxes[4], 1, 0, 1, 3);
+    rightGrid->addWidget(Item18_8ConcomitantCheckBoxes[5], 2, 0, 1, 3);
+    rightGrid->addWidget(Item18_8PastCheckBoxes[12], 3, 0);
+    rightGrid->addWidget(Item18_8AllergyEdit, 3, 1, 1, 2);
+    rightGrid->addWidget(Item18_8OtherGroupBox, 4, 0, 4, 3);
+    auto* blocks = new FlowLayout(section);
+    blocks->addWidget(left);
+    blocks->addWidget(right);
     EndPage(page);
 
     RusianCard::RusianCardData& c = *card;

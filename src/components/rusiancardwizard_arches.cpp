@@ -1,6 +1,7 @@
 // The dental row pages of item 21.3: the arch sizes and forms, the contact of
 // neighbouring teeth with its findings, the order and the symmetry of the teeth,
 // their savers and rules.
+#include "components/flowlayout.h"
 #include "components/rusiancardwizard.h"
 #include "components/russianarcpicture.h"
 #include "components/russiangroupbox.h"
@@ -37,12 +38,12 @@ QWidget* RusianCardWizard::CreateItem20_3_1(QWidget* parent)
     RussianGroupBox* section = nullptr;
     QWidget* page = BeginPage(Item21_3_1, parent,
                               Label(u"21.3.1. Размеры зубных рядов и апикальных базисов челюстей:"), &section);
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     Item20_3_1Picture = new ViewPictureWidget(section, false, false);
     Item20_3_1Picture->SetImage(QImage(QStringLiteral(":/resources/rusianmeasure.png")));
-    Item20_3_1Picture->setMinimumWidth(270);
-    Item20_3_1Picture->setMaximumWidth(270);
-    Item20_3_1Picture->setMinimumHeight(380);
+    // The whole picture, with no scroll bars.
+    Item20_3_1Picture->setFixedWidth(Item20_3_1Picture->sizeHint().width());
+    Item20_3_1Picture->setMinimumHeight(Item20_3_1Picture->sizeHint().height());
     // Upper arch rows 1-6, then the lower arch mirrored.
     static const char16_t* const kLabels[12] = {
         u"Лонгитудинальная длина (Nance)", u"Межклыковая ширина (Слабковская)",
@@ -59,7 +60,10 @@ QWidget* RusianCardWizard::CreateItem20_3_1(QWidget* parent)
     }
     for (int r = 0; r < 12; ++r)
         Item20_3_1Labels[r] = new QLabel(Label(kLabels[r]), section);
-    auto* column = new QVBoxLayout();
+    // The sizes go under the picture where the page is too narrow for both.
+    auto* sizes = new QWidget(section);
+    auto* column = new QVBoxLayout(sizes);
+    column->setContentsMargins(0, 0, 0, 0);
     for (int r = 0; r < 12; ++r) {
         if (r == 6)
             column->addWidget(new QWidget(), 0);
@@ -69,8 +73,7 @@ QWidget* RusianCardWizard::CreateItem20_3_1(QWidget* parent)
         column->addLayout(line);
     }
     row->addWidget(Item20_3_1Picture);
-    row->addLayout(column);
-    row->addWidget(new QWidget(), 5000);
+    row->addWidget(sizes);
     EndPage(page);
     for (int r = 0; r < 12; ++r)
         Item20_3_1SpinBoxes[r]->setValue(card->ArchSizes[r]);

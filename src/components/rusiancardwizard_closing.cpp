@@ -117,8 +117,10 @@ QWidget* RusianCardWizard::CreateItem26(QWidget* parent)
     RussianGroupBox* section = nullptr;
     QWidget* page = BeginPage(Item27, parent, Label(u"28. Информированное добровольное согласие"), &section);
     auto* layout = new QVBoxLayout(section);
-    layout->addWidget(new QLabel(
-        Label(u"пациента на медицинское вмешательство или отказ от медицинского вмешательства получен(о):"), section));
+    auto* question = new QLabel(
+        Label(u"пациента на медицинское вмешательство или отказ от медицинского вмешательства получен(о):"), section);
+    question->setWordWrap(true);
+    layout->addWidget(question);
     Item26ConsentCheckBox = new QCheckBox(Label(u"Получено согласие"), section);
     Item26RefusalCheckBox = new QCheckBox(Label(u"Получен отказ"), section);
     Item26DateEdit = new NullableDateEdit(section);

@@ -1,4 +1,5 @@
 // The pages of the face examination, item 20, their savers and the photo pickers.
+#include "components/flowlayout.h"
 #include "components/picturelistview.h"
 #include "components/picturewidget.h"
 #include "components/rusiancardwizard.h"
@@ -100,8 +101,12 @@ QWidget* RusianCardWizard::CreateItem19_1(QWidget* parent)
     photoLayout->addWidget(photoHolder);
     photoLayout->addWidget(Item19_1PhotoButton);
 
-    auto* top = new QHBoxLayout();
-    top->addLayout(left);
+    // The photo goes under the items where the page is too narrow for both.
+    auto* items = new QWidget(section);
+    items->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    auto* top = new FlowLayout();
+    top->addWidget(items);
     top->addWidget(photoSection);
     layout->addLayout(top);
     layout->addWidget(CreateItem19_1_5(section));
@@ -250,7 +255,7 @@ QWidget* RusianCardWizard::CreateItem19_2(QWidget* parent)
     photoLayout->addWidget(photoHolder);
     photoLayout->addWidget(Item19_2PhotoButton);
 
-    auto* top = new QHBoxLayout();
+    auto* top = new FlowLayout();
     top->addWidget(drawing);
     top->addWidget(Item19_2PhotoGroupBox);
     layout->addLayout(top);

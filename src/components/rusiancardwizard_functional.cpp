@@ -1,4 +1,5 @@
 // The functional examination pages of items 23 and 23.1 and their savers.
+#include "components/flowlayout.h"
 #include "components/groupbutton.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
@@ -41,7 +42,7 @@ QWidget* RusianCardWizard::CreateLabelledChoicePage(int node, QWidget* parent, c
 {
     RussianGroupBox* section = nullptr;
     QWidget* page = BeginPage(node, parent, Label(title), &section);
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     row->addWidget(new QLabel(Label(label), section));
     MakeChoiceRow(page, section, row, captions, boxes);
     EndPage(page);
@@ -69,10 +70,10 @@ QWidget* RusianCardWizard::CreateItem22_1_2(QWidget* parent)
     QWidget* page = BeginPage(Item23_1_2, parent, Label(u"23.1.2. Пробы Ильиной-Маркосян:"), &section);
     auto* layout = new QVBoxLayout(section);
     auto* shift = new RussianGroupBox(Label(u"сдвиг нижней челюсти кзади до краевого смыкания резцов:"), section);
-    auto* shiftRow = new QHBoxLayout(shift);
+    auto* shiftRow = new FlowLayout(shift);
     MakeChoiceRow(page, shift, shiftRow, {u"возможен:", u"невозможен"}, Item22_1_2ShiftCheckBoxes);
     auto* midline = new RussianGroupBox(Label(u"при открывании рта линия косметического центра:"), section);
-    auto* midlineRow = new QHBoxLayout(midline);
+    auto* midlineRow = new FlowLayout(midline);
     MakeChoiceRow(page, midline, midlineRow, {u"выравнивается", u"не изменяется", u"смещение усиливается"},
                   Item22_1_2MidlineCheckBoxes);
     layout->addWidget(shift);

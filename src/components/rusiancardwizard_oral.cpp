@@ -1,5 +1,6 @@
 // The oral cavity heading pages and the soft tissue pages of item 21.1, their
 // savers and the rules that keep "в норме" apart from the findings.
+#include "components/flowlayout.h"
 #include "components/groupbutton.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
@@ -67,12 +68,12 @@ QWidget* RusianCardWizard::CreateCheckRowPage(int node, QWidget* parent, const c
 {
     RussianGroupBox* section = nullptr;
     QWidget* page = BeginPage(node, parent, Label(title), &section);
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     boxes.clear();
     auto rule = rules.begin();
     for (const char16_t* label : labels) {
         auto* box = new QCheckBox(Label(label), section);
-        row->addWidget(box, 0);
+        row->addWidget(box);
         connect(box, &QCheckBox::stateChanged, this, *rule++);
         boxes.push_back(box);
     }
@@ -218,7 +219,7 @@ QWidget* RusianCardWizard::CreateItem20_1_4(QWidget* parent)
 {
     RussianGroupBox* section = nullptr;
     QWidget* page = BeginPage(Item21_1_4, parent, Label(u"21.1.4. Язык:"), &section);
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     Item20_1_4ButtonGroup =
         MakeChoiceRow(page, section, row, {u"макроглоссия", u"микроглоссия", u"в норме"}, Item20_1_4CheckBoxes);
     EndPage(page);
@@ -236,7 +237,7 @@ QWidget* RusianCardWizard::CreateItem20_1_5(QWidget* parent)
 {
     RussianGroupBox* section = nullptr;
     QWidget* page = BeginPage(Item21_1_5, parent, Label(u"21.1.5. Преддверие полости рта:"), &section);
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     Item20_1_5ButtonGroup = MakeChoiceRow(page, section, row, {u"мелкое", u"в норме"}, Item20_1_5CheckBoxes);
     EndPage(page);
     LoadChoice(Item20_1_5CheckBoxes, card->Vestibule);
@@ -262,12 +263,12 @@ QWidget* RusianCardWizard::CreateItem20_1_6(QWidget* parent)
 {
     RussianGroupBox* section = nullptr;
     QWidget* page = BeginPage(Item21_1_6, parent, Label(u"21.1.6. Слизистая оболочка:"), &section);
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     Item20_1_6CheckBoxes.clear();
     for (const char16_t* label :
          {u"гиперемирована", u"отечна", u"гипертрофирована", u"афты", u"язвы", u"заеды", u"в норме"}) {
         auto* box = new QCheckBox(Label(label), section);
-        row->addWidget(box, 0);
+        row->addWidget(box);
         Item20_1_6CheckBoxes.push_back(box);
     }
     for (size_t i = 0; i < 6; ++i)

@@ -5,6 +5,7 @@
 #include "components/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -471,6 +472,10 @@ void RusianCardWizard::FillDentalIcd10Codes(QComboBox* combo)
     combo->clear();
     for (const char16_t* code : kCodes)
         combo->addItem(Label(code));
+    // The field is as wide as the page gives; its list shows the longest code whole.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(12);
+    combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth());
 }
 
 QWidget* RusianCardWizard::CreateItem16(QWidget* parent)
@@ -481,7 +486,9 @@ QWidget* RusianCardWizard::CreateItem16(QWidget* parent)
     Item16GroupBox = section;
     section->setCheckable(true);
     auto* layout = new QVBoxLayout(section);
-    layout->addWidget(new QLabel(Label(u"Диагноз, установленный направившей медицинской организацией:"), section));
+    auto* diagnosis = new QLabel(Label(u"Диагноз, установленный направившей медицинской организацией:"), section);
+    diagnosis->setWordWrap(true);
+    layout->addWidget(diagnosis);
     layout->addWidget(CreateItem16_1(section));
     layout->addWidget(CreateItem16_2(section));
     EndPage(page);

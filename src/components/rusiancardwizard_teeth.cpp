@@ -1,5 +1,6 @@
 // The teeth pages (heading, occlusion period, hygiene, the anomaly tables, the
 // dental formula with the tooth exchange), and the X-ray pages whose "нет" answers exclude the others.
+#include "components/flowlayout.h"
 #include "components/groupbutton.h"
 #include "components/nullabledateedit.h"
 #include "components/rusiancardwizard.h"
@@ -39,7 +40,7 @@ QWidget* RusianCardWizard::CreateItem20_2_1(QWidget* parent)
 {
     RussianGroupBox* section = nullptr;
     QWidget* page = BeginPage(Item21_2_1, parent, Label(u"21.2.1. Окклюзия:"), &section);
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     Item20_2_1ButtonGroup = MakeChoiceRow(page, section, row, {u"молочных зубов", u"смена зубов", u"постоянных зубов"},
                                           Item20_2_1CheckBoxes);
     EndPage(page);
@@ -57,7 +58,7 @@ QWidget* RusianCardWizard::CreateItem20_2_2(QWidget* parent)
 {
     RussianGroupBox* section = nullptr;
     QWidget* page = BeginPage(Item21_2_2, parent, Label(u"21.2.2. Гигиена полости рта:"), &section);
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     Item20_2_2ButtonGroup =
         MakeChoiceRow(page, section, row, {u"хорошая", u"удовлетворительная", u"плохая"}, Item20_2_2CheckBoxes);
     EndPage(page);
@@ -266,7 +267,7 @@ QWidget* RusianCardWizard::CreateItem21_1_1(QWidget* parent)
 {
     RussianGroupBox* section = nullptr;
     QWidget* page = BeginPage(Item22_1_1, parent, Label(u"22.1.1. Асимметрия развития тел челюстей"), &section);
-    auto* row = new QHBoxLayout(section);
+    auto* row = new FlowLayout(section);
     AsymetryUpCheckBox = new QCheckBox(Label(u"верхний"), section);
     AsymetryDownCheckBox = new QCheckBox(Label(u"нижний"), section);
     AsymetryTMJCheckBox = new QCheckBox(Label(u"ВНЧС"), section);
@@ -340,7 +341,7 @@ QWidget* RusianCardWizard::CreateItem21_1_2(QWidget* parent)
     CleftPalateCheckBox = new QCheckBox(Label(u"нёба"), section);
     CleftProcessGroupBox = new RussianGroupBox(Label(u"альвеолярного отростка"), section);
     CleftProcessGroupBox->setCheckable(true);
-    auto* sides = new QHBoxLayout(CleftProcessGroupBox);
+    auto* sides = new FlowLayout(CleftProcessGroupBox);
     CleftRightCheckBox = new QCheckBox(Label(u"правосторонняя"), CleftProcessGroupBox);
     CleftLeftCheckBox = new QCheckBox(Label(u"левосторонняя"), CleftProcessGroupBox);
     CleftBothCheckBox = new QCheckBox(Label(u"двусторонняя"), CleftProcessGroupBox);

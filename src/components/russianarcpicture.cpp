@@ -22,11 +22,10 @@ constexpr int kBoxes[5][2][4] = {
 
 RussianArcPicture::RussianArcPicture(RusianCard::RusianCardData* cardIn, QAbstractButton* normalFormIn,
                                      QWidget* parent)
-    : QWidget(parent), image(new QImage(QStringLiteral(":/resources/rusianmeasurearc.png"))),
+    : ScaledPicture(QSize(800, 550), parent), image(new QImage(QStringLiteral(":/resources/rusianmeasurearc.png"))),
       normalForm(normalFormIn), card(cardIn)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(800, 550);
 }
 
 RussianArcPicture::~RussianArcPicture() { delete image; }
@@ -39,7 +38,7 @@ QRect RussianArcPicture::Box(int form, int arch)
 
 void RussianArcPicture::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = event->pos();
+    const QPoint at = ToPicture(event->pos());
     for (int form = 1; form <= 5; ++form)
         for (int arch = 0; arch < 2; ++arch)
             if (Box(form, arch).contains(at)) {
@@ -56,6 +55,8 @@ void RussianArcPicture::mousePressEvent(QMouseEvent* event)
 void RussianArcPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(Scale(), Scale());
     painter.drawImage(0, 0, *image);
     painter.setPen(QPen(QColor(QStringLiteral("black")), 5));
     for (int form = 1; form <= 5; ++form)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "components/scaledpicture.h"
+
 #include <QRect>
-#include <QWidget>
 
 #include <array>
 
@@ -16,7 +17,7 @@ namespace Components {
 
 // The arch forms of the card: a click on a form's upper or lower box marks that
 // form for the upper or lower arch in the card, a second click clears it.
-class RussianArcPicture : public QWidget
+class RussianArcPicture : public ScaledPicture
 {
     Q_OBJECT
 

@@ -33,10 +33,10 @@ constexpr int kCells[16][3][4] = {
 } // namespace
 
 RussianJurnalPicture::RussianJurnalPicture(RusianCard::RusianCardData* cardIn, QWidget* parent)
-    : QWidget(parent), image(new QImage(QStringLiteral(":/resources/russianjurnal.PNG"))), card(cardIn)
+    : ScaledPicture(QSize(850, 330), parent), image(new QImage(QStringLiteral(":/resources/russianjurnal.PNG"))),
+      card(cardIn)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(850, 330);
 }
 
 RussianJurnalPicture::~RussianJurnalPicture() { delete image; }
@@ -50,7 +50,7 @@ QRect RussianJurnalPicture::Cell(int i)
 void RussianJurnalPicture::mousePressEvent(QMouseEvent* event)
 {
     for (int i = 0; i < static_cast<int>(card->DiaryDocumentation.size()); ++i)
-        if (Cell(i).contains(event->pos()))
+        if (Cell(i).contains(ToPicture(event->pos())))
             card->DiaryDocumentation[i] = !card->DiaryDocumentation[i];
     repaint();
 }
@@ -58,6 +58,8 @@ void RussianJurnalPicture::mousePressEvent(QMouseEvent* event)
 void RussianJurnalPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(Scale(), Scale());
     painter.drawImage(0, 0, *image);
     painter.setPen(QPen(QColor(QStringLiteral("black")), 2));
     for (int i = 0; i < static_cast<int>(card->DiaryDocumentation.size()); ++i)

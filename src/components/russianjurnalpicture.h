@@ -1,7 +1,8 @@
 #pragma once
 
+#include "components/scaledpicture.h"
+
 #include <QRect>
-#include <QWidget>
 
 class QImage;
 
@@ -13,7 +14,7 @@ namespace Components {
 
 // The orthodontist's diary table: 48 boxes, material x 3 + stage, each click
 // toggling its flag in the card.
-class RussianJurnalPicture : public QWidget
+class RussianJurnalPicture : public ScaledPicture
 {
     Q_OBJECT
 

@@ -90,11 +90,12 @@ const std::vector<std::vector<int>>& Rows()
 
 } // namespace
 
+// The picture with the frame of a picked tooth.
 RussianToothPicture::RussianToothPicture(RusianCard::RusianCardData* cardData, QWidget* parent)
-    : QWidget(parent), chartImage(new QImage(QStringLiteral(":/resources/rusiantooth.png"))), card(cardData)
+    : ScaledPicture(QSize(874, 393), parent), chartImage(new QImage(QStringLiteral(":/resources/rusiantooth.png"))),
+      card(cardData)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(874, 393);
     int anchor = 0;
     for (int t = 0; t < 52; ++t) {
         const ToothGeometry& tooth = kTeeth[t];
@@ -156,7 +157,7 @@ int RussianToothPicture::Neighbour(int tooth, int key)
 
 void RussianToothPicture::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint point = event->pos();
+    const QPoint point = ToPicture(event->pos());
     for (int t = 0; t < 52; ++t)
         if (toothRects[t].contains(point)) {
             const int tooth = ToothNumber(t);
@@ -192,6 +193,8 @@ void RussianToothPicture::keyPressEvent(QKeyEvent* event)
 void RussianToothPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(Scale(), Scale());
     painter.drawImage(0, 0, *chartImage);
     painter.setPen(QPen(QColor(QStringLiteral("red")), 5));
     const int position = ToothPosition(selectedTooth);

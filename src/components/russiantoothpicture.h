@@ -1,8 +1,9 @@
 #pragma once
 
+#include "components/scaledpicture.h"
+
 #include <QPoint>
 #include <QRect>
-#include <QWidget>
 
 #include <array>
 
@@ -18,7 +19,8 @@ class RusianTooth;
 
 // The tooth chart of the dental formula: the 52 teeth with the card's status
 // letters; a click or an arrow key picks a tooth and reports it by ChangeTooth.
-class RussianToothPicture : public QWidget
+// A widget narrower than the chart shows it scaled down to its width.
+class RussianToothPicture : public ScaledPicture
 {
     Q_OBJECT
 
@@ -34,6 +36,7 @@ public:
     static int ToothPosition(int tooth);
     // The tooth the navigation rule gives for a key from a tooth.
     static int Neighbour(int tooth, int key);
+    // In the chart's own coordinates, those of the widget at its size hint.
     const QRect& ToothRect(int t) const { return toothRects[t]; }
     // The anchor of the i-th (0-based) status string of the 260 in card order.
     const QPoint& LetterAnchor(int i) const { return letterAnchors[i]; }

@@ -19,6 +19,7 @@
 #include "rusiancard/rusiancarddata.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
+#include "support/shownpicture.h"
 #include "support/waits.h"
 
 #include <gtest/gtest.h>
@@ -431,7 +432,8 @@ TEST_F(MainWindowCardTabTest, ANewUserFillsTheExaminationClosesReopensAndPrintsT
         wizard.Item25TextEdit->setPlainText(QStringLiteral(u"брекет-система"));
         wizard.Item26DateEdit->setDate(QDate(2024, 2, 1));
         wizard.itemTree->setCurrentItem(wizard.GetNodeItem(RusianCardWizard::Item29));
-        QTest::mouseClick(wizard.Item28JurnalPicture, Qt::LeftButton, Qt::NoModifier, QPoint(436, 55));
+        QTest::mouseClick(wizard.Item28JurnalPicture, Qt::LeftButton, Qt::NoModifier,
+                          TestSupport::Shown(wizard.Item28JurnalPicture, QPoint(436, 55)));
     }));
     RusianCardData* card = study->GetGeometry(0)->rusianCard.get();
     EXPECT_EQ(card->Tongue, 1);

@@ -12,6 +12,7 @@
 #include "components/groupbox.h"
 #include "components/measurementedit.h"
 #include "components/rusiancardwizard.h"
+#include "components/russiangroupbox.h"
 #include "components/virtualarticulatortabwidget.h"
 #include "studies/study.h"
 #include "sharedmainwindowtest.h"
@@ -46,6 +47,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <vector>
@@ -183,7 +185,10 @@ std::vector<Text> Texts(QWidget* top, QStringList& cut)
                 option.subControls |= QStyle::SC_GroupBoxCheckBox;
             if (box->isFlat())
                 option.features |= QStyleOptionFrame::Flat;
-            const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            // A card frame wraps its title where the frame is narrower.
+            if (auto* card = qobject_cast<Vreo::Components::RussianGroupBox*>(box))
+                title = card->TitleRect();
             add(box, box->title(), title, QPalette::WindowText);
             if (box->width() < box->minimumSizeHint().width())
                 tooSmall(box, box->title(), QSize(box->minimumSizeHint().width(), 0));
@@ -533,6 +538,50 @@ TEST_F(MainWindowPagesTest, EveryTextHasRoomAndNoneOverlapsAnother)
     w().resize(s_defaultSize);
     EXPECT_TRUE(m_faults.isEmpty()) << m_faults.size() << " faults:\n"
                                     << m_faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The card wizard's pages still too wide for its page area (the first 24
+// letters of their entries in the item tree). Each of them must still fault,
+// so that a page made to fit leaves this list.
+const char16_t* const kCardPagesTooWide[] = {
+    u"21. ОСМОТР ПОЛОСТИ РТА",
+    u"23. ФУНКЦИОНАЛЬНЫЕ МЕТОД",
+    u"Медицинская карта полнос",
+    u"ПАСПОРТНАЯ ЧАСТЬ",
+};
+
+// The card wizard's pages, at the wizard's own size, each opened through the
+// card tab's button and the wizard's item tree: none scrolls sideways, none is
+// cut, no two texts overlap.
+TEST_F(MainWindowPagesTest, EveryCardPageFitsTheWizardsPageArea)
+{
+    w().SkinDarkAction->trigger();
+    w().resize(s_defaultSize);
+    Settle();
+    CheckCard(QStringLiteral("card"), true);
+    const QString prefix = QStringLiteral("card-card-");
+    std::map<QString, QStringList> faults;
+    for (const QString& fault : m_faults)
+        faults[fault.section(QStringLiteral(": "), 0, 0).mid(prefix.size())] << fault;
+    QStringList fits;
+    for (const char16_t* page : kCardPagesTooWide) {
+        const QString name = QString::fromUtf16(page);
+        const auto known = faults.find(name);
+        if (known == faults.end()) {
+            fits << name;
+            continue;
+        }
+        // What is still wrong with the page, printed for whoever mends it.
+        if (qEnvironmentVariableIsSet("MIROVA_PAGE_FAULTS"))
+            std::cerr << known->second.join(QLatin1Char('\n')).toStdString() << '\n';
+        faults.erase(known);
+    }
+    EXPECT_TRUE(fits.isEmpty()) << "these pages fit now; take them off the list:\n"
+                                << fits.join(QLatin1Char('\n')).toStdString();
+    QStringList rest;
+    for (const auto& page : faults)
+        rest << page.second;
+    EXPECT_TRUE(rest.isEmpty()) << rest.size() << " faults:\n" << rest.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -223,6 +223,8 @@ TEST(RussianToothPictureTest, ANewChartAndItsKeys)
     RussianToothPicture chart(&card, nullptr);
     RusianTooth cell(-1, nullptr, nullptr);
     chart.SetToothCell(&cell);
+    // At the picture's own size: the pixels below are the picture's.
+    chart.resize(chart.sizeHint());
     chart.show();
     cell.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart, TestSupport::kWindowWaitMs));
@@ -275,7 +277,7 @@ TEST(RussianToothPictureTest, LettersOfToothTwentySixAtTheirAnchors)
     EXPECT_EQ(QPoint(728, 60), chart.LetterAnchor(first + 4));
     // A letter drawn there is red ink near its anchor.
     card.DentalFormula[t26][5] = L"R";
-    chart.resize(chart.minimumSize());
+    chart.resize(chart.sizeHint());
     const QImage image = chart.grab().toImage();
     int red = 0;
     for (int y = 50; y <= 61; ++y)

@@ -33,6 +33,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimeEdit>
@@ -43,6 +44,7 @@
 
 #include "components/cardwizardinput.h"
 #include "components/cardwizarditems.h"
+#include "support/shownpicture.h"
 #include "support/waits.h"
 
 #include <functional>
@@ -259,10 +261,23 @@ TEST_F(ExaminationPagesTest, TheOralCavityHeadingsHoldTheirSubPagesInTreeOrder)
         EXPECT_EQ(5000, layout->stretch(1));
         EXPECT_FALSE(qobject_cast<QGroupBox*>(layout->itemAt(0)->widget())->isCheckable());
     }
-    // The mucosa boxes sit in one row.
-    const int y = wizard->Item20_1_6CheckBoxes[0]->y();
-    for (QCheckBox* box : wizard->Item20_1_6CheckBoxes)
-        EXPECT_EQ(y, box->y());
+    // The mucosa boxes go on in the next row where the frame ends, in their order.
+    const auto& mucosa = wizard->Item20_1_6CheckBoxes;
+    ASSERT_EQ(QSize(800, 600), wizard->size());
+    for (size_t i = 0; i < mucosa.size(); ++i) {
+        EXPECT_LE(mucosa[i]->geometry().right(), mucosa[i]->parentWidget()->contentsRect().right()) << i;
+        if (i > 0) {
+            EXPECT_TRUE(mucosa[i]->y() > mucosa[i - 1]->y() ||
+                        (mucosa[i]->y() == mucosa[i - 1]->y() && mucosa[i]->x() > mucosa[i - 1]->x()))
+                << i;
+        }
+    }
+    EXPECT_GT(mucosa.back()->y(), mucosa.front()->y());
+    // In a wider wizard they sit in one row.
+    wizard->resize(1366, 768);
+    QApplication::processEvents();
+    for (QCheckBox* box : mucosa)
+        EXPECT_EQ(mucosa.front()->y(), box->y());
 }
 
 TEST_F(ExaminationPagesTest, TheHeadingPagesStoreEverySoftTissueInput)
@@ -1229,7 +1244,7 @@ TEST_F(ExaminationPagesTest, FunctionalTestsShowTheirCodesAndGapsToTwoDecimals)
 bool Crossed(QWidget* picture, const QRect& box)
 {
     const QImage shot = picture->grab().toImage();
-    return qGray(shot.pixel(box.center())) < 100;
+    return qGray(shot.pixel(TestSupport::Shown(picture, box.center()))) < 100;
 }
 
 TEST_F(ExaminationPagesTest, ArchFormsAreMarkedOnThePictureAgainstTheNormalFormBox)
@@ -1243,7 +1258,25 @@ TEST_F(ExaminationPagesTest, ArchFormsAreMarkedOnThePictureAgainstTheNormalFormB
     Components::RussianArcPicture* picture = w.Item20_3_2ArcPicture;
     EXPECT_EQ(-1, card.ArchFormUpper);
     EXPECT_FALSE(w.Item20_3_2CheckBox->isChecked());
-    EXPECT_LE(800, picture->minimumWidth());
+    // At 800 x 600 the picture is scaled down to the page area's width.
+    ASSERT_EQ(QSize(800, 600), w.size());
+    EXPECT_EQ(QSize(800, 550), picture->sizeHint());
+    EXPECT_LT(picture->width(), 800);
+    EXPECT_LE(picture->mapTo(w.pageArea->viewport(), QPoint(picture->width(), 0)).x(), w.pageArea->viewport()->width());
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, TestSupport::Shown(picture, QPoint(400, 120)));
+    EXPECT_EQ(2, card.ArchFormUpper);
+    EXPECT_TRUE(Crossed(picture, Components::RussianArcPicture::Box(2, 0)));
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, TestSupport::Shown(picture, QPoint(400, 120)));
+    EXPECT_EQ(0, card.ArchFormUpper);
+    card.ArchFormUpper = -1;
+    Show(W::Item21_3_1);
+    // Wide enough for the picture's own size, where the box edges are its pixels.
+    w.resize(1366, 768);
+    Show(W::Item21_3_2);
+    QApplication::processEvents();
+    picture = w.Item20_3_2ArcPicture;
+    ASSERT_GE(picture->width(), 800);
+    EXPECT_FALSE(w.Item20_3_2CheckBox->isChecked());
     for (int form = 1; form <= 5; ++form)
         for (int arch = 0; arch < 2; ++arch)
             EXPECT_FALSE(Crossed(picture, Components::RussianArcPicture::Box(form, arch))) << form;
@@ -1304,7 +1337,8 @@ TEST_F(ExaminationPagesTest, ArchFormsAreMarkedOnThePictureAgainstTheNormalFormB
     // Ticked on the page after forms were clicked: leaving stores 0 for both.
     Show(W::Item21_3);
     Click(w.Item20_3_2CheckBox);
-    QTest::mouseClick(w.Item20_3_2ArcPicture, Qt::LeftButton, Qt::NoModifier, QPoint(120, 150));
+    QTest::mouseClick(w.Item20_3_2ArcPicture, Qt::LeftButton, Qt::NoModifier,
+                      TestSupport::Shown(w.Item20_3_2ArcPicture, QPoint(120, 150)));
     EXPECT_EQ(1, card.ArchFormLower);
     w.Item20_3_2CheckBox->setChecked(true);
     Show(W::Item21_3_1);
@@ -1319,7 +1353,10 @@ TEST_F(ExaminationPagesTest, ArchSizesSitBesideTheirPictureAndStoreTwelveValues)
     Open();
     Show(W::Item21_3_1);
     RusianCardWizard& w = *wizard;
-    EXPECT_EQ(270, w.Item20_3_1Picture->width());
+    // The picture shows whole, without scroll bars.
+    EXPECT_GE(w.Item20_3_1Picture->width(), 270);
+    for (const QScrollBar* bar : w.Item20_3_1Picture->findChildren<QScrollBar*>())
+        EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(U(u"Лонгитудинальная длина (Nance)"), w.Item20_3_1Labels[0]->text());
     EXPECT_EQ(U(u"Лонгитудинальная длина (Nance)"), w.Item20_3_1Labels[11]->text());
     EXPECT_EQ(U(u"Ширина апикального базиса (Haus)"), w.Item20_3_1Labels[6]->text());
@@ -1331,7 +1368,14 @@ TEST_F(ExaminationPagesTest, ArchSizesSitBesideTheirPictureAndStoreTwelveValues)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(w.Item20_3_1SpinBoxes[i + 1], QApplication::focusWidget()) << i;
     }
-    EXPECT_GT(w.Item20_3_1SpinBoxes[0]->x(), w.Item20_3_1Picture->geometry().right());
+    // At 800 x 600 the sizes go under the picture; in a wider wizard beside it.
+    const auto place = [&w](const QWidget* widget) { return QRect(widget->mapTo(w.shownPage, QPoint()), widget->size()); };
+    ASSERT_EQ(QSize(800, 600), w.size());
+    EXPECT_GT(place(w.Item20_3_1SpinBoxes[0]).top(), place(w.Item20_3_1Picture).bottom());
+    w.resize(1280, 768);
+    QApplication::processEvents();
+    EXPECT_GT(place(w.Item20_3_1SpinBoxes[0]).left(), place(w.Item20_3_1Picture).right());
+    EXPECT_LT(place(w.Item20_3_1SpinBoxes[0]).top(), place(w.Item20_3_1Picture).bottom());
     for (int i = 0; i < 12; ++i)
         w.Item20_3_1SpinBoxes[i]->setValue(i * 1.5);
     Show(W::Item21_3_2);
@@ -1351,7 +1395,22 @@ TEST_F(ExaminationPagesTest, TheDiaryTogglesItsFlagsAsItIsClicked)
     Show(W::Item29);
     Components::RussianJurnalPicture* diary = wizard->Item28JurnalPicture;
     ASSERT_NE(nullptr, diary);
-    EXPECT_LE(850, diary->minimumWidth());
+    // At 800 x 600 the diary is scaled down to the page area's width, and a
+    // click on a cell where it shows toggles that cell.
+    ASSERT_EQ(QSize(800, 600), wizard->size());
+    EXPECT_EQ(QSize(850, 330), diary->sizeHint());
+    EXPECT_LT(diary->width(), 850);
+    const QWidget* viewport = wizard->pageArea->viewport();
+    EXPECT_LE(diary->mapTo(viewport, QPoint(diary->width(), 0)).x(), viewport->width());
+    QTest::mouseClick(diary, Qt::LeftButton, Qt::NoModifier, TestSupport::Shown(diary, QPoint(752, 297)));
+    EXPECT_TRUE(card.DiaryDocumentation[47]);
+    EXPECT_TRUE(Crossed(diary, Components::RussianJurnalPicture::Cell(47)));
+    QTest::mouseClick(diary, Qt::LeftButton, Qt::NoModifier, TestSupport::Shown(diary, QPoint(752, 297)));
+    EXPECT_FALSE(card.DiaryDocumentation[47]);
+    // Wide enough for the diary's own size, where the cell edges are its pixels.
+    wizard->resize(1366, 768);
+    QApplication::processEvents();
+    ASSERT_GE(diary->width(), 850);
     struct Press
     {
         QPoint at;
@@ -1594,7 +1653,8 @@ const std::vector<Input>& ExaminationInputs()
          [](Wz w) { return CellText(w.Item20_2_3LowerTable, 5, 13) == U(u"СК"); }},
         {"arch size 4", [](Wz w) { w.Item20_3_1SpinBoxes[3]->setValue(41.25); },
          [](C c) { return c.ArchSizes[3] == 41.25f; }, [](Wz w) { return w.Item20_3_1SpinBoxes[3]->value() == 41.25; }},
-        {"arch form", [](Wz w) { QTest::mouseClick(w.Item20_3_2ArcPicture, Qt::LeftButton, {}, QPoint(400, 150)); },
+        {"arch form", [](Wz w) { QTest::mouseClick(w.Item20_3_2ArcPicture, Qt::LeftButton, {},
+                                                      TestSupport::Shown(w.Item20_3_2ArcPicture, QPoint(400, 150))); },
          [](C c) { return c.ArchFormLower == 2; },
          [](Wz w) { return Crossed(w.Item20_3_2ArcPicture, Components::RussianArcPicture::Box(2, 1)); }},
         {"upper diastema", [](Wz w) { ClickTitle(w.Item20_3_3_1GroupBox); w.Item20_3_3_1SpinBox->setValue(2.5); },
@@ -1670,7 +1730,8 @@ const std::vector<Input>& ExaminationInputs()
          },
          [](C c) { return c.ConsentGiven && c.ConsentDateTime == QDateTime(QDate(2024, 1, 9), QTime(9, 15)); },
          [](Wz w) { return w.Item26ConsentCheckBox->isChecked() && w.Item26TimeEdit->time() == QTime(9, 15); }},
-        {"diary", [](Wz w) { QTest::mouseClick(w.Item28JurnalPicture, Qt::LeftButton, {}, QPoint(593, 211)); },
+        {"diary", [](Wz w) { QTest::mouseClick(w.Item28JurnalPicture, Qt::LeftButton, {},
+                                                 TestSupport::Shown(w.Item28JurnalPicture, QPoint(593, 211))); },
          [](C c) { return c.DiaryDocumentation[37]; },
          [](Wz w) { return Crossed(w.Item28JurnalPicture, Components::RussianJurnalPicture::Cell(37)); }},
     };

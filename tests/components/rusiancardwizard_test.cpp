@@ -50,6 +50,7 @@
 #include "components/cardwizardinput.h"
 #include "components/cardwizarditems.h"
 #include "support/logcapture.h"
+#include "support/shownpicture.h"
 #include "support/waits.h"
 
 #include <algorithm>
@@ -909,11 +910,66 @@ void PressLetter(QWidget* widget, int key)
     QApplication::sendEvent(widget, &press);
 }
 
-// Picks tooth n on the chart with the mouse.
+// The width of the chart's picture with its frame.
+constexpr double kChartWidth = 874;
+
+// Picks tooth n on the chart with the mouse, where the chart shows it: scaled
+// down to its widget where that is narrower than the picture.
 void PickTooth(RusianCardWizard& w, int tooth)
 {
-    const QRect rect = w.Item20_2_4ToothPicture->ToothRect(Components::RussianToothPicture::ToothPosition(tooth));
-    QTest::mouseClick(w.Item20_2_4ToothPicture, Qt::LeftButton, Qt::NoModifier, rect.center());
+    Components::RussianToothPicture* chart = w.Item20_2_4ToothPicture;
+    const QRect rect = chart->ToothRect(Components::RussianToothPicture::ToothPosition(tooth));
+    QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, TestSupport::Shown(chart, rect.center()));
+}
+
+// At 800 x 600 the title of 19.7 is wider than its frame: it goes on in a
+// second line inside the frame, and the boxes stand below it.
+TEST_F(CardWizardTest, ATitleWiderThanItsFrameWrapsAboveTheBoxes)
+{
+    Open();
+    Show(W::Item19_7);
+    QApplication::processEvents();
+    Components::RussianGroupBox* frame = wizard->Item18_7GroupBox;
+    ASSERT_NE(nullptr, frame);
+    ASSERT_EQ(QSize(800, 600), wizard->size());
+    const QRect title = frame->TitleRect();
+    EXPECT_GT(frame->fontMetrics().horizontalAdvance(frame->title()), frame->width());
+    EXPECT_LE(title.right(), frame->width());
+    EXPECT_GE(title.height(), 2 * frame->fontMetrics().lineSpacing());
+    EXPECT_LE(frame->minimumSizeHint().width(), frame->width());
+    for (const QCheckBox* box : wizard->Item18_7CheckBoxes)
+        EXPECT_GT(box->mapTo(frame, QPoint()).y(), title.bottom());
+    // Drawn there: the second line has ink of the title's colour.
+    const QImage shot = frame->grab().toImage();
+    const QColor ink = frame->palette().color(QPalette::WindowText);
+    int lit = 0;
+    for (int y = title.top() + frame->fontMetrics().lineSpacing(); y <= title.bottom(); ++y)
+        for (int x = title.left(); x < title.right(); ++x)
+            lit += std::abs(qGray(shot.pixel(x, y)) - qGray(ink.rgb())) < 40 ? 1 : 0;
+    EXPECT_GT(lit, 20);
+}
+
+// At the wizard's 800 x 600 the chart is scaled down to the page area's
+// width, and a click on a tooth where it is shown picks that tooth.
+TEST_F(CardWizardTest, TheChartFitsThePageAreaAndAClickPicksTheToothShown)
+{
+    Open();
+    Show(W::Item21_2_4);
+    QApplication::processEvents();
+    Components::RussianToothPicture* chart = wizard->Item20_2_4ToothPicture;
+    ASSERT_NE(nullptr, chart);
+    ASSERT_EQ(QSize(800, 600), wizard->size());
+    EXPECT_LT(chart->width(), kChartWidth);
+    const QWidget* viewport = wizard->pageArea->viewport();
+    EXPECT_LE(chart->mapTo(viewport, QPoint(chart->width(), 0)).x(), viewport->width());
+    EXPECT_NEAR(chart->height(), chart->width() * 393 / kChartWidth, 1);
+    for (const int tooth : {11, 18, 21, 28, 31, 38, 41, 48, 55, 65, 75, 85}) {
+        PickTooth(*wizard, tooth);
+        EXPECT_EQ(tooth, chart->GetSelectedTooth()) << tooth;
+    }
+    // Unscaled, a click at tooth 28's place in the picture falls beside the chart.
+    const QRect far = chart->ToothRect(Components::RussianToothPicture::ToothPosition(28));
+    EXPECT_GT(far.center().x(), chart->width());
 }
 
 TEST_F(CardWizardTest, ToothStatusesMoveBetweenTheCellAndTheCard)
@@ -1027,7 +1083,7 @@ TEST_F(CardWizardTest, TheToothCellAndChartFollowTheirKeys)
         EXPECT_EQ(m.to, P::Neighbour(m.from, m.key)) << m.from;
     RusianCardData data;
     P chart(&data, nullptr);
-    EXPECT_EQ(QSize(874, 393), chart.minimumSize());
+    EXPECT_EQ(QSize(874, 393), chart.sizeHint());
     EXPECT_TRUE(chart.ToothRect(0).contains(420, 43));
     EXPECT_EQ(QPoint(738, 60), chart.LetterAnchor(8 * 0 + 4 + 4 + 5 + 5 + 5 + 6 + 6 + 6 + 4 + 4 + 5 + 5 + 5 + 5));
 }
