@@ -5,11 +5,13 @@
 
 set(MIROVA_ISOLATE "${PROJECT_SOURCE_DIR}/tests/support/isolate.sh")
 
-# mirova_add_gtest(<name> SOURCES <files>... LIBS <targets>... [GUI] [GL])
+# mirova_add_gtest(<name> SOURCES <files>... LIBS <targets>... [GUI] [GL] [OWN_DISPLAY])
 # GUI: the test main builds a QApplication instead of a QCoreApplication.
 # GL: as GUI, and the test gets the CTest label "gl" and an X server.
+# OWN_DISPLAY: with GL, each test gets an X server of its own even when one is
+# there (tests that grab the screen).
 function(mirova_add_gtest name)
-  cmake_parse_arguments(ARG "GUI;GL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;GL;OWN_DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI OR ARG_GL)
     target_link_libraries(${name} PRIVATE mirova_gtest_main_gui)
@@ -24,6 +26,9 @@ function(mirova_add_gtest name)
   if(ARG_GL)
     set(labels gl)
     list(APPEND emulator --gl)
+    if(ARG_OWN_DISPLAY)
+      list(APPEND emulator --own-display)
+    endif()
   endif()
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
   gtest_discover_tests(${name}

@@ -20,7 +20,9 @@ PictureListView::PictureListView(QWidget* parent) : QWidget(parent)
     scrollArea->grabGesture(Qt::PanGesture);
     scrollArea->grabGesture(Qt::PinchGesture);
     scrollArea->grabGesture(Qt::SwipeGesture);
-    scrollArea->grabGesture(Qt::TapAndHoldGesture);
+    // No tap-and-hold: its recogniser also reads the mouse, and a right
+    // button held while the entry's menu and its dialog run would finish a
+    // gesture that nothing takes.
     scrollArea->grabGesture(Qt::TapGesture);
     inner = new QWidget(scrollArea);
     innerLayout = new QVBoxLayout(inner);

@@ -1,10 +1,16 @@
 #!/bin/sh
 # Runs one test process with its own temporary HOME and working folder, so the
 # settings file and data folders of one test never reach another or the user's.
-# With --gl the process gets an X server from xvfb-run when DISPLAY is not set.
+# With --gl the process gets an X server from xvfb-run when DISPLAY is not set;
+# with --own-display too it always gets one of its own, so that no other test's
+# window comes over the screen it grabs.
 gl=0
 if [ "$1" = "--gl" ]; then
   gl=1
+  shift
+fi
+if [ "$1" = "--own-display" ]; then
+  unset DISPLAY
   shift
 fi
 
@@ -41,7 +47,9 @@ for arg in "$@"; do
 done
 
 if [ "$gl" = 1 ] && [ "$listing" = 0 ] && [ -z "${DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  # The search for a free server starts at a number of this process's own,
+  # so that tests started together do not race for the same one.
+  xvfb-run -a -n $((100 + $$ % 30000)) -s "-screen 0 1280x1024x24" "$@"
 else
   "$@"
 fi
