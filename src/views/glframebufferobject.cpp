@@ -88,10 +88,8 @@ void GLFramebufferObject::RenderView(int type)
     Math::Matrix m;
     OpenGL::ViewProjection::ApplyOffscreenView(m, type, lateralAngle, showUpperJaw, showLowerJaw);
     Geometry::Geometry* model = m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
-    if (model != nullptr) {
-        model->KeepPresentJawShown(showUpperJaw, showLowerJaw);
+    if (model != nullptr)
         OpenGL::ViewProjection::CompensateOrientation(m, model->GetGlobalMatrix());
-    }
     rotation = m;
     scale = initialScale;
     pan = model != nullptr ? model->GetGlobalMatrix().GetTranslation() : Math::Point(0.0f, 0.0f, 0.0f);

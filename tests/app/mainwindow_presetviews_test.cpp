@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QImage>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -190,11 +189,12 @@ protected:
         return rect;
     }
 
-    // The view as the screen shows it.
+    // The view's picture as it paints it (other windows on the display do not cover it).
     static QImage Grab(GLWidget& view)
     {
-        const QPoint at = view.mapToGlobal(QPoint(0, 0));
-        return view.screen()->grabWindow(0, at.x(), at.y(), view.width(), view.height()).toImage();
+        view.updateGL();
+        view.makeCurrent();
+        return view.grabFrameBuffer();
     }
 
     std::unique_ptr<MainWindow> window;
@@ -224,7 +224,7 @@ TEST_P(PresetViewsTest, EveryPresetDrawsTheOpenScanLitAndFitted)
         if (qEnvironmentVariableIsSet("MIROVA_GL_SNAPSHOT_DIR"))
             shot.save(QDir(qEnvironmentVariable("MIROVA_GL_SNAPSHOT_DIR"))
                           .filePath(QStringLiteral("preset-%1-%2.png").arg(preset.name, toolbar ? "toolbar" : "menu")));
-        const QRect place = ProjectedBox(*view, model, *jaw).intersected(view->rect());
+        const QRect place = ProjectedBox(*view, model, *jaw).intersected(shot.rect());
         ASSERT_FALSE(place.isEmpty());
         int lit = 0;
         for (int y = place.top(); y <= place.bottom(); ++y) {
