@@ -17,7 +17,9 @@ void MainWindow::SemiautomaticSetupActionTrigered()
     Components::SemiAutomaticSetupDialog dialog(model, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    model->SetCurrentSegmentationStep(1, nullptr);
+    // A segmented model keeps its teeth; another starts its segmentation.
+    if (!model->IsSegmented())
+        model->SetCurrentSegmentationStep(1, nullptr);
     ShowTabSetupActionTriggered();
     Geometry::RunSemiAutomaticSetup(*model, dialog.GetUpperLibrary(), dialog.GetLowerLibrary());
 }

@@ -828,10 +828,10 @@ void ContourTabWidget::ShowConeControls(bool show)
 
 void ContourTabWidget::ShowSetupControls(bool show)
 {
+    // The aligner group belongs to the set-up pages: its "Create" splits the set-up into aligners.
     for (QWidget* widget : std::initializer_list<QWidget*>{UploadSetupGroup, SmileSimulationGroup, SetupGroup,
-                                                           InitialMatrixGroup, FinalMatrixGroup})
+                                                           AlignerGroup, InitialMatrixGroup, FinalMatrixGroup})
         widget->setVisible(show);
-    AlignerGroup->hide();
     AddIntermediateButton->hide();
     SetupToothSlider->hide();
 }

@@ -2092,6 +2092,9 @@ private:
 
     Studies::Study* m_study; // not owned
     std::unique_ptr<OpenGL::BigImage> m_xRayPlane;
+    // The segmentation tab's picture plane and the picture its texture holds.
+    std::unique_ptr<OpenGL::BigImage> m_picturePlane;
+    int32_t m_picturePlaneIndex = -1;
     std::vector<GeometryObserver*> m_observers; // not owned
     Utils::Progress* m_progress = nullptr;      // not owned
     bool m_superimpositionPaintMode = false;

@@ -221,7 +221,10 @@ bool Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
         // The first move only completes the selection; the press recorded the drag's undo step.
         if (dragTargets.pickedContourFlag) {
             dragTargets.pickedContourFlag = false;
+            parameters.axisTooth = dragTargets.pickedContourTooth;
             parameters.contourTooth = dragTargets.pickedContourTooth;
+            SetFocusedTooth(dragTargets.pickedContourTooth);
+            ComponentsChanged();
             return true;
         }
         if (picked) {

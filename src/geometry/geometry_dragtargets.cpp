@@ -448,7 +448,7 @@ bool Geometry::PickMeasurementElement(float x, float y, const Math::Matrix& view
                 contour->InsertPoint(point);
             dragTargets.pickedContourPoint = -1;
         } else {
-            parameters.contourTooth = tooth;
+            // The tooth becomes the contour tooth on the drag's first move.
             dragTargets.contourCompanion = tooth;
             dragTargets.elementKind = 7;
         }

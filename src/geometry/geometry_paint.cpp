@@ -10,9 +10,19 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
+#include "images/internalimage.h"
+#include "images/picturelistcreator.h"
+#include "opengl/bigimage.h"
 #include "opengl/glhelper.h"
 
 #include <GL/glu.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <QRadialGradient>
+
+#include <algorithm>
 
 #include <cmath>
 #include <vector>
@@ -395,8 +405,65 @@ void Geometry::PaintBracketAxis()
 
 void Geometry::PaintPicturePlane()
 {
-    // The picture plane of the segmentation tab needs the picture textures of
-    // the pictures subsystem; nothing to draw without them.
+    if (!IsSegmentationTabShown())
+        return;
+    const std::vector<Images::InternalImage*> list =
+        m_study != nullptr ? Images::PictureListCreator::GetInternalImageList(m_study, false, QString(), false) : pictures;
+    if (list.empty())
+        return;
+    const GeometryParameters::PicturePlane& plane = parameters.segmentationPicturePlane;
+    SetColor(1.0f, 1.0f, 1.0f, 0.9f);
+    // A reopened study has no texture yet: the shown picture builds it too.
+    if (display.segmentationPictureDirty || m_picturePlaneIndex != plane.pictureIndex) {
+        Images::InternalImage* picture = plane.pictureIndex >= 0 && static_cast<size_t>(plane.pictureIndex) < list.size()
+                                             ? list[static_cast<size_t>(plane.pictureIndex)]
+                                             : nullptr;
+        const std::unique_ptr<QImage> adjusted =
+            picture != nullptr ? picture->GetAdjustedImage(parameters.cephalometryValues[1], parameters.cephalometryValues[2],
+                                                           parameters.cephalometryValues[0])
+                               : nullptr;
+        if (adjusted && !adjusted->isNull()) {
+            QImage image = adjusted->convertToFormat(QImage::Format_ARGB32)
+                               .scaled(static_cast<int>(std::lround(adjusted->width() * plane.scale)),
+                                       static_cast<int>(std::lround(adjusted->height() * plane.scale)),
+                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (plane.opacity < 100) {
+                QImage faded(image.size(), QImage::Format_ARGB32);
+                faded.fill(Qt::transparent);
+                QPainter painter(&faded);
+                painter.setOpacity(plane.opacity / 100.0);
+                painter.drawImage(0, 0, image);
+                painter.end();
+                image = faded;
+            }
+            // The mask: see-through towards its middle, the model behind shows there.
+            const std::vector<QPointF>& mask = picture->GetMaskPoints();
+            if (!mask.empty()) {
+                const double k = static_cast<double>(image.width()) / adjusted->width();
+                QPolygonF polygon;
+                for (const QPointF& point : mask)
+                    polygon << point * k;
+                const QRectF box = QPolygonF(QVector<QPointF>(mask.begin(), mask.end())).boundingRect();
+                QRadialGradient gradient(box.center() * plane.scale, box.width() / 2.0 * plane.scale);
+                gradient.setColorAt(0.0, Qt::transparent);
+                gradient.setColorAt(1.0, QColor(0, 0, 0, std::clamp(plane.opacity, 0, 255)));
+                QPainter painter(&image);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(gradient);
+                painter.drawPolygon(polygon);
+            }
+            m_picturePlane->SetImage(&image, 15000);
+        }
+        display.segmentationPictureDirty = false;
+        display.xRayTextureDirty = false;
+        m_picturePlaneIndex = plane.pictureIndex;
+    }
+    if (plane.pictureIndex == -1)
+        return;
+    SetColor(1.0f, 1.0f, 1.0f, plane.opacity == 0 ? 0.0f : 1.0f);
+    m_picturePlane->DrawRotated(plane.position[0], plane.position[1], plane.position[2] + 30.0f, plane.angle,
+                                parameters.toothAxisEditing ? parameters.sideXRayPlacement[2] : 0.0f, 0.0f, false);
 }
 
 void Geometry::PaintAxisMarker(float x, float y, float z, float length, float coneRadius, float coneHeight)

@@ -47,23 +47,26 @@ void RunSemiAutomaticSetup(Geometry& model, int32_t upperLibrary, int32_t lowerL
 {
     model.RecordParameters(nullptr);
     model.parameters.manualSegmentation = false;
-    auto set = std::make_unique<History::HistorySet>();
-    model.Recontour(set.get(), false);
+    auto own = std::make_unique<History::HistorySet>();
+    History::HistorySet* set = own.get();
+    model.Recontour(set, false);
     std::wstring failed;
-    model.FinishSegmentation(failed, set.get());
+    // A finished segmentation hands the set to the history.
+    if (model.FinishSegmentation(failed, set))
+        own.release();
     // Step 8 (contour tool) starts the set-up anew: default matrix sets,
     // contour order, axis tooth.
-    model.SetCurrentSegmentationStep(8, set.get());
-    model.InitNeighbourTeethPairs(set.get());
+    model.SetCurrentSegmentationStep(8, set);
+    model.InitNeighbourTeethPairs(set);
     model.ValidateObjects();
-    ApplySelectedBracketSetToAllTeeth(model, upperLibrary, true, false, true, set.get());
-    ApplySelectedBracketSetToAllTeeth(model, lowerLibrary, false, true, true, set.get());
+    ApplySelectedBracketSetToAllTeeth(model, upperLibrary, true, false, true, set);
+    ApplySelectedBracketSetToAllTeeth(model, lowerLibrary, false, true, true, set);
     if (model.IsSegmented())
         model.CalculateToothContacts();
     model.SetProgressWithText(model.GetProgress(),
                               QCoreApplication::translate("Geometry", "Checking collisions between teeth").toStdWString());
-    model.RefreshTeethCollisions(true, true, set.get());
-    model.ShowBracketsOnWires(true, set.get());
+    model.RefreshTeethCollisions(true, true, set);
+    model.ShowBracketsOnWires(true, set);
     if (model.IsSegmented())
         model.CalculateToothContacts();
     for (GeometryObject* object : model.objects) {
@@ -71,10 +74,11 @@ void RunSemiAutomaticSetup(Geometry& model, int32_t upperLibrary, int32_t lowerL
             continue;
         const int32_t code = object->GetTypeCode();
         if (GeometryObjectTypes::IsMaxillaGingiva(code) || GeometryObjectTypes::IsMandibleGingiva(code))
-            object->SetVisible(false, set.get());
+            object->SetVisible(false, set);
     }
     model.CalculateBeginEndShape();
-    History::HistoryManager::Instance().AddSet(set.release());
+    if (own)
+        History::HistoryManager::Instance().AddSet(own.release());
     History::HistoryManager::Instance().Clear();
     model.Modified();
     model.ObjectsRepaint();

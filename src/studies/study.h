@@ -106,6 +106,8 @@ struct StudyLoadState
     // The last cephalometry chunk named no picture: the chunks of its elements are
     // stepped over until the next cephalometry.
     bool cephalometrySkipped = false;
+    // The model whose X-ray index the cephalometry chunks gave (its file gave none).
+    const void* xRayIndexByCephalometry = nullptr;
     // While a study file is read: where large object meshes are inflated on threads.
     MeshDecodes* meshDecodes = nullptr;
 };

@@ -151,8 +151,13 @@ bool Study::LoadChunkCEPHALOMETRY(StudyChunkReader& chunk, uint32_t id)
         return false;
     }
     const int32_t index = static_cast<int32_t>(number);
+    // An analysed picture becomes the X-ray picture only of a model whose
+    // file named none: the one the user chose stays chosen.
     Geometry::GeometryParameters& parameters = workingModel->parameters;
-    parameters.sideXRayIndex = index;
+    if (parameters.sideXRayIndex < 0 || load.xRayIndexByCephalometry == workingModel.get()) {
+        parameters.sideXRayIndex = index;
+        load.xRayIndexByCephalometry = workingModel.get();
+    }
     const std::vector<Images::InternalImage*> list = CephalometryPictureList();
     Images::InternalImage* picture =
         index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;

@@ -500,6 +500,7 @@ bool Study::ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPict
     firstModelOfRead = models.size();
     load.currentCephalometryIndex = -1;
     load.cephalometrySkipped = false;
+    load.xRayIndexByCephalometry = nullptr;
     std::fill(std::begin(load.loadedRanges), std::end(load.loadedRanges), Layers::LayerContainer::kRangeNotGiven);
     StudyChunkWalker walker(file, fileSize, kStudyFileHeaderSize);
     while (walker.Next() == StudyChunkWalker::Step::Chunk) {

@@ -2,7 +2,10 @@
 // it in: the dialog's folder and file name set, then accepted.
 #pragma once
 
+#include "support/waits.h"
+
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -10,11 +13,18 @@
 
 namespace FileDialogAnswer {
 
-// Waits for the dialog (modal or opened) on a timer of its own.
-inline void AnswerFileDialog(const QString& path)
+// Waits for the dialog (modal or opened) on a timer of its own, for waitMs at
+// most: a dialog that never opens leaves no timer to answer a later one.
+inline void AnswerFileDialog(const QString& path, int waitMs = TestSupport::kWindowWaitMs)
 {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, path] {
+    auto* timer = new QTimer(qApp);
+    const QDeadlineTimer deadline(waitMs);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, deadline] {
+        if (deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
             for (QWidget* top : QApplication::topLevelWidgets()) {

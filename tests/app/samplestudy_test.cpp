@@ -2,10 +2,14 @@
 // jaw's size; segmented, the contacts of their teeth and the set-up's
 // minimal tooth distance.
 #include "app/samplestudy.h"
+#include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
 #include "geometry/toothcontacts.h"
 #include "history/historymanager.h"
+#include "meshprocessing/geometrybracketservices.h"
+#include "platform/solvend/solvendcalls.h"
 #include "meshedges.h"
 #include "sampleteeth.h"
 #include "studies/study.h"
@@ -17,25 +21,38 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 using Vreo::Geometry::Geometry;
 using Vreo::Geometry::GeometryObject;
 using Vreo::Math::Box;
 using Vreo::Math::Point;
 
+// The study the generator writes, loaded as the program opens it.
+struct WrittenSample
+{
+    QTemporaryDir dir;
+    Vreo::Studies::Study study{false};
+    // Null when it cannot be written or read.
+    Geometry* Open()
+    {
+        const std::wstring path = QDir(dir.path()).filePath(QStringLiteral("sample.qzt")).toStdWString();
+        if (!Vreo::App::WriteSampleStudy(path, 20000))
+            return nullptr;
+        study.SetModelFile(path, nullptr);
+        return study.Load(nullptr, false, false) ? study.GetCurrentGeometry() : nullptr;
+    }
+};
+
 // The study the generator writes (what `make run` opens) carries every
 // crown's bracket record, so the analysis finds the model segmentable
 // automatically (state 1), as the method question asks.
 TEST(SampleStudy, TheWrittenStudyCarriesTheCrownsBracketsAndCanBeSegmentedAutomatically)
 {
-    QTemporaryDir dir;
-    const std::wstring path = QDir(dir.path()).filePath(QStringLiteral("sample.qzt")).toStdWString();
-    ASSERT_TRUE(Vreo::App::WriteSampleStudy(path, 20000));
-    Vreo::Studies::Study study(false);
-    study.SetModelFile(path, nullptr);
-    ASSERT_TRUE(study.Load(nullptr, false, false));
-    Geometry* model = study.GetCurrentGeometry();
+    WrittenSample sample;
+    Geometry* model = sample.Open();
     ASSERT_NE(model, nullptr);
     int ready = 0;
     for (int32_t tooth = 0; tooth < 32; ++tooth) {
@@ -45,6 +62,52 @@ TEST(SampleStudy, TheWrittenStudyCarriesTheCrownsBracketsAndCanBeSegmentedAutoma
     EXPECT_EQ(ready, 28);
     ASSERT_TRUE(model->AnalyseModel());
     EXPECT_EQ(model->GetSegmentationState(), 1);
+}
+
+// The semi-automatic set-up on the study `make run` opens: the first run
+// segments it (its records in one step of the history, which the run then
+// clears), a second run on the segmented study keeps its teeth; both end on
+// the set-up with the chosen set on every tooth.
+TEST(SampleStudy, TheSemiAutomaticSetUpSegmentsTheStudyAndKeepsTheTeethOfASegmentedOne)
+{
+    Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+    int32_t pembra = -1;
+    for (int index = 0; index < GetNumberOfLibrary(); ++index) {
+        if (std::string(GetLibraryName(GetLibraryID(index))).rfind("Pembra", 0) == 0)
+            pembra = GetLibraryID(index);
+    }
+    ASSERT_GE(pembra, 0) << "no Pembra set in " << MIROVA_SET_LIBRARY_DIR;
+    WrittenSample sample;
+    Geometry* model = sample.Open();
+    ASSERT_NE(model, nullptr);
+    Vreo::History::HistoryManager& history = Vreo::History::HistoryManager::Instance();
+    history.Clear();
+    std::vector<std::pair<const GeometryObject*, uint32_t>> teeth;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        // As the window starts it: an unsegmented model from its first page.
+        if (!model->IsSegmented())
+            model->SetCurrentSegmentationStep(1, nullptr);
+        Vreo::Geometry::RunSemiAutomaticSetup(*model, pembra, pembra);
+        EXPECT_TRUE(model->IsSegmented());
+        EXPECT_EQ(model->GetCurrentSegmentationStep(), 8);
+        EXPECT_EQ(history.GetUndoCount(), 0u);
+        std::vector<std::pair<const GeometryObject*, uint32_t>> now;
+        for (const GeometryObject* object : model->objects) {
+            if (object == nullptr || !Vreo::Geometry::GeometryObjectTypes::IsTooth(object->GetTypeCode()))
+                continue;
+            now.emplace_back(object, object->faceCount);
+            const Vreo::Brackets::Bracket* bracket = model->GetBracketOfType(object->GetTypeCode());
+            ASSERT_NE(bracket, nullptr) << std::hex << object->GetTypeCode();
+            EXPECT_TRUE(bracket->IsUsed()) << std::hex << object->GetTypeCode();
+            EXPECT_EQ(bracket->settings.libraryId, pembra) << std::hex << object->GetTypeCode();
+        }
+        EXPECT_EQ(now.size(), 28u);
+        if (run == 1) {
+            EXPECT_EQ(now, teeth) << "the segmented study's teeth were made again";
+        }
+        teeth = now;
+    }
 }
 
 // The open scan: per jaw about the triangles asked, no base (nothing under

@@ -23,12 +23,26 @@
 #include "measurements/measurement.h"
 #include "components/contourtabwidget.h"
 #include "components/measurementedit.h"
+#include "components/adjustmentpicturewidget.h"
+#include "components/cephalometrytabwidget.h"
+#include "components/imagealphamaskchanger.h"
+#include "components/imagecropper.h"
+#include "components/pictureinfodialog.h"
+#include "components/singlepicturedelegate.h"
+#include "components/whereaddresources.h"
+#include "components/picturelistview.h"
+#include "components/picturetabwidget.h"
+#include "components/rotatepicturewidget.h"
 #include "components/segmentationdialogs.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
+#include "images/internalimage.h"
+#include "images/picturelistcreator.h"
+#include "layers/graybitmap.h"
+#include "layers/layercontainer.h"
 #include "math/box.h"
 #include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"
@@ -57,8 +71,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +84,7 @@
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +93,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -102,12 +122,7 @@ const bool kXcb = []() {
 // Mends still on their way from other branches: a step that needs one is
 // skipped where it needs it, naming the mend, until it lands and its flag
 // goes. Everything before the skip is asserted.
-constexpr bool kContourPicksOnTheTab = false;  // picks and contours while the segmentation tab is shown
-constexpr bool kToothMeasurementsDrawn = false; // the analysis tab's tooth measurements drawn
-constexpr bool kArchBracketsShown = false;     // the arches tab's "Show brackets" drawn
-constexpr bool kSetupOpeners = false;          // best occlusion's button, the semi-automatic set-up's action
-constexpr bool kDistancesKept = false;         // distances to the edge kept across save and reopen
-constexpr bool kToothPickedOnSetup = false;    // a crown right-clicked after the analysis tab moved, aligners made
+constexpr bool kScanToothPoints = false;       // the teeth's reference points after a manual segmentation
 
 // Small enough for an AddressSanitizer run, big enough for real crowns.
 constexpr uint32_t kSampleTriangles = 60000;
@@ -653,14 +668,10 @@ protected:
             EXPECT_NEAR(measurement->GetValue(), 0.8f * width, 0.6f);
             EXPECT_EQ(field->text(), QLocale().toString(double(measurement->GetValue()), 'f', 1));
             // Drawn: the view changed along the measured width.
-            if (!kToothMeasurementsDrawn)
-                continue;
             const QImage after = Shot("2-measured.png");
             EXPECT_GT(Changed(before, after, view, Around((pixels[0] + pixels[1]) / 2, 6)), 0)
                 << "the tooth measurement is not drawn";
         }
-        if (!kToothMeasurementsDrawn)
-            GTEST_SKIP() << "the tooth measurements' drawing waits for its mend";
     }
 
     // 4. Pembra on all teeth from the brackets tab, drawn there; a click on
@@ -782,8 +793,6 @@ protected:
         Settle();
         ASSERT_TRUE(show->isChecked());
         const QImage with = Shot("3-arch-brackets.png");
-        if (!kArchBracketsShown)
-            GTEST_SKIP() << "the arches tab's \"Show brackets\" waits for its mend";
         int drawn = 0;
         for (const Vreo::App::SampleTooth* tooth : teeth) {
             const QPoint at = PixelOf(view, Reference(*tooth, 3, shift));
@@ -793,27 +802,39 @@ protected:
     }
 
 
-    // A widget of the window whose text holds the words, or null.
-    QAbstractButton* ButtonWith(const QString& words)
+    // The pixel of the view where a point of the model's own frame lies.
+    QPoint PixelOfModelPoint(GLWidget& view, const Point& point)
     {
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            if (button->text().contains(words, Qt::CaseInsensitive))
-                return button;
-        }
-        return nullptr;
-    }
-    QAction* ActionWith(const QString& words)
-    {
-        for (QAction* action : window->findChildren<QAction*>()) {
-            if (action->text().contains(words, Qt::CaseInsensitive))
-                return action;
-        }
-        return nullptr;
+        Vreo::Math::Matrix m;
+        view.GetViewMatrix(m, true, true, true);
+        m.Multiply(Model().parameters.globalMatrix);
+        const Point p = point.Transform(m);
+        const int hw = view.width() / 2;
+        const int hh = view.height() / 2;
+        return QPoint(int(std::lround(hw + p.x * hw)), int(std::lround(hh - p.y * hh)));
     }
 
-    // The best occlusion from the objects tab's button: the lower jaw moved
-    // along y and z (4 trials), applied as one undo step.
-    void FindBestOcclusion()
+    // The entry of a combo of a modal dialog chosen by its list and the keys
+    // (no assertions: the dialog's event loop runs it); whether it was taken.
+    static bool ChooseInDialog(QComboBox* combo, int index)
+    {
+        if (index < 0)
+            return false;
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QAbstractItemView* list = combo->view();
+        (void)QTest::qWaitFor([list]() { return list->isVisible(); }, TestSupport::kWindowWaitMs);
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        return combo->currentIndex() == index;
+    }
+
+    // The best occlusion from the objects tab's button for the lower crown,
+    // translation along z only (4 trials of -1.5 to 1.5 mm), applied as one
+    // undo step: the highest trial brings the crown nearest to the upper
+    // jaw, and the view shows it moved.
+    void FindBestOcclusion(GLWidget& view, GeometryObject& crown)
     {
         ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabObject3DAction, window->GetObjects3DTab()));
         QAbstractButton* best = nullptr;
@@ -822,6 +843,10 @@ protected:
                 best = b;
         }
         ASSERT_NE(best, nullptr) << "no button opens the best-occlusion search";
+        const QString name = QString::fromStdWString(crown.GetState().name);
+        const Point placed = crown.GetMatrix().GetTranslation();
+        const QRect box = ProjectedBox(view, crown);
+        const QImage before = Shot("5-before-occlusion.png");
         QStringList items;
         const size_t steps = HistoryManager::Instance().GetUndoCount();
         QString title;
@@ -834,17 +859,7 @@ protected:
             if (auto* objects = dialog->findChild<QComboBox*>()) {
                 for (int i = 0; i < objects->count(); ++i)
                     items << objects->itemText(i);
-                const int wanted = objects->findText(QStringLiteral("mandible"), Qt::MatchContains);
-                if (wanted >= 0) {
-                    QTest::mouseClick(objects, Qt::LeftButton);
-                    QAbstractItemView* list = objects->view();
-                    (void)QTest::qWaitFor([list]() { return list->isVisible(); }, TestSupport::kWindowWaitMs);
-                    QTest::keyClick(list, Qt::Key_Home);
-                    for (int i = 0; i < wanted; ++i)
-                        QTest::keyClick(list, Qt::Key_Down);
-                    QTest::keyClick(list, Qt::Key_Return);
-                    chosen = objects->currentIndex() == wanted;
-                }
+                chosen = ChooseInDialog(objects, objects->findText(name));
             }
             for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
                 if (box->text() == QStringLiteral("Use rotation for calculations") ||
@@ -859,15 +874,95 @@ protected:
         QTest::mouseClick(best, Qt::LeftButton);
         Settle();
         EXPECT_EQ(title, QStringLiteral("Find best occlusion tool"));
-        EXPECT_TRUE(chosen) << "no mandible among " << items.join(", ").toStdString();
+        EXPECT_TRUE(chosen) << "no " << name.toStdString() << " among " << items.join(", ").toStdString();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a dialog is left open";
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the best occlusion is not one undo step";
-        Shot("5-best-occlusion.png");
+        const Point moved = crown.GetMatrix().GetTranslation() - placed;
+        EXPECT_NEAR(moved.x, 0.0f, 1e-4f);
+        EXPECT_NEAR(moved.y, 0.0f, 1e-4f);
+        EXPECT_NEAR(moved.z, 1.5f, 1e-4f) << "not the highest trial";
+        const QImage after = Shot("5-best-occlusion.png");
+        EXPECT_GT(Changed(before, after, view, box), 0) << "the view does not show the crown moved";
     }
 
-    // 5. The set-up: the best occlusion from its button, the semi-automatic
-    // set-up from its action, a tooth dragged in the view with "Pan object",
-    // the aligner steps made.
+    // The semi-automatic set-up from the Tools menu: Pembra chosen for the
+    // upper arch (the lower follows), Start; the teeth get the set's
+    // brackets, the gingivae are hidden, the arch dimensions are kept.
+    void SemiAutomaticSetUp(GLWidget& view)
+    {
+        QAction* semi = window->SemiautomaticSetupAction;
+        ASSERT_EQ(semi->text(), QStringLiteral("Semi automatic setup"));
+        std::vector<GeometryObject*> gingivae;
+        for (GeometryObject* object : Model().objects) {
+            if (object != nullptr && (GeometryObjectTypes::IsMaxillaGingiva(object->GetTypeCode()) ||
+                                      GeometryObjectTypes::IsMandibleGingiva(object->GetTypeCode())))
+                gingivae.push_back(object);
+        }
+        ASSERT_FALSE(gingivae.empty());
+        QRect area;
+        for (GeometryObject* gingiva : gingivae) {
+            ASSERT_TRUE(gingiva->IsVisible());
+            area = area.united(ProjectedBox(view, *gingiva));
+        }
+        const std::vector<GeometryObject*> teeth = Teeth();
+        const QImage before = Shot("5-before-semi.png");
+        QString title;
+        bool started = false;
+        QApplication::setActiveWindow(window.get());
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window->menuBar(), window->ToolsMenu));
+        QTimer::singleShot(0, [&]() {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            title = dialog->windowTitle();
+            QComboBox* upper = dialog->findChildren<QComboBox*>().value(0);
+            // Item 0 asks for a set.
+            const bool chosen = upper != nullptr &&
+                                ChooseInDialog(upper, upper->findText(QStringLiteral("Pembra"), Qt::MatchStartsWith)) &&
+                                upper->currentIndex() > 0;
+            for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+                if (b->text() == QStringLiteral("Start") && chosen) {
+                    started = true;
+                    QTest::mouseClick(b, Qt::LeftButton);
+                }
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window->ToolsMenu, semi));
+        Settle();
+        EXPECT_EQ(title, QStringLiteral("Semi automatic setup settings"));
+        ASSERT_TRUE(started) << "no Pembra set to start with";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a dialog is left open";
+        // The segmented study keeps its teeth and shows the set-up page.
+        EXPECT_TRUE(Model().IsSegmented()) << "the segmentation was undone";
+        EXPECT_EQ(Model().GetCurrentSegmentationStep(), 8);
+        EXPECT_EQ(Teeth(), teeth);
+        Vreo::Components::ContourTabWidget* tab = SegmentationTab();
+        EXPECT_EQ(window->GetTabStack()->currentWidget(), tab);
+        EXPECT_TRUE(tab->SetupGroup->isVisible()) << tab->StepTitleLabel->text().toStdString();
+        // The arches' lengths kept as they were before the set-up.
+        EXPECT_GT(Model().studyFields.beforeSetupLengths[0], 10.0f) << "no upper arch length kept";
+        EXPECT_GT(Model().studyFields.beforeSetupLengths[3], 10.0f) << "no lower arch length kept";
+        for (GeometryObject* gingiva : gingivae)
+            EXPECT_FALSE(gingiva->IsVisible()) << std::hex << gingiva->GetTypeCode();
+        int used = 0;
+        for (GeometryObject* tooth : Teeth()) {
+            const Vreo::Brackets::Bracket* b = Model().GetBracketOfType(tooth->GetTypeCode());
+            used += b != nullptr && b->IsUsed() ? 1 : 0;
+        }
+        EXPECT_EQ(used, int(Teeth().size())) << "not every tooth has its set's bracket";
+        ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
+        const QImage after = Shot("5-semi-automatic.png");
+        ExpectTeethDrawn(view, after);
+        // The gingivae gone: much of their box shows something else now.
+        const int changed = Changed(before, after, view, area);
+        EXPECT_GT(changed * 10, area.width() * area.height()) << "the gingivae still show";
+    }
+
+    // 5. The set-up: a tooth selected by a right click and moved by a drag of
+    // its "Pan object" arrow, the aligner steps made by "Create", the best
+    // occlusion from its button, the semi-automatic set-up from its action.
     void PlanSetUp(GLWidget& view, const Vreo::App::SampleTooth& tooth, const Point& shift)
     {
         Vreo::Components::ContourTabWidget* tab = SegmentationTab();
@@ -880,33 +975,36 @@ protected:
         tip.objectType = object->GetTypeCode();
         const QPoint at = PixelOf(view, tip);
         ASSERT_TRUE(view.rect().contains(at));
-        if (kSetupOpeners) {
-            ASSERT_NO_FATAL_FAILURE(FindBestOcclusion());
-            ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, tab));
-            QAction* semi = ActionWith(QStringLiteral("Semi automatic setup"));
-            ASSERT_NE(semi, nullptr) << "no action opens the semi-automatic set-up";
-            EXPECT_TRUE(semi->isEnabled());
-        }
-        // Selected by a right click, then moved with "Pan object".
-        const Point before = Point().Transform(object->GetTransform());
-        Shot("5-setup.png");
+        // Selected by a right click, then moved along the red arrow of "Pan
+        // object": the drag moves the tooth's set-up position (the final layout).
+        const Point before = Point().Transform(object->GetSetupTransform(1000, 1000));
+        const QRect box = ProjectedBox(view, *object);
+        const QImage placed = Shot("5-setup.png");
         QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, at);
         Settle();
-        if (!kToothPickedOnSetup)
-            GTEST_SKIP() << "a crown right-clicked on the set-up tab after the analysis tab is not moved by "
-                            "\"Pan object\" yet, and the aligners' button stays hidden";
         ASSERT_EQ(Model().GetSelectedGeometryObject(), object);
         ASSERT_NO_FATAL_FAILURE(Press(window->TranslateObjectAction));
-        Drag(view, at, at + QPoint(20, 0), 10);
-        const Point after = Point().Transform(object->GetTransform());
+        const Point centre = object->GetHandleCentre();
+        const QPoint from = PixelOfModelPoint(view, centre + object->axes.sagittal * 0.6f);
+        const QPoint end = PixelOfModelPoint(view, centre + object->axes.sagittal);
+        ASSERT_GT((end - from).manhattanLength(), 10) << "the arrow is seen end on";
+        Drag(view, from, end, 10);
+        const Point after = Point().Transform(object->GetSetupTransform(1000, 1000));
         EXPECT_GT((after - before).Length(), 0.5f) << "the tooth did not move";
-        Shot("5-dragged.png");
+        const QImage dragged = Shot("5-dragged.png");
+        EXPECT_GT(Changed(placed, dragged, view, box), 0) << "the view does not show the tooth moved";
+        // The set-up split into aligners: the moved tooth's jaw gets several positions.
         ASSERT_NO_FATAL_FAILURE(Click(tab->CreateAlignersButton));
         const auto& steps = Model().setup.alignerStepNames;
-        EXPECT_FALSE(steps[0].empty() && steps[1].empty()) << "no aligner steps";
+        const bool upper = GeometryObjectTypes::IsMaxilla(object->GetTypeCode());
+        EXPECT_GT(steps[upper ? 0 : 1].size(), 2u) << "no aligner steps for the moved tooth's jaw";
+        EXPECT_GT(object->GetAlignerStepMatrixMap().size(), 2u) << "the moved tooth has no aligner positions";
         Shot("5-aligners.png");
-        if (!kSetupOpeners)
-            GTEST_SKIP() << "the best-occlusion and semi-automatic set-up openers wait for their mend";
+
+        GeometryObject* lower = Model().GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(16));
+        ASSERT_NE(lower, nullptr);
+        ASSERT_NO_FATAL_FAILURE(FindBestOcclusion(view, *lower));
+        ASSERT_NO_FATAL_FAILURE(SemiAutomaticSetUp(view));
     }
 
 
@@ -970,8 +1068,6 @@ protected:
         const QByteArray xmlAfter = ExportBracketsXml(dir.filePath(QString::fromStdString(input + "-after.xml")));
         EXPECT_FALSE(xmlBefore.isEmpty());
         EXPECT_TRUE(xmlAfter == xmlBefore) << "the brackets XML differs after the reopen";
-        if (!kDistancesKept)
-            GTEST_SKIP() << "the distances to the edge across a reopen wait for their mend";
         EXPECT_EQ(Distances(), distancesBefore);
     }
 
@@ -1040,6 +1136,603 @@ TEST_F(WalkTest, TheSampleStudy)
     Time("6 save and reopen");
 }
 
+// The picture and CT steps' inputs, written by the test: a photograph (JPEG),
+// a smile (TIFF) and a lateral X-ray (PNG), each of its own colours.
+struct PictureFiles
+{
+    QString folder;
+    QStringList names{QStringLiteral("photo.jpg"), QStringLiteral("smile.tif"), QStringLiteral("xray.png")};
+    std::vector<QImage> images;
+    explicit PictureFiles(const QString& into) : folder(into)
+    {
+        QImage photo(480, 360, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(60 + x / 3, 40 + y / 3, 90));
+        QImage smile(400, 300, QImage::Format_RGB32);
+        smile.fill(qRgb(200, 60, 70));
+        // The X-ray: dark grey on the left, near white on the right (the
+        // sample's own is an ellipse, the same both sides).
+        QImage xray(640, 512, QImage::Format_Grayscale8);
+        for (int y = 0; y < xray.height(); ++y)
+            for (int x = 0; x < xray.width(); ++x)
+                xray.setPixel(x, y, x < 320 ? qRgb(70, 70, 70) : qRgb(240, 240, 240));
+        images = {photo, smile, xray.convertToFormat(QImage::Format_RGB32)};
+        EXPECT_TRUE(photo.save(Path(0), "JPG", 95));
+        EXPECT_TRUE(smile.save(Path(1), "TIFF"));
+        EXPECT_TRUE(xray.save(Path(2), "PNG"));
+    }
+    QString Path(int i) const { return QDir(folder).filePath(names[i]); }
+};
+
+// Mean absolute difference of two pictures of one size per channel; -1 for other sizes.
+double Difference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return -1.0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0.0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+double MeanGrey(const QImage& image)
+{
+    double sum = 0.0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += qGray(image.pixel(x, y));
+    return image.isNull() ? 0.0 : sum / (image.width() * image.height());
+}
+
+// Runs `act` once on the first widget `find` gives, polled from a timer of
+// its own: it answers the dialog or menu a click opened, inside its loop.
+void WhenShown(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& act)
+{
+    auto* timer = new QTimer;
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, find, act]() {
+        QWidget* found = find();
+        if (found == nullptr || !found->isVisible()) {
+            if (waited->elapsed() < TestSupport::kWindowWaitMs)
+                return;
+            ADD_FAILURE() << "the awaited dialog or menu did not show";
+        }
+        timer->stop();
+        timer->deleteLater();
+        delete waited;
+        if (found != nullptr && found->isVisible())
+            act(found);
+    });
+    timer->start(50);
+}
+
+template <typename Dialog>
+Dialog* ModalOf()
+{
+    return qobject_cast<Dialog*>(QApplication::activeModalWidget());
+}
+
+// The modal dialog that holds a widget of the type.
+template <typename Inside>
+QWidget* DialogWith()
+{
+    QDialog* dialog = ModalOf<QDialog>();
+    return dialog != nullptr && dialog->findChild<Inside*>() != nullptr ? dialog : nullptr;
+}
+
+QPushButton* ButtonOf(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == text && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
+// The walk's answers, with the picture mask editor shown to the user (the
+// set-up tab runs it through the same hook).
+struct MaskEditorDialogs : WalkDialogs
+{
+    int Exec(QDialog* dialog) override
+    {
+        if (dialog->objectName() == QStringLiteral("PictureMaskDialog"))
+            return dialog->exec();
+        return WalkDialogs::Exec(dialog);
+    }
+};
+
+// A series of 40 axial slices and a multi-frame file of 24 frames written
+// with pydicom: 16-bit grey, 0 round a box of 2000 (x 16-39, y 20-43, slices
+// 10-29 of the series; x 8-23, y 12-35, frames 6-17 of the file).
+const char* const kDicomScript = R"(
+import os, sys
+import numpy
+from pydicom.dataset import Dataset, FileMetaDataset
+from pydicom.uid import ExplicitVRLittleEndian, generate_uid
+from pydicom.tag import Tag
+
+def write(path, frames, rows, columns, box, multi, index=0):
+    meta = FileMetaDataset()
+    meta.MediaStorageSOPClassUID = "1.2.840.10008.5.1.4.1.1.2"
+    meta.MediaStorageSOPInstanceUID = generate_uid()
+    meta.TransferSyntaxUID = ExplicitVRLittleEndian
+    ds = Dataset()
+    ds.file_meta = meta
+    ds.SOPClassUID = meta.MediaStorageSOPClassUID
+    ds.SOPInstanceUID = meta.MediaStorageSOPInstanceUID
+    ds.PatientName = "Walk^Volume"
+    ds.Modality = "CT"
+    ds.SeriesInstanceUID = "1.2.826.0.1.3680043.8.498.4242"
+    ds.SamplesPerPixel = 1
+    ds.PhotometricInterpretation = "MONOCHROME2"
+    ds.Rows = rows
+    ds.Columns = columns
+    ds.BitsAllocated = 16
+    ds.BitsStored = 16
+    ds.HighBit = 15
+    ds.PixelRepresentation = 0
+    ds.PixelSpacing = [0.5, 0.5]
+    ds.SliceThickness = 0.5
+    ds.ImageOrientationPatient = [1, 0, 0, 0, 1, 0]
+    ds.ImagePositionPatient = [0, 0, index * 0.5]
+    ds.InstanceNumber = index + 1
+    z, y, x = numpy.mgrid[0:frames, 0:rows, 0:columns]
+    if not multi:
+        z = z + index
+    (x0, x1), (y0, y1), (z0, z1) = box
+    inside = (x >= x0) & (x <= x1) & (y >= y0) & (y <= y1) & (z >= z0) & (z <= z1)
+    pixels = numpy.where(inside, 2000, 0).astype(numpy.uint16)
+    if multi:
+        ds.NumberOfFrames = frames
+        ds.FrameIncrementPointer = Tag(0x0018, 0x1063)
+        ds.FrameTime = 1.0
+    ds.PixelData = pixels.tobytes()
+    ds.save_as(path, write_like_original=False)
+
+folder = sys.argv[1]
+os.makedirs(os.path.join(folder, "series"), exist_ok=True)
+for i in range(40):
+    write(os.path.join(folder, "series", "slice%02d.dcm" % i), 1, 64, 64, ((16, 39), (20, 43), (10, 29)), False, i)
+write(os.path.join(folder, "frames.dcm"), 24, 48, 40, ((8, 23), (12, 35), (6, 17)), True)
+)";
+TEST_F(WalkTest, ThePicturesAndCT)
+{
+    input = "pictures";
+    // A copy of the sample: its save stays in this test's folder.
+    QTemporaryDir dir;
+    const QString study = QDir(dir.path()).filePath(QStringLiteral("pictures.qzt"));
+    ASSERT_TRUE(QFile::copy(s_inputs->sample, study));
+    ASSERT_NO_FATAL_FAILURE(Open(study));
+    const PictureFiles files(dir.path());
+    auto* tab = window->findChild<Vreo::Components::PictureTabWidget*>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabPicturesAction, tab));
+    // The sample's own pictures come first; the new ones follow them.
+    const size_t base = Model().pictures.size();
+    Vreo::Components::PictureListView* list = tab->GetList();
+    const auto image = [this](size_t i) -> QImage {
+        if (i >= Model().pictures.size() || Model().pictures[i] == nullptr || Model().pictures[i]->GetImage() == nullptr)
+            return QImage();
+        return *Model().pictures[i]->GetImage();
+    };
+
+    // 1. "Add picture": the three files chosen at once, each named by its kind.
+    const int kinds[3] = {3, 4, 7}; // "Anfas", "Smile", "Cephalometry"
+    auto named = std::make_shared<QStringList>();
+    std::function<void(int)> describe = [named, kinds, &describe](int file) {
+        WhenShown([]() { return ModalOf<Vreo::Components::PictureInfoDialog>(); },
+                  [named, kinds, file, &describe](QWidget* shown) {
+                      auto* dialog = static_cast<Vreo::Components::PictureInfoDialog*>(shown);
+                      *named << dialog->GetNameEdit()->text();
+                      QTest::mouseClick(dialog->GetKindButton(kinds[file]), Qt::LeftButton);
+                      if (file < 2)
+                          describe(file + 1);
+                      QTest::mouseClick(dialog->GetConfirmButton(), Qt::LeftButton);
+                  });
+    };
+    describe(0);
+    // The sample's active model is not its first: the pictures go to the active one.
+    WhenShown([]() { return ModalOf<Vreo::Components::WhereAddResources>(); }, [](QWidget* dialog) {
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text().startsWith(QStringLiteral("Active model")))
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    AnswerFileDialog(QDir(dir.path()).filePath(QStringLiteral("\"%1\" \"%2\" \"%3\"").arg(files.names[0], files.names[1], files.names[2])));
+    ASSERT_NO_FATAL_FAILURE(Press(tab->AddPictureAction));
+    EXPECT_EQ(*named, (QStringList{QStringLiteral("photo"), QStringLiteral("smile"), QStringLiteral("xray")}));
+    ASSERT_EQ(Model().pictures.size(), base + 3);
+    const char* const kindNames[3] = {"Anfas", "Smile", "Cephalometry"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(QString::fromStdWString(Model().pictures[base + i]->GetName()), QLatin1String(kindNames[i]));
+        const double off = Difference(image(base + i), files.images[i]);
+        EXPECT_TRUE(off >= 0.0 && off < 3.0) << files.names[i].toStdString() << " differs by " << off;
+    }
+    EXPECT_EQ(list->GetEntries().size(), base + 3);
+    // Its undo step is offered at once: the window's undo button is enabled.
+    QToolButton* undo = nullptr;
+    for (QToolButton* button : window->findChildren<QToolButton*>()) {
+        if (button->defaultAction() == window->UndoAction && button->isVisible())
+            undo = button;
+    }
+    ASSERT_NE(undo, nullptr);
+    EXPECT_TRUE(undo->isEnabled()) << "undo stays disabled after \"Add picture\"";
+    Shot("1-added.png");
+    ASSERT_NO_FATAL_FAILURE(Press(window->UndoAction));
+    EXPECT_EQ(Model().pictures.size(), base);
+    EXPECT_EQ(list->GetEntries().size(), base) << "the list does not follow the undo";
+    ASSERT_NO_FATAL_FAILURE(Press(window->RedoAction));
+    ASSERT_EQ(Model().pictures.size(), base + 3);
+    EXPECT_EQ(list->GetEntries().size(), base + 3) << "the list does not follow the redo";
+    EXPECT_LT(Difference(image(base), files.images[0]), 3.0);
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabPicturesAction, tab));
+    Time("1 add pictures");
+
+    // The window's shot with the view's own frame buffer in its place: a
+    // window of another test on the same screen does not cover it.
+    const auto viewShot = [this](GLWidget& view, const char* name) {
+        QImage shot = Shot(name);
+        QPainter painter(&shot);
+        painter.drawImage(view.mapTo(window.get(), QPoint(0, 0)), view.grabFrameBuffer().convertToFormat(QImage::Format_RGB32));
+        return shot;
+    };
+    // An entry's context menu, as a right click on it opens it, and the entry clicked.
+    const auto menu = [&](size_t entry, QAction* action) {
+        ASSERT_LT(entry, list->GetEntries().size());
+        QWidget* item = list->GetEntries()[entry];
+        list->GetScrollArea()->ensureWidgetVisible(item);
+        Settle();
+        const QPoint middle(item->width() / 2, item->height() / 2);
+        auto chosen = std::make_shared<bool>(false);
+        WhenShown([]() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                  [chosen, action](QWidget* shown) {
+                      auto* popup = static_cast<QMenu*>(shown);
+                      const QRect place = popup->actionGeometry(action);
+                      if (place.isEmpty() || !action->isEnabled())
+                          return;
+                      *chosen = true;
+                      QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, place.center());
+                  });
+        // The right button on the window, the window system's path to a
+        // context menu; its press selects the entry.
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, item->mapTo(window.get(), middle));
+        Settle();
+        EXPECT_EQ(list->GetCurrentIndex(), int(entry));
+        EXPECT_TRUE(*chosen) << action->text().toStdString() << " not in the entry's menu";
+    };
+    // The picture's image before and after a step, then after its undo and redo.
+    const auto undoRedo = [&](size_t i, const QImage& before, const QImage& after, const char* step) {
+        ASSERT_NO_FATAL_FAILURE(Press(window->UndoAction));
+        EXPECT_EQ(Difference(image(i), before), 0.0) << step << ": undo does not give the picture back";
+        ASSERT_NO_FATAL_FAILURE(Press(window->RedoAction));
+        EXPECT_EQ(Difference(image(i), after), 0.0) << step << ": redo does not do it again";
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabPicturesAction, tab));
+    };
+
+    // 2. "Crop picture" on the photograph: the frame's corner dragged, Apply.
+    const QImage photo = image(base);
+    QRect part;
+    WhenShown(DialogWith<ImageCropper>, [&part, &photo](QWidget* dialog) {
+        auto* cropper = dialog->findChild<ImageCropper*>();
+        if (cropper == nullptr)
+            return;
+        (void)QTest::qWaitForWindowExposed(dialog);
+        Settle();
+        const QRectF frame = cropper->GetCroppingRect();
+        Drag(*cropper, frame.bottomRight().toPoint() - QPoint(1, 1), frame.bottomRight().toPoint() + QPoint(90, 40), 10);
+        const QRectF r = cropper->GetCroppingRect();
+        EXPECT_NEAR(r.width(), frame.width() + 90, 2.0);
+        // The frame in picture pixels: the picture fitted into the cropper, centred.
+        const QSize fitted = photo.size().scaled(cropper->size(), Qt::KeepAspectRatio);
+        const double k = double(photo.width()) / fitted.width();
+        const QPointF origin((cropper->width() - fitted.width()) / 2.0, (cropper->height() - fitted.height()) / 2.0);
+        part = QRect(int(std::lround((r.left() - origin.x()) * k)), int(std::lround((r.top() - origin.y()) * k)),
+                     int(std::lround(r.width() * k)), int(std::lround(r.height() * k)));
+        QTest::mouseClick(ButtonOf(dialog, QStringLiteral("Apply")), Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(menu(base, tab->CropAction));
+    ASSERT_FALSE(part.isEmpty());
+    const QImage cropped = image(base);
+    EXPECT_EQ(cropped.size(), part.size());
+    EXPECT_LT(Difference(cropped, photo.copy(part)), 3.0) << "the crop is not the framed part";
+    Shot("2-cropped.png");
+    ASSERT_NO_FATAL_FAILURE(undoRedo(base, photo, cropped, "crop"));
+    Time("2 crop");
+
+    // 3. "Rotate": the angle's slider moved 7 steps with the keyboard, Apply.
+    int angle = 0;
+    WhenShown(DialogWith<Vreo::Components::RotatePictureWidget>, [&angle](QWidget* dialog) {
+        auto* rotate = dialog->findChild<Vreo::Components::RotatePictureWidget*>();
+        auto* slider = dialog->findChild<QSlider*>();
+        if (rotate == nullptr || slider == nullptr)
+            return;
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() / 2, slider->height() / 2));
+        for (int i = 0; i < 7; ++i)
+            QTest::keyClick(slider, Qt::Key_Right);
+        angle = rotate->GetAngle();
+        QTest::mouseClick(ButtonOf(dialog, QStringLiteral("Apply")), Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(menu(base, tab->RotateAction));
+    EXPECT_EQ(angle, 7);
+    const QImage turned = image(base);
+    const QSize expected = cropped.transformed(QTransform().rotate(7), Qt::SmoothTransformation).size();
+    EXPECT_LE(std::abs(turned.width() - expected.width()) + std::abs(turned.height() - expected.height()), 2)
+        << turned.width() << "x" << turned.height() << " for " << expected.width() << "x" << expected.height();
+    // The middle stays the middle's colour; a corner turns to the fill.
+    const QRgb centre = turned.pixel(turned.width() / 2, turned.height() / 2);
+    const QRgb was = cropped.pixel(cropped.width() / 2, cropped.height() / 2);
+    EXPECT_LT(std::abs(qRed(centre) - qRed(was)) + std::abs(qGreen(centre) - qGreen(was)), 12);
+    EXPECT_GT(std::abs(qGray(turned.pixel(1, 1)) - qGray(was)), 30);
+    Shot("3-rotated.png");
+    ASSERT_NO_FATAL_FAILURE(undoRedo(base, cropped, turned, "rotation"));
+    Time("3 rotate");
+
+    // 4. "Adjustments" on the smile: brightness up 30 with the keyboard, Apply.
+    const QImage smile = image(base + 1);
+    int brightness = 0;
+    WhenShown(DialogWith<Vreo::Components::AdjustmentPictureWidget>, [&brightness](QWidget* dialog) {
+        auto* adjust = dialog->findChild<Vreo::Components::AdjustmentPictureWidget*>();
+        if (adjust == nullptr)
+            return;
+        for (QSlider* slider : dialog->findChildren<QSlider*>()) {
+            if (slider->minimum() != -75)
+                continue;
+            QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() / 2, slider->height() / 2));
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(slider, Qt::Key_PageUp);
+        }
+        brightness = adjust->GetBrightness();
+        QTest::mouseClick(ButtonOf(dialog, QStringLiteral("Apply")), Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(menu(base + 1, tab->AdjustmentAction));
+    EXPECT_EQ(brightness, 30);
+    const QImage brighter = image(base + 1);
+    EXPECT_EQ(brighter.size(), smile.size());
+    EXPECT_GT(MeanGrey(brighter), MeanGrey(smile) + 15.0) << "the adjustment did not brighten the picture";
+    Shot("4-adjusted.png");
+    ASSERT_NO_FATAL_FAILURE(undoRedo(base + 1, smile, brighter, "adjustment"));
+    Time("4 adjust");
+
+    // 5. The X-ray as the model's cephalogram, one undo step.
+    const int xRayBefore = Model().GetXRayIndex();
+    ASSERT_NO_FATAL_FAILURE(menu(base + 2, tab->SetAsCephalogramAction));
+    const int xRay = Model().GetXRayIndex();
+    EXPECT_EQ(xRay, Vreo::Images::PictureListCreator::GetStudyIndex(window->GetStudy(), Model().pictures[base + 2]));
+    ASSERT_NO_FATAL_FAILURE(Press(window->UndoAction));
+    EXPECT_EQ(Model().GetXRayIndex(), xRayBefore);
+    ASSERT_NO_FATAL_FAILURE(Press(window->RedoAction));
+    EXPECT_EQ(Model().GetXRayIndex(), xRay);
+    Time("5 cephalogram");
+
+    // 6. The smile's mask: on the set-up tab of the segmented sample the
+    // smile becomes the smile picture (one undo step) and its editor takes
+    // four right clicks; OK keeps them.
+    MaskEditorDialogs masks;
+    masks.method = QStringLiteral("Semi automatic segmentation");
+    Vreo::Components::SegmentationDialogs::Set(&masks);
+    Vreo::Components::ContourTabWidget* setup = SegmentationTab();
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, setup));
+    // After the sample's own walk its file is segmented already.
+    if (Model().GetCurrentSegmentationStep() < 8) {
+        ASSERT_EQ(Model().GetCurrentSegmentationStep(), 3) << masks.messages.join(' ').toStdString();
+        for (int page = 3; page <= 6; ++page)
+            ASSERT_NO_FATAL_FAILURE(Next()) << page;
+        ASSERT_NO_FATAL_FAILURE(Click(setup->FinishButton));
+    }
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8);
+    Time("6 segmentation for the set-up");
+    QComboBox* smilePicture = setup->SetupPictureCombo;
+    ASSERT_TRUE(smilePicture->isVisible());
+    Vreo::Images::InternalImage* masked = Model().pictures[base + 1];
+    const int smileIndex = Vreo::Images::PictureListCreator::GetStudyIndex(window->GetStudy(), masked);
+    const int entry = smilePicture->findData(smileIndex);
+    ASSERT_GT(entry, 0);
+    const QPoint corners[4] = {{60, 50}, {340, 50}, {340, 250}, {60, 250}};
+    int placed = 0;
+    WhenShown([]() -> QWidget* {
+        QWidget* dialog = QApplication::activeModalWidget();
+        return dialog != nullptr && dialog->objectName() == QStringLiteral("PictureMaskDialog") ? dialog : nullptr;
+    }, [&corners, &placed](QWidget* dialog) {
+        auto* editor = dialog->findChild<Vreo::Components::ImageAlphaMaskChanger*>();
+        if (editor != nullptr) {
+            (void)QTest::qWaitForWindowExposed(dialog);
+            for (const QPoint& corner : corners)
+                QTest::mouseClick(editor, Qt::RightButton, Qt::NoModifier, corner);
+            placed = editor->GetPoints().size();
+        }
+        QTest::mouseClick(ButtonOf(dialog, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    const int planeBefore = Model().parameters.segmentationPicturePlane.pictureIndex;
+    GLWidget* setupView = window->GetOneViewWidget()->GetViews().front();
+    ASSERT_TRUE(setupView->isVisible());
+    // The smile's own colour, as the adjustment left it.
+    const QRgb own = masked->GetImage()->pixel(5, 5);
+    const auto red = [own](QRgb p) {
+        return std::abs(qRed(p) - qRed(own)) + std::abs(qGreen(p) - qGreen(own)) + std::abs(qBlue(p) - qBlue(own)) < 45;
+    };
+    const QImage unsmiling = viewShot(*setupView, "6-setup.png");
+    QApplication::setActiveWindow(window.get());
+    QTest::mouseClick(smilePicture, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([smilePicture]() { return smilePicture->view()->isVisible(); }, TestSupport::kWindowWaitMs));
+    QTest::keyClick(smilePicture->view(), Qt::Key_Home);
+    for (int i = 0; i < entry; ++i)
+        QTest::keyClick(smilePicture->view(), Qt::Key_Down);
+    QTest::keyClick(smilePicture->view(), Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(placed, 4);
+    ASSERT_EQ(masked->GetMaskPoints().size(), 4u) << "the mask points are not kept";
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(masked->GetMaskPoints()[i].x(), corners[i].x(), 1.0);
+        EXPECT_NEAR(masked->GetMaskPoints()[i].y(), corners[i].y(), 1.0);
+    }
+    EXPECT_EQ(Model().parameters.segmentationPicturePlane.pictureIndex, smileIndex);
+    // The smile drawn over the model, see-through inside its mask.
+    const QImage smiling = viewShot(*setupView, "6-masked.png");
+    const QPoint at = setupView->mapTo(window.get(), QPoint(0, 0));
+    QRect drawnSmile;
+    for (int y = 0; y < setupView->height(); ++y)
+        for (int x = 0; x < setupView->width(); ++x)
+            if (red(smiling.pixel(at + QPoint(x, y))) && !red(unsmiling.pixel(at + QPoint(x, y))))
+                drawnSmile = drawnSmile.isNull() ? QRect(x, y, 1, 1) : drawnSmile.united(QRect(x, y, 1, 1));
+    ASSERT_GT(drawnSmile.width(), setupView->width() / 4) << "the smile picture is not drawn";
+    const int redInside = Pixels(smiling, *setupView, QRect(drawnSmile.center() - QPoint(10, 10), QSize(21, 21)), red);
+    EXPECT_LT(redInside, 40) << "the mask's middle is not see-through";
+    ASSERT_NO_FATAL_FAILURE(Press(window->UndoAction));
+    EXPECT_EQ(Model().parameters.segmentationPicturePlane.pictureIndex, planeBefore);
+    ASSERT_NO_FATAL_FAILURE(Press(window->RedoAction));
+    EXPECT_EQ(Model().parameters.segmentationPicturePlane.pictureIndex, smileIndex);
+    Vreo::Components::SegmentationDialogs::Set(&dialogs);
+    const std::vector<QPointF> mask = masked->GetMaskPoints();
+    Time("6 mask");
+
+    // 7. Save, close, reopen: every picture's bytes as saved, the smile's
+    // mask, the X-ray drawn on the cephalometry tab at once.
+    std::vector<std::vector<uint8_t>> bytes;
+    std::vector<std::wstring> names;
+    for (const Vreo::Images::InternalImage* picture : Model().pictures) {
+        bytes.push_back(picture->state.bytes);
+        names.push_back(picture->GetName());
+    }
+    ASSERT_NO_FATAL_FAILURE(SaveCloseReopen(study));
+    ASSERT_EQ(Model().pictures.size(), bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        EXPECT_TRUE(Model().pictures[i]->state.bytes == bytes[i]) << "picture " << i << " not kept byte for byte";
+        EXPECT_EQ(Model().pictures[i]->GetName(), names[i]);
+    }
+    EXPECT_EQ(Model().GetXRayIndex(), xRay);
+    EXPECT_EQ(Model().pictures[base + 1]->GetMaskPoints(), mask) << "the mask is not kept";
+    auto* cephalometry = window->findChild<Vreo::Components::CephalometryTabWidget*>();
+    ASSERT_NE(cephalometry, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabCefalometryAction, cephalometry));
+    GLWidget* view = window->GetOneViewWidget()->GetViews().front();
+    ASSERT_TRUE(view->isVisible());
+    const QImage drawn = viewShot(*view, "7-xray.png");
+    // The plane: the lit area round the view's middle; its right half the bright one.
+    const QPoint origin = view->mapTo(window.get(), QPoint(0, 0));
+    const auto lit = [&](const QPoint& at) {
+        return view->rect().contains(at) && qGray(drawn.pixel(origin + at)) > 30;
+    };
+    QRect plane(view->width() / 2, view->height() / 2, 1, 1);
+    ASSERT_TRUE(lit(plane.topLeft())) << "the X-ray is not drawn after the reopen";
+    while (lit(QPoint(plane.left() - 1, plane.center().y())))
+        plane.setLeft(plane.left() - 1);
+    while (lit(QPoint(plane.right() + 1, plane.center().y())))
+        plane.setRight(plane.right() + 1);
+    while (lit(QPoint(plane.center().x(), plane.top() - 1)))
+        plane.setTop(plane.top() - 1);
+    while (lit(QPoint(plane.center().x(), plane.bottom() + 1)))
+        plane.setBottom(plane.bottom() + 1);
+    ASSERT_GT(plane.width(), view->width() / 4) << "the X-ray is not drawn after the reopen";
+    const auto grey = [&](const QRect& half) {
+        double sum = 0.0;
+        for (int y = half.top(); y <= half.bottom(); ++y)
+            for (int x = half.left(); x <= half.right(); ++x)
+                sum += qGray(drawn.pixel(origin + QPoint(x, y)));
+        return sum / (half.width() * half.height());
+    };
+    const QRect inner = plane.adjusted(plane.width() / 8, plane.height() / 8, -plane.width() / 8, -plane.height() / 8);
+    const double left = grey(QRect(inner.left(), inner.top(), inner.width() / 3, inner.height()));
+    const double right = grey(QRect(inner.right() - inner.width() / 3, inner.top(), inner.width() / 3, inner.height()));
+    EXPECT_GT(right, left + 80.0) << "the drawn X-ray is not the chosen one: " << left << " left, " << right << " right";
+    EXPECT_GT(right, 150.0) << "the X-ray is drawn dark";
+    // The smile too, on the set-up tab, at once.
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, setup));
+    const QImage reopened = viewShot(*setupView, "7-smile.png");
+    EXPECT_GT(Pixels(reopened, *setupView, setupView->rect(), red) - Pixels(unsmiling, *setupView, setupView->rect(), red),
+              setupView->width() * setupView->height() / 10)
+        << "the smile picture is not drawn after the reopen";
+    Time("7 save and reopen");
+
+    // 8. File > "Open DICOM...": a series of 40 slices and a multi-frame
+    // file, written with pydicom; each read into a new study whose
+    // projection pictures show the box.
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QLatin1String(kDicomScript), dir.path()});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const struct
+    {
+        const char* file;
+        size_t layers;
+        uint32_t width, height;
+        QPoint inside, outside;
+        size_t layer;
+    } volumes[] = {
+        {"series/slice05.dcm", 40, 64, 64, {20, 30}, {50, 5}, 15},
+        {"frames.dcm", 24, 40, 48, {10, 20}, {35, 40}, 8},
+    };
+    for (const auto& v : volumes) {
+        SCOPED_TRACE(v.file);
+        Vreo::Studies::Study* previous = window->GetStudy();
+        AnswerFileDialog(QDir(dir.path()).filePath(QLatin1String(v.file)));
+        ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->FileMenu, window->OpenDicomAction));
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return window->GetStudy() != nullptr && window->GetStudy() != previous; },
+                                    TestSupport::kWindowWaitMs));
+        QApplication::setActiveWindow(window.get());
+        Settle();
+        Vreo::Layers::LayerContainer& volume = window->GetStudy()->GetVolume();
+        ASSERT_EQ(volume.GetLayerCount(), v.layers);
+        const Vreo::Layers::GrayBitmap* layer = volume.GetLayer(v.layer);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->GetWidth(), v.width);
+        EXPECT_EQ(layer->GetHeight(), v.height);
+        uint16_t in = 0;
+        uint16_t out = 0;
+        ASSERT_TRUE(layer->GetValue(uint32_t(v.inside.x()), uint32_t(v.inside.y()), in));
+        ASSERT_TRUE(layer->GetValue(uint32_t(v.outside.x()), uint32_t(v.outside.y()), out));
+        EXPECT_GT(int(in), int(out)) << "the box is not in the volume";
+        // The projections: the box bright on a dark ground, in the model and on the tab.
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabPicturesAction, tab));
+        // The set-up tab shown at the open gave the study a set-up model: the
+        // projections are the study's pictures, whichever model holds them.
+        const std::vector<Vreo::Images::InternalImage*> projections =
+            Vreo::Images::PictureListCreator::GetInternalImageList(window->GetStudy(), false, QString(), false);
+        ASSERT_EQ(projections.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(QString::fromStdWString(projections[i]->GetName()), QStringLiteral("Generated"));
+            ASSERT_NE(projections[i]->GetImage(), nullptr);
+            const QImage projection = *projections[i]->GetImage();
+            ASSERT_FALSE(projection.isNull());
+            int bright = 0;
+            int dark = 0;
+            for (int y = 0; y < projection.height(); ++y)
+                for (int x = 0; x < projection.width(); ++x) {
+                    const int g = qGray(projection.pixel(x, y));
+                    bright += g > 200 ? 1 : 0;
+                    dark += g < 40 ? 1 : 0;
+                }
+            // The box fills 14 to 25 % of any projection of the volume.
+            const int all = projection.width() * projection.height();
+            EXPECT_GT(bright, all / 10) << "projection " << i;
+            EXPECT_LT(bright, all * 3 / 10) << "projection " << i;
+            EXPECT_GT(dark, all / 2) << "projection " << i;
+        }
+        Shot(v.layers == 40 ? "8-series.png" : "8-frames.png");
+        // The entry as the tab paints it (no other window in the way).
+        ASSERT_EQ(list->GetEntries().size(), 2u);
+        const QImage shown = list->GetEntries()[1]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int bright = 0;
+        int dark = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                bright += qGray(p) > 220 && std::abs(qRed(p) - qBlue(p)) < 10 ? 1 : 0;
+                dark += qGray(p) < 30 ? 1 : 0;
+            }
+        EXPECT_GT(bright, 50) << "the projection's box is not shown on the picture tab";
+        EXPECT_GT(dark, 50) << "the projection's ground is not shown on the picture tab";
+        Time(v.layers == 40 ? "8 DICOM series" : "8 DICOM multi-frame");
+    }
+}
+
 TEST_F(WalkTest, TheOpenScan)
 {
     input = "scan";
@@ -1072,18 +1765,28 @@ TEST_F(WalkTest, TheOpenScan)
     // An orthographic projection: every crease point seen straight on.
     ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->ViewMenu, window->PerspectiveOrIsometricViewAction));
     // The upper jaw alone from above, turned over by a drag: onto its crowns.
-    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
     const QPoint middle(view->width() / 2, view->height() / 2);
-    Drag(*view, middle - QPoint(0, 90), middle + QPoint(0, 90));
+    const auto ontoTheCrowns = [this, view, middle]() {
+        ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
+        Drag(*view, middle - QPoint(0, 90), middle + QPoint(0, 90));
+    };
+    ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
     // The import centred the scan: the generator's points move with it.
     ASSERT_EQ(Jaws().size(), 1u);
     const Vreo::Math::Box made = s_inputs->scanModel.objects[0]->GetBoundBox();
     const Vreo::Math::Box read = Jaws().front()->GetBoundBox();
     const Point shift = (read.min + read.max) * 0.5f - (made.min + made.max) * 0.5f;
     EXPECT_LT(((read.max - read.min) - (made.max - made.min)).Length(), 1e-3f);
-    if (!kContourPicksOnTheTab)
-        GTEST_SKIP() << "contour picks on the segmentation tab: some picks on the open scan are "
-                        "still refused (the last of several crowns, five of 21-27)";
+    // Picked a third of the way from the crease to the tip: by the contacts
+    // the neighbours' crease points lie within the pick tolerance of each
+    // other, and a press on a shown point grabs it.
+    const auto aimAt = [this, shift](const Vreo::App::SampleTooth& tooth, const GeometryObjectPoint& pick) {
+        GeometryObjectPoint on = pick;
+        on.point = pick.point + (tooth.tip - pick.point) * 0.35f + shift;
+        on.objectType = Jaws().front()->GetTypeCode();
+        return on;
+    };
+    const Vreo::App::SampleTooth* previous = nullptr;
     for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
         SCOPED_TRACE(tooth.toothIndex);
         ASSERT_LT(size_t(tooth.toothIndex), tab->ToothEdits.size());
@@ -1093,12 +1796,22 @@ TEST_F(WalkTest, TheOpenScan)
         QApplication::setActiveWindow(window.get());
         QTest::mouseClick(field, Qt::LeftButton);
         Settle();
+        ASSERT_EQ(Model().parameters.contourTooth, tooth.toothIndex);
+        if (previous != nullptr) {
+            // A click on the shown first point of the crown before, without a
+            // drag, neither moves it nor takes the picks to that crown.
+            const Vreo::Contours::ToothContour* before = Model().GetContourOfTooth(previous->toothIndex);
+            ASSERT_NE(before, nullptr);
+            const std::vector<GeometryObjectPoint> points = before->points;
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, PixelOf(*view, points.front()));
+            Settle();
+            EXPECT_EQ(Model().parameters.contourTooth, tooth.toothIndex);
+            ASSERT_EQ(before->points.size(), points.size());
+            EXPECT_EQ(before->points.front().point, points.front().point);
+        }
+        previous = &tooth;
         for (const GeometryObjectPoint& pick : tooth.picks) {
-            // On the crease, a fifth towards the tip: clear of the neighbour.
-            GeometryObjectPoint on = pick;
-            on.point = pick.point + (tooth.tip - pick.point) * 0.2f + shift;
-            on.objectType = Jaws().front()->GetTypeCode();
-            const QPoint pixel = PixelOf(*view, on);
+            const QPoint pixel = PixelOf(*view, aimAt(tooth, pick));
             ASSERT_TRUE(view->rect().contains(pixel));
             const Vreo::Contours::ToothContour* before = Model().GetContourOfTooth(tooth.toothIndex);
             const size_t count = before != nullptr ? before->points.size() : 0;
@@ -1123,13 +1836,11 @@ TEST_F(WalkTest, TheOpenScan)
         const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
         EXPECT_TRUE(contour != nullptr && contour->created) << "no closed contour on " << tooth.toothIndex;
     }
-    // Each contour drawn: the view changed round every crown.
+    // Each contour drawn: in the view of the picks, the view changed by every crown's first pick.
+    ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
     const QImage contoured = Shot("1-contours.png");
     for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
-        GeometryObjectPoint on = tooth.picks.front();
-        on.point = on.point + shift;
-        on.objectType = Jaws().front()->GetTypeCode();
-        EXPECT_GT(Changed(picked, contoured, *view, Around(PixelOf(*view, on), 10)), 0)
+        EXPECT_GT(Changed(picked, contoured, *view, Around(PixelOf(*view, aimAt(tooth, tooth.picks.front())), 10)), 0)
             << "no contour drawn round " << tooth.toothIndex;
     }
     // Check contours, then the segmentation and the cones, then Finish.
@@ -1141,13 +1852,15 @@ TEST_F(WalkTest, TheOpenScan)
     ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
     EXPECT_EQ(Model().GetCurrentSegmentationStep(), 8);
     ExpectSegmented(14);
-    // The jaw closed where the clipping cut, its scan border left open.
-    ASSERT_EQ(Jaws().size(), 1u);
-    const auto after = BorderPoints(*Jaws().front(), manifold);
+    // The jaw object in place of the scan: closed where the clipping cut, its
+    // scan border left open.
+    EXPECT_TRUE(Jaws().empty());
+    const GeometryObject* jaw = Model().GetGeometryObjectOfType(0x700);
+    ASSERT_NE(jaw, nullptr);
+    const auto after = BorderPoints(*jaw, manifold);
     EXPECT_TRUE(manifold);
     EXPECT_EQ(after, scanBorder) << "the jaw's border is not the scan's own";
-    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
-    Drag(*view, middle - QPoint(0, 90), middle + QPoint(0, 90));
+    ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
     ExpectTeethDrawn(*view, Shot("1-segmented.png"));
     Time("1 segmentation");
 
@@ -1160,6 +1873,8 @@ TEST_F(WalkTest, TheOpenScan)
     }
     EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, shift));
     Time("2 measurements");
+    if (!kScanToothPoints)
+        GTEST_SKIP() << "the brackets tab on a manual segmentation waits for the teeth's reference points";
     EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}, shift));
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all, shift));

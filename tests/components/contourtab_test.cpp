@@ -284,6 +284,8 @@ TEST_F(ContourTabTest, TheTitleNamesTheModelAndTheSetupPage)
     tab.Update(&study);
     EXPECT_EQ(tab.windowTitle(), QStringLiteral("Setup - B"));
     EXPECT_FALSE(tab.SetupGroup->isHidden());
+    // The set-up pages offer the aligners' "Create".
+    EXPECT_FALSE(tab.AlignerGroup->isHidden());
     EXPECT_TRUE(tab.ToothChart->isHidden());
     EXPECT_EQ(tab.SetupSelectedLabel->text(), QStringLiteral("Selected : NONE"));
 
@@ -294,6 +296,7 @@ TEST_F(ContourTabTest, TheTitleNamesTheModelAndTheSetupPage)
     EXPECT_EQ(tab.StepTitleLabel->text(), QStringLiteral("Step 7: Finalize"));
     EXPECT_FALSE(tab.FinishButton->isHidden());
     EXPECT_TRUE(tab.SetupGroup->isHidden());
+    EXPECT_TRUE(tab.AlignerGroup->isHidden());
 
     Study single(false);
     AddSetupModel(single);

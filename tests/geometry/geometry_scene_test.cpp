@@ -498,11 +498,13 @@ TEST_F(SceneTest, MeasurementElementsAndContourPointsTakeTheirTurnInTheOrder)
     document.macroPrograms->currentProgram = 0;
     document.macroPrograms->currentItem = 0;
     // Tooth 0's contour misses; tooth 3's second point is under the cursor.
+    Vreo::Contours::ToothContour* contour3 = nullptr;
     for (int32_t tooth : {0, 3}) {
         auto* contour = new Vreo::Contours::ToothContour(&document);
         contour->SetToothIndex(tooth);
         contour->points = {far, tooth == 3 ? at : far};
         document.toothContours[tooth] = contour;
+        contour3 = contour;
     }
     document.display.segmentationShown = true;
     document.parameters.segmentationState = 2;
@@ -548,9 +550,14 @@ TEST_F(SceneTest, MeasurementElementsAndContourPointsTakeTheirTurnInTheOrder)
         // The drag to come is one undo step.
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), c.hit ? 1u : 0u);
         if (c.kind == 7) {
-            EXPECT_EQ(document.parameters.contourTooth, 3);
+            // The press keeps the contour tooth; the drag's first move takes it.
+            EXPECT_EQ(document.parameters.contourTooth, 99999);
             EXPECT_EQ(document.dragTargets.pickedContourTooth, 3);
             EXPECT_EQ(document.dragTargets.pickedContourPoint, 1);
+            EXPECT_TRUE(document.MoveGeometryObjectPoint(x, y, view, 0, 0xFFFFFFFFu));
+            EXPECT_EQ(document.parameters.contourTooth, 3);
+            EXPECT_EQ(document.GetFocusedTooth(), 3);
+            EXPECT_EQ(contour3->points[1].point, at.point) << "the first move drags nothing";
         } else if (c.hit) {
             EXPECT_EQ(document.dragTargets.elementList, c.list);
             EXPECT_EQ(document.dragTargets.elementIndex, c.index);

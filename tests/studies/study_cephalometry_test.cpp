@@ -221,6 +221,30 @@ TEST_F(StudyCephalometryTest, CephalometriesComeBackOnTheirPicturesInEveryModel)
     EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "again.qzt")) == StudyTest::WithoutSaveCounters(saved));
 }
 
+// The X-ray picture a model names is kept on reading, analysed or not; a
+// model that names none takes its analysed picture.
+TEST_F(StudyCephalometryTest, TheChosenXRayPictureStaysChosen)
+{
+    const struct
+    {
+        int32_t chosen;
+        int32_t read;
+    } cases[] = {{1, 1}, {0, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 1);
+        Geometry& model = *study->GetModels()[0];
+        AddCephalometry(model, *AddPicture(model, L"ceph"), 1, 2);
+        AddPicture(model, L"xray");
+        model.parameters.sideXRayIndex = c.chosen;
+        std::unique_ptr<Study> back = Load(Save(*study, "chosen.qzt"));
+        const Geometry& read = *back->GetModels()[0];
+        EXPECT_EQ(c.read, read.parameters.sideXRayIndex);
+        ASSERT_EQ(2u, read.pictures.size());
+        EXPECT_NE(nullptr, read.pictures[0]->cephalometry);
+    }
+}
+
 TEST_F(StudyCephalometryTest, APlacedToothPointComesBackUnplaced)
 {
     std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 1);
