@@ -977,6 +977,9 @@ public:
     void SetGridShown(bool shown);
     bool IsGridShown() const { return display.gridShown; }
     void SetRenderOptions(bool upperJaw, bool lowerJaw);
+    // Jaw flags of a view that shows one jaw only: both jaws when the model
+    // has no object of that jaw (a scan of the other jaw alone).
+    void KeepPresentJawShown(bool& upperJaw, bool& lowerJaw) const;
     void SetRenderFlag(bool on);
     void SetToothMeasuring(bool on);
     bool IsToothMeasuring() const { return display.toothMeasuring; }

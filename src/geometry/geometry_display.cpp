@@ -7,6 +7,7 @@
 #include "brackets/motion.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/objectlistoperations.h"
 #include "geometry/recordtarget.h"
@@ -415,6 +416,21 @@ void Geometry::SetRenderOptions(bool upperJaw, bool lowerJaw)
     // The jaws a view shows are the jaws whose objects count as visible.
     display.showMaxilla = upperJaw;
     display.showMandible = lowerJaw;
+}
+
+void Geometry::KeepPresentJawShown(bool& upperJaw, bool& lowerJaw) const
+{
+    if (upperJaw == lowerJaw)
+        return;
+    for (const GeometryObject* object : objects) {
+        if (object == nullptr)
+            continue;
+        const int32_t code = object->GetTypeCode();
+        if (upperJaw ? GeometryObjectTypes::IsMaxilla(code) : GeometryObjectTypes::IsMandible(code))
+            return;
+    }
+    upperJaw = true;
+    lowerJaw = true;
 }
 
 void Geometry::SetRenderFlag(bool on)

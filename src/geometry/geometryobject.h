@@ -564,6 +564,7 @@ private:
     bool m_bufferDirty = true;  // refill everything before the next draw
     bool m_colorsDirty = false; // refill the colours only
     bool m_bufferHasColors = false; // the last full fill wrote the colour array
+    bool m_openSurface = false;     // the last full fill found a border edge
     GeometryObject* m_referenceObject = nullptr; // not owned
     VertexWeights m_vertexWeights;
     std::vector<GeometryObjectObserver*> m_observers; // not owned

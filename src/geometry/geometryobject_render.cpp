@@ -5,6 +5,7 @@
 #include "brackets/namedaxes.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
+#include "geometry/meshkernels/borderloop.h"
 #include "geometry/meshkernels/vertexbufferfill.h"
 #include "notes/regionnote.h"
 #include "opengl/glhelper.h"
@@ -12,6 +13,8 @@
 
 #include <climits>
 #include <cmath>
+#include <new>
+#include <vector>
 
 namespace Vreo {
 namespace Geometry {
@@ -39,6 +42,20 @@ inline void Normal(const Math::Point& n)
     glNormal3f(n.x, n.y, n.z);
 }
 
+// A mesh with an edge of one face only: a surface that can be seen from its inside.
+bool HasBorderEdge(uint32_t vertexCount, const MeshFace* faces, uint32_t faceCount)
+{
+    if (faces == nullptr || faceCount == 0)
+        return false;
+    std::vector<MeshKernels::BorderEdge> edges;
+    try {
+        MeshKernels::FindBorderEdges(vertexCount, faces, faceCount, edges);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return !edges.empty();
+}
+
 } // namespace
 
 const Math::Color& GeometryObject::GetHighlightColor()
@@ -57,6 +74,7 @@ void GeometryObject::PrepareDraw(bool vertexColors, bool regionColors, bool with
     if (m_colorsDirty)
         UpdateColorBuffer();
     if (m_bufferDirty) {
+        m_openSurface = HasBorderEdge(vertexCount, faces.get(), faceCount);
         FillVertexBuffer(vertexColors, regionColors, withColors);
         if (!m_colorsDirty)
             FreeCopiesOfUploadedBuffer(m_vertexBuffer);
@@ -206,6 +224,13 @@ void GeometryObject::Draw(const Math::Matrix& m1, const Math::Matrix& m2, bool v
     if (colourPath && !textured && !m_bufferHasColors)
         m_bufferDirty = true;
     PrepareDraw(vertexColors, regionColors, colourPath);
+    // An open surface shows its inside too, lit by the light from behind.
+    const bool culled = glIsEnabled(GL_CULL_FACE) == GL_TRUE;
+    const bool backLight = glIsEnabled(GL_LIGHT1) == GL_TRUE;
+    if (m_openSurface) {
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_LIGHT1);
+    }
 
     glPushMatrix();
     glMultMatrixd(m2.m);
@@ -258,6 +283,12 @@ void GeometryObject::Draw(const Math::Matrix& m1, const Math::Matrix& m2, bool v
     }
 
     glPopMatrix();
+    if (m_openSurface) {
+        if (culled)
+            glEnable(GL_CULL_FACE);
+        if (!backLight)
+            glDisable(GL_LIGHT1);
+    }
     glEnable(GL_LIGHTING);
     glPointSize(3.0f);
 }

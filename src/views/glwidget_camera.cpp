@@ -174,6 +174,8 @@ void GLWidget::SetViewType(int type, bool repaint)
     bool upper = camera.showUpperJaw;
     bool lower = camera.showLowerJaw;
     VP::ApplyPresetView(rotation, type, tilt, lateralAngle, upper, lower);
+    if (model != nullptr)
+        model->KeepPresentJawShown(upper, lower);
     camera.showUpperJaw = upper;
     camera.showLowerJaw = lower;
     if (model != nullptr)

@@ -29,4 +29,23 @@ inline void ClickEntry(QMenu* menu, QAction* action)
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, place.center());
 }
 
+// The entry of a sub-menu of an open menu: the sub-menu opened under the
+// mouse on its entry (or by a click or the Right key when the hover was not
+// seen), then the entry clicked.
+inline void ClickSubmenuEntry(QMenu* menu, QMenu* submenu, QAction* action)
+{
+    const QRect entry = menu->actionGeometry(submenu->menuAction());
+    QTest::mouseMove(menu, entry.center() - QPoint(4, 0));
+    QTest::mouseMove(menu, entry.center());
+    if (!QTest::qWaitFor([submenu]() { return submenu->isVisible(); }, 1500))
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, entry.center());
+    if (!QTest::qWaitFor([submenu]() { return submenu->isVisible(); }, 1500))
+        QTest::keyClick(menu, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([submenu]() { return submenu->isVisible(); }, TestSupport::kWindowWaitMs))
+        << submenu->title().toStdString();
+    const QRect place = submenu->actionGeometry(action);
+    ASSERT_FALSE(place.isEmpty()) << action->text().toStdString();
+    QTest::mouseClick(submenu, Qt::LeftButton, Qt::NoModifier, place.center());
+}
+
 } // namespace MenuClicks

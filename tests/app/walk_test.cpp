@@ -338,20 +338,7 @@ protected:
     {
         QApplication::setActiveWindow(window.get());
         ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window->menuBar(), menu));
-        // The sub-menu opens under the mouse resting on its entry.
-        const QRect entry = menu->actionGeometry(submenu->menuAction());
-        QTest::mouseMove(menu, entry.center() - QPoint(4, 0));
-        QTest::mouseMove(menu, entry.center());
-        // A click on the entry opens it too when the hover was not seen.
-        if (!QTest::qWaitFor([submenu]() { return submenu->isVisible(); }, 1500))
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, entry.center());
-        if (!QTest::qWaitFor([submenu]() { return submenu->isVisible(); }, 1500))
-            QTest::keyClick(menu, Qt::Key_Right);
-        ASSERT_TRUE(QTest::qWaitFor([submenu]() { return submenu->isVisible(); }, TestSupport::kWindowWaitMs))
-            << submenu->title().toStdString();
-        const QRect place = submenu->actionGeometry(action);
-        ASSERT_FALSE(place.isEmpty()) << action->text().toStdString();
-        QTest::mouseClick(submenu, Qt::LeftButton, Qt::NoModifier, place.center());
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickSubmenuEntry(menu, submenu, action));
         Settle();
     }
 
