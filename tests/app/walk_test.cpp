@@ -1017,10 +1017,14 @@ TEST_F(WalkTest, TheSampleStudy)
     EXPECT_EQ(Model().GetCurrentSegmentationStep(), 8);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
     ExpectSegmented(28);
-    // The jaws closed where the clipping cut them (the sample has a base).
-    for (const GeometryObject* jaw : Jaws()) {
+    // The jaw objects in place of the jaws, closed where the clipping cut
+    // them (the sample has a base).
+    EXPECT_TRUE(Jaws().empty());
+    for (const int32_t code : {0x700, 0x10700}) {
+        const GeometryObject* jaw = Model().GetGeometryObjectOfType(code);
+        ASSERT_NE(jaw, nullptr) << std::hex << code;
         std::string why;
-        EXPECT_TRUE(IsClosed(*jaw, why)) << std::hex << jaw->GetTypeCode() << ": " << why;
+        EXPECT_TRUE(IsClosed(*jaw, why)) << std::hex << code << ": " << why;
     }
     GLWidget* view = OneView();
     ASSERT_NE(view, nullptr);

@@ -10,6 +10,7 @@
 #include "components/fittedtext.h"
 #include "components/groupbox.h"
 #include "components/measurementedit.h"
+#include "components/segmentationdialogs.h"
 #include "components/tabwidgets/bracketpositionhelper.h"
 #include "components/toothedit.h"
 #include "geometry/geometry.h"
@@ -36,7 +37,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -654,9 +654,8 @@ void BracketsTabWidget::visibilityChangedSlot(bool visible)
         return;
     }
     if (m_applySetCombo->count() < 2)
-        QMessageBox::warning(nullptr, tr("Warning!"),
-                             tr("Tooth brackets libraries are not installed. IPA will not work from this reason."),
-                             QMessageBox::Ok);
+        SegmentationDialogs::Get().Message(nullptr, QMessageBox::Warning, tr("Warning!"),
+                                           tr("Tooth brackets libraries are not installed. IPA will not work from this reason."));
     Geometry::Geometry* model = Model();
     if (model == nullptr)
         return;
@@ -666,9 +665,8 @@ void BracketsTabWidget::visibilityChangedSlot(bool visible)
         any = Ready(b) || (b != nullptr && model->IsToothMeasuring());
     }
     if (!any)
-        QMessageBox::warning(nullptr, tr("Warning!"),
-                             tr("Teeth do not have a measurements. IPA will not work from this reason."),
-                             QMessageBox::Ok);
+        SegmentationDialogs::Get().Message(nullptr, QMessageBox::Warning, tr("Warning!"),
+                                           tr("Teeth do not have a measurements. IPA will not work from this reason."));
 }
 
 void BracketsTabWidget::UseBracketChangedSlot(int state)
@@ -874,7 +872,7 @@ void BracketsTabWidget::ShowBracketOnWireChangedSlot(int state)
         text = tr("Can not put brackets on upper wire because this wire has no permision");
     else
         text = tr("Can not put brackets on lower wire because this wire has no permision");
-    QMessageBox::critical(nullptr, tr("Can not put brackets on wire"), text, QMessageBox::Ok);
+    SegmentationDialogs::Get().Message(nullptr, QMessageBox::Critical, tr("Can not put brackets on wire"), text);
 }
 
 QString BracketsTabWidget::GetToothName(int toothIndex)
