@@ -381,10 +381,14 @@ protected:
     // open again through "Open model file".
     void SaveCloseReopen(const QString& path)
     {
+        // A study made from a scan has no study file yet: "Save model file as".
         const bool named = !window->GetStudy()->GetStudyFileName().empty();
-        if (!named)
+        if (named) {
+            ASSERT_NO_FATAL_FAILURE(Press(window->SaveStudyAction));
+        } else {
             AnswerFileDialog(path);
-        ASSERT_NO_FATAL_FAILURE(Press(window->SaveStudyAction));
+            ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->FileMenu, window->SaveStudyAsAction));
+        }
         ASSERT_TRUE(QTest::qWaitFor([this]() { return !window->GetStudy()->GetResultFlags().modified; },
                                     TestSupport::kWindowWaitMs));
         const QString file = QString::fromStdWString(window->GetStudy()->GetStudyFileName());
@@ -673,6 +677,95 @@ protected:
         }
         if (!kToothMeasurementsDrawn)
             GTEST_SKIP() << "the tooth measurements' drawing waits for its mend";
+    }
+
+    // Before 4, on a segmentation made in the window: the teeth's landmarks
+    // that the brackets need. The brackets tab warns of their lack; with
+    // "Measure teeth" on, each tooth picked by its field gets its tooth
+    // points by right clicks in the view (lingual foot first, buccal foot
+    // last), which give reference points 2 and 3; the widths picked on the
+    // analysis tab's chart give 0 and 1. `onto` brings the view onto the crowns.
+    void MeasureLandmarks(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, const Point& shift,
+                          const std::function<void()>& onto)
+    {
+        auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
+        ASSERT_NE(brackets, nullptr);
+        // A tooth by its picture or its number, as the settings show the teeth.
+        const auto picker = [brackets](int toothIndex) -> QWidget* {
+            QWidget* picture = brackets->GetToothPicture(toothIndex);
+            return picture->isVisible() ? picture : brackets->GetToothField(toothIndex);
+        };
+        const QString warning =
+            QStringLiteral("Warning!|Teeth do not have a measurements. IPA will not work from this reason.");
+        dialogs.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabIPAAction, brackets));
+        EXPECT_EQ(dialogs.messages.join(' '), warning);
+        ASSERT_NO_FATAL_FAILURE(Unfold(brackets, QStringLiteral("General settings")));
+        EXPECT_FALSE(picker(teeth.front()->toothIndex)->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(Click(brackets->GetToothMeasuringButton()));
+        ASSERT_TRUE(Model().IsToothMeasuring());
+        const auto at = [this, &view, &shift](const Vreo::App::SampleTooth& tooth, const Point& p) {
+            GeometryObjectPoint on;
+            on.point = p + shift;
+            on.objectType = Geometry::GetObjectTypeOfTooth(tooth.toothIndex);
+            return PixelOf(view, on);
+        };
+        ASSERT_NO_FATAL_FAILURE(onto());
+        const QImage bare = Shot("4-landmarks-before.png");
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            SCOPED_TRACE(tooth->toothIndex);
+            ASSERT_NO_FATAL_FAILURE(ClickField(picker(tooth->toothIndex)));
+            ASSERT_EQ(Model().GetSelectedBracketTooth(), tooth->toothIndex);
+            ASSERT_NO_FATAL_FAILURE(onto());
+            const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(tooth->toothIndex);
+            ASSERT_NE(b, nullptr);
+            // The record takes a posterior tooth's picks into slots 0, 2, 1, 3.
+            const std::vector<int> order =
+                b->IsFrontTooth() ? std::vector<int>{0, 1, 2} : std::vector<int>{0, 2, 1, 3};
+            for (int slot : order) {
+                const QPoint pixel = at(*tooth, tooth->bracket.settings.toothPoints[slot].point);
+                ASSERT_TRUE(view.rect().contains(pixel)) << slot;
+                QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, pixel);
+                Settle();
+            }
+            EXPECT_TRUE(b->IsAxisReady()) << "no tooth axis from the tooth points";
+            EXPECT_TRUE(b->settings.referenceSet[2] && b->settings.referenceSet[3]);
+        }
+        // The landmarks drawn while measuring: the view changed at each tooth's first point.
+        const QImage marked = Shot("4-landmarks.png");
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            EXPECT_GT(Changed(bare, marked, view, Around(at(*tooth, tooth->bracket.settings.toothPoints[0].point), 4)), 0)
+                << "no landmark drawn on " << tooth->toothIndex;
+        }
+        // The widths on the analysis tab's chart, nearly half-way from the
+        // contacts to the tip, clear of the points step 2 placed.
+        auto* analysis = window->findChild<Vreo::Components::AnalisysTabWidget*>();
+        ASSERT_NE(analysis, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabAnalysisAction, analysis));
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            SCOPED_TRACE(tooth->toothIndex);
+            ASSERT_NO_FATAL_FAILURE(ClickField(analysis->GetMeasurementEdit(tooth->toothIndex)));
+            ASSERT_EQ(Model().parameters.toothMeasurementKind, tooth->toothIndex);
+            ASSERT_NO_FATAL_FAILURE(onto());
+            for (int i = 0; i < 2; ++i) {
+                const Point width = Reference(*tooth, i, Point()).point;
+                const QPoint pixel = at(*tooth, width + (tooth->tip - width) * 0.45f);
+                ASSERT_TRUE(view.rect().contains(pixel)) << i;
+                QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, pixel);
+                Settle();
+            }
+            const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(tooth->toothIndex);
+            EXPECT_TRUE(b != nullptr && b->HasAllReferencePoints()) << "the widths gave no reference points";
+        }
+        // Measuring off again: the measured teeth can be picked on the brackets tab, with no warning.
+        dialogs.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabIPAAction, brackets));
+        ASSERT_NO_FATAL_FAILURE(Click(brackets->GetToothMeasuringButton()));
+        EXPECT_FALSE(Model().IsToothMeasuring());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
+        for (const Vreo::App::SampleTooth* tooth : teeth)
+            EXPECT_TRUE(picker(tooth->toothIndex)->isEnabled()) << tooth->toothIndex;
+        Unfold(brackets, QStringLiteral("General settings"));
     }
 
     // 4. Pembra on all teeth from the brackets tab, drawn there; a click on
@@ -1196,6 +1289,9 @@ TEST_F(WalkTest, TheOpenScan)
     }
     EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, shift));
     Time("2 measurements");
+    EXPECT_NO_FATAL_FAILURE(MeasureLandmarks(*view, all, shift, ontoTheCrowns));
+    Time("4 landmarks");
+    ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
     EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}, shift));
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all, shift));

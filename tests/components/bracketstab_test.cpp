@@ -274,6 +274,30 @@ TEST_F(BracketsTabTest, ShowingTheTabWithoutMeasuredTeethWarnsThroughTheDialogHo
     Vreo::Components::SegmentationDialogs::Set(nullptr);
 }
 
+TEST_F(BracketsTabTest, MeasureTeethSwitchesTheToothMeasuringAndOpensTheUnmeasuredTeeth)
+{
+    model->brackets.emplace(3, Bracket(model, 3, 0)); // no reference points
+    tab.Update(&study);
+    QPushButton* measure = tab.GetToothMeasuringButton();
+    EXPECT_EQ(measure->text(), QStringLiteral("Measure teeth"));
+    EXPECT_TRUE(measure->isEnabled());
+    EXPECT_FALSE(measure->isChecked());
+    EXPECT_FALSE(tab.GetToothField(3)->isEnabled());
+    measure->click();
+    EXPECT_TRUE(model->IsToothMeasuring());
+    tab.Update(&study);
+    EXPECT_TRUE(measure->isChecked());
+    EXPECT_TRUE(tab.GetToothField(3)->isEnabled()) << "a tooth to measure can be picked";
+    EXPECT_FALSE(tab.GetToothField(4)->isEnabled()) << "no bracket";
+    measure->click();
+    EXPECT_FALSE(model->IsToothMeasuring());
+    tab.Update(&study);
+    EXPECT_FALSE(measure->isChecked());
+    EXPECT_FALSE(tab.GetToothField(3)->isEnabled());
+    tab.Update(nullptr);
+    EXPECT_FALSE(measure->isEnabled());
+}
+
 TEST_F(BracketsTabTest, PickingAToothShowsItsBracketAndTheNearestNumberBelow)
 {
     Bracket& b = Ready(*model, 4);
