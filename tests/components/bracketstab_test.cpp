@@ -9,7 +9,6 @@
 #include "components/combobox.h"
 #include "components/doublespinbox.h"
 #include "components/measurementedit.h"
-#include "components/segmentationdialogs.h"
 #include "components/tabwidgets/bracketpositionhelper.h"
 #include "components/toothedit.h"
 #include "geometry/crownfixture.h"
@@ -20,6 +19,8 @@
 #include "platform/solvend/solvendcalls.h"
 #include "studies/study.h"
 #include "support/pdfwords.h"
+
+#include "keptmessages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -237,41 +238,20 @@ TEST_F(BracketsTabTest, LibrariesNumberingAndTheFirstModelAllDisabled)
     EXPECT_TRUE(tab.GetGenerateXmlButton()->isEnabled());
 }
 
-// The messages of the tab, kept and answered with Ok.
-struct KeptMessages : Vreo::Components::SegmentationDialogs
-{
-    QStringList messages; // "title|text"
-    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
-                                        QMessageBox::StandardButtons) override
-    {
-        messages << title + QLatin1Char('|') + text;
-        return QMessageBox::Ok;
-    }
-};
-
 TEST_F(BracketsTabTest, ShowingTheTabWithoutMeasuredTeethWarnsThroughTheDialogHook)
 {
     KeptMessages kept;
-    Vreo::Components::SegmentationDialogs::Set(&kept);
-    // A box the hook does not answer is closed, so that the test fails instead of hanging.
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, []() {
-        if (QWidget* box = QApplication::activeModalWidget())
-            box->close();
-    });
-    guard.start(200);
     const QString warning =
         QStringLiteral("Warning!|Teeth do not have a measurements. IPA will not work from this reason.");
     model->brackets.emplace(3, Bracket(model, 3, 0)); // no reference points
     tab.Update(&study);
     tab.visibilityChangedSlot(true);
-    EXPECT_EQ(kept.messages, QStringList{warning});
+    EXPECT_EQ(kept.messages.join('\n'), warning);
     tab.visibilityChangedSlot(false);
     Ready(*model, 3);
     tab.Update(&study);
     tab.visibilityChangedSlot(true);
-    EXPECT_EQ(kept.messages, QStringList{warning}) << "a measured tooth gives no warning";
-    Vreo::Components::SegmentationDialogs::Set(nullptr);
+    EXPECT_EQ(kept.messages.join('\n'), warning) << "a measured tooth gives no warning";
 }
 
 TEST_F(BracketsTabTest, MeasureTeethSwitchesTheToothMeasuringAndOpensTheUnmeasuredTeeth)

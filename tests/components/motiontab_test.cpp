@@ -9,12 +9,13 @@
 #include "components/combobox.h"
 #include "components/doublespinbox.h"
 #include "components/measurementedit.h"
-#include "components/segmentationdialogs.h"
 #include "components/toothedit.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "platform/kinvale/kinvale.h"
 #include "studies/study.h"
+
+#include "keptmessages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -92,29 +93,9 @@ protected:
     MotionTabWidget tab{QStringLiteral("Motion"), nullptr};
 };
 
-// The messages of the tab, kept and answered with Ok.
-struct KeptMessages : Vreo::Components::SegmentationDialogs
-{
-    QStringList messages; // "title|text"
-    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
-                                        QMessageBox::StandardButtons) override
-    {
-        messages << title + QLatin1Char('|') + text;
-        return QMessageBox::Ok;
-    }
-};
-
 TEST_F(MotionTabTest, ShowingTheTabWithoutMeasuredMolarsWarnsThroughTheDialogHook)
 {
     KeptMessages kept;
-    Vreo::Components::SegmentationDialogs::Set(&kept);
-    // A box the hook does not answer is closed, so that the test fails instead of hanging.
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, []() {
-        if (QWidget* box = QApplication::activeModalWidget())
-            box->close();
-    });
-    guard.start(200);
     const QString warning =
         QStringLiteral("Warning!|Teeth do not have a measurements. Motion will not work from this reason.");
     // The appliances take their points from the molars' brackets.
@@ -132,7 +113,6 @@ TEST_F(MotionTabTest, ShowingTheTabWithoutMeasuredMolarsWarnsThroughTheDialogHoo
     measure(true);
     tab.visibilityChangedSlot(true);
     EXPECT_EQ(kept.messages.join('\n'), warning) << "measured molars give no warning";
-    Vreo::Components::SegmentationDialogs::Set(nullptr);
 }
 
 TEST_F(MotionTabTest, ToothNamesAndTheLibraryLists)
