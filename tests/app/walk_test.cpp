@@ -1289,9 +1289,12 @@ TEST_F(WalkTest, TheOpenScan)
     }
     EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, shift));
     Time("2 measurements");
-    EXPECT_NO_FATAL_FAILURE(MeasureLandmarks(*view, all, shift, ontoTheCrowns));
+    // The upper jaw's crowns straight on: its occlusal view.
+    const auto occlusal = [this, view]() { ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction)); };
+    EXPECT_NO_FATAL_FAILURE(MeasureLandmarks(*view, all, shift, occlusal));
     Time("4 landmarks");
-    ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
+    // The buccal faces, where the brackets go, from the front.
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
     EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}, shift));
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all, shift));
