@@ -768,6 +768,16 @@ protected:
         Unfold(brackets, QStringLiteral("General settings"));
     }
 
+    // The pixel of the point on the tooth where its bracket was placed.
+    QPoint BracketPixel(GLWidget& view, int toothIndex)
+    {
+        const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(toothIndex);
+        GeometryObjectPoint on;
+        on.point = b != nullptr ? b->surfacePoint : Point();
+        on.objectType = Geometry::GetObjectTypeOfTooth(toothIndex);
+        return PixelOf(view, on);
+    }
+
     // 4. Pembra on all teeth from the brackets tab, drawn there; a click on
     // one selects it; Lindor on the first molars from the motion tab.
     void PlaceAppliances(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth,
@@ -792,11 +802,11 @@ protected:
         const bool upperShown = !window->LowerJawAction->isChecked();
         const bool lowerShown = !window->UpperJawAction->isChecked();
         const auto jawShown = [&](int toothIndex) { return toothIndex < 16 ? upperShown : lowerShown; };
-        // The brackets drawn where their teeth's buccal points are.
+        // The brackets drawn where they were placed on their teeth.
         int shown = 0;
         int drawn = 0;
         for (const Vreo::App::SampleTooth* tooth : teeth) {
-            const QPoint at = PixelOf(view, Reference(*tooth, 3, shift));
+            const QPoint at = BracketPixel(view, tooth->toothIndex);
             if (!view.rect().contains(at) || !jawShown(tooth->toothIndex))
                 continue;
             ++shown;
@@ -805,10 +815,10 @@ protected:
         EXPECT_GE(shown, int(teeth.size()) / 2);
         EXPECT_GE(drawn * 5, shown * 4) << drawn << " of " << shown << " brackets drawn on the brackets tab";
         // A right click on the first tooth's bracket, where the view shows it
-        // nearest its buccal point, selects it.
+        // nearest its place, selects it.
         const Vreo::App::SampleTooth* first = teeth.front();
         ASSERT_TRUE(jawShown(first->toothIndex));
-        const QPoint buccal = PixelOf(view, Reference(*first, 3, shift));
+        const QPoint buccal = BracketPixel(view, first->toothIndex);
         QPoint onBracket;
         int nearest = 1 << 30;
         for (int dy = -8; dy <= 8; ++dy) {
@@ -1293,8 +1303,9 @@ TEST_F(WalkTest, TheOpenScan)
     const auto occlusal = [this, view]() { ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction)); };
     EXPECT_NO_FATAL_FAILURE(MeasureLandmarks(*view, all, shift, occlusal));
     Time("4 landmarks");
-    // The buccal faces, where the brackets go, from the front.
-    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
+    // The buccal faces, where the brackets go: the scan faces the other way
+    // from the sample, so its front shows from behind.
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->BackViewAction));
     EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}, shift));
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all, shift));
