@@ -10,6 +10,7 @@
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
 #include "components/attachmentselectiondialog.h"
+#include "components/segmentationdialogs.h"
 #include "geometry/geometry.h"
 #include "geometry/userprompts.h"
 #include "history/historymanager.h"
@@ -70,7 +71,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     prompts.showError = [this](const std::wstring& title, const std::wstring& text) {
-        QMessageBox::warning(this, QString::fromStdWString(title), QString::fromStdWString(text));
+        Components::SegmentationDialogs::Get().Message(this, QMessageBox::Warning, QString::fromStdWString(title),
+                                                       QString::fromStdWString(text));
     };
     prompts.askSaveFileName = [](const std::wstring& caption, const std::wstring& proposed,
                                  const std::wstring& filter) {

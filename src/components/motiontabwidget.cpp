@@ -8,6 +8,7 @@
 #include "components/doublespinbox.h"
 #include "components/groupbox.h"
 #include "components/measurementedit.h"
+#include "components/segmentationdialogs.h"
 #include "components/toothedit.h"
 #include "geometry/geometry.h"
 #include "meshprocessing/geometrybracketservices.h"
@@ -20,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -544,9 +544,8 @@ void MotionTabWidget::visibilityChangedSlot(bool visible)
     if (!visible)
         return;
     if (m_applySetCombo->count() < 2)
-        QMessageBox::warning(nullptr, tr("Warning!"),
-                             tr("Motions libraries are not installed. Motion will not work from this reason."),
-                             QMessageBox::Ok);
+        SegmentationDialogs::Get().Message(nullptr, QMessageBox::Warning, tr("Warning!"),
+                                           tr("Motions libraries are not installed. Motion will not work from this reason."));
     Geometry::Geometry* model = Model();
     if (model == nullptr)
         return;
@@ -556,9 +555,8 @@ void MotionTabWidget::visibilityChangedSlot(bool visible)
         measured = m != nullptr && (m->HasAllReferencePoints() || model->IsToothMeasuring());
     }
     if (!measured)
-        QMessageBox::warning(nullptr, tr("Warning!"),
-                             tr("Teeth do not have a measurements. Motion will not work from this reason."),
-                             QMessageBox::Ok);
+        SegmentationDialogs::Get().Message(nullptr, QMessageBox::Warning, tr("Warning!"),
+                                           tr("Teeth do not have a measurements. Motion will not work from this reason."));
 }
 
 } // namespace Components

@@ -14,6 +14,7 @@ namespace Vreo {
 namespace Components {
 
 // The modal questions of the segmentation tab, its dialogs and the batch,
+// and the messages of the model files and the appliance tabs,
 // behind one interface so that tests can answer them. The default shows
 // Qt's standard dialogs.
 class SegmentationDialogs

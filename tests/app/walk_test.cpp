@@ -140,7 +140,6 @@ const bool kXcb = []() {
 // Mends still on their way from other branches: a step that needs one is
 // skipped where it needs it, naming the mend, until it lands and its flag
 // goes. Everything before the skip is asserted.
-constexpr bool kScanToothPoints = false;       // the teeth's reference points after a manual segmentation
 
 // Small enough for an AddressSanitizer run, big enough for real crowns.
 constexpr uint32_t kSampleTriangles = 60000;
@@ -402,10 +401,14 @@ protected:
     // open again through "Open model file".
     void SaveCloseReopen(const QString& path)
     {
+        // A study made from a scan has no study file yet: "Save model file as".
         const bool named = !window->GetStudy()->GetStudyFileName().empty();
-        if (!named)
+        if (named) {
+            ASSERT_NO_FATAL_FAILURE(Press(window->SaveStudyAction));
+        } else {
             AnswerFileDialog(path);
-        ASSERT_NO_FATAL_FAILURE(Press(window->SaveStudyAction));
+            ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->FileMenu, window->SaveStudyAsAction));
+        }
         ASSERT_TRUE(QTest::qWaitFor([this]() { return !window->GetStudy()->GetResultFlags().modified; },
                                     TestSupport::kWindowWaitMs));
         const QString file = QString::fromStdWString(window->GetStudy()->GetStudyFileName());
@@ -692,6 +695,105 @@ protected:
         }
     }
 
+    // Before 4, on a segmentation made in the window: the teeth's landmarks
+    // that the brackets need. The brackets tab warns of their lack; with
+    // "Measure teeth" on, each tooth picked by its field gets its tooth
+    // points by right clicks in the view (lingual foot first, buccal foot
+    // last), which give reference points 2 and 3; the widths picked on the
+    // analysis tab's chart give 0 and 1. `onto` brings the view onto the crowns.
+    void MeasureLandmarks(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, const Point& shift,
+                          const std::function<void()>& onto)
+    {
+        auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
+        ASSERT_NE(brackets, nullptr);
+        // A tooth by its picture or its number, as the settings show the teeth.
+        const auto picker = [brackets](int toothIndex) -> QWidget* {
+            QWidget* picture = brackets->GetToothPicture(toothIndex);
+            return picture->isVisible() ? picture : brackets->GetToothField(toothIndex);
+        };
+        const QString warning =
+            QStringLiteral("Warning!|Teeth do not have a measurements. IPA will not work from this reason.");
+        dialogs.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabIPAAction, brackets));
+        EXPECT_EQ(dialogs.messages.join(' '), warning);
+        ASSERT_NO_FATAL_FAILURE(Unfold(brackets, QStringLiteral("General settings")));
+        EXPECT_FALSE(picker(teeth.front()->toothIndex)->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(Click(brackets->GetToothMeasuringButton()));
+        ASSERT_TRUE(Model().IsToothMeasuring());
+        const auto at = [this, &view, &shift](const Vreo::App::SampleTooth& tooth, const Point& p) {
+            GeometryObjectPoint on;
+            on.point = p + shift;
+            on.objectType = Geometry::GetObjectTypeOfTooth(tooth.toothIndex);
+            return PixelOf(view, on);
+        };
+        ASSERT_NO_FATAL_FAILURE(onto());
+        const QImage bare = Shot("4-landmarks-before.png");
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            SCOPED_TRACE(tooth->toothIndex);
+            ASSERT_NO_FATAL_FAILURE(ClickField(picker(tooth->toothIndex)));
+            ASSERT_EQ(Model().GetSelectedBracketTooth(), tooth->toothIndex);
+            ASSERT_NO_FATAL_FAILURE(onto());
+            const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(tooth->toothIndex);
+            ASSERT_NE(b, nullptr);
+            // The record takes a posterior tooth's picks into slots 0, 2, 1, 3.
+            const std::vector<int> order =
+                b->IsFrontTooth() ? std::vector<int>{0, 1, 2} : std::vector<int>{0, 2, 1, 3};
+            for (int slot : order) {
+                const QPoint pixel = at(*tooth, tooth->bracket.settings.toothPoints[slot].point);
+                ASSERT_TRUE(view.rect().contains(pixel)) << slot;
+                QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, pixel);
+                Settle();
+            }
+            EXPECT_TRUE(b->IsAxisReady()) << "no tooth axis from the tooth points";
+            EXPECT_TRUE(b->settings.referenceSet[2] && b->settings.referenceSet[3]);
+        }
+        // The landmarks drawn while measuring: the view changed at each tooth's first point.
+        const QImage marked = Shot("4-landmarks.png");
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            EXPECT_GT(Changed(bare, marked, view, Around(at(*tooth, tooth->bracket.settings.toothPoints[0].point), 4)), 0)
+                << "no landmark drawn on " << tooth->toothIndex;
+        }
+        // The widths on the analysis tab's chart, nearly half-way from the
+        // contacts to the tip, clear of the points step 2 placed.
+        auto* analysis = window->findChild<Vreo::Components::AnalisysTabWidget*>();
+        ASSERT_NE(analysis, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabAnalysisAction, analysis));
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            SCOPED_TRACE(tooth->toothIndex);
+            ASSERT_NO_FATAL_FAILURE(ClickField(analysis->GetMeasurementEdit(tooth->toothIndex)));
+            ASSERT_EQ(Model().parameters.toothMeasurementKind, tooth->toothIndex);
+            ASSERT_NO_FATAL_FAILURE(onto());
+            for (int i = 0; i < 2; ++i) {
+                const Point width = Reference(*tooth, i, Point()).point;
+                const QPoint pixel = at(*tooth, width + (tooth->tip - width) * 0.45f);
+                ASSERT_TRUE(view.rect().contains(pixel)) << i;
+                QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, pixel);
+                Settle();
+            }
+            const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(tooth->toothIndex);
+            EXPECT_TRUE(b != nullptr && b->HasAllReferencePoints()) << "the widths gave no reference points";
+        }
+        // Measuring off again: the measured teeth can be picked on the brackets tab, with no warning.
+        dialogs.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabIPAAction, brackets));
+        ASSERT_NO_FATAL_FAILURE(Click(brackets->GetToothMeasuringButton()));
+        EXPECT_FALSE(Model().IsToothMeasuring());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
+        for (const Vreo::App::SampleTooth* tooth : teeth)
+            EXPECT_TRUE(picker(tooth->toothIndex)->isEnabled()) << tooth->toothIndex;
+        Unfold(brackets, QStringLiteral("General settings"));
+    }
+
+    // The pixel of the point on the tooth where its bracket was placed.
+    QPoint BracketPixel(GLWidget& view, int toothIndex)
+    {
+        const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(toothIndex);
+        GeometryObjectPoint on;
+        on.point = b != nullptr ? b->surfacePoint : Point();
+        on.objectType = Geometry::GetObjectTypeOfTooth(toothIndex);
+        return PixelOf(view, on);
+    }
+
     // 4. Pembra on all teeth from the brackets tab, drawn there; a click on
     // one selects it; Lindor on the first molars from the motion tab.
     void PlaceAppliances(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth,
@@ -716,11 +818,11 @@ protected:
         const bool upperShown = !window->LowerJawAction->isChecked();
         const bool lowerShown = !window->UpperJawAction->isChecked();
         const auto jawShown = [&](int toothIndex) { return toothIndex < 16 ? upperShown : lowerShown; };
-        // The brackets drawn where their teeth's buccal points are.
+        // The brackets drawn where they were placed on their teeth.
         int shown = 0;
         int drawn = 0;
         for (const Vreo::App::SampleTooth* tooth : teeth) {
-            const QPoint at = PixelOf(view, Reference(*tooth, 3, shift));
+            const QPoint at = BracketPixel(view, tooth->toothIndex);
             if (!view.rect().contains(at) || !jawShown(tooth->toothIndex))
                 continue;
             ++shown;
@@ -729,10 +831,10 @@ protected:
         EXPECT_GE(shown, int(teeth.size()) / 2);
         EXPECT_GE(drawn * 5, shown * 4) << drawn << " of " << shown << " brackets drawn on the brackets tab";
         // A right click on the first tooth's bracket, where the view shows it
-        // nearest its buccal point, selects it.
+        // nearest its place, selects it.
         const Vreo::App::SampleTooth* first = teeth.front();
         ASSERT_TRUE(jawShown(first->toothIndex));
-        const QPoint buccal = PixelOf(view, Reference(*first, 3, shift));
+        const QPoint buccal = BracketPixel(view, first->toothIndex);
         QPoint onBracket;
         int nearest = 1 << 30;
         for (int dy = -8; dy <= 8; ++dy) {
@@ -1119,10 +1221,14 @@ TEST_F(WalkTest, TheSampleStudy)
     EXPECT_EQ(Model().GetCurrentSegmentationStep(), 8);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
     ExpectSegmented(28);
-    // The jaws closed where the clipping cut them (the sample has a base).
-    for (const GeometryObject* jaw : Jaws()) {
+    // The jaw objects in place of the jaws, closed where the clipping cut
+    // them (the sample has a base).
+    EXPECT_TRUE(Jaws().empty());
+    for (const int32_t code : {0x700, 0x10700}) {
+        const GeometryObject* jaw = Model().GetGeometryObjectOfType(code);
+        ASSERT_NE(jaw, nullptr) << std::hex << code;
         std::string why;
-        EXPECT_TRUE(IsClosed(*jaw, why)) << std::hex << jaw->GetTypeCode() << ": " << why;
+        EXPECT_TRUE(IsClosed(*jaw, why)) << std::hex << code << ": " << why;
     }
     GLWidget* view = OneView();
     ASSERT_NE(view, nullptr);
@@ -1891,8 +1997,13 @@ TEST_F(WalkTest, TheOpenScan)
     }
     EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, shift));
     Time("2 measurements");
-    if (!kScanToothPoints)
-        GTEST_SKIP() << "the brackets tab on a manual segmentation waits for the teeth's reference points";
+    // The upper jaw's crowns straight on: its occlusal view.
+    const auto occlusal = [this, view]() { ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction)); };
+    EXPECT_NO_FATAL_FAILURE(MeasureLandmarks(*view, all, shift, occlusal));
+    Time("4 landmarks");
+    // The buccal faces, where the brackets go: the scan faces the other way
+    // from the sample, so its front shows from behind.
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->BackViewAction));
     EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}, shift));
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all, shift));

@@ -20,6 +20,8 @@
 #include "studies/study.h"
 #include "support/pdfwords.h"
 
+#include "keptmessages.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -234,6 +236,46 @@ TEST_F(BracketsTabTest, LibrariesNumberingAndTheFirstModelAllDisabled)
     EXPECT_TRUE(tab.GetToothField(3)->isEnabled());
     EXPECT_FALSE(tab.GetToothField(4)->isEnabled()) << "no bracket";
     EXPECT_TRUE(tab.GetGenerateXmlButton()->isEnabled());
+}
+
+TEST_F(BracketsTabTest, ShowingTheTabWithoutMeasuredTeethWarnsThroughTheDialogHook)
+{
+    KeptMessages kept;
+    const QString warning =
+        QStringLiteral("Warning!|Teeth do not have a measurements. IPA will not work from this reason.");
+    model->brackets.emplace(3, Bracket(model, 3, 0)); // no reference points
+    tab.Update(&study);
+    tab.visibilityChangedSlot(true);
+    EXPECT_EQ(kept.messages.join('\n'), warning);
+    tab.visibilityChangedSlot(false);
+    Ready(*model, 3);
+    tab.Update(&study);
+    tab.visibilityChangedSlot(true);
+    EXPECT_EQ(kept.messages.join('\n'), warning) << "a measured tooth gives no warning";
+}
+
+TEST_F(BracketsTabTest, MeasureTeethSwitchesTheToothMeasuringAndOpensTheUnmeasuredTeeth)
+{
+    model->brackets.emplace(3, Bracket(model, 3, 0)); // no reference points
+    tab.Update(&study);
+    QPushButton* measure = tab.GetToothMeasuringButton();
+    EXPECT_EQ(measure->text(), QStringLiteral("Measure teeth"));
+    EXPECT_TRUE(measure->isEnabled());
+    EXPECT_FALSE(measure->isChecked());
+    EXPECT_FALSE(tab.GetToothField(3)->isEnabled());
+    measure->click();
+    EXPECT_TRUE(model->IsToothMeasuring());
+    tab.Update(&study);
+    EXPECT_TRUE(measure->isChecked());
+    EXPECT_TRUE(tab.GetToothField(3)->isEnabled()) << "a tooth to measure can be picked";
+    EXPECT_FALSE(tab.GetToothField(4)->isEnabled()) << "no bracket";
+    measure->click();
+    EXPECT_FALSE(model->IsToothMeasuring());
+    tab.Update(&study);
+    EXPECT_FALSE(measure->isChecked());
+    EXPECT_FALSE(tab.GetToothField(3)->isEnabled());
+    tab.Update(nullptr);
+    EXPECT_FALSE(measure->isEnabled());
 }
 
 TEST_F(BracketsTabTest, PickingAToothShowsItsBracketAndTheNearestNumberBelow)

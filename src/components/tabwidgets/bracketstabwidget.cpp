@@ -10,6 +10,7 @@
 #include "components/fittedtext.h"
 #include "components/groupbox.h"
 #include "components/measurementedit.h"
+#include "components/segmentationdialogs.h"
 #include "components/tabwidgets/bracketpositionhelper.h"
 #include "components/toothedit.h"
 #include "geometry/geometry.h"
@@ -36,7 +37,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -219,6 +219,11 @@ BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::
     m_generateXmlButton = new QPushButton(generalInner);
     connect(m_generateXmlButton, &QPushButton::clicked, this, &BracketsTabWidget::GenerateXMLClickedSlot);
     generalGrid->addWidget(m_generateXmlButton, 8, 0, 1, 2);
+    // The teeth's landmarks picked on the model while it is checked.
+    m_toothMeasuringButton = new QPushButton(generalInner);
+    m_toothMeasuringButton->setCheckable(true);
+    connect(m_toothMeasuringButton, &QPushButton::clicked, this, &BracketsTabWidget::DoToothMeasurement);
+    generalGrid->addWidget(m_toothMeasuringButton, 9, 0, 1, 2);
     m_acceptUpperButton = new QPushButton(General("Accept upper brakcets"), applyInner);
     connect(m_acceptUpperButton, &QPushButton::clicked, this, &BracketsTabWidget::AcceptUpperClickedSlot);
     m_acceptLowerButton = new QPushButton(General("Accept lower brakcets"), applyInner);
@@ -330,6 +335,7 @@ void BracketsTabWidget::RetranslateUi()
     m_applySetButton->setText(tr("Apply selected set"));
     m_putOffButton->setText(QCoreApplication::translate("QLabel", "Put off brackets"));
     m_generateXmlButton->setText(tr("Generate XML"));
+    m_toothMeasuringButton->setText(tr("Measure teeth"));
     m_settingsGroup->setTitle(tr("Brackets settings"));
     m_applyGroup->setTitle(tr("Apply brackets for all teeth"));
     m_generalGroup->setTitle(tr("General settings"));
@@ -450,8 +456,9 @@ void BracketsTabWidget::DisableAll()
              m_applySetCombo, m_axisBoxes[0], m_axisBoxes[1], m_axisBoxes[2], m_distanceBox, m_generateXmlButton,
              m_usedListButton, m_sendButton, m_applySetButton, m_putOffButton, m_resetButton, m_autoRotateBox,
              m_onWireBox, m_collisionsButton, m_arrangementButton, m_previousBox, m_refineButton, m_plusButton,
-             m_minusButton, m_acceptUpperButton, m_acceptLowerButton})
+             m_minusButton, m_acceptUpperButton, m_acceptLowerButton, m_toothMeasuringButton})
         w->setEnabled(false);
+    m_toothMeasuringButton->setChecked(false);
     m_plusButton->hide();
     m_minusButton->hide();
 }
@@ -523,6 +530,8 @@ void BracketsTabWidget::Update(Studies::Study* study)
             }
         }
         m_applySetButton->setEnabled(m_applySetCombo->currentIndex() > 0);
+        m_toothMeasuringButton->setEnabled(true);
+        m_toothMeasuringButton->setChecked(model->IsToothMeasuring());
         m_autoRotateBox->setChecked(ApplicationSettings::Settings::GetInstance()->AutoRotateModelBracket);
         const bool onWires = model->parameters.bracketsOnWires;
         m_onWireBox->setChecked(onWires);
@@ -654,9 +663,8 @@ void BracketsTabWidget::visibilityChangedSlot(bool visible)
         return;
     }
     if (m_applySetCombo->count() < 2)
-        QMessageBox::warning(nullptr, tr("Warning!"),
-                             tr("Tooth brackets libraries are not installed. IPA will not work from this reason."),
-                             QMessageBox::Ok);
+        SegmentationDialogs::Get().Message(nullptr, QMessageBox::Warning, tr("Warning!"),
+                                           tr("Tooth brackets libraries are not installed. IPA will not work from this reason."));
     Geometry::Geometry* model = Model();
     if (model == nullptr)
         return;
@@ -666,9 +674,8 @@ void BracketsTabWidget::visibilityChangedSlot(bool visible)
         any = Ready(b) || (b != nullptr && model->IsToothMeasuring());
     }
     if (!any)
-        QMessageBox::warning(nullptr, tr("Warning!"),
-                             tr("Teeth do not have a measurements. IPA will not work from this reason."),
-                             QMessageBox::Ok);
+        SegmentationDialogs::Get().Message(nullptr, QMessageBox::Warning, tr("Warning!"),
+                                           tr("Teeth do not have a measurements. IPA will not work from this reason."));
 }
 
 void BracketsTabWidget::UseBracketChangedSlot(int state)
@@ -874,7 +881,7 @@ void BracketsTabWidget::ShowBracketOnWireChangedSlot(int state)
         text = tr("Can not put brackets on upper wire because this wire has no permision");
     else
         text = tr("Can not put brackets on lower wire because this wire has no permision");
-    QMessageBox::critical(nullptr, tr("Can not put brackets on wire"), text, QMessageBox::Ok);
+    SegmentationDialogs::Get().Message(nullptr, QMessageBox::Critical, tr("Can not put brackets on wire"), text);
 }
 
 QString BracketsTabWidget::GetToothName(int toothIndex)

@@ -71,6 +71,7 @@ public:
     QPushButton* GetAcceptButton() const { return m_acceptButton; }
     QPushButton* GetApplySetButton() const { return m_applySetButton; }
     QPushButton* GetGenerateXmlButton() const { return m_generateXmlButton; }
+    QPushButton* GetToothMeasuringButton() const { return m_toothMeasuringButton; }
     QLabel* GetCurrentToothLabel() const { return m_currentToothLabel; }
     MeasurementEdit* GetToothField(int toothIndex) const { return m_toothFields[static_cast<size_t>(toothIndex)]; }
     ToothEdit* GetToothPicture(int toothIndex) const { return m_toothPictures[static_cast<size_t>(toothIndex)]; }
@@ -187,6 +188,7 @@ private:
     QCheckBox* m_autoRotateBox = nullptr;
     std::array<QCheckBox*, 3> m_axisBoxes{};
     QPushButton* m_generateXmlButton = nullptr;
+    QPushButton* m_toothMeasuringButton = nullptr;
     QPushButton* m_usedListButton = nullptr;
     QPushButton* m_sendButton = nullptr;
 };
