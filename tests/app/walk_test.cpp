@@ -797,7 +797,7 @@ protected:
     // 4. Pembra on all teeth from the brackets tab, drawn there; a click on
     // one selects it; Lindor on the first molars from the motion tab.
     void PlaceAppliances(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth,
-                         const std::vector<int>& molars, const Point& shift)
+                         const std::vector<int>& molars)
     {
         auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
         ASSERT_NE(brackets, nullptr);
@@ -876,7 +876,11 @@ protected:
             if (std::find(molars.begin(), molars.end(), tooth->toothIndex) == molars.end() ||
                 !jawShown(tooth->toothIndex))
                 continue;
-            const QPoint at = PixelOf(view, Reference(*tooth, 3, shift));
+            const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(tooth->toothIndex);
+            GeometryObjectPoint on;
+            on.point = m != nullptr ? m->surfacePoint : Point();
+            on.objectType = Geometry::GetObjectTypeOfTooth(tooth->toothIndex);
+            const QPoint at = PixelOf(view, on);
             if (!view.rect().contains(at))
                 continue;
             ++shownMolars;
@@ -887,7 +891,7 @@ protected:
     }
 
     // 3. The arches tab: another upper wire, its "Show brackets" draws the brackets.
-    void ShowArchBrackets(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, const Point& shift)
+    void ShowArchBrackets(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth)
     {
         auto* arches = window->findChild<Vreo::Components::ArchesTabWidget*>();
         ASSERT_NE(arches, nullptr);
@@ -915,7 +919,7 @@ protected:
         const QImage with = Shot("3-arch-brackets.png");
         int drawn = 0;
         for (const Vreo::App::SampleTooth* tooth : teeth) {
-            const QPoint at = PixelOf(view, Reference(*tooth, 3, shift));
+            const QPoint at = BracketPixel(view, tooth->toothIndex);
             drawn += view.rect().contains(at) && Changed(without, with, view, Around(at, 8)) > 0 ? 1 : 0;
         }
         EXPECT_GT(drawn, 0) << "\"Show brackets\" draws no bracket";
@@ -1121,7 +1125,12 @@ protected:
         EXPECT_GT(object->GetAlignerStepMatrixMap().size(), 2u) << "the moved tooth has no aligner positions";
         Shot("5-aligners.png");
 
+        // A scan of one jaw has no opposing teeth to search an occlusion against.
         GeometryObject* lower = Model().GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(16));
+        const auto teeth = Teeth();
+        if (std::none_of(teeth.begin(), teeth.end(),
+                         [](const GeometryObject* t) { return GeometryObjectTypes::IsMandible(t->GetTypeCode()); }))
+            return;
         ASSERT_NE(lower, nullptr);
         ASSERT_NO_FATAL_FAILURE(FindBestOcclusion(view, *lower));
         ASSERT_NO_FATAL_FAILURE(SemiAutomaticSetUp(view));
@@ -1247,9 +1256,9 @@ TEST_F(WalkTest, TheSampleStudy)
     }
     EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, Point()));
     Time("2 measurements");
-    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13, 21, 29}, Point()));
+    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13, 21, 29}));
     Time("4 brackets and motion");
-    EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all, Point()));
+    EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
     Time("3 arches");
     EXPECT_NO_FATAL_FAILURE(PlanSetUp(*view, *front.front(), Point()));
     Time("5 set-up");
@@ -2004,9 +2013,9 @@ TEST_F(WalkTest, TheOpenScan)
     // The buccal faces, where the brackets go: the scan faces the other way
     // from the sample, so its front shows from behind.
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->BackViewAction));
-    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}, shift));
+    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}));
     Time("4 brackets and motion");
-    EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all, shift));
+    EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
     Time("3 arches");
     EXPECT_NO_FATAL_FAILURE(PlanSetUp(*view, *front.front(), shift));
     Time("5 set-up");
