@@ -147,8 +147,10 @@ void ContourTabWidget::AskSegmentationMethod(Studies::Study* asked, HistorySet* 
 {
     if (methodAsked != 0 || asked == nullptr)
         return;
-    Geometry::Geometry* model = asked->GetOrCreateSetupGeometry();
-    if (model == nullptr) {
+    // The question is about the set-up model the study has: asking makes none
+    // (a study opened while the tab is shown keeps the models its load made).
+    Geometry::Geometry* model = ShownSetupModel(asked);
+    if (model == nullptr || !model->studyFields.setupModel) {
         methodAsked = 1;
         return;
     }

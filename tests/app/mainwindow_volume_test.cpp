@@ -2,10 +2,15 @@
 // and an X-ray picture read on the load worker, the mirrorings with undo.
 
 #include "app/mainwindow.h"
+#include "app/shellwidgets.h"
+#include "components/contourtabwidget.h"
+#include "filedialoganswer.h"
+#include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "layers/layercontainer.h"
-#include "studies/study.h"
+#include "menuclicks.h"
 #include "sharedmainwindowtest.h"
+#include "studies/study.h"
 #include "support/waits.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 using Vreo::App::MainWindow;
 using Vreo::Layers::LayerContainer;
@@ -55,10 +61,10 @@ private:
 
 // Answers the next file dialog with the path typed into its name field, as
 // a user would, once the dialog is up.
-class FileDialogAnswer
+class RecordingFileDialogAnswer
 {
 public:
-    explicit FileDialogAnswer(const QString& path)
+    explicit RecordingFileDialogAnswer(const QString& path)
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this, path]() {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -130,7 +136,7 @@ TEST_F(MainWindowVolumeTest, FileMenuEntriesOpenAVolumeThroughTheirFileDialogs)
         window().SetStudy(nullptr);
         QApplication::setActiveWindow(s_window);
         BoxRecorder boxes;
-        FileDialogAnswer answer(c.answer);
+        RecordingFileDialogAnswer answer(c.answer);
         QMenuBar* bar = window().menuBar();
         QMenu* menu = window().FileMenu;
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
@@ -215,6 +221,57 @@ TEST_F(MainWindowVolumeTest, DicomFilesAndFoldersOpenAsNewStudies)
         EXPECT_LT(volume.GetMinValue(), volume.GetMaxValue());
         EXPECT_EQ(static_cast<Vreo::Utils::Progress*>(&window()), volume.GetProgress());
         EXPECT_EQ(L"Updating textures", volume.caption);
+    }
+}
+
+// A series opened while the set-up tab is shown: the new study keeps the one
+// model the opening makes, and it is the current model.
+TEST_F(MainWindowVolumeTest, ADicomSeriesOpenedOnTheSetupTabGetsNoSetupModel)
+{
+    const struct
+    {
+        const char* entry;
+        QString answer;
+    } cases[] = {
+        {"Open DICOM...", DataFile("series_axial/IM0005.dcm")},
+        {"Open DICOM folder...", DataFile("series_axial")},
+    };
+    auto* tab = window().findChild<Vreo::Components::ContourTabWidget*>();
+    ASSERT_NE(nullptr, tab);
+    const auto open = [](const char* entry, const QString& answer) {
+        Vreo::Studies::Study* before = window().GetStudy();
+        FileDialogAnswer::AnswerFileDialog(answer);
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
+        QAction* action = Action(entry);
+        ASSERT_NE(nullptr, action);
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, action));
+        ASSERT_TRUE(QTest::qWaitFor([before]() { return window().GetStudy() != nullptr && window().GetStudy() != before; },
+                                    TestSupport::kWindowWaitMs));
+    };
+    const auto showSetupTab = [tab]() {
+        QWidget* button = window().TabBar->widgetForAction(window().ShowTabSetupAction);
+        ASSERT_NE(nullptr, button);
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([tab]() { return tab->IsTabVisible(); }, TestSupport::kWindowWaitMs));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        window().SetStudy(nullptr);
+        QApplication::setActiveWindow(s_window);
+        BoxRecorder boxes;
+        ASSERT_NO_FATAL_FAILURE(open(c.entry, c.answer));
+        // Showing the tab makes no model either.
+        ASSERT_NO_FATAL_FAILURE(showSetupTab());
+        ASSERT_EQ(1u, window().GetStudy()->GetModels().size());
+        ASSERT_NO_FATAL_FAILURE(open(c.entry, c.answer));
+        Vreo::Studies::Study* study = window().GetStudy();
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(120u, study->GetVolume().GetLayerCount());
+        ASSERT_EQ(1u, study->GetModels().size());
+        EXPECT_FALSE(study->GetModels().front()->studyFields.setupModel);
+        EXPECT_EQ(0u, study->GetCurrentGeometryIndex());
+        EXPECT_EQ(study->GetModels().front().get(), study->GetCurrentGeometry());
     }
 }
 
