@@ -1,6 +1,7 @@
 # mirova_add_library(<name> [DEPS <targets>...])
-# One static library per source area: every .cpp/.h of the calling folder
-# (and of the sub-folders given with SUBDIRS) goes in. Includes are relative to src/.
+# One static library per source area: every .cpp/.h of the calling folder (and of the
+# sub-folders given with SUBDIRS) goes in; an area of headers only makes an interface
+# library. Includes are relative to src/.
 function(mirova_add_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS" ${ARGN})
   set(globs "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
@@ -8,9 +9,18 @@ function(mirova_add_library name)
     list(APPEND globs "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.h")
   endforeach()
   file(GLOB sources CONFIGURE_DEPENDS ${globs})
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  # An area of headers only is an interface library: it still names what it depends on.
+  list(FILTER globs INCLUDE REGEX "\\.cpp$")
+  file(GLOB compiled CONFIGURE_DEPENDS ${globs})
+  if(compiled)
+    set(scope PUBLIC)
+    add_library(${name} STATIC ${sources})
+  else()
+    set(scope INTERFACE)
+    add_library(${name} INTERFACE ${sources})
+  endif()
+  target_include_directories(${name} ${scope} "${PROJECT_SOURCE_DIR}/src")
   if(ARG_DEPS)
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${name} ${scope} ${ARG_DEPS})
   endif()
 endfunction()

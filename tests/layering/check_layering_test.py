@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Cases of the layering check on small trees made here."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_layering  # noqa: E402
+
+
+class Tree:
+    """A src/ folder with files, a library table and, optionally, a build.ninja."""
+
+    def __init__(self, root):
+        self.root = root
+        self.src = os.path.join(root, "src")
+        self.rows = []
+
+    def file(self, path, *includes):
+        full = os.path.join(self.src, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as out:
+            out.writelines(f'#include "{i}"\n' for i in includes)
+            out.write("#include <vector>\n")
+        return full
+
+    def library(self, name, files, deps=(), multiplicity=""):
+        sources = ";".join(os.path.join(self.src, f) for f in files)
+        self.rows.append(f"{name}\tSTATIC_LIBRARY\t{sources}\t{';'.join(deps)}\t{multiplicity}\n")
+
+    def check(self, ninja_text=None):
+        table = os.path.join(self.root, "library_table.txt")
+        with open(table, "w", encoding="utf-8") as out:
+            out.writelines(self.rows)
+        ninja = None
+        if ninja_text is not None:
+            ninja = os.path.join(self.root, "build.ninja")
+            with open(ninja, "w", encoding="utf-8") as out:
+                out.write(ninja_text)
+        return check_layering.check(table, self.src, ninja)
+
+
+def base_tree(root):
+    """math <- geometry <- studies, each with a header and a source."""
+    tree = Tree(root)
+    tree.file("math/point.h")
+    tree.file("math/point.cpp", "math/point.h")
+    tree.file("geometry/geometry.h", "math/point.h")
+    tree.file("geometry/geometry.cpp", "geometry.h")
+    tree.file("studies/study.h", "geometry/geometry.h")
+    tree.file("studies/study.cpp", "studies/study.h", "math/point.h")
+    return tree
+
+
+def libraries(tree, extra_geometry_deps=(), extra_geometry_files=()):
+    tree.library("mirova_math", ["math/point.h", "math/point.cpp"])
+    tree.library("mirova_geometry", ["geometry/geometry.h", "geometry/geometry.cpp", *extra_geometry_files],
+                 ["mirova_math", *extra_geometry_deps])
+    tree.library("mirova_studies", ["studies/study.h", "studies/study.cpp"], ["mirova_geometry"])
+
+
+class LayeringTest(unittest.TestCase):
+    def run_case(self, build, expected, ninja_text=None):
+        with tempfile.TemporaryDirectory() as root:
+            tree = base_tree(root)
+            build(tree)
+            faults = tree.check(ninja_text)
+        if expected is None:
+            self.assertEqual(faults, [])
+        else:
+            self.assertTrue(any(expected in f for f in faults), faults)
+
+    def test_cases(self):
+        cases = [
+            # Own headers, a direct and a transitive dependency (studies reaches math
+            # through geometry), same-folder includes: nothing to report.
+            ("clean", lambda t: libraries(t), None, None),
+            ("upward include",
+             lambda t: (t.file("geometry/geometry_study.cpp", "studies/study.h"),
+                        libraries(t, extra_geometry_files=["geometry/geometry_study.cpp"])),
+             "geometry/geometry_study.cpp (mirova_geometry) includes studies/study.h of mirova_studies",
+             None),
+            ("header of no library",
+             lambda t: (t.file("notes/note.h"), t.file("math/grid.cpp", "notes/note.h"),
+                        libraries(t), t.library("mirova_grid", ["math/grid.cpp"], ["mirova_math"])),
+             "notes/note.h (included by math/grid.cpp) belongs to no library", None),
+            ("circle",
+             lambda t: libraries(t, ["mirova_studies"]),
+             "libraries in a circle: mirova_geometry -> mirova_studies -> mirova_geometry", None),
+            ("multiplicity",
+             lambda t: (libraries(t), t.library("mirova_extra", [], [], "4")),
+             "mirova_extra sets LINK_INTERFACE_MULTIPLICITY 4", None),
+            ("library twice on a link line", lambda t: libraries(t),
+             "the link line of tests/a_test names libmirova_geometry.a more than once",
+             "build tests/a_test: CXX_EXECUTABLE_LINKER__a_test_Release a.o\n"
+             "  LINK_LIBRARIES = src/geometry/libmirova_geometry.a src/math/libmirova_math.a "
+             "src/geometry/libmirova_geometry.a -lz\n"),
+            ("each library once", lambda t: libraries(t), None,
+             "build tests/a_test: CXX_EXECUTABLE_LINKER__a_test_Release a.o\n"
+             "  LINK_LIBRARIES = src/geometry/libmirova_geometry.a src/math/libmirova_math.a -lz -lz\n"),
+        ]
+        for name, build, expected, ninja_text in cases:
+            with self.subTest(name):
+                self.run_case(build, expected, ninja_text)
+
+
+if __name__ == "__main__":
+    unittest.main()
