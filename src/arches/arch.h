@@ -191,7 +191,7 @@ public:
         return HitTest(cursor.x, cursor.y, toView);
     }
     // kWire moves the whole wire by delta (defined with the model document it
-    // notifies, geometry/archmoves.cpp); the jaw arches change a tooth's space.
+    // notifies, geometry/geometry_arches_moves.cpp); the jaw arches change a tooth's space.
     virtual void Drag(const Math::Matrix& toView, int32_t picked, const Math::Point& delta, bool record);
 
     // The teeth on the current wire from the start point (the wire's

@@ -85,7 +85,7 @@ public:
     // Shift is held its mirror partner (0 and 4, 1 and 3) moves mirrored
     // across the YZ plane. record: the curve before the move becomes one
     // undo step. Nothing for an index past the list. Defined with the model
-    // document it notifies (geometry/archmoves.cpp).
+    // document it notifies (geometry/geometry_arches_moves.cpp).
     void MoveControlPoint(const Math::Matrix& toView, int32_t index, const Math::Point& delta, bool record);
     // The control point under the cursor, -1 none.
     int32_t HitTest(const Math::Point& cursor, const Math::Matrix& view) const

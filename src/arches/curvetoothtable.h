@@ -94,7 +94,7 @@ struct CurveToothTable
 
     // Blue spheres at the markers of the model's visible teeth of the table,
     // and the tooth whose marker is within 0.02 of (x, y) under the view
-    // (type code, or -1); the start rows in order (fiorelliarch_model.cpp).
+    // (type code, or -1); the start rows in order (geometry/geometry_arches_fiorelli.cpp).
     void DrawMarkers(Geometry::Geometry* model, float alpha) const;
     int32_t FindToothAt(Geometry::Geometry* model, float x, float y, const Math::Matrix& view) const;
 

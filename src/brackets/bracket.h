@@ -251,7 +251,7 @@ public:
     // The seven distances of measurementValues.
     void UpdateMeasurements();
 
-    // ---- Drawing (geometry/bracketdraw.cpp; GUI thread, a view's context current) ----
+    // ---- Drawing (geometry/geometry_brackets_draw.cpp; GUI thread, a view's context current) ----
 
     // The landmarks while the tooth is measured, the library bracket in its
     // frame coloured by its state and, with handles, the profile, the move
@@ -287,14 +287,14 @@ public:
     // angles. Only for a used, unaccepted bracket with all four reference
     // points. attachment: the record is an attachment's, whose model document
     // records the object and fits it after the move; nothing is recorded here.
-    // Defined with the model document it notifies (geometry/bracketmove.cpp).
+    // Defined with the model document it notifies (geometry/geometry_brackets_move.cpp).
     void MoveOnTooth(Geometry::GeometryObject* tooth, const Math::Matrix& view, const Math::Point& start,
                      const Math::Point& end, bool firstEvent, bool attachment);
     // The angle of the point under mouse around the angulation ring (frame
     // point 1, directions 5 x unit(F1 - F3) and 5 x unit(F0 - F1)).
     float GetAngulationRingAngle(const Math::Matrix& view, const Math::Point& mouse) const;
 
-    // ---- Surface fitting (geometry/bracketsurface.cpp) ----
+    // ---- Surface fitting (geometry/geometry_brackets_surface.cpp) ----
 
     // Cut the tooth mesh (tooth coordinates) with the plane through the tooth,
     // chain the cut into the surface profile and put the handle points at the
@@ -310,7 +310,7 @@ public:
     bool CastRayOnTooth(const Geometry::GeometryObject* tooth, const Math::Point& origin,
                         const Math::Point& direction, Math::Point& hit, float& distance, bool frontOnly) const;
 
-    // ---- Tooth and reference points (geometry/bracketpoints.cpp) ----
+    // ---- Tooth and reference points (geometry/geometry_brackets_points.cpp) ----
 
     // Reference points 0 and 1 alternately (referenceSlot 0, 1, 0, ...).
     void AddReferencePoint(const Math::GeometryObjectPoint& entry);
@@ -322,7 +322,7 @@ public:
     // With a ready axis the axis again from the lab points; false otherwise.
     bool UpdateDerivedPoints() { return settings.IsAxisReady() && settings.ComputeAxisFromLabPoints(); }
 
-    // ---- Undo of the record and the recorded setters (geometry/bracketrecord.cpp) ----
+    // ---- Undo of the record and the recorded setters (geometry/geometry_brackets_record.cpp) ----
 
     // A snapshot of the record into set (nothing without one).
     void SaveUndoState(History::HistorySet* set);
@@ -383,7 +383,7 @@ public:
     // The end of a handle drag: pending ring values confirmed, the full placement run.
     void FinishMove(Geometry::GeometryObject* tooth);
 
-    // ---- Placement (geometry/bracketplacement.cpp) ----
+    // ---- Placement (geometry/geometry_brackets_placement.cpp) ----
 
     // The surface fitting, the push onto the tooth along the frame normal and
     // the two rockings onto the library's critical points, or in after-mode

@@ -136,7 +136,7 @@ struct BracketSettings
     void SetDistanceToPrevious(float value);
     void SetWireValue(float value);
 
-    // ---- Accessors with rules (geometry/bracketsettings.cpp) ----
+    // ---- Accessors with rules (bracketsettings.cpp) ----
 
     // An angle wrapped into -180..180 degrees (180 and -180 stay); a
     // non-finite one stays as it is.

@@ -126,7 +126,7 @@ public:
               const Math::Point& currentPoint, bool first);
     // The release: a full glue when a drag moved.
     void FinishDrag(Geometry::GeometryObject* tooth);
-    // ---- Drawing (geometry/motiondraw.cpp) ----
+    // ---- Drawing (geometry/geometry_brackets_motiondraw.cpp) ----
     // Under the tooth's drawing matrix (column-major): head and arm by the
     // library when fitted; with overlay the profile, handles, rings, points,
     // drag feedback and marker spheres. Nothing unless used with all four

@@ -59,10 +59,10 @@ public:
     void Clear();
     // Removes every point and the created flag with their undo: one flag
     // record, then one record a point from the last to the first, into the
-    // set, or as one own step when none is given (geometry/toothcontour_clear.cpp).
+    // set, or as one own step when none is given (geometry/geometry_contours_clear.cpp).
     void ClearPoints(History::HistorySet* set);
 
-    // ---- Points and editing (geometry/toothcontourpoints.cpp) ----
+    // ---- Points and editing (geometry/geometry_contours_points.cpp) ----
 
     // Appends the point; with record its added record for the last index
     // (RecordAppendedPoint). Modified, components, repaint.
@@ -94,7 +94,7 @@ public:
     // (pending object replacements first). No notification.
     void ResetPoints(History::HistorySet* set);
 
-    // ---- Path on the mesh (geometry/toothcontour_path.cpp) ----
+    // ---- Path on the mesh (geometry/geometry_contours_path.cpp) ----
 
     // The mean of the positions; zero for none.
     static Math::PointD GetCentroid(const PointList& points);
@@ -115,7 +115,7 @@ public:
     void LinkPoints(const std::vector<int32_t>& region, PointList& path, GeometryObjectHelperData& data,
                     const Math::GeometryObjectPoint& from, const Math::GeometryObjectPoint& to);
 
-    // ---- Path refinement and tooth axis (geometry/toothcontour_refine.cpp) ----
+    // ---- Path refinement and tooth axis (geometry/geometry_contours_refine.cpp) ----
 
     void ResamplePath(PointList& path) const;
     void SmoothPath(PointList& points) const;
@@ -137,13 +137,13 @@ public:
     // The tooth axis of the bracket record from the contour.
     bool SetAxisFromContour(Brackets::Bracket* bracket) const;
 
-    // ---- Drawing (geometry/toothcontour_draw.cpp) ----
+    // ---- Drawing (geometry/geometry_contours_draw.cpp) ----
 
     void DrawPoints(int32_t tooth) const;
     void DrawAxis(int32_t tooth) const;
     void DrawConePreview(uint32_t tooth) const;
 
-    // ---- Mesh topology (geometry/contourmesh.cpp) ----
+    // ---- Mesh topology (geometry/geometry_contours_mesh.cpp) ----
 
     // The largest border of the working mesh, ordered against the face
     // winding (a closed loop of n edges gives n + 1 records, first = last);
@@ -154,7 +154,7 @@ public:
     bool ComputeBorderFrames(ContourFaces& faces, const ContourVertices& vertices, const std::vector<BorderEdge>& chain,
                              std::vector<Math::PointD>& sideDirs, std::vector<Math::PlaneD>& planes, bool show);
 
-    // ---- Cutting along the contour (geometry/toothcontour_clip.cpp) ----
+    // ---- Cutting along the contour (geometry/geometry_contours_clip.cpp) ----
 
     // Cuts the working mesh along the contour, one plane per point; the
     // cut line stays in the clip planes. False when a plane cannot be cut
@@ -178,7 +178,7 @@ public:
     bool FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& candidates,
                          int32_t toothLabel, TeethJoin& join);
 
-    // ---- Contacts between neighbours (geometry/toothcontour_contact.cpp) ----
+    // ---- Contacts between neighbours (geometry/geometry_contours_contact.cpp) ----
 
     // The nearest point to the left neighbour's contour and the two ends of
     // the stretch closer than 2; all reset first, found only with a contact.
@@ -226,7 +226,7 @@ public:
     static void SmoothFaceVertices(ContourFaces& faces, ContourVertices& vertices, const std::vector<int32_t>& sideFaces,
                                    float limit, uint32_t iterations);
 
-    // ---- Root cone (geometry/toothcontour_cone.cpp) ----
+    // ---- Root cone (geometry/geometry_contours_cone.cpp) ----
 
     // The radius factor of the tooth index's cone.
     static double ConeRadiusFactor(uint32_t tooth);
@@ -239,7 +239,7 @@ public:
     bool MergeToothAndCone(ContourFaces& faces, ContourVertices& vertices, const Brackets::Bracket& bracket,
                            uint32_t tooth);
 
-    // ---- Sides facing the neighbours (geometry/toothcontour_side.cpp) ----
+    // ---- Sides facing the neighbours (geometry/geometry_contours_side.cpp) ----
 
     // The shorter border arc of the crown object between the records nearest
     // the contact's ends with the left neighbour; kept from 10 records.
@@ -290,7 +290,7 @@ public:
                                     std::vector<BorderEdge>& newFront, int32_t a, int32_t b, int32_t apex,
                                     float length);
 
-    // ---- Preparation for jaw clipping (geometry/toothcontour_prepare.cpp) ----
+    // ---- Preparation for jaw clipping (geometry/geometry_contours_prepare.cpp) ----
 
     // The contours of the teeth come closer than 5.
     bool AreContoursNear(int32_t a, int32_t b) const;

@@ -14,8 +14,8 @@ namespace Implants {
 
 // A dental implant of a model document, which owns it: a movable item whose
 // placement state is its parameter record. Its bodies are in the geometry
-// library (geometry/implant_moveable.cpp, implant_generate.cpp and
-// implant_draw.cpp), beside the other movable items.
+// library (geometry/geometry_implants_moveable.cpp, geometry_implants_generate.cpp
+// and geometry_implants_draw.cpp), beside the other movable items.
 class Implant : public Geometry::Moveable
 {
 public:

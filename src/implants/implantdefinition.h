@@ -29,7 +29,7 @@ enum ImplantLayerKey {
 
 // The shape of an implant model: its catalogue identity and twelve coaxial
 // layers under the keys 0..11 (key 9 a guiding layer). Owns the layers; the
-// bodies that make layers are in geometry/implant_definition.cpp.
+// bodies that make layers are in geometry/geometry_implants_definition.cpp.
 class ImplantDefinition
 {
 public:

@@ -21,7 +21,7 @@ namespace Implants {
 // One coaxial part of an implant (body, abutment, sleeve, ...): a surface of
 // revolution from a radius/height profile, hanging down from z = -offset,
 // or a ready-made attached mesh. Lengths in millimetres, angles in degrees.
-// The bodies live in the geometry library (geometry/implant_layer.cpp).
+// The bodies live in the geometry library (geometry/geometry_implants_layer.cpp).
 class ImplantLayer : public Geometry::Renderable
 {
 public:

@@ -15,7 +15,8 @@ class Measurement;
 // document creates its eleven analyses with itself as owner and deletes them
 // with it. An analysis reads the document's tooth measurements by key and
 // keeps only the results of its last calculation. Defined with the model
-// document (geometry/analyse_base.cpp, geometry/analyses.cpp).
+// document (geometry/geometry_measurements_analysebase.cpp,
+// geometry/geometry_measurements_analyses.cpp).
 class Analyse
 {
 public:

@@ -39,7 +39,7 @@ public:
     // Green, 50 mm beyond both points.
     virtual void Draw();
     // Point 0 or 1 under (x, y) on a visible object, -1 none; record: the
-    // line's state becomes the coming drag's undo step (geometry/measurementpicks.cpp).
+    // line's state becomes the coming drag's undo step (geometry/geometry_measurements_picks.cpp).
     virtual int32_t Pick(float x, float y, const Math::Matrix& view, bool record);
     // Stores point i (0 or 1), placed and visible; no undo.
     virtual void SetPoint(int32_t index, const Math::GeometryObjectPoint& point);

@@ -31,7 +31,8 @@ enum MacroMeasurementType : int32_t {
 // The macro programs of a model document and the current program and step
 // (an index at or beyond its list means none). Every edit is one undo step of
 // HistoryCommandMacro; built and deleted with the document
-// (geometry/macroprograms_model.cpp, the files in macroprograms_xml.cpp).
+// (geometry/geometry_measurements_macroprograms.cpp, the files in
+// geometry_measurements_macroprogramsxml.cpp).
 class MacroPrograms
 {
 public:

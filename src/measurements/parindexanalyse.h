@@ -31,7 +31,7 @@ public:
 
     // The scoring setters: nothing when every value is already stored, else
     // one undo step holding the old record, then modified and components.
-    // Defined with the model document (geometry/parindexanalyse_setters.cpp).
+    // Defined with the model document (geometry/geometry_measurements_parindex.cpp).
     // Bytes 0, 1, 2.
     void SetRightBuccalOcclusion(int32_t anteroPosterior, int32_t vertical, int32_t transverse);
     // Bytes 3, 4, 5 (from measurement: 0 selected, -1 not).

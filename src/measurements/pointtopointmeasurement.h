@@ -45,7 +45,7 @@ public:
     // The first point not picked yet takes the point; with both picked, the
     // measurement starts again from the first. The data as it was goes into
     // pSet (when given) first. Defined with the undo commands of the model
-    // document (geometry/bracketpoints.cpp).
+    // document (geometry/geometry_brackets_points.cpp).
     void SetNextPoint(const Math::GeometryObjectPoint& point, History::HistorySet* pSet);
 
     // The two world points, projected when the projection plane exists;

@@ -2,7 +2,7 @@
 #include "brackets/bracket.h"
 
 #include "applicationsettings/settings.h"
-#include "geometry/appliancedraw.h"
+#include "brackets/appliancedraw.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "math/axisdescriptor.h"

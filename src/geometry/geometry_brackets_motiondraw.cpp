@@ -3,7 +3,7 @@
 #include "brackets/motion.h"
 
 #include "applicationsettings/settings.h"
-#include "geometry/appliancedraw.h"
+#include "brackets/appliancedraw.h"
 #include "geometry/geometry.h"
 #include "math/plane.h"
 #include "opengl/glhelper.h"

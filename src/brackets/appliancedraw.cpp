@@ -1,5 +1,5 @@
 // Fixed-function drawing pieces shared by the bracket and motion overlays.
-#include "geometry/appliancedraw.h"
+#include "brackets/appliancedraw.h"
 
 #include "applicationsettings/settings.h"
 
