@@ -1264,13 +1264,13 @@ public:
     // Toggles: one undo step each; the mode, or 0 when it was already on.
     void TogglePointToPointTool();    // 7
     void ToggleSegmentTool();         // 8
-    void ToggleSegmentAreaTool();     // 9
+    void SetSegmentAreaMeasurementMode();     // 9
     void ToggleAngleTool();           // 10
     void TogglePointToPlaneTool();    // 11
     void ToggleSagittalPlaneTool();   // 12
     void ToggleFrontalPlaneTool();    // 13
     void ToggleHorizontalPlaneTool(); // 14
-    void ToggleGuideLineTool();       // 22
+    void SetGuideLineMode();       // 22
     void ToggleReferencePointTool();  // 25
     // Modes 17 and 18: also the overbite/overjet picking state 0, the front
     // camera and both jaws shown, in the same undo step.
