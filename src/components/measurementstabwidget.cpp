@@ -634,26 +634,8 @@ void MeasurementsTabWidget::FinishSelectionSegmentMeasurementActionTriggered()
 
 void MeasurementsTabWidget::ShowMeasurementSectionActionTriggered()
 {
-    Geometry::Geometry* model = Model();
-    if (model == nullptr)
-        return;
-    // The section through the selected overbite or overjet measurement.
-    Measurements::Measurement* selected = model->GetSelectedMeasurement();
-    int overbites = 0;
-    int overjets = 0;
-    for (Measurements::Measurement* measurement : model->measurements) {
-        const bool overbite = dynamic_cast<Measurements::OverbiteMeasurement*>(measurement) != nullptr;
-        const bool overjet = dynamic_cast<Measurements::OverjetMeasurement*>(measurement) != nullptr;
-        if (measurement == selected) {
-            if (overbite)
-                model->ShowOverbiteSection(overbites);
-            else if (overjet)
-                model->ShowOverjetSection(overjets);
-            return;
-        }
-        overbites += overbite ? 1 : 0;
-        overjets += overjet ? 1 : 0;
-    }
+    if (Geometry::Geometry* model = Model())
+        model->ShowMeasurementSection();
 }
 
 // ---- Menus ----
