@@ -634,26 +634,8 @@ void MeasurementsTabWidget::FinishSelectionSegmentMeasurementActionTriggered()
 
 void MeasurementsTabWidget::ShowMeasurementSectionActionTriggered()
 {
-    Geometry::Geometry* model = Model();
-    if (model == nullptr)
-        return;
-    // The section through the selected overbite or overjet measurement.
-    Measurements::Measurement* selected = model->GetSelectedMeasurement();
-    int overbites = 0;
-    int overjets = 0;
-    for (Measurements::Measurement* measurement : model->measurements) {
-        const bool overbite = dynamic_cast<Measurements::OverbiteMeasurement*>(measurement) != nullptr;
-        const bool overjet = dynamic_cast<Measurements::OverjetMeasurement*>(measurement) != nullptr;
-        if (measurement == selected) {
-            if (overbite)
-                model->ShowOverbiteSection(overbites);
-            else if (overjet)
-                model->ShowOverjetSection(overjets);
-            return;
-        }
-        overbites += overbite ? 1 : 0;
-        overjets += overjet ? 1 : 0;
-    }
+    if (Geometry::Geometry* model = Model())
+        model->ShowMeasurementSection();
 }
 
 // ---- Menus ----
@@ -930,12 +912,12 @@ MIROVA_PICK_TOOL(FrontalPlaneButtonClickedSlot, ToggleFrontalPlaneTool)
 MIROVA_PICK_TOOL(PointToPointMeasurementButtonClickedSlot, TogglePointToPointTool)
 MIROVA_PICK_TOOL(ReferencePointMeasurementButtonClickedSlot, ToggleReferencePointTool)
 MIROVA_PICK_TOOL(SegmentMeasurementButtonClickedSlot, ToggleSegmentTool)
-MIROVA_PICK_TOOL(SegmentAreaMeasurementButtonClickedSlot, ToggleSegmentAreaTool)
+MIROVA_PICK_TOOL(SegmentAreaMeasurementButtonClickedSlot, SetSegmentAreaMeasurementMode)
 MIROVA_PICK_TOOL(PointToPlaneMeasurementButtonClickedSlot, TogglePointToPlaneTool)
 MIROVA_PICK_TOOL(AngleMeasurementButtonButtonClickedSlot, ToggleAngleTool)
 MIROVA_PICK_TOOL(OverjetMeasurementButtonClickedSlot, ToggleOverjetTool)
 MIROVA_PICK_TOOL(OverbiteMeasurementButtonClickedSlot, ToggleOverbiteTool)
-MIROVA_PICK_TOOL(AddGuideClickedSlot, ToggleGuideLineTool)
+MIROVA_PICK_TOOL(AddGuideClickedSlot, SetGuideLineMode)
 
 #undef MIROVA_PICK_TOOL
 

@@ -1262,16 +1262,16 @@ public:
     // unless the mode is 35); Repaint, ObjectsRepaint, ComponentsChanged.
     void SetPickingMode(int32_t mode, History::HistorySet* pSet);
     // Toggles: one undo step each; the mode, or 0 when it was already on.
-    void TogglePointToPointTool();    // 7
-    void ToggleSegmentTool();         // 8
-    void ToggleSegmentAreaTool();     // 9
-    void ToggleAngleTool();           // 10
-    void TogglePointToPlaneTool();    // 11
-    void ToggleSagittalPlaneTool();   // 12
-    void ToggleFrontalPlaneTool();    // 13
-    void ToggleHorizontalPlaneTool(); // 14
-    void ToggleGuideLineTool();       // 22
-    void ToggleReferencePointTool();  // 25
+    void TogglePointToPointTool();        // 7
+    void ToggleSegmentTool();             // 8
+    void SetSegmentAreaMeasurementMode(); // 9
+    void ToggleAngleTool();               // 10
+    void TogglePointToPlaneTool();        // 11
+    void ToggleSagittalPlaneTool();       // 12
+    void ToggleFrontalPlaneTool();        // 13
+    void ToggleHorizontalPlaneTool();     // 14
+    void SetGuideLineMode();              // 22
+    void ToggleReferencePointTool();      // 25
     // Modes 17 and 18: also the overbite/overjet picking state 0, the front
     // camera and both jaws shown, in the same undo step.
     void ToggleOverbiteTool();
@@ -1601,6 +1601,9 @@ public:
     // overbite or overjet measurement, looked at from the side; one undo step.
     void ShowOverbiteSection(int n);
     void ShowOverjetSection(int n);
+    // The same section through the selected measurement when it is an
+    // overbite or overjet measurement; nothing otherwise.
+    void ShowMeasurementSection();
 
     // ---- Adding measurements and planes (geometry_addmeasurements.cpp) ----
     // A picked point goes to the first pending measurement of the mode's kind

@@ -122,13 +122,13 @@ void Geometry::EnterMode(int32_t mode, bool toggle, ModeNotice notice)
 
 void Geometry::TogglePointToPointTool() { EnterMode(7, true, ModeNotice::kMeasurement); }
 void Geometry::ToggleSegmentTool() { EnterMode(8, true, ModeNotice::kMeasurement); }
-void Geometry::ToggleSegmentAreaTool() { EnterMode(9, true, ModeNotice::kMeasurement); }
+void Geometry::SetSegmentAreaMeasurementMode() { EnterMode(9, true, ModeNotice::kMeasurement); }
 void Geometry::ToggleAngleTool() { EnterMode(10, true, ModeNotice::kMeasurement); }
 void Geometry::TogglePointToPlaneTool() { EnterMode(11, true, ModeNotice::kMeasurement); }
 void Geometry::ToggleSagittalPlaneTool() { EnterMode(12, true, ModeNotice::kPlane); }
 void Geometry::ToggleFrontalPlaneTool() { EnterMode(13, true, ModeNotice::kPlane); }
 void Geometry::ToggleHorizontalPlaneTool() { EnterMode(14, true, ModeNotice::kPlane); }
-void Geometry::ToggleGuideLineTool() { EnterMode(22, true, ModeNotice::kMeasurement); }
+void Geometry::SetGuideLineMode() { EnterMode(22, true, ModeNotice::kMeasurement); }
 void Geometry::ToggleReferencePointTool() { EnterMode(25, true, ModeNotice::kMeasurement); }
 
 void Geometry::StartCondylePicking()

@@ -280,6 +280,18 @@ void Geometry::ShowOverjetSection(int n)
         ShowSectionThrough(measurement->data.points[0], position);
 }
 
+void Geometry::ShowMeasurementSection()
+{
+    Measurements::Measurement* selected = GetSelectedMeasurement();
+    if (const auto* overbite = dynamic_cast<Measurements::OverbiteMeasurement*>(selected)) {
+        if (!overbite->data.unavailable && overbite->data.picked[0])
+            ShowSectionThrough(overbite->data.points[0], parameters.selectedMeasurement);
+    } else if (const auto* overjet = dynamic_cast<Measurements::OverjetMeasurement*>(selected)) {
+        if (!overjet->data.unavailable && overjet->data.picked[0])
+            ShowSectionThrough(overjet->data.points[0], parameters.selectedMeasurement);
+    }
+}
+
 void Geometry::ShowSectionThrough(const Math::GeometryObjectPoint& point, int32_t measurementIndex)
 {
     Math::Point p;

@@ -333,24 +333,29 @@ TEST_F(ToothMeasurementsTest, OverbiteAndOverjetSectionsCutAtTheirFirstPoint)
     document.measurements.push_back(new Measurements::OverjetMeasurement(&document, L"Overjet", On(0x0100, Point(3, 1, 1))));
     document.measurements.push_back(new Measurements::OverbiteMeasurement(&document, L"Overbite", On(0x0100, Point(1, 1, 1))));
     document.measurements.push_back(new Measurements::OverbiteMeasurement(&document, L"Second", On(0x0100, Point(2, 1, 1))));
+    enum Way { kNthOverbite, kNthOverjet, kSelected };
     struct Case
     {
-        bool overbite;
-        int n;
+        Way way;
+        int n; // kSelected: the index of the selected measurement
         int32_t selected; // -1: nothing happens
         float cutX;
     };
     const Case cases[] = {
-        {true, 0, 2, 1.0f}, {true, 1, 3, 2.0f}, {false, 0, 1, 3.0f}, {true, 2, -1, 0.0f}, {false, 1, -1, 0.0f},
+        {kNthOverbite, 0, 2, 1.0f}, {kNthOverbite, 1, 3, 2.0f}, {kNthOverjet, 0, 1, 3.0f},
+        {kNthOverbite, 2, -1, 0.0f}, {kNthOverjet, 1, -1, 0.0f}, {kSelected, 3, 3, 2.0f},
+        {kSelected, 1, 1, 3.0f},     {kSelected, 0, -1, 0.0f},   {kSelected, 7, -1, 0.0f},
     };
     for (const Case& c : cases) {
-        document.parameters.selectedMeasurement = 0;
+        document.parameters.selectedMeasurement = c.way == kSelected ? c.n : 0;
         const size_t steps = HistoryManager::Instance().GetUndoCount();
         document.cameras.clear();
-        if (c.overbite)
+        if (c.way == kNthOverbite)
             document.ShowOverbiteSection(c.n);
-        else
+        else if (c.way == kNthOverjet)
             document.ShowOverjetSection(c.n);
+        else
+            document.ShowMeasurementSection();
         if (c.selected < 0) {
             EXPECT_EQ(steps, HistoryManager::Instance().GetUndoCount());
             EXPECT_TRUE(document.cameras.empty());
