@@ -322,12 +322,38 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
         qDebug() << "Active item not set";
 }
 
+namespace {
+
+// The side margin of a frame's contents inside another frame.
+const int kNestedFrameSide = 3;
+
+// A frame inside another frame keeps little of its side margins: each level of
+// nesting would take them from the page area's width once more.
+void NarrowNestedFrames(QWidget* page)
+{
+    for (auto* frame : page->findChildren<RussianGroupBox*>()) {
+        QLayout* layout = frame->layout();
+        if (layout == nullptr)
+            continue;
+        bool nested = false;
+        for (QWidget* p = frame->parentWidget(); p != nullptr && p != page && !nested; p = p->parentWidget())
+            nested = qobject_cast<RussianGroupBox*>(p) != nullptr;
+        if (!nested)
+            continue;
+        const QMargins margins = layout->contentsMargins();
+        layout->setContentsMargins(kNestedFrameSide, margins.top(), kNestedFrameSide, margins.bottom());
+    }
+}
+
+} // namespace
+
 bool RusianCardWizard::ShowNodePage(int node)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const QObjectList before = pageArea->children();
         try {
             QWidget* page = BuildNode(node, pageArea);
+            NarrowNestedFrames(page);
             pageArea->setWidget(page);
             shownPage = page;
             shownNode = node;

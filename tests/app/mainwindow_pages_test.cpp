@@ -542,13 +542,8 @@ TEST_F(MainWindowPagesTest, EveryTextHasRoomAndNoneOverlapsAnother)
 
 // The card wizard's pages still too wide for its page area (the first 24
 // letters of their entries in the item tree). Each of them must still fault,
-// so that a page made to fit leaves this list.
-const char16_t* const kCardPagesTooWide[] = {
-    u"21. ОСМОТР ПОЛОСТИ РТА",
-    u"23. ФУНКЦИОНАЛЬНЫЕ МЕТОД",
-    u"Медицинская карта полнос",
-    u"ПАСПОРТНАЯ ЧАСТЬ",
-};
+// so that a page made to fit leaves this list. None is left.
+const std::vector<const char16_t*> kCardPagesTooWide = {};
 
 // The card wizard's pages, at the wizard's own size, each opened through the
 // card tab's button and the wizard's item tree: none scrolls sideways, none is
