@@ -1,7 +1,9 @@
 #include "components/rusiancardwizard.h"
 
+#include "applicationsettings/cardcolours.h"
 #include "components/flowlayout.h"
 #include "components/groupbutton.h"
+#include "components/readablecolour.h"
 #include "components/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"
 #include "utils/log.h"
@@ -373,12 +375,24 @@ bool RusianCardWizard::ShowNodePage(int node)
     return false;
 }
 
+namespace {
+
+// An entry's colour in the tree: a colour the user chose as it is, a factory
+// one made readable on the tree's background.
+QColor TreeColor(const QColor& color, const QColor& background)
+{
+    return ApplicationSettings::IsDefaultCardColour(color) ? ReadableOn(color, background) : color;
+}
+
+} // namespace
+
 void RusianCardWizard::UpdateTreeColors()
 {
     if (colorsShown) {
+        const QColor background = itemTree->viewport()->palette().color(itemTree->viewport()->backgroundRole());
         // Only a changed colour is set: each change repaints the tree.
         for (int node = PassportPart; node < NodeCount; ++node) {
-            const QColor color = GetItemColor(node);
+            const QColor color = TreeColor(GetItemColor(node), background);
             if (!treeColored[node] || shownColors[node] != color) {
                 nodeItems[node]->setForeground(0, color);
                 shownColors[node] = color;
