@@ -1,24 +1,31 @@
 // The six-view layout on the real window: the views' axis names read on the
-// views' background.
+// views' background, and a CT series opened after a study keeps the views at
+// the models' scale with the ruler's numbers apart, also when the user zooms
+// far out.
 
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
 #include "filedialoganswer.h"
 #include "menuclicks.h"
 #include "sharedmainwindowtest.h"
+#include "studies/study.h"
 #include "support/waits.h"
 #include "textcontrast.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
+#include "views/rulerscale.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <vector>
 
@@ -91,6 +98,49 @@ protected:
         view->makeCurrent();
         return view->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
     }
+
+    // The pixels of the ruler's numbers inside the rectangle: light grey, below the ticks.
+    static int RulerTextPixels(const QImage& image, const QRect& rect)
+    {
+        int count = 0;
+        const QRect r = rect & image.rect() & QRect(0, kBelowTicks, image.width(), image.height());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c(image.pixel(x, y));
+                count += c.value() >= 150 && c.hsvSaturation() < 16 ? 1 : 0;
+            }
+        return count;
+    }
+
+    // The first row under the ruler's ticks.
+    static constexpr int kBelowTicks = 22;
+
+    // The ruler's numbers of the view are apart and drawn where they are said
+    // to be: the ruler's grey inside each, none in the gaps between them.
+    static void ExpectRulerNumbersApart(GLWidget* view, const QString& name)
+    {
+        const QImage frame = Frame(view);
+        const QString shots = qEnvironmentVariable("MIROVA_VIEW_SHOTS");
+        if (!shots.isEmpty())
+            frame.save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+        // The overlay's font: the view's family, the rest as the view's font.
+        const QFontMetrics metrics(QFont(view->font().family()).resolve(view->font()), view);
+        const std::vector<Vreo::Components::RulerLabel> labels =
+            Vreo::Components::RulerLabels(view->width(), view->GetPixelsPerMillimetre(), metrics);
+        ASSERT_GE(labels.size(), 2u) << name.toStdString();
+        for (size_t i = 0; i < labels.size(); ++i) {
+            SCOPED_TRACE(name.toStdString() + " " + labels[i].text.toStdString());
+            EXPECT_GT(RulerTextPixels(frame, labels[i].rect), 3) << "the number is not drawn there";
+            if (i + 1 == labels.size())
+                continue;
+            const QRect next = labels[i + 1].rect;
+            EXPECT_FALSE(labels[i].rect.intersects(next)) << "runs into " << labels[i + 1].text.toStdString();
+            const QRect gap(QPoint(labels[i].rect.right() + 1, next.top()), QPoint(next.left() - 1, next.bottom()));
+            if (gap.isValid()) {
+                EXPECT_EQ(RulerTextPixels(frame, gap), 0) << "something is written between two numbers";
+            }
+        }
+    }
 };
 
 // A name's hue: 0 red, 1 yellow, 2 blue; -1 for none of them.
@@ -148,6 +198,46 @@ TEST_F(MainWindowSixViewsTest, TheAxisNamesReadOnTheViewsBackground)
     }
     for (int hue = 0; hue < 3; ++hue)
         EXPECT_GT(named[hue], 0) << "no view shows the name of hue " << hue;
+}
+
+// File > "Open DICOM..." after a study: the CT study has no model objects to
+// fit, and the six views keep the scale the models had; their ruler's
+// numbers stay apart, also when the user zooms far out with the wheel.
+TEST_F(MainWindowSixViewsTest, AnOpenedCtSeriesKeepsTheModelsScaleAndTheRulerNumbersApart)
+{
+    QTemporaryDir dir;
+    ASSERT_NO_FATAL_FAILURE(OpenSample(dir));
+    std::vector<float> models;
+    for (GLWidget* view : SixViews())
+        models.push_back(view->GetPixelsPerMillimetre());
+    ASSERT_EQ(models.size(), 6u);
+
+    Vreo::Studies::Study* before = window().GetStudy();
+    FileDialogAnswer::AnswerFileDialog(QStringLiteral(MIROVA_LAYERS_DATA "/series_axial/IM0005.dcm"));
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().FileMenu, window().OpenDicomAction));
+    ASSERT_TRUE(QTest::qWaitFor([before]() { return window().GetStudy() != nullptr && window().GetStudy() != before; },
+                                TestSupport::kWindowWaitMs));
+    QApplication::setActiveWindow(s_window);
+    ASSERT_EQ(window().GetStudy()->GetVolume().GetLayerCount(), 120u);
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
+    const std::vector<GLWidget*> views = SixViews();
+    ASSERT_EQ(views.size(), 6u);
+    for (size_t i = 0; i < views.size(); ++i) {
+        EXPECT_FLOAT_EQ(views[i]->GetPixelsPerMillimetre(), models[i]) << "view " << i;
+        ASSERT_NO_FATAL_FAILURE(ExpectRulerNumbersApart(views[i], QStringLiteral("view %1").arg(i)));
+    }
+
+    // Zoomed out as far as the wheel goes, the numbers thin out rather than overlap.
+    GLWidget* view = views.front();
+    const QPoint centre = view->rect().center();
+    for (int notch = 0; notch < 60; ++notch) {
+        QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+    }
+    Settle();
+    ASSERT_LT(view->GetPixelsPerMillimetre(), models.front() / 5.0f);
+    ASSERT_NO_FATAL_FAILURE(ExpectRulerNumbersApart(view, QStringLiteral("zoomed out")));
 }
 
 } // namespace
