@@ -1,6 +1,7 @@
 // Settings: lifetime, names, folders, skins, last opened models and the option accessors.
 #include "applicationsettings/settings.h"
 
+#include "applicationsettings/cardcolours.h"
 #include "utils/fileutils.h"
 #include "utils/version.h"
 
@@ -67,10 +68,10 @@ void Settings::SetDefaults()
     QtTranslator = new QTranslator();
     SetDefaultShortcuts();
     AttachementPath = QString::fromStdWString(GetAttachmentsFolder());
-    CompleteColor = QColor(QStringLiteral("green"));
-    NotCompleteColor = QColor(QStringLiteral("red"));
-    NotFiniteColor = QColor(QStringLiteral("orange"));
-    NotApplicableColor = QColor(QStringLiteral("cyan"));
+    CompleteColor = DefaultCardColours()[0];
+    NotCompleteColor = DefaultCardColours()[1];
+    NotFiniteColor = DefaultCardColours()[2];
+    NotApplicableColor = DefaultCardColours()[3];
 }
 
 void Settings::SetVersionNumbers() { VersionNumbers = Utils::kVersionNumbers; }

@@ -1,7 +1,9 @@
 #include "components/rusiancardwizard.h"
 
+#include "applicationsettings/cardcolours.h"
 #include "components/flowlayout.h"
 #include "components/groupbutton.h"
+#include "components/readablecolour.h"
 #include "components/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"
 #include "utils/log.h"
@@ -322,12 +324,38 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
         qDebug() << "Active item not set";
 }
 
+namespace {
+
+// The side margin of a frame's contents inside another frame.
+const int kNestedFrameSide = 3;
+
+// A frame inside another frame keeps little of its side margins: each level of
+// nesting would take them from the page area's width once more.
+void NarrowNestedFrames(QWidget* page)
+{
+    for (auto* frame : page->findChildren<RussianGroupBox*>()) {
+        QLayout* layout = frame->layout();
+        if (layout == nullptr)
+            continue;
+        bool nested = false;
+        for (QWidget* p = frame->parentWidget(); p != nullptr && p != page && !nested; p = p->parentWidget())
+            nested = qobject_cast<RussianGroupBox*>(p) != nullptr;
+        if (!nested)
+            continue;
+        const QMargins margins = layout->contentsMargins();
+        layout->setContentsMargins(kNestedFrameSide, margins.top(), kNestedFrameSide, margins.bottom());
+    }
+}
+
+} // namespace
+
 bool RusianCardWizard::ShowNodePage(int node)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const QObjectList before = pageArea->children();
         try {
             QWidget* page = BuildNode(node, pageArea);
+            NarrowNestedFrames(page);
             pageArea->setWidget(page);
             shownPage = page;
             shownNode = node;
@@ -347,12 +375,24 @@ bool RusianCardWizard::ShowNodePage(int node)
     return false;
 }
 
+namespace {
+
+// An entry's colour in the tree: a colour the user chose as it is, a factory
+// one made readable on the tree's background.
+QColor TreeColor(const QColor& color, const QColor& background)
+{
+    return ApplicationSettings::IsDefaultCardColour(color) ? ReadableOn(color, background) : color;
+}
+
+} // namespace
+
 void RusianCardWizard::UpdateTreeColors()
 {
     if (colorsShown) {
+        const QColor background = itemTree->viewport()->palette().color(itemTree->viewport()->backgroundRole());
         // Only a changed colour is set: each change repaints the tree.
         for (int node = PassportPart; node < NodeCount; ++node) {
-            const QColor color = GetItemColor(node);
+            const QColor color = TreeColor(GetItemColor(node), background);
             if (!treeColored[node] || shownColors[node] != color) {
                 nodeItems[node]->setForeground(0, color);
                 shownColors[node] = color;

@@ -176,8 +176,9 @@ public:
     void SetViewTypeWithUndo(int type, bool record);
     void SetViewDirectionWithUndo(int type, bool record);
     void EmitUpdateComponents();
-    // Fits the scale and pan to the model's visible objects (see the camera file).
-    void ZoomToFit();
+    // Fits the scale and pan to the model's visible objects (see the camera
+    // file); false, with the camera unchanged, when there is nothing to fit.
+    bool ZoomToFit();
     // Passes over the model's vertices made by the last fit.
     int GetLastFitVertexPasses() const { return lastFitVertexPasses; }
 

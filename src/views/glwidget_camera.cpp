@@ -181,11 +181,15 @@ void GLWidget::SetViewType(int type, bool repaint)
     if (model != nullptr)
         VP::CompensateOrientation(rotation, model->GetGlobalMatrix());
     camera.rotation = rotation;
+    const float scale = camera.scale;
     camera.scale = initialScale;
     camera.pan = model != nullptr ? model->GetGlobalMatrix().GetTranslation() : Math::Point(0.0f, 0.0f, 0.0f);
     ApplyJawVisibility();
-    ZoomToFit();
-    if (type >= 0 && type <= 5)
+    if (!ZoomToFit())
+        // Nothing to fit (a CT study has no model objects): the scale the
+        // view had, rather than the far smaller one the fits start from.
+        camera.scale = scale;
+    else if (type >= 0 && type <= 5)
         camera.scale -= (type == kLeft || type == kRight) ? 0.15f : 0.05f;
     if (repaint)
         updateGL();
@@ -357,20 +361,21 @@ void GLWidget::SetViewDirectionWithUndo(int type, bool record)
 
 // ---- Fit to view ----
 
-void GLWidget::ZoomToFit()
+bool GLWidget::ZoomToFit()
 {
     lastFitVertexPasses = 0;
     Geometry::Geometry* model = GetModel();
     if (study == nullptr || model == nullptr)
-        return;
+        return false;
     const uint32_t low = uint32_t(layout != nullptr ? layout->GetPickTypeMin(this) : 0);
     const uint32_t high = uint32_t(layout != nullptr ? layout->GetPickTypeMax(this) : -2);
     const FitResult fit = FitToView(*model, low, high, lateralAngle, GetViewMatrixInput(true, true, true));
     lastFitVertexPasses = fit.vertexPasses;
     if (!fit.fitted)
-        return;
+        return false;
     camera.scale = fit.scale;
     camera.pan = fit.pan;
+    return true;
 }
 
 } // namespace Components

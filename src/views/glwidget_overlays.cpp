@@ -6,6 +6,7 @@
 
 #include "applicationsettings/settings.h"
 #include "brackets/namedaxes.h"
+#include "components/readablecolour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -293,10 +294,13 @@ void GLWidget::DrawCoordinateAxes(QPainter* painter)
         taken.push_back(ModelNameRect(metrics, QString::fromStdWString(model->GetGeometryName()), h));
     const std::vector<QRect> places =
         PlaceAxisLabels(QPoint(int(centre.x), int(h - centre.y)), ends, sizes, QSize(w, h), taken);
+    // The names in their axes' colours as far as these read on the view's background.
+    const Math::Color clear = AppSettings().GetColor(0);
+    const QColor background = QColor::fromRgbF(double(clear.r), double(clear.g), double(clear.b));
     for (size_t i = 0; i < axes.size(); ++i) {
         if (places[i].isEmpty())
             continue;
-        painter->setPen(axes[i].colour);
+        painter->setPen(ReadableOn(axes[i].colour, background));
         painter->drawText(places[i], Qt::AlignLeft | Qt::AlignVCenter, axes[i].name);
     }
 }

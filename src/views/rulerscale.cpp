@@ -6,18 +6,69 @@
 #include "views/viewrenderflags.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace Vreo {
 namespace Components {
 
-void DrawRulerScale(QPainter* painter, int w, int h, float k)
+namespace {
+
+// The millimetres between major ticks and the minor ticks between them.
+void Steps(float k, int& step, int& subdivisions)
 {
-    const float v = 1024.0f / float(w) * (float(w) / k);
+    RulerStep(1024.0f / k, step, subdivisions);
+}
+
+// The baseline of the numbers.
+const int kLabelBaseline = 30;
+
+// The least room between two numbers, in pixels.
+const int kLabelGap = 6;
+
+QString LabelText(int value) { return value == 0 ? QString::asprintf("%d [mm]", value) : QString::asprintf("%d", value); }
+
+} // namespace
+
+std::vector<RulerLabel> RulerLabels(int w, float k, const QFontMetrics& metrics)
+{
+    std::vector<RulerLabel> labels;
+    if (k <= 0.0f)
+        return labels;
     int step = 1;
     int subdivisions = 10;
-    RulerStep(v, step, subdivisions);
+    Steps(k, step, subdivisions);
+    const float major = float(step) * k;
+    std::vector<std::pair<float, int>> ticks;
+    int value = 0;
+    for (float x = 0.0f; x <= float(w - 30); x += major) {
+        ticks.emplace_back(x, value);
+        value += step;
+    }
+    // The widest number and the gap fit between two numbered ticks.
+    int widest = 0;
+    for (const auto& tick : ticks)
+        widest = std::max(widest, metrics.horizontalAdvance(LabelText(tick.second)));
+    const size_t every = std::max<size_t>(1, size_t(std::ceil(float(widest + kLabelGap) / major)));
+    for (size_t i = 0; i < ticks.size(); i += every) {
+        const QString text = LabelText(ticks[i].second);
+        const QRect rect(int(ticks[i].first), kLabelBaseline - metrics.ascent(), metrics.horizontalAdvance(text),
+                         metrics.height());
+        labels.push_back({text, rect});
+    }
+    return labels;
+}
+
+void DrawRulerScale(QPainter* painter, int w, int h, float k)
+{
+    int step = 1;
+    int subdivisions = 10;
+    Steps(k, step, subdivisions);
     const bool black = OpenGL::TileRendering::IsActive() && ViewRenderFlags::Instance().whiteBackground;
     const float major = float(step) * k;
     if (painter == nullptr) {
@@ -43,11 +94,8 @@ void DrawRulerScale(QPainter* painter, int w, int h, float k)
         return;
     }
     painter->setPen(black ? QColor(0, 0, 0) : QColor(204, 204, 204));
-    int value = 0;
-    for (float x = 0.0f; x <= float(w - 30); x += major) {
-        painter->drawText(int(x), 30, value == 0 ? QString::asprintf("%d [mm]", value) : QString::asprintf("%d", value));
-        value += step;
-    }
+    for (const RulerLabel& label : RulerLabels(w, k, painter->fontMetrics()))
+        painter->drawText(label.rect.left(), kLabelBaseline, label.text);
 }
 
 } // namespace Components

@@ -166,6 +166,26 @@ std::vector<Text> Texts(QWidget* top, QStringList& cut)
             if (label->wordWrap())
                 size = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, text).size();
             add(label, text, Aligned(label, room, size, label->alignment()), label->foregroundRole());
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            // Each entry shown, in its own colour (the highlight's on the current one).
+            QWidget* viewport = tree->viewport();
+            const QPalette::ColorGroup group = tree->isEnabled() ? QPalette::Active : QPalette::Disabled;
+            for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+                QTreeWidgetItem* item = *it;
+                const QRect row = tree->visualItemRect(item);
+                if (item->isHidden() || row.isEmpty() || !row.intersects(viewport->rect()))
+                    continue;
+                const QString text = item->text(0);
+                const QRect local = Aligned(viewport, row, item->treeWidget()->fontMetrics().size(0, text),
+                                            Qt::AlignLeft | Qt::AlignVCenter);
+                const QRect shown = VisiblePart(viewport, local, true);
+                QColor colour = item->isSelected() ? tree->palette().color(group, QPalette::HighlightedText)
+                                                   : item->foreground(0).color();
+                if (!item->isSelected() && item->foreground(0).style() == Qt::NoBrush)
+                    colour = tree->palette().color(group, QPalette::Text);
+                if (!shown.isEmpty())
+                    texts.push_back({tree, text, shown, colour});
+            }
         } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
             const QString text = bar->text();
             if (text.isEmpty() || !bar->isTextVisible())
@@ -542,13 +562,8 @@ TEST_F(MainWindowPagesTest, EveryTextHasRoomAndNoneOverlapsAnother)
 
 // The card wizard's pages still too wide for its page area (the first 24
 // letters of their entries in the item tree). Each of them must still fault,
-// so that a page made to fit leaves this list.
-const char16_t* const kCardPagesTooWide[] = {
-    u"21. ОСМОТР ПОЛОСТИ РТА",
-    u"23. ФУНКЦИОНАЛЬНЫЕ МЕТОД",
-    u"Медицинская карта полнос",
-    u"ПАСПОРТНАЯ ЧАСТЬ",
-};
+// so that a page made to fit leaves this list. None is left.
+const std::vector<const char16_t*> kCardPagesTooWide = {};
 
 // The card wizard's pages, at the wizard's own size, each opened through the
 // card tab's button and the wizard's item tree: none scrolls sideways, none is

@@ -2,6 +2,9 @@
 // exchange, the pages of items 1 and 11 to 20 stored and shown again, the page
 // rules, the dental formula's tooth exchange and the X-ray "нет" rules.
 #include "components/rusiancardwizard.h"
+#include "applicationsettings/cardcolours.h"
+#include "applicationsettings/settings.h"
+#include "components/readablecolour.h"
 
 #include "components/groupbutton.h"
 #include "components/picturelistview.h"
@@ -54,10 +57,12 @@
 #include "support/waits.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 using namespace Vreo;
@@ -123,6 +128,18 @@ const std::vector<std::pair<int, const char16_t*>>& ExpectedTree()
 class CardWizardTest : public ::testing::Test
 {
 protected:
+    // Completion colours the user chose, which the tree shows as they are.
+    void SetUp() override { SetCardColours({QColor(0, 110, 0), QColor(170, 0, 0), QColor(150, 80, 0), QColor(0, 90, 130)}); }
+    void TearDown() override { SetCardColours(ApplicationSettings::DefaultCardColours()); }
+    static void SetCardColours(const std::array<QColor, 4>& colours)
+    {
+        ApplicationSettings::Settings* settings = ApplicationSettings::Settings::GetInstance();
+        settings->CompleteColor = colours[0];
+        settings->NotCompleteColor = colours[1];
+        settings->NotFiniteColor = colours[2];
+        settings->NotApplicableColor = colours[3];
+    }
+
     void Open()
     {
         wizard = std::make_unique<RusianCardWizard>(&study, &card, U(u"МЕДИЦИНСКАЯ КАРТА"), nullptr);
@@ -466,6 +483,38 @@ TEST_F(CardWizardTest, EveryTitleAndCaptionOfTheBuiltPagesByCodePoint)
     for (int i = 0; i < lines.size(); ++i)
         EXPECT_EQ(expected[i], lines[i]) << i << "\n  expected " << CodePoints(expected[i]).toStdString()
                                          << "\n  shown    " << CodePoints(lines[i]).toStdString();
+}
+
+// The factory colours (orange and cyan are faint on a light tree) are shown
+// in shades that read on the tree's background; a colour the user chose,
+// however close to one of them, is shown as chosen.
+TEST_F(CardWizardTest, TheFactoryColoursReadOnTheTreeAndAChosenColourIsShownAsItIs)
+{
+    SetCardColours(ApplicationSettings::DefaultCardColours());
+    Open();
+    QWidget* viewport = wizard->itemTree->viewport();
+    const QColor background = viewport->palette().color(viewport->backgroundRole());
+    std::set<QRgb> shown;
+    for (int node = W::PassportPart; node < W::NodeCount; ++node) {
+        const QColor colour = wizard->GetNodeItem(node)->foreground(0).color();
+        EXPECT_GE(Components::ColourContrast(colour, background), 4.5)
+            << node << ": " << colour.name().toStdString() << " on " << background.name().toStdString();
+        shown.insert(colour.rgb());
+    }
+    // Complete, not complete, partly filled and not applicable entries, each state its own shade.
+    EXPECT_EQ(4u, shown.size());
+    wizard.reset();
+
+    const QColor chosen(0, 250, 250);
+    ApplicationSettings::Settings::GetInstance()->NotApplicableColor = chosen;
+    Open();
+    int chosenShown = 0;
+    for (int node = W::PassportPart; node < W::NodeCount; ++node)
+        if (wizard->GetItemColor(node) == chosen) {
+            EXPECT_EQ(chosen, wizard->GetNodeItem(node)->foreground(0).color()) << node;
+            ++chosenShown;
+        }
+    EXPECT_GT(chosenShown, 0);
 }
 
 TEST_F(CardWizardTest, PassportPagesColourTheirEntriesAsTheyAreStoredAndTheFilterFollows)

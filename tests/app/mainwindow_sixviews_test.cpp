@@ -1,0 +1,243 @@
+// The six-view layout on the real window: the views' axis names read on the
+// views' background, and a CT series opened after a study keeps the views at
+// the models' scale with the ruler's numbers apart, also when the user zooms
+// far out.
+
+#include "app/mainwindow.h"
+#include "app/samplestudy.h"
+#include "filedialoganswer.h"
+#include "menuclicks.h"
+#include "sharedmainwindowtest.h"
+#include "studies/study.h"
+#include "support/waits.h"
+#include "textcontrast.h"
+#include "views/baseviewwidget.h"
+#include "views/glwidget.h"
+#include "views/rulerscale.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <vector>
+
+using Vreo::App::MainWindow;
+using Vreo::Components::GLWidget;
+
+namespace {
+
+// The views' frames are grabbed as they are drawn only on a real window system.
+const bool kXcb = []() {
+    if (qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}();
+
+class MainWindowSixViewsTest : public SharedMainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        window().SetStudy(nullptr);
+        QApplication::setActiveWindow(s_window);
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+
+    static void ClickMenu(QMenu* menu, QAction* action)
+    {
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), menu));
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(menu, action));
+        Settle();
+    }
+
+    // The sample study through the toolbar's open button, shown in the six views.
+    static void OpenSample(const QTemporaryDir& dir)
+    {
+        const QString path = dir.filePath(QStringLiteral("sample.qzt"));
+        ASSERT_TRUE(Vreo::App::WriteSampleStudy(path.toStdWString(), 2000));
+        QToolButton* open = nullptr;
+        for (QToolButton* button : window().findChildren<QToolButton*>())
+            if (button->defaultAction() == window().LoadVREOFileAction && button->isVisible())
+                open = button;
+        ASSERT_NE(open, nullptr);
+        FileDialogAnswer::AnswerFileDialog(path);
+        QTest::mouseClick(open, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([]() { return window().GetStudy() != nullptr; }, TestSupport::kWindowWaitMs));
+        QApplication::setActiveWindow(s_window);
+        ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
+    }
+
+    static std::vector<GLWidget*> SixViews()
+    {
+        std::vector<GLWidget*> views;
+        for (GLWidget* view : window().GetSixViewWidget()->GetViews())
+            if (view->isVisible())
+                views.push_back(view);
+        return views;
+    }
+
+    // The view's picture as it paints it now, texts included.
+    static QImage Frame(GLWidget* view)
+    {
+        view->updateGL();
+        view->makeCurrent();
+        return view->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The pixels of the ruler's numbers inside the rectangle: light grey, below the ticks.
+    static int RulerTextPixels(const QImage& image, const QRect& rect)
+    {
+        int count = 0;
+        const QRect r = rect & image.rect() & QRect(0, kBelowTicks, image.width(), image.height());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c(image.pixel(x, y));
+                count += c.value() >= 150 && c.hsvSaturation() < 16 ? 1 : 0;
+            }
+        return count;
+    }
+
+    // The first row under the ruler's ticks.
+    static constexpr int kBelowTicks = 22;
+
+    // The ruler's numbers of the view are apart and drawn where they are said
+    // to be: the ruler's grey inside each, none in the gaps between them.
+    static void ExpectRulerNumbersApart(GLWidget* view, const QString& name)
+    {
+        const QImage frame = Frame(view);
+        const QString shots = qEnvironmentVariable("MIROVA_VIEW_SHOTS");
+        if (!shots.isEmpty())
+            frame.save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+        // The overlay's font: the view's family, the rest as the view's font.
+        const QFontMetrics metrics(QFont(view->font().family()).resolve(view->font()), view);
+        const std::vector<Vreo::Components::RulerLabel> labels =
+            Vreo::Components::RulerLabels(view->width(), view->GetPixelsPerMillimetre(), metrics);
+        ASSERT_GE(labels.size(), 2u) << name.toStdString();
+        for (size_t i = 0; i < labels.size(); ++i) {
+            SCOPED_TRACE(name.toStdString() + " " + labels[i].text.toStdString());
+            EXPECT_GT(RulerTextPixels(frame, labels[i].rect), 3) << "the number is not drawn there";
+            if (i + 1 == labels.size())
+                continue;
+            const QRect next = labels[i + 1].rect;
+            EXPECT_FALSE(labels[i].rect.intersects(next)) << "runs into " << labels[i + 1].text.toStdString();
+            const QRect gap(QPoint(labels[i].rect.right() + 1, next.top()), QPoint(next.left() - 1, next.bottom()));
+            if (gap.isValid()) {
+                EXPECT_EQ(RulerTextPixels(frame, gap), 0) << "something is written between two numbers";
+            }
+        }
+    }
+};
+
+// A name's hue: 0 red, 1 yellow, 2 blue; -1 for none of them.
+int NameHue(const QColor& c)
+{
+    if (c.hsvSaturation() < 100)
+        return -1;
+    const int hue = c.hsvHue();
+    if (hue <= 15 || hue >= 345)
+        return 0;
+    if (hue >= 45 && hue <= 75)
+        return 1;
+    if (hue >= 220 && hue <= 260)
+        return 2;
+    return -1;
+}
+
+// The axis names "Sagittal" (red), "Axial" (yellow) and "Coronal" (blue) in
+// the lower left corner of each view, on the views' black: where a name is
+// written (pixels brighter than its axis line, which fades from 0.8 of the
+// colour), its brightest pixels stand out of the background by 4.5:1.
+TEST_F(MainWindowSixViewsTest, TheAxisNamesReadOnTheViewsBackground)
+{
+    QTemporaryDir dir;
+    ASSERT_NO_FATAL_FAILURE(OpenSample(dir));
+    int named[3] = {0, 0, 0};
+    int index = 0;
+    for (GLWidget* view : SixViews()) {
+        const QImage frame = Frame(view);
+        const QString shots = qEnvironmentVariable("MIROVA_VIEW_SHOTS");
+        if (!shots.isEmpty())
+            frame.save(shots + QStringLiteral("/axes%1.png").arg(index));
+        const QColor background = TextContrast::Behind(frame, frame.rect());
+        ASSERT_EQ(background, QColor(Qt::black)) << "view " << index;
+        const QRect corner(0, view->height() / 2, view->width() / 2, view->height() / 2);
+        int written[3] = {0, 0, 0};
+        int readable[3] = {0, 0, 0};
+        for (int y = corner.top(); y <= corner.bottom(); ++y)
+            for (int x = corner.left(); x <= corner.right(); ++x) {
+                const QColor c(frame.pixel(x, y));
+                const int hue = NameHue(c);
+                if (hue < 0 || c.value() < 220)
+                    continue;
+                ++written[hue];
+                readable[hue] += TextContrast::Contrast(c, background) >= 4.5 ? 1 : 0;
+            }
+        for (int hue = 0; hue < 3; ++hue) {
+            if (written[hue] < 3)
+                continue;
+            ++named[hue];
+            EXPECT_GE(readable[hue], 3) << "view " << index << ", hue " << hue << ": " << written[hue]
+                                        << " pixels written, " << readable[hue] << " read";
+        }
+        ++index;
+    }
+    for (int hue = 0; hue < 3; ++hue)
+        EXPECT_GT(named[hue], 0) << "no view shows the name of hue " << hue;
+}
+
+// File > "Open DICOM..." after a study: the CT study has no model objects to
+// fit, and the six views keep the scale the models had; their ruler's
+// numbers stay apart, also when the user zooms far out with the wheel.
+TEST_F(MainWindowSixViewsTest, AnOpenedCtSeriesKeepsTheModelsScaleAndTheRulerNumbersApart)
+{
+    QTemporaryDir dir;
+    ASSERT_NO_FATAL_FAILURE(OpenSample(dir));
+    std::vector<float> models;
+    for (GLWidget* view : SixViews())
+        models.push_back(view->GetPixelsPerMillimetre());
+    ASSERT_EQ(models.size(), 6u);
+
+    Vreo::Studies::Study* before = window().GetStudy();
+    FileDialogAnswer::AnswerFileDialog(QStringLiteral(MIROVA_LAYERS_DATA "/series_axial/IM0005.dcm"));
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().FileMenu, window().OpenDicomAction));
+    ASSERT_TRUE(QTest::qWaitFor([before]() { return window().GetStudy() != nullptr && window().GetStudy() != before; },
+                                TestSupport::kWindowWaitMs));
+    QApplication::setActiveWindow(s_window);
+    ASSERT_EQ(window().GetStudy()->GetVolume().GetLayerCount(), 120u);
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
+    const std::vector<GLWidget*> views = SixViews();
+    ASSERT_EQ(views.size(), 6u);
+    for (size_t i = 0; i < views.size(); ++i) {
+        EXPECT_FLOAT_EQ(views[i]->GetPixelsPerMillimetre(), models[i]) << "view " << i;
+        ASSERT_NO_FATAL_FAILURE(ExpectRulerNumbersApart(views[i], QStringLiteral("view %1").arg(i)));
+    }
+
+    // Zoomed out as far as the wheel goes, the numbers thin out rather than overlap.
+    GLWidget* view = views.front();
+    const QPoint centre = view->rect().center();
+    for (int notch = 0; notch < 60; ++notch) {
+        QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+    }
+    Settle();
+    ASSERT_LT(view->GetPixelsPerMillimetre(), models.front() / 5.0f);
+    ASSERT_NO_FATAL_FAILURE(ExpectRulerNumbersApart(view, QStringLiteral("zoomed out")));
+}
+
+} // namespace
