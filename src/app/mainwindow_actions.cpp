@@ -4,7 +4,6 @@
 
 #include "applicationsettings/settings.h"
 #include "components/tabvisibility.h"
-#include "geometry/geometry.h"
 #include "studies/study.h"
 #include "views/objects3dtabwidget.h"
 

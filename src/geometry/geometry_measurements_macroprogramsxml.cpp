@@ -2,7 +2,6 @@
 // every program of a file, in the current and the older form.
 #include "measurements/macroprograms.h"
 
-#include "geometry/geometry.h"
 #include "geometry/historycommandmacro.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

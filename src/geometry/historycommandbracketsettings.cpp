@@ -1,7 +1,6 @@
 #include "geometry/historycommandbracketsettings.h"
 
 #include "brackets/bracket.h"
-#include "geometry/geometry.h"
 #include "geometry/geometrymute.h"
 
 #include <utility>

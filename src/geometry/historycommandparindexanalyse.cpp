@@ -1,5 +1,6 @@
 #include "geometry/historycommandparindexanalyse.h"
 
+#include "geometry/geometry.h"
 #include "geometry/geometrymute.h"
 #include "measurements/parindexanalyse.h"
 

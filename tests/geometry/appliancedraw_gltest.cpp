@@ -7,7 +7,6 @@
 // libraries' draws under the appliance frame, on this (the GUI) thread only.
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
-#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "handledrawfixture.h"
 #include "platform/kinvale/kinvale.h"

@@ -3,7 +3,7 @@
 // and inside-out meshes) and the longest border loop of an object.
 #include "geometry/geometryobject.h"
 
-#include "documentfixtures.h"
+#include "recordingfixtures.h"
 #include "geometryobjecttestsupport.h"
 #include "geometry/planecutfiller.h"
 #include "meshfixtures.h"

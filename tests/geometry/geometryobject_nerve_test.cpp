@@ -1,7 +1,6 @@
 // The nerve object: its tube rebuilt from the path and radius, the path and
 // radius edits and their undo, and the surface points of any object.
-#include "documentfixtures.h"
-#include "geometry/geometry.h"
+#include "recordingfixtures.h"
 #include "geometry/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometryobjecttestsupport.h"

@@ -5,7 +5,7 @@
 // with nothing appended and a "memory error" in the log.
 #include "geometry/geometryobject.h"
 
-#include "documentfixtures.h"
+#include "recordingfixtures.h"
 #include "geometry/planecutfiller.h"
 #include "meshfixtures.h"
 #include "meshobjectfixtures.h"

@@ -2,7 +2,7 @@
 // linking, winding, holes and bridges, ear clipping and its log messages.
 #include "geometry/planecutfiller.h"
 
-#include "documentfixtures.h"
+#include "recordingfixtures.h"
 
 #include <gtest/gtest.h>
 
