@@ -282,11 +282,16 @@ protected:
         HistoryManager::Instance().Clear();
     }
 
-    // A step's time since the last one.
+    // A step's time since the last one; the window as the step leaves it
+    // saved as the step's picture of the user's guide, walk-guide/<input>-<step>.png
+    // of the test's build folder (scripts/walk-guide.sh takes them from there).
     void Time(const char* step)
     {
         std::printf("STEP %s %s: %.1f s\n", input.c_str(), step, double(clock.restart()) / 1000.0);
         std::fflush(stdout);
+        const QString name = QString::fromStdString(input + '-' + step).replace(QLatin1Char(' '), QLatin1Char('-'));
+        Save(Grab(), QStringLiteral("walk-guide"), name + QStringLiteral(".png"));
+        clock.restart();
     }
 
     // The program started on the file, as `make run` starts it.
@@ -467,22 +472,34 @@ protected:
         return rect.intersected(view.rect());
     }
 
-    // The window as the screen shows it, saved as the step's picture.
-    QImage Shot(const char* name)
+    // The window as the screen shows it.
+    QImage Grab()
     {
         window->raise();
         Settle();
         QTest::qWait(200);
         const QRect frame = window->geometry();
-        const QImage shot = window->screen()
-                                ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
-        const QString folder = QDir(QStringLiteral(MIROVA_WALK_SHOTS)).filePath(QString::fromStdString("walk-" + input));
-        QDir().mkpath(folder);
-        const QString file = QDir(folder).absoluteFilePath(QLatin1String(name));
-        EXPECT_TRUE(shot.save(file));
+        return window->screen()
+            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A picture saved into a folder of the test's build folder.
+    static void Save(const QImage& picture, const QString& folder, const QString& name)
+    {
+        const QString path = QDir(QStringLiteral(MIROVA_WALK_SHOTS)).filePath(folder);
+        QDir().mkpath(path);
+        const QString file = QDir(path).absoluteFilePath(name);
+        EXPECT_TRUE(picture.save(file));
         std::printf("SCREENSHOT %s\n", qPrintable(file));
+    }
+
+    // The window as the screen shows it, saved into walk-<input>/.
+    QImage Shot(const char* name)
+    {
+        const QImage shot = Grab();
+        Save(shot, QString::fromStdString("walk-" + input), QLatin1String(name));
         return shot;
     }
 
@@ -696,10 +713,10 @@ protected:
     }
 
     // Before 4, on a segmentation made in the window: the teeth's landmarks
-    // that the brackets need. The brackets tab warns of their lack; with
-    // "Measure teeth" on, each tooth picked by its field gets its tooth
-    // points by right clicks in the view (lingual foot first, buccal foot
-    // last), which give reference points 2 and 3; the widths picked on the
+    // that the brackets need. The motion and brackets tabs warn of their
+    // lack; with "Measure teeth" on, each tooth picked by its field gets its
+    // tooth points by right clicks in the view (lingual foot first, buccal
+    // foot last), which give reference points 2 and 3; the widths picked on the
     // analysis tab's chart give 0 and 1. `onto` brings the view onto the crowns.
     void MeasureLandmarks(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, const Point& shift,
                           const std::function<void()>& onto)
@@ -711,11 +728,18 @@ protected:
             QWidget* picture = brackets->GetToothPicture(toothIndex);
             return picture->isVisible() ? picture : brackets->GetToothField(toothIndex);
         };
-        const QString warning =
-            QStringLiteral("Warning!|Teeth do not have a measurements. IPA will not work from this reason.");
+        // The motion tab first, then the brackets tab: each warns of the
+        // unmeasured teeth.
+        auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
+        ASSERT_NE(motion, nullptr);
+        dialogs.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabMotionAction, motion));
+        EXPECT_EQ(dialogs.messages.join(' '),
+                  QStringLiteral("Warning!|Teeth do not have a measurements. Motion will not work from this reason."));
         dialogs.messages.clear();
         ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabIPAAction, brackets));
-        EXPECT_EQ(dialogs.messages.join(' '), warning);
+        EXPECT_EQ(dialogs.messages.join(' '),
+                  QStringLiteral("Warning!|Teeth do not have a measurements. IPA will not work from this reason."));
         ASSERT_NO_FATAL_FAILURE(Unfold(brackets, QStringLiteral("General settings")));
         EXPECT_FALSE(picker(teeth.front()->toothIndex)->isEnabled());
         ASSERT_NO_FATAL_FAILURE(Click(brackets->GetToothMeasuringButton()));
@@ -801,7 +825,10 @@ protected:
     {
         auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
         ASSERT_NE(brackets, nullptr);
+        // Measured teeth: neither tab warns.
+        dialogs.messages.clear();
         ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabIPAAction, brackets));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
         ASSERT_NO_FATAL_FAILURE(Unfold(brackets, QStringLiteral("Apply brackets for all teeth")));
         const QImage bare = Shot("4-before.png");
         ASSERT_NO_FATAL_FAILURE(Choose(brackets->GetApplySetCombo(), QStringLiteral("Pembra"), Qt::MatchStartsWith));
@@ -854,7 +881,9 @@ protected:
 
         auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
         ASSERT_NE(motion, nullptr);
+        dialogs.messages.clear();
         ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabMotionAction, motion));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
         ASSERT_NO_FATAL_FAILURE(Unfold(motion, QStringLiteral("Apply selected set")));
         const QImage bareMotion = Shot("4-motion-tab.png");
         // The first molar by its picture or its number, as the settings show the teeth.
