@@ -5,7 +5,8 @@
 // the messages of the segmentation tab are answered through its dialog hook,
 // file dialogs by a timer that fills them in. Each step asserts on the model
 // and on the views' pixels, prints its time and saves screenshots into
-// walk-<input>/ of the test's build folder.
+// walk-<input>/ of the test's build folder, and the window as it ends into
+// walk-guide/ (the user's guide's pictures, scripts/walk-guide.sh).
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
 #include "cephalometry/cephalometry.h"
