@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """Writes the user's guide that Help > Help opens: the user's part of the
-README (everything above its "For developers" section) as one HTML file, its
-pictures inside it.
+README (everything above its "For developers" section) as one HTML file, and
+the pictures it shows (paths relative to the README: docs/screenshot.png, the
+walk's pictures in docs/guide/) copied into a folder beside it named after it
+(Mirova.html: Mirova-pictures/).
 
-    scripts/readme-guide.py README.md docs/screenshot.png Mirova.html
+    scripts/readme-guide.py README.md Mirova.html
 
 Knows the Markdown the README uses: headings, paragraphs, lists, indented
 code, pictures, `code`, **bold** and [links](...)."""
 
-import base64
 import html
 import os
 import re
+import shutil
 import sys
 
 STOP = "## For developers"
@@ -25,13 +27,7 @@ def inline(text):
     return text
 
 
-def picture(path):
-    with open(path, "rb") as f:
-        data = base64.b64encode(f.read()).decode("ascii")
-    return "data:image/png;base64," + data
-
-
-def convert(lines, pictures):
+def convert(lines, picture):
     out = []
     paragraph = []
     items = []
@@ -69,7 +65,7 @@ def convert(lines, pictures):
         elif image:
             flush()
             alt, source = image.groups()
-            source = pictures.get(source, source)
+            source = picture(source)
             out.append('<p><img src="%s" alt="%s" style="max-width: 100%%"></p>' % (source, html.escape(alt)))
         elif line.startswith("- "):
             if paragraph:
@@ -84,17 +80,30 @@ def convert(lines, pictures):
 
 
 def main():
-    if len(sys.argv) != 4:
-        sys.exit("usage: readme-guide.py README.md screenshot.png out.html")
-    readme, screenshot, target = sys.argv[1:]
+    if len(sys.argv) != 3:
+        sys.exit("usage: readme-guide.py README.md out.html")
+    readme, target = sys.argv[1:]
     with open(readme, encoding="utf-8") as f:
         lines = f.read().splitlines()
     if STOP not in lines:
         sys.exit("readme-guide.py: no \"%s\" section in %s" % (STOP, readme))
     lines = lines[: lines.index(STOP)]
-    pictures = {"docs/screenshot.png": picture(screenshot)}
+    folder = os.path.splitext(os.path.basename(target))[0] + "-pictures"
+    pictures = os.path.join(os.path.dirname(os.path.abspath(target)), folder)
+    os.makedirs(pictures, exist_ok=True)
+    for old in os.listdir(pictures):
+        os.remove(os.path.join(pictures, old))
+
+    def picture(source):
+        path = os.path.join(os.path.dirname(os.path.abspath(readme)), source)
+        if not os.path.isfile(path):
+            sys.exit("readme-guide.py: %s shows %s, which is not there" % (readme, source))
+        name = os.path.basename(source)
+        shutil.copyfile(path, os.path.join(pictures, name))
+        return folder + "/" + name
+
     title = lines[0][2:] if lines and lines[0].startswith("# ") else "Guide"
-    body = convert(lines, pictures)
+    body = convert(lines, picture)
     page = [
         "<!DOCTYPE html>",
         '<html lang="en">',

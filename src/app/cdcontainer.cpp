@@ -106,8 +106,16 @@ void MainWindowThreadCreateCDContainer::run()
     const QString stem = dot > 0 ? name.left(dot) : name;
     CopyMatching(folder, {stem + QLatin1Char('*')}, software);
     emit ValueChanged(3);
-    // The help: the HTML guide, and a Windows help file where there is one.
+    // The help: the HTML guide with its pictures' folder, and a Windows help
+    // file where there is one.
     CopyMatching(folder, {QStringLiteral("*.chm"), QStringLiteral("*.html")}, software);
+    for (const QFileInfo& guide : QDir(folder).entryInfoList({QStringLiteral("*.html")}, QDir::Files)) {
+        const QString pictures = guide.completeBaseName() + QStringLiteral("-pictures");
+        if (!QFileInfo(QDir(folder).filePath(pictures)).isDir())
+            continue;
+        QDir().mkpath(QDir(software).filePath(pictures));
+        CopyMatching(QDir(folder).filePath(pictures), {QStringLiteral("*.png")}, QDir(software).filePath(pictures));
+    }
     emit ValueChanged(4);
     CopyMatching(folder, {QStringLiteral("*.txt")}, software);
     emit ValueChanged(5);

@@ -88,6 +88,7 @@ protected:
         // A program folder of the kind the program runs from.
         program = folder.filePath(QStringLiteral("program"));
         for (const char* name : {"X", "X_tool", "other", "libfoo.so.1", "readme.txt", "notes.md", "Mirova.html",
+                                 "Mirova-pictures/step.png", "Mirova-pictures/notes.md", "other-pictures/x.png",
                                  "platforms/libqxcb.so", "imageformats/libqjpeg.so"})
             Write(program + QLatin1Char('/') + QLatin1String(name), name);
         Write(folder.filePath(QStringLiteral("scans/a/slice.dcm")), "first");
@@ -158,13 +159,15 @@ TEST_F(MainWindowCDContainerTest, ImageHoldsProgramStudyAndDicomsAndTheStudyReop
 
     const QString listing = IsoListing(iso);
     for (const char* entry : {"/autorun.inf", "/software/X", "/software/X_tool", "/software/libfoo.so.1",
-                              "/software/readme.txt", "/software/Mirova.html", "/software/platforms/libqxcb.so",
+                              "/software/readme.txt", "/software/Mirova.html", "/software/Mirova-pictures/step.png",
+                              "/software/platforms/libqxcb.so",
                               "/software/imageformats/libqjpeg.so", "/study/study.q7s", "/dicoms/slice.dcm",
                               "/dicoms/other.dcm"})
         EXPECT_TRUE(listing.contains(QLatin1String(entry) + QLatin1Char('\n'))) << entry << "\n"
                                                                                << listing.toStdString();
     EXPECT_FALSE(listing.contains(QStringLiteral("/software/other\n")));
     EXPECT_FALSE(listing.contains(QStringLiteral("notes.md")));
+    EXPECT_FALSE(listing.contains(QStringLiteral("other-pictures")));
 
     const QString container = MainWindow::CDContainerFolder();
     QFile autorun(container + QStringLiteral("autorun.inf"));
@@ -173,6 +176,9 @@ TEST_F(MainWindowCDContainerTest, ImageHoldsProgramStudyAndDicomsAndTheStudyReop
     QFile copy(container + QStringLiteral("dicoms/slice.dcm"));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), QByteArray("first"));
+    QFile picture(container + QStringLiteral("software/Mirova-pictures/step.png"));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    EXPECT_EQ(picture.readAll(), QByteArray("Mirova-pictures/step.png"));
 
     // The copy in the container is a whole study.
     Study reopened(false);

@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QDoubleSpinBox>
 #include <QIcon>
@@ -41,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -648,13 +650,53 @@ TEST_F(MainWindowWindowTest, HelpOpensTheGuideBesideTheProgramWithTheReadmesUser
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(page.contains(QStringLiteral("<title>Mirova</title>")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"data:image/png;base64,")));
-    // Every section of the README's user part, none of the developers' part.
     QFile readme(QStringLiteral(MIROVA_README));
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
     const int developers = lines.indexOf(QStringLiteral("## For developers"));
     ASSERT_GT(developers, 0);
+
+    // Every picture of the README's user part, from the folder beside the
+    // guide, shows the window: its size, many colours, lit, and lit in the
+    // views' part too (the left three fifths below the bars).
+    const int readmePictures = int(std::count_if(lines.begin(), lines.begin() + developers,
+                                                 [](const QString& l) { return l.startsWith(QStringLiteral("![")); }));
+    EXPECT_GE(readmePictures, 12) << "the screenshot and a picture a step of the walk";
+    QStringList sources;
+    const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    for (QRegularExpressionMatchIterator it = image.globalMatch(page); it.hasNext();)
+        sources << it.next().captured(1);
+    EXPECT_EQ(sources.size(), readmePictures);
+    const auto lit = [](const QImage& picture, const QRect& rect) {
+        int count = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                count += std::max({qRed(p), qGreen(p), qBlue(p)}) >= 48 ? 1 : 0;
+            }
+        }
+        return double(count) / double(rect.width() * rect.height());
+    };
+    for (const QString& source : sources) {
+        SCOPED_TRACE(source.toStdString());
+        EXPECT_TRUE(source.startsWith(QStringLiteral("Mirova-pictures/")));
+        const QImage picture =
+            QImage(QFileInfo(guide).dir().filePath(source)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(picture.isNull()) << "no picture";
+        EXPECT_GE(picture.width(), 1000);
+        EXPECT_GE(picture.height(), 700);
+        std::set<QRgb> colours;
+        for (int y = 0; y < picture.height(); y += 2) {
+            for (int x = 0; x < picture.width(); x += 2)
+                colours.insert(picture.pixel(x, y));
+        }
+        EXPECT_GE(colours.size(), 500u);
+        EXPECT_GE(lit(picture, picture.rect()), 0.25) << "a dark picture";
+        const QRect views(0, 100, picture.width() * 3 / 5, picture.height() - 150);
+        EXPECT_GE(lit(picture, views), 0.1) << "the views are dark";
+    }
+
+    // Every section of the README's user part, none of the developers' part.
     int sections = 0;
     for (int i = 0; i < lines.size(); ++i) {
         if (!lines[i].startsWith(QStringLiteral("## ")))

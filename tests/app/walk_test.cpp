@@ -5,7 +5,8 @@
 // the messages of the segmentation tab are answered through its dialog hook,
 // file dialogs by a timer that fills them in. Each step asserts on the model
 // and on the views' pixels, prints its time and saves screenshots into
-// walk-<input>/ of the test's build folder.
+// walk-<input>/ of the test's build folder, and the window as it ends into
+// walk-guide/ (the user's guide's pictures, scripts/walk-guide.sh).
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
 #include "cephalometry/cephalometry.h"
@@ -54,6 +55,7 @@
 #include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"
 #include "studies/study.h"
+#include "support/smallcephalometry.h"
 #include "support/waits.h"
 #include "views/baseviewwidget.h"
 #include "views/objects3dtabwidget.h"
@@ -282,11 +284,16 @@ protected:
         HistoryManager::Instance().Clear();
     }
 
-    // A step's time since the last one.
+    // A step's time since the last one; the window as the step leaves it
+    // saved as the step's picture of the user's guide, walk-guide/<input>-<step>.png
+    // of the test's build folder (scripts/walk-guide.sh takes them from there).
     void Time(const char* step)
     {
         std::printf("STEP %s %s: %.1f s\n", input.c_str(), step, double(clock.restart()) / 1000.0);
         std::fflush(stdout);
+        const QString name = QString::fromStdString(input + '-' + step).replace(QLatin1Char(' '), QLatin1Char('-'));
+        Save(Grab(), QStringLiteral("walk-guide"), name + QStringLiteral(".png"));
+        clock.restart();
     }
 
     // The program started on the file, as `make run` starts it.
@@ -467,22 +474,34 @@ protected:
         return rect.intersected(view.rect());
     }
 
-    // The window as the screen shows it, saved as the step's picture.
-    QImage Shot(const char* name)
+    // The window as the screen shows it.
+    QImage Grab()
     {
         window->raise();
         Settle();
         QTest::qWait(200);
         const QRect frame = window->geometry();
-        const QImage shot = window->screen()
-                                ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
-        const QString folder = QDir(QStringLiteral(MIROVA_WALK_SHOTS)).filePath(QString::fromStdString("walk-" + input));
-        QDir().mkpath(folder);
-        const QString file = QDir(folder).absoluteFilePath(QLatin1String(name));
-        EXPECT_TRUE(shot.save(file));
+        return window->screen()
+            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A picture saved into a folder of the test's build folder.
+    static void Save(const QImage& picture, const QString& folder, const QString& name)
+    {
+        const QString path = QDir(QStringLiteral(MIROVA_WALK_SHOTS)).filePath(folder);
+        QDir().mkpath(path);
+        const QString file = QDir(path).absoluteFilePath(name);
+        EXPECT_TRUE(picture.save(file));
         std::printf("SCREENSHOT %s\n", qPrintable(file));
+    }
+
+    // The window as the screen shows it, saved into walk-<input>/.
+    QImage Shot(const char* name)
+    {
+        const QImage shot = Grab();
+        Save(shot, QString::fromStdString("walk-" + input), QLatin1String(name));
         return shot;
     }
 
@@ -696,10 +715,10 @@ protected:
     }
 
     // Before 4, on a segmentation made in the window: the teeth's landmarks
-    // that the brackets need. The brackets tab warns of their lack; with
-    // "Measure teeth" on, each tooth picked by its field gets its tooth
-    // points by right clicks in the view (lingual foot first, buccal foot
-    // last), which give reference points 2 and 3; the widths picked on the
+    // that the brackets need. The motion and brackets tabs warn of their
+    // lack; with "Measure teeth" on, each tooth picked by its field gets its
+    // tooth points by right clicks in the view (lingual foot first, buccal
+    // foot last), which give reference points 2 and 3; the widths picked on the
     // analysis tab's chart give 0 and 1. `onto` brings the view onto the crowns.
     void MeasureLandmarks(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, const Point& shift,
                           const std::function<void()>& onto)
@@ -711,11 +730,18 @@ protected:
             QWidget* picture = brackets->GetToothPicture(toothIndex);
             return picture->isVisible() ? picture : brackets->GetToothField(toothIndex);
         };
-        const QString warning =
-            QStringLiteral("Warning!|Teeth do not have a measurements. IPA will not work from this reason.");
+        // The motion tab first, then the brackets tab: each warns of the
+        // unmeasured teeth.
+        auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
+        ASSERT_NE(motion, nullptr);
+        dialogs.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabMotionAction, motion));
+        EXPECT_EQ(dialogs.messages.join(' '),
+                  QStringLiteral("Warning!|Teeth do not have a measurements. Motion will not work from this reason."));
         dialogs.messages.clear();
         ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabIPAAction, brackets));
-        EXPECT_EQ(dialogs.messages.join(' '), warning);
+        EXPECT_EQ(dialogs.messages.join(' '),
+                  QStringLiteral("Warning!|Teeth do not have a measurements. IPA will not work from this reason."));
         ASSERT_NO_FATAL_FAILURE(Unfold(brackets, QStringLiteral("General settings")));
         EXPECT_FALSE(picker(teeth.front()->toothIndex)->isEnabled());
         ASSERT_NO_FATAL_FAILURE(Click(brackets->GetToothMeasuringButton()));
@@ -801,7 +827,10 @@ protected:
     {
         auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
         ASSERT_NE(brackets, nullptr);
+        // Measured teeth: neither tab warns.
+        dialogs.messages.clear();
         ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabIPAAction, brackets));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
         ASSERT_NO_FATAL_FAILURE(Unfold(brackets, QStringLiteral("Apply brackets for all teeth")));
         const QImage bare = Shot("4-before.png");
         ASSERT_NO_FATAL_FAILURE(Choose(brackets->GetApplySetCombo(), QStringLiteral("Pembra"), Qt::MatchStartsWith));
@@ -854,7 +883,9 @@ protected:
 
         auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
         ASSERT_NE(motion, nullptr);
+        dialogs.messages.clear();
         ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabMotionAction, motion));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
         ASSERT_NO_FATAL_FAILURE(Unfold(motion, QStringLiteral("Apply selected set")));
         const QImage bareMotion = Shot("4-motion-tab.png");
         // The first molar by its picture or its number, as the settings show the teeth.
@@ -1382,60 +1413,6 @@ struct MaskEditorDialogs : WalkDialogs
     }
 };
 
-// A series of 40 axial slices and a multi-frame file of 24 frames written
-// with pydicom: 16-bit grey, 0 round a box of 2000 (x 16-39, y 20-43, slices
-// 10-29 of the series; x 8-23, y 12-35, frames 6-17 of the file).
-const char* const kDicomScript = R"(
-import os, sys
-import numpy
-from pydicom.dataset import Dataset, FileMetaDataset
-from pydicom.uid import ExplicitVRLittleEndian, generate_uid
-from pydicom.tag import Tag
-
-def write(path, frames, rows, columns, box, multi, index=0):
-    meta = FileMetaDataset()
-    meta.MediaStorageSOPClassUID = "1.2.840.10008.5.1.4.1.1.2"
-    meta.MediaStorageSOPInstanceUID = generate_uid()
-    meta.TransferSyntaxUID = ExplicitVRLittleEndian
-    ds = Dataset()
-    ds.file_meta = meta
-    ds.SOPClassUID = meta.MediaStorageSOPClassUID
-    ds.SOPInstanceUID = meta.MediaStorageSOPInstanceUID
-    ds.PatientName = "Walk^Volume"
-    ds.Modality = "CT"
-    ds.SeriesInstanceUID = "1.2.826.0.1.3680043.8.498.4242"
-    ds.SamplesPerPixel = 1
-    ds.PhotometricInterpretation = "MONOCHROME2"
-    ds.Rows = rows
-    ds.Columns = columns
-    ds.BitsAllocated = 16
-    ds.BitsStored = 16
-    ds.HighBit = 15
-    ds.PixelRepresentation = 0
-    ds.PixelSpacing = [0.5, 0.5]
-    ds.SliceThickness = 0.5
-    ds.ImageOrientationPatient = [1, 0, 0, 0, 1, 0]
-    ds.ImagePositionPatient = [0, 0, index * 0.5]
-    ds.InstanceNumber = index + 1
-    z, y, x = numpy.mgrid[0:frames, 0:rows, 0:columns]
-    if not multi:
-        z = z + index
-    (x0, x1), (y0, y1), (z0, z1) = box
-    inside = (x >= x0) & (x <= x1) & (y >= y0) & (y <= y1) & (z >= z0) & (z <= z1)
-    pixels = numpy.where(inside, 2000, 0).astype(numpy.uint16)
-    if multi:
-        ds.NumberOfFrames = frames
-        ds.FrameIncrementPointer = Tag(0x0018, 0x1063)
-        ds.FrameTime = 1.0
-    ds.PixelData = pixels.tobytes()
-    ds.save_as(path, write_like_original=False)
-
-folder = sys.argv[1]
-os.makedirs(os.path.join(folder, "series"), exist_ok=True)
-for i in range(40):
-    write(os.path.join(folder, "series", "slice%02d.dcm" % i), 1, 64, 64, ((16, 39), (20, 43), (10, 29)), False, i)
-write(os.path.join(folder, "frames.dcm"), 24, 48, 40, ((8, 23), (12, 35), (6, 17)), True)
-)";
 TEST_F(WalkTest, ThePicturesAndCT)
 {
     input = "pictures";
@@ -1785,10 +1762,14 @@ TEST_F(WalkTest, ThePicturesAndCT)
     Time("7 save and reopen");
 
     // 8. File > "Open DICOM...": a series of 40 slices and a multi-frame
-    // file, written with pydicom; each read into a new study whose
-    // projection pictures show the box.
+    // file, written with pydicom by the layer tests' fixture script: 16-bit
+    // grey, 0 round a box of 2000 (x 16-39, y 20-43, slices 10-29 of the
+    // series; x 8-23, y 12-35, frames 6-17 of the file); each read into a new
+    // study whose projection pictures show the box.
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QLatin1String(kDicomScript), dir.path()});
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(MIROVA_SOURCE_DIR "/tests/layers/make_dicom_fixtures.py"),
+                  QStringLiteral("--box-volumes"), dir.path()});
     ASSERT_TRUE(python.waitForFinished(60000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     const struct
@@ -2025,31 +2006,10 @@ TEST_F(WalkTest, TheOpenScan)
     Time("6 save and reopen");
 }
 
-// The cephalometry walk's inputs: a definition to import and two lateral
-// X-rays (grey, the landmarks as dark dots; the first with a ruler of two
-// white marks 200 pixels apart, 100 mm).
-const char* const kWalkDefinition = R"(<?xml version="1.0" encoding="UTF-8"?>
-<Cephalometry Name="Walk analysis" UseR="0">
- <Points>
-  <Point ID="0" Name="Sella" Sign="S" Desc="centre of the sella"/>
-  <Point ID="1" Name="Nasion" Sign="N" Desc="front of the suture"/>
-  <Point ID="2" Name="A point" Sign="A" Desc="deepest point of the maxilla"/>
-  <Point ID="3" Name="B point" Sign="B" Desc="deepest point of the mandible"/>
-  <Point ID="4" Name="Middle" Sign="M" Function="2" Arg1="0" Arg2="1" Arg3="0"/>
- </Points>
- <Lines>
-  <Line ID="0" Name="SN" Sign="SN" P1="0" P2="1"/>
-  <Line ID="1" Name="NA" Sign="NA" P1="1" P2="2"/>
- </Lines>
- <Functions>
-  <Function ID="0" Name="Skeletal" Task="7" ARG1="0" ARG2="0"/>
-  <Function ID="1" Name="S-N length" Sign="S-N" Task="1" ARG1="0" ARG2="1" Exp="150" Dev="3"/>
-  <Function ID="2" Name="SNA angle" Sign="SNA" Task="4" ARG1="0" ARG2="1" ARG3="2" Angle="1" Exp="82" Dev="3.5"/>
-  <Function ID="3" Name="SNB angle" Sign="SNB" Task="4" ARG1="0" ARG2="1" ARG3="3" Angle="1" Exp="80" Dev="3"/>
-  <Function ID="4" Name="M-A length" Sign="M-A" Task="1" ARG1="4" ARG2="2" Exp="90" Dev="5"/>
- </Functions>
-</Cephalometry>
-)";
+// The cephalometry walk's inputs: the tests' small analysis
+// (support/smallcephalometry.h) to import and two lateral X-rays (grey, the
+// landmarks S, N, A and B as dark dots; the first with a ruler of two white
+// marks 200 pixels apart, 100 mm).
 
 const QPoint kLandmarks[4] = {{250, 220}, {560, 180}, {590, 330}, {570, 470}}; // S, N, A, B
 const QPoint kRuler[2] = {{100, 560}, {300, 560}};
@@ -2182,7 +2142,7 @@ TEST_F(WalkTest, TheCephalometry)
     {
         QFile file(definition);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kWalkDefinition);
+        file.write(TestSupport::kSmallCephalometry);
     }
     const QPoint kShift(30, 20);
     const QString lateral = WriteXRay(dir.filePath(QStringLiteral("lateral.png")), QPoint(), true);
@@ -2308,8 +2268,8 @@ TEST_F(WalkTest, TheCephalometry)
     EXPECT_EQ(first->GetImage()->size(), QSize(int(800 * scale), int(600 * scale)));
     Cephalometry* analysis = first->cephalometry.get();
     ASSERT_NE(analysis, nullptr) << "the calibration did not start the analysis";
-    EXPECT_EQ(analysis->GetName(), L"Walk analysis");
-    EXPECT_EQ(tab->GetNameLabel()->text(), QStringLiteral("Walk analysis"));
+    EXPECT_EQ(analysis->GetName(), L"Small");
+    EXPECT_EQ(tab->GetNameLabel()->text(), QStringLiteral("Small"));
     EXPECT_EQ(tab->GetToolBox()->currentIndex(), 1);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 2) << "the calibration and the start, a step each";
     EXPECT_TRUE(window->UndoAction->isEnabled()) << "the calibration leaves the undo button off";
@@ -2363,14 +2323,16 @@ TEST_F(WalkTest, TheCephalometry)
     const double mm = double(kRulerMillimetres) / (kRuler[1].x() - kRuler[0].x());
     const QPointF S(kLandmarks[0]), N(kLandmarks[1]), A(kLandmarks[2]), B(kLandmarks[3]);
     const QPointF M = (S + N) / 2.0;
+    // SNA the outer angle ("Angle" 0), SN/NA the angle between S to N and N to A.
     const struct {
+        const char* name;
         const char* sign;
         double value;
         double tolerance;
-    } values[] = {{"S-N", std::hypot(N.x() - S.x(), N.y() - S.y()) * mm, 0.3},
-                  {"SNA", AngleAt(S, N, A), 0.3},
-                  {"SNB", AngleAt(S, N, B), 0.3},
-                  {"M-A", std::hypot(A.x() - M.x(), A.y() - M.y()) * mm, 0.3}};
+    } values[] = {{"SNA", "SNA", 360.0 - AngleAt(S, N, A), 0.3},
+                  {"S-N", "S-N", std::hypot(N.x() - S.x(), N.y() - S.y()) * mm, 0.3},
+                  {"SN-NA", "SN/NA", 180.0 - AngleAt(S, N, A), 0.3},
+                  {"M-B", "M-B", std::hypot(B.x() - M.x(), B.y() - M.y()) * mm, 0.3}};
     const QString table = QString::fromStdWString(Vreo::Utils::StringUtils::HtmlGetTable());
     std::vector<QString> shown;
     for (const auto& v : values) {
@@ -2497,13 +2459,14 @@ TEST_F(WalkTest, TheCephalometry)
     ASSERT_TRUE(text.waitForFinished(20000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(printed.contains(QStringLiteral("Anna Walk -- cephalometry.qzt"))) << printed.toStdString();
-    EXPECT_TRUE(printed.contains(QStringLiteral("Walk analysis")));
-    const char* names[] = {"S-N length", "SNA angle", "SNB angle", "M-A length"};
+    EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("\n *Small *\n")))) << printed.toStdString();
     for (size_t i = 0; i < shown.size(); ++i) {
         const QRegularExpression row(QStringLiteral("%1 +%2 +(mm|deg) +%3 ")
-                                         .arg(QLatin1String(names[i]), QString::fromLatin1(values[i].sign),
+                                         .arg(QRegularExpression::escape(QLatin1String(values[i].name)),
+                                              QRegularExpression::escape(QLatin1String(values[i].sign)),
                                               QRegularExpression::escape(shown[i])));
-        EXPECT_TRUE(printed.contains(row)) << names[i] << " " << shown[i].toStdString() << "\n" << printed.toStdString();
+        EXPECT_TRUE(printed.contains(row)) << values[i].name << " " << shown[i].toStdString() << "\n"
+                                           << printed.toStdString();
     }
     // A copy for a look beside the screenshots.
     const QString shots = QDir(QStringLiteral(MIROVA_WALK_SHOTS)).filePath(QString::fromStdString("walk-" + input));

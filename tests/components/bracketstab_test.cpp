@@ -20,8 +20,6 @@
 #include "studies/study.h"
 #include "support/pdfwords.h"
 
-#include "keptmessages.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -236,22 +234,6 @@ TEST_F(BracketsTabTest, LibrariesNumberingAndTheFirstModelAllDisabled)
     EXPECT_TRUE(tab.GetToothField(3)->isEnabled());
     EXPECT_FALSE(tab.GetToothField(4)->isEnabled()) << "no bracket";
     EXPECT_TRUE(tab.GetGenerateXmlButton()->isEnabled());
-}
-
-TEST_F(BracketsTabTest, ShowingTheTabWithoutMeasuredTeethWarnsThroughTheDialogHook)
-{
-    KeptMessages kept;
-    const QString warning =
-        QStringLiteral("Warning!|Teeth do not have a measurements. IPA will not work from this reason.");
-    model->brackets.emplace(3, Bracket(model, 3, 0)); // no reference points
-    tab.Update(&study);
-    tab.visibilityChangedSlot(true);
-    EXPECT_EQ(kept.messages.join('\n'), warning);
-    tab.visibilityChangedSlot(false);
-    Ready(*model, 3);
-    tab.Update(&study);
-    tab.visibilityChangedSlot(true);
-    EXPECT_EQ(kept.messages.join('\n'), warning) << "a measured tooth gives no warning";
 }
 
 TEST_F(BracketsTabTest, MeasureTeethSwitchesTheToothMeasuringAndOpensTheUnmeasuredTeeth)

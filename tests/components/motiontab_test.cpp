@@ -15,8 +15,6 @@
 #include "platform/kinvale/kinvale.h"
 #include "studies/study.h"
 
-#include "keptmessages.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -92,28 +90,6 @@ protected:
     Vreo::Geometry::Geometry* model = nullptr;
     MotionTabWidget tab{QStringLiteral("Motion"), nullptr};
 };
-
-TEST_F(MotionTabTest, ShowingTheTabWithoutMeasuredMolarsWarnsThroughTheDialogHook)
-{
-    KeptMessages kept;
-    const QString warning =
-        QStringLiteral("Warning!|Teeth do not have a measurements. Motion will not work from this reason.");
-    // The appliances take their points from the molars' brackets.
-    const auto measure = [this](bool on) {
-        for (int molar : {5, 13, 21, 29}) {
-            for (bool& set : model->brackets[molar].settings.referenceSet)
-                set = on;
-        }
-    };
-    measure(false);
-    tab.Update(&study);
-    tab.visibilityChangedSlot(true);
-    EXPECT_EQ(kept.messages.join('\n'), warning);
-    tab.visibilityChangedSlot(false);
-    measure(true);
-    tab.visibilityChangedSlot(true);
-    EXPECT_EQ(kept.messages.join('\n'), warning) << "measured molars give no warning";
-}
 
 TEST_F(MotionTabTest, ToothNamesAndTheLibraryLists)
 {

@@ -7,14 +7,19 @@ and decompressed again with dcmdjpeg and gdcmconv --raw as the references.
 Files of other JPEG lossless predictors (dcmcjpeg +el +sv N) are relabelled
 1.2.840.10008.1.2.4.70 with pydicom. Run it again after changing it:
     /usr/bin/python3 tests/layers/make_dicom_fixtures.py
+With --box-volumes FOLDER it writes the walk test's CT inputs into FOLDER
+instead: a series of 40 slices and a multi-frame file of 24 frames, 0 round a
+box of 2000.
 """
 import os
 import subprocess
+import sys
 
 import numpy
 import pydicom
 from pydicom.encaps import generate_pixel_data_frame
 from pydicom.dataset import Dataset, FileMetaDataset
+from pydicom.tag import Tag
 from pydicom.uid import ExplicitVRLittleEndian, generate_uid
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -30,27 +35,41 @@ def out(name):
     return os.path.join(DATA, name)
 
 
-def multiframe(name, frames, rows, columns, bits):
+def grey(sop_class, uid_source, rows, columns, bits, signed):
+    """A native grey image's data set: its class and instance, one sample of
+    16 bits a pixel of which `bits` are stored."""
     meta = FileMetaDataset()
-    meta.MediaStorageSOPClassUID = "1.2.840.10008.5.1.4.1.1.7"
-    meta.MediaStorageSOPInstanceUID = generate_uid(entropy_srcs=[name])
+    meta.MediaStorageSOPClassUID = sop_class
+    meta.MediaStorageSOPInstanceUID = generate_uid(entropy_srcs=[uid_source])
     meta.TransferSyntaxUID = ExplicitVRLittleEndian
     ds = Dataset()
     ds.file_meta = meta
     ds.SOPClassUID = meta.MediaStorageSOPClassUID
     ds.SOPInstanceUID = meta.MediaStorageSOPInstanceUID
-    ds.PatientName = "Fixture^Multi"
-    ds.SeriesInstanceUID = generate_uid(entropy_srcs=[name, "series"])
-    ds.Modality = "OT"
     ds.SamplesPerPixel = 1
     ds.PhotometricInterpretation = "MONOCHROME2"
-    ds.NumberOfFrames = frames
     ds.Rows = rows
     ds.Columns = columns
     ds.BitsAllocated = 16
     ds.BitsStored = bits
     ds.HighBit = bits - 1
-    ds.PixelRepresentation = 0
+    ds.PixelRepresentation = 1 if signed else 0
+    return ds
+
+
+def save(ds, pixels, path):
+    ds.PixelData = pixels.tobytes()
+    ds.is_little_endian = True
+    ds.is_implicit_VR = False
+    ds.save_as(path, write_like_original=False)
+
+
+def multiframe(name, frames, rows, columns, bits):
+    ds = grey("1.2.840.10008.5.1.4.1.1.7", name, rows, columns, bits, False)
+    ds.PatientName = "Fixture^Multi"
+    ds.SeriesInstanceUID = generate_uid(entropy_srcs=[name, "series"])
+    ds.Modality = "OT"
+    ds.NumberOfFrames = frames
     ds.PixelSpacing = [0.5, 0.25]
     ds.ImageOrientationPatient = [1, 0, 0, 0, 1, 0]
     rng = numpy.random.default_rng(7)
@@ -60,10 +79,7 @@ def multiframe(name, frames, rows, columns, bits):
     image = numpy.clip(image, 0, top).astype(numpy.uint16)
     image[0, 0, 0] = 0
     image[-1, -1, -1] = top
-    ds.PixelData = image.tobytes()
-    ds.is_little_endian = True
-    ds.is_implicit_VR = False
-    ds.save_as(out(name), write_like_original=False)
+    save(ds, image, out(name))
 
 
 def relabel(source, target, uid):
@@ -73,14 +89,7 @@ def relabel(source, target, uid):
 
 
 def slice_file(path, instance, z, series, rows=6, columns=8, uid=True, value=None, **extra):
-    meta = FileMetaDataset()
-    meta.MediaStorageSOPClassUID = "1.2.840.10008.5.1.4.1.1.2"
-    meta.MediaStorageSOPInstanceUID = generate_uid(entropy_srcs=[path])
-    meta.TransferSyntaxUID = ExplicitVRLittleEndian
-    ds = Dataset()
-    ds.file_meta = meta
-    ds.SOPClassUID = meta.MediaStorageSOPClassUID
-    ds.SOPInstanceUID = meta.MediaStorageSOPInstanceUID
+    ds = grey("1.2.840.10008.5.1.4.1.1.2", path, rows, columns, 16, True)
     ds.PatientName = "Doe,Jane"
     ds.PatientBirthDate = "19800203"
     ds.StudyDate = "20240517"
@@ -94,14 +103,6 @@ def slice_file(path, instance, z, series, rows=6, columns=8, uid=True, value=Non
     ds.ImageOrientationPatient = [1, 0, 0, 0, 1, 0]
     ds.PixelSpacing = [0.25, 0.25]
     ds.SliceThickness = 1.0
-    ds.SamplesPerPixel = 1
-    ds.PhotometricInterpretation = "MONOCHROME2"
-    ds.Rows = rows
-    ds.Columns = columns
-    ds.BitsAllocated = 16
-    ds.BitsStored = 16
-    ds.HighBit = 15
-    ds.PixelRepresentation = 1
     ds.RescaleIntercept = -1024
     ds.RescaleSlope = 1
     for key, v in extra.items():
@@ -110,10 +111,7 @@ def slice_file(path, instance, z, series, rows=6, columns=8, uid=True, value=Non
     if value is None:
         value = int(round((z + 60) * 2))
     r, c = numpy.mgrid[0:rows, 0:columns]
-    ds.PixelData = (value * 100 + r * 10 + c).astype(numpy.int16).tobytes()
-    ds.is_little_endian = True
-    ds.is_implicit_VR = False
-    ds.save_as(path, write_like_original=False)
+    save(ds, (value * 100 + r * 10 + c).astype(numpy.int16), path)
 
 
 def series(folder, count, reversed_numbers=False, numbered=True, extras=True):
@@ -131,7 +129,41 @@ def series(folder, count, reversed_numbers=False, numbered=True, extras=True):
             f.write("not a DICOM file\n")
 
 
+def box_volume(path, frames, rows, columns, box, multi, index=0):
+    """0 round a box of 2000 ((x0, x1), (y0, y1), (z0, z1)): slice `index` of
+    a series, or every frame of a multi-frame file."""
+    ds = grey("1.2.840.10008.5.1.4.1.1.2", path, rows, columns, 16, False)
+    ds.PatientName = "Walk^Volume"
+    ds.Modality = "CT"
+    ds.SeriesInstanceUID = "1.2.826.0.1.3680043.8.498.4242"
+    ds.PixelSpacing = [0.5, 0.5]
+    ds.SliceThickness = 0.5
+    ds.ImageOrientationPatient = [1, 0, 0, 0, 1, 0]
+    ds.ImagePositionPatient = [0, 0, index * 0.5]
+    ds.InstanceNumber = index + 1
+    z, y, x = numpy.mgrid[0:frames, 0:rows, 0:columns]
+    if not multi:
+        z = z + index
+    (x0, x1), (y0, y1), (z0, z1) = box
+    inside = (x >= x0) & (x <= x1) & (y >= y0) & (y <= y1) & (z >= z0) & (z <= z1)
+    if multi:
+        ds.NumberOfFrames = frames
+        ds.FrameIncrementPointer = Tag(0x0018, 0x1063)
+        ds.FrameTime = 1.0
+    save(ds, numpy.where(inside, 2000, 0).astype(numpy.uint16), path)
+
+
+def box_volumes(folder):
+    os.makedirs(os.path.join(folder, "series"), exist_ok=True)
+    for i in range(40):
+        box_volume(os.path.join(folder, "series", "slice%02d.dcm" % i), 1, 64, 64, ((16, 39), (20, 43), (10, 29)), False, i)
+    box_volume(os.path.join(folder, "frames.dcm"), 24, 48, 40, ((8, 23), (12, 35), (6, 17)), True)
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--box-volumes":
+        box_volumes(sys.argv[2])
+        return
     os.makedirs(DATA, exist_ok=True)
     multiframe("mf12.dcm", 4, 48, 64, 12)
     sources = {
