@@ -11,7 +11,7 @@
 #include "components/sendfeedbackdialog.h"
 #include "ftp/ftp_handler.h"
 #include "geometry/geometry.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/study.h"
 #include "utils/emailutils.h"
 

@@ -11,7 +11,7 @@
 #include "components/personalinformationdialog.h"
 #include "components/segmentationdialogs.h"
 #include "components/teethsegmentationbatchdialog.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "components/yesnodialog.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
