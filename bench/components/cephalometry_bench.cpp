@@ -10,7 +10,7 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/study.h"
 #include "utils/stringutils.h"
 

@@ -8,8 +8,8 @@
 #include "applicationsettings/settings.h"
 #include "ftp/ftp_handler.h"
 #include "support/labpeers.h"
-#include "utils/api.h"
-#include "utils/emailutils.h"
+#include "network/api.h"
+#include "network/emailutils.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,7 +12,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "history/historymanager.h"
 #include "measurements/measurement.h"
 #include "history/historyset.h"

@@ -11,9 +11,9 @@
 #include "components/sendfeedbackdialog.h"
 #include "ftp/ftp_handler.h"
 #include "geometry/geometry.h"
-#include "studies/personalinformation.h"
+#include "network/emailutils.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/study.h"
-#include "utils/emailutils.h"
 
 #include <QDateTime>
 #include <QDir>

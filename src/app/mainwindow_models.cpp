@@ -11,7 +11,7 @@
 #include "geometry/geometry.h"
 #include "geometry/historycommandattachment.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "geometry/historycommandattachment.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -8,9 +8,9 @@
 #include "components/tabvisibility.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
 #include "layers/layercontainer.h"
+#include "math/geometryobjecttypes.h"
 #include "studies/study.h"
 #include "views/superimpositionviewwidget.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/updater.h"
+#include "network/updater.h"
 
 namespace Vreo {
 namespace App {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "arches/curvetoothtable.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "math/matrix.h"
 #include "math/plane.h"
 #include "math/point.h"

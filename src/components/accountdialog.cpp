@@ -1,7 +1,7 @@
 #include "components/accountdialog.h"
 
 #include "applicationsettings/settings.h"
-#include "utils/api.h"
+#include "network/api.h"
 #include "utils/fileutils.h"
 
 #include <QCheckBox>

@@ -5,10 +5,10 @@
 #include "components/slider.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 #include "studies/study.h"
 
 #include <QCheckBox>

@@ -12,10 +12,10 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/segmentationtabcommands.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
+#include "math/geometryobjecttypes.h"
 #include "studies/study.h"
 
 #include <QAction>

@@ -17,7 +17,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "geometry/segmentationtabcommands.h"
 #include "geometry/historycommandattachment.h"
 #include "history/historymanager.h"

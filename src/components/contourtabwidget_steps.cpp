@@ -13,7 +13,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "geometry/segmentationtabcommands.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

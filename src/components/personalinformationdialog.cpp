@@ -11,7 +11,7 @@
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/study.h"
 #include "utils/fileutils.h"
 

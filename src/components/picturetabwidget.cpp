@@ -24,7 +24,7 @@
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
 #include "studies/historycommandcephalometry.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/study.h"
 #include "utils/fileutils.h"
 

@@ -12,8 +12,8 @@
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
+#include "rusiancard/personalinformation.h"
 #include "rusiancard/rusiancarddata.h"
-#include "studies/personalinformation.h"
 #include "studies/study.h"
 
 #include <QDialog>

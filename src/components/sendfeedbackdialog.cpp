@@ -1,7 +1,7 @@
 #include "components/sendfeedbackdialog.h"
 
 #include "applicationsettings/laboratoryservices.h"
-#include "utils/emailutils.h"
+#include "network/emailutils.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "contours/borderedge.h"
-#include "geometry/vertexconnections.h"
 #include "math/point.h"
 #include "math/pointd.h"
 #include "utils/memoryblockpool.h"
+#include "utils/vertexconnections.h"
 
 #include <cstdint>
 #include <unordered_map>

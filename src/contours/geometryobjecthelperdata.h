@@ -1,8 +1,8 @@
 #pragma once
 
-#include "geometry/vertexconnections.h"
 #include "math/point.h"
 #include "utils/memoryblockpool.h"
+#include "utils/vertexconnections.h"
 
 #include <cstdint>
 #include <vector>

@@ -6,8 +6,8 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 #include "math/plane.h"
 #include "platform/kinvale/kinvale.h"
 #include "utils/log.h"

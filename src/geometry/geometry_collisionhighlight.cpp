@@ -3,8 +3,8 @@
 
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/meshvertex.h"
+#include "math/geometryobjecttypes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "math/lined.h"
 #include "utils/log.h"
 

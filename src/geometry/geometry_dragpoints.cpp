@@ -11,7 +11,7 @@
 #include "geometry/bigimagewithmatrix.h"
 #include "geometry/dragaxis.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "geometry/historycommandbracketsettings.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandguideline.h"

@@ -10,10 +10,10 @@
 #include "brackets/bracket.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 
 #include <algorithm>
 

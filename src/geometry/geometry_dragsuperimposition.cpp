@@ -3,9 +3,9 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 #include "math/volumepoint.h"
 
 namespace Vreo {

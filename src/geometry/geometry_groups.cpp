@@ -3,12 +3,12 @@
 
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometrygroup.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "geometry/objectlistoperations.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 #include "utils/objectcolor.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "math/plane.h"
 
 #include <algorithm>

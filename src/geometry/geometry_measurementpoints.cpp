@@ -2,10 +2,10 @@
 // state, and the measurement point drags.
 #include "geometry/geometry.h"
 
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandmeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 
 #include <iterator>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "measurements/measurement.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "measurements/customplane.h"
 #include "utils/stringutils.h"
 

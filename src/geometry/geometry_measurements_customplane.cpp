@@ -3,7 +3,7 @@
 #include "measurements/customplane.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "geometry/historycommandcustomplane.h"
 #include "measurements/planereference.h"
 #include "history/historymanager.h"

@@ -3,10 +3,10 @@
 #include "measurements/guideline.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandguideline.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 #include "math/plane.h"
 #include "opengl/glhelper.h"
 #include "utils/stringutils.h"

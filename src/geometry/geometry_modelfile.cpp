@@ -3,7 +3,6 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/meshface.h"
 #include "geometry/meshvertex.h"
 #include "geometry/modelfile/bracketorientation.h"
@@ -16,6 +15,7 @@
 #include "geometry/modelfile/modelvaluechunks.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
+#include "math/geometryobjecttypes.h"
 #include "math/matrix.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "utils/fileutils.h"

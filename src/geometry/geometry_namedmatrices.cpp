@@ -4,9 +4,9 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/recordtarget.h"
+#include "math/geometryobjecttypes.h"
 
 namespace Vreo {
 namespace Geometry {

@@ -3,7 +3,6 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/meshface.h"
 #include "geometry/meshkernels/occlusion.h"
@@ -11,6 +10,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/boxseparation.h"
+#include "math/geometryobjecttypes.h"
 #include "math/plane.h"
 #include "utils/log.h"
 #include "utils/progress.h"

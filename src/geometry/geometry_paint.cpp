@@ -9,9 +9,9 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
-#include "geometry/geometryobjecttypes.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
+#include "math/geometryobjecttypes.h"
 #include "opengl/bigimage.h"
 #include "opengl/glhelper.h"
 

@@ -6,11 +6,11 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"
+#include "math/geometryobjecttypes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/groupwalkguard.h"
+#include "math/geometryobjecttypes.h"
 #include "utils/objectcolor.h"
 
 #include <algorithm>

@@ -4,13 +4,13 @@
 #include "arches/archcurve.h"
 #include "brackets/toothprescriptionroth.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandarch.h"
 #include "geometry/historycommandfiorelliarch.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/setuptarget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 #include "utils/log.h"
 
 #include <functional>

@@ -4,10 +4,10 @@
 
 #include "arches/arch.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "utils/log.h"
 #include "utils/progress.h"

@@ -4,8 +4,8 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/textlabels.h"
+#include "math/geometryobjecttypes.h"
 #include "opengl/glhelper.h"
 #include "opengl/viewprojection.h"
 

@@ -5,10 +5,10 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroupobserver.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometrygroup.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 #include "math/md5.h"
 
 namespace Vreo {

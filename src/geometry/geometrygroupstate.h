@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/moveablestate.h"
 #include "math/color.h"
+#include "math/moveablestate.h"
 
 #include <cstdint>
 #include <string>

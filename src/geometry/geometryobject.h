@@ -2,7 +2,7 @@
 
 #include "geometry/filechunk.h"
 #include "geometry/geometryobjectstate.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "geometry/meshfaceentry.h"
 #include "geometry/meshvertexentry.h"
 #include "geometry/meshvertexentryd.h"

@@ -6,9 +6,9 @@
 #include "geometry/meshkernels/concavity.h"
 #include "geometry/meshkernels/decimation.h"
 #include "geometry/meshkernels/edgecheck.h"
-#include "geometry/vertexconnections.h"
 #include "utils/log.h"
 #include "utils/progress.h"
+#include "utils/vertexconnections.h"
 
 #include <QDebug>
 #include <QString>

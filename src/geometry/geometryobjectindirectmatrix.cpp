@@ -4,8 +4,8 @@
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/matrixproducts.h"
+#include "math/geometryobjecttypes.h"
 #include "math/plane.h"
 #include "zebris/zebris.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "brackets/bracket.h"
-#include "geometry/moveablestate.h"
 #include "math/geometryobjectpoint.h"
+#include "math/moveablestate.h"
 #include "math/point.h"
 
 #include <cstdint>

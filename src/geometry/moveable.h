@@ -1,11 +1,11 @@
 #pragma once
 
 #include "geometry/attachmentplacement.h"
-#include "geometry/dragstate.h"
 #include "geometry/handleaxes.h"
 #include "geometry/item3d.h"
-#include "geometry/moveablestate.h"
+#include "math/dragstate.h"
 #include "math/matrix.h"
+#include "math/moveablestate.h"
 #include "math/point.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "brackets/toothprescriptionroth.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "math/plane.h"
 
 namespace Vreo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/moveablestate.h"
+#include "math/moveablestate.h"
 
 #include <cstdint>
 #include <string>

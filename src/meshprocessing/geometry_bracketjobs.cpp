@@ -5,10 +5,10 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/userprompts.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 #include "meshprocessing/geometryjobonselectedlibrary.h"
 #include "meshprocessing/geometryjobsavebracketsxml.h"
 

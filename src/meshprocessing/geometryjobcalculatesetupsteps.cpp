@@ -2,8 +2,8 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/setupblend.h"
+#include "math/geometryobjecttypes.h"
 #include "math/plane.h"
 #include "utils/log.h"
 #include "utils/progress.h"

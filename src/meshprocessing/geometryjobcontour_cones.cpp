@@ -7,10 +7,10 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "geometry/historycommandtoothcontour.h"
 #include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 #include "utils/log.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "meshprocessing/geometryjobgeneraterusiancard.h"
 
 #include "meshprocessing/rusiancardpages.h"
+#include "rusiancard/personalinformation.h"
 #include "rusiancard/rusiancarddata.h"
-#include "studies/personalinformation.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 

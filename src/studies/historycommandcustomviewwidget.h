@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/customviewlayout.h"
 #include "history/historycommand.h"
+#include "studies/customviewlayout.h"
 
 namespace Vreo {
 namespace Studies {

@@ -18,7 +18,7 @@
 #include "history/historyset.h"
 #include "studies/historycommandcephalometry.h"
 #include "studies/historycommandcustomviewwidget.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/studyobserver.h"
 #include "studies/studytextrecord.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "components/customviewlayout.h"
 #include "geometry/geometryobserver.h"
 #include "geometry/importers/stlimportparameters.h"
 #include "layers/layercontainer.h"
@@ -8,6 +7,7 @@
 #include "layers/layercontainerobserver.h"
 #include "math/matrix.h"
 #include "math/point.h"
+#include "studies/customviewlayout.h"
 #include "studies/studykeptchunks.h"
 #include "studies/studyloadmode.h"
 

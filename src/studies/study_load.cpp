@@ -3,7 +3,6 @@
 
 #include "applicationsettings/settings.h"
 #include "arches/archcurve.h"
-#include "components/customviewlayout.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -16,6 +15,7 @@
 #include "interview/interview.h"
 #include "interview/treatmentschedule.h"
 #include "layers/layercontainerxrayloader.h"
+#include "studies/customviewlayout.h"
 #include "studies/meshdecodes.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"

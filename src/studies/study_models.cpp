@@ -7,7 +7,7 @@
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "geometry/geometrypictures.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -5,7 +5,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "studies/boundedread.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"

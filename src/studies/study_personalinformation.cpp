@@ -2,7 +2,7 @@
 #include "studies/study.h"
 
 #include "images/internalimage.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"
 #include "studies/studyfilevalues.h"

@@ -2,11 +2,11 @@
 // study's custom view layout.
 #include "studies/study.h"
 
-#include "components/customviewlayout.h"
 #include "geometry/geometry.h"
 #include "measurements/customplane.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/symetry.h"
+#include "studies/customviewlayout.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"
 #include "studies/studyfilevalues.h"

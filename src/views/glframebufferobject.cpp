@@ -4,7 +4,7 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "opengl/glhelper.h"
 #include "opengl/tilerendering.h"
 #include "opengl/viewprojection.h"

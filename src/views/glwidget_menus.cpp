@@ -3,7 +3,7 @@
 #include "views/glwidget.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "studies/study.h"
 #include "views/custompanelrows.h"
 

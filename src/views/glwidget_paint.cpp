@@ -5,8 +5,8 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/grid.h"
+#include "math/geometryobjecttypes.h"
 #include "opengl/glhelper.h"
 #include "opengl/tilerendering.h"
 #include "studies/study.h"

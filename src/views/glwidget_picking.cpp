@@ -6,7 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "opengl/glhelper.h"
 #include "studies/study.h"
 #include "views/baseviewwidget.h"

@@ -8,8 +8,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
 #include "geometry/objectlistoperations.h"
+#include "math/geometryobjecttypes.h"
 #include "studies/study.h"
 #include "utils/progress.h"
 

@@ -1,11 +1,11 @@
 #include "views/scrolltextwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "components/customviewlayout.h"
 #include "components/noteinfodialog.h"
 #include "components/textedit.h"
 #include "geometry/geometry.h"
 #include "notes/regionnote.h"
+#include "studies/customviewlayout.h"
 #include "studies/notetext.h"
 #include "studies/study.h"
 #include "views/custompanelrows.h"

@@ -17,7 +17,7 @@
 #include "components/russiangroupbox.h"
 #include "components/russianjurnalpicture.h"
 #include "rusiancard/rusiancarddata.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/study.h"
 #include "support/shownpicture.h"
 #include "support/waits.h"

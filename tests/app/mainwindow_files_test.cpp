@@ -13,7 +13,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/study.h"
 #include "utils/threadjob.h"
 #include "support/waits.h"

@@ -16,7 +16,7 @@
 #include "geometry/meshfixtures.h"
 #include "interview/interview.h"
 #include "notes/attachedfile.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/study.h"
 #include "support/labpeers.h"
 

@@ -8,7 +8,7 @@
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "history/historymanager.h"
 #include "math/box.h"
 #include "studies/study.h"

@@ -5,7 +5,7 @@
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "geometry/toothcontacts.h"
 #include "history/historymanager.h"
 #include "meshprocessing/geometrybracketservices.h"

@@ -43,7 +43,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "geometry/geometrypictures.h"
 #include "utils/stringutils.h"
 #include "history/historymanager.h"

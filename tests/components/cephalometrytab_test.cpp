@@ -21,7 +21,7 @@
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "utils/stringutils.h"
 #include "studies/study.h"
 #include "support/pdfwords.h"

@@ -23,7 +23,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/segmentationtabcommands.h"
 #include "brackets/bracket.h"

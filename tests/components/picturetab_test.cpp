@@ -20,7 +20,7 @@
 #include "images/externalimage.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/study.h"
 #include "support/waits.h"
 

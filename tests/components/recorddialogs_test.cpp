@@ -14,7 +14,7 @@
 #include "components/yesnodialog.h"
 #include "geometry/geometry.h"
 #include "platform/protectedstorage/passwordhash.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/study.h"
 #include "support/waits.h"
 

@@ -7,7 +7,7 @@
 #include "geometry/meshobjectfixtures.h"
 #include "geometry/meshkernels/concavity.h"
 #include "geometry/meshkernels/meshmeasures.h"
-#include "geometry/vertexconnections.h"
+#include "utils/vertexconnections.h"
 #include "history/historymanager.h"
 #include "support/logcapture.h"
 #include "utils/memoryblockpool.h"

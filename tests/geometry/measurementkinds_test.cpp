@@ -6,7 +6,7 @@
 #include "geometry/automatictoothmeasurements.h"
 #include "documentfixtures.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "geometry/historycommandmeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

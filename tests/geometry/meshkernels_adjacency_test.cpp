@@ -2,9 +2,9 @@
 #include "geometry/meshkernels/adjacency.h"
 
 #include "geometry/meshfixtures.h"
-#include "geometry/vertexconnections.h"
 #include "support/logcapture.h"
 #include "utils/memoryblockpool.h"
+#include "utils/vertexconnections.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "geometry/meshkernels/edgecheck.h"
 #include "geometry/meshkernels/meshmeasures.h"
 #include "geometry/meshkernels/meshnormals.h"
-#include "geometry/vertexconnections.h"
 #include "support/logcapture.h"
 #include "utils/memoryblockpool.h"
+#include "utils/vertexconnections.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // a real undo command, and a group form of it that walks its members.
 #include "geometry/duplicaterequest.h"
 #include "geometry/moveable.h"
-#include "geometry/moveablestate.h"
 #include "history/commandsset.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "history/historyupdatenotifier.h"
+#include "math/moveablestate.h"
 #include "moveablefixtures.h"
 #include "support/recordingupdatelistener.h"
 

@@ -5,10 +5,10 @@
 // group.
 
 #include "geometry/moveable.h"
-#include "geometry/moveablestate.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/moveablestate.h"
 
 #include <functional>
 #include <string>

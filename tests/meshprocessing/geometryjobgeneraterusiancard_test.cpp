@@ -3,8 +3,8 @@
 // failures, and its two text helpers.
 #include "meshprocessing/geometryjobgeneraterusiancard.h"
 
+#include "rusiancard/personalinformation.h"
 #include "rusiancard/rusiancarddata.h"
-#include "studies/personalinformation.h"
 #include "support/pdfwords.h"
 #include "support/recordingprogress.h"
 

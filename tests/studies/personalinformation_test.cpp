@@ -8,7 +8,7 @@
 
 #include "support/logcapture.h"
 
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/study.h"
 #include "studies/studychunkreader.h"
 #include "studies/studyfilewriter.h"

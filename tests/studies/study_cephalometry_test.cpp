@@ -6,7 +6,7 @@
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "notes/regionnote.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 
 #include "support/largestallocation.h"
 #include "studyfiletest.h"

@@ -4,7 +4,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 
 #include "support/largestallocation.h"
 #include "bytebuilder.h"

@@ -6,7 +6,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "utils/fileutils.h"
 #include "utils/progress.h"
 #include "zebris/zebris.h"

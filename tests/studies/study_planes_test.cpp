@@ -1,11 +1,11 @@
 // Custom planes, symmetry points, PAR index scores and the study's view layout in study files.
 #include "studies/study.h"
 
-#include "components/customviewlayout.h"
 #include "geometry/geometry.h"
 #include "measurements/customplane.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/symetry.h"
+#include "studies/customviewlayout.h"
 
 #include "support/largestallocation.h"
 #include "bytebuilder.h"

@@ -5,7 +5,6 @@
 
 #include "brackets/bracket.h"
 #include "cephalometry/cephalometry.h"
-#include "components/customviewlayout.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "images/internalimage.h"
@@ -13,6 +12,7 @@
 #include "measurements/customplane.h"
 #include "measurements/pointtolinemeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "studies/customviewlayout.h"
 
 #include "bytebuilder.h"
 #include "studyfiletest.h"

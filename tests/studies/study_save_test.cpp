@@ -1,7 +1,7 @@
 #include "studies/study.h"
 
+#include "rusiancard/personalinformation.h"
 #include "studies/meshencodes.h"
-#include "studies/personalinformation.h"
 #include "studies/studysavefile.h"
 
 #include "bytebuilder.h"

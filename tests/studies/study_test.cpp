@@ -10,7 +10,7 @@
 #include "history/historyupdatenotifier.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/study.h"
 
 #include <gtest/gtest.h>

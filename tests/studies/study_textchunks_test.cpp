@@ -9,7 +9,7 @@
 #include "measurements/macroprogram.h"
 #include "measurements/macroprograms.h"
 #include "measurements/pointtopointmeasurement.h"
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/studychunkids.h"
 
 #include "bytebuilder.h"

@@ -2,11 +2,11 @@
 // panels that showed it go in one undo step, and one Undo brings all back.
 #include "geometry/geometry.h"
 
-#include "components/customviewlayout.h"
 #include "geometry/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshobjectfixtures.h"
 #include "history/historymanager.h"
+#include "studies/customviewlayout.h"
 #include "studies/study.h"
 
 #include <gtest/gtest.h>

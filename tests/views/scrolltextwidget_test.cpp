@@ -4,11 +4,11 @@
 #include "views/scrolltextwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "components/customviewlayout.h"
 #include "components/noteinfodialog.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "notes/regionnote.h"
+#include "studies/customviewlayout.h"
 #include "studies/study.h"
 
 #include <gtest/gtest.h>

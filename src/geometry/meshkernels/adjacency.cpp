@@ -2,7 +2,7 @@
 #include "geometry/meshkernels/adjacency.h"
 
 #include "geometry/meshface.h"
-#include "geometry/vertexconnections.h"
+#include "utils/vertexconnections.h"
 
 #include <algorithm>
 #include <cstdint>

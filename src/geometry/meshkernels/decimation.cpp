@@ -4,10 +4,10 @@
 #include "geometry/meshface.h"
 #include "geometry/meshkernels/adjacency.h"
 #include "geometry/meshvertex.h"
-#include "geometry/vertexconnections.h"
 #include "math/plane.h"
 #include "utils/log.h"
 #include "utils/memoryblockpool.h"
+#include "utils/vertexconnections.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,13 +3,13 @@
 #include "geometry/meshkernels/booleanface.h"
 #include "geometry/meshkernels/faceboxtree.h"
 #include "geometry/meshvertex.h"
-#include "geometry/vertexconnections.h"
 #include "math/boxd.h"
 #include "math/matrix.h"
 #include "math/planed.h"
 #include "math/pointd.h"
 #include "utils/largeblockallocator.h"
 #include "utils/memoryblockpool.h"
+#include "utils/vertexconnections.h"
 
 #include <QMutex>
 #include <QObject>

@@ -4,10 +4,10 @@
 #include "geometry/meshkernels/booleanface.h"
 #include "geometry/meshkernels/facecellgrid.h"
 #include "geometry/meshvertexentry.h"
-#include "geometry/vertexconnections.h"
 #include "math/plane.h"
 #include "math/point.h"
 #include "utils/memoryblockpool.h"
+#include "utils/vertexconnections.h"
 
 #include <cstdint>
 #include <list>

@@ -1,4 +1,4 @@
-#include "geometry/vertexconnections.h"
+#include "utils/vertexconnections.h"
 
 #include "support/logcapture.h"
 #include "utils/memoryblockpool.h"

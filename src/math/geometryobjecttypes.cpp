@@ -1,5 +1,5 @@
 // Type-code constants and tests.
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 
 namespace Vreo {
 namespace Geometry {

@@ -1,4 +1,4 @@
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 
 #include <gtest/gtest.h>
 

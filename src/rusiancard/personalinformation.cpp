@@ -1,5 +1,5 @@
 // PersonalInformation and Guardian: construction, copy and equality.
-#include "studies/personalinformation.h"
+#include "rusiancard/personalinformation.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "utils/emailutils.h"
+#include "network/emailutils.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/dragstate.h"
 #include "math/color.h"
+#include "math/dragstate.h"
 #include "math/matrix.h"
 #include "math/point.h"
 

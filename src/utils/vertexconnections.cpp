@@ -1,4 +1,4 @@
-#include "geometry/vertexconnections.h"
+#include "utils/vertexconnections.h"
 
 #include "utils/log.h"
 

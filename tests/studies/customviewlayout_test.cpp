@@ -1,4 +1,4 @@
-#include "components/customviewlayout.h"
+#include "studies/customviewlayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "studies/guardian.h"
+#include "rusiancard/guardian.h"
 
 #include <QDate>
 #include <QImage>

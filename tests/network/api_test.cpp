@@ -1,5 +1,5 @@
 // The laboratory client against a real HTTPS peer on 127.0.0.1.
-#include "utils/api.h"
+#include "network/api.h"
 
 #include "applicationsettings/laboratoryservices.h"
 #include "applicationsettings/settings.h"

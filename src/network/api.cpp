@@ -1,4 +1,4 @@
-#include "utils/api.h"
+#include "network/api.h"
 
 #include "applicationsettings/laboratoryservices.h"
 #include "applicationsettings/settings.h"

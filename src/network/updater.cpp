@@ -1,4 +1,4 @@
-#include "utils/updater.h"
+#include "network/updater.h"
 
 #include "applicationsettings/laboratoryservices.h"
 #include "applicationsettings/settings.h"

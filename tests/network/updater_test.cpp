@@ -1,5 +1,5 @@
 // The update check against a real HTTPS peer on 127.0.0.1.
-#include "utils/updater.h"
+#include "network/updater.h"
 
 #include "applicationsettings/laboratoryservices.h"
 #include "applicationsettings/settings.h"

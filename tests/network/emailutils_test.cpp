@@ -1,5 +1,5 @@
 // The mail sender against an aiosmtpd peer with TLS from the first byte on 127.0.0.1.
-#include "utils/emailutils.h"
+#include "network/emailutils.h"
 
 #include "support/labpeers.h"
 
