@@ -11,9 +11,9 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrypictures.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "math/matrix.h"
 #include "math/point.h"
+#include "studies/picturelistcreator.h"
 #include "studies/study.h"
 #include "utils/stringutils.h"
 

@@ -15,7 +15,7 @@
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/segmentationtabcommands.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
+#include "studies/picturelistcreator.h"
 #include "studies/study.h"
 
 #include <QAction>

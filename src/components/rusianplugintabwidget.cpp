@@ -11,9 +11,9 @@
 #include "geometry/userprompts.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/personalinformation.h"
+#include "studies/picturelistcreator.h"
 #include "studies/study.h"
 
 #include <QDialog>

@@ -6,10 +6,10 @@
 #include "cephalometry/cephalometry.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandinternalimage.h"
+#include "geometry/studyqueries.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "math/plane.h"
 #include "opengl/bigimage.h"
 #include "utils/log.h"
@@ -85,7 +85,7 @@ Images::InternalImage* GetXRayPicture(const Geometry& document)
     const int32_t index = document.parameters.sideXRayIndex;
     const std::vector<Images::InternalImage*> list =
         document.GetStudy() != nullptr
-            ? Images::PictureListCreator::GetInternalImageList(document.GetStudy(), false, QString(), false)
+            ? GetStudyPictures(*document.GetStudy())
             : document.pictures;
     if (index < 0 || static_cast<size_t>(index) >= list.size())
         return nullptr;
@@ -141,7 +141,7 @@ Cephalometry::Cephalometry* GetComparedCephalometry(const Geometry& document)
     // Only compared by address: a removed analysis is never read.
     const std::vector<Images::InternalImage*> list =
         document.GetStudy() != nullptr
-            ? Images::PictureListCreator::GetInternalImageList(document.GetStudy(), false, QString(), false)
+            ? GetStudyPictures(*document.GetStudy())
             : document.pictures;
     for (Images::InternalImage* picture : list)
         if (picture != nullptr && picture->cephalometry.get() == compared)
