@@ -5,10 +5,11 @@
 #include "geometry/cephalometryhistory.h"
 #include "cephalometry/cephalometry.h"
 #include "geometry/historycommandgeometry.h"
-#include "geometry/historycommandinternalimage.h"
+#include "geometry/listmembership.h"
 #include "geometry/studyqueries.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "images/historycommandinternalimage.h"
 #include "images/internalimage.h"
 #include "math/plane.h"
 #include "opengl/bigimage.h"
@@ -101,6 +102,16 @@ Cephalometry::Cephalometry* Geometry::GetCurrentXRayImage()
     if (cephalometry != nullptr && cephalometry->owner != this)
         cephalometry->owner = this;
     return cephalometry;
+}
+
+void Geometry::SetPictureInList(Images::InternalImage* picture, bool inList, int32_t index)
+{
+    SwapListMembership(pictures, picture, !inList, index);
+}
+
+History::HistoryCommand* Geometry::MakeCephalometryCommand(History::HistorySet* set, int32_t mode, int32_t index)
+{
+    return ::Vreo::Geometry::MakeCephalometryCommand(set, *this, mode, index);
 }
 
 bool Geometry::AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry)
