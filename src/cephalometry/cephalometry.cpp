@@ -1,7 +1,7 @@
 // Cephalometry: construction, look-ups and the positions of the points.
 #include "cephalometry/cephalometry.h"
 
-#include "geometry/geometry.h"
+#include "cephalometry/cephalometryowner.h"
 #include "utils/log.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ CephalometryLine::CephalometryLine(int32_t id, const std::wstring& name, const s
 {
 }
 
-Cephalometry::Cephalometry(Geometry::Geometry* owner) : owner(owner) {}
+Cephalometry::Cephalometry(CephalometryOwner* owner) : owner(owner) {}
 
 Cephalometry::Cephalometry(const Cephalometry& other)
     : owner(other.owner)
@@ -63,7 +63,7 @@ Cephalometry::Cephalometry(const Cephalometry& other)
     }
 }
 
-Cephalometry::Cephalometry(const Cephalometry& other, Geometry::Geometry* newOwner) : Cephalometry(other)
+Cephalometry::Cephalometry(const Cephalometry& other, CephalometryOwner* newOwner) : Cephalometry(other)
 {
     owner = newOwner;
 }

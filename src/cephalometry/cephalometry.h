@@ -17,9 +17,6 @@ class QStringList;
 struct GLUquadric;
 
 namespace Vreo {
-namespace Geometry {
-class Geometry;
-}
 namespace History {
 class HistorySet;
 }
@@ -105,6 +102,7 @@ struct CephalometryImage
 };
 
 class Cephalometry;
+class CephalometryOwner;
 class PositionResolver;
 
 // A soft-tissue contour traced by the user. Its points are kept in the
@@ -162,13 +160,13 @@ class Cephalometry
 {
 public:
     // The owner is not owned; may be null.
-    explicit Cephalometry(Geometry::Geometry* owner);
+    explicit Cephalometry(CephalometryOwner* owner);
     // The copy a study makes of another study's pictures: owner, name,
     // diagnosis, current point, points, lines, functions, help pictures and
     // contours; no help lines, no highlight, no comparison, UseR off.
     Cephalometry(const Cephalometry& other);
     // The same copy bound to another model.
-    Cephalometry(const Cephalometry& other, Geometry::Geometry* newOwner);
+    Cephalometry(const Cephalometry& other, CephalometryOwner* newOwner);
     ~Cephalometry();
 
     Cephalometry& operator=(const Cephalometry&) = delete;
@@ -354,7 +352,7 @@ public:
         helpLines.clear();
     }
 
-    Geometry::Geometry* owner; // not owned
+    CephalometryOwner* owner; // not owned
     std::wstring name;         // the definition's "Name"
     int32_t currentPointIndex = -1; // the point to place next; -1 none
     int32_t currentHelpLineIndex = 0; // the help line being drawn

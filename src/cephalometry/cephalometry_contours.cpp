@@ -2,9 +2,8 @@
 // edits with undo, and the picks that make them.
 #include "cephalometry/cephalometry.h"
 
+#include "cephalometry/cephalometryowner.h"
 #include "cephalometry/historycommandcephalometrycontour.h"
-#include "geometry/cephalometryhistory.h"
-#include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"
@@ -313,7 +312,7 @@ void Cephalometry::AddContourPoint(const Math::GeometryObjectPoint& picked, bool
         contours.emplace_back();
         currentContourIndex = static_cast<int32_t>(contours.size()) - 1;
         if (owner != nullptr)
-            Record(Geometry::MakeCephalometryCommand(set.get(), *owner, kContourAdded, currentContourIndex),
+            Record(owner->MakeCephalometryCommand(set.get(), kContourAdded, currentContourIndex),
                    set.get());
         AppendContourPoint(currentContourIndex, picked, set.get());
     }
@@ -333,7 +332,7 @@ void Cephalometry::RemoveNearestContourPoint(const Math::GeometryObjectPoint& pi
         return;
     }
     if (owner != nullptr)
-        Record(Geometry::MakeCephalometryCommand(nullptr, *owner, kContourRemoved, contour), nullptr);
+        Record(owner->MakeCephalometryCommand(nullptr, kContourRemoved, contour), nullptr);
     contours.erase(contours.begin() + contour);
     NotifyChanged(true, true);
 }
@@ -366,8 +365,8 @@ void Cephalometry::AddHelpLinePoint(const Math::GeometryObjectPoint& picked)
         helpLines.push_back(line);
         const auto last = static_cast<int32_t>(helpLines.size()) - 1;
         if (owner != nullptr) {
-            Record(Geometry::MakeCephalometryCommand(set.get(), *owner, kHelpLineAdded, last), set.get());
-            Record(Geometry::MakeCephalometryCommand(set.get(), *owner, kHelpLineChoice, 0), set.get());
+            Record(owner->MakeCephalometryCommand(set.get(), kHelpLineAdded, last), set.get());
+            Record(owner->MakeCephalometryCommand(set.get(), kHelpLineChoice, 0), set.get());
         }
         currentHelpLineIndex = last;
     };
@@ -414,7 +413,7 @@ void Cephalometry::SetCurrentHelpLineIndex(int32_t index)
     if (index == currentHelpLineIndex)
         return;
     if (owner != nullptr)
-        Record(Geometry::MakeCephalometryCommand(nullptr, *owner, kHelpLineChoice, 0), nullptr);
+        Record(owner->MakeCephalometryCommand(nullptr, kHelpLineChoice, 0), nullptr);
     currentHelpLineIndex = index;
     NotifyChanged(true, true);
 }
@@ -422,7 +421,7 @@ void Cephalometry::SetCurrentHelpLineIndex(int32_t index)
 void Cephalometry::SetMoveAlongHelpLine(bool on)
 {
     if (owner != nullptr)
-        Record(Geometry::MakeCephalometryCommand(nullptr, *owner, kHelpLineChoice, 0), nullptr);
+        Record(owner->MakeCephalometryCommand(nullptr, kHelpLineChoice, 0), nullptr);
     moveAlongHelpLine = on;
     NotifyChanged(true, true);
 }

@@ -2,8 +2,7 @@
 // elements, and its writer.
 #include "cephalometry/cephalometry.h"
 
-#include "geometry/cephalometryhistory.h"
-#include "geometry/geometry.h"
+#include "cephalometry/cephalometryowner.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -272,7 +271,7 @@ bool Cephalometry::LoadDefinition(const std::wstring& fileName, History::History
             own = std::make_unique<History::HistorySet>();
             target = own.get();
         }
-        if (History::HistoryCommand* command = Geometry::MakeCephalometryCommand(target, *owner, kWholeAnalysis, 0))
+        if (History::HistoryCommand* command = owner->MakeCephalometryCommand(target, kWholeAnalysis, 0))
             target->Add(command);
         if (own != nullptr)
             History::HistoryManager::Instance().AddSet(own.release());

@@ -4,7 +4,7 @@
 #include "cephalometry/cephalometry.h"
 
 #include "applicationsettings/settings.h"
-#include "geometry/geometry.h"
+#include "cephalometry/cephalometryowner.h"
 #include "opengl/bigimage.h"
 #include "opengl/glhelper.h"
 

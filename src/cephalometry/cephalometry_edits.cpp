@@ -2,7 +2,7 @@
 // notifications.
 #include "cephalometry/cephalometry.h"
 
-#include "geometry/geometry.h"
+#include "cephalometry/cephalometryowner.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // picture. Needs the view's GL context current.
 #include "cephalometry/cephalometry.h"
 
-#include "geometry/geometry.h"
+#include "cephalometry/cephalometryowner.h"
 #include "opengl/bigimage.h"
 
 #include <QDebug>

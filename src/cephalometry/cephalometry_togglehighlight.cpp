@@ -1,7 +1,7 @@
 // Cephalometry: the highlight of one function row and what stays shown.
 #include "cephalometry/cephalometry.h"
 
-#include "geometry/geometry.h"
+#include "cephalometry/cephalometryowner.h"
 
 #include <algorithm>
 

@@ -1,8 +1,7 @@
 // Cephalometry: the walk through the points to place, with its undo.
 #include "cephalometry/cephalometry.h"
 
-#include "geometry/cephalometryhistory.h"
-#include "geometry/geometry.h"
+#include "cephalometry/cephalometryowner.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -46,7 +45,7 @@ public:
                 m_own = std::make_unique<History::HistorySet>();
             target = m_own.get();
         }
-        if (History::HistoryCommand* command = Geometry::MakeCephalometryCommand(target, *m_c.owner, mode, index))
+        if (History::HistoryCommand* command = m_c.owner->MakeCephalometryCommand(target, mode, index))
             target->Add(command);
     }
 

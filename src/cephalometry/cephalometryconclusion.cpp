@@ -1,14 +1,9 @@
 // The Russian conclusion of a lateral cephalogram analysis: two A4 pages of
-// fixed rows, and the values copied into the model's medical card.
+// fixed rows, and the values copied into a medical card.
 #include "cephalometry/cephalometryconclusion.h"
 
 #include "cephalometry/cephalometry.h"
-#include "geometry/geometry.h"
-#include "geometry/userprompts.h"
-#include "images/internalimage.h"
 #include "rusiancard/rusiancarddata.h"
-#include "studies/study.h"
-#include "utils/log.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -26,7 +21,7 @@ namespace Cephalometry {
 
 namespace {
 
-constexpr int kFirstPageFunctions = 44;
+constexpr int kFirstPageFunctions = kConclusionFunctions;
 
 // Card elements of the row values; -1 for a row without one of its own.
 int SlotOf(int row)
@@ -324,69 +319,6 @@ bool PaintConclusion(QPrinter& printer, const QString& patientLine, const std::v
     PaintGrid(painter, c, r, 2.0, 22, {{4.5, 7}, {12.5, 7}, {20.5, 6}});
     PaintRows(painter, c, r, 1, rows);
     return painter.end();
-}
-
-void WriteConclusionPdf(Studies::Study& study, Images::InternalImage& picture)
-{
-    const Geometry::UserPrompts& prompts = Geometry::GetUserPrompts();
-    const std::wstring title = L"Cephalometry";
-    Cephalometry* analysis = picture.cephalometry.get();
-    if (analysis == nullptr)
-        return;
-    if (analysis->functions.size() < static_cast<size_t>(kFirstPageFunctions)) {
-        prompts.ShowError(title, QCoreApplication::translate("Vreo::Cephalometry", "The conclusion needs %1 functions, the analysis has %2")
-                                     .arg(kFirstPageFunctions)
-                                     .arg(analysis->functions.size())
-                                     .toStdWString());
-        return;
-    }
-    const std::wstring& studyFile = study.GetStudyFileName();
-    if (studyFile.size() <= 4) {
-        prompts.ShowError(title, QCoreApplication::translate("Vreo::Cephalometry",
-                                                             "The study has no file name to write the conclusion beside")
-                                     .toStdWString());
-        return;
-    }
-    const QString fileName =
-        QString::fromStdWString(studyFile.substr(0, studyFile.size() - 4)) + QStringLiteral("_cephalometry.pdf");
-
-    Geometry::Geometry* model = study.GetCurrentGeometry();
-    std::unique_ptr<RusianCard::RusianCardData> spare;
-    RusianCard::RusianCardData* card = model != nullptr ? model->rusianCard.get() : nullptr;
-    if (card == nullptr) {
-        spare = std::make_unique<RusianCard::RusianCardData>();
-        card = spare.get();
-    }
-    const int age = card->BirthDate.isValid() ? QDate::currentDate().year() - card->BirthDate.year() : 0;
-    RusianCard::RusianCardData updated = *card;
-    const std::vector<ConclusionRow> rows = BuildConclusionRows(*analysis, picture.IsCalibrated(), age, &updated);
-
-    {
-        QFile probe(fileName);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            Log("Can not write %ls", fileName.toStdWString().c_str());
-            prompts.ShowError(title, QCoreApplication::translate("Vreo::Cephalometry", "Can not write the file %1: %2")
-                                         .arg(fileName, probe.errorString())
-                                         .toStdWString());
-            return;
-        }
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setResolution(600);
-    printer.setOutputFileName(fileName);
-    if (!PaintConclusion(printer, ConclusionPatientLine(*card, age), rows)) {
-        Log("Can not write %ls", fileName.toStdWString().c_str());
-        prompts.ShowError(title, QCoreApplication::translate("Vreo::Cephalometry", "Can not write the file %1")
-                                     .arg(fileName)
-                                     .toStdWString());
-        return;
-    }
-    prompts.OpenFile(fileName.toStdWString());
-    if (!spare)
-        *card = updated;
 }
 
 } // namespace Cephalometry

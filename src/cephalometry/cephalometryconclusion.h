@@ -7,18 +7,15 @@
 class QPrinter;
 
 namespace Vreo {
-namespace Images {
-class InternalImage;
-}
 namespace RusianCard {
 class RusianCardData;
-}
-namespace Studies {
-class Study;
 }
 namespace Cephalometry {
 
 class Cephalometry;
+
+// The functions of the analysis the conclusion reads.
+constexpr int kConclusionFunctions = 44;
 
 // One row of the lateral cephalogram conclusion: its page (0 or 1), its top
 // in row units and its cells (number, parameter, value, norm, deviation,
@@ -43,13 +40,6 @@ QString ConclusionPatientLine(const RusianCard::RusianCardData& card, int age);
 // Paints the two pages on an opened printer's device; false when the
 // painter cannot begin (the file cannot be written).
 bool PaintConclusion(QPrinter& printer, const QString& patientLine, const std::vector<ConclusionRow>& rows);
-
-// The two-page conclusion of the picture's analysis beside the study file,
-// opened with the desktop's handler; its values go into the current
-// model's card. A definition of fewer than 44 functions, a study without a
-// file name or a file that cannot be written: an error message, no file
-// opened.
-void WriteConclusionPdf(Studies::Study& study, Images::InternalImage& picture);
 
 } // namespace Cephalometry
 } // namespace Vreo

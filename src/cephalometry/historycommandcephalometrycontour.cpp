@@ -1,6 +1,6 @@
 #include "cephalometry/historycommandcephalometrycontour.h"
 
-#include "geometry/geometry.h"
+#include "cephalometry/cephalometryowner.h"
 
 #include <utility>
 

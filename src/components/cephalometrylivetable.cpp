@@ -134,8 +134,8 @@ void CephalometryLiveTable::Update()
         return;
     // A picture index naming no picture counts as uncalibrated.
     bool calibrated = false;
-    if (c->owner != nullptr) {
-        if (Images::InternalImage* picture = Geometry::GetXRayPicture(*c->owner))
+    if (const auto* document = dynamic_cast<const Geometry::Geometry*>(c->owner)) {
+        if (Images::InternalImage* picture = Geometry::GetXRayPicture(*document))
             calibrated = picture->IsCalibrated();
     }
     for (Cephalometry::CephalometryPoint& point : c->points) {

@@ -2,7 +2,6 @@
 #include "components/cephalometrytabwidget.h"
 
 #include "cephalometry/cephalometry.h"
-#include "cephalometry/cephalometryconclusion.h"
 #include "components/cephalometrylivetable.h"
 #include "components/harmonyboxwidget.h"
 #include "components/picturedialogs.h"
@@ -11,9 +10,10 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrypictures.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "math/matrix.h"
 #include "math/point.h"
+#include "studies/conclusionpdf.h"
+#include "studies/picturelistcreator.h"
 #include "studies/study.h"
 #include "utils/stringutils.h"
 
@@ -181,7 +181,7 @@ void CephalometryTabWidget::FinshCephalometryClickedSlot()
         return;
     if (analysis->useR) {
         if (Images::InternalImage* picture = CurrentXRayPicture())
-            Cephalometry::WriteConclusionPdf(*study, *picture);
+            Studies::WriteConclusionPdf(*study, *picture);
         return;
     }
     for (size_t i = 0; i < analysis->points.size(); ++i) {

@@ -14,8 +14,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/segmentationtabcommands.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "math/geometryobjecttypes.h"
+#include "studies/picturelistcreator.h"
 #include "studies/study.h"
 
 #include <QAction>

@@ -23,9 +23,9 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "meshprocessing/importers/geometryobjectimporter.h"
 #include "platform/tarnis/tarnis.h"
+#include "studies/picturelistcreator.h"
 #include "studies/study.h"
 #include "utils/fileutils.h"
 

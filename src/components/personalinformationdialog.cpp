@@ -10,8 +10,8 @@
 #include "history/historyset.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "rusiancard/personalinformation.h"
+#include "studies/picturelistcreator.h"
 #include "studies/study.h"
 #include "utils/fileutils.h"
 

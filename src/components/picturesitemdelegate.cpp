@@ -4,7 +4,7 @@
 #include "images/externalimage.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
+#include "studies/picturelistcreator.h"
 
 #include <QPainter>
 

@@ -22,9 +22,9 @@
 #include "images/externalimagelist.h"
 #include "images/historycommandexternalimage.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "studies/historycommandcephalometry.h"
 #include "rusiancard/personalinformation.h"
+#include "studies/picturelistcreator.h"
 #include "studies/study.h"
 #include "utils/fileutils.h"
 

@@ -6,8 +6,8 @@
 #include "components/russiangroupbox.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "rusiancard/rusiancarddata.h"
+#include "studies/picturelistcreator.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

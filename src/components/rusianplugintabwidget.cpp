@@ -2,7 +2,6 @@
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
-#include "cephalometry/cephalometryconclusion.h"
 #include "components/colorpickwidget.h"
 #include "components/picturelistview.h"
 #include "components/rusiancardwizard.h"
@@ -11,9 +10,10 @@
 #include "geometry/userprompts.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "rusiancard/personalinformation.h"
 #include "rusiancard/rusiancarddata.h"
+#include "studies/conclusionpdf.h"
+#include "studies/picturelistcreator.h"
 #include "studies/study.h"
 
 #include <QDialog>
@@ -267,7 +267,7 @@ void RusianPluginTabWidget::GenerateCefalometryPDF()
 {
     Images::InternalImage* picture = ChooseFinishedCephalometry();
     if (picture != nullptr)
-        Cephalometry::WriteConclusionPdf(*study, *picture);
+        Studies::WriteConclusionPdf(*study, *picture);
 }
 
 void RusianPluginTabWidget::LoginButtonClickedSlot() {}

@@ -5,7 +5,7 @@
 #include "images/externalimage.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
+#include "studies/picturelistcreator.h"
 #include "studies/study.h"
 
 #include <QBuffer>

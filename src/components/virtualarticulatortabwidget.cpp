@@ -12,7 +12,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
+#include "studies/picturelistcreator.h"
 #include "studies/study.h"
 #include "zebris/zebris.h"
 

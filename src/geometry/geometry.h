@@ -2,6 +2,7 @@
 
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
+#include "cephalometry/cephalometryowner.h"
 #include "geometry/bestocclusionparameters.h"
 #include "geometry/occlusiontrial.h"
 #include "geometry/dragtargetstate.h"
@@ -24,7 +25,7 @@
 #include "geometry/toothgaplabelstate.h"
 #include "history/historyupdatecounter.h"
 #include "images/externalimageobserver.h"
-#include "images/internalimageobserver.h"
+#include "images/internalimagedocument.h"
 #include "math/box.h"
 #include "math/color.h"
 #include "math/geometryobjectpoint.h"
@@ -142,8 +143,9 @@ class Geometry : public GeometryObjectObserver,
                  public GeometryGroupObserver,
                  public History::HistoryUpdateCounter,
                  public Utils::ThreadJob,
-                 public Images::InternalImageObserver,
+                 public Images::InternalImageDocument,
                  public Images::ExternalImageObserver,
+                 public Cephalometry::CephalometryOwner,
                  public NamedMatrices::NamedMatricesManager
 {
 public:
@@ -401,7 +403,14 @@ public:
     void SetXRayPlaneIndex(int32_t index, bool record, bool rebuild, History::HistorySet* pSet);
     // The cephalometry of the X-ray picture, bound to this document; null
     // for an index outside the list or a picture without one.
-    Cephalometry::Cephalometry* GetCurrentXRayImage();
+    Cephalometry::Cephalometry* GetCurrentXRayImage() override;
+    // The counter that mutes this document's notifications.
+    History::HistoryUpdateCounter& GetUpdateCounter() override { return *this; }
+    // The picture into the pictures list at index (appended at -1 or past the
+    // end) or out of it.
+    void SetPictureInList(Images::InternalImage* picture, bool inList, int32_t index) override;
+    // The undo command of the study's factory for this document.
+    History::HistoryCommand* MakeCephalometryCommand(History::HistorySet* set, int32_t mode, int32_t index) override;
     // The X-ray picture takes the cephalometry (owned from then on); false,
     // and the cephalometry deleted, for an index outside the list.
     bool AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry);
@@ -410,9 +419,9 @@ public:
     void SetCompareCephalometry(Cephalometry::Cephalometry* cephalometry);
     Cephalometry::Cephalometry* GetCompareCephalometry() const { return compareCephalometry; }
     // The lateral X-ray image plane; its corners are those last drawn.
-    OpenGL::BigImage& GetXRayPlaneRecord() { return *m_xRayPlane; }
+    OpenGL::BigImage& GetXRayPlaneRecord() override { return *m_xRayPlane; }
     // The unit normal of the plane through the record's first three corners.
-    Math::Point& GetXRayPlaneNormal(Math::Point& normal) const;
+    Math::Point& GetXRayPlaneNormal(Math::Point& normal) const override;
     // While cephalometry is shown: the point of the X-ray plane under the
     // screen point, in model coordinates; boundsCheck skips the plane's
     // triangles whose screen extent does not hold the point.
@@ -716,7 +725,7 @@ public:
     // From pictures: PicturesChanged, muted.
     void PicturesChanged() override;
     // Passed on unchanged and never muted.
-    virtual void TabValueChanged(int value);
+    void TabValueChanged(int value) override;
     virtual void TabValueChanged2(int value);
     virtual void FloatingWindowsUpdate();
     // Requests to the views of the current layout, passed on unchanged and
@@ -867,7 +876,7 @@ public:
 
     // Identity for -1 or an unknown code; else the object's indirect matrix
     // (all components) x global matrix x the object's transform.
-    Math::Matrix GetGeometryObjectMatrix(int32_t typeCode) const;
+    Math::Matrix GetGeometryObjectMatrix(int32_t typeCode) const override;
     // As above; visible: true for -1, false for an unknown code, else the object's visibility.
     Math::Matrix GetGeometryObjectMatrix(int32_t typeCode, bool& visible) const;
     // Global matrix x the object's transform; identity for -1 or an unknown code.
@@ -1551,7 +1560,7 @@ public:
     void PaintBracketAxis();
     void PaintPicturePlane();
     void PaintAxisMarker(float x, float y, float z, float length, float coneRadius, float coneHeight);
-    void PaintMarker(const Math::Point& point, const std::wstring& text, int colour, int mode);
+    void PaintMarker(const Math::Point& point, const std::wstring& text, int colour, int mode) override;
     void PaintSpecialPoints(float value);
     void PaintImplants(float alpha);
     void PaintMeasurements();

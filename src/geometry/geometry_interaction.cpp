@@ -6,14 +6,14 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/studyqueries.h"
+#include "math/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/xrayplanepick.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "math/geometryobjecttypes.h"
 #include "math/plane.h"
 #include "measurements/analyse.h"
-#include "studies/study.h"
 
 #include <algorithm>
 
@@ -352,7 +352,7 @@ bool Geometry::SelectItemById(int32_t id)
 
 bool Geometry::IsSelectionMovable() const
 {
-    if (m_study != nullptr && m_study->GetCurrentGeometryIndex() == 0)
+    if (m_study != nullptr && GetStudyCurrentModelIndex(*m_study) == 0)
         return false;
     const int32_t storedStep = setup.stepRecord.stage;
     const int32_t currentStep = setup.stepRecord.step;

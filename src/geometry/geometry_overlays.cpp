@@ -9,10 +9,10 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/studyqueries.h"
 #include "implants/implant.h"
 #include "geometry/geometrypictures.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "opengl/bigimage.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
@@ -183,7 +183,7 @@ void Geometry::PaintXRayPlanes()
 {
     if (!interaction.articulatorDisplay && !IsCephalometryShown())
         return;
-    if (m_study != nullptr && Images::PictureListCreator::GetInternalImageList(m_study, false, QString(), false).empty())
+    if (m_study != nullptr && GetStudyPictures(*m_study).empty())
         return;
     if (m_study == nullptr && pictures.empty())
         return;

@@ -9,9 +9,10 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/studyqueries.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "math/geometryobjecttypes.h"
+#include "studies/picturelistcreator.h"
 #include "opengl/bigimage.h"
 #include "opengl/glhelper.h"
 
@@ -408,7 +409,7 @@ void Geometry::PaintPicturePlane()
     if (!IsSegmentationTabShown())
         return;
     const std::vector<Images::InternalImage*> list =
-        m_study != nullptr ? Images::PictureListCreator::GetInternalImageList(m_study, false, QString(), false) : pictures;
+        m_study != nullptr ? GetStudyPictures(*m_study) : pictures;
     if (list.empty())
         return;
     const GeometryParameters::PicturePlane& plane = parameters.segmentationPicturePlane;

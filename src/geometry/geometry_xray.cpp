@@ -5,11 +5,12 @@
 #include "geometry/cephalometryhistory.h"
 #include "cephalometry/cephalometry.h"
 #include "geometry/historycommandgeometry.h"
-#include "geometry/historycommandinternalimage.h"
+#include "geometry/listmembership.h"
+#include "geometry/studyqueries.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "images/historycommandinternalimage.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 #include "math/plane.h"
 #include "opengl/bigimage.h"
 #include "utils/log.h"
@@ -85,7 +86,7 @@ Images::InternalImage* GetXRayPicture(const Geometry& document)
     const int32_t index = document.parameters.sideXRayIndex;
     const std::vector<Images::InternalImage*> list =
         document.GetStudy() != nullptr
-            ? Images::PictureListCreator::GetInternalImageList(document.GetStudy(), false, QString(), false)
+            ? GetStudyPictures(*document.GetStudy())
             : document.pictures;
     if (index < 0 || static_cast<size_t>(index) >= list.size())
         return nullptr;
@@ -101,6 +102,16 @@ Cephalometry::Cephalometry* Geometry::GetCurrentXRayImage()
     if (cephalometry != nullptr && cephalometry->owner != this)
         cephalometry->owner = this;
     return cephalometry;
+}
+
+void Geometry::SetPictureInList(Images::InternalImage* picture, bool inList, int32_t index)
+{
+    SwapListMembership(pictures, picture, !inList, index);
+}
+
+History::HistoryCommand* Geometry::MakeCephalometryCommand(History::HistorySet* set, int32_t mode, int32_t index)
+{
+    return ::Vreo::Geometry::MakeCephalometryCommand(set, *this, mode, index);
 }
 
 bool Geometry::AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry)
@@ -141,7 +152,7 @@ Cephalometry::Cephalometry* GetComparedCephalometry(const Geometry& document)
     // Only compared by address: a removed analysis is never read.
     const std::vector<Images::InternalImage*> list =
         document.GetStudy() != nullptr
-            ? Images::PictureListCreator::GetInternalImageList(document.GetStudy(), false, QString(), false)
+            ? GetStudyPictures(*document.GetStudy())
             : document.pictures;
     for (Images::InternalImage* picture : list)
         if (picture != nullptr && picture->cephalometry.get() == compared)

@@ -2,7 +2,7 @@
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
-#include "geometry/historycommandinternalimage.h"
+#include "images/historycommandinternalimage.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/imageadjustments.h"

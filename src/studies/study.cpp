@@ -9,6 +9,7 @@
 #include "geometry/crosssectionoutline.h"
 #include "geometry/geometry.h"
 #include "geometry/regionnotepanels.h"
+#include "geometry/studyqueries.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"
 #include "interview/diagnostic.h"
@@ -19,6 +20,7 @@
 #include "studies/historycommandcephalometry.h"
 #include "studies/historycommandcustomviewwidget.h"
 #include "rusiancard/personalinformation.h"
+#include "studies/picturelistcreator.h"
 #include "studies/studyobserver.h"
 #include "studies/studytextrecord.h"
 
@@ -56,6 +58,15 @@ Study::Study(bool createFirstModel)
                                               bool grab, bool second, bool noAction, bool fourth) {
             return document.PickOnXRayPlanes(x, y, viewMatrix, point, grab, second, noAction, fourth);
         });
+    // ... and list the study's pictures and find its current model through this.
+    if (Geometry::GetStudyQueries().pictures == nullptr) {
+        Geometry::StudyQueries queries;
+        queries.pictures = [](const Study& study) {
+            return Images::PictureListCreator::GetInternalImageList(&study, false, QString(), false);
+        };
+        queries.currentModelIndex = [](const Study& study) { return study.GetCurrentGeometryIndex(); };
+        Geometry::SetStudyQueries(queries);
+    }
     // ... and let a removed note go from the custom view panels through this.
     if (Geometry::GetRegionNotePanelsFunction() == nullptr)
         Geometry::SetRegionNotePanelsFunction([](Study* study, uint8_t key, History::HistorySet* set) {

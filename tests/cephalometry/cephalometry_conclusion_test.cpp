@@ -8,6 +8,7 @@
 #include "images/internalimage.h"
 #include "support/pdfwords.h"
 #include "rusiancard/rusiancarddata.h"
+#include "studies/conclusionpdf.h"
 #include "studies/study.h"
 
 #include <QDir>
@@ -363,7 +364,7 @@ TEST_F(ConclusionPdfTest, TwoPagesBesideTheStudyWithTheirHeadingsAndRows)
 {
     picture.cephalometry = Russian();
     SetStudyFile(folder.filePath("case 1.qzt"));
-    Cephalometry::WriteConclusionPdf(study, picture);
+    Studies::WriteConclusionPdf(study, picture);
     const QString pdf = folder.filePath("case 1_cephalometry.pdf");
     ASSERT_TRUE(QFile::exists(pdf)) << errors.join("\n").toStdString();
     EXPECT_TRUE(errors.isEmpty());
@@ -418,7 +419,7 @@ TEST_F(ConclusionPdfTest, FailuresNameTheirReasonAndOpenNothing)
             picture.cephalometry->functions.resize(43);
         SetStudyFile(c.studyFile.isEmpty() ? QString() : folder.filePath(c.studyFile));
         model->rusianCard->LateralCephValues.values[0] = 0.0f;
-        Cephalometry::WriteConclusionPdf(study, picture);
+        Studies::WriteConclusionPdf(study, picture);
         ASSERT_EQ(1, errors.size()) << c.name;
         EXPECT_TRUE(errors[0].startsWith("Cephalometry: ")) << c.name;
         EXPECT_TRUE(errors[0].contains(c.error)) << c.name << ": " << errors[0].toStdString();

@@ -6,9 +6,9 @@
 
 #include "cephalometry/cephalometry.h"
 #include "documentfixtures.h"
-#include "geometry/historycommandinternalimage.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "images/historycommandinternalimage.h"
 #include "images/internalimage.h"
 #include "images/internalimageobserver.h"
 

@@ -33,6 +33,12 @@ using Command = HistoryCommandCephalometry;
 
 namespace {
 
+// The model document that owns the analysis; null without one.
+Vreo::Geometry::Geometry* DocumentOf(const Cephalometry& c)
+{
+    return dynamic_cast<Vreo::Geometry::Geometry*>(c.owner);
+}
+
 CephalometryPoint PointNamed(const wchar_t* name, float x)
 {
     CephalometryPoint p;
@@ -90,7 +96,7 @@ std::string Describe(const Study& study)
     for (const CephalometryHelpLine& h : c->helpLines)
         out << L' ' << h.text << L'(' << h.first.y << L',' << h.second.y << L')';
     out << L" current line " << c->currentHelpLineIndex << (c->moveAlongHelpLine ? L" along" : L" free");
-    const Cephalometry* compared = c->owner != nullptr ? c->owner->compareCephalometry : nullptr;
+    const Cephalometry* compared = DocumentOf(*c) != nullptr ? DocumentOf(*c)->compareCephalometry : nullptr;
     out << L" compared " << (compared != nullptr ? compared->name : L"none");
     const std::wstring text = out.str();
     return std::string(text.begin(), text.end());
@@ -186,8 +192,8 @@ TEST_F(HistoryCommandCephalometryTest, EveryKindOfChangeIsUndoneAndRedone)
              c.moveAlongHelpLine = true;
          }},
         {"compare cephalometry", false,
-         [](Study&, Cephalometry& c) { return new Command(nullptr, Command::kCompare, c.owner); },
-         [&compared](InternalImage&, Cephalometry& c) { c.owner->compareCephalometry = &compared; }},
+         [](Study&, Cephalometry& c) { return new Command(nullptr, Command::kCompare, DocumentOf(c)); },
+         [&compared](InternalImage&, Cephalometry& c) { DocumentOf(c)->compareCephalometry = &compared; }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

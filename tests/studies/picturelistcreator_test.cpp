@@ -1,6 +1,6 @@
 // The study's picture listing: its order, list positions, filters, the
 // current model alone and the working model.
-#include "images/picturelistcreator.h"
+#include "studies/picturelistcreator.h"
 
 #include "geometry/geometry.h"
 #include "images/internalimage.h"

@@ -1,8 +1,8 @@
-#include "geometry/historycommandinternalimage.h"
+#include "images/historycommandinternalimage.h"
 
-#include "geometry/geometry.h"
-#include "geometry/listmembership.h"
+#include "history/historyupdatecounter.h"
 #include "images/internalimage.h"
+#include "images/internalimagedocument.h"
 #include "images/internalimageobserver.h"
 
 #include <algorithm>
@@ -15,9 +15,9 @@ namespace Images {
 using Vreo::Images::InternalImage;
 
 HistoryCommandInternalImage::HistoryCommandInternalImage(HistorySet* owner, int32_t mode,
-                                                         Vreo::Geometry::Geometry* geometry, InternalImage* picture,
+                                                         Vreo::Images::InternalImageDocument* document, InternalImage* picture,
                                                          int32_t index)
-    : HistoryCommand(owner), m_geometry(geometry), m_picture(picture), m_mode(mode), m_index(index)
+    : HistoryCommand(owner), m_document(document), m_picture(picture), m_mode(mode), m_index(index)
 {
     if (picture != nullptr) {
         m_state = picture->state;
@@ -27,18 +27,18 @@ HistoryCommandInternalImage::HistoryCommandInternalImage(HistorySet* owner, int3
 }
 
 HistoryCommandInternalImage::HistoryCommandInternalImage(HistorySet* owner, int32_t mode,
-                                                         Vreo::Geometry::Geometry* geometry, InternalImage* picture,
+                                                         Vreo::Images::InternalImageDocument* document, InternalImage* picture,
                                                          const Vreo::Images::InternalImageState* state)
-    : HistoryCommandInternalImage(owner, mode, geometry, picture, -1)
+    : HistoryCommandInternalImage(owner, mode, document, picture, -1)
 {
     if (state != nullptr)
         m_state = *state;
 }
 
 HistoryCommandInternalImage::HistoryCommandInternalImage(HistorySet* owner, int32_t mode,
-                                                         Vreo::Geometry::Geometry* geometry, InternalImage* picture,
+                                                         Vreo::Images::InternalImageDocument* document, InternalImage* picture,
                                                          Vreo::Images::InternalImageState&& state)
-    : HistoryCommand(owner), m_geometry(geometry), m_picture(picture), m_mode(mode), m_index(-1),
+    : HistoryCommand(owner), m_document(document), m_picture(picture), m_mode(mode), m_index(-1),
       m_state(std::move(state))
 {
     if (picture != nullptr && mode == kOutOfDocument)
@@ -49,8 +49,8 @@ HistoryCommandInternalImage::~HistoryCommandInternalImage() = default;
 
 void HistoryCommandInternalImage::Before()
 {
-    if (m_geometry != nullptr)
-        m_geometry->Increment();
+    if (m_document != nullptr)
+        m_document->GetUpdateCounter().Increment();
 }
 
 void HistoryCommandInternalImage::Swap()
@@ -63,12 +63,12 @@ void HistoryCommandInternalImage::Swap()
         break;
     case kOutOfDocument:
     case kInDocument: {
-        if (m_geometry == nullptr)
+        if (m_document == nullptr)
             return;
         const bool toDocument = m_mode == kOutOfDocument;
         if (toDocument)
-            m_picture->AddObserver(m_geometry);
-        Vreo::Geometry::SwapListMembership(m_geometry->pictures, m_picture, !toDocument, m_index);
+            m_picture->AddObserver(m_document);
+        m_document->SetPictureInList(m_picture, toDocument, m_index);
         if (!toDocument)
             m_picture->ClearObservers();
         m_mode = toDocument ? kInDocument : kOutOfDocument;
@@ -87,11 +87,11 @@ void HistoryCommandInternalImage::Swap()
 
 void HistoryCommandInternalImage::After()
 {
-    if (m_geometry != nullptr) {
-        m_geometry->Decrement();
-        m_geometry->ComponentsChanged();
-        m_geometry->PicturesChanged();
-        m_geometry->ObjectsRepaint();
+    if (m_document != nullptr) {
+        m_document->GetUpdateCounter().Decrement();
+        m_document->ComponentsChanged();
+        m_document->PicturesChanged();
+        m_document->ObjectsRepaint();
         return;
     }
     if (m_picture == nullptr)

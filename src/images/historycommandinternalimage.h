@@ -6,12 +6,10 @@
 #include <cstdint>
 
 namespace Vreo {
-namespace Geometry {
-class Geometry;
-}
 namespace Images {
 class InternalImage;
-}
+class InternalImageDocument;
+} // namespace Images
 
 namespace History {
 namespace Images {
@@ -32,13 +30,13 @@ public:
 
     // The picture's list index (-1 appends on reinsertion). Mode 1 clears the
     // picture's observers now.
-    HistoryCommandInternalImage(HistorySet* owner, int32_t mode, Vreo::Geometry::Geometry* geometry,
+    HistoryCommandInternalImage(HistorySet* owner, int32_t mode, Vreo::Images::InternalImageDocument* document,
                                 Vreo::Images::InternalImage* picture, int32_t index);
     // The record to capture (the picture's own when null); index -1.
-    HistoryCommandInternalImage(HistorySet* owner, int32_t mode, Vreo::Geometry::Geometry* geometry,
+    HistoryCommandInternalImage(HistorySet* owner, int32_t mode, Vreo::Images::InternalImageDocument* document,
                                 Vreo::Images::InternalImage* picture, const Vreo::Images::InternalImageState* state);
     // Takes the record over (its bytes are not copied); index -1.
-    HistoryCommandInternalImage(HistorySet* owner, int32_t mode, Vreo::Geometry::Geometry* geometry,
+    HistoryCommandInternalImage(HistorySet* owner, int32_t mode, Vreo::Images::InternalImageDocument* document,
                                 Vreo::Images::InternalImage* picture, Vreo::Images::InternalImageState&& state);
     ~HistoryCommandInternalImage() override;
 
@@ -53,8 +51,8 @@ public:
     const Vreo::Images::InternalImageState& GetState() const { return m_state; }
 
 private:
-    Vreo::Geometry::Geometry* m_geometry;     // not owned
-    Vreo::Images::InternalImage* m_picture;   // owned only in mode 1
+    Vreo::Images::InternalImageDocument* m_document; // not owned
+    Vreo::Images::InternalImage* m_picture;          // owned only in mode 1
     int32_t m_mode;
     int32_t m_index;
     Vreo::Images::InternalImageState m_state;
