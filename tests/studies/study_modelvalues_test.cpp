@@ -115,8 +115,8 @@ TEST_F(StudyModelValuesTest, EditedValuesSurviveASave)
     EXPECT_EQ(7, read.parameters.coneSize);
     EXPECT_EQ(1.25f, read.parameters.drillGuideValues[0]);
     EXPECT_EQ(-3.5f, read.parameters.drillGuideValues[1]);
-    EXPECT_FALSE(read.grid.GetShowXY());
-    EXPECT_TRUE(read.grid.GetShowYZ());
+    EXPECT_FALSE(read.grid.IsXYShown());
+    EXPECT_TRUE(read.grid.IsYZShown());
     EXPECT_TRUE(read.grid.GetPosition() == Point(1, 2, 3));
     EXPECT_TRUE(read.grid.GetRotation() == Point(10, 20, 30));
     EXPECT_EQ(L"Kontrolle \U0001F9B7 in 3 Monaten", read.studyFields.noteText);
