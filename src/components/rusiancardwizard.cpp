@@ -317,7 +317,7 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
     card->LastEntryRow = itemTree->currentIndex().row();
     pageArea->setUpdatesEnabled(true);
     pageSwapGuard = false;
-    UpdateTreeColors();
+    RefreshItemColors();
     if (shownPage == nullptr)
         qDebug() << "Active item not set";
 }
@@ -347,7 +347,7 @@ bool RusianCardWizard::ShowNodePage(int node)
     return false;
 }
 
-void RusianCardWizard::UpdateTreeColors()
+void RusianCardWizard::RefreshItemColors()
 {
     if (colorsShown) {
         // Only a changed colour is set: each change repaints the tree.
@@ -430,7 +430,7 @@ void RusianCardWizard::myItemChanged(QTreeWidgetItem* itemCurrent, QTreeWidgetIt
 void RusianCardWizard::ShowColorClickedSlot(int)
 {
     colorsShown = showColorsBox->isChecked();
-    UpdateTreeColors();
+    RefreshItemColors();
 }
 
 void RusianCardWizard::ShowOnlyCompletedClickedSlot(int)
