@@ -164,4 +164,23 @@ TEST(ZebrisTranslateSpace, CalibrationPointsWithoutAPlaneMoveNothing)
     EXPECT_EQ(record.right, Point(0, 0, 0));
 }
 
+TEST(ZebrisFrameTest, AFrameIsBuiltFromAllItsValuesOrAllZero)
+{
+    const ZebrisFrame zero;
+    EXPECT_EQ(zero.number, 0);
+    ASSERT_EQ(zero.points.size(), static_cast<size_t>(Zebris::kFramePoints));
+    for (const Point& p : zero.points)
+        EXPECT_EQ(p, Point(0, 0, 0));
+    for (float value : zero.values)
+        EXPECT_EQ(value, 0.0f);
+
+    const std::vector<Point> points(Zebris::kFramePoints, Point(1, 2, 3));
+    const ZebrisFrame frame(7, points, 0.25f, -1.0f, 4.0f);
+    EXPECT_EQ(frame.number, 7);
+    EXPECT_EQ(frame.points, points);
+    EXPECT_FLOAT_EQ(frame.values[0], 0.25f);
+    EXPECT_FLOAT_EQ(frame.values[1], -1.0f);
+    EXPECT_FLOAT_EQ(frame.values[2], 4.0f);
+}
+
 } // namespace
