@@ -405,13 +405,13 @@ BENCHMARK(CardWizard_WholeCardPage)->Unit(benchmark::kMillisecond)->Iterations(5
 } // namespace
 
 namespace {
-void CardWizard_UpdateTreeColors(benchmark::State& state)
+void CardWizard_RefreshItemColors(benchmark::State& state)
 {
     Studies::Study study(false);
     RusianCard::RusianCardData card = FilledCard();
     RusianCardWizard wizard(&study, &card, QStringLiteral("T"), nullptr);
     for (auto _ : state)
-        wizard.UpdateTreeColors();
+        wizard.RefreshItemColors();
 }
-BENCHMARK(CardWizard_UpdateTreeColors)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CardWizard_RefreshItemColors)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -404,7 +404,7 @@ void MainWindow::SetStudy(Studies::Study* study) { UseStudy(study); }
 
 bool MainWindow::AskSaveModified()
 {
-    if (m_study == nullptr || !m_study->GetResultFlags().modified || m_study->GetFlags().temporaryFile) {
+    if (m_study == nullptr || !m_study->IsModified() || m_study->GetFlags().temporaryFile) {
         return true;
     }
     const QMessageBox::StandardButton answer =
@@ -416,7 +416,7 @@ bool MainWindow::AskSaveModified()
     if (answer != QMessageBox::Yes) {
         return false;
     }
-    if (m_study->GetResultFlags().saved) {
+    if (m_study->HasStudyFile()) {
         if (m_study->GetFlags().fromLaboratory) {
             QMessageBox::information(
                 this, tr("Study saving"),
@@ -427,7 +427,7 @@ bool MainWindow::AskSaveModified()
         // Waited for here: the answer depends on the save.
         dialog->exec();
     }
-    return !m_study->GetResultFlags().modified;
+    return !m_study->IsModified();
 }
 
 void MainWindow::CloseStudyActionTriggered()

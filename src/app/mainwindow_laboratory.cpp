@@ -147,7 +147,7 @@ bool MainWindow::LaboratoryLogInCheck()
 bool MainWindow::SaveStudyForUpload()
 {
     // A failed save (its message is shown) sends nothing.
-    return m_study != nullptr && SaveStudy() && m_study != nullptr && m_study->GetResultFlags().saved;
+    return m_study != nullptr && SaveStudy() && m_study != nullptr && m_study->HasStudyFile();
 }
 
 bool MainWindow::SaveStrippedCopy(const std::wstring& path)

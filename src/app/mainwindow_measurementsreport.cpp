@@ -152,9 +152,9 @@ QString MainWindow::MeasurementsReportText(Geometry::Geometry& model) const
     if (auto* bolton = FirstAnalyse<Measurements::BoltonAnalyse>(model)) {
         bolton->Calculate();
         text += Filled(tr("Bolton entire index: %1 %, expected: %2 %, deviation: %3 %"),
-                       {bolton->GetEntireIndex(), bolton->GetEntireExpectedIndex(), bolton->GetEntireIndexDeviation()});
+                       {bolton->GetEntireIndex(), bolton->GetEntireIndexExpected(), bolton->GetEntireIndexDeviation()});
         text += Filled(tr("Bolton partial index: %1 %, expected: %2 %, deviation: %3 %"),
-                       {bolton->GetPartialIndex(), bolton->GetPartialExpectedIndex(),
+                       {bolton->GetPartialIndex(), bolton->GetPartialIndexExpected(),
                         bolton->GetPartialIndexDeviation()});
     }
     if (auto* lundstrom = FirstAnalyse<Measurements::LundstromAnalyse>(model)) {

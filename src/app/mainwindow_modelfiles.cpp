@@ -82,7 +82,7 @@ Studies::Study* MainWindow::ReadModelFileIntoNewStudy(const std::wstring& path, 
 
 Studies::Study* MainWindow::LoadedStudyOrFailure(Studies::Study* study, const QString& failure)
 {
-    if (!study->GetResultFlags().loadSucceeded) {
+    if (!study->IsLoaded()) {
         QMessageBox::critical(this, tr("Loading error"), failure);
         delete study;
         return nullptr;

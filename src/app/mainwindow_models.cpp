@@ -200,7 +200,7 @@ void MainWindow::ReplaceVREOFileActionTriggeredStep2()
     if (!RunLoadWorker(m_study, false, tr("Loading model file"), GLHandOver::UpdatesOff)) {
         return;
     }
-    if (m_study->GetResultFlags().replaceSucceeded) {
+    if (m_study->IsModelFileLoaded()) {
         UpdateComponents();
         GeometryRepaint();
     } else {
@@ -226,7 +226,7 @@ void MainWindow::LoadArticulatorFileActionTriggered()
     if (!RunLoadWorker(m_study, false, tr("Loading articulator file"), GLHandOver::Context)) {
         return;
     }
-    if (m_study->GetResultFlags().articulatorImportSucceeded) {
+    if (m_study->IsArticulatorLoaded()) {
         UpdateComponents();
         GeometryObjectsRepaint();
     } else {

@@ -102,11 +102,11 @@ void MainWindow::UpdateComponents()
 
     const Studies::Study* study = m_study;
     const bool hasStudy = study != nullptr;
-    const bool comparison = hasStudy && study->GetFlags().comparison;
-    const bool zeroModel = hasStudy && study->GetFlags().zeroModel;
+    const bool comparison = hasStudy && study->IsComparison();
+    const bool zeroModel = hasStudy && study->IsZeroModel();
     const bool hasModelData = hasStudy && study->HasModelData();
     const bool temporary = hasStudy && study->GetFlags().temporaryFile;
-    const bool superimposed = hasStudy && study->GetFlags().superimposed;
+    const bool superimposed = hasStudy && study->IsSuperimposed();
     Geometry::Geometry* model = hasStudy ? study->GetCurrentGeometry() : nullptr;
     const bool studyAndModel = hasStudy && model != nullptr;
     const bool cephTab = m_cephalometryTab != nullptr;
@@ -443,7 +443,7 @@ void MainWindow::UpdateObjectActions(ViewLayout* layout, Geometry::Geometry* mod
 
 void MainWindow::UpdateCefalometryActions(bool shown)
 {
-    if (UpdatingComponents || (m_study != nullptr && m_study->GetFlags().comparison))
+    if (UpdatingComponents || (m_study != nullptr && m_study->IsComparison()))
         return;
     UpdatingComponents = true;
     if (shown && !m_cephalometryMode && m_oneView != nullptr) {
@@ -475,7 +475,7 @@ void MainWindow::UpdateCefalometryActions(bool shown)
                             HideLeftAction, HideRightAction, UpperJawAction, LowerJawAction, BothJawAction,
                             ShowGridAction})
         Enable(action, studyActions);
-    if (layoutAndJaws && m_study != nullptr && m_study->GetFlags().comparison) {
+    if (layoutAndJaws && m_study != nullptr && m_study->IsComparison()) {
         for (QAction* action : {HideBasesAction, HideLeftAction, HideRightAction})
             Enable(action, false);
     }

@@ -260,7 +260,7 @@ void MainWindow::OpenStudyActionTriggeredStep2()
         delete study;
         return;
     }
-    if (study->GetResultFlags().loadSucceeded) {
+    if (study->IsLoaded()) {
         CheckSetupStripping(study);
         UseStudy(study);
     } else {
@@ -283,7 +283,7 @@ Studies::Study* MainWindow::LoadComparisonStudy(const QString& file, bool modelF
             delete study;
             return nullptr;
         }
-        if (!study->GetResultFlags().loadSucceeded) {
+        if (!study->IsLoaded()) {
             QMessageBox::critical(this, tr("Loading error"), tr("Error during loading study file"));
             delete study;
             return nullptr;
@@ -306,7 +306,7 @@ void MainWindow::OpenComparison(bool modelFiles)
     if (RefuseWhileWorkerRuns("opening a comparison") || !AskSaveModified()) {
         return;
     }
-    const bool twoFiles = m_study == nullptr || m_study->GetFlags().comparison;
+    const bool twoFiles = m_study == nullptr || m_study->IsComparison();
     const QString caption = modelFiles ? tr("Open model file") : tr("Load study file");
     const QString filter = modelFiles ? tr(kModelFilter) : tr(kStudyFilter);
     const QString first = QFileDialog::getOpenFileName(this, caption, Settings::GetInstance()->GetOpenPath(), filter);
@@ -377,7 +377,7 @@ bool MainWindow::SaveStudy()
     if (!RunSaveWorker(m_study, tr("Saving model file"))) {
         return false;
     }
-    if (m_study->GetResultFlags().saved) {
+    if (m_study->HasStudyFile()) {
         if (Settings::GetInstance()->ExportToXml) {
             m_study->ExportXml();
         }
@@ -407,7 +407,7 @@ QFileDialog* MainWindow::PrepareSaveStudyAsDialog()
     dialog->selectFile(QString::fromStdWString(m_study->GetStudyFileName()).remove(QStringLiteral(".q7m")));
     dialog->setOption(QFileDialog::DontUseNativeDialog, false);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDirectory(m_study->GetResultFlags().saved ? Settings::GetInstance()->GetOpenPath()
+    dialog->setDirectory(m_study->HasStudyFile() ? Settings::GetInstance()->GetOpenPath()
                                                          : QString::fromStdWString(Settings::GetModelsFolder()));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     return dialog;
@@ -425,7 +425,7 @@ void MainWindow::SaveStudyAsActionTriggeredStep2()
     if (m_study == nullptr || RefuseWhileWorkerRuns("saving")) {
         return;
     }
-    const QString file = ChosenFile(m_saveStudyAsDialog, m_study->GetResultFlags().saved);
+    const QString file = ChosenFile(m_saveStudyAsDialog, m_study->HasStudyFile());
     if (file.isEmpty()) {
         return;
     }
@@ -433,7 +433,7 @@ void MainWindow::SaveStudyAsActionTriggeredStep2()
     if (!RunSaveWorker(m_study, tr("Saving model file"))) {
         return;
     }
-    if (m_study->GetResultFlags().saved) {
+    if (m_study->HasStudyFile()) {
         qDebug() << QString::fromStdWString(m_study->GetStudyFileName());
         setWindowTitle(ApplicationTitle() + QLatin1Char(' ') + FileNameOf(m_study->GetStudyFileName()));
         if (Settings::GetInstance()->ExportToXml) {

@@ -115,7 +115,7 @@ bool MainWindow::OpenDicom(const QString& path)
         delete study;
         return false;
     }
-    if (!study->GetResultFlags().loadSucceeded) {
+    if (!study->IsLoaded()) {
         QMessageBox::critical(this, tr("Loading error"), tr("Error during loading DICOM files"));
         delete study;
         return false;
@@ -138,7 +138,7 @@ bool MainWindow::OpenXRayVolume(const QString& file)
         delete study;
         return false;
     }
-    if (!study->GetResultFlags().loadSucceeded) {
+    if (!study->IsLoaded()) {
         QMessageBox::critical(this, tr("Loading error"), tr("Error during loading X-ray picture"));
         delete study;
         return false;

@@ -84,13 +84,13 @@ int32_t ArchCurve::HitTestControlPoint(float x, float y, const Math::Matrix& toV
     return -1;
 }
 
-float ArchCurve::GetStripping1(int32_t toothIndex) const
+float ArchCurve::GetFirstToothValue(int32_t toothIndex) const
 {
     const Math::Point* entry = teeth.GetToothPoint(toothIndex);
     return entry != nullptr ? entry->x : 0.0f;
 }
 
-float ArchCurve::GetStripping2(int32_t toothIndex) const
+float ArchCurve::GetSecondToothValue(int32_t toothIndex) const
 {
     const Math::Point* entry = teeth.GetToothPoint(toothIndex);
     return entry != nullptr ? entry->y : 0.0f;

@@ -69,9 +69,9 @@ public:
 
     // Stripping (selector 1, 2) of the tooth of an object type code.
     float GetToothStripping(int32_t typeCode, int32_t selector) const;
-    void SetToothStripping(int32_t typeCode, int32_t selector, float value, History::HistorySet* set);
-    float GetStripping1(int32_t toothIndex) const;
-    float GetStripping2(int32_t toothIndex) const;
+    void AdjustTooth(int32_t typeCode, int32_t selector, float value, History::HistorySet* set);
+    float GetFirstToothValue(int32_t toothIndex) const;
+    float GetSecondToothValue(int32_t toothIndex) const;
     float GetSpace(int32_t toothIndex) const;
     void SetToothSpace(int32_t toothIndex, float value, History::HistorySet* set);
 

@@ -41,12 +41,12 @@ struct CurveToothTable
 
     // A tooth's two width corrections (x and y of its entry, mm); 0 for a
     // tooth of another jaw.
-    float GetStripping1(int32_t toothIndex) const
+    float GetFirstValue(int32_t toothIndex) const
     {
         const Math::Point* entry = GetToothPoint(toothIndex);
         return entry != nullptr ? entry->x : 0.0f;
     }
-    float GetStripping2(int32_t toothIndex) const
+    float GetSecondValue(int32_t toothIndex) const
     {
         const Math::Point* entry = GetToothPoint(toothIndex);
         return entry != nullptr ? entry->y : 0.0f;

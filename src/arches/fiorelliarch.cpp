@@ -58,7 +58,7 @@ size_t PairCount(const std::vector<Math::Point>& list)
 
 float ToothLength(const CurveToothTable& table, int32_t index, float width)
 {
-    return width + table.GetStripping1(index) + table.GetStripping2(index);
+    return width + table.GetFirstValue(index) + table.GetSecondValue(index);
 }
 
 } // namespace
@@ -237,7 +237,7 @@ Math::Matrix& FiorelliArch::GetToothMatrix(Math::Matrix& out, int32_t code, cons
     return out;
 }
 
-Math::Plane& FiorelliArch::GetArchPlane(Math::Plane& out) const
+Math::Plane& FiorelliArch::GetOcclusalPlane(Math::Plane& out) const
 {
     out = Math::Plane();
     if (!IsComplete())

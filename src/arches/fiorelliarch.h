@@ -51,8 +51,8 @@ public:
         return *this;
     }
 
-    virtual void DrawMaxilla();
-    virtual void DrawMandible();
+    virtual void DrawUpper();
+    virtual void DrawLower();
 
     // Lays the teeth of both jaws out along their curves into placedPoints.
     void Recalculate();
@@ -69,7 +69,7 @@ public:
 
     // Strippings (selector 1 or 2) of the tooth of a type code; with a set,
     // the change is one undo step. Always lays the teeth out again.
-    void SetToothStripping(int32_t typeCode, int selector, float value, History::HistorySet* set);
+    void AdjustTooth(int32_t typeCode, int selector, float value, History::HistorySet* set);
     float GetToothStripping(int32_t typeCode, int selector) const;
     // The space before the tooth of a tooth code; third molars take none.
     void SetToothSpace(int32_t code, float value, History::HistorySet* set);
@@ -87,7 +87,7 @@ public:
     Math::Matrix& GetToothMatrix(Math::Matrix& out, int32_t toothCode, const Math::Plane& plane,
                                  const std::vector<Math::Point> (&lists)[kPointListCount]) const;
     // The plane through the front point and the last pair present on each side.
-    Math::Plane& GetArchPlane(Math::Plane& out) const;
+    Math::Plane& GetOcclusalPlane(Math::Plane& out) const;
 
     // Type code of the tooth whose marker is within 0.02 of (x, y) under the
     // view, maxilla first; NoTypeCode() for none.

@@ -172,7 +172,7 @@ void BracketSettings::ClearReferenceFlags()
         set = false;
 }
 
-void BracketSettings::DropIncompleteReferencePoints()
+void BracketSettings::ClearIncompleteReferencePoints()
 {
     bool incomplete = false;
     for (const Math::GeometryObjectPoint& entry : referenceEntries)

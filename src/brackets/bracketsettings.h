@@ -163,7 +163,7 @@ struct BracketSettings
     }
     void ClearReferenceFlags();
     // When any reference point is the zero point, all four become zero and unset (tags stay).
-    void DropIncompleteReferencePoints();
+    void ClearIncompleteReferencePoints();
     void SwapFirstReferencePoints();
     Math::Point GetReferenceCenter() const;
     // Reference point i with points 0 and 1 ordered for the jaw across the

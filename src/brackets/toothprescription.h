@@ -13,9 +13,9 @@ class ToothPrescription
 public:
     virtual ~ToothPrescription() = default;
 
-    virtual float GetAngulation(int32_t toothCode) const = 0;
-    virtual float GetInclination(int32_t toothCode) const = 0;
-    virtual float GetShift(int32_t toothCode) const = 0;
+    virtual float GetAngleY(int32_t toothCode) const = 0;
+    virtual float GetAngleX(int32_t toothCode) const = 0;
+    virtual float GetOffsetZ(int32_t toothCode) const = 0;
 };
 
 } // namespace Brackets

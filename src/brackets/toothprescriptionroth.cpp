@@ -37,19 +37,19 @@ const RothRow* Find(int32_t code)
 
 } // namespace
 
-float ToothPrescriptionRoth::GetAngulation(int32_t toothCode) const
+float ToothPrescriptionRoth::GetAngleY(int32_t toothCode) const
 {
     const RothRow* row = Find(toothCode);
     return row != nullptr ? row->angulation : 0.0f;
 }
 
-float ToothPrescriptionRoth::GetInclination(int32_t toothCode) const
+float ToothPrescriptionRoth::GetAngleX(int32_t toothCode) const
 {
     const RothRow* row = Find(toothCode);
     return row != nullptr ? row->inclination : 0.0f;
 }
 
-float ToothPrescriptionRoth::GetShift(int32_t toothCode) const
+float ToothPrescriptionRoth::GetOffsetZ(int32_t toothCode) const
 {
     const RothRow* row = Find(toothCode);
     return row != nullptr ? row->shift : 2.0f;

@@ -12,9 +12,9 @@ namespace Brackets {
 class ToothPrescriptionRoth : public ToothPrescription
 {
 public:
-    float GetAngulation(int32_t toothCode) const override;
-    float GetInclination(int32_t toothCode) const override;
-    float GetShift(int32_t toothCode) const override;
+    float GetAngleY(int32_t toothCode) const override;
+    float GetAngleX(int32_t toothCode) const override;
+    float GetOffsetZ(int32_t toothCode) const override;
 
     // The set-up builder's factory: one stateless instance serves all teeth.
     static std::unique_ptr<ToothPrescription> Create();

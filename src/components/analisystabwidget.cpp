@@ -487,7 +487,7 @@ void AnalisysTabWidget::AnalysisIndexChangedSlot(int index)
 void AnalisysTabWidget::visibilityChangedSlot(bool visible)
 {
     m_tabVisible = visible;
-    const bool comparison = m_study != nullptr && m_study->GetFlags().comparison;
+    const bool comparison = m_study != nullptr && m_study->IsComparison();
     if (m_study != nullptr && !comparison) {
         m_study->ShowTeethAnalyses(visible);
         if (!visible)

@@ -60,9 +60,9 @@ Rows BoltonRows(Measurements::Analyse* analyse)
     b->Calculate();
     return {
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Partial index"), Fixed(b->GetPartialIndex())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Partial exp. index"), Fixed(b->GetPartialExpectedIndex())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Partial exp. index"), Fixed(b->GetPartialIndexExpected())},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Partial deviation"),
-         Fixed(b->GetPartialIndex() - b->GetPartialExpectedIndex())},
+         Fixed(b->GetPartialIndex() - b->GetPartialIndexExpected())},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla index"), Fixed(b->GetPartialMaxillaSum())},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla exp. index"), Fixed(b->GetPartialExpectedMaxilla())},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla deviation"), Fixed(b->GetPartialMaxillaDeviation())},
@@ -70,9 +70,9 @@ Rows BoltonRows(Measurements::Analyse* analyse)
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible exp. index"), Fixed(b->GetPartialExpectedMandible())},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible deviation"), Fixed(b->GetPartialMandibleDeviation())},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Entire index"), Fixed(b->GetEntireIndex())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Entire exp. index"), Fixed(b->GetEntireExpectedIndex())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Entire exp. index"), Fixed(b->GetEntireIndexExpected())},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Entire deviation"),
-         Fixed(b->GetEntireIndex() - b->GetEntireExpectedIndex())},
+         Fixed(b->GetEntireIndex() - b->GetEntireIndexExpected())},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla index"), Fixed(b->GetEntireMaxillaSum())},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla exp. index"), Fixed(b->GetEntireExpectedMaxilla())},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla deviation"), Fixed(b->GetEntireMaxillaDeviation())},

@@ -383,9 +383,9 @@ void AnalisysTabWidget::UpdateLundstromPage()
     m_chart->show();
     a->Calculate();
     Fill(m_lundstromFields,
-         {a->MaxillaS1, a->MaxillaS2, a->MaxillaS3, a->GetMaxillaS1S3Sum(), a->MaxillaS4, a->MaxillaS5, a->MaxillaS6,
-          a->GetMaxillaS4S6Sum(), a->MaxillaArchDiscrepancy, a->MandibleS1, a->MandibleS2, a->MandibleS3,
-          a->GetMandibleS1S3Sum(), a->MandibleS4, a->MandibleS5, a->MandibleS6, a->GetMandibleS4S6Sum(),
+         {a->MaxillaS1, a->MaxillaS2, a->MaxillaS3, a->GetMaxillaSum123(), a->MaxillaS4, a->MaxillaS5, a->MaxillaS6,
+          a->GetMaxillaSum456(), a->MaxillaArchDiscrepancy, a->MandibleS1, a->MandibleS2, a->MandibleS3,
+          a->GetMandibleSum123(), a->MandibleS4, a->MandibleS5, a->MandibleS6, a->GetMandibleSum456(),
           a->MandibleArchDiscrepancy},
          2);
 }
@@ -792,10 +792,10 @@ void AnalisysTabWidget::UpdateBoltonPage()
     m_chart->show();
     a->Calculate();
     Fill(m_boltonFields,
-         {a->GetPartialIndex(), a->GetPartialExpectedIndex(), a->GetPartialIndexDeviation(),
+         {a->GetPartialIndex(), a->GetPartialIndexExpected(), a->GetPartialIndexDeviation(),
           a->GetPartialMaxillaSum(), a->GetPartialExpectedMandible(), a->GetPartialMandibleDeviation(),
           a->GetPartialMandibleSum(), a->GetPartialExpectedMaxilla(), a->GetPartialMaxillaDeviation(),
-          a->GetEntireIndex(), a->GetEntireExpectedIndex(), a->GetEntireIndexDeviation(), a->GetEntireMaxillaSum(),
+          a->GetEntireIndex(), a->GetEntireIndexExpected(), a->GetEntireIndexDeviation(), a->GetEntireMaxillaSum(),
           a->GetEntireExpectedMandible(), a->GetEntireMandibleDeviation(), a->GetEntireMandibleSum(),
           a->GetEntireExpectedMaxilla(), a->GetEntireMaxillaDeviation()});
     const QLocale locale;

@@ -844,11 +844,11 @@ void ApplicationSettingsDialog::PreviewGridPlane(int plane, int state)
         return;
     const bool shown = state == Qt::Checked;
     if (plane == 0)
-        model->grid.SetShowXY(shown);
+        model->grid.SetXYPlaneVisible(shown);
     else if (plane == 1)
-        model->grid.SetShowYZ(shown);
+        model->grid.SetYZPlaneVisible(shown);
     else
-        model->grid.SetShowZX(shown);
+        model->grid.SetZXPlaneVisible(shown);
 }
 
 void ApplicationSettingsDialog::XYGridCheckBoxChangedSlot(int state)

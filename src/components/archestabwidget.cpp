@@ -769,7 +769,7 @@ void ArchesTabWidget::CopyToRusianMeasureClicked()
 void ArchesTabWidget::visibilityChangedSlot(bool visible)
 {
     m_tabVisible = visible;
-    if (m_study == nullptr || m_study->GetFlags().comparison)
+    if (m_study == nullptr || m_study->IsComparison())
         return;
     m_study->ShowArches(visible);
     m_study->GeometryObjectsRepaint();

@@ -897,10 +897,10 @@ void CephalometryTabWidget::TryFocusMainWindow()
 void CephalometryTabWidget::visibilityChangedSlot(bool visible)
 {
     m_tabVisible = visible;
-    if (study != nullptr && study->GetFlags().superimposed)
+    if (study != nullptr && study->IsSuperimposed())
         return;
     if (study != nullptr) {
-        study->ShowCephalometry(visible);
+        study->SetCephalometryVisible(visible);
         if (CurrentAnalysis() != nullptr && visible)
             return;
     }

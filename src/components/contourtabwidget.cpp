@@ -738,7 +738,7 @@ Geometry::Geometry* ContourTabWidget::SetupModel() const
 
 Geometry::Geometry* ContourTabWidget::ShownSetupModel(Studies::Study* shown) const
 {
-    if (shown == nullptr || shown->GetFlags().comparison || shown->GetFlags().zeroModel)
+    if (shown == nullptr || shown->IsComparison() || shown->IsZeroModel())
         return nullptr;
     Geometry::Geometry* current = shown->GetCurrentGeometry();
     if (current != nullptr && current->studyFields.setupModel)

@@ -133,7 +133,7 @@ void ContourTabWidget::ShowTip(const QString& text, QWidget* anchor)
 
 void ContourTabWidget::ShowConeTip()
 {
-    if (visibilitySuppressed != 0 || study == nullptr || study->GetFlags().comparison)
+    if (visibilitySuppressed != 0 || study == nullptr || study->IsComparison())
         return;
     Geometry::Geometry* model = SetupModel();
     if (model != nullptr && model->GetSegmentationState() == 4)
@@ -615,7 +615,7 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
         if (const Geometry::GeometryGroup* group = model->GetSelectedGeometryGroup())
             model->HighlightCollisionsOfGroup(group->GetId());
     }
-    if (visibilitySuppressed != 0 || study->GetFlags().comparison)
+    if (visibilitySuppressed != 0 || study->IsComparison())
         return;
     model->SetContourTabVisible(visible);
     if (!visible) {

@@ -319,7 +319,7 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
     card->LastEntryRow = itemTree->currentIndex().row();
     pageArea->setUpdatesEnabled(true);
     pageSwapGuard = false;
-    UpdateTreeColors();
+    RefreshItemColors();
     if (shownPage == nullptr)
         qDebug() << "Active item not set";
 }
@@ -386,7 +386,7 @@ QColor TreeColor(const QColor& color, const QColor& background)
 
 } // namespace
 
-void RusianCardWizard::UpdateTreeColors()
+void RusianCardWizard::RefreshItemColors()
 {
     if (colorsShown) {
         const QColor background = itemTree->viewport()->palette().color(itemTree->viewport()->backgroundRole());
@@ -470,7 +470,7 @@ void RusianCardWizard::myItemChanged(QTreeWidgetItem* itemCurrent, QTreeWidgetIt
 void RusianCardWizard::ShowColorClickedSlot(int)
 {
     colorsShown = showColorsBox->isChecked();
-    UpdateTreeColors();
+    RefreshItemColors();
 }
 
 void RusianCardWizard::ShowOnlyCompletedClickedSlot(int)

@@ -91,7 +91,7 @@ public:
     // fail. Null: none.
     using PageHook = void (*)(int node, bool storing);
     static void SetPageHook(PageHook hook);
-    void UpdateTreeColors();
+    void RefreshItemColors();
     // The completion colour of a node (not of the whole card).
     QColor GetItemColor(int node) const;
     // The dental ICD-10 codes after the prompt "Выбрать".

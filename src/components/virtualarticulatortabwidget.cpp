@@ -423,7 +423,7 @@ void VirtualArticulatorTabWidget::visibilityChangedSlot(bool visible)
         History::HistorySet scratch; // no undo step
         model->SetPickingMode(0, &scratch);
     }
-    if (m_study != nullptr && !m_study->GetFlags().comparison)
+    if (m_study != nullptr && !m_study->IsComparison())
         m_study->ShowVirtualArticulator(visible);
 }
 

@@ -111,7 +111,7 @@ int32_t CurveToothTable::FindToothAt(Geometry::Geometry* model, float x, float y
     return found;
 }
 
-void FiorelliArch::SetToothStripping(int32_t typeCode, int selector, float value, History::HistorySet* set)
+void FiorelliArch::AdjustTooth(int32_t typeCode, int selector, float value, History::HistorySet* set)
 {
     if (set != nullptr)
         set->Add(new History::Arches::HistoryCommandFiorelliArch(set, 0, this, nullptr));
@@ -128,7 +128,7 @@ float FiorelliArch::GetToothStripping(int32_t typeCode, int selector) const
 {
     const CurveToothTable& table = TableOf(GeometryObjectTypes::IsMaxilla(typeCode));
     const int32_t index = Geometry::Geometry::GetToothNumberIndex(typeCode);
-    return selector == 1 ? table.GetStripping1(index) : (selector == 2 ? table.GetStripping2(index) : 0.0f);
+    return selector == 1 ? table.GetFirstValue(index) : (selector == 2 ? table.GetSecondValue(index) : 0.0f);
 }
 
 void FiorelliArch::SetToothSpace(int32_t code, float value, History::HistorySet* set)
@@ -157,12 +157,12 @@ int32_t FiorelliArch::FindToothAt(float x, float y, const Math::Matrix& view)
     return mandibleTable.FindToothAt(owner, x, y, view);
 }
 
-void FiorelliArch::DrawMaxilla()
+void FiorelliArch::DrawUpper()
 {
     DrawJaw(maxillaCurve, 0, 23, maxillaTable);
 }
 
-void FiorelliArch::DrawMandible()
+void FiorelliArch::DrawLower()
 {
     DrawJaw(mandibleCurve, 2, 24, mandibleTable);
 }

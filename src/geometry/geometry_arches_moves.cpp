@@ -420,7 +420,7 @@ ToothPositionMap ArchCurve::PlaceTeeth() const
     ToothPositionMap map;
     const float half = GetLength() / 2.0f;
     const auto width = [this](int32_t t, const Measurements::Measurement* m) {
-        return GetStripping1(t) + m->GetValue() + GetStripping2(t);
+        return GetFirstToothValue(t) + m->GetValue() + GetSecondToothValue(t);
     };
     const auto space = [this](int32_t t) { return GetSpace(t); };
     for (const bool forward : {true, false}) {
@@ -497,10 +497,10 @@ void ArchCurve::CreateFromToothMeasurements()
 float ArchCurve::GetToothStripping(int32_t typeCode, int32_t selector) const
 {
     const int32_t index = Geometry::Geometry::GetToothNumberIndex(typeCode);
-    return selector == 1 ? GetStripping1(index) : (selector == 2 ? GetStripping2(index) : 0.0f);
+    return selector == 1 ? GetFirstToothValue(index) : (selector == 2 ? GetSecondToothValue(index) : 0.0f);
 }
 
-void ArchCurve::SetToothStripping(int32_t typeCode, int32_t selector, float value, History::HistorySet* set)
+void ArchCurve::AdjustTooth(int32_t typeCode, int32_t selector, float value, History::HistorySet* set)
 {
     if (set != nullptr)
         set->Add(new History::Arches::HistoryCommandArchCurve(set, 0, this, nullptr));

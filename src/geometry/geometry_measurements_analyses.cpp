@@ -140,7 +140,7 @@ float BoltonAnalyse::GetEntireIndex() const
     return Valid ? EntireIndex : 0.0f;
 }
 
-float BoltonAnalyse::GetEntireExpectedIndex() const
+float BoltonAnalyse::GetEntireIndexExpected() const
 {
     return Valid ? kEntireNorm : 0.0f;
 }
@@ -185,7 +185,7 @@ float BoltonAnalyse::GetPartialIndex() const
     return Valid ? PartialIndex : 0.0f;
 }
 
-float BoltonAnalyse::GetPartialExpectedIndex() const
+float BoltonAnalyse::GetPartialIndexExpected() const
 {
     return Valid ? kPartialNorm : 0.0f;
 }
@@ -386,22 +386,22 @@ void LundstromAnalyse::Calculate()
     }
 }
 
-double LundstromAnalyse::GetMaxillaS1S3Sum() const
+double LundstromAnalyse::GetMaxillaSum123() const
 {
     return static_cast<double>(MaxillaS1) + MaxillaS2 + MaxillaS3;
 }
 
-double LundstromAnalyse::GetMaxillaS4S6Sum() const
+double LundstromAnalyse::GetMaxillaSum456() const
 {
     return static_cast<double>(MaxillaS4) + MaxillaS5 + MaxillaS6;
 }
 
-double LundstromAnalyse::GetMandibleS1S3Sum() const
+double LundstromAnalyse::GetMandibleSum123() const
 {
     return static_cast<double>(MandibleS1) + MandibleS2 + MandibleS3;
 }
 
-double LundstromAnalyse::GetMandibleS4S6Sum() const
+double LundstromAnalyse::GetMandibleSum456() const
 {
     return static_cast<double>(MandibleS4) + MandibleS5 + MandibleS6;
 }

@@ -213,7 +213,7 @@ int Measurement::GetPointCount() const
 
 void Measurement::ClearPoints(History::HistorySet*) {}
 
-void Measurement::RebindJawObjects(int32_t, int32_t, History::HistorySet*) {}
+void Measurement::RetargetJaws(int32_t, int32_t, History::HistorySet*) {}
 
 Measurement* Measurement::Clone() const
 {

@@ -303,8 +303,8 @@ void AngleMeasurement::Draw(bool active)
     if (model != nullptr && model->IsGridShown()) {
         const Pen inactive(false);
         const Geometry::Grid& grid = model->grid;
-        const bool flags[3] = {grid.GetShowXY(), grid.GetShowYZ(), grid.GetShowZX()};
-        const Math::Plane planes[3] = {grid.GetPlaneXY(), grid.GetPlaneYZ(), grid.GetPlaneZX()};
+        const bool flags[3] = {grid.IsXYShown(), grid.IsYZShown(), grid.IsZXShown()};
+        const Math::Plane planes[3] = {grid.GetXYPlane(), grid.GetYZPlane(), grid.GetZXPlane()};
         for (int g = 0; g < 3; ++g) {
             if (!flags[g])
                 continue;

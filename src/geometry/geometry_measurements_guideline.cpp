@@ -137,12 +137,12 @@ void GuideLine::GetAngles(float& xy, float& yz, float& zx) const
     if (!IsComplete() || !WorldPoints(world, visible) || owner == nullptr || !owner->IsGridShown())
         return;
     const Geometry::Grid& grid = owner->grid;
-    if (grid.GetShowXY())
-        xy = AngleToPlane(world[0], world[1], grid.GetPlaneXY());
-    if (grid.GetShowYZ())
-        yz = AngleToPlane(world[0], world[1], grid.GetPlaneYZ());
-    if (grid.GetShowZX())
-        zx = AngleToPlane(world[0], world[1], grid.GetPlaneZX());
+    if (grid.IsXYShown())
+        xy = AngleToPlane(world[0], world[1], grid.GetXYPlane());
+    if (grid.IsYZShown())
+        yz = AngleToPlane(world[0], world[1], grid.GetYZPlane());
+    if (grid.IsZXShown())
+        zx = AngleToPlane(world[0], world[1], grid.GetZXPlane());
 }
 
 std::wstring GuideLine::GetDescription() const
@@ -153,7 +153,7 @@ std::wstring GuideLine::GetDescription() const
     GetAngles(angles[0], angles[1], angles[2]);
     if (owner != nullptr && owner->IsGridShown()) {
         const Geometry::Grid& grid = owner->grid;
-        const bool shown[3] = {grid.GetShowXY(), grid.GetShowYZ(), grid.GetShowZX()};
+        const bool shown[3] = {grid.IsXYShown(), grid.IsYZShown(), grid.IsZXShown()};
         const wchar_t* labels[3] = {L"\n XY: ", L"\n YZ: ", L"\n ZX: "};
         for (int i = 0; i < 3; ++i) {
             if (shown[i])

@@ -433,12 +433,12 @@ float AngleMeasurement::GetValues(float& xy, float& yz, float& zx) const
         return AngleAt(plane.ProjectPoint(world[0]), plane.ProjectPoint(world[1]), plane.ProjectPoint(world[2]));
     };
     const Geometry::Grid& grid = model->grid;
-    if (grid.GetShowXY())
-        xy = inPlane(grid.GetPlaneXY());
-    if (grid.GetShowYZ())
-        yz = inPlane(grid.GetPlaneYZ());
-    if (grid.GetShowZX())
-        zx = inPlane(grid.GetPlaneZX());
+    if (grid.IsXYShown())
+        xy = inPlane(grid.GetXYPlane());
+    if (grid.IsYZShown())
+        yz = inPlane(grid.GetYZPlane());
+    if (grid.IsZXShown())
+        zx = inPlane(grid.GetZXPlane());
     return angle;
 }
 
@@ -457,11 +457,11 @@ std::wstring AngleMeasurement::GetDescription() const
         text += label;
         text += Utils::FloatToWString(value, 2) + L" deg.";
     };
-    if (grid.GetShowXY())
+    if (grid.IsXYShown())
         line(L" XY: ", xy);
-    if (grid.GetShowYZ())
+    if (grid.IsYZShown())
         line(L" YZ: ", yz);
-    if (grid.GetShowZX())
+    if (grid.IsZXShown())
         line(L" ZX: ", zx);
     return text;
 }

@@ -206,7 +206,7 @@ void PointListMeasurement::ClearPoints(History::HistorySet* pSet)
     Notify(true, true);
 }
 
-void PointListMeasurement::RebindJawObjects(int32_t mandibleCode, int32_t maxillaCode, History::HistorySet* pSet)
+void PointListMeasurement::RetargetJaws(int32_t mandibleCode, int32_t maxillaCode, History::HistorySet* pSet)
 {
     if (pSet != nullptr)
         RecordState(pSet);

@@ -301,10 +301,10 @@ void Geometry::PaintArches()
     } else if (curvesShown) {
         // The Fiorelli arch instead: the upper part in model coordinates, the
         // lower one with the mandible.
-        fiorelliArch.DrawMaxilla();
+        fiorelliArch.DrawUpper();
         glPushMatrix();
         glMultMatrixd(GetTransformOfMandible(Math::Matrix()).m);
-        fiorelliArch.DrawMandible();
+        fiorelliArch.DrawLower();
         glPopMatrix();
     }
     // The wires: the upper one in model coordinates, the lower one with the mandible.

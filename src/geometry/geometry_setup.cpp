@@ -238,7 +238,7 @@ void Geometry::SetupOnFiorelliArch(int32_t toothCode, int mode, int kind, float 
         return;
     }
     MoveTeethWithArch(*this, true, toothCode, [&](History::HistorySet* set, SetupTargets&) {
-        fiorelliArch.SetToothStripping(toothCode, kind, amount, set);
+        fiorelliArch.AdjustTooth(toothCode, kind, amount, set);
     });
 }
 
@@ -273,7 +273,7 @@ float Geometry::GetSetupValue(int32_t tooth, int kind, int side) const
     if (curve == nullptr)
         return 0.0f;
     const Arches::CurveToothTable* table = &curve->teeth;
-    return side == 1 ? table->GetStripping1(index) : table->GetStripping2(index);
+    return side == 1 ? table->GetFirstValue(index) : table->GetSecondValue(index);
 }
 
 bool Geometry::PickTeethDistanceLabel(float x, float y, const Math::Matrix& view, int32_t& tooth, int& kind)

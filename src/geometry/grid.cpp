@@ -63,17 +63,17 @@ void Grid::SetShow(bool& flag, bool show)
     Notify();
 }
 
-void Grid::SetShowXY(bool show)
+void Grid::SetXYPlaneVisible(bool show)
 {
     SetShow(m_settings.showXY, show);
 }
 
-void Grid::SetShowYZ(bool show)
+void Grid::SetYZPlaneVisible(bool show)
 {
     SetShow(m_settings.showYZ, show);
 }
 
-void Grid::SetShowZX(bool show)
+void Grid::SetZXPlaneVisible(bool show)
 {
     SetShow(m_settings.showZX, show);
 }
@@ -105,17 +105,17 @@ Math::Plane Grid::PlaneThrough(const Math::Point& a, const Math::Point& b, const
     return plane;
 }
 
-Math::Plane Grid::GetPlaneXY() const
+Math::Plane Grid::GetXYPlane() const
 {
     return PlaneThrough(Math::Point(1, 0, 0), Math::Point(0, 0, 0), Math::Point(0, 0, 1));
 }
 
-Math::Plane Grid::GetPlaneYZ() const
+Math::Plane Grid::GetYZPlane() const
 {
     return PlaneThrough(Math::Point(0, 1, 0), Math::Point(0, 0, 0), Math::Point(0, 0, 1));
 }
 
-Math::Plane Grid::GetPlaneZX() const
+Math::Plane Grid::GetZXPlane() const
 {
     return PlaneThrough(Math::Point(0, 1, 0), Math::Point(0, 0, 0), Math::Point(1, 0, 0));
 }

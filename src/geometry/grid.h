@@ -33,15 +33,15 @@ public:
     void SetPosition(const Math::Point& position, bool record);
     void SetRotation(const Math::Point& angles, bool record);
     // A changed value is stored and told as above; never recorded.
-    void SetShowXY(bool show);
-    void SetShowYZ(bool show);
-    void SetShowZX(bool show);
+    void SetXYPlaneVisible(bool show);
+    void SetYZPlaneVisible(bool show);
+    void SetZXPlaneVisible(bool show);
 
     const Math::Point& GetPosition() const { return m_settings.position; }
     const Math::Point& GetRotation() const { return m_settings.rotation; }
-    bool GetShowXY() const { return m_settings.showXY; }
-    bool GetShowYZ() const { return m_settings.showYZ; }
-    bool GetShowZX() const { return m_settings.showZX; }
+    bool IsXYShown() const { return m_settings.showXY; }
+    bool IsYZShown() const { return m_settings.showYZ; }
+    bool IsZXShown() const { return m_settings.showZX; }
     GridSettings& GetSettings() { return m_settings; }
     const GridSettings& GetSettings() const { return m_settings; }
     GeometryObjectObserver* GetListener() const { return m_listener; }
@@ -50,9 +50,9 @@ public:
     Math::Matrix GetTransform() const;
     // The planes through the transformed points (1,0,0), (0,0,0), (0,0,1);
     // (0,1,0), (0,0,0), (0,0,1); and (0,1,0), (0,0,0), (1,0,0).
-    Math::Plane GetPlaneXY() const;
-    Math::Plane GetPlaneYZ() const;
-    Math::Plane GetPlaneZX() const;
+    Math::Plane GetXYPlane() const;
+    Math::Plane GetYZPlane() const;
+    Math::Plane GetZXPlane() const;
 
     // Draws the shown planes in the settings' grid colour (current OpenGL
     // context, inside the caller's model matrix; lighting is left off).

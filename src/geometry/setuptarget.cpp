@@ -24,11 +24,11 @@ void ApplyPrescription(Math::Matrix& target, const Brackets::ToothPrescription& 
     const int32_t code = typeCode / 256;
     const float s = GeometryObjectTypes::IsMaxilla(typeCode) ? -1.0f : 1.0f;
     Math::Matrix rx;
-    rx.RotateX(s * prescription.GetInclination(code));
+    rx.RotateX(s * prescription.GetAngleX(code));
     Math::Matrix ry;
-    ry.RotateY(s * prescription.GetAngulation(code));
+    ry.RotateY(s * prescription.GetAngleY(code));
     Math::Matrix t;
-    t.Translate(0.0f, 0.0f, s * prescription.GetShift(code));
+    t.Translate(0.0f, 0.0f, s * prescription.GetOffsetZ(code));
     if (!fromMeasurements)
         target.Multiply(ry);
     target.Multiply(rx);
@@ -52,7 +52,7 @@ Math::Matrix SetupTarget::FromFiorelliArch(const Geometry& model, const Fiorelli
         return Math::Matrix();
     const int32_t typeCode = request.tooth->GetTypeCode();
     Math::Plane plane;
-    model.fiorelliArch.GetArchPlane(plane);
+    model.fiorelliArch.GetOcclusalPlane(plane);
     Math::Matrix target;
     model.fiorelliArch.GetToothMatrix(target, typeCode / 256, plane, request.lists);
     ApplyPrescription(target, *request.prescription, typeCode, positionFromMeasurements);
@@ -60,7 +60,7 @@ Math::Matrix SetupTarget::FromFiorelliArch(const Geometry& model, const Fiorelli
     const Arches::CurveToothTable& table =
         GeometryObjectTypes::IsMaxilla(typeCode) ? model.fiorelliArch.maxillaTable : model.fiorelliArch.mandibleTable;
     target.Multiply(
-        record->GetSetupMatrix(positionFromMeasurements, table.GetStripping1(index), table.GetStripping2(index)));
+        record->GetSetupMatrix(positionFromMeasurements, table.GetFirstValue(index), table.GetSecondValue(index)));
     return target;
 }
 
@@ -83,8 +83,8 @@ Math::Matrix SetupTarget::FromArch(const Geometry& model, const ArchTargetReques
     Math::Matrix target = arch->GetToothFrame(points->second.first, points->second.second);
     ApplyPrescription(target, *request.prescription, typeCode, positionFromMeasurements);
     const Arches::ArchCurve* curve = upper ? model.upperArchCurve.get() : model.lowerArchCurve.get();
-    const float a = curve != nullptr ? curve->teeth.GetStripping1(index) : 0.0f;
-    const float b = curve != nullptr ? curve->teeth.GetStripping2(index) : 0.0f;
+    const float a = curve != nullptr ? curve->teeth.GetFirstValue(index) : 0.0f;
+    const float b = curve != nullptr ? curve->teeth.GetSecondValue(index) : 0.0f;
     target.Multiply(record->GetSetupMatrix(positionFromMeasurements, a, b));
     return target;
 }

@@ -184,7 +184,7 @@ std::vector<int> IndexedMesh::GetValidTriangles() const
     return result;
 }
 
-std::vector<int> IndexedMesh::GetVertexNeighbours(int index) const
+std::vector<int> IndexedMesh::GetVertexTriangles(int index) const
 {
     std::vector<int> result;
     if (!IsVertexUsable(index))

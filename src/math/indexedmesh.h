@@ -126,7 +126,7 @@ public:
 
     // Every other vertex of the live triangles that use the vertex, each once,
     // in no particular order; empty for an invalid or removed vertex.
-    std::vector<int> GetVertexNeighbours(int index) const;
+    std::vector<int> GetVertexTriangles(int index) const;
 
     // True when some triangle of a's set (removed ones included) has the
     // directed edge a->b and none has b->a.

@@ -22,7 +22,7 @@ public:
     // Every accessor is 0 while the analysis is not valid; the sums are
     // read again at each call.
     float GetEntireIndex() const;
-    float GetEntireExpectedIndex() const;
+    float GetEntireIndexExpected() const;
     float GetEntireIndexDeviation() const;
     float GetEntireMaxillaSum() const;
     float GetEntireMandibleSum() const;
@@ -31,7 +31,7 @@ public:
     float GetEntireMaxillaDeviation() const;
     float GetEntireMandibleDeviation() const;
     float GetPartialIndex() const;
-    float GetPartialExpectedIndex() const;
+    float GetPartialIndexExpected() const;
     float GetPartialIndexDeviation() const;
     float GetPartialMaxillaSum() const;
     float GetPartialMandibleSum() const;

@@ -17,10 +17,10 @@ public:
 
     void Calculate();
 
-    double GetMaxillaS1S3Sum() const;
-    double GetMaxillaS4S6Sum() const;
-    double GetMandibleS1S3Sum() const;
-    double GetMandibleS4S6Sum() const;
+    double GetMaxillaSum123() const;
+    double GetMaxillaSum456() const;
+    double GetMandibleSum123() const;
+    double GetMandibleSum456() const;
 
     float MaxillaArchDiscrepancy = 0.0f;
     float MaxillaS1 = 0.0f;

@@ -83,7 +83,7 @@ public:
     // Points on a maxilla object take the maxilla code, points on a mandible
     // object the mandible code; every face index becomes 0. Recorded only
     // into a given set; no notification.
-    virtual void RebindJawObjects(int32_t mandibleCode, int32_t maxillaCode, History::HistorySet* pSet);
+    virtual void RetargetJaws(int32_t mandibleCode, int32_t maxillaCode, History::HistorySet* pSet);
     // A new measurement of the same kind, owner, projection mode and data.
     virtual Measurement* Clone() const;
 

@@ -152,7 +152,7 @@ public:
             picked = false;
         Notify(true, true);
     }
-    void RebindJawObjects(int32_t mandibleCode, int32_t maxillaCode, History::HistorySet* pSet) override
+    void RetargetJaws(int32_t mandibleCode, int32_t maxillaCode, History::HistorySet* pSet) override
     {
         if (pSet != nullptr)
             RecordState(pSet);

@@ -60,7 +60,7 @@ public:
     int GetPointCount() const override { return static_cast<int>(data.points.size()); }
     // Empties the list (flags unchanged).
     void ClearPoints(History::HistorySet* pSet) override;
-    void RebindJawObjects(int32_t mandibleCode, int32_t maxillaCode, History::HistorySet* pSet) override;
+    void RetargetJaws(int32_t mandibleCode, int32_t maxillaCode, History::HistorySet* pSet) override;
 
     // Stores the flag, modified (no undo).
     virtual void SetAddingPointsDisabled(bool disabled);

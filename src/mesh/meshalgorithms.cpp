@@ -421,7 +421,7 @@ void SmoothVertexPath(Math::IndexedMesh& mesh, const std::vector<int>& path, int
     // The neighbourhoods do not change: the mesh is written only at the end.
     std::vector<std::vector<int>> neighbours(n);
     for (size_t k = 1; k + 1 < n; ++k)
-        neighbours[k] = mesh.GetVertexNeighbours(path[k]);
+        neighbours[k] = mesh.GetVertexTriangles(path[k]);
     std::vector<Math::Point> q(n);
     for (int iteration = 0; iteration < iterations; ++iteration) {
         for (size_t k = 1; k + 1 < n; ++k) {

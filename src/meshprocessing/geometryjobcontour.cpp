@@ -480,7 +480,7 @@ void GeometryJobContour::SmoothToothBorders()
         for (int ring = 0; ring < kSmoothRings; ++ring) {
             const size_t ringEnd = grown.size();
             for (size_t i = ringStart; i < ringEnd; ++i) {
-                for (int neighbour : mesh->GetVertexNeighbours(grown[i])) {
+                for (int neighbour : mesh->GetVertexTriangles(grown[i])) {
                     if (firstSeen(neighbour)) {
                         grown.push_back(neighbour);
                     }

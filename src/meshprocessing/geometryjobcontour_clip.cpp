@@ -371,17 +371,17 @@ void GeometryJobContour::RetargetMeasurements(int32_t lowerType, int32_t upperTy
             const auto found = owner->toothMeasurements.find(key);
             if (found == owner->toothMeasurements.end() || found->second == nullptr || done.count(key) != 0)
                 continue;
-            found->second->RebindJawObjects(code, code, set);
+            found->second->RetargetJaws(code, code, set);
             done.insert(key);
         }
     }
     for (const auto& entry : owner->toothMeasurements) {
         if (entry.second != nullptr && done.count(entry.first) == 0)
-            entry.second->RebindJawObjects(lowerType, upperType, set);
+            entry.second->RetargetJaws(lowerType, upperType, set);
     }
     for (Measurements::Measurement* measurement : owner->measurements) {
         if (measurement != nullptr)
-            measurement->RebindJawObjects(lowerType, upperType, set);
+            measurement->RetargetJaws(lowerType, upperType, set);
     }
     for (Measurements::CustomPlane* plane : owner->customPlanes) {
         if (plane != nullptr)
@@ -395,7 +395,7 @@ void GeometryJobContour::RetargetMeasurements(int32_t lowerType, int32_t upperTy
         for (const auto& program : owner->macroPrograms->programs) {
             for (const auto& item : program->items) {
                 if (item != nullptr && item->GetMeasurement() != nullptr)
-                    item->GetMeasurement()->RebindJawObjects(lowerType, upperType, set);
+                    item->GetMeasurement()->RetargetJaws(lowerType, upperType, set);
             }
         }
     }

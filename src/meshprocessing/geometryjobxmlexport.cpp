@@ -209,11 +209,11 @@ void GeometryJobXmlExport::WriteBolton(QDomDocument& document, QDomElement& pare
         b.Calculate();
         QDomElement entire = Child(document, bolton, QStringLiteral("EntireIndex"));
         entire.setAttribute(QStringLiteral("Value"), Decimal(b.GetEntireIndex()));
-        entire.setAttribute(QStringLiteral("Expected"), Decimal(b.GetEntireExpectedIndex()));
+        entire.setAttribute(QStringLiteral("Expected"), Decimal(b.GetEntireIndexExpected()));
         entire.setAttribute(QStringLiteral("Deviation"), Decimal(b.GetEntireIndexDeviation()));
         QDomElement partial = Child(document, bolton, QStringLiteral("PartialIndex"));
         partial.setAttribute(QStringLiteral("Value"), Decimal(b.GetPartialIndex()));
-        partial.setAttribute(QStringLiteral("Expected"), Decimal(b.GetPartialExpectedIndex()));
+        partial.setAttribute(QStringLiteral("Expected"), Decimal(b.GetPartialIndexExpected()));
         partial.setAttribute(QStringLiteral("Deviation"), Decimal(b.GetPartialIndexDeviation()));
     });
 }

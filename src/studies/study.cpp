@@ -375,7 +375,7 @@ void Study::ShowArches(bool shown)
     });
 }
 
-void Study::ShowCephalometry(bool shown)
+void Study::SetCephalometryVisible(bool shown)
 {
     // A model whose X-ray picture carries an analysis hides its jaws behind
     // it and starts its walk again, unrecorded.

@@ -245,6 +245,14 @@ public:
     const StudyResultFlags& GetResultFlags() const { return results; }
     // Read from, or saved into, a study or model file: "Save model file" has a file to write.
     bool HasModelData() const { return results.loadSucceeded || results.saved; }
+    bool IsLoaded() const { return results.loadSucceeded; }
+    bool IsModified() const { return results.modified; }
+    bool HasStudyFile() const { return results.saved; }
+    bool IsModelFileLoaded() const { return results.replaceSucceeded; }
+    bool IsArticulatorLoaded() const { return results.articulatorImportSucceeded; }
+    bool IsComparison() const { return flags.comparison; }
+    bool IsSuperimposed() const { return flags.superimposed; }
+    bool IsZeroModel() const { return flags.zeroModel; }
     const StudyFlags& GetFlags() const { return flags; }
     const std::wstring& GetStudyFileName() const { return files.studyFile; }
     const std::wstring& GetSaveFileName() const { return files.saveFile; }
@@ -268,7 +276,7 @@ public:
     void ShowMotion(bool shown);
     void ShowTeethAnalyses(bool shown);
     void ShowArches(bool shown);
-    void ShowCephalometry(bool shown);
+    void SetCephalometryVisible(bool shown);
     void ShowSegmentation(bool shown, bool reset);
     void ShowImplants(bool shown);
     void ShowMeasurements(bool first, bool second);

@@ -249,7 +249,7 @@ void FinishRecord(BracketSettings& s, const BlockHead& head, bool accepted)
         s.derivedPoints[0].point = (s.labPoints[0].point + s.labPoints[1].point) * 0.5f;
         s.derivedPoints[1].point = (s.labPoints[2].point + s.labPoints[3].point) * 0.5f;
     }
-    s.DropIncompleteReferencePoints();
+    s.ClearIncompleteReferencePoints();
 }
 
 uint64_t SettingsBlockSize(const BracketSettings& s)

@@ -52,15 +52,15 @@ bool Study::SaveBeforeSetupLengths(StudyFileWriter& writer)
 std::unique_ptr<Zebris::Zebris> Study::LoadZerbisData(StudyChunkReader& chunk)
 {
     auto record = std::make_unique<Zebris::Zebris>();
-    for (std::wstring& text : record->texts) {
-        if (!chunk.ReadWString(text)) {
+    for (std::wstring Zebris::Zebris::*text : Zebris::kHeaderTexts) {
+        if (!chunk.ReadWString(record.get()->*text)) {
             Log("Study::LoadZerbisData read error( QString )");
             return nullptr;
         }
     }
-    Math::Point* points[9] = {&record->left,           &record->right,          &record->staticPoint,
-                              &record->infraorbital,   &record->calibration[0], &record->calibration[1],
-                              &record->calibration[2], &record->calibration[3], &record->calibration[4]};
+    Math::Point* points[9] = {&record->left,         &record->right,        &record->staticPoint,
+                              &record->infraorbital, &record->calibration1, &record->calibration2,
+                              &record->calibration3, &record->calibration7, &record->calibration8};
     for (Math::Point* point : points) {
         if (!chunk.ReadPoint(*point)) {
             Log("Study::LoadZerbisData read error(points)");
@@ -82,8 +82,7 @@ std::unique_ptr<Zebris::Zebris> Study::LoadZerbisData(StudyChunkReader& chunk)
         Zebris::Zebris::Movement movement;
         movement.reserve(frames);
         for (uint32_t f = 0; f < frames; ++f) {
-            Zebris::Zebris::Frame frame;
-            frame.points.resize(Zebris::Zebris::kFramePoints);
+            Zebris::ZebrisFrame frame;
             uint32_t number = 0;
             bool ok = chunk.ReadU32(number);
             for (uint64_t p = 0; ok && p < kStoredFramePoints; ++p) {
@@ -96,7 +95,7 @@ std::unique_ptr<Zebris::Zebris> Study::LoadZerbisData(StudyChunkReader& chunk)
                 Log("Study::LoadZerbisData read error(frames)");
                 return nullptr;
             }
-            frame.field = static_cast<int32_t>(number);
+            frame.number = static_cast<int32_t>(number);
             movement.push_back(std::move(frame));
         }
         record->movements.push_back(std::move(movement));
@@ -126,8 +125,8 @@ bool Study::SaveZerbisData(StudyFileWriter& writer)
         return true;
     }
     uint64_t length = kZebrisPointsSize + 4 * static_cast<uint64_t>(record->movements.size());
-    for (const std::wstring& text : record->texts) {
-        length += WStringSize(text);
+    for (std::wstring Zebris::Zebris::*text : Zebris::kHeaderTexts) {
+        length += WStringSize(record->*text);
     }
     for (const Zebris::Zebris::Movement& movement : record->movements) {
         length += kFrameSize * movement.size();
@@ -135,19 +134,19 @@ bool Study::SaveZerbisData(StudyFileWriter& writer)
     if (!writer.BeginChunk(ChunkId::ZerbisData, length)) {
         return false;
     }
-    for (const std::wstring& text : record->texts) {
-        writer.WriteWString(text);
+    for (std::wstring Zebris::Zebris::*text : Zebris::kHeaderTexts) {
+        writer.WriteWString(record->*text);
     }
     for (const Math::Point* point : {&record->left, &record->right, &record->staticPoint, &record->infraorbital,
-                                     &record->calibration[0], &record->calibration[1], &record->calibration[2],
-                                     &record->calibration[3], &record->calibration[4]}) {
+                                     &record->calibration1, &record->calibration2, &record->calibration3,
+                                     &record->calibration7, &record->calibration8}) {
         writer.WritePoint(*point);
     }
     writer.WriteU32(static_cast<uint32_t>(record->movements.size()));
     for (const Zebris::Zebris::Movement& movement : record->movements) {
         writer.WriteU32(static_cast<uint32_t>(movement.size()));
-        for (const Zebris::Zebris::Frame& frame : movement) {
-            writer.WriteU32(static_cast<uint32_t>(frame.field));
+        for (const Zebris::ZebrisFrame& frame : movement) {
+            writer.WriteU32(static_cast<uint32_t>(frame.number));
             for (uint64_t p = 0; p < kStoredFramePoints; ++p) {
                 writer.WritePoint(p < frame.points.size() ? frame.points[p] : Math::Point());
             }

@@ -130,7 +130,7 @@ QAction* SuperimpositionViewWidget::MakeAction(const char* text, const char* ico
 
 bool SuperimpositionViewWidget::IsComparisonMode() const
 {
-    return study != nullptr && study->GetFlags().comparison;
+    return study != nullptr && study->IsComparison();
 }
 
 void SuperimpositionViewWidget::SetStudy(Studies::Study* newStudy)

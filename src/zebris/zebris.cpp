@@ -139,7 +139,7 @@ bool Parser::Header()
             // The creation date is preceded by one token that is not part of it.
             if (i == Zebris::kTextCount - 1 && !m_reader.Next(token))
                 return Fail("The file ends inside its header.");
-            if (!Text(m_record.texts[i], kTextKeywords[i + 1]))
+            if (!Text(m_record.*kHeaderTexts[i], kTextKeywords[i + 1]))
                 return false;
             handled = true;
             break;
@@ -155,9 +155,9 @@ bool Parser::Header()
         else if (m_keyword == "Left")
             target = &m_record.left;
         else if (m_keyword == "17")
-            target = &m_record.toothReference[0];
+            target = &m_record.tooth17;
         else if (m_keyword == "27")
-            target = &m_record.toothReference[1];
+            target = &m_record.tooth27;
         else if (m_keyword == "Infraorbital")
             target = &m_record.infraorbital;
         if (target != nullptr) {
@@ -181,9 +181,8 @@ bool Parser::Calibration()
             return Fail("Calibration value " + std::to_string(i + 1) + " cannot be read.");
     }
     Math::Point* targets[Zebris::kFramePoints] = {
-        &m_record.calibration[0],        &m_record.calibration[1],        &m_record.calibration[2],
-        &m_record.furtherCalibration[0], &m_record.furtherCalibration[1], &m_record.furtherCalibration[2],
-        &m_record.calibration[3],        &m_record.calibration[4]};
+        &m_record.calibration1, &m_record.calibration2, &m_record.calibration3, &m_record.calibration4,
+        &m_record.calibration5, &m_record.calibration6, &m_record.calibration7, &m_record.calibration8};
     for (int p = 0; p < Zebris::kFramePoints; ++p)
         *targets[p] = Math::Point(values[3 * p], values[3 * p + 1], values[3 * p + 2]);
     return true;
@@ -205,19 +204,19 @@ void Parser::Frames(std::string first, bool haveFirst)
             return; // a frame cut short by the end of the file is not stored
         if (tokens[1] == "NaN")
             continue;
-        Zebris::Frame frame;
-        frame.field = tokens[0] == "NaN" ? previousNumber : static_cast<int32_t>(LeadingValue<long>(tokens[0]));
-        previousNumber = frame.field;
-        frame.points.resize(Zebris::kFramePoints);
+        const int32_t number =
+            tokens[0] == "NaN" ? previousNumber : static_cast<int32_t>(LeadingValue<long>(tokens[0]));
+        previousNumber = number;
+        std::vector<Math::Point> points(Zebris::kFramePoints);
         for (int p = 0; p < Zebris::kFramePoints; ++p) {
             const int t = 1 + 3 * p;
-            frame.points[static_cast<size_t>(kStoredOrder[p])] =
+            points[static_cast<size_t>(kStoredOrder[p])] =
                 Math::Point(FrameValue(tokens[t]), FrameValue(tokens[t + 1]), FrameValue(tokens[t + 2]));
         }
-        for (int v = 0; v < 3; ++v)
-            frame.values[v] = FrameValue(tokens[25 + v]);
+        ZebrisFrame frame(number, std::move(points), FrameValue(tokens[25]), FrameValue(tokens[26]),
+                          FrameValue(tokens[27]));
         // A frame before any frame 0 starts a movement of its own.
-        if (frame.field == 0 || m_record.movements.empty())
+        if (frame.number == 0 || m_record.movements.empty())
             m_record.movements.emplace_back();
         m_record.movements.back().push_back(std::move(frame));
     }
@@ -262,9 +261,9 @@ bool Zebris::Read(const std::wstring& path)
 
 bool Zebris::TranslateSpace()
 {
-    const Math::Point& p1 = calibration[0];
-    const Math::Point& p2 = calibration[1];
-    const Math::Point& p3 = calibration[2];
+    const Math::Point& p1 = calibration1;
+    const Math::Point& p2 = calibration2;
+    const Math::Point& p3 = calibration3;
     Math::Point n = (p3 - p2).Cross(p1 - p2);
     const Math::Point m = p1 + (p2 - p1) * 0.5f;
     const Math::Point a = p3 - m;
@@ -278,10 +277,10 @@ bool Zebris::TranslateSpace()
     right = p1.Transform(transform);
     left = p2.Transform(transform);
     staticPoint = p3.Transform(transform);
-    mapped[0] = toothReference[0].Transform(transform);
-    mapped[1] = toothReference[1].Transform(transform);
+    reference17 = tooth17.Transform(transform);
+    reference27 = tooth27.Transform(transform);
     for (Movement& movement : movements) {
-        for (Frame& frame : movement) {
+        for (ZebrisFrame& frame : movement) {
             for (Math::Point& point : frame.points)
                 point = point.Transform(transform);
         }

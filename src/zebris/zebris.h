@@ -4,10 +4,29 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vreo {
 namespace Zebris {
+
+// One sample of a recorded movement: the frame number of the file, the
+// positions of calibration points 1, 2, 3, 7, 8, 4, 5, 6 at this sample and
+// the three values of the frame line.
+struct ZebrisFrame
+{
+    static constexpr int kPointCount = 8;
+
+    ZebrisFrame() : points(kPointCount) {}
+    ZebrisFrame(int32_t number, std::vector<Math::Point> points, float value1, float value2, float value3)
+        : number(number), points(std::move(points)), values{value1, value2, value3}
+    {
+    }
+
+    int32_t number = 0;
+    std::vector<Math::Point> points;
+    float values[3] = {0.0f, 0.0f, 0.0f};
+};
 
 // Recorded jaw motion imported into a model: the export's header texts and
 // points, and a list of movements, each a sequence of frames. The articulator
@@ -16,17 +35,10 @@ class Zebris
 {
 public:
     static constexpr int kTextCount = 8;
-    static constexpr int kFramePoints = 8;
+    static constexpr int kFramePoints = ZebrisFrame::kPointCount;
     static constexpr int kCalibrationValues = 24;
 
-    struct Frame
-    {
-        int32_t field = 0; // the frame number
-        // Calibration points 1, 2, 3, 7, 8, 4, 5, 6 at this sample.
-        std::vector<Math::Point> points;
-        float values[3] = {0.0f, 0.0f, 0.0f};
-    };
-    using Movement = std::vector<Frame>;
+    using Movement = std::vector<ZebrisFrame>;
 
     // Reads the recorder's text export, then maps it with TranslateSpace. False,
     // with `error` set, when the file cannot be opened, is empty, is not such an
@@ -37,20 +49,25 @@ public:
     bool TranslateSpace();
 
     bool staticRead = false; // a "Static" block has been read
-    // Person, Sex, Born, Code, HomePhone, Record, Application, Creation.
-    std::wstring texts[kTextCount];
-    Math::Point left, right, staticPoint, infraorbital;
-    // Calibration points 1, 2, 3, 7 and 8 as read.
-    Math::Point calibration[5];
+    std::wstring person, sex, born, code, homePhone, record, application, creation;
+    Math::Point left, right, staticPoint;
     // Computed by the import: the mapped points of teeth 17 and 27.
-    Math::Point mapped[2];
+    Math::Point reference17, reference27;
+    Math::Point infraorbital;
+    // Calibration points as read; 4, 5 and 6 are teeth 37 and 47 and the incisal point.
+    Math::Point calibration1, calibration2, calibration3, calibration7, calibration8;
     // The points of teeth 17 and 27 as read.
-    Math::Point toothReference[2];
-    // Calibration points 4, 5 and 6 as read (teeth 37 and 47, the incisal point).
-    Math::Point furtherCalibration[3];
+    Math::Point tooth17, tooth27;
+    Math::Point calibration4, calibration5, calibration6;
     std::vector<Movement> movements;
     std::string error; // why the last Read failed
 };
+
+// The header texts in file order: Person, Sex, Born, Code, HomePhone, Record,
+// Application, Creation.
+inline constexpr std::wstring Zebris::*kHeaderTexts[Zebris::kTextCount] = {
+    &Zebris::person, &Zebris::sex,    &Zebris::born,        &Zebris::code,
+    &Zebris::homePhone, &Zebris::record, &Zebris::application, &Zebris::creation};
 
 } // namespace Zebris
 } // namespace Vreo

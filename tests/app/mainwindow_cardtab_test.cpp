@@ -87,7 +87,7 @@ protected:
         person->birthDate = QDate();
         study->SetSaveFile(home.filePath("card.qzt").toStdWString(), nullptr, true);
         EXPECT_TRUE(study->Save());
-        EXPECT_FALSE(study->GetResultFlags().modified);
+        EXPECT_FALSE(study->IsModified());
         return study;
     }
 
@@ -181,7 +181,7 @@ TEST_F(MainWindowCardTabTest, WizardEditsTheFirstModelsCardAndTheNamesGoBack)
     EXPECT_EQ(study->GetPersonalInformation()->surname, L"Иванова");
     EXPECT_EQ(study->GetPersonalInformation()->name, L"Анна");
     EXPECT_EQ(second->Surname, L"Другая");
-    EXPECT_TRUE(study->GetResultFlags().modified);
+    EXPECT_TRUE(study->IsModified());
     // No birth date is invented on the way.
     EXPECT_TRUE(study->GetPersonalInformation()->birthDate.isNull());
 
@@ -442,7 +442,7 @@ TEST_F(MainWindowCardTabTest, ANewUserFillsTheExaminationClosesReopensAndPrintsT
     EXPECT_EQ(card->TreatmentPlan, L"брекет-система");
     EXPECT_TRUE(card->DiaryDocumentation[0]);
     EXPECT_FALSE(card->OpgDate.isValid()); // untouched dates stay empty
-    EXPECT_TRUE(study->GetResultFlags().modified);
+    EXPECT_TRUE(study->IsModified());
 
     // Reopened, the pages show it all.
     bool shown = false;

@@ -146,7 +146,7 @@ TEST_F(MainWindowCDContainerTest, ImageHoldsProgramStudyAndDicomsAndTheStudyReop
               folder.filePath(QStringLiteral("scans/b/slice.dcm")).toStdWString(),
               folder.filePath(QStringLiteral("scans/b/other.dcm")).toStdWString()};
     Study* study = window().GetStudy();
-    const bool modified = study->GetResultFlags().modified;
+    const bool modified = study->IsModified();
     const QString iso = folder.filePath(QStringLiteral("patient.iso"));
     // The second slice.dcm finds the first one's copy: one "Saving error".
     const QStringList messages = Build(iso);
@@ -155,7 +155,7 @@ TEST_F(MainWindowCDContainerTest, ImageHoldsProgramStudyAndDicomsAndTheStudyReop
     EXPECT_EQ(values, (QList<int>{1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 14}));
     // The open study keeps its file and state.
     EXPECT_EQ(study->GetStudyFileName(), L"/nowhere/patient.qzt");
-    EXPECT_EQ(study->GetResultFlags().modified, modified);
+    EXPECT_EQ(study->IsModified(), modified);
 
     const QString listing = IsoListing(iso);
     for (const char* entry : {"/autorun.inf", "/software/X", "/software/X_tool", "/software/libfoo.so.1",

@@ -76,7 +76,7 @@ protected:
         Store()->sync();
         // A modified study.
         m_window->SetStudy(new Vreo::Studies::Study(true));
-        ASSERT_TRUE(m_window->GetStudy()->GetResultFlags().modified);
+        ASSERT_TRUE(m_window->GetStudy()->IsModified());
     }
 
     std::unique_ptr<MainWindow> m_window;

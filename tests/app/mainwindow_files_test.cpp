@@ -436,7 +436,7 @@ TEST_F(MainWindowFilesTest, AStudySavedAsCanBeOpenedAgainThroughTheOpenCommand)
     EXPECT_EQ(saveDialog->acceptMode(), QFileDialog::AcceptSave);
     // After saving the title shows the whole file name.
     EXPECT_TRUE(window().windowTitle().endsWith(QStringLiteral(" case.2019.qzt"))) << window().windowTitle().toStdString();
-    EXPECT_FALSE(window().GetStudy()->GetResultFlags().modified);
+    EXPECT_FALSE(window().GetStudy()->IsModified());
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
 
     window().SetStudy(nullptr);

@@ -506,7 +506,7 @@ TEST_F(MainWindowModelsTest, SuperimpositionShowsTwoModelsAndCancelBringsTheStud
     Study* shown = window().GetStudy();
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(shown, study);
-    EXPECT_TRUE(shown->GetFlags().superimposed);
+    EXPECT_TRUE(shown->IsSuperimposed());
     ASSERT_NE(shown->GetCurrentGeometry(), nullptr);
     EXPECT_EQ(shown->GetModels().size(), 1u);
     window().CancelSuperImposeModelsActionTriggered();

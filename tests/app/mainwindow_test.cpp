@@ -796,7 +796,7 @@ TEST_F(MainWindowTest, ClosingAModifiedStudyAsksToSave)
             auto* study = new Vreo::Studies::Study(true);
             window().SetStudy(study);
         }
-        ASSERT_TRUE(window().GetStudy()->GetResultFlags().modified);
+        ASSERT_TRUE(window().GetStudy()->IsModified());
         Vreo::Studies::Study* before = window().GetStudy();
         ModalAnswerer answerer(c.answer);
         window().CloseStudyActionTriggered();
@@ -819,7 +819,7 @@ TEST_F(MainWindowTest, ClosingAModifiedStudyAsksToSave)
         window().OpenFileFromCommandLine(SamplePath(500).toStdWString());
     }
     ASSERT_NE(window().GetStudy(), nullptr);
-    EXPECT_FALSE(window().GetStudy()->GetResultFlags().modified);
+    EXPECT_FALSE(window().GetStudy()->IsModified());
     ModalAnswerer answerer(QMessageBox::Cancel);
     window().CloseStudyActionTriggered();
     EXPECT_TRUE(answerer.messages.isEmpty());

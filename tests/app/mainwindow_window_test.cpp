@@ -353,7 +353,7 @@ TEST_F(MainWindowWindowTest, SaveIsOfferedOnceANewStudyWasSavedAs)
     ASSERT_TRUE(ClickMenu(window(), {"File", "Save model file as"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered && QFile::exists(file); }, TestSupport::kWindowWaitMs));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window().GetStudy()->GetResultFlags().saved; }, TestSupport::kWindowWaitMs));
+        QTest::qWaitFor([&] { return window().GetStudy()->HasStudyFile(); }, TestSupport::kWindowWaitMs));
     EXPECT_TRUE(window().SaveStudyAction->isEnabled());
 
     // "Save model file" writes the same file again, asking nothing.

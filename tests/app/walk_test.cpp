@@ -416,7 +416,7 @@ protected:
             AnswerFileDialog(path);
             ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->FileMenu, window->SaveStudyAsAction));
         }
-        ASSERT_TRUE(QTest::qWaitFor([this]() { return !window->GetStudy()->GetResultFlags().modified; },
+        ASSERT_TRUE(QTest::qWaitFor([this]() { return !window->GetStudy()->IsModified(); },
                                     TestSupport::kWindowWaitMs));
         const QString file = QString::fromStdWString(window->GetStudy()->GetStudyFileName());
         ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();

@@ -461,7 +461,7 @@ TEST_F(ArchesTest, CurveTeethUseStrippingsAndSpaces)
     Measure(9, 7.0f);
     Measure(0, 8.0f);
     const int32_t code21 = Document::GetObjectTypeOfTooth(8);
-    curve.SetToothStripping(code21, 1, -0.5f, nullptr);
+    curve.AdjustTooth(code21, 1, -0.5f, nullptr);
     curve.SetToothSpace(9, 1.0f, nullptr);
     EXPECT_EQ(-0.5f, curve.GetToothStripping(code21, 1));
     const auto map = curve.PlaceTeeth();
@@ -474,7 +474,7 @@ TEST_F(ArchesTest, CurveTeethUseStrippingsAndSpaces)
 
     // Selector 3 records its snapshot and changes nothing.
     Vreo::History::HistorySet* set = new Vreo::History::HistorySet();
-    curve.SetToothStripping(code21, 3, 4.0f, set);
+    curve.AdjustTooth(code21, 3, 4.0f, set);
     EXPECT_FALSE(set->IsEmpty());
     HistoryManager::Instance().AddSet(set);
     EXPECT_EQ(-0.5f, curve.GetToothStripping(code21, 1));

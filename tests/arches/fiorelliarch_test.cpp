@@ -201,7 +201,7 @@ TEST_F(FiorelliArchTest, EachEditIsOneUndoStepThatLaysTheTeethOutAgain)
     // Stripping: one step; undo restores both tables and the layout.
     auto set = std::make_unique<HistorySet>();
     arch.SetToothSpace(21, 1.0f, set.get());
-    arch.SetToothStripping(tooth11, 1, -0.5f, set.get());
+    arch.AdjustTooth(tooth11, 1, -0.5f, set.get());
     HistoryManager::Instance().AddSet(set.release());
     EXPECT_EQ(-0.5f, arch.GetToothStripping(tooth11, 1));
     EXPECT_EQ(0.0f, arch.GetToothStripping(tooth11, 3));

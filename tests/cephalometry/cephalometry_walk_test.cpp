@@ -236,11 +236,11 @@ TEST_F(CephalometryWalk, TheStudyRestartsTheWalksWhenShown)
     Define({2, 0, 0});
     c->points[1].placed = true;
     c->currentPointIndex = 3;
-    study.ShowCephalometry(true);
+    study.SetCephalometryVisible(true);
     EXPECT_EQ(2, c->currentPointIndex);
     EXPECT_TRUE(model->IsCephalometryShown());
     EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
-    study.ShowCephalometry(false);
+    study.SetCephalometryVisible(false);
     EXPECT_FALSE(model->IsCephalometryShown());
 }
 

@@ -95,7 +95,7 @@ private slots:
         QVERIFY(tab.GetNextButton()->isEnabled());
         // The rows made are one undo step and the study is changed.
         QCOMPARE(HistoryManager::Instance().GetUndoCount(), size_t(1));
-        QVERIFY(study.GetResultFlags().modified);
+        QVERIFY(study.IsModified());
         // A second update with the rows in place makes nothing new.
         tab.Update(&study);
         QCOMPARE(HistoryManager::Instance().GetUndoCount(), size_t(1));

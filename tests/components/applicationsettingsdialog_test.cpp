@@ -413,11 +413,11 @@ private slots:
     {
         Vreo::Studies::Study study(true);
         Vreo::Geometry::Grid& grid = study.GetCurrentGeometry()->grid;
-        grid.SetShowXY(false);
+        grid.SetXYPlaneVisible(false);
         auto dialog = Open(&study);
         ShowPage(dialog.get(), 3);
         Click(dialog.get(), "GridXY");
-        QVERIFY(grid.GetShowXY());
+        QVERIFY(grid.IsXYShown());
         Type(Find<DoubleSpinBox>(dialog.get(), "XPosGrid"), "10");
         QCOMPARE(grid.GetPosition().x, -10.0f);
         Click(dialog.get(), "OkButton");

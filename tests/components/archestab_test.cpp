@@ -196,7 +196,7 @@ TEST_F(ArchesTabTest, CopyMeasurementWritesTheFirstModelsCardAndMarksTheStudy)
     ASSERT_NE(nullptr, first->rusianCard);
     EXPECT_FLOAT_EQ(upper, first->rusianCard->ArchSizes[0]);
     EXPECT_FLOAT_EQ(lower, first->rusianCard->ArchSizes[11]);
-    EXPECT_TRUE(study.GetResultFlags().modified) << "the card edit must reach the study file";
+    EXPECT_TRUE(study.IsModified()) << "the card edit must reach the study file";
     EXPECT_EQ(0u, Steps());
 }
 

@@ -149,9 +149,9 @@ protected:
     {
         study.SetSaveFile(home.filePath("case.qzt").toStdWString(), nullptr, true);
         ASSERT_TRUE(study.Save());
-        ASSERT_FALSE(study.GetResultFlags().modified);
+        ASSERT_FALSE(study.IsModified());
     }
-    bool Modified() const { return study.GetResultFlags().modified; }
+    bool Modified() const { return study.IsModified(); }
     int RowOf(const QString& prefix) const
     {
         for (int i = 0; i < tab.GetNotesList()->count(); ++i)

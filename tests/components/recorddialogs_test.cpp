@@ -360,7 +360,7 @@ private slots:
         QTest::mouseClick(manager.GetRenameButton(), Qt::LeftButton);
         QCOMPARE(study.GetGeometry(2)->GetGeometryName(), std::wstring(L"renamed"));
         QCOMPARE(manager.GetList()->currentRow(), -1);
-        QVERIFY(study.GetResultFlags().modified);
+        QVERIFY(study.IsModified());
         manager.MoveUpClickedSlot();
         QCOMPARE(study.GetGeometry(2)->GetGeometryName(), std::wstring(L"renamed"));
 

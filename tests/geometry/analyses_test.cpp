@@ -158,8 +158,8 @@ TEST_F(AnalysesTest, BoltonIndicesSumsAndDeviations)
             EXPECT_NEAR(c.entire[i], entire[i], 2e-3) << c.name << " entire " << i;
             EXPECT_NEAR(c.partial[i], partial[i], 2e-3) << c.name << " partial " << i;
         }
-        EXPECT_FLOAT_EQ(91.3f, bolton->GetEntireExpectedIndex());
-        EXPECT_FLOAT_EQ(77.2f, bolton->GetPartialExpectedIndex());
+        EXPECT_FLOAT_EQ(91.3f, bolton->GetEntireIndexExpected());
+        EXPECT_FLOAT_EQ(77.2f, bolton->GetPartialIndexExpected());
     }
 }
 
@@ -193,7 +193,7 @@ TEST_F(AnalysesTest, BoltonIsInvalidWithoutEveryOneOfItsTeeth)
         bolton->Calculate();
         EXPECT_EQ(c.valid, bolton->Valid) << c.name;
         if (!c.valid) {
-            for (float v : {bolton->GetEntireIndex(), bolton->GetEntireExpectedIndex(), bolton->GetEntireMaxillaSum(),
+            for (float v : {bolton->GetEntireIndex(), bolton->GetEntireIndexExpected(), bolton->GetEntireMaxillaSum(),
                             bolton->GetEntireMandibleDeviation(), bolton->GetPartialIndex(),
                             bolton->GetPartialExpectedMaxilla(), bolton->GetPartialMaxillaDeviation()})
                 EXPECT_EQ(0.0f, v) << c.name;
@@ -452,8 +452,8 @@ TEST_F(AnalysesTest, LundstromSegmentDiscrepancies)
             EXPECT_NEAR(c.maxilla[i], maxilla[i], 1e-4) << c.name << " maxilla " << i;
             EXPECT_NEAR(c.mandible[i], mandible[i], 1e-4) << c.name << " mandible " << i;
         }
-        EXPECT_NEAR(c.maxilla[0] + c.maxilla[1] + c.maxilla[2], lundstrom->GetMaxillaS1S3Sum(), 1e-4) << c.name;
-        EXPECT_NEAR(c.mandible[3] + c.mandible[4] + c.mandible[5], lundstrom->GetMandibleS4S6Sum(), 1e-4) << c.name;
+        EXPECT_NEAR(c.maxilla[0] + c.maxilla[1] + c.maxilla[2], lundstrom->GetMaxillaSum123(), 1e-4) << c.name;
+        EXPECT_NEAR(c.mandible[3] + c.mandible[4] + c.mandible[5], lundstrom->GetMandibleSum456(), 1e-4) << c.name;
     }
 }
 

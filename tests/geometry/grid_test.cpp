@@ -109,9 +109,9 @@ TEST_F(GridTest, ConstructionTakesTheRawSettings)
     GridListener listener;
     Grid grid(&listener);
     EXPECT_EQ(grid.GetListener(), &listener);
-    EXPECT_TRUE(grid.GetShowXY());
-    EXPECT_FALSE(grid.GetShowYZ());
-    EXPECT_TRUE(grid.GetShowZX());
+    EXPECT_TRUE(grid.IsXYShown());
+    EXPECT_FALSE(grid.IsYZShown());
+    EXPECT_TRUE(grid.IsZXShown());
     EXPECT_TRUE(SamePoint(grid.GetPosition(), Point(5, 6, 7)));
     EXPECT_TRUE(SamePoint(grid.GetRotation(), Point(10, 20, 30)));
     // Loading tells nobody.
@@ -146,9 +146,9 @@ TEST_F(GridTest, LoadFromSettingsTurnsAnatomicalIntoModelAxes)
         grid.LoadFromSettings();
         EXPECT_TRUE(SamePoint(grid.GetPosition(), c.expectedPosition));
         EXPECT_TRUE(SamePoint(grid.GetRotation(), c.expectedRotation));
-        EXPECT_FALSE(grid.GetShowXY());
-        EXPECT_TRUE(grid.GetShowYZ());
-        EXPECT_FALSE(grid.GetShowZX());
+        EXPECT_FALSE(grid.IsXYShown());
+        EXPECT_TRUE(grid.IsYZShown());
+        EXPECT_FALSE(grid.IsZXShown());
         grid.LoadRawSettings();
         EXPECT_TRUE(SamePoint(grid.GetPosition(), c.position));
         EXPECT_TRUE(SamePoint(grid.GetRotation(), c.rotation));
@@ -163,9 +163,9 @@ TEST_F(GridTest, ShowFlagsNotifyOnlyOnChangeAndNeverRecord)
         void (Grid::*set)(bool);
         bool (Grid::*get)() const;
     } flags[] = {
-        {"XY", &Grid::SetShowXY, &Grid::GetShowXY},
-        {"YZ", &Grid::SetShowYZ, &Grid::GetShowYZ},
-        {"ZX", &Grid::SetShowZX, &Grid::GetShowZX},
+        {"XY", &Grid::SetXYPlaneVisible, &Grid::IsXYShown},
+        {"YZ", &Grid::SetYZPlaneVisible, &Grid::IsYZShown},
+        {"ZX", &Grid::SetZXPlaneVisible, &Grid::IsZXShown},
     };
     for (const auto& f : flags) {
         SCOPED_TRACE(f.name);
@@ -182,8 +182,8 @@ TEST_F(GridTest, ShowFlagsNotifyOnlyOnChangeAndNeverRecord)
     }
     // Without a listener nothing is told (and nothing breaks).
     Grid alone;
-    alone.SetShowXY(true);
-    EXPECT_TRUE(alone.GetShowXY());
+    alone.SetXYPlaneVisible(true);
+    EXPECT_TRUE(alone.IsXYShown());
 }
 
 TEST_F(GridTest, PositionAndRotationWithAndWithoutUndo)
@@ -220,7 +220,7 @@ TEST_F(GridTest, PositionAndRotationWithAndWithoutUndo)
         HistoryManager::Instance().Redo();
         EXPECT_TRUE(SamePoint((grid.*s.get)(), Point(-1, -2, -3)));
         // The untouched values stay.
-        EXPECT_EQ(grid.GetShowXY(), before.showXY);
+        EXPECT_EQ(grid.IsXYShown(), before.showXY);
         ResetHistory();
     }
 }
@@ -243,11 +243,11 @@ TEST_F(GridTest, CommandExchangesTheWholeSettings)
     command.After();
     EXPECT_TRUE(SamePoint(grid.GetPosition(), Point()));
     EXPECT_TRUE(SamePoint(grid.GetRotation(), Point()));
-    EXPECT_FALSE(grid.GetShowXY() || grid.GetShowYZ() || grid.GetShowZX());
+    EXPECT_FALSE(grid.IsXYShown() || grid.IsYZShown() || grid.IsZXShown());
     EXPECT_EQ(listener.Take(), (Calls{"ComponentsChanged", "ObjectsRepaint"}));
     command.Swap();
     EXPECT_TRUE(SamePoint(grid.GetPosition(), Point(1, 1, 1)));
-    EXPECT_TRUE(grid.GetShowXY() && grid.GetShowYZ() && grid.GetShowZX());
+    EXPECT_TRUE(grid.IsXYShown() && grid.IsYZShown() && grid.IsZXShown());
 
     // Without a grid nothing happens.
     HistoryCommandGrid orphan(nullptr, HistoryCommandGrid::kSettings, nullptr, nullptr);
@@ -266,9 +266,9 @@ TEST_F(GridTest, PlanesFollowTheTransform)
         Point onPlane[2];
         Point normal; // (c - a) x (b - a) of the three points, untransformed
     } planes[] = {
-        {"XY", &Grid::GetPlaneXY, {Point(7, 0, 3), Point(-2, 0, 5)}, Point(0, -1, 0)},
-        {"YZ", &Grid::GetPlaneYZ, {Point(0, 4, 3), Point(0, -2, 1)}, Point(1, 0, 0)},
-        {"ZX", &Grid::GetPlaneZX, {Point(4, 3, 0), Point(-2, 1, 0)}, Point(0, 0, -1)},
+        {"XY", &Grid::GetXYPlane, {Point(7, 0, 3), Point(-2, 0, 5)}, Point(0, -1, 0)},
+        {"YZ", &Grid::GetYZPlane, {Point(0, 4, 3), Point(0, -2, 1)}, Point(1, 0, 0)},
+        {"ZX", &Grid::GetZXPlane, {Point(4, 3, 0), Point(-2, 1, 0)}, Point(0, 0, -1)},
     };
     for (const auto& p : planes) {
         SCOPED_TRACE(p.name);
@@ -307,7 +307,7 @@ TEST_F(GridTest, DocumentGridTellsTheDocumentsObservers)
     Vreo::Geometry::Geometry document(nullptr);
     RecordingGeometryObserver observer;
     document.AddObserver(&observer);
-    document.grid.SetShowZX(true);
+    document.grid.SetZXPlaneVisible(true);
     EXPECT_EQ(observer.calls, (Calls{"GeometryObjectsRepaint", "UpdateComponents", "GeometryModified"}));
     observer.calls.clear();
     // While the document is muted only the modified notification passes.

@@ -185,9 +185,9 @@ TEST(IndirectMatrix, RecordedMotionFrame)
     // A frame whose own axes are the identity frame about t: the recorded
     // motion moves the jaw by minus t in the articulator's frame Y.
     const Point t(1.0f, 2.0f, -0.5f);
-    Zebris::Zebris::Frame frame;
+    Zebris::ZebrisFrame frame;
     frame.points = {t + Point(-1, 0, 0), t + Point(1, 0, 0), t + Point(0, 1, 0), Point(7, 7, 7)};
-    Zebris::Zebris::Frame rest;
+    Zebris::ZebrisFrame rest;
     rest.points = {Point(-1, 0, 0), Point(1, 0, 0), Point(0, 1, 0)};
     document.virtualArticulator->movements.push_back({rest, frame});
 

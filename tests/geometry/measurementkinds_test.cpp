@@ -474,7 +474,7 @@ TEST_F(MeasurementKindsTest, OneUndoStepPerEditAndNoneForNoChange)
         {"segment point", [&] { segment.AddPoint(On(kSpace, Point(1, 0, 0))); }, 1},
         {"segment adding off: no undo", [&] { segment.SetAddingPointsDisabled(true); }, 0},
         {"set point: no undo", [&] { angle.SetPoint(0, On(kSpace, Point(2, 0, 0))); }, 0},
-        {"rebind without a set: no undo", [&] { angle.RebindJawObjects(kLower, kUpper, nullptr); }, 0},
+        {"rebind without a set: no undo", [&] { angle.RetargetJaws(kLower, kUpper, nullptr); }, 0},
     };
     for (const Case& c : cases) {
         const size_t before = Steps();
@@ -629,7 +629,7 @@ TEST_F(MeasurementKindsTest, RebindAndClone)
     angle.data.points[1] = On(kLower, Point());
     angle.data.points[2] = On(0x30000, Point());
     angle.data.points[2].faceIndex = 7;
-    angle.RebindJawObjects(0x20202, 0x20003, nullptr);
+    angle.RetargetJaws(0x20202, 0x20003, nullptr);
     EXPECT_EQ(angle.data.points[0].objectType, 0x20003);
     EXPECT_EQ(angle.data.points[1].objectType, 0x20202);
     EXPECT_EQ(angle.data.points[2].objectType, 0x30000);

@@ -167,8 +167,8 @@ TEST(IndexedMesh, DegenerateTrianglesKeepTheirIndexOnceAndAZeroNormal)
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(mesh.GetTriangle(i).normal[k], 0.0f);
-    EXPECT_EQ(mesh.GetVertexNeighbours(0), (std::vector<int>{1}));
-    EXPECT_EQ(mesh.GetVertexNeighbours(1), (std::vector<int>{0}));
+    EXPECT_EQ(mesh.GetVertexTriangles(0), (std::vector<int>{1}));
+    EXPECT_EQ(mesh.GetVertexTriangles(1), (std::vector<int>{0}));
 }
 
 TEST(IndexedMesh, BorderEdgesOfTwoTriangles)
@@ -215,23 +215,23 @@ TEST(IndexedMesh, RemovedTrianglesStillCountForBorderEdgesUntilCompact)
 TEST(IndexedMesh, VertexNeighbours)
 {
     IndexedMesh mesh = TwoTriangles();
-    EXPECT_EQ(Sorted(mesh.GetVertexNeighbours(1)), (std::vector<int>{0, 2, 3}));
-    EXPECT_EQ(Sorted(mesh.GetVertexNeighbours(0)), (std::vector<int>{1, 2}));
-    EXPECT_EQ(Sorted(mesh.GetVertexNeighbours(3)), (std::vector<int>{1, 2}));
-    EXPECT_TRUE(mesh.GetVertexNeighbours(4).empty());
-    EXPECT_TRUE(mesh.GetVertexNeighbours(-1).empty());
+    EXPECT_EQ(Sorted(mesh.GetVertexTriangles(1)), (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(Sorted(mesh.GetVertexTriangles(0)), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Sorted(mesh.GetVertexTriangles(3)), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(mesh.GetVertexTriangles(4).empty());
+    EXPECT_TRUE(mesh.GetVertexTriangles(-1).empty());
 
     mesh.GetVertex(0).removed = 1;
-    EXPECT_TRUE(mesh.GetVertexNeighbours(0).empty());
+    EXPECT_TRUE(mesh.GetVertexTriangles(0).empty());
 
     // A removed triangle no longer joins its vertices.
     mesh.GetTriangle(1).removed = 1;
-    EXPECT_TRUE(mesh.GetVertexNeighbours(3).empty());
-    EXPECT_EQ(Sorted(mesh.GetVertexNeighbours(1)), (std::vector<int>{0, 2}));
+    EXPECT_TRUE(mesh.GetVertexTriangles(3).empty());
+    EXPECT_EQ(Sorted(mesh.GetVertexTriangles(1)), (std::vector<int>{0, 2}));
 
     IndexedMesh lonely;
     lonely.AddVertex(0, 0, 0);
-    EXPECT_TRUE(lonely.GetVertexNeighbours(0).empty());
+    EXPECT_TRUE(lonely.GetVertexTriangles(0).empty());
 }
 
 TEST(IndexedMesh, FindNearestVertex)
@@ -468,7 +468,7 @@ TEST(IndexedMesh, LargeClosedTorusHasNoBorderEdges)
 
     int wrongValence = 0;
     for (int i = 0; i < mesh.GetVertexCount(); i += 97) {
-        if (mesh.GetVertex(i).triangleSet.size() != 6 || mesh.GetVertexNeighbours(i).size() != 6)
+        if (mesh.GetVertex(i).triangleSet.size() != 6 || mesh.GetVertexTriangles(i).size() != 6)
             ++wrongValence;
     }
     EXPECT_EQ(wrongValence, 0);

@@ -34,15 +34,15 @@ TEST_F(StudyJawMotionTest, LengthsAndJawMotionComeBackPerModel)
         first.studyFields.beforeSetupLengths[i] = 1.5f * static_cast<float>(i + 1);
     }
     auto record = std::make_unique<Zebris>();
-    record->texts[0] = L"Person \U0001F9B7";
-    record->texts[7] = L"2024";
+    record->person = L"Person \U0001F9B7";
+    record->creation = L"2024";
     record->left = Point(1, 2, 3);
-    record->calibration[4] = Point(4, 5, 6);
-    record->mapped[0] = Point(9, 9, 9); // not stored
+    record->calibration8 = Point(4, 5, 6);
+    record->reference17 = Point(9, 9, 9); // not stored
     Zebris::Movement movement;
     for (int f = 0; f < 100; ++f) {
-        Zebris::Frame frame;
-        frame.field = f * 2;
+        Vreo::Zebris::ZebrisFrame frame;
+        frame.number = f * 2;
         frame.points.assign(8, Point(static_cast<float>(f), 1, 2));
         frame.values[2] = 0.5f * static_cast<float>(f);
         movement.push_back(frame);
@@ -66,16 +66,16 @@ TEST_F(StudyJawMotionTest, LengthsAndJawMotionComeBackPerModel)
     EXPECT_EQ(0.0f, b.studyFields.beforeSetupLengths[0]);
     const Zebris* r = b.GetVirtualArticulator();
     ASSERT_NE(nullptr, r);
-    EXPECT_EQ(L"Person \U0001F9B7", r->texts[0]);
-    EXPECT_EQ(L"2024", r->texts[7]);
+    EXPECT_EQ(L"Person \U0001F9B7", r->person);
+    EXPECT_EQ(L"2024", r->creation);
     EXPECT_TRUE(r->left == Point(1, 2, 3));
-    EXPECT_TRUE(r->calibration[4] == Point(4, 5, 6));
-    EXPECT_TRUE(r->mapped[0] == Point());
+    EXPECT_TRUE(r->calibration8 == Point(4, 5, 6));
+    EXPECT_TRUE(r->reference17 == Point());
     ASSERT_EQ(2u, r->movements.size());
     ASSERT_EQ(100u, r->movements[0].size());
     EXPECT_TRUE(r->movements[1].empty());
-    const Zebris::Frame& last = r->movements[0][99];
-    EXPECT_EQ(198, last.field);
+    const Vreo::Zebris::ZebrisFrame& last = r->movements[0][99];
+    EXPECT_EQ(198, last.number);
     ASSERT_EQ(8u, last.points.size());
     EXPECT_TRUE(last.points[4] == Point(99, 1, 2));
     EXPECT_TRUE(last.points[5] == Point()); // positions 6 to 8 are not stored

@@ -129,7 +129,7 @@ TEST_F(StudyLoadTest, HeaderSignaturesAcceptedWithAnyVersion)
         // No model section: the initial model is the study's one model.
         EXPECT_EQ(m_study->GetModels().size(), 1u);
         EXPECT_EQ(m_study->GetCurrentGeometryIndex(), 0u);
-        EXPECT_TRUE(m_study->GetResultFlags().loadSucceeded);
+        EXPECT_TRUE(m_study->IsLoaded());
         EXPECT_FALSE(m_study->cutStudyFileRead);
         EXPECT_TRUE(Logged("Study loaded"));
     }
@@ -154,8 +154,8 @@ TEST_F(StudyLoadTest, HeaderSignaturesRejected)
             EXPECT_TRUE(Logged("Unknown study file"));
             EXPECT_TRUE(m_study->GetModels().empty());
             EXPECT_FALSE(m_study->GetWorkingModel());
-            EXPECT_FALSE(m_study->GetFlags().comparison);
-            EXPECT_FALSE(m_study->GetResultFlags().loadSucceeded);
+            EXPECT_FALSE(m_study->IsComparison());
+            EXPECT_FALSE(m_study->IsLoaded());
         }
     }
 }
@@ -185,7 +185,7 @@ TEST_F(StudyLoadTest, SmallStudyLoadsEveryChunk)
     m_progress = std::make_unique<RecordingProgress>();
     const StudyFileBuilder file = StudyTest::SmallStudy();
     ASSERT_TRUE(LoadBytes(file.Str()));
-    EXPECT_TRUE(m_study->GetFlags().comparison);
+    EXPECT_TRUE(m_study->IsComparison());
     ASSERT_EQ(m_study->GetModels().size(), 1u);
     Vreo::Geometry::Geometry& model = Model(0);
     EXPECT_EQ(m_study->GetWorkingModel().get(), &model);
@@ -261,7 +261,7 @@ TEST_F(StudyLoadTest, UnknownChunksAreSkippedWithTheirLogLine)
     EXPECT_TRUE(Logged("Skipped chunk 7777"));
     EXPECT_TRUE(Logged("Skipped chunk ffffffff"));
     EXPECT_TRUE(Logged("Skipped chunk 313"));
-    EXPECT_TRUE(m_study->GetFlags().comparison);
+    EXPECT_TRUE(m_study->IsComparison());
     EXPECT_FALSE(m_study->cutStudyFileRead);
 }
 
@@ -278,7 +278,7 @@ TEST_F(StudyLoadTest, ComparisonTheLastChunkDecides)
             file.Chunk(0x202, ByteBuilder().U32(v));
         }
         ASSERT_TRUE(LoadBytes(file.Str()));
-        EXPECT_EQ(m_study->GetFlags().comparison, c.comparison);
+        EXPECT_EQ(m_study->IsComparison(), c.comparison);
         // Before any model section the chunk marks the initial model.
         EXPECT_EQ(Model(0).studyFields.comparisonMark, c.values.back() == 1 || c.values.front() == 1);
     }
@@ -422,7 +422,7 @@ TEST_F(StudyLoadTest, ModelNameBeyondTheBasicPlaneFindsTheNextChunk)
     ASSERT_TRUE(LoadBytes(file->bytes, true));
     ASSERT_EQ(m_study->GetModels().size(), 1u);
     EXPECT_EQ(Model(0).GetGeometryName().size(), sizeof(wchar_t) == 4 ? 7u : 8u);
-    EXPECT_FALSE(m_study->GetFlags().comparison);
+    EXPECT_FALSE(m_study->IsComparison());
     EXPECT_FALSE(Logged("Skipped chunk 202"));
     EXPECT_FALSE(m_study->cutStudyFileRead);
 }
@@ -437,7 +437,7 @@ TEST_F(StudyLoadTest, VolumeSlicesAreSteppedOverWhenAsked)
     m_study->SetStudyFile(path, nullptr);
     m_study->SetSkipVolume();
     ASSERT_TRUE(m_study->Load(nullptr, false, false));
-    EXPECT_TRUE(m_study->GetFlags().comparison);
+    EXPECT_TRUE(m_study->IsComparison());
     EXPECT_FALSE(Logged("Skipped chunk 100"));
 }
 
@@ -491,7 +491,7 @@ TEST_F(StudyLoadTest, TruncationAtEveryByteFailsCleanlyOrIsTheReportedEnd)
             EXPECT_FALSE(m_study->cutStudyFileRead);
             EXPECT_TRUE(m_study->GetModels().empty());
             EXPECT_FALSE(m_study->GetWorkingModel());
-            EXPECT_FALSE(m_study->GetResultFlags().loadSucceeded);
+            EXPECT_FALSE(m_study->IsLoaded());
             EXPECT_FALSE(Logged("Study loaded"));
             break;
         }
@@ -582,7 +582,7 @@ TEST_F(StudyLoadTest, AReaderNeverRunsIntoTheNextChunk)
     ASSERT_TRUE(LoadBytes(file.Str()));
     ASSERT_EQ(m_study->GetModels().size(), 1u);
     EXPECT_EQ(Model(0).GetGeometryName(), L"Longer");
-    EXPECT_TRUE(m_study->GetFlags().comparison);
+    EXPECT_TRUE(m_study->IsComparison());
     EXPECT_FALSE(m_study->cutStudyFileRead);
 }
 
@@ -601,8 +601,8 @@ TEST_F(StudyLoadTest, AFailedSecondModelSectionLeavesNoModel)
     ASSERT_FALSE(m_study->Load(nullptr, false, false));
     EXPECT_TRUE(m_study->GetModels().empty());
     EXPECT_FALSE(m_study->GetWorkingModel());
-    EXPECT_FALSE(m_study->GetResultFlags().loadSucceeded);
-    EXPECT_TRUE(m_study->GetResultFlags().modified);
+    EXPECT_FALSE(m_study->IsLoaded());
+    EXPECT_TRUE(m_study->IsModified());
 }
 
 // ---- Load modes ----
@@ -683,7 +683,7 @@ TEST_F(StudyLoadTest, JawAndObjectModesReadMeshFiles)
     m_study->SetMandibleSTLFile(path, uncentred, nullptr);
     ASSERT_TRUE(m_study->Load(nullptr, false, false));
     EXPECT_TRUE(m_study->GetResultFlags().importSucceeded);
-    EXPECT_TRUE(m_study->GetResultFlags().modified);
+    EXPECT_TRUE(m_study->IsModified());
     GeometryObject* lower = m_study->GetWorkingModel()->GetGeometryObjectOfType(0x10000);
     ASSERT_NE(lower, nullptr);
     EXPECT_EQ(lower->vertexCount, 4u);
@@ -739,8 +739,8 @@ TEST_F(StudyLoadTest, JawMotionModeImportsTheRecordingIntoTheWorkingModelAsOneUn
     history.Clear();
     m_study->SetArticulatorFile(path, nullptr);
     ASSERT_TRUE(m_study->Load(nullptr, false, false));
-    EXPECT_TRUE(m_study->GetResultFlags().articulatorImportSucceeded);
-    EXPECT_TRUE(m_study->GetResultFlags().modified);
+    EXPECT_TRUE(m_study->IsArticulatorLoaded());
+    EXPECT_TRUE(m_study->IsModified());
     ASSERT_NE(model->GetVirtualArticulator(), nullptr);
     EXPECT_EQ(model->GetVirtualArticulator()->movements.size(), 2u);
     ASSERT_EQ(history.GetUndoCount(), 1u);
@@ -755,7 +755,7 @@ TEST_F(StudyLoadTest, JawMotionModeImportsTheRecordingIntoTheWorkingModelAsOneUn
     }
     m_study->SetArticulatorFile(path, nullptr);
     EXPECT_FALSE(m_study->Load(nullptr, false, false));
-    EXPECT_FALSE(m_study->GetResultFlags().articulatorImportSucceeded);
+    EXPECT_FALSE(m_study->IsArticulatorLoaded());
     EXPECT_EQ(model->GetVirtualArticulator(), nullptr);
     EXPECT_EQ(history.GetUndoCount(), 0u);
 }
@@ -765,7 +765,7 @@ TEST_F(StudyLoadTest, ImportModesWithoutAModelFailWithoutReading)
     NewStudy(false);
     m_study->SetArticulatorFile(L"motion.txt", nullptr);
     EXPECT_FALSE(m_study->Load(nullptr, false, false));
-    EXPECT_FALSE(m_study->GetResultFlags().articulatorImportSucceeded);
+    EXPECT_FALSE(m_study->IsArticulatorLoaded());
     NewStudy(false);
     m_study->SetMaxillaSTLFile(L"upper.stl", {}, nullptr);
     EXPECT_FALSE(m_study->Load(nullptr, false, false));
@@ -790,9 +790,9 @@ TEST_F(StudyLoadTest, ModeTwoFailsWithoutAModelFileAndLeavesTheModel)
     Vreo::Geometry::Geometry* model = m_study->GetCurrentGeometry();
     m_study->SetReplaceWithModelFile(Path("missing.q7m"), nullptr);
     EXPECT_FALSE(m_study->Load(nullptr, false, false));
-    EXPECT_FALSE(m_study->GetResultFlags().replaceSucceeded);
+    EXPECT_FALSE(m_study->IsModelFileLoaded());
     EXPECT_EQ(m_study->GetCurrentGeometry(), model);
-    EXPECT_TRUE(m_study->GetResultFlags().modified);
+    EXPECT_TRUE(m_study->IsModified());
 }
 
 TEST_F(StudyLoadTest, ModeTwoReplacesTheObjectsOfTheModelFileAsOneUndoStep)
@@ -828,8 +828,8 @@ TEST_F(StudyLoadTest, ModeTwoReplacesTheObjectsOfTheModelFileAsOneUndoStep)
     GeometryObject* kept = add(0x1F400);
     m_study->SetReplaceWithModelFile(path, nullptr);
     ASSERT_TRUE(m_study->Load(nullptr, false, false));
-    EXPECT_TRUE(m_study->GetResultFlags().replaceSucceeded);
-    EXPECT_TRUE(m_study->GetResultFlags().modified);
+    EXPECT_TRUE(m_study->IsModelFileLoaded());
+    EXPECT_TRUE(m_study->IsModified());
     EXPECT_EQ(model.objects.size(), codes.size() + 1);
     EXPECT_NE(std::find(model.objects.begin(), model.objects.end(), kept), model.objects.end());
     EXPECT_EQ(std::find(model.objects.begin(), model.objects.end(), replaced), model.objects.end());
@@ -915,7 +915,7 @@ TEST_F(StudyLoadTest, ModeThreeTakesTheModelPathForOtherFiles)
         EXPECT_FALSE(LoggedStartingWith("Loading study from"));
         EXPECT_TRUE(m_study->GetModels().empty());
         EXPECT_FALSE(m_study->GetWorkingModel());
-        EXPECT_FALSE(m_study->GetResultFlags().replaceSucceeded);
+        EXPECT_FALSE(m_study->IsModelFileLoaded());
     }
 }
 

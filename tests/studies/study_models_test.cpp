@@ -378,8 +378,8 @@ TEST_F(StudyMergedModels, ComparisonModelIsAppended)
     ASSERT_TRUE(study.AddComparisonModel(first.get(), second.get()));
     ASSERT_EQ(study.GetModels().size(), 2u);
     EXPECT_EQ(study.GetCurrentGeometryIndex(), 0u);
-    EXPECT_TRUE(study.GetFlags().comparison);
-    EXPECT_FALSE(study.GetFlags().superimposed);
+    EXPECT_TRUE(study.IsComparison());
+    EXPECT_FALSE(study.IsSuperimposed());
     const Geometry& model = *study.GetModels()[1];
     EXPECT_EQ(model.GetGeometryName(), L"Comparison study");
     ExpectMergedObjects(model);
@@ -403,8 +403,8 @@ TEST_F(StudyMergedModels, SuperimpositionReplacesTheModels)
     EXPECT_EQ(study.GetCurrentGeometryIndex(), 0u);
     EXPECT_EQ(study.GetWorkingModel(), study.GetModels()[0]);
     EXPECT_EQ(study.GetModels()[0]->GetGeometryName(), L"Superimposition");
-    EXPECT_TRUE(study.GetFlags().comparison);
-    EXPECT_TRUE(study.GetFlags().superimposed);
+    EXPECT_TRUE(study.IsComparison());
+    EXPECT_TRUE(study.IsSuperimposed());
     ExpectMergedObjects(*study.GetModels()[0]);
 }
 

@@ -115,8 +115,8 @@ TEST_F(StudyModelValuesTest, EditedValuesSurviveASave)
     EXPECT_EQ(7, read.parameters.coneSize);
     EXPECT_EQ(1.25f, read.parameters.drillGuideValues[0]);
     EXPECT_EQ(-3.5f, read.parameters.drillGuideValues[1]);
-    EXPECT_FALSE(read.grid.GetShowXY());
-    EXPECT_TRUE(read.grid.GetShowYZ());
+    EXPECT_FALSE(read.grid.IsXYShown());
+    EXPECT_TRUE(read.grid.IsYZShown());
     EXPECT_TRUE(read.grid.GetPosition() == Point(1, 2, 3));
     EXPECT_TRUE(read.grid.GetRotation() == Point(10, 20, 30));
     EXPECT_EQ(L"Kontrolle \U0001F9B7 in 3 Monaten", read.studyFields.noteText);
@@ -135,7 +135,7 @@ TEST_F(StudyModelValuesTest, EditedValuesSurviveASave)
     EXPECT_TRUE(read.objects.front()->GetState().pivotPointSet);
     EXPECT_TRUE(read.objects.front()->GetState().rotationCentres[1] == Point(4, 5, 6));
     EXPECT_FALSE(back->GetModels().back()->objects.front()->GetState().pivotPointSet);
-    EXPECT_TRUE(back->GetFlags().zeroModel);
+    EXPECT_TRUE(back->IsZeroModel());
 
     // Saved again: only the counters moved, each by one.
     const std::string again = Save(*back, "again.qzt");
@@ -265,19 +265,19 @@ TEST_F(StudyModelValuesTest, ReadingRulesOfTheValueChunks)
     EXPECT_TRUE(model.objects[0]->GetState().pivotPointSet);
     EXPECT_TRUE(model.objects[0]->GetState().rotationCentres[1] == Point(4, 5, 6));
     EXPECT_FALSE(model.objects[1]->GetState().pivotPointSet);
-    EXPECT_FALSE(study->GetFlags().zeroModel);
+    EXPECT_FALSE(study->IsZeroModel());
     const Vreo::NamedMatrices::NamedMatrixMap& matrices = model.objects[1]->GetNamedMatrices();
     EXPECT_TRUE(matrices.GetMatrix(4) == matrices.GetMatrix(9));
     EXPECT_FALSE(matrices.GetMatrix(4) == Matrix());
     EXPECT_EQ(4, model.GetInitialMatrixSetId());
     EXPECT_EQ(9, model.GetCurrentMatrixSetId());
-    EXPECT_TRUE(study->GetFlags().comparison); // the chunks after them were read
+    EXPECT_TRUE(study->IsComparison()); // the chunks after them were read
 
     // Pivot points read before any object consume nothing; the chunk is skipped whole.
     std::unique_ptr<Study> empty = Load(WithObjects({}, ByteBuilder()
                                                             .Chunk(0x1860, ByteBuilder().U8(1).Point(1, 2, 3).Point(4, 5, 6))
                                                             .Chunk(0x202, ByteBuilder().U32(1))));
-    EXPECT_TRUE(empty->GetFlags().comparison);
+    EXPECT_TRUE(empty->IsComparison());
 }
 
 TEST_F(StudyModelValuesTest, BrokenValueChunksFailWithTheirText)
@@ -352,7 +352,7 @@ TEST_F(StudyModelValuesTest, AnUncheckedTextCutOrPastItsChunkOpensAsCut)
         const size_t largest = TestSupport::LargestAllocationDuring([&] { past = Load(file); });
         EXPECT_LE(largest, 1u << 20);
         EXPECT_TRUE(past->cutStudyFileRead);
-        EXPECT_FALSE(past->GetFlags().comparison); // not read
+        EXPECT_FALSE(past->IsComparison()); // not read
         EXPECT_EQ(1, m_log.Count("a text runs past the end of the chunk"));
     }
 }
@@ -381,7 +381,7 @@ TEST_F(StudyModelValuesTest, TheSeedOfEveryModelFamilyRoundTrips)
     EXPECT_EQ(1u, model.documents.size());
     EXPECT_TRUE(model.objects.front()->IsNerve());
     EXPECT_TRUE(model.objects.front()->IsPhantom());
-    EXPECT_TRUE(study->GetFlags().zeroModel);
+    EXPECT_TRUE(study->IsZeroModel());
     const std::string saved = Save(*study, "seed.qzt");
     std::unique_ptr<Study> back = Load(saved);
     EXPECT_TRUE(StudyTest::WithoutSaveCounters(Save(*back, "seed2.qzt")) == StudyTest::WithoutSaveCounters(saved));

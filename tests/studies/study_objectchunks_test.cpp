@@ -321,7 +321,7 @@ TEST_F(StudyObjectChunksTest, TheSurgeryObjectIsReadWithItsVerticesFirst)
     // No lower-jaw override for this form; the chunks after it are its own.
     EXPECT_FALSE(read.GetState().followsIndirectMatrix);
     EXPECT_TRUE(read.GetState().afterTreatment);
-    EXPECT_TRUE(study->GetFlags().comparison);
+    EXPECT_TRUE(study->IsComparison());
 
     const std::vector<uint32_t> ids = StudyTest::ValidateStudyFraming(Save(*study, "surgery.qzt")).Ids();
     EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 0x331u));
@@ -334,7 +334,7 @@ TEST_F(StudyObjectChunksTest, TheSurgeryObjectIsReadWithItsVerticesFirst)
                                                                   .Chunk(0x202, ByteBuilder().U32(1))));
     ASSERT_EQ(2u, other->GetModels().front()->objects.size());
     EXPECT_EQ(L"Zahn \U0001F9B7", other->GetModels().front()->objects[1]->GetName());
-    EXPECT_TRUE(other->GetFlags().comparison);
+    EXPECT_TRUE(other->IsComparison());
 }
 
 // The Parts' edge cases: a short attachment chunk changes nothing, a chunk naming no object
@@ -366,7 +366,7 @@ TEST_F(StudyObjectChunksTest, EdgeCasesOfTheReaders)
     EXPECT_EQ(1, m_log.Count("Study::LoadChunkGEOMETRYOBJECT_TEXTURES object 21845 not found: chunk skipped"));
     ASSERT_EQ(1u, model.macroPrograms->programs.size());
     EXPECT_TRUE(model.macroPrograms->programs[0]->items.empty());
-    EXPECT_TRUE(study->GetFlags().comparison);
+    EXPECT_TRUE(study->IsComparison());
     // A program without items is a chunk of its name alone.
     const std::vector<std::string> macros = Payloads(Save(*study, "edge.qzt"), 0xC00);
     ASSERT_EQ(1u, macros.size());

@@ -128,7 +128,7 @@ TEST_F(StudyObjectDataTest, AChunkGoesToTheObjectBeforeIt)
     EXPECT_TRUE(model.objects[1]->GetState().beforeTreatment);
     EXPECT_FALSE(model.objects[1]->GetState().afterTreatment);
     EXPECT_EQ(1, m_log.Count("Study::LoadChunkGEOMETRYOBJECT_SURGERY_SCALE object 17476 not found: chunk skipped"));
-    EXPECT_TRUE(study->GetFlags().comparison); // read after the skipped chunk
+    EXPECT_TRUE(study->IsComparison()); // read after the skipped chunk
 }
 
 TEST_F(StudyObjectDataTest, BrokenObjectDataChunksFailWithTheirText)
@@ -266,7 +266,7 @@ TEST_F(StudyObjectDataTest, ObjectListsAndNerveChunks)
     EXPECT_EQ(3.0f, model.objects[1]->GetState().nerveRadius);
     EXPECT_EQ(1, m_log.Count("Study::LoadChunkGEOMETRYOBJECT_PHANTOMS object not found: type 17476, entry skipped"));
     EXPECT_EQ(1, m_log.Count("Study::LoadChunkATTACHMENT_TYPES object not found: type 21845, entry skipped"));
-    EXPECT_TRUE(study->GetFlags().comparison);
+    EXPECT_TRUE(study->IsComparison());
 
     struct Case
     {

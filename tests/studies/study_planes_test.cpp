@@ -177,7 +177,7 @@ TEST_F(StudyPlanesTest, OlderFormsAndReadingRules)
     for (int32_t reference : layout.modelReferences) {
         EXPECT_EQ(0, reference);
     }
-    EXPECT_TRUE(study->GetFlags().comparison);
+    EXPECT_TRUE(study->IsComparison());
 
     struct Case
     {

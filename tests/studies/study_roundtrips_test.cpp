@@ -187,7 +187,7 @@ TEST_F(StudyRoundTripTest, ACephalometryWithoutItsPictureIsSkippedWithItsElement
         .Chunk(0x202, ByteBuilder().U32(1));
     std::unique_ptr<Study> study = Load(WithModel(chunks));
     EXPECT_EQ(1, m_log.Count("Study::LoadChunkCEPHALOMETRY no picture 7: the cephalometry is skipped"));
-    EXPECT_TRUE(study->GetFlags().comparison); // the chunk after them was read
+    EXPECT_TRUE(study->IsComparison()); // the chunk after them was read
     EXPECT_FALSE(study->cutStudyFileRead);
     const Geometry& model = *study->GetModels().front();
     ASSERT_EQ(1u, model.pictures.size());

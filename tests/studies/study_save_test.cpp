@@ -347,8 +347,8 @@ TEST_F(StudySaveTest, ChunkOrderFlagsAndTheWorkingModelAfterASave)
         if (c.models > 0) {
             EXPECT_EQ(study->GetModels().back(), study->GetWorkingModel());
         }
-        EXPECT_TRUE(study->GetResultFlags().saved);
-        EXPECT_FALSE(study->GetResultFlags().modified);
+        EXPECT_TRUE(study->HasStudyFile());
+        EXPECT_FALSE(study->IsModified());
         EXPECT_EQ(QStringList{"study.qzt"}, FilesIn(m_dir.path()));
     }
 }
@@ -404,8 +404,8 @@ TEST_F(StudySaveTest, AFailedSaveKeepsTheOldFile)
         StudySaveFile::SetFaultHook(nullptr);
         EXPECT_EQ(oldBytes, ReadBytes(Path("study.qzt")));
         EXPECT_EQ(QStringList{"study.qzt"}, FilesIn(m_dir.path()));
-        EXPECT_TRUE(study->GetResultFlags().modified);
-        EXPECT_FALSE(study->GetResultFlags().saved);
+        EXPECT_TRUE(study->IsModified());
+        EXPECT_FALSE(study->HasStudyFile());
     }
     EXPECT_EQ(1, m_log.Count("Error during moving '"));
     EXPECT_EQ(1, m_log.Count("Can not open file '" + Path("study.qzt") + ".save"));
@@ -436,8 +436,8 @@ TEST_F(StudySaveTest, ASaveBeyondTheFileSizeLimitFails)
     EXPECT_FALSE(SaveWithFileSizeLimit(*study, 100 * 1024));
     EXPECT_EQ(oldBytes, ReadBytes(Path("study.qzt")));
     EXPECT_EQ(QStringList{"study.qzt"}, FilesIn(m_dir.path()));
-    EXPECT_TRUE(study->GetResultFlags().modified);
-    EXPECT_FALSE(study->GetResultFlags().saved);
+    EXPECT_TRUE(study->IsModified());
+    EXPECT_FALSE(study->HasStudyFile());
     EXPECT_EQ(1, m_log.Count("Study::Save write error"));
 }
 
@@ -452,8 +452,8 @@ TEST_F(StudySaveTest, SavesThatCannotStartFail)
     EXPECT_FALSE(study->Save());
     EXPECT_EQ(1, m_log.Count("Can not open file '" + Path("missing/study.qzt") + ".save."));
     EXPECT_TRUE(FilesIn(m_dir.path()).isEmpty());
-    EXPECT_TRUE(study->GetResultFlags().modified);
-    EXPECT_FALSE(study->GetResultFlags().saved);
+    EXPECT_TRUE(study->IsModified());
+    EXPECT_FALSE(study->HasStudyFile());
     EXPECT_TRUE(study->GetStudyFileName().empty());
 }
 
@@ -557,8 +557,8 @@ TEST_F(StudySaveTest, AFailureWhileMeshesAreCompressedOnThreadsKeepsTheOldFile)
         EXPECT_FALSE(broken != nullptr ? study->Save() : SaveWithFileSizeLimit(*study, 100 * 1024));
         EXPECT_EQ(oldBytes, ReadBytes(Path("study.qzt")));
         EXPECT_EQ(QStringList{"study.qzt"}, FilesIn(m_dir.path()));
-        EXPECT_TRUE(study->GetResultFlags().modified);
-        EXPECT_FALSE(study->GetResultFlags().saved);
+        EXPECT_TRUE(study->IsModified());
+        EXPECT_FALSE(study->HasStudyFile());
         EXPECT_EQ(before + 1, m_log.Count(c.logged));
     }
 }

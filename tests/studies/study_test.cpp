@@ -56,9 +56,9 @@ TEST_F(StudyConstruction, WithFirstModel)
     EXPECT_EQ(study.GetCurrentGeometry(), study.GetModels()[0].get());
     EXPECT_EQ(study.GetWorkingModel(), study.GetModels()[0]);
     EXPECT_EQ(study.GetModels()[0]->GetStudy(), &study);
-    EXPECT_TRUE(study.GetResultFlags().modified);
-    EXPECT_FALSE(study.GetResultFlags().saved);
-    EXPECT_FALSE(study.GetResultFlags().loadSucceeded);
+    EXPECT_TRUE(study.IsModified());
+    EXPECT_FALSE(study.HasStudyFile());
+    EXPECT_FALSE(study.IsLoaded());
     EXPECT_EQ(study.GetLoadMode(), Vreo::Studies::kLoadStudyFile);
 
     // The study observes its first model: what the model reports reaches the study's observers.
@@ -76,7 +76,7 @@ TEST_F(StudyConstruction, WithoutModel)
     EXPECT_EQ(study.GetCurrentGeometry(), nullptr);
     EXPECT_EQ(study.GetGeometry(Study::kCurrentIndex), nullptr);
     EXPECT_EQ(study.GetWorkingModel(), nullptr);
-    EXPECT_TRUE(study.GetResultFlags().modified);
+    EXPECT_TRUE(study.IsModified());
 }
 
 TEST_F(StudyConstruction, InitialValues)
@@ -377,7 +377,7 @@ TEST_F(StudyRelays, EveryObserverInRegistrationOrder)
         // Relays do not touch the modified flag (cleared first to see it).
         study.results.modified = false;
         relay.send(study);
-        EXPECT_FALSE(study.GetResultFlags().modified) << relay.name;
+        EXPECT_FALSE(study.IsModified()) << relay.name;
     }
 }
 
@@ -442,7 +442,7 @@ TEST_F(StudyRelays, ModifiedSetsTheFlagAndTellsNoOne)
         study.AddObserver(&a);
         study.results.modified = false;
         send(study);
-        EXPECT_TRUE(study.GetResultFlags().modified);
+        EXPECT_TRUE(study.IsModified());
         EXPECT_TRUE(journal.empty());
     }
 }
@@ -463,7 +463,7 @@ TEST_F(StudyRelays, FromAModelThroughTheStudy)
     model.Modified();
     EXPECT_EQ(journal, (Journal{"A:GeometryRepaint", "B:GeometryRepaint", "A:TabValueChanged 5",
                                 "B:TabValueChanged 5"}));
-    EXPECT_TRUE(study.GetResultFlags().modified);
+    EXPECT_TRUE(study.IsModified());
 }
 
 // The undo history's update kinds 0 to 6 are the observer's first seven notifications.

@@ -11,7 +11,9 @@
 namespace {
 
 using Vreo::Math::Point;
+using Vreo::Zebris::kHeaderTexts;
 using Vreo::Zebris::Zebris;
+using Vreo::Zebris::ZebrisFrame;
 
 // Calibration points 1-3 at (11,0,0), (9,0,0), (10,2,0): the normal is -Z, the
 // midpoint (10,0,0) and the mapping p -> (-(x + 10), y, -z).
@@ -114,31 +116,31 @@ TEST_F(ZebrisReadTest, HeaderTextsPointsAndFramesAreReadAndMapped)
     const std::wstring texts[Zebris::kTextCount] = {L"JohnSmith", L"m", L"1970", L"12",
                                                    L"555",       L"r1", L"App", L"2026-01-01"};
     for (int i = 0; i < Zebris::kTextCount; ++i)
-        EXPECT_EQ(record.texts[i], texts[i]) << i;
+        EXPECT_EQ(record.*kHeaderTexts[i], texts[i]) << i;
 
     // File values stay; the first Static block is the one mapped (then replaced by calibration point 3).
     EXPECT_TRUE(record.staticRead);
     EXPECT_EQ(record.infraorbital, Point(4, 0, 0));
-    EXPECT_EQ(record.toothReference[0], Point(1, 1, 1));
-    EXPECT_EQ(record.toothReference[1], Point(0, 0, 2));
-    EXPECT_EQ(record.calibration[0], Point(11, 0, 0));
-    EXPECT_EQ(record.calibration[3], Point(7, 0, 0));
-    EXPECT_EQ(record.calibration[4], Point(8, 0, 0));
-    EXPECT_EQ(record.furtherCalibration[0], Point(4, 40, 0));
-    EXPECT_EQ(record.furtherCalibration[2], Point(6, 0, 0));
+    EXPECT_EQ(record.tooth17, Point(1, 1, 1));
+    EXPECT_EQ(record.tooth27, Point(0, 0, 2));
+    EXPECT_EQ(record.calibration1, Point(11, 0, 0));
+    EXPECT_EQ(record.calibration7, Point(7, 0, 0));
+    EXPECT_EQ(record.calibration8, Point(8, 0, 0));
+    EXPECT_EQ(record.calibration4, Point(4, 40, 0));
+    EXPECT_EQ(record.calibration6, Point(6, 0, 0));
 
     // Mapped: p -> (-(x + 10), y, -z), whatever the Right, Left and Static blocks held.
     EXPECT_EQ(record.right, Point(-21, 0, 0));
     EXPECT_EQ(record.left, Point(-19, 0, 0));
     EXPECT_EQ(record.staticPoint, Point(-20, 2, 0));
-    EXPECT_EQ(record.mapped[0], Point(-11, 1, -1));
-    EXPECT_EQ(record.mapped[1], Point(-10, 0, -2));
+    EXPECT_EQ(record.reference17, Point(-11, 1, -1));
+    EXPECT_EQ(record.reference27, Point(-10, 0, -2));
 
     ASSERT_EQ(record.movements.size(), 1u);
     const Zebris::Movement& frames = record.movements[0];
     ASSERT_EQ(frames.size(), 3u);
-    EXPECT_EQ(frames[2].field, 7);
-    const Zebris::Frame& frame = frames[0];
+    EXPECT_EQ(frames[2].number, 7);
+    const ZebrisFrame& frame = frames[0];
     ASSERT_EQ(frame.points.size(), static_cast<size_t>(Zebris::kFramePoints));
     // Stored order 1, 2, 3, 7, 8, 4, 5, 6.
     const int fileOrder[Zebris::kFramePoints] = {1, 2, 3, 7, 8, 4, 5, 6};
@@ -156,10 +158,29 @@ TEST_F(ZebrisReadTest, HeaderTextsPointsAndFramesAreReadAndMapped)
 TEST(ZebrisTranslateSpace, CalibrationPointsWithoutAPlaneMoveNothing)
 {
     Zebris record;
-    record.movements.push_back({Zebris::Frame{0, {Point(1, 2, 3)}, {}}});
+    record.movements.push_back({ZebrisFrame(0, {Point(1, 2, 3)}, 0, 0, 0)});
     EXPECT_FALSE(record.TranslateSpace());
     EXPECT_EQ(record.movements[0][0].points[0], Point(1, 2, 3));
     EXPECT_EQ(record.right, Point(0, 0, 0));
+}
+
+TEST(ZebrisFrameTest, AFrameIsBuiltFromAllItsValuesOrAllZero)
+{
+    const ZebrisFrame zero;
+    EXPECT_EQ(zero.number, 0);
+    ASSERT_EQ(zero.points.size(), static_cast<size_t>(Zebris::kFramePoints));
+    for (const Point& p : zero.points)
+        EXPECT_EQ(p, Point(0, 0, 0));
+    for (float value : zero.values)
+        EXPECT_EQ(value, 0.0f);
+
+    const std::vector<Point> points(Zebris::kFramePoints, Point(1, 2, 3));
+    const ZebrisFrame frame(7, points, 0.25f, -1.0f, 4.0f);
+    EXPECT_EQ(frame.number, 7);
+    EXPECT_EQ(frame.points, points);
+    EXPECT_FLOAT_EQ(frame.values[0], 0.25f);
+    EXPECT_FLOAT_EQ(frame.values[1], -1.0f);
+    EXPECT_FLOAT_EQ(frame.values[2], 4.0f);
 }
 
 } // namespace
