@@ -23,17 +23,17 @@ TEST(ToothPrescriptionTest, RothTableAndItsDefaults)
         {31, 0, 0, 2},   {256 + 11, 0, 0, 2},
     };
     for (const Row& row : rows) {
-        EXPECT_FLOAT_EQ(row.angulation, roth->GetAngulation(row.code)) << row.code;
-        EXPECT_FLOAT_EQ(row.inclination, roth->GetInclination(row.code)) << row.code;
-        EXPECT_FLOAT_EQ(row.shift, roth->GetShift(row.code)) << row.code;
+        EXPECT_FLOAT_EQ(row.angulation, roth->GetAngleY(row.code)) << row.code;
+        EXPECT_FLOAT_EQ(row.inclination, roth->GetAngleX(row.code)) << row.code;
+        EXPECT_FLOAT_EQ(row.shift, roth->GetOffsetZ(row.code)) << row.code;
     }
     // Each quadrant mirrors the other side's angulation; inclination and shift are shared.
     for (int position = 1; position <= 8; ++position) {
         const int32_t upperRight = 10 + position, upperLeft = 20 + position;
         const int32_t lowerLeft = 256 + 30 + position, lowerRight = 256 + 40 + position;
-        EXPECT_FLOAT_EQ(roth->GetAngulation(upperRight), -roth->GetAngulation(upperLeft)) << position;
-        EXPECT_FLOAT_EQ(roth->GetAngulation(lowerRight), -roth->GetAngulation(lowerLeft)) << position;
-        EXPECT_FLOAT_EQ(roth->GetInclination(upperRight), roth->GetInclination(upperLeft)) << position;
-        EXPECT_FLOAT_EQ(roth->GetShift(lowerRight), roth->GetShift(lowerLeft)) << position;
+        EXPECT_FLOAT_EQ(roth->GetAngleY(upperRight), -roth->GetAngulation(upperLeft)) << position;
+        EXPECT_FLOAT_EQ(roth->GetAngleY(lowerRight), -roth->GetAngulation(lowerLeft)) << position;
+        EXPECT_FLOAT_EQ(roth->GetAngleX(upperRight), roth->GetInclination(upperLeft)) << position;
+        EXPECT_FLOAT_EQ(roth->GetOffsetZ(lowerRight), roth->GetShift(lowerLeft)) << position;
     }
 }
