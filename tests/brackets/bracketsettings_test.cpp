@@ -209,7 +209,7 @@ TEST(BracketSettingsTest, IncompleteReferencePointsAreDroppedTogether)
         }
         if (c.zeroIndex >= 0)
             s.referenceEntries[c.zeroIndex].point = Point(1e-8f, 0, 0);
-        s.DropIncompleteReferencePoints();
+        s.ClearIncompleteReferencePoints();
         EXPECT_EQ(!c.dropped, s.HasAllReferencePoints()) << c.name;
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(c.dropped, s.GetReferencePoint(i).Length() == 0.0f) << c.name << " " << i;

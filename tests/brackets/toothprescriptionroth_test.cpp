@@ -31,9 +31,9 @@ TEST(ToothPrescriptionTest, RothTableAndItsDefaults)
     for (int position = 1; position <= 8; ++position) {
         const int32_t upperRight = 10 + position, upperLeft = 20 + position;
         const int32_t lowerLeft = 256 + 30 + position, lowerRight = 256 + 40 + position;
-        EXPECT_FLOAT_EQ(roth->GetAngleY(upperRight), -roth->GetAngulation(upperLeft)) << position;
-        EXPECT_FLOAT_EQ(roth->GetAngleY(lowerRight), -roth->GetAngulation(lowerLeft)) << position;
-        EXPECT_FLOAT_EQ(roth->GetAngleX(upperRight), roth->GetInclination(upperLeft)) << position;
-        EXPECT_FLOAT_EQ(roth->GetOffsetZ(lowerRight), roth->GetShift(lowerLeft)) << position;
+        EXPECT_FLOAT_EQ(roth->GetAngleY(upperRight), -roth->GetAngleY(upperLeft)) << position;
+        EXPECT_FLOAT_EQ(roth->GetAngleY(lowerRight), -roth->GetAngleY(lowerLeft)) << position;
+        EXPECT_FLOAT_EQ(roth->GetAngleX(upperRight), roth->GetAngleX(upperLeft)) << position;
+        EXPECT_FLOAT_EQ(roth->GetOffsetZ(lowerRight), roth->GetOffsetZ(lowerLeft)) << position;
     }
 }
