@@ -1,6 +1,7 @@
 #include "components/cephalometrylivetable.h"
 
 #include "cephalometry/cephalometry.h"
+#include "geometry/geometry.h"
 #include "geometry/geometrypictures.h"
 #include "images/internalimage.h"
 
