@@ -12,7 +12,6 @@
 #include "geometry/studyqueries.h"
 #include "images/internalimage.h"
 #include "math/geometryobjecttypes.h"
-#include "studies/picturelistcreator.h"
 #include "opengl/bigimage.h"
 #include "opengl/glhelper.h"
 

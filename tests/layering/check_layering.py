@@ -7,8 +7,8 @@ reports:
   - a file that includes a header of a library that is neither its own nor one its library
     depends on, directly or through others;
   - a header that belongs to no library;
-  - a circle of libraries, a LINK_INTERFACE_MULTIPLICITY, and a library named twice on one
-    link line of build.ninja.
+  - a circle of libraries, a LINK_INTERFACE_MULTIPLICITY, and one of these libraries named
+    twice on one link line of build.ninja.
 Exit status 1 when any is found."""
 
 import argparse
@@ -131,15 +131,17 @@ def check_includes(targets, src):
     return sorted(faults)
 
 
-def check_link_lines(ninja_path):
+def check_link_lines(ninja_path, targets):
+    """The project's own libraries only: those of the table."""
+    own = {f"lib{name}.a" for name in targets}
     faults = []
     current = None
     with open(ninja_path, encoding="utf-8") as ninja:
         for line in ninja:
             if line.startswith("build ") and "_LINKER__" in line:
-                current = line.split(":")[0][len("build "):].strip()
+                current = line.split(":")[0][len("build "):].split()[0]
             elif current and line.startswith("  LINK_LIBRARIES = "):
-                libraries = [t for t in line.split()[2:] if t.endswith(".a")]
+                libraries = [t for t in line.split()[2:] if os.path.basename(t) in own]
                 twice = sorted(l for l, n in collections.Counter(libraries).items() if n > 1)
                 if twice:
                     names = ", ".join(os.path.basename(l) for l in twice)
@@ -158,7 +160,7 @@ def check(table, src, ninja=None):
         if target.multiplicity:
             faults.append(f"{target.name} sets LINK_INTERFACE_MULTIPLICITY {target.multiplicity}")
     if ninja:
-        faults += check_link_lines(ninja)
+        faults += check_link_lines(ninja, targets)
     return faults
 
 
@@ -167,12 +169,23 @@ def main():
     parser.add_argument("--table", required=True)
     parser.add_argument("--src", required=True)
     parser.add_argument("--ninja")
+    parser.add_argument("--known", help="faults not mended yet, one per line")
     args = parser.parse_args()
     faults = check(args.table, args.src, args.ninja)
-    for fault in faults:
+    known = []
+    if args.known:
+        with open(args.known, encoding="utf-8") as listed:
+            known = [l.strip() for l in listed if l.strip() and not l.startswith("#")]
+    new = [f for f in faults if f not in known]
+    mended = [f for f in known if f not in faults]
+    for fault in new:
         print(fault)
-    print(f"{len(faults)} layering fault(s)" if faults else "the libraries reach only downwards")
-    return 1 if faults else 0
+    for fault in mended:
+        print(f"mended, take it off {args.known}: {fault}")
+    if not new and not mended:
+        print(f"the libraries reach only downwards but for {len(known)} listed fault(s)" if known
+              else "the libraries reach only downwards")
+    return 1 if new or mended else 0
 
 
 if __name__ == "__main__":

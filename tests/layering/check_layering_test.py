@@ -99,7 +99,8 @@ class LayeringTest(unittest.TestCase):
              "src/geometry/libmirova_geometry.a -lz\n"),
             ("each library once", lambda t: libraries(t), None,
              "build tests/a_test: CXX_EXECUTABLE_LINKER__a_test_Release a.o\n"
-             "  LINK_LIBRARIES = src/geometry/libmirova_geometry.a src/math/libmirova_math.a -lz -lz\n"),
+             "  LINK_LIBRARIES = src/geometry/libmirova_geometry.a src/math/libmirova_math.a "
+             "/usr/lib/libgtest.a /usr/lib/libgtest.a -lz -lz\n"),
         ]
         for name, build, expected, ninja_text in cases:
             with self.subTest(name):
