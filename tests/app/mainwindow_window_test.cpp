@@ -184,6 +184,21 @@ protected:
         return model;
     }
 
+    // Tools > Application settings, closed with Cancel.
+    static void CancelApplicationSettings()
+    {
+        using Vreo::Components::ApplicationSettingsDialog;
+        WhenShown<ApplicationSettingsDialog> answer([](ApplicationSettingsDialog& dialog) {
+            auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("CancelButton"));
+            ASSERT_NE(cancel, nullptr);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        ASSERT_TRUE(ClickMenu(window(), {"Tools", "Application settings"}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered; }, TestSupport::kWindowWaitMs));
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, TestSupport::kWindowWaitMs));
+    }
+
     static QString ShotFolder()
     {
         // MIROVA_SHOTS keeps the pictures for a look after the run.
@@ -293,14 +308,7 @@ TEST_F(MainWindowWindowTest, AfterTheApplicationSettingsTheImplantsTakeTheSafety
 
     // The settings file of another run gives a wider zone; the dialog closes.
     settings->SafetyZoneSize = 2.5f;
-    WhenShown<Vreo::Components::ApplicationSettingsDialog> answer([](Vreo::Components::ApplicationSettingsDialog& dialog) {
-        auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("CancelButton"));
-        ASSERT_NE(cancel, nullptr);
-        QTest::mouseClick(cancel, Qt::LeftButton);
-    });
-    ASSERT_TRUE(ClickMenu(window(), {"Tools", "Application settings"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered; }, TestSupport::kWindowWaitMs));
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, TestSupport::kWindowWaitMs));
+    ASSERT_NO_FATAL_FAILURE(CancelApplicationSettings());
     EXPECT_NEAR(SafetyZoneRadius(*implant) - radiusBefore, 1.5, 0.2);
     settings->SafetyZoneSize = sizeBefore;
 }
@@ -320,14 +328,7 @@ TEST_F(MainWindowWindowTest, AfterTheApplicationSettingsTheGingivaBuildsItsTooth
     // Weights of an earlier soft-tissue update: tooth 11 at the origin, reach 4.
     gingiva->BuildVertexWeights({{kUpperTooth, {Point(0, 0, 0), 4.0f}}});
 
-    WhenShown<Vreo::Components::ApplicationSettingsDialog> answer([](Vreo::Components::ApplicationSettingsDialog& dialog) {
-        auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("CancelButton"));
-        ASSERT_NE(cancel, nullptr);
-        QTest::mouseClick(cancel, Qt::LeftButton);
-    });
-    ASSERT_TRUE(ClickMenu(window(), {"Tools", "Application settings"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered; }, TestSupport::kWindowWaitMs));
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, TestSupport::kWindowWaitMs));
+    ASSERT_NO_FATAL_FAILURE(CancelApplicationSettings());
 
     // The next update builds them from its own reach: 2 from the origin
     // moves the vertex at the origin fully and the one at x = 2 not at all.
