@@ -33,10 +33,16 @@ void MainWindow::ApplicationSettingsActionTriggered()
         helper.SetColorMultipliers(1.0f, 1.0f, 1.0f);
     }
 
+    if (m_study != nullptr) {
+        m_study->RefreshModels();
+    }
     // The Grid page moved the open model's grid as a preview: the model takes
     // the grid of the settings again (the new one after Ok, the old after Cancel).
     if (Geometry::Geometry* model = CurrentModel()) {
         model->grid.LoadFromSettings();
+        // The gingiva's tooth-following weights are built again from the
+        // soft-tissue multiplier of the settings.
+        model->ResetGingivaVertexData();
     }
     UpdateComponents();
     GeometryObjectsRepaint();

@@ -951,6 +951,9 @@ public:
     void ShowNotes(bool shown);
     // Switches the implant body display on whatever the value, and notifies.
     void ShowImplants(bool shown);
+    // Every implant generated again (the safety zone takes the size of the
+    // settings), then the objects repaint.
+    void RefreshImplants();
     // Stored always. applyToViews: the six views show the jaw models exactly
     // while cephalometry is hidden, recorded into pSet (or one undo step of
     // its own). Then repaint and components changed.
@@ -1024,6 +1027,18 @@ public:
     void SetSetupStep(int32_t step, bool record);
     int32_t GetSetupStage() const;
     int32_t GetSetupStep() const;
+    // The movement of every tooth with a bracket record from its start
+    // position to the current set-up stage: the largest distance of its tooth
+    // points (mm) and the smallest dot product of its axis plane normals,
+    // taken over each jaw and over the selected object (dot 0 when nothing
+    // was measured). Each tooth's largest distance and angle (degrees) go to
+    // the movement ranges of the gap labels.
+    struct SetupMovementRange
+    {
+        float largestDistance = 0.0f;
+        float smallestDot = 0.0f;
+    };
+    void GetSetupMovementRanges(SetupMovementRange& upper, SetupMovementRange& lower, SetupMovementRange& selected);
 
     // ---- Tooth contours and segmentation (geometry_segmentation.cpp) ----
     // The segmentation wizard's state (0..5) and step (0..8) live in the

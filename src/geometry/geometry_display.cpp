@@ -12,6 +12,7 @@
 #include "geometry/recordtarget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "implants/implant.h"
 #include "math/geometryobjecttypes.h"
 #include "zebris/zebris.h"
 
@@ -279,6 +280,15 @@ void Geometry::ShowImplants(bool)
     parameters.displayBytes[0] = true;
     ObjectsRepaint();
     ComponentsChanged();
+}
+
+void Geometry::RefreshImplants()
+{
+    for (Implants::Implant* implant : implants) {
+        if (implant != nullptr)
+            implant->Generate();
+    }
+    ObjectsRepaint();
 }
 
 void Geometry::ShowCephalometry(bool shown, bool applyToViews, History::HistorySet* pSet)

@@ -8,6 +8,7 @@
 #include "geometry/matrixproducts.h"
 #include "geometry/setupblend.h"
 #include "math/indexedmesh.h"
+#include "math/plane.h"
 #include "math/quaternion.h"
 
 namespace Vreo {
@@ -44,6 +45,14 @@ Math::Matrix SetupBlend(const Brackets::Bracket& record, const Math::Matrix& ini
 }
 
 } // namespace
+
+Math::Point AxisPlaneNormal(const Brackets::Bracket& record, const Math::Matrix& m)
+{
+    Math::Plane plane;
+    plane.SetFromPoints(record.GetDerivedPoint(0).Transform(m), record.GetDerivedPoint(1).Transform(m),
+                        record.GetToothPoint(0).Transform(m));
+    return plane.normal;
+}
 
 SetupBlendPlan PrepareSetupBlend(const Brackets::Bracket& record, const Math::Matrix& initial,
                                  const Math::Matrix& movement)

@@ -28,6 +28,9 @@ SetupBlendPlan PrepareSetupBlend(const Brackets::Bracket& record, const Math::Ma
 // movement matrix (fraction 1): the rotation interpolated in the frame of the
 // tooth axis, the translation of the axis' first point separately.
 Math::Matrix EvaluateSetupBlend(const SetupBlendPlan& plan, double translationFraction, double rotationFraction);
+// The unit normal of the plane of derived points 0 and 1 and tooth point 0
+// under the matrix: a tooth's turn is measured between two of them.
+Math::Point AxisPlaneNormal(const Brackets::Bracket& record, const Math::Matrix& m);
 
 } // namespace Geometry
 } // namespace Vreo

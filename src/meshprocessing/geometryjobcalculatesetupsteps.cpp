@@ -38,15 +38,6 @@ struct MeasuredTooth
     Math::Point previousNormal;
 };
 
-// The plane of derived points 0 and 1 and tooth point 0 under the matrix.
-Math::Point AxisPlaneNormal(const Brackets::Bracket& record, const Math::Matrix& m)
-{
-    Math::Plane plane;
-    plane.SetFromPoints(record.GetDerivedPoint(0).Transform(m), record.GetDerivedPoint(1).Transform(m),
-                        record.GetToothPoint(0).Transform(m));
-    return plane.normal;
-}
-
 // The tooth's transform at the stage, as GeometryObject::GetTransform gives it.
 Math::Matrix StageTransform(const MeasuredTooth& tooth, int32_t stage)
 {

@@ -326,6 +326,14 @@ void Study::UseRegionColors()
         model->UseRegionColors(true);
 }
 
+void Study::RefreshModels()
+{
+    for (const GeometryPtr& model : models) {
+        if (model)
+            model->RefreshImplants();
+    }
+}
+
 void Study::LayersSliceChanged()
 {
     ForEachObserver([](StudyObserver& o) { o.LayersSliceChanged(); });

@@ -268,6 +268,9 @@ public:
     void SetModified() override;
     // Region colours on the current model, when there is one.
     void UseRegionColors();
+    // After a change of the application settings: every model generates its
+    // implants again.
+    void RefreshModels();
     void LayersSliceChanged() override;
     void LayersCurrentChanged(int layer) override;
     // The display switches of the tabs, applied to every model of the list

@@ -16,6 +16,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "history/historymanager.h"
+#include "implants/implant.h"
+#include "implants/implantdefinition.h"
 #include "measurements/customplane.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "opengl/glhelper.h"
@@ -184,6 +186,21 @@ protected:
         return model;
     }
 
+    // Tools > Application settings, closed with Cancel.
+    static void CancelApplicationSettings()
+    {
+        using Vreo::Components::ApplicationSettingsDialog;
+        WhenShown<ApplicationSettingsDialog> answer([](ApplicationSettingsDialog& dialog) {
+            auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("CancelButton"));
+            ASSERT_NE(cancel, nullptr);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        ASSERT_TRUE(ClickMenu(window(), {"Tools", "Application settings"}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered; }, TestSupport::kWindowWaitMs));
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, TestSupport::kWindowWaitMs));
+    }
+
     static QString ShotFolder()
     {
         // MIROVA_SHOTS keeps the pictures for a look after the run.
@@ -264,6 +281,63 @@ TEST_F(MainWindowWindowTest, ApplicationSettingsShowsEveryPageFilledAndCancelRes
     EXPECT_EQ(helper.GetColorMultiplierGreen(), 1.0f);
     EXPECT_EQ(helper.GetColorMultiplierBlue(), 1.0f);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The widest ring of the implant's safety zone.
+double SafetyZoneRadius(const Vreo::Implants::Implant& implant)
+{
+    const Vreo::Implants::ImplantLayer* zone = implant.definition->GetLayer(Vreo::Implants::LayerSafetyZone);
+    EXPECT_NE(zone, nullptr);
+    if (zone == nullptr || zone->radii.empty())
+        return 0.0;
+    return *std::max_element(zone->radii.begin(), zone->radii.end());
+}
+
+TEST_F(MainWindowWindowTest, AfterTheApplicationSettingsTheImplantsTakeTheSafetyZoneSize)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    Vreo::ApplicationSettings::Settings* settings = Vreo::ApplicationSettings::Settings::GetInstance();
+    const float sizeBefore = settings->SafetyZoneSize;
+    settings->SafetyZoneSize = 1.0f;
+    auto* implant = new Vreo::Implants::Implant(&model);
+    Vreo::Implants::ImplantLayer* body = implant->definition->GetLayer(Vreo::Implants::LayerImplant);
+    body->SetRadii({2.0, 2.0});
+    body->SetHeights({10.0});
+    ASSERT_TRUE(implant->Generate());
+    model.implants.push_back(implant);
+    const double radiusBefore = SafetyZoneRadius(*implant);
+    EXPECT_NEAR(radiusBefore, 3.0, 0.2);
+
+    // The settings file of another run gives a wider zone; the dialog closes.
+    settings->SafetyZoneSize = 2.5f;
+    ASSERT_NO_FATAL_FAILURE(CancelApplicationSettings());
+    EXPECT_NEAR(SafetyZoneRadius(*implant) - radiusBefore, 1.5, 0.2);
+    settings->SafetyZoneSize = sizeBefore;
+}
+
+TEST_F(MainWindowWindowTest, AfterTheApplicationSettingsTheGingivaBuildsItsToothWeightsAgain)
+{
+    Vreo::Geometry::Geometry& model = OpenStudy();
+    auto* gingiva = new GeometryObject(&model, false);
+    gingiva->SetTypeCode(0x700);
+    MeshFixtures::Mesh line;
+    for (float x : {0.0f, 2.0f})
+        line.AddVertex(Point(x, 0, 0));
+    ASSERT_TRUE(gingiva->CreateVertices(line.VertexCount()));
+    std::copy(line.vertices.begin(), line.vertices.end(), gingiva->vertices.get());
+    gingiva->AddObserver(&model);
+    model.objects.push_back(gingiva);
+    // Weights of an earlier soft-tissue update: tooth 11 at the origin, reach 4.
+    gingiva->BuildVertexWeights({{kUpperTooth, {Point(0, 0, 0), 4.0f}}});
+
+    ASSERT_NO_FATAL_FAILURE(CancelApplicationSettings());
+
+    // The next update builds them from its own reach: 2 from the origin
+    // moves the vertex at the origin fully and the one at x = 2 not at all.
+    gingiva->BuildVertexWeights({{kUpperTooth, {Point(0, 0, 0), 2.0f}}});
+    gingiva->SetVertexMap({{kUpperTooth, Point(0, 0, 2)}}, nullptr, false);
+    EXPECT_EQ(gingiva->vertices[0].offset, Point(0, 0, 2));
+    EXPECT_EQ(gingiva->vertices[1].offset, Point(0, 0, 0));
 }
 
 // ---- Measuring tools through their menu entries ----

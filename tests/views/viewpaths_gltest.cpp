@@ -14,6 +14,7 @@
 #include "history/historymanager.h"
 #include "measurements/guideline.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "namedmatrices/namedmatricesstate.h"
 #include "studies/study.h"
 #include "layers/layercontainer.h"
 #include "math/volumepoint.h"
@@ -531,6 +532,89 @@ TEST_F(ViewPathsTest, TextLabelsAreAnchoredBelowAndLeftOfTheirPoint)
     EXPECT_EQ(callout.colour, 0xFF);
     EXPECT_EQ(callout.size, 15);
     EXPECT_EQ(callout.flag, 3);
+}
+
+TEST_F(ViewPathsTest, AtTheFinalSetupTheMovedTeethGetTheirWarningDots)
+{
+    Geometry::Geometry* model = Model();
+    Vreo::NamedMatrices::NamedMatricesState sets;
+    sets.names = {{1, L"Initial position"}, {2, L"Manual setup"}};
+    sets.initialSetId = 1;
+    sets.currentSetId = 2;
+    model->SetNamedMatricesState(sets);
+    struct Case
+    {
+        int32_t code; // tooth 11 moved 5 mm, tooth 36 turned 35 degrees about x
+        Math::Matrix movement;
+        float distance;
+        float angle;
+    };
+    Math::Matrix moved;
+    moved.Translate(5, 0, 0);
+    Math::Matrix turned;
+    turned.RotateX(35);
+    // The turn moves the farthest tooth point, (0, 2, 11), along a chord.
+    const float chord = float(2.0 * std::sqrt(125.0) * std::sin(17.5 * M_PI / 180.0));
+    const Case cases[] = {{0x0B00, moved, 5.0f, 0.0f}, {0x12400, turned, chord, 35.0f}};
+    for (const Case& c : cases) {
+        Geometry::GeometryObject* tooth =
+            ViewTest::AddMesh(*model, c.code, ViewTest::BoxMesh(Math::Point(-1, -1, 0), Math::Point(1, 1, 12)),
+                              Math::Color(0.9f, 0.9f, 0.9f, 1.0f));
+        tooth->SetMatrix(c.movement);
+        tooth->GetNamedMatrices().SetMatrix(1, Math::Matrix(), nullptr);
+        // A ready tooth axis from (0, 0, 10) to the origin; tooth point 0 off
+        // the axis spans its plane.
+        Brackets::Bracket& record = model->brackets[Geometry::Geometry::GetToothNumberIndex(c.code)];
+        record.settings.derivedPoints[0].point = Math::Point(0, 0, 10);
+        record.settings.derivedPoints[1].point = Math::Point(0, 0, 0);
+        record.settings.referenceEntries[0].point = Math::Point(1, 0, 0);
+        record.settings.referenceEntries[1].point = Math::Point(-1, 0, 0);
+        record.settings.toothPoints[0].point = Math::Point(1, 0, 8);
+        record.settings.toothPoints[1].point = Math::Point(0, 0, 11);
+        record.settings.toothPoints[2].point = Math::Point(0, 2, 11);
+        record.settings.axisReady = true;
+    }
+    model->SetSetupStage(1000, false);
+    model->parameters.calculatePenetration = true;
+    model->parameters.objectSelectionMode = true;
+    model->parameters.selectedObjectId = 0x0B00;
+
+    Geometry::Geometry::SetupMovementRange upper, lower, selected;
+    model->GetSetupMovementRanges(upper, lower, selected);
+    ASSERT_EQ(model->gapLabels.movementRanges.size(), 2u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::pair<float, float> range = model->gapLabels.movementRanges.at(c.code);
+        EXPECT_NEAR(range.first, c.distance, 1e-3f);
+        EXPECT_NEAR(range.second, c.angle, 0.05f);
+    }
+    EXPECT_NEAR(upper.largestDistance, 5.0f, 1e-3f);
+    EXPECT_NEAR(upper.smallestDot, 1.0f, 1e-5f);
+    EXPECT_NEAR(lower.smallestDot, std::cos(35.0 * M_PI / 180.0), 1e-4);
+    EXPECT_NEAR(selected.largestDistance, 5.0f, 1e-3f);
+    // The shown stage is as it was.
+    EXPECT_EQ(model->GetSetupStage(), 1000);
+    EXPECT_EQ(model->setup.setupProgress, 1000);
+
+    // Seen from no preset view only the selected tooth keeps its red dot,
+    // 2 mm above its centre.
+    Observe(model);
+    view->makeCurrent();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glScalef(0.05f, 0.05f, 0.05f);
+    observer.callouts.clear();
+    model->PaintToothGapLabels();
+    ASSERT_EQ(observer.callouts.size(), 1u);
+    const TextObserver::Callout& dot = observer.callouts[0];
+    EXPECT_EQ(dot.lines, std::list<std::wstring>{std::wstring()});
+    EXPECT_EQ(dot.colour, 0x0000FF);
+    EXPECT_EQ(dot.flag, 0x0000FF);
+    EXPECT_EQ(dot.size, 10);
+    EXPECT_NEAR(dot.x1, 0.25, 1e-4);
+    EXPECT_NEAR(dot.y2 - dot.y1, 0.0, 1e-4);
 }
 
 TEST_F(ViewPathsTest, AMarkerSitsLowerInModeOneByTheZoomStep)
