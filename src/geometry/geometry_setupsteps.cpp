@@ -2,7 +2,7 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
-#include "geometry/geometryobjecttypes.h"
+#include "math/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/setupblend.h"
 #include "history/historymanager.h"
