@@ -164,6 +164,11 @@ def check(table, src, ninja=None):
     return faults
 
 
+def against_known(faults, known):
+    """The faults not listed, and the listed ones that no longer happen."""
+    return [f for f in faults if f not in known], [f for f in known if f not in faults]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--table", required=True)
@@ -176,8 +181,7 @@ def main():
     if args.known:
         with open(args.known, encoding="utf-8") as listed:
             known = [l.strip() for l in listed if l.strip() and not l.startswith("#")]
-    new = [f for f in faults if f not in known]
-    mended = [f for f in known if f not in faults]
+    new, mended = against_known(faults, known)
     for fault in new:
         print(fault)
     for fault in mended:

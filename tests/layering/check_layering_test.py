@@ -106,6 +106,18 @@ class LayeringTest(unittest.TestCase):
             with self.subTest(name):
                 self.run_case(build, expected, ninja_text)
 
+    def test_listed_faults(self):
+        listed = "a.h (mirova_a) includes b/b.h of mirova_b, which mirova_a does not depend on"
+        other = "c.h (mirova_c) includes b/b.h of mirova_b, which mirova_c does not depend on"
+        cases = [
+            ("listed and still there", [listed], [listed], ([], [])),
+            ("a new one", [listed, other], [listed], ([other], [])),
+            ("listed but mended", [], [listed], ([], [listed])),
+        ]
+        for name, faults, known, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(check_layering.against_known(faults, known), expected)
+
 
 if __name__ == "__main__":
     unittest.main()
