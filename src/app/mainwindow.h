@@ -269,7 +269,7 @@ public:
     // The import commands' dialogs: 0 upper jaw, 1 lower jaw, 2 object (null until used).
     Components::STLImportDialog* GetSTLImportDialog(int command) const { return m_stlImportDialogs[command]; }
 
-    // The tab widgets (null for the tabs that are not built).
+    // The tab widgets, made with the window.
     Components::Objects3DTabWidget* GetObjects3DTab() const { return m_objects3DTab; }
     MeasurementsTabWidget* GetMeasurementsTab() const { return m_measurementsTab; }
     ContourTabWidget* GetContourTab() const { return m_contourTab; }

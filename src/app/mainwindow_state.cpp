@@ -388,9 +388,11 @@ void MainWindow::SetLayoutCheckMarks()
 void MainWindow::UpdateObjectActions(ViewLayout* layout, Geometry::Geometry* model, bool objectsShown)
 {
     bool movable = false;
-    if (model != nullptr && m_study != nullptr) {
-        // Pictures cannot be picked for moving yet: only the selection counts.
-        movable = objectsShown && model->IsSelectionMovable() && !model->IsMovementLocked();
+    if (model != nullptr) {
+        const bool selection = m_study != nullptr && objectsShown && model->IsSelectionMovable();
+        // While soft tissue is drawn the object modes turn and move the X-ray picture.
+        const bool picture = model->GetCurrentXRayImage() != nullptr && model->GetImagePickingMode();
+        movable = (selection || picture) && !model->IsMovementLocked();
     }
     bool scale = movable;
     bool pivot = movable;

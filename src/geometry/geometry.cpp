@@ -94,6 +94,7 @@ Geometry::Geometry(Studies::Study* study) : m_study(study)
 
     symmetry = std::make_unique<Measurements::Symetry>(this);
     m_xRayPlane = std::make_unique<OpenGL::BigImage>();
+    m_frontXRayPlane = std::make_unique<OpenGL::BigImage>();
     m_picturePlane = std::make_unique<OpenGL::BigImage>();
     macroPrograms = std::make_unique<Measurements::MacroPrograms>(this);
 

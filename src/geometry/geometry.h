@@ -2119,6 +2119,7 @@ private:
 
     Studies::Study* m_study; // not owned
     std::unique_ptr<OpenGL::BigImage> m_xRayPlane;
+    std::unique_ptr<OpenGL::BigImage> m_frontXRayPlane;
     // The segmentation tab's picture plane and the picture its texture holds.
     std::unique_ptr<OpenGL::BigImage> m_picturePlane;
     int32_t m_picturePlaneIndex = -1;

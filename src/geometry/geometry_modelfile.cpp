@@ -299,8 +299,8 @@ bool Geometry::LoadVREOStream(std::istream& stream, const std::wstring& fileName
             if (!handled && !ModelFile::LoadModelObjectChunk(*this, stream, id, length, handled) && !walker.PayloadCut())
                 return false;
             if (!handled) {
-                // Also the chunks that only the digest pass reads, and those whose
-                // readers the document does not have yet.
+                // The chunks that only the digest pass reads, and ids the
+                // format does not know.
                 Log("Skipped chunk %x", id);
             }
         }

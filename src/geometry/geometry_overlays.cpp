@@ -106,10 +106,21 @@ void Geometry::PaintMarker(const Math::Point& point, const std::wstring& text, i
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Geometry::PaintSpecialPoints(float)
+void Geometry::PaintSpecialPoints(float value)
 {
-    // No object of this model carries the special-point flag yet (the flag
-    // comes with the objects that mark points); the pass ends with lighting off.
+    glEnable(GL_LIGHTING);
+    const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
+    for (GeometryObject* object : objects) {
+        if (object == nullptr || !object->GetState().specialPoint)
+            continue;
+        if (object->IsInGroup()) {
+            const GeometryGroup* group = GetGeometryGroup(GetRootGroupId(object));
+            if (group == nullptr || !group->IsVisible())
+                continue;
+        }
+        object->Draw(parameters.globalMatrix, indirect.GetMatrixForObject(object), parameters.occlusionDisplay,
+                     display.notesShown, value != 0.0f);
+    }
     glDisable(GL_LIGHTING);
 }
 
@@ -188,16 +199,22 @@ void Geometry::PaintXRayPlanes()
     if (m_study == nullptr && pictures.empty())
         return;
     SetColor(1.0f, 1.0f, 1.0f, 0.9f);
-    if (display.xRayTextureDirty || display.xRayTextureIndex != parameters.sideXRayIndex) {
+    if (display.xRayTextureDirty || display.xRayTextureIndex != parameters.sideXRayIndex ||
+        display.frontXRayTextureIndex != parameters.frontXRayIndex) {
         // Brightness, contrast and gamma are the second, third and first values.
-        if (Images::InternalImage* picture = GetXRayPicture(*this)) {
+        auto setTexture = [this](Images::InternalImage* picture, OpenGL::BigImage& plane, int firstTexture) {
+            if (picture == nullptr)
+                return;
             const std::unique_ptr<QImage> adjusted = picture->GetAdjustedImage(
                 parameters.cephalometryValues[1], parameters.cephalometryValues[2], parameters.cephalometryValues[0]);
             if (adjusted)
-                m_xRayPlane->SetImage(adjusted.get(), 5000);
-        }
+                plane.SetImage(adjusted.get(), firstTexture);
+        };
+        setTexture(GetXRayPicture(*this), *m_xRayPlane, 5000);
+        setTexture(GetFrontXRayPicture(*this), *m_frontXRayPlane, 10000);
         display.xRayTextureDirty = false;
         display.xRayTextureIndex = parameters.sideXRayIndex;
+        display.frontXRayTextureIndex = parameters.frontXRayIndex;
     }
     if (parameters.sideXRayIndex != -1) {
         if (IsCephalometryShown())
@@ -206,7 +223,10 @@ void Geometry::PaintXRayPlanes()
             m_xRayPlane->DrawTiles(parameters.sideXRayPlacement[0], parameters.sideXRayPlacement[1],
                                    parameters.sideXRayPlacement[2], false);
     }
-    // The front plane has no texture of its own yet.
+    if (parameters.frontXRayIndex != -1 && !IsCephalometryShown()) {
+        const float* placement = parameters.frontXRayPlacement;
+        m_frontXRayPlane->Draw(placement[0], placement[1], placement[2] - 50.0f, placement[3], false);
+    }
 }
 
 // The tooth contour painters are in toothcontour_draw.cpp.

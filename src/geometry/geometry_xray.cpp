@@ -41,6 +41,19 @@ bool KeepOnPicture(int32_t& index, int32_t removed)
     return false;
 }
 
+// The picture at the index of the study's list of all models' pictures
+// (the document's own list without a study); null outside it.
+Images::InternalImage* PictureAt(const Geometry& document, int32_t index)
+{
+    const std::vector<Images::InternalImage*> list =
+        document.GetStudy() != nullptr
+            ? GetStudyPictures(*document.GetStudy())
+            : document.pictures;
+    if (index < 0 || static_cast<size_t>(index) >= list.size())
+        return nullptr;
+    return list[static_cast<size_t>(index)];
+}
+
 } // namespace
 
 int Geometry::GetXRayIndex() const
@@ -83,14 +96,12 @@ void Geometry::SetXRayPlaneIndex(int32_t index, bool record, bool rebuild, Histo
 
 Images::InternalImage* GetXRayPicture(const Geometry& document)
 {
-    const int32_t index = document.parameters.sideXRayIndex;
-    const std::vector<Images::InternalImage*> list =
-        document.GetStudy() != nullptr
-            ? GetStudyPictures(*document.GetStudy())
-            : document.pictures;
-    if (index < 0 || static_cast<size_t>(index) >= list.size())
-        return nullptr;
-    return list[static_cast<size_t>(index)];
+    return PictureAt(document, document.parameters.sideXRayIndex);
+}
+
+Images::InternalImage* GetFrontXRayPicture(const Geometry& document)
+{
+    return PictureAt(document, document.parameters.frontXRayIndex);
 }
 
 Cephalometry::Cephalometry* Geometry::GetCurrentXRayImage()

@@ -53,6 +53,8 @@ struct GeometryDisplayFlags
     // The X-ray index whose picture the side plane holds (-1 none): an index set
     // by a file reader or a copy rebuilds the plane as well.
     int32_t xRayTextureIndex = -1;
+    // The same for the front plane and the front X-ray index.
+    int32_t frontXRayTextureIndex = -1;
     bool pictureTextureDirty = true;
     // The same for the picture plane of the segmentation tab.
     bool segmentationPictureDirty = false;

@@ -34,6 +34,8 @@ struct GeometryObjectState : MoveableState
     // The object follows its reference object (an attachment following its tooth).
     bool referenceCopy = false;
     bool phantom = false;
+    // Painted again behind the other objects so that it shows through them.
+    bool specialPoint = false;
     // Merged into a tooth-with-attachments object.
     bool merged = false;
     // Made by cutting a tooth together with its attachments.

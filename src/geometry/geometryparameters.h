@@ -79,8 +79,8 @@ struct GeometryParameters
     float lowerSlabHeight = 4.0f;
     // The current picking: plane points (three at most for ray points).
     std::vector<Math::Point> pickedPoints;
-    // The points of the custom plane being placed and its normal; no tool
-    // adds points yet, so the list stays empty.
+    // The points of the custom plane being placed and its normal, read by
+    // the plane handle pick; no tool adds points, so the list stays empty.
     std::vector<Math::Point> customPlanePoints;
     Math::Point customPlaneNormal{0.0f, 0.0f, 1.0f};
     // Surface points collected in pick mode 26, and three values kept with them.

@@ -23,6 +23,8 @@ class Geometry;
 // all models' pictures (the document's own list without a study); null
 // outside it.
 Images::InternalImage* GetXRayPicture(const Geometry& document);
+// The same for the front X-ray index.
+Images::InternalImage* GetFrontXRayPicture(const Geometry& document);
 // Takes a picture into the document's list (null is ignored), recorded into
 // the set or as its own undo step; the document becomes its only observer.
 // notify: the picture lists are told too.

@@ -2316,6 +2316,16 @@ TEST_F(WalkTest, TheCephalometry)
     };
     // 5. Results: the values of the landmarks, the live table, a diagnosis typed.
     ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Cephalometry wizard")));
+    // While soft tissue is drawn, "Rotate object" and "Pan object" are on for
+    // the X-ray picture's handles, though the models are not shown.
+    EXPECT_FALSE(window->RotateObjectAction->isEnabled());
+    EXPECT_FALSE(window->TranslateObjectAction->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(Press(tab->GetDrawSoftTissueAction()));
+    EXPECT_TRUE(window->RotateObjectAction->isEnabled());
+    EXPECT_TRUE(window->TranslateObjectAction->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(Press(tab->GetDrawSoftTissueAction()));
+    EXPECT_FALSE(window->RotateObjectAction->isEnabled());
+    EXPECT_FALSE(window->TranslateObjectAction->isEnabled());
     modals.Then(Modals::Button(QMessageBox::No));
     ASSERT_NO_FATAL_FAILURE(Click(tab->GetResultsButton()));
     ASSERT_TRUE(modals.Done());

@@ -207,7 +207,7 @@ inline ::testing::AssertionResult StatesEqual(const GeometryObjectState& a, cons
     if (a.beforeTreatment != b.beforeTreatment || a.afterTreatment != b.afterTreatment)
         return fail("treatment flags");
     if (a.pivotPointSet != b.pivotPointSet || a.referenceCopy != b.referenceCopy || a.phantom != b.phantom ||
-        a.merged != b.merged || a.cutWithAttachments != b.cutWithAttachments)
+        a.merged != b.merged || a.cutWithAttachments != b.cutWithAttachments || a.specialPoint != b.specialPoint)
         return fail("object flags");
     if (a.attachmentKind != b.attachmentKind)
         return fail("attachmentKind");
