@@ -283,7 +283,8 @@ void Moveable::DrawHandles(const Math::Matrix& modelMatrix, const Math::Matrix& 
         double swept = static_cast<double>(drag.currentAngle) - drag.startAngle;
         if (swept > 180.0)
             swept = 360.0 - swept;
-        DrawTextAtModelPoint(c, QStringLiteral("%1 %2").arg(Fixed(swept), Tr("degrees")), kReadoutColour, m_moveableOwner);
+        DrawTextAtModelPoint(c, QStringLiteral("%1 %2").arg(Fixed(swept), Tr("degrees")), kReadoutColour,
+                             m_moveableOwner);
     }
 
     glPopMatrix();
