@@ -11,7 +11,7 @@
 #include "geometry/meshkernels/boundboxtree.h"
 #include "geometry/meshkernels/meshbuffer.h"
 #include "geometry/meshkernels/meshnormals.h"
-#include "geometry/meshkernels/raypick.h"
+#include "scene/meshkernels/raypick.h"
 #include "geometry/meshkernels/vertexwelding.h"
 #include "math/box.h"
 #include "math/matrix.h"

@@ -10,7 +10,7 @@
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshvertex.h"
 #include "geometry/vertexweights.h"
 
 #include <benchmark/benchmark.h>

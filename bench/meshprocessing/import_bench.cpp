@@ -15,7 +15,7 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/meshfixtures.h"
-#include "geometry/meshkernels/stlwriter.h"
+#include "scene/meshkernels/stlwriter.h"
 #include "math/box.h"
 #include "meshprocessing/importers/plyimporter.h"
 #include "meshprocessing/importers/stlimporter.h"

@@ -5,7 +5,7 @@
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshvertex.h"
 #include "math/geometryobjecttypes.h"
 #include "math/plane.h"
 #include "measurements/anglemeasurement.h"

@@ -35,6 +35,7 @@
 #include "notes/attachedfile.h"
 #include "notes/geometryattachementfile.h"
 #include "notes/regionnote.h"
+#include "scene/moveableowner.h"
 #include "utils/threadjob.h"
 
 #include <cstdint>
@@ -146,7 +147,8 @@ class Geometry : public GeometryObjectObserver,
                  public Images::InternalImageDocument,
                  public Images::ExternalImageObserver,
                  public Cephalometry::CephalometryOwner,
-                 public NamedMatrices::NamedMatricesManager
+                 public NamedMatrices::NamedMatricesManager,
+                 public MoveableOwner
 {
 public:
     // Tooth index: 0-31 in quadrant order (FDI 11-18, 21-28, 31-38, 41-48).
@@ -715,7 +717,7 @@ public:
     // Text requests of the painters, passed on unchanged and never muted.
     virtual void DrawText3D(double x1, double y1, double x2, double y2, const std::list<std::wstring>& lines,
                             int colour, int fontSize, int fillColour);
-    virtual void DrawTextAt(float x, float y, const std::wstring& text, int colour);
+    void DrawTextAt(float x, float y, const std::wstring& text, int colour) override;
     virtual void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour);
     // The first observer's answer; 0 without observers.
     virtual int TextWidth(int value);
@@ -893,7 +895,8 @@ public:
     void SetSuperimpositionActive(bool active);
     bool IsSuperimpositionActive() const { return display.superimpositionActive; }
     // The matrix of the parameter record that places the whole model (also the scene matrix).
-    const Math::Matrix& GetGlobalMatrix() const { return parameters.globalMatrix; }
+    const Math::Matrix& GetGlobalMatrix() const override { return parameters.globalMatrix; }
+    Geometry* GetOwnerDocument() override { return this; }
 
     // ---- Display flags and articulator values (geometry_display.cpp) ----
 

@@ -8,7 +8,7 @@
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "geometry/meshkernels/occlusion.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshvertex.h"
 #include "geometry/singlestepfindbestocclusionthread.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

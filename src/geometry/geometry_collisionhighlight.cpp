@@ -3,7 +3,7 @@
 
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshvertex.h"
 #include "math/geometryobjecttypes.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/objectlistoperations.h"
-#include "geometry/recordtarget.h"
+#include "scene/recordtarget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"

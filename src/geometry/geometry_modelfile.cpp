@@ -3,8 +3,8 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "geometry/modelfile/bracketorientation.h"
 #include "geometry/modelfile/modelchunkreader.h"
 #include "geometry/modelfile/modelfiledigest.h"

@@ -5,7 +5,7 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
-#include "geometry/recordtarget.h"
+#include "scene/recordtarget.h"
 #include "math/geometryobjecttypes.h"
 
 namespace Vreo {

@@ -1,7 +1,7 @@
 // Geometry: removing, duplicating and renumbering whole objects and groups.
 #include "geometry/geometry.h"
 
-#include "geometry/duplicaterequest.h"
+#include "scene/duplicaterequest.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"

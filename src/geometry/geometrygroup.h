@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometry/geometrygroupstate.h"
-#include "geometry/moveable.h"
+#include "scene/moveable.h"
 #include "history/historyupdatecounter.h"
 #include "math/color.h"
 #include "math/point.h"

@@ -2,7 +2,7 @@
 // and duplication. Every walk goes through a GroupWalkGuard, so a cycle of
 // group ids read from a file ends the walk instead of recursing forever.
 #include "geometry/geometry.h"
-#include "geometry/duplicaterequest.h"
+#include "scene/duplicaterequest.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/groupwalkguard.h"

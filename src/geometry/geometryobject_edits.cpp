@@ -5,7 +5,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/historycommandgeometryobject.h"
-#include "geometry/matrixproducts.h"
+#include "scene/matrixproducts.h"
 #include "history/commandsset.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

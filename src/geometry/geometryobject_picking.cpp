@@ -1,7 +1,7 @@
 // GeometryObject: the pick ray, through the face box tree.
 #include "geometry/geometryobject.h"
 
-#include "geometry/meshkernels/raypick.h"
+#include "scene/meshkernels/raypick.h"
 #include "geometry/meshkernels/raypicktree.h"
 
 namespace Vreo {

@@ -5,7 +5,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobjectindirectmatrix.h"
-#include "geometry/matrixproducts.h"
+#include "scene/matrixproducts.h"
 #include "geometry/setupblend.h"
 #include "math/indexedmesh.h"
 #include "math/plane.h"

@@ -4,7 +4,7 @@
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/matrixproducts.h"
+#include "scene/matrixproducts.h"
 #include "math/geometryobjecttypes.h"
 #include "math/plane.h"
 #include "zebris/zebris.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/meshvertex.h"
+#include "scene/meshvertex.h"
 #include "math/point.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The named axes of a tooth: one definition of their names, letters and colours.
 #include "brackets/namedaxes.h"
 
-#include "geometry/handlegeometry.h"
+#include "scene/handlegeometry.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // RotationHandle: construction and the axis hit test.
 #include "geometry/rotationhandle.h"
 
-#include "geometry/handlegeometry.h"
+#include "scene/handlegeometry.h"
 #include "math/plane.h"
 
 namespace Vreo {

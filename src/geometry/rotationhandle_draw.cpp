@@ -1,7 +1,7 @@
 // RotationHandle: drawing the axis lines and their wire arrow heads.
 #include "geometry/rotationhandle.h"
 
-#include "geometry/handlegeometry.h"
+#include "scene/handlegeometry.h"
 #include "opengl/glhelper.h"
 
 #include <QtGui/qopengl.h>

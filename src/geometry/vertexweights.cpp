@@ -1,6 +1,6 @@
 #include "geometry/vertexweights.h"
 
-#include "geometry/meshvertex.h"
+#include "scene/meshvertex.h"
 #include "utils/parallelparts.h"
 
 #include <algorithm>

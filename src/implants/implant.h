@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/moveable.h"
+#include "scene/moveable.h"
 #include "implants/implantdefinition.h"
 #include "implants/implantparameters.h"
 #include "math/box.h"

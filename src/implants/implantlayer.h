@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/renderable.h"
+#include "scene/renderable.h"
 #include "math/box.h"
 #include "math/matrix.h"
 

@@ -3,7 +3,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "geometry/meshkernels/stlwriter.h"
+#include "scene/meshkernels/stlwriter.h"
 #include "utils/log.h"
 
 #include <cmath>

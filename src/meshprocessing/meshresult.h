@@ -1,8 +1,8 @@
 #pragma once
 
 #include "geometry/geometryobjectstate.h"
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "math/matrix.h"
 
 #include <memory>

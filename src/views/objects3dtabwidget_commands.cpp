@@ -9,7 +9,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "geometry/matrixproducts.h"
+#include "scene/matrixproducts.h"
 #include "geometry/objectlistoperations.h"
 #include "meshprocessing/geometryjobexport.h"
 #include "studies/study.h"

@@ -8,7 +8,7 @@
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/meshface.h"
+#include "scene/meshface.h"
 
 #include <gtest/gtest.h>
 

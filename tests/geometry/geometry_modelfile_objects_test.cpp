@@ -3,7 +3,7 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
-#include "geometry/meshface.h"
+#include "scene/meshface.h"
 #include "images/internalimage.h"
 #include "modelfilefixtures.h"
 #include "modelfileloadtest.h"

@@ -8,8 +8,8 @@
 
 #include "documentfixtures.h"
 #include "geometry/geometryobject.h"
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "history/historymanager.h"
 #include "modelfilefixtures.h"
 #include "support/recordingprogress.h"

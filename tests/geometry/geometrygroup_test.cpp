@@ -4,7 +4,7 @@
 #include "geometry/geometrygroup.h"
 
 #include "documentfixtures.h"
-#include "geometry/duplicaterequest.h"
+#include "scene/duplicaterequest.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometrygroup.h"

@@ -2,7 +2,7 @@
 // duplication, visibility by jaw, measures, aligner steps and the STL job.
 #include "geometryobjecttestsupport.h"
 
-#include "geometry/duplicaterequest.h"
+#include "scene/duplicaterequest.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometryobject.h"

@@ -2,7 +2,7 @@
 // who frees an object held by a command.
 #include "geometryobjecttestsupport.h"
 
-#include "geometry/duplicaterequest.h"
+#include "scene/duplicaterequest.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometryobject.h"

@@ -5,8 +5,8 @@
 // three-records-per-face form in which STL files arrive. All closed meshes
 // wind counter-clockwise seen from outside.
 
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "math/point.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "geometry/meshkernels/nervetube.h"
 #include "geometry/meshkernels/meshmeasures.h"
 
-#include "geometry/meshface.h"
+#include "scene/meshface.h"
 #include "geometry/meshfixtures.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshvertex.h"
 
 #include <gtest/gtest.h>
 

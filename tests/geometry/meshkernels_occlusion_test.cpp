@@ -2,9 +2,9 @@
 // facing vertices and the marking of colliding triangles.
 #include "geometry/meshkernels/occlusion.h"
 
-#include "geometry/meshface.h"
+#include "scene/meshface.h"
 #include "geometry/meshkernels/boundboxtree.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshvertex.h"
 #include "geometry/occlusiontrial.h"
 #include "math/box.h"
 #include "math/matrix.h"

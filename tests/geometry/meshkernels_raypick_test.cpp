@@ -1,6 +1,6 @@
 // Pick rays on the CPU: hand-placed triangles with exact answers, and the
 // bound-box tree pick against the every-face pick on random rays.
-#include "geometry/meshkernels/raypick.h"
+#include "scene/meshkernels/raypick.h"
 #include "geometry/meshkernels/raypicktree.h"
 
 #include "geometry/meshfixtures.h"

@@ -3,7 +3,7 @@
 // hidden, locked or unmovable item shows, the GL state left behind, and the
 // texts (axis letters, distance, angle and movement readouts) that reach the
 // model document's observers.
-#include "geometry/moveable.h"
+#include "scene/moveable.h"
 
 #include "documentfixtures.h"
 #include "geometry/geometry.h"

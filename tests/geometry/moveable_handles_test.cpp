@@ -12,7 +12,7 @@
 // steps of the largest value involved (angles near 360, translations near
 // 40 mm: about 3e-5). 1e-4 covers that and is still far below any wrong
 // factor, sign or order (a degree is 1.7e-2 in a rotation element).
-#include "geometry/moveable.h"
+#include "scene/moveable.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/moveablestate.h"

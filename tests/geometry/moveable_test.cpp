@@ -1,7 +1,7 @@
 // Item3D and Moveable through a small item class that records its state with
 // a real undo command, and a group form of it that walks its members.
-#include "geometry/duplicaterequest.h"
-#include "geometry/moveable.h"
+#include "scene/duplicaterequest.h"
+#include "scene/moveable.h"
 #include "history/commandsset.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -4,7 +4,7 @@
 // real undo command, logs its notifications and, with members, walks like a
 // group.
 
-#include "geometry/moveable.h"
+#include "scene/moveable.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -3,9 +3,9 @@
 // Checks of the plane-cut tests: closedness through the mesh edge check plus
 // the winding of every edge, and the signed volume of a mesh.
 
-#include "geometry/meshface.h"
+#include "scene/meshface.h"
 #include "geometry/meshkernels/edgecheck.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshvertex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Renderable: the mesh arrays, the pick ray and the binary STL writer. The
 // written files are read back by a parser of this test and, when installed,
 // by the assimp command-line tool.
-#include "geometry/renderable.h"
+#include "scene/renderable.h"
 
 #include "utils/log.h"
 #include "utils/progress.h"

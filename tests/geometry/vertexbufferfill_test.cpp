@@ -3,9 +3,9 @@
 // colour, region notes, the highlight, alpha and the view multipliers).
 #include "geometry/meshkernels/vertexbufferfill.h"
 
-#include "geometry/meshface.h"
-#include "geometry/meshtexturecoordinates.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshtexturecoordinates.h"
+#include "scene/meshvertex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Per-vertex face, neighbour, edge-face and edge-id lists.
 #include "geometry/meshkernels/adjacency.h"
 
-#include "geometry/meshface.h"
+#include "scene/meshface.h"
 #include "utils/vertexconnections.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/meshface.h"
+#include "scene/meshface.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "geometry/meshkernels/borderloop.h"
 
-#include "geometry/meshface.h"
+#include "scene/meshface.h"
 #include "utils/log.h"
 #include "utils/lowestrootsets.h"
 

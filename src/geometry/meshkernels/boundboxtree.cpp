@@ -10,8 +10,8 @@
 // resulting (cell, item) pairs are bucketed by cell index.
 #include "geometry/meshkernels/boundboxtree.h"
 
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "math/box.h"
 #include "utils/parallelparts.h"
 

@@ -1,9 +1,9 @@
 // Per-vertex concavity from the dihedral angles of the edges.
 #include "geometry/meshkernels/concavity.h"
 
-#include "geometry/meshface.h"
+#include "scene/meshface.h"
 #include "geometry/meshkernels/adjacency.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshvertex.h"
 #include "math/plane.h"
 #include "utils/memoryblockpool.h"
 #include "utils/vertexconnections.h"

@@ -1,9 +1,9 @@
 // Triangle decimation by short-edge collapse and flat-vertex merge.
 #include "geometry/meshkernels/decimation.h"
 
-#include "geometry/meshface.h"
+#include "scene/meshface.h"
 #include "geometry/meshkernels/adjacency.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshvertex.h"
 #include "math/plane.h"
 #include "utils/log.h"
 #include "utils/memoryblockpool.h"

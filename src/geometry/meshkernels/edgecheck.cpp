@@ -1,7 +1,7 @@
 // Edges not shared by exactly two faces.
 #include "geometry/meshkernels/edgecheck.h"
 
-#include "geometry/meshface.h"
+#include "scene/meshface.h"
 #include "utils/largeblock.h"
 
 #include <algorithm>

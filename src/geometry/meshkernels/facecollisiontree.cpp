@@ -1,8 +1,8 @@
 // The face box tree of the collision test.
 #include "geometry/meshkernels/facecollisiontree.h"
 
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // key of working face entries.
 #include "geometry/meshkernels/facesubset.h"
 
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 
 namespace Vreo {
 namespace Geometry {

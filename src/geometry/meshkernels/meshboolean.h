@@ -2,7 +2,7 @@
 
 #include "geometry/meshkernels/booleanface.h"
 #include "geometry/meshkernels/faceboxtree.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshvertex.h"
 #include "math/boxd.h"
 #include "math/matrix.h"
 #include "math/planed.h"

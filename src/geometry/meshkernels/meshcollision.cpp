@@ -1,8 +1,8 @@
 #include "geometry/meshkernels/meshcollision.h"
 
-#include "geometry/meshface.h"
+#include "scene/meshface.h"
 #include "geometry/meshkernels/facecollisiontree.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshvertex.h"
 #include "math/box.h"
 #include "math/boxseparation.h"
 #include "math/matrix.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 
 #include <cstddef>
 #include <cstdint>

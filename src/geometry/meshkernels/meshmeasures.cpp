@@ -1,8 +1,8 @@
 // Volume and areas of the render arrays.
 #include "geometry/meshkernels/meshmeasures.h"
 
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 
 #include <cmath>
 

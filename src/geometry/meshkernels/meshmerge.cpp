@@ -1,8 +1,8 @@
 // The union of several meshes, each under its own transform.
 #include "geometry/meshkernels/meshmerge.h"
 
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 
 #include <limits>
 

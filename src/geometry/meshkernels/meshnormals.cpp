@@ -1,8 +1,8 @@
 // Face and vertex normals of the render arrays.
 #include "geometry/meshkernels/meshnormals.h"
 
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "utils/parallelparts.h"
 
 namespace Vreo {

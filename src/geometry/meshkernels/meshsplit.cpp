@@ -2,7 +2,7 @@
 // shared corner vertices.
 #include "geometry/meshkernels/meshsplit.h"
 
-#include "geometry/meshface.h"
+#include "scene/meshface.h"
 
 #include <new>
 

@@ -1,8 +1,8 @@
 // The tube mesh of a nerve canal path.
 #include "geometry/meshkernels/nervetube.h"
 
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "math/plane.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 // Occlusion distances and collisions between two meshes placed in the world.
 #include "geometry/meshkernels/occlusion.h"
 
-#include "geometry/meshface.h"
+#include "scene/meshface.h"
 #include "geometry/meshkernels/meshcollision.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshvertex.h"
 #include "geometry/occlusiontrial.h"
 #include "math/box.h"
 #include "math/boxseparation.h"

@@ -1,7 +1,7 @@
 #include "geometry/meshkernels/planecut.h"
 
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "geometry/planecutfiller.h"
 #include "utils/log.h"
 

@@ -1,8 +1,8 @@
 // Pick rays through a tree of face boxes ordered by Morton codes.
 #include "geometry/meshkernels/raypicktree.h"
 
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "math/matrix.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/meshkernels/raypick.h"
+#include "scene/meshkernels/raypick.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "geometry/meshkernels/vertexbufferfill.h"
 
-#include "geometry/meshface.h"
-#include "geometry/meshtexturecoordinates.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshtexturecoordinates.h"
+#include "scene/meshvertex.h"
 
 namespace Vreo {
 namespace Geometry {

@@ -10,8 +10,8 @@
 // not (chains of near-equal values) the chain is treated as one value.
 #include "geometry/meshkernels/vertexwelding.h"
 
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 
 #include <algorithm>
 #include <array>

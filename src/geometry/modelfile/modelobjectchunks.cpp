@@ -2,7 +2,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/meshface.h"
+#include "scene/meshface.h"
 #include "geometry/modelfile/modelchunkreader.h"
 #include "geometry/modelfile/modelfieldreader.h"
 #include "geometry/modelfile/modelfileformat.h"

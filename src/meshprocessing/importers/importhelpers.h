@@ -2,9 +2,9 @@
 
 // Helpers shared by the mesh readers.
 
-#include "geometry/meshface.h"
-#include "geometry/meshtexturecoordinates.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshtexturecoordinates.h"
+#include "scene/meshvertex.h"
 
 #include <charconv>
 #include <cstdint>

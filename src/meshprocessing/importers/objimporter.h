@@ -1,8 +1,8 @@
 #pragma once
 
-#include "geometry/meshface.h"
-#include "geometry/meshtexturecoordinates.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshtexturecoordinates.h"
+#include "scene/meshvertex.h"
 #include "meshprocessing/importers/geometryobjectimporter.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // Renderable: the binary STL export.
-#include "geometry/renderable.h"
+#include "scene/renderable.h"
 
-#include "geometry/meshkernels/stlwriter.h"
+#include "scene/meshkernels/stlwriter.h"
 
 namespace Vreo {
 namespace Geometry {

@@ -8,10 +8,10 @@
 // cells are then tested in index order exactly as PickRayAllFaces does (after
 // the same kind of conservative range check per face), so the filter sees the
 // same calls and the answer is the same.
-#include "geometry/meshkernels/raypick.h"
+#include "scene/meshkernels/raypick.h"
 
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "math/box.h"
 #include "math/matrix.h"
 

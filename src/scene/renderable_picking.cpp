@@ -1,7 +1,7 @@
 // Renderable: the pick ray against every face.
-#include "geometry/renderable.h"
+#include "scene/renderable.h"
 
-#include "geometry/meshkernels/raypick.h"
+#include "scene/meshkernels/raypick.h"
 
 #include <vector>
 

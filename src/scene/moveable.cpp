@@ -1,12 +1,13 @@
 // Moveable: construction, matrices, group membership and drag state.
-#include "geometry/moveable.h"
+#include "scene/moveable.h"
 
-#include "geometry/duplicaterequest.h"
+#include "scene/duplicaterequest.h"
 
 namespace Vreo {
 namespace Geometry {
 
-Moveable::Moveable(Geometry* owner) : m_owner(owner)
+Moveable::Moveable(MoveableOwner* owner)
+    : m_owner(owner != nullptr ? owner->GetOwnerDocument() : nullptr), m_moveableOwner(owner)
 {
 }
 
@@ -70,9 +71,10 @@ bool Moveable::IsLocked() const
     return GetMoveableState().locked;
 }
 
-void Moveable::SetGeometry(Geometry* owner)
+void Moveable::SetGeometry(MoveableOwner* owner)
 {
-    m_owner = owner;
+    m_owner = owner != nullptr ? owner->GetOwnerDocument() : nullptr;
+    m_moveableOwner = owner;
 }
 
 bool Moveable::FollowsMandible() const

@@ -1,5 +1,5 @@
 // Item3D: the walk over a single item.
-#include "geometry/item3d.h"
+#include "scene/item3d.h"
 
 namespace Vreo {
 namespace Geometry {

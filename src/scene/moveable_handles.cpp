@@ -5,11 +5,11 @@
 // a point (Matrix::Multiply post-multiplies). The rotation matrices are those
 // of Matrix (exact pi, as glRotate); only the handle geometry and the ring
 // angles use the 3.1415 conversion.
-#include "geometry/moveable.h"
+#include "scene/moveable.h"
 
-#include "geometry/handlegeometry.h"
-#include "geometry/matrixproducts.h"
-#include "geometry/recordtarget.h"
+#include "scene/handlegeometry.h"
+#include "scene/matrixproducts.h"
+#include "scene/recordtarget.h"
 #include "math/plane.h"
 
 #include <QGuiApplication>

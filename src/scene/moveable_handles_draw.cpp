@@ -1,10 +1,9 @@
 // Moveable: drawing of the handles (arrows, rings, the swept sector of a ring
 // drag) and of the distance, angle and movement readouts. The OpenGL context
 // must be current; the caller has set the camera, blending and the depth test.
-#include "geometry/moveable.h"
+#include "scene/moveable.h"
 
-#include "geometry/geometry.h"
-#include "geometry/handlegeometry.h"
+#include "scene/handlegeometry.h"
 #include "math/color.h"
 #include "opengl/glhelper.h"
 
@@ -59,7 +58,7 @@ Math::Vector Scaled(Math::Vector v, float length)
 // The text at the model point under the current matrices, through the owner
 // (view coordinates -1..1, colour 0x00BBGGRR). Nothing without an owner or
 // for a point behind the camera.
-void DrawTextAtModelPoint(const Math::Point& p, const QString& text, const Math::Color& colour, Geometry* owner)
+void DrawTextAtModelPoint(const Math::Point& p, const QString& text, const Math::Color& colour, MoveableOwner* owner)
 {
     if (owner == nullptr || text.isEmpty())
         return;
@@ -209,10 +208,10 @@ void Moveable::DrawHandles(const Math::Matrix& modelMatrix, const Math::Matrix& 
     const bool anyRings = rings || ringsOnly;
 
     if (!ringsOnly) {
-        DrawTextAtModelPoint(c + axes.sagittal, QStringLiteral("X"), kSagittalColour, m_owner);
-        DrawTextAtModelPoint(c + axes.axial, QStringLiteral("Y"), kAxialColour, m_owner);
+        DrawTextAtModelPoint(c + axes.sagittal, QStringLiteral("X"), kSagittalColour, m_moveableOwner);
+        DrawTextAtModelPoint(c + axes.axial, QStringLiteral("Y"), kAxialColour, m_moveableOwner);
         if (full)
-            DrawTextAtModelPoint(c + axes.coronal, QStringLiteral("Z"), kCoronalColour, m_owner);
+            DrawTextAtModelPoint(c + axes.coronal, QStringLiteral("Z"), kCoronalColour, m_moveableOwner);
     }
 
     // Hidden parts of the handles show half transparent.
@@ -278,13 +277,14 @@ void Moveable::DrawHandles(const Math::Matrix& modelMatrix, const Math::Matrix& 
         const float* total = state.GetArrowDistance(DragState::FirstArrow(drag.pickedHandle));
         if (total != nullptr)
             text = QStringLiteral("%1 mm ( %2 mm )").arg(Fixed(drag.dragDistance), Fixed(*total));
-        DrawTextAtModelPoint(c, text, kReadoutColour, m_owner);
+        DrawTextAtModelPoint(c, text, kReadoutColour, m_moveableOwner);
     }
     if (rings && drag.rotating) {
         double swept = static_cast<double>(drag.currentAngle) - drag.startAngle;
         if (swept > 180.0)
             swept = 360.0 - swept;
-        DrawTextAtModelPoint(c, QStringLiteral("%1 %2").arg(Fixed(swept), Tr("degrees")), kReadoutColour, m_owner);
+        DrawTextAtModelPoint(c, QStringLiteral("%1 %2").arg(Fixed(swept), Tr("degrees")), kReadoutColour,
+                             m_moveableOwner);
     }
 
     glPopMatrix();
@@ -300,7 +300,7 @@ void Moveable::DrawMovementText(const Math::Matrix& modelMatrix, const Math::Mat
     glMultMatrixd(itemMatrix.m);
     glMultMatrixd(modelMatrix.m);
 
-    Math::Matrix placed = m_owner != nullptr ? m_owner->GetGlobalMatrix() : Math::Matrix();
+    Math::Matrix placed = m_moveableOwner != nullptr ? m_moveableOwner->GetGlobalMatrix() : Math::Matrix();
     placed.Multiply(GetTransform());
     Math::Point e;
     placed.GetEulerAngles(e);
@@ -321,7 +321,7 @@ void Moveable::DrawMovementText(const Math::Matrix& modelMatrix, const Math::Mat
         else if (rotation)
             text = xyz(Tr("Rotation"), e.x - r0.x, -(e.z - r0.z), e.y - r0.y);
     }
-    DrawTextAtModelPoint(GetMoveableState().GetCurrentRotationCentre(), text, kReadoutColour, m_owner);
+    DrawTextAtModelPoint(GetMoveableState().GetCurrentRotationCentre(), text, kReadoutColour, m_moveableOwner);
     glPopMatrix();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "geometry/attachmentplacement.h"
-#include "geometry/handleaxes.h"
-#include "geometry/item3d.h"
+#include "scene/attachmentplacement.h"
+#include "scene/handleaxes.h"
+#include "scene/item3d.h"
+#include "scene/moveableowner.h"
 #include "math/dragstate.h"
 #include "math/matrix.h"
 #include "math/moveablestate.h"
@@ -40,7 +41,7 @@ class Moveable : public Item3D
 {
 public:
     // The owner is not owned; it may be null (detached items of geometry jobs).
-    explicit Moveable(Geometry* owner);
+    explicit Moveable(MoveableOwner* owner);
     ~Moveable() override;
 
     // Both forms return GetMoveableState.
@@ -142,7 +143,7 @@ public:
     // Locks or unlocks the item and every member as one undo step (also when
     // nothing changes), then queues the components and objects-repaint updates.
     virtual void SetLockedForAll(bool locked);
-    virtual void SetGeometry(Geometry* owner);
+    virtual void SetGeometry(MoveableOwner* owner);
     // False here; a mandible object that is not an independent copy answers true.
     virtual bool FollowsMandible() const;
     // The origin here; an object answers the tip of its long axis.
@@ -224,6 +225,9 @@ public:
 
 protected:
     Geometry* m_owner; // not owned
+
+private:
+    MoveableOwner* m_moveableOwner; // the same document as m_owner
 };
 
 } // namespace Geometry

@@ -1,7 +1,7 @@
 // Moveable: showing, hiding and locking an item with its members, with undo.
-#include "geometry/moveable.h"
+#include "scene/moveable.h"
 
-#include "geometry/recordtarget.h"
+#include "scene/recordtarget.h"
 #include "history/commandsset.h"
 
 namespace Vreo {

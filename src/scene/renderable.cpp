@@ -1,5 +1,5 @@
 // Renderable: lifecycle, the mesh arrays and the texture.
-#include "geometry/renderable.h"
+#include "scene/renderable.h"
 
 #include "utils/log.h"
 

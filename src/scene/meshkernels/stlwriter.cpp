@@ -1,8 +1,8 @@
 // Binary STL writer shared by the mesh objects and the export jobs.
-#include "geometry/meshkernels/stlwriter.h"
+#include "scene/meshkernels/stlwriter.h"
 
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 

@@ -1,8 +1,8 @@
 // Pick rays against the triangles of a mesh, every face in turn.
-#include "geometry/meshkernels/raypick.h"
+#include "scene/meshkernels/raypick.h"
 
-#include "geometry/meshface.h"
-#include "geometry/meshvertex.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "math/matrix.h"
 #include "math/plane.h"
 
