@@ -39,6 +39,13 @@ void ChangeSetupSteps(Geometry& document, int32_t stage, int32_t step, bool reco
     document.setup.stepRecord.step = step;
     document.setup.ApplyStepRecord();
     document.UpdateJawObjectsFromTeeth(true, true, set.get(), record);
+    // The final stage shows how far each tooth moved.
+    if (stage == kFinalSetupStage) {
+        Geometry::SetupMovementRange upper, lower, selected;
+        document.GetSetupMovementRanges(upper, lower, selected);
+    } else {
+        document.gapLabels.movementRanges.clear();
+    }
     if (set != nullptr)
         History::HistoryManager::Instance().AddSet(set.release());
     parameters.toothContacts.Clear();

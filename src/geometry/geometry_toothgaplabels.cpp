@@ -4,6 +4,7 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
+#include "geometry/setupblend.h"
 #include "geometry/textlabels.h"
 #include "math/geometryobjecttypes.h"
 #include "opengl/glhelper.h"
@@ -21,7 +22,6 @@ namespace Geometry {
 
 namespace {
 
-constexpr int32_t kFinalSetupStage = 1000;
 const Math::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
 Math::Point ToothCentre(const GeometryObject& object)

@@ -4,11 +4,16 @@
 #include "math/point.h"
 #include "math/quaternion.h"
 
+#include <cstdint>
+
 namespace Vreo {
 namespace Brackets {
 class Bracket;
 }
 namespace Geometry {
+
+// The last stage of a set-up: the teeth at their target.
+constexpr int32_t kFinalSetupStage = 1000;
 
 // The part of a tooth's set-up blend that does not depend on the fractions:
 // the tooth axis frames under the initial and the movement matrix.

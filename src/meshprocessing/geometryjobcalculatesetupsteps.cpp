@@ -16,7 +16,6 @@ namespace Geometry {
 
 namespace {
 
-constexpr int32_t kFinalStage = 1000;
 
 // A tooth the steps measure: its record and object.
 struct MeasuredTooth
@@ -46,7 +45,7 @@ Math::Matrix StageTransform(const MeasuredTooth& tooth, int32_t stage)
     Math::Matrix result = tooth.base;
     if (stage == 0)
         result.Multiply(tooth.initial);
-    else if (stage == kFinalStage)
+    else if (stage == kFinalSetupStage)
         result.Multiply(tooth.movement);
     else
         result.Multiply(EvaluateSetupBlend(tooth.plan, stage * 0.001, stage * 0.001));
@@ -72,8 +71,8 @@ void GeometryJobCalculateSetupSteps::DoThreadJob()
     GeometrySetupState& setup = owner->setup;
     const int32_t remembered = setup.setupProgress;
     if (progress != nullptr)
-        progress->Init(0, kFinalStage);
-    const Utils::ProgressValueGuard done(progress, kFinalStage);
+        progress->Init(0, kFinalSetupStage);
+    const Utils::ProgressValueGuard done(progress, kFinalSetupStage);
 
     std::vector<MeasuredTooth> teeth;
     for (const auto& entry : owner->brackets) {
@@ -113,7 +112,7 @@ void GeometryJobCalculateSetupSteps::DoThreadJob()
     m_steps.assign(1, 0);
     takePrevious(0);
     int32_t i = 1;
-    while (i < kFinalStage) {
+    while (i < kFinalSetupStage) {
         float largestMovement = 0.0f;
         float smallestCosine = 1.0f;
         setup.setupProgress = i;
@@ -147,8 +146,8 @@ void GeometryJobCalculateSetupSteps::DoThreadJob()
         if (progress != nullptr)
             progress->SetValue(i);
     }
-    if (m_steps.back() != kFinalStage)
-        m_steps.push_back(kFinalStage);
+    if (m_steps.back() != kFinalSetupStage)
+        m_steps.push_back(kFinalSetupStage);
     setup.setupProgress = remembered;
     succeeded = true;
 }

@@ -15,8 +15,6 @@ struct AttachmentPlacement
     Math::Point offset;
     // The three handle points of the attachment, in its own coordinates.
     Math::Point handlePoints[3];
-    // Not used by the mesh objects yet.
-    Math::Point spare;
     // Index of the tooth mesh vertex the attachment is anchored to.
     int32_t anchorVertexIndex = 0;
 };

@@ -575,6 +575,8 @@ TEST_F(ViewPathsTest, AtTheFinalSetupTheMovedTeethGetTheirWarningDots)
         record.settings.axisReady = true;
     }
     model->SetSetupStage(1000, false);
+    // Reaching the final stage measures the moved teeth.
+    EXPECT_EQ(model->gapLabels.movementRanges.size(), 2u);
     model->parameters.calculatePenetration = true;
     model->parameters.objectSelectionMode = true;
     model->parameters.selectedObjectId = 0x0B00;
