@@ -4,7 +4,7 @@
 // reader; besides the sanitizers the harness checks what the readers promise:
 // every face names a vertex of its object and texture records are one per face.
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 
 #include <cstdio>
 #include <cstdlib>

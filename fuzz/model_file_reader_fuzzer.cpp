@@ -9,7 +9,7 @@
 // face tables are gone when it returns, every face of every object names a
 // vertex of that object, and a model whose load failed is still usable.
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 
 #include <zlib.h>

@@ -7,8 +7,8 @@
 // chunk, and the study still saves what it holds afterwards.
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"
 #include "studies/study.h"

@@ -5,8 +5,8 @@
 // model has faces that name its own vertices, a failed read reports no cut, a complete
 // read no cut flag, and the study answers its queries after any outcome.
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
 

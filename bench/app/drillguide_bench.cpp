@@ -11,7 +11,7 @@
 #include "app/mainwindow.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"

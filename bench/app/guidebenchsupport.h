@@ -4,7 +4,7 @@
 // million triangles each, and the PDF printer a paint request writes to.
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 
 #include <QPrinter>

@@ -8,7 +8,7 @@
 #include "app/mainwindow.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "opengl/glhelper.h"
 #include "studies/study.h"

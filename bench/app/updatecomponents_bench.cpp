@@ -9,7 +9,7 @@
 #include "applicationsettings/settings.h"
 #include "components/tabvisibility.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "studies/study.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include "app/samplestudy.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "meshprocessing/geometryjobonselectedlibrary.h"
 #include "platform/solvend/solvendcalls.h"

@@ -14,7 +14,7 @@
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshkernels/facecollisiontree.h"
 #include "history/historymanager.h"
 #include "platform/kinvale/kinvale.h"

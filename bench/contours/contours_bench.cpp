@@ -14,7 +14,7 @@
 #include "contours/geometryobjecthelperdata.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "meshprocessing/geometryjobcontour.h"

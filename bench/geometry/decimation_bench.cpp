@@ -10,7 +10,7 @@
 //                      flat-region test); compare ns_per_removed_face
 //   Concavity/*        ShowConcavity on the same mesh
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/edgecheck.h"
 #include "utils/log.h"

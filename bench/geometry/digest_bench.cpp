@@ -8,7 +8,7 @@
 //   Digest/RawMD5          MD5 over a buffer of the same size, as the lower bound
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/meshdigest.h"
 #include "history/historymanager.h"

@@ -3,7 +3,7 @@
 // Generated jaw sheets for the occlusion benchmarks.
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 
 #include <algorithm>

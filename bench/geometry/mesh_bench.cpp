@@ -6,7 +6,7 @@
 //   Load/*      LoadMeshFromBuffer, weld, RefreshMesh, CalculateBoundBox, whole and by step
 //   Pick/*      one click: the ray through the cell tree, and every face as yardstick
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/boundboxtree.h"
 #include "geometry/meshkernels/meshbuffer.h"

@@ -13,7 +13,7 @@
 // Run with --benchmark_repetitions=3 and compare the medians.
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "math/matrix.h"
 

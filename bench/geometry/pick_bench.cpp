@@ -15,7 +15,7 @@
 // Run with --benchmark_repetitions=5.
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/raypicktree.h"
 #include "math/geometryobjectpoint.h"

@@ -2,10 +2,10 @@
 // longest border loop at two border sizes (linear growth expected).
 //
 //   bench_planecut --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshkernels/borderloop.h"
 #include "geometry/meshkernels/planecut.h"
-#include "geometry/planecutfiller.h"
+#include "geometry/objects/planecutfiller.h"
 #include "geometry/meshfixtures.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 //                        transforms, distances and plane normals alone
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "math/plane.h"
 #include "namedmatrices/namedmatricesstate.h"
 #include "meshprocessing/geometryjobcalculatesetupsteps.h"

@@ -9,9 +9,9 @@
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "scene/meshvertex.h"
-#include "geometry/vertexweights.h"
+#include "geometry/objects/vertexweights.h"
 
 #include <benchmark/benchmark.h>
 

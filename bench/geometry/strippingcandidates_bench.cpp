@@ -9,7 +9,7 @@
 //   Stripping/Candidates/FCL       fcl::collide on the same pairs
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "math/matrix.h"
 

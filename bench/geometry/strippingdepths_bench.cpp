@@ -17,7 +17,7 @@
 //   run_over_sum      run_ms / sum_of_depths_ms
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "math/matrix.h"
 #include "meshprocessing/alignerstoothdistancesobject.h"

@@ -3,13 +3,13 @@
 // tests alone) in the same run; region painting beside a nanoflann ball search;
 // the automatic tooth measurements beside a plain loop of their plane tests.
 #include "brackets/bracket.h"
-#include "geometry/automatictoothmeasurements.h"
+#include "geometry/measurements/automatictoothmeasurements.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "scene/meshface.h"
 #include "history/historymanager.h"
 #include "scene/meshvertex.h"
-#include "geometry/segmentarea.h"
+#include "geometry/objects/segmentarea.h"
 #include "measurements/pointlistmeasurement.h"
 #include "geometry/meshfixtures.h"
 

@@ -13,7 +13,7 @@
 // Goal: OpenStl / AssimpRawStlPlusRemap <= 1.2, OpenPly / AssimpRawPlyPlusRemap <= 1.2. The labels
 // digest the welded mesh and its cells.
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "scene/meshkernels/stlwriter.h"
 #include "math/box.h"

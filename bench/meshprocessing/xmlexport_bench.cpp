@@ -10,7 +10,7 @@
 // Run with --benchmark_repetitions=5 and compare the medians.
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "meshprocessing/geometryjobxmlexport.h"
 

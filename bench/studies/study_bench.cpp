@@ -17,7 +17,7 @@
 // saved file and the loaded meshes.
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/meshnormals.h"
 #include "history/historymanager.h"

@@ -6,7 +6,7 @@
 // tiles into a framebuffer object read with glReadPixels.
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "opengl/glhelper.h"
 #include "opengl/tilerendering.h"
 #include "opengl/vertexbuffer.h"

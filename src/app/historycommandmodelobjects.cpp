@@ -1,7 +1,7 @@
 #include "app/historycommandmodelobjects.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 
 #include <algorithm>
 #include <utility>

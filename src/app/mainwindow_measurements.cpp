@@ -5,7 +5,7 @@
 #include "components/planetoplanemeasurementwidget.h"
 #include "components/projectonplanewidget.h"
 #include "geometry/geometry.h"
-#include "geometry/planemeasurements.h"
+#include "geometry/measurements/planemeasurements.h"
 #include "layers/layercontainer.h"
 #include "studies/study.h"
 

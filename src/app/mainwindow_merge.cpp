@@ -7,7 +7,7 @@
 #include "components/segmentationdialogs.h"
 #include "components/teethsegmentationbatchdialog.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"

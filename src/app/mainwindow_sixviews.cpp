@@ -5,7 +5,7 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "opengl/tilerendering.h"
 #include "studies/study.h"
 #include "utils/fileutils.h"

@@ -7,7 +7,7 @@
 #include "applicationsettings/settings.h"
 #include "components/tabvisibility.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "layers/layercontainer.h"
 #include "math/geometryobjecttypes.h"

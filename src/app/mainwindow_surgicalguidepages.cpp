@@ -5,8 +5,8 @@
 #include "app/mainwindow.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historyset.h"
 #include "measurements/referencepointmeasurement.h"
 #include "opengl/tilerendering.h"

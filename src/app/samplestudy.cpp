@@ -2,7 +2,7 @@
 
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
 #include "studies/study.h"
 

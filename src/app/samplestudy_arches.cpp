@@ -3,7 +3,7 @@
 #include "app/samplestudy.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "math/pointd.h"
 
 #include <algorithm>

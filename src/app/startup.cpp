@@ -7,7 +7,7 @@
 #include "app/shellwidgets.h"
 #include "app/updater.h"
 #include "applicationsettings/settings.h"
-#include "geometry/informationbox.h"
+#include "geometry/objects/informationbox.h"
 #include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"
 #include "utils/fileutils.h"

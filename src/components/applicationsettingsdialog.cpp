@@ -3,7 +3,7 @@
 #include "applicationsettings/settings.h"
 #include "components/doublespinbox.h"
 #include "geometry/geometry.h"
-#include "geometry/grid.h"
+#include "geometry/objects/grid.h"
 #include "studies/study.h"
 #include "utils/fileutils.h"
 

@@ -12,7 +12,7 @@
 #include "components/picturelistview.h"
 #include "components/viewpicturewidget.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrypictures.h"
+#include "geometry/pictures/geometrypictures.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/externalimagelist.h"

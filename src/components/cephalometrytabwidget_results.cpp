@@ -8,7 +8,7 @@
 #include "components/picturelistview.h"
 #include "components/viewpicturewidget.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrypictures.h"
+#include "geometry/pictures/geometrypictures.h"
 #include "images/internalimage.h"
 #include "math/matrix.h"
 #include "math/point.h"

@@ -7,7 +7,7 @@
 #include "components/listwidget.h"
 #include "components/picturedialogs.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrypictures.h"
+#include "geometry/pictures/geometrypictures.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"

@@ -2,8 +2,8 @@
 
 #include "components/doublespinbox.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 
 #include <QCheckBox>
 #include <QComboBox>

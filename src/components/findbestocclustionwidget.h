@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/bestocclusionparameters.h"
+#include "geometry/setup/bestocclusionparameters.h"
 
 #include <QDialog>
 

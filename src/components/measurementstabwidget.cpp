@@ -5,7 +5,7 @@
 #include "components/macroprogramitemdialog.h"
 #include "components/planetoplanemeasurementwidget.h"
 #include "geometry/geometry.h"
-#include "geometry/planemeasurements.h"
+#include "geometry/measurements/planemeasurements.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/customplane.h"

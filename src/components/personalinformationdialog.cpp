@@ -5,7 +5,7 @@
 #include "components/pictureinfodialog.h"
 #include "components/picturelistview.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrypictures.h"
+#include "geometry/pictures/geometrypictures.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/externalimagelist.h"

@@ -8,7 +8,7 @@
 #include "components/pictureinfodialog.h"
 #include "components/takepicturedialog.h"
 #include "components/whereaddresources.h"
-#include "geometry/geometrypictures.h"
+#include "geometry/pictures/geometrypictures.h"
 #include "components/picturedialogs.h"
 #include "components/picturelistview.h"
 #include "components/rotatepicturewidget.h"

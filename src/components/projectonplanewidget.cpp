@@ -1,7 +1,7 @@
 #include "components/projectonplanewidget.h"
 
 #include "geometry/geometry.h"
-#include "geometry/planemeasurements.h"
+#include "geometry/measurements/planemeasurements.h"
 #include "measurements/customplane.h"
 
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "components/listwidget.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
 // Geometry: the model digest over the state that places the model.
 #include "geometry/geometry.h"
 
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshkernels/meshdigest.h"
 #include "math/md5.h"
 

@@ -1,13 +1,13 @@
 // Geometry: the mouse drags of the views, each one undo step.
 #include "geometry/geometry.h"
-#include "geometry/movestep.h"
+#include "geometry/setup/movestep.h"
 
 #include "brackets/motion.h"
 #include "geometry/dragaxis.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
-#include "geometry/geometryobjectindirectmatrix.h"
-#include "geometry/historycommandgeometry.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/objects/geometryobjectindirectmatrix.h"
+#include "geometry/history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"

@@ -4,13 +4,13 @@
 // step, recorded at its first move.
 #include "geometry/geometry.h"
 #include "implants/implant.h"
-#include "geometry/movestep.h"
+#include "geometry/setup/movestep.h"
 
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
-#include "geometry/historycommandgeometry.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"

@@ -1,10 +1,10 @@
 // Geometry: making and dissolving groups, each one undo step.
 #include "geometry/geometry.h"
 
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
-#include "geometry/historycommandgeometrygroup.h"
-#include "geometry/historycommandgeometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/history/historycommandgeometrygroup.h"
+#include "geometry/history/historycommandgeometryobject.h"
 #include "geometry/objectlistoperations.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

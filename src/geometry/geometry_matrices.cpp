@@ -2,8 +2,8 @@
 // superimposition fit.
 #include "geometry/geometry.h"
 
-#include "geometry/geometryobject.h"
-#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "math/geometryobjecttypes.h"
 #include "math/plane.h"
 

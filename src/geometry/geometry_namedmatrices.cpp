@@ -3,8 +3,8 @@
 // the tooth contacts kept there are cleared by the change.
 #include "geometry/geometry.h"
 
-#include "geometry/geometryobject.h"
-#include "geometry/historycommandgeometry.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/history/historycommandgeometry.h"
 #include "scene/recordtarget.h"
 #include "math/geometryobjecttypes.h"
 

@@ -2,7 +2,7 @@
 // named-matrix owners.
 #include "geometry/geometry.h"
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/geometryobserver.h"
 
 namespace Vreo {

@@ -6,9 +6,9 @@
 #include "geometry/geometry.h"
 
 #include "brackets/motion.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
-#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "geometry/studyqueries.h"
 #include "images/internalimage.h"
 #include "math/geometryobjecttypes.h"

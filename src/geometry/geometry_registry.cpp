@@ -2,9 +2,9 @@
 // walks up the group ids (root item, root group id, group chain copies).
 #include "geometry/geometry.h"
 
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
-#include "geometry/groupwalkguard.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/objects/groupwalkguard.h"
 #include "math/geometryobjecttypes.h"
 #include "utils/objectcolor.h"
 

@@ -9,11 +9,11 @@
 // jaw is moved they ride along and are not moved a second time.
 #include "geometry/geometry.h"
 
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
-#include "geometry/historycommandgeometry.h"
-#include "geometry/historycommandgeometrygroup.h"
-#include "geometry/historycommandgeometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/history/historycommandgeometry.h"
+#include "geometry/history/historycommandgeometrygroup.h"
+#include "geometry/history/historycommandgeometryobject.h"
 #include "scene/matrixproducts.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/toothcontacts.h"
+#include "geometry/setup/toothcontacts.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/plane.h"

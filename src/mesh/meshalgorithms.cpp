@@ -1,6 +1,6 @@
 #include "mesh/meshalgorithms.h"
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "math/box.h"
 #include "math/indexedmesh.h"
 #include "math/matrix.h"

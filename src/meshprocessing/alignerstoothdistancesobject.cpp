@@ -1,7 +1,7 @@
 #include "meshprocessing/alignerstoothdistancesobject.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "math/geometryobjecttypes.h"
 #include "math/matrix.h"
 #include "mesh/meshalgorithms.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/toothcontacts.h"
+#include "geometry/setup/toothcontacts.h"
 
 #include <QObject>
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "geometry/geometry.h"
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/userprompts.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

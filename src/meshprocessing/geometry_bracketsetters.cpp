@@ -5,7 +5,7 @@
 #include "geometry/geometry.h"
 
 #include "brackets/bracket.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 
 namespace Vreo {
 namespace Geometry {

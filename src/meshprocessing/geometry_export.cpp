@@ -1,8 +1,8 @@
 // Geometry: the STL exports of the visible objects (the job lives in this library).
 #include "geometry/geometry.h"
 
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "meshprocessing/geometryjobexport.h"
 #include "utils/log.h"
 

@@ -3,9 +3,9 @@
 #include "geometry/geometry.h"
 
 #include "contours/toothcontour.h"
-#include "geometry/geometryobject.h"
-#include "geometry/historycommandgeometry.h"
-#include "geometry/historycommandgeometryobject.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/history/historycommandgeometry.h"
+#include "geometry/history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "geometry/userprompts.h"

@@ -1,7 +1,7 @@
 // Geometry: the set-up steps job's launcher.
 #include "geometry/geometry.h"
 
-#include "geometry/historycommandgeometry.h"
+#include "geometry/history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "meshprocessing/geometryjobcalculatesetupsteps.h"

@@ -1,8 +1,8 @@
 #include "meshprocessing/geometryjobboolean.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
-#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "geometry/meshkernels/meshboolean.h"
 #include "meshprocessing/meshresult.h"
 #include "utils/log.h"

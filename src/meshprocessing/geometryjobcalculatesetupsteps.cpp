@@ -1,8 +1,8 @@
 #include "meshprocessing/geometryjobcalculatesetupsteps.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
-#include "geometry/setupblend.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/setup/setupblend.h"
 #include "math/geometryobjecttypes.h"
 #include "math/plane.h"
 #include "utils/log.h"

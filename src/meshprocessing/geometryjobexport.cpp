@@ -1,8 +1,8 @@
 #include "meshprocessing/geometryjobexport.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "scene/meshkernels/stlwriter.h"
 #include "utils/log.h"
 

@@ -1,6 +1,6 @@
 #include "meshprocessing/geometryjobfillholes.h"
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshkernels/meshholefilling.h"
 #include "meshprocessing/meshresult.h"
 #include "utils/progress.h"

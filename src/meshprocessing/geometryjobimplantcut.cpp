@@ -1,7 +1,7 @@
 #include "meshprocessing/geometryjobimplantcut.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "implants/implant.h"
 #include "meshprocessing/geometryjobboolean.h"
 #include "meshprocessing/meshresult.h"

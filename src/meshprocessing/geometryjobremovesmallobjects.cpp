@@ -1,6 +1,6 @@
 #include "meshprocessing/geometryjobremovesmallobjects.h"
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "utils/lowestrootsets.h"
 #include "utils/progress.h"
 

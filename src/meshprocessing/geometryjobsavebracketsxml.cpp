@@ -3,7 +3,7 @@
 #include "brackets/bracket.h"
 #include "brackets/toothname.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "platform/solvend/solvendcalls.h"
 #include "utils/log.h"
 

@@ -3,7 +3,7 @@
 #include "brackets/bracket.h"
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
 #include "measurements/anterioanalyse.h"
 #include "measurements/boltonanalyse.h"

@@ -1,7 +1,7 @@
 #include "meshprocessing/meshresult.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/geometryobjectstate.h"
+#include "geometry/objects/geometryobjectstate.h"
 #include "scene/meshface.h"
 #include "scene/meshvertex.h"
 #include "math/matrix.h"

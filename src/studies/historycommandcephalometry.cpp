@@ -1,7 +1,7 @@
 #include "studies/historycommandcephalometry.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometrypictures.h"
+#include "geometry/pictures/geometrypictures.h"
 #include "images/internalimage.h"
 #include "studies/study.h"
 

@@ -1,6 +1,6 @@
 #include "studies/meshencodes.h"
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 
 #include <algorithm>
 #include <atomic>

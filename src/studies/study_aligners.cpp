@@ -3,7 +3,7 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"
 #include "studies/studyfilevalues.h"

@@ -5,7 +5,7 @@
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"

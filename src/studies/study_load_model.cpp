@@ -2,8 +2,8 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
 #include "math/geometryobjecttypes.h"
 #include "studies/meshdecodes.h"

@@ -3,7 +3,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryparameters.h"
-#include "geometry/toothmeasurementmode.h"
+#include "geometry/measurements/toothmeasurementmode.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"

@@ -3,7 +3,7 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
 #include "measurements/guideline.h"
 #include "measurements/macroprogram.h"

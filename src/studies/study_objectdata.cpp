@@ -4,7 +4,7 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "math/geometryobjecttypes.h"
 #include "studies/boundedread.h"
 #include "studies/studychunkids.h"

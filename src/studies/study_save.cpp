@@ -3,8 +3,8 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "studies/meshblock.h"
 #include "studies/meshencodes.h"
 #include "studies/studychunkids.h"

@@ -1,6 +1,6 @@
 #include "studies/studymodelrecords.h"
 
-#include "geometry/geometrygroupstate.h"
+#include "geometry/objects/geometrygroupstate.h"
 #include "geometry/geometryparameters.h"
 
 namespace Vreo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/crosssectionoutline.h"
+#include "geometry/objects/crosssectionoutline.h"
 #include "history/historyupdatecounter.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"

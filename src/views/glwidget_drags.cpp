@@ -4,9 +4,9 @@
 #include "views/glwidget.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
-#include "geometry/geometrypictures.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/pictures/geometrypictures.h"
 #include "opengl/glhelper.h"
 #include "studies/study.h"
 #include "views/baseviewwidget.h"

@@ -5,7 +5,7 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "geometry/grid.h"
+#include "geometry/objects/grid.h"
 #include "math/geometryobjecttypes.h"
 #include "opengl/glhelper.h"
 #include "opengl/tilerendering.h"

@@ -4,8 +4,8 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "math/geometryobjecttypes.h"
 #include "opengl/glhelper.h"
 #include "studies/study.h"

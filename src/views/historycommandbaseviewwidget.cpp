@@ -2,7 +2,7 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "opengl/glhelper.h"
 #include "studies/study.h"
 

@@ -20,7 +20,7 @@
 #include "components/measurementedit.h"
 #include "components/toothedit.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "math/box.h"
 #include "platform/kinvale/kinvale.h"

@@ -7,7 +7,7 @@
 #include "sharedmainwindowtest.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "studies/study.h"
 
 #include <gtest/gtest.h>

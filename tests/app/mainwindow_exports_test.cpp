@@ -8,7 +8,7 @@
 #include "applicationsettings/settings.h"
 #include "components/exportcephalometrydialog.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
 #include "components/listwidget.h"

@@ -11,7 +11,7 @@
 #include "components/howaddnewmodeldialog.h"
 #include "components/stlimportdialog.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "rusiancard/personalinformation.h"
 #include "studies/study.h"

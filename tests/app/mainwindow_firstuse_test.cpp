@@ -22,7 +22,7 @@
 #include "components/picturetabwidget.h"
 #include "components/whereaddresources.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "measurements/customplane.h"

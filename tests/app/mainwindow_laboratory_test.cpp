@@ -12,7 +12,7 @@
 #include "components/ftp_management_dialog.h"
 #include "ftp/ftp_handler.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "interview/interview.h"
 #include "notes/attachedfile.h"

@@ -15,7 +15,7 @@
 #include "components/yesnodialog.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "math/geometryobjecttypes.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/modelfilefixtures.h"

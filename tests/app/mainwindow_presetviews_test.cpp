@@ -7,7 +7,7 @@
 #include "app/samplestudy.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "math/geometryobjecttypes.h"
 #include "history/historymanager.h"
 #include "math/box.h"

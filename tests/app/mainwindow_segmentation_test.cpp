@@ -13,7 +13,7 @@
 #include "components/segmentationdialogs.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
 #include "views/baseviewwidget.h"

@@ -6,7 +6,7 @@
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
 #include "support/waits.h"

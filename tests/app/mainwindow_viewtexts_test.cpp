@@ -4,7 +4,7 @@
 #include "app/mainwindow.h"
 #include "sharedmainwindowtest.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "history/historymanager.h"
 #include "studies/study.h"

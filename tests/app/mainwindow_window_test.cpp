@@ -13,7 +13,7 @@
 #include "components/semiautomaticsetupdialog.h"
 #include "components/tabvisibility.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"

@@ -2,7 +2,7 @@
 // open borders.
 #pragma once
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 
 #include <map>
 #include <utility>

@@ -7,7 +7,7 @@
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "scene/meshface.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "arches/fiorelliarch.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

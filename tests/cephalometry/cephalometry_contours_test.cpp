@@ -3,7 +3,7 @@
 #include "cephalometry/cephalometry.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometrypictures.h"
+#include "geometry/pictures/geometrypictures.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "studies/study.h"

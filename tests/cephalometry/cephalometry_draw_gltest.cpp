@@ -6,7 +6,7 @@
 
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrypictures.h"
+#include "geometry/pictures/geometrypictures.h"
 #include "images/internalimage.h"
 #include "math/color.h"
 #include "opengl/gltestsupport.h"

@@ -13,7 +13,7 @@
 #include "components/toothedit.h"
 #include "geometry/crownfixture.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "meshprocessing/geometrybracketservices.h"
 #include "platform/solvend/solvendcalls.h"

@@ -16,7 +16,7 @@
 #include "components/picturewidget.h"
 #include "components/viewpicturewidget.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrypictures.h"
+#include "geometry/pictures/geometrypictures.h"
 #include "geometry/userprompts.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"

@@ -3,8 +3,8 @@
 #include "components/doublespinbox.h"
 #include "components/findbestocclustionwidget.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "support/waits.h"
 
 #include <QCheckBox>

@@ -15,7 +15,7 @@
 #include "components/singlepicturedelegate.h"
 #include "components/viewpicturewidget.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrypictures.h"
+#include "geometry/pictures/geometrypictures.h"
 #include "history/historymanager.h"
 #include "images/externalimage.h"
 #include "images/externalimagelist.h"

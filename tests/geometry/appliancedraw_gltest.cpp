@@ -7,7 +7,7 @@
 // libraries' draws under the appliance frame, on this (the GUI) thread only.
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "handledrawfixture.h"
 #include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"

@@ -1,7 +1,7 @@
 // The axis handle drawn into a framebuffer object and read back: nothing
 // while hidden, the three coloured axis lines with their wire arrow heads
 // from the owner's placed point, the alpha and the colour multipliers.
-#include "geometry/rotationhandle.h"
+#include "geometry/objects/rotationhandle.h"
 
 #include "handledrawfixture.h"
 #include "opengl/glhelper.h"

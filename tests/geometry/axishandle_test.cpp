@@ -1,7 +1,7 @@
 // The axis handle of the image planes: its start values, where its centre
 // lies, and which axis line the pick test finds, in which order, with its
 // tolerances and limits.
-#include "geometry/rotationhandle.h"
+#include "geometry/objects/rotationhandle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The image plane's undoable move: the move acts in the placement's parent frame, a
 // recorded move is one undo step that restores the placement and tells the listener.
-#include "geometry/bigimagewithmatrix.h"
+#include "geometry/objects/bigimagewithmatrix.h"
 
-#include "geometry/geometryobjectobserver.h"
+#include "geometry/objects/geometryobjectobserver.h"
 #include "history/historymanager.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "crownfixture.h"
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "platform/solvend/solvendcalls.h"

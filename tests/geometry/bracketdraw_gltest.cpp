@@ -3,7 +3,7 @@
 // their flags, and nothing but the landmarks without all reference points.
 #include "brackets/bracket.h"
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "handledrawfixture.h"
 #include "opengl/glhelper.h"
 #include "opengl/gltestsupport.h"

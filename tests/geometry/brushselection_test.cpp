@@ -2,12 +2,12 @@
 // lists and their records, entering and leaving the selection mode, the
 // radius series, inverting and unmarking, and the undo command that flips
 // exactly the recorded marks, with the notifications of each.
-#include "geometry/selection.h"
+#include "geometry/objects/selection.h"
 
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
-#include "geometry/historycommandselection.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/history/historycommandselection.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

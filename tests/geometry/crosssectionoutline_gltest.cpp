@@ -2,12 +2,12 @@
 // along the x axis shows its section as a square frame in its colour (or its
 // group's), and nothing is drawn without a study, for a hidden object or a
 // hidden group.
-#include "geometry/crosssectionoutline.h"
+#include "geometry/objects/crosssectionoutline.h"
 
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "meshfixtures.h"
 #include "meshobjectfixtures.h"
 #include "opengl/gltestsupport.h"

@@ -1,11 +1,11 @@
 // The segments of the mid-sagittal outline: which objects give them, in
 // which colour and where, and the study lookup of the draw call.
-#include "geometry/crosssectionoutline.h"
+#include "geometry/objects/crosssectionoutline.h"
 
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "meshfixtures.h"
 #include "meshobjectfixtures.h"
 

@@ -6,7 +6,7 @@
 
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/geometryobjecttestsupport.h"
 #include "platform/quillet/quillet.h"
 

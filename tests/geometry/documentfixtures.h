@@ -4,8 +4,8 @@
 // document, with the recording observers, log capture and history reset.
 
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "recordingfixtures.h"
 
 #include <cstdint>

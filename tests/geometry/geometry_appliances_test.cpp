@@ -6,7 +6,7 @@
 #include "brackets/bracket.h"
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

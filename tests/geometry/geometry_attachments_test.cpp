@@ -5,7 +5,7 @@
 #include "brackets/bracket.h"
 #include "crownfixture.h"
 #include "documentfixtures.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
 #include "platform/quillet/quillet.h"

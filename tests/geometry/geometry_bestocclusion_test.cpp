@@ -6,8 +6,8 @@
 #include "geometry/geometry.h"
 
 #include "documentfixtures.h"
-#include "geometry/geometryobject.h"
-#include "geometry/occlusiontrial.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/setup/occlusiontrial.h"
 #include "geometryobjecttestsupport.h"
 #include "math/box.h"
 #include "history/historymanager.h"

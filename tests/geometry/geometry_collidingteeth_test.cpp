@@ -3,7 +3,7 @@
 #include "geometry/geometry.h"
 
 #include "documentfixtures.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
 #include "math/box.h"
 #include "math/matrix.h"

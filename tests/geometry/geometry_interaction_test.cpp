@@ -4,8 +4,8 @@
 #include "geometry/geometry.h"
 
 #include "documentfixtures.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

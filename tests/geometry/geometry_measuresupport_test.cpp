@@ -4,8 +4,8 @@
 #include "geometry/geometry.h"
 
 #include "documentfixtures.h"
-#include "geometry/geometryobject.h"
-#include "geometry/informationbox.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/objects/informationbox.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

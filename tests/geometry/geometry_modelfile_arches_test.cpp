@@ -5,7 +5,7 @@
 #include "brackets/motion.h"
 #include "contours/toothcontour.h"
 #include "documentfixtures.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "modelfilefixtures.h"
 #include "modelfileloadtest.h"

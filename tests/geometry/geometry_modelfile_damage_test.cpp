@@ -2,7 +2,7 @@
 #include "geometry/geometry.h"
 
 #include "applicationsettings/settings.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "modelfilefixtures.h"
 #include "modelfileloadtest.h"

@@ -2,7 +2,7 @@
 // region notes and grid.
 #include "geometry/geometry.h"
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "scene/meshface.h"
 #include "images/internalimage.h"
 #include "modelfilefixtures.h"

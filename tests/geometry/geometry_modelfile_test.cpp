@@ -7,7 +7,7 @@
 #include "measurements/symetry.h"
 
 #include "documentfixtures.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "scene/meshface.h"
 #include "scene/meshvertex.h"
 #include "history/historymanager.h"

@@ -7,7 +7,7 @@
 #include "crownfixture.h"
 #include "documentfixtures.h"
 #include "geometry/geometrydragstate.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"

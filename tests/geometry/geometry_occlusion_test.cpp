@@ -4,7 +4,7 @@
 #include "geometry/geometry.h"
 
 #include "documentfixtures.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
 #include "opengl/workerthreadprogress.h"

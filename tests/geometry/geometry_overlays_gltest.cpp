@@ -3,8 +3,8 @@
 // With MIROVA_GL_SNAPSHOT_DIR set every drawing is saved as a picture.
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "handledrawfixture.h"
 #include "images/internalimage.h"
 #include "meshfixtures.h"

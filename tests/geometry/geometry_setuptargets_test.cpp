@@ -1,13 +1,13 @@
 // Set-up targets of teeth on the arches, the contact labels and the contact adjustment.
-#include "geometry/setuptarget.h"
+#include "geometry/setup/setuptarget.h"
 
 #include "arches/arch.h"
 #include "arches/archcurve.h"
 #include "brackets/toothprescriptionroth.h"
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
-#include "geometry/toothcontacts.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/setup/toothcontacts.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
 #include "measurements/pointtopointmeasurement.h"

@@ -5,7 +5,7 @@
 
 #include "applicationsettings/settings.h"
 #include "documentfixtures.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/customplane.h"

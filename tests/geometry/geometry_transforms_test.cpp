@@ -7,8 +7,8 @@
 #include "geometry/geometry.h"
 
 #include "documentfixtures.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
 #include "geometryparameterssupport.h"
 #include "history/historymanager.h"

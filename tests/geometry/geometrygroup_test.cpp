@@ -1,13 +1,13 @@
 // GeometryGroup: construction, observers and muting, membership walks, axes,
 // duplication, the edits with their undo steps, the digest, the group undo
 // command, and walks over cycles of group ids.
-#include "geometry/geometrygroup.h"
+#include "geometry/objects/geometrygroup.h"
 
 #include "documentfixtures.h"
 #include "scene/duplicaterequest.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
-#include "geometry/historycommandgeometrygroup.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/history/historycommandgeometrygroup.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/md5.h"

@@ -1,11 +1,11 @@
 // Plane cross sections of mesh objects (two closed halves with the source's
 // state and type code, the matrices of the plane, a plane that misses, open
 // and inside-out meshes) and the longest border loop of an object.
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 
 #include "recordingfixtures.h"
 #include "geometryobjecttestsupport.h"
-#include "geometry/planecutfiller.h"
+#include "geometry/objects/planecutfiller.h"
 #include "meshfixtures.h"
 #include "meshobjectfixtures.h"
 #include "planecuttestsupport.h"

@@ -1,7 +1,7 @@
 // GeometryObject: OptimizeTriangles, the edge checks and concavity, with
 // allocation failures injected into the nothrow array allocations that the
 // mesh code uses.
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 
 #include "geometry/meshfixtures.h"
 #include "geometry/meshobjectfixtures.h"

@@ -3,7 +3,7 @@
 // collision-distance removal.
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -1,7 +1,7 @@
 // GeometryObject: stored buffers, the bound box and its cells, the mesh
 // structure and its write-back, welding, mesh copies, the per-vertex map and
 // the digest.
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 
 #include "geometry/meshfixtures.h"
 #include "geometry/meshobjectfixtures.h"

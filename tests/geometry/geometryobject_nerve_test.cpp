@@ -1,7 +1,7 @@
 // The nerve object: its tube rebuilt from the path and radius, the path and
 // radius edits and their undo, and the surface points of any object.
 #include "recordingfixtures.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"

@@ -1,6 +1,6 @@
 // GeometryObject::Pick: the ray through the bound-box tree, with exact
 // answers on a hand-placed cube and the every-face answer on random rays.
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 
 #include "geometry/geometry.h"
 #include "geometry/meshfixtures.h"

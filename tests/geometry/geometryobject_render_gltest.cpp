@@ -3,11 +3,11 @@
 // (base, flat average, region notes, highlight, group alpha against the
 // outermost group's colour, view multipliers), transforms, visibility, the
 // refill after edits, textures, and the two overlays.
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
+#include "geometry/objects/geometrygroup.h"
 #include "geometry/meshkernels/vertexbufferfill.h"
 #include "notes/regionnote.h"
 #include "opengl/glhelper.h"

@@ -2,8 +2,8 @@
 // the rest, run inline and through progress objects, with group copies.
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometryobjecttestsupport.h"
 #include "opengl/workerthreadprogress.h"

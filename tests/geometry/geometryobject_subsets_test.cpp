@@ -2,7 +2,7 @@
 // entries of a key) and the merge of several objects into one.
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
 #include "support/matrices.h"
 

@@ -4,8 +4,8 @@
 
 #include "scene/duplicaterequest.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
-#include "geometry/historycommandgeometryobject.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/history/historycommandgeometryobject.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -4,8 +4,8 @@
 #include "geometryobjecttestsupport.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
-#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "history/historymanager.h"
 #include "math/quaternion.h"
 #include "namedmatrices/namedmatricesstate.h"

@@ -2,9 +2,9 @@
 // Helpers of the mesh object tests: notification recorders for objects and
 // documents, a hand-made cube and tetrahedron, and whole-state comparisons.
 
-#include "geometry/geometryobject.h"
-#include "geometry/geometryobjectobserver.h"
-#include "geometry/geometryobjectstate.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/objects/geometryobjectobserver.h"
+#include "geometry/objects/geometryobjectstate.h"
 #include "geometry/geometryobserver.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The reference grid: values from the settings (raw and in anatomical axes),
 // the setters with their undo and notifications, the grid command and the
 // three planes.
-#include "geometry/grid.h"
+#include "geometry/objects/grid.h"
 
 #include "applicationsettings/settings.h"
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobjectobserver.h"
-#include "geometry/historycommandgrid.h"
+#include "geometry/objects/geometryobjectobserver.h"
+#include "geometry/history/historycommandgrid.h"
 #include "history/historymanager.h"
 
 #include <gtest/gtest.h>

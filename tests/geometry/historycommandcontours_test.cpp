@@ -6,9 +6,9 @@
 #include "contours/toothcontour.h"
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/historycommandfiorelliarch.h"
-#include "geometry/historycommandtoothcontour.h"
-#include "geometry/historycommandtoothcontourpoint.h"
+#include "geometry/history/historycommandfiorelliarch.h"
+#include "geometry/history/historycommandtoothcontour.h"
+#include "geometry/history/historycommandtoothcontourpoint.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

@@ -2,7 +2,7 @@
 // opening, condyle rotations, recorded motion), which items and objects follow
 // it, when the superimposition applies, teeth on the wires, and the bracket
 // frame and lingual flag it reads.
-#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/objects/geometryobjectindirectmatrix.h"
 
 #include "arches/arch.h"
 #include "arches/archmandible.h"
@@ -10,8 +10,8 @@
 #include "brackets/bracket.h"
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "platform/solvend/solvend.h"
 #include "platform/solvend/solvendcalls.h"
 #include "zebris/zebris.h"

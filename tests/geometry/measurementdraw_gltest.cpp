@@ -5,7 +5,7 @@
 #include "applicationsettings/settings.h"
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "handledrawfixture.h"
 #include "meshfixtures.h"
 #include "meshobjectfixtures.h"

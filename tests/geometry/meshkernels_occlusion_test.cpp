@@ -5,7 +5,7 @@
 #include "scene/meshface.h"
 #include "geometry/meshkernels/boundboxtree.h"
 #include "scene/meshvertex.h"
-#include "geometry/occlusiontrial.h"
+#include "geometry/setup/occlusiontrial.h"
 #include "math/box.h"
 #include "math/matrix.h"
 

@@ -3,7 +3,7 @@
 // the section segments that the outline draws.
 #include "geometry/meshkernels/planecut.h"
 
-#include "geometry/planecutfiller.h"
+#include "geometry/objects/planecutfiller.h"
 #include "meshfixtures.h"
 #include "planecuttestsupport.h"
 

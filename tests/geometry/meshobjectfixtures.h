@@ -2,7 +2,7 @@
 
 // The fixture meshes put into mesh objects.
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "meshfixtures.h"
 
 #include <gtest/gtest.h>

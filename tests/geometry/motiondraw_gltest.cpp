@@ -3,7 +3,7 @@
 // ring of the appliance's length in cyan, and nothing without all reference points.
 #include "brackets/motion.h"
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "handledrawfixture.h"
 #include "opengl/gltestsupport.h"
 

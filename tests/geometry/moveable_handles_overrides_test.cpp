@@ -4,8 +4,8 @@
 // and moves of a group undone through the objects' and groups' own commands.
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "support/matrices.h"

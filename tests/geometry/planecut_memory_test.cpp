@@ -3,10 +3,10 @@
 // walks that failure through every allocation of a filler step and of a
 // whole cross section. Each run either succeeds in full or reports false
 // with nothing appended and a "memory error" in the log.
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 
 #include "recordingfixtures.h"
-#include "geometry/planecutfiller.h"
+#include "geometry/objects/planecutfiller.h"
 #include "meshfixtures.h"
 #include "meshobjectfixtures.h"
 #include "planecuttestsupport.h"

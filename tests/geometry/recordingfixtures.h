@@ -3,7 +3,7 @@
 // Helpers of the model document tests that need no document: recording
 // observers, a log capture and the history reset.
 
-#include "geometry/geometrygroupobserver.h"
+#include "geometry/objects/geometrygroupobserver.h"
 #include "geometry/geometryobserver.h"
 #include "history/historymanager.h"
 #include "history/historyupdatelistener.h"

@@ -5,8 +5,8 @@
 // their painting.
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "opengl/gltestsupport.h"
 

@@ -6,7 +6,7 @@
 #include "applicationsettings/settings.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "support/logcapture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // failures, and the smoothing of vertex paths.
 #include "mesh/meshalgorithms.h"
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshobjectfixtures.h"
 #include "math/box.h"
 #include "math/indexedmesh.h"

@@ -4,7 +4,7 @@
 
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshobjectfixtures.h"
 #include "math/matrix.h"
 #include "opengl/gltestsupport.h"

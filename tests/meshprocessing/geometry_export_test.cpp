@@ -2,7 +2,7 @@
 // visible object inside the chosen folder, and failures reported.
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshobjectfixtures.h"
 

@@ -4,7 +4,7 @@
 #include "geometry/geometry.h"
 
 #include "geometry/documentfixtures.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "importtestsupport.h"

@@ -1,7 +1,7 @@
 #include "geometry/geometry.h"
 
 #include "geometry/documentfixtures.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historyset.h"
 #include "importtestsupport.h"
 #include "measurements/pointtopointmeasurement.h"

@@ -3,7 +3,7 @@
 #include "geometry/geometry.h"
 
 #include "geometry/documentfixtures.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "history/historymanager.h"
 

@@ -3,7 +3,7 @@
 // and log the failure, and the merger tells which objects it left out.
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"

@@ -2,7 +2,7 @@
 // cuts, their launchers with undo, and the merging of teeth per aligner step.
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"

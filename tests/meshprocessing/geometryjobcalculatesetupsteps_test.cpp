@@ -2,7 +2,7 @@
 #include "meshprocessing/geometryjobcalculatesetupsteps.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "math/plane.h"
 #include "namedmatrices/namedmatricesstate.h"

@@ -2,7 +2,7 @@
 
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "support/recordingprogress.h"
 

@@ -4,7 +4,7 @@
 
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/geometryobjecttestsupport.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"

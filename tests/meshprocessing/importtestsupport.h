@@ -3,7 +3,7 @@
 // Writes small mesh files into a temporary folder and imports them, keeping
 // what the program log received meanwhile.
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "meshprocessing/importers/geometryobjectimporter.h"
 #include "support/logcapture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Box meshes put into document objects, for the mesh job tests.
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "implants/implantlayer.h"
 #include "math/point.h"

@@ -8,7 +8,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historyset.h"
 #include "support/logcapture.h"
 

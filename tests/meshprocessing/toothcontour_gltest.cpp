@@ -6,7 +6,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historyset.h"
 #include "opengl/glhelper.h"
 #include "opengl/gltestsupport.h"

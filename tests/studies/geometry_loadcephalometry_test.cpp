@@ -3,7 +3,7 @@
 // the jaws hidden in the six views, all as one undo step that gives back the
 // analysis as it was (or none); a file that does not read changes nothing.
 #include "geometry/geometry.h"
-#include "geometry/geometrypictures.h"
+#include "geometry/pictures/geometrypictures.h"
 
 #include "cephalometry/cephalometry.h"
 #include "history/historymanager.h"

@@ -5,8 +5,8 @@
 #include "geometry/geometry.h"
 
 #include "cephalometry/cephalometry.h"
-#include "geometry/bigimagewithmatrix.h"
-#include "geometry/geometrypictures.h"
+#include "geometry/objects/bigimagewithmatrix.h"
+#include "geometry/pictures/geometrypictures.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "opengl/bigimage.h"

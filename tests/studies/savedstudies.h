@@ -6,8 +6,8 @@
 #include "geometry/documentfixtures.h"
 #include "support/recordingprogress.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "studies/study.h"
 #include "utils/progress.h"
 

@@ -2,7 +2,7 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 
 #include "support/largestallocation.h"
 #include "bytebuilder.h"

@@ -3,7 +3,7 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "rusiancard/personalinformation.h"
 
 #include "support/largestallocation.h"

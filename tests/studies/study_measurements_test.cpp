@@ -3,7 +3,7 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/customplane.h"

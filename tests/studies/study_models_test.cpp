@@ -6,7 +6,7 @@
 
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
 #include "layers/layerfiltermip.h"
 #include "notes/regionnote.h"

@@ -4,7 +4,7 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historyset.h"
 #include "measurements/symetry.h"
 #include "namedmatrices/namedmatrixmap.h"

@@ -3,7 +3,7 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/geometryparameters.h"
 #include "math/indexedmesh.h"
 #include "measurements/anglemeasurement.h"

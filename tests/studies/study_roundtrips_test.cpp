@@ -6,7 +6,7 @@
 #include "brackets/bracket.h"
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
 #include "math/md5.h"
 #include "measurements/customplane.h"

@@ -6,7 +6,7 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historyupdatenotifier.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"

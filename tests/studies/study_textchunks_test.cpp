@@ -4,7 +4,7 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "measurements/guideline.h"
 #include "measurements/macroprogram.h"
 #include "measurements/macroprograms.h"

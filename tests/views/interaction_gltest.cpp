@@ -10,12 +10,12 @@
 
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
-#include "geometry/segmentationtabcommands.h"
+#include "geometry/history/segmentationtabcommands.h"
 #include "views/custompanelrows.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometrygroup.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "opengl/glhelper.h"
 #include "studies/study.h"

@@ -8,7 +8,7 @@
 #include "components/listwidget.h"
 #include "components/slider.h"
 #include "geometry/documentfixtures.h"
-#include "geometry/geometrygroup.h"
+#include "geometry/objects/geometrygroup.h"
 #include "geometry/objectlistoperations.h"
 #include "history/historymanager.h"
 #include "views/objects3dtabwidget.h"

@@ -7,7 +7,7 @@
 
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
-#include "geometry/geometrypictures.h"
+#include "geometry/pictures/geometrypictures.h"
 #include "images/internalimage.h"
 #include "opengl/bigimage.h"
 #include "studies/picturelistcreator.h"

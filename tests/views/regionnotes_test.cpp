@@ -2,7 +2,7 @@
 // panels that showed it go in one undo step, and one Undo brings all back.
 #include "geometry/geometry.h"
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshobjectfixtures.h"
 #include "history/historymanager.h"

@@ -5,7 +5,7 @@
 #include "viewtestsupport.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "views/custompicturewidget.h"

@@ -8,9 +8,9 @@
 #include "viewtestsupport.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/geometryobserver.h"
-#include "geometry/textlabels.h"
+#include "geometry/objects/textlabels.h"
 #include "history/historymanager.h"
 #include "measurements/guideline.h"
 #include "measurements/pointtopointmeasurement.h"

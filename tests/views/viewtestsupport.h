@@ -8,7 +8,7 @@
 #include "applicationsettings/settings.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshobjectfixtures.h"
 #include "opengl/glhelper.h"

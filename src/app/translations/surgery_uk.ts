@@ -4,7 +4,7 @@
 <context>
     <name>Axis</name>
     <message>
-        <location filename="../../geometry/namedaxes.cpp" line="+14"/>
+        <location filename="../../brackets/namedaxes.cpp" line="+14"/>
         <source>Sagittal</source>
         <translation>Сагітальна</translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>Geometry</name>
     <message>
-        <location filename="../../geometry/geometry_measuresupport.cpp" line="+310"/>
+        <location filename="../../geometry/measurements/geometry_measuresupport.cpp" line="+310"/>
         <source>Distance between point %1 and %2 is
     %3 mm on first compared study
     %4 mm on second compared study
@@ -56,7 +56,7 @@ Please check if points are picked correctly</source>
 <context>
     <name>Measurement</name>
     <message>
-        <location filename="../../geometry/geometry_planemeasurements.cpp" line="+39"/>
+        <location filename="../../geometry/measurements/geometry_planemeasurements.cpp" line="+39"/>
         <source>Plane to plane</source>
         <translation>Площина до площини</translation>
     </message>
@@ -188,8 +188,8 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <location filename="../../geometry/geometry_objectops.cpp" line="+149"/>
-        <location filename="../../geometry/geometrygroup_edits.cpp" line="+119"/>
-        <location filename="../../geometry/geometryobject.cpp" line="+305"/>
+        <location filename="../../geometry/objects/geometrygroup_edits.cpp" line="+119"/>
+        <location filename="../../geometry/objects/geometryobject.cpp" line="+305"/>
         <source>Duplicate</source>
         <translation>Копія</translation>
     </message>

@@ -14,7 +14,7 @@
 #include "components/tabwidgets/bracketpositionhelper.h"
 #include "components/toothedit.h"
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "geometry/meshfaceentry.h"
-#include "geometry/meshvertexentry.h"
-#include "geometry/meshvertexentryd.h"
+#include "geometry/objects/meshfaceentry.h"
+#include "geometry/objects/meshvertexentry.h"
+#include "geometry/objects/meshvertexentryd.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "geometry/meshkernels/blockvector.h"
 #include "geometry/meshkernels/booleanface.h"
 #include "geometry/meshkernels/facecellgrid.h"
-#include "geometry/meshvertexentry.h"
+#include "geometry/objects/meshvertexentry.h"
 #include "math/plane.h"
 #include "math/point.h"
 #include "utils/memoryblockpool.h"

@@ -4,7 +4,7 @@
 #include "scene/meshface.h"
 #include "geometry/meshkernels/meshcollision.h"
 #include "scene/meshvertex.h"
-#include "geometry/occlusiontrial.h"
+#include "geometry/setup/occlusiontrial.h"
 #include "math/box.h"
 #include "math/boxseparation.h"
 #include "math/matrix.h"

@@ -2,7 +2,7 @@
 
 #include "scene/meshface.h"
 #include "scene/meshvertex.h"
-#include "geometry/planecutfiller.h"
+#include "geometry/objects/planecutfiller.h"
 #include "utils/log.h"
 
 #include <cstddef>

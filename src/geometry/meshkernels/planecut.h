@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/meshfaceentry.h"
-#include "geometry/meshvertexentry.h"
+#include "geometry/objects/meshfaceentry.h"
+#include "geometry/objects/meshvertexentry.h"
 #include "math/matrix.h"
 #include "math/plane.h"
 #include "math/point.h"

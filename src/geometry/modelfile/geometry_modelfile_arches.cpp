@@ -6,7 +6,7 @@
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "contours/toothcontour.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/modelfile/modelchunkreader.h"
 #include "geometry/modelfile/modelfieldreader.h"
 #include "geometry/modelfile/modelfileformat.h"

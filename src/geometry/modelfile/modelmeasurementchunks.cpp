@@ -4,7 +4,7 @@
 #include "geometry/modelfile/modelchunkreader.h"
 #include "geometry/modelfile/modelfieldreader.h"
 #include "geometry/modelfile/modelfileformat.h"
-#include "geometry/toothmeasurementmode.h"
+#include "geometry/measurements/toothmeasurementmode.h"
 #include "math/plane.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/guideline.h"

@@ -1,7 +1,7 @@
 #include "geometry/modelfile/modelobjectchunks.h"
 
 #include "geometry/geometry.h"
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "scene/meshface.h"
 #include "geometry/modelfile/modelchunkreader.h"
 #include "geometry/modelfile/modelfieldreader.h"

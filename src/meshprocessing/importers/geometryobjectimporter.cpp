@@ -1,6 +1,6 @@
 #include "meshprocessing/importers/geometryobjectimporter.h"
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "meshprocessing/importers/objimporter.h"
 #include "meshprocessing/importers/plyimporter.h"
 #include "meshprocessing/importers/stlimporter.h"

@@ -1,6 +1,6 @@
 #include "meshprocessing/importers/importhelpers.h"
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 
 #include <QFile>
 #include <QOpenGLContext>

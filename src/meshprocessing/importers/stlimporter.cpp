@@ -1,6 +1,6 @@
 #include "meshprocessing/importers/stlimporter.h"
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "meshprocessing/importers/importhelpers.h"
 #include "utils/log.h"
 #include "utils/progress.h"

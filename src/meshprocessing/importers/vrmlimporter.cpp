@@ -1,6 +1,6 @@
 #include "meshprocessing/importers/vrmlimporter.h"
 
-#include "geometry/geometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "meshprocessing/importers/importhelpers.h"
 #include "utils/fileutils.h"
 #include "utils/log.h"

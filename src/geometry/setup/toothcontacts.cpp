@@ -1,0 +1,199 @@
+// The contacts between neighbouring teeth of a model.
+#include "geometry/setup/toothcontacts.h"
+
+#include "geometry/geometry.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/objects/geometryobjectindirectmatrix.h"
+#include "math/geometryobjecttypes.h"
+#include "math/plane.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace Vreo {
+namespace Geometry {
+
+namespace {
+
+constexpr float kNoContact = std::numeric_limits<float>::max();
+constexpr int32_t kNone = -1;
+
+// The next tooth index of the walk: 28 ... 21, 11 ... 18 and 48 ... 41, 31 ... 38.
+int32_t NextInWalk(int32_t index)
+{
+    if (index == 8)
+        return 0;
+    if (index == 24)
+        return 16;
+    if (index == 7 || index == 23)
+        return kNone;
+    if ((index >= 9 && index <= 15) || (index >= 25 && index <= 31))
+        return index - 1;
+    return index + 1;
+}
+
+// From index on along the walk, the first index whose object is a tooth.
+int32_t ToothFrom(const Geometry& model, int32_t index, const GeometryObject*& object)
+{
+    for (; index != kNone; index = NextInWalk(index)) {
+        object = model.GetGeometryObjectOfTooth(index);
+        if (object != nullptr && GeometryObjectTypes::IsTooth(object->GetTypeCode()))
+            return index;
+    }
+    object = nullptr;
+    return kNone;
+}
+
+Math::Matrix PlacedMatrix(const Geometry& model, const GeometryObject* object, const Math::Matrix& transform)
+{
+    const GeometryObjectIndirectMatrix indirect(const_cast<Geometry*>(&model), GeometryObjectIndirectMatrix::kAll);
+    Math::Matrix m = indirect.GetMatrixForObject(object);
+    m.Multiply(transform);
+    return m;
+}
+
+} // namespace
+
+ToothContact ToothContacts::CalculateContact(const Geometry& model, const GeometryObject* first,
+                                             const Math::Matrix& firstTransform, const GeometryObject* second,
+                                             const Math::Matrix& secondTransform)
+{
+    ToothContact contact;
+    contact.distance = kNoContact;
+    if (first == nullptr || second == nullptr || !GeometryObjectTypes::IsTooth(first->GetTypeCode()) ||
+        !GeometryObjectTypes::IsTooth(second->GetTypeCode()))
+        return contact;
+    const Brackets::Bracket* firstRecord = model.GetBracketOfType(first->GetTypeCode());
+    const Brackets::Bracket* secondRecord = model.GetBracketOfType(second->GetTypeCode());
+    if (firstRecord == nullptr || secondRecord == nullptr)
+        return contact;
+    const Math::Matrix m1 = PlacedMatrix(model, first, firstTransform);
+    const Math::Matrix m2 = PlacedMatrix(model, second, secondTransform);
+    const Math::Point f0 = firstRecord->GetJawReferencePoint(0).Transform(m1);
+    const Math::Point f1 = firstRecord->GetJawReferencePoint(1).Transform(m1);
+    const Math::Point t0 = secondRecord->GetJawReferencePoint(0).Transform(m2);
+    const Math::Point t1 = secondRecord->GetJawReferencePoint(1).Transform(m2);
+    const Math::Point point = (f1 + t0) * 0.5f;
+    Math::Plane plane;
+    plane.Set(point, (f0 - f1) + (t0 - t1));
+
+    double smallest = kNoContact;
+    for (uint32_t k = 0; k < first->vertexCount; ++k)
+        smallest = std::min(smallest, plane.GetSignedDistance(first->vertices[k].position.Transform(m1)));
+    double largest = -kNoContact;
+    for (uint32_t k = 0; k < second->vertexCount; ++k)
+        largest = std::max(largest, plane.GetSignedDistance(second->vertices[k].position.Transform(m2)));
+    contact.x = point.x;
+    contact.y = point.y;
+    contact.z = point.z;
+    contact.distance = static_cast<float>(smallest - largest);
+    return contact;
+}
+
+void ToothContacts::Calculate(const Geometry& model)
+{
+    Clear();
+    for (const int32_t start : {15, 31}) {
+        const GeometryObject* a = nullptr;
+        int32_t i = ToothFrom(model, start, a);
+        while (i != kNone) {
+            const GeometryObject* b = nullptr;
+            const int32_t j = ToothFrom(model, NextInWalk(i), b);
+            if (j == kNone)
+                break;
+            const ToothContact contact = CalculateContact(model, a, a->GetTransform(), b, b->GetTransform());
+            if (contact.distance != kNoContact) {
+                contactIndex[ToothPair(a->GetTypeCode(), b->GetTypeCode())] = contacts.size();
+                contacts.push_back(contact);
+            }
+            i = j;
+            a = b;
+        }
+    }
+}
+
+void ToothContacts::SetContactDistance(Geometry& model, int32_t typeCode, float distance) const
+{
+    for (const auto& entry : contactIndex) {
+        if (entry.first.first != typeCode)
+            continue;
+        const int32_t a = Geometry::GetToothNumberIndex(entry.first.first);
+        const int32_t b = Geometry::GetToothNumberIndex(entry.first.second);
+        if (model.fiorelliArch.IsComplete())
+            model.AdjustContactOnFiorelliArch(a, b, distance);
+        else
+            model.AdjustContactOnArch(a, b, distance);
+        return;
+    }
+}
+
+int32_t ToothContacts::PickLabel(const Geometry& model, float x, float y, const Math::Matrix& projection) const
+{
+    if (contacts.empty())
+        return -1;
+    const Math::Point cursor(x, y, 0.0f);
+    for (const auto& entry : contactIndex) {
+        const GeometryObject* first = model.GetGeometryObjectOfType(entry.first.first);
+        const GeometryObject* second = model.GetGeometryObjectOfType(entry.first.second);
+        if (first == nullptr || second == nullptr || !first->IsVisible() || !second->IsVisible() ||
+            entry.second >= contacts.size())
+            continue;
+        const ToothContact& contact = contacts[entry.second];
+        Math::Point p = Math::Point(contact.x, contact.y, contact.z).Transform(projection);
+        p.z = 0.0f;
+        if ((p - cursor).Length() < 0.02f)
+            return entry.first.first;
+    }
+    return -1;
+}
+
+float ToothContacts::GetContactDistance(int32_t typeCode) const
+{
+    for (const auto& entry : contactIndex) {
+        if (entry.first.first == typeCode && entry.second < contacts.size())
+            return contacts[entry.second].distance;
+    }
+    return 0.0f;
+}
+
+namespace {
+
+// Shown, and every group of its outermost group id shown too.
+bool IsShown(Geometry& model, GeometryObject* object)
+{
+    if (object == nullptr || !object->IsVisible())
+        return false;
+    if (!object->IsInGroup())
+        return true;
+    const int32_t root = model.GetRootGroupId(object);
+    for (const GeometryGroup* group : model.groups) {
+        if (group != nullptr && group->GetId() == root && !group->IsVisible())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ToothContacts::PaintLabels(Geometry& model) const
+{
+    constexpr int kGreen = 0xc000;
+    constexpr int kRed = 0xc0;
+    for (const auto& entry : contactIndex) {
+        if (entry.second >= contacts.size() || !IsShown(model, model.GetGeometryObjectOfType(entry.first.first)) ||
+            !IsShown(model, model.GetGeometryObjectOfType(entry.first.second)))
+            continue;
+        const ToothContact& contact = contacts[entry.second];
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", static_cast<double>(contact.distance));
+        const std::string narrow(text);
+        model.PaintMarker(Math::Point(contact.x, contact.y, contact.z), std::wstring(narrow.begin(), narrow.end()),
+                          contact.distance > 0.0f ? kGreen : kRed, 0);
+    }
+}
+
+} // namespace Geometry
+} // namespace Vreo
