@@ -82,10 +82,15 @@ void AppendContourFace(ContourFaces& faces, ContourVertices& vertices, uint32_t 
 void UpdateFaceNormal(ContourFaces& faces, ContourVertices& vertices, size_t face);
 double GetFaceArea(const ContourFaces& faces, const ContourVertices& vertices, size_t face);
 double GetTriangleArea(const ContourVertices& vertices, uint32_t a, uint32_t b, uint32_t c);
+// The edges of the mesh's largest border (the lowest label of equal ones),
+// each against its face's winding, labels cleared; false without a border or
+// when the counters cannot be had.
+bool LargestBorderEdges(ContourFaces& faces, const ContourVertices& vertices, std::vector<BorderEdge>& rest);
 
 // The object's largest border, against the face winding, grown from its first
 // edge at its end only (a closed border of n edges gives n records); false,
-// empty, without a border.
+// empty, without a border. Built with the model document
+// (geometry/contours/geometry_contours_mesh.cpp), as is the next one.
 bool FindBorderChain(const Geometry::GeometryObject& object, std::vector<BorderEdge>& out);
 // Appends the object's render faces and vertices to the working mesh, the
 // corner indices shifted by the vertices already there (one jaw model after

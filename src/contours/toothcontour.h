@@ -143,7 +143,7 @@ public:
     void DrawAxis(int32_t tooth) const;
     void DrawConePreview(uint32_t tooth) const;
 
-    // ---- Mesh topology (geometry/geometry_contours_mesh.cpp) ----
+    // ---- Mesh topology (contours/contourmesh.cpp) ----
 
     // The largest border of the working mesh, ordered against the face
     // winding (a closed loop of n edges gives n + 1 records, first = last);
