@@ -90,7 +90,7 @@ struct ContourClipPlane
         nearFaces.clear();
     }
 
-    // ---- Cutting (geometry/geometry_contours_clip.cpp) ----
+    // ---- Cutting (geometry/contours/geometry_contours_clip.cpp) ----
 
     // The candidate faces with a corner near the segment, in list order
     // (uses the candidates' part as a mark: with a grid only the faces it

@@ -113,7 +113,7 @@ void BuildVertexFaces(const ContourFaces& faces, ConnectionTable& table);
 // winding (as a border edge of the face runs).
 BorderEdge AgainstWinding(const ContourFace& f, uint32_t i, uint32_t k);
 
-// ---- Hole filling of the jaw clipping (geometry/contourfill.cpp) ----
+// ---- Hole filling of the jaw clipping (contours/contourfill.cpp) ----
 
 // The edges held by one free face only, each against that face's winding,
 // in vertex order.
@@ -204,7 +204,7 @@ bool CloseBorderLoop(ContourFaces& faces, ContourVertices& vertices, std::vector
 bool FillLoopByRings(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& loop,
                      const Math::PointD& centre, const float* across, const float* height, int rings);
 
-// ---- Refinement of the filling (geometry/contourfill.cpp) ----
+// ---- Refinement of the filling (contours/contourfill.cpp) ----
 
 // Short edges (below x) and slivers of the filling faces away from the
 // scanned surface collapsed into their midpoints, in passes; the removed

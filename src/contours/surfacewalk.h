@@ -15,7 +15,7 @@ struct EdgeFaceMap;
 
 // The walk of ToothContour::MovePointOnSurface for many points over one
 // mesh whose faces do not change while this lives: the edge map is taken
-// once, not per walk (geometry/geometry_contours_points.cpp).
+// once, not per walk (geometry/contours/geometry_contours_points.cpp).
 class SurfaceWalk
 {
 public:

@@ -59,10 +59,10 @@ public:
     void Clear();
     // Removes every point and the created flag with their undo: one flag
     // record, then one record a point from the last to the first, into the
-    // set, or as one own step when none is given (geometry/geometry_contours_clear.cpp).
+    // set, or as one own step when none is given (geometry/contours/geometry_contours_clear.cpp).
     void ClearPoints(History::HistorySet* set);
 
-    // ---- Points and editing (geometry/geometry_contours_points.cpp) ----
+    // ---- Points and editing (geometry/contours/geometry_contours_points.cpp) ----
 
     // Appends the point; with record its added record for the last index
     // (RecordAppendedPoint). Modified, components, repaint.
@@ -94,7 +94,7 @@ public:
     // (pending object replacements first). No notification.
     void ResetPoints(History::HistorySet* set);
 
-    // ---- Path on the mesh (geometry/geometry_contours_path.cpp) ----
+    // ---- Path on the mesh (geometry/contours/geometry_contours_path.cpp) ----
 
     // The mean of the positions; zero for none.
     static Math::PointD GetCentroid(const PointList& points);
@@ -115,7 +115,7 @@ public:
     void LinkPoints(const std::vector<int32_t>& region, PointList& path, GeometryObjectHelperData& data,
                     const Math::GeometryObjectPoint& from, const Math::GeometryObjectPoint& to);
 
-    // ---- Path refinement and tooth axis (geometry/geometry_contours_refine.cpp) ----
+    // ---- Path refinement and tooth axis (geometry/contours/geometry_contours_refine.cpp) ----
 
     void ResamplePath(PointList& path) const;
     void SmoothPath(PointList& points) const;
@@ -137,7 +137,7 @@ public:
     // The tooth axis of the bracket record from the contour.
     bool SetAxisFromContour(Brackets::Bracket* bracket) const;
 
-    // ---- Drawing (geometry/geometry_contours_draw.cpp) ----
+    // ---- Drawing (geometry/contours/geometry_contours_draw.cpp) ----
 
     void DrawPoints(int32_t tooth) const;
     void DrawAxis(int32_t tooth) const;
@@ -154,7 +154,7 @@ public:
     bool ComputeBorderFrames(ContourFaces& faces, const ContourVertices& vertices, const std::vector<BorderEdge>& chain,
                              std::vector<Math::PointD>& sideDirs, std::vector<Math::PlaneD>& planes, bool show);
 
-    // ---- Cutting along the contour (geometry/geometry_contours_clip.cpp) ----
+    // ---- Cutting along the contour (geometry/contours/geometry_contours_clip.cpp) ----
 
     // Cuts the working mesh along the contour, one plane per point; the
     // cut line stays in the clip planes. False when a plane cannot be cut
@@ -164,7 +164,7 @@ public:
     bool ClipToothByToothContour(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& candidates,
                                  bool wholeList = false);
 
-    // ---- Clipped teeth (geometry/toothcontour_teeth.cpp) ----
+    // ---- Clipped teeth (contours/toothcontour_teeth.cpp) ----
 
     // The free faces split along the cut line into pieces: the largest is
     // the gum (label and part 0), the second the tooth (label and part
@@ -178,7 +178,7 @@ public:
     bool FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices, const std::vector<int32_t>& candidates,
                          int32_t toothLabel, TeethJoin& join);
 
-    // ---- Contacts between neighbours (geometry/geometry_contours_contact.cpp) ----
+    // ---- Contacts between neighbours (geometry/contours/geometry_contours_contact.cpp) ----
 
     // The nearest point to the left neighbour's contour and the two ends of
     // the stretch closer than 2; all reset first, found only with a contact.
@@ -197,7 +197,7 @@ public:
     bool FindContactBorder(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& out,
                            int32_t vertex, BorderEdgeTable* table = nullptr);
 
-    // ---- Crown border repair (geometry/toothcontour_border.cpp) ----
+    // ---- Crown border repair (contours/toothcontour_border.cpp) ----
 
     // Every border edge shorter than limit merged into its midpoint, unless
     // that folds a face next to it; in passes until none changes.
@@ -213,7 +213,7 @@ public:
     // alone hold a vertex. False without a border.
     bool ToothShapeValidation(ContourFaces& faces, ContourVertices& vertices);
 
-    // ---- Skirt below the crown (geometry/toothcontour_layer.cpp) ----
+    // ---- Skirt below the crown (contours/toothcontour_layer.cpp) ----
 
     // Rows of faces grown beyond the border, each 0.2 further and turned
     // more towards the root; the first row joins step border edges per new
@@ -226,7 +226,7 @@ public:
     static void SmoothFaceVertices(ContourFaces& faces, ContourVertices& vertices, const std::vector<int32_t>& sideFaces,
                                    float limit, uint32_t iterations);
 
-    // ---- Root cone (geometry/geometry_contours_cone.cpp) ----
+    // ---- Root cone (geometry/contours/geometry_contours_cone.cpp) ----
 
     // The radius factor of the tooth index's cone.
     static double ConeRadiusFactor(uint32_t tooth);
@@ -239,7 +239,7 @@ public:
     bool MergeToothAndCone(ContourFaces& faces, ContourVertices& vertices, const Brackets::Bracket& bracket,
                            uint32_t tooth);
 
-    // ---- Sides facing the neighbours (geometry/geometry_contours_side.cpp) ----
+    // ---- Sides facing the neighbours (geometry/contours/geometry_contours_side.cpp) ----
 
     // The shorter border arc of the crown object between the records nearest
     // the contact's ends with the left neighbour; kept from 10 records.
@@ -290,7 +290,7 @@ public:
                                     std::vector<BorderEdge>& newFront, int32_t a, int32_t b, int32_t apex,
                                     float length);
 
-    // ---- Preparation for jaw clipping (geometry/geometry_contours_prepare.cpp) ----
+    // ---- Preparation for jaw clipping (geometry/contours/geometry_contours_prepare.cpp) ----
 
     // The contours of the teeth come closer than 5.
     bool AreContoursNear(int32_t a, int32_t b) const;
