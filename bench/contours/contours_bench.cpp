@@ -13,6 +13,7 @@
 #include "contours/contourmesh.h"
 #include "contours/geometryobjecthelperdata.h"
 #include "contours/toothcontour.h"
+#include "geometry/contours/objectworkingmesh.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

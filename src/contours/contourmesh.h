@@ -12,9 +12,6 @@
 #include <vector>
 
 namespace Vreo {
-namespace Geometry {
-class GeometryObject;
-}
 namespace Contours {
 
 // A face of a contour working mesh; the first five fields are a render face's.
@@ -87,16 +84,6 @@ double GetTriangleArea(const ContourVertices& vertices, uint32_t a, uint32_t b, 
 // when the counters cannot be had.
 bool LargestBorderEdges(ContourFaces& faces, const ContourVertices& vertices, std::vector<BorderEdge>& rest);
 
-// The object's largest border, against the face winding, grown from its first
-// edge at its end only (a closed border of n edges gives n records); false,
-// empty, without a border. Built with the model document
-// (geometry/contours/geometry_contours_mesh.cpp), as is the next one.
-bool FindBorderChain(const Geometry::GeometryObject& object, std::vector<BorderEdge>& out);
-// Appends the object's render faces and vertices to the working mesh, the
-// corner indices shifted by the vertices already there (one jaw model after
-// the other).
-void AppendObjectToWorkingMesh(const Geometry::GeometryObject& object, ContourFaces& faces,
-                               ContourVertices& vertices);
 
 // ---- Face array maintenance of the jaw clipping ----
 

@@ -7,6 +7,7 @@
 #include "brackets/bracket.h"
 #include "contours/contourmesh.h"
 #include "contours/toothcontour.h"
+#include "geometry/contours/objectworkingmesh.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/history/historycommandgeometryobject.h"

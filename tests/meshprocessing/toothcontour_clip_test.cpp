@@ -6,6 +6,7 @@
 #include "contours/candidategrid.h"
 #include "contours/contourmesh.h"
 #include "contours/toothcontour.h"
+#include "geometry/contours/objectworkingmesh.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

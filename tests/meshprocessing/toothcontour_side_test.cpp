@@ -3,6 +3,7 @@
 // rows, the point rule).
 #include "contours/contourmesh.h"
 #include "contours/toothcontour.h"
+#include "geometry/contours/objectworkingmesh.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

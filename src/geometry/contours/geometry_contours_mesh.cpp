@@ -1,5 +1,7 @@
 // The contour working mesh of a model object: its faces and vertices appended
 // to the working mesh, and its largest border as one chain.
+#include "geometry/contours/objectworkingmesh.h"
+
 #include "contours/contourmesh.h"
 
 #include "geometry/objects/geometryobject.h"

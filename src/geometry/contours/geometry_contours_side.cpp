@@ -4,6 +4,7 @@
 #include "contours/contourmesh.h"
 #include "contours/toothcontour.h"
 
+#include "geometry/contours/objectworkingmesh.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/geometryobjecttypes.h"
