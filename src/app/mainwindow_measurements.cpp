@@ -126,7 +126,7 @@ void MainWindow::ResetSectionClickedSlot()
 {
     if (Geometry::Geometry* model = CurrentModel()) {
         ShowTabMeasurementActionTriggered();
-        model->ReplaceGeometryObjects(nullptr, true);
+        Geometry::ResetSection(*model);
     }
 }
 

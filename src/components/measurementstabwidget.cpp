@@ -27,6 +27,8 @@
 #include <QToolBox>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace Vreo {
 namespace Components {
 
@@ -945,18 +947,22 @@ void MeasurementsTabWidget::SectionByPlaneClickedSlot()
 
 void MeasurementsTabWidget::InverseSectionClickedSlot()
 {
-    if (Geometry::Geometry* model = Model()) {
-        model->InterchangeGeometryObjects(nullptr);
-        model->Repaint();
-    }
+    Geometry::Geometry* model = Model();
+    if (model == nullptr)
+        return;
+    // The parts change places and the newest section turns its side, as one step.
+    auto set = std::make_unique<History::HistorySet>();
+    model->InterchangeGeometryObjects(set.get());
+    model->InvertLastSectionPlane(set.get());
+    History::HistoryManager::Instance().AddSet(set.release());
+    model->Repaint();
+    model->ComponentsChanged();
 }
 
 void MeasurementsTabWidget::ResetSectionClickedSlot()
 {
-    if (Geometry::Geometry* model = Model()) {
-        model->ReplaceGeometryObjects(nullptr, true);
-        model->Repaint();
-    }
+    if (Geometry::Geometry* model = Model())
+        Geometry::ResetSection(*model);
 }
 
 void MeasurementsTabWidget::GridPlaneButtonClickedSlot()

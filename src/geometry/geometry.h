@@ -844,6 +844,10 @@ public:
     // added object in one undo step (none when nothing moved); then sorts.
     // Nothing for null or this document itself.
     void TakeObjectsFrom(Geometry* other);
+    // Takes the other model's objects in place of its own objects of the same
+    // type codes, as one undo step (none when nothing moved); the other model
+    // is left without objects; then sorts.
+    void TakeOverModel(Geometry& other);
 
     // ---- Poses and bound boxes (geometry_queries.cpp) ----
 
@@ -2007,6 +2011,10 @@ private:
     void EnterMode(int32_t mode, bool toggle, ModeNotice notice);
     void ToggleOverjetOrOverbite(int32_t mode);
     bool IsPolygonToolOn() const;
+    // ---- Object list (geometry_queries.cpp) ----
+    // The object joins this document (observed, owned, its matrix sets here),
+    // recorded into set as an added object.
+    void AdoptObject(GeometryObject* object, History::HistorySet* set);
     // ---- Collision highlighting (geometry_collisionhighlight.cpp) ----
     struct CollisionContact
     {

@@ -166,25 +166,55 @@ void Geometry::TakeObjectsFrom(Geometry* other)
 {
     if (other == nullptr || other == this)
         return;
-    using History::Geometry::HistoryCommandGeometryObject;
     auto set = std::make_unique<History::HistorySet>();
     std::vector<GeometryObject*> moved;
     moved.swap(other->objects);
     for (GeometryObject* object : moved) {
-        if (object == nullptr)
-            continue;
-        object->ClearObservers();
-        object->AddObserver(this);
-        object->SetGeometry(this);
-        // Its matrix sets are this document's from now on.
-        object->SetNamedMatricesManager(this);
-        objects.push_back(object);
-        set->Add(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::kInDocument, this, object,
-                                                  nullptr));
+        if (object != nullptr)
+            AdoptObject(object, set.get());
     }
     if (!set->IsEmpty())
         History::HistoryManager::Instance().AddSet(set.release());
     SortGeometryObjects();
+}
+
+void Geometry::TakeOverModel(Geometry& other)
+{
+    using History::Geometry::HistoryCommandGeometryObject;
+    auto set = std::make_unique<History::HistorySet>();
+    std::vector<GeometryObject*> incoming;
+    incoming.swap(other.objects);
+    for (GeometryObject* object : incoming) {
+        if (object == nullptr)
+            continue;
+        for (auto it = objects.begin(); it != objects.end();) {
+            GeometryObject* old = *it;
+            if (old != nullptr && old->GetTypeCode() == object->GetTypeCode()) {
+                it = objects.erase(it);
+                // The command holds the replaced object until the step is discarded.
+                set->Add(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::kOutOfDocument,
+                                                          this, old, nullptr));
+            } else {
+                ++it;
+            }
+        }
+        AdoptObject(object, set.get());
+    }
+    if (!set->IsEmpty())
+        History::HistoryManager::Instance().AddSet(set.release());
+    SortGeometryObjects();
+}
+
+void Geometry::AdoptObject(GeometryObject* object, History::HistorySet* set)
+{
+    using History::Geometry::HistoryCommandGeometryObject;
+    object->ClearObservers();
+    object->AddObserver(this);
+    object->SetGeometry(this);
+    // Its matrix sets are this document's from now on.
+    object->SetNamedMatricesManager(this);
+    objects.push_back(object);
+    set->Add(new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::kInDocument, this, object, nullptr));
 }
 
 Math::Matrix Geometry::GetTransformOfMandible(const Math::Matrix& m) const

@@ -6,9 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
-#include "geometry/history/historycommandgeometryobject.h"
 #include "history/dumbcommandsset.h"
-#include "history/historymanager.h"
 #include "history/historyset.h"
 #include "interview/diagnostic.h"
 #include "interview/doctorinterview.h"
@@ -69,43 +67,6 @@ bool IsStudyFileSignature(uint32_t header)
         }
     }
     return false;
-}
-
-// The model takes the read model's objects in place of its own objects of the same type
-// codes, as one undo step; the read model is left without objects.
-void TakeOverObjects(Geometry::Geometry& model, Geometry::Geometry& read)
-{
-    using History::Geometry::HistoryCommandGeometryObject;
-    auto set = std::make_unique<History::HistorySet>();
-    std::vector<Geometry::GeometryObject*> incoming;
-    incoming.swap(read.objects);
-    for (Geometry::GeometryObject* object : incoming) {
-        if (object == nullptr) {
-            continue;
-        }
-        for (auto it = model.objects.begin(); it != model.objects.end();) {
-            Geometry::GeometryObject* old = *it;
-            if (old != nullptr && old->GetTypeCode() == object->GetTypeCode()) {
-                it = model.objects.erase(it);
-                // The command holds the replaced object until the step is discarded.
-                set->Add(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::kOutOfDocument,
-                                                          &model, old, nullptr));
-            } else {
-                ++it;
-            }
-        }
-        object->ClearObservers();
-        object->AddObserver(&model);
-        object->SetGeometry(&model);
-        object->SetNamedMatricesManager(&model);
-        model.objects.push_back(object);
-        set->Add(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::kInDocument, &model, object,
-                                                  nullptr));
-    }
-    if (!set->IsEmpty()) {
-        History::HistoryManager::Instance().AddSet(set.release());
-    }
-    model.SortGeometryObjects();
 }
 
 // The selection after a load: a selected object or group that the file did not bring
@@ -273,7 +234,7 @@ bool Study::LoadReplaceWithModelFile()
         return false;
     }
     if (workingModel) {
-        TakeOverObjects(*workingModel, *read);
+        workingModel->TakeOverModel(*read);
     }
     read.reset();
     results.replaceSucceeded = true;

@@ -14,6 +14,7 @@
 #include "rusiancard/personalinformation.h"
 #include "components/yesnodialog.h"
 #include "contours/toothcontour.h"
+#include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/geometryobjecttypes.h"
@@ -817,15 +818,7 @@ TEST_F(MainWindowModelsTest, SectionButtonsCutSwapAndResetTheCurrentModel)
     Vreo::Geometry::Geometry& model = OpenStudy();
     GeometryObject* cube = Add(model, kUpperTooth, L"cube", MeshFixtures::Cube(2));
     // A horizontal plane through the middle of the cube, on the cube.
-    auto* plane = new Vreo::Measurements::CustomPlane();
-    plane->data.kind = 2;
-    const Point points[3] = {Point(0, 0, 1), Point(0, 1, 1), Point(1, 0, 1)};
-    for (int i = 0; i < 3; ++i) {
-        plane->data.points[i].point = points[i];
-        plane->data.points[i].objectType = kUpperTooth;
-        plane->data.pointSet[i] = true;
-    }
-    model.customPlanes.push_back(plane);
+    DocumentTest::AddThreePointPlane(model, Point(0, 0, 1), Point(0, 1, 1), Point(1, 0, 1), kUpperTooth);
     model.parameters.selectedCustomPlane = 0;
 
     QStackedWidget* tabs = window().GetTabStack();

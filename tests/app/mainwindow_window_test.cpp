@@ -12,6 +12,7 @@
 #include "components/applicationsettingsdialog.h"
 #include "components/semiautomaticsetupdialog.h"
 #include "components/tabvisibility.h"
+#include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
@@ -379,15 +380,7 @@ TEST_F(MainWindowWindowTest, MeasuringEntriesToggleTheirToolAndBringTheMeasureme
 TEST_F(MainWindowWindowTest, InverseAndResetSectionAreOfferedOnceTheModelIsSectioned)
 {
     Vreo::Geometry::Geometry& model = OpenStudy();
-    auto* plane = new Vreo::Measurements::CustomPlane();
-    plane->data.kind = 2;
-    const Point points[3] = {Point(0, 0, 1), Point(0, 1, 1), Point(1, 0, 1)};
-    for (int i = 0; i < 3; ++i) {
-        plane->data.points[i].point = points[i];
-        plane->data.points[i].objectType = kUpperTooth;
-        plane->data.pointSet[i] = true;
-    }
-    model.customPlanes.push_back(plane);
+    DocumentTest::AddThreePointPlane(model, Point(0, 0, 1), Point(0, 1, 1), Point(1, 0, 1), kUpperTooth);
     window().UpdateComponents();
     EXPECT_TRUE(window().SectionByPlaneAction->isEnabled());
     EXPECT_FALSE(window().InverseSectionAction->isEnabled());
@@ -404,6 +397,10 @@ TEST_F(MainWindowWindowTest, InverseAndResetSectionAreOfferedOnceTheModelIsSecti
     EXPECT_FALSE(model.HasSectionedObjects());
     EXPECT_FALSE(window().InverseSectionAction->isEnabled());
     EXPECT_FALSE(window().ResetSectionAction->isEnabled());
+
+    // After the reset the same plane cuts the model again.
+    ASSERT_TRUE(ClickMenu(window(), {"Planes", "Section", "Section by current plane"}));
+    EXPECT_TRUE(model.HasSectionedObjects());
 }
 
 // ---- File > Save model file after "Save model file as" ----

@@ -7,6 +7,9 @@
 #include "components/planetoplanemeasurementwidget.h"
 #include "components/projectonplanewidget.h"
 #include "geometry/geometry.h"
+#include "geometry/documentfixtures.h"
+#include "geometry/geometryobjecttestsupport.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/customplane.h"
@@ -91,6 +94,52 @@ TEST_F(MeasurementsTabTest, ToolbarsInTheirOrder)
     EXPECT_EQ(tab.GetToolBox()->itemText(2), "Guides");
     EXPECT_EQ(tab.objectName(), "Measurements");
     EXPECT_FALSE(tab.GetMeasurementsList()->isEnabled());
+}
+
+TEST_F(MeasurementsTabTest, ResetSectionDropsTheSectionSoTheSamePlaneCutsAgain)
+{
+    // A 2 x 2 x 2 tooth and a horizontal plane through its middle.
+    constexpr int32_t kUpperTooth = 11 * 256;
+    Vreo::Geometry::GeometryObject* cube = DocumentTest::AddObject(*model, kUpperTooth);
+    ObjectTestSupport::SetCube(*cube, Point(), 2.0f);
+    cube->CalculateNormals();
+    DocumentTest::AddThreePointPlane(*model, Point(0, 0, 1), Point(0, 1, 1), Point(1, 0, 1), kUpperTooth);
+    tab.Update(&study);
+    tab.GetPlanesList()->setCurrentRow(0);
+    ASSERT_EQ(model->parameters.selectedCustomPlane, 0);
+
+    Vreo::History::HistoryManager& history = Vreo::History::HistoryManager::Instance();
+    tab.SectionByPlaneAction->trigger();
+    ASSERT_TRUE(model->HasSectionedObjects());
+    ASSERT_EQ(model->parameters.sectionPlanes.size(), 1u);
+
+    // Inverse: the parts change places and the section turns its side, one step.
+    tab.Update(&study);
+    size_t steps = history.GetUndoCount();
+    tab.InverseSectionAction->trigger();
+    EXPECT_EQ(history.GetUndoCount(), steps + 1);
+    EXPECT_TRUE(model->parameters.sectionPlanes.back().inverted);
+
+    // Reset: the uncut tooth is back and the section is gone, one step.
+    tab.Update(&study);
+    steps = history.GetUndoCount();
+    tab.ResetSectionAction->trigger();
+    EXPECT_EQ(history.GetUndoCount(), steps + 1);
+    ASSERT_EQ(model->objects.size(), 1u);
+    EXPECT_EQ(model->objects[0], cube);
+    EXPECT_TRUE(model->parameters.sectionPlanes.empty());
+
+    // The same plane cuts the tooth again.
+    tab.Update(&study);
+    tab.SectionByPlaneAction->trigger();
+    EXPECT_TRUE(model->HasSectionedObjects());
+
+    // Undoing the cut and the reset brings the turned section back.
+    history.Undo();
+    history.Undo();
+    EXPECT_TRUE(model->HasSectionedObjects());
+    ASSERT_EQ(model->parameters.sectionPlanes.size(), 1u);
+    EXPECT_TRUE(model->parameters.sectionPlanes.back().inverted);
 }
 
 TEST_F(MeasurementsTabTest, EnablingsFollowThePlaneCount)

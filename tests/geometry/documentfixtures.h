@@ -6,6 +6,8 @@
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
+#include "math/point.h"
+#include "measurements/customplane.h"
 #include "recordingfixtures.h"
 
 #include <cstdint>
@@ -34,6 +36,24 @@ inline Vreo::Geometry::GeometryGroup* AddGroup(Vreo::Geometry::Geometry& documen
     group->AddObserver(&document);
     document.groups.push_back(group);
     return group;
+}
+
+// A complete three-point plane through a, b and c, each point on the object
+// of the type code, at the end of the document's plane list (not selected).
+inline Vreo::Measurements::CustomPlane* AddThreePointPlane(Vreo::Geometry::Geometry& document,
+                                                          const Vreo::Math::Point& a, const Vreo::Math::Point& b,
+                                                          const Vreo::Math::Point& c, int32_t objectType)
+{
+    auto* plane = new Vreo::Measurements::CustomPlane();
+    plane->data.kind = 2;
+    const Vreo::Math::Point points[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i) {
+        plane->data.points[i].point = points[i];
+        plane->data.points[i].objectType = objectType;
+        plane->data.pointSet[i] = true;
+    }
+    document.customPlanes.push_back(plane);
+    return plane;
 }
 
 } // namespace DocumentTest

@@ -444,15 +444,7 @@ protected:
     static void AddPlaneTo(Geometry& document, const Vreo::Math::Point& a, const Vreo::Math::Point& b,
                            const Vreo::Math::Point& c)
     {
-        auto* plane = new Vreo::Measurements::CustomPlane();
-        plane->data.kind = 2;
-        const Vreo::Math::Point points[3] = {a, b, c};
-        for (int i = 0; i < 3; ++i) {
-            plane->data.points[i].point = points[i];
-            plane->data.points[i].objectType = 0x20001;
-            plane->data.pointSet[i] = true;
-        }
-        document.customPlanes.push_back(plane);
+        DocumentTest::AddThreePointPlane(document, a, b, c, 0x20001);
         document.parameters.selectedCustomPlane = static_cast<int32_t>(document.customPlanes.size()) - 1;
     }
 

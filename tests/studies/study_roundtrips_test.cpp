@@ -5,6 +5,7 @@
 
 #include "brackets/bracket.h"
 #include "cephalometry/cephalometry.h"
+#include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
@@ -48,15 +49,7 @@ std::string Digest(const GeometryObject& object)
 // A three-point plane x = 1 in the object's frame, selected for the next section.
 void AddPlaneAcrossX(Geometry& model, int32_t code)
 {
-    auto* plane = new Vreo::Measurements::CustomPlane();
-    plane->data.kind = 2;
-    const Point points[3] = {Point(1, 0, 0), Point(1, 1, 0), Point(1, 0, 1)};
-    for (int i = 0; i < 3; ++i) {
-        plane->data.points[i].point = points[i];
-        plane->data.points[i].objectType = code;
-        plane->data.pointSet[i] = true;
-    }
-    model.customPlanes.push_back(plane);
+    DocumentTest::AddThreePointPlane(model, Point(1, 0, 0), Point(1, 1, 0), Point(1, 0, 1), code);
     model.parameters.selectedCustomPlane = static_cast<int32_t>(model.customPlanes.size()) - 1;
 }
 

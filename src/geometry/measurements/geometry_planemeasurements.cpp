@@ -57,6 +57,16 @@ bool CreatePlaneToPlaneMeasurement(Geometry& model, uint32_t first, uint32_t sec
     return true;
 }
 
+void ResetSection(Geometry& model)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    model.ReplaceGeometryObjects(set.get(), true);
+    model.ResetSectionPlanes(set.get(), true);
+    History::HistoryManager::Instance().AddSet(set.release());
+    model.Repaint();
+    model.ComponentsChanged();
+}
+
 void Geometry::MoveSelectedPlane(float distance)
 {
     if (CustomPlane* plane = GetSelectedCustomPlane())
