@@ -1418,7 +1418,7 @@ public:
     // line and element; mode 34: nothing) or the help line end goes to the
     // hit. The first move that reaches the picture records the drag's one
     // undo step into the pending set of the press.
-    void MoveCephalometryElementTo(const Math::GeometryObjectPoint& hit);
+    void DragCephalometryOnPicture(const Math::GeometryObjectPoint& hit);
     // The type code and those of the objects of the other jaw whose placed
     // bound boxes overlap the object's.
     std::set<int32_t> GetOverlappingTypeCodes(int32_t typeCode) const;
