@@ -520,6 +520,10 @@ public:
     bool PaintRegion(const Math::GeometryObjectPoint& point);
     // Modes 3 and 4 alternate: axis point A, then B; one undo step each.
     bool AddArticulatorAxisPoint(const Math::Point& point);
+    // Mode 23: a point on the contour tooth's jaw goes to its contour (made when
+    // missing; state 0 becomes 2); the contour and the point are one undo step
+    // (geometry_view.cpp).
+    bool AddToothContourPoint(const Math::GeometryObjectPoint& point);
     // The face-state command of each object the current stroke touched;
     // emptied when the drag's pending set is committed.
     std::map<const GeometryObject*, History::Geometry::HistoryCommandGeometryObject*> regionStrokeCommands;
@@ -782,6 +786,9 @@ public:
     GeometryObject* GetGeometryObjectOfType(int32_t typeCode) const;
     // The group with the id, or null.
     GeometryGroup* GetGeometryGroup(int32_t groupId) const;
+    // A new empty group of this document, observed by it, at the end of the
+    // group list; no undo record.
+    GeometryGroup* AddGeometryGroup();
     // The objects whose group id is the id, in list order.
     std::vector<GeometryObject*> GetGeometryObjectsOfParent(int32_t groupId) const;
     // The objects whose group id is the id (list order), then the groups whose
