@@ -1037,6 +1037,8 @@ public:
     void SetSetupStep(int32_t step, bool record);
     int32_t GetSetupStage() const;
     int32_t GetSetupStep() const;
+    // Whether either jaw's aligner step list holds a step.
+    bool HasAlignerData() const;
     // The movement of every tooth with a bracket record from its start
     // position to the current set-up stage: the largest distance of its tooth
     // points (mm) and the smallest dot product of its axis plane normals,
