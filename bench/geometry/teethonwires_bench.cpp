@@ -127,7 +127,7 @@ bool Collide(GeometryObject* a, const Matrix& ma, GeometryObject* b, const Matri
                                                      a->faces.get(), a->faceCount, ma, treeA.get()};
     const Vreo::Geometry::MeshKernels::PlacedMesh pb{b->GetBoundBoxTree(), b->vertices.get(), b->vertexCount,
                                                      b->faces.get(), b->faceCount, mb, treeB.get()};
-    return Vreo::Geometry::MeshKernels::MeshesCollide(pa, pb);
+    return Vreo::Geometry::MeshKernels::IsMeshColliding(pa, pb);
 }
 
 // The spacing's tests of a reset run, walked again on the straight wire from

@@ -302,7 +302,7 @@ void MainWindow::UpdateComponents()
             m_alignersTab->setVisible(false);
         Show(ShowTabAlignersAction, false);
     } else if (model != nullptr) {
-        const bool aligners = !model->parameters.setupSteps.empty();
+        const bool aligners = model->HasAlignerData();
         if (m_alignersTab != nullptr)
             m_alignersTab->setVisible(aligners);
         Show(ShowTabAlignersAction, aligners);

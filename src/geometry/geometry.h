@@ -520,6 +520,10 @@ public:
     bool PaintRegion(const Math::GeometryObjectPoint& point);
     // Modes 3 and 4 alternate: axis point A, then B; one undo step each.
     bool AddArticulatorAxisPoint(const Math::Point& point);
+    // Mode 23: a point on the contour tooth's jaw goes to its contour (made when
+    // missing; state 0 becomes 2); the contour and the point are one undo step
+    // (geometry_view.cpp).
+    bool AddToothContourPoint(const Math::GeometryObjectPoint& point);
     // The face-state command of each object the current stroke touched;
     // emptied when the drag's pending set is committed.
     std::map<const GeometryObject*, History::Geometry::HistoryCommandGeometryObject*> regionStrokeCommands;
@@ -782,6 +786,9 @@ public:
     GeometryObject* GetGeometryObjectOfType(int32_t typeCode) const;
     // The group with the id, or null.
     GeometryGroup* GetGeometryGroup(int32_t groupId) const;
+    // A new empty group of this document, observed by it, at the end of the
+    // group list; no undo record.
+    GeometryGroup* AddGeometryGroup();
     // The objects whose group id is the id, in list order.
     std::vector<GeometryObject*> GetGeometryObjectsOfParent(int32_t groupId) const;
     // The objects whose group id is the id (list order), then the groups whose
@@ -1034,6 +1041,8 @@ public:
     void SetSetupStep(int32_t step, bool record);
     int32_t GetSetupStage() const;
     int32_t GetSetupStep() const;
+    // Whether either jaw's aligner step list holds a step.
+    bool HasAlignerData() const;
     // The movement of every tooth with a bracket record from its start
     // position to the current set-up stage: the largest distance of its tooth
     // points (mm) and the smallest dot product of its axis plane normals,
@@ -1422,7 +1431,7 @@ public:
     // line and element; mode 34: nothing) or the help line end goes to the
     // hit. The first move that reaches the picture records the drag's one
     // undo step into the pending set of the press.
-    void MoveCephalometryElementTo(const Math::GeometryObjectPoint& hit);
+    void DragCephalometryOnPicture(const Math::GeometryObjectPoint& hit);
     // The type code and those of the objects of the other jaw whose placed
     // bound boxes overlap the object's.
     std::set<int32_t> GetOverlappingTypeCodes(int32_t typeCode) const;

@@ -161,7 +161,7 @@ void Geometry::DragStep(const Math::Matrix& viewMatrix, const Math::Point& previ
     case kCephalometryHelpDrag: {
         Math::GeometryObjectPoint hit;
         if (PickXRayDragHit(viewMatrix, current, hit))
-            MoveCephalometryElementTo(hit);
+            DragCephalometryOnPicture(hit);
         break;
     }
     case kObjectDrag:

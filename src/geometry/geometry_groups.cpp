@@ -42,10 +42,8 @@ void CentreOnMembers(GeometryGroup& group, const std::vector<Moveable*>& members
 // added into the set.
 GeometryGroup* AddGroup(Geometry& model, int32_t id, History::HistorySet* set)
 {
-    auto* group = new GeometryGroup(&model);
-    group->AddObserver(&model);
+    GeometryGroup* group = model.AddGeometryGroup();
     group->SetId(id);
-    model.groups.push_back(group);
     set->Add(new HistoryCommandGeometryGroup(set, 2, &model, group, nullptr));
     return group;
 }
@@ -71,6 +69,14 @@ bool RemoveSelectedGeometryGroup(Geometry& model)
     int32_t id = 0;
     model.GetCurrentObjectId(isObject, id);
     return !isObject && model.DissolveGroup(model.GetGeometryGroup(id));
+}
+
+GeometryGroup* Geometry::AddGeometryGroup()
+{
+    auto* group = new GeometryGroup(this);
+    group->AddObserver(this);
+    groups.push_back(group);
+    return group;
 }
 
 void Geometry::ReleaseGroupInto(GeometryGroup* group, History::HistorySet* pSet)

@@ -59,34 +59,6 @@ void Grow(Math::Box& box, bool& started, const Math::Point& p)
     }
 }
 
-// Mode 23: a point on the contour tooth's jaw goes to its contour (made when
-// missing; state 0 becomes 2); the contour and the point are one undo step.
-bool AddContourPoint(Geometry& model, const Math::GeometryObjectPoint& point)
-{
-    const int32_t tooth = model.parameters.contourTooth;
-    if (!Geometry::IsUpperToothIndex(tooth) && !Geometry::IsLowerToothIndex(tooth))
-        return false;
-    // Only a point on an object of the contour tooth's jaw.
-    const bool upperJaw = Geometry::IsUpperToothIndex(tooth);
-    if (upperJaw ? !GeometryObjectTypes::IsMaxilla(point.objectType)
-                 : !GeometryObjectTypes::IsMandible(point.objectType))
-        return false;
-    auto set = std::make_unique<History::HistorySet>();
-    Contours::ToothContour* contour = model.GetContourOfTooth(tooth);
-    if (contour == nullptr) {
-        contour = new Contours::ToothContour(&model);
-        contour->SetToothIndex(tooth);
-        model.toothContours[tooth] = contour;
-        set->Add(new History::Contours::HistoryCommandToothContour(
-            set.get(), History::Contours::HistoryCommandToothContour::kIn, &model, contour, tooth));
-    }
-    if (model.parameters.segmentationState == 0)
-        model.SetSegmentationState(2, set.get());
-    // The new contour and its first point are one undo step.
-    contour->AppendPoint(point, true, set.release());
-    return true;
-}
-
 } // namespace
 
 void Geometry::GetVisibleBounds(Math::Box& box, uint32_t low, uint32_t high, int& count, const Math::Matrix& m) const
@@ -323,13 +295,39 @@ bool Geometry::PickPointInSpace(const Math::Point& point)
     return DispatchPickedPoint(inSpace);
 }
 
+bool Geometry::AddToothContourPoint(const Math::GeometryObjectPoint& point)
+{
+    const int32_t tooth = parameters.contourTooth;
+    if (!IsUpperToothIndex(tooth) && !IsLowerToothIndex(tooth))
+        return false;
+    // Only a point on an object of the contour tooth's jaw.
+    const bool upperJaw = IsUpperToothIndex(tooth);
+    if (upperJaw ? !GeometryObjectTypes::IsMaxilla(point.objectType)
+                 : !GeometryObjectTypes::IsMandible(point.objectType))
+        return false;
+    auto set = std::make_unique<History::HistorySet>();
+    Contours::ToothContour* contour = GetContourOfTooth(tooth);
+    if (contour == nullptr) {
+        contour = new Contours::ToothContour(this);
+        contour->SetToothIndex(tooth);
+        toothContours[tooth] = contour;
+        set->Add(new History::Contours::HistoryCommandToothContour(
+            set.get(), History::Contours::HistoryCommandToothContour::kIn, this, contour, tooth));
+    }
+    if (parameters.segmentationState == 0)
+        SetSegmentationState(2, set.get());
+    // The new contour and its first point are one undo step.
+    contour->AppendPoint(point, true, set.release());
+    return true;
+}
+
 bool Geometry::AddPickedPoint(const Math::GeometryObjectPoint& point)
 {
     if (!IsInteractionReady())
         return false;
     // Contour points lie on a face of the surface, never in space.
     if (parameters.interactionMode == kContourPointMode)
-        return AddContourPoint(*this, point);
+        return AddToothContourPoint(point);
     return DispatchPickedPoint(point);
 }
 

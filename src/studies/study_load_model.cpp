@@ -38,14 +38,6 @@ Geometry::GeometryObject* NewObject(Geometry::Geometry& model, bool nerve)
     return object;
 }
 
-Geometry::GeometryGroup* AddGroup(Geometry::Geometry& model)
-{
-    auto* group = new Geometry::GeometryGroup(&model);
-    group->AddObserver(&model);
-    model.groups.push_back(group);
-    return group;
-}
-
 // The decoded mesh becomes the object's render arrays.
 void TakeMesh(Geometry::GeometryObject& object, GeometryObjectMesh& mesh)
 {
@@ -293,7 +285,7 @@ bool Study::LoadChunkGEOMETRYGROUP(StudyChunkReader& chunk, uint32_t subVersion)
     if (!workingModel) {
         return false;
     }
-    Geometry::GeometryGroup* group = AddGroup(*workingModel);
+    Geometry::GeometryGroup* group = workingModel->AddGeometryGroup();
     GeometryGroupChunk record = GeometryGroupChunkOf(group->GetState());
     std::string error;
     if (!ReadGeometryGroupChunk(chunk, subVersion, record, error)) {
@@ -308,7 +300,7 @@ bool Study::LoadChunkGEOMETRYGROUP_OLD(StudyChunkReader& chunk)
     if (!workingModel) {
         return false;
     }
-    Geometry::GeometryGroup* group = AddGroup(*workingModel);
+    Geometry::GeometryGroup* group = workingModel->AddGeometryGroup();
     GeometryGroupChunk record = GeometryGroupChunkOf(group->GetState());
     std::string error;
     if (!ReadGeometryGroupOldChunk(chunk, record, error)) {

@@ -30,11 +30,9 @@ inline Vreo::Geometry::GeometryObject* AddObject(Vreo::Geometry::Geometry& docum
 inline Vreo::Geometry::GeometryGroup* AddGroup(Vreo::Geometry::Geometry& document, int32_t id,
                                                int32_t parentId = Vreo::Geometry::MoveableState::kNoGroup)
 {
-    auto* group = new Vreo::Geometry::GeometryGroup(&document);
+    Vreo::Geometry::GeometryGroup* group = document.AddGeometryGroup();
     group->SetId(id);
     group->GetState().groupId = parentId;
-    group->AddObserver(&document);
-    document.groups.push_back(group);
     return group;
 }
 

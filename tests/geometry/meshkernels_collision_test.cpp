@@ -18,7 +18,7 @@
 using MeshFixtures::Mesh;
 using Vreo::Geometry::MeshKernels::BuildBoundBoxCells;
 using Vreo::Geometry::MeshKernels::BuildFaceCollisionTree;
-using Vreo::Geometry::MeshKernels::MeshesCollide;
+using Vreo::Geometry::MeshKernels::IsMeshColliding;
 using Vreo::Geometry::MeshKernels::PlacedMesh;
 using Vreo::Geometry::MeshKernels::ResetBoundBox;
 using Vreo::Geometry::MeshKernels::TrianglesIntersect;
@@ -118,17 +118,17 @@ TEST(MeshCollision, SpheresUnderTheirMatrices)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(MeshesCollide(sphere.Placed(identity), sphere.Placed(c.placement)), c.expected);
-        EXPECT_EQ(MeshesCollide(sphere.Placed(c.placement), sphere.Placed(identity)), c.expected);
+        EXPECT_EQ(IsMeshColliding(sphere.Placed(identity), sphere.Placed(c.placement)), c.expected);
+        EXPECT_EQ(IsMeshColliding(sphere.Placed(c.placement), sphere.Placed(identity)), c.expected);
     }
 
     // One sphere inside the other: no surfaces meet.
     const TreeMesh small(MeshFixtures::Icosphere(1, 3.0f));
-    EXPECT_FALSE(MeshesCollide(sphere.Placed(identity), small.Placed(identity)));
+    EXPECT_FALSE(IsMeshColliding(sphere.Placed(identity), small.Placed(identity)));
     // Scaled up by the matrix it reaches the big one's surface.
     Matrix grown;
     grown.Scale(3.5f, 3.5f, 3.5f);
-    EXPECT_TRUE(MeshesCollide(sphere.Placed(identity), small.Placed(grown)));
+    EXPECT_TRUE(IsMeshColliding(sphere.Placed(identity), small.Placed(grown)));
 }
 
 TEST(MeshCollision, TheTreeSearchEqualsEveryFacePair)
@@ -147,7 +147,7 @@ TEST(MeshCollision, TheTreeSearchEqualsEveryFacePair)
         mb.RotateZ(angle(random));
         const bool expected = AnyFacePairIntersects(a.mesh, ma, b.mesh, mb);
         colliding += expected ? 1 : 0;
-        EXPECT_EQ(MeshesCollide(a.Placed(ma), b.Placed(mb)), expected);
+        EXPECT_EQ(IsMeshColliding(a.Placed(ma), b.Placed(mb)), expected);
     }
     // Both answers occur among the placements.
     EXPECT_GT(colliding, 3);
@@ -223,12 +223,12 @@ TEST(MeshCollision, PlacementsNearContactGiveTheAnswerOfEveryFacePair)
                 ++trials;
                 PlacedMesh pa = a.Placed(ma);
                 PlacedMesh pb = b.Placed(mb);
-                EXPECT_EQ(MeshesCollide(pa, pb), expected);
-                EXPECT_EQ(MeshesCollide(pb, pa), expected);
+                EXPECT_EQ(IsMeshColliding(pa, pb), expected);
+                EXPECT_EQ(IsMeshColliding(pb, pa), expected);
                 pa.tree = &treeA;
                 pb.tree = &treeB;
-                EXPECT_EQ(MeshesCollide(pa, pb), expected);
-                EXPECT_EQ(MeshesCollide(pb, pa), expected);
+                EXPECT_EQ(IsMeshColliding(pa, pb), expected);
+                EXPECT_EQ(IsMeshColliding(pb, pa), expected);
             }
         }
         // Both answers occur for every kind.
@@ -242,14 +242,14 @@ TEST(MeshCollision, MissingArraysAndBadIndicesCollideWithNothing)
     const TreeMesh sphere(MeshFixtures::Icosphere(1, 5.0f));
     const Matrix identity;
     const PlacedMesh empty{sphere.root, nullptr, 0, nullptr, 0, identity};
-    EXPECT_FALSE(MeshesCollide(empty, sphere.Placed(identity)));
+    EXPECT_FALSE(IsMeshColliding(empty, sphere.Placed(identity)));
 
     // Every face of the copy names a vertex past the end.
     TreeMesh broken(MeshFixtures::Icosphere(1, 5.0f));
     for (auto& face : broken.mesh.faces)
         face.vertices[1] = broken.mesh.VertexCount() + 3;
-    EXPECT_FALSE(MeshesCollide(sphere.Placed(Translation(3, 0, 0)), broken.Placed(identity)));
-    EXPECT_TRUE(MeshesCollide(sphere.Placed(Translation(3, 0, 0)), sphere.Placed(identity)));
+    EXPECT_FALSE(IsMeshColliding(sphere.Placed(Translation(3, 0, 0)), broken.Placed(identity)));
+    EXPECT_TRUE(IsMeshColliding(sphere.Placed(Translation(3, 0, 0)), sphere.Placed(identity)));
 
     // Corners that are not finite, under an affine and a projective matrix.
     Matrix projective;
@@ -260,8 +260,8 @@ TEST(MeshCollision, MissingArraysAndBadIndicesCollideWithNothing)
             vertex.position.y = bad;
         for (const Matrix& placement : {identity, projective}) {
             SCOPED_TRACE(testing::Message() << bad << (placement == identity ? " affine" : " projective"));
-            EXPECT_FALSE(MeshesCollide(sphere.Placed(Translation(3, 0, 0)), unplaced.Placed(placement)));
-            EXPECT_FALSE(MeshesCollide(unplaced.Placed(placement), sphere.Placed(Translation(3, 0, 0))));
+            EXPECT_FALSE(IsMeshColliding(sphere.Placed(Translation(3, 0, 0)), unplaced.Placed(placement)));
+            EXPECT_FALSE(IsMeshColliding(unplaced.Placed(placement), sphere.Placed(Translation(3, 0, 0))));
         }
     }
 }

@@ -132,7 +132,8 @@ TEST(OcclusionDistances, SignByTheNormalsOfFacingPatches)
     for (const Case& c : cases) {
         Plate lower(0.0f, c.lowerNormal);
         Plate upper(0.5f, c.upperNormal);
-        Kernels::OcclusionDistances(lower.Mesh(identity), lower.root, true, upper.Mesh(identity), upper.root, true);
+        Kernels::CalculateOcclusionDistances(lower.Mesh(identity), lower.root, true, upper.Mesh(identity), upper.root,
+                                             true);
         for (const MeshVertex& v : lower.vertices)
             EXPECT_NEAR(c.expected, v.color.a, 1e-5f) << c.expected;
         for (const MeshVertex& v : upper.vertices)
@@ -147,7 +148,8 @@ TEST(OcclusionDistances, LeafBoxesApartWithinReachStillMeetAndUpdateFlagsHold)
     Plate lower(0.0f, Point(0, 0, -1));
     Plate upper(0.3f, Point(0, 0, 1));
     ASSERT_FALSE(lower.root.Intersects(identity, upper.root, identity));
-    Kernels::OcclusionDistances(lower.Mesh(identity), lower.root, true, upper.Mesh(identity), upper.root, false);
+    Kernels::CalculateOcclusionDistances(lower.Mesh(identity), lower.root, true, upper.Mesh(identity), upper.root,
+                                         false);
     for (const MeshVertex& v : lower.vertices)
         EXPECT_NEAR(0.3f, v.color.a, 1e-5f);
     for (const MeshVertex& v : upper.vertices)
@@ -155,7 +157,7 @@ TEST(OcclusionDistances, LeafBoxesApartWithinReachStillMeetAndUpdateFlagsHold)
 
     // 1.5 and more apart: nothing.
     Plate far(1.8f, Point(0, 0, 1));
-    Kernels::OcclusionDistances(upper.Mesh(identity), upper.root, true, far.Mesh(identity), far.root, true);
+    Kernels::CalculateOcclusionDistances(upper.Mesh(identity), upper.root, true, far.Mesh(identity), far.root, true);
     for (const MeshVertex& v : far.vertices)
         EXPECT_EQ(10.0f, v.color.a);
 }
@@ -306,7 +308,7 @@ TEST(OcclusionDistances, GridPairsEqualEveryPairOfTheLeaves)
         ASSERT_GT(outcomes.farther, 0) << c.name;
         ASSERT_GT(outcomes.mixed, 0) << c.name;
 
-        Kernels::OcclusionDistances(upper.Mesh(), upper.root, c.updateA, lower.Mesh(), lower.root, c.updateB);
+        Kernels::CalculateOcclusionDistances(upper.Mesh(), upper.root, c.updateA, lower.Mesh(), lower.root, c.updateB);
         int reached = 0;
         for (size_t v = 0; v < upper.vertices.size(); ++v) {
             EXPECT_EQ(upperExpected.vertices[v].color.a, upper.vertices[v].color.a) << c.name << " upper " << v;

@@ -263,9 +263,9 @@ TEST_F(HistoryCommandCephalometryTest, CephalometricDragsOfTheModelAreOneUndoSte
         model->parameters.interactionMode = c.mode;
         Vreo::Math::GeometryObjectPoint hit;
         hit.point = c.hit * 0.5f;
-        model->MoveCephalometryElementTo(hit);
+        model->DragCephalometryOnPicture(hit);
         hit.point = c.hit;
-        model->MoveCephalometryElementTo(hit);
+        model->DragCephalometryOnPicture(hit);
         model->CommitPendingHistory();
         EXPECT_EQ(c.steps, HistoryManager::Instance().GetUndoCount());
         const Cephalometry& live = Live();

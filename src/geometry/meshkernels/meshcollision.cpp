@@ -596,7 +596,7 @@ bool TrianglesIntersect(const Math::Point (&a)[3], const Math::Point (&b)[3])
     return EdgesOfFirstCrossSecond(a, sidesOfA, b) || EdgesOfFirstCrossSecond(b, sidesOfB, a);
 }
 
-bool MeshesCollide(const PlacedMesh& a, const PlacedMesh& b)
+bool IsMeshColliding(const PlacedMesh& a, const PlacedMesh& b)
 {
     if (a.faces == nullptr || b.faces == nullptr || a.vertices == nullptr || b.vertices == nullptr)
         return false;

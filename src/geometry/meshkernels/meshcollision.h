@@ -48,7 +48,7 @@ struct PlacedMesh
 // placed boxes (Math::Box::Intersects) and the faces of two leaf cells are
 // compared pairwise. Faces naming a missing vertex, and faces with a corner
 // that is not finite, collide with nothing.
-bool MeshesCollide(const PlacedMesh& a, const PlacedMesh& b);
+bool IsMeshColliding(const PlacedMesh& a, const PlacedMesh& b);
 
 } // namespace MeshKernels
 } // namespace Geometry

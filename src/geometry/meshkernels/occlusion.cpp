@@ -907,8 +907,8 @@ Math::Color OcclusionColor(const OcclusionColorTable& table, float distance)
     return Math::Color(table.red[entry], table.green[entry], table.blue[entry], distance);
 }
 
-void OcclusionDistances(const ColoredMesh& a, const Math::Box& cellA, bool updateA, const ColoredMesh& b,
-                        const Math::Box& cellB, bool updateB)
+void CalculateOcclusionDistances(const ColoredMesh& a, const Math::Box& cellA, bool updateA, const ColoredMesh& b,
+                                 const Math::Box& cellB, bool updateB)
 {
     if (!updateA && !updateB)
         return;

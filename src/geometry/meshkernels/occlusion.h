@@ -61,8 +61,8 @@ struct ColoredMesh
 // are compared. A pair closer than the reach counts: +length when neither
 // normal faces the other vertex (dot products 0.7 or less), -length when both
 // do, else nothing.
-void OcclusionDistances(const ColoredMesh& a, const Math::Box& cellA, bool updateA, const ColoredMesh& b,
-                        const Math::Box& cellB, bool updateB);
+void CalculateOcclusionDistances(const ColoredMesh& a, const Math::Box& cellA, bool updateA, const ColoredMesh& b,
+                                 const Math::Box& cellB, bool updateB);
 
 // Pairs of a best-occlusion trial count up to this distance.
 constexpr float kTrialReach = 1.2f;
@@ -80,8 +80,8 @@ struct TrialMesh
     VertexDistance* list;
 };
 
-// As OcclusionDistances for a trial: pairs closer than kTrialReach, a normal
-// cone of 0.3, the smaller distance stored into the list of every moved side.
+// As CalculateOcclusionDistances for a trial: pairs closer than kTrialReach, a
+// normal cone of 0.3, the smaller distance stored into the list of every moved side.
 void TrialDistances(const TrialMesh& a, const Math::Box& cellA, const TrialMesh& b, const Math::Box& cellB);
 
 // The side of a mesh that no trial moves, prepared once for all the trials

@@ -56,7 +56,7 @@ bool Geometry::PickXRayDragHit(const Math::Matrix& viewMatrix, const Math::Point
     return true;
 }
 
-void Geometry::MoveCephalometryElementTo(const Math::GeometryObjectPoint& hit)
+void Geometry::DragCephalometryOnPicture(const Math::GeometryObjectPoint& hit)
 {
     Cephalometry::Cephalometry* cephalometry = GetCurrentXRayImage();
     if (cephalometry == nullptr)

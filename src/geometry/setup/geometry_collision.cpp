@@ -30,7 +30,7 @@ bool Geometry::IsObjectsColliding(GeometryObject* a, GeometryObject* b)
                                         a->faceCount, matrixA, treeA.get()};
     const MeshKernels::PlacedMesh meshB{b->GetBoundBoxTree(), b->vertices.get(), b->vertexCount, b->faces.get(),
                                         b->faceCount, matrixB, treeB.get()};
-    return MeshKernels::MeshesCollide(meshA, meshB);
+    return MeshKernels::IsMeshColliding(meshA, meshB);
 }
 
 } // namespace Geometry

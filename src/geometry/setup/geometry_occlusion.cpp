@@ -194,8 +194,8 @@ void Geometry::ThreadCalculateOcclusion()
         for (GeometryObject* b : lower) {
             const Math::Matrix& ma = worlds[a];
             const Math::Matrix& mb = worlds[b];
-            MeshKernels::OcclusionDistances(Colored(*a, ma), a->GetBoundBoxTree(), recompute(a), Colored(*b, mb),
-                                            b->GetBoundBoxTree(), recompute(b));
+            MeshKernels::CalculateOcclusionDistances(Colored(*a, ma), a->GetBoundBoxTree(), recompute(a),
+                                                     Colored(*b, mb), b->GetBoundBoxTree(), recompute(b));
             Advance(progress, count);
         }
     }

@@ -76,6 +76,11 @@ int32_t Geometry::GetSetupStep() const
     return setup.stepRecord.step;
 }
 
+bool Geometry::HasAlignerData() const
+{
+    return !setup.alignerStepNames[0].empty() || !setup.alignerStepNames[1].empty();
+}
+
 void Geometry::GetSetupMovementRanges(SetupMovementRange& upper, SetupMovementRange& lower,
                                       SetupMovementRange& selected)
 {
