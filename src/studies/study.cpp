@@ -355,17 +355,31 @@ void ForEachModel(const std::vector<Study::GeometryPtr>& models, Call call)
     }
 }
 
+// The appliance tabs work on whole objects: a sectioned model gets its uncut
+// objects back and drops its section records, without undo.
+void DropSections(Geometry::Geometry& m)
+{
+    m.ReplaceGeometryObjects(nullptr, false);
+    m.ResetSectionPlanes(nullptr, false);
+}
+
 } // namespace
 
 void Study::ShowBrackets(bool shown)
 {
-    ForEachModel(models, [shown](Geometry::Geometry& m) { m.ShowBrackets(shown ? 1 : 0); });
+    ForEachModel(models, [shown](Geometry::Geometry& m) {
+        m.ShowBrackets(shown ? 1 : 0);
+        DropSections(m);
+    });
     GeometryRepaint();
 }
 
 void Study::ShowMotion(bool shown)
 {
-    ForEachModel(models, [shown](Geometry::Geometry& m) { m.ShowMotion(shown); });
+    ForEachModel(models, [shown](Geometry::Geometry& m) {
+        m.ShowMotion(shown);
+        DropSections(m);
+    });
     GeometryRepaint();
 }
 

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Vreo::Studies;
@@ -51,6 +52,33 @@ void AddPlaneAcrossX(Geometry& model, int32_t code)
 {
     DocumentTest::AddThreePointPlane(model, Point(1, 0, 0), Point(1, 1, 0), Point(1, 0, 1), code);
     model.parameters.selectedCustomPlane = static_cast<int32_t>(model.customPlanes.size()) - 1;
+}
+
+// Showing or hiding the brackets or the motion tab gives a sectioned jaw its whole
+// object back and drops the section records.
+TEST_F(StudyRoundTripTest, TheApplianceTabsTakeBackASection)
+{
+    const std::pair<const char*, void (Study::*)(bool)> tabs[] = {{"brackets", &Study::ShowBrackets},
+                                                                  {"motion", &Study::ShowMotion}};
+    for (const auto& tab : tabs) {
+        for (bool shown : {true, false}) {
+            SCOPED_TRACE(std::string(tab.first) + (shown ? " shown" : " hidden"));
+            std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 8);
+            Geometry& model = *study->GetModels().front();
+            GeometryObject* jaw = model.GetGeometryObjectOfType(0x10000);
+            ASSERT_NE(nullptr, jaw);
+            const std::string digest = Digest(*jaw);
+            AddPlaneAcrossX(model, 0x10000);
+            model.SectionByPlane();
+            ASSERT_EQ(jaw, model.GetGeometryObjectOfType(0x10000)->GetCutSource());
+            ASSERT_FALSE(model.parameters.sectionPlanes.empty());
+
+            (study.get()->*tab.second)(shown);
+            EXPECT_EQ(jaw, model.GetGeometryObjectOfType(0x10000));
+            EXPECT_EQ(digest, Digest(*model.GetGeometryObjectOfType(0x10000)));
+            EXPECT_TRUE(model.parameters.sectionPlanes.empty());
+        }
+    }
 }
 
 // Section by a plane, save, reopen, reset: the whole jaw comes back, and so it does from a
