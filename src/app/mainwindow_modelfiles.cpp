@@ -300,7 +300,7 @@ void MainWindow::ImportCommandStep2(int command)
     if (m_importFiles[command].isEmpty()) {
         return;
     }
-    Settings::GetInstance()->WorkingDirectory = QFileInfo(m_importFiles[command]).absolutePath() + QLatin1Char('/');
+    Settings::GetInstance()->SetWorkingDirectory(QFileInfo(m_importFiles[command]).absolutePath() + QLatin1Char('/'));
     Components::STLImportDialog*& dialog = m_stlImportDialogs[command];
     if (dialog == nullptr) {
         static const char* const kNextSteps[3] = {SLOT(ImportMaxillaSTLFileActionTriggeredStep3()),
