@@ -158,7 +158,7 @@ void MainWindow::OpenNextModelActionTriggered()
         LoadVREOFileActionTriggered();
         return;
     }
-    if (m_study->GetModels().size() >= kMaximumModels) {
+    if (m_study->GetGeometryCount() >= kMaximumModels) {
         QMessageBox::critical(nullptr, tr("Error!"), tr("You can not add more models to this case"));
         return;
     }
@@ -202,13 +202,13 @@ void MainWindow::OpenNextModelActionTriggeredStep2()
         }
         UseStudy(study);
     } else {
-        const std::size_t before = m_study->GetModels().size();
+        const std::size_t before = m_study->GetGeometryCount();
         m_study->SetModelFile(file.toStdWString(), this);
         if (!RunLoadWorker(m_study, m_addOnlyFlag, tr("Loading study file"), GLHandOver::UpdatesOff)) {
             return;
         }
         // A read that adds no model has not read the file.
-        if (!m_loadWorker->GetResult() || m_study->GetModels().size() <= before) {
+        if (!m_loadWorker->GetResult() || m_study->GetGeometryCount() <= before) {
             QMessageBox::critical(this, tr("Loading error"), tr("Error during loading study file"));
             return;
         }

@@ -265,7 +265,7 @@ void AnalisysTabWidget::CreateJuxtapositionClicked()
 {
     if (m_study == nullptr)
         return;
-    const std::size_t count = m_study->GetModels().size();
+    const std::size_t count = m_study->GetGeometryCount();
     // Without a model state there is no column to size.
     if (count == 0)
         return;

@@ -206,6 +206,8 @@ public:
     // inside the volume's box (the views call it while painting).
     void DrawVolumeSlice(bool drawVolumePlanes, bool drawCurrentSlice);
     const std::vector<GeometryPtr>& GetModels() const { return models; }
+    // The number of models of the study.
+    std::size_t GetGeometryCount() const { return models.size(); }
     const GeometryPtr& GetWorkingModel() const { return workingModel; }
     // The study registers as the model's observer (it unregisters only when
     // it is destroyed, from every model it registered on that still lives).
