@@ -184,7 +184,7 @@ void MainWindow::OpenNextModelActionTriggeredStep2()
     if (file.isEmpty()) {
         return;
     }
-    if (m_newModel) {
+    if (m_study->IsNewModel()) {
         // The empty study of "New file" has nothing to keep but its model's name.
         Studies::Study* study = ReadModelFileIntoNewStudy(file.toStdWString(), tr("Loading study file"),
                                                           tr("Error during loading study file"),
@@ -239,8 +239,8 @@ void MainWindow::NewModelFileActionTrigered()
     Studies::Study::GeometryPtr model = study->NewGeometry(true, true);
     model->SetGeometryName(tr("New model").toStdWString());
     study->AddGeometry(model);
+    study->SetNewModel(true);
     UseStudy(study);
-    m_newModel = true;
 }
 
 bool MainWindow::OpenModelFile(const std::wstring& path)

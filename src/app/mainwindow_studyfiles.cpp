@@ -89,7 +89,6 @@ QString MainWindow::ChosenFile(QFileDialog* dialog, bool setWorkingDirectory)
 
 void MainWindow::UseStudy(Studies::Study* study)
 {
-    m_newModel = false;
     if (study != nullptr && study != m_study) {
         // A study opens on no set-up step.
         if (Geometry::Geometry* model = study->GetCurrentGeometry()) {

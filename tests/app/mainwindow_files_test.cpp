@@ -599,6 +599,7 @@ TEST_F(MainWindowFilesTest, AFirstModelAddedToANewFileKeepsTheNewModelName)
     ASSERT_NE(empty, nullptr);
     ASSERT_EQ(empty->GetGeometryCount(), 1u);
     EXPECT_EQ(empty->GetCurrentGeometry()->GetGeometryName(), L"New model");
+    EXPECT_TRUE(empty->IsNewModel());
     // The patient entered before the first model stays with the study.
     empty->GetPersonalInformation()->surname = L"Nowak";
 
@@ -613,6 +614,7 @@ TEST_F(MainWindowFilesTest, AFirstModelAddedToANewFileKeepsTheNewModelName)
     EXPECT_EQ(built->GetCurrentGeometry()->GetGeometryName(), L"New model");
     EXPECT_EQ(built->GetCurrentGeometry()->objects.size(), 2u);
     EXPECT_EQ(built->GetPersonalInformation()->surname, L"Nowak");
+    EXPECT_FALSE(built->IsNewModel()) << "the study read from the file is no longer the new file";
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
 }
 

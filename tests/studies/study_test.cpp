@@ -114,6 +114,9 @@ TEST_F(StudyConstruction, FlagReferencesAreTheFlags)
     EXPECT_TRUE(study.GetFlags().temporaryFile);
     EXPECT_TRUE(study.GetFlags().fromLaboratory);
     EXPECT_TRUE(study.GetFlags().strippedSave);
+    EXPECT_FALSE(study.IsNewModel());
+    study.SetNewModel(true);
+    EXPECT_TRUE(study.IsNewModel());
 }
 
 // A model that outlives its study must not call into the destroyed study
