@@ -148,7 +148,7 @@ Study& SavedStudy()
 
 size_t ModelCount()
 {
-    static const size_t count = SavedStudy().GetModels().size();
+    static const size_t count = SavedStudy().GetGeometryCount();
     return count;
 }
 
@@ -241,7 +241,7 @@ void BM_Save(benchmark::State& state)
         Label(state, "file", digest);
     }
     state.counters["MB"] = static_cast<double>(QFile(Folder().filePath("saved.qzt")).size()) / 1e6;
-    state.counters["models"] = static_cast<double>(study.GetModels().size());
+    state.counters["models"] = static_cast<double>(study.GetGeometryCount());
 }
 
 void BM_CompressAndWrite(benchmark::State& state)
@@ -270,7 +270,7 @@ void BM_Load(benchmark::State& state)
     for (auto _ : state) {
         Study study(false);
         study.SetStudyFile(PathOf("saved.qzt"), nullptr);
-        if (!study.Load(nullptr, false, false) || study.GetModels().size() != ModelCount()) {
+        if (!study.Load(nullptr, false, false) || study.GetGeometryCount() != ModelCount()) {
             state.SkipWithError("load failed");
             break;
         }

@@ -626,7 +626,7 @@ void MainWindow::UpdateTabTitles()
         "Aligners", "Cephalometry", "Patient card", "IPA", "Motion", "Setup", "Tabs", "Objects 3D", "Analysis",
         "Arches", "Measurements", "Notes", "Articulator", "Pictures"};
     QString suffix;
-    if (m_study != nullptr && m_study->GetModels().size() >= 2) {
+    if (m_study != nullptr && m_study->GetGeometryCount() >= 2) {
         suffix = QStringLiteral(" - ") + QChar(QLatin1Char('A' + static_cast<char>(m_study->GetCurrentGeometryIndex() % 26)));
     }
     for (int i = 0; i < 22; ++i) {

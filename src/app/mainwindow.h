@@ -897,7 +897,6 @@ private:
     Components::STLImportDialog* m_stlImportDialogs[3] = {nullptr, nullptr, nullptr};
     QString m_importFiles[3];
     bool m_addOnlyFlag = false;
-    bool m_newModel = false; // the study was started with "New file"
     bool m_logoutFlag = false;
     MainWindowThreadProgressJob* m_jobWorker = nullptr;
     MainWindowThreadLoadStudy* m_loadWorker = nullptr;

@@ -158,7 +158,7 @@ void MainWindow::OpenNextModelActionTriggered()
         LoadVREOFileActionTriggered();
         return;
     }
-    if (m_study->GetModels().size() >= kMaximumModels) {
+    if (m_study->GetGeometryCount() >= kMaximumModels) {
         QMessageBox::critical(nullptr, tr("Error!"), tr("You can not add more models to this case"));
         return;
     }
@@ -184,7 +184,7 @@ void MainWindow::OpenNextModelActionTriggeredStep2()
     if (file.isEmpty()) {
         return;
     }
-    if (m_newModel) {
+    if (m_study->IsNewModel()) {
         // The empty study of "New file" has nothing to keep but its model's name.
         Studies::Study* study = ReadModelFileIntoNewStudy(file.toStdWString(), tr("Loading study file"),
                                                           tr("Error during loading study file"),
@@ -202,13 +202,13 @@ void MainWindow::OpenNextModelActionTriggeredStep2()
         }
         UseStudy(study);
     } else {
-        const std::size_t before = m_study->GetModels().size();
+        const std::size_t before = m_study->GetGeometryCount();
         m_study->SetModelFile(file.toStdWString(), this);
         if (!RunLoadWorker(m_study, m_addOnlyFlag, tr("Loading study file"), GLHandOver::UpdatesOff)) {
             return;
         }
         // A read that adds no model has not read the file.
-        if (!m_loadWorker->GetResult() || m_study->GetModels().size() <= before) {
+        if (!m_loadWorker->GetResult() || m_study->GetGeometryCount() <= before) {
             QMessageBox::critical(this, tr("Loading error"), tr("Error during loading study file"));
             return;
         }
@@ -239,8 +239,8 @@ void MainWindow::NewModelFileActionTrigered()
     Studies::Study::GeometryPtr model = study->NewGeometry(true, true);
     model->SetGeometryName(tr("New model").toStdWString());
     study->AddGeometry(model);
+    study->SetNewModel(true);
     UseStudy(study);
-    m_newModel = true;
 }
 
 bool MainWindow::OpenModelFile(const std::wstring& path)
@@ -300,7 +300,7 @@ void MainWindow::ImportCommandStep2(int command)
     if (m_importFiles[command].isEmpty()) {
         return;
     }
-    Settings::GetInstance()->WorkingDirectory = QFileInfo(m_importFiles[command]).absolutePath() + QLatin1Char('/');
+    Settings::GetInstance()->SetWorkingDirectory(QFileInfo(m_importFiles[command]).absolutePath() + QLatin1Char('/'));
     Components::STLImportDialog*& dialog = m_stlImportDialogs[command];
     if (dialog == nullptr) {
         static const char* const kNextSteps[3] = {SLOT(ImportMaxillaSTLFileActionTriggeredStep3()),

@@ -221,7 +221,7 @@ void MainWindow::LoadArticulatorFileActionTriggered()
     if (file.isEmpty()) {
         return;
     }
-    Settings::GetInstance()->WorkingDirectory = FolderOfFile(file);
+    Settings::GetInstance()->SetWorkingDirectory(FolderOfFile(file));
     m_study->SetArticulatorFile(file.toStdWString(), this);
     if (!RunLoadWorker(m_study, false, tr("Loading articulator file"), GLHandOver::Context)) {
         return;
@@ -248,7 +248,7 @@ void MainWindow::ReplaceGeometryObjectActionTriggered()
     if (file.isEmpty()) {
         return;
     }
-    Settings::GetInstance()->WorkingDirectory = FolderOfFile(file);
+    Settings::GetInstance()->SetWorkingDirectory(FolderOfFile(file));
     std::unique_ptr<Geometry::Importers::GeometryObjectImporter> importer =
         Geometry::Importers::CreateGeometryObjectImporter(file.toStdWString(), m_study->GetProgress(), model,
                                                           nullptr);

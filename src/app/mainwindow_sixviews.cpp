@@ -161,7 +161,7 @@ void MainWindow::GeneratePDFwithSixViews()
             .filePath(QString::fromStdWString(Utils::FileUtils::ChangeFileExtension(
                 Utils::FileUtils::GetFileName(m_study->GetStudyFileName()), L".pdf")));
     QString fileName = QFileDialog::getSaveFileName(this, tr("Save PDF as"), proposed, tr("PDF files (*.pdf)"));
-    settings.WorkingDirectory = QString::fromStdWString(Utils::FileUtils::GetDirectory(fileName.toStdWString()));
+    settings.SetWorkingDirectory(QString::fromStdWString(Utils::FileUtils::GetDirectory(fileName.toStdWString())));
     if (fileName.isEmpty())
         return;
     if (!fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

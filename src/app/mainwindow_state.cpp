@@ -517,7 +517,7 @@ void MainWindow::BuildGeometryMenu()
         delete old;
     if (m_study == nullptr)
         return;
-    for (uint32_t i = 0; i < m_study->GetModels().size(); ++i) {
+    for (uint32_t i = 0; i < m_study->GetGeometryCount(); ++i) {
         const Geometry::Geometry* model = m_study->GetGeometry(i);
         if (model == nullptr)
             continue;

@@ -82,14 +82,13 @@ QString MainWindow::ChosenFile(QFileDialog* dialog, bool setWorkingDirectory)
     }
     const QString file = files.first();
     if (setWorkingDirectory) {
-        Settings::GetInstance()->WorkingDirectory = FolderOf(file);
+        Settings::GetInstance()->SetWorkingDirectory(FolderOf(file));
     }
     return file;
 }
 
 void MainWindow::UseStudy(Studies::Study* study)
 {
-    m_newModel = false;
     if (study != nullptr && study != m_study) {
         // A study opens on no set-up step.
         if (Geometry::Geometry* model = study->GetCurrentGeometry()) {
@@ -313,7 +312,7 @@ void MainWindow::OpenComparison(bool modelFiles)
     if (first.isEmpty()) {
         return;
     }
-    Settings::GetInstance()->WorkingDirectory = FolderOf(first);
+    Settings::GetInstance()->SetWorkingDirectory(FolderOf(first));
     Studies::Study* a = LoadComparisonStudy(first, modelFiles);
     if (a == nullptr) {
         return;
@@ -326,7 +325,7 @@ void MainWindow::OpenComparison(bool modelFiles)
             delete a;
             return;
         }
-        Settings::GetInstance()->WorkingDirectory = FolderOf(second);
+        Settings::GetInstance()->SetWorkingDirectory(FolderOf(second));
         b = LoadComparisonStudy(second, modelFiles);
         if (b == nullptr) {
             delete a;

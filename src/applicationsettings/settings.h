@@ -164,6 +164,9 @@ public:
     void SetAttachementPath(const QString& value);
     QString GetExportImagePath() const;
     void SetExportImagePath(const QString& value);
+    // The folder that the open and save commands remember (kept in memory,
+    // written with the other settings).
+    void SetWorkingDirectory(const QString& folder) { WorkingDirectory = folder; }
     // The remembered OpenPath folder when its flag is on, else WorkingDirectory.
     QString GetOpenPath() const;
     static int GetToolbarIconSize();

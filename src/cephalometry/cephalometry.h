@@ -306,6 +306,9 @@ public:
     // False for an end index above 1 or a line outside the list.
     bool SetHelpLineEnd(const Math::Point& position, int32_t line, int32_t end, bool record);
     void RenameCurrentHelpLine(const std::wstring& name);
+    // The current help line leaves the list, one undo step; the first help
+    // line becomes current. Nothing for an index outside the list.
+    void RemoveCurrentHelpLine();
     void SetCurrentHelpLineIndex(int32_t index);
     void SetMoveAlongHelpLine(bool on);
 

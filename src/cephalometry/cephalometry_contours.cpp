@@ -27,6 +27,7 @@ constexpr float kNoDistance = 9999999.0f;
 constexpr int32_t kContourAdded = 5;
 constexpr int32_t kContourRemoved = 4;
 constexpr int32_t kHelpLineChoice = 6;
+constexpr int32_t kHelpLineRemoved = 7;
 constexpr int32_t kHelpLineAdded = 8;
 
 int32_t g_helpLineCounter = 1;
@@ -406,6 +407,26 @@ void Cephalometry::RenameCurrentHelpLine(const std::wstring& newName)
     Record(new HistoryCommandCephalometryHelpLine(nullptr, 0, this, currentHelpLineIndex), nullptr);
     helpLines[static_cast<size_t>(currentHelpLineIndex)].text = newName;
     NotifyChanged(true, true);
+}
+
+void Cephalometry::RemoveCurrentHelpLine()
+{
+    const int32_t index = currentHelpLineIndex;
+    if (index < 0 || static_cast<size_t>(index) >= helpLines.size())
+        return;
+    // The removal command is made first: it keeps the help line for undo.
+    auto set = std::make_unique<History::HistorySet>();
+    if (owner != nullptr)
+        Record(owner->MakeCephalometryCommand(set.get(), kHelpLineRemoved, index), set.get());
+    helpLines.erase(helpLines.begin() + index);
+    if (owner != nullptr)
+        Record(owner->MakeCephalometryCommand(set.get(), kHelpLineChoice, 0), set.get());
+    History::HistoryManager::Instance().AddSet(set.release());
+    currentHelpLineIndex = 0;
+    if (owner != nullptr) {
+        owner->ComponentsChanged();
+        owner->ObjectsRepaint();
+    }
 }
 
 void Cephalometry::SetCurrentHelpLineIndex(int32_t index)

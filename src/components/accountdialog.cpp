@@ -428,7 +428,7 @@ void AccountDialog::DownloadOrderOfRow(int row)
     if (path.isEmpty()) {
         return;
     }
-    settings->WorkingDirectory = QString::fromStdWString(Utils::FileUtils::GetDirectory(path.toStdWString()));
+    settings->SetWorkingDirectory(QString::fromStdWString(Utils::FileUtils::GetDirectory(path.toStdWString())));
     client->DownloadModel(cell->data(Qt::UserRole).toString(), path);
     QProgressDialog* progress = NewProgressWindow(this);
     progress->setRange(0, 0);
@@ -597,7 +597,7 @@ void AccountDialog::DownloadAlignerRecord(const FTP::AlignerModelInfo& record)
     if (path.isEmpty()) {
         return;
     }
-    settings->WorkingDirectory = QString::fromStdWString(Utils::FileUtils::GetDirectory(path.toStdWString()));
+    settings->SetWorkingDirectory(QString::fromStdWString(Utils::FileUtils::GetDirectory(path.toStdWString())));
     StartAlignerModelDownload(record, path, false);
 }
 

@@ -265,7 +265,7 @@ void AnalisysTabWidget::CreateJuxtapositionClicked()
 {
     if (m_study == nullptr)
         return;
-    const std::size_t count = m_study->GetModels().size();
+    const std::size_t count = m_study->GetGeometryCount();
     // Without a model state there is no column to size.
     if (count == 0)
         return;
@@ -275,7 +275,7 @@ void AnalisysTabWidget::CreateJuxtapositionClicked()
         Utils::FileUtils::ChangeFileExtension(Utils::FileUtils::GetFileName(m_study->GetStudyFileName()), L".pdf");
     QString fileName = QFileDialog::getSaveFileName(this, tr("Save analyse PDF as"), QString::fromStdWString(proposed),
                                                     tr("PDF files (*.pdf)"));
-    settings.WorkingDirectory = QString::fromStdWString(Utils::FileUtils::GetDirectory(fileName.toStdWString()));
+    settings.SetWorkingDirectory(QString::fromStdWString(Utils::FileUtils::GetDirectory(fileName.toStdWString())));
     if (fileName.isEmpty())
         return;
     if (!fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

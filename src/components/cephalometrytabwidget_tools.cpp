@@ -8,11 +8,8 @@
 #include "components/picturedialogs.h"
 #include "geometry/geometry.h"
 #include "geometry/pictures/geometrypictures.h"
-#include "history/historymanager.h"
-#include "history/historyset.h"
 #include "images/internalimage.h"
 #include "rusiancard/personalinformation.h"
-#include "studies/historycommandcephalometry.h"
 #include "studies/study.h"
 #include "utils/fileutils.h"
 #include "utils/stringutils.h"
@@ -36,9 +33,6 @@ namespace Vreo {
 namespace Components {
 
 using ApplicationSettings::Settings;
-using History::HistoryManager;
-using History::HistorySet;
-using History::Cephalometry::HistoryCommandCephalometry;
 
 // ---- Surgery tools ----
 
@@ -119,22 +113,8 @@ void CephalometryTabWidget::RenameHelpLineActionTriggered()
 void CephalometryTabWidget::RemoveHelpLineActionTriggered()
 {
     Cephalometry::Cephalometry* analysis = CurrentAnalysis();
-    Images::InternalImage* picture = CurrentXRayPicture();
-    if (analysis == nullptr || picture == nullptr)
-        return;
-    const int32_t index = analysis->currentHelpLineIndex;
-    if (index < 0 || static_cast<size_t>(index) >= analysis->helpLines.size())
-        return;
-    auto set = std::make_unique<HistorySet>();
-    set->Add(new HistoryCommandCephalometry(set.get(), HistoryCommandCephalometry::kHelpLineRemoved, picture, index));
-    analysis->helpLines.erase(analysis->helpLines.begin() + index);
-    set->Add(new HistoryCommandCephalometry(set.get(), HistoryCommandCephalometry::kHelpLineChoice, picture, 0));
-    HistoryManager::Instance().AddSet(set.release());
-    analysis->currentHelpLineIndex = 0;
-    if (analysis->owner != nullptr) {
-        analysis->owner->ComponentsChanged();
-        analysis->owner->ObjectsRepaint();
-    }
+    if (analysis != nullptr && CurrentXRayPicture() != nullptr)
+        analysis->RemoveCurrentHelpLine();
 }
 
 void CephalometryTabWidget::CephalometryMoveAlongLine(int)

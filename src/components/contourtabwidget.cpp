@@ -774,7 +774,7 @@ void ContourTabWidget::Update(Studies::Study* newStudy)
         SoftTissueCheckBox->setChecked(model->parameters.jawObjectsFromTeeth);
     }
     QString suffix;
-    if (study != nullptr && study->GetModels().size() >= 2)
+    if (study != nullptr && study->GetGeometryCount() >= 2)
         suffix = QStringLiteral(" - ") + QChar('A' + static_cast<int>(study->GetCurrentGeometryIndex()));
     if (study == nullptr || model == nullptr) {
         RefreshSegmentationPages(study);

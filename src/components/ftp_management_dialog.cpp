@@ -349,7 +349,7 @@ QString FTPManagementDialog::AskTargetFile(const QString& fileName)
         return path;
     }
     const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    Settings::GetInstance()->WorkingDirectory = path.left(cut + 1);
+    Settings::GetInstance()->SetWorkingDirectory(path.left(cut + 1));
     return path;
 }
 

@@ -570,7 +570,7 @@ void NotesTabWidget::AddAtachementActionTriggered()
         return;
     Settings* settings = Settings::GetInstance();
     const QString path = m_openFile(this, tr("Attachement PDF"), settings->GetOpenPath(), tr("PDF files (*.pdf)"));
-    settings->WorkingDirectory = QString::fromStdWString(FileUtils::GetDirectory(path.toStdWString()));
+    settings->SetWorkingDirectory(QString::fromStdWString(FileUtils::GetDirectory(path.toStdWString())));
     QFile file(path);
     if (path.isEmpty() || !file.exists())
         return;
@@ -677,7 +677,7 @@ void NotesTabWidget::SaveText(const QString& text)
     const std::wstring suggested = FileUtils::AppendPathSeparator(settings->GetOpenPath().toStdWString()) + name;
     const QString path =
         m_saveFile(this, tr("Save notes as TXT"), QString::fromStdWString(suggested), tr("TXT files (*.txt)"));
-    settings->WorkingDirectory = QString::fromStdWString(FileUtils::GetDirectory(path.toStdWString()));
+    settings->SetWorkingDirectory(QString::fromStdWString(FileUtils::GetDirectory(path.toStdWString())));
     if (path.isEmpty())
         return;
     QFile file(path);

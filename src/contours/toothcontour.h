@@ -141,6 +141,8 @@ public:
 
     void DrawPoints(int32_t tooth) const;
     void DrawAxis(int32_t tooth) const;
+    // Spheres at the two axis points of the tooth's bracket record.
+    void DrawAxisMarks(int32_t tooth) const;
     void DrawConePreview(uint32_t tooth) const;
 
     // ---- Mesh topology (contours/contourmesh.cpp) ----

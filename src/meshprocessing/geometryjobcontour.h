@@ -71,6 +71,8 @@ private:
     bool AddCones(History::HistorySet* set);
     // One jaw's crowns closed with their cones; per-tooth failures are
     // logged and named, the run goes on (true).
+    bool AddConesToUpperTeeth(History::HistorySet* set);
+    bool AddConesToLowerTeeth(History::HistorySet* set);
     bool AddConesToTeeth(History::HistorySet* set, bool lower);
     // The jaw's clipped crowns merged into one hidden object ("Upper cliped
     // teeth" 0x600, "Lower cliped teeth" 0x10600).

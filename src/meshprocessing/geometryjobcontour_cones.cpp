@@ -75,8 +75,8 @@ bool GeometryJobContour::AddCones(History::HistorySet* set)
 {
     if (set == nullptr)
         return false;
-    const bool upper = AddConesToTeeth(set, false);
-    const bool lower = AddConesToTeeth(set, true);
+    const bool upper = AddConesToUpperTeeth(set);
+    const bool lower = AddConesToLowerTeeth(set);
     for (auto& entry : owner->toothContours) {
         if (entry.second != nullptr) {
             set->Add(new History::Contours::HistoryCommandToothContour(
@@ -116,6 +116,16 @@ bool GeometryJobContour::CreateSubObjectCliped(History::HistorySet* set, bool lo
     }
     set->Add(new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::kInDocument, owner, sub, nullptr));
     return true;
+}
+
+bool GeometryJobContour::AddConesToUpperTeeth(History::HistorySet* set)
+{
+    return AddConesToTeeth(set, false);
+}
+
+bool GeometryJobContour::AddConesToLowerTeeth(History::HistorySet* set)
+{
+    return AddConesToTeeth(set, true);
 }
 
 bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)

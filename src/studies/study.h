@@ -134,6 +134,7 @@ struct StudyFlags
     bool comparison = false;   // the study compares two treatment states
     bool superimposed = false; // a second study was superimposed on this one
     bool personalDataChanged = false; // the personal data form was used
+    bool newModel = false; // started by "New file" rather than read from a file
 };
 
 // The open patient study: its models (one shared Geometry each) with a
@@ -206,6 +207,8 @@ public:
     // inside the volume's box (the views call it while painting).
     void DrawVolumeSlice(bool drawVolumePlanes, bool drawCurrentSlice);
     const std::vector<GeometryPtr>& GetModels() const { return models; }
+    // The number of models of the study.
+    std::size_t GetGeometryCount() const { return models.size(); }
     const GeometryPtr& GetWorkingModel() const { return workingModel; }
     // The study registers as the model's observer (it unregisters only when
     // it is destroyed, from every model it registered on that still lives).
@@ -253,6 +256,10 @@ public:
     bool IsComparison() const { return flags.comparison; }
     bool IsSuperimposed() const { return flags.superimposed; }
     bool IsZeroModel() const { return flags.zeroModel; }
+    // The study was started by "New file"; the next model file read rebuilds
+    // it from that file.
+    bool IsNewModel() const { return flags.newModel; }
+    void SetNewModel(bool value) { flags.newModel = value; }
     const StudyFlags& GetFlags() const { return flags; }
     const std::wstring& GetStudyFileName() const { return files.studyFile; }
     const std::wstring& GetSaveFileName() const { return files.saveFile; }

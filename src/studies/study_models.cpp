@@ -528,7 +528,7 @@ bool Study::ExportXml()
     const std::wstring fileName = Geometry::GetUserPrompts().AskSaveFileName(
         QCoreApplication::translate("Study", "Save XML as").toStdWString(), proposed,
         QCoreApplication::translate("Study", "XML files (*.xml)").toStdWString());
-    settings.WorkingDirectory = QString::fromStdWString(Utils::FileUtils::GetDirectory(fileName));
+    settings.SetWorkingDirectory(QString::fromStdWString(Utils::FileUtils::GetDirectory(fileName)));
     if (fileName.empty())
         return false;
     Geometry::GeometryJobXmlExport job(model);

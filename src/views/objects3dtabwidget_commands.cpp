@@ -379,7 +379,7 @@ void Objects3DTabWidget::ExportActionTriggered()
         return;
     }
     if (succeeded)
-        settings->WorkingDirectory = QString::fromStdWString(Utils::FileUtils::GetDirectory(path));
+        settings->SetWorkingDirectory(QString::fromStdWString(Utils::FileUtils::GetDirectory(path)));
     else
         QMessageBox::critical(this, tr("Export error"), tr("Error during file export"), QMessageBox::Ok);
 }

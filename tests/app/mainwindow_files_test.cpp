@@ -561,12 +561,12 @@ TEST_F(MainWindowFilesTest, NextModelsAreAddedUpToTenAndAfterTheQuestion)
     window().OpenFileFromCommandLine(first.toStdWString());
     Study* study = window().GetStudy();
     ASSERT_NE(study, nullptr);
-    const std::size_t before = study->GetModels().size();
+    const std::size_t before = study->GetGeometryCount();
 
     // Closing the question adds nothing and opens no file dialog.
     window().OpenNextModelActionTriggered();
     EXPECT_EQ(answerer.titles, QStringList{QStringLiteral("How to add a new model?")});
-    EXPECT_EQ(study->GetModels().size(), before);
+    EXPECT_EQ(study->GetGeometryCount(), before);
 
     answerer.Then([](QWidget* widget) {
         auto* how = qobject_cast<Vreo::Components::HowAddNewModelDialog*>(widget);
@@ -575,14 +575,14 @@ TEST_F(MainWindowFilesTest, NextModelsAreAddedUpToTenAndAfterTheQuestion)
     });
     answerer.Then(Answerer::Choose(next));
     window().OpenNextModelActionTriggered();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return study->GetModels().size() == before + 1; }, TestSupport::kWindowWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return study->GetGeometryCount() == before + 1; }, TestSupport::kWindowWaitMs));
     EXPECT_EQ(window().GetStudy(), study);
     EXPECT_EQ(window().GetNextModelDialog()->windowTitle(), QStringLiteral("Load model file"));
     EXPECT_EQ(study->GetModels().back()->GetGeometryName(), L"next.model.qzt");
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
 
     // Ten models: refused before any question.
-    while (study->GetModels().size() < 10) {
+    while (study->GetGeometryCount() < 10) {
         study->AddGeometry(study->NewGeometry(true, false));
     }
     answerer.titles.clear();
@@ -597,8 +597,9 @@ TEST_F(MainWindowFilesTest, AFirstModelAddedToANewFileKeepsTheNewModelName)
     window().NewModelFileActionTrigered();
     Study* empty = window().GetStudy();
     ASSERT_NE(empty, nullptr);
-    ASSERT_EQ(empty->GetModels().size(), 1u);
+    ASSERT_EQ(empty->GetGeometryCount(), 1u);
     EXPECT_EQ(empty->GetCurrentGeometry()->GetGeometryName(), L"New model");
+    EXPECT_TRUE(empty->IsNewModel());
     // The patient entered before the first model stays with the study.
     empty->GetPersonalInformation()->surname = L"Nowak";
 
@@ -613,6 +614,7 @@ TEST_F(MainWindowFilesTest, AFirstModelAddedToANewFileKeepsTheNewModelName)
     EXPECT_EQ(built->GetCurrentGeometry()->GetGeometryName(), L"New model");
     EXPECT_EQ(built->GetCurrentGeometry()->objects.size(), 2u);
     EXPECT_EQ(built->GetPersonalInformation()->surname, L"Nowak");
+    EXPECT_FALSE(built->IsNewModel()) << "the study read from the file is no longer the new file";
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -509,10 +509,10 @@ TEST_F(MainWindowModelsTest, SuperimpositionShowsTwoModelsAndCancelBringsTheStud
     ASSERT_NE(shown, study);
     EXPECT_TRUE(shown->IsSuperimposed());
     ASSERT_NE(shown->GetCurrentGeometry(), nullptr);
-    EXPECT_EQ(shown->GetModels().size(), 1u);
+    EXPECT_EQ(shown->GetGeometryCount(), 1u);
     window().CancelSuperImposeModelsActionTriggered();
     EXPECT_EQ(window().GetStudy(), study);
-    EXPECT_EQ(study->GetModels().size(), 2u);
+    EXPECT_EQ(study->GetGeometryCount(), 2u);
 }
 
 TEST_F(MainWindowModelsTest, ModelManagerRenamesMovesAndEitherButtonRefreshesTheMenu)
@@ -561,7 +561,7 @@ TEST_F(MainWindowModelsTest, ModelManagerRenamesMovesAndEitherButtonRefreshesThe
     ASSERT_NE(manager->GetConfirmation(), nullptr);
     manager->GetConfirmation()->accept();
     QTest::qWait(20);
-    EXPECT_EQ(study->GetModels().size(), 2u);
+    EXPECT_EQ(study->GetGeometryCount(), 2u);
     EXPECT_EQ(list->count(), 2);
     manager->accept();
 }

@@ -263,12 +263,12 @@ TEST_F(MainWindowVolumeTest, ADicomSeriesOpenedOnTheSetupTabGetsNoSetupModel)
         ASSERT_NO_FATAL_FAILURE(open(c.entry, c.answer));
         // Showing the tab makes no model either.
         ASSERT_NO_FATAL_FAILURE(showSetupTab());
-        ASSERT_EQ(1u, window().GetStudy()->GetModels().size());
+        ASSERT_EQ(1u, window().GetStudy()->GetGeometryCount());
         ASSERT_NO_FATAL_FAILURE(open(c.entry, c.answer));
         Vreo::Studies::Study* study = window().GetStudy();
         EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(120u, study->GetVolume().GetLayerCount());
-        ASSERT_EQ(1u, study->GetModels().size());
+        ASSERT_EQ(1u, study->GetGeometryCount());
         EXPECT_FALSE(study->GetModels().front()->studyFields.setupModel);
         EXPECT_EQ(0u, study->GetCurrentGeometryIndex());
         EXPECT_EQ(study->GetModels().front().get(), study->GetCurrentGeometry());

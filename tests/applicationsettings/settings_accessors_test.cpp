@@ -255,6 +255,11 @@ TEST_F(SettingsAccessors, GetOpenPathFollowsTheRememberFlag)
     s.OpenPath.Value = true;
     EXPECT_EQ(s.GetOpenPath(), "/remembered/");
     EXPECT_EQ(Settings::GetToolbarIconSize(), 32);
+    // The open and save commands store the folder of their file.
+    s.OpenPath.Value = false;
+    s.SetWorkingDirectory("/chosen/folder/");
+    EXPECT_EQ(s.WorkingDirectory, "/chosen/folder/");
+    EXPECT_EQ(s.GetOpenPath(), "/chosen/folder/");
 }
 
 TEST_F(SettingsAccessors, GettersAndSettersReachTheirMembers)

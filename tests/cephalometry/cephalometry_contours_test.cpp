@@ -105,6 +105,41 @@ TEST_F(CephalometryContours, HelpLinesFillEndByEndWithOneStepPerPick)
     EXPECT_EQ(1, end);
 }
 
+TEST_F(CephalometryContours, RemovingTheCurrentHelpLineIsOneStepThatUndoBringsBack)
+{
+    c->AddHelpLinePoint(Pick(1, 2));
+    c->AddHelpLinePoint(Pick(3, 4));
+    c->AddHelpLinePoint(Pick(5, 6));
+    c->AddHelpLinePoint(Pick(7, 8));
+    c->AddHelpLinePoint(Pick(9, 10));
+    ASSERT_EQ(3u, c->helpLines.size());
+    c->SetCurrentHelpLineIndex(1);
+    const std::wstring removed = c->helpLines[1].text;
+    const size_t steps = HistoryManager::Instance().GetUndoCount();
+
+    c->RemoveCurrentHelpLine();
+    ASSERT_EQ(2u, c->helpLines.size());
+    EXPECT_TRUE(Same(c->helpLines[1].first, Point(0, 9, 10))) << "the later line moved up";
+    EXPECT_EQ(0, c->currentHelpLineIndex);
+    EXPECT_EQ(steps + 1, HistoryManager::Instance().GetUndoCount());
+
+    HistoryManager::Instance().Undo();
+    ASSERT_EQ(3u, c->helpLines.size());
+    EXPECT_EQ(removed, c->helpLines[1].text);
+    EXPECT_TRUE(Same(c->helpLines[1].second, Point(0, 7, 8)));
+    EXPECT_EQ(1, c->currentHelpLineIndex);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(2u, c->helpLines.size());
+    EXPECT_EQ(0, c->currentHelpLineIndex);
+
+    // An index outside the list removes nothing and records nothing.
+    c->currentHelpLineIndex = 5;
+    const size_t before = HistoryManager::Instance().GetUndoCount();
+    c->RemoveCurrentHelpLine();
+    EXPECT_EQ(2u, c->helpLines.size());
+    EXPECT_EQ(before, HistoryManager::Instance().GetUndoCount());
+}
+
 TEST_F(CephalometryContours, ContoursGrowMoveTurnAndUndo)
 {
     c->AddContourPoint(Pick(0, 0), false); // none yet: a new contour

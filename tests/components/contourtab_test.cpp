@@ -171,7 +171,7 @@ protected:
         Study::GeometryPtr model = study.NewGeometry(false, false);
         model->studyFields.setupModel = true;
         study.AddGeometry(model);
-        study.SelectGeometry(static_cast<uint32_t>(study.GetModels().size() - 1));
+        study.SelectGeometry(static_cast<uint32_t>(study.GetGeometryCount() - 1));
         return model.get();
     }
     static ToothContour* AddContour(Geometry& model, int32_t tooth, int points)

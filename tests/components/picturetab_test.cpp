@@ -112,7 +112,7 @@ protected:
             model->parameters.modelName = name;
             study.AddGeometry(model);
         }
-        ASSERT_EQ(2u, study.GetModels().size());
+        ASSERT_EQ(2u, study.GetGeometryCount());
         study.SelectGeometry(1);
         first = study.GetGeometry(0);
         second = study.GetGeometry(1);

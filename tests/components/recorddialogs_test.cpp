@@ -377,7 +377,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(manager.GetConfirmation() == nullptr || !manager.GetConfirmation()->isVisible(),
                                      TestSupport::kWindowWaitMs);
             QCoreApplication::processEvents();
-            QCOMPARE(study.GetModels().size(), yes ? size_t(2) : size_t(3));
+            QCOMPARE(study.GetGeometryCount(), yes ? size_t(2) : size_t(3));
         }
         QCOMPARE(manager.GetList()->count(), 2);
         QCOMPARE(manager.GetList()->currentRow(), -1);

@@ -183,7 +183,7 @@ TEST_F(VirtualArticulatorTabTest, HidingTheTabLeavesAComparisonStudysArticulator
     Vreo::Studies::Study comparison(true);
     ASSERT_TRUE(comparison.AddComparisonModel(&study, &study));
     ASSERT_TRUE(comparison.IsComparison());
-    comparison.SelectGeometry(static_cast<uint32_t>(comparison.GetModels().size() - 1));
+    comparison.SelectGeometry(static_cast<uint32_t>(comparison.GetGeometryCount() - 1));
     Vreo::Geometry::Geometry* merged = comparison.GetCurrentGeometry();
     ASSERT_NE(merged, nullptr);
     merged->ShowVirtualArticulator(true);

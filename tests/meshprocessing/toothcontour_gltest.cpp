@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -207,6 +208,43 @@ TEST_F(ContourDrawTest, LinesAreBlueForOtherTeethAndFollowTheCreatedFlag)
     ASSERT_EQ(axis.size(), 2u);
     ExpectColour(axis[0], Expected(22), 0.5f);
     ExpectColour(axis[1], Expected(22), 1.0f);
+}
+
+// The marks: a sphere of radius 0.3 at each of the bracket's two axis points,
+// nothing for a tooth without a bracket record.
+TEST_F(ContourDrawTest, TheAxisMarksAreSpheresAtTheTwoAxisPoints)
+{
+    ToothContour* contour = AddRing();
+    const auto marks = Record([&] { contour->DrawAxisMarks(5); });
+    ASSERT_FALSE(marks.empty());
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const float scale = std::max(viewport[2], viewport[3]) / 20.0f; // window pixels per model unit, at most
+    const float cx = viewport[0] + viewport[2] * 0.5f;
+    const float cy = viewport[1] + viewport[3] * 0.5f;
+    // glOrtho(..., -20, 20): model z at window depth 0.5 - z / 40.
+    int below = 0; // at z = -2
+    int above = 0; // at z = 2
+    for (const Primitive& p : marks) {
+        ASSERT_EQ(p.kind, static_cast<GLenum>(GL_POLYGON_TOKEN));
+        for (const Point& at : p.positions) {
+            EXPECT_LE(std::hypot(at.x - cx, at.y - cy), 0.3f * scale + 0.5f);
+            if (std::fabs(at.z - 0.55f) <= 0.3f / 40 + 1e-4f)
+                ++below;
+            else if (std::fabs(at.z - 0.45f) <= 0.3f / 40 + 1e-4f)
+                ++above;
+            else
+                ADD_FAILURE() << "a vertex away from both axis points, depth " << at.z;
+        }
+    }
+    EXPECT_GT(below, 0);
+    EXPECT_EQ(below, above) << "two equal spheres";
+
+    auto* other = new ToothContour(&document);
+    other->SetToothIndex(7);
+    other->points = contour->points;
+    document.toothContours[7] = other;
+    EXPECT_TRUE(Record([&] { other->DrawAxisMarks(7); }).empty());
 }
 
 // The sample arches contoured from their brackets, drawn from below the

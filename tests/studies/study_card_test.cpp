@@ -362,7 +362,7 @@ TEST_F(StudyCardTest, ACardBeforeAnyModelAndAHostilePictureSize)
     const std::string payload = Payloads(saved, 0x1B13).front();
     const std::string alone = StudyTest::StudyHeader().Str() + ByteBuilder().Chunk(0x1B13, ByteBuilder().Raw(payload)).Str();
     std::unique_ptr<Study> back = Load(alone);
-    ASSERT_EQ(1u, back->GetModels().size());
+    ASSERT_EQ(1u, back->GetGeometryCount());
     EXPECT_EQ(L"Ivanova", back->GetModels().front()->rusianCard->Surname);
 
     std::unique_ptr<Study> empty = WithCard(RusianCardData());

@@ -180,7 +180,7 @@ protected:
 TEST_F(StudyKeptChunksTest, OpeningAndSavingAFullerStudyGivesItsBytesBack)
 {
     std::unique_ptr<Study> study = Load("full.qzt");
-    ASSERT_EQ(1u, study->GetModels().size());
+    ASSERT_EQ(1u, study->GetGeometryCount());
     const std::string saved = Save(*study, "saved.qzt");
     EXPECT_EQ(m_full.size(), saved.size());
     using StudyTest::WithoutSaveCounters;
@@ -271,7 +271,7 @@ TEST_F(StudyKeptChunksTest, AStudyReadAsFurtherModelsBringsItsModelsChunksOnly)
     std::unique_ptr<Study> study = Load("plain.qzt");
     study->SetModelFile(WPath("full.qzt"), nullptr);
     ASSERT_TRUE(study->Load(nullptr, false, false));
-    ASSERT_EQ(2u, study->GetModels().size());
+    ASSERT_EQ(2u, study->GetGeometryCount());
     EXPECT_TRUE(study->GetKeptChunks().IsEmpty());
     const std::vector<uint32_t> ids = Ids(Save(*study, "both.qzt"));
     // The volume's and the study's chunks of the other file are not this study's.
@@ -334,7 +334,7 @@ TEST_F(StudyKeptChunksTest, ASavedStudyIsAFixedPointOfLoadAndSave)
         const std::string first = Save(study, "first.qzt");
         std::unique_ptr<Study> again = Load("first.qzt");
         EXPECT_FALSE(again->cutStudyFileRead);
-        EXPECT_EQ(study.GetModels().size(), again->GetModels().size());
+        EXPECT_EQ(study.GetGeometryCount(), again->GetGeometryCount());
         const std::string second = Save(*again, "second.qzt");
         EXPECT_TRUE(StudyTest::WithoutSaveCounters(first) == StudyTest::WithoutSaveCounters(second))
             << "the second save differs from the first";
@@ -448,7 +448,7 @@ TEST_F(StudyKeptChunksTest, AStudyReadAsFurtherModelsDoesNotCopyTheStudysChunks)
     study->SetModelFile(WPath("plain.qzt"), nullptr);
     const size_t largest = TestSupport::LargestAllocationDuring([&] { EXPECT_TRUE(study->Load(nullptr, false, false)); });
     EXPECT_LT(largest, kSlice);
-    ASSERT_EQ(2u, study->GetModels().size());
+    ASSERT_EQ(2u, study->GetGeometryCount());
     const std::string saved = Save(*study, "large2.qzt");
     const std::vector<uint32_t> savedIds = Ids(saved);
     EXPECT_EQ(1, std::count(savedIds.begin(), savedIds.end(), 0x7300u)) << "the volume's chunk was not kept";

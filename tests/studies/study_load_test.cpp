@@ -127,7 +127,7 @@ TEST_F(StudyLoadTest, HeaderSignaturesAcceptedWithAnyVersion)
         const StudyFileBuilder file(StudyTest::StudyHeader(c.signature, c.version));
         ASSERT_TRUE(LoadBytes(file.Str()));
         // No model section: the initial model is the study's one model.
-        EXPECT_EQ(m_study->GetModels().size(), 1u);
+        EXPECT_EQ(m_study->GetGeometryCount(), 1u);
         EXPECT_EQ(m_study->GetCurrentGeometryIndex(), 0u);
         EXPECT_TRUE(m_study->IsLoaded());
         EXPECT_FALSE(m_study->cutStudyFileRead);
@@ -186,7 +186,7 @@ TEST_F(StudyLoadTest, SmallStudyLoadsEveryChunk)
     const StudyFileBuilder file = StudyTest::SmallStudy();
     ASSERT_TRUE(LoadBytes(file.Str()));
     EXPECT_TRUE(m_study->IsComparison());
-    ASSERT_EQ(m_study->GetModels().size(), 1u);
+    ASSERT_EQ(m_study->GetGeometryCount(), 1u);
     Vreo::Geometry::Geometry& model = Model(0);
     EXPECT_EQ(m_study->GetWorkingModel().get(), &model);
     EXPECT_EQ(model.GetGeometryName(), L"Upper");
@@ -294,7 +294,7 @@ TEST_F(StudyLoadTest, ModelSectionsMakeOneModelEach)
     NewStudy();
     m_study->SetStudyFile(path, nullptr);
     ASSERT_TRUE(m_study->Load(nullptr, false, false));
-    ASSERT_EQ(m_study->GetModels().size(), 3u);
+    ASSERT_EQ(m_study->GetGeometryCount(), 3u);
     EXPECT_EQ(Model(0).GetGeometryName(), L"First");
     EXPECT_EQ(Model(2).GetGeometryName(), L"Third");
     for (size_t i = 0; i < 3; ++i) {
@@ -323,7 +323,7 @@ TEST_F(StudyLoadTest, TheInitialModelIsDestroyedByTheFirstModelSection)
     ASSERT_TRUE(m_study->LoadStudyFile(false));
     EXPECT_TRUE(initial.expired());
     EXPECT_FALSE(m_study->load.initialModel);
-    ASSERT_EQ(m_study->GetModels().size(), 1u);
+    ASSERT_EQ(m_study->GetGeometryCount(), 1u);
     EXPECT_TRUE(Model(0).objects.empty());
 }
 
@@ -420,7 +420,7 @@ TEST_F(StudyLoadTest, ModelNameBeyondTheBasicPlaneFindsTheNextChunk)
     // The length counts 4 bytes more than the payload holds; the framing validator ends
     // the chunk after its texts as well.
     ASSERT_TRUE(LoadBytes(file->bytes, true));
-    ASSERT_EQ(m_study->GetModels().size(), 1u);
+    ASSERT_EQ(m_study->GetGeometryCount(), 1u);
     EXPECT_EQ(Model(0).GetGeometryName().size(), sizeof(wchar_t) == 4 ? 7u : 8u);
     EXPECT_FALSE(m_study->IsComparison());
     EXPECT_FALSE(Logged("Skipped chunk 202"));
@@ -521,7 +521,7 @@ TEST_F(StudyLoadTest, FileEndsBetweenChunksOrInsideAHeader)
         m_log.Clear();
         EXPECT_EQ(LoadBytes(small.Str() + c.tail, c.tail.empty()), c.ok);
         EXPECT_EQ(m_study->cutStudyFileRead, c.cut);
-        EXPECT_EQ(m_study->GetModels().size(), c.ok ? 1u : 0u);
+        EXPECT_EQ(m_study->GetGeometryCount(), c.ok ? 1u : 0u);
     }
 }
 
@@ -580,7 +580,7 @@ TEST_F(StudyLoadTest, AReaderNeverRunsIntoTheNextChunk)
         .Chunk(0x1870, ByteBuilder().WString(U"Longer").U32(0x1234).U32(0x5678))
         .Chunk(0x202, ByteBuilder().U32(1));
     ASSERT_TRUE(LoadBytes(file.Str()));
-    ASSERT_EQ(m_study->GetModels().size(), 1u);
+    ASSERT_EQ(m_study->GetGeometryCount(), 1u);
     EXPECT_EQ(Model(0).GetGeometryName(), L"Longer");
     EXPECT_TRUE(m_study->IsComparison());
     EXPECT_FALSE(m_study->cutStudyFileRead);
@@ -640,7 +640,7 @@ TEST_F(StudyLoadTest, ModesWithoutTheirFileOrReaderFailWithALogLine)
         SCOPED_TRACE(c.what);
         m_log.Clear();
         NewStudy(true);
-        const size_t models = m_study->GetModels().size();
+        const size_t models = m_study->GetGeometryCount();
         c.set(*m_study);
         EXPECT_FALSE(m_study->Load(nullptr, false, false));
         EXPECT_TRUE(Logged(c.text));
@@ -648,7 +648,7 @@ TEST_F(StudyLoadTest, ModesWithoutTheirFileOrReaderFailWithALogLine)
         EXPECT_FALSE(r.loadSucceeded);
         EXPECT_FALSE(r.importSucceeded);
         EXPECT_FALSE(r.articulatorImportSucceeded);
-        EXPECT_EQ(m_study->GetModels().size(), models);
+        EXPECT_EQ(m_study->GetGeometryCount(), models);
     }
 }
 
@@ -781,7 +781,7 @@ TEST_F(StudyLoadTest, UnknownModeLoadsNothing)
     NewStudy(true);
     m_study->load.mode = static_cast<StudyLoadMode>(9);
     EXPECT_FALSE(m_study->Load(nullptr, false, false));
-    EXPECT_EQ(m_study->GetModels().size(), 1u);
+    EXPECT_EQ(m_study->GetGeometryCount(), 1u);
 }
 
 TEST_F(StudyLoadTest, ModeTwoFailsWithoutAModelFileAndLeavesTheModel)
@@ -878,7 +878,7 @@ TEST_F(StudyLoadTest, ModeThreeReadsAStudyFileAsFurtherModels)
         }
         m_study->SetModelFile(further, nullptr);
         ASSERT_TRUE(m_study->Load(nullptr, false, true));
-        EXPECT_EQ(m_study->GetModels().size(), 2u);
+        EXPECT_EQ(m_study->GetGeometryCount(), 2u);
         EXPECT_EQ(m_study->GetStudyFileName(), ownName ? Path("own.qzt") : further);
         const StudyResultFlags& r = m_study->GetResultFlags();
         EXPECT_TRUE(r.loadSucceeded);
@@ -945,7 +945,7 @@ TEST_F(StudyLoadTest, ModeEightReadsEveryStudyFileOfTheFolder)
             expected.push_back(name == L"a.qzt" ? L"A" : L"C");
         }
     }
-    ASSERT_EQ(m_study->GetModels().size(), 2u);
+    ASSERT_EQ(m_study->GetGeometryCount(), 2u);
     EXPECT_EQ(Model(0).GetGeometryName(), expected[0]);
     EXPECT_EQ(Model(1).GetGeometryName(), expected[1]);
     EXPECT_FALSE(m_study->GetWorkingModel());

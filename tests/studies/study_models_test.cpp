@@ -106,7 +106,7 @@ TEST_F(StudySetupModel, CopyOfTheFirstModel)
 
     const Study::GeometryPtr copy = study.CreateSetupGeometry();
     ASSERT_TRUE(copy);
-    ASSERT_EQ(study.GetModels().size(), 2u);
+    ASSERT_EQ(study.GetGeometryCount(), 2u);
     EXPECT_EQ(study.GetModels()[1], copy);
     EXPECT_EQ(study.GetCurrentGeometryIndex(), 0u);
     EXPECT_EQ(copy->GetGeometryName(), L"SETUP");
@@ -153,7 +153,7 @@ TEST_F(StudySetupModel, CopyOfAnEmptyStudyIsAnEmptySetupModel)
 {
     Study study(false);
     const Study::GeometryPtr copy = study.CreateSetupGeometry();
-    ASSERT_EQ(study.GetModels().size(), 1u);
+    ASSERT_EQ(study.GetGeometryCount(), 1u);
     EXPECT_TRUE(copy->objects.empty());
     EXPECT_TRUE(copy->studyFields.setupModel);
     EXPECT_EQ(copy->GetGeometryName(), L"SETUP");
@@ -177,9 +177,9 @@ TEST_F(StudySetupModel, GetOrCreateRefusesWithoutCreating)
         Study study(c.firstModel);
         study.flags.comparison = c.comparison;
         study.SetZeroModel(c.zeroModel);
-        const size_t before = study.GetModels().size();
+        const size_t before = study.GetGeometryCount();
         EXPECT_EQ(study.GetOrCreateSetupGeometry(), nullptr) << c.name;
-        EXPECT_EQ(study.GetModels().size(), before) << c.name;
+        EXPECT_EQ(study.GetGeometryCount(), before) << c.name;
     }
 }
 
@@ -188,11 +188,11 @@ TEST_F(StudySetupModel, GetOrCreateFindsOrMakesOne)
     Study study(true);
     // None yet: one is made and appended.
     Geometry* made = study.GetOrCreateSetupGeometry();
-    ASSERT_EQ(study.GetModels().size(), 2u);
+    ASSERT_EQ(study.GetGeometryCount(), 2u);
     EXPECT_EQ(made, study.GetModels()[1].get());
     // Found in the list, not made again.
     EXPECT_EQ(study.GetOrCreateSetupGeometry(), made);
-    EXPECT_EQ(study.GetModels().size(), 2u);
+    EXPECT_EQ(study.GetGeometryCount(), 2u);
     // A current setup model comes first.
     auto other = std::make_shared<Geometry>(&study);
     other->studyFields.setupModel = true;
@@ -255,7 +255,7 @@ TEST_F(StudyModelOrder, ExistingSetupModelIsNotCopiedAgain)
     file.GetStateDigest(file.modelDigest);
     file.studyFields.setupModel = true;
     study.ArrangeModelsAfterModelFile();
-    ASSERT_EQ(study.GetModels().size(), 1u);
+    ASSERT_EQ(study.GetGeometryCount(), 1u);
     EXPECT_EQ(study.GetCurrentGeometryIndex(), 0u);
 }
 
@@ -272,7 +272,7 @@ TEST_F(StudyRemoveModel, TheCurrentOfThree)
     study.GetCustomViewLayout().modelReferences[2] = 1;
     study.GetCustomViewLayout().modelReferences[4] = 2;
     study.RemoveGeometry(1);
-    ASSERT_EQ(study.GetModels().size(), 2u);
+    ASSERT_EQ(study.GetGeometryCount(), 2u);
     EXPECT_EQ(study.GetModels()[1], third);
     EXPECT_EQ(study.GetCurrentGeometryIndex(), 0u);
     EXPECT_EQ(study.GetCustomViewLayout().modelReferences[2], 0);
@@ -286,7 +286,7 @@ TEST_F(StudyRemoveModel, AnotherThanTheCurrentKeepsTheIndex)
     study.AddGeometry(std::make_shared<Geometry>(&study));
     study.currentIndex = 2;
     study.RemoveGeometry(0);
-    EXPECT_EQ(study.GetModels().size(), 2u);
+    EXPECT_EQ(study.GetGeometryCount(), 2u);
     EXPECT_EQ(study.GetCurrentGeometryIndex(), 2u);
 }
 
@@ -302,7 +302,7 @@ TEST_F(StudyRemoveModel, OneOfTwoLeavesOriginalAndANewSetupCopy)
     study.currentIndex = 1;
 
     study.RemoveGeometry(1);
-    ASSERT_EQ(study.GetModels().size(), 2u);
+    ASSERT_EQ(study.GetGeometryCount(), 2u);
     EXPECT_EQ(study.GetModels()[0], kept);
     EXPECT_EQ(kept->GetGeometryName(), L"ORIGINAL");
     EXPECT_FALSE(kept->studyFields.setupModel);
@@ -322,7 +322,7 @@ TEST_F(StudyRemoveModel, IndexOutsideTheListIsIgnored)
     Study study(true);
     study.RemoveGeometry(3);
     study.RemoveGeometry(-1);
-    EXPECT_EQ(study.GetModels().size(), 1u);
+    EXPECT_EQ(study.GetGeometryCount(), 1u);
 }
 
 // ---- Models built from two studies ----------------------------------------------------------
@@ -376,7 +376,7 @@ TEST_F(StudyMergedModels, ComparisonModelIsAppended)
     auto second = JawStudy();
     Study study(true);
     ASSERT_TRUE(study.AddComparisonModel(first.get(), second.get()));
-    ASSERT_EQ(study.GetModels().size(), 2u);
+    ASSERT_EQ(study.GetGeometryCount(), 2u);
     EXPECT_EQ(study.GetCurrentGeometryIndex(), 0u);
     EXPECT_TRUE(study.IsComparison());
     EXPECT_FALSE(study.IsSuperimposed());
@@ -399,7 +399,7 @@ TEST_F(StudyMergedModels, SuperimpositionReplacesTheModels)
     study.AddGeometry(std::make_shared<Geometry>(&study));
     study.currentIndex = 1;
     ASSERT_TRUE(study.BuildSuperimposition(first.get(), second.get()));
-    ASSERT_EQ(study.GetModels().size(), 1u);
+    ASSERT_EQ(study.GetGeometryCount(), 1u);
     EXPECT_EQ(study.GetCurrentGeometryIndex(), 0u);
     EXPECT_EQ(study.GetWorkingModel(), study.GetModels()[0]);
     EXPECT_EQ(study.GetModels()[0]->GetGeometryName(), L"Superimposition");

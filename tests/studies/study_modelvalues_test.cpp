@@ -107,7 +107,7 @@ TEST_F(StudyModelValuesTest, EditedValuesSurviveASave)
     EXPECT_EQ(std::vector<uint32_t>({1, 1}), StudyTest::SaveCounters(saved));
 
     std::unique_ptr<Study> back = Load(saved);
-    ASSERT_EQ(2u, back->GetModels().size());
+    ASSERT_EQ(2u, back->GetGeometryCount());
     Geometry& read = *back->GetModels().front();
     EXPECT_EQ(5, read.parameters.segmentationState);
     EXPECT_EQ(4, read.parameters.segmentationStep);
@@ -187,7 +187,7 @@ TEST_F(StudyModelValuesTest, AStudyFromAModelFileWritesEveryModelChunk)
     ASSERT_FALSE(study.GetModels().empty());
     const std::string saved = Save(study, "patient.qzt");
     const std::vector<std::vector<uint32_t>> sections = Sections(StudyTest::ValidateStudyFraming(saved).Ids());
-    ASSERT_EQ(study.GetModels().size(), sections.size());
+    ASSERT_EQ(study.GetGeometryCount(), sections.size());
     for (const std::vector<uint32_t>& section : sections) {
         for (uint32_t id : {0x303u, 0x1A00u, 0x1B00u, 0x4D0u, 0x960u, 0xA00u, 0xA10u, 0xB00u, 0xE00u, 0xE10u, 0x1011u,
                             0x1600u, 0x1850u, 0x1860u, 0x2400u, 0x2501u}) {
@@ -195,8 +195,8 @@ TEST_F(StudyModelValuesTest, AStudyFromAModelFileWritesEveryModelChunk)
         }
     }
     std::unique_ptr<Study> back = LoadFile("patient.qzt");
-    ASSERT_EQ(study.GetModels().size(), back->GetModels().size());
-    for (size_t i = 0; i < study.GetModels().size(); ++i) {
+    ASSERT_EQ(study.GetGeometryCount(), back->GetGeometryCount());
+    for (size_t i = 0; i < study.GetGeometryCount(); ++i) {
         const Geometry& a = *study.GetModels()[i];
         const Geometry& b = *back->GetModels()[i];
         EXPECT_EQ(0, std::memcmp(a.modelDigest, b.modelDigest, 16));
@@ -215,13 +215,13 @@ TEST_F(StudyModelValuesTest, AStudyFromAModelFileOfEveryFamilyKeepsWhatItRead)
     ASSERT_TRUE(study.Load(nullptr, false, false));
     const std::string saved = Save(study, "every.qzt");
     std::unique_ptr<Study> back = LoadFile("every.qzt");
-    ASSERT_EQ(study.GetModels().size(), back->GetModels().size());
+    ASSERT_EQ(study.GetGeometryCount(), back->GetGeometryCount());
     // The model read from the file (a study from a model file may hold further models).
     size_t read = 0;
-    while (read < study.GetModels().size() && study.GetModels()[read]->measurements.empty()) {
+    while (read < study.GetGeometryCount() && study.GetModels()[read]->measurements.empty()) {
         ++read;
     }
-    ASSERT_LT(read, study.GetModels().size());
+    ASSERT_LT(read, study.GetGeometryCount());
     const Geometry& a = *study.GetModels()[read];
     const Geometry& b = *back->GetModels()[read];
     EXPECT_EQ(a.measurements.size(), b.measurements.size());

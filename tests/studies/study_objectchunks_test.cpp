@@ -149,7 +149,7 @@ TEST_F(StudyObjectChunksTest, EveryFamilyRoundTrips)
                              "measurement form: left out"));
 
     std::unique_ptr<Study> back = Load(saved);
-    ASSERT_EQ(1u, back->GetModels().size());
+    ASSERT_EQ(1u, back->GetGeometryCount());
     Geometry& read = *back->GetModels().front();
     ASSERT_EQ(model.objects.size(), read.objects.size());
 
@@ -528,7 +528,7 @@ TEST_F(StudyObjectChunksTest, LargeMeshesReadOnThreadsComeBackAsSavedAndABrokenO
     const std::string saved = Save(*study, "large.qzt");
 
     std::unique_ptr<Study> back = Load(saved);
-    ASSERT_EQ(1u, back->GetModels().size());
+    ASSERT_EQ(1u, back->GetGeometryCount());
     const Geometry& read = *back->GetModels().front();
     ASSERT_EQ(model.objects.size(), read.objects.size());
     for (size_t i = 0; i < model.objects.size(); ++i) {

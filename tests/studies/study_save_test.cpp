@@ -675,7 +675,7 @@ TEST_F(StudyRoundTripTest, SaveLoadSaveIsByteIdentical)
 
         const std::string first = SaveTo(*study, "first.qzt");
         std::unique_ptr<Study> loaded = Load("first.qzt");
-        ASSERT_EQ(study->GetModels().size(), loaded->GetModels().size());
+        ASSERT_EQ(study->GetGeometryCount(), loaded->GetGeometryCount());
         // Every read clears the flag; the laboratory upload sets it around its save.
         EXPECT_FALSE(loaded->GetFlags().strippedSave);
         loaded->StrippedSaveFlag() = c.stripped;

@@ -51,7 +51,7 @@ std::shared_ptr<Geometry> NewModel(Study& study)
 TEST_F(StudyConstruction, WithFirstModel)
 {
     Study study(true);
-    ASSERT_EQ(study.GetModels().size(), 1u);
+    ASSERT_EQ(study.GetGeometryCount(), 1u);
     EXPECT_EQ(study.GetCurrentGeometryIndex(), 0u);
     EXPECT_EQ(study.GetCurrentGeometry(), study.GetModels()[0].get());
     EXPECT_EQ(study.GetWorkingModel(), study.GetModels()[0]);
@@ -114,6 +114,9 @@ TEST_F(StudyConstruction, FlagReferencesAreTheFlags)
     EXPECT_TRUE(study.GetFlags().temporaryFile);
     EXPECT_TRUE(study.GetFlags().fromLaboratory);
     EXPECT_TRUE(study.GetFlags().strippedSave);
+    EXPECT_FALSE(study.IsNewModel());
+    study.SetNewModel(true);
+    EXPECT_TRUE(study.IsNewModel());
 }
 
 // A model that outlives its study must not call into the destroyed study
@@ -146,7 +149,7 @@ TEST_F(StudyModels, GetGeometryAndCurrentIndex)
     Study study(true);
     auto second = NewModel(study);
     study.AddGeometry(second);
-    ASSERT_EQ(study.GetModels().size(), 2u);
+    ASSERT_EQ(study.GetGeometryCount(), 2u);
     EXPECT_EQ(study.GetGeometry(1), second.get());
     EXPECT_EQ(study.GetGeometry(2), nullptr);
     EXPECT_EQ(study.GetGeometry(Study::kCurrentIndex), study.GetModels()[0].get());
@@ -170,10 +173,12 @@ TEST_F(StudyModels, AddGeometrySetsTheWorkingModelOnlyWhenThereIsNone)
     Study study(false);
     auto first = NewModel(study);
     auto second = NewModel(study);
+    EXPECT_EQ(study.GetGeometryCount(), 0u);
     study.AddGeometry(first);
     EXPECT_EQ(study.GetWorkingModel(), first);
     study.AddGeometry(second);
     EXPECT_EQ(study.GetWorkingModel(), first);
+    EXPECT_EQ(study.GetGeometryCount(), 2u);
     EXPECT_EQ(study.GetCurrentGeometryIndex(), 0u);
     // AddGeometry does not register the study with the model.
     Journal journal;

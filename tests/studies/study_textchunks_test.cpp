@@ -155,7 +155,7 @@ protected:
     void ExpectWhole(const Study& study)
     {
         EXPECT_FALSE(study.cutStudyFileRead);
-        ASSERT_EQ(2u, study.GetModels().size());
+        ASSERT_EQ(2u, study.GetGeometryCount());
         const Geometry& first = *study.GetModels().front();
         const Geometry& second = *study.GetModels().back();
         EXPECT_EQ(1u, first.objects.size());
@@ -259,7 +259,7 @@ TEST_F(StudyTextChunksTest, ReadFamiliesWithTextsBeyondThePlane)
     EXPECT_EQ(section->length - 8u, section->size); // two characters beyond the plane
     std::unique_ptr<Study> back = Load(saved, "read.qzt");
     EXPECT_FALSE(back->cutStudyFileRead);
-    ASSERT_EQ(2u, back->GetModels().size());
+    ASSERT_EQ(2u, back->GetGeometryCount());
     const Geometry& model = *back->GetModels().front();
     EXPECT_EQ(L"Oben \U0001F9B7", model.GetGeometryName());
     EXPECT_EQ(L"\U0001F600 scan", model.GetGeometryDescription());
@@ -344,7 +344,7 @@ TEST_F(StudyTextChunksTest, AKeptTextPastTheEndOfItsChunkIsACutFile)
         EXPECT_EQ(c.outcome == Outcome::Cut ? Study::StudyReadEnd::Cut : Study::StudyReadEnd::Complete,
                   study->lastStudyReadEnd);
         if (c.outcome == Outcome::Cut) {
-            ASSERT_EQ(1u, study->GetModels().size());
+            ASSERT_EQ(1u, study->GetGeometryCount());
             EXPECT_EQ(1u, study->GetModels().front()->objects.size());
         } else {
             ExpectWhole(*study);
@@ -360,7 +360,7 @@ TEST_F(StudyTextChunksTest, AFileEndingInsideAKeptTextIsCut)
     const std::string file = m_base + chunk.Prefix(chunk.Size() - 20);
     std::unique_ptr<Study> study = Load(file, "cut.qzt");
     EXPECT_TRUE(study->cutStudyFileRead);
-    ASSERT_EQ(2u, study->GetModels().size());
+    ASSERT_EQ(2u, study->GetGeometryCount());
     EXPECT_EQ(2u, study->GetModels().back()->objects.size());
     EXPECT_EQ(L"Anna", study->GetPersonalInformation()->name);
     const std::string saved = Save(*study, "cut2.qzt");

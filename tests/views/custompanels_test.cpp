@@ -124,7 +124,7 @@ TEST(ChooseModels, RowsKeepTheirModelIndexes)
 {
     auto study = StudyWithModels({L"Start", L"Middle", L"End"});
     ChooseModelForSuperimpositionDialog dialog(study.get());
-    const int base = int(study->GetModels().size()) - 3; // the study may start with models of its own
+    const int base = int(study->GetGeometryCount()) - 3; // the study may start with models of its own
     ASSERT_GE(base, 0);
     ASSERT_EQ(dialog.GetFirstList()->count(), base + 3);
     EXPECT_EQ(Rows(dialog.GetFirstList()).last().toStdString(),
@@ -155,7 +155,7 @@ TEST(ChooseModels, EmptyModelEntriesShiftNoChoice)
     ASSERT_FALSE(rows.empty());
     // The last two rows are the models behind the empty entry.
     const int count = int(rows.size());
-    const int32_t lastIndex = int32_t(study->GetModels().size()) - 1;
+    const int32_t lastIndex = int32_t(study->GetGeometryCount()) - 1;
     EXPECT_EQ(rows[size_t(count - 1)], lastIndex);
     EXPECT_EQ(rows[size_t(count - 2)], lastIndex - 1);
     dialog.GetFirstList()->setCurrentRow(count - 1);
@@ -203,7 +203,7 @@ TEST(CustomPanelDialogs, PickNoteRecordsOnlyAChoice)
 {
     History::HistoryManager::Instance().Clear();
     auto study = StudyWithModels({L"Second"});
-    const uint32_t secondIndex = uint32_t(study->GetModels().size() - 1);
+    const uint32_t secondIndex = uint32_t(study->GetGeometryCount() - 1);
     Notes::RegionNote note;
     note.text = L"Open bite";
     study->GetGeometry(secondIndex)->regions[7] = note;
@@ -267,7 +267,7 @@ TEST(CustomPanelDialogs, PickPicturePaintsThumbnailsAndMarksTheXRayRow)
 {
     History::HistoryManager::Instance().Clear();
     auto study = StudyWithModels({L"Second"});
-    study->SelectGeometry(uint32_t(study->GetModels().size() - 1));
+    study->SelectGeometry(uint32_t(study->GetGeometryCount() - 1));
     Geometry::Geometry* model = study->GetCurrentGeometry();
     AddPicture(*model, 5, Qt::green, L"Smile")->SetDate(QDate(2019, 3, 21), true);
     AddPicture(*model, 9, Qt::red, L"Ceph")->SetCalibrated(true);

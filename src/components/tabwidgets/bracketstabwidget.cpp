@@ -845,7 +845,7 @@ void BracketsTabWidget::GenerateXMLClickedSlot()
     // Cancelled: the working directory stays.
     if (path.isEmpty())
         return;
-    settings->WorkingDirectory = QString::fromStdWString(Utils::FileUtils::GetDirectory(path.toStdWString()));
+    settings->SetWorkingDirectory(QString::fromStdWString(Utils::FileUtils::GetDirectory(path.toStdWString())));
     Geometry::SaveBracketsXml(*model, path.toStdWString());
 }
 

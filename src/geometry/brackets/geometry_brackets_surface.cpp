@@ -72,22 +72,26 @@ struct SegmentPool
     std::vector<bool> taken;
 };
 
-// Grows the profile of one segment by the pool segments that continue it,
-// turned to run its way: first at its start, then at its end, each time by
-// the first one left in pool order, until none does.
-void GrowProfile(std::vector<Segment>& profile, SegmentPool& pool)
+// Grows the profile at its start by the pool segments that end where it
+// begins (turned to run its way), each time by the first one left in pool
+// order, until none does.
+void ExtendProfileBackward(std::vector<Segment>& profile, SegmentPool& pool)
 {
     std::vector<Segment> before;
     int32_t k = profile.front().first;
     for (size_t i = pool.FirstAt(k); i < pool.segments.size(); i = pool.FirstAt(k)) {
         const Segment& s = pool.segments[i];
-        // Backward a segment must end with k, forward start with it.
         before.push_back(s.second == k ? s : Segment(s.second, s.first));
         k = before.back().first;
         pool.taken[i] = true;
     }
     profile.insert(profile.begin(), before.rbegin(), before.rend());
-    k = profile.back().second;
+}
+
+// The same at its end, by the segments that start where it ends.
+void ExtendProfileForward(std::vector<Segment>& profile, SegmentPool& pool)
+{
+    int32_t k = profile.back().second;
     for (size_t i = pool.FirstAt(k); i < pool.segments.size(); i = pool.FirstAt(k)) {
         const Segment& s = pool.segments[i];
         profile.push_back(s.first == k ? s : Segment(s.second, s.first));
@@ -307,7 +311,8 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
         surface.profile.push_back(pool[start]);
         SegmentPool left(pool, surface.cutPoints.size());
         left.taken[start] = true;
-        GrowProfile(surface.profile, left);
+        ExtendProfileBackward(surface.profile, left);
+        ExtendProfileForward(surface.profile, left);
     }
     const std::vector<std::pair<int32_t, int32_t>>& profile = surface.profile;
     float total = 0.0f;

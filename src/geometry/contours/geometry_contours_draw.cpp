@@ -165,6 +165,29 @@ void ToothContour::DrawAxis(int32_t tooth) const
     glLineWidth(1.0f);
 }
 
+void ToothContour::DrawAxisMarks(int32_t tooth) const
+{
+    if (owner == nullptr)
+        return;
+    const Brackets::Bracket* bracket = owner->GetToothBracket(tooth);
+    if (bracket == nullptr)
+        return;
+    GLUquadric* quadric = gluNewQuadric();
+    if (quadric == nullptr)
+        return;
+    const Math::Matrix m = points.empty() ? Math::Matrix() : owner->GetGeometryObjectMatrix(points.front().objectType);
+    SetColour(SettingsColour(kAxisColour), 1.0f);
+    glEnable(GL_LIGHTING);
+    for (int i = 0; i < 2; ++i) {
+        const Math::Point at = bracket->settings.axisPoints[i].point.Transform(m);
+        glTranslatef(at.x, at.y, at.z);
+        gluSphere(quadric, 0.3, 8, 8);
+        glTranslatef(-at.x, -at.y, -at.z);
+    }
+    glDisable(GL_LIGHTING);
+    gluDeleteQuadric(quadric);
+}
+
 void ToothContour::DrawConePreview(uint32_t tooth) const
 {
     if (owner == nullptr || points.empty())
@@ -280,22 +303,7 @@ void Geometry::PaintCurrentContourTooth()
     if (contour == nullptr || bracket == nullptr || !IsContourJawShown(*this, tooth))
         return;
     contour->DrawAxis(tooth);
-    // Marks at the two axis points.
-    if (GLUquadric* quadric = gluNewQuadric()) {
-        const Math::Matrix m = contour->points.empty() ? Math::Matrix()
-                                                       : GetGeometryObjectMatrix(contour->points.front().objectType);
-        const Math::Color colour = ApplicationSettings::Settings::GetInstance()->GetColor(22);
-        OpenGL::GLHelper::Instance().SetColor(colour.r, colour.g, colour.b, 1.0f);
-        glEnable(GL_LIGHTING);
-        for (int i = 0; i < 2; ++i) {
-            const Math::Point at = bracket->settings.axisPoints[i].point.Transform(m);
-            glTranslatef(at.x, at.y, at.z);
-            gluSphere(quadric, 0.3, 8, 8);
-            glTranslatef(-at.x, -at.y, -at.z);
-        }
-        glDisable(GL_LIGHTING);
-        gluDeleteQuadric(quadric);
-    }
+    contour->DrawAxisMarks(tooth);
 }
 
 void Geometry::PaintContourAxes()
