@@ -355,8 +355,9 @@ void ForEachModel(const std::vector<Study::GeometryPtr>& models, Call call)
     }
 }
 
-// The appliance tabs work on whole objects: a sectioned model gets its uncut
-// objects back and drops its section records, without undo.
+// The appliance tabs work on whole objects: when one is shown, a sectioned
+// model gets its uncut objects back and drops its section records, without
+// undo. Hiding keeps the section: every tab switch hides the tabs not shown.
 void DropSections(Geometry::Geometry& m)
 {
     m.ReplaceGeometryObjects(nullptr, false);
@@ -369,7 +370,8 @@ void Study::ShowBrackets(bool shown)
 {
     ForEachModel(models, [shown](Geometry::Geometry& m) {
         m.ShowBrackets(shown ? 1 : 0);
-        DropSections(m);
+        if (shown)
+            DropSections(m);
     });
     GeometryRepaint();
 }
@@ -378,7 +380,8 @@ void Study::ShowMotion(bool shown)
 {
     ForEachModel(models, [shown](Geometry::Geometry& m) {
         m.ShowMotion(shown);
-        DropSections(m);
+        if (shown)
+            DropSections(m);
     });
     GeometryRepaint();
 }

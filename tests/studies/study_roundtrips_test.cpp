@@ -54,9 +54,10 @@ void AddPlaneAcrossX(Geometry& model, int32_t code)
     model.parameters.selectedCustomPlane = static_cast<int32_t>(model.customPlanes.size()) - 1;
 }
 
-// Showing or hiding the brackets or the motion tab gives a sectioned jaw its whole
-// object back and drops the section records.
-TEST_F(StudyRoundTripTest, TheApplianceTabsTakeBackASection)
+// Showing the brackets or the motion tab gives a sectioned jaw its whole object back
+// and drops the section records; hiding it (as every switch to another tab does)
+// keeps the section.
+TEST_F(StudyRoundTripTest, TheApplianceTabsTakeBackASectionWhenShown)
 {
     const std::pair<const char*, void (Study::*)(bool)> tabs[] = {{"brackets", &Study::ShowBrackets},
                                                                   {"motion", &Study::ShowMotion}};
@@ -70,13 +71,19 @@ TEST_F(StudyRoundTripTest, TheApplianceTabsTakeBackASection)
             const std::string digest = Digest(*jaw);
             AddPlaneAcrossX(model, 0x10000);
             model.SectionByPlane();
-            ASSERT_EQ(jaw, model.GetGeometryObjectOfType(0x10000)->GetCutSource());
+            GeometryObject* part = model.GetGeometryObjectOfType(0x10000);
+            ASSERT_EQ(jaw, part->GetCutSource());
             ASSERT_FALSE(model.parameters.sectionPlanes.empty());
 
             (study.get()->*tab.second)(shown);
-            EXPECT_EQ(jaw, model.GetGeometryObjectOfType(0x10000));
-            EXPECT_EQ(digest, Digest(*model.GetGeometryObjectOfType(0x10000)));
-            EXPECT_TRUE(model.parameters.sectionPlanes.empty());
+            if (shown) {
+                EXPECT_EQ(jaw, model.GetGeometryObjectOfType(0x10000));
+                EXPECT_EQ(digest, Digest(*model.GetGeometryObjectOfType(0x10000)));
+                EXPECT_TRUE(model.parameters.sectionPlanes.empty());
+            } else {
+                EXPECT_EQ(part, model.GetGeometryObjectOfType(0x10000));
+                EXPECT_FALSE(model.parameters.sectionPlanes.empty());
+            }
         }
     }
 }
