@@ -2,7 +2,6 @@
 // the arch curves or on the wires as a new current layout.
 #include "arches/arch.h"
 #include "arches/archcurve.h"
-#include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
 #include "brackets/toothprescriptionroth.h"
 #include "documentfixtures.h"
@@ -12,7 +11,7 @@
 #include "geometry/setup/setuptarget.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
-#include "measurements/pointtopointmeasurement.h"
+#include "setupfixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -113,15 +112,9 @@ protected:
         fiorelli.Recalculate();
         // The arch curve from the patient's right to the left.
         document.upperArchCurve->controlPoints = {Point(-50, 0, 0), Point(50, 0, 0)};
-        // The wire: a straight line along x of 60 mm.
-        document.upperArch = std::make_unique<Vreo::Arches::ArchMaxilla>(nullptr);
+        // The wire along x.
+        SetStraightUpperWire(document);
         document.upperArch->position = Point();
-        document.upperArch->shapes.clear();
-        Vreo::Arches::ArchShape shape;
-        shape.points = {Point(-15, 0, 0), Point(0, 0, 0), Point(15, 0, 0)};
-        document.upperArch->shapes.push_back(shape);
-        document.upperArch->currentShape = 0;
-        document.upperArch->scale = Point(2, 1, 1);
         document.RefreshTeethCollisions(false, false, nullptr);
 
         // Every object somewhere of its own.
@@ -152,20 +145,8 @@ protected:
     // and placed for the wire as asked.
     void AddTooth(int32_t index, float left, bool axis, bool measured, bool bracket)
     {
-        GeometryObject* object = AddObject(document, Code(index));
-        ObjectTestSupport::SetCube(*object, Point(left, 0, 0), 1.0f);
-        object->RefreshMesh();
+        AddCubeTooth(document, index, left);
         Bracket& record = document.brackets[index];
-        record.settings.toothIndex = index;
-        record.settings.bracketNr = index;
-        const Point points[4] = {Point(left + 1, 0.5f, 0.5f), Point(left, 0.5f, 0.5f), Point(left + 0.5f, 0, 0),
-                                 Point(left + 0.5f, 1, 0)};
-        for (int i = 0; i < 4; ++i) {
-            record.settings.referenceEntries[i].point = points[i];
-            record.settings.referenceSet[i] = true;
-        }
-        record.settings.derivedPoints[0].point = Point(left + 0.5f, 0.5f, 1.0f);
-        record.settings.derivedPoints[1].point = Point(left + 0.5f, 0.5f, 0.0f);
         record.settings.axisReady = axis;
         record.settings.used = record.settings.fitted = record.settings.placed = bracket;
         record.settings.libraryId = 12345; // no such library: not lingual
@@ -173,13 +154,8 @@ protected:
         record.settings.placementPoints[1].point = Point(left + 0.5f, 1, 0);
         record.settings.placementPoints[2].point = Point(left + 0.5f, -1, 0);
         record.settings.placementPoints[3].point = Point(left + 0.5f, 1, -1);
-        if (measured) {
-            auto* width = new Vreo::Measurements::PointToPointMeasurement(&document, 0);
-            width->data.points[1].point = Point(0, 1, 0);
-            width->data.picked[0] = width->data.picked[1] = true;
-            delete document.toothMeasurements[index];
-            document.toothMeasurements[index] = width;
-        }
+        if (measured)
+            SetToothWidth(document, index, 1.0f);
     }
 
     // The target of the tooth on the arch form as it is now.
