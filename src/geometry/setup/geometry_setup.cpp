@@ -112,7 +112,7 @@ void SetupIntoNewMatrixSet(Geometry& document, const char* name, bool jaws, bool
     for (GeometryObject* object : document.objects) {
         if (object == nullptr)
             continue;
-        // An attachment follows its tooth by itself.
+        // A copy that follows another object (an attachment, a cut part) keeps its own.
         const Brackets::Bracket* record =
             object->IsReferenceCopy() ? nullptr : document.GetBracketOfType(object->GetTypeCode());
         Math::Matrix matrix;
