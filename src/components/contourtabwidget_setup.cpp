@@ -486,19 +486,19 @@ void ContourTabWidget::MoveDownFinalMatrixActionTriggered() { MoveLayout(FinalMa
 void ContourTabWidget::CopyFromBracketsButtonClickedSlot()
 {
     if (Geometry::Geometry* model = SetupModel())
-        Geometry::CreateLayoutFromBrackets(*model);
+        model->SetupFromBrackets();
 }
 
 void ContourTabWidget::CopyFrom3DArchButtonClickedSlot()
 {
     if (Geometry::Geometry* model = CurrentModel())
-        Geometry::CreateLayoutFrom3DArch(*model);
+        model->SetupFromFiorelliArch();
 }
 
 void ContourTabWidget::CopyFromArchButtonClickedSlot()
 {
     if (Geometry::Geometry* model = CurrentModel())
-        Geometry::CreateLayoutFromArch(*model);
+        model->SetupFromArch();
 }
 
 void ContourTabWidget::CalculateTeethDistancesButtonClickedSlot()

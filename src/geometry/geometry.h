@@ -213,6 +213,8 @@ public:
     // a used, placed bracket on teeth 0..6 checks collisions and resets the
     // positions. 0 when the flag already has the value, else 1.
     int ShowBracketsOnWires(bool on, History::HistorySet* set);
+    // A used, placed bracket on one of the teeth 0..6.
+    bool HasPlacedFrontBracket() const;
     // Job kind 5: every tooth with a used bracket goes along its jaw's wire
     // from the midline outward, spaced by the stored distances or the tooth
     // widths, and with check-collisions widened until neighbours are free.
@@ -573,6 +575,18 @@ public:
     // the change of its target, the contacts are computed again.
     void AdjustContactOnFiorelliArch(int32_t from, int32_t to, float distance);
     void AdjustContactOnArch(int32_t from, int32_t to, float distance);
+    // One undo step each: a new layout in which every tooth with a bracket
+    // record stands at its target and every other object where it is,
+    // made the current layout. On the Fiorelli arch ("Setup from arch"; its
+    // spaces cleared first, third molars stay), on the arch curves ("Setup
+    // from arch"; a tooth the curve does not place stays) and on the wires
+    // ("Setup from brackets"; a tooth without a used, fitted and placed
+    // bracket stays). A tooth whose record has no ready axis stays. The jaws
+    // follow their teeth (not on the wires), the contacts are computed again
+    // (not on the arch curves).
+    void SetupFromFiorelliArch();
+    void SetupFromArch();
+    void SetupFromBrackets();
 
     // ---- Drag targets and hit tests (geometry_dragtargets.cpp, geometry_hittests.cpp) ----
     // The cursor is x, y in normalised view coordinates (-1..1) with the view

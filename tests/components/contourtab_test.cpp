@@ -808,6 +808,53 @@ TEST_F(ContourTabSetupTest, LayoutsAreCopiedRenamedRemovedAndMovedWithTheirDista
     EXPECT_EQ(model->GetMatrixSetName(second + 2), L"Intermediate");
 }
 
+// Each set-up button makes a new current layout in one undo step: the 3D
+// arch's clears the Fiorelli arch's spaces, the arch's leaves them, the
+// wire's leaves the teeth standing where the wires showed them.
+TEST_F(ContourTabSetupTest, TheSetupButtonsMakeANewCurrentLayoutInOneUndoStep)
+{
+    AddTooth(0x0B00);
+    model->InitDefaultMatrixSets();
+    for (int i = 0; i < 4; ++i)
+        model->fiorelliArch.contactPoints[i] = {Vreo::Math::Point(0, 1, 0), Vreo::Math::Point(1, 1, 0)};
+    model->fiorelliArch.maxillaTable.SetSpace(8, 2.0f);
+    model->parameters.showCurves = true;
+    ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr);
+    struct Case
+    {
+        const char* name;
+        QPushButton* ContourTabWidget::*button;
+        bool onWires;
+        std::wstring layout;
+        float space; // 21's space on the Fiorelli arch afterwards
+    };
+    const Case cases[] = {
+        {"from 3D arch", &ContourTabWidget::CopyFrom3DArchButton, false, L"Setup from arch", 0.0f},
+        {"from arch", &ContourTabWidget::CopyFromArchButton, false, L"Setup from arch", 2.0f},
+        {"from brackets on wire", &ContourTabWidget::CopyFromBracketsButton, true, L"Setup from brackets", 2.0f},
+    };
+    const int32_t current = model->GetCurrentMatrixSetId();
+    const int layouts = model->GetMatrixSetCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetHistory();
+        model->parameters.bracketsOnWires = c.onWires;
+        tab.Update(&study);
+        QPushButton* button = tab.*c.button;
+        ASSERT_TRUE(button->isEnabled());
+        button->click();
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1u);
+        EXPECT_EQ(model->GetMatrixSetCount(), layouts + 1);
+        EXPECT_EQ(model->GetMatrixSetName(model->GetCurrentMatrixSetId()), c.layout);
+        EXPECT_EQ(model->fiorelliArch.maxillaTable.GetSpace(8), c.space);
+        EXPECT_FALSE(model->parameters.bracketsOnWires);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(model->GetCurrentMatrixSetId(), current);
+        EXPECT_EQ(model->GetMatrixSetCount(), layouts);
+        EXPECT_EQ(model->parameters.bracketsOnWires, c.onWires);
+    }
+}
+
 TEST_F(ContourTabSetupTest, AlignerPositionsFollowTheMovementLimitsAndUndoGivesTheOldOnes)
 {
     Vreo::Geometry::GeometryObject* tooth = AddTooth(0x0B00);

@@ -10,7 +10,7 @@
 #include "geometry/setup/toothcontacts.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
-#include "measurements/pointtopointmeasurement.h"
+#include "setupfixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -49,27 +49,14 @@ protected:
     void SetUp() override { ResetHistory(); }
     void TearDown() override { ResetHistory(); }
 
-    // A unit cube tooth spanning x in [left, left + 1] with its record (no axis):
-    // width points on its two x faces, the side points on the plane between.
+    // A unit cube tooth spanning x in [left, left + 1], with its record (no axis) or without.
     GeometryObject* AddTooth(int32_t index, float left, bool record = true)
     {
+        if (record)
+            return AddCubeTooth(document, index, left);
         GeometryObject* object = AddObject(document, Code(index));
         ObjectTestSupport::SetCube(*object, Point(left, 0, 0), 1.0f);
         object->RefreshMesh();
-        if (!record)
-            return object;
-        Vreo::Brackets::Bracket& bracket = document.brackets[index];
-        bracket.settings.toothIndex = index;
-        bracket.settings.bracketNr = index;
-        const Point points[4] = {Point(left + 1, 0.5f, 0.5f), Point(left, 0.5f, 0.5f), Point(left + 0.5f, 0, 0),
-                                 Point(left + 0.5f, 1, 0)};
-        for (int i = 0; i < 4; ++i) {
-            bracket.settings.referenceEntries[i].point = points[i];
-            bracket.settings.referenceSet[i] = true;
-        }
-        // A long axis along z (not marked ready: the transforms ignore it).
-        bracket.settings.derivedPoints[0].point = Point(left + 0.5f, 0.5f, 1.0f);
-        bracket.settings.derivedPoints[1].point = Point(left + 0.5f, 0.5f, 0.0f);
         return object;
     }
 
@@ -99,11 +86,7 @@ protected:
         TwoTeethWithContact();
         for (int32_t index : {0, 8}) {
             document.brackets[index].settings.axisReady = true;
-            auto* width = new Vreo::Measurements::PointToPointMeasurement(&document, 0);
-            width->data.points[1].point = Point(0, 1, 0);
-            width->data.picked[0] = width->data.picked[1] = true;
-            delete document.toothMeasurements[index];
-            document.toothMeasurements[index] = width;
+            SetToothWidth(document, index, 1.0f);
         }
         document.upperArchCurve->controlPoints = {Point(-50, 0, 0), Point(50, 0, 0)};
         document.upperArch->position = Point();
@@ -388,11 +371,7 @@ TEST_F(SetupTargetsTest, AToothFollowingTheMovingToothStaysWhenItsAxisIsNotReady
     TwoTeethOnTheCurve();
     // 22 beside 21, measured, without a ready axis: the curve places it after 21.
     AddTooth(9, 3.0f);
-    auto* width = new Vreo::Measurements::PointToPointMeasurement(&document, 0);
-    width->data.points[1].point = Point(0, 1, 0);
-    width->data.picked[0] = width->data.picked[1] = true;
-    delete document.toothMeasurements[9];
-    document.toothMeasurements[9] = width;
+    SetToothWidth(document, 9, 1.0f);
     document.parameters.toothContacts.Calculate(document);
     // 21 on its target beside 11.
     Matrix start;

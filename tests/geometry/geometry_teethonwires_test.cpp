@@ -4,14 +4,13 @@
 // ends, the brackets-on-wires switch and the wire angle.
 #include "arches/arch.h"
 #include "arches/archmandible.h"
-#include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
-#include "measurements/pointtopointmeasurement.h"
+#include "setupfixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -49,15 +48,7 @@ protected:
     void SetUp() override
     {
         ResetHistory();
-        // A straight upper wire along x, 60 mm long once the arch's scale of
-        // 2 along x is applied: its centre is the origin.
-        document.upperArch = std::make_unique<Vreo::Arches::ArchMaxilla>(nullptr);
-        document.upperArch->shapes.clear();
-        Vreo::Arches::ArchShape shape;
-        shape.points = {Point(-15, 0, 0), Point(0, 0, 0), Point(15, 0, 0)};
-        document.upperArch->shapes.push_back(shape);
-        document.upperArch->currentShape = 0;
-        document.upperArch->scale = Point(2, 1, 1);
+        SetStraightUpperWire(document);
     }
     void TearDown() override { ResetHistory(); }
 
@@ -78,13 +69,8 @@ protected:
         b.settings.placementPoints[3].point = Point(0, 1, -1);
         b.settings.distanceToPrevious = distance;
         b.settings.wirePoint.point = kUnplaced;
-        if (width > 0.0f) {
-            auto* measurement = new Vreo::Measurements::PointToPointMeasurement(&document, 0);
-            measurement->data.points[0].point = Point(0, 0, 0);
-            measurement->data.points[1].point = Point(0, width, 0);
-            measurement->data.picked[0] = measurement->data.picked[1] = true;
-            document.toothMeasurements[tooth] = measurement;
-        }
+        if (width > 0.0f)
+            SetToothWidth(document, tooth, width);
         return b;
     }
     float X(int32_t tooth) { return document.brackets[tooth].settings.wirePoint.point.x; }

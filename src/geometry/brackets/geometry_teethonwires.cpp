@@ -333,6 +333,16 @@ void Geometry::ThreadPutTeethOnWires()
     }
 }
 
+bool Geometry::HasPlacedFrontBracket() const
+{
+    for (int32_t tooth = 0; tooth <= 6; ++tooth) {
+        const auto record = brackets.find(tooth);
+        if (record != brackets.end() && record->second.IsUsed() && record->second.IsPlaced())
+            return true;
+    }
+    return false;
+}
+
 int Geometry::ShowBracketsOnWires(bool on, History::HistorySet* set)
 {
     if (parameters.bracketsOnWires == on)
@@ -342,11 +352,7 @@ int Geometry::ShowBracketsOnWires(bool on, History::HistorySet* set)
     undo->Add(new HistoryCommandGeometry(undo, HistoryCommandGeometry::kParameters, this, &parameters));
     parameters.bracketsOnWires = on;
 
-    bool placed = false;
-    for (int32_t tooth = 0; tooth <= 6 && !placed; ++tooth) {
-        const auto record = brackets.find(tooth);
-        placed = record != brackets.end() && record->second.IsUsed() && record->second.IsPlaced();
-    }
+    const bool placed = HasPlacedFrontBracket();
     if (placed && parameters.collisionCheckPending) {
         parameters.collisionCheckPending = false;
         caption = QCoreApplication::translate("Geometry", "Checking collisions\nbetween teeth").toStdWString();

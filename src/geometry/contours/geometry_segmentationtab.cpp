@@ -48,18 +48,6 @@ bool IsPlainTooth(const GeometryObject* object)
     return object != nullptr && GeometryObjectTypes::IsTooth(object->GetTypeCode()) && !object->IsReferenceCopy();
 }
 
-int32_t AddLayoutOfShownTeeth(Geometry& model, const char* name)
-{
-    auto set = std::make_unique<History::HistorySet>();
-    const int32_t id = model.AddMatrixSet(QCoreApplication::translate("QObject", name).toStdWString(), set.get());
-    for (GeometryObject* object : model.objects) {
-        if (IsPlainTooth(object))
-            model.SetOwnerMatrix(object, id, object->GetTransform(), set.get());
-    }
-    History::HistoryManager::Instance().AddSet(set.release());
-    return id;
-}
-
 } // namespace
 
 void StartAddingContourPoints(Geometry& model) { StartContourPointMode(model, kAddContourPoints); }
@@ -210,26 +198,6 @@ SetupDeviations GetSetupDeviations(const Geometry& model)
     }
     return result;
 }
-
-int32_t CreateLayoutFromBrackets(Geometry& model)
-{
-    const int32_t id = AddLayoutOfShownTeeth(model, QT_TRANSLATE_NOOP("QObject", "Setup from brackets"));
-    model.Modified();
-    model.ObjectsRepaint();
-    model.ComponentsChanged();
-    return id;
-}
-
-int32_t CreateLayoutFrom3DArch(Geometry& model)
-{
-    const int32_t id = AddLayoutOfShownTeeth(model, QT_TRANSLATE_NOOP("QObject", "Setup from arch"));
-    model.Modified();
-    model.ObjectsRepaint();
-    model.ComponentsChanged();
-    return id;
-}
-
-int32_t CreateLayoutFromArch(Geometry& model) { return CreateLayoutFrom3DArch(model); }
 
 // ---- Set-up options ----
 

@@ -50,10 +50,6 @@ struct SetupDeviations
     float jawCosine[2] = {1.0f, 1.0f};
 };
 SetupDeviations GetSetupDeviations(const Geometry& model);
-// A new layout holding every tooth's shown transform, one undo step; its id.
-int32_t CreateLayoutFromBrackets(Geometry& model);
-int32_t CreateLayoutFrom3DArch(Geometry& model);
-int32_t CreateLayoutFromArch(Geometry& model);
 
 // The set-up options kept in the parameter record. A change of the tooth
 // position source or of either curve switch is its own undo step; the

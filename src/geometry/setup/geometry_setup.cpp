@@ -1,9 +1,11 @@
-// Geometry: moving teeth with the set-up arch.
+// Geometry: moving teeth with the set-up arch, and the set-ups that place
+// them on the arches or the wires as a new layout.
 #include "geometry/geometry.h"
 
 #include "arches/archcurve.h"
 #include "brackets/toothprescriptionroth.h"
 #include "geometry/objects/geometryobject.h"
+#include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "geometry/history/historycommandarch.h"
 #include "geometry/history/historycommandfiorelliarch.h"
 #include "geometry/history/historycommandgeometry.h"
@@ -12,6 +14,8 @@
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"
 #include "utils/log.h"
+
+#include <QCoreApplication>
 
 #include <functional>
 #include <limits>
@@ -46,6 +50,19 @@ public:
         }
     }
 
+    // The arch has a place for the tooth: the Fiorelli arch for all but the
+    // third molars, an arch curve for the teeth it lays out.
+    bool Places(const GeometryObject& tooth) const
+    {
+        const int32_t code = tooth.GetTypeCode();
+        if (m_fiorelli)
+            return !GeometryObjectTypes::IsThirdMolar(code);
+        const bool upper = GeometryObjectTypes::IsMaxilla(code);
+        const Arches::ToothPositionMap& placed = m_archRequest.teeth[upper ? 0 : 1];
+        const bool arch = (upper ? m_document.upperArch : m_document.lowerArch) != nullptr;
+        return arch && placed.count(Geometry::GetToothNumberIndex(code)) != 0;
+    }
+
     Math::Matrix Of(const GeometryObject& tooth)
     {
         const SetupTarget& target = m_document.parameters.toothContacts;
@@ -66,6 +83,76 @@ private:
     FiorelliTargetRequest m_fiorelliRequest;
     ArchTargetRequest m_archRequest;
 };
+
+// A record without a ready long axis leaves its tooth's own frame unknown, so
+// a target would turn the tooth: it keeps its place.
+bool HasKnownFrame(const Brackets::Bracket& record, const GeometryObject& tooth)
+{
+    if (record.IsAxisReady())
+        return true;
+    Log("Geometry::Setup: tooth %d has no ready axis and keeps its place",
+        Geometry::GetToothNumberIndex(tooth.GetTypeCode()));
+    return false;
+}
+
+// Where a set-up puts a tooth with a bracket record; false: it stays.
+using PlaceTooth = std::function<bool(const GeometryObject&, const Brackets::Bracket&, Math::Matrix&)>;
+
+// One undo step: prepare runs into the set, then a new matrix set of the name
+// holds, for every object, the placement place gives a tooth with a bracket
+// record (else the live placement) and becomes the current set, which moves
+// the teeth there.
+void SetupIntoNewMatrixSet(Geometry& document, const char* name, bool jaws, bool contacts,
+                           const std::function<void(History::HistorySet*)>& prepare, const PlaceTooth& place)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    set->Add(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::kParameters, &document, &document.parameters));
+    prepare(set.get());
+    const int32_t id = document.AddMatrixSet(QCoreApplication::translate("QObject", name).toStdWString(), set.get());
+    for (GeometryObject* object : document.objects) {
+        if (object == nullptr)
+            continue;
+        // A copy that follows another object (an attachment, a cut part) keeps its own.
+        const Brackets::Bracket* record =
+            object->IsReferenceCopy() ? nullptr : document.GetBracketOfType(object->GetTypeCode());
+        Math::Matrix matrix;
+        if (record == nullptr || !place(*object, *record, matrix))
+            object->GetLiveMatrix(matrix);
+        document.SetOwnerMatrix(object, id, matrix, set.get());
+    }
+    document.SetCurrentMatrixSet(id, set.get());
+    for (GeometryObject* object : document.objects) {
+        if (object != nullptr)
+            object->CalculateAxes();
+    }
+    if (jaws)
+        document.UpdateJawObjectsFromTeeth(true, true, set.get(), true);
+    History::HistoryManager::Instance().AddSet(set.release());
+    if (contacts)
+        document.parameters.toothContacts.Calculate(document);
+    document.Repaint();
+    document.ComponentsChanged();
+}
+
+// The set-up on the Fiorelli arch (its spaces cleared first) or on the arch
+// curves: each tooth the arch has a place for goes to its target.
+void SetupOnArch(Geometry& document, bool fiorelli)
+{
+    std::unique_ptr<SetupTargets> targets;
+    SetupIntoNewMatrixSet(
+        document, QT_TRANSLATE_NOOP("QObject", "Setup from arch"), true, fiorelli,
+        [&](History::HistorySet* set) {
+            if (fiorelli)
+                document.fiorelliArch.ResetToothSpaces(set);
+            targets = std::make_unique<SetupTargets>(document, fiorelli);
+        },
+        [&](const GeometryObject& tooth, const Brackets::Bracket& record, Math::Matrix& matrix) {
+            if (!targets->Places(tooth) || !HasKnownFrame(record, tooth))
+                return false;
+            matrix = targets->Of(tooth);
+            return true;
+        });
+}
 
 // One undo step: the arch changes by adjust (into the set), then every tooth
 // with a bracket record moves by the change of its frame between its target
@@ -91,15 +178,8 @@ void MoveTeethWithArch(Geometry& document, bool fiorelli, int32_t jawCode,
             continue;
         const Brackets::Bracket* record = document.GetBracketOfType(object->GetTypeCode());
         // A tooth without its own record stays where it is.
-        if (record == nullptr)
+        if (record == nullptr || !HasKnownFrame(*record, *object))
             continue;
-        // So does one whose record has no ready long axis: its own frame is
-        // not known, so its target would turn it.
-        if (!record->IsAxisReady()) {
-            Log("Geometry::Setup: tooth %d has no ready axis and keeps its place",
-                Geometry::GetToothNumberIndex(object->GetTypeCode()));
-            continue;
-        }
         const Math::Matrix oldFrame = record->GetToothFrameMatrix(before[object->GetTypeCode()]);
         Math::Matrix movement = record->GetToothFrameMatrix(targets.Of(*object));
         // A record without a long axis has no frame to move by.
@@ -255,6 +335,41 @@ void Geometry::AdjustContactOnFiorelliArch(int32_t from, int32_t to, float dista
 void Geometry::AdjustContactOnArch(int32_t from, int32_t to, float distance)
 {
     AdjustContact(*this, false, from, to, distance);
+}
+
+void Geometry::SetupFromFiorelliArch()
+{
+    SetupOnArch(*this, true);
+}
+
+void Geometry::SetupFromArch()
+{
+    SetupOnArch(*this, false);
+}
+
+void Geometry::SetupFromBrackets()
+{
+    SetupIntoNewMatrixSet(
+        *this, QT_TRANSLATE_NOOP("QObject", "Setup from brackets"), false, true,
+        [this](History::HistorySet* set) {
+            // The wires are placed with the teeth shown on them.
+            parameters.bracketsOnWires = true;
+            if (HasPlacedFrontBracket() && parameters.collisionCheckPending) {
+                parameters.collisionCheckPending = false;
+                SetProgressWithText(
+                    GetProgress(),
+                    QCoreApplication::translate("Geometry", "Checking collisions between teeth").toStdWString());
+                RefreshTeethCollisions(true, true, set);
+            }
+            parameters.bracketsOnWires = false;
+        },
+        [this](const GeometryObject& tooth, const Brackets::Bracket& record, Math::Matrix& matrix) {
+            // Without a used, fitted and placed bracket the tooth has no place on the wire.
+            if (!record.IsUsedAndFitted() || !record.IsPlaced())
+                return false;
+            matrix = GeometryObjectIndirectMatrix(this, 0).GetToothOnWire(&tooth);
+            return true;
+        });
 }
 
 float Geometry::GetSetupValue(int32_t tooth, int kind, int side) const
