@@ -15,8 +15,8 @@
 // Run with --benchmark_repetitions=3 and compare the medians.
 
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/setup/occlusiontrial.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"

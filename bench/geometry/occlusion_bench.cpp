@@ -13,8 +13,8 @@
 // Run with --benchmark_repetitions=3 and compare the medians.
 
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
+#include "geometry/objects/geometryobject.h"
 #include "math/matrix.h"
 
 #include "jawsheets.h"

@@ -9,8 +9,8 @@
 //   Stripping/Candidates/FCL       fcl::collide on the same pairs
 
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
+#include "geometry/objects/geometryobject.h"
 #include "math/matrix.h"
 
 #include <benchmark/benchmark.h>

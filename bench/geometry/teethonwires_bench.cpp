@@ -13,11 +13,11 @@
 #include "arches/arch.h"
 #include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
-#include "geometry/objects/collisiontrees.h"
 #include "geometry/geometry.h"
+#include "geometry/meshkernels/meshcollision.h"
+#include "geometry/objects/collisiontrees.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
-#include "geometry/meshkernels/meshcollision.h"
 #include "history/historymanager.h"
 #include "measurements/pointtopointmeasurement.h"
 

@@ -17,9 +17,9 @@
 // saved file and the loaded meshes.
 
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/meshnormals.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "studies/compressedblock.h"
 #include "studies/meshblock.h"

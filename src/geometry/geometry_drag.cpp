@@ -4,10 +4,10 @@
 
 #include "brackets/motion.h"
 #include "geometry/dragaxis.h"
+#include "geometry/history/historycommandgeometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
-#include "geometry/history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"

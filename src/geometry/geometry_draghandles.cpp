@@ -2,8 +2,8 @@
 // boxes of the view fitting and the same-jaw rule of the superimposition.
 #include "geometry/geometry.h"
 
-#include "geometry/objects/geometryobject.h"
 #include "geometry/history/historycommandgeometry.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

@@ -1,11 +1,11 @@
 // Geometry: making and dissolving groups, each one undo step.
 #include "geometry/geometry.h"
 
-#include "geometry/objects/geometrygroup.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/history/historycommandgeometrygroup.h"
 #include "geometry/history/historycommandgeometryobject.h"
 #include "geometry/objectlistoperations.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"

@@ -2,8 +2,8 @@
 // named-matrix owners.
 #include "geometry/geometry.h"
 
-#include "geometry/objects/geometryobject.h"
 #include "geometry/geometryobserver.h"
+#include "geometry/objects/geometryobject.h"
 
 namespace Vreo {
 namespace Geometry {

@@ -2,9 +2,9 @@
 // points (modes 3 and 4) and the painting of a note's region (mode 21).
 #include "geometry/geometry.h"
 
-#include "geometry/objects/geometryobject.h"
 #include "geometry/history/historycommandgeometryobject.h"
 #include "geometry/meshkernels/raypicktree.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "notes/regionnote.h"

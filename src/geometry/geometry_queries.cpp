@@ -3,10 +3,10 @@
 // saved visibility, axes, taking over another document's objects).
 #include "geometry/geometry.h"
 
+#include "geometry/history/historycommandgeometryobject.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
-#include "geometry/history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"

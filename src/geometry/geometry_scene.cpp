@@ -3,10 +3,10 @@
 
 #include "applicationsettings/settings.h"
 #include "contours/toothcontour.h"
-#include "geometry/objects/geometrygroup.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/history/historycommandgeometryobject.h"
+#include "geometry/objects/geometrygroup.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/pointtopointmeasurement.h"

@@ -1,10 +1,10 @@
 // Geometry: sectioning the model by a custom plane, the inverse section and the reset.
 #include "geometry/geometry.h"
 
-#include "geometry/objects/geometryobject.h"
-#include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/history/historycommandgeometryobject.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

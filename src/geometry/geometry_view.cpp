@@ -5,11 +5,11 @@
 #include "measurements/symetry.h"
 
 #include "contours/toothcontour.h"
+#include "geometry/history/historycommandgeometry.h"
+#include "geometry/history/historycommandtoothcontour.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
-#include "geometry/history/historycommandgeometry.h"
-#include "geometry/history/historycommandtoothcontour.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"

@@ -2,8 +2,8 @@
 // of the phantom teeth.
 #include "geometry/geometry.h"
 
-#include "geometry/objects/geometryobject.h"
 #include "geometry/history/historycommandgeometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historyset.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "meshprocessing/importers/geometryobjectimporter.h"

@@ -1,8 +1,8 @@
 // Geometry: the whole-object operations that run a mesh job (the jobs live in this library).
 #include "geometry/geometry.h"
 
-#include "geometry/objects/geometryobject.h"
 #include "geometry/history/historycommandgeometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "meshprocessing/geometryjobremovesmallobjects.h"

@@ -1,7 +1,7 @@
 #include "studies/studymodelrecords.h"
 
-#include "geometry/objects/geometrygroupstate.h"
 #include "geometry/geometryparameters.h"
+#include "geometry/objects/geometrygroupstate.h"
 
 namespace Vreo {
 namespace Studies {

@@ -6,8 +6,8 @@
 
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/geometryobjecttestsupport.h"
+#include "geometry/objects/geometryobject.h"
 #include "platform/quillet/quillet.h"
 
 #include <cmath>

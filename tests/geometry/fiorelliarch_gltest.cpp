@@ -9,8 +9,8 @@
 #include "brackets/bracket.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/history/segmentationtabcommands.h"
+#include "geometry/objects/geometryobject.h"
 #include "opengl/gltestsupport.h"
 
 #include <gtest/gtest.h>

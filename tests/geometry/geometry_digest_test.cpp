@@ -5,9 +5,9 @@
 #include "geometry/geometry.h"
 
 #include "documentfixtures.h"
+#include "geometry/meshkernels/meshdigest.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
-#include "geometry/meshkernels/meshdigest.h"
 #include "geometryobjecttestsupport.h"
 #include "math/md5.h"
 

@@ -6,9 +6,9 @@
 
 #include "applicationsettings/settings.h"
 #include "documentfixtures.h"
+#include "geometry/history/historycommandgeometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
-#include "geometry/history/historycommandgeometry.h"
 #include "geometry/objects/implantdisplay.h"
 #include "geometryparameterssupport.h"
 #include "history/historymanager.h"

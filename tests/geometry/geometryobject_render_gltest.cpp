@@ -7,8 +7,8 @@
 
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometrygroup.h"
 #include "geometry/meshkernels/vertexbufferfill.h"
+#include "geometry/objects/geometrygroup.h"
 #include "notes/regionnote.h"
 #include "opengl/glhelper.h"
 #include "opengl/gltestsupport.h"

@@ -2,10 +2,10 @@
 // Helpers of the mesh object tests: notification recorders for objects and
 // documents, a hand-made cube and tetrahedron, and whole-state comparisons.
 
+#include "geometry/geometryobserver.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectobserver.h"
 #include "geometry/objects/geometryobjectstate.h"
-#include "geometry/geometryobserver.h"
 
 #include <gtest/gtest.h>
 

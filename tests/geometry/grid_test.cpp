@@ -6,8 +6,8 @@
 #include "applicationsettings/settings.h"
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobjectobserver.h"
 #include "geometry/history/historycommandgrid.h"
+#include "geometry/objects/geometryobjectobserver.h"
 #include "history/historymanager.h"
 
 #include <gtest/gtest.h>

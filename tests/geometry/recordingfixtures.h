@@ -3,8 +3,8 @@
 // Helpers of the model document tests that need no document: recording
 // observers, a log capture and the history reset.
 
-#include "geometry/objects/geometrygroupobserver.h"
 #include "geometry/geometryobserver.h"
+#include "geometry/objects/geometrygroupobserver.h"
 #include "history/historymanager.h"
 #include "history/historyupdatelistener.h"
 #include "history/historyupdatenotifier.h"

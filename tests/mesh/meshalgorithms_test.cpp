@@ -2,8 +2,8 @@
 // failures, and the smoothing of vertex paths.
 #include "mesh/meshalgorithms.h"
 
-#include "geometry/objects/geometryobject.h"
 #include "geometry/meshobjectfixtures.h"
+#include "geometry/objects/geometryobject.h"
 #include "math/box.h"
 #include "math/indexedmesh.h"
 #include "math/matrix.h"

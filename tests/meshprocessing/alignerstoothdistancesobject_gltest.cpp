@@ -4,8 +4,8 @@
 
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/meshobjectfixtures.h"
+#include "geometry/objects/geometryobject.h"
 #include "math/matrix.h"
 #include "opengl/gltestsupport.h"
 #include "studies/study.h"

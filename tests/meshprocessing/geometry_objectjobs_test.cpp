@@ -3,8 +3,8 @@
 #include "geometry/geometry.h"
 
 #include "geometry/documentfixtures.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 
 #include <gtest/gtest.h>

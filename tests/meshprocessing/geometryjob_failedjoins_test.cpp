@@ -3,8 +3,8 @@
 // and log the failure, and the merger tells which objects it left out.
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "math/matrix.h"

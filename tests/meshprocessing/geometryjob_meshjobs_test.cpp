@@ -2,8 +2,8 @@
 // cuts, their launchers with undo, and the merging of teeth per aligner step.
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "meshprocessing/geometryjobboolean.h"

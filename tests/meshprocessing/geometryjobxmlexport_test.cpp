@@ -4,8 +4,8 @@
 
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/geometryobjecttestsupport.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "measurements/analyse.h"

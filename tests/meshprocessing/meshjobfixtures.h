@@ -1,8 +1,8 @@
 #pragma once
 
 // Box meshes put into document objects, for the mesh job tests.
-#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
+#include "geometry/objects/geometryobject.h"
 #include "implants/implantlayer.h"
 #include "math/point.h"
 

@@ -3,8 +3,8 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/geometryparameters.h"
+#include "geometry/objects/geometryobject.h"
 #include "math/indexedmesh.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/guideline.h"

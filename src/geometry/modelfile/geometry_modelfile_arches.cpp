@@ -6,10 +6,10 @@
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "contours/toothcontour.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/modelfile/modelchunkreader.h"
 #include "geometry/modelfile/modelfieldreader.h"
 #include "geometry/modelfile/modelfileformat.h"
+#include "geometry/objects/geometryobject.h"
 #include "math/matrix.h"
 #include "utils/log.h"
 

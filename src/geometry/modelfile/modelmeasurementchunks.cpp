@@ -1,10 +1,10 @@
 #include "geometry/modelfile/modelmeasurementchunks.h"
 
 #include "geometry/geometry.h"
+#include "geometry/measurements/toothmeasurementmode.h"
 #include "geometry/modelfile/modelchunkreader.h"
 #include "geometry/modelfile/modelfieldreader.h"
 #include "geometry/modelfile/modelfileformat.h"
-#include "geometry/measurements/toothmeasurementmode.h"
 #include "math/plane.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/guideline.h"
