@@ -210,38 +210,6 @@ TEST_F(MainWindowStateTest, CephalometryTabTakesTheOneViewFromTheSideAndGivesItB
     EXPECT_TRUE(m.RotateViewAction->isChecked());
 }
 
-TEST_F(MainWindowStateTest, AlignersTabShowsExactlyWhenAJawHasAlignerSteps)
-{
-    MainWindow& m = w();
-    struct Case
-    {
-        const char* name;
-        bool upperSteps, lowerSteps, setupSteps, shown;
-    };
-    const Case cases[] = {
-        {"nothing planned", false, false, false, false},
-        {"set-up steps without aligners", false, false, true, false},
-        {"upper aligners", true, false, false, true},
-        {"lower aligners", false, true, true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        Study* study = MakeStudy(0);
-        Vreo::Geometry::Geometry& model = *study->GetCurrentGeometry();
-        if (c.upperSteps)
-            model.setup.alignerStepNames[0][1] = L"upper 1";
-        if (c.lowerSteps)
-            model.setup.alignerStepNames[1][1] = L"lower 1";
-        if (c.setupSteps)
-            model.parameters.setupSteps = {1, 2};
-        m.SetStudy(study);
-        EXPECT_EQ(m.ShowTabAlignersAction->isVisible(), c.shown);
-        ASSERT_NE(m.GetAlignersTab(), nullptr);
-        EXPECT_EQ(!m.GetAlignersTab()->isHidden(), c.shown);
-    }
-}
-
 TEST_F(MainWindowStateTest, SegmentationTabSwitchesToOneViewOnItsFirstShowing)
 {
     MainWindow& m = w();

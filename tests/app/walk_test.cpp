@@ -1148,8 +1148,11 @@ protected:
         EXPECT_GT((after - before).Length(), 0.5f) << "the tooth did not move";
         const QImage dragged = Shot("5-dragged.png");
         EXPECT_GT(Changed(placed, dragged, view, box), 0) << "the view does not show the tooth moved";
-        // The set-up split into aligners: the moved tooth's jaw gets several positions.
+        // The set-up split into aligners: the moved tooth's jaw gets several
+        // positions, and the aligners tab is offered from then on.
+        EXPECT_FALSE(window->ShowTabAlignersAction->isVisible()) << "the aligners tab shows before any aligner";
         ASSERT_NO_FATAL_FAILURE(Click(tab->CreateAlignersButton));
+        EXPECT_TRUE(window->ShowTabAlignersAction->isVisible()) << "the aligners tab does not show its aligners";
         const auto& steps = Model().setup.alignerStepNames;
         const bool upper = GeometryObjectTypes::IsMaxilla(object->GetTypeCode());
         EXPECT_GT(steps[upper ? 0 : 1].size(), 2u) << "no aligner steps for the moved tooth's jaw";
