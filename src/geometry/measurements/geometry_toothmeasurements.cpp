@@ -119,6 +119,16 @@ Kind* NthOfKind(const std::vector<Measurements::Measurement*>& list, int n, int3
     return nullptr;
 }
 
+// The point a section goes through: the first picked point of an available
+// measurement; null for none.
+template <class Kind>
+const Math::GeometryObjectPoint* SectionPoint(const Kind* measurement)
+{
+    if (measurement == nullptr || measurement->data.unavailable || !measurement->data.picked[0])
+        return nullptr;
+    return &measurement->data.points[0];
+}
+
 } // namespace
 
 Measurements::Measurement* Geometry::GetToothMeasurement(int32_t key)
@@ -267,29 +277,26 @@ void Geometry::SetProjectionPlanes(int32_t first, int32_t second, int32_t third)
 void Geometry::ShowOverbiteSection(int n)
 {
     int32_t position = 0;
-    const auto* measurement = NthOfKind<Measurements::OverbiteMeasurement>(measurements, n, position);
-    if (measurement != nullptr && !measurement->data.unavailable && measurement->data.picked[0])
-        ShowSectionThrough(measurement->data.points[0], position);
+    if (const auto* point = SectionPoint(NthOfKind<Measurements::OverbiteMeasurement>(measurements, n, position)))
+        ShowSectionThrough(*point, position);
 }
 
 void Geometry::ShowOverjetSection(int n)
 {
     int32_t position = 0;
-    const auto* measurement = NthOfKind<Measurements::OverjetMeasurement>(measurements, n, position);
-    if (measurement != nullptr && !measurement->data.unavailable && measurement->data.picked[0])
-        ShowSectionThrough(measurement->data.points[0], position);
+    if (const auto* point = SectionPoint(NthOfKind<Measurements::OverjetMeasurement>(measurements, n, position)))
+        ShowSectionThrough(*point, position);
 }
 
 void Geometry::ShowMeasurementSection()
 {
-    Measurements::Measurement* selected = GetSelectedMeasurement();
-    if (const auto* overbite = dynamic_cast<Measurements::OverbiteMeasurement*>(selected)) {
-        if (!overbite->data.unavailable && overbite->data.picked[0])
-            ShowSectionThrough(overbite->data.points[0], parameters.selectedMeasurement);
-    } else if (const auto* overjet = dynamic_cast<Measurements::OverjetMeasurement*>(selected)) {
-        if (!overjet->data.unavailable && overjet->data.picked[0])
-            ShowSectionThrough(overjet->data.points[0], parameters.selectedMeasurement);
-    }
+    const Measurements::Measurement* selected = GetSelectedMeasurement();
+    const Math::GeometryObjectPoint* point =
+        SectionPoint(dynamic_cast<const Measurements::OverbiteMeasurement*>(selected));
+    if (point == nullptr)
+        point = SectionPoint(dynamic_cast<const Measurements::OverjetMeasurement*>(selected));
+    if (point != nullptr)
+        ShowSectionThrough(*point, parameters.selectedMeasurement);
 }
 
 void Geometry::ShowSectionThrough(const Math::GeometryObjectPoint& point, int32_t measurementIndex)
