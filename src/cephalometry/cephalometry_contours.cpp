@@ -423,10 +423,7 @@ void Cephalometry::RemoveCurrentHelpLine()
         Record(owner->MakeCephalometryCommand(set.get(), kHelpLineChoice, 0), set.get());
     History::HistoryManager::Instance().AddSet(set.release());
     currentHelpLineIndex = 0;
-    if (owner != nullptr) {
-        owner->ComponentsChanged();
-        owner->ObjectsRepaint();
-    }
+    NotifyChanged(true, true);
 }
 
 void Cephalometry::SetCurrentHelpLineIndex(int32_t index)

@@ -326,14 +326,6 @@ void Study::UseRegionColors()
         model->UseRegionColors(true);
 }
 
-void Study::RefreshModels()
-{
-    for (const GeometryPtr& model : models) {
-        if (model)
-            model->RefreshImplants();
-    }
-}
-
 void Study::LayersSliceChanged()
 {
     ForEachObserver([](StudyObserver& o) { o.LayersSliceChanged(); });
@@ -365,6 +357,11 @@ void DropSections(Geometry::Geometry& m)
 }
 
 } // namespace
+
+void Study::RefreshModels()
+{
+    ForEachModel(models, [](Geometry::Geometry& m) { m.RefreshImplants(); });
+}
 
 void Study::ShowBrackets(bool shown)
 {
