@@ -91,12 +91,17 @@ protected:
         return views;
     }
 
-    // The view's picture as it paints it now, texts included.
-    static QImage Frame(GLWidget* view)
+    // The view's picture as it paints it now, texts included; saved as
+    // <name>.png into MIROVA_VIEW_SHOTS where that is set.
+    static QImage Frame(GLWidget* view, const QString& name)
     {
         view->updateGL();
         view->makeCurrent();
-        return view->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+        const QImage frame = view->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+        const QString shots = qEnvironmentVariable("MIROVA_VIEW_SHOTS");
+        if (!shots.isEmpty())
+            frame.save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+        return frame;
     }
 
     // The pixels of the ruler's numbers inside the rectangle: light grey, below the ticks.
@@ -119,10 +124,7 @@ protected:
     // to be: the ruler's grey inside each, none in the gaps between them.
     static void ExpectRulerNumbersApart(GLWidget* view, const QString& name)
     {
-        const QImage frame = Frame(view);
-        const QString shots = qEnvironmentVariable("MIROVA_VIEW_SHOTS");
-        if (!shots.isEmpty())
-            frame.save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+        const QImage frame = Frame(view, name);
         // The overlay's font: the view's family, the rest as the view's font.
         const QFontMetrics metrics(QFont(view->font().family()).resolve(view->font()), view);
         const std::vector<Vreo::Components::RulerLabel> labels =
@@ -169,10 +171,7 @@ TEST_F(MainWindowSixViewsTest, TheAxisNamesReadOnTheViewsBackground)
     int named[3] = {0, 0, 0};
     int index = 0;
     for (GLWidget* view : SixViews()) {
-        const QImage frame = Frame(view);
-        const QString shots = qEnvironmentVariable("MIROVA_VIEW_SHOTS");
-        if (!shots.isEmpty())
-            frame.save(shots + QStringLiteral("/axes%1.png").arg(index));
+        const QImage frame = Frame(view, QStringLiteral("axes%1").arg(index));
         const QColor background = TextContrast::Behind(frame, frame.rect());
         ASSERT_EQ(background, QColor(Qt::black)) << "view " << index;
         const QRect corner(0, view->height() / 2, view->width() / 2, view->height() / 2);

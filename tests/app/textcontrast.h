@@ -3,32 +3,19 @@
 // in a grab.
 #pragma once
 
+#include "components/readablecolour.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
 
-#include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace TextContrast {
 
-inline double Channel(int value)
-{
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-inline double Luminance(const QColor& c)
-{
-    return 0.2126 * Channel(c.red()) + 0.7152 * Channel(c.green()) + 0.0722 * Channel(c.blue());
-}
-
 inline double Contrast(const QColor& a, const QColor& b)
 {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return Vreo::Components::ColourContrast(a, b);
 }
 
 // The most frequent colour of the grab inside the rectangle.
