@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+using GLTest::kGreen;
+using GLTest::kRed;
 using GLTest::Pixel;
 using Vreo::Math::Point;
 using Vreo::Geometry::GeometryObject;
@@ -76,9 +78,6 @@ Vreo::Math::Matrix FrontView()
     m.m[15] = 1.0;
     return m;
 }
-
-const Pixel kRed{255, 0, 0, 255};
-const Pixel kGreen{0, 255, 0, 255};
 
 TEST_F(OverlaysTest, TheFrontXRayPictureShowsOnItsOwnPlaneWithItsPlacement)
 {

@@ -36,6 +36,9 @@ using Vreo::History::HistoryManager;
 using Vreo::Math::Matrix;
 using Vreo::Math::Point;
 
+// The set-ups chain several transforms: the matrices agree to this.
+constexpr double kTolerance = 1e-4;
+
 bool Near(const Matrix& a, const Matrix& b)
 {
     for (int i = 0; i < 16; ++i) {
@@ -43,12 +46,6 @@ bool Near(const Matrix& a, const Matrix& b)
             return false;
     }
     return true;
-}
-
-void ExpectSameMatrix(const Matrix& expected, const Matrix& actual)
-{
-    for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(expected.m[i], actual.m[i], 1e-4) << "element " << i;
 }
 
 // A straight line along x from -50 to 50, a point every 10.
@@ -237,12 +234,13 @@ TEST_F(SetupFromTest, EachSetupPutsItsTeethAtTheirTargetsInANewCurrentLayoutThat
             if (std::find(c.moved.begin(), c.moved.end(), index) != c.moved.end()) {
                 const Matrix target = c.target(*object);
                 EXPECT_FALSE(Near(target, starts[object])) << "a target that is the start shows nothing";
-                ExpectSameMatrix(target, live);
+                ExpectSameMatrix(target, live, kTolerance);
             } else {
-                ExpectSameMatrix(starts[object], live);
+                ExpectSameMatrix(starts[object], live, kTolerance);
             }
             // The layout holds the placement, so showing it again keeps it.
-            ExpectSameMatrix(live, object->GetNamedMatrices().GetMatrix(document.GetCurrentMatrixSetId()));
+            ExpectSameMatrix(live, object->GetNamedMatrices().GetMatrix(document.GetCurrentMatrixSetId()),
+                             kTolerance);
         }
         EXPECT_EQ(document.parameters.toothContacts.contacts.empty(), !c.contacts);
         EXPECT_EQ(gingiva->GetState().vertexMap.empty(), !c.jaws);
@@ -253,7 +251,7 @@ TEST_F(SetupFromTest, EachSetupPutsItsTeethAtTheirTargetsInANewCurrentLayoutThat
         EXPECT_EQ(document.GetMatrixSetCount(), layouts);
         EXPECT_EQ(document.GetCurrentMatrixSetId(), current);
         for (GeometryObject* object : document.objects)
-            ExpectSameMatrix(starts[object], object->GetState().movementMatrix);
+            ExpectSameMatrix(starts[object], object->GetState().movementMatrix, kTolerance);
         EXPECT_TRUE(gingiva->GetState().vertexMap.empty());
     }
 }
@@ -267,7 +265,7 @@ TEST_F(SetupFromTest, TheFiorelliSetupClearsTheArchSpacesAndTheWireSetupChecksCo
     // 21 stands where the arch without the space puts it.
     const Matrix after = FiorelliTarget(*document.GetGeometryObjectOfTooth(8));
     EXPECT_FALSE(Near(before, after));
-    ExpectSameMatrix(after, document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix);
+    ExpectSameMatrix(after, document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix, kTolerance);
     HistoryManager::Instance().Undo();
     EXPECT_FLOAT_EQ(document.fiorelliArch.maxillaTable.GetSpace(8), 2.0f);
 
@@ -300,7 +298,7 @@ TEST_F(SetupFromTest, TheFiorelliSetupClearsTheArchSpacesAndTheWireSetupChecksCo
         else
             EXPECT_EQ(spread, x);
         ExpectSameMatrix(WireTarget(*document.GetGeometryObjectOfTooth(8)),
-                         document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix);
+                         document.GetGeometryObjectOfTooth(8)->GetState().movementMatrix, kTolerance);
         HistoryManager::Instance().Undo();
         EXPECT_EQ(document.parameters.collisionCheckPending, c.pending);
         EXPECT_EQ(document.parameters.bracketsOnWires, c.onWires);

@@ -37,12 +37,6 @@ int32_t Code(int32_t index)
     return Geometry::GetObjectTypeOfTooth(index);
 }
 
-void ExpectSameMatrix(const Matrix& expected, const Matrix& actual)
-{
-    for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(expected.m[i], actual.m[i], 1e-5) << "element " << i;
-}
-
 class SetupTargetsTest : public ::testing::Test
 {
 protected:

@@ -10,7 +10,10 @@
 #include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
 #include "math/point.h"
+#include "math/matrix.h"
 #include "measurements/pointtopointmeasurement.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
@@ -63,6 +66,14 @@ inline void SetStraightUpperWire(Vreo::Geometry::Geometry& document)
     document.upperArch->shapes.push_back(shape);
     document.upperArch->currentShape = 0;
     document.upperArch->scale = Point(2, 1, 1);
+}
+
+// Each element of actual within tolerance of expected.
+inline void ExpectSameMatrix(const Vreo::Math::Matrix& expected, const Vreo::Math::Matrix& actual,
+                             double tolerance = 1e-5)
+{
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(expected.m[i], actual.m[i], tolerance) << "element " << i;
 }
 
 } // namespace DocumentTest
