@@ -6,6 +6,7 @@ set -euo pipefail
 # with the code that needs it.
 PACKAGES=(
   cmake g++ ninja-build ccache make
+  mold # links in a fraction of GNU ld's time
   qtbase5-dev libqt5opengl5-dev
   qtbase5-private-dev # key events through the window system in the main window tests
   qttools5-dev qttools5-dev-tools # translations of the program
