@@ -592,6 +592,18 @@ void MeshBoolean::BuildResult()
     const bool checked = !m_resultFaces.empty() &&
                          FindUnpairedEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), unpaired);
     WaitForPool();
+    m_resultVolume = 0.0;
+    for (const MeshFace& f : m_resultFaces) {
+        const PointD a(m_resultVertices[f.vertices[0]].position);
+        const PointD b(m_resultVertices[f.vertices[1]].position);
+        const PointD c(m_resultVertices[f.vertices[2]].position);
+        m_resultVolume -= a.Dot(b.Cross(c));
+    }
+    m_resultVolume /= 6.0;
+    if (OperandsClosed() && !ResultVolumeFits()) {
+        Log("Boolean object volume error");
+        m_succeeded = false;
+    }
     if (m_resultFaces.empty()) {
         m_resultVertices.clear();
         return;
@@ -603,6 +615,25 @@ void MeshBoolean::BuildResult()
     // Closed operands must give a closed result with every area triangulated.
     if (OperandsClosed() && (!m_resultClosed || m_lostAreas > 0))
         m_succeeded = false;
+}
+
+bool MeshBoolean::ResultVolumeFits() const
+{
+    const double va = m_operandVolumes[0];
+    const double vb = m_operandVolumes[1];
+    if (!(va > 0.0) || !(vb > 0.0) || !std::isfinite(va + vb))
+        return true; // no solids to measure against
+    // Points move by up to the tolerance where the operands meet.
+    const double slack = 4.0 * m_tolerance * (m_operandAreas[0] + m_operandAreas[1]) + 1e-9 * (va + vb);
+    const double v = m_resultVolume;
+    switch (m_operation) {
+    case 0:
+        return v >= std::max(va, vb) - slack && v <= va + vb + slack;
+    case 1:
+        return v >= std::max(0.0, va - vb) - slack && v <= va + slack;
+    default:
+        return true; // open by design
+    }
 }
 
 } // namespace MeshKernels

@@ -84,7 +84,7 @@ void MeshBoolean::PrepareFaceBelongingFlag()
                 if (static_cast<int>(v) != e.vertices[0] && static_cast<int>(v) != e.vertices[1])
                     corner = static_cast<int>(v);
             }
-            switch (otherPlane.Classify(Position(corner), m_tolerance)) {
+            switch (otherPlane.Classify(Position(corner), OnPlaneLimit(m_tolerance))) {
             case 0:
                 return 10;
             case 2:
