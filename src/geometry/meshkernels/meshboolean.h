@@ -131,7 +131,8 @@ public:
     // Cleared by a failed step; also when, with closed operands, the result is
     // not closed, an area got no triangles, or its volume cannot be that of the
     // operation on the operands' volumes (an empty union, a difference larger than
-    // its first operand); the result is then still built.
+    // its first operand, a result that does not reach as far as the operation must);
+    // the result is then still built.
     // Closed: every edge walked as often one way as the other, so also a result that
     // touches itself along an edge (operands that meet only there).
     bool Succeeded() const { return m_succeeded; }
@@ -313,6 +314,10 @@ private:
     // Whether the result's volume lies within what the operation can give from the
     // operands' volumes, allowing for points moved by up to the tolerance.
     bool ResultVolumeFits() const;
+    // Whether the result reaches as far as the operation must: a union to the sides of both
+    // operands' bounds, a difference to every point of its first operand outside the
+    // second's bounds (so it is never empty then), and no farther than its first operand.
+    bool ResultBoundsFit() const;
 
     const BooleanOperandMesh* m_inputs[2] = {nullptr, nullptr};
     BooleanOperandMesh m_a;
