@@ -625,6 +625,21 @@ TEST(MeshBooleanTriangulations, BoxesFiveToEightFloatStepsApartGiveTheExactVolum
     ExpectNoBadCase(check);
 }
 
+// Exactly the tolerance apart, a point of one face is as far from the other's plane as
+// from its points and edges: no result is empty, and one that succeeds has its volume.
+TEST(MeshBooleanTriangulations, BoxesExactlyTheToleranceApartGiveNoEmptyResult)
+{
+    const std::vector<BoxPair> pairs = Pairs(6);
+    Check check;
+    for (const BoxPair& pair : pairs)
+        RunPair(MovedBySteps(pair, 4), nullptr, "4 float steps apart", 1e-6, check);
+    std::string listed;
+    for (size_t i = 0; i < check.bad.size() && i < 12; ++i)
+        listed += check.bad[i] + "\n";
+    EXPECT_EQ(check.empty, 0) << check.bad.size() << " of " << check.runs << " results bad, the first:\n" << listed;
+    EXPECT_EQ(check.wrongSuccesses, 0) << listed;
+}
+
 // B moved 1e-7 to 1e-4 mm off A's face or into A, axis-aligned and turned. Faces closer
 // than twice the tolerance are joined, and points near the other operand then move by up
 // to that, so a result counts as right within 1e-6 of both volumes. A result that is
