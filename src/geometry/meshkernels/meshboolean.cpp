@@ -322,6 +322,21 @@ bool MeshBoolean::LoadOperands()
             f.faceClass = 0;
             f.removed = 0;
         }
+        // Volume (faces wound into the solid) and area, for the check of the result.
+        double volume = 0.0;
+        double area = 0.0;
+        for (uint32_t i = 0; i < mesh.faceCount; ++i) {
+            const uint32_t* v = mesh.faces[i].vertices;
+            if (v[0] >= mesh.vertexCount || v[1] >= mesh.vertexCount || v[2] >= mesh.vertexCount)
+                continue;
+            const PointD& a = m_vertices[offset + v[0]].position;
+            const PointD& b = m_vertices[offset + v[1]].position;
+            const PointD& c = m_vertices[offset + v[2]].position;
+            volume -= a.Dot(b.Cross(c));
+            area += (b - a).Cross(c - a).Length();
+        }
+        m_operandVolumes[o] = volume / 6.0;
+        m_operandAreas[o] = area / 2.0;
     };
     if (ThreadCount() > 1) {
         Pool().start([&copyOperand]() { copyOperand(0); });
@@ -919,8 +934,8 @@ void MeshBoolean::FindVertexEdgeCrossing(int edge, int v)
     const PointD ps = Position(s);
     const PointD pt = Position(t);
     // The tests below accept a point within the tolerance of an end, or within it of
-    // the line and at most twice it beyond an end: inside the box grown by 3 tolerances.
-    if (OutsideBox(pv, ps, pt, 3.0 * m_tolerance))
+    // the line between the ends: inside the box grown by the tolerance.
+    if (OutsideBox(pv, ps, pt, m_tolerance))
         return;
     if (v == s || v == t || HasVertexVertexCrossing(v, s) || HasVertexVertexCrossing(v, t) || HasVertexOnEdge(edge, v))
         return;
@@ -942,13 +957,15 @@ void MeshBoolean::FindVertexEdgeCrossing(int edge, int v)
     line.Set(ps, pt);
     if (!(line.GetDistance(pv) < m_tolerance))
         return;
+    // Beyond an end the point is nearer the end than the edge, and farther than the
+    // tolerance from it (else it met the end above): not on the edge.
     PointD direction = pt - ps;
     direction.Normalize();
     PlaneD beyondS;
-    beyondS.Set(ps - direction * m_tolerance, direction);
+    beyondS.Set(ps, direction);
     PlaneD beyondT;
-    beyondT.Set(pt + direction * m_tolerance, -direction);
-    if (!beyondS.IsOnPositiveSide(pv, m_tolerance) || !beyondT.IsOnPositiveSide(pv, m_tolerance))
+    beyondT.Set(pt, -direction);
+    if (!beyondS.IsOnPositiveSide(pv, 0.0) || !beyondT.IsOnPositiveSide(pv, 0.0))
         return;
     m_vertexOnEdge[edge][v] = v;
     AddPair(1, edge, v);
@@ -1006,7 +1023,7 @@ void MeshBoolean::FindVertexFaceCrossing(int face, const PlaneD& plane, int v)
         if (static_cast<int>(corner) == v)
             return;
     }
-    if (plane.Classify(Position(v), m_tolerance) != 1)
+    if (plane.Classify(Position(v), OnPlaneLimit(m_tolerance)) != 1)
         return;
     for (uint32_t corner : f.face.vertices) {
         if (HasVertexVertexCrossing(v, static_cast<int>(corner)))
@@ -1044,8 +1061,8 @@ void MeshBoolean::FindEdgeFaceCrossing(int face, const PlaneD& plane, int edge)
         if (HasVertexOnEdge(edge, static_cast<int>(corner)))
             return;
     }
-    const int c0 = plane.Classify(Position(e0), m_tolerance);
-    const int c1 = plane.Classify(Position(e1), m_tolerance);
+    const int c0 = plane.Classify(Position(e0), OnPlaneLimit(m_tolerance));
+    const int c1 = plane.Classify(Position(e1), OnPlaneLimit(m_tolerance));
     if (!((c0 == 0 && c1 == 2) || (c0 == 2 && c1 == 0)))
         return;
     const PointD point = plane.IntersectLine(Position(e0), Position(e1));

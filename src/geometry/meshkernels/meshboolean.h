@@ -16,6 +16,7 @@
 #include <QRunnable>
 #include <QThreadPool>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -92,6 +93,14 @@ struct BooleanOperandMesh
 
 using CandidateTable = std::map<int, std::set<int>>;
 
+// The largest distance from a plane that counts as on it: just below the tolerance, so
+// that a point exactly the tolerance away is off the plane as it is away from a point
+// or a line (whose tests are strict).
+inline double OnPlaneLimit(double tolerance)
+{
+    return std::nextafter(tolerance, 0.0);
+}
+
 struct PolygonNode;
 
 // Mesh boolean of two triangle meshes: union (operation 0), difference A
@@ -120,7 +129,10 @@ public:
     void Run(Utils::Progress* progress);
 
     // Cleared by a failed step; also when, with closed operands, the result is
-    // not closed or an area got no triangles (the result is then still built).
+    // not closed, an area got no triangles, or its volume cannot be that of the
+    // operation on the operands' volumes (an empty union, a difference larger than
+    // its first operand, a result that does not reach as far as the operation must);
+    // the result is then still built.
     // Closed: every edge walked as often one way as the other, so also a result that
     // touches itself along an edge (operands that meet only there).
     bool Succeeded() const { return m_succeeded; }
@@ -139,6 +151,8 @@ public:
     bool ResultClosed() const { return m_resultClosed; }
     bool OperandsClosed() const { return m_operandsClosed[0] && m_operandsClosed[1]; }
     int LostAreas() const { return m_lostAreas; }
+    // The volume a closed result encloses (working positions), 0 without a result.
+    double ResultVolume() const { return m_resultVolume; }
     int DegenerateFaces() const { return m_degenerateFaces; }
 
     // The steps, public for the tests.
@@ -297,6 +311,13 @@ private:
     void BuildEdgeFaceLists();
     double WindingNumber(const Math::PointD& point, int operand) const;
     void SetProgressStep();
+    // Whether the result's volume lies within what the operation can give from the
+    // operands' volumes, allowing for points moved by up to the tolerance.
+    bool ResultVolumeFits() const;
+    // Whether the result reaches as far as the operation must: a union to the sides of both
+    // operands' bounds, a difference to every point of its first operand outside the
+    // second's bounds (so it is never empty then), and no farther than its first operand.
+    bool ResultBoundsFit() const;
 
     const BooleanOperandMesh* m_inputs[2] = {nullptr, nullptr};
     BooleanOperandMesh m_a;
@@ -360,6 +381,10 @@ private:
     bool m_operandsClosed[2] = {false, false};
     bool m_resultClosed = false;
     int m_lostAreas = 0;
+    // Each operand's volume and surface area as loaded, and the result's volume.
+    double m_operandVolumes[2] = {0.0, 0.0};
+    double m_operandAreas[2] = {0.0, 0.0};
+    double m_resultVolume = 0.0;
     int m_degenerateFaces = 0;
     int m_collapsedEdges = 0; // short edges CheckDegenerateEdges took out
     bool m_edgesFromConnections = false; // edges are looked up in the vertex lists (first build)

@@ -224,8 +224,8 @@ void BooleanCrossingCandidatesJob::TestFaces(int f, int g)
     m_firstPlane.SetFromPoints(pa[0], pa[1], pa[2]);
     m_secondPlane.SetFromPoints(pb[0], pb[1], pb[2]);
     for (int k = 0; k < 3; ++k) {
-        m_codes[k] = m_secondPlane.Classify(pa[k], m_tolerance);
-        m_codes[3 + k] = m_firstPlane.Classify(pb[k], m_tolerance);
+        m_codes[k] = m_secondPlane.Classify(pa[k], OnPlaneLimit(m_tolerance));
+        m_codes[3 + k] = m_firstPlane.Classify(pb[k], OnPlaneLimit(m_tolerance));
     }
     const auto oneSide = [](const int* c) { return (c[0] == 0 && c[1] == 0 && c[2] == 0) || (c[0] == 2 && c[1] == 2 && c[2] == 2); };
     if (oneSide(m_codes) || oneSide(m_codes + 3))

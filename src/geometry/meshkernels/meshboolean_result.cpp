@@ -592,6 +592,22 @@ void MeshBoolean::BuildResult()
     const bool checked = !m_resultFaces.empty() &&
                          FindUnpairedEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), unpaired);
     WaitForPool();
+    m_resultVolume = 0.0;
+    for (const MeshFace& f : m_resultFaces) {
+        const PointD a(m_resultVertices[f.vertices[0]].position);
+        const PointD b(m_resultVertices[f.vertices[1]].position);
+        const PointD c(m_resultVertices[f.vertices[2]].position);
+        m_resultVolume -= a.Dot(b.Cross(c));
+    }
+    m_resultVolume /= 6.0;
+    if (OperandsClosed() && !ResultVolumeFits()) {
+        Log("Boolean object volume error");
+        m_succeeded = false;
+    }
+    if (OperandsClosed() && !ResultBoundsFit()) {
+        Log("Boolean object extent error");
+        m_succeeded = false;
+    }
     if (m_resultFaces.empty()) {
         m_resultVertices.clear();
         return;
@@ -603,6 +619,73 @@ void MeshBoolean::BuildResult()
     // Closed operands must give a closed result with every area triangulated.
     if (OperandsClosed() && (!m_resultClosed || m_lostAreas > 0))
         m_succeeded = false;
+}
+
+bool MeshBoolean::ResultBoundsFit() const
+{
+    if (m_operation != 0 && m_operation != 1)
+        return true; // open by design
+    if (m_operandA.vertexCount == 0 || m_operandB.vertexCount == 0)
+        return true;
+    bool empty = true;
+    AxisBounds result;
+    for (const MeshVertex& v : m_resultVertices) {
+        const double p[3] = {v.position.x, v.position.y, v.position.z};
+        for (int k = 0; k < 3; ++k) {
+            result.lo[k] = empty ? p[k] : std::min(result.lo[k], p[k]);
+            result.hi[k] = empty ? p[k] : std::max(result.hi[k], p[k]);
+        }
+        empty = false;
+    }
+    // The reaches are the operands' bounds widened by four tolerances.
+    const AxisBounds& a = m_operandReach[0];
+    const AxisBounds& b = m_operandReach[1];
+    const double margin = 8.0 * m_tolerance;
+    if (m_operation == 0) {
+        if (empty)
+            return false;
+        for (int k = 0; k < 3; ++k) {
+            if (result.lo[k] > std::min(a.lo[k], b.lo[k]) + margin || result.hi[k] < std::max(a.hi[k], b.hi[k]) - margin)
+                return false;
+        }
+        return true;
+    }
+    for (int k = 0; k < 3 && !empty; ++k) {
+        if (result.lo[k] < a.lo[k] || result.hi[k] > a.hi[k])
+            return false;
+    }
+    const auto outsideB = [&b](const PointD& p) {
+        return p.x < b.lo[0] || p.x > b.hi[0] || p.y < b.lo[1] || p.y > b.hi[1] || p.z < b.lo[2] || p.z > b.hi[2];
+    };
+    const double reach = 4.0 * m_tolerance;
+    for (int i = 0; i < m_operandA.vertexCount; ++i) {
+        const PointD p = m_vertices[static_cast<size_t>(m_operandA.firstVertex + i)].position;
+        if (!outsideB(p))
+            continue;
+        if (empty || p.x < result.lo[0] - reach || p.x > result.hi[0] + reach || p.y < result.lo[1] - reach ||
+            p.y > result.hi[1] + reach || p.z < result.lo[2] - reach || p.z > result.hi[2] + reach)
+            return false;
+    }
+    return true;
+}
+
+bool MeshBoolean::ResultVolumeFits() const
+{
+    const double va = m_operandVolumes[0];
+    const double vb = m_operandVolumes[1];
+    if (!(va > 0.0) || !(vb > 0.0) || !std::isfinite(va + vb))
+        return true; // no solids to measure against
+    // Points move by up to the tolerance where the operands meet.
+    const double slack = 4.0 * m_tolerance * (m_operandAreas[0] + m_operandAreas[1]) + 1e-9 * (va + vb);
+    const double v = m_resultVolume;
+    switch (m_operation) {
+    case 0:
+        return v >= std::max(va, vb) - slack && v <= va + vb + slack;
+    case 1:
+        return v >= std::max(0.0, va - vb) - slack && v <= va + slack;
+    default:
+        return true; // open by design
+    }
 }
 
 } // namespace MeshKernels

@@ -84,7 +84,7 @@ void MeshBoolean::PrepareFaceBelongingFlag()
                 if (static_cast<int>(v) != e.vertices[0] && static_cast<int>(v) != e.vertices[1])
                     corner = static_cast<int>(v);
             }
-            switch (otherPlane.Classify(Position(corner), m_tolerance)) {
+            switch (otherPlane.Classify(Position(corner), OnPlaneLimit(m_tolerance))) {
             case 0:
                 return 10;
             case 2:
@@ -153,6 +153,44 @@ void MeshBoolean::PrepareFaceBelongingFlag()
                     const int g = m_edgeFaceList[k];
                     BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
                     if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != face.operand)
+                        continue;
+                    neighbour.faceClass = cls;
+                    stack.push_back(g);
+                }
+            }
+        }
+    }
+
+    // A shared area ends at crossing edges: its class goes on to the faces joined to it in
+    // its plane (those inside the area that touch no crossing edge, as around a point of
+    // one operand's face that lies inside the other's), where the winding number would
+    // stand on the other operand's surface.
+    for (size_t start = 0; start < m_faces.size(); ++start) {
+        const BooleanFace& origin = m_faces[start];
+        if (origin.removed || (origin.faceClass != 12 && origin.faceClass != kFacingSharedClass) ||
+            IsDegenerateFace(static_cast<int>(start)))
+            continue;
+        const int cls = origin.faceClass;
+        const PlaneD plane = FacePlane(static_cast<int>(start));
+        stack.assign(1, static_cast<int>(start));
+        while (!stack.empty()) {
+            const int f = stack.back();
+            stack.pop_back();
+            const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+            for (int edge : face.edges) {
+                if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
+                    continue;
+                for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)]; k < m_edgeFaceStart[static_cast<size_t>(edge) + 1];
+                     ++k) {
+                    const int g = m_edgeFaceList[k];
+                    BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
+                    if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != face.operand ||
+                        IsDegenerateFace(g))
+                        continue;
+                    bool inPlane = FacePlane(g).normal.Dot(plane.normal) >= kParallelLimit;
+                    for (uint32_t v : neighbour.face.vertices)
+                        inPlane = inPlane && plane.GetDistance(Position(static_cast<int>(v))) < m_tolerance;
+                    if (!inPlane)
                         continue;
                     neighbour.faceClass = cls;
                     stack.push_back(g);

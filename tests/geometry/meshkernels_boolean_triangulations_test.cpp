@@ -1,0 +1,680 @@
+// Mesh boolean of boxes that share a face or nearly do, each face triangulated its own
+// way: a grid of n x m cells, a fan around its middle, or random splits, so that the
+// touching faces of the two boxes have other vertices and edges. Boxes on a face give
+// closed results of the exact volume; boxes a few float steps apart give closed results
+// of their volume or report the failure, never an empty or wrong result as succeeded.
+#include "geometry/meshkernels/meshboolean.h"
+#include "geometry/meshfixtures.h"
+#include "booleanfixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace Vreo::Geometry::MeshKernels;
+using MeshFixtures::Mesh;
+using Vreo::Geometry::MeshFace;
+using Vreo::Geometry::MeshVertex;
+using Vreo::Math::Point;
+
+constexpr double kFineTolerance = 1.1920928955078125e-7; // 2^-23
+constexpr double kStep = 0.5;                            // the grid of the box corners, in mm
+
+// A deterministic generator, the same on every standard library.
+class Sequence
+{
+public:
+    explicit Sequence(uint32_t seed) : m_state(seed) {}
+    // An integer in [low, high].
+    int Next(int low, int high)
+    {
+        m_state = m_state * 1664525u + 1013904223u;
+        return low + static_cast<int>((m_state >> 8) % static_cast<uint32_t>(high - low + 1));
+    }
+    // A number in [0, 1).
+    double Unit() { return Next(0, (1 << 20) - 1) / double(1 << 20); }
+
+private:
+    uint32_t m_state;
+};
+
+using Turn = std::array<std::array<double, 3>, 3>;
+
+// How the faces of a box are cut into triangles.
+enum class Style { Grid, Fan, Random, Mixed };
+
+struct BoxSpec
+{
+    double lo[3];
+    double hi[3];
+    int cells[3];  // points along each edge of the box, minus one
+    Style style;
+    uint32_t seed;
+};
+
+// The box's corners as the float mesh holds them (before any turn).
+void FloatBounds(const BoxSpec& box, double lo[3], double hi[3])
+{
+    for (int axis = 0; axis < 3; ++axis) {
+        lo[axis] = static_cast<float>(box.lo[axis]);
+        hi[axis] = static_cast<float>(box.hi[axis]);
+    }
+}
+
+double Volume(const BoxSpec& box)
+{
+    double lo[3];
+    double hi[3];
+    FloatBounds(box, lo, hi);
+    return (hi[0] - lo[0]) * (hi[1] - lo[1]) * (hi[2] - lo[2]);
+}
+
+double CommonVolume(const BoxSpec& a, const BoxSpec& b)
+{
+    double alo[3];
+    double ahi[3];
+    double blo[3];
+    double bhi[3];
+    FloatBounds(a, alo, ahi);
+    FloatBounds(b, blo, bhi);
+    double v = 1.0;
+    for (int axis = 0; axis < 3; ++axis)
+        v *= std::max(0.0, std::min(ahi[axis], bhi[axis]) - std::max(alo[axis], blo[axis]));
+    return v;
+}
+
+// The box as a closed mesh wound inwards, every face triangulated in its own style, then
+// turned about the origin (when a turn is given).
+class BoxBuilder
+{
+public:
+    BoxBuilder(const BoxSpec& box, const Turn* turn) : m_box(box), m_turn(turn), m_sequence(box.seed)
+    {
+        FloatBounds(box, m_lo, m_hi);
+    }
+
+    Mesh Build()
+    {
+        for (int axis = 0; axis < 3; ++axis) {
+            for (int side = 0; side < 2; ++side)
+                AddFace(axis, side);
+        }
+        return m_mesh;
+    }
+
+private:
+    struct Planar
+    {
+        double u;
+        double v;
+        uint32_t index;
+    };
+
+    // The point at lattice position (i, j, k) of the box's edges and faces.
+    uint32_t LatticePoint(const std::array<int, 3>& at)
+    {
+        const auto found = m_lattice.find(at);
+        if (found != m_lattice.end())
+            return found->second;
+        double p[3];
+        for (int axis = 0; axis < 3; ++axis)
+            p[axis] = Coordinate(axis, at[axis] / double(m_box.cells[axis]));
+        const uint32_t index = AddPoint(p);
+        m_lattice.emplace(at, index);
+        return index;
+    }
+
+    // A coordinate at fraction t of the box along an axis; the box's own planes exactly.
+    double Coordinate(int axis, double t) const
+    {
+        if (t <= 0.0)
+            return m_lo[axis];
+        if (t >= 1.0)
+            return m_hi[axis];
+        return m_lo[axis] + (m_hi[axis] - m_lo[axis]) * t;
+    }
+
+    uint32_t AddPoint(const double p[3])
+    {
+        double q[3] = {p[0], p[1], p[2]};
+        if (m_turn != nullptr) {
+            for (int i = 0; i < 3; ++i)
+                q[i] = (*m_turn)[i][0] * p[0] + (*m_turn)[i][1] * p[1] + (*m_turn)[i][2] * p[2];
+        }
+        return m_mesh.AddVertex(Point(static_cast<float>(q[0]), static_cast<float>(q[1]), static_cast<float>(q[2])));
+    }
+
+    // A point inside the face at plane fractions (u, v).
+    uint32_t InnerPoint(int axis, int side, double u, double v)
+    {
+        double p[3];
+        p[axis] = side == 0 ? m_lo[axis] : m_hi[axis];
+        p[(axis + 1) % 3] = Coordinate((axis + 1) % 3, u);
+        p[(axis + 2) % 3] = Coordinate((axis + 2) % 3, v);
+        return AddPoint(p);
+    }
+
+    // A triangle wound so that it faces into the box: counter-clockwise in (u, v) on the
+    // low side, whose inside lies along +axis = u x v.
+    void AddTriangle(int side, const Planar& a, const Planar& b, const Planar& c)
+    {
+        const double area = (b.u - a.u) * (c.v - a.v) - (b.v - a.v) * (c.u - a.u);
+        if ((area > 0.0) == (side == 0))
+            m_mesh.AddFace(a.index, b.index, c.index);
+        else
+            m_mesh.AddFace(a.index, c.index, b.index);
+    }
+
+    void AddFace(int axis, int side)
+    {
+        const int ua = (axis + 1) % 3;
+        const int va = (axis + 2) % 3;
+        const int n = m_box.cells[ua];
+        const int m = m_box.cells[va];
+        const auto lattice = [&](int i, int j) {
+            std::array<int, 3> at;
+            at[axis] = side == 0 ? 0 : m_box.cells[axis];
+            at[ua] = i;
+            at[va] = j;
+            return Planar{i / double(n), j / double(m), LatticePoint(at)};
+        };
+        Style style = m_box.style;
+        if (style == Style::Mixed)
+            style = static_cast<Style>(m_sequence.Next(0, 2));
+        if (style == Style::Grid) {
+            const bool turned = m_sequence.Next(0, 1) == 1;
+            for (int i = 0; i < n; ++i) {
+                for (int j = 0; j < m; ++j) {
+                    const Planar p00 = lattice(i, j);
+                    const Planar p10 = lattice(i + 1, j);
+                    const Planar p01 = lattice(i, j + 1);
+                    const Planar p11 = lattice(i + 1, j + 1);
+                    if (turned != ((i + j) % 2 == 1)) {
+                        AddTriangle(side, p00, p10, p11);
+                        AddTriangle(side, p00, p11, p01);
+                    } else {
+                        AddTriangle(side, p00, p10, p01);
+                        AddTriangle(side, p10, p11, p01);
+                    }
+                }
+            }
+            return;
+        }
+        // The outline, once round.
+        std::vector<Planar> outline;
+        for (int i = 0; i < n; ++i)
+            outline.push_back(lattice(i, 0));
+        for (int j = 0; j < m; ++j)
+            outline.push_back(lattice(n, j));
+        for (int i = n; i > 0; --i)
+            outline.push_back(lattice(i, m));
+        for (int j = m; j > 0; --j)
+            outline.push_back(lattice(0, j));
+        // A fan around a point near the middle.
+        double cu = 0.5;
+        double cv = 0.5;
+        if (style == Style::Random) {
+            cu = 0.3 + 0.4 * m_sequence.Unit();
+            cv = 0.3 + 0.4 * m_sequence.Unit();
+        }
+        const Planar centre{cu, cv, InnerPoint(axis, side, cu, cv)};
+        std::vector<std::array<Planar, 3>> triangles;
+        for (size_t k = 0; k < outline.size(); ++k)
+            triangles.push_back({centre, outline[k], outline[(k + 1) % outline.size()]});
+        if (style == Style::Random) {
+            // Split random triangles at a point inside each.
+            const int splits = m_sequence.Next(1, 6);
+            for (int s = 0; s < splits; ++s) {
+                const size_t t = static_cast<size_t>(m_sequence.Next(0, static_cast<int>(triangles.size()) - 1));
+                const std::array<Planar, 3> cut = triangles[t];
+                double w[3] = {0.2 + m_sequence.Unit(), 0.2 + m_sequence.Unit(), 0.2 + m_sequence.Unit()};
+                const double sum = w[0] + w[1] + w[2];
+                const double u = (w[0] * cut[0].u + w[1] * cut[1].u + w[2] * cut[2].u) / sum;
+                const double v = (w[0] * cut[0].v + w[1] * cut[1].v + w[2] * cut[2].v) / sum;
+                const Planar inner{u, v, InnerPoint(axis, side, u, v)};
+                triangles[t] = {cut[0], cut[1], inner};
+                triangles.push_back({cut[1], cut[2], inner});
+                triangles.push_back({cut[2], cut[0], inner});
+            }
+        }
+        for (const auto& t : triangles)
+            AddTriangle(side, t[0], t[1], t[2]);
+    }
+
+    const BoxSpec& m_box;
+    const Turn* m_turn;
+    Sequence m_sequence;
+    double m_lo[3];
+    double m_hi[3];
+    Mesh m_mesh;
+    std::map<std::array<int, 3>, uint32_t> m_lattice;
+};
+
+Mesh MeshOf(const BoxSpec& box, const Turn* turn)
+{
+    return BoxBuilder(box, turn).Build();
+}
+
+struct BoxPair
+{
+    BoxSpec a;
+    BoxSpec b;
+    int axis; // along which B stands against A
+    int side; // 0: B below A's low face, 1: above its high face
+};
+
+// B on one of A's faces, overlapping it in the two other axes in one of several ways.
+BoxPair MakePair(Sequence& s, Style styleA, Style styleB)
+{
+    BoxPair pair{};
+    pair.axis = s.Next(0, 2);
+    pair.side = s.Next(0, 1);
+    int a0[3];
+    int a1[3];
+    int b0[3];
+    int b1[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        a0[axis] = s.Next(0, 30);
+        a1[axis] = a0[axis] + s.Next(2, 20);
+        if (axis == pair.axis) {
+            if (pair.side == 1) {
+                b0[axis] = a1[axis];
+                b1[axis] = b0[axis] + s.Next(1, 20);
+            } else {
+                b1[axis] = a0[axis];
+                b0[axis] = b1[axis] - s.Next(1, 20);
+            }
+            continue;
+        }
+        switch (s.Next(0, 4)) {
+        case 0: // overlapping
+            b0[axis] = s.Next(a0[axis] - 8, a1[axis] - 1);
+            b1[axis] = s.Next(std::max(b0[axis], a0[axis]) + 1, a1[axis] + 8);
+            break;
+        case 1: // the same low end
+            b0[axis] = a0[axis];
+            b1[axis] = s.Next(a0[axis] + 1, a1[axis] + 8);
+            break;
+        case 2: // the same high end
+            b1[axis] = a1[axis];
+            b0[axis] = s.Next(a0[axis] - 8, a1[axis] - 1);
+            break;
+        case 3: // the same extent
+            b0[axis] = a0[axis];
+            b1[axis] = a1[axis];
+            break;
+        default: // within
+            b0[axis] = s.Next(a0[axis] + 1, a1[axis] - 1);
+            b1[axis] = s.Next(b0[axis] + 1, a1[axis]);
+            break;
+        }
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        pair.a.lo[axis] = a0[axis] * kStep;
+        pair.a.hi[axis] = a1[axis] * kStep;
+        pair.b.lo[axis] = b0[axis] * kStep;
+        pair.b.hi[axis] = b1[axis] * kStep;
+        pair.a.cells[axis] = s.Next(1, 4);
+        pair.b.cells[axis] = s.Next(1, 4);
+    }
+    pair.a.style = styleA;
+    pair.b.style = styleB;
+    pair.a.seed = static_cast<uint32_t>(s.Next(1, 1 << 30));
+    pair.b.seed = static_cast<uint32_t>(s.Next(1, 1 << 30));
+    return pair;
+}
+
+// B moved by `offset` mm away from A (into A when negative), along the axis it stands on.
+BoxPair Moved(BoxPair pair, double offset)
+{
+    const double shift = pair.side == 1 ? offset : -offset;
+    pair.b.lo[pair.axis] += shift;
+    pair.b.hi[pair.axis] += shift;
+    return pair;
+}
+
+// Every edge walked as often one way as the other: a closed surface.
+bool IsClosedSurface(const std::vector<MeshFace>& faces)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> balance;
+    for (const MeshFace& f : faces) {
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t p = f.vertices[k];
+            const uint32_t q = f.vertices[(k + 1) % 3];
+            if (p == q)
+                return false;
+            balance[std::minmax(p, q)] += p < q ? 1 : -1;
+        }
+    }
+    return std::all_of(balance.begin(), balance.end(), [](const auto& entry) { return entry.second == 0; });
+}
+
+const char* StyleName(Style style)
+{
+    switch (style) {
+    case Style::Grid:
+        return "grid";
+    case Style::Fan:
+        return "fan";
+    case Style::Random:
+        return "random";
+    default:
+        return "mixed";
+    }
+}
+
+std::string Describe(const BoxPair& pair)
+{
+    std::ostringstream text;
+    text.precision(9);
+    for (const BoxSpec* box : {&pair.a, &pair.b}) {
+        text << (box == &pair.a ? " A" : " B") << " = [" << box->lo[0] << ", " << box->hi[0] << "] x [" << box->lo[1]
+             << ", " << box->hi[1] << "] x [" << box->lo[2] << ", " << box->hi[2] << "] " << StyleName(box->style) << " "
+             << box->cells[0] << "x" << box->cells[1] << "x" << box->cells[2] << " seed " << box->seed;
+    }
+    return text.str();
+}
+
+struct Check
+{
+    std::vector<std::string> bad;
+    int runs = 0;
+    int badPairs = 0;
+    int empty = 0;           // results without a face where one was due
+    int wrongSuccesses = 0;  // bad results reported as succeeded
+};
+
+struct Settings
+{
+    double tolerance = kFineTolerance;
+    bool sharedFaceShortcut = true;
+};
+
+// The volumes of the union, A - B and B - A.
+std::array<double, 3> ResultVolumes(const BoxPair& pair)
+{
+    const double va = Volume(pair.a);
+    const double vb = Volume(pair.b);
+    const double common = CommonVolume(pair.a, pair.b);
+    return {va + vb - common, va - common, vb - common};
+}
+
+// The area over which B's face near A meets A's face, and how far apart the two lie
+// (negative where B reaches into A), from the float corners.
+void Contact(const BoxPair& pair, double& area, double& gap)
+{
+    double alo[3];
+    double ahi[3];
+    double blo[3];
+    double bhi[3];
+    FloatBounds(pair.a, alo, ahi);
+    FloatBounds(pair.b, blo, bhi);
+    area = 1.0;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (axis != pair.axis)
+            area *= std::max(0.0, std::min(ahi[axis], bhi[axis]) - std::max(alo[axis], blo[axis]));
+    }
+    gap = pair.side == 1 ? blo[pair.axis] - ahi[pair.axis] : alo[pair.axis] - bhi[pair.axis];
+}
+
+// Union, A - B and B - A of one pair; `relative` is the volume error allowed, as a part
+// of both boxes' volumes. Faces closer than twice the kernel's tolerance may be joined:
+// their points then move by up to the gap between them, over the area where they meet.
+void RunPair(const BoxPair& pair, const Turn* turn, const std::string& where, double relative, Check& check,
+             const Settings& settings = Settings())
+{
+    const Mesh a = MeshOf(pair.a, turn);
+    const Mesh b = MeshOf(pair.b, turn);
+    const std::array<double, 3> volumes = ResultVolumes(pair);
+    double area = 0.0;
+    double gap = 0.0;
+    Contact(pair, area, gap);
+    const struct
+    {
+        const char* name;
+        const Mesh* first;
+        const Mesh* second;
+        int operation;
+        double volume;
+    } runs[3] = {{"union", &a, &b, 0, volumes[0]}, {"A - B", &a, &b, 1, volumes[1]}, {"B - A", &b, &a, 1, volumes[2]}};
+    bool pairBad = false;
+    for (const auto& run : runs) {
+        MeshBoolean job(settings.tolerance);
+        job.SetSharedFaceShortcut(settings.sharedFaceShortcut);
+        job.SetParameters(BooleanFixtures::Operand(*run.first), BooleanFixtures::Operand(*run.second), run.operation);
+        job.Run(nullptr);
+        ++check.runs;
+        double slack = relative * (Volume(pair.a) + Volume(pair.b));
+        if (std::fabs(gap) <= 2.0 * job.Tolerance())
+            slack += std::fabs(gap) * area;
+        const double volume = BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces());
+        const bool closed = IsClosedSurface(job.ResultFaces());
+        const bool right = closed && job.LostAreas() == 0 && std::fabs(volume - run.volume) <= slack;
+        if (job.Succeeded() && right)
+            continue;
+        pairBad = true;
+        if (job.ResultFaces().empty() && run.volume > slack)
+            ++check.empty;
+        if (job.Succeeded())
+            ++check.wrongSuccesses;
+        std::ostringstream text;
+        text.precision(12);
+        text << where << ", " << run.name << " of" << Describe(pair) << ": " << (job.Succeeded() ? "" : "failed, ")
+             << (closed ? "" : "open, ") << job.ResultFaces().size() << " faces, volume " << volume << " instead of "
+             << run.volume;
+        check.bad.push_back(text.str());
+    }
+    if (pairBad)
+        ++check.badPairs;
+}
+
+void ExpectNoBadCase(const Check& check)
+{
+    std::string listed;
+    for (size_t i = 0; i < check.bad.size() && i < 12; ++i)
+        listed += check.bad[i] + "\n";
+    EXPECT_EQ(check.wrongSuccesses, 0) << "bad results reported as succeeded";
+    EXPECT_TRUE(check.bad.empty()) << check.bad.size() << " of " << check.runs << " results bad (" << check.badPairs
+                                   << " pairs, " << check.empty << " empty, " << check.wrongSuccesses
+                                   << " of them succeeded), the first:\n"
+                                   << listed;
+}
+
+// About (1, 2, 3) / |(1, 2, 3)| by 40 degrees.
+Turn GeneralTurn()
+{
+    Turn turn{};
+    const double n = std::sqrt(14.0);
+    const double u[3] = {1 / n, 2 / n, 3 / n};
+    const double angle = 0.6981317007977318;
+    const double ca = std::cos(angle);
+    const double sa = std::sin(angle);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            turn[i][j] = (1 - ca) * u[i] * u[j] + (i == j ? ca : 0.0);
+    }
+    turn[0][1] -= sa * u[2];
+    turn[0][2] += sa * u[1];
+    turn[1][0] += sa * u[2];
+    turn[1][2] -= sa * u[0];
+    turn[2][0] -= sa * u[1];
+    turn[2][1] += sa * u[0];
+    return turn;
+}
+
+struct StylePair
+{
+    Style a;
+    Style b;
+    uint32_t seed;
+};
+
+const StylePair kStylePairs[] = {{Style::Grid, Style::Grid, 71u},   {Style::Grid, Style::Fan, 72u},
+                                 {Style::Fan, Style::Random, 73u},  {Style::Random, Style::Grid, 74u},
+                                 {Style::Mixed, Style::Mixed, 75u}, {Style::Random, Style::Random, 76u}};
+
+std::vector<BoxPair> Pairs(int perStyle)
+{
+    std::vector<BoxPair> pairs;
+    for (const StylePair& style : kStylePairs) {
+        Sequence s(style.seed);
+        for (int n = 0; n < perStyle; ++n)
+            pairs.push_back(MakePair(s, style.a, style.b));
+    }
+    return pairs;
+}
+
+// The offsets of B from A swept, in mm: 1e-7 to 1e-4 apart and as far into each other.
+std::vector<double> Offsets()
+{
+    std::vector<double> offsets;
+    for (const double magnitude : {1e-7, 3e-7, 1e-6, 2e-6, 4e-6, 7e-6, 1e-5, 2e-5, 4e-5, 1e-4}) {
+        offsets.push_back(magnitude);
+        offsets.push_back(-magnitude);
+    }
+    return offsets;
+}
+
+TEST(MeshBooleanTriangulations, BoxesOnAFaceOfOtherTriangulationGiveTheExactVolume)
+{
+    const std::vector<BoxPair> pairs = Pairs(30);
+    Check check;
+    for (const BoxPair& pair : pairs)
+        RunPair(pair, nullptr, "axis-aligned", 1e-9, check);
+    ExpectNoBadCase(check);
+}
+
+TEST(MeshBooleanTriangulations, TurnedBoxesOnAFaceOfOtherTriangulationKeepTheirVolumes)
+{
+    const Turn turn = GeneralTurn();
+    const std::vector<BoxPair> pairs = Pairs(15);
+    Check check;
+    for (const BoxPair& pair : pairs)
+        RunPair(pair, &turn, "turned", 1e-5, check);
+    ExpectNoBadCase(check);
+}
+
+// The smallest case first seen failing: a box of two triangles a face with one of a 3 x 4
+// grid of points on it (the points inside that grid lie inside a face of the first box),
+// also at a coarse tolerance and without the shortcut for shared faces.
+TEST(MeshBooleanTriangulations, GridOnAFaceOfTwoTriangles)
+{
+    BoxPair pair{};
+    pair.axis = 0;
+    pair.side = 1;
+    pair.a = {{14.5, 10, 5.5}, {23, 15, 10}, {1, 1, 1}, Style::Grid, 1u};
+    pair.b = {{23, 10, 8}, {29.5, 11, 8.5}, {1, 3, 2}, Style::Grid, 5467357u};
+    Settings coarse;
+    coarse.tolerance = 0.01;
+    Settings tested;
+    tested.sharedFaceShortcut = false;
+    const struct
+    {
+        const char* name;
+        Settings settings;
+    } runs[] = {{"fine", Settings()}, {"coarse", coarse}, {"without the shortcut", tested}};
+    Check check;
+    for (const auto& run : runs)
+        RunPair(pair, nullptr, run.name, 1e-9, check, run.settings);
+    ExpectNoBadCase(check);
+}
+
+// B's face `steps` float steps at the pair's largest coordinate off A's face (into A when
+// negative); its far face stays.
+BoxPair MovedBySteps(BoxPair pair, int steps)
+{
+    double magnitude = 0.0;
+    for (const BoxSpec* box : {&pair.a, &pair.b}) {
+        for (int axis = 0; axis < 3; ++axis)
+            magnitude = std::max({magnitude, std::fabs(box->lo[axis]), std::fabs(box->hi[axis])});
+    }
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    const double step = std::ldexp(1.0, exponent - 24);
+    const double shift = (pair.side == 1 ? step : -step) * steps;
+    if (pair.side == 1)
+        pair.b.lo[pair.axis] = pair.a.hi[pair.axis] + shift;
+    else
+        pair.b.hi[pair.axis] = pair.a.lo[pair.axis] + shift;
+    return pair;
+}
+
+// Farther apart than the tolerance (four float steps at the largest coordinate) and
+// within twice it, where the search for crossings still pairs the faces: nothing is
+// joined, and every result has the exact volume.
+TEST(MeshBooleanTriangulations, BoxesFiveToEightFloatStepsApartGiveTheExactVolume)
+{
+    const std::vector<BoxPair> pairs = Pairs(6);
+    Check check;
+    for (int steps = 5; steps <= 8; ++steps) {
+        std::ostringstream where;
+        where << steps << " float steps apart";
+        for (const BoxPair& pair : pairs)
+            RunPair(MovedBySteps(pair, steps), nullptr, where.str(), 1e-9, check);
+    }
+    ExpectNoBadCase(check);
+}
+
+// Exactly the tolerance apart, a point of one face is as far from the other's plane as
+// from its points and edges: no result is empty, and one that succeeds has its volume.
+TEST(MeshBooleanTriangulations, BoxesExactlyTheToleranceApartGiveNoEmptyResult)
+{
+    const std::vector<BoxPair> pairs = Pairs(6);
+    Check check;
+    for (const BoxPair& pair : pairs)
+        RunPair(MovedBySteps(pair, 4), nullptr, "4 float steps apart", 1e-6, check);
+    std::string listed;
+    for (size_t i = 0; i < check.bad.size() && i < 12; ++i)
+        listed += check.bad[i] + "\n";
+    EXPECT_EQ(check.empty, 0) << check.bad.size() << " of " << check.runs << " results bad, the first:\n" << listed;
+    EXPECT_EQ(check.wrongSuccesses, 0) << listed;
+}
+
+// B moved 1e-7 to 1e-4 mm off A's face or into A, axis-aligned and turned. Faces closer
+// than twice the tolerance are joined, and points near the other operand then move by up
+// to that, so a result counts as right within 1e-6 of both volumes. A result that is
+// empty, open or of another volume is reported as failed.
+TEST(MeshBooleanTriangulations, BoxesAFewFloatStepsApartSucceedOnlyWithTheirVolume)
+{
+    const Turn turn = GeneralTurn();
+    const struct
+    {
+        const char* name;
+        const Turn* turn;
+        int perStyle;
+    } placements[] = {{"axis-aligned", nullptr, 3}, {"turned", &turn, 2}};
+    Check check;
+    int failed = 0;
+    for (const auto& placement : placements) {
+        const std::vector<BoxPair> pairs = Pairs(placement.perStyle);
+        for (const double offset : Offsets()) {
+            std::ostringstream where;
+            where << placement.name << ", " << offset << " mm apart";
+            for (const BoxPair& pair : pairs)
+                RunPair(Moved(pair, offset), placement.turn, where.str(), 1e-6, check);
+        }
+    }
+    for (const std::string& text : check.bad)
+        failed += text.find(": failed, ") != std::string::npos ? 1 : 0;
+    std::string listed;
+    for (size_t i = 0; i < check.bad.size() && listed.size() < 4000; ++i) {
+        if (check.bad[i].find(": failed, ") == std::string::npos)
+            listed += check.bad[i] + "\n";
+    }
+    EXPECT_EQ(check.wrongSuccesses, 0) << check.wrongSuccesses << " bad results of " << check.runs
+                                       << " reported as succeeded (" << check.empty << " empty, " << failed
+                                       << " others failed), the first:\n"
+                                       << listed;
+}
+
+} // namespace
