@@ -133,19 +133,6 @@ std::string HugeLosslessJpeg()
                   0x00, 0x00, 0x00, 0x00, 0xFF, 0xD9});
 }
 
-// A study whose patient photo claims nearly 4 GB.
-std::string StudyWithHugePhoto()
-{
-    StudyTest::PersonalFixture personal;
-    personal.id = 0x1880; // the photo is the last field
-    personal.photo = "x";
-    std::string payload = personal.Payload().Bytes().Str();
-    payload.replace(payload.size() - 5, 4, U32(0xFFFFFFF0u));
-    StudyTest::StudyFileBuilder b;
-    b.Chunk(0x1880, StudyTest::ByteBuilder().Raw(payload));
-    return b.Str();
-}
-
 // An entity expanded ten times at each of eight levels: 10^9 characters from a few hundred bytes.
 QByteArray SettingsWithExpandingEntity()
 {
@@ -191,7 +178,7 @@ TEST_F(ReadersHugeCountsTest, TinyFilesWithHugeCountsAreRefusedWithoutLargeAlloc
     // A mesh chunk of 0xFFFFFFFF vertices and faces, 0xFFFFFFF0 raw bytes and no compressed ones.
     const std::string model = std::string("Q7M\x03", 4) + U32(256) + U32(16) + U32(0xFFFFFFFFu) + U32(0xFFFFFFFFu) +
                               U32(0xFFFFFFF0u) + U32(0);
-    const std::string study = StudyWithHugePhoto();
+    const std::string study = StudyTest::HugePhotoStudy().Str();
     const std::string magic = U32(Utils::ArchiveFile::kMagic);
     // A stored entry whose name claims 2^30 characters, and a compressed one 4 GB raw from 4 bytes.
     const std::string archiveName = magic + Bytes({1}) + U32(8) + U32(0x40000000u) + U32(0);
