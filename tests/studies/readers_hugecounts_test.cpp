@@ -190,10 +190,13 @@ TEST_F(ReadersHugeCountsTest, TinyFilesWithHugeCountsAreRefusedWithoutLargeAlloc
     ASSERT_TRUE(WriteFile(archiveNamePath, archiveName));
     ASSERT_TRUE(WriteFile(archiveRawPath, archiveRaw));
 
-    const uint32_t defaultWidth = [] {
-        QFile::remove(SettingsTest::SettingsPath());
-        return ApplicationSettings::Settings().MaxPicturesWidth;
-    }();
+    // The settings file is where the settings look for it: a plain one is read.
+    QFile::remove(SettingsTest::SettingsPath());
+    const uint32_t defaultWidth = ApplicationSettings::Settings().MaxPicturesWidth;
+    ASSERT_TRUE(SettingsTest::WriteSettingsFile(
+        SettingsTest::SettingsXml("<General><MaxPicturesWidth Value=\"" + QString::number(defaultWidth + 7) +
+                                  "\"/></General>")));
+    ASSERT_EQ(defaultWidth + 7, ApplicationSettings::Settings().MaxPicturesWidth);
 
     auto fileOf = [](const wchar_t* name) { return QString::fromWCharArray(name); };
     const ReaderCase cases[] = {
