@@ -9,6 +9,7 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -234,9 +235,14 @@ bool DicomLoader::ReadRLECompressedPixelData(QIODevice& s, uint64_t& pos, uint32
         return false;
     }
     const size_t expected = static_cast<size_t>(rows) * columns;
+    // Room only for the samples the data can give: a run of three bytes gives at most
+    // 256, any other byte one.
+    const size_t most = data.size() / 3 * 256 + data.size() % 3;
     std::vector<uint16_t> samples;
-    if (!Utils::ResizeNoThrow(samples, expected)) {
-        Log("DicomLoader::ReadRLECompressedPixelData - memory error (1) size: %d", static_cast<int>(expected));
+    try {
+        samples.reserve(std::min(expected, most));
+    } catch (const std::bad_alloc&) {
+        Log("DicomLoader::ReadRLECompressedPixelData - memory error (1) size: %u", static_cast<unsigned>(expected));
         return false;
     }
     // Both passes at once: the run pass yields bytes to the delta pass, which
@@ -262,7 +268,7 @@ bool DicomLoader::ReadRLECompressedPixelData(QIODevice& s, uint64_t& pos, uint32
             value = static_cast<uint16_t>(value + static_cast<int8_t>(byte));
         }
         if (count < expected)
-            samples[count] = value;
+            samples.push_back(value); // within the room reserved
         ++count;
     };
     for (size_t i = 0; i < data.size();) {
@@ -279,8 +285,9 @@ bool DicomLoader::ReadRLECompressedPixelData(QIODevice& s, uint64_t& pos, uint32
     }
     count &= ~uint64_t(1);
     if (count != expected) {
-        Log("DicomLoader::ReadRLECompressedPixelData wrong data size. Should be %d and it is %d",
-            static_cast<int>(expected), static_cast<int>(std::min<uint64_t>(count, INT32_MAX)));
+        // Unsigned: rows x columns passes 2^31 for the largest images.
+        Log("DicomLoader::ReadRLECompressedPixelData wrong data size. Should be %u and it is %u",
+            static_cast<unsigned>(expected), static_cast<unsigned>(std::min<uint64_t>(count, UINT32_MAX)));
         return false;
     }
     for (uint16_t& sample : samples)
@@ -288,7 +295,7 @@ bool DicomLoader::ReadRLECompressedPixelData(QIODevice& s, uint64_t& pos, uint32
     try {
         frames.emplace_back();
     } catch (const std::bad_alloc&) {
-        Log("DicomLoader::ReadRLECompressedPixelData - memory error (1) size: %d", static_cast<int>(expected));
+        Log("DicomLoader::ReadRLECompressedPixelData - memory error (1) size: %u", static_cast<unsigned>(expected));
         return false;
     }
     frames.back().samples.swap(samples);

@@ -216,6 +216,20 @@ inline StudyFileBuilder ObjectGuideMacroChunks()
     return b;
 }
 
+// A study whose patient photo claims nearly 4 GB of a chunk that holds one byte.
+inline StudyFileBuilder HugePhotoStudy()
+{
+    PersonalFixture personal;
+    personal.id = 0x1880; // the photo is the last field
+    personal.photo = "x";
+    std::string payload = personal.Payload().Bytes().Str();
+    const std::string size = ByteBuilder().U32(0xFFFFFFF0u).Str();
+    payload.replace(payload.size() - 5, 4, size);
+    StudyFileBuilder b;
+    b.Chunk(0x1880, ByteBuilder().Raw(payload));
+    return b;
+}
+
 // How the study reader takes a seed.
 enum class SeedRead {
     Whole,   // it loads to its end without a read error
@@ -579,6 +593,7 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
     ObjectFixture huge;
     huge.mesh.compressedSize = 0xFFFFFFF0;
     add("mesh_compressed_size_beyond_file.qzt", StudyFileBuilder().Chunk(0x311, huge.Payload()), SeedRead::Refused);
+    add("photo_size_beyond_chunk.qzt", HugePhotoStudy(), SeedRead::Refused);
 
     const StudyFileBuilder small = SmallStudy();
     StudyFileBuilder cut;

@@ -387,7 +387,8 @@ void PlyImporter::ReadBody(const std::string& bytes, size_t bodyStart, GeometryO
     const bool binary = format != PlyPropertyReader::kAscii;
     Body body(bytes, bodyStart, format);
     // Every element must fit in what is left of the file before anything is made:
-    // binary rows take at least their fixed bytes, ASCII values at least two characters.
+    // binary rows take at least their fixed bytes, ASCII values at least two characters,
+    // and a row without properties still at least one byte (a line end in ASCII).
     uint64_t least = 0;
     for (const Element& element : elements) {
         uint64_t row = 0;
@@ -402,7 +403,7 @@ void PlyImporter::ReadBody(const std::string& bytes, size_t bodyStart, GeometryO
         for (const auto& p : element.vertexProperties) add(p.countType, p.type);
         for (const auto& p : element.faceProperties) add(p.countType, p.valueType);
         for (const auto& p : element.otherProperties) add(p.countType, p.valueType);
-        least += row * element.count;
+        least += std::max<uint64_t>(row, 1) * element.count;
         if (least > body.Remaining() + (binary ? 0 : 1)) {
             throw PlyError("Element counts larger than the file");
         }
