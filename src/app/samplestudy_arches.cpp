@@ -297,14 +297,16 @@ void FillJaw(Geometry::GeometryObject& object, Field& field, uint32_t triangles,
     if (!open)
         place(centre, (minX + maxX) * 0.5, (minY + maxY) * 0.5, kBaseBottom);
 
-    // Faces wound against the outside, as the importers give scans.
+    // Faces wound against the outside, as the importers give scans. The
+    // base's walls and bottom are flat: smooth normals shared with the ridge
+    // at the border and with the bottom's centre would streak them.
     uint32_t f = 0;
-    const auto face = [&](uint32_t a, uint32_t b, uint32_t c) {
+    const auto face = [&](uint32_t a, uint32_t b, uint32_t c, uint8_t flags = Geometry::MeshFace::kSmooth) {
         Geometry::MeshFace& out = object.faces[f++];
         out.vertices[0] = a;
         out.vertices[1] = upper ? c : b;
         out.vertices[2] = upper ? b : c;
-        out.flags = Geometry::MeshFace::kSmooth;
+        out.flags = flags;
     };
     for (uint32_t j = 0; j + 1 < ny; ++j) {
         for (uint32_t i = 0; i + 1 < nx; ++i) {
@@ -321,9 +323,9 @@ void FillJaw(Geometry::GeometryObject& object, Field& field, uint32_t triangles,
         const uint32_t t1 = border[(k + 1) % ring];
         const uint32_t b0 = baseStart + k;
         const uint32_t b1 = baseStart + (k + 1) % ring;
-        face(t0, t1, b0);
-        face(t1, b1, b0);
-        face(centre, b0, b1);
+        face(t0, t1, b0, 0);
+        face(t1, b1, b0, 0);
+        face(centre, b0, b1, 0);
     }
     object.CalculateNormals();
     object.ResetBoundBox();

@@ -242,6 +242,34 @@ TEST(SampleArches, TheJawsLieAsTheViewsAndTheDefaultWiresExpect)
     }
 }
 
+// The closed base is shaded flat, its walls and bottom each by their own
+// normal; only the ridge and the crowns are smooth, so that no vertex shares
+// a normal across the base's edges (streaks along the walls, a star on the
+// bottom).
+TEST(SampleArches, OnlyTheRidgeAndTheCrownsAreSmooth)
+{
+    Geometry model(nullptr);
+    Vreo::App::AddSampleArches(model, 20000);
+    ASSERT_EQ(model.objects.size(), 2u);
+    for (size_t j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j);
+        const GeometryObject& jaw = *model.objects[j];
+        const Box box = jaw.GetBoundBox();
+        // The base's bottom is the jaw's far side from the crowns.
+        const float bottom = j == 0 ? box.max.z : box.min.z;
+        size_t flat = 0;
+        for (uint32_t f = 0; f < jaw.faceCount; ++f) {
+            bool onBase = false;
+            for (uint32_t v : jaw.faces[f].vertices)
+                onBase = onBase || std::fabs(jaw.vertices[v].position.z - bottom) < 1e-4f;
+            const bool smooth = (jaw.faces[f].flags & Vreo::Geometry::MeshFace::kSmooth) != 0;
+            ASSERT_EQ(smooth, !onBase) << "face " << f;
+            flat += onBase ? 1 : 0;
+        }
+        EXPECT_GT(flat, 100u);
+    }
+}
+
 TEST(SampleArches, EachJawCarriesTheBoxOfItsVerticesAndIsAJawWide)
 {
     Geometry model(nullptr);
