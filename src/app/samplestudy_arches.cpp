@@ -41,6 +41,13 @@ constexpr double kJitter = 0.003;     // mm, seeded height noise
 constexpr int kPicks = 10;
 constexpr double kScanHalfWidth = 11.0; // an open scan: the band along the arch
 constexpr double kScanEnd = 6.0;        // and behind the last molars
+// The jaws are built facing +y with the patient's right on -x and the crowns
+// meeting at z = 19.5, then turned half round z and moved so that they lie as
+// the views and the default wires expect a scan: the incisors towards -y, the
+// patient's right on +x, the front crowns at y = -20 and the occlusal plane
+// at z = 0.5, between the default lower and upper wires.
+constexpr double kPlacedFront = -20.0;
+constexpr double kPlacedLift = -19.0;
 
 // Arc length from the midline as a function of |x| on the arch parabola.
 class ArchCurve
@@ -117,7 +124,7 @@ std::vector<Crown> MakeCrowns(bool upper)
     const CrownShape* shapes = upper ? kUpperCrowns : kLowerCrowns;
     std::vector<Crown> crowns;
     for (int quadrant = 0; quadrant < 2; ++quadrant) {
-        // Quadrants 1 and 4 lie on the patient's right (x < 0).
+        // Quadrants 1 and 4 lie on the patient's right (x < 0 until placed).
         const bool right = upper ? quadrant == 0 : quadrant == 1;
         const int32_t first = upper ? (quadrant == 0 ? 0 : 8) : (quadrant == 0 ? 16 : 24);
         double arc = 0.0;
@@ -290,14 +297,16 @@ void FillJaw(Geometry::GeometryObject& object, Field& field, uint32_t triangles,
     if (!open)
         place(centre, (minX + maxX) * 0.5, (minY + maxY) * 0.5, kBaseBottom);
 
-    // Faces wound against the outside, as the importers give scans.
+    // Faces wound against the outside, as the importers give scans. The
+    // base's walls and bottom are flat: smooth normals shared with the ridge
+    // at the border and with the bottom's centre would streak them.
     uint32_t f = 0;
-    const auto face = [&](uint32_t a, uint32_t b, uint32_t c) {
+    const auto face = [&](uint32_t a, uint32_t b, uint32_t c, uint8_t flags = Geometry::MeshFace::kSmooth) {
         Geometry::MeshFace& out = object.faces[f++];
         out.vertices[0] = a;
         out.vertices[1] = upper ? c : b;
         out.vertices[2] = upper ? b : c;
-        out.flags = Geometry::MeshFace::kSmooth;
+        out.flags = flags;
     };
     for (uint32_t j = 0; j + 1 < ny; ++j) {
         for (uint32_t i = 0; i + 1 < nx; ++i) {
@@ -314,9 +323,9 @@ void FillJaw(Geometry::GeometryObject& object, Field& field, uint32_t triangles,
         const uint32_t t1 = border[(k + 1) % ring];
         const uint32_t b0 = baseStart + k;
         const uint32_t b1 = baseStart + (k + 1) % ring;
-        face(t0, t1, b0);
-        face(t1, b1, b0);
-        face(centre, b0, b1);
+        face(t0, t1, b0, 0);
+        face(t1, b1, b0, 0);
+        face(centre, b0, b1, 0);
     }
     object.CalculateNormals();
     object.ResetBoundBox();
@@ -484,6 +493,35 @@ void TrimToBand(Geometry::GeometryObject& object, const std::vector<char>& cells
     }
 }
 
+// The half turn round z and the shift of kPlacedFront and kPlacedLift.
+Math::Point Placed(const Math::Point& p)
+{
+    return Math::Point(-p.x, static_cast<float>(kPlacedFront + kArchFront) - p.y, p.z + static_cast<float>(kPlacedLift));
+}
+
+// Moves the jaw and all that the generator knows of it to its place; a
+// rotation, so the faces keep their winding.
+void PlaceJaw(Geometry::GeometryObject& object, App::SampleJaw& jaw)
+{
+    for (uint32_t v = 0; v < object.vertexCount; ++v)
+        object.vertices[v].position = Placed(object.vertices[v].position);
+    object.CalculateNormals();
+    object.ResetBoundBox();
+    for (App::SampleTooth& tooth : jaw.teeth) {
+        for (Math::GeometryObjectPoint& pick : tooth.picks)
+            pick.point = Placed(pick.point);
+        tooth.tip = Placed(tooth.tip);
+        tooth.base = Placed(tooth.base);
+        Brackets::BracketSettings& s = tooth.bracket.settings;
+        for (auto& entry : s.referenceEntries)
+            entry.point = Placed(entry.point);
+        for (auto& point : s.toothPoints)
+            point.point = Placed(point.point);
+        for (auto& point : s.derivedPoints)
+            point.point = Placed(point.point);
+    }
+}
+
 Geometry::GeometryObject* AddJaw(Geometry::Geometry& model, int32_t code, const wchar_t* name, const float* colour,
                                  bool upper, uint32_t triangles, uint32_t seed, App::SampleJaw& jaw, bool open)
 {
@@ -499,6 +537,7 @@ Geometry::GeometryObject* AddJaw(Geometry::Geometry& model, int32_t code, const 
     FillTeeth(*object, field, upper, jaw);
     if (open)
         TrimToBand(*object, cells, jaw);
+    PlaceJaw(*object, jaw);
     model.objects.push_back(object);
     return object;
 }

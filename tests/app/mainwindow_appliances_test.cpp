@@ -137,6 +137,18 @@ protected:
 
     int BracketRed() { return WindowInput::BracketRed(*window, Model()); }
 
+    // Whether the view point lies in the drawn box of a bracket on another
+    // tooth, whose shaded side can be as dark as the background.
+    bool InsideAnotherBracket(GLWidget& view, int32_t tooth, const QPoint& at)
+    {
+        for (const auto& entry : Model().brackets) {
+            if (entry.first != tooth && entry.second.IsUsedAndFitted() &&
+                WindowInput::PixelBox(view, Model(), WindowInput::BracketPoints(entry.second)).contains(at))
+                return true;
+        }
+        return false;
+    }
+
     // Checks or clears the box with a click on it.
     void SetChecked(QCheckBox* box, bool checked)
     {
@@ -168,7 +180,7 @@ TEST_F(MainWindowAppliancesTest, BracketsAreDrawnAndPickedOnTheirTabAndHiddenOnO
         Shot(*front, "brackets-tab.png");
 
     // A right click on tooth 11's handle, which only the selected bracket
-    // shows, over the background picks nothing; one on its bracket selects it.
+    // shows, away from every bracket picks none; one on its bracket selects it.
     const Bracket* b11 = Model().GetBracketOfTooth(0);
     ASSERT_NE(b11, nullptr);
     const Vreo::Math::Point& p0 = b11->settings.placementPoints[0].point;
@@ -186,7 +198,8 @@ TEST_F(MainWindowAppliancesTest, BracketsAreDrawnAndPickedOnTheirTabAndHiddenOnO
             for (float t : {0.8f, -0.8f}) {
                 const Vreo::Math::Point& h = b11->settings.handlePoints[tip];
                 const QPoint at = PixelBox(*view, Model(), {h0 + (h - h0) * t}).center();
-                if (clicked || !image.rect().contains(at) || qGray(image.pixel(at)) > 40)
+                if (clicked || !image.rect().contains(at) || RedPixels(image, QRect(at, QSize(1, 1))) > 0 ||
+                    InsideAnotherBracket(*view, 0, at))
                     continue;
                 QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
                 Settle();
@@ -197,7 +210,7 @@ TEST_F(MainWindowAppliancesTest, BracketsAreDrawnAndPickedOnTheirTabAndHiddenOnO
             }
         }
     }
-    ASSERT_TRUE(clicked) << "no view shows the bracket and its handle over the background";
+    ASSERT_TRUE(clicked) << "no view shows the bracket and its handle away from the other brackets";
     EXPECT_EQ(Model().GetSelectedBracketTooth(), 0);
 
     // Another tab: no bracket is drawn.

@@ -2,6 +2,7 @@
 // jaw's size; segmented, the contacts of their teeth and the set-up's
 // minimal tooth distance.
 #include "app/samplestudy.h"
+#include "arches/arch.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -146,7 +148,9 @@ TEST(SampleArches, TheOpenScanIsABandRoundTheArchWithOneOpenBorder)
         } while (at != next.begin()->first && steps <= next.size());
         EXPECT_EQ(steps, next.size());
         // No base: the scan stays above the gum's foot and every vertex is used.
-        const float foot = j == 0 ? 39.0f - 2.0f : 2.0f;
+        // The generator's gum foot (z 2, the upper jaw mirrored at 39), lowered
+        // with the jaws by 19 mm onto the occlusal plane of a scan.
+        const float foot = (j == 0 ? 39.0f - 2.0f : 2.0f) - 19.0f;
         std::vector<char> used(jaw.vertexCount, 0);
         for (uint32_t f = 0; f < jaw.faceCount; ++f) {
             for (uint32_t v : jaw.faces[f].vertices)
@@ -177,6 +181,92 @@ TEST(SampleArches, TheOpenScanIsABandRoundTheArchWithOneOpenBorder)
                 EXPECT_LT((centre - pick.point).Length(), 1.0f) << tooth;
             }
         }
+    }
+}
+
+// The sample lies as the preset views and the default wires expect a scan:
+// the incisors towards -y, the patient's right (quadrants 1 and 4) on +x, and
+// each jaw's default wire running through its front crowns.
+TEST(SampleArches, TheJawsLieAsTheViewsAndTheDefaultWiresExpect)
+{
+    Geometry model(nullptr);
+    const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(model, 60000);
+    const struct
+    {
+        const Vreo::App::SampleJaw* jaw;
+        const Vreo::Arches::Arch* arch;
+        int32_t right, left, molar; // central incisors and right first molar
+    } jaws[] = {{&arches.upper, model.upperArch.get(), 0, 8, 5}, {&arches.lower, model.lowerArch.get(), 24, 16, 29}};
+    for (const auto& j : jaws) {
+        SCOPED_TRACE(j.right);
+        std::map<int32_t, const Vreo::App::SampleTooth*> teeth;
+        for (const Vreo::App::SampleTooth& tooth : j.jaw->teeth)
+            teeth[tooth.toothIndex] = &tooth;
+        ASSERT_EQ(teeth.count(j.right) + teeth.count(j.left) + teeth.count(j.molar), 3u);
+        EXPECT_GT(teeth[j.right]->tip.x, 0.0f);
+        EXPECT_LT(teeth[j.left]->tip.x, 0.0f);
+        EXPECT_LT(teeth[j.right]->tip.y, teeth[j.molar]->tip.y - 10.0f);
+        ASSERT_NE(j.arch, nullptr);
+        const Vreo::Arches::ArchShape* shape = j.arch->GetCurrentShape();
+        ASSERT_NE(shape, nullptr);
+        std::vector<Point> wire;
+        for (const Point& p : shape->points)
+            wire.push_back(p.Transform(j.arch->GetTransform()));
+        // The wire begins at the patient's right.
+        EXPECT_GT(wire.front().x, 0.0f);
+        // Central and lateral incisors and canines: the wire passes over each
+        // crown's centre and between its foot and its top.
+        for (int32_t first : {j.right, j.left}) {
+            for (int32_t tooth = first; tooth < first + 3; ++tooth) {
+                SCOPED_TRACE(tooth);
+                ASSERT_EQ(teeth.count(tooth), 1u);
+                const Point& tip = teeth[tooth]->tip;
+                const Point& base = teeth[tooth]->base;
+                float nearest = 1e9f;
+                float z = 0.0f;
+                for (size_t k = 0; k + 1 < wire.size(); ++k) {
+                    for (int step = 0; step <= 20; ++step) {
+                        const Point p = wire[k] + (wire[k + 1] - wire[k]) * (float(step) / 20.0f);
+                        const float d = std::hypot(p.x - tip.x, p.y - tip.y);
+                        if (d < nearest) {
+                            nearest = d;
+                            z = p.z;
+                        }
+                    }
+                }
+                EXPECT_LT(nearest, 3.0f);
+                EXPECT_GT(z, std::min(tip.z, base.z));
+                EXPECT_LT(z, std::max(tip.z, base.z));
+            }
+        }
+    }
+}
+
+// The closed base is shaded flat, its walls and bottom each by their own
+// normal; only the ridge and the crowns are smooth, so that no vertex shares
+// a normal across the base's edges (streaks along the walls, a star on the
+// bottom).
+TEST(SampleArches, OnlyTheRidgeAndTheCrownsAreSmooth)
+{
+    Geometry model(nullptr);
+    Vreo::App::AddSampleArches(model, 20000);
+    ASSERT_EQ(model.objects.size(), 2u);
+    for (size_t j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j);
+        const GeometryObject& jaw = *model.objects[j];
+        const Box box = jaw.GetBoundBox();
+        // The base's bottom is the jaw's far side from the crowns.
+        const float bottom = j == 0 ? box.max.z : box.min.z;
+        size_t flat = 0;
+        for (uint32_t f = 0; f < jaw.faceCount; ++f) {
+            bool onBase = false;
+            for (uint32_t v : jaw.faces[f].vertices)
+                onBase = onBase || std::fabs(jaw.vertices[v].position.z - bottom) < 1e-4f;
+            const bool smooth = (jaw.faces[f].flags & Vreo::Geometry::MeshFace::kSmooth) != 0;
+            ASSERT_EQ(smooth, !onBase) << "face " << f;
+            flat += onBase ? 1 : 0;
+        }
+        EXPECT_GT(flat, 100u);
     }
 }
 

@@ -1994,9 +1994,8 @@ TEST_F(WalkTest, TheOpenScan)
     const auto occlusal = [this, view]() { ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction)); };
     EXPECT_NO_FATAL_FAILURE(MeasureLandmarks(*view, all, shift, occlusal));
     Time("4 landmarks");
-    // The buccal faces, where the brackets go: the scan faces the other way
-    // from the sample, so its front shows from behind.
-    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->BackViewAction));
+    // The buccal faces, where the brackets go: the front view.
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
     EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}));
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));

@@ -87,8 +87,9 @@ const char* Name(int lib, bool upper, int id)
 
 int PointsSize(int lib, bool upper, int id) { return Find(lib, upper, id) != nullptr ? kPoints : 0; }
 
-// Point k of the wire, from the right end (x > 0) to the left: the front at
-// y = 0, the ends at y = -depth; the lower wires lie 2 mm lower.
+// Point k of the wire, from the patient's right end (x > 0) to the left: the
+// front at y = 0, the incisors' side, the ends behind it at y = depth; the
+// lower wires lie 2 mm lower.
 void Point(int lib, bool upper, int id, int k, float* x, float* y, float* z)
 {
     const Wire* w = Find(lib, upper, id);
@@ -100,7 +101,7 @@ void Point(int lib, bool upper, int id, int k, float* x, float* y, float* z)
     const double parabola = u * u;
     const double square = std::pow(u, 4.0);
     *x = static_cast<float>(w->halfWidth * t);
-    *y = static_cast<float>(-w->depth * ((1.0 - w->flatness) * parabola + w->flatness * square));
+    *y = static_cast<float>(w->depth * ((1.0 - w->flatness) * parabola + w->flatness * square));
     *z = upper ? 0.0f : -2.0f;
 }
 
