@@ -8,6 +8,7 @@
 #include "measurements/pointtopointmeasurement.h"
 #include "meshprocessing/importers/geometryobjectimporter.h"
 #include "meshprocessing/importers/stlimporter.h"
+#include "utils/filefailure.h"
 #include "utils/fileutils.h"
 #include "utils/objectcolor.h"
 
@@ -75,6 +76,7 @@ bool Geometry::ImportGeometryObjects(const std::wstring& fileName, Utils::Progre
     std::unique_ptr<Importers::GeometryObjectImporter> importer =
         Importers::CreateGeometryObjectImporter(fileName, progress, this, &settings);
     if (!importer) {
+        Utils::FileFailure::Note(Utils::FileFailure::Cause::UnknownType);
         return false;
     }
     std::vector<GeometryObject*> imported = importer->Import();
@@ -166,6 +168,7 @@ bool Geometry::ImportJawSTL(const std::wstring& fileName, const STLImportParamet
     std::unique_ptr<Importers::GeometryObjectImporter> importer =
         Importers::CreateGeometryObjectImporter(fileName, progress, this, &settings);
     if (!importer) {
+        Utils::FileFailure::Note(Utils::FileFailure::Cause::UnknownType);
         return false;
     }
     std::vector<GeometryObject*> imported = importer->Import();

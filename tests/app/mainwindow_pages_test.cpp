@@ -1,7 +1,8 @@
 // Every page of the window in every skin, at the window's default size and at
 // 1280 x 800: each text shown (labels, buttons, check boxes, group titles)
 // stands out of the colour behind it in the grab by a contrast of at least
-// 4.5:1, is not smaller than its size hint, is not cut by a parent and does
+// 4.5:1 (what is painted rather than set as a widget's text, measured on the
+// grab's pixels: 4.5:1 enabled, 3:1 disabled), is not smaller than its size hint, is not cut by a parent and does
 // not overlap another text. The pages are the tabs, the patient card's pages
 // and the dialogs of the menus, opened through the window.
 
@@ -13,6 +14,7 @@
 #include "components/measurementedit.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
+#include "components/toothedit.h"
 #include "components/virtualarticulatortabwidget.h"
 #include "studies/study.h"
 #include "sharedmainwindowtest.h"
@@ -43,6 +45,9 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolBox>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -242,6 +247,44 @@ std::vector<Text> Texts(QWidget* top, QStringList& cut)
     return texts;
 }
 
+// What the style or the program paints itself, measured on the grab's pixels
+// rather than on a palette: the section headers of tool boxes, the tooth
+// charts and the arrows of toolbars that hide buttons, each in the part of
+// the top level where it shows.
+struct Painted
+{
+    QWidget* widget;
+    QString name;
+    QRect rect;
+};
+
+std::vector<Painted> PaintedGlyphs(QWidget* top)
+{
+    std::vector<Painted> painted;
+    const auto add = [&](QWidget* w, const QString& name, const QRect& local) {
+        if (!Shown(w) || w->window() != top)
+            return;
+        const QRect visible = VisiblePart(w, local, true);
+        if (visible.width() > 2 && visible.height() > 2)
+            painted.push_back({w, name, visible});
+    };
+    for (QToolBox* box : top->findChildren<QToolBox*>()) {
+        for (auto* header : box->findChildren<QAbstractButton*>(QStringLiteral("qt_toolbox_toolboxbutton"))) {
+            // The words at the header's left, clear of the frame lines drawn round it.
+            const QFontMetrics metrics(header->font());
+            const int height = metrics.height();
+            add(header, QStringLiteral("tool box header \"%1\"").arg(header->text()),
+                QRect(0, (header->height() - height) / 2, metrics.horizontalAdvance(header->text()) + 8, height));
+        }
+    }
+    for (auto* tooth : top->findChildren<Vreo::Components::ToothEdit*>())
+        add(tooth, QStringLiteral("tooth chart %1").arg(tooth->GetNumber()), tooth->rect());
+    for (QToolBar* bar : top->findChildren<QToolBar*>())
+        for (auto* arrow : bar->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+            add(arrow, QStringLiteral("hidden buttons arrow of the toolbar \"%1\"").arg(bar->objectName()), arrow->rect());
+    return painted;
+}
+
 // What is wrong with the top level's texts as shown now.
 QStringList Faults(QWidget* top, bool layout)
 {
@@ -249,6 +292,14 @@ QStringList Faults(QWidget* top, bool layout)
     QStringList cut;
     const std::vector<Text> texts = Texts(top, cut);
     const QImage grab = top->grab().toImage();
+    for (const Painted& p : PaintedGlyphs(top)) {
+        const TextContrast::Glyphs glyphs = TextContrast::MeasureGlyphs(grab, p.rect);
+        const double needed = p.widget->isEnabled() ? 4.5 : 3.0;
+        if (glyphs.contrast < needed)
+            faults << p.name + QStringLiteral(" %1 on %2: %3:1")
+                                   .arg(glyphs.glyph.name(), glyphs.behind.name())
+                                   .arg(glyphs.contrast, 0, 'f', 2);
+    }
     for (const Text& t : texts) {
         if (!t.widget->isEnabled())
             continue;

@@ -1573,7 +1573,7 @@ between teeth</source>
 <context>
     <name>Vreo::App::MainWindow</name>
     <message>
-        <location filename="../mainwindow.cpp" line="+601"/>
+        <location filename="../mainwindow.cpp" line="+604"/>
         <source>version</source>
         <translation>версия</translation>
     </message>
@@ -1583,26 +1583,26 @@ between teeth</source>
         <translation>Файл модели изменён</translation>
     </message>
     <message>
-        <location line="-119"/>
+        <location line="-121"/>
         <source>Updating textures</source>
         <translation>Обновление текстур</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+121"/>
         <source>Do you want to save model file ?</source>
         <translation>Сохранить файл модели?</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+364"/>
-        <location line="+35"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+377"/>
+        <location line="+36"/>
         <source>Study saving</source>
         <translation>Сохранение исследования</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-34"/>
-        <location line="+35"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-35"/>
+        <location line="+36"/>
         <source>This file will be saved on your local machine. It will not change on Halvik&apos;s server.</source>
         <translation>Файл будет сохранён на вашем компьютере. На сервере Halvik он не изменится.</translation>
     </message>
@@ -1628,21 +1628,21 @@ between teeth</source>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../mainwindow_laboratory.cpp" line="+276"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-16"/>
-        <location line="+58"/>
+        <location filename="../mainwindow_laboratory.cpp" line="+278"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-17"/>
+        <location line="+59"/>
         <source>Saving error</source>
         <translation>Ошибка сохранения</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-58"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-59"/>
         <source>Error during saving model file(s)</source>
         <translation>Ошибка при сохранении файла(ов) модели</translation>
     </message>
     <message>
         <location filename="../mainwindow_modelfiles.cpp" line="+31"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="-342"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-354"/>
         <source>Model files (*.qzt *.q7m)</source>
         <translation>Файлы моделей (*.qzt *.q7m)</translation>
     </message>
@@ -1732,9 +1732,9 @@ Try manually define teeth contours.</source>
         <translation>Импорт файла STL</translation>
     </message>
     <message>
-        <location filename="../mainwindow.cpp" line="-114"/>
-        <location line="+20"/>
-        <location line="+30"/>
+        <location filename="../mainwindow.cpp" line="-116"/>
+        <location line="+21"/>
+        <location line="+31"/>
         <location filename="../mainwindow_models.cpp" line="-69"/>
         <location filename="../mainwindow_studyfiles.cpp" line="-223"/>
         <source>Error during memory allocation</source>
@@ -1753,9 +1753,9 @@ Try manually define teeth contours.</source>
         <translation>Загрузка файла модели</translation>
     </message>
     <message>
-        <location line="-202"/>
-        <location line="+20"/>
-        <location line="+30"/>
+        <location line="-204"/>
+        <location line="+21"/>
+        <location line="+31"/>
         <source>Memory error</source>
         <translation>Ошибка памяти</translation>
     </message>
@@ -1788,7 +1788,7 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <location line="-46"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+94"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+107"/>
         <source>Save model file as</source>
         <translation>Сохранить файл модели как</translation>
     </message>
@@ -2813,7 +2813,7 @@ Try manually define teeth contours.</source>
         <location filename="../mainwindow_merge.cpp" line="-72"/>
         <location filename="../mainwindow_models.cpp" line="+14"/>
         <location line="+41"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+85"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+86"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
@@ -2834,7 +2834,7 @@ Try manually define teeth contours.</source>
         <translation>Выберите зуб, к которому относится аттачмент</translation>
     </message>
     <message>
-        <location filename="../mainwindow_laboratory.cpp" line="-164"/>
+        <location filename="../mainwindow_laboratory.cpp" line="-165"/>
         <source>Uploding study file</source>
         <translation>Выгрузка файла исследования</translation>
     </message>
@@ -2859,7 +2859,7 @@ Are you sure you want to place order?</source>
 Вы уверены, что хотите разместить заказ?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Client ID</source>
         <translation>Идентификатор клиента</translation>
     </message>
@@ -2934,7 +2934,7 @@ Please check you mailbox in next 1 hour</source>
         <translation>STL (*.stl)</translation>
     </message>
     <message>
-        <location filename="../mainwindow_studyfiles.cpp" line="-447"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="-461"/>
         <source>Study files (*.qzt *.q7s *.qzt2)</source>
         <translation>Файлы исследований (*.qzt *.q7s *.qzt2)</translation>
     </message>
@@ -2950,9 +2950,14 @@ Please check you mailbox in next 1 hour</source>
         <translation>Загрузить файл исследования</translation>
     </message>
     <message>
-        <location filename="../mainwindow_laboratory.cpp" line="-225"/>
-        <location filename="../mainwindow_studyfiles.cpp" line="+67"/>
-        <location line="+56"/>
+        <location line="+46"/>
+        <source>File: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow_laboratory.cpp" line="-226"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+33"/>
+        <location line="+57"/>
         <source>Saving model file</source>
         <translation>Сохранение файла модели</translation>
     </message>
@@ -2962,13 +2967,13 @@ Please check you mailbox in next 1 hour</source>
         <translation>Файл модели (*.qzt)</translation>
     </message>
     <message>
-        <location filename="../mainwindow_laboratory.cpp" line="+115"/>
+        <location filename="../mainwindow_laboratory.cpp" line="+116"/>
         <location filename="../mainwindow_studyfiles.cpp" line="+38"/>
         <source>Error during saving model file</source>
         <translation>Ошибка при сохранении файла модели</translation>
     </message>
     <message>
-        <location filename="../mainwindow_studyfiles.cpp" line="+16"/>
+        <location filename="../mainwindow_studyfiles.cpp" line="+17"/>
         <location line="+9"/>
         <source>Question</source>
         <translation>Вопрос</translation>
@@ -11239,6 +11244,59 @@ Then clip teeth.</source>
         <location line="+131"/>
         <source>The mail server closed the connection</source>
         <translation>Почтовый сервер закрыл соединение</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Utils::FileFailure</name>
+    <message>
+        <location filename="../../utils/filefailure.cpp" line="+29"/>
+        <source>The file does not exist.</source>
+        <translation>Файл не существует.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is cut short: it is smaller than its header says.</source>
+        <translation>Файл обрезан: он меньше, чем указано в его заголовке.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is damaged and cannot be read.</source>
+        <translation>Файл повреждён, прочитать его нельзя.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is not a model or study file.</source>
+        <translation>Это не файл модели или исследования.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file type is not known: STL, OBJ, PLY and VRML files can be read.</source>
+        <translation>Неизвестный тип файла: читаются файлы STL, OBJ, PLY и VRML.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is not enough memory to read the file.</source>
+        <translation>Недостаточно памяти, чтобы прочитать файл.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is no space left on the disk.</source>
+        <translation>На диске не осталось места.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is no permission to write in this folder or file.</source>
+        <translation>Нет прав на запись в эту папку или файл.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The system reported: %1</source>
+        <translation>Сообщение системы: %1</translation>
     </message>
 </context>
 </TS>
