@@ -256,6 +256,18 @@ BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::
         FillBracketCombo();
     }
 
+    // The library and bracket names are cut to the dock's width rather than
+    // widening the page past it; a long label wraps.
+    for (ComboBox* combo : {m_typeCombo, m_bracketCombo, m_torqueCombo, m_applySetCombo}) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(6);
+    }
+    for (QLabel* label : {m_distanceLabel, m_typeLabel, m_bracketLabel, m_torqueLabel, m_angulationLabel,
+                          m_catalogLabel, m_previousLabel, m_applySetLabel})
+        label->setWordWrap(true);
+    settingsGrid->setColumnStretch(1, 1);
+    settingsGrid->setColumnStretch(2, 1);
+
     column->setContentsMargins(0, 0, 5, 5);
     column->addWidget(picker, 0, Qt::AlignHCenter | Qt::AlignTop);
     column->addWidget(m_settingsGroup);
