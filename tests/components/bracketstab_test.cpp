@@ -430,7 +430,7 @@ TEST(BracketsTabWidthTest, ALongLibraryNameKeepsTheTabWithinTheDock)
     ASSERT_TRUE(Solvend::AddFixtureLibrary(library));
     {
         BracketsTabWidget tab{QStringLiteral("IPA"), nullptr};
-        tab.resize(330, 700);
+        tab.resize(380, 700); // about the dock of the window at its first size
         tab.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
         for (auto* group : tab.findChildren<Vreo::Components::GroupBox*>()) {
