@@ -103,9 +103,9 @@ bool Geometry::ImportGeometryObjects(const std::wstring& fileName, Utils::Progre
             const int32_t typeCode = requestedType << 8;
             object->SetTypeCode(typeCode);
             const int32_t fdi = requestedType >= 256 ? requestedType - 256 : requestedType;
-            std::wstring name = Translate("Tooth: ") + std::to_wstring(fdi);
+            std::wstring name = Translate(QT_TRANSLATE_NOOP("Geometry", "Tooth: ")) + std::to_wstring(fdi);
             if (phantom) {
-                name += L" " + Translate("(Phantom)");
+                name += L" " + Translate(QT_TRANSLATE_NOOP("Geometry", "(Phantom)"));
                 object->SetPhantom(true);
             }
             object->SetNameNoHistory(name);

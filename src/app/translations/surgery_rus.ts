@@ -640,6 +640,99 @@ between teeth</source>
         <source>Calculating setup steps...</source>
         <translation>Расчёт этапов сетапа...</translation>
     </message>
+    <message>
+        <location filename="../../geometry/brackets/geometry_attachmentedit.cpp" line="+151"/>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum number of attachments has beed reached for </source>
+        <translation>Достигнуто наибольшее число аттачментов для </translation>
+    </message>
+    <message>
+        <location filename="../../geometry/modelfile/geometry_modelfile.cpp" line="+89"/>
+        <source>Tooth:</source>
+        <translation>Зуб:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Object</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <location filename="../../meshprocessing/geometry_import.cpp" line="+106"/>
+        <source>Tooth: </source>
+        <translation>Зуб: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(Phantom)</source>
+        <translation>(фантом)</translation>
+    </message>
+    <message>
+        <location filename="../../meshprocessing/geometry_jobs_launchers.cpp" line="+84"/>
+        <source>filling holes...</source>
+        <translation>заполнение отверстий...</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Cutting holes in object...</source>
+        <translation>вырезание отверстий в объекте...</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Teeth segmentation...</source>
+        <translation>Сегментация зубов...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../meshprocessing/geometry_segmentation_launchers.cpp" line="+47"/>
+        <source>Conturing...</source>
+        <translation>Построение контуров...</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+5"/>
+        <location line="+10"/>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Contour already created</source>
+        <translation>Контур уже создан</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pick at least 4 points</source>
+        <translation>Отметьте не меньше 4 точек</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Creating tooth contour...</source>
+        <translation>Создание контура зуба...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The picked points enclose no area. Please pick them round the crown</source>
+        <translation>Отмеченные точки не охватывают площади. Отметьте их вокруг коронки</translation>
+    </message>
+    <message>
+        <location filename="../../meshprocessing/geometry_segmentation_launchers.cpp" line="-23"/>
+        <source>Analysing model...</source>
+        <translation>Анализ модели...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Searching contours...</source>
+        <translation>Поиск контуров...</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Adding cones...</source>
+        <translation>Добавление конусов...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryJobBoolean</name>
@@ -1049,7 +1142,17 @@ between teeth</source>
         <translation>Зуб 48</translation>
     </message>
     <message>
-        <location filename="../mainwindow_sixviews.cpp" line="+110"/>
+        <location filename="../mainwindow_sixviews.cpp" line="+108"/>
+        <source>PATIENT</source>
+        <translation>ПАЦИЕНТ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CASE</source>
+        <translation>СЛУЧАЙ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+3"/>
         <source>ID:</source>
         <translation>Идентификатор:</translation>
@@ -1103,6 +1206,16 @@ between teeth</source>
         <location line="+0"/>
         <source>Scan date:</source>
         <translation>Дата сканирования:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location filename="../mainwindow_surgicalguidepages.cpp" line="+66"/>
@@ -1161,6 +1274,74 @@ between teeth</source>
         <location filename="../../geometry/measurements/geometry_measurements_kinds.cpp" line="+358"/>
         <source>offset</source>
         <translation>смещение</translation>
+    </message>
+    <message>
+        <location filename="../../geometry/measurements/geometry_addmeasurements.cpp" line="+107"/>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Point to point</source>
+        <translation>Точка к точке</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Segment</source>
+        <translation>Сегмент</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Segment Area</source>
+        <translation>Площадь сегмента</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Point to plane</source>
+        <translation>Точка к плоскости</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Reference point</source>
+        <translation>Опорная точка</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Overbite</source>
+        <translation>Перекрытие</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overjet</source>
+        <translation>Сагиттальная щель</translation>
+    </message>
+    <message>
+        <location line="+152"/>
+        <source>Guide</source>
+        <translation>Направляющая</translation>
+    </message>
+</context>
+<context>
+    <name>Moveable</name>
+    <message>
+        <location filename="../../scene/moveable_handles_draw.cpp" line="+286"/>
+        <source>degrees</source>
+        <translation>градусов</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Rotation around long-axis: </source>
+        <translation>Поворот вокруг длинной оси: </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Translation</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
     </message>
 </context>
 <context>
@@ -1436,9 +1617,79 @@ between teeth</source>
         <translation>Mirova</translation>
     </message>
     <message>
-        <location filename="../../components/tabwidgets/bracketstabwidget.cpp" line="+336"/>
+        <location filename="../../components/tabwidgets/bracketstabwidget.cpp" line="+348"/>
         <source>Put off brackets</source>
         <translation>Снять брекеты</translation>
+    </message>
+    <message>
+        <location filename="../../geometry/measurements/geometry_measurements_analyses.cpp" line="+87"/>
+        <source>Bolton</source>
+        <translation>Болтон</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>Tonn</source>
+        <translation>Тонн</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Anterio</source>
+        <translation>Переднее соотношение</translation>
+    </message>
+    <message>
+        <location line="+143"/>
+        <source>Pont</source>
+        <translation>Пон</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Popovich</source>
+        <translation>Попович</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Korkhaus</source>
+        <translation>Коркхауз</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Teeth heights</source>
+        <translation>Высоты зубов</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Symetry</source>
+        <translation>Симметрия</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>PAR Index</source>
+        <translation>Индекс PAR</translation>
+    </message>
+    <message>
+        <location filename="../../meshprocessing/geometry_bracketjobs.cpp" line="-71"/>
+        <source>Creating brackets set...</source>
+        <translation>Создание набора брекетов...</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Creating motion set...</source>
+        <translation>Создание набора Motion...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Generating XML...</source>
+        <translation>Создание XML...</translation>
+    </message>
+    <message>
+        <location filename="../../meshprocessing/geometry_objectjobs.cpp" line="+63"/>
+        <source>Optimizing...</source>
+        <translation>Оптимизация...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Removing small objects...</source>
+        <translation>Удаление мелких объектов...</translation>
     </message>
 </context>
 <context>
@@ -1467,6 +1718,39 @@ between teeth</source>
         <location filename="../../network/api.cpp" line="+43"/>
         <source>The server answered with the error %1.</source>
         <translation>Сервер ответил ошибкой %1.</translation>
+    </message>
+    <message>
+        <location filename="../../components/tabwidgets/bracketstabwidget.cpp" line="-121"/>
+        <location line="+139"/>
+        <location line="+254"/>
+        <source>Accept upper brakcets</source>
+        <translation>Принять верхние брекеты</translation>
+    </message>
+    <message>
+        <location line="-391"/>
+        <location line="+140"/>
+        <location line="+254"/>
+        <source>Accept lower brakcets</source>
+        <translation>Принять нижние брекеты</translation>
+    </message>
+    <message>
+        <location line="-387"/>
+        <location line="+134"/>
+        <location line="+91"/>
+        <source>Send model to server!</source>
+        <translation>Отправить модель на сервер!</translation>
+    </message>
+    <message>
+        <location line="-96"/>
+        <location line="+254"/>
+        <source>Unaccept upper brakcets</source>
+        <translation>Отменить принятие верхних брекетов</translation>
+    </message>
+    <message>
+        <location line="-251"/>
+        <location line="+254"/>
+        <source>Unaccept lower brakcets</source>
+        <translation>Отменить принятие нижних брекетов</translation>
     </message>
 </context>
 <context>
@@ -3254,7 +3538,7 @@ Please check you mailbox in next 1 hour</source>
         <translation>Окклюзия модели</translation>
     </message>
     <message>
-        <location filename="../mainwindow_sixviews.cpp" line="+49"/>
+        <location filename="../mainwindow_sixviews.cpp" line="+35"/>
         <source>Save PDF as</source>
         <translation>Сохранить PDF как</translation>
     </message>
@@ -3940,7 +4224,227 @@ Are you sure you want to accept?</source>
         <translation>Зуб 48</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+4"/>
+        <source>Segment S1 (15-16)</source>
+        <translation>Сегмент S1 (15-16)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment S2 (13-14)</source>
+        <translation>Сегмент S2 (13-14)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment S3 (11-12)</source>
+        <translation>Сегмент S3 (11-12)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment S4 (21-22)</source>
+        <translation>Сегмент S4 (21-22)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment S5 (23-24)</source>
+        <translation>Сегмент S5 (23-24)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment S6 (25-26)</source>
+        <translation>Сегмент S6 (25-26)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment S6 (35-36)</source>
+        <translation>Сегмент S6 (35-36)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment S5 (33-34)</source>
+        <translation>Сегмент S5 (33-34)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment S4 (31-32)</source>
+        <translation>Сегмент S4 (31-32)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment S3 (41-42)</source>
+        <translation>Сегмент S3 (41-42)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment S2 (43-44)</source>
+        <translation>Сегмент S2 (43-44)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment S1 (45-46)</source>
+        <translation>Сегмент S1 (45-46)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 13-14-15</source>
+        <translation>Сегмент 13-14-15</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 23-24-25</source>
+        <translation>Сегмент 23-24-25</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 33-34-35</source>
+        <translation>Сегмент 33-34-35</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 43-44-45</source>
+        <translation>Сегмент 43-44-45</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>16-26</source>
+        <translation>16-26</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>14-24</source>
+        <translation>14-24</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>34-44</source>
+        <translation>34-44</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>36-46</source>
+        <translation>36-46</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lu (mandible)</source>
+        <translation>Lu (нижняя челюсть)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lu (maxilla)</source>
+        <translation>Lu (верхняя челюсть)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 15-16</source>
+        <translation>Сегмент 15-16</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 14-15</source>
+        <translation>Сегмент 14-15</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 13-14</source>
+        <translation>Сегмент 13-14</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 12-13</source>
+        <translation>Сегмент 12-13</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 11-12</source>
+        <translation>Сегмент 11-12</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 21-11</source>
+        <translation>Сегмент 21-11</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 21-22</source>
+        <translation>Сегмент 21-22</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 22-23</source>
+        <translation>Сегмент 22-23</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 23-24</source>
+        <translation>Сегмент 23-24</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 24-25</source>
+        <translation>Сегмент 24-25</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 25-26</source>
+        <translation>Сегмент 25-26</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 45-46</source>
+        <translation>Сегмент 45-46</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 44-45</source>
+        <translation>Сегмент 44-45</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 43-44</source>
+        <translation>Сегмент 43-44</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 42-43</source>
+        <translation>Сегмент 42-43</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 41-42</source>
+        <translation>Сегмент 41-42</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 41-31</source>
+        <translation>Сегмент 41-31</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 31-32</source>
+        <translation>Сегмент 31-32</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 32-33</source>
+        <translation>Сегмент 32-33</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 33-34</source>
+        <translation>Сегмент 33-34</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 34-35</source>
+        <translation>Сегмент 34-35</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment 35-36</source>
+        <translation>Сегмент 35-36</translation>
+    </message>
+    <message>
+        <location line="+172"/>
         <source>current measurement</source>
         <translation>текущее измерение</translation>
     </message>
@@ -3975,12 +4479,384 @@ Are you sure you want to accept?</source>
         <translation>Не удаётся записать файл %1</translation>
     </message>
     <message>
-        <location filename="../../components/analisystabwidget_pages.cpp" line="+628"/>
+        <location filename="../../components/analisystabwidget_pages.cpp" line="+159"/>
+        <location line="+163"/>
+        <source>Lower incisors sum</source>
+        <translation>Сумма нижних резцов</translation>
+    </message>
+    <message>
+        <location line="-153"/>
+        <location line="+143"/>
+        <location line="+125"/>
+        <location line="+306"/>
+        <source>Measured</source>
+        <translation>Измерено</translation>
+    </message>
+    <message>
+        <location line="-573"/>
+        <location line="+144"/>
+        <location line="+124"/>
+        <location line="+306"/>
+        <source>Expected</source>
+        <translation>Норма</translation>
+    </message>
+    <message>
+        <location line="-573"/>
+        <location line="+145"/>
+        <location line="+123"/>
+        <location line="+306"/>
+        <location line="+66"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <source>Deviation</source>
+        <translation>Отклонение</translation>
+    </message>
+    <message>
+        <location line="-645"/>
+        <source>Right side</source>
+        <translation>Правая сторона</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Left side</source>
+        <translation>Левая сторона</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Anterio ratio [%]</source>
+        <translation>Переднее соотношение [%]</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>P-C</source>
+        <translation>П-К</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I</source>
+        <translation>Р</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C-P</source>
+        <translation>К-П</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Maxilla space</source>
+        <translation>Место в/ч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mandible space</source>
+        <translation>Место н/ч</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Teeth width</source>
+        <translation>Ширина зубов</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Maxilla leeway</source>
+        <translation>Резерв места в/ч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mandible leeway</source>
+        <translation>Резерв места н/ч</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Build up (+) / Stripping (-)</source>
+        <translation>Наращивание (+) / сепарация (-)</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Measured index [%]</source>
+        <translation>Измеренный индекс [%]</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Expected index [%]</source>
+        <translation>Ожидаемый индекс [%]</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+109"/>
+        <location line="+310"/>
+        <source>Upper incisors sum</source>
+        <translation>Сумма верхних резцов</translation>
+    </message>
+    <message>
+        <location line="-410"/>
+        <source>Excess (+)</source>
+        <translation>Избыток (+)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lack (-)</source>
+        <translation>Дефицит (-)</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>S1</source>
+        <translation>S1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S2</source>
+        <translation>S2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S3</source>
+        <translation>S3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S4</source>
+        <translation>S4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S5</source>
+        <translation>S5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S6</source>
+        <translation>S6</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Maxilla discrepancy</source>
+        <translation>Несоответствие в/ч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mandible discrepancy</source>
+        <translation>Несоответствие н/ч</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+181"/>
+        <location line="+113"/>
         <source>Sum</source>
         <translation>Сумма</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="-291"/>
+        <source>Arch discrepancy</source>
+        <translation>Несоответствие дуги</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Anterior width</source>
+        <translation>Передняя ширина</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Posterior width</source>
+        <translation>Задняя ширина</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Upper right segment</source>
+        <translation>Верхний правый сегмент</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upper anterior segment</source>
+        <translation>Верхний передний сегмент</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upper left segment</source>
+        <translation>Верхний левый сегмент</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lower right segment</source>
+        <translation>Нижний правый сегмент</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lower anterior segment</source>
+        <translation>Нижний передний сегмент</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lower left segment</source>
+        <translation>Нижний левый сегмент</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right buccal occlusion</source>
+        <translation>Правая щёчная окклюзия</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overjet</source>
+        <translation>Сагиттальная щель</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overbite</source>
+        <translation>Перекрытие</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Centerline</source>
+        <translation>Средняя линия</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left buccal occlusion</source>
+        <translation>Левая щёчная окклюзия</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Segment (15-16)</source>
+        <translation>Сегмент (15-16)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (14-15)</source>
+        <translation>Сегмент (14-15)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (13-14)</source>
+        <translation>Сегмент (13-14)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (12-13)</source>
+        <translation>Сегмент (12-13)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (11-12)</source>
+        <translation>Сегмент (11-12)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (21-11)</source>
+        <translation>Сегмент (21-11)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (21-22)</source>
+        <translation>Сегмент (21-22)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (22-23)</source>
+        <translation>Сегмент (22-23)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (23-24)</source>
+        <translation>Сегмент (23-24)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (24-25)</source>
+        <translation>Сегмент (24-25)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (25-26)</source>
+        <translation>Сегмент (25-26)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (43-44)</source>
+        <translation>Сегмент (43-44)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (44-45)</source>
+        <translation>Сегмент (44-45)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (45-46)</source>
+        <translation>Сегмент (45-46)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (32-33)</source>
+        <translation>Сегмент (32-33)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (31-32)</source>
+        <translation>Сегмент (31-32)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (41-31)</source>
+        <translation>Сегмент (41-31)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (41-42)</source>
+        <translation>Сегмент (41-42)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (42-43)</source>
+        <translation>Сегмент (42-43)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (35-36)</source>
+        <translation>Сегмент (35-36)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (34-35)</source>
+        <translation>Сегмент (34-35)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segment (33-34)</source>
+        <translation>Сегмент (33-34)</translation>
+    </message>
+    <message>
+        <location line="+135"/>
+        <source>Partial index</source>
+        <translation>Частичный индекс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entire index</source>
+        <translation>Общий индекс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exp. index</source>
+        <translation>Ожид. индекс</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exp. mandible</source>
+        <translation>Ожид. н/ч</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exp. maxilla</source>
+        <translation>Ожид. в/ч</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>[%]</source>
         <translation>[%]</translation>
     </message>
@@ -3990,7 +4866,47 @@ Are you sure you want to accept?</source>
         <translation>[мм]</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+48"/>
+        <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
+        <translation>Сумма ширин зубов &lt;b&gt;верхней челюсти слишком мала&lt;/b&gt; по отношению к ширине зубов нижней челюсти на</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
+        <translation>Сумма ширин зубов &lt;b&gt;верхней челюсти слишком велика&lt;/b&gt; по отношению к ширине зубов нижней челюсти на</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
+        <translation>Сумма ширин зубов &lt;b&gt;нижней челюсти слишком мала&lt;/b&gt; по отношению к ширине зубов верхней челюсти на</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
+        <translation>Сумма ширин зубов &lt;b&gt;нижней челюсти слишком велика&lt;/b&gt; по отношению к ширине зубов верхней челюсти на</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
+        <translation>Сумма ширин зубов &lt;b&gt;верхней челюсти слишком мала&lt;/b&gt; по отношению к общей ширине зубов нижней челюсти на</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
+        <translation>Сумма ширин зубов &lt;b&gt;верхней челюсти слишком велика&lt;/b&gt; по отношению к общей ширине зубов нижней челюсти на</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
+        <translation>Сумма ширин зубов &lt;b&gt;нижней челюсти слишком мала&lt;/b&gt; по отношению к общей ширине зубов верхней челюсти на</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
+        <translation>Сумма ширин зубов &lt;b&gt;нижней челюсти слишком велика&lt;/b&gt; по отношению к общей ширине зубов верхней челюсти на</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Partial analysis:</source>
         <translation>Частичный анализ:</translation>
     </message>
@@ -4000,22 +4916,30 @@ Are you sure you want to accept?</source>
         <translation>Полный анализ:</translation>
     </message>
     <message>
+        <location line="-738"/>
+        <location line="+268"/>
+        <location line="+313"/>
+        <location line="+65"/>
         <location filename="../../components/analisystabwidget_symetry.cpp" line="+113"/>
         <source>Maxilla</source>
         <translation>Верхняя челюсть</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../components/analisystabwidget_symetry.cpp" line="+1"/>
         <source>New axis</source>
         <translation>Новая ось</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../components/analisystabwidget_pages.cpp" line="-645"/>
+        <location line="+268"/>
+        <location line="+313"/>
+        <location line="+67"/>
+        <location filename="../../components/analisystabwidget_symetry.cpp" line="+1"/>
         <source>Mandible</source>
         <translation>Нижняя челюсть</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../components/analisystabwidget_symetry.cpp" line="+1"/>
         <source>Axis from grid</source>
         <translation>Ось по сетке</translation>
     </message>
@@ -4035,12 +4959,26 @@ Are you sure you want to accept?</source>
         <translation>По анализу</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../components/analisystabwidget_pages.cpp" line="-655"/>
+        <location line="+8"/>
+        <location line="+71"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+68"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+63"/>
+        <location line="+48"/>
+        <location line="+8"/>
+        <location line="+302"/>
+        <location line="+11"/>
+        <location filename="../../components/analisystabwidget_symetry.cpp" line="+1"/>
         <source> [mm]</source>
         <translation> [мм]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../components/analisystabwidget_symetry.cpp" line="+1"/>
         <source> [°]</source>
         <translation> [°]</translation>
     </message>
@@ -4953,8 +5891,8 @@ Try manually define teeth contours.</source>
 <context>
     <name>Vreo::Components::BracketsTabWidget</name>
     <message>
-        <location filename="../../components/tabwidgets/bracketstabwidget.cpp" line="-91"/>
-        <location line="+101"/>
+        <location filename="../../components/tabwidgets/bracketstabwidget.cpp" line="-377"/>
+        <location line="+113"/>
         <source>Select library</source>
         <translation>Выберите библиотеку</translation>
     </message>
@@ -5100,23 +6038,23 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>Accept</source>
         <translation>Принять</translation>
     </message>
     <message>
-        <location line="-195"/>
-        <location line="+196"/>
+        <location line="-197"/>
+        <location line="+198"/>
         <source>On refine</source>
         <translation>Уточнение вкл.</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-197"/>
         <source>Used bracket list</source>
         <translation>Список использованных брекетов</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <location line="+187"/>
         <source>Off refine</source>
         <translation>Уточнение выкл.</translation>
@@ -5128,7 +6066,7 @@ Try manually define teeth contours.</source>
         <translation>Отменить принятие</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+123"/>
         <location line="+11"/>
         <source>Warning!</source>
         <translation>Внимание!</translation>
@@ -7289,6 +8227,36 @@ Then clip teeth.</source>
         <location filename="../../views/custompanelrows.cpp" line="+56"/>
         <source> [no date]</source>
         <translation> [без даты]</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Set model</source>
+        <translation>Задать модель</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Set note</source>
+        <translation>Задать заметку</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Pick note</source>
+        <translation>Выбрать заметку</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Pick picture</source>
+        <translation>Выбрать снимок</translation>
     </message>
     <message>
         <location filename="../../views/glwidget_menus.cpp" line="+94"/>

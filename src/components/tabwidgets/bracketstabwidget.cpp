@@ -224,16 +224,16 @@ BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::
     m_toothMeasuringButton->setCheckable(true);
     connect(m_toothMeasuringButton, &QPushButton::clicked, this, &BracketsTabWidget::DoToothMeasurement);
     generalGrid->addWidget(m_toothMeasuringButton, 9, 0, 1, 2);
-    m_acceptUpperButton = new QPushButton(General("Accept upper brakcets"), applyInner);
+    m_acceptUpperButton = new QPushButton(General(QT_TRANSLATE_NOOP("QObject", "Accept upper brakcets")), applyInner);
     connect(m_acceptUpperButton, &QPushButton::clicked, this, &BracketsTabWidget::AcceptUpperClickedSlot);
-    m_acceptLowerButton = new QPushButton(General("Accept lower brakcets"), applyInner);
+    m_acceptLowerButton = new QPushButton(General(QT_TRANSLATE_NOOP("QObject", "Accept lower brakcets")), applyInner);
     connect(m_acceptLowerButton, &QPushButton::clicked, this, &BracketsTabWidget::AcceptLowerClickedSlot);
     applyGrid->addWidget(m_acceptUpperButton, 4, 0, 1, 2);
     applyGrid->addWidget(m_acceptLowerButton, 5, 0, 1, 2);
     m_usedListButton = new QPushButton(generalInner);
     connect(m_usedListButton, &QPushButton::clicked, this, &BracketsTabWidget::UsedBracketListClickedSlot);
     generalGrid->addWidget(m_usedListButton, 12, 0, 1, 2);
-    m_sendButton = new QPushButton(General("Send model to server!"), generalInner);
+    m_sendButton = new QPushButton(General(QT_TRANSLATE_NOOP("QObject", "Send model to server!")), generalInner);
     connect(m_sendButton, &QPushButton::clicked, this, &BracketsTabWidget::OnSendModelOnServerPushButtonClicked);
     generalGrid->addWidget(m_sendButton, 13, 0, 1, 2);
     for (GroupBox* group : {m_settingsGroup, m_applyGroup, m_generalGroup})
@@ -361,11 +361,13 @@ void BracketsTabWidget::RetranslateUi()
     m_acceptButton->setText(tr("Accept"));
     m_refineButton->setText(tr("On refine"));
     m_usedListButton->setText(tr("Used bracket list"));
-    m_acceptUpperButton->setText(AreUpperBracketsAccepted() ? General("Unaccept upper brakcets")
-                                                            : General("Accept upper brakcets"));
-    m_acceptLowerButton->setText(AreLowerBracketsAccepted() ? General("Unaccept lower brakcets")
-                                                            : General("Accept lower brakcets"));
-    m_sendButton->setText(General("Send model to server!"));
+    m_acceptUpperButton->setText(AreUpperBracketsAccepted()
+                                     ? General(QT_TRANSLATE_NOOP("QObject", "Unaccept upper brakcets"))
+                                     : General(QT_TRANSLATE_NOOP("QObject", "Accept upper brakcets")));
+    m_acceptLowerButton->setText(AreLowerBracketsAccepted()
+                                     ? General(QT_TRANSLATE_NOOP("QObject", "Unaccept lower brakcets"))
+                                     : General(QT_TRANSLATE_NOOP("QObject", "Accept lower brakcets")));
+    m_sendButton->setText(General(QT_TRANSLATE_NOOP("QObject", "Send model to server!")));
     if (const Brackets::Bracket* b = CurrentBracket()) {
         if (b->IsAfterMode())
             m_refineButton->setText(tr("Off refine"));
@@ -456,7 +458,7 @@ bool BracketsTabWidget::UpdateSendButton()
         any = Ready(b) && b->IsUsed() && b->IsAccepted() && b->GetLibraryId() > 0;
     }
     m_sendButton->setEnabled(any);
-    m_sendButton->setText(General("Send model to server!"));
+    m_sendButton->setText(General(QT_TRANSLATE_NOOP("QObject", "Send model to server!")));
     return any;
 }
 
@@ -613,10 +615,12 @@ void BracketsTabWidget::Update(Studies::Study* study)
     if (m_study != nullptr && model != nullptr && m_study->GetCurrentGeometryIndex() == 0)
         DisableAll();
     m_busy = false;
-    m_acceptUpperButton->setText(AreUpperBracketsAccepted() ? General("Unaccept upper brakcets")
-                                                            : General("Accept upper brakcets"));
-    m_acceptLowerButton->setText(AreLowerBracketsAccepted() ? General("Unaccept lower brakcets")
-                                                            : General("Accept lower brakcets"));
+    m_acceptUpperButton->setText(AreUpperBracketsAccepted()
+                                     ? General(QT_TRANSLATE_NOOP("QObject", "Unaccept upper brakcets"))
+                                     : General(QT_TRANSLATE_NOOP("QObject", "Accept upper brakcets")));
+    m_acceptLowerButton->setText(AreLowerBracketsAccepted()
+                                     ? General(QT_TRANSLATE_NOOP("QObject", "Unaccept lower brakcets"))
+                                     : General(QT_TRANSLATE_NOOP("QObject", "Accept lower brakcets")));
     const auto anyOffered = [model](int first, int last) {
         if (model == nullptr)
             return false;

@@ -86,9 +86,9 @@ void NameObjectOfLabel(GeometryObject& object, uint32_t label)
         break;
     }
     if (IsToothLabel(label))
-        object.SetNameNoHistory(Translated("Tooth:") + L" " + std::to_wstring(tooth));
+        object.SetNameNoHistory(Translated(QT_TRANSLATE_NOOP("Geometry", "Tooth:")) + L" " + std::to_wstring(tooth));
     else
-        object.SetNameNoHistory(Translated("Object"));
+        object.SetNameNoHistory(Translated(QT_TRANSLATE_NOOP("Geometry", "Object")));
 }
 
 void LogMeshFailure(const ModelMesh& mesh, MeshStatus status)
