@@ -5969,7 +5969,7 @@ Try manually define teeth contours.</source>
     <message>
         <location line="+1"/>
         <source>Check collisions between teeth</source>
-        <translation>Проверить столкновения между зубами</translation>
+        <translation>Проверить контакты зубов</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6019,7 +6019,7 @@ Try manually define teeth contours.</source>
     <message>
         <location line="+1"/>
         <source>Copy position from another model</source>
-        <translation>Копировать положение из другой модели</translation>
+        <translation>Копировать из другой модели</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6051,7 +6051,7 @@ Try manually define teeth contours.</source>
     <message>
         <location line="-197"/>
         <source>Used bracket list</source>
-        <translation>Список использованных брекетов</translation>
+        <translation>Использованные брекеты</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6066,7 +6066,17 @@ Try manually define teeth contours.</source>
         <translation>Отменить принятие</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="-133"/>
+        <source> (right)</source>
+        <translation> (справа)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> (left)</source>
+        <translation> (слева)</translation>
+    </message>
+    <message>
+        <location line="+256"/>
         <location line="+11"/>
         <source>Warning!</source>
         <translation>Внимание!</translation>

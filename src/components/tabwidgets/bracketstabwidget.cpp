@@ -100,6 +100,9 @@ BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::
         auto* grid = new QGridLayout(inner);
         grid->setContentsMargins(5, 2, 2, 5);
         auto* holder = new QVBoxLayout(group);
+        // The inner grid keeps its own margins: no room lost to the sides.
+        const QMargins margins = holder->contentsMargins();
+        holder->setContentsMargins(0, margins.top(), 0, margins.bottom());
         holder->addWidget(inner);
         group->SetContent(inner);
         return std::make_pair(inner, grid);
@@ -122,7 +125,7 @@ BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::
     settingsGrid->addWidget(m_distanceBox, 0, 1, 1, 2);
     m_useBracketBox = new QCheckBox(settingsInner);
     connect(m_useBracketBox, &QCheckBox::stateChanged, this, &BracketsTabWidget::UseBracketChangedSlot);
-    settingsGrid->addWidget(m_useBracketBox, 1, 0);
+    settingsGrid->addWidget(m_useBracketBox, 1, 0, 1, 3);
     m_typeLabel = new QLabel(settingsInner);
     m_typeCombo = new ComboBox(settingsInner);
     connect(m_typeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -423,7 +426,7 @@ void BracketsTabWidget::FillBracketCombo()
             if (t % 8 == 7 || !::IsBracketAvalible(lib, t, 0))
                 continue;
             const int q = t / 8;
-            const QString side = (q == 0 || q == 3) ? QStringLiteral(" (right)") : QStringLiteral(" (left)");
+            const QString side = (q == 0 || q == 3) ? tr(" (right)") : tr(" (left)");
             m_bracketCombo->addItem(QString::number(ApplianceTabTools::FdiOf(t)) + side, t);
             m_bracketItems.push_back(t);
         }
