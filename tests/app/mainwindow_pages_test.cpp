@@ -301,6 +301,15 @@ QStringList Faults(QWidget* top, bool layout)
                                    .arg(glyphs.contrast, 0, 'f', 2);
     }
     for (const Text& t : texts) {
+        // The words of a push button, enabled or not, as drawn on its face: the
+        // style's disabled colour is no palette the window's skin sets.
+        const TextContrast::Glyphs glyphs = TextContrast::MeasureGlyphs(grab, t.rect);
+        const double needed = t.widget->isEnabled() ? 4.5 : 3.0;
+        if (qobject_cast<QPushButton*>(t.widget) != nullptr && glyphs.contrast < needed)
+            faults << Name(t.widget, t.text) + QStringLiteral(" drawn %1 on %2: %3:1%4")
+                                                   .arg(glyphs.glyph.name(), glyphs.behind.name())
+                                                   .arg(glyphs.contrast, 0, 'f', 2)
+                                                   .arg(t.widget->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
         if (!t.widget->isEnabled())
             continue;
         const QColor behind = Behind(grab, t.rect);
