@@ -8,6 +8,7 @@
 
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
+#include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
 #include "components/groupbox.h"
@@ -31,11 +32,14 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -379,6 +383,34 @@ const Tab kTabs[] = {
     {"card", &MainWindow::ShowTabRusAction},
 };
 
+// The words of the top level's shown texts that are left in English: a run of
+// three Latin letters or more that is not a name, an abbreviation kept in
+// Russian texts or a unit.
+QStringList EnglishWords(QWidget* top)
+{
+    static const QSet<QString> kept = {
+        QStringLiteral("IPA"),    QStringLiteral("PAR"),   QStringLiteral("STL"),    QStringLiteral("OBJ"),
+        QStringLiteral("PLY"),    QStringLiteral("VRML"),  QStringLiteral("XML"),    QStringLiteral("PDF"),
+        QStringLiteral("TXT"),    QStringLiteral("DICOM"), QStringLiteral("FTP"),    QStringLiteral("Motion"),
+        QStringLiteral("Halvik"), QStringLiteral("Nance"), QStringLiteral("Pont"),   QStringLiteral("Mirova"),
+        QStringLiteral("SWIP"),   QStringLiteral("Sample"), QStringLiteral("Pembra"), QStringLiteral("Roth"),
+    };
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    QStringList found;
+    QStringList cut;
+    for (const Text& t : Texts(top, cut)) {
+        QRegularExpressionMatchIterator it = word.globalMatch(t.text);
+        while (it.hasNext()) {
+            const QString w = it.next().captured(0);
+            if (!kept.contains(w)) {
+                found << Name(t.widget, t.text);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 class MainWindowPagesTest : public SharedMainWindowTest
 {
 protected:
@@ -657,6 +689,44 @@ TEST_F(MainWindowPagesTest, EveryCardPageFitsTheWizardsPageArea)
     for (const auto& page : faults)
         rest << page.second;
     EXPECT_TRUE(rest.isEmpty()) << rest.size() << " faults:\n" << rest.join(QLatin1Char('\n')).toStdString();
+}
+
+// In Russian every side tab, unfolded, and the boxes they open read in
+// Russian: no text is left in English but names, kept abbreviations and units.
+TEST_F(MainWindowPagesTest, InRussianNoTextIsLeftInEnglish)
+{
+    w().resize(s_defaultSize);
+    w().SkinDarkAction->trigger();
+    const auto choose = [](int row) {
+        QTimer::singleShot(50, [row] {
+            auto* dialog = qobject_cast<Vreo::App::LanguageDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->GetList()->setCurrentRow(row);
+            dialog->GetApplyButton()->click();
+        });
+        w().LanguageChangingAction->trigger();
+        Settle();
+    };
+    choose(1);
+    ASSERT_EQ(w().ShowTabNotesAction->text(), QString::fromUtf8("\xd0\x97\xd0\xb0\xd0\xbc\xd0\xb5\xd1\x82\xd0\xba\xd0\xb8"));
+    for (const Tab& tab : kTabs) {
+        const QString page = QLatin1String(tab.name);
+        OnDialogs([&]() { (w().*tab.action)->trigger(); },
+                  [&](QDialog& dialog) {
+                      for (const QString& text : EnglishWords(&dialog))
+                          m_faults << page + QStringLiteral("-dialog: ") + text;
+                  });
+        for (int round = 0; round < 4; ++round) {
+            for (const QString& text : EnglishWords(&w()))
+                m_faults << page + QStringLiteral(": ") + text;
+            if (!Unfold())
+                break;
+        }
+    }
+    choose(0);
+    m_faults.removeDuplicates();
+    EXPECT_TRUE(m_faults.isEmpty()) << m_faults.size() << " texts in English:\n"
+                                    << m_faults.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
